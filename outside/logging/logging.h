@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "outside/logging/direction.h"
+
+// Importance of a log line: 1 failures and exceptions, 2 received notices and major events,
+// 3 steps of requests and of the transport, 4 detail.
+enum DebugLevel : int {
+    DebugError = 1,
+    DebugNotice = 2,
+    DebugStep = 3,
+    DebugDetail = 4,
+};
+
+// Closes a streamed log line; its text (the user's own name in the table session's classes,
+// empty elsewhere) is written at the end of the line.
+struct Print {
+    explicit Print(std::string text = {}) : text(std::move(text)) {}
+    std::string text;
+};
+
+// The logging object that every class owns. A line is either one Add call or a chain
+// `log << level << ... << Print()`. Safe from any thread: the pieces of a chain are collected
+// per thread and the finished line is written whole.
+class Logging {
+public:
+    explicit Logging(bool shared = false);
+    Logging(const Logging& other);
+    Logging& operator=(const Logging& other);
+    virtual ~Logging();
+
+    void SetClassName(const char* name);
+    void SetRoomName(const char* name);
+    void SetTableName(const char* name);
+
+    unsigned long Add(DebugLevel level, const char* format, ...)
+        __attribute__((format(printf, 3, 4)));
+
+    Logging& operator<<(DebugLevel level);
+    Logging& operator<<(const char* text);
+    Logging& operator<<(const std::string& text);
+    Logging& operator<<(int value);
+    Logging& operator<<(unsigned int value);
+    Logging& operator<<(long value);
+    Logging& operator<<(unsigned long value);
+    Logging& operator<<(float value);
+    Logging& operator<<(bool value);
+    Logging& operator<<(Direction value);
+    Logging& operator<<(Print print);
+
+    const std::string& class_name() const { return class_name_; }
+
+private:
+    void Append(const std::string& piece);
+
+    bool shared_;
+    std::string class_name_;
+    std::string room_name_;
+    std::string table_name_;
+};
+
+long GetLoggingVersion();
+
+// One written line, as an observer sees it.
+struct LogRecord {
+    DebugLevel level;
+    bool shared;
+    std::string class_name;
+    std::string room_name;
+    std::string table_name;
+    std::string text;
+    std::string print_text;
+};
+
+// Observes every line written by any thread (for tests and diagnostics); an empty function
+// removes the observer. The observer is called under the log's lock and must not log.
+void SetLogObserver(std::function<void(const LogRecord&)> observer);
