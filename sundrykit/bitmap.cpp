@@ -48,7 +48,7 @@ QPixmap Bitmap::Load() {
         loaded_ = true;
         LoadResource();
     }
-    return picture_;
+    return picture_.value_or(QPixmap());
 }
 
 void Bitmap::LoadResource() {
@@ -74,7 +74,7 @@ void Bitmap::LoadResource() {
         }
     }
     picture_ = QPixmap::fromImage(QImage::fromData(data));
-    if (picture_.isNull()) {
+    if (picture_->isNull()) {
         log_.Add(DebugError, "Load - picture #%d in module '%s' cannot be decoded", resource_id_,
                  instance_.name.toUtf8().constData());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <optional>
 
 #include "outside/logging/logging.h"
 #include "sundrykit/bitmap_palette.h"
@@ -44,7 +45,8 @@ class Bitmap {
     void LoadResource();
 
     bool loaded_ = false;
-    QPixmap picture_;
+    // Made only once loaded, so that a Bitmap may exist before the GUI application.
+    std::optional<QPixmap> picture_;
     sundrykit::Palette palette_;
     ModuleInstance instance_;
     int resource_id_ = 0;
