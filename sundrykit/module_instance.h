@@ -7,6 +7,4 @@
 // ":/cardfan/bitmaps/<id>.bmp" (or ".png").
 struct ModuleInstance {
     QString name;
-
-    friend bool operator==(const ModuleInstance&, const ModuleInstance&) = default;
 };
