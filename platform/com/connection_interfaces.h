@@ -12,7 +12,8 @@ inline constexpr IID IID_IConnectionPoint =
 // One outgoing (event) interface of an object: sinks connect to it and get a cookie.
 class IConnectionPoint : public IUnknown {
   public:
-    // The sink must answer the point's event interface; CONNECT_E_CANNOTCONNECT otherwise.
+    // The sink must answer the point's event interface (an IDispatch); CONNECT_E_CANNOTCONNECT
+    // otherwise.
     virtual HRESULT Advise(IUnknown* sink, uint32_t* cookie) = 0;
     // CONNECT_E_NOCONNECTION for a cookie that is not connected.
     virtual HRESULT Unadvise(uint32_t cookie) = 0;
