@@ -7,33 +7,12 @@
 
 #include "argument_recorder.h"
 #include "testing/log_capture.h"
+#include "testing/scoped_environment.h"
 #include "testing/scratch_folder.h"
 
 namespace {
 
 using registry::Hive;
-
-// Sets an environment variable while it lives.
-class ScopedEnvironment {
-  public:
-    ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) {
-            old_ = old;
-        }
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnvironment() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 // Every test has a store of its own.
 class RegistryKeyTest : public ::testing::Test {
@@ -44,7 +23,7 @@ class RegistryKeyTest : public ::testing::Test {
     }
 
     testing_support::ScratchFolder store_;
-    ScopedEnvironment store_variable_{"QUILLORY_REGISTRY", store_.path().string()};
+    testing_support::ScopedEnvironment store_variable_{"QUILLORY_REGISTRY", store_.path().c_str()};
 };
 
 TEST_F(RegistryKeyTest, OnlyTheExactScopeServerSelectsTheMachineHive) {
@@ -182,9 +161,10 @@ class BrowserLaunchTest : public RegistryKeyTest {
         return recorder_.Recorded();
     }
 
-    ScopedEnvironment ProgramsFirstOnPath() {
+    testing_support::ScopedEnvironment ProgramsFirstOnPath() {
         const char* path = std::getenv("PATH");
-        return ScopedEnvironment("PATH", programs_.path().string() + ":" + (path ? path : ""));
+        const std::string programs_first = programs_.path().string() + ":" + (path ? path : "");
+        return testing_support::ScopedEnvironment("PATH", programs_first.c_str());
     }
 
     testing_support::ScratchFolder programs_;
@@ -200,7 +180,7 @@ TEST_F(BrowserLaunchTest, StartsTheAssociatedProgramWithTheAddressAsOneArgument)
 }
 
 TEST_F(BrowserLaunchTest, WithoutAnAssociationXdgOpenGetsTheAddress) {
-    ScopedEnvironment path = ProgramsFirstOnPath();
+    const testing_support::ScopedEnvironment path = ProgramsFirstOnPath();
     EXPECT_EQ(Launch("site.example/content.asp"), "http://site.example/content.asp\n");
     EXPECT_EQ(Launch("https://site.example/x y"), "https://site.example/x y\n");
 
@@ -210,7 +190,7 @@ TEST_F(BrowserLaunchTest, WithoutAnAssociationXdgOpenGetsTheAddress) {
 }
 
 TEST_F(BrowserLaunchTest, AnAddressThatDoesNotFitStartsNothing) {
-    ScopedEnvironment path = ProgramsFirstOnPath();
+    const testing_support::ScopedEnvironment path = ProgramsFirstOnPath();
     testing_support::LogCapture capture;
     EXPECT_EQ(Launch("https://site.example/" + std::string(500, 'a')), "not started");
     EXPECT_TRUE(capture.Contains(
@@ -219,7 +199,7 @@ TEST_F(BrowserLaunchTest, AnAddressThatDoesNotFitStartsNothing) {
 }
 
 TEST_F(BrowserLaunchTest, OpenInBrowserStartsTheBrowserInTheBackground) {
-    ScopedEnvironment path = ProgramsFirstOnPath();
+    const testing_support::ScopedEnvironment path = ProgramsFirstOnPath();
     RegistryKey("client").OpenInBrowser("site.example/help/table.asp");
     EXPECT_EQ(recorder_.Recorded(true), "http://site.example/help/table.asp\n");
 }
