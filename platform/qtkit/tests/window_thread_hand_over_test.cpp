@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QObject>
 #include <QThread>
+#include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -17,8 +18,10 @@ class WindowThreadHandOverTest : public ::testing::Test {
     // Runs the event loop until `done` holds or a generous deadline passes.
     template <typename Done>
     void ProcessEventsUntil(Done done) {
-        for (int round = 0; round < 5000 && !done(); ++round) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
 
