@@ -1,6 +1,7 @@
 # quillory_add_art(<target> <module> IDS <id>...)
 # Compiles pictures drawn by the art generator (assets/generator) into <target> as Qt resources:
-# picture <id> of <module> becomes the resource ":/<module>/<id>" (a PNG file). The pictures
+# picture <id> of <module> becomes the resource ":/<module>/bitmaps/<id>.png", which is what
+# `Bitmap(ModuleInstance{"<module>"}, <id>)` of the utility kit loads. The pictures
 # are drawn at build time into the build tree; the same sources always give the same bytes.
 function(quillory_add_art target module)
   cmake_parse_arguments(ARG "" "" "IDS" ${ARGN})
@@ -12,11 +13,11 @@ function(quillory_add_art target module)
   set(entries "")
   foreach(id IN LISTS ARG_IDS)
     list(APPEND pictures ${folder}/${id}.png)
-    string(APPEND entries "    <file alias=\"${id}\">${id}.png</file>\n")
+    string(APPEND entries "    <file>${id}.png</file>\n")
   endforeach()
   set(qrc ${folder}/art.qrc)
   file(CONFIGURE OUTPUT ${qrc} CONTENT
-    "<RCC>\n  <qresource prefix=\"/${module}\">\n${entries}  </qresource>\n</RCC>\n")
+    "<RCC>\n  <qresource prefix=\"/${module}/bitmaps\">\n${entries}  </qresource>\n</RCC>\n")
 
   add_custom_command(
     OUTPUT ${pictures}
