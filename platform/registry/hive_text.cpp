@@ -22,17 +22,17 @@ void AppendEscaped(std::string& out, std::string_view text) {
     }
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
+// The byte written as two hex digits at the start of `text`.
+std::optional<char> HexByte(std::string_view text) {
+    unsigned value = 0;
+    if (text.size() < 2) {
+        return std::nullopt;
     }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
+    auto [end, error] = std::from_chars(text.data(), text.data() + 2, value, 16);
+    if (error != std::errc() || end != text.data() + 2) {
+        return std::nullopt;
     }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
+    return static_cast<char>(value);
 }
 
 std::optional<std::string> Unescaped(std::string_view text) {
@@ -43,15 +43,11 @@ std::optional<std::string> Unescaped(std::string_view text) {
             out += text[i];
             continue;
         }
-        if (i + 2 >= text.size()) {
+        std::optional<char> byte = HexByte(text.substr(i + 1));
+        if (!byte) {
             return std::nullopt;
         }
-        int high = HexDigit(text[i + 1]);
-        int low = HexDigit(text[i + 2]);
-        if (high < 0 || low < 0) {
-            return std::nullopt;
-        }
-        out += static_cast<char>(high * 16 + low);
+        out += *byte;
         i += 2;
     }
     return out;
@@ -64,12 +60,11 @@ std::optional<std::vector<uint8_t>> FromHex(std::string_view text) {
     std::vector<uint8_t> bytes;
     bytes.reserve(text.size() / 2);
     for (size_t i = 0; i < text.size(); i += 2) {
-        int high = HexDigit(text[i]);
-        int low = HexDigit(text[i + 1]);
-        if (high < 0 || low < 0) {
+        std::optional<char> byte = HexByte(text.substr(i));
+        if (!byte) {
             return std::nullopt;
         }
-        bytes.push_back(static_cast<uint8_t>(high * 16 + low));
+        bytes.push_back(static_cast<uint8_t>(*byte));
     }
     return bytes;
 }

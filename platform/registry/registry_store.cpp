@@ -90,8 +90,9 @@ std::optional<KeyNode> LoadHive(const fs::path& file) {
 // Writes the whole hive to a new file in the folder, then renames it over the old one.
 bool StoreHive(const fs::path& file, const KeyNode& root) {
     const std::string text = FormatHive(root);
-    std::string temporary =
-        (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
+    std::string temporary = file.parent_path() / ".";
+    temporary += file.filename().string();
+    temporary += ".XXXXXX";
     int fd = mkstemp(temporary.data());
     if (fd < 0) {
         Log().Add(DebugError, "StoreHive - Cannot create a file beside %s: %s", file.c_str(),

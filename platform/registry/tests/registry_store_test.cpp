@@ -169,14 +169,20 @@ TEST_F(RegistryStore, AChangeReplacesTheHiveFileWhole) {
     EXPECT_EQ(StoreFiles(), (std::vector<std::string>{".lock", "HKEY_CURRENT_USER.hive"}));
 }
 
+std::string ValueName(int writer, uint32_t i) {
+    std::string name = std::to_string(writer);
+    name += '-';
+    name += std::to_string(i);
+    return name;
+}
+
 TEST_F(RegistryStore, ConcurrentWritersLoseNothing) {
     ASSERT_TRUE(CreateKey(Hive::CurrentUser, "Software"));
     std::vector<std::thread> writers;
     for (int writer = 0; writer < 4; ++writer) {
         writers.emplace_back([writer] {
             for (uint32_t i = 0; i < 20; ++i) {
-                WriteValue(Hive::CurrentUser, "Software",
-                           "w" + std::to_string(writer) + "-" + std::to_string(i), i);
+                WriteValue(Hive::CurrentUser, "Software", ValueName(writer, i), i);
             }
         });
     }
@@ -185,9 +191,7 @@ TEST_F(RegistryStore, ConcurrentWritersLoseNothing) {
     }
     for (int writer = 0; writer < 4; ++writer) {
         for (uint32_t i = 0; i < 20; ++i) {
-            EXPECT_EQ(ReadValue(Hive::CurrentUser, "Software",
-                                "w" + std::to_string(writer) + "-" + std::to_string(i)),
-                      ValueData(i));
+            EXPECT_EQ(ReadValue(Hive::CurrentUser, "Software", ValueName(writer, i)), ValueData(i));
         }
     }
 }
