@@ -1,5 +1,6 @@
 # quillory_add_art(<target> <module> IDS <id>...)
-# Compiles pictures drawn by the art generator (assets/generator) into <target> as Qt resources:
+# Compiles pictures drawn by the art generator (assets/generator) into <target>, a component
+# module or an executable, as Qt resources:
 # picture <id> of <module> becomes the resource ":/<module>/bitmaps/<id>.png", which is what
 # `Bitmap(ModuleInstance{"<module>"}, <id>)` of the utility kit loads. The pictures
 # are drawn at build time into the build tree; the same sources always give the same bytes.
@@ -7,6 +8,11 @@ function(quillory_add_art target module)
   cmake_parse_arguments(ARG "" "" "IDS" ${ARGN})
   if(NOT ARG_IDS)
     message(FATAL_ERROR "quillory_add_art(${target} ${module}): no IDS given")
+  endif()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "STATIC_LIBRARY")
+    # A linker would drop the pictures of an archive, since no code refers to them.
+    message(FATAL_ERROR "quillory_add_art(${target}): give the module or the executable, not a static library")
   endif()
   set(folder ${CMAKE_CURRENT_BINARY_DIR}/art/${target})
   set(pictures "")
