@@ -6,7 +6,6 @@
 #include <QWidget>
 
 #include <array>
-#include <cstdlib>
 
 #include "controls/cardfan/cardfan_ids.h"
 #include "controls/cardfan/icard_x.h"
@@ -18,6 +17,7 @@
 #include "platform/com/module_loader.h"
 #include "platform/com/version_check.h"
 #include "platform/registry/registry_store.h"
+#include "testing/scoped_environment.h"
 #include "testing/scratch_folder.h"
 
 namespace {
@@ -51,7 +51,6 @@ void SaveScreenshot(QWidget* widget, const QString& name) {
 class CardfanModule : public ::testing::Test {
   protected:
     // Each test registers the module into a store of its own: tests run side by side.
-    CardfanModule() { setenv("QUILLORY_REGISTRY", (store_.path() / "registry").c_str(), 1); }
 
     void SetUp() override { ASSERT_EQ(com::RegisterModuleFile(CARDFAN_MODULE), S_OK); }
 
@@ -88,6 +87,8 @@ class CardfanModule : public ::testing::Test {
     }
 
     testing_support::ScratchFolder store_;
+    testing_support::ScopedEnvironment registry_{"QUILLORY_REGISTRY",
+                                                 (store_.path() / "registry").c_str()};
 };
 
 TEST_F(CardfanModule, RegistersItsClassesUnderTheirProgIds) {
