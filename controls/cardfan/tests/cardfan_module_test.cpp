@@ -40,10 +40,9 @@ QWidget* WidgetOf(IUnknown* control) {
     return widget ? widget->GetWidget() : nullptr;
 }
 
-// Saves a picture of the control for a person to look at.
+// Saves a picture of the control into the build's screenshot folder for a person to look at.
 void SaveScreenshot(QWidget* widget, const QString& name) {
-    const QByteArray build = qgetenv("QUILLORY_BUILD_DIR");
-    const QDir folder(QString::fromLocal8Bit(build.isEmpty() ? "." : build) + "/screenshots");
+    const QDir folder(SCREENSHOT_FOLDER);
     ASSERT_TRUE(folder.mkpath("."));
     EXPECT_TRUE(widget->grab().save(folder.filePath(name + ".png")));
 }
