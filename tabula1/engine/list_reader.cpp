@@ -1,0 +1,16 @@
+#include "tabula1/engine/list_reader.h"
+
+std::span<const uint8_t> ListReader::Entry(std::span<const uint8_t> list, size_t entry_size,
+                                           size_t index) {
+    if (entry_size == 0 || index >= list.size() / entry_size) {
+        return {};
+    }
+    return list.subspan(index * entry_size, entry_size);
+}
+
+void ListReader::Refuse(Logging& log, const char* operation, std::string problem) {
+    problem_ = std::move(problem);
+    first_ = {};
+    second_ = {};
+    log << DebugError << operation << " - " << problem_ << Print();
+}

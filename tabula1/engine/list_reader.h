@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "outside/logging/logging.h"
+
+// The common shape of the readers of received messages that carry a fixed part and arrays
+// whose lengths are counts inside the message. A reader is given the message with its length
+// and checks that the counts fit before anything is read: a reader that is not ok() yields
+// empty lists and no entries.
+class ListReader {
+  public:
+    ListReader() = default;
+    ListReader(const ListReader&) = delete;
+    ListReader& operator=(const ListReader&) = delete;
+    virtual ~ListReader() = default;
+
+    bool ok() const { return problem_.empty(); }
+    // Why the message was refused; empty when ok().
+    const std::string& problem() const { return problem_; }
+    // The entries of each array, whole; empty when the reader is not ok().
+    std::span<const uint8_t> GetFirstList() const { return first_; }
+    std::span<const uint8_t> GetSecondList() const { return second_; }
+
+  protected:
+    // A count read from the message: 0 or less is an empty array.
+    static size_t CountOf(int32_t count) { return count > 0 ? static_cast<size_t>(count) : 0; }
+    // Entry `index` of `list`, or an empty span past the end.
+    static std::span<const uint8_t> Entry(std::span<const uint8_t> list, size_t entry_size,
+                                          size_t index);
+    // Marks the reader refused, empties its lists and logs the reason at level 1.
+    void Refuse(Logging& log, const char* operation, std::string problem);
+
+    std::span<const uint8_t> first_;
+    std::span<const uint8_t> second_;
+
+  private:
+    std::string problem_;
+};

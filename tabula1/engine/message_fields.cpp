@@ -1,0 +1,52 @@
+#include "tabula1/engine/message_fields.h"
+
+#include <bit>
+
+#include "platform/bytes/codepage.h"
+#include "wirelink/protocol/base_comm_st.h"
+
+namespace fields {
+
+int32_t I32At(bytes::ByteReader& reader, size_t offset) {
+    reader.Seek(offset);
+    return reader.ReadI32();
+}
+
+int16_t I16At(bytes::ByteReader& reader, size_t offset) {
+    reader.Seek(offset);
+    return reader.ReadI16();
+}
+
+bool FlagAt(bytes::ByteReader& reader, size_t offset) {
+    reader.Seek(offset);
+    return reader.ReadU8() != 0;
+}
+
+double DoubleAt(bytes::ByteReader& reader, size_t offset) {
+    reader.Seek(offset);
+    const uint64_t low = reader.ReadU32();
+    const uint64_t high = reader.ReadU32();
+    return std::bit_cast<double>(low | (high << 32));
+}
+
+std::string TextAt(bytes::ByteReader& reader, size_t offset, size_t width) {
+    reader.Seek(offset);
+    return bytes::Cp1252ToUtf8(reader.ReadName(width));
+}
+
+bytes::ByteWriter StartMessage(int32_t type, size_t size) {
+    bytes::ByteWriter writer(size);
+    BaseCommSt(type).Write(writer);
+    return writer;
+}
+
+void WriteName(bytes::ByteWriter& writer, std::string_view name, size_t width) {
+    writer.WriteField(bytes::Utf8ToCp1252(name), width);
+}
+
+std::vector<uint8_t> Finish(bytes::ByteWriter& writer, size_t size) {
+    writer.PadTo(size);
+    return writer.Take();
+}
+
+}  // namespace fields

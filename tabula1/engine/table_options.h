@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+// The options of a table. On the wire they lie at offsets 44 to 61 of an options record
+// (`TableOptionsSt`), whose base is 16 bytes into a lobby table entry and 13 bytes into the
+// table record of message 400.
+class TableOptions {
+  public:
+    // Bytes of an options record up to the last value.
+    static constexpr size_t kWireSize = 62;
+    static constexpr size_t kNoteWidth = 4;
+    static constexpr int32_t kTeamsKind = 3;
+
+    TableOptions() = default;
+
+    // Reads the options record at the start of `base`; false (and `out` untouched) when it is
+    // short.
+    static bool Read(std::span<const uint8_t> base, TableOptions& out);
+    // Writes the values into an options record of at least kWireSize bytes, the note cut to
+    // four bytes; false when `base` is too small.
+    bool CopyTo(std::span<uint8_t> base) const;
+
+    int32_t GetKind() const { return kind_; }
+    void SetKind(int32_t kind) { kind_ = kind; }
+    bool IsRated() const { return rated_; }
+    void SetRated(bool rated) { rated_ = rated; }
+    bool IsRubber() const { return rubber_; }
+    void SetRubber(bool rubber) { rubber_ = rubber; }
+    std::string GetTableNote() const { return table_note_; }
+    void SetTableNote(std::string note) { table_note_ = std::move(note); }
+
+    bool operator==(const TableOptions&) const = default;
+
+  private:
+    int32_t kind_ = 0;
+    bool rated_ = true;
+    uint8_t carried_byte1_ = 0;
+    std::string table_note_;
+    uint8_t carried_byte2_ = 1;
+    int32_t carried_int_ = 0;
+    uint8_t carried_byte3_ = 0;
+    bool rubber_ = false;
+};
