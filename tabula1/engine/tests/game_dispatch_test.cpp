@@ -359,5 +359,79 @@ TEST_F(GameDispatchTest, UndoneCardCanBePlayedAgain) {
     EXPECT_EQ(Receive(CardMessage(East, H(3))), 0);
 }
 
+// Every received type, one byte shorter than its documented size, is refused untouched.
+TEST_F(GameDispatchTest, ShortMessagesAreRefused) {
+    const std::pair<int32_t, size_t> sizes[] = {{600, 661}, {601, 138}, {602, 49},  {603, 1970},
+                                                {604, 53},  {606, 304}, {608, 309}, {610, 60},
+                                                {611, 60},  {613, 51},  {615, 51},  {616, 51},
+                                                {617, 324}, {620, 60},  {622, 47}};
+    for (auto [type, size] : sizes) {
+        Enter(Stage::kBeforeLead);
+        ByteBuilder message(size - 1);
+        message.I32(0, type);
+        EXPECT_EQ(Receive(message.bytes()), kGameMessageRefused) << type;
+        EXPECT_EQ(gui_.calls, Lines{}) << type;
+    }
+}
+
+// A full deal state (603): 7S by North, East led the two of hearts and South followed.
+Bytes FullInfoMessage(int32_t trick_number = 0) {
+    ByteBuilder bytes(1970 + 4 * 93);
+    bytes.I32(0, 603);
+    WriteBoard(bytes, 41, 1, 700);
+    const int32_t played[] = {0, 1, 1, 0};
+    for (Direction seat : {North, East, South, West}) {
+        WriteHand(bytes, 661 + 68 * static_cast<size_t>(seat), seat, played[seat]);
+    }
+    bytes.I32(933, South).I32(937, kHearts);
+    bytes.I32(941 + 4 * East, H(2)).I32(941 + 4 * South, D(2));
+    bytes.I32(941 + 32, East).I32(941 + 36, West).I32(941 + 40, -1);
+    bytes.I32(1513, trick_number).I32(1517, West).I32(1529, kSpades).I32(1533, kHearts);
+    bytes.I32(1966, 4);
+    const int32_t calls[4][2] = {{4, 7}, {0, 0}, {0, 0}, {0, 0}};
+    for (size_t i = 0; i < 4; ++i) {
+        bytes.I32(1970 + 93 * i, calls[i][0]).I32(1974 + 93 * i, calls[i][1]);
+        bytes.I32(1979 + 93 * i, 700);
+    }
+    return bytes.bytes();
+}
+
+TEST_F(GameDispatchTest, FullStateResumesTheDeal) {
+    Enter(Stage::kNoBoard);
+    ASSERT_EQ(Receive(FullInfoMessage()), 0);
+    EXPECT_EQ(gui_.calls, Lines{"StartGame()"});
+    EXPECT_EQ(game_->GetBidCollection().GetCallCount(), 4);
+    EXPECT_EQ(game_->GetDummy(), South);
+    gui_.calls.clear();
+    ASSERT_EQ(Receive(CardMessage(West, C(2))), 0);
+    ASSERT_EQ(Receive(CardMessage(North, S(2))), 0);
+    EXPECT_EQ(gui_.calls,
+              (Lines{"AddCard(West,1)", "SetCurrentDirection(North)", "UpdateTrickScore(North,1)",
+                     "AddCard(North,40)", "SetCurrentDirection(North)"}));
+}
+
+TEST_F(GameDispatchTest, FullHeartsStateSortsTheHands) {
+    Enter(Stage::kHeartsNoPass);
+    ASSERT_EQ(Receive(FullInfoMessage(1)), 0);
+    const Hand* west = game_->GetHand(West);
+    ASSERT_EQ(west->GetCardCount(), 13);
+    EXPECT_EQ(west->GetCards()[0].GetValue(), C(14));
+    EXPECT_EQ(west->GetCards()[12].GetValue(), C(2));
+}
+
+TEST_F(GameDispatchTest, ReplayRebuildsAPlayedDeal) {
+    Logging log;
+    BaseGame replay(log, false, false, false, false);
+    Bytes message = FullInfoMessage();
+    message[0] = 415 & 0xff;
+    message[1] = 415 >> 8;
+    ASSERT_TRUE(replay.LoadGameInfo(message));
+    EXPECT_EQ(replay.GetCurrentBoard()->GetBoardNumber(), 1);
+    EXPECT_EQ(replay.GetBidCollection().GetCallCount(), 4);
+    EXPECT_EQ(replay.GetHand(East)->GetCardCount(), 12);
+    EXPECT_FALSE(replay.LoadGameInfo(Bytes(message.begin(), message.end() - 1)));
+    EXPECT_EQ(replay.GetBidCollection().GetCallCount(), 4);
+}
+
 }  // namespace
 }  // namespace game_test
