@@ -98,6 +98,8 @@ TEST_F(WholeDealTest, SpadesHandFromBetsToTotals) {
     ReceiveAll({BidMessage(South, 4, 0, false, "", 800), BidMessage(West, 4, 2, false, "", 800)});
     EXPECT_EQ(gui_.bets, (std::array<int, 4>{4, 3, 0, 2}));
     EXPECT_EQ(Count("SetLeader(East,South)"), 1);
+    // A bet the window no longer knows is taken from the auction.
+    gui_.bets[East] = -1;
 
     PlayDeal(East, North);
     EXPECT_EQ(Tail(3), (Lines{"ShowScore(4S,North,3,NS 149 EW -50)", "AddCard(West,13)",
