@@ -6,7 +6,9 @@
 // failures have the high bit set.
 using HRESULT = int32_t;
 
-constexpr HRESULT MakeHresult(uint32_t bits) { return static_cast<HRESULT>(bits); }
+constexpr HRESULT MakeHresult(uint32_t bits) {
+    return static_cast<HRESULT>(bits);
+}
 
 constexpr HRESULT S_OK = 0;
 constexpr HRESULT S_FALSE = 1;
@@ -20,6 +22,7 @@ constexpr HRESULT E_INVALIDARG = MakeHresult(0x80070057);
 constexpr HRESULT DISP_E_MEMBERNOTFOUND = MakeHresult(0x80020003);
 constexpr HRESULT DISP_E_TYPEMISMATCH = MakeHresult(0x80020005);
 constexpr HRESULT DISP_E_EXCEPTION = MakeHresult(0x80020009);
+constexpr HRESULT DISP_E_OVERFLOW = MakeHresult(0x8002000A);
 constexpr HRESULT DISP_E_BADPARAMCOUNT = MakeHresult(0x8002000E);
 constexpr HRESULT CLASS_E_NOAGGREGATION = MakeHresult(0x80040110);
 constexpr HRESULT CLASS_E_CLASSNOTAVAILABLE = MakeHresult(0x80040111);
@@ -30,5 +33,9 @@ constexpr HRESULT CONNECT_E_NOCONNECTION = MakeHresult(0x80040200);
 constexpr HRESULT CONNECT_E_CANNOTCONNECT = MakeHresult(0x80040202);
 constexpr HRESULT SELFREG_E_CLASS = MakeHresult(0x80040201);
 
-constexpr bool SUCCEEDED(HRESULT hr) { return hr >= 0; }
-constexpr bool FAILED(HRESULT hr) { return hr < 0; }
+constexpr bool SUCCEEDED(HRESULT hr) {
+    return hr >= 0;
+}
+constexpr bool FAILED(HRESULT hr) {
+    return hr < 0;
+}

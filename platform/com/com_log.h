@@ -1,0 +1,10 @@
+#pragma once
+
+#include "outside/logging/logging.h"
+
+namespace com {
+
+// The log of the component layer itself (class name "ComLayer"); usable from any thread.
+Logging& Log();
+
+}  // namespace com

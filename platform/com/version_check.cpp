@@ -1,0 +1,30 @@
+#include "platform/com/version_check.h"
+
+namespace com {
+
+HRESULT VersionCheck::get_Version(int32_t* version) {
+    if (!version) {
+        return E_POINTER;
+    }
+    *version = kModuleVersion;
+    return S_OK;
+}
+
+HRESULT VersionCheck::Invoke(DISPID dispid, const std::vector<Variant>& args, Variant* result) {
+    if (dispid != kDispidVersion) {
+        return DISP_E_MEMBERNOTFOUND;
+    }
+    if (!args.empty()) {
+        return DISP_E_BADPARAMCOUNT;
+    }
+    if (result) {
+        *result = Variant(kModuleVersion);
+    }
+    return S_OK;
+}
+
+void* VersionCheck::FindInterface(const IID& iid) {
+    return iid == iid_ || iid == IID_IDispatch ? static_cast<IVersionCheck*>(this) : nullptr;
+}
+
+}  // namespace com
