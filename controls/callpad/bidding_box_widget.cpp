@@ -6,6 +6,7 @@
 
 #include "controls/callpad/bitmap_store.h"
 #include "controls/callpad/owner_draw_button.h"
+#include "platform/qtkit/dialog_units.h"
 
 namespace callpad {
 
@@ -52,7 +53,7 @@ BiddingBoxWidget::BiddingBoxWidget(std::shared_ptr<BiddingBoxModel> model,
 
     edit_ = new QLineEdit(this);
     edit_->setObjectName(QStringLiteral("255"));
-    edit_->setGeometry(UnitsToPixels(0, 150, 111, 21));
+    edit_->setGeometry(qtkit::DialogUnits::Rect(0, 150, 111, 21));
     edit_->setMaxLength(kExplanationLimit);
     ResetExplanation();
     Refresh();

@@ -3,23 +3,13 @@
 #include <QPainter>
 
 #include "controls/callpad/owner_draw_button.h"
-
-namespace {
-
-// value x numerator / denominator, rounded with halves away from zero.
-int Scale(int value, int numerator, int denominator) {
-    const int product = value * numerator;
-    const int half = denominator / 2;
-    return product >= 0 ? (product + half) / denominator : -((-product + half) / denominator);
-}
-
-}  // namespace
+#include "platform/qtkit/dialog_units.h"
 
 ButtonPanel::ButtonPanel(const ModuleInstance& module, int background, int width, int height,
                          QWidget* parent)
     : QWidget(parent), background_(module, background) {
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    setFixedSize(UnitsToPixels(0, 0, width, height).size());
+    setFixedSize(qtkit::DialogUnits::Size(width, height));
 }
 
 OwnerDrawButton* ButtonPanel::Button(int id) const {
@@ -38,7 +28,7 @@ OwnerDrawButton* ButtonPanel::AddButton(int id, const QString& text, int x, int 
     auto* button = new OwnerDrawButton(
         id, text, [this](QPainter& painter, int id, bool down) { DrawButton(painter, id, down); },
         this);
-    button->setGeometry(UnitsToPixels(x, y, width, height));
+    button->setGeometry(qtkit::DialogUnits::Rect(x, y, width, height));
     buttons_[id] = button;
     return button;
 }
@@ -46,8 +36,4 @@ OwnerDrawButton* ButtonPanel::AddButton(int id, const QString& text, int x, int 
 void ButtonPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     background_.Draw(painter, 0, 0);
-}
-
-QRect ButtonPanel::UnitsToPixels(int x, int y, int width, int height) {
-    return QRect(Scale(x, 6, 4), Scale(y, 13, 8), Scale(width, 6, 4), Scale(height, 13, 8));
 }

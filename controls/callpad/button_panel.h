@@ -21,10 +21,6 @@ class ButtonPanel : public QWidget {
     // Redraws every button.
     void RedrawButtons();
 
-    // Pixels of a rectangle in dialog units of the templates' font, whose base units are 6 x 13
-    // pixels; each value rounded on its own, halves away from zero.
-    static QRect UnitsToPixels(int x, int y, int width, int height);
-
   protected:
     // Position and size in dialog units.
     OwnerDrawButton* AddButton(int id, const QString& text, int x, int y, int width, int height);

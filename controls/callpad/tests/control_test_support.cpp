@@ -115,8 +115,7 @@ std::vector<std::string> EventLog::Take() {
 
 void SaveScreenshot(QWidget* widget, const std::string& name) {
     const char* build = std::getenv("QUILLORY_BUILD_DIR");
-    const std::filesystem::path folder =
-        std::filesystem::path(build ? build : QUILLORY_BINARY_DIR) / "screenshots";
+    const std::filesystem::path folder = std::filesystem::path(build ? build : ".") / "screenshots";
     std::filesystem::create_directories(folder);
     const std::string path = (folder / (name + ".png")).string();
     EXPECT_TRUE(widget->grab().save(QString::fromStdString(path))) << path;
