@@ -1,0 +1,184 @@
+#include "assets/generator/art_catalogue.h"
+
+#include "assets/generator/button_art.h"
+#include "assets/generator/card_art.h"
+#include "assets/generator/paint_helpers.h"
+#include "assets/generator/suit_shapes.h"
+#include "assets/generator/table_art.h"
+#include "platform/qtkit/dialog_units.h"
+
+#include <QPainter>
+
+#include <functional>
+#include <map>
+
+namespace art {
+namespace {
+
+using Painter = std::function<QImage()>;
+using Catalogue = std::map<int, Painter>;
+
+Catalogue CardfanPictures() {
+    return {
+        {101, [] { return ToolboxPicture(ToolboxIcon::Hand); }},
+        {103, [] { return ToolboxPicture(ToolboxIcon::TrickCard); }},
+        {209, [] { return CardBack(QSize(47, 63)); }},
+        {219, [] { return Felt(QSize(352, 110)); }},
+        {272, [] { return Felt(QSize(156, 265)); }},
+        {420, [] { return FaceSheet(QSize(52, 67)); }},
+        {421, [] { return FaceSheet(QSize(62, 75)); }},
+        {422, [] { return EmptyCard(QSize(52, 67)); }},
+    };
+}
+
+Catalogue CallpadPictures() {
+    using qtkit::DialogUnits;
+    namespace colour = button_colour;
+    const QSize pass = DialogUnits::Size(44, 15);
+    const QSize doubling = DialogUnits::Size(46, 15);
+    const QSize small = DialogUnits::Size(32, 18);
+    Catalogue pictures = {
+        {101, [] { return ToolboxPicture(ToolboxIcon::BiddingBox); }},
+        {104, [] { return ToolboxPicture(ToolboxIcon::Board); }},
+        {274, [] { return BiddingBoxBackground(); }},
+        // One club has pictures of its own; the other clubs buttons share 222 and 249.
+        {267, [] { return BidButton(0, ButtonLook::Normal); }},
+        {269, [] { return BidButton(0, ButtonLook::Chosen); }},
+        // Greyed bid buttons by column: one club, other clubs, the three suits, no trump.
+        {266, [] { return BidButton(0, ButtonLook::Greyed); }},
+        {270, [] { return BidButton(0, ButtonLook::Greyed); }},
+        {264, [] { return BidButton(1, ButtonLook::Greyed); }},
+        {265, [] { return BidButton(4, ButtonLook::Greyed); }},
+        {237, [=] { return CaptionButton(pass, "Pass", colour::kPass, ButtonLook::Normal); }},
+        {243, [=] { return CaptionButton(pass, "Pass", colour::kPass, ButtonLook::Chosen); }},
+        {228,
+         [=] { return CaptionButton(doubling, "Double", colour::kDouble, ButtonLook::Normal); }},
+        {246,
+         [=] { return CaptionButton(doubling, "Double", colour::kDouble, ButtonLook::Chosen); }},
+        {235,
+         [=] {
+             return CaptionButton(doubling, "Redouble", colour::kRedouble, ButtonLook::Normal);
+         }},
+        {245,
+         [=] {
+             return CaptionButton(doubling, "Redouble", colour::kRedouble, ButtonLook::Chosen);
+         }},
+        {262,
+         [=] { return CaptionButton(doubling, "Double", colour::kDouble, ButtonLook::Greyed); }},
+        {238, [=] { return CaptionButton(small, "OK", colour::kPlain, ButtonLook::Normal); }},
+        {247, [=] { return CaptionButton(small, "OK", colour::kPlain, ButtonLook::Chosen); }},
+        {239, [=] { return CaptionButton(small, "ALERT", colour::kPlain, ButtonLook::Normal); }},
+        {248, [=] { return CaptionButton(small, "ALERT", colour::kAlert, ButtonLook::Normal); }},
+        {254, [=] { return CaptionButton(small, "UNDO", colour::kPlain, ButtonLook::Normal); }},
+        {255, [=] { return CaptionButton(small, "UNDO", colour::kPlain, ButtonLook::Chosen); }},
+    };
+    // Bid buttons of levels 2 to 7 (one club excepted), clubs to no trump.
+    for (int column = 0; column < 5; ++column) {
+        pictures[222 + column] = [column] { return BidButton(column, ButtonLook::Normal); };
+        pictures[249 + column] = [column] { return BidButton(column, ButtonLook::Chosen); };
+    }
+    // Board pictures by vulnerability: none, North-South, East-West, both.
+    const int board_ids[4] = {258, 257, 260, 259};
+    for (int vulnerability = 0; vulnerability < 4; ++vulnerability) {
+        pictures[board_ids[vulnerability]] = [vulnerability] {
+            return BoardPicture(vulnerability);
+        };
+    }
+    return pictures;
+}
+
+// The four suit pictures of the bidding history, 20 pixels apart on white, its mask colour.
+QImage HistorySuits() {
+    QImage image = NewPicture(QSize(98, 20), Qt::white);
+    QPainter painter(&image);
+    for (int suit = 0; suit < kSuits; ++suit) {
+        PaintSuit(painter, suit, QRectF(20 * suit + 3, 2, 14, 16));
+    }
+    return image;
+}
+
+Catalogue AuctrailPictures() {
+    return {
+        {101, [] { return ToolboxPicture(ToolboxIcon::History); }},
+        {201, [] { return HistorySuits(); }},
+    };
+}
+
+Catalogue RevealpadPictures() {
+    const QSize button = qtkit::DialogUnits::Size(44, 17);
+    return {
+        {101, [] { return ToolboxPicture(ToolboxIcon::ShowCards); }},
+        {250, [] { return SpadesPanel(QSize(210, 215)); }},
+        {251,
+         [=] {
+             return CaptionButton(button, "Double NIL", button_colour::kDouble, ButtonLook::Normal);
+         }},
+        {252,
+         [=] {
+             return CaptionButton(button, "Show Cards", button_colour::kPass, ButtonLook::Normal);
+         }},
+    };
+}
+
+Catalogue BetpadPictures() {
+    const QSize bet = qtkit::DialogUnits::Size(17, 15);
+    const QSize nil = qtkit::DialogUnits::Size(44, 15);
+    Catalogue pictures = {
+        {101, [] { return ToolboxPicture(ToolboxIcon::BetBox); }},
+        {272, [] { return SpadesPanel(QSize(210, 215)); }},
+        {253, [=] { return CaptionButton(nil, "NIL", button_colour::kPlain, ButtonLook::Normal); }},
+        {269, [=] { return CaptionButton(nil, "NIL", button_colour::kPlain, ButtonLook::Greyed); }},
+    };
+    // Bet n shows picture 239 + n, or 255 + n when it is not available.
+    for (int n = 1; n <= 13; ++n) {
+        const QString number = QString::number(n);
+        pictures[239 + n] = [=] {
+            return CaptionButton(bet, number, button_colour::kPlain, ButtonLook::Normal);
+        };
+        pictures[255 + n] = [=] {
+            return CaptionButton(bet, number, button_colour::kPlain, ButtonLook::Greyed);
+        };
+    }
+    return pictures;
+}
+
+const std::map<QString, Catalogue>& Catalogues() {
+    static const std::map<QString, Catalogue> catalogues = {
+        {"cardfan", CardfanPictures()},   {"callpad", CallpadPictures()},
+        {"auctrail", AuctrailPictures()}, {"revealpad", RevealpadPictures()},
+        {"betpad", BetpadPictures()},
+    };
+    return catalogues;
+}
+
+}  // namespace
+
+QStringList ArtModules() {
+    QStringList modules;
+    for (const auto& [module, pictures] : Catalogues()) {
+        modules << module;
+    }
+    return modules;
+}
+
+std::vector<int> PictureIds(const QString& module) {
+    std::vector<int> ids;
+    const auto found = Catalogues().find(module);
+    if (found != Catalogues().end()) {
+        for (const auto& [id, painter] : found->second) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
+QImage MakePicture(const QString& module, int id) {
+    const auto found = Catalogues().find(module);
+    if (found == Catalogues().end()) {
+        return QImage();
+    }
+    const auto picture = found->second.find(id);
+    return picture == found->second.end() ? QImage() : picture->second();
+}
+
+}  // namespace art

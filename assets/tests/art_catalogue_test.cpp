@@ -1,0 +1,98 @@
+#include "assets/generator/art_catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <map>
+#include <vector>
+
+namespace art {
+namespace {
+
+struct PictureCase {
+    int id;
+    int width;
+    int height;
+};
+
+// Every picture the controls name, at its documented size (buttons at their template size).
+const std::map<QString, std::vector<PictureCase>>& Documented() {
+    static const std::map<QString, std::vector<PictureCase>> documented = [] {
+        std::map<QString, std::vector<PictureCase>> d;
+        d["cardfan"] = {{101, 16, 15},   {103, 16, 15},   {209, 47, 63},   {219, 352, 110},
+                        {272, 156, 265}, {420, 676, 268}, {421, 806, 300}, {422, 52, 67}};
+        auto& callpad = d["callpad"];
+        callpad = {{101, 16, 15}, {104, 16, 15}, {274, 169, 245}, {257, 66, 81},
+                   {258, 66, 81}, {259, 66, 81}, {260, 66, 81}};
+        for (int id :
+             {267, 269, 266, 270, 264, 265, 222, 223, 224, 225, 226, 249, 250, 251, 252, 253}) {
+            callpad.push_back({id, 27, 24});
+        }
+        for (int id : {237, 243}) {
+            callpad.push_back({id, 66, 24});
+        }
+        for (int id : {228, 246, 235, 245, 262}) {
+            callpad.push_back({id, 69, 24});
+        }
+        for (int id : {238, 247, 239, 248, 254, 255}) {
+            callpad.push_back({id, 48, 29});
+        }
+        d["auctrail"] = {{101, 16, 15}, {201, 98, 20}};
+        d["revealpad"] = {{101, 16, 15}, {250, 210, 215}, {251, 66, 28}, {252, 66, 28}};
+        auto& betpad = d["betpad"];
+        betpad = {{101, 16, 15}, {272, 210, 215}, {253, 66, 24}, {269, 66, 24}};
+        for (int n = 1; n <= 13; ++n) {
+            betpad.push_back({239 + n, 26, 24});
+            betpad.push_back({255 + n, 26, 24});
+        }
+        return d;
+    }();
+    return documented;
+}
+
+TEST(ArtCatalogue, DrawsEveryDocumentedPictureAtItsSize) {
+    QStringList modules;
+    for (const auto& [module, pictures] : Documented()) {
+        modules << module;
+        std::vector<int> ids;
+        for (const PictureCase& picture : pictures) {
+            SCOPED_TRACE(module.toStdString() + " " + std::to_string(picture.id));
+            ids.push_back(picture.id);
+            const QImage image = MakePicture(module, picture.id);
+            ASSERT_FALSE(image.isNull());
+            EXPECT_EQ(image.size(), QSize(picture.width, picture.height));
+        }
+        std::sort(ids.begin(), ids.end());
+        EXPECT_EQ(PictureIds(module), ids) << module.toStdString();
+    }
+    EXPECT_EQ(ArtModules(), modules);
+}
+
+TEST(ArtCatalogue, UnknownModuleOrIdGivesNoPicture) {
+    EXPECT_TRUE(MakePicture("cardfan", 999).isNull());
+    EXPECT_TRUE(MakePicture("nosuch", 101).isNull());
+    EXPECT_TRUE(PictureIds("nosuch").empty());
+}
+
+TEST(ArtCatalogue, DrawingIsRepeatable) {
+    for (const auto& [module, id] : {std::pair<QString, int>{"cardfan", 420},
+                                     {"cardfan", 219},
+                                     {"callpad", 274},
+                                     {"betpad", 245}}) {
+        EXPECT_EQ(MakePicture(module, id), MakePicture(module, id)) << id;
+    }
+}
+
+TEST(ArtCatalogue, FacesHaveOpaqueCornerIndexAndTransparentCorners) {
+    const QImage sheet = MakePicture("cardfan", 420);
+    for (int card = 0; card < 52; ++card) {
+        const QPoint origin((card % 13) * 52, (card / 13) * 67);
+        SCOPED_TRACE(card);
+        EXPECT_EQ(qAlpha(sheet.pixel(origin)), 0);
+        EXPECT_EQ(qAlpha(sheet.pixel(origin + QPoint(26, 33))), 255);
+    }
+}
+
+}  // namespace
+}  // namespace art

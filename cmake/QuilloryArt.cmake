@@ -1,0 +1,45 @@
+# quillory_add_art(<target> <module> IDS <id>...)
+# Compiles pictures drawn by the art generator (assets/generator) into <target>, a component
+# module or an executable, as Qt resources:
+# picture <id> of <module> becomes the resource ":/<module>/bitmaps/<id>.png", which is what
+# `Bitmap(ModuleInstance{"<module>"}, <id>)` of the utility kit loads. The pictures
+# are drawn at build time into the build tree; the same sources always give the same bytes.
+function(quillory_add_art target module)
+  cmake_parse_arguments(ARG "" "" "IDS" ${ARGN})
+  if(NOT ARG_IDS)
+    message(FATAL_ERROR "quillory_add_art(${target} ${module}): no IDS given")
+  endif()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "STATIC_LIBRARY")
+    # A linker would drop the pictures of an archive, since no code refers to them.
+    message(FATAL_ERROR "quillory_add_art(${target}): give the module or the executable, not a static library")
+  endif()
+  set(folder ${CMAKE_CURRENT_BINARY_DIR}/art/${target})
+  set(pictures "")
+  set(entries "")
+  foreach(id IN LISTS ARG_IDS)
+    list(APPEND pictures ${folder}/${id}.png)
+    string(APPEND entries "    <file>${id}.png</file>\n")
+  endforeach()
+  set(qrc ${folder}/art.qrc)
+  file(CONFIGURE OUTPUT ${qrc} CONTENT
+    "<RCC>\n  <qresource prefix=\"/${module}/bitmaps\">\n${entries}  </qresource>\n</RCC>\n")
+
+  add_custom_command(
+    OUTPUT ${pictures}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+            $<TARGET_FILE:quillory_art> ${module} ${folder} ${ARG_IDS}
+    DEPENDS quillory_art
+    COMMENT "Drawing the pictures of ${module} for ${target}"
+    VERBATIM)
+  # rcc would otherwise stamp each file's time into the resource data.
+  set(source ${folder}/qrc_art.cpp)
+  add_custom_command(
+    OUTPUT ${source}
+    COMMAND ${CMAKE_COMMAND} -E env QT_RCC_SOURCE_DATE_OVERRIDE=1 SOURCE_DATE_EPOCH=1
+            $<TARGET_FILE:Qt6::rcc> --name art_${target} --output ${source} ${qrc}
+    DEPENDS ${pictures} ${qrc} Qt6::rcc
+    COMMENT "Compiling the pictures of ${module} for ${target}"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${source})
+endfunction()

@@ -1,0 +1,371 @@
+#include "controls/cardfan/cardfan.h"
+
+#include "controls/cardfan/card_face.h"
+#include "controls/cardfan/cardfan_ids.h"
+#include "controls/cardfan/cardfan_pictures.h"
+#include "controls/cardfan/dispatch_arguments.h"
+#include "controls/cardfan/hand_widget.h"
+
+namespace {
+
+// A stock colour property: no argument reads it, one argument writes it.
+HRESULT ColourProperty(OLE_COLOR& colour, const std::vector<com::Variant>& args,
+                       com::Variant* result) {
+    if (args.empty()) {
+        if (result) {
+            *result = com::Variant(colour);
+        }
+        return S_OK;
+    }
+    DispatchArguments in(args, 1);
+    const OLE_COLOR value = in.Colour(0);
+    if (in.ok()) {
+        colour = value;
+    }
+    return in.hr();
+}
+
+// Hands a stored value out through an out argument.
+template <class T>
+HRESULT Report(const T& value, T* out) {
+    if (!out) {
+        return E_POINTER;
+    }
+    *out = value;
+    return S_OK;
+}
+
+}  // namespace
+
+Cardfan::Cardfan()
+    : events_(com::MakeObject<com::ConnectionPoint>(DIID__IHandEvents)),
+      small_faces_(CardfanPictures(), HandModel::kSmallFaces) {}
+
+Cardfan::~Cardfan() {
+    delete widget_.data();
+}
+
+HRESULT Cardfan::put_BackColor(OLE_COLOR colour) {
+    back_colour_ = colour;
+    return S_OK;
+}
+
+HRESULT Cardfan::get_BackColor(OLE_COLOR* colour) {
+    return Report(back_colour_, colour);
+}
+
+HRESULT Cardfan::put_FillColor(OLE_COLOR colour) {
+    fill_colour_ = colour;
+    return S_OK;
+}
+
+HRESULT Cardfan::get_FillColor(OLE_COLOR* colour) {
+    return Report(fill_colour_, colour);
+}
+
+HRESULT Cardfan::put_ForeColor(OLE_COLOR colour) {
+    fore_colour_ = colour;
+    return S_OK;
+}
+
+HRESULT Cardfan::get_ForeColor(OLE_COLOR* colour) {
+    return Report(fore_colour_, colour);
+}
+
+HRESULT Cardfan::putref_Picture(IDispatch* picture) {
+    picture_ = picture;
+    return S_OK;
+}
+
+HRESULT Cardfan::put_Picture(IDispatch* picture) {
+    return putref_Picture(picture);
+}
+
+HRESULT Cardfan::get_Picture(IDispatch** picture) {
+    if (!picture) {
+        return E_POINTER;
+    }
+    *picture = com::ComPtr<IDispatch>(picture_).Detach();
+    return S_OK;
+}
+
+HRESULT Cardfan::ShowCards(int32_t show) {
+    model_.ShowCards(show != 0);
+    Repaint();
+    return S_OK;
+}
+
+HRESULT Cardfan::AddCard(int16_t nCard, int16_t nPos) {
+    return Answer(model_.AddCard(nCard, nPos));
+}
+
+HRESULT Cardfan::RemoveCard(int16_t nPos) {
+    return Answer(model_.RemoveCard(nPos));
+}
+
+HRESULT Cardfan::AddSpace(int16_t nPos, float nSpace) {
+    return Answer(model_.AddSpace(nPos, nSpace));
+}
+
+HRESULT Cardfan::SetVerticalMode(int16_t nVertical) {
+    model_.SetVerticalMode(nVertical != 0);
+    Repaint();
+    return S_OK;
+}
+
+HRESULT Cardfan::GetCard(int16_t nCardPos, int16_t* pCardNo) {
+    if (!pCardNo) {
+        return E_POINTER;
+    }
+    return Answer(model_.GetCard(nCardPos, pCardNo));
+}
+
+HRESULT Cardfan::ShowCtrl(int32_t bShow) {
+    model_.ShowCtrl(bShow != 0);
+    Repaint();
+    return S_OK;
+}
+
+HRESULT Cardfan::SetCardSpacing(double nCardSpacing) {
+    model_.SetCardSpacing(nCardSpacing);
+    Repaint();
+    return S_OK;
+}
+
+HRESULT Cardfan::Enable(int32_t bEnable) {
+    model_.Enable(bEnable != 0);
+    Repaint();
+    return S_OK;
+}
+
+HRESULT Cardfan::FindCard(int16_t nCard, int16_t* pCardPos) {
+    return Report(model_.FindCard(nCard), pCardPos);
+}
+
+// The pictures are the module's own; these two answer success and give nothing.
+HRESULT Cardfan::GetCardResource(int16_t, int32_t*, int32_t*) {
+    return S_OK;
+}
+
+HRESULT Cardfan::GetCardBitmap(int16_t, std::vector<uint8_t>*) {
+    return S_OK;
+}
+
+HRESULT Cardfan::SetDirection(int16_t nDirection) {
+    model_.SetDirection(nDirection);
+    Repaint();
+    return S_OK;
+}
+
+HRESULT Cardfan::UndoCard() {
+    return Answer(model_.UndoCard());
+}
+
+HRESULT Cardfan::SetCardsSize(int32_t bLarge) {
+    model_.SetCardsSize(bLarge != 0);
+    Repaint();
+    return S_OK;
+}
+
+HRESULT Cardfan::ChangeSuitSpace(double nSuitSpace) {
+    model_.ChangeSuitSpace(nSuitSpace);
+    Repaint();
+    return S_OK;
+}
+
+HRESULT Cardfan::DrawCard(QPainter* hDC, int32_t x, int32_t y, int32_t nCardNum) {
+    // A number that is no card would copy from outside the face sheet.
+    if (!hDC || nCardNum < 0 || nCardNum > 51) {
+        return E_INVALIDARG;
+    }
+    const FaceCell cell = FaceCellOf(static_cast<int16_t>(nCardNum), 52, 67);
+    small_faces_.DrawPart(*hDC, x, y, cell.x, cell.y, cell.width, cell.height);
+    return S_OK;
+}
+
+HRESULT Cardfan::SetTeacher(int32_t bTeacher) {
+    model_.SetTeacher(bTeacher != 0);
+    return S_OK;
+}
+
+HRESULT Cardfan::SetHeartsStatusPassing(int32_t bPassing, int16_t nPos1, int16_t nPos2,
+                                        int16_t nPos3) {
+    return Answer(model_.SetHeartsStatusPassing(bPassing != 0, nPos1, nPos2, nPos3));
+}
+
+HRESULT Cardfan::Invoke(DISPID dispid, const std::vector<com::Variant>& args,
+                        com::Variant* result) {
+    using namespace hand_dispid;
+    switch (dispid) {
+        case kBackColor:
+            return ColourProperty(back_colour_, args, result);
+        case kFillColor:
+            return ColourProperty(fill_colour_, args, result);
+        case kForeColor:
+            return ColourProperty(fore_colour_, args, result);
+        case kPicture: {
+            if (args.empty()) {
+                if (result) {
+                    *result = com::Variant(picture_.get());
+                }
+                return S_OK;
+            }
+            if (args.size() != 1) {
+                return DISP_E_BADPARAMCOUNT;
+            }
+            com::ComPtr<IDispatch> picture;
+            const HRESULT hr = args[0].GetDispatch(picture.Put());
+            return FAILED(hr) ? hr : putref_Picture(picture.get());
+        }
+        case kShowCards:
+        case kShowCtrl:
+        case kEnable:
+        case kSetCardsSize:
+        case kSetTeacher: {
+            DispatchArguments in(args, 1);
+            const int32_t value = in.Long(0);
+            if (!in.ok()) {
+                return in.hr();
+            }
+            switch (dispid) {
+                case kShowCards:
+                    return ShowCards(value);
+                case kShowCtrl:
+                    return ShowCtrl(value);
+                case kEnable:
+                    return Enable(value);
+                case kSetCardsSize:
+                    return SetCardsSize(value);
+                default:
+                    return SetTeacher(value);
+            }
+        }
+        case kRemoveCard:
+        case kSetVerticalMode:
+        case kSetDirection: {
+            DispatchArguments in(args, 1);
+            const int16_t value = in.Short(0);
+            if (!in.ok()) {
+                return in.hr();
+            }
+            if (dispid == kRemoveCard) {
+                return RemoveCard(value);
+            }
+            return dispid == kSetVerticalMode ? SetVerticalMode(value) : SetDirection(value);
+        }
+        case kSetCardSpacing:
+        case kChangeSuitSpace: {
+            DispatchArguments in(args, 1);
+            const double value = in.Double(0);
+            if (!in.ok()) {
+                return in.hr();
+            }
+            return dispid == kSetCardSpacing ? SetCardSpacing(value) : ChangeSuitSpace(value);
+        }
+        case kAddCard: {
+            DispatchArguments in(args, 2);
+            const int16_t card = in.Short(0);
+            const int16_t slot = in.Short(1);
+            return in.ok() ? AddCard(card, slot) : in.hr();
+        }
+        case kAddSpace: {
+            DispatchArguments in(args, 2);
+            const int16_t slot = in.Short(0);
+            const double space = in.Double(1);
+            return in.ok() ? AddSpace(slot, static_cast<float>(space)) : in.hr();
+        }
+        case kGetCard:
+        case kFindCard: {
+            DispatchArguments in(args, 1);
+            const int16_t value = in.Short(0);
+            if (!in.ok()) {
+                return in.hr();
+            }
+            int16_t answer = 0;
+            const HRESULT hr =
+                dispid == kGetCard ? GetCard(value, &answer) : FindCard(value, &answer);
+            if (SUCCEEDED(hr) && result) {
+                *result = com::Variant(answer);
+            }
+            return hr;
+        }
+        case kGetCardResource:
+        case kGetCardBitmap: {
+            DispatchArguments in(args, 1);
+            in.Short(0);
+            return in.hr();
+        }
+        case kUndoCard:
+            return args.empty() ? UndoCard() : DISP_E_BADPARAMCOUNT;
+        case kSetHeartsStatusPassing: {
+            DispatchArguments in(args, 4);
+            const int32_t passing = in.Long(0);
+            const int16_t slot1 = in.Short(1);
+            const int16_t slot2 = in.Short(2);
+            const int16_t slot3 = in.Short(3);
+            return in.ok() ? SetHeartsStatusPassing(passing, slot1, slot2, slot3) : in.hr();
+        }
+        case kDrawCard:
+            // A drawing surface travels only through the interface's own table of functions.
+            return DISP_E_TYPEMISMATCH;
+        default:
+            return DISP_E_MEMBERNOTFOUND;
+    }
+}
+
+HRESULT Cardfan::FindConnectionPoint(const IID& iid, IConnectionPoint** point) {
+    return com::FindConnectionPoint({events_.get()}, iid, point);
+}
+
+QWidget* Cardfan::GetWidget() {
+    if (!widget_) {
+        widget_ = new HandWidget(model_, [this](const HandEvent& event) { Raise(event); });
+    }
+    return widget_;
+}
+
+void* Cardfan::FindInterface(const IID& iid) {
+    if (iid == IID_IHand || iid == IID_IDispatch) {
+        return static_cast<IHand*>(this);
+    }
+    if (iid == IID_IConnectionPointContainer) {
+        return static_cast<IConnectionPointContainer*>(this);
+    }
+    if (iid == IID_IControlWidget) {
+        return static_cast<IControlWidget*>(this);
+    }
+    return nullptr;
+}
+
+HRESULT Cardfan::Answer(HandRefusal refusal) {
+    switch (refusal) {
+        case HandRefusal::None:
+            Repaint();
+            return S_OK;
+        case HandRefusal::InvalidArgument:
+            return E_INVALIDARG;
+        case HandRefusal::IllegalCard:
+            error_description_ = "Illegal Card";
+            break;
+        case HandRefusal::IllegalPosition:
+            error_description_ = "Illegal Card position";
+            break;
+        case HandRefusal::NothingToUndo:
+            error_description_ = "Nothing to Undo";
+            break;
+    }
+    return DISP_E_EXCEPTION;
+}
+
+void Cardfan::Repaint() {
+    if (widget_) {
+        widget_->update();
+    }
+}
+
+void Cardfan::Raise(const HandEvent& event) {
+    const DISPID dispid = event.kind == HandEvent::Kind::CardSelect ? hand_event::kCardSelect
+                                                                    : hand_event::kCardClick;
+    events_->Fire(dispid, {com::Variant(static_cast<int32_t>(event.x)),
+                           com::Variant(static_cast<int32_t>(event.y)), com::Variant(event.slot)});
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QPointer>
+
+#include <string>
+
+#include "controls/cardfan/hand_model.h"
+#include "controls/cardfan/ihand.h"
+#include "platform/com/com_object.h"
+#include "platform/com/connection_interfaces.h"
+#include "platform/com/connection_point.h"
+#include "platform/com/control_widget.h"
+#include "sundrykit/bitmap.h"
+
+class HandWidget;
+
+// The hand control ("Cardfan1.Hand"): IHand over a HandModel, the events _IHandEvents through
+// its connection point, and the HandWidget it hands its host.
+class Cardfan : public com::ComObject<IHand, IConnectionPointContainer, IControlWidget> {
+  public:
+    Cardfan();
+    ~Cardfan() override;
+
+    HRESULT put_BackColor(OLE_COLOR colour) override;
+    HRESULT get_BackColor(OLE_COLOR* colour) override;
+    HRESULT put_FillColor(OLE_COLOR colour) override;
+    HRESULT get_FillColor(OLE_COLOR* colour) override;
+    HRESULT put_ForeColor(OLE_COLOR colour) override;
+    HRESULT get_ForeColor(OLE_COLOR* colour) override;
+    HRESULT putref_Picture(IDispatch* picture) override;
+    HRESULT put_Picture(IDispatch* picture) override;
+    HRESULT get_Picture(IDispatch** picture) override;
+    HRESULT ShowCards(int32_t show) override;
+    HRESULT AddCard(int16_t nCard, int16_t nPos) override;
+    HRESULT RemoveCard(int16_t nPos) override;
+    HRESULT AddSpace(int16_t nPos, float nSpace) override;
+    HRESULT SetVerticalMode(int16_t nVertical) override;
+    HRESULT GetCard(int16_t nCardPos, int16_t* pCardNo) override;
+    HRESULT ShowCtrl(int32_t bShow) override;
+    HRESULT SetCardSpacing(double nCardSpacing) override;
+    HRESULT Enable(int32_t bEnable) override;
+    HRESULT FindCard(int16_t nCard, int16_t* pCardPos) override;
+    HRESULT GetCardResource(int16_t nCard, int32_t* pInstance, int32_t* pResId) override;
+    HRESULT GetCardBitmap(int16_t nCard, std::vector<uint8_t>* bitmap) override;
+    HRESULT SetDirection(int16_t nDirection) override;
+    HRESULT UndoCard() override;
+    HRESULT SetCardsSize(int32_t bLarge) override;
+    HRESULT ChangeSuitSpace(double nSuitSpace) override;
+    HRESULT DrawCard(QPainter* hDC, int32_t x, int32_t y, int32_t nCardNum) override;
+    HRESULT SetTeacher(int32_t bTeacher) override;
+    HRESULT SetHeartsStatusPassing(int32_t bPassing, int16_t nPos1, int16_t nPos2,
+                                   int16_t nPos3) override;
+
+    HRESULT Invoke(DISPID dispid, const std::vector<com::Variant>& args,
+                   com::Variant* result) override;
+    HRESULT FindConnectionPoint(const IID& iid, IConnectionPoint** point) override;
+    QWidget* GetWidget() override;
+
+    // The description of the last refusal that carries one ("Illegal Card", ...), empty before.
+    const std::string& error_description() const { return error_description_; }
+
+  protected:
+    void* FindInterface(const IID& iid) override;
+
+  private:
+    HRESULT Answer(HandRefusal refusal);
+    void Repaint();
+    void Raise(const HandEvent& event);
+
+    HandModel model_;
+    com::ComPtr<com::ConnectionPoint> events_;
+    QPointer<HandWidget> widget_;
+    Bitmap small_faces_;
+    OLE_COLOR back_colour_ = 0;
+    OLE_COLOR fill_colour_ = 0x0000FFFF;
+    OLE_COLOR fore_colour_ = 0;
+    com::ComPtr<IDispatch> picture_;
+    std::string error_description_;
+};

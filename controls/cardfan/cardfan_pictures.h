@@ -1,0 +1,8 @@
+#pragma once
+
+#include "sundrykit/module_instance.h"
+
+// The module whose pictures the Cardfan controls draw (compiled in by quillory_add_art).
+inline ModuleInstance CardfanPictures() {
+    return ModuleInstance{"cardfan"};
+}

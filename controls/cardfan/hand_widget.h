@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+#include "controls/cardfan/hand_model.h"
+#include "sundrykit/bitmap.h"
+
+// The window of the hand control: paints the felt and the cards of a HandModel and turns the
+// left mouse button into the model's clicks, reporting the events they raise.
+class HandWidget : public QWidget {
+  public:
+    using EventSink = std::function<void(const HandEvent&)>;
+
+    HandWidget(HandModel& model, EventSink sink, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+
+  protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void Report(const std::vector<HandEvent>& events);
+
+    HandModel& model_;
+    EventSink sink_;
+    Bitmap back_;
+    Bitmap felt_across_;
+    Bitmap felt_upright_;
+    Bitmap small_faces_;
+    Bitmap large_faces_;
+};

@@ -1,0 +1,194 @@
+// The Cardfan module as its hosts see it: registered, created by ProgID, embedded, clicked.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTest>
+#include <QWidget>
+
+#include <array>
+
+#include "controls/cardfan/cardfan_ids.h"
+#include "controls/cardfan/icard_x.h"
+#include "controls/cardfan/ihand.h"
+#include "controls/cardfan/tests/event_recorder.h"
+#include "platform/com/connection_interfaces.h"
+#include "platform/com/control_widget.h"
+#include "platform/com/creation.h"
+#include "platform/com/module_loader.h"
+#include "platform/com/version_check.h"
+#include "platform/registry/registry_store.h"
+#include "testing/scoped_environment.h"
+#include "testing/scratch_folder.h"
+
+namespace {
+
+using com::ComPtr;
+
+constexpr std::array<int16_t, 13> kHand = {0, 1, 2, 13, 14, 15, 16, 26, 27, 28, 39, 40, 41};
+
+template <class T>
+ComPtr<T> Create(const char* prog_id, const IID& iid) {
+    ComPtr<T> object;
+    EXPECT_EQ(CoCreateInstance(prog_id, nullptr, CLSCTX_INPROC_SERVER, iid, object.PutVoid()), S_OK)
+        << prog_id;
+    return object;
+}
+
+QWidget* WidgetOf(IUnknown* control) {
+    ComPtr<IControlWidget> widget;
+    EXPECT_EQ(control->QueryInterface(IID_IControlWidget, widget.PutVoid()), S_OK);
+    return widget ? widget->GetWidget() : nullptr;
+}
+
+// Saves a picture of the control into the build's screenshot folder for a person to look at.
+void SaveScreenshot(QWidget* widget, const QString& name) {
+    const QDir folder(SCREENSHOT_FOLDER);
+    ASSERT_TRUE(folder.mkpath("."));
+    EXPECT_TRUE(widget->grab().save(folder.filePath(name + ".png")));
+}
+
+class CardfanModule : public ::testing::Test {
+  protected:
+    // Each test registers the module into a store of its own: tests run side by side.
+
+    void SetUp() override { ASSERT_EQ(com::RegisterModuleFile(CARDFAN_MODULE), S_OK); }
+
+    // A hand with suit gaps, faces up and selectable, on the side of the table given.
+    ComPtr<IHand> Hand(int16_t direction, bool large = false) {
+        ComPtr<IHand> hand = Create<IHand>("Cardfan1.Hand", IID_IHand);
+        for (int16_t i = 0; i < 13; ++i) {
+            EXPECT_EQ(hand->AddCard(kHand[i], i), S_OK);
+        }
+        for (int16_t gap : {3, 7, 10}) {
+            EXPECT_EQ(hand->AddSpace(gap, 0.3f), S_OK);
+        }
+        hand->SetDirection(direction);
+        hand->SetCardsSize(large);
+        hand->ShowCtrl(1);
+        hand->ShowCards(1);
+        hand->Enable(1);
+        QWidget* widget = WidgetOf(hand.get());
+        widget->resize(widget->sizeHint());
+        widget->show();
+        return hand;
+    }
+
+    ComPtr<EventRecorder> Advise(IUnknown* control) {
+        ComPtr<IConnectionPointContainer> container;
+        EXPECT_EQ(control->QueryInterface(IID_IConnectionPointContainer, container.PutVoid()),
+                  S_OK);
+        ComPtr<IConnectionPoint> point;
+        EXPECT_EQ(container->FindConnectionPoint(DIID__IHandEvents, point.Put()), S_OK);
+        ComPtr<EventRecorder> recorder = com::MakeObject<EventRecorder>(DIID__IHandEvents);
+        uint32_t cookie = 0;
+        EXPECT_EQ(point->Advise(recorder->Identity(), &cookie), S_OK);
+        return recorder;
+    }
+
+    testing_support::ScratchFolder store_;
+    testing_support::ScopedEnvironment registry_{"QUILLORY_REGISTRY",
+                                                 (store_.path() / "registry").c_str()};
+};
+
+TEST_F(CardfanModule, RegistersItsClassesUnderTheirProgIds) {
+    for (const auto& [prog_id, description] :
+         {std::pair{"Cardfan1.Hand", "Hand Class"}, {"Cardfan.CardX", "CardX Class"}}) {
+        const auto value = registry::ReadValue(registry::Hive::ClassesRoot, prog_id, "");
+        ASSERT_TRUE(value) << prog_id;
+        EXPECT_EQ(std::get<std::string>(*value), description);
+    }
+    ComPtr<IHand> hand = Create<IHand>("Cardfan1.Hand.1", IID_IHand);
+    ComPtr<ICardX> trick = Create<ICardX>("Cardfan.CardX", IID_ICardX);
+    EXPECT_TRUE(hand && trick);
+}
+
+TEST_F(CardfanModule, VersionCheckAnswersThree) {
+    ComPtr<IVersionCheck> check =
+        Create<IVersionCheck>("Cardfan.CardfanVerCheck", IID_ICardfanVerCheck);
+    ASSERT_TRUE(check);
+    int32_t version = 0;
+    EXPECT_EQ(check->get_Version(&version), S_OK);
+    EXPECT_EQ(version, 3);
+    com::Variant answer;
+    EXPECT_EQ(check->Invoke(com::kDispidVersion, {}, &answer), S_OK);
+    EXPECT_EQ(answer, com::Variant(int32_t{3}));
+}
+
+TEST_F(CardfanModule, DoubleClickOnACardRaisesCardSelectWithTheSlot) {
+    ComPtr<IHand> hand = Hand(2);
+    ComPtr<EventRecorder> recorder = Advise(hand.get());
+    QWidget* widget = WidgetOf(hand.get());
+    // The hand is centred at 65 and dropped by 10; slot 5 starts 67 pixels in.
+    const QPoint on_slot5(65 + 67 + 3, 40);
+    QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, on_slot5);
+
+    ASSERT_EQ(recorder->events.size(), 1u);
+    EXPECT_EQ(recorder->events[0].dispid, hand_event::kCardSelect);
+    EXPECT_EQ(recorder->events[0].args,
+              (std::vector<com::Variant>{com::Variant(int32_t{135}), com::Variant(int32_t{40}),
+                                         com::Variant(int16_t{5})}));
+    int16_t card = -1;
+    EXPECT_EQ(hand->GetCard(5, &card), S_OK);
+    EXPECT_EQ(card, 15);
+}
+
+TEST_F(CardfanModule, ClicksWhilePassingRaiseCardClick) {
+    ComPtr<IHand> hand = Hand(2);
+    ComPtr<EventRecorder> recorder = Advise(hand.get());
+    ASSERT_EQ(hand->SetHeartsStatusPassing(0, 0, 0, 0), S_OK);
+    QTest::mouseClick(WidgetOf(hand.get()), Qt::LeftButton, Qt::NoModifier, QPoint(65 + 3, 40));
+    ASSERT_EQ(recorder->events.size(), 1u);
+    EXPECT_EQ(recorder->events[0].dispid, hand_event::kCardClick);
+    EXPECT_EQ(recorder->events[0].args[2], com::Variant(int16_t{0}));
+}
+
+TEST_F(CardfanModule, ScreenshotsOfTypicalHands) {
+    {
+        // The player's own hand: one card chosen, received hearts not shown.
+        ComPtr<IHand> hand = Hand(2);
+        QTest::mouseClick(WidgetOf(hand.get()), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(65 + 114 + 3, 40));
+        SaveScreenshot(WidgetOf(hand.get()), "cardfan_hand_bottom");
+    }
+    {
+        ComPtr<IHand> hand = Hand(2, true);
+        SaveScreenshot(WidgetOf(hand.get()), "cardfan_hand_bottom_large");
+    }
+    {
+        ComPtr<IHand> hand = Hand(0);
+        hand->ShowCards(0);
+        SaveScreenshot(WidgetOf(hand.get()), "cardfan_hand_top_backs");
+    }
+    {
+        ComPtr<IHand> hand = Hand(1);
+        hand->SetVerticalMode(1);
+        SaveScreenshot(WidgetOf(hand.get()), "cardfan_hand_side_rows");
+    }
+    {
+        ComPtr<IHand> hand = Hand(3);
+        hand->SetVerticalMode(1);
+        hand->ShowCards(0);
+        SaveScreenshot(WidgetOf(hand.get()), "cardfan_hand_side_backs");
+    }
+    {
+        ComPtr<IHand> hand = Hand(2);
+        hand->SetHeartsStatusPassing(1, 7, 8, 9);
+        SaveScreenshot(WidgetOf(hand.get()), "cardfan_hand_received_hearts");
+    }
+}
+
+TEST_F(CardfanModule, TrickCardShowsAFaceOrTheEmptyCard) {
+    ComPtr<ICardX> trick = Create<ICardX>("Cardfan.CardX", IID_ICardX);
+    QWidget* widget = WidgetOf(trick.get());
+    widget->resize(widget->sizeHint());
+    EXPECT_EQ(trick->ShowCtrlWindow(5), 0);
+    EXPECT_EQ(trick->ShowCtrlWindow(5), 1);
+    EXPECT_EQ(trick->SetTrickCard(51), S_OK);
+    SaveScreenshot(widget, "cardfan_trick_ace_of_spades");
+    EXPECT_EQ(trick->Clear(), S_OK);
+    SaveScreenshot(widget, "cardfan_trick_empty");
+    EXPECT_EQ(trick->ShowCtrlWindow(0), 1);
+    EXPECT_TRUE(widget->isHidden());
+}
+
+}  // namespace

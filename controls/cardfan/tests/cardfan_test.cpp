@@ -1,0 +1,119 @@
+#include "controls/cardfan/cardfan.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "controls/cardfan/cardfan_ids.h"
+
+namespace {
+
+using com::Variant;
+
+class CardfanTest : public ::testing::Test {
+  protected:
+    com::ComPtr<Cardfan> hand_ = com::MakeObject<Cardfan>();
+};
+
+TEST_F(CardfanTest, RefusalsCarryTheirResultAndText) {
+    struct Case {
+        const char* label;
+        std::function<HRESULT(Cardfan&)> call;
+        HRESULT hr;
+        const char* text;
+    };
+    int16_t out = 0;
+    const Case cases[] = {
+        {"card above 51", [](Cardfan& h) { return h.AddCard(52, 0); }, DISP_E_EXCEPTION,
+         "Illegal Card"},
+        {"card below -1", [](Cardfan& h) { return h.AddCard(-2, 0); }, DISP_E_EXCEPTION,
+         "Illegal Card"},
+        {"slot of AddCard", [](Cardfan& h) { return h.AddCard(3, 13); }, DISP_E_EXCEPTION,
+         "Illegal Card position"},
+        {"slot of RemoveCard", [](Cardfan& h) { return h.RemoveCard(-1); }, DISP_E_EXCEPTION,
+         "Illegal Card position"},
+        {"empty undo", [](Cardfan& h) { return h.UndoCard(); }, DISP_E_EXCEPTION,
+         "Nothing to Undo"},
+        {"slot of AddSpace", [](Cardfan& h) { return h.AddSpace(13, 0.5f); }, E_INVALIDARG, ""},
+        {"slot of GetCard", [&out](Cardfan& h) { return h.GetCard(-1, &out); }, E_INVALIDARG, ""},
+        {"slot of passing", [](Cardfan& h) { return h.SetHeartsStatusPassing(1, 0, 1, 20); },
+         E_INVALIDARG, ""},
+        {"DrawCard without a surface", [](Cardfan& h) { return h.DrawCard(nullptr, 0, 0, 3); },
+         E_INVALIDARG, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        com::ComPtr<Cardfan> hand = com::MakeObject<Cardfan>();
+        EXPECT_EQ(c.call(*hand), c.hr);
+        EXPECT_EQ(hand->error_description(), c.text);
+    }
+}
+
+TEST_F(CardfanTest, InvokeReachesEveryMethodByItsDispid) {
+    using namespace hand_dispid;
+    Variant answer;
+    EXPECT_EQ(hand_->Invoke(kAddCard, {Variant(int16_t{7}), Variant(int16_t{0})}, nullptr), S_OK);
+    EXPECT_EQ(hand_->Invoke(kAddCard, {Variant(int32_t{9}), Variant(int32_t{1})}, nullptr), S_OK);
+    EXPECT_EQ(hand_->Invoke(kGetCard, {Variant(int16_t{1})}, &answer), S_OK);
+    EXPECT_EQ(answer, Variant(int16_t{9}));
+    EXPECT_EQ(hand_->Invoke(kFindCard, {Variant(int16_t{8})}, &answer), S_OK);
+    EXPECT_EQ(answer, Variant(int16_t{0}));
+    EXPECT_EQ(hand_->Invoke(kRemoveCard, {Variant(int16_t{0})}, nullptr), S_OK);
+    EXPECT_EQ(hand_->Invoke(kUndoCard, {}, nullptr), S_OK);
+    EXPECT_EQ(hand_->Invoke(kAddSpace, {Variant(int16_t{1}), Variant(0.5)}, nullptr), S_OK);
+    EXPECT_EQ(hand_->Invoke(kSetHeartsStatusPassing,
+                            {Variant(int32_t{0}), Variant(int16_t{0}), Variant(int16_t{0}),
+                             Variant(int16_t{0})},
+                            nullptr),
+              S_OK);
+    for (DISPID dispid : {kShowCards, kShowCtrl, kEnable, kSetCardsSize, kSetTeacher}) {
+        EXPECT_EQ(hand_->Invoke(dispid, {Variant(int32_t{1})}, nullptr), S_OK) << dispid;
+    }
+    for (DISPID dispid : {kSetVerticalMode, kSetDirection, kGetCardResource, kGetCardBitmap}) {
+        EXPECT_EQ(hand_->Invoke(dispid, {Variant(int16_t{2})}, nullptr), S_OK) << dispid;
+    }
+    for (DISPID dispid : {kSetCardSpacing, kChangeSuitSpace}) {
+        EXPECT_EQ(hand_->Invoke(dispid, {Variant(0.25)}, nullptr), S_OK) << dispid;
+    }
+
+    EXPECT_EQ(hand_->Invoke(kAddCard, {Variant(int16_t{60}), Variant(int16_t{0})}, nullptr),
+              DISP_E_EXCEPTION);
+    EXPECT_EQ(hand_->Invoke(kAddCard, {Variant(int16_t{1})}, nullptr), DISP_E_BADPARAMCOUNT);
+    EXPECT_EQ(hand_->Invoke(kAddCard, {Variant("one"), Variant(int16_t{0})}, nullptr),
+              DISP_E_TYPEMISMATCH);
+    EXPECT_EQ(hand_->Invoke(kDrawCard, {}, nullptr), DISP_E_TYPEMISMATCH);
+    EXPECT_EQ(hand_->Invoke(99, {}, nullptr), DISP_E_MEMBERNOTFOUND);
+}
+
+TEST_F(CardfanTest, StockPropertiesAreStoredAndReported) {
+    using namespace hand_dispid;
+    Variant answer;
+    EXPECT_EQ(hand_->Invoke(kFillColor, {}, &answer), S_OK);
+    EXPECT_EQ(answer, Variant(uint32_t{0x0000FFFF}));
+    EXPECT_EQ(hand_->Invoke(kBackColor, {Variant(uint32_t{0x00123456})}, nullptr), S_OK);
+    OLE_COLOR colour = 0;
+    EXPECT_EQ(hand_->get_BackColor(&colour), S_OK);
+    EXPECT_EQ(colour, 0x00123456u);
+
+    com::ComPtr<Cardfan> picture = com::MakeObject<Cardfan>();
+    EXPECT_EQ(hand_->putref_Picture(picture.get()), S_OK);
+    com::ComPtr<IDispatch> back;
+    EXPECT_EQ(hand_->get_Picture(back.Put()), S_OK);
+    EXPECT_EQ(back.get(), static_cast<IDispatch*>(picture.get()));
+}
+
+TEST_F(CardfanTest, DrawCardCopiesASmallFaceWhateverTheCardSize) {
+    hand_->SetCardsSize(1);
+    QImage surface(120, 80, QImage::Format_ARGB32_Premultiplied);
+    surface.fill(Qt::transparent);
+    QPainter painter(&surface);
+    EXPECT_EQ(hand_->DrawCard(&painter, 60, 5, 51), S_OK);
+    EXPECT_EQ(hand_->DrawCard(&painter, 0, 0, 52), E_INVALIDARG);
+    painter.end();
+    EXPECT_NE(qAlpha(surface.pixel(60 + 26, 5 + 33)), 0);
+    EXPECT_EQ(qAlpha(surface.pixel(60 + 26, 5 + 70)), 0);  // 67 high, not 75
+    EXPECT_EQ(qAlpha(surface.pixel(20, 40)), 0);
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWidget>
+
+#include "controls/cardfan/trick_card_model.h"
+#include "sundrykit/bitmap.h"
+
+// The window of the trick-card control: paints what its TrickCardModel shows.
+class TrickCardWidget : public QWidget {
+  public:
+    explicit TrickCardWidget(const TrickCardModel& model, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    const TrickCardModel& model_;
+    Bitmap faces_;
+    Bitmap empty_card_;
+};

@@ -1,0 +1,116 @@
+#include "sundrykit/bitmap.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+// A device-independent picture file opens with a 14-byte file header, then the information
+// header.
+constexpr qsizetype kFileHeaderSize = 14;
+
+QString ResourcePath(const ModuleInstance& instance, int resource_id, const char* extension) {
+    return QStringLiteral(":/%1/bitmaps/%2.%3")
+        .arg(instance.name)
+        .arg(resource_id)
+        .arg(QLatin1String(extension));
+}
+
+}  // namespace
+
+Bitmap::Bitmap() {
+    log_.SetClassName("Bitmap");
+}
+
+Bitmap::Bitmap(const ModuleInstance& instance, int resource_id)
+    : instance_(instance), resource_id_(resource_id) {
+    log_.SetClassName("Bitmap");
+}
+
+Bitmap::~Bitmap() = default;
+
+void Bitmap::SetResource(const ModuleInstance& instance, int resource_id) {
+    instance_ = instance;
+    resource_id_ = resource_id;
+}
+
+void Bitmap::Attach(const QPixmap& picture, const sundrykit::Palette& palette) {
+    picture_ = picture;
+    if (!palette.isEmpty()) {
+        palette_ = palette;
+    }
+    loaded_ = true;
+}
+
+QPixmap Bitmap::Load() {
+    if (!loaded_) {
+        loaded_ = true;
+        LoadResource();
+    }
+    return picture_.value_or(QPixmap());
+}
+
+void Bitmap::LoadResource() {
+    QByteArray data;
+    for (const char* extension : {"bmp", "png"}) {
+        QFile file(ResourcePath(instance_, resource_id_, extension));
+        if (file.open(QIODevice::ReadOnly)) {
+            data = file.readAll();
+            break;
+        }
+    }
+    if (data.isEmpty()) {
+        log_.Add(DebugError, "Load - no picture #%d in module '%s'", resource_id_,
+                 instance_.name.toUtf8().constData());
+        return;
+    }
+    if (data.startsWith("BM") && data.size() > kFileHeaderSize) {
+        sundrykit::Palette palette = sundrykit::BuildPalette(
+            std::span(reinterpret_cast<const uint8_t*>(data.constData()) + kFileHeaderSize,
+                      static_cast<size_t>(data.size() - kFileHeaderSize)));
+        if (!palette.isEmpty()) {
+            palette_ = std::move(palette);
+        }
+    }
+    picture_ = QPixmap::fromImage(QImage::fromData(data));
+    if (picture_->isNull()) {
+        log_.Add(DebugError, "Load - picture #%d in module '%s' cannot be decoded", resource_id_,
+                 instance_.name.toUtf8().constData());
+    }
+}
+
+void Bitmap::GetSize(int& width, int& height) {
+    GetBitmapSize(Load(), width, height);
+}
+
+void Bitmap::GetBitmapSize(const QPixmap& picture, int& width, int& height) {
+    // A null picture measures 0 by 0.
+    width = picture.width();
+    height = picture.height();
+}
+
+void Bitmap::Draw(QPainter& painter, int x, int y) {
+    DrawPart(painter, x, y, 0, 0, 0, 0);
+}
+
+bool Bitmap::DrawPart(QPainter& painter, int x, int y, int source_x, int source_y, int width,
+                      int height) {
+    const QPixmap picture = Load();
+    if (picture.isNull()) {
+        return true;
+    }
+    if (width == 0 && height == 0) {
+        width = picture.width();
+        height = picture.height();
+    }
+    // An empty rectangle copies nothing (Qt would read 0 as "to the picture's edge").
+    if (width <= 0 || height <= 0) {
+        return true;
+    }
+    const QPainter::CompositionMode mode = painter.compositionMode();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawPixmap(x, y, picture, source_x, source_y, width, height);
+    painter.setCompositionMode(mode);
+    return true;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QPixmap>
+#include <optional>
+
+#include "outside/logging/logging.h"
+#include "sundrykit/bitmap_palette.h"
+#include "sundrykit/module_instance.h"
+
+class QPainter;
+
+// A picture resource of a module with its palette, loaded on first use and then kept. Copies
+// share the picture; a copy made before loading names the same resource and loads on its own.
+class Bitmap {
+  public:
+    Bitmap();
+    Bitmap(const ModuleInstance& instance, int resource_id);
+    Bitmap(const Bitmap&) = default;
+    Bitmap& operator=(const Bitmap&) = default;
+    virtual ~Bitmap();
+
+    // Names the picture; a picture already loaded stays.
+    void SetResource(const ModuleInstance& instance, int resource_id);
+    // Takes over a picture composed elsewhere and marks this object loaded. A non-empty palette
+    // (another Bitmap's, say) replaces this object's; an empty one leaves it as it was.
+    void Attach(const QPixmap& picture, const sundrykit::Palette& palette = {});
+
+    // The picture, loaded on the first call; a null picture when the resource is missing, which
+    // is not looked for again.
+    QPixmap Load();
+    // Width and height of the picture in pixels, 0 and 0 when it is missing.
+    void GetSize(int& width, int& height);
+    static void GetBitmapSize(const QPixmap& picture, int& width, int& height);
+
+    // Copies the whole picture with its top-left corner at (x, y).
+    void Draw(QPainter& painter, int x, int y);
+    // Copies the rectangle of the given size at (source_x, source_y) of the picture to (x, y);
+    // a width and height of both 0 copy the whole picture. Returns true.
+    bool DrawPart(QPainter& painter, int x, int y, int source_x, int source_y, int width,
+                  int height);
+
+    const sundrykit::Palette& palette() const { return palette_; }
+
+  private:
+    void LoadResource();
+
+    bool loaded_ = false;
+    // Made only once loaded, so that a Bitmap may exist before the GUI application.
+    std::optional<QPixmap> picture_;
+    sundrykit::Palette palette_;
+    ModuleInstance instance_;
+    int resource_id_ = 0;
+    Logging log_;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// Names the module whose pictures a Bitmap draws. Each module compiles its pictures as Qt
+// resources under its own prefix: resource "#<id>" of module "cardfan" is the file
+// ":/cardfan/bitmaps/<id>.bmp" (or ".png").
+struct ModuleInstance {
+    QString name;
+};

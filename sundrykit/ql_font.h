@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// A font made from a height, a weight on the 100 (thin) to 900 (black) scale and a face name.
+// The height is the character height in pixels (its sign is ignored; 0 keeps the default
+// size); a weight of 0 means normal.
+class QLfont {
+  public:
+    QLfont(int height, int weight, const QString& face);
+    virtual ~QLfont();
+
+    const QFont& GetFont() const { return font_; }
+
+  private:
+    QFont font_;
+};
+
+// The face of the table's texts and cards.
+class TextFont : public QLfont {
+  public:
+    TextFont(int height, int weight) : QLfont(height, weight, QStringLiteral("Tahoma")) {}
+};
+
+class CardFont : public QLfont {
+  public:
+    CardFont(int height, int weight) : QLfont(height, weight, QStringLiteral("Tahoma")) {}
+};

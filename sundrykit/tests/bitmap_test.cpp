@@ -1,0 +1,173 @@
+#include "sundrykit/bitmap.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QResource>
+
+namespace {
+
+const ModuleInstance kTestModule{"kittest"};
+constexpr QRgb kRed = 0xFFFF0000;
+constexpr QRgb kGreen = 0xFF00FF00;
+constexpr QRgb kBlue = 0xFF0000FF;
+constexpr QRgb kWhite = 0xFFFFFFFF;
+
+QSize SizeOf(Bitmap& bitmap) {
+    int width = -1;
+    int height = -1;
+    bitmap.GetSize(width, height);
+    return QSize(width, height);
+}
+
+// A white 8 x 8 canvas for drawing tests.
+class Canvas {
+  public:
+    Canvas() : image_(8, 8, QImage::Format_ARGB32) { image_.fill(kWhite); }
+
+    QPainter& painter() {
+        if (!painter_.isActive()) {
+            painter_.begin(&image_);
+        }
+        return painter_;
+    }
+    // The canvas after drawing; each row as a string of r, g, b and '.' for white.
+    std::vector<std::string> Rows() {
+        painter_.end();
+        std::vector<std::string> rows;
+        for (int y = 0; y < image_.height(); ++y) {
+            std::string row;
+            for (int x = 0; x < image_.width(); ++x) {
+                const QRgb pixel = image_.pixel(x, y);
+                row += pixel == kRed ? 'r' : pixel == kGreen ? 'g' : pixel == kBlue ? 'b' : '.';
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    }
+
+  private:
+    QImage image_;
+    QPainter painter_;
+};
+
+TEST(Bitmap, LoadsPicturesOfTheModuleByIdWithTheirPalettes) {
+    Bitmap eight_bit(kTestModule, 101);
+    EXPECT_EQ(SizeOf(eight_bit), QSize(4, 3));
+    EXPECT_EQ(eight_bit.palette().size(), 256);
+    EXPECT_EQ(eight_bit.palette()[1], kRed);
+
+    Bitmap true_colour(kTestModule, 102);
+    EXPECT_EQ(SizeOf(true_colour), QSize(5, 2));
+    EXPECT_TRUE(true_colour.palette().isEmpty());
+
+    Bitmap png(kTestModule, 103);
+    EXPECT_EQ(SizeOf(png), QSize(6, 4));
+
+    Bitmap named_later;
+    named_later.SetResource(kTestModule, 102);
+    EXPECT_EQ(named_later.Load().size(), QSize(5, 2));
+}
+
+TEST(Bitmap, DrawsTheWholePictureOrAPart) {
+    // Picture 101 is 4 x 3: two rows "rrgg", then "bbbb".
+    struct DrawCase {
+        const char* label;
+        int source_x, source_y, width, height;
+        std::vector<std::string> rows;
+    };
+    const DrawCase cases[] = {
+        {"0 by 0 is the whole picture",
+         0,
+         0,
+         0,
+         0,
+         {"........", ".rrgg...", ".rrgg...", ".bbbb...", "........"}},
+        {"a part", 1, 1, 2, 2, {"........", ".rg.....", ".bb.....", "........", "........"}},
+        {"0 wide and 5 high is nothing",
+         0,
+         0,
+         0,
+         5,
+         {"........", "........", "........", "........", "........"}},
+    };
+    for (const DrawCase& c : cases) {
+        Bitmap bitmap(kTestModule, 101);
+        Canvas canvas;
+        EXPECT_TRUE(
+            bitmap.DrawPart(canvas.painter(), 1, 1, c.source_x, c.source_y, c.width, c.height))
+            << c.label;
+        std::vector<std::string> rows = canvas.Rows();
+        rows.resize(5);
+        EXPECT_EQ(rows, c.rows) << c.label;
+    }
+
+    Bitmap bitmap(kTestModule, 101);
+    Canvas canvas;
+    bitmap.Draw(canvas.painter(), 4, 5);
+    const std::vector<std::string> rows = canvas.Rows();
+    EXPECT_EQ(rows[5], "....rrgg");
+    EXPECT_EQ(rows[7], "....bbbb");
+}
+
+TEST(Bitmap, MissingResourceDrawsNothingAndIsLookedUpOnce) {
+    Bitmap missing(ModuleInstance{"kitlate"}, 7);
+    EXPECT_EQ(SizeOf(missing), QSize(0, 0));
+    Canvas canvas;
+    missing.Draw(canvas.painter(), 0, 0);
+    EXPECT_EQ(canvas.Rows()[0], "........");
+
+    // The picture appears later: the object that looked already keeps its answer.
+    ASSERT_TRUE(QResource::registerResource(QStringLiteral(LATE_PICTURES_RCC)));
+    EXPECT_EQ(SizeOf(missing), QSize(0, 0));
+    EXPECT_TRUE(missing.Load().isNull());
+    Bitmap fresh(ModuleInstance{"kitlate"}, 7);
+    EXPECT_EQ(SizeOf(fresh), QSize(7, 7));
+    QResource::unregisterResource(QStringLiteral(LATE_PICTURES_RCC));
+
+    Bitmap unnamed;
+    EXPECT_EQ(SizeOf(unnamed), QSize(0, 0));
+}
+
+TEST(Bitmap, AttachTakesAComposedPictureAndMayBorrowAPalette) {
+    Bitmap owner(kTestModule, 101);
+    owner.Load();
+    QPixmap composed(3, 2);
+    composed.fill(Qt::blue);
+    {
+        Bitmap borrower(kTestModule, 102);
+        borrower.Attach(composed, owner.palette());
+        EXPECT_EQ(SizeOf(borrower), QSize(3, 2));
+        EXPECT_EQ(borrower.palette(), owner.palette());
+    }
+    // The borrower is gone; the owner's palette and picture are whole.
+    EXPECT_EQ(owner.palette().size(), 256);
+    EXPECT_EQ(SizeOf(owner), QSize(4, 3));
+
+    Bitmap own_palette(kTestModule, 101);
+    own_palette.Load();
+    own_palette.Attach(composed);
+    EXPECT_EQ(own_palette.palette().size(), 256);
+    EXPECT_EQ(SizeOf(own_palette), QSize(3, 2));
+}
+
+TEST(Bitmap, CopiesShareTheLoadedPictureAndOutliveEachOther) {
+    auto original = std::make_unique<Bitmap>(kTestModule, 101);
+    Bitmap copy_before_load(*original);
+    original->Load();
+    Bitmap copy_after_load(*original);
+    Bitmap assigned;
+    assigned = *original;
+    EXPECT_EQ(copy_after_load.Load().cacheKey(), original->Load().cacheKey());
+    original.reset();
+
+    EXPECT_EQ(SizeOf(copy_before_load), QSize(4, 3));
+    EXPECT_EQ(copy_before_load.palette().size(), 256);
+    Canvas canvas;
+    copy_after_load.Draw(canvas.painter(), 0, 0);
+    assigned.Draw(canvas.painter(), 4, 0);
+    EXPECT_EQ(canvas.Rows()[0], "rrggrrgg");
+}
+
+}  // namespace
