@@ -63,6 +63,7 @@ int32_t GameC::OnReceive(std::string /*sender*/, std::span<const uint8_t> messag
     static constexpr Route kRoutes[] = {
         {FuncGame_GetBoard, &GameC::BoardReceived, true, "FuncGame_GetBoard"},
         {FuncGame_GetFullInfo, &GameC::FullInfoReceived, true, "FuncGame_GetFullInfo"},
+        // The answer to a teaching board is logged under the name of the full state.
         {FuncGame_AnswerEducationBoard, &GameC::EducationBoardReceived, true,
          "FuncGame_GetFullInfo"},
         {FuncGame_GetHeartsPassStatus, &GameC::HeartsPassStatusReceived, true,
