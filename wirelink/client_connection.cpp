@@ -293,7 +293,7 @@ void ClientConnection::ServeSocket(const SocketPtr& socket) {
         }
     }
     if ((error && !WouldBlock(error)) || (!error && count == 0)) {
-        log_.Add(DebugNotice, "FDClose received");
+        log_.Add(DebugStep, "FDClose received");
         RemoveSocket(socket, error ? "read failed" : "closed by the server");
         DropIfEmpty();
         return;
