@@ -67,8 +67,9 @@ class Events {
     std::vector<Event> events_;
 };
 
-// A hand-driven server end for byte-exact tests: accepts client sockets on 127.0.0.1, reads
-// their MSG_CONNECT and lets the test write any bytes to any of them. Every wait is bounded.
+// A hand-driven end for byte-exact tests: accepts client sockets on 127.0.0.1 and reads their
+// MSG_CONNECT, or connects to a server, and lets the test write any bytes to any of its
+// sockets. Every wait is bounded.
 class RawPeer {
   public:
     RawPeer() : acceptor_(io_, asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {}
@@ -95,6 +96,19 @@ class RawPeer {
         }
         connect_texts_.push_back(std::string(frame->second.begin(), frame->second.end() - 1));
         return index;
+    }
+
+    // Connects a socket to a server, as a client that writes its frames by hand.
+    std::optional<size_t> Connect(uint16_t port) {
+        auto socket = std::make_unique<asio::ip::tcp::socket>(io_);
+        std::error_code error;
+        socket->connect(asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), port), error);
+        if (error) {
+            return std::nullopt;
+        }
+        sockets_.push_back(std::move(socket));
+        connect_texts_.emplace_back();
+        return sockets_.size() - 1;
     }
 
     const std::string& connect_text(size_t index) const { return connect_texts_[index]; }
