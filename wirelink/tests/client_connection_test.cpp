@@ -231,19 +231,15 @@ TEST_F(ClientAgainstRawPeer, OversizedMessageIsRefusedAndTheConnectionStays) {
 
 TEST(ClientConnection, FailedConnectReportsLossAtTheFirstSend) {
     Logging log;
-    uint16_t closed_port;
-    {
-        RawPeer peer;
-        closed_port = peer.port();
-    }
     Events received;
     ClientConnection client(1, log, std::make_shared<ManualTimers>());
+    // Host names are not looked up: only a dotted address opens a socket.
     EXPECT_FALSE(client.Start(
-        "127.0.0.1",
+        "localhost",
         [&](const uint8_t*, size_t, char kind, const std::string&) {
             received.Add({kind, {}, {}, 0});
         },
-        "ann", closed_port, 0));
+        "ann", 9, 0));
     client.Send(MSG_DATA, std::vector<uint8_t>(41, 0));
     ASSERT_TRUE(received.WaitFor(1));
     EXPECT_EQ(received.All()[0].kind, MSG_BROKEN);
