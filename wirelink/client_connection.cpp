@@ -167,8 +167,6 @@ void ClientConnection::WriteToAll(const std::vector<uint8_t>& frame, PendingMess
     bytes_sent_ += static_cast<uint32_t>(frame.size());
     for (auto it = sockets_.begin(); it != sockets_.end();) {
         SocketPtr socket = *it++;
-        log_.Add(DebugDetail, "Send message to Server. Length: %zu, (socket: %d)", frame.size(),
-                 socket->id());
         if (!socket->Write(frame)) {
             RemoveSocket(socket, "write failed");
         }
@@ -325,8 +323,6 @@ void ClientConnection::HandleFrames() {
             StopOnWorker(MSG_BROKEN);
             return;
         }
-        log_.Add(DebugDetail, "Handle Data Received. Length: %zu, Type %c", frame.consumed,
-                 frame.kind);
         HandleFrame(frame.kind, frame.payload);
     }
 }
