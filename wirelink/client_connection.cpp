@@ -395,10 +395,6 @@ void ClientConnection::TimeoutTick() {
     SendKeepAlive();
 }
 
-void ClientConnection::Stop(char kind) {
-    worker_.Post([this, kind] { StopOnWorker(kind); });
-}
-
 void ClientConnection::StopOnWorker(char kind) {
     if (stopped_) {
         return;

@@ -12,13 +12,12 @@ using namespace wirelink;
 TEST(SendBufferPool, FreedIndexGoesToTheBackAndSmallPoolIsAskedFirst) {
     CBuffers pool(3, 8, false);
     PoolBuffer* first = pool.GetBuffer(8);
-    PoolBuffer* second = pool.GetBuffer(8);
+    ASSERT_EQ(pool.GetBuffer(8)->index(), 1u);
     pool.FreeBuffer(first);
     EXPECT_EQ(pool.GetBuffer(1)->index(), 2u);
     EXPECT_EQ(pool.GetBuffer(1)->index(), 0u);
     EXPECT_EQ(pool.GetBuffer(1), nullptr);
     EXPECT_EQ(pool.GetBuffer(9), nullptr);
-    (void)second;
 
     SendBufferPool both(100, 1, 1, 10);
     PoolBuffer* small = both.GetBuffer(5);
