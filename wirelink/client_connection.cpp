@@ -1,0 +1,465 @@
+#include "wirelink/client_connection.h"
+
+#include <algorithm>
+#include <random>
+
+#include "platform/bytes/byte_reader.h"
+#include "wirelink/comm_frame.h"
+
+namespace wirelink {
+
+namespace {
+
+constexpr size_t kClientPoolBuffers = 1;
+constexpr int kReceiveBufferSize = 30000;
+constexpr std::chrono::seconds kConnectTimeout{10};
+// Catching up discards at most this much per read notice.
+constexpr size_t kCatchUpRead = 500000;
+
+}  // namespace
+
+int DrawSessionId() {
+    std::random_device source;
+    std::uniform_int_distribution<int> draw(1, kMaxSessionId);
+    return draw(source);
+}
+
+ClientConnection::ClientConnection(int sockets_wanted, const Logging& log,
+                                   std::shared_ptr<TimerSource> timers)
+    : log_(log),
+      timers_(std::move(timers)),
+      pool_(kMaxClientFrame, kClientPoolBuffers),
+      buffer_(kReceiveCapacity),
+      sockets_wanted_(std::max(sockets_wanted, 1)),
+      session_id_(DrawSessionId()),
+      ack_frame_(BuildFrame(MSG_ACK)) {
+    log_.SetClassName("client");
+}
+
+ClientConnection::~ClientConnection() {
+    Shutdown();
+}
+
+bool ClientConnection::Start(const std::string& host, ReceiveCallback receive,
+                             const std::string& user, uint16_t port, int timeout_seconds) {
+    host_ = host;
+    port_ = port;
+    user_ = user;
+    receive_ = std::move(receive);
+    timeout_seconds_ = timeout_seconds;
+    auto opened = std::make_shared<std::promise<bool>>();
+    std::future<bool> result = opened->get_future();
+    worker_.Post([this, opened] {
+        OpenSocket([this, opened](bool ok) {
+            if (ok && !stopped_) {
+                if (timeout_seconds_ > 0) {
+                    timeout_ = timers_->Start(worker_.io(), kTimeoutTimerId,
+                                              std::chrono::seconds(timeout_seconds_),
+                                              [this] { TimeoutTick(); });
+                }
+                keep_alive_ = timers_->Start(worker_.io(), kKeepAliveTimerId, kKeepAlivePeriod,
+                                             [this] { KeepAliveTick(); });
+                bytes_read_ = reads_ = 0;
+            }
+            opened->set_value(ok);
+        });
+    });
+    return result.get();
+}
+
+void ClientConnection::OpenSocket(std::function<void(bool)> done) {
+    std::error_code error;
+    asio::ip::address address = asio::ip::make_address(host_, error);
+    if (error) {
+        log_.Add(DebugError, "Connect failed rc=%d", error.value());
+        done(false);
+        return;
+    }
+    auto tcp = std::make_shared<asio::ip::tcp::socket>(worker_.io());
+    connecting_.push_back(tcp);
+    auto deadline = std::make_shared<asio::steady_timer>(worker_.io(), kConnectTimeout);
+    deadline->async_wait([tcp](std::error_code expired) {
+        if (!expired) {
+            std::error_code ignored;
+            tcp->close(ignored);
+        }
+    });
+    tcp->async_connect(
+        asio::ip::tcp::endpoint(address, port_),
+        [this, tcp, deadline, done = std::move(done)](std::error_code error) {
+            deadline->cancel();
+            connecting_.remove(tcp);
+            if (stopped_) {
+                done(false);
+                return;
+            }
+            if (error == asio::error::operation_aborted) {
+                log_.Add(DebugError, "select: Connect failed possibly from a timeout");
+                done(false);
+                return;
+            }
+            if (error) {
+                log_.Add(DebugError, "Connect failed rc=%d", error.value());
+                done(false);
+                return;
+            }
+            std::error_code ignored;
+            tcp->set_option(asio::socket_base::receive_buffer_size(kReceiveBufferSize), ignored);
+            auto socket = std::make_shared<StreamSocket>(std::move(*tcp), pool_, log_);
+            log_.Add(DebugStep, "GOING_TO_SEND_MSG_CONNECT");
+            std::vector<uint8_t> connect =
+                BuildFrame(MSG_CONNECT, ComposeConnectPayload(user_, session_id_, bytes_sent_));
+            if (!socket->Write(connect)) {
+                log_.Add(DebugError, "MSG_CONNECT failed");
+                done(false);
+                return;
+            }
+            Connected(socket);
+            done(true);
+        });
+}
+
+void ClientConnection::Connected(const SocketPtr& socket) {
+    sockets_.push_back(socket);
+    socket->SetWriteFailed([this, weak = std::weak_ptr<StreamSocket>(socket)] {
+        if (SocketPtr failed = weak.lock()) {
+            RemoveSocket(failed, "TCP send failed");
+            DropIfEmpty();
+        }
+    });
+    ArmRead(socket);
+}
+
+int ClientConnection::Send(char kind, std::span<const uint8_t> payload, AckCallback callback) {
+    if (payload.size() > kMaxClientMessage) {
+        log_.Add(DebugError, "Send - Message of %zu bytes refused: a frame carries at most %zu",
+                 payload.size(), kMaxClientMessage);
+        return -1;
+    }
+    if (stopped_outside_) {
+        return -1;
+    }
+    bool tracked = kind == MSG_KEEP_ALIVE || kind == MSG_DATA;
+    PendingMessage pending = MakePending(std::move(callback), tracked);
+    int number = pending.number;
+    worker_.Post([this, frame = BuildFrame(kind, payload), pending = std::move(pending),
+                  tracked]() mutable { WriteToAll(frame, tracked ? &pending : nullptr); });
+    return number;
+}
+
+PendingMessage ClientConnection::MakePending(AckCallback callback, bool tracked) {
+    return PendingMessage{std::move(callback), user_, timers_->NowMs(),
+                          tracked ? NextMessageNumber() : -1};
+}
+
+void ClientConnection::SendKeepAlive() {
+    PendingMessage pending = MakePending({}, true);
+    WriteToAll(BuildFrame(MSG_KEEP_ALIVE), &pending);
+}
+
+void ClientConnection::WriteToAll(const std::vector<uint8_t>& frame, PendingMessage* pending) {
+    if (stopped_) {
+        if (pending) {
+            pending->Settle(MSG_BROKEN, timers_->NowMs());
+        }
+        return;
+    }
+    bytes_sent_ += static_cast<uint32_t>(frame.size());
+    for (auto it = sockets_.begin(); it != sockets_.end();) {
+        SocketPtr socket = *it++;
+        if (!socket->Write(frame)) {
+            RemoveSocket(socket, "write failed");
+        }
+    }
+    if (pending) {
+        std::lock_guard lock(pending_mutex_);
+        pending_.push_back(std::move(*pending));
+    }
+    DropIfEmpty();
+}
+
+void ClientConnection::RemoveSocket(const SocketPtr& socket, const char* why) {
+    auto it = std::find(sockets_.begin(), sockets_.end(), socket);
+    if (it == sockets_.end()) {
+        return;
+    }
+    log_.Add(DebugNotice, "~CClientSubConnection(): %d (%s)", socket->id(), why);
+    socket->Close();
+    sockets_.erase(it);
+    WakeWaitingSockets();
+}
+
+void ClientConnection::DropIfEmpty() {
+    if (sockets_.empty() && !stopped_) {
+        StopOnWorker(MSG_BROKEN);
+    }
+}
+
+void ClientConnection::ArmRead(const SocketPtr& socket) {
+    socket->ArmRead([this, weak = std::weak_ptr<StreamSocket>(socket)] {
+        if (SocketPtr ready = weak.lock()) {
+            OnReadable(ready);
+        }
+    });
+}
+
+void ClientConnection::OnReadable(const SocketPtr& socket) {
+    if (socket->offset_in < 0) {
+        if (ReadPreamble(socket)) {
+            ServeSocket(socket);
+        }
+        return;
+    }
+    ServeSocket(socket);
+}
+
+bool ClientConnection::ReadPreamble(const SocketPtr& socket) {
+    std::vector<uint8_t>& preamble = socket->preamble;
+    size_t have = preamble.size();
+    preamble.resize(kOffsetFrameSize);
+    std::error_code error;
+    size_t count = socket->ReadSome({preamble.data() + have, kOffsetFrameSize - have}, error);
+    preamble.resize(have + count);
+    if (WouldBlock(error)) {
+        ArmRead(socket);
+        return false;
+    }
+    if (error || count == 0) {
+        log_.Add(DebugError, "ERRRRRROOOOOOORRRRRR !!!!! - %d", error.value());
+        RemoveSocket(socket, "closed before its offset");
+        DropIfEmpty();
+        return false;
+    }
+    log_.Add(DebugDetail, "MSG_OFFSET - iMsgSize = %zu, error = %d", count, error.value());
+    if (preamble.size() < kOffsetFrameSize) {
+        ArmRead(socket);
+        return false;
+    }
+    FrameRead frame = ReadFrame(preamble, kOffsetFrameSize);
+    bytes::ByteReader reader(frame.payload);
+    int32_t position = reader.ReadI32();
+    if (frame.status != FrameRead::Complete || frame.kind != MSG_OFFSET || !reader.ok() ||
+        position < 0) {
+        log_.Add(DebugError, "Socket %d sent a bad MSG_OFFSET preamble", socket->id());
+        RemoveSocket(socket, "bad preamble");
+        DropIfEmpty();
+        return false;
+    }
+    socket->offset_in = position;
+    log_.Add(DebugStep, "Socket %d receive m_nOffsetIn of %d", socket->id(), position);
+    return true;
+}
+
+void ClientConnection::ServeSocket(const SocketPtr& socket) {
+    if (stopped_ || socket->closed()) {
+        return;
+    }
+    int64_t gap = static_cast<int64_t>(offset_in_) - socket->offset_in;
+    if (gap < 0) {
+        // Ahead of the connection: it waits until other sockets have delivered the gap.
+        log_.Add(DebugDetail,
+                 "Negative Gap Socket %d conn.m_nOffsetIn is %d subConn.m_nOffsetIn is %d",
+                 socket->id(), offset_in_, socket->offset_in);
+        return;
+    }
+    std::error_code error;
+    size_t count = 0;
+    bool appended = false;
+    if (gap > 0) {
+        scratch_.resize(std::min<size_t>(static_cast<size_t>(gap), kCatchUpRead));
+        count = socket->ReadSome(scratch_, error);
+        if (!error && count > 0) {
+            socket->offset_in += static_cast<int32_t>(count);
+            log_.Add(DebugDetail, "iSockRet  (small): %zu", count);
+        }
+    } else {
+        std::span<uint8_t> space = buffer_.FreeSpace();
+        if (space.empty()) {
+            log_.Add(DebugError, "m_msgBuffer.GetBufferPosition failed");
+            StopOnWorker(MSG_BROKEN);
+            return;
+        }
+        count = socket->ReadSome(space, error);
+        if (!error && count > 0) {
+            silent_ = false;
+            buffer_.Added(count);
+            offset_in_ += static_cast<int32_t>(count);
+            socket->offset_in += static_cast<int32_t>(count);
+            bytes_read_ += count;
+            ++reads_;
+            appended = true;
+        }
+    }
+    if ((error && !WouldBlock(error)) || (!error && count == 0)) {
+        log_.Add(DebugStep, "FDClose received");
+        RemoveSocket(socket, error ? "read failed" : "closed by the server");
+        DropIfEmpty();
+        return;
+    }
+    ArmRead(socket);
+    if (appended) {
+        WakeWaitingSockets();
+        HandleFrames();
+    }
+}
+
+void ClientConnection::WakeWaitingSockets() {
+    for (const SocketPtr& socket : sockets_) {
+        if (socket->offset_in >= 0 && socket->offset_in <= offset_in_ && !socket->read_armed()) {
+            ArmRead(socket);
+        }
+    }
+}
+
+void ClientConnection::HandleFrames() {
+    while (!stopped_) {
+        FrameRead frame = buffer_.NextFrame();
+        if (frame.status == FrameRead::Incomplete) {
+            return;
+        }
+        if (frame.status == FrameRead::Bad) {
+            log_.Add(DebugError, "Corrupt stream: frame length %d at position %d", frame.length,
+                     offset_in_ - static_cast<int32_t>(buffer_.length()));
+            StopOnWorker(MSG_BROKEN);
+            return;
+        }
+        HandleFrame(frame.kind, frame.payload);
+    }
+}
+
+void ClientConnection::HandleFrame(char kind, std::span<const uint8_t> payload) {
+    switch (kind) {
+        case MSG_ACK: {
+            silent_ = false;
+            std::unique_lock lock(pending_mutex_);
+            if (pending_.empty()) {
+                return;
+            }
+            PendingMessage settled = std::move(pending_.front());
+            pending_.pop_front();
+            lock.unlock();
+            settled.Settle(MSG_ACK, timers_->NowMs());
+            return;
+        }
+        case MSG_DATA:
+            silent_ = false;
+            WriteToAll(ack_frame_, nullptr);
+            if (receive_ && !stopped_) {
+                receive_(payload.data(), payload.size(), MSG_DATA, user_);
+            }
+            return;
+        default:
+            log_.Add(DebugStep, "Other Message Type received. %c Length: %zu", kind,
+                     payload.size());
+    }
+}
+
+bool ClientConnection::PositionsKnownAndBehind() const {
+    return std::all_of(sockets_.begin(), sockets_.end(), [this](const SocketPtr& socket) {
+        return socket->offset_in >= 0 && socket->offset_in <= offset_in_;
+    });
+}
+
+void ClientConnection::KeepAliveTick() {
+    if (stopped_) {
+        return;
+    }
+    SendKeepAlive();
+    log_.Add(DebugStep, "Until now sent %zu bites in %zu times", bytes_read_, reads_);
+    bytes_read_ = reads_ = 0;
+    if (stopped_) {
+        return;
+    }
+    size_t open = sockets_.size() + connecting_.size();
+    auto wanted = static_cast<size_t>(sockets_wanted_);
+    if (open < wanted) {
+        OpenSocket([](bool) {});
+    } else if (sockets_.size() == wanted && wanted > 1 && PositionsKnownAndBehind()) {
+        RemoveSocket(sockets_.front(), "rotated");
+    }
+}
+
+void ClientConnection::TimeoutTick() {
+    if (stopped_) {
+        return;
+    }
+    if (silent_) {
+        log_.Add(DebugStep, "Timeout received");
+        StopOnWorker(MSG_TIMEOUT);
+        return;
+    }
+    {
+        std::lock_guard lock(pending_mutex_);
+        silent_ = !pending_.empty();
+    }
+    SendKeepAlive();
+}
+
+void ClientConnection::StopOnWorker(char kind) {
+    if (stopped_) {
+        return;
+    }
+    stopped_ = true;
+    stopped_outside_ = true;
+    keep_alive_.reset();
+    timeout_.reset();
+    std::deque<PendingMessage> settled;
+    {
+        std::lock_guard lock(pending_mutex_);
+        settled.swap(pending_);
+    }
+    int64_t now = timers_->NowMs();
+    for (const PendingMessage& pending : settled) {
+        pending.Settle(kind, now);
+    }
+    for (const SocketPtr& socket : sockets_) {
+        socket->Close();
+    }
+    sockets_.clear();
+    for (const auto& tcp : connecting_) {
+        std::error_code ignored;
+        tcp->close(ignored);
+    }
+    connecting_.clear();
+    if (receive_) {
+        receive_(nullptr, 0, MSG_BROKEN, user_);
+    }
+}
+
+void ClientConnection::Shutdown() {
+    worker_.Call([this] {
+        StopOnWorker(MSG_BROKEN);
+        return true;
+    });
+    worker_.Stop();
+}
+
+size_t ClientConnection::PendingCount() const {
+    std::lock_guard lock(pending_mutex_);
+    return pending_.size();
+}
+
+std::string ClientConnection::PendingText() const {
+    std::lock_guard lock(pending_mutex_);
+    std::string text = "Messages...\r\n";
+    for (const PendingMessage& pending : pending_) {
+        text += "MSG ID:" + std::to_string(pending.number) + "\r\n";
+    }
+    return text;
+}
+
+ClientConnection::Status ClientConnection::GetStatus() {
+    return worker_
+        .Call([this] {
+            Status status;
+            status.sockets = sockets_.size();
+            status.positions_known = PositionsKnownAndBehind() && connecting_.empty();
+            status.offset_in = offset_in_;
+            status.bytes_sent = bytes_sent_;
+            status.stopped = stopped_;
+            return status;
+        })
+        .value_or(Status{});
+}
+
+}  // namespace wirelink

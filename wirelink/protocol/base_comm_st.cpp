@@ -1,0 +1,39 @@
+#include "wirelink/protocol/base_comm_st.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstring>
+
+BaseCommSt BaseCommSt::Read(bytes::ByteReader& reader) {
+    BaseCommSt header;
+    header.type = reader.ReadI32();
+    for (int32_t& value : header.speeds.speed) {
+        value = reader.ReadI32();
+    }
+    header.result = reader.ReadI32();
+    header.channel_name = reader.ReadName(kNameWidth);
+    return header;
+}
+
+void BaseCommSt::Write(bytes::ByteWriter& writer) const {
+    writer.WriteI32(type);
+    for (int32_t value : speeds.speed) {
+        writer.WriteI32(value);
+    }
+    writer.WriteI32(result);
+    writer.WriteName(channel_name, kNameWidth);
+}
+
+int32_t ReadMessageType(std::span<const uint8_t> message) {
+    bytes::ByteReader reader(message);
+    int32_t type = reader.ReadI32();
+    return reader.ok() ? type : 0;
+}
+
+void WriteChannelName(std::span<uint8_t> message, std::string_view channel_name) {
+    assert(message.size() >= BaseCommSt::kSize);
+    uint8_t* field = message.data() + BaseCommSt::kChannelNameOffset;
+    size_t length = std::min(channel_name.size(), BaseCommSt::kNameWidth - 1);
+    std::memset(field, 0, BaseCommSt::kNameWidth);
+    std::memcpy(field, channel_name.data(), length);
+}

@@ -1,0 +1,36 @@
+#include "wirelink/receive_buffer.h"
+
+#include <cstring>
+
+namespace wirelink {
+
+ReceiveBuffer::ReceiveBuffer(size_t capacity)
+    : capacity_(capacity), storage_(new uint8_t[capacity]) {}
+
+std::span<uint8_t> ReceiveBuffer::FreeSpace() {
+    bool full = offset_ + length_ == capacity_;
+    if (offset_ > capacity_ / 2 || (full && offset_ > 0)) {
+        std::memmove(storage_.get(), storage_.get() + offset_, length_);
+        offset_ = 0;
+    }
+    size_t end = offset_ + length_;
+    return {storage_.get() + end, capacity_ - end};
+}
+
+void ReceiveBuffer::Added(size_t count) {
+    length_ += count;
+}
+
+FrameRead ReceiveBuffer::NextFrame() {
+    FrameRead read = ReadFrame({storage_.get() + offset_, length_}, capacity_);
+    if (read.status == FrameRead::Complete) {
+        offset_ += read.consumed;
+        length_ -= read.consumed;
+        if (length_ == 0) {
+            offset_ = 0;
+        }
+    }
+    return read;
+}
+
+}  // namespace wirelink

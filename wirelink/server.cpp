@@ -1,0 +1,551 @@
+#include "wirelink/server.h"
+
+#include <algorithm>
+
+#include "platform/bytes/byte_reader.h"
+
+namespace wirelink {
+
+namespace {
+
+constexpr size_t kSmallPoolCount = 1000;
+constexpr size_t kSmallPoolCapacity = 5120;
+constexpr size_t kIrregularSize = 100000;
+// Catching up discards at most this much per read notice.
+constexpr size_t kCatchUpRead = 1000;
+constexpr size_t kLengthSize = 4;
+
+size_t Remaining(size_t total, int taken) {
+    return taken > 0 && static_cast<size_t>(taken) < total ? total - static_cast<size_t>(taken) : 0;
+}
+
+}  // namespace
+
+CServer::CServer(const Logging& log, int a, int b, std::shared_ptr<TimerSource> timers)
+    : log_(log),
+      timers_(std::move(timers)),
+      pool_(kLargestFrame, kLargeBuffers, Remaining(kSmallPoolCount, b),
+            Remaining(kSmallPoolCapacity, a)),
+      room_(log_) {
+    log_.SetClassName("server");
+}
+
+CServer::~CServer() {
+    Terminate();
+}
+
+bool CServer::Start(ServerReceive receive, const std::string& address, uint16_t port,
+                    int timeout_seconds) {
+    receive_ = std::move(receive);
+    log_.Add(DebugStep, "Server timeout = %d", timeout_seconds);
+    return worker_
+        .Call([&] {
+            std::error_code error;
+            asio::ip::address ip = asio::ip::make_address(address, error);
+            if (error) {
+                log_.Add(DebugError, "TCP Bind failed rc=%d", error.value());
+                return false;
+            }
+            acceptor_ = std::make_unique<asio::ip::tcp::acceptor>(worker_.io());
+            asio::ip::tcp::endpoint endpoint(ip, port);
+            if (acceptor_->open(endpoint.protocol(), error)) {
+                log_.Add(DebugError, "TCP Create failed rc=%d", error.value());
+                return false;
+            }
+            acceptor_->set_option(asio::socket_base::reuse_address(true), error);
+            if (acceptor_->bind(endpoint, error)) {
+                log_.Add(DebugError, "TCP Bind failed rc=%d", error.value());
+                return false;
+            }
+            if (acceptor_->listen(5, error)) {
+                log_.Add(DebugError, "Listen failed rc=%d", error.value());
+                return false;
+            }
+            port_ = acceptor_->local_endpoint().port();
+            log_.Add(DebugStep, "Server is listening for socket %d",
+                     static_cast<int>(acceptor_->native_handle()));
+            if (timeout_seconds > 0) {
+                timer_ = timers_->Start(worker_.io(), kTimeoutTimerId,
+                                        std::chrono::seconds(timeout_seconds), [this] { Tick(); });
+            }
+            Accept();
+            return true;
+        })
+        .value_or(false);
+}
+
+void CServer::Accept() {
+    acceptor_->async_accept([this](std::error_code error, asio::ip::tcp::socket tcp) {
+        if (terminated_ || !acceptor_->is_open()) {
+            return;
+        }
+        if (error) {
+            log_.Add(DebugError, "Error in Accept %d", error.value());
+        } else {
+            auto socket = std::make_shared<StreamSocket>(std::move(tcp), pool_, log_);
+            auto player = std::make_shared<PlayerRecord>();
+            player->sockets.push_back(socket);
+            players_.push_back(player);
+            by_socket_[socket.get()] = player;
+            log_.Add(DebugStep, "CRoomData::CreatePlayer. Player socket %d", socket->id());
+            log_.Add(DebugDetail, "Create: The size of the g_pServer->m_Players is %zu",
+                     players_.size());
+            socket->SetWriteFailed([this, weak = std::weak_ptr<StreamSocket>(socket)] {
+                if (SocketPtr failed = weak.lock()) {
+                    DropSocket(failed, "SEND_FAILED_WITH_DISCONNECTION for player %s\n");
+                }
+            });
+            log_.Add(DebugStep, "Server is waiting for socket %d", socket->id());
+            ArmRead(socket);
+        }
+        Accept();
+    });
+}
+
+void CServer::ArmRead(const SocketPtr& socket) {
+    socket->ArmRead([this, weak = std::weak_ptr<StreamSocket>(socket)] {
+        if (SocketPtr ready = weak.lock()) {
+            OnReadable(ready);
+        }
+    });
+}
+
+void CServer::OnReadable(const SocketPtr& socket) {
+    auto owner = by_socket_.find(socket.get());
+    if (owner == by_socket_.end()) {
+        log_.Add(DebugError, "GOT_DATA no connection found");
+        return;
+    }
+    PlayerPtr player = owner->second;
+    if (socket->offset_in < 0) {
+        ReadConnect(socket, player);
+    } else {
+        ReadStream(socket, player);
+    }
+}
+
+void CServer::ReadConnect(const SocketPtr& socket, const PlayerPtr& player) {
+    // Exactly the MSG_CONNECT frame is read, so no stream byte behind it is taken with it.
+    std::vector<uint8_t>& preamble = socket->preamble;
+    size_t want = kLengthSize;
+    if (preamble.size() >= kLengthSize) {
+        bytes::ByteReader reader(preamble.data(), kLengthSize);
+        int32_t length = reader.ReadI32();
+        if (length <= static_cast<int32_t>(kFrameHeaderSize) ||
+            static_cast<size_t>(length) > kFrameHeaderSize + kConnectTextCapacity) {
+            log_.Add(DebugError, "CONNECT: bad frame length %d on socket %d", length, socket->id());
+            DropSocket(socket, "FD_CLOSE_WITH_DISCONNECTION for player %s\n");
+            return;
+        }
+        want = static_cast<size_t>(length);
+    }
+    size_t have = preamble.size();
+    preamble.resize(want);
+    std::error_code error;
+    size_t count = socket->ReadSome({preamble.data() + have, want - have}, error);
+    preamble.resize(have + count);
+    if (WouldBlock(error)) {
+        ArmRead(socket);
+        return;
+    }
+    if (error || count == 0) {
+        log_.Add(DebugStep, "***** FD_CLOSE  *****");
+        DropSocket(socket, "FD_CLOSE_WITH_DISCONNECTION for player %s\n");
+        return;
+    }
+    if (preamble.size() == want && want > kLengthSize) {
+        FrameRead frame = ReadFrame(preamble, want);
+        if (frame.kind != MSG_CONNECT) {
+            log_.Add(DebugError, "Socket %d did not open with MSG_CONNECT", socket->id());
+            DropSocket(socket, "FD_CLOSE_WITH_DISCONNECTION for player %s\n");
+            return;
+        }
+        HandleConnect(socket, player, ParseConnectPayload(frame.payload));
+        return;
+    }
+    ArmRead(socket);
+}
+
+void CServer::HandleConnect(const SocketPtr& socket, const PlayerPtr& player,
+                            const ConnectInfo& info) {
+    socket->offset_in = static_cast<int32_t>(info.bytes_sent);
+    log_.Add(DebugStep, "CONNECT: %s.", info.user.c_str());
+    PlayerPtr target = player;
+    PlayerPtr existing = room_.FindPlayer(info.user);
+    bool new_player = true;
+    if (existing && existing != player && existing->session_id == info.session_id) {
+        player->sockets.remove(socket);
+        existing->sockets.push_back(socket);
+        by_socket_[socket.get()] = existing;
+        existing->disconnected = false;
+        players_.remove(player);
+        target = existing;
+        new_player = false;
+    } else {
+        if (existing && existing != player) {
+            ClosePlayer(existing, MSG_BROKEN);
+        }
+        player->name = info.user;
+        player->session_id = info.session_id;
+        player->offset_in = socket->offset_in;
+        room_.AddPlayer(player);
+        room_.AddPlayerToGroup(player->name, kLobbyGroup);
+    }
+    if (info.session_id != 0) {
+        if (!socket->Write(BuildOffsetFrame(static_cast<int32_t>(target->offset_out)))) {
+            DropSocket(socket, "SEND_FAILED_WITH_DISCONNECTION for player %s\n");
+            return;
+        }
+    } else {
+        SendFrame(target, BuildFrame(MSG_ACK));
+    }
+    if (new_player && receive_) {
+        receive_(nullptr, 0, MSG_CONNECT, target->name);
+    }
+    ArmRead(socket);
+}
+
+void CServer::ReadStream(const SocketPtr& socket, const PlayerPtr& player) {
+    int64_t gap = static_cast<int64_t>(player->offset_in) - socket->offset_in;
+    if (gap < 0) {
+        return;
+    }
+    std::error_code error;
+    size_t count = 0;
+    if (gap > 0) {
+        scratch_.resize(std::min<size_t>(static_cast<size_t>(gap), kCatchUpRead));
+        count = socket->ReadSome(scratch_, error);
+        if (!error) {
+            socket->offset_in += static_cast<int32_t>(count);
+        }
+    } else {
+        std::span<uint8_t> space = player->buffer.FreeSpace();
+        if (space.empty()) {
+            log_.Add(DebugError, "******** ASSERT CServer::OnReceive failed");
+            ClosePlayer(player, MSG_BROKEN);
+            return;
+        }
+        count = socket->ReadSome(space, error);
+        if (!error && count > 0) {
+            player->buffer.Added(count);
+            player->offset_in += static_cast<int32_t>(count);
+            socket->offset_in += static_cast<int32_t>(count);
+        }
+    }
+    if ((error && !WouldBlock(error)) || (!error && count == 0)) {
+        log_.Add(DebugStep, "***** FD_CLOSE  *****");
+        DropSocket(socket, "FD_CLOSE_WITH_DISCONNECTION for player %s\n");
+        return;
+    }
+    ArmRead(socket);
+    if (gap > 0 || count == 0) {
+        return;
+    }
+    for (const SocketPtr& other : player->sockets) {
+        if (other != socket && other->offset_in >= 0 && other->offset_in <= player->offset_in) {
+            ArmRead(other);
+        }
+    }
+    while (!player->closed) {
+        FrameRead frame = player->buffer.NextFrame();
+        if (frame.status == FrameRead::Incomplete) {
+            return;
+        }
+        if (frame.status == FrameRead::Bad) {
+            log_.Add(DebugError, "Corrupt stream from player %s: frame length %d",
+                     player->name.c_str(), frame.length);
+            ClosePlayer(player, MSG_BROKEN);
+            return;
+        }
+        HandleFrame(player, frame.kind, frame.payload);
+    }
+}
+
+void CServer::HandleFrame(const PlayerPtr& player, char kind, std::span<const uint8_t> payload) {
+    switch (kind) {
+        case MSG_ACK:
+            player->ticks = 0;
+            player->awaiting = false;
+            if (!player->owed.empty()) {
+                int number = player->owed.front();
+                player->owed.pop_front();
+                room_.SettlePending(number, MSG_ACK, player->name, timers_->NowMs());
+            }
+            return;
+        case MSG_KEEP_ALIVE:
+            player->ticks = 0;
+            player->awaiting = false;
+            SendFrame(player, BuildFrame(MSG_ACK));
+            return;
+        case MSG_DATA:
+            player->ticks = 0;
+            player->awaiting = false;
+            SendFrame(player, BuildFrame(MSG_ACK));
+            if (!player->named()) {
+                log_.Add(DebugError, "**********************************: socket ");
+                return;
+            }
+            if (receive_) {
+                receive_(payload.data(), payload.size(), MSG_DATA, player->name);
+            }
+            return;
+        default:
+            log_.Add(DebugStep,
+                     "*********************** Other Message Type received. %c Length: %zu", kind,
+                     payload.size());
+    }
+}
+
+void CServer::DropSocket(const SocketPtr& socket, const char* why) {
+    socket->Close();
+    auto owner = by_socket_.find(socket.get());
+    if (owner == by_socket_.end()) {
+        log_.Add(DebugError,
+                 "***** COULDN'T FIND!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!  *****");
+        return;
+    }
+    PlayerPtr player = owner->second;
+    by_socket_.erase(owner);
+    player->sockets.remove(socket);
+    if (!player->sockets.empty()) {
+        return;
+    }
+    if (!player->named()) {
+        players_.remove(player);
+        return;
+    }
+    log_.Add(DebugNotice, why, player->name.c_str());
+    player->disconnected = true;
+}
+
+bool CServer::SendFrame(const PlayerPtr& player, const std::vector<uint8_t>& frame) {
+    if (player->closed) {
+        return false;
+    }
+    player->offset_out += static_cast<uint32_t>(frame.size());
+    bool taken = false;
+    for (auto it = player->sockets.begin(); it != player->sockets.end();) {
+        SocketPtr socket = *it++;
+        if (socket->Write(frame)) {
+            taken = true;
+        } else {
+            DropSocket(socket, "SEND_FAILED_WITH_DISCONNECTION for player %s\n");
+        }
+    }
+    if (!taken) {
+        log_.Add(DebugError, "***** Failed sending message to player %s", player->name.c_str());
+        player->disconnected = true;
+    }
+    return taken;
+}
+
+bool CServer::CheckSize(size_t length) {
+    if (length > kIrregularSize) {
+        log_.Add(DebugError, "EXCEPTION - IRREGULAR SIZE - %zu", length);
+    }
+    if (length + kFrameHeaderSize > kLargestFrame) {
+        log_.Add(DebugError, "Send - Message of %zu bytes refused: a frame carries at most %zu",
+                 length, kLargestFrame - kFrameHeaderSize);
+        return false;
+    }
+    return true;
+}
+
+int CServer::SendToPlayer(const std::string& name, char kind, std::span<const uint8_t> data,
+                          AckCallback callback) {
+    return worker_
+        .Call([&]() -> int {
+            PlayerPtr player = room_.FindPlayer(name);
+            if (!player || !CheckSize(data.size())) {
+                return -1;
+            }
+            bool tracked = kind == MSG_DATA || kind == MSG_KEEP_ALIVE;
+            int number = tracked ? NextMessageNumber() : 0;
+            if (!SendFrame(player, BuildFrame(kind, data))) {
+                return -1;
+            }
+            if (tracked) {
+                player->owed.push_back(number);
+                room_.AddPending(number, PendingMessage{callback, name, timers_->NowMs(), number},
+                                 1);
+            }
+            return number;
+        })
+        .value_or(-1);
+}
+
+int CServer::SendToGroup(const std::string& group, char kind, std::span<const uint8_t> data,
+                         AckCallback callback) {
+    return worker_
+        .Call([&]() -> int {
+            if (kind != MSG_DATA && kind != MSG_KEEP_ALIVE) {
+                log_.Add(DebugError, "******** ASSERT CRoomData::SendMessageToGroup Fail1");
+                return -1;
+            }
+            std::vector<std::string> members;
+            if (room_.PlayersInGroup(group, members) != 0 || !CheckSize(data.size())) {
+                return -1;
+            }
+            int number = NextMessageNumber();
+            std::vector<uint8_t> frame = BuildFrame(kind, data);
+            int count = 0;
+            for (const std::string& name : members) {
+                PlayerPtr player = room_.FindPlayer(name);
+                if (player && SendFrame(player, frame)) {
+                    player->owed.push_back(number);
+                    ++count;
+                }
+            }
+            if (count > 0) {
+                room_.AddPending(number, PendingMessage{callback, {}, timers_->NowMs(), number},
+                                 count);
+            }
+            return number;
+        })
+        .value_or(-1);
+}
+
+void CServer::Tick() {
+    std::list<PlayerPtr> players = players_;
+    for (const PlayerPtr& player : players) {
+        if (!player->named() || player->closed) {
+            continue;
+        }
+        if (player->awaiting || player->disconnected) {
+            log_.Add(DebugNotice, "***** response has not reached for player=%s, disconnecting",
+                     player->name.c_str());
+            ClosePlayer(player, MSG_TIMEOUT);
+        } else if (!player->owed.empty()) {
+            ++player->ticks;
+            player->awaiting = true;
+        }
+    }
+}
+
+void CServer::ClosePlayer(const PlayerPtr& player, char reason) {
+    if (player->closed) {
+        return;
+    }
+    player->closed = true;
+    for (const SocketPtr& socket : player->sockets) {
+        socket->Close();
+        by_socket_.erase(socket.get());
+    }
+    player->sockets.clear();
+    if (player->named() && receive_) {
+        receive_(nullptr, 0, MSG_BROKEN, player->name);
+    }
+    std::deque<int> owed;
+    owed.swap(player->owed);
+    room_.RemovePlayer(player);
+    players_.remove(player);
+    int64_t now = timers_->NowMs();
+    for (int number : owed) {
+        room_.SettlePending(number, reason, player->name, now);
+    }
+}
+
+int CServer::ClosePlayer(const std::string& name) {
+    return worker_
+        .Call([&] {
+            PlayerPtr player = room_.FindPlayer(name);
+            if (!player) {
+                return -1;
+            }
+            ClosePlayer(player, MSG_BROKEN);
+            return 0;
+        })
+        .value_or(-1);
+}
+
+int CServer::MovePlayer(const std::string& group, const std::string& player,
+                        const std::string& new_group) {
+    return worker_.Call([&] { return room_.MovePlayer(group, player, new_group); }).value_or(-1);
+}
+
+int CServer::AddPlayerToGroup(const std::string& player, const std::string& group) {
+    return worker_.Call([&] { return room_.AddPlayerToGroup(player, group); }).value_or(-1);
+}
+
+int CServer::RemovePlayerFromGroup(const std::string& player, const std::string& group) {
+    return worker_.Call([&] { return room_.RemovePlayerFromGroup(player, group); }).value_or(-1);
+}
+
+int CServer::AddGroup(const std::string& group) {
+    return worker_.Call([&] { return room_.AddGroup(group); }).value_or(-1);
+}
+
+int CServer::RemoveGroup(const std::string& group) {
+    return worker_.Call([&] { return room_.RemoveGroup(group); }).value_or(-1);
+}
+
+std::vector<std::string> CServer::Groups() {
+    return worker_.Call([&] { return room_.Groups(); }).value_or(std::vector<std::string>{});
+}
+
+int CServer::PlayersInGroup(const std::string& group, std::vector<std::string>& players) {
+    return worker_.Call([&] { return room_.PlayersInGroup(group, players); }).value_or(-1);
+}
+
+std::string CServer::GroupsText() {
+    return worker_.Call([&] { return room_.GroupsText(); }).value_or(std::string{});
+}
+
+std::string CServer::PendingText() {
+    return worker_.Call([&] { return room_.PendingText(); }).value_or(std::string{});
+}
+
+std::string CServer::SocketText() {
+    return worker_
+        .Call([&] {
+            std::string text = "Socket Data:\r\n";
+            for (const auto& [socket, player] : by_socket_) {
+                text += "Socket: " + std::to_string(socket->id()) + " Player: " + player->name +
+                        " m_nOffsetIn: " + std::to_string(socket->offset_in) + "\r\n";
+            }
+            return text;
+        })
+        .value_or(std::string{});
+}
+
+std::vector<int> CServer::OwedBy(const std::string& name) {
+    return worker_
+        .Call([&] {
+            PlayerPtr player = room_.FindPlayer(name);
+            return player ? std::vector<int>(player->owed.begin(), player->owed.end())
+                          : std::vector<int>{};
+        })
+        .value_or(std::vector<int>{});
+}
+
+void CServer::TerminateOnWorker() {
+    terminated_ = true;
+    timer_.reset();
+    room_.SettleAll(MSG_TIMEOUT, timers_->NowMs());
+    for (const PlayerPtr& player : players_) {
+        player->closed = true;
+        for (const SocketPtr& socket : player->sockets) {
+            socket->Close();
+        }
+        player->sockets.clear();
+        room_.RemovePlayer(player);
+    }
+    players_.clear();
+    by_socket_.clear();
+    if (acceptor_) {
+        std::error_code ignored;
+        acceptor_->close(ignored);
+    }
+}
+
+void CServer::Terminate() {
+    worker_.Call([this] {
+        if (!terminated_) {
+            TerminateOnWorker();
+        }
+        return true;
+    });
+    worker_.Stop();
+}
+
+}  // namespace wirelink

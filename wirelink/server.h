@@ -1,0 +1,109 @@
+#pragma once
+
+#include <asio.hpp>
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "outside/logging/logging.h"
+#include "wirelink/comm_frame.h"
+#include "wirelink/pending_message.h"
+#include "wirelink/player_record.h"
+#include "wirelink/room_data.h"
+#include "wirelink/send_buffers.h"
+#include "wirelink/timer_source.h"
+#include "wirelink/worker.h"
+
+namespace wirelink {
+
+// Told, on the server's worker, of a data message from a player ('F', payload valid during the
+// call), of a new player ('D') and of a player that is gone ('B'); the name is the player's.
+using ServerReceive = std::function<void(const uint8_t* payload, size_t length, char kind,
+                                         const std::string& player)>;
+
+// The server side of the transport: listens, recognises which player (name and session id) a
+// socket belongs to, keeps the players in named groups, sends to players and groups with
+// acknowledgement tracking and closes players that stop answering. Every operation runs on the
+// server's worker (at once when called there, else waiting for it).
+class CServer {
+  public:
+    static constexpr size_t kLargestFrame = 512000;
+    static constexpr size_t kLargeBuffers = 250;
+
+    CServer(const Logging& log, int a, int b,
+            std::shared_ptr<TimerSource> timers = SteadyTimerSource());
+    ~CServer();
+    CServer(const CServer&) = delete;
+    CServer& operator=(const CServer&) = delete;
+
+    // Listens on `address` and `port` (0 takes a free port); false when that failed.
+    bool Start(ServerReceive receive, const std::string& address, uint16_t port,
+               int timeout_seconds);
+    uint16_t port() const { return port_; }
+
+    int ClosePlayer(const std::string& name);
+    int MovePlayer(const std::string& group, const std::string& player,
+                   const std::string& new_group);
+    int AddPlayerToGroup(const std::string& player, const std::string& group);
+    int RemovePlayerFromGroup(const std::string& player, const std::string& group);
+    int AddGroup(const std::string& group);
+    int RemoveGroup(const std::string& group);
+    std::vector<std::string> Groups();
+    int PlayersInGroup(const std::string& group, std::vector<std::string>& players);
+    // The message number of an 'E' or 'F' frame (0 for other kinds), or -1 when nobody took it.
+    int SendToGroup(const std::string& group, char kind, std::span<const uint8_t> data,
+                    AckCallback callback = {});
+    int SendToPlayer(const std::string& name, char kind, std::span<const uint8_t> data,
+                     AckCallback callback = {});
+
+    std::string GroupsText();
+    std::string PendingText();
+    std::string SocketText();
+    // The acknowledgements a player owes, oldest first (empty when there is no such player).
+    std::vector<int> OwedBy(const std::string& name);
+
+    // Settles every pending message with 'C', releases every player and stops the worker.
+    void Terminate();
+
+  private:
+    using SocketPtr = std::shared_ptr<StreamSocket>;
+    using PlayerPtr = std::shared_ptr<PlayerRecord>;
+
+    void Accept();
+    void ArmRead(const SocketPtr& socket);
+    void OnReadable(const SocketPtr& socket);
+    void ReadConnect(const SocketPtr& socket, const PlayerPtr& player);
+    void HandleConnect(const SocketPtr& socket, const PlayerPtr& player, const ConnectInfo& info);
+    void ReadStream(const SocketPtr& socket, const PlayerPtr& player);
+    void HandleFrame(const PlayerPtr& player, char kind, std::span<const uint8_t> payload);
+    void DropSocket(const SocketPtr& socket, const char* why);
+    bool SendFrame(const PlayerPtr& player, const std::vector<uint8_t>& frame);
+    bool CheckSize(size_t length);
+    void ClosePlayer(const PlayerPtr& player, char reason);
+    void Tick();
+    void TerminateOnWorker();
+
+    // First: it outlives every socket and timer bound to its io_context.
+    Worker worker_;
+    Logging log_;
+    std::shared_ptr<TimerSource> timers_;
+    SendBufferPool pool_;
+    CRoomData room_;
+    ServerReceive receive_;
+    uint16_t port_ = 0;
+    bool terminated_ = false;
+
+    // Worker only.
+    std::unique_ptr<asio::ip::tcp::acceptor> acceptor_;
+    std::list<PlayerPtr> players_;
+    std::map<StreamSocket*, PlayerPtr> by_socket_;
+    std::vector<uint8_t> scratch_;
+    std::unique_ptr<PeriodicTimer> timer_;
+};
+
+}  // namespace wirelink

@@ -1,0 +1,81 @@
+#include "wirelink/stream_socket.h"
+
+namespace wirelink {
+
+StreamSocket::StreamSocket(asio::ip::tcp::socket socket, SendBufferPool& pool, Logging& log)
+    : socket_(std::move(socket)),
+      log_(log),
+      id_(static_cast<int>(socket_.native_handle())),
+      output_(pool, log, id_) {
+    std::error_code ignored;
+    socket_.non_blocking(true, ignored);
+    socket_.set_option(asio::ip::tcp::no_delay(true), ignored);
+    write_ = [this](std::span<const uint8_t> bytes, std::error_code& error) {
+        return socket_.write_some(asio::buffer(bytes.data(), bytes.size()), error);
+    };
+}
+
+StreamSocket::~StreamSocket() {
+    Close();
+}
+
+bool StreamSocket::Write(std::span<const uint8_t> frame) {
+    if (closed_ || !output_.Write(frame, write_)) {
+        return false;
+    }
+    ArmWrite();
+    return true;
+}
+
+size_t StreamSocket::ReadSome(std::span<uint8_t> into, std::error_code& error) {
+    return socket_.read_some(asio::buffer(into.data(), into.size()), error);
+}
+
+void StreamSocket::ArmRead(std::function<void()> ready) {
+    if (closed_ || read_armed_) {
+        return;
+    }
+    read_armed_ = true;
+    socket_.async_wait(
+        asio::socket_base::wait_read,
+        [self = shared_from_this(), ready = std::move(ready)](std::error_code error) {
+            self->read_armed_ = false;
+            if (!self->closed_ && !error) {
+                ready();
+            }
+        });
+}
+
+void StreamSocket::ArmWrite() {
+    if (closed_ || write_armed_ || !output_.waiting()) {
+        return;
+    }
+    write_armed_ = true;
+    socket_.async_wait(asio::socket_base::wait_write,
+                       [self = shared_from_this()](std::error_code error) {
+                           self->write_armed_ = false;
+                           if (self->closed_ || error) {
+                               return;
+                           }
+                           if (!self->output_.Flush(self->write_)) {
+                               self->log_.Add(DebugError, "TCP send failed rc=%d", self->id_);
+                               if (self->write_failed_) {
+                                   self->write_failed_();
+                               }
+                               return;
+                           }
+                           self->ArmWrite();
+                       });
+}
+
+void StreamSocket::Close() {
+    if (closed_) {
+        return;
+    }
+    closed_ = true;
+    std::error_code ignored;
+    socket_.shutdown(asio::socket_base::shutdown_both, ignored);
+    socket_.close(ignored);
+}
+
+}  // namespace wirelink

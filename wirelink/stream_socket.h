@@ -1,0 +1,60 @@
+#pragma once
+
+#include <asio.hpp>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "outside/logging/logging.h"
+#include "wirelink/socket_output.h"
+
+namespace wirelink {
+
+// One non-blocking TCP socket of a connection, used only on its worker: its place in the peer's
+// stream, its parked output and its armed readiness waits.
+class StreamSocket : public std::enable_shared_from_this<StreamSocket> {
+  public:
+    StreamSocket(asio::ip::tcp::socket socket, SendBufferPool& pool, Logging& log);
+    ~StreamSocket();
+    StreamSocket(const StreamSocket&) = delete;
+    StreamSocket& operator=(const StreamSocket&) = delete;
+
+    int id() const { return id_; }
+    // Stream position of the next byte this socket delivers; -1 until its preamble is read.
+    int32_t offset_in = -1;
+    // The bytes of the socket's preamble read so far.
+    std::vector<uint8_t> preamble;
+
+    // Writes a frame, or parks what the socket refuses and arms the write wait; false when the
+    // socket must be dropped.
+    bool Write(std::span<const uint8_t> frame);
+    // Reads what the socket has now, at most `into.size()` bytes: the count, 0 with an error, or
+    // 0 with would-block.
+    size_t ReadSome(std::span<uint8_t> into, std::error_code& error);
+
+    // Calls `ready` once when the socket can be read. A closed socket never calls it.
+    void ArmRead(std::function<void()> ready);
+    bool read_armed() const { return read_armed_; }
+    // Called when a flush of parked output fails.
+    void SetWriteFailed(std::function<void()> failed) { write_failed_ = std::move(failed); }
+
+    void Close();
+    bool closed() const { return closed_; }
+
+  private:
+    void ArmWrite();
+
+    asio::ip::tcp::socket socket_;
+    Logging& log_;
+    int id_;
+    SocketOutput output_;
+    WriteSome write_;
+    std::function<void()> write_failed_;
+    bool read_armed_ = false;
+    bool write_armed_ = false;
+    bool closed_ = false;
+};
+
+}  // namespace wirelink
