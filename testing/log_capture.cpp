@@ -11,7 +11,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { SetLogObserver({}); }
+LogCapture::~LogCapture() {
+    SetLogObserver({});
+}
 
 std::vector<LogRecord> LogCapture::Records() const {
     std::lock_guard lock(mutex_);

@@ -10,7 +10,7 @@ namespace testing_support {
 
 // Records every log line written while it lives.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -21,7 +21,7 @@ public:
     // True when some line's text equals `text`.
     bool Contains(const std::string& text) const;
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<LogRecord> records_;
 };

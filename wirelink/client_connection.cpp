@@ -167,8 +167,6 @@ void ClientConnection::WriteToAll(const std::vector<uint8_t>& frame, PendingMess
     bytes_sent_ += static_cast<uint32_t>(frame.size());
     for (auto it = sockets_.begin(); it != sockets_.end();) {
         SocketPtr socket = *it++;
-        log_.Add(DebugDetail, "Send message to Server. Length: %zu, (socket: %d)", frame.size(),
-                 socket->id());
         if (!socket->Write(frame)) {
             RemoveSocket(socket, "write failed");
         }
@@ -293,7 +291,7 @@ void ClientConnection::ServeSocket(const SocketPtr& socket) {
         }
     }
     if ((error && !WouldBlock(error)) || (!error && count == 0)) {
-        log_.Add(DebugNotice, "FDClose received");
+        log_.Add(DebugStep, "FDClose received");
         RemoveSocket(socket, error ? "read failed" : "closed by the server");
         DropIfEmpty();
         return;
@@ -325,8 +323,6 @@ void ClientConnection::HandleFrames() {
             StopOnWorker(MSG_BROKEN);
             return;
         }
-        log_.Add(DebugDetail, "Handle Data Received. Length: %zu, Type %c", frame.consumed,
-                 frame.kind);
         HandleFrame(frame.kind, frame.payload);
     }
 }
@@ -397,10 +393,6 @@ void ClientConnection::TimeoutTick() {
         silent_ = !pending_.empty();
     }
     SendKeepAlive();
-}
-
-void ClientConnection::Stop(char kind) {
-    worker_.Post([this, kind] { StopOnWorker(kind); });
 }
 
 void ClientConnection::StopOnWorker(char kind) {

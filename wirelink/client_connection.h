@@ -47,10 +47,8 @@ class ClientConnection {
     // Sends one frame to every socket; 'E' and 'F' frames await acknowledgement. Returns the
     // message number, or -1 (untracked kind, stopped, or a payload longer than a frame holds).
     int Send(char kind, std::span<const uint8_t> payload, AckCallback callback = {});
-    // Gives up on the connection: pending frames are settled with `kind`, the receive callback
-    // gets 'B'. Once only; any thread.
-    void Stop(char kind);
-    // Stops with 'B' if still running, then ends the worker. Not on the worker.
+    // Stops with 'B' if still running (pending frames are settled with 'B', the receive
+    // callback gets 'B'), then ends the worker. Not on the worker.
     void Shutdown();
 
     size_t PendingCount() const;

@@ -8,7 +8,8 @@ ReceiveBuffer::ReceiveBuffer(size_t capacity)
     : capacity_(capacity), storage_(new uint8_t[capacity]) {}
 
 std::span<uint8_t> ReceiveBuffer::FreeSpace() {
-    if (offset_ > capacity_ / 2) {
+    bool full = offset_ + length_ == capacity_;
+    if (offset_ > capacity_ / 2 || (full && offset_ > 0)) {
         std::memmove(storage_.get(), storage_.get() + offset_, length_);
         offset_ = 0;
     }

@@ -10,8 +10,8 @@
 namespace wirelink {
 
 // The buffer a connection reads its peer's stream into and cuts frames out of. Its storage is
-// allocated once; unread bytes are moved to the front only when the dead front passes half the
-// capacity, so the cost of moving is spread out.
+// allocated once; unread bytes are moved to the front when the dead front passes half the
+// capacity (so the cost of moving is spread out), or when no space is left behind them.
 class ReceiveBuffer {
   public:
     explicit ReceiveBuffer(size_t capacity);

@@ -230,7 +230,6 @@ void CServer::ReadStream(const SocketPtr& socket, const PlayerPtr& player) {
             player->buffer.Added(count);
             player->offset_in += static_cast<int32_t>(count);
             socket->offset_in += static_cast<int32_t>(count);
-            log_.Add(DebugDetail, "m_nOffsetOut = %d", player->offset_in);
         }
     }
     if ((error && !WouldBlock(error)) || (!error && count == 0)) {
@@ -327,8 +326,6 @@ bool CServer::SendFrame(const PlayerPtr& player, const std::vector<uint8_t>& fra
     bool taken = false;
     for (auto it = player->sockets.begin(); it != player->sockets.end();) {
         SocketPtr socket = *it++;
-        log_.Add(DebugDetail, "Sending message. Type %c Len: %zu to player %s. (socket: %d)",
-                 static_cast<char>(frame[4]), frame.size(), player->name.c_str(), socket->id());
         if (socket->Write(frame)) {
             taken = true;
         } else {

@@ -1,6 +1,7 @@
 #include "wirelink/socket_output.h"
 
 #include <algorithm>
+#include <asio.hpp>
 
 namespace wirelink {
 
@@ -12,7 +13,8 @@ constexpr size_t kWritePiece = 100000;
 }  // namespace
 
 bool WouldBlock(const std::error_code& error) {
-    return error == std::errc::operation_would_block ||
+    return error == asio::error::would_block || error == asio::error::try_again ||
+           error == std::errc::operation_would_block ||
            error == std::errc::resource_unavailable_try_again;
 }
 

@@ -126,9 +126,9 @@ void Deliver(const std::string& channel, const std::string& user, const uint8_t*
             std::vector<uint8_t> speed =
                 wirelink::BuildSpeedMessage(wirelink::SpeedClass(state.last_round_trip));
             state.registry.WithListener(channel, [&](Communicating* listener) {
-                state.log.Add(DebugStep, "SetSpeedBefore");
+                state.log.Add(DebugDetail, "SetSpeedBefore");
                 listener->OnReceive(std::string(), speed.data(), speed.size());
-                state.log.Add(DebugStep, "SetSpeedAfter");
+                state.log.Add(DebugDetail, "SetSpeedAfter");
             });
         }
         state.registry.WithListener(
@@ -159,7 +159,7 @@ void Receive(const uint8_t* payload, size_t length, char kind, const std::string
     std::string channel(reinterpret_cast<const char*>(field),
                         static_cast<const uint8_t*>(end) - field);
     int32_t type = ReadMessageType({payload, length});
-    state.log.Add(DebugNotice, "Wirelink Receive Message: From: %s, Message: %d, size %zu",
+    state.log.Add(DebugDetail, "Wirelink Receive Message: From: %s, Message: %d, size %zu",
                   user.c_str(), type, length);
     std::vector<uint8_t> copy(payload, payload + length);
     state.registry.Hand([channel = std::move(channel), user, copy = std::move(copy)] {
@@ -176,7 +176,7 @@ void Acknowledged(int number, int elapsed_ms, char kind, const std::string& name
     }
     state.last_round_trip = elapsed_ms;
     LossCheck(kind, name);
-    state.log.Add(DebugStep, "Ack % d received from server :", number);
+    state.log.Add(DebugDetail, "Ack % d received from server :", number);
 }
 
 }  // namespace
@@ -256,7 +256,7 @@ unsigned long CWirelink::Send(const void* message, int length) {
     if (type == kRoomMessageType) {
         m_LastmessageSent = number;
     }
-    state.log.Add(DebugStep, "Message %d Sent from client. MessageID %d", number, type);
+    state.log.Add(DebugDetail, "Message %d Sent from client. MessageID %d", number, type);
     return 0;
 }
 

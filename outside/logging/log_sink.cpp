@@ -34,7 +34,8 @@ int MaxLevel() {
 std::string Timestamp() {
     auto now = std::chrono::system_clock::now();
     std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
+    auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
     std::tm local{};
     localtime_r(&seconds, &local);
     char buffer[40];
@@ -45,7 +46,7 @@ std::string Timestamp() {
 }
 
 class Sink {
-public:
+  public:
     void Write(const LogRecord& record) {
         std::lock_guard lock(mutex_);
         if (observer_) {
@@ -78,7 +79,7 @@ public:
         observer_ = std::move(observer);
     }
 
-private:
+  private:
     static void Open(std::ofstream& file, const char* name) {
         std::error_code error;
         auto folder = LogFolder();
@@ -100,7 +101,9 @@ Sink& TheSink() {
 
 }  // namespace
 
-void WriteRecord(const LogRecord& record) { TheSink().Write(record); }
+void WriteRecord(const LogRecord& record) {
+    TheSink().Write(record);
+}
 
 void SetObserver(std::function<void(const LogRecord&)> observer) {
     TheSink().SetObserver(std::move(observer));

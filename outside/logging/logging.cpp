@@ -41,13 +41,21 @@ Logging::Logging(const Logging& other) = default;
 
 Logging& Logging::operator=(const Logging& other) = default;
 
-Logging::~Logging() { PendingLines().erase(this); }
+Logging::~Logging() {
+    PendingLines().erase(this);
+}
 
-void Logging::SetClassName(const char* name) { class_name_ = name ? name : ""; }
+void Logging::SetClassName(const char* name) {
+    class_name_ = name ? name : "";
+}
 
-void Logging::SetRoomName(const char* name) { room_name_ = name ? name : ""; }
+void Logging::SetRoomName(const char* name) {
+    room_name_ = name ? name : "";
+}
 
-void Logging::SetTableName(const char* name) { table_name_ = name ? name : ""; }
+void Logging::SetTableName(const char* name) {
+    table_name_ = name ? name : "";
+}
 
 unsigned long Logging::Add(DebugLevel level, const char* format, ...) {
     va_list args;
@@ -60,7 +68,9 @@ unsigned long Logging::Add(DebugLevel level, const char* format, ...) {
     return length;
 }
 
-void Logging::Append(const std::string& piece) { PendingLines()[this].text += piece; }
+void Logging::Append(const std::string& piece) {
+    PendingLines()[this].text += piece;
+}
 
 Logging& Logging::operator<<(DebugLevel level) {
     PendingLine& line = PendingLines()[this];
@@ -124,7 +134,9 @@ Logging& Logging::operator<<(Print print) {
     return *this;
 }
 
-long GetLoggingVersion() { return 3; }
+long GetLoggingVersion() {
+    return 3;
+}
 
 void SetLogObserver(std::function<void(const LogRecord&)> observer) {
     logging_detail::SetObserver(std::move(observer));

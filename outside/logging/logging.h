@@ -25,7 +25,7 @@ struct Print {
 // `log << level << ... << Print()`. Safe from any thread: the pieces of a chain are collected
 // per thread and the finished line is written whole.
 class Logging {
-public:
+  public:
     explicit Logging(bool shared = false);
     Logging(const Logging& other);
     Logging& operator=(const Logging& other);
@@ -52,7 +52,7 @@ public:
 
     const std::string& class_name() const { return class_name_; }
 
-private:
+  private:
     void Append(const std::string& piece);
 
     bool shared_;

@@ -28,7 +28,9 @@ uint16_t ByteReader::ReadU16() {
     return static_cast<uint16_t>(at[0] | (at[1] << 8));
 }
 
-int16_t ByteReader::ReadI16() { return static_cast<int16_t>(ReadU16()); }
+int16_t ByteReader::ReadI16() {
+    return static_cast<int16_t>(ReadU16());
+}
 
 uint32_t ByteReader::ReadU32() {
     const uint8_t* at = nullptr;
@@ -39,9 +41,13 @@ uint32_t ByteReader::ReadU32() {
            (static_cast<uint32_t>(at[2]) << 16) | (static_cast<uint32_t>(at[3]) << 24);
 }
 
-int32_t ByteReader::ReadI32() { return static_cast<int32_t>(ReadU32()); }
+int32_t ByteReader::ReadI32() {
+    return static_cast<int32_t>(ReadU32());
+}
 
-float ByteReader::ReadF32() { return std::bit_cast<float>(ReadU32()); }
+float ByteReader::ReadF32() {
+    return std::bit_cast<float>(ReadU32());
+}
 
 std::string ByteReader::ReadName(size_t width) {
     const uint8_t* at = nullptr;

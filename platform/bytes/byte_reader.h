@@ -11,7 +11,7 @@ namespace bytes {
 // zero (or an empty text), touches nothing outside the buffer, and leaves the reader failed,
 // so a caller may read a whole record and test ok() once.
 class ByteReader {
-public:
+  public:
     ByteReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
     explicit ByteReader(std::span<const uint8_t> data) : ByteReader(data.data(), data.size()) {}
 
@@ -39,7 +39,7 @@ public:
     // True when `count` more bytes are there; does not fail the reader.
     bool Has(size_t count) const { return count <= remaining(); }
 
-private:
+  private:
     bool Take(size_t count, const uint8_t*& at);
 
     const uint8_t* data_;

@@ -17,7 +17,9 @@ ByteWriter& ByteWriter::WriteU16(uint16_t value) {
     return *this;
 }
 
-ByteWriter& ByteWriter::WriteI16(int16_t value) { return WriteU16(static_cast<uint16_t>(value)); }
+ByteWriter& ByteWriter::WriteI16(int16_t value) {
+    return WriteU16(static_cast<uint16_t>(value));
+}
 
 ByteWriter& ByteWriter::WriteU32(uint32_t value) {
     for (int shift = 0; shift < 32; shift += 8) {
@@ -26,9 +28,13 @@ ByteWriter& ByteWriter::WriteU32(uint32_t value) {
     return *this;
 }
 
-ByteWriter& ByteWriter::WriteI32(int32_t value) { return WriteU32(static_cast<uint32_t>(value)); }
+ByteWriter& ByteWriter::WriteI32(int32_t value) {
+    return WriteU32(static_cast<uint32_t>(value));
+}
 
-ByteWriter& ByteWriter::WriteF32(float value) { return WriteU32(std::bit_cast<uint32_t>(value)); }
+ByteWriter& ByteWriter::WriteF32(float value) {
+    return WriteU32(std::bit_cast<uint32_t>(value));
+}
 
 ByteWriter& ByteWriter::WriteBytes(std::span<const uint8_t> bytes) {
     data_.insert(data_.end(), bytes.begin(), bytes.end());

@@ -11,7 +11,7 @@ namespace bytes {
 // Little-endian writer of a record to be sent. Fields are appended in order; bytes that no
 // field covers (padding) are zero.
 class ByteWriter {
-public:
+  public:
     ByteWriter() = default;
     explicit ByteWriter(size_t reserve) { data_.reserve(reserve); }
 
@@ -39,7 +39,7 @@ public:
     const std::vector<uint8_t>& data() const { return data_; }
     std::vector<uint8_t> Take() { return std::move(data_); }
 
-private:
+  private:
     std::vector<uint8_t> data_;
 };
 

@@ -34,7 +34,8 @@ TEST(Logging, AddFormatsLikePrintf) {
     Logging log;
     log.SetClassName("CScore");
     log.Add(DebugStep, "SetScore Direction=%d, Contract=%s, Vul=%d", 2, "4S", 1);
-    EXPECT_EQ(capture.Texts(), std::vector<std::string>{"SetScore Direction=2, Contract=4S, Vul=1"});
+    EXPECT_EQ(capture.Texts(),
+              std::vector<std::string>{"SetScore Direction=2, Contract=4S, Vul=1"});
 }
 
 TEST(Logging, AssignmentCopiesNamesNotPendingText) {
@@ -77,6 +78,8 @@ TEST(Logging, ChainsFromTwoThreadsOnOneObjectNeverInterleave) {
     }
 }
 
-TEST(Logging, VersionIsThree) { EXPECT_EQ(GetLoggingVersion(), 3); }
+TEST(Logging, VersionIsThree) {
+    EXPECT_EQ(GetLoggingVersion(), 3);
+}
 
 }  // namespace

@@ -12,10 +12,10 @@ TEST(Codepage, KnownCharacters) {
     };
     const Case cases[] = {
         {"plain", "plain"},
-        {"\x80", "\u20AC"},          // euro sign
-        {"caf\xE9", "caf\u00E9"},    // latin-1 range
+        {"\x80", "\u20AC"},        // euro sign
+        {"caf\xE9", "caf\u00E9"},  // latin-1 range
         {"\x93q\x94", "\u201Cq\u201D"},
-        {"\x81", "\u0081"},          // undefined byte keeps its value
+        {"\x81", "\u0081"},  // undefined byte keeps its value
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Cp1252ToUtf8(c.cp1252), c.utf8);
@@ -32,9 +32,9 @@ TEST(Codepage, EveryByteSurvivesARoundTrip) {
 }
 
 TEST(Codepage, UnmappableAndMalformedBecomeQuestionMarks) {
-    EXPECT_EQ(Utf8ToCp1252("\u4E2D"), "?");            // not in the code page
-    EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");            // truncated sequence
-    EXPECT_EQ(Utf8ToCp1252("\xC0\xAF"), "?");          // overlong form
+    EXPECT_EQ(Utf8ToCp1252("\u4E2D"), "?");              // not in the code page
+    EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");              // truncated sequence
+    EXPECT_EQ(Utf8ToCp1252("\xC0\xAF"), "?");            // overlong form
     EXPECT_EQ(Utf8ToCp1252("\xF0\x9F\x82\xA1x"), "?x");  // four-byte character
 }
 

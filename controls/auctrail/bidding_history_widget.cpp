@@ -1,0 +1,268 @@
+#include "controls/auctrail/bidding_history_widget.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolTip>
+
+#include "sundrykit/bitmap.h"
+
+namespace auctrail {
+
+namespace {
+
+const ModuleInstance kModule{QStringLiteral("auctrail")};
+constexpr int kSuitPictures = 201;
+constexpr int kSuitWidth = 20;
+const QColor kBandColor(136, 167, 136);
+const QColor kNameColor(236, 240, 204);
+
+QColor ToColor(Rgb rgb) {
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+// Draws the entries of the calls: text, then a suit picture and the alert mark.
+class CallDelegate : public QStyledItemDelegate {
+  public:
+    CallDelegate(const BiddingHistoryModel& model, QObject* parent)
+        : QStyledItemDelegate(parent), model_(model) {
+        QPixmap suits = Bitmap(kModule, kSuitPictures).Load();
+        if (!suits.isNull()) {
+            suits.setMask(suits.createMaskFromColor(Qt::white));
+        }
+        suits_ = suits;
+        // Cell height 22, average width 7, weight 200.
+        font_ = QFont(QStringLiteral("Arial"));
+        font_.setPixelSize(18);
+        font_.setStretch(75);
+        font_.setWeight(QFont::ExtraLight);
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const CallEntry* entry = model_.EntryToDraw(Cell{index.row(), index.column()});
+        if (entry == nullptr) {
+            return;
+        }
+        painter->save();
+        painter->setFont(font_);
+        painter->setPen(Qt::black);
+        const QRect cell = option.rect;
+        auto text_at = [&](int x, const std::string& text) {
+            painter->drawText(QRect(x, cell.top(), cell.right() - x + 1, cell.height()),
+                              Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(text));
+        };
+        if (entry->picture == CallEntry::kTextOnly) {
+            text_at(cell.left() + 5, entry->alert ? entry->text + " !" : entry->text);
+        } else {
+            text_at(cell.left() + 5, entry->text);
+            painter->drawPixmap(cell.right() + 1 - 32, cell.top(), suits_,
+                                (entry->picture - 1) * kSuitWidth, 0, kSuitWidth, suits_.height());
+            if (entry->alert) {
+                text_at(cell.right() + 1 - 16, " !");
+            }
+        }
+        painter->restore();
+    }
+
+  private:
+    const BiddingHistoryModel& model_;
+    QPixmap suits_;
+    QFont font_;
+};
+
+}  // namespace
+
+BiddingHistoryWidget::BiddingHistoryWidget(std::shared_ptr<BiddingHistoryModel> model,
+                                           QWidget* parent)
+    : QWidget(parent), model_(std::move(model)) {
+    grid_ = new QTableWidget(this);
+    grid_->setObjectName(QStringLiteral("105"));
+    grid_->setItemDelegate(new CallDelegate(*model_, grid_));
+    grid_->setSelectionMode(QAbstractItemView::NoSelection);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid_->setFrameShape(QFrame::Panel);
+    grid_->verticalHeader()->hide();
+    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    grid_->setShowGrid(false);
+    grid_->viewport()->setMouseTracking(true);
+    grid_->viewport()->installEventFilter(this);
+    grid_->installEventFilter(this);
+
+    popup_ = new QLabel(this, Qt::ToolTip);
+    popup_->setObjectName(QStringLiteral("popup"));
+    popup_->setPalette(QToolTip::palette());
+    popup_->setMargin(2);
+    popup_timer_ = new QTimer(this);
+    popup_timer_->setSingleShot(true);
+    connect(popup_timer_, &QTimer::timeout, this, &BiddingHistoryWidget::EndPopup);
+
+    PlaceGrid();
+    Refresh();
+}
+
+void BiddingHistoryWidget::Refresh() {
+    const bool columns = model_->columns_inserted();
+    grid_->setColumnCount(columns ? BiddingHistoryModel::kColumns : 0);
+    grid_->setShowGrid(columns);
+    if (columns) {
+        QStringList headings;
+        for (const std::string& heading : model_->headings()) {
+            headings << QString::fromStdString(heading);
+        }
+        grid_->setHorizontalHeaderLabels(headings);
+    }
+    grid_->setRowCount(model_->RowCount());
+    for (int row = 0; row < model_->RowCount(); ++row) {
+        for (int column = 0; column < grid_->columnCount(); ++column) {
+            const QString text = QString::fromStdString(model_->CellText(Cell{row, column}));
+            if (QTableWidgetItem* item = grid_->item(row, column)) {
+                item->setText(text);
+            } else {
+                grid_->setItem(row, column, new QTableWidgetItem(text));
+            }
+        }
+    }
+    QPalette palette = grid_->palette();
+    palette.setColor(QPalette::Base, ToColor(model_->color()));
+    grid_->setPalette(palette);
+    PlaceGrid();
+    grid_->viewport()->update();
+    update();
+}
+
+void BiddingHistoryWidget::ShowPopup(const Tip& tip, int seconds) {
+    popup_timer_->stop();
+    QRect cell = grid_->visualRect(grid_->model()->index(tip.cell.row, tip.cell.column));
+    if (tip.cell.column == 0) {
+        cell = TipRect(tip.cell);
+        cell.setRight(cell.right() / 4);
+    }
+    popup_->setText(QString::fromStdString(tip.text));
+    popup_->adjustSize();
+    popup_->move(grid_->viewport()->mapToGlobal(QPoint(cell.left() + 1, cell.bottom() + 1)));
+    popup_->setVisible(!tip.text.empty());
+    popup_timer_->start(std::max(0, seconds) * 1000);
+}
+
+QRect BiddingHistoryWidget::TipRect(Cell cell) const {
+    const QModelIndex index = grid_->model()->index(cell.row, cell.column);
+    if (cell.column != 0) {
+        return grid_->visualRect(index);
+    }
+    const QRect first = grid_->visualRect(index);
+    return QRect(first.left(), first.top(), grid_->viewport()->width() - first.left(),
+                 first.height());
+}
+
+bool BiddingHistoryWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grid_ && event->type() == QEvent::FocusIn) {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QLatin1String(kFrameName)) {
+                QApplication::postEvent(
+                    window, new QKeyEvent(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier));
+            }
+        }
+        return false;
+    }
+    if (watched != grid_->viewport()) {
+        return false;
+    }
+    switch (event->type()) {
+        case QEvent::MouseMove:
+            if (const auto call = model_->PointerMoved(
+                    CellAt(static_cast<QMouseEvent*>(event)->position().toPoint()))) {
+                emit Hovered(static_cast<short>(*call));
+            }
+            return false;
+        case QEvent::Leave:
+            model_->PointerMoved(std::nullopt);
+            return false;
+        case QEvent::MouseButtonPress:
+            if (const auto cell = CellAt(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+                if (const auto call = model_->Clicked(*cell)) {
+                    emit ExplanationRequested(static_cast<short>(*call));
+                }
+            }
+            return false;
+        case QEvent::ToolTip: {
+            const auto* help = static_cast<QHelpEvent*>(event);
+            ShowHoverTip(help->pos(), help->globalPos());
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+void BiddingHistoryWidget::paintEvent(QPaintEvent*) {
+    if (!model_->columns_inserted()) {
+        return;
+    }
+    QPainter painter(this);
+    painter.setFont(grid_->font());
+    const QHeaderView* header = grid_->horizontalHeader();
+    const int left = grid_->x() + header->x();
+    for (int column = 0; column < BiddingHistoryModel::kColumns; ++column) {
+        const bool last = column == BiddingHistoryModel::kColumns - 1;
+        const QRect band(left + header->sectionViewportPosition(column), 0,
+                         header->sectionSize(column) + (last ? 2 : -1), kNamesBand);
+        painter.fillRect(band, kBandColor);
+        const QString name = QString::fromStdString(model_->names()[column]);
+        if (!name.isEmpty()) {
+            painter.setPen(kNameColor);
+            const QRect text = band.adjusted(1, 0, 0, 0);
+            painter.drawText(text, Qt::AlignCenter,
+                             painter.fontMetrics().elidedText(name, Qt::ElideRight, text.width()));
+        }
+    }
+}
+
+void BiddingHistoryWidget::resizeEvent(QResizeEvent*) {
+    PlaceGrid();
+}
+
+std::optional<Cell> BiddingHistoryWidget::CellAt(const QPoint& position) const {
+    const QModelIndex index = grid_->indexAt(position);
+    if (!index.isValid()) {
+        return std::nullopt;
+    }
+    return Cell{index.row(), index.column()};
+}
+
+void BiddingHistoryWidget::PlaceGrid() {
+    grid_->setGeometry(0, kNamesBand, width(), std::max(0, height() - kNamesBand));
+    if (grid_->columnCount() == BiddingHistoryModel::kColumns) {
+        const auto widths = BiddingHistoryModel::ColumnWidths(grid_->viewport()->width());
+        for (int column = 0; column < BiddingHistoryModel::kColumns; ++column) {
+            grid_->setColumnWidth(column, widths[column]);
+        }
+    }
+}
+
+void BiddingHistoryWidget::ShowHoverTip(const QPoint& position, const QPoint& global_position) {
+    const Tip& tip = model_->hover_tip();
+    const QRect area = TipRect(tip.cell);
+    if (tip.text.empty() || !area.contains(position)) {
+        QToolTip::hideText();
+        return;
+    }
+    QToolTip::showText(global_position, QString::fromStdString(tip.text), grid_->viewport(), area);
+}
+
+void BiddingHistoryWidget::EndPopup() {
+    popup_->hide();
+    model_->PopupEnded();
+}
+
+}  // namespace auctrail

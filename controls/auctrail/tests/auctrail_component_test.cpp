@@ -1,0 +1,196 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTableWidget>
+
+#include "controls/auctrail/auctrail_interfaces.h"
+#include "controls/callpad/tests/control_test_support.h"
+
+namespace {
+
+using com::Variant;
+using controls_test::Call;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+Variant Short(int value) {
+    return Variant(static_cast<int16_t>(value));
+}
+
+class BiddingHistoryTest : public testing::Test {
+  protected:
+    BiddingHistoryTest() {
+        widget_->resize(260, 160);
+        widget_->show();
+    }
+    ~BiddingHistoryTest() override {
+        events_.reset();
+        history_.Reset();
+        controls_test::ProcessEvents();
+    }
+
+    std::string Invoke(DISPID dispid, const std::vector<Variant>& args) const {
+        return Call(history_.get(), dispid, args);
+    }
+    void AddBid(int bid, int level, int alert) const {
+        ASSERT_EQ(Invoke(IAuctrail::kDispidAddBid, {Short(bid), Short(level), Short(alert)}), "");
+    }
+    QTableWidget* Grid() const { return widget_->findChild<QTableWidget*>(QStringLiteral("105")); }
+    QPoint CellCentre(int row, int column) const {
+        return Grid()->visualItemRect(Grid()->item(row, column)).center();
+    }
+    void Mouse(QEvent::Type type, QPoint position) const {
+        QMouseEvent event(type, position, Grid()->viewport()->mapToGlobal(position),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(Grid()->viewport(), &event);
+    }
+
+    com::ComPtr<IDispatch> history_ =
+        controls_test::CreateControl(AUCTRAIL_MODULE, "Auctrail.Auctrail");
+    QWidget* widget_ = controls_test::WidgetOf(history_.get());
+    std::unique_ptr<controls_test::EventLog> events_ = std::make_unique<controls_test::EventLog>(
+        history_.get(), DIID__IAuctrailEvents,
+        std::initializer_list<DISPID>{auctrail_events::kOnExplanationRequested,
+                                      auctrail_events::kOnHover});
+};
+
+TEST(AuctrailModuleTest, RegistersItsClassAndAnswersVersionThree) {
+    EXPECT_EQ(controls_test::VersionOf(AUCTRAIL_MODULE, "Auctrail.AuctrailVerCheck"), 3);
+    const com::ComPtr<IDispatch> control =
+        controls_test::CreateControl(AUCTRAIL_MODULE, "Auctrail.Auctrail.1");
+    ASSERT_TRUE(control);
+    EXPECT_NE(controls_test::WidgetOf(control.get()), nullptr);
+}
+
+TEST_F(BiddingHistoryTest, PropertiesThroughDispatch) {
+    EXPECT_EQ(Invoke(IAuctrail::kDispidDealer, {Short(2)}), "");
+    EXPECT_EQ(Invoke(IAuctrail::kDispidDealer, {}), "2");
+    EXPECT_EQ(Invoke(IAuctrail::kDispidDealer, {Short(4)}), "error");
+    AddBid(1, 1, 1);
+    EXPECT_EQ(Invoke(IAuctrail::kDispidHoverText, {Short(1), Variant("short club")}), "");
+    EXPECT_EQ(Invoke(IAuctrail::kDispidHoverText, {Short(1)}), "short club");
+    EXPECT_EQ(Invoke(IAuctrail::kDispidHoverText, {Short(2), Variant("x")}), "error");
+    EXPECT_EQ(Invoke(IAuctrail::kDispidHighlightNextBid, {Variant(int32_t{1})}), "");
+    EXPECT_EQ(Invoke(IAuctrail::kDispidHighlightNextBid, {}), "1");
+    EXPECT_EQ(Invoke(IAuctrail::kDispidUserName, {Short(0), Variant("ann")}), "");
+    EXPECT_EQ(Invoke(IAuctrail::kDispidUserName, {Short(0)}), "ann");
+    EXPECT_EQ(Invoke(IAuctrail::kDispidUndo, {}), "");
+    EXPECT_EQ(Invoke(IAuctrail::kDispidUndo, {}), "error");
+    EXPECT_EQ(Invoke(IAuctrail::kDispidAddHeartsScore, {Short(1), Variant(int32_t{5})}), "");
+    EXPECT_EQ(history_->Invoke(IAuctrail::kDispidAddBid, {Short(1)}, nullptr),
+              DISP_E_BADPARAMCOUNT);
+    EXPECT_EQ(history_->Invoke(14, {}, nullptr), DISP_E_MEMBERNOTFOUND);
+}
+
+TEST_F(BiddingHistoryTest, GridFollowsTheAuction) {
+    ASSERT_EQ(Invoke(IAuctrail::kDispidSetMoneyPlay, {Variant(int32_t{0}), Short(-1)}), "");
+    ASSERT_EQ(Invoke(IAuctrail::kDispidMyDirection, {Short(2)}), "");
+    ASSERT_EQ(Invoke(IAuctrail::kDispidDealer, {Short(2)}), "");
+    AddBid(1, 1, 0);
+    AddBid(6, 0, 0);
+    ASSERT_EQ(Grid()->columnCount(), 4);
+    EXPECT_EQ(Grid()->horizontalHeaderItem(0)->text(), "West");
+    EXPECT_EQ(Grid()->horizontalHeaderItem(3)->text(), "South");
+    ASSERT_EQ(Grid()->rowCount(), 2);
+    EXPECT_EQ(Grid()->item(0, 3)->text(), "1 C");
+    EXPECT_EQ(Grid()->item(1, 0)->text(), "X");
+    ASSERT_EQ(Invoke(IAuctrail::kDispidUndo, {}), "");
+    EXPECT_EQ(Grid()->rowCount(), 1);
+}
+
+TEST_F(BiddingHistoryTest, HoverIsReportedOncePerCellAndClickAsksForTheExplanation) {
+    ASSERT_EQ(Invoke(IAuctrail::kDispidSetMoneyPlay, {Variant(int32_t{0}), Short(-1)}), "");
+    AddBid(1, 1, 1);
+    AddBid(0, 0, 0);
+    Mouse(QEvent::MouseMove, CellCentre(0, 0));
+    Mouse(QEvent::MouseMove, CellCentre(0, 0) + QPoint(2, 1));
+    Mouse(QEvent::MouseMove, CellCentre(0, 1));
+    Mouse(QEvent::MouseMove, CellCentre(0, 0));
+    EXPECT_THAT(events_->Take(), ElementsAre("2(1)", "2(2)", "2(1)"));
+
+    Mouse(QEvent::MouseButtonPress, CellCentre(0, 1));
+    EXPECT_THAT(events_->Take(), ElementsAre("1(2)"));
+
+    ASSERT_EQ(Invoke(IAuctrail::kDispidSetSpades, {}), "");
+    Mouse(QEvent::MouseButtonPress, CellCentre(0, 1));
+    EXPECT_THAT(events_->Take(), IsEmpty());
+}
+
+TEST_F(BiddingHistoryTest, PopupShowsTheExplanationUntilItsTimeIsUp) {
+    ASSERT_EQ(Invoke(IAuctrail::kDispidSetMoneyPlay, {Variant(int32_t{0}), Short(-1)}), "");
+    AddBid(1, 1, 1);
+    AddBid(2, 1, 1);
+    ASSERT_EQ(Invoke(IAuctrail::kDispidHoverText, {Short(1), Variant("short club")}), "");
+    ASSERT_EQ(Invoke(IAuctrail::kDispidHoverText, {Short(2), Variant("natural")}), "");
+    EXPECT_EQ(Invoke(IAuctrail::kDispidPopupHoverText, {Short(3), Short(3)}), "error");
+
+    auto* popup = widget_->findChild<QLabel*>(QStringLiteral("popup"));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(Invoke(IAuctrail::kDispidPopupHoverText, {Short(1), Short(60)}), "");
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->text(), "short club");
+
+    // A second popup restarts the time.
+    ASSERT_EQ(Invoke(IAuctrail::kDispidPopupHoverText, {Short(2), Short(0)}), "");
+    EXPECT_EQ(popup->text(), "natural");
+    controls_test::ProcessEvents();
+    EXPECT_FALSE(popup->isVisible());
+}
+
+TEST_F(BiddingHistoryTest, TwoControlsKeepTheirOwnPopups) {
+    const com::ComPtr<IDispatch> other =
+        controls_test::CreateControl(AUCTRAIL_MODULE, "Auctrail.Auctrail");
+    QWidget* other_widget = controls_test::WidgetOf(other.get());
+    for (IDispatch* control : {history_.get(), other.get()}) {
+        ASSERT_EQ(Call(control, IAuctrail::kDispidAddBid, {Short(5), Short(1), Short(1)}), "");
+    }
+    ASSERT_EQ(Invoke(IAuctrail::kDispidHoverText, {Short(1), Variant("strong")}), "");
+    ASSERT_EQ(Call(other.get(), IAuctrail::kDispidHoverText, {Short(1), Variant("weak")}), "");
+    ASSERT_EQ(Invoke(IAuctrail::kDispidPopupHoverText, {Short(1), Short(60)}), "");
+    ASSERT_EQ(Call(other.get(), IAuctrail::kDispidPopupHoverText, {Short(1), Short(60)}), "");
+    EXPECT_EQ(widget_->findChild<QLabel*>(QStringLiteral("popup"))->text(), "strong");
+    EXPECT_EQ(other_widget->findChild<QLabel*>(QStringLiteral("popup"))->text(), "weak");
+}
+
+TEST_F(BiddingHistoryTest, FocusOnTheGridSendsF12ToTheFrame) {
+    // Stands in for the client program's main frame.
+    class Frame : public QWidget {
+      public:
+        int f12 = 0;
+
+      protected:
+        void keyPressEvent(QKeyEvent* event) override { f12 += event->key() == Qt::Key_F12; }
+    };
+    Frame frame;
+    frame.setObjectName(QStringLiteral("Quillory_unique_name"));
+    QFocusEvent focus(QEvent::FocusIn);
+    QApplication::sendEvent(Grid(), &focus);
+    controls_test::ProcessEvents();
+    EXPECT_EQ(frame.f12, 1);
+}
+
+TEST_F(BiddingHistoryTest, Screenshot) {
+    ASSERT_EQ(Invoke(IAuctrail::kDispidSetMoneyPlay, {Variant(int32_t{0}), Short(-1)}), "");
+    ASSERT_EQ(Invoke(IAuctrail::kDispidMyDirection, {Short(2)}), "");
+    ASSERT_EQ(Invoke(IAuctrail::kDispidDealer, {Short(1)}), "");
+    const char* names[] = {"north_nick", "eastern", "me", "westwind"};
+    for (int seat = 0; seat < 4; ++seat) {
+        ASSERT_EQ(Invoke(IAuctrail::kDispidUserName, {Short(seat), Variant(names[seat])}), "");
+    }
+    AddBid(1, 1, 1);
+    AddBid(0, 0, 0);
+    AddBid(4, 1, 0);
+    AddBid(6, 0, 0);
+    AddBid(5, 2, 0);
+    ASSERT_EQ(Invoke(IAuctrail::kDispidHighlightNextBid, {Variant(int32_t{1})}), "");
+    controls_test::SaveScreenshot(widget_, "auctrail_bidding_history");
+}
+
+}  // namespace

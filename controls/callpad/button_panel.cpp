@@ -1,0 +1,39 @@
+#include "controls/callpad/button_panel.h"
+
+#include <QPainter>
+
+#include "controls/callpad/owner_draw_button.h"
+#include "platform/qtkit/dialog_units.h"
+
+ButtonPanel::ButtonPanel(const ModuleInstance& module, int background, int width, int height,
+                         QWidget* parent)
+    : QWidget(parent), background_(module, background) {
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFixedSize(qtkit::DialogUnits::Size(width, height));
+}
+
+OwnerDrawButton* ButtonPanel::Button(int id) const {
+    const auto found = buttons_.find(id);
+    return found == buttons_.end() ? nullptr : found->second;
+}
+
+void ButtonPanel::RedrawButtons() {
+    for (const auto& [id, button] : buttons_) {
+        button->update();
+    }
+}
+
+OwnerDrawButton* ButtonPanel::AddButton(int id, const QString& text, int x, int y, int width,
+                                        int height) {
+    auto* button = new OwnerDrawButton(
+        id, text, [this](QPainter& painter, int id, bool down) { DrawButton(painter, id, down); },
+        this);
+    button->setGeometry(qtkit::DialogUnits::Rect(x, y, width, height));
+    buttons_[id] = button;
+    return button;
+}
+
+void ButtonPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    background_.Draw(painter, 0, 0);
+}

@@ -1,0 +1,85 @@
+#include "controls/callpad/callpad2.h"
+
+#include "controls/callpad/dispatch_args.h"
+
+using callpad::BiddingBoxWidget;
+using com::Variant;
+
+Callpad2::Callpad2()
+    : EventControl(IID_ICallpad2, DIID__ICallpad2Events),
+      model_(std::make_shared<callpad::BiddingBoxModel>()),
+      store_(std::make_shared<BitmapStore>(ModuleInstance{QStringLiteral("callpad")})) {}
+
+HRESULT Callpad2::EnableUndo() {
+    if (model_->EnableUndo()) {
+        const callpad::PictureEntry undo = callpad::BiddingBoxModel::UndoPictures();
+        store_->Add(undo.key, undo.normal, undo.alternate);
+    }
+    Refresh();
+    return S_OK;
+}
+
+HRESULT Callpad2::SetLegalBids(int16_t bid, int16_t level, int16_t Double) {
+    model_->SetLegalBids(bid, level, Double);
+    Refresh();
+    return S_OK;
+}
+
+HRESULT Callpad2::ClearTextExplanation() {
+    model_->ClearTextExplanation();
+    if (widget()) {
+        widget()->ResetExplanation();
+    }
+    return S_OK;
+}
+
+HRESULT Callpad2::SetTeacher() {
+    model_->SetTeacher();
+    return S_OK;
+}
+
+HRESULT Callpad2::Invoke(DISPID dispid, const std::vector<Variant>& args, Variant*) {
+    switch (dispid) {
+        case kDispidEnableUndo:
+        case kDispidClearTextExplanation:
+        case kDispidSetTeacher: {
+            if (const HRESULT hr = controls::ReadArgs(args); FAILED(hr)) {
+                return hr;
+            }
+            return dispid == kDispidEnableUndo             ? EnableUndo()
+                   : dispid == kDispidClearTextExplanation ? ClearTextExplanation()
+                                                           : SetTeacher();
+        }
+        case kDispidSetLegalBids: {
+            int16_t bid = 0;
+            int16_t level = 0;
+            int16_t doubling = 0;
+            const HRESULT hr = controls::ReadArgs(args, &bid, &level, &doubling);
+            return FAILED(hr) ? hr : SetLegalBids(bid, level, doubling);
+        }
+        default:
+            return DISP_E_MEMBERNOTFOUND;
+    }
+}
+
+BiddingBoxWidget* Callpad2::MakeWidget() {
+    auto* widget = new BiddingBoxWidget(model_, store_);
+    QObject::connect(widget, &BiddingBoxWidget::OkButNoBid, context(),
+                     [this] { Fire(callpad_events::kOnOkButNoBid, {}); });
+    QObject::connect(widget, &BiddingBoxWidget::UndoClicked, context(),
+                     [this] { Fire(callpad_events::kUndo, {}); });
+    QObject::connect(
+        widget, &BiddingBoxWidget::BidExplanationSelected, context(),
+        [this](callpad::CallCodes call, short alert, const QString& explanation) {
+            Fire(callpad_events::kOnBidExplanationSelected,
+                 {Variant(call.bid), Variant(call.level), Variant(call.isdouble),
+                  Variant(static_cast<int16_t>(alert)), Variant(explanation.toStdString())});
+        });
+    return widget;
+}
+
+void Callpad2::Refresh() {
+    if (widget()) {
+        widget()->Refresh();
+    }
+}

@@ -1,0 +1,214 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include "controls/callpad/callpad_interfaces.h"
+#include "controls/callpad/tests/control_test_support.h"
+
+namespace {
+
+using com::Variant;
+using controls_test::Call;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr DISPID kOkButNoBid = callpad_events::kOnOkButNoBid;
+constexpr DISPID kSelected = callpad_events::kOnBidExplanationSelected;
+constexpr DISPID kUndo = callpad_events::kUndo;
+
+Variant Short(int value) {
+    return Variant(static_cast<int16_t>(value));
+}
+
+class BiddingBoxTest : public testing::Test {
+  protected:
+    BiddingBoxTest() { widget_->show(); }
+    ~BiddingBoxTest() override {
+        events_.reset();
+        box_.Reset();
+        controls_test::ProcessEvents();
+    }
+
+    QAbstractButton* Button(int id) const {
+        return widget_->findChild<QAbstractButton*>(QString::number(id));
+    }
+    QLineEdit* Edit() const { return widget_->findChild<QLineEdit*>(QStringLiteral("255")); }
+    void Press(int id) const { QTest::mouseClick(Button(id), Qt::LeftButton); }
+    void SetLegalBids(int bid, int level, int doubling) const {
+        ASSERT_EQ(Call(box_.get(), ICallpad2::kDispidSetLegalBids,
+                       {Short(bid), Short(level), Short(doubling)}),
+                  "");
+    }
+    // Answers the next confirmation question with `button` and keeps its text.
+    void AnswerQuestion(QMessageBox::StandardButton button) {
+        QTimer::singleShot(0, [this, button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            question_ = (box->windowTitle() + "|" + box->text()).toStdString();
+            box->button(button)->click();
+        });
+    }
+
+    com::ComPtr<IDispatch> box_ = controls_test::CreateControl(CALLPAD_MODULE, "Callpad.Callpad2");
+    QWidget* widget_ = controls_test::WidgetOf(box_.get());
+    std::unique_ptr<controls_test::EventLog> events_ = std::make_unique<controls_test::EventLog>(
+        box_.get(), DIID__ICallpad2Events,
+        std::initializer_list<DISPID>{kOkButNoBid, kSelected, kUndo});
+    std::string question_;
+};
+
+TEST(CallpadModuleTest, RegistersItsClassesAndAnswersVersionThree) {
+    EXPECT_EQ(controls_test::VersionOf(CALLPAD_MODULE, "Callpad.CallpadVerCheck"), 3);
+    EXPECT_EQ(controls_test::VersionOf(CALLPAD_MODULE, "Callpad.CallpadVerCheck.1"), 3);
+    for (const char* prog_id : {"Callpad.Callpad2", "Callpad.Callpad2.1", "Callpad.BoardX"}) {
+        const com::ComPtr<IDispatch> control =
+            controls_test::CreateControl(CALLPAD_MODULE, prog_id);
+        ASSERT_TRUE(control) << prog_id;
+        EXPECT_NE(controls_test::WidgetOf(control.get()), nullptr) << prog_id;
+    }
+}
+
+TEST_F(BiddingBoxTest, OkReportsTheLastChosenCallWithExplanation) {
+    SetLegalBids(3, 2, 0);
+    Press(203);
+    Press(208);
+    Press(209);
+    QTest::keyClicks(Edit(), "weak");
+    Press(239);
+    EXPECT_THAT(events_->Take(), ElementsAre("4(4,2,8,0,weak)"));
+}
+
+TEST_F(BiddingBoxTest, OkWithoutChoiceReportsNoBidOnly) {
+    Press(239);
+    EXPECT_THAT(events_->Take(), ElementsAre("3()"));
+    // A greyed bid is pressed in vain.
+    SetLegalBids(8, 0, 6);
+    Press(235);
+    Press(239);
+    EXPECT_THAT(events_->Take(), ElementsAre("3()"));
+}
+
+TEST_F(BiddingBoxTest, DoublingButtonsFollowTheLegalCalls) {
+    SetLegalBids(8, 0, 6);
+    EXPECT_TRUE(Button(237)->isVisible());
+    EXPECT_FALSE(Button(238)->isVisible());
+    EXPECT_FALSE(Button(253)->isVisible());
+    Press(237);
+    Press(239);
+    SetLegalBids(1, 2, 7);
+    EXPECT_TRUE(Button(238)->isVisible());
+    EXPECT_FALSE(Button(237)->isVisible());
+    Press(238);
+    Press(239);
+    SetLegalBids(1, 2, 0);
+    EXPECT_TRUE(Button(253)->isVisible());
+    Press(236);
+    Press(239);
+    EXPECT_THAT(events_->Take(), ElementsAre("4(8,0,6,0,)", "4(8,0,7,0,)", "4(0,0,8,0,)"));
+}
+
+TEST_F(BiddingBoxTest, AlertSwitchesOnEachPressAndIsReported) {
+    Press(240);
+    Press(240);
+    Press(201);
+    Press(239);
+    Press(240);
+    Press(202);
+    Press(239);
+    EXPECT_THAT(events_->Take(), ElementsAre("4(1,1,8,0,)", "4(2,1,8,1,)"));
+}
+
+TEST_F(BiddingBoxTest, HighBidsAskFirst) {
+    Press(221);
+    AnswerQuestion(QMessageBox::No);
+    Press(239);
+    EXPECT_EQ(question_, "|Are you sure you want to bid 5C");
+    EXPECT_THAT(events_->Take(), IsEmpty());
+
+    // The selection stays: confirming now reports it.
+    AnswerQuestion(QMessageBox::Yes);
+    Press(239);
+    EXPECT_THAT(events_->Take(), ElementsAre("4(1,5,8,0,)"));
+
+    ASSERT_EQ(Call(box_.get(), ICallpad2::kDispidSetTeacher, {}), "");
+    Press(235);
+    Press(239);
+    EXPECT_THAT(events_->Take(), ElementsAre("4(5,7,8,0,)"));
+}
+
+TEST_F(BiddingBoxTest, ExplanationFieldStartsWithThePromptAgain) {
+    EXPECT_EQ(Edit()->text(), "Bid explanation:");
+    EXPECT_EQ(Edit()->maxLength(), 40);
+    Edit()->setText(QStringLiteral("transfer"));
+    Press(236);
+    Press(239);
+    EXPECT_THAT(events_->Take(), ElementsAre("4(0,0,8,0,transfer)"));
+    ASSERT_EQ(Call(box_.get(), ICallpad2::kDispidClearTextExplanation, {}), "");
+    EXPECT_EQ(Edit()->text(), "Bid explanation:");
+    EXPECT_EQ(Edit()->cursorPosition(), 16);
+}
+
+TEST_F(BiddingBoxTest, UndoTakesTheAlertsPlaceAndIsReported) {
+    EXPECT_FALSE(Button(241)->isVisible());
+    ASSERT_EQ(Call(box_.get(), ICallpad2::kDispidEnableUndo, {}), "");
+    EXPECT_TRUE(Button(241)->isVisible());
+    EXPECT_FALSE(Button(240)->isVisible());
+    Press(236);
+    Press(241);
+    Press(239);
+    EXPECT_THAT(events_->Take(), ElementsAre("2()", "3()"));
+}
+
+TEST_F(BiddingBoxTest, WrongArgumentsAreRefused) {
+    EXPECT_EQ(box_->Invoke(ICallpad2::kDispidSetLegalBids, {Short(1)}, nullptr),
+              DISP_E_BADPARAMCOUNT);
+    EXPECT_EQ(
+        box_->Invoke(ICallpad2::kDispidSetLegalBids, {Variant("1"), Short(1), Short(0)}, nullptr),
+        DISP_E_TYPEMISMATCH);
+    EXPECT_EQ(box_->Invoke(ICallpad2::kDispidEnableUndo, {Short(1)}, nullptr),
+              DISP_E_BADPARAMCOUNT);
+    EXPECT_EQ(box_->Invoke(5, {}, nullptr), DISP_E_MEMBERNOTFOUND);
+}
+
+TEST_F(BiddingBoxTest, HostMayReleaseTheBoxInsideItsEvent) {
+    com::SinkTable host({{2, kSelected, [this](const std::vector<Variant>&) {
+                              events_.reset();
+                              box_.Reset();
+                          }}});
+    ASSERT_EQ(host.Advise(2, box_.get(), DIID__ICallpad2Events), S_OK);
+    Press(201);
+    Press(239);
+    EXPECT_FALSE(box_);
+    EXPECT_FALSE(widget_->isVisible());
+}
+
+TEST_F(BiddingBoxTest, Screenshot) {
+    SetLegalBids(3, 2, 6);
+    Press(209);
+    Press(240);
+    QTest::keyClicks(Edit(), "weak");
+    controls_test::SaveScreenshot(widget_, "callpad_bidding_box");
+}
+
+TEST(BoardXTest, SetIsRefusedWithWrongArgumentsAndScreenshot) {
+    const com::ComPtr<IDispatch> board =
+        controls_test::CreateControl(CALLPAD_MODULE, "Callpad.BoardX");
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->Invoke(IBoardX::kDispidSet, {Short(3), Short(1)}, nullptr),
+              DISP_E_BADPARAMCOUNT);
+    EXPECT_EQ(
+        board->Invoke(IBoardX::kDispidSet,
+                      {Short(3), Short(1), Variant(int32_t{17}), Variant(int32_t{0})}, nullptr),
+        S_OK);
+    QWidget* widget = controls_test::WidgetOf(board.get());
+    EXPECT_EQ(widget->size(), QSize(66, 81));
+    controls_test::SaveScreenshot(widget, "callpad_board");
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include "controls/callpad/tests/control_test_support.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include <QApplication>
+#include <QWidget>
+
+#include "platform/com/control_widget.h"
+#include "platform/com/creation.h"
+#include "platform/com/module_loader.h"
+#include "platform/com/version_check.h"
+#include "testing/scratch_folder.h"
+
+namespace controls_test {
+
+namespace {
+
+// Windows need a GUI application; one lives for the whole test run. Modules are registered
+// into a store of the run's own, as tests run in parallel.
+class Application : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        setenv("QUILLORY_REGISTRY", (store_.path() / "registry").c_str(), 1);
+        application_ = std::make_unique<QApplication>(argc_, argv_);
+    }
+    void TearDown() override {
+        ProcessEvents();
+        application_.reset();
+    }
+
+  private:
+    int argc_ = 1;
+    char name_[16] = "control_tests";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> application_;
+    testing_support::ScratchFolder store_;
+};
+
+[[maybe_unused]] const ::testing::Environment* const kApplication =
+    ::testing::AddGlobalTestEnvironment(new Application);
+
+}  // namespace
+
+com::ComPtr<IDispatch> CreateControl(const std::string& module_path, const std::string& prog_id) {
+    com::ComPtr<IDispatch> control;
+    EXPECT_EQ(com::RegisterModuleFile(module_path), S_OK);
+    EXPECT_EQ(
+        CoCreateInstance(prog_id, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, control.PutVoid()),
+        S_OK)
+        << prog_id;
+    return control;
+}
+
+QWidget* WidgetOf(IUnknown* control) {
+    com::ComPtr<IControlWidget> widget;
+    if (!control || FAILED(control->QueryInterface(IID_IControlWidget, widget.PutVoid()))) {
+        return nullptr;
+    }
+    return widget->GetWidget();
+}
+
+int32_t VersionOf(const std::string& module_path, const std::string& prog_id) {
+    const com::ComPtr<IDispatch> check = CreateControl(module_path, prog_id);
+    com::Variant version;
+    if (!check || FAILED(check->Invoke(com::kDispidVersion, {}, &version))) {
+        return -1;
+    }
+    int32_t value = -1;
+    version.GetInt32(&value);
+    return value;
+}
+
+std::string Describe(const com::Variant& value) {
+    std::string text;
+    if (SUCCEEDED(value.GetString(&text))) {
+        return text;
+    }
+    int32_t number = 0;
+    if (SUCCEEDED(value.GetInt32(&number))) {
+        return std::to_string(number);
+    }
+    return "?";
+}
+
+std::string Call(IDispatch* control, DISPID dispid, const std::vector<com::Variant>& args) {
+    com::Variant result;
+    if (FAILED(control->Invoke(dispid, args, &result))) {
+        return "error";
+    }
+    return result.empty() ? "" : Describe(result);
+}
+
+EventLog::EventLog(IUnknown* control, const IID& events, std::initializer_list<DISPID> dispids)
+    : table_([&] {
+          std::vector<com::SinkEntry> entries;
+          for (const DISPID dispid : dispids) {
+              entries.push_back({1, dispid, [this, dispid](const std::vector<com::Variant>& args) {
+                                     std::string text = std::to_string(dispid) + "(";
+                                     for (size_t i = 0; i < args.size(); ++i) {
+                                         text += (i == 0 ? "" : ",") + Describe(args[i]);
+                                     }
+                                     events_.push_back(text + ")");
+                                 }});
+          }
+          return entries;
+      }()) {
+    EXPECT_EQ(table_.Advise(1, control, events), S_OK);
+}
+
+std::vector<std::string> EventLog::Take() {
+    return std::exchange(events_, {});
+}
+
+void SaveScreenshot(QWidget* widget, const std::string& name) {
+    const char* build = std::getenv("QUILLORY_BUILD_DIR");
+    const std::filesystem::path folder = std::filesystem::path(build ? build : ".") / "screenshots";
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / (name + ".png")).string();
+    EXPECT_TRUE(widget->grab().save(QString::fromStdString(path))) << path;
+}
+
+void ProcessEvents() {
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace controls_test

@@ -1,0 +1,32 @@
+#include "controls/revealpad/show_cards2.h"
+
+using com::Variant;
+using revealpad::ShowCardsWidget;
+
+namespace {
+
+// The double-nil bet as the show-cards control reports it.
+constexpr int16_t kDoubleNilBid = 0;
+constexpr int16_t kDoubleNilLevel = 14;
+constexpr int16_t kDoubleNilKind = 2;
+
+}  // namespace
+
+ShowCards2::ShowCards2()
+    : EventControl(IID_IShowCards2, DIID__IShowCards2Events),
+      store_(std::make_shared<BitmapStore>(ModuleInstance{QStringLiteral("revealpad")})) {}
+
+HRESULT ShowCards2::Invoke(DISPID, const std::vector<Variant>&, Variant*) {
+    return DISP_E_MEMBERNOTFOUND;
+}
+
+ShowCardsWidget* ShowCards2::MakeWidget() {
+    auto* widget = new ShowCardsWidget(store_);
+    QObject::connect(widget, &ShowCardsWidget::DoubleNilClicked, context(), [this] {
+        Fire(revealpad_events::kOnBidSelected, {Variant(kDoubleNilBid), Variant(kDoubleNilLevel),
+                                                Variant(kDoubleNilKind), Variant(int16_t{0})});
+    });
+    QObject::connect(widget, &ShowCardsWidget::ShowCardsClicked, context(),
+                     [this] { Fire(revealpad_events::kOnShowCards, {}); });
+    return widget;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "controls/callpad/bitmap_store.h"
+#include "controls/callpad/event_control.h"
+#include "controls/revealpad/revealpad_interfaces.h"
+#include "controls/revealpad/show_cards_widget.h"
+
+// The show-cards control: offers double nil or looking at the cards, raised as
+// _IShowCards2Events.
+class ShowCards2 : public controls::EventControl<IShowCards2, revealpad::ShowCardsWidget> {
+  public:
+    ShowCards2();
+
+    HRESULT Invoke(DISPID dispid, const std::vector<com::Variant>& args,
+                   com::Variant* result) override;
+
+  protected:
+    revealpad::ShowCardsWidget* MakeWidget() override;
+
+  private:
+    std::shared_ptr<BitmapStore> store_;
+};

@@ -1,0 +1,43 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QTest>
+
+#include "controls/callpad/tests/control_test_support.h"
+#include "controls/revealpad/revealpad_interfaces.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+TEST(RevealpadModuleTest, RegistersItsClassAndAnswersVersionThree) {
+    EXPECT_EQ(controls_test::VersionOf(REVEALPAD_MODULE, "Revealpad.ShowCardsVerCheck"), 3);
+    EXPECT_TRUE(controls_test::CreateControl(REVEALPAD_MODULE, "Revealpad.ShowCards2.1"));
+}
+
+TEST(ShowCardsTest, EachClickIsReported) {
+    com::ComPtr<IDispatch> control =
+        controls_test::CreateControl(REVEALPAD_MODULE, "Revealpad.ShowCards2");
+    QWidget* widget = controls_test::WidgetOf(control.get());
+    widget->show();
+    {
+        controls_test::EventLog events(
+            control.get(), DIID__IShowCards2Events,
+            {revealpad_events::kOnBidSelected, revealpad_events::kOnShowCards});
+        auto* double_nil = widget->findChild<QAbstractButton*>(QStringLiteral("201"));
+        auto* show_cards = widget->findChild<QAbstractButton*>(QStringLiteral("202"));
+        EXPECT_EQ(double_nil->text(), "Double NIL");
+        EXPECT_EQ(show_cards->text(), "Show Cards");
+        QTest::mouseClick(double_nil, Qt::LeftButton);
+        QTest::mouseClick(double_nil, Qt::LeftButton);
+        QTest::mouseClick(show_cards, Qt::LeftButton);
+        EXPECT_THAT(events.Take(), ElementsAre("1(0,14,2,0)", "1(0,14,2,0)", "2()"));
+        EXPECT_EQ(control->Invoke(1, {}, nullptr), DISP_E_MEMBERNOTFOUND);
+        controls_test::SaveScreenshot(widget, "revealpad_show_cards");
+    }
+    control.Reset();
+    controls_test::ProcessEvents();
+}
+
+}  // namespace

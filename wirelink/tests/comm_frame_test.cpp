@@ -1,0 +1,155 @@
+#include "wirelink/comm_frame.h"
+
+#include <gtest/gtest.h>
+
+#include "testing/byte_builder.h"
+#include "wirelink/receive_buffer.h"
+
+namespace {
+
+using testing_support::ByteBuilder;
+using namespace wirelink;
+
+TEST(CommFrame, EveryFrameKindOnTheWire) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> built;
+        std::vector<uint8_t> expected;
+    };
+    std::vector<uint8_t> message = ByteBuilder(41).I32(0, 601).Text(28, "TableT1").bytes();
+    std::vector<uint8_t> data = ByteBuilder(46).I32(0, 46).U8(4, 'F').bytes();
+    std::copy(message.begin(), message.end(), data.begin() + 5);
+    const Case cases[] = {
+        {"ack", BuildFrame(MSG_ACK), ByteBuilder(5).I32(0, 5).U8(4, 'A').bytes()},
+        {"keep-alive", BuildFrame(MSG_KEEP_ALIVE), ByteBuilder(5).I32(0, 5).U8(4, 'E').bytes()},
+        {"data", BuildFrame(MSG_DATA, message), data},
+        {"offset", BuildOffsetFrame(1000),
+         ByteBuilder(9).I32(0, 9).U8(4, 'H').I32(5, 1000).bytes()},
+        {"connect", BuildFrame(MSG_CONNECT, ComposeConnectPayload("ann", 77, 1000)),
+         ByteBuilder(17).I32(0, 17).U8(4, 'D').Text(5, "ann:77:1000").bytes()},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.built, c.expected) << c.what;
+        FrameRead read = ReadFrame(c.built, kMaxClientFrame);
+        ASSERT_EQ(read.status, FrameRead::Complete) << c.what;
+        EXPECT_EQ(read.consumed, c.built.size()) << c.what;
+        EXPECT_EQ(read.kind, static_cast<char>(c.built[4])) << c.what;
+        EXPECT_EQ(read.payload.size(), c.built.size() - 5) << c.what;
+    }
+}
+
+TEST(CommFrame, LengthsThatCanNeverBeAFrameAreBad) {
+    struct Case {
+        int32_t length;
+        size_t buffered;
+        FrameRead::Status status;
+    };
+    const Case cases[] = {
+        {5, 3, FrameRead::Incomplete},        // length not yet whole
+        {9, 8, FrameRead::Incomplete},        // frame not yet whole
+        {5, 5, FrameRead::Complete},          // no payload
+        {4, 8, FrameRead::Bad},               // shorter than its own length and kind
+        {1, 8, FrameRead::Bad},               //
+        {0, 8, FrameRead::Bad},               //
+        {-5, 8, FrameRead::Bad},              // negative
+        {10240, 10240, FrameRead::Complete},  // the largest frame
+        {10241, 8, FrameRead::Bad},           // longer than the reader takes
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> bytes = ByteBuilder(std::max<size_t>(c.buffered, 4))
+                                         .I32(0, c.length)
+                                         .U8(4, 'F')
+                                         .Resize(c.buffered)
+                                         .bytes();
+        EXPECT_EQ(ReadFrame(bytes, kMaxClientFrame).status, c.status) << c.length;
+    }
+}
+
+// Feeds a stream to the receive buffer in pieces of one size, as a socket might deliver it.
+std::vector<std::pair<char, size_t>> FeedInPieces(const std::vector<uint8_t>& stream,
+                                                  size_t piece) {
+    ReceiveBuffer buffer(128);
+    std::vector<std::pair<char, size_t>> frames;
+    for (size_t at = 0; at < stream.size(); at += piece) {
+        size_t count = std::min(piece, stream.size() - at);
+        std::span<uint8_t> space = buffer.FreeSpace();
+        EXPECT_GE(space.size(), count);
+        std::copy_n(stream.begin() + static_cast<std::ptrdiff_t>(at), count, space.begin());
+        buffer.Added(count);
+        for (FrameRead read = buffer.NextFrame(); read.status == FrameRead::Complete;
+             read = buffer.NextFrame()) {
+            frames.emplace_back(read.kind, read.payload.size());
+        }
+    }
+    return frames;
+}
+
+TEST(ReceiveBuffer, SplitAndJoinedReadsGiveTheSameFrames) {
+    std::vector<uint8_t> stream;
+    for (const auto& frame :
+         {BuildFrame(MSG_DATA, std::vector<uint8_t>(20, 7)), BuildFrame(MSG_ACK),
+          BuildFrame(MSG_DATA, std::vector<uint8_t>(41, 1)), BuildFrame(MSG_KEEP_ALIVE)}) {
+        stream.insert(stream.end(), frame.begin(), frame.end());
+    }
+    const std::vector<std::pair<char, size_t>> expected = {
+        {'F', 20}, {'A', 0}, {'F', 41}, {'E', 0}};
+    for (size_t piece : {size_t{1}, size_t{10}, stream.size()}) {
+        EXPECT_EQ(FeedInPieces(stream, piece), expected) << "pieces of " << piece;
+    }
+}
+
+TEST(ReceiveBuffer, CompactsOnlyPastHalfItsCapacity) {
+    ReceiveBuffer buffer(40);
+    std::vector<uint8_t> frame = BuildFrame(MSG_DATA, std::vector<uint8_t>(16, 0));
+    auto put = [&](std::span<const uint8_t> bytes) {
+        std::span<uint8_t> space = buffer.FreeSpace();
+        std::copy(bytes.begin(), bytes.end(), space.begin());
+        buffer.Added(bytes.size());
+    };
+    put(frame);
+    put(std::span(frame).first(3));
+    EXPECT_EQ(buffer.NextFrame().status, FrameRead::Complete);
+    EXPECT_EQ(buffer.offset(), 21u);
+    EXPECT_EQ(buffer.FreeSpace().size(), 37u);
+    EXPECT_EQ(buffer.offset(), 0u);
+    EXPECT_EQ(buffer.length(), 3u);
+}
+
+TEST(ReceiveBuffer, FrameLongerThanTheBufferIsBad) {
+    ReceiveBuffer buffer(64);
+    std::vector<uint8_t> header = ByteBuilder(5).I32(0, 65).U8(4, 'F').bytes();
+    std::copy(header.begin(), header.end(), buffer.FreeSpace().begin());
+    buffer.Added(header.size());
+    EXPECT_EQ(buffer.NextFrame().status, FrameRead::Bad);
+}
+
+TEST(ConnectText, ParsesWhatTheClientComposes) {
+    struct Case {
+        std::string text;
+        std::string user;
+        int session;
+        uint32_t sent;
+    };
+    const Case cases[] = {
+        {"ann:77:1000", "ann", 77, 1000},
+        {"bob", "bob", 0, 0},
+        {"carl:12", "carl", 12, 0},
+        {"dee:x:y", "dee", 0, 0},
+        {std::string(1200, 'n') + ":5:6", std::string(999, 'n'), 5, 6},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> payload(c.text.begin(), c.text.end());
+        payload.push_back(0);
+        ConnectInfo info = ParseConnectPayload(payload);
+        EXPECT_EQ(info.user, c.user) << c.text.substr(0, 20);
+        EXPECT_EQ(info.session_id, c.session) << c.text.substr(0, 20);
+        EXPECT_EQ(info.bytes_sent, c.sent) << c.text.substr(0, 20);
+    }
+    std::vector<uint8_t> composed =
+        ComposeConnectPayload(std::string(2000, 'u'), 32757, 4000000000u);
+    EXPECT_EQ(composed.size(), kConnectTextCapacity);
+    EXPECT_EQ(composed.back(), 0);
+    EXPECT_EQ(ParseConnectPayload(composed).bytes_sent, 4000000000u);
+}
+
+}  // namespace

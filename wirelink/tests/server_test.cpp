@@ -1,0 +1,201 @@
+#include "wirelink/server.h"
+
+#include <gtest/gtest.h>
+
+#include "wirelink/client_connection.h"
+#include "wirelink/room_data.h"
+#include "wirelink/tests/loopback.h"
+#include "wirelink/tests/manual_timers.h"
+
+namespace {
+
+using namespace wirelink;
+using namespace wirelink_testing;
+
+TEST(CRoomData, GroupRules) {
+    Logging log;
+    CRoomData room(log);
+    ASSERT_EQ(room.AddGroup(kLobbyGroup), 0);
+    ASSERT_EQ(room.AddGroup("T1"), 0);
+    ASSERT_EQ(room.AddGroup("T2"), 0);
+    auto ann = std::make_shared<PlayerRecord>();
+    ann->name = "ann";
+    room.AddPlayer(ann);
+
+    EXPECT_EQ(room.AddPlayerToGroup("ann", kLobbyGroup), 0);
+    EXPECT_EQ(room.AddPlayerToGroup("ann", kLobbyGroup), -1);
+    EXPECT_EQ(room.AddPlayerToGroup("ann", "T1"), 0);
+    EXPECT_EQ(room.AddPlayerToGroup("ann", "T2"), -1);
+    EXPECT_EQ(room.AddPlayerToGroup("bob", "T2"), -1);
+    EXPECT_EQ(room.AddPlayerToGroup("ann", "nowhere"), -1);
+    EXPECT_EQ(room.RemoveGroup("T1"), -1);
+    EXPECT_EQ(room.MovePlayer("T1", "ann", "T2"), 0);
+    EXPECT_EQ(ann->group, "T2");
+    EXPECT_EQ(room.RemoveGroup("T1"), 0);
+
+    std::vector<std::string> players;
+    EXPECT_EQ(room.PlayersInGroup("T1", players), -1);
+    room.RemovePlayer(ann);
+    EXPECT_EQ(room.PlayersInGroup(kLobbyGroup, players), 0);
+    EXPECT_TRUE(players.empty());
+    EXPECT_EQ(room.RemovePlayerFromGroup("ann", "T2"), -1);
+}
+
+// The server side with timers the test fires, and clients against it.
+class ServerLoopback : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(server_.Start(
+            [this](const uint8_t* payload, size_t length, char kind, const std::string& name) {
+                events_.Add({kind, name, std::vector<uint8_t>(payload, payload + length)});
+            },
+            "127.0.0.1", 0, 30));
+        server_.AddGroup(kLobbyGroup);
+    }
+
+    std::unique_ptr<ClientConnection> Connect(int sockets, Events& received) {
+        auto client = std::make_unique<ClientConnection>(sockets, log_, client_timers_);
+        EXPECT_TRUE(client->Start(
+            "127.0.0.1",
+            [&received](const uint8_t* payload, size_t length, char kind, const std::string&) {
+                received.Add({kind, {}, std::vector<uint8_t>(payload, payload + length)});
+            },
+            "ann", server_.port(), 30));
+        return client;
+    }
+
+    // Fires a keep-alive tick and waits until the sockets have settled.
+    size_t Tick(ClientConnection& client) {
+        EXPECT_EQ(client_timers_->Fire(kKeepAliveTimerId), 1);
+        size_t sockets = 0;
+        WaitUntil([&] {
+            ClientConnection::Status status = client.GetStatus();
+            sockets = status.sockets;
+            return status.positions_known && status.sockets > 0;
+        });
+        return sockets;
+    }
+
+    std::vector<char> Kinds() {
+        std::vector<char> kinds;
+        for (const Event& event : events_.All()) {
+            kinds.push_back(event.kind);
+        }
+        return kinds;
+    }
+
+    Logging log_;
+    std::shared_ptr<ManualTimers> server_timers_ = std::make_shared<ManualTimers>();
+    std::shared_ptr<ManualTimers> client_timers_ = std::make_shared<ManualTimers>();
+    CServer server_{log_, 0, 0, server_timers_};
+    Events events_;
+};
+
+TEST_F(ServerLoopback, FrameOnThreeSocketsIsDeliveredOnceAndAcknowledgedOnce) {
+    Events received;
+    auto client = Connect(3, received);
+    Tick(*client);
+    ASSERT_EQ(Tick(*client), 3u);
+
+    Events acks;
+    std::vector<uint8_t> message(138, 5);
+    int number = server_.SendToPlayer("ann", MSG_DATA, message,
+                                      [&](int n, int, char kind, const std::string& name) {
+                                          acks.Add({kind, name, {}, n});
+                                      });
+    ASSERT_GT(number, 0);
+    ASSERT_TRUE(received.WaitFor(1));
+    ASSERT_TRUE(acks.WaitFor(1));
+    EXPECT_EQ(received.All()[0].bytes, message);
+    EXPECT_EQ(acks.All()[0].number, number);
+    EXPECT_EQ(acks.All()[0].kind, MSG_ACK);
+    EXPECT_EQ(acks.All()[0].name, "ann");
+
+    client->Send(MSG_DATA, message);
+    ASSERT_TRUE(events_.WaitFor(2));
+    EXPECT_TRUE(WaitUntil([&] { return client->PendingCount() == 0; }));
+    EXPECT_FALSE(received.WaitFor(2, std::chrono::milliseconds(100)));
+    EXPECT_FALSE(acks.WaitFor(2, std::chrono::milliseconds(10)));
+    EXPECT_EQ(Kinds(), (std::vector<char>{MSG_CONNECT, MSG_DATA}));
+    EXPECT_TRUE(server_.OwedBy("ann").empty());
+}
+
+TEST_F(ServerLoopback, SocketsRotateEveryKeepAliveTickAndStayOnePlayer) {
+    Events received;
+    auto client = Connect(3, received);
+    std::vector<size_t> counts;
+    for (int tick = 0; tick < 6; ++tick) {
+        counts.push_back(Tick(*client));
+    }
+    EXPECT_EQ(counts, (std::vector<size_t>{2, 3, 2, 3, 2, 3}));
+    std::vector<uint8_t> message(41, 1);
+    ASSERT_GT(server_.SendToPlayer("ann", MSG_DATA, message), 0);
+    ASSERT_TRUE(received.WaitFor(1));
+    EXPECT_EQ(Kinds(), (std::vector<char>{MSG_CONNECT}));
+}
+
+TEST_F(ServerLoopback, OneSocketWantedIsNeverRotated) {
+    Events received;
+    auto client = Connect(1, received);
+    for (int tick = 0; tick < 3; ++tick) {
+        EXPECT_EQ(Tick(*client), 1u);
+    }
+}
+
+TEST_F(ServerLoopback, SecondLoginWithAnotherSessionClosesTheFirst) {
+    Events first_received;
+    auto first = Connect(1, first_received);
+    ASSERT_TRUE(events_.WaitFor(1));
+    Events second_received;
+    auto second = Connect(1, second_received);
+    ASSERT_TRUE(events_.WaitFor(3));
+    EXPECT_EQ(Kinds(), (std::vector<char>{MSG_CONNECT, MSG_BROKEN, MSG_CONNECT}));
+    ASSERT_TRUE(first_received.WaitFor(1));
+    EXPECT_EQ(first_received.All()[0].kind, MSG_BROKEN);
+    EXPECT_FALSE(second->GetStatus().stopped);
+}
+
+TEST_F(ServerLoopback, SilentPlayerIsClosedAtTheSecondTickUnlessItKeepsAlive) {
+    RawPeer raw;
+    for (const char* name : {"bob", "cid"}) {
+        auto index = raw.Connect(server_.port());
+        ASSERT_TRUE(index);
+        std::string text = std::string(name) + ":5:0";
+        std::vector<uint8_t> connect(text.begin(), text.end());
+        connect.push_back(0);
+        raw.Write(*index, BuildFrame(MSG_CONNECT, connect));
+        auto offset = raw.Read(*index, kOffsetFrameSize);
+        ASSERT_TRUE(offset);
+        EXPECT_EQ(*offset, BuildOffsetFrame(0));
+    }
+    Events acks;
+    AckCallback record = [&](int n, int, char kind, const std::string& name) {
+        acks.Add({kind, name, {}, n});
+    };
+    std::vector<uint8_t> message(41, 0);
+    int to_bob = server_.SendToPlayer("bob", MSG_DATA, message, record);
+    server_.SendToPlayer("cid", MSG_DATA, message, record);
+
+    EXPECT_EQ(server_timers_->Fire(kTimeoutTimerId), 1);
+    raw.Write(1, BuildFrame(MSG_KEEP_ALIVE));
+    auto message_to_cid = raw.ReadFrame(1);
+    auto answer = raw.ReadFrame(1);
+    ASSERT_TRUE(message_to_cid && answer);
+    EXPECT_EQ(answer->first, MSG_ACK);
+    EXPECT_EQ(server_timers_->Fire(kTimeoutTimerId), 1);
+
+    ASSERT_TRUE(acks.WaitFor(1));
+    EXPECT_EQ(acks.All()[0].number, to_bob);
+    EXPECT_EQ(acks.All()[0].kind, MSG_TIMEOUT);
+    EXPECT_EQ(acks.All()[0].name, "bob");
+    std::vector<std::string> lobby;
+    server_.PlayersInGroup(kLobbyGroup, lobby);
+    EXPECT_EQ(lobby, std::vector<std::string>{"cid"});
+    EXPECT_EQ(server_.OwedBy("cid").size(), 1u);
+
+    server_.Terminate();
+    ASSERT_EQ(acks.size(), 2u);
+    EXPECT_EQ(acks.All()[1].kind, MSG_TIMEOUT);
+}
+
+}  // namespace
