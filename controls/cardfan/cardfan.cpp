@@ -25,16 +25,6 @@ HRESULT ColourProperty(OLE_COLOR& colour, const std::vector<com::Variant>& args,
     return in.hr();
 }
 
-// Hands a stored value out through an out argument.
-template <class T>
-HRESULT Report(const T& value, T* out) {
-    if (!out) {
-        return E_POINTER;
-    }
-    *out = value;
-    return S_OK;
-}
-
 }  // namespace
 
 Cardfan::Cardfan()
@@ -83,7 +73,7 @@ HRESULT Cardfan::put_Picture(IDispatch* picture) {
 
 HRESULT Cardfan::get_Picture(IDispatch** picture) {
     if (!picture) {
-        return E_POINTER;
+        return Fail(E_POINTER);
     }
     *picture = com::ComPtr<IDispatch>(picture_).Detach();
     return S_OK;
@@ -115,7 +105,7 @@ HRESULT Cardfan::SetVerticalMode(int16_t nVertical) {
 
 HRESULT Cardfan::GetCard(int16_t nCardPos, int16_t* pCardNo) {
     if (!pCardNo) {
-        return E_POINTER;
+        return Fail(E_POINTER);
     }
     return Answer(model_.GetCard(nCardPos, pCardNo));
 }
@@ -176,7 +166,7 @@ HRESULT Cardfan::ChangeSuitSpace(double nSuitSpace) {
 HRESULT Cardfan::DrawCard(QPainter* hDC, int32_t x, int32_t y, int32_t nCardNum) {
     // A number that is no card would copy from outside the face sheet.
     if (!hDC || nCardNum < 0 || nCardNum > 51) {
-        return E_INVALIDARG;
+        return Fail(E_INVALIDARG);
     }
     const FaceCell cell = FaceCellOf(static_cast<int16_t>(nCardNum), 52, 67);
     small_faces_.DrawPart(*hDC, x, y, cell.x, cell.y, cell.width, cell.height);
@@ -196,6 +186,8 @@ HRESULT Cardfan::SetHeartsStatusPassing(int32_t bPassing, int16_t nPos1, int16_t
 HRESULT Cardfan::Invoke(DISPID dispid, const std::vector<com::Variant>& args,
                         com::Variant* result) {
     using namespace hand_dispid;
+    // Failures of the call itself have no text; the methods set their own.
+    error_text_.clear();
     switch (dispid) {
         case kBackColor:
             return ColourProperty(back_colour_, args, result);
@@ -317,6 +309,14 @@ HRESULT Cardfan::FindConnectionPoint(const IID& iid, IConnectionPoint** point) {
     return com::FindConnectionPoint({events_.get()}, iid, point);
 }
 
+HRESULT Cardfan::GetErrorText(std::string* text) {
+    if (!text) {
+        return E_POINTER;
+    }
+    *text = error_text_;
+    return S_OK;
+}
+
 QWidget* Cardfan::GetWidget() {
     if (!widget_) {
         widget_ = new HandWidget(model_, [this](const HandEvent& event) { Raise(event); });
@@ -334,6 +334,9 @@ void* Cardfan::FindInterface(const IID& iid) {
     if (iid == IID_IControlWidget) {
         return static_cast<IControlWidget*>(this);
     }
+    if (iid == IID_IErrorText) {
+        return static_cast<IErrorText*>(this);
+    }
     return nullptr;
 }
 
@@ -343,18 +346,20 @@ HRESULT Cardfan::Answer(HandRefusal refusal) {
             Repaint();
             return S_OK;
         case HandRefusal::InvalidArgument:
-            return E_INVALIDARG;
+            return Fail(E_INVALIDARG);
         case HandRefusal::IllegalCard:
-            error_description_ = "Illegal Card";
-            break;
+            return Fail(DISP_E_EXCEPTION, "Illegal Card");
         case HandRefusal::IllegalPosition:
-            error_description_ = "Illegal Card position";
-            break;
+            return Fail(DISP_E_EXCEPTION, "Illegal Card position");
         case HandRefusal::NothingToUndo:
-            error_description_ = "Nothing to Undo";
-            break;
+            return Fail(DISP_E_EXCEPTION, "Nothing to Undo");
     }
-    return DISP_E_EXCEPTION;
+    return Fail(E_UNEXPECTED);
+}
+
+HRESULT Cardfan::Fail(HRESULT hr, const char* text) {
+    error_text_ = text;
+    return hr;
 }
 
 void Cardfan::Repaint() {

@@ -12,8 +12,9 @@ using OLE_COLOR = uint32_t;
 
 // The hand control's dual interface, in its documented order after the IDispatch members.
 // Cards are 0 to 51 (-1 an empty slot), slots 0 to 12; FindCard alone takes the engine's value
-// 1 to 52. Refusals of AddCard, RemoveCard and UndoCard are DISP_E_EXCEPTION with an error text;
-// a slot outside 0 to 12 given to AddSpace, GetCard or SetHeartsStatusPassing is E_INVALIDARG.
+// 1 to 52. Refusals of AddCard, RemoveCard and UndoCard are DISP_E_EXCEPTION with an error text
+// (IErrorText); a slot outside 0 to 12 given to AddSpace, GetCard or SetHeartsStatusPassing is
+// E_INVALIDARG.
 class IHand : public IDispatch {
   public:
     virtual HRESULT put_BackColor(OLE_COLOR colour) = 0;

@@ -6,11 +6,13 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 #include "controls/cardfan/cardfan_ids.h"
 #include "controls/cardfan/icard_x.h"
 #include "controls/cardfan/ihand.h"
 #include "controls/cardfan/tests/event_recorder.h"
+#include "platform/com/com_error.h"
 #include "platform/com/connection_interfaces.h"
 #include "platform/com/control_widget.h"
 #include "platform/com/creation.h"
@@ -112,6 +114,32 @@ TEST_F(CardfanModule, VersionCheckAnswersThree) {
     com::Variant answer;
     EXPECT_EQ(check->Invoke(com::kDispidVersion, {}, &answer), S_OK);
     EXPECT_EQ(answer, com::Variant(int32_t{3}));
+}
+
+TEST_F(CardfanModule, AHostsWrapperCarriesTheHandsErrorText) {
+    ComPtr<IHand> hand = Create<IHand>("Cardfan1.Hand", IID_IHand);
+    ASSERT_TRUE(hand);
+    const auto thrown = [&hand](HRESULT hr) -> std::optional<com::ComError> {
+        try {
+            com::ThrowIfFailed(hr, hand.get(), IID_IHand);
+        } catch (const com::ComError& error) {
+            return error;
+        }
+        return std::nullopt;
+    };
+    std::optional<com::ComError> error = thrown(hand->AddCard(60, 0));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->hr(), DISP_E_EXCEPTION);
+    EXPECT_EQ(error->iid(), IID_IHand);
+    EXPECT_EQ(error->text(), "Illegal Card");
+    error = thrown(hand->UndoCard());
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->text(), "Nothing to Undo");
+    int16_t card = 0;
+    error = thrown(hand->GetCard(20, &card));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->hr(), E_INVALIDARG);
+    EXPECT_EQ(error->text(), "");
 }
 
 TEST_F(CardfanModule, DoubleClickOnACardRaisesCardSelectWithTheSlot) {

@@ -41,12 +41,23 @@ TEST_F(CardfanTest, RefusalsCarryTheirResultAndText) {
          E_INVALIDARG, ""},
         {"DrawCard without a surface", [](Cardfan& h) { return h.DrawCard(nullptr, 0, 0, 3); },
          E_INVALIDARG, ""},
+        {"card above 51 through Invoke",
+         [](Cardfan& h) {
+             return h.Invoke(hand_dispid::kAddCard, {Variant(int16_t{52}), Variant(int16_t{0})},
+                             nullptr);
+         },
+         DISP_E_EXCEPTION, "Illegal Card"},
+        {"argument count of Invoke",
+         [](Cardfan& h) { return h.Invoke(hand_dispid::kAddCard, {Variant(int16_t{1})}, nullptr); },
+         DISP_E_BADPARAMCOUNT, ""},
     };
+    // One hand for all: each failure replaces the text of the one before.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        com::ComPtr<Cardfan> hand = com::MakeObject<Cardfan>();
-        EXPECT_EQ(c.call(*hand), c.hr);
-        EXPECT_EQ(hand->error_description(), c.text);
+        EXPECT_EQ(c.call(*hand_), c.hr);
+        std::string text = "unset";
+        EXPECT_EQ(hand_->GetErrorText(&text), S_OK);
+        EXPECT_EQ(text, c.text);
     }
 }
 
