@@ -1,8 +1,8 @@
 #include "controls/cardfan/card_x.h"
 
 #include "controls/cardfan/cardfan_ids.h"
-#include "controls/cardfan/dispatch_arguments.h"
 #include "controls/cardfan/trick_card_widget.h"
+#include "platform/com/dispatch_args.h"
 
 CardX::~CardX() {
     delete widget_.data();
@@ -38,20 +38,21 @@ HRESULT CardX::Invoke(DISPID dispid, const std::vector<com::Variant>& args, com:
     switch (dispid) {
         case kSetTrickCard:
         case kShowCtrlWindow: {
-            DispatchArguments in(args, 1);
-            const int16_t value = in.Short(0);
-            if (!in.ok()) {
-                return in.hr();
+            int16_t value = 0;
+            if (const HRESULT hr = com::ReadArgs(args, &value); FAILED(hr)) {
+                return hr;
             }
             return dispid == kSetTrickCard ? SetTrickCard(value) : ShowCtrlWindow(value);
         }
         case kShowCtrl: {
-            DispatchArguments in(args, 1);
-            const int32_t visible = in.Long(0);
-            return in.ok() ? ShowCtrl(visible) : in.hr();
+            int32_t visible = 0;
+            const HRESULT hr = com::ReadArgs(args, &visible);
+            return FAILED(hr) ? hr : ShowCtrl(visible);
         }
-        case kClear:
-            return args.empty() ? Clear() : DISP_E_BADPARAMCOUNT;
+        case kClear: {
+            const HRESULT hr = com::ReadArgs(args);
+            return FAILED(hr) ? hr : Clear();
+        }
         default:
             return DISP_E_MEMBERNOTFOUND;
     }

@@ -3,8 +3,8 @@
 #include "controls/cardfan/card_face.h"
 #include "controls/cardfan/cardfan_ids.h"
 #include "controls/cardfan/cardfan_pictures.h"
-#include "controls/cardfan/dispatch_arguments.h"
 #include "controls/cardfan/hand_widget.h"
+#include "platform/com/dispatch_args.h"
 
 namespace {
 
@@ -12,17 +12,14 @@ namespace {
 HRESULT ColourProperty(OLE_COLOR& colour, const std::vector<com::Variant>& args,
                        com::Variant* result) {
     if (args.empty()) {
-        if (result) {
-            *result = com::Variant(colour);
-        }
-        return S_OK;
+        return com::Answer(result, colour);
     }
-    DispatchArguments in(args, 1);
-    const OLE_COLOR value = in.Colour(0);
-    if (in.ok()) {
+    OLE_COLOR value = 0;
+    const HRESULT hr = com::ReadArgs(args, &value);
+    if (SUCCEEDED(hr)) {
         colour = value;
     }
-    return in.hr();
+    return hr;
 }
 
 }  // namespace
@@ -197,16 +194,10 @@ HRESULT Cardfan::Invoke(DISPID dispid, const std::vector<com::Variant>& args,
             return ColourProperty(fore_colour_, args, result);
         case kPicture: {
             if (args.empty()) {
-                if (result) {
-                    *result = com::Variant(picture_.get());
-                }
-                return S_OK;
-            }
-            if (args.size() != 1) {
-                return DISP_E_BADPARAMCOUNT;
+                return com::Answer(result, picture_.get());
             }
             com::ComPtr<IDispatch> picture;
-            const HRESULT hr = args[0].GetDispatch(picture.Put());
+            const HRESULT hr = com::ReadArgs(args, &picture);
             return FAILED(hr) ? hr : putref_Picture(picture.get());
         }
         case kShowCards:
@@ -214,10 +205,9 @@ HRESULT Cardfan::Invoke(DISPID dispid, const std::vector<com::Variant>& args,
         case kEnable:
         case kSetCardsSize:
         case kSetTeacher: {
-            DispatchArguments in(args, 1);
-            const int32_t value = in.Long(0);
-            if (!in.ok()) {
-                return in.hr();
+            int32_t value = 0;
+            if (const HRESULT hr = com::ReadArgs(args, &value); FAILED(hr)) {
+                return hr;
             }
             switch (dispid) {
                 case kShowCards:
@@ -235,10 +225,9 @@ HRESULT Cardfan::Invoke(DISPID dispid, const std::vector<com::Variant>& args,
         case kRemoveCard:
         case kSetVerticalMode:
         case kSetDirection: {
-            DispatchArguments in(args, 1);
-            const int16_t value = in.Short(0);
-            if (!in.ok()) {
-                return in.hr();
+            int16_t value = 0;
+            if (const HRESULT hr = com::ReadArgs(args, &value); FAILED(hr)) {
+                return hr;
             }
             if (dispid == kRemoveCard) {
                 return RemoveCard(value);
@@ -247,55 +236,51 @@ HRESULT Cardfan::Invoke(DISPID dispid, const std::vector<com::Variant>& args,
         }
         case kSetCardSpacing:
         case kChangeSuitSpace: {
-            DispatchArguments in(args, 1);
-            const double value = in.Double(0);
-            if (!in.ok()) {
-                return in.hr();
+            double value = 0;
+            if (const HRESULT hr = com::ReadArgs(args, &value); FAILED(hr)) {
+                return hr;
             }
             return dispid == kSetCardSpacing ? SetCardSpacing(value) : ChangeSuitSpace(value);
         }
         case kAddCard: {
-            DispatchArguments in(args, 2);
-            const int16_t card = in.Short(0);
-            const int16_t slot = in.Short(1);
-            return in.ok() ? AddCard(card, slot) : in.hr();
+            int16_t card = 0;
+            int16_t slot = 0;
+            const HRESULT hr = com::ReadArgs(args, &card, &slot);
+            return FAILED(hr) ? hr : AddCard(card, slot);
         }
         case kAddSpace: {
-            DispatchArguments in(args, 2);
-            const int16_t slot = in.Short(0);
-            const double space = in.Double(1);
-            return in.ok() ? AddSpace(slot, static_cast<float>(space)) : in.hr();
+            int16_t slot = 0;
+            double space = 0;
+            const HRESULT hr = com::ReadArgs(args, &slot, &space);
+            return FAILED(hr) ? hr : AddSpace(slot, static_cast<float>(space));
         }
         case kGetCard:
         case kFindCard: {
-            DispatchArguments in(args, 1);
-            const int16_t value = in.Short(0);
-            if (!in.ok()) {
-                return in.hr();
+            int16_t value = 0;
+            if (const HRESULT hr = com::ReadArgs(args, &value); FAILED(hr)) {
+                return hr;
             }
             int16_t answer = 0;
             const HRESULT hr =
                 dispid == kGetCard ? GetCard(value, &answer) : FindCard(value, &answer);
-            if (SUCCEEDED(hr) && result) {
-                *result = com::Variant(answer);
-            }
-            return hr;
+            return FAILED(hr) ? hr : com::Answer(result, answer);
         }
         case kGetCardResource:
         case kGetCardBitmap: {
-            DispatchArguments in(args, 1);
-            in.Short(0);
-            return in.hr();
+            int16_t card = 0;
+            return com::ReadArgs(args, &card);
         }
-        case kUndoCard:
-            return args.empty() ? UndoCard() : DISP_E_BADPARAMCOUNT;
+        case kUndoCard: {
+            const HRESULT hr = com::ReadArgs(args);
+            return FAILED(hr) ? hr : UndoCard();
+        }
         case kSetHeartsStatusPassing: {
-            DispatchArguments in(args, 4);
-            const int32_t passing = in.Long(0);
-            const int16_t slot1 = in.Short(1);
-            const int16_t slot2 = in.Short(2);
-            const int16_t slot3 = in.Short(3);
-            return in.ok() ? SetHeartsStatusPassing(passing, slot1, slot2, slot3) : in.hr();
+            int32_t passing = 0;
+            int16_t slot1 = 0;
+            int16_t slot2 = 0;
+            int16_t slot3 = 0;
+            const HRESULT hr = com::ReadArgs(args, &passing, &slot1, &slot2, &slot3);
+            return FAILED(hr) ? hr : SetHeartsStatusPassing(passing, slot1, slot2, slot3);
         }
         case kDrawCard:
             // A drawing surface travels only through the interface's own table of functions.
