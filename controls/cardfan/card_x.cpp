@@ -1,6 +1,5 @@
 #include "controls/cardfan/card_x.h"
 
-#include "controls/cardfan/cardfan_ids.h"
 #include "controls/cardfan/trick_card_widget.h"
 #include "platform/com/dispatch_args.h"
 
@@ -34,22 +33,21 @@ HRESULT CardX::Clear() {
 }
 
 HRESULT CardX::Invoke(DISPID dispid, const std::vector<com::Variant>& args, com::Variant*) {
-    using namespace card_x_dispid;
     switch (dispid) {
-        case kSetTrickCard:
-        case kShowCtrlWindow: {
+        case kDispidSetTrickCard:
+        case kDispidShowCtrlWindow: {
             int16_t value = 0;
             if (const HRESULT hr = com::ReadArgs(args, &value); FAILED(hr)) {
                 return hr;
             }
-            return dispid == kSetTrickCard ? SetTrickCard(value) : ShowCtrlWindow(value);
+            return dispid == kDispidSetTrickCard ? SetTrickCard(value) : ShowCtrlWindow(value);
         }
-        case kShowCtrl: {
+        case kDispidShowCtrl: {
             int32_t visible = 0;
             const HRESULT hr = com::ReadArgs(args, &visible);
             return FAILED(hr) ? hr : ShowCtrl(visible);
         }
-        case kClear: {
+        case kDispidClear: {
             const HRESULT hr = com::ReadArgs(args);
             return FAILED(hr) ? hr : Clear();
         }

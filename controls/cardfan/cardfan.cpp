@@ -1,7 +1,6 @@
 #include "controls/cardfan/cardfan.h"
 
 #include "controls/cardfan/card_face.h"
-#include "controls/cardfan/cardfan_ids.h"
 #include "controls/cardfan/cardfan_pictures.h"
 #include "controls/cardfan/hand_widget.h"
 #include "platform/com/dispatch_args.h"
@@ -182,17 +181,16 @@ HRESULT Cardfan::SetHeartsStatusPassing(int32_t bPassing, int16_t nPos1, int16_t
 
 HRESULT Cardfan::Invoke(DISPID dispid, const std::vector<com::Variant>& args,
                         com::Variant* result) {
-    using namespace hand_dispid;
     // Failures of the call itself have no text; the methods set their own.
     error_text_.clear();
     switch (dispid) {
-        case kBackColor:
+        case kDispidBackColor:
             return ColourProperty(back_colour_, args, result);
-        case kFillColor:
+        case kDispidFillColor:
             return ColourProperty(fill_colour_, args, result);
-        case kForeColor:
+        case kDispidForeColor:
             return ColourProperty(fore_colour_, args, result);
-        case kPicture: {
+        case kDispidPicture: {
             if (args.empty()) {
                 return com::Answer(result, picture_.get());
             }
@@ -200,81 +198,81 @@ HRESULT Cardfan::Invoke(DISPID dispid, const std::vector<com::Variant>& args,
             const HRESULT hr = com::ReadArgs(args, &picture);
             return FAILED(hr) ? hr : putref_Picture(picture.get());
         }
-        case kShowCards:
-        case kShowCtrl:
-        case kEnable:
-        case kSetCardsSize:
-        case kSetTeacher: {
+        case kDispidShowCards:
+        case kDispidShowCtrl:
+        case kDispidEnable:
+        case kDispidSetCardsSize:
+        case kDispidSetTeacher: {
             int32_t value = 0;
             if (const HRESULT hr = com::ReadArgs(args, &value); FAILED(hr)) {
                 return hr;
             }
             switch (dispid) {
-                case kShowCards:
+                case kDispidShowCards:
                     return ShowCards(value);
-                case kShowCtrl:
+                case kDispidShowCtrl:
                     return ShowCtrl(value);
-                case kEnable:
+                case kDispidEnable:
                     return Enable(value);
-                case kSetCardsSize:
+                case kDispidSetCardsSize:
                     return SetCardsSize(value);
                 default:
                     return SetTeacher(value);
             }
         }
-        case kRemoveCard:
-        case kSetVerticalMode:
-        case kSetDirection: {
+        case kDispidRemoveCard:
+        case kDispidSetVerticalMode:
+        case kDispidSetDirection: {
             int16_t value = 0;
             if (const HRESULT hr = com::ReadArgs(args, &value); FAILED(hr)) {
                 return hr;
             }
-            if (dispid == kRemoveCard) {
+            if (dispid == kDispidRemoveCard) {
                 return RemoveCard(value);
             }
-            return dispid == kSetVerticalMode ? SetVerticalMode(value) : SetDirection(value);
+            return dispid == kDispidSetVerticalMode ? SetVerticalMode(value) : SetDirection(value);
         }
-        case kSetCardSpacing:
-        case kChangeSuitSpace: {
+        case kDispidSetCardSpacing:
+        case kDispidChangeSuitSpace: {
             double value = 0;
             if (const HRESULT hr = com::ReadArgs(args, &value); FAILED(hr)) {
                 return hr;
             }
-            return dispid == kSetCardSpacing ? SetCardSpacing(value) : ChangeSuitSpace(value);
+            return dispid == kDispidSetCardSpacing ? SetCardSpacing(value) : ChangeSuitSpace(value);
         }
-        case kAddCard: {
+        case kDispidAddCard: {
             int16_t card = 0;
             int16_t slot = 0;
             const HRESULT hr = com::ReadArgs(args, &card, &slot);
             return FAILED(hr) ? hr : AddCard(card, slot);
         }
-        case kAddSpace: {
+        case kDispidAddSpace: {
             int16_t slot = 0;
             double space = 0;
             const HRESULT hr = com::ReadArgs(args, &slot, &space);
             return FAILED(hr) ? hr : AddSpace(slot, static_cast<float>(space));
         }
-        case kGetCard:
-        case kFindCard: {
+        case kDispidGetCard:
+        case kDispidFindCard: {
             int16_t value = 0;
             if (const HRESULT hr = com::ReadArgs(args, &value); FAILED(hr)) {
                 return hr;
             }
             int16_t answer = 0;
             const HRESULT hr =
-                dispid == kGetCard ? GetCard(value, &answer) : FindCard(value, &answer);
+                dispid == kDispidGetCard ? GetCard(value, &answer) : FindCard(value, &answer);
             return FAILED(hr) ? hr : com::Answer(result, answer);
         }
-        case kGetCardResource:
-        case kGetCardBitmap: {
+        case kDispidGetCardResource:
+        case kDispidGetCardBitmap: {
             int16_t card = 0;
             return com::ReadArgs(args, &card);
         }
-        case kUndoCard: {
+        case kDispidUndoCard: {
             const HRESULT hr = com::ReadArgs(args);
             return FAILED(hr) ? hr : UndoCard();
         }
-        case kSetHeartsStatusPassing: {
+        case kDispidSetHeartsStatusPassing: {
             int32_t passing = 0;
             int16_t slot1 = 0;
             int16_t slot2 = 0;
@@ -282,7 +280,7 @@ HRESULT Cardfan::Invoke(DISPID dispid, const std::vector<com::Variant>& args,
             const HRESULT hr = com::ReadArgs(args, &passing, &slot1, &slot2, &slot3);
             return FAILED(hr) ? hr : SetHeartsStatusPassing(passing, slot1, slot2, slot3);
         }
-        case kDrawCard:
+        case kDispidDrawCard:
             // A drawing surface travels only through the interface's own table of functions.
             return DISP_E_TYPEMISMATCH;
         default:
@@ -354,8 +352,8 @@ void Cardfan::Repaint() {
 }
 
 void Cardfan::Raise(const HandEvent& event) {
-    const DISPID dispid = event.kind == HandEvent::Kind::CardSelect ? hand_event::kCardSelect
-                                                                    : hand_event::kCardClick;
+    const DISPID dispid = event.kind == HandEvent::Kind::CardSelect ? cardfan_events::kCardSelect
+                                                                    : cardfan_events::kCardClick;
     events_->Fire(dispid, {com::Variant(static_cast<int32_t>(event.x)),
                            com::Variant(static_cast<int32_t>(event.y)), com::Variant(event.slot)});
 }

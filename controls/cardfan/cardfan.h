@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "controls/cardfan/cardfan_interfaces.h"
 #include "controls/cardfan/hand_model.h"
-#include "controls/cardfan/ihand.h"
 #include "platform/com/com_object.h"
 #include "platform/com/connection_interfaces.h"
 #include "platform/com/connection_point.h"

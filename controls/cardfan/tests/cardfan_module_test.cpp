@@ -8,9 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "controls/cardfan/cardfan_ids.h"
-#include "controls/cardfan/icard_x.h"
-#include "controls/cardfan/ihand.h"
+#include "controls/cardfan/cardfan_interfaces.h"
 #include "controls/testing/control_test_support.h"
 #include "controls/testing/event_log.h"
 #include "platform/com/com_error.h"
@@ -56,7 +54,7 @@ class CardfanModule : public ::testing::Test {
     static std::unique_ptr<EventLog> Record(IUnknown* hand) {
         return std::make_unique<EventLog>(
             hand, DIID__IHandEvents,
-            std::initializer_list<DISPID>{hand_event::kCardSelect, hand_event::kCardClick});
+            std::initializer_list<DISPID>{cardfan_events::kCardSelect, cardfan_events::kCardClick});
     }
 };
 
@@ -120,7 +118,7 @@ TEST_F(CardfanModule, DoubleClickOnACardRaisesCardSelectWithTheSlot) {
 
     const std::vector<EventLog::Event> events = log->TakeEvents();
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].dispid, hand_event::kCardSelect);
+    EXPECT_EQ(events[0].dispid, cardfan_events::kCardSelect);
     EXPECT_EQ(events[0].args,
               (std::vector<com::Variant>{com::Variant(int32_t{135}), com::Variant(int32_t{40}),
                                          com::Variant(int16_t{5})}));
@@ -136,7 +134,7 @@ TEST_F(CardfanModule, ClicksWhilePassingRaiseCardClick) {
     QTest::mouseClick(WidgetOf(hand.get()), Qt::LeftButton, Qt::NoModifier, QPoint(65 + 3, 40));
     const std::vector<EventLog::Event> events = log->TakeEvents();
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].dispid, hand_event::kCardClick);
+    EXPECT_EQ(events[0].dispid, cardfan_events::kCardClick);
     EXPECT_EQ(events[0].args[2], com::Variant(int16_t{0}));
 }
 
