@@ -1,11 +1,11 @@
 #include "controls/auctrail/auctrail.h"
 
-#include "controls/callpad/dispatch_args.h"
+#include "platform/com/dispatch_args.h"
 
 using auctrail::BiddingHistoryWidget;
+using com::Answer;
+using com::ReadArgs;
 using com::Variant;
-using controls::Answer;
-using controls::ReadArgs;
 
 Auctrail::Auctrail()
     : EventControl(IID_IAuctrail, DIID__IAuctrailEvents),

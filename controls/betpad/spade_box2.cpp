@@ -1,6 +1,6 @@
 #include "controls/betpad/spade_box2.h"
 
-#include "controls/callpad/dispatch_args.h"
+#include "platform/com/dispatch_args.h"
 
 using betpad::BetBoxWidget;
 using com::Variant;
@@ -26,11 +26,11 @@ HRESULT SpadeBox2::Invoke(DISPID dispid, const std::vector<Variant>& args, Varia
     switch (dispid) {
         case kDispidSetLegalBet: {
             int16_t bet = 0;
-            const HRESULT hr = controls::ReadArgs(args, &bet);
+            const HRESULT hr = com::ReadArgs(args, &bet);
             return FAILED(hr) ? hr : SetLegalBet(bet);
         }
         case kDispidRefresh: {
-            const HRESULT hr = controls::ReadArgs(args);
+            const HRESULT hr = com::ReadArgs(args);
             return FAILED(hr) ? hr : Refresh();
         }
         default:

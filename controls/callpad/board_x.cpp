@@ -2,7 +2,7 @@
 
 #include "controls/callpad/board_info_widget.h"
 #include "controls/callpad/control_lifetime.h"
-#include "controls/callpad/dispatch_args.h"
+#include "platform/com/dispatch_args.h"
 
 BoardX::BoardX() : model_(std::make_shared<callpad::BoardInfoModel>()) {}
 
@@ -26,7 +26,7 @@ HRESULT BoardX::Invoke(DISPID dispid, const std::vector<com::Variant>& args, com
     int16_t dealer = 0;
     int32_t board = 0;
     int32_t money = 0;
-    const HRESULT hr = controls::ReadArgs(args, &vulnerability, &dealer, &board, &money);
+    const HRESULT hr = com::ReadArgs(args, &vulnerability, &dealer, &board, &money);
     return FAILED(hr) ? hr : Set(vulnerability, dealer, board, money);
 }
 

@@ -1,6 +1,6 @@
 #include "controls/callpad/callpad2.h"
 
-#include "controls/callpad/dispatch_args.h"
+#include "platform/com/dispatch_args.h"
 
 using callpad::BiddingBoxWidget;
 using com::Variant;
@@ -43,7 +43,7 @@ HRESULT Callpad2::Invoke(DISPID dispid, const std::vector<Variant>& args, Varian
         case kDispidEnableUndo:
         case kDispidClearTextExplanation:
         case kDispidSetTeacher: {
-            if (const HRESULT hr = controls::ReadArgs(args); FAILED(hr)) {
+            if (const HRESULT hr = com::ReadArgs(args); FAILED(hr)) {
                 return hr;
             }
             return dispid == kDispidEnableUndo             ? EnableUndo()
@@ -54,7 +54,7 @@ HRESULT Callpad2::Invoke(DISPID dispid, const std::vector<Variant>& args, Varian
             int16_t bid = 0;
             int16_t level = 0;
             int16_t doubling = 0;
-            const HRESULT hr = controls::ReadArgs(args, &bid, &level, &doubling);
+            const HRESULT hr = com::ReadArgs(args, &bid, &level, &doubling);
             return FAILED(hr) ? hr : SetLegalBids(bid, level, doubling);
         }
         default:

@@ -1,8 +1,7 @@
 #include "controls/cardfan/card_x.h"
 
-#include "controls/cardfan/cardfan_ids.h"
-#include "controls/cardfan/dispatch_arguments.h"
 #include "controls/cardfan/trick_card_widget.h"
+#include "platform/com/dispatch_args.h"
 
 CardX::~CardX() {
     delete widget_.data();
@@ -34,24 +33,24 @@ HRESULT CardX::Clear() {
 }
 
 HRESULT CardX::Invoke(DISPID dispid, const std::vector<com::Variant>& args, com::Variant*) {
-    using namespace card_x_dispid;
     switch (dispid) {
-        case kSetTrickCard:
-        case kShowCtrlWindow: {
-            DispatchArguments in(args, 1);
-            const int16_t value = in.Short(0);
-            if (!in.ok()) {
-                return in.hr();
+        case kDispidSetTrickCard:
+        case kDispidShowCtrlWindow: {
+            int16_t value = 0;
+            if (const HRESULT hr = com::ReadArgs(args, &value); FAILED(hr)) {
+                return hr;
             }
-            return dispid == kSetTrickCard ? SetTrickCard(value) : ShowCtrlWindow(value);
+            return dispid == kDispidSetTrickCard ? SetTrickCard(value) : ShowCtrlWindow(value);
         }
-        case kShowCtrl: {
-            DispatchArguments in(args, 1);
-            const int32_t visible = in.Long(0);
-            return in.ok() ? ShowCtrl(visible) : in.hr();
+        case kDispidShowCtrl: {
+            int32_t visible = 0;
+            const HRESULT hr = com::ReadArgs(args, &visible);
+            return FAILED(hr) ? hr : ShowCtrl(visible);
         }
-        case kClear:
-            return args.empty() ? Clear() : DISP_E_BADPARAMCOUNT;
+        case kDispidClear: {
+            const HRESULT hr = com::ReadArgs(args);
+            return FAILED(hr) ? hr : Clear();
+        }
         default:
             return DISP_E_MEMBERNOTFOUND;
     }

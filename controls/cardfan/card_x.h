@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "controls/cardfan/icard_x.h"
+#include "controls/cardfan/cardfan_interfaces.h"
 #include "controls/cardfan/trick_card_model.h"
 #include "platform/com/com_object.h"
 #include "platform/com/control_widget.h"

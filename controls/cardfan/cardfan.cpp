@@ -1,10 +1,9 @@
 #include "controls/cardfan/cardfan.h"
 
 #include "controls/cardfan/card_face.h"
-#include "controls/cardfan/cardfan_ids.h"
 #include "controls/cardfan/cardfan_pictures.h"
-#include "controls/cardfan/dispatch_arguments.h"
 #include "controls/cardfan/hand_widget.h"
+#include "platform/com/dispatch_args.h"
 
 namespace {
 
@@ -12,27 +11,14 @@ namespace {
 HRESULT ColourProperty(OLE_COLOR& colour, const std::vector<com::Variant>& args,
                        com::Variant* result) {
     if (args.empty()) {
-        if (result) {
-            *result = com::Variant(colour);
-        }
-        return S_OK;
+        return com::Answer(result, colour);
     }
-    DispatchArguments in(args, 1);
-    const OLE_COLOR value = in.Colour(0);
-    if (in.ok()) {
+    OLE_COLOR value = 0;
+    const HRESULT hr = com::ReadArgs(args, &value);
+    if (SUCCEEDED(hr)) {
         colour = value;
     }
-    return in.hr();
-}
-
-// Hands a stored value out through an out argument.
-template <class T>
-HRESULT Report(const T& value, T* out) {
-    if (!out) {
-        return E_POINTER;
-    }
-    *out = value;
-    return S_OK;
+    return hr;
 }
 
 }  // namespace
@@ -83,7 +69,7 @@ HRESULT Cardfan::put_Picture(IDispatch* picture) {
 
 HRESULT Cardfan::get_Picture(IDispatch** picture) {
     if (!picture) {
-        return E_POINTER;
+        return Fail(E_POINTER);
     }
     *picture = com::ComPtr<IDispatch>(picture_).Detach();
     return S_OK;
@@ -115,7 +101,7 @@ HRESULT Cardfan::SetVerticalMode(int16_t nVertical) {
 
 HRESULT Cardfan::GetCard(int16_t nCardPos, int16_t* pCardNo) {
     if (!pCardNo) {
-        return E_POINTER;
+        return Fail(E_POINTER);
     }
     return Answer(model_.GetCard(nCardPos, pCardNo));
 }
@@ -176,7 +162,7 @@ HRESULT Cardfan::ChangeSuitSpace(double nSuitSpace) {
 HRESULT Cardfan::DrawCard(QPainter* hDC, int32_t x, int32_t y, int32_t nCardNum) {
     // A number that is no card would copy from outside the face sheet.
     if (!hDC || nCardNum < 0 || nCardNum > 51) {
-        return E_INVALIDARG;
+        return Fail(E_INVALIDARG);
     }
     const FaceCell cell = FaceCellOf(static_cast<int16_t>(nCardNum), 52, 67);
     small_faces_.DrawPart(*hDC, x, y, cell.x, cell.y, cell.width, cell.height);
@@ -195,117 +181,106 @@ HRESULT Cardfan::SetHeartsStatusPassing(int32_t bPassing, int16_t nPos1, int16_t
 
 HRESULT Cardfan::Invoke(DISPID dispid, const std::vector<com::Variant>& args,
                         com::Variant* result) {
-    using namespace hand_dispid;
+    // Failures of the call itself have no text; the methods set their own.
+    error_text_.clear();
     switch (dispid) {
-        case kBackColor:
+        case kDispidBackColor:
             return ColourProperty(back_colour_, args, result);
-        case kFillColor:
+        case kDispidFillColor:
             return ColourProperty(fill_colour_, args, result);
-        case kForeColor:
+        case kDispidForeColor:
             return ColourProperty(fore_colour_, args, result);
-        case kPicture: {
+        case kDispidPicture: {
             if (args.empty()) {
-                if (result) {
-                    *result = com::Variant(picture_.get());
-                }
-                return S_OK;
-            }
-            if (args.size() != 1) {
-                return DISP_E_BADPARAMCOUNT;
+                return com::Answer(result, picture_.get());
             }
             com::ComPtr<IDispatch> picture;
-            const HRESULT hr = args[0].GetDispatch(picture.Put());
+            const HRESULT hr = com::ReadArgs(args, &picture);
             return FAILED(hr) ? hr : putref_Picture(picture.get());
         }
-        case kShowCards:
-        case kShowCtrl:
-        case kEnable:
-        case kSetCardsSize:
-        case kSetTeacher: {
-            DispatchArguments in(args, 1);
-            const int32_t value = in.Long(0);
-            if (!in.ok()) {
-                return in.hr();
+        case kDispidShowCards:
+        case kDispidShowCtrl:
+        case kDispidEnable:
+        case kDispidSetCardsSize:
+        case kDispidSetTeacher: {
+            int32_t value = 0;
+            if (const HRESULT hr = com::ReadArgs(args, &value); FAILED(hr)) {
+                return hr;
             }
             switch (dispid) {
-                case kShowCards:
+                case kDispidShowCards:
                     return ShowCards(value);
-                case kShowCtrl:
+                case kDispidShowCtrl:
                     return ShowCtrl(value);
-                case kEnable:
+                case kDispidEnable:
                     return Enable(value);
-                case kSetCardsSize:
+                case kDispidSetCardsSize:
                     return SetCardsSize(value);
                 default:
                     return SetTeacher(value);
             }
         }
-        case kRemoveCard:
-        case kSetVerticalMode:
-        case kSetDirection: {
-            DispatchArguments in(args, 1);
-            const int16_t value = in.Short(0);
-            if (!in.ok()) {
-                return in.hr();
+        case kDispidRemoveCard:
+        case kDispidSetVerticalMode:
+        case kDispidSetDirection: {
+            int16_t value = 0;
+            if (const HRESULT hr = com::ReadArgs(args, &value); FAILED(hr)) {
+                return hr;
             }
-            if (dispid == kRemoveCard) {
+            if (dispid == kDispidRemoveCard) {
                 return RemoveCard(value);
             }
-            return dispid == kSetVerticalMode ? SetVerticalMode(value) : SetDirection(value);
+            return dispid == kDispidSetVerticalMode ? SetVerticalMode(value) : SetDirection(value);
         }
-        case kSetCardSpacing:
-        case kChangeSuitSpace: {
-            DispatchArguments in(args, 1);
-            const double value = in.Double(0);
-            if (!in.ok()) {
-                return in.hr();
+        case kDispidSetCardSpacing:
+        case kDispidChangeSuitSpace: {
+            double value = 0;
+            if (const HRESULT hr = com::ReadArgs(args, &value); FAILED(hr)) {
+                return hr;
             }
-            return dispid == kSetCardSpacing ? SetCardSpacing(value) : ChangeSuitSpace(value);
+            return dispid == kDispidSetCardSpacing ? SetCardSpacing(value) : ChangeSuitSpace(value);
         }
-        case kAddCard: {
-            DispatchArguments in(args, 2);
-            const int16_t card = in.Short(0);
-            const int16_t slot = in.Short(1);
-            return in.ok() ? AddCard(card, slot) : in.hr();
+        case kDispidAddCard: {
+            int16_t card = 0;
+            int16_t slot = 0;
+            const HRESULT hr = com::ReadArgs(args, &card, &slot);
+            return FAILED(hr) ? hr : AddCard(card, slot);
         }
-        case kAddSpace: {
-            DispatchArguments in(args, 2);
-            const int16_t slot = in.Short(0);
-            const double space = in.Double(1);
-            return in.ok() ? AddSpace(slot, static_cast<float>(space)) : in.hr();
+        case kDispidAddSpace: {
+            int16_t slot = 0;
+            double space = 0;
+            const HRESULT hr = com::ReadArgs(args, &slot, &space);
+            return FAILED(hr) ? hr : AddSpace(slot, static_cast<float>(space));
         }
-        case kGetCard:
-        case kFindCard: {
-            DispatchArguments in(args, 1);
-            const int16_t value = in.Short(0);
-            if (!in.ok()) {
-                return in.hr();
+        case kDispidGetCard:
+        case kDispidFindCard: {
+            int16_t value = 0;
+            if (const HRESULT hr = com::ReadArgs(args, &value); FAILED(hr)) {
+                return hr;
             }
             int16_t answer = 0;
             const HRESULT hr =
-                dispid == kGetCard ? GetCard(value, &answer) : FindCard(value, &answer);
-            if (SUCCEEDED(hr) && result) {
-                *result = com::Variant(answer);
-            }
-            return hr;
+                dispid == kDispidGetCard ? GetCard(value, &answer) : FindCard(value, &answer);
+            return FAILED(hr) ? hr : com::Answer(result, answer);
         }
-        case kGetCardResource:
-        case kGetCardBitmap: {
-            DispatchArguments in(args, 1);
-            in.Short(0);
-            return in.hr();
+        case kDispidGetCardResource:
+        case kDispidGetCardBitmap: {
+            int16_t card = 0;
+            return com::ReadArgs(args, &card);
         }
-        case kUndoCard:
-            return args.empty() ? UndoCard() : DISP_E_BADPARAMCOUNT;
-        case kSetHeartsStatusPassing: {
-            DispatchArguments in(args, 4);
-            const int32_t passing = in.Long(0);
-            const int16_t slot1 = in.Short(1);
-            const int16_t slot2 = in.Short(2);
-            const int16_t slot3 = in.Short(3);
-            return in.ok() ? SetHeartsStatusPassing(passing, slot1, slot2, slot3) : in.hr();
+        case kDispidUndoCard: {
+            const HRESULT hr = com::ReadArgs(args);
+            return FAILED(hr) ? hr : UndoCard();
         }
-        case kDrawCard:
+        case kDispidSetHeartsStatusPassing: {
+            int32_t passing = 0;
+            int16_t slot1 = 0;
+            int16_t slot2 = 0;
+            int16_t slot3 = 0;
+            const HRESULT hr = com::ReadArgs(args, &passing, &slot1, &slot2, &slot3);
+            return FAILED(hr) ? hr : SetHeartsStatusPassing(passing, slot1, slot2, slot3);
+        }
+        case kDispidDrawCard:
             // A drawing surface travels only through the interface's own table of functions.
             return DISP_E_TYPEMISMATCH;
         default:
@@ -315,6 +290,14 @@ HRESULT Cardfan::Invoke(DISPID dispid, const std::vector<com::Variant>& args,
 
 HRESULT Cardfan::FindConnectionPoint(const IID& iid, IConnectionPoint** point) {
     return com::FindConnectionPoint({events_.get()}, iid, point);
+}
+
+HRESULT Cardfan::GetErrorText(std::string* text) {
+    if (!text) {
+        return E_POINTER;
+    }
+    *text = error_text_;
+    return S_OK;
 }
 
 QWidget* Cardfan::GetWidget() {
@@ -334,6 +317,9 @@ void* Cardfan::FindInterface(const IID& iid) {
     if (iid == IID_IControlWidget) {
         return static_cast<IControlWidget*>(this);
     }
+    if (iid == IID_IErrorText) {
+        return static_cast<IErrorText*>(this);
+    }
     return nullptr;
 }
 
@@ -343,18 +329,20 @@ HRESULT Cardfan::Answer(HandRefusal refusal) {
             Repaint();
             return S_OK;
         case HandRefusal::InvalidArgument:
-            return E_INVALIDARG;
+            return Fail(E_INVALIDARG);
         case HandRefusal::IllegalCard:
-            error_description_ = "Illegal Card";
-            break;
+            return Fail(DISP_E_EXCEPTION, "Illegal Card");
         case HandRefusal::IllegalPosition:
-            error_description_ = "Illegal Card position";
-            break;
+            return Fail(DISP_E_EXCEPTION, "Illegal Card position");
         case HandRefusal::NothingToUndo:
-            error_description_ = "Nothing to Undo";
-            break;
+            return Fail(DISP_E_EXCEPTION, "Nothing to Undo");
     }
-    return DISP_E_EXCEPTION;
+    return Fail(E_UNEXPECTED);
+}
+
+HRESULT Cardfan::Fail(HRESULT hr, const char* text) {
+    error_text_ = text;
+    return hr;
 }
 
 void Cardfan::Repaint() {
@@ -364,8 +352,8 @@ void Cardfan::Repaint() {
 }
 
 void Cardfan::Raise(const HandEvent& event) {
-    const DISPID dispid = event.kind == HandEvent::Kind::CardSelect ? hand_event::kCardSelect
-                                                                    : hand_event::kCardClick;
+    const DISPID dispid = event.kind == HandEvent::Kind::CardSelect ? cardfan_events::kCardSelect
+                                                                    : cardfan_events::kCardClick;
     events_->Fire(dispid, {com::Variant(static_cast<int32_t>(event.x)),
                            com::Variant(static_cast<int32_t>(event.y)), com::Variant(event.slot)});
 }

@@ -4,19 +4,21 @@
 
 #include <string>
 
+#include "controls/cardfan/cardfan_interfaces.h"
 #include "controls/cardfan/hand_model.h"
-#include "controls/cardfan/ihand.h"
 #include "platform/com/com_object.h"
 #include "platform/com/connection_interfaces.h"
 #include "platform/com/connection_point.h"
 #include "platform/com/control_widget.h"
+#include "platform/com/error_text.h"
 #include "sundrykit/bitmap.h"
 
 class HandWidget;
 
 // The hand control ("Cardfan1.Hand"): IHand over a HandModel, the events _IHandEvents through
-// its connection point, and the HandWidget it hands its host.
-class Cardfan : public com::ComObject<IHand, IConnectionPointContainer, IControlWidget> {
+// its connection point, the HandWidget it hands its host, and the text of its last failure.
+class Cardfan
+    : public com::ComObject<IHand, IConnectionPointContainer, IControlWidget, IErrorText> {
   public:
     Cardfan();
     ~Cardfan() override;
@@ -55,15 +57,26 @@ class Cardfan : public com::ComObject<IHand, IConnectionPointContainer, IControl
                    com::Variant* result) override;
     HRESULT FindConnectionPoint(const IID& iid, IConnectionPoint** point) override;
     QWidget* GetWidget() override;
-
-    // The description of the last refusal that carries one ("Illegal Card", ...), empty before.
-    const std::string& error_description() const { return error_description_; }
+    // "Illegal Card", "Illegal Card position" or "Nothing to Undo" after those refusals, ""
+    // after any other failure.
+    HRESULT GetErrorText(std::string* text) override;
 
   protected:
     void* FindInterface(const IID& iid) override;
 
   private:
     HRESULT Answer(HandRefusal refusal);
+    // Fails with `hr` and gives the failure `text`.
+    HRESULT Fail(HRESULT hr, const char* text = "");
+    // Hands a stored value out through an out argument.
+    template <class T>
+    HRESULT Report(const T& value, T* out) {
+        if (!out) {
+            return Fail(E_POINTER);
+        }
+        *out = value;
+        return S_OK;
+    }
     void Repaint();
     void Raise(const HandEvent& event);
 
@@ -75,5 +88,5 @@ class Cardfan : public com::ComObject<IHand, IConnectionPointContainer, IControl
     OLE_COLOR fill_colour_ = 0x0000FFFF;
     OLE_COLOR fore_colour_ = 0;
     com::ComPtr<IDispatch> picture_;
-    std::string error_description_;
+    std::string error_text_;
 };

@@ -1,7 +1,7 @@
 // The Cardfan module: the hand control, the trick-card control and the version-check object.
 #include "controls/cardfan/card_x.h"
 #include "controls/cardfan/cardfan.h"
-#include "controls/cardfan/cardfan_ids.h"
+#include "controls/cardfan/cardfan_interfaces.h"
 #include "platform/com/com_module.h"
 
 namespace {

@@ -11,7 +11,8 @@
 // The per-user registry store: each hive is a file in the store folder. Key paths are
 // backslash-separated and compared without regard to letter case; the value name "" is the
 // key's default value. Every change rewrites its hive through a temporary file renamed over the
-// old one, under a lock shared by the processes of the user.
+// old one, under a lock shared by the processes of the user. Changes that belong together go
+// into one registry::Transaction (transaction.h).
 namespace registry {
 
 enum class Hive { CurrentUser, LocalMachine, ClassesRoot };

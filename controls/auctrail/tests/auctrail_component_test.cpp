@@ -9,7 +9,8 @@
 #include <QTableWidget>
 
 #include "controls/auctrail/auctrail_interfaces.h"
-#include "controls/callpad/tests/control_test_support.h"
+#include "controls/testing/control_test_support.h"
+#include "controls/testing/event_log.h"
 
 namespace {
 

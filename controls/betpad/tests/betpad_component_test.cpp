@@ -5,7 +5,8 @@
 #include <QTest>
 
 #include "controls/betpad/betpad_interfaces.h"
-#include "controls/callpad/tests/control_test_support.h"
+#include "controls/testing/control_test_support.h"
+#include "controls/testing/event_log.h"
 
 namespace {
 

@@ -1,58 +1,36 @@
 // The Cardfan module as its hosts see it: registered, created by ProgID, embedded, clicked.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QTest>
 #include <QWidget>
 
 #include <array>
+#include <memory>
+#include <optional>
 
-#include "controls/cardfan/cardfan_ids.h"
-#include "controls/cardfan/icard_x.h"
-#include "controls/cardfan/ihand.h"
-#include "controls/cardfan/tests/event_recorder.h"
-#include "platform/com/connection_interfaces.h"
-#include "platform/com/control_widget.h"
-#include "platform/com/creation.h"
-#include "platform/com/module_loader.h"
+#include "controls/cardfan/cardfan_interfaces.h"
+#include "controls/testing/control_test_support.h"
+#include "controls/testing/event_log.h"
+#include "platform/com/com_error.h"
 #include "platform/com/version_check.h"
 #include "platform/registry/registry_store.h"
-#include "testing/scoped_environment.h"
-#include "testing/scratch_folder.h"
 
 namespace {
 
 using com::ComPtr;
+using controls_test::EventLog;
+using controls_test::SaveScreenshot;
+using controls_test::WidgetOf;
 
 constexpr std::array<int16_t, 13> kHand = {0, 1, 2, 13, 14, 15, 16, 26, 27, 28, 39, 40, 41};
 
 template <class T>
 ComPtr<T> Create(const char* prog_id, const IID& iid) {
-    ComPtr<T> object;
-    EXPECT_EQ(CoCreateInstance(prog_id, nullptr, CLSCTX_INPROC_SERVER, iid, object.PutVoid()), S_OK)
-        << prog_id;
-    return object;
-}
-
-QWidget* WidgetOf(IUnknown* control) {
-    ComPtr<IControlWidget> widget;
-    EXPECT_EQ(control->QueryInterface(IID_IControlWidget, widget.PutVoid()), S_OK);
-    return widget ? widget->GetWidget() : nullptr;
-}
-
-// Saves a picture of the control into the build's screenshot folder for a person to look at.
-void SaveScreenshot(QWidget* widget, const QString& name) {
-    const QDir folder(SCREENSHOT_FOLDER);
-    ASSERT_TRUE(folder.mkpath("."));
-    EXPECT_TRUE(widget->grab().save(folder.filePath(name + ".png")));
+    return controls_test::CreateControl<T>(CARDFAN_MODULE, prog_id, iid);
 }
 
 class CardfanModule : public ::testing::Test {
   protected:
-    // Each test registers the module into a store of its own: tests run side by side.
-
-    void SetUp() override { ASSERT_EQ(com::RegisterModuleFile(CARDFAN_MODULE), S_OK); }
-
     // A hand with suit gaps, faces up and selectable, on the side of the table given.
     ComPtr<IHand> Hand(int16_t direction, bool large = false) {
         ComPtr<IHand> hand = Create<IHand>("Cardfan1.Hand", IID_IHand);
@@ -73,33 +51,23 @@ class CardfanModule : public ::testing::Test {
         return hand;
     }
 
-    ComPtr<EventRecorder> Advise(IUnknown* control) {
-        ComPtr<IConnectionPointContainer> container;
-        EXPECT_EQ(control->QueryInterface(IID_IConnectionPointContainer, container.PutVoid()),
-                  S_OK);
-        ComPtr<IConnectionPoint> point;
-        EXPECT_EQ(container->FindConnectionPoint(DIID__IHandEvents, point.Put()), S_OK);
-        ComPtr<EventRecorder> recorder = com::MakeObject<EventRecorder>(DIID__IHandEvents);
-        uint32_t cookie = 0;
-        EXPECT_EQ(point->Advise(recorder->Identity(), &cookie), S_OK);
-        return recorder;
+    static std::unique_ptr<EventLog> Record(IUnknown* hand) {
+        return std::make_unique<EventLog>(
+            hand, DIID__IHandEvents,
+            std::initializer_list<DISPID>{cardfan_events::kCardSelect, cardfan_events::kCardClick});
     }
-
-    testing_support::ScratchFolder store_;
-    testing_support::ScopedEnvironment registry_{"QUILLORY_REGISTRY",
-                                                 (store_.path() / "registry").c_str()};
 };
 
 TEST_F(CardfanModule, RegistersItsClassesUnderTheirProgIds) {
+    ComPtr<IHand> hand = Create<IHand>("Cardfan1.Hand.1", IID_IHand);
+    ComPtr<ICardX> trick = Create<ICardX>("Cardfan.CardX", IID_ICardX);
+    EXPECT_TRUE(hand && trick);
     for (const auto& [prog_id, description] :
          {std::pair{"Cardfan1.Hand", "Hand Class"}, {"Cardfan.CardX", "CardX Class"}}) {
         const auto value = registry::ReadValue(registry::Hive::ClassesRoot, prog_id, "");
         ASSERT_TRUE(value) << prog_id;
         EXPECT_EQ(std::get<std::string>(*value), description);
     }
-    ComPtr<IHand> hand = Create<IHand>("Cardfan1.Hand.1", IID_IHand);
-    ComPtr<ICardX> trick = Create<ICardX>("Cardfan.CardX", IID_ICardX);
-    EXPECT_TRUE(hand && trick);
 }
 
 TEST_F(CardfanModule, VersionCheckAnswersThree) {
@@ -114,17 +82,44 @@ TEST_F(CardfanModule, VersionCheckAnswersThree) {
     EXPECT_EQ(answer, com::Variant(int32_t{3}));
 }
 
+TEST_F(CardfanModule, AHostsWrapperCarriesTheHandsErrorText) {
+    ComPtr<IHand> hand = Create<IHand>("Cardfan1.Hand", IID_IHand);
+    ASSERT_TRUE(hand);
+    const auto thrown = [&hand](HRESULT hr) -> std::optional<com::ComError> {
+        try {
+            com::ThrowIfFailed(hr, hand.get(), IID_IHand);
+        } catch (const com::ComError& error) {
+            return error;
+        }
+        return std::nullopt;
+    };
+    std::optional<com::ComError> error = thrown(hand->AddCard(60, 0));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->hr(), DISP_E_EXCEPTION);
+    EXPECT_EQ(error->iid(), IID_IHand);
+    EXPECT_EQ(error->text(), "Illegal Card");
+    error = thrown(hand->UndoCard());
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->text(), "Nothing to Undo");
+    int16_t card = 0;
+    error = thrown(hand->GetCard(20, &card));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->hr(), E_INVALIDARG);
+    EXPECT_EQ(error->text(), "");
+}
+
 TEST_F(CardfanModule, DoubleClickOnACardRaisesCardSelectWithTheSlot) {
     ComPtr<IHand> hand = Hand(2);
-    ComPtr<EventRecorder> recorder = Advise(hand.get());
+    const std::unique_ptr<EventLog> log = Record(hand.get());
     QWidget* widget = WidgetOf(hand.get());
     // The hand is centred at 65 and dropped by 10; slot 5 starts 67 pixels in.
     const QPoint on_slot5(65 + 67 + 3, 40);
     QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, on_slot5);
 
-    ASSERT_EQ(recorder->events.size(), 1u);
-    EXPECT_EQ(recorder->events[0].dispid, hand_event::kCardSelect);
-    EXPECT_EQ(recorder->events[0].args,
+    const std::vector<EventLog::Event> events = log->TakeEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].dispid, cardfan_events::kCardSelect);
+    EXPECT_EQ(events[0].args,
               (std::vector<com::Variant>{com::Variant(int32_t{135}), com::Variant(int32_t{40}),
                                          com::Variant(int16_t{5})}));
     int16_t card = -1;
@@ -134,12 +129,13 @@ TEST_F(CardfanModule, DoubleClickOnACardRaisesCardSelectWithTheSlot) {
 
 TEST_F(CardfanModule, ClicksWhilePassingRaiseCardClick) {
     ComPtr<IHand> hand = Hand(2);
-    ComPtr<EventRecorder> recorder = Advise(hand.get());
+    const std::unique_ptr<EventLog> log = Record(hand.get());
     ASSERT_EQ(hand->SetHeartsStatusPassing(0, 0, 0, 0), S_OK);
     QTest::mouseClick(WidgetOf(hand.get()), Qt::LeftButton, Qt::NoModifier, QPoint(65 + 3, 40));
-    ASSERT_EQ(recorder->events.size(), 1u);
-    EXPECT_EQ(recorder->events[0].dispid, hand_event::kCardClick);
-    EXPECT_EQ(recorder->events[0].args[2], com::Variant(int16_t{0}));
+    const std::vector<EventLog::Event> events = log->TakeEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].dispid, cardfan_events::kCardClick);
+    EXPECT_EQ(events[0].args[2], com::Variant(int16_t{0}));
 }
 
 TEST_F(CardfanModule, ScreenshotsOfTypicalHands) {

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "controls/cardfan/cardfan_ids.h"
+#include "controls/cardfan/cardfan_interfaces.h"
 
 namespace {
 
@@ -41,57 +41,76 @@ TEST_F(CardfanTest, RefusalsCarryTheirResultAndText) {
          E_INVALIDARG, ""},
         {"DrawCard without a surface", [](Cardfan& h) { return h.DrawCard(nullptr, 0, 0, 3); },
          E_INVALIDARG, ""},
+        {"card above 51 through Invoke",
+         [](Cardfan& h) {
+             return h.Invoke(IHand::kDispidAddCard, {Variant(int16_t{52}), Variant(int16_t{0})},
+                             nullptr);
+         },
+         DISP_E_EXCEPTION, "Illegal Card"},
+        {"argument count of Invoke",
+         [](Cardfan& h) { return h.Invoke(IHand::kDispidAddCard, {Variant(int16_t{1})}, nullptr); },
+         DISP_E_BADPARAMCOUNT, ""},
     };
+    // One hand for all: each failure replaces the text of the one before.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        com::ComPtr<Cardfan> hand = com::MakeObject<Cardfan>();
-        EXPECT_EQ(c.call(*hand), c.hr);
-        EXPECT_EQ(hand->error_description(), c.text);
+        EXPECT_EQ(c.call(*hand_), c.hr);
+        std::string text = "unset";
+        EXPECT_EQ(hand_->GetErrorText(&text), S_OK);
+        EXPECT_EQ(text, c.text);
     }
 }
 
 TEST_F(CardfanTest, InvokeReachesEveryMethodByItsDispid) {
-    using namespace hand_dispid;
     Variant answer;
-    EXPECT_EQ(hand_->Invoke(kAddCard, {Variant(int16_t{7}), Variant(int16_t{0})}, nullptr), S_OK);
-    EXPECT_EQ(hand_->Invoke(kAddCard, {Variant(int32_t{9}), Variant(int32_t{1})}, nullptr), S_OK);
-    EXPECT_EQ(hand_->Invoke(kGetCard, {Variant(int16_t{1})}, &answer), S_OK);
+    EXPECT_EQ(
+        hand_->Invoke(IHand::kDispidAddCard, {Variant(int16_t{7}), Variant(int16_t{0})}, nullptr),
+        S_OK);
+    EXPECT_EQ(
+        hand_->Invoke(IHand::kDispidAddCard, {Variant(int32_t{9}), Variant(int32_t{1})}, nullptr),
+        S_OK);
+    EXPECT_EQ(hand_->Invoke(IHand::kDispidGetCard, {Variant(int16_t{1})}, &answer), S_OK);
     EXPECT_EQ(answer, Variant(int16_t{9}));
-    EXPECT_EQ(hand_->Invoke(kFindCard, {Variant(int16_t{8})}, &answer), S_OK);
+    EXPECT_EQ(hand_->Invoke(IHand::kDispidFindCard, {Variant(int16_t{8})}, &answer), S_OK);
     EXPECT_EQ(answer, Variant(int16_t{0}));
-    EXPECT_EQ(hand_->Invoke(kRemoveCard, {Variant(int16_t{0})}, nullptr), S_OK);
-    EXPECT_EQ(hand_->Invoke(kUndoCard, {}, nullptr), S_OK);
-    EXPECT_EQ(hand_->Invoke(kAddSpace, {Variant(int16_t{1}), Variant(0.5)}, nullptr), S_OK);
-    EXPECT_EQ(hand_->Invoke(kSetHeartsStatusPassing,
+    EXPECT_EQ(hand_->Invoke(IHand::kDispidRemoveCard, {Variant(int16_t{0})}, nullptr), S_OK);
+    EXPECT_EQ(hand_->Invoke(IHand::kDispidUndoCard, {}, nullptr), S_OK);
+    EXPECT_EQ(hand_->Invoke(IHand::kDispidAddSpace, {Variant(int16_t{1}), Variant(0.5)}, nullptr),
+              S_OK);
+    EXPECT_EQ(hand_->Invoke(IHand::kDispidSetHeartsStatusPassing,
                             {Variant(int32_t{0}), Variant(int16_t{0}), Variant(int16_t{0}),
                              Variant(int16_t{0})},
                             nullptr),
               S_OK);
-    for (DISPID dispid : {kShowCards, kShowCtrl, kEnable, kSetCardsSize, kSetTeacher}) {
+    for (DISPID dispid : {IHand::kDispidShowCards, IHand::kDispidShowCtrl, IHand::kDispidEnable,
+                          IHand::kDispidSetCardsSize, IHand::kDispidSetTeacher}) {
         EXPECT_EQ(hand_->Invoke(dispid, {Variant(int32_t{1})}, nullptr), S_OK) << dispid;
     }
-    for (DISPID dispid : {kSetVerticalMode, kSetDirection, kGetCardResource, kGetCardBitmap}) {
+    for (DISPID dispid : {IHand::kDispidSetVerticalMode, IHand::kDispidSetDirection,
+                          IHand::kDispidGetCardResource, IHand::kDispidGetCardBitmap}) {
         EXPECT_EQ(hand_->Invoke(dispid, {Variant(int16_t{2})}, nullptr), S_OK) << dispid;
     }
-    for (DISPID dispid : {kSetCardSpacing, kChangeSuitSpace}) {
+    for (DISPID dispid : {IHand::kDispidSetCardSpacing, IHand::kDispidChangeSuitSpace}) {
         EXPECT_EQ(hand_->Invoke(dispid, {Variant(0.25)}, nullptr), S_OK) << dispid;
     }
 
-    EXPECT_EQ(hand_->Invoke(kAddCard, {Variant(int16_t{60}), Variant(int16_t{0})}, nullptr),
-              DISP_E_EXCEPTION);
-    EXPECT_EQ(hand_->Invoke(kAddCard, {Variant(int16_t{1})}, nullptr), DISP_E_BADPARAMCOUNT);
-    EXPECT_EQ(hand_->Invoke(kAddCard, {Variant("one"), Variant(int16_t{0})}, nullptr),
+    EXPECT_EQ(
+        hand_->Invoke(IHand::kDispidAddCard, {Variant(int16_t{60}), Variant(int16_t{0})}, nullptr),
+        DISP_E_EXCEPTION);
+    EXPECT_EQ(hand_->Invoke(IHand::kDispidAddCard, {Variant(int16_t{1})}, nullptr),
+              DISP_E_BADPARAMCOUNT);
+    EXPECT_EQ(hand_->Invoke(IHand::kDispidAddCard, {Variant("one"), Variant(int16_t{0})}, nullptr),
               DISP_E_TYPEMISMATCH);
-    EXPECT_EQ(hand_->Invoke(kDrawCard, {}, nullptr), DISP_E_TYPEMISMATCH);
+    EXPECT_EQ(hand_->Invoke(IHand::kDispidDrawCard, {}, nullptr), DISP_E_TYPEMISMATCH);
     EXPECT_EQ(hand_->Invoke(99, {}, nullptr), DISP_E_MEMBERNOTFOUND);
 }
 
 TEST_F(CardfanTest, StockPropertiesAreStoredAndReported) {
-    using namespace hand_dispid;
     Variant answer;
-    EXPECT_EQ(hand_->Invoke(kFillColor, {}, &answer), S_OK);
+    EXPECT_EQ(hand_->Invoke(IHand::kDispidFillColor, {}, &answer), S_OK);
     EXPECT_EQ(answer, Variant(uint32_t{0x0000FFFF}));
-    EXPECT_EQ(hand_->Invoke(kBackColor, {Variant(uint32_t{0x00123456})}, nullptr), S_OK);
+    EXPECT_EQ(hand_->Invoke(IHand::kDispidBackColor, {Variant(uint32_t{0x00123456})}, nullptr),
+              S_OK);
     OLE_COLOR colour = 0;
     EXPECT_EQ(hand_->get_BackColor(&colour), S_OK);
     EXPECT_EQ(colour, 0x00123456u);

@@ -4,8 +4,9 @@
 #include <QAbstractButton>
 #include <QTest>
 
-#include "controls/callpad/tests/control_test_support.h"
 #include "controls/revealpad/revealpad_interfaces.h"
+#include "controls/testing/control_test_support.h"
+#include "controls/testing/event_log.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "platform/com/tests/comtest/comtest_ids.h"
 #include "platform/com/version_check.h"
 #include "platform/registry/registry_store.h"
+#include "testing/scoped_environment.h"
 #include "testing/scratch_folder.h"
 
 extern char** environ;
@@ -49,26 +50,36 @@ std::vector<std::string> ClassesRoot() {
     return lines;
 }
 
-int RunRegsvr(std::vector<std::string> args) {
+// Starts regsvr with `args`; -1 when it cannot be started.
+pid_t StartRegsvr(std::vector<std::string> args) {
     args.insert(args.begin(), REGSVR_PROGRAM);
     std::vector<char*> argv;
     for (std::string& arg : args) {
         argv.push_back(arg.data());
     }
     argv.push_back(nullptr);
-    pid_t child = 0;
+    pid_t child = -1;
     if (posix_spawn(&child, REGSVR_PROGRAM, nullptr, nullptr, argv.data(), environ) != 0) {
         return -1;
     }
+    return child;
+}
+
+// The exit status of a started regsvr, -1 when it did not end by itself.
+int ExitStatus(pid_t child) {
     int status = 0;
-    waitpid(child, &status, 0);
+    if (child < 0 || waitpid(child, &status, 0) != child) {
+        return -1;
+    }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int RunRegsvr(std::vector<std::string> args) {
+    return ExitStatus(StartRegsvr(std::move(args)));
 }
 
 class Component : public ::testing::Test {
   protected:
-    Component() { setenv("QUILLORY_REGISTRY", (scratch_.path() / "registry").c_str(), 1); }
-
     // Registers a class of HKEY_CLASSES_ROOT whose server is `path`.
     static void RegisterServerPath(const CLSID& clsid, const std::string& path) {
         const std::string key = "CLSID\\" + ToString(clsid) + "\\InprocServer32";
@@ -76,77 +87,85 @@ class Component : public ::testing::Test {
         ASSERT_TRUE(registry::WriteValue(Hive::ClassesRoot, key, "", path));
     }
 
+    // What registering the test module writes, in the order of ClassesRoot().
+    std::vector<std::string> ComtestKeys() const {
+        const std::string pinger = "CLSID\\" + ToString(comtest::CLSID_Pinger);
+        const std::string check = "CLSID\\" + ToString(comtest::CLSID_ComtestVerCheck);
+        const std::string pinger_id = ToString(comtest::CLSID_Pinger);
+        const std::string check_id = ToString(comtest::CLSID_ComtestVerCheck);
+        const std::string library = ToString(comtest::kTypeLibrary);
+        std::vector<std::string> expected = {
+            "CLSID",
+            pinger,
+            pinger + " [] = Pinger Class",
+            pinger + "\\Control",
+            pinger + "\\InprocServer32",
+            pinger + "\\InprocServer32 [] = " + module_,
+            pinger + "\\InprocServer32 [ThreadingModel] = Apartment",
+            pinger + "\\Insertable",
+            pinger + "\\MiscStatus",
+            pinger + "\\MiscStatus [] = 0",
+            pinger + "\\MiscStatus\\1",
+            pinger + "\\MiscStatus\\1 [] = 131473",
+            pinger + "\\ProgID",
+            pinger + "\\ProgID [] = Comtest.Pinger.1",
+            pinger + "\\Programmable",
+            pinger + "\\ToolboxBitmap32",
+            pinger + "\\ToolboxBitmap32 [] = " + module_ + ", 103",
+            pinger + "\\TypeLib",
+            pinger + "\\TypeLib [] = " + library,
+            pinger + "\\Version",
+            pinger + "\\Version [] = 1.0",
+            pinger + "\\VersionIndependentProgID",
+            pinger + "\\VersionIndependentProgID [] = Comtest.Pinger",
+            check,
+            check + " [] = ComtestVerCheck Class",
+            check + "\\InprocServer32",
+            check + "\\InprocServer32 [] = " + module_,
+            check + "\\InprocServer32 [ThreadingModel] = Apartment",
+            check + "\\ProgID",
+            check + "\\ProgID [] = Comtest.ComtestVerCheck.1",
+            check + "\\Programmable",
+            check + "\\TypeLib",
+            check + "\\TypeLib [] = " + library,
+            check + "\\Version",
+            check + "\\Version [] = 1.0",
+            check + "\\VersionIndependentProgID",
+            check + "\\VersionIndependentProgID [] = Comtest.ComtestVerCheck",
+            "Comtest.Pinger",
+            "Comtest.Pinger [] = Pinger Class",
+            "Comtest.Pinger\\CLSID",
+            "Comtest.Pinger\\CLSID [] = " + pinger_id,
+            "Comtest.Pinger\\CurVer",
+            "Comtest.Pinger\\CurVer [] = Comtest.Pinger.1",
+            "Comtest.Pinger.1",
+            "Comtest.Pinger.1 [] = Pinger Class",
+            "Comtest.Pinger.1\\CLSID",
+            "Comtest.Pinger.1\\CLSID [] = " + pinger_id,
+            "Comtest.ComtestVerCheck",
+            "Comtest.ComtestVerCheck [] = ComtestVerCheck Class",
+            "Comtest.ComtestVerCheck\\CLSID",
+            "Comtest.ComtestVerCheck\\CLSID [] = " + check_id,
+            "Comtest.ComtestVerCheck\\CurVer",
+            "Comtest.ComtestVerCheck\\CurVer [] = Comtest.ComtestVerCheck.1",
+            "Comtest.ComtestVerCheck.1",
+            "Comtest.ComtestVerCheck.1 [] = ComtestVerCheck Class",
+            "Comtest.ComtestVerCheck.1\\CLSID",
+            "Comtest.ComtestVerCheck.1\\CLSID [] = " + check_id,
+        };
+        std::sort(expected.begin(), expected.end());
+        return expected;
+    }
+
     testing_support::ScratchFolder scratch_;
+    testing_support::ScopedEnvironment registry_{"QUILLORY_REGISTRY",
+                                                 (scratch_.path() / "registry").c_str()};
     const std::string module_ = fs::canonical(COMTEST_MODULE).string();
 };
 
 TEST_F(Component, RegistrationWritesTheDocumentedKeys) {
     ASSERT_EQ(RegisterModuleFile(COMTEST_MODULE), S_OK);
-    const std::string pinger = "CLSID\\" + ToString(comtest::CLSID_Pinger);
-    const std::string check = "CLSID\\" + ToString(comtest::CLSID_ComtestVerCheck);
-    const std::string pinger_id = ToString(comtest::CLSID_Pinger);
-    const std::string check_id = ToString(comtest::CLSID_ComtestVerCheck);
-    const std::string library = ToString(comtest::kTypeLibrary);
-    std::vector<std::string> expected = {
-        "CLSID",
-        pinger,
-        pinger + " [] = Pinger Class",
-        pinger + "\\Control",
-        pinger + "\\InprocServer32",
-        pinger + "\\InprocServer32 [] = " + module_,
-        pinger + "\\InprocServer32 [ThreadingModel] = Apartment",
-        pinger + "\\Insertable",
-        pinger + "\\MiscStatus",
-        pinger + "\\MiscStatus [] = 0",
-        pinger + "\\MiscStatus\\1",
-        pinger + "\\MiscStatus\\1 [] = 131473",
-        pinger + "\\ProgID",
-        pinger + "\\ProgID [] = Comtest.Pinger.1",
-        pinger + "\\Programmable",
-        pinger + "\\ToolboxBitmap32",
-        pinger + "\\ToolboxBitmap32 [] = " + module_ + ", 103",
-        pinger + "\\TypeLib",
-        pinger + "\\TypeLib [] = " + library,
-        pinger + "\\Version",
-        pinger + "\\Version [] = 1.0",
-        pinger + "\\VersionIndependentProgID",
-        pinger + "\\VersionIndependentProgID [] = Comtest.Pinger",
-        check,
-        check + " [] = ComtestVerCheck Class",
-        check + "\\InprocServer32",
-        check + "\\InprocServer32 [] = " + module_,
-        check + "\\InprocServer32 [ThreadingModel] = Apartment",
-        check + "\\ProgID",
-        check + "\\ProgID [] = Comtest.ComtestVerCheck.1",
-        check + "\\Programmable",
-        check + "\\TypeLib",
-        check + "\\TypeLib [] = " + library,
-        check + "\\Version",
-        check + "\\Version [] = 1.0",
-        check + "\\VersionIndependentProgID",
-        check + "\\VersionIndependentProgID [] = Comtest.ComtestVerCheck",
-        "Comtest.Pinger",
-        "Comtest.Pinger [] = Pinger Class",
-        "Comtest.Pinger\\CLSID",
-        "Comtest.Pinger\\CLSID [] = " + pinger_id,
-        "Comtest.Pinger\\CurVer",
-        "Comtest.Pinger\\CurVer [] = Comtest.Pinger.1",
-        "Comtest.Pinger.1",
-        "Comtest.Pinger.1 [] = Pinger Class",
-        "Comtest.Pinger.1\\CLSID",
-        "Comtest.Pinger.1\\CLSID [] = " + pinger_id,
-        "Comtest.ComtestVerCheck",
-        "Comtest.ComtestVerCheck [] = ComtestVerCheck Class",
-        "Comtest.ComtestVerCheck\\CLSID",
-        "Comtest.ComtestVerCheck\\CLSID [] = " + check_id,
-        "Comtest.ComtestVerCheck\\CurVer",
-        "Comtest.ComtestVerCheck\\CurVer [] = Comtest.ComtestVerCheck.1",
-        "Comtest.ComtestVerCheck.1",
-        "Comtest.ComtestVerCheck.1 [] = ComtestVerCheck Class",
-        "Comtest.ComtestVerCheck.1\\CLSID",
-        "Comtest.ComtestVerCheck.1\\CLSID [] = " + check_id,
-    };
-    std::sort(expected.begin(), expected.end());
+    const std::vector<std::string> expected = ComtestKeys();
     EXPECT_EQ(ClassesRoot(), expected);
 
     // Registering again changes nothing; unregistering removes what was written.
@@ -277,6 +296,19 @@ TEST_F(Component, RegsvrRegistersAndUnregisters) {
     EXPECT_EQ(CLSIDFromProgID("Comtest.Pinger", &clsid), CO_E_CLASSSTRING);
     EXPECT_EQ(RunRegsvr({(scratch_.path() / "missing.so").string()}), 1);
     EXPECT_EQ(RunRegsvr({}), 2);
+}
+
+// Test programs and builds register the same modules into one store side by side.
+TEST_F(Component, ProcessesRegisteringOneModuleAtOnceAllSucceed) {
+    std::vector<pid_t> children;
+    for (int process = 0; process < 8; ++process) {
+        children.push_back(
+            StartRegsvr({COMTEST_MODULE, COMTEST_MODULE, COMTEST_MODULE, COMTEST_MODULE}));
+    }
+    for (const pid_t child : children) {
+        EXPECT_EQ(ExitStatus(child), 0);
+    }
+    EXPECT_EQ(ClassesRoot(), ComtestKeys());
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
-#include "controls/callpad/tests/control_test_support.h"
+#include "controls/testing/control_test_support.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,20 +13,15 @@
 #include "platform/com/creation.h"
 #include "platform/com/module_loader.h"
 #include "platform/com/version_check.h"
-#include "testing/scratch_folder.h"
 
 namespace controls_test {
 
 namespace {
 
-// Windows need a GUI application; one lives for the whole test run. Modules are registered
-// into a store of the run's own, as tests run in parallel.
+// Windows need a GUI application; one lives for the whole test run.
 class Application : public ::testing::Environment {
   public:
-    void SetUp() override {
-        setenv("QUILLORY_REGISTRY", (store_.path() / "registry").c_str(), 1);
-        application_ = std::make_unique<QApplication>(argc_, argv_);
-    }
+    void SetUp() override { application_ = std::make_unique<QApplication>(argc_, argv_); }
     void TearDown() override {
         ProcessEvents();
         application_.reset();
@@ -35,7 +32,6 @@ class Application : public ::testing::Environment {
     char name_[16] = "control_tests";
     char* argv_[2] = {name_, nullptr};
     std::unique_ptr<QApplication> application_;
-    testing_support::ScratchFolder store_;
 };
 
 [[maybe_unused]] const ::testing::Environment* const kApplication =
@@ -43,14 +39,12 @@ class Application : public ::testing::Environment {
 
 }  // namespace
 
-com::ComPtr<IDispatch> CreateControl(const std::string& module_path, const std::string& prog_id) {
-    com::ComPtr<IDispatch> control;
-    EXPECT_EQ(com::RegisterModuleFile(module_path), S_OK);
-    EXPECT_EQ(
-        CoCreateInstance(prog_id, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, control.PutVoid()),
-        S_OK)
+void* CreateFromModule(const std::string& module_path, const std::string& prog_id, const IID& iid) {
+    void* object = nullptr;
+    EXPECT_EQ(com::RegisterModuleFile(module_path), S_OK) << module_path;
+    EXPECT_EQ(CoCreateInstance(prog_id, nullptr, CLSCTX_INPROC_SERVER, iid, &object), S_OK)
         << prog_id;
-    return control;
+    return object;
 }
 
 QWidget* WidgetOf(IUnknown* control) {
@@ -90,27 +84,6 @@ std::string Call(IDispatch* control, DISPID dispid, const std::vector<com::Varia
         return "error";
     }
     return result.empty() ? "" : Describe(result);
-}
-
-EventLog::EventLog(IUnknown* control, const IID& events, std::initializer_list<DISPID> dispids)
-    : table_([&] {
-          std::vector<com::SinkEntry> entries;
-          for (const DISPID dispid : dispids) {
-              entries.push_back({1, dispid, [this, dispid](const std::vector<com::Variant>& args) {
-                                     std::string text = std::to_string(dispid) + "(";
-                                     for (size_t i = 0; i < args.size(); ++i) {
-                                         text += (i == 0 ? "" : ",") + Describe(args[i]);
-                                     }
-                                     events_.push_back(text + ")");
-                                 }});
-          }
-          return entries;
-      }()) {
-    EXPECT_EQ(table_.Advise(1, control, events), S_OK);
-}
-
-std::vector<std::string> EventLog::Take() {
-    return std::exchange(events_, {});
 }
 
 void SaveScreenshot(QWidget* widget, const std::string& name) {

@@ -1,0 +1,312 @@
+#include "platform/registry/transaction.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "outside/logging/logging.h"
+#include "platform/registry/hive_text.h"
+#include "platform/registry/key_node.h"
+
+namespace registry {
+namespace {
+
+namespace fs = std::filesystem;
+
+Logging& Log() {
+    static Logging* log = [] {
+        auto* created = new Logging(false);
+        created->SetClassName("RegistryStore");
+        return created;
+    }();
+    return *log;
+}
+
+const char* HiveName(Hive hive) {
+    switch (hive) {
+        case Hive::CurrentUser:
+            return "HKEY_CURRENT_USER";
+        case Hive::LocalMachine:
+            return "HKEY_LOCAL_MACHINE";
+        case Hive::ClassesRoot:
+            return "HKEY_CLASSES_ROOT";
+    }
+    return "HKEY_CURRENT_USER";
+}
+
+fs::path HiveFile(const fs::path& folder, Hive hive) {
+    return folder / (std::string(HiveName(hive)) + ".hive");
+}
+
+// The hive as stored: empty when its file does not exist yet, nothing when it cannot be read.
+std::optional<KeyNode> LoadHive(const fs::path& file) {
+    int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) {
+            return KeyNode();
+        }
+        Log().Add(DebugError, "LoadHive - Cannot open %s: %s", file.c_str(), std::strerror(errno));
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[16384];
+    while (true) {
+        ssize_t count = read(fd, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            Log().Add(DebugError, "LoadHive - Cannot read %s: %s", file.c_str(),
+                      std::strerror(errno));
+            close(fd);
+            return std::nullopt;
+        }
+        if (count == 0) {
+            break;
+        }
+        text.append(buffer, static_cast<size_t>(count));
+    }
+    close(fd);
+    std::string error;
+    std::optional<KeyNode> root = ParseHive(text, &error);
+    if (!root) {
+        Log().Add(DebugError, "LoadHive - %s is damaged (%s); it is left as it is", file.c_str(),
+                  error.c_str());
+    }
+    return root;
+}
+
+// Writes the whole hive to a new file in the folder, then renames it over the old one.
+bool StoreHive(const fs::path& file, const KeyNode& root) {
+    const std::string text = FormatHive(root);
+    std::string temporary = file.parent_path() / ".";
+    temporary += file.filename().string();
+    temporary += ".XXXXXX";
+    int fd = mkstemp(temporary.data());
+    if (fd < 0) {
+        Log().Add(DebugError, "StoreHive - Cannot create a file beside %s: %s", file.c_str(),
+                  std::strerror(errno));
+        return false;
+    }
+    size_t written = 0;
+    while (written < text.size()) {
+        ssize_t count = write(fd, text.data() + written, text.size() - written);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            break;
+        }
+        written += static_cast<size_t>(count);
+    }
+    bool ok = written == text.size() && fsync(fd) == 0;
+    ok = close(fd) == 0 && ok;
+    if (!ok || std::rename(temporary.c_str(), file.c_str()) != 0) {
+        Log().Add(DebugError, "StoreHive - Cannot write %s: %s", file.c_str(),
+                  std::strerror(errno));
+        unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+// The store's lock file, locked; -1 when it cannot be opened or locked.
+int LockStore(const fs::path& folder) {
+    int fd = open((folder / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        Log().Add(DebugError, "LockStore - Cannot open the lock in %s: %s", folder.c_str(),
+                  std::strerror(errno));
+        return -1;
+    }
+    while (flock(fd, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            Log().Add(DebugError, "LockStore - Cannot lock %s: %s", folder.c_str(),
+                      std::strerror(errno));
+            close(fd);
+            return -1;
+        }
+    }
+    return fd;
+}
+
+// Set while this thread runs a transaction, whose lock a second one would wait for forever.
+thread_local bool in_transaction = false;
+
+class Running {
+  public:
+    Running() { in_transaction = true; }
+    ~Running() { in_transaction = false; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+};
+
+}  // namespace
+
+struct Transaction::Loaded {
+    std::optional<KeyNode> root;
+    bool changed = false;
+};
+
+bool Transaction::Run(const std::function<bool(Transaction&)>& work) {
+    if (in_transaction) {
+        Log().Add(DebugError, "Run - A transaction is already running on this thread");
+        return false;
+    }
+    const fs::path folder = StoreFolder();
+    std::error_code error;
+    if (!fs::exists(folder, error)) {
+        Transaction dry(folder, false);
+        const bool done = work(dry);
+        if (!done || !dry.changed()) {
+            return done && !dry.failed_;
+        }
+        fs::create_directories(folder, error);
+        if (error) {
+            Log().Add(DebugError, "Run - Cannot create %s: %s", folder.c_str(),
+                      error.message().c_str());
+            return false;
+        }
+    }
+    Transaction transaction(folder, true);
+    if (transaction.failed_) {
+        return false;
+    }
+    const Running running;
+    return work(transaction) && transaction.Commit();
+}
+
+Transaction::Transaction(fs::path folder, bool locked) : folder_(std::move(folder)) {
+    if (locked) {
+        lock_ = LockStore(folder_);
+        failed_ = lock_ < 0;
+    }
+}
+
+Transaction::~Transaction() {
+    if (lock_ >= 0) {
+        close(lock_);
+    }
+}
+
+KeyNode* Transaction::Open(Hive hive, std::string_view path, std::vector<std::string>* names) {
+    std::optional<std::vector<std::string>> split = SplitKeyPath(path);
+    if (!split) {
+        return nullptr;
+    }
+    *names = std::move(*split);
+    std::unique_ptr<Loaded>& loaded = hives_[hive];
+    if (!loaded) {
+        loaded = std::make_unique<Loaded>();
+        loaded->root = LoadHive(HiveFile(folder_, hive));
+        failed_ = failed_ || !loaded->root;
+    }
+    return loaded->root ? &*loaded->root : nullptr;
+}
+
+void Transaction::MarkChanged(Hive hive) {
+    hives_[hive]->changed = true;
+}
+
+bool Transaction::changed() const {
+    for (const auto& [hive, loaded] : hives_) {
+        if (loaded->changed) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Transaction::Commit() {
+    if (failed_) {
+        return false;
+    }
+    for (const auto& [hive, loaded] : hives_) {
+        if (loaded->changed && !StoreHive(HiveFile(folder_, hive), *loaded->root)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Transaction::KeyExists(Hive hive, std::string_view path) {
+    std::vector<std::string> names;
+    KeyNode* root = Open(hive, path, &names);
+    return root && root->Find(names);
+}
+
+bool Transaction::CreateKey(Hive hive, std::string_view path) {
+    std::vector<std::string> names;
+    KeyNode* root = Open(hive, path, &names);
+    if (!root) {
+        return false;
+    }
+    if (!root->Find(names)) {
+        root->Create(names);
+        MarkChanged(hive);
+    }
+    return true;
+}
+
+bool Transaction::DeleteKey(Hive hive, std::string_view path) {
+    std::vector<std::string> names;
+    KeyNode* root = Open(hive, path, &names);
+    if (!root || !root->Remove(names)) {
+        return false;
+    }
+    MarkChanged(hive);
+    return true;
+}
+
+std::vector<std::string> Transaction::SubKeys(Hive hive, std::string_view path) {
+    std::vector<std::string> names;
+    KeyNode* root = Open(hive, path, &names);
+    std::vector<std::string> subkeys;
+    if (const KeyNode* key = root ? root->Find(names) : nullptr) {
+        for (const KeyNode* sub : key->SubKeys()) {
+            subkeys.push_back(sub->name());
+        }
+    }
+    return subkeys;
+}
+
+std::optional<ValueData> Transaction::ReadValue(Hive hive, std::string_view path,
+                                                std::string_view name) {
+    std::vector<std::string> names;
+    KeyNode* root = Open(hive, path, &names);
+    const KeyNode* key = root ? root->Find(names) : nullptr;
+    const KeyNode::Value* value = key ? key->FindValue(name) : nullptr;
+    if (!value) {
+        return std::nullopt;
+    }
+    return value->data;
+}
+
+bool Transaction::WriteValue(Hive hive, std::string_view path, std::string_view name,
+                             const ValueData& value) {
+    std::vector<std::string> names;
+    KeyNode* root = Open(hive, path, &names);
+    KeyNode* key = root ? root->Find(names) : nullptr;
+    if (!key) {
+        return false;
+    }
+    key->SetValue(name, value);
+    MarkChanged(hive);
+    return true;
+}
+
+bool Transaction::DeleteValue(Hive hive, std::string_view path, std::string_view name) {
+    std::vector<std::string> names;
+    KeyNode* root = Open(hive, path, &names);
+    KeyNode* key = root ? root->Find(names) : nullptr;
+    if (!key || !key->RemoveValue(name)) {
+        return false;
+    }
+    MarkChanged(hive);
+    return true;
+}
+
+}  // namespace registry
