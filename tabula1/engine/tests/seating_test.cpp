@@ -191,10 +191,7 @@ TEST_F(SeatingTest, OwnLeaveEndsTheSessionWhenAskedOrDisconnected) {
     for (const Case& c : {Case{"terminate on leave", true, LeftTable},
                           Case{"disconnected", false, LeftDisconnected}}) {
         SCOPED_TRACE(c.what);
-        table_ = std::make_unique<TableC>(log_);
-        table_->SetChannelFactory([this](Communicating*, const Logging&) {
-            return std::make_unique<FakeChannel>(sent_);
-        });
+        Renew();
         ended_ = 0;
         OpenSeated();
         Given({TableInfo({"ann", "bob"})});
@@ -385,10 +382,7 @@ TEST_F(SeatingTest, NoticesThatEndTheTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        table_ = std::make_unique<TableC>(log_);
-        table_->SetChannelFactory([this](Communicating*, const Logging&) {
-            return std::make_unique<FakeChannel>(sent_);
-        });
+        Renew();
         ended_ = 0;
         gui_.calls.clear();
         Open();

@@ -274,7 +274,14 @@ inline int32_t TypeOf(const Bytes& message) {
 template <typename Session>
 class SessionTest : public ::testing::Test {
   protected:
-    SessionTest() {
+    SessionTest() { UseFakeChannel(); }
+
+    // A new session in place of the old one, on a fake channel.
+    void Renew() {
+        table_ = Make();
+        UseFakeChannel();
+    }
+    void UseFakeChannel() {
         table_->SetChannelFactory([this](Communicating*, const Logging&) {
             auto channel = std::make_unique<FakeChannel>(sent_);
             channel_ = channel.get();
