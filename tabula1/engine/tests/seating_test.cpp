@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/qtkit/manual_hand_over.h"
+#include "tabula1/engine/chat_c.h"
 #include "tabula1/engine/table_c.h"
 #include "tabula1/engine/table_result.h"
 #include "tabula1/engine/tests/game_fixtures.h"
@@ -413,6 +414,18 @@ TEST_F(SeatingTest, FailedNoticesAreWorded) {
         EXPECT_EQ(gui_.Shown(), Lines{c.shown});
     }
     EXPECT_FALSE(table_->IsTerminated());
+}
+
+// The table control gives the chat session the table's own channel.
+TEST_F(SeatingTest, ChatSendsOnTheTablesChannel) {
+    OpenSeated();
+    Given({TableInfo({"ann"})});
+    ChatC chat("ann", &gui_, log_, table_->GetComm());
+    chat.SetPlayer(table_->GetMyPlayer());
+    EXPECT_EQ(chat.SendChatMessage("hi", "Table3-12", ""), 0u);
+    ASSERT_EQ(sent_.size(), 1u);
+    EXPECT_EQ(TypeOf(sent_[0]), FuncChat_Message);
+    EXPECT_EQ(sent_[0].size(), 98u);
 }
 
 }  // namespace
