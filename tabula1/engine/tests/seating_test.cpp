@@ -333,6 +333,14 @@ TEST_F(SeatingTest, JoinQuestionIsAnsweredOnce) {
     EXPECT_EQ(TypeOf(sent_[0]), FuncTableS_AskJoinTableRejected);
     EXPECT_EQ(table_->AnswerJoinRequest("bob", East, true), 0u);
     EXPECT_EQ(sent_.size(), 1u);
+
+    // An answer given inside the question is the only one sent.
+    gui_.accept_new_player = true;
+    gui_.on_accept_new_player = [this] { table_->AnswerJoinRequest("bob", East, false); };
+    sent_.clear();
+    Receive(ask);
+    ASSERT_EQ(sent_.size(), 1u);
+    EXPECT_EQ(TypeOf(sent_[0]), FuncTableS_AskJoinTableRejected);
 }
 
 TEST_F(SeatingTest, JoinQuestionWithALyingPictureIsDropped) {

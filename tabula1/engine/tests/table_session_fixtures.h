@@ -58,12 +58,22 @@ class FakeChannel : public TableChannel {
 class WindowFake : public gui_testing::RecordingTableGui {
   public:
     std::function<void()> on_session_lost;
+    // The window's answer given inside the question, as a modal dialog would.
+    std::function<void()> on_accept_new_player;
 
     void SessionLost() override {
         RecordingTableGui::SessionLost();
         if (on_session_lost) {
             on_session_lost();
         }
+    }
+    bool AcceptNewPlayer(std::string name, const Direction& direction,
+                         const PlayerForReqSt& player) override {
+        const bool accept = RecordingTableGui::AcceptNewPlayer(name, direction, player);
+        if (on_accept_new_player) {
+            on_accept_new_player();
+        }
+        return accept;
     }
     void ClearRabber() override { Record("ClearRabber"); }
     void KibitzingNotAllowed() override { Record("KibitzingNotAllowed"); }
