@@ -8,14 +8,21 @@
 
 namespace {
 
-// The chat channel of a connection object.
-class WirelinkChannel final : public ChatChannel {
+// A connection object the chat session shares with its owner, seen as a channel.
+class SharedLink final : public TableChannel {
   public:
-    explicit WirelinkChannel(CWirelink* connection) : connection_(connection) {}
+    explicit SharedLink(CWirelink* connection) : connection_(connection) {}
 
-    unsigned long Send(std::span<const uint8_t> message) override {
-        return connection_->Send(message.data(), static_cast<int>(message.size()));
+    unsigned long Init(std::string host, std::string channel, std::string user, unsigned short port,
+                       int timeout_seconds, int sockets) override {
+        return connection_->Init(std::move(host), std::move(channel), std::move(user), port,
+                                 timeout_seconds, sockets);
     }
+    unsigned long Send(const void* message, int length) override {
+        return connection_->Send(message, length);
+    }
+    unsigned long BlockRx() override { return connection_->BlockRx(); }
+    unsigned long GetIP(std::string& address) override { return connection_->GetIP(address); }
 
   private:
     CWirelink* connection_;
@@ -52,14 +59,14 @@ uint32_t ChatFlags(const std::string& to, const BasePlayer& player) {
 }  // namespace
 
 ChatC::ChatC(std::string user_name, BaseGui* gui, Logging& log, CWirelink* connection)
-    : ChatC(std::move(user_name), gui, log, static_cast<ChatChannel*>(nullptr)) {
+    : ChatC(std::move(user_name), gui, log, static_cast<TableChannel*>(nullptr)) {
     if (connection != nullptr) {
-        owned_channel_ = std::make_unique<WirelinkChannel>(connection);
+        owned_channel_ = std::make_unique<SharedLink>(connection);
         connection_ = owned_channel_.get();
     }
 }
 
-ChatC::ChatC(std::string user_name, BaseGui* gui, Logging& log, ChatChannel* channel)
+ChatC::ChatC(std::string user_name, BaseGui* gui, Logging& log, TableChannel* channel)
     : connection_(channel), gui_(gui), sender_name_(std::move(user_name)), log_(log) {
     log_.SetClassName("ChatC");
     log_.Add(DebugDetail, "ChatC created");
@@ -102,7 +109,9 @@ unsigned long ChatC::SendChatMessage(std::string text, std::string to, std::stri
         line.text = std::move(text);
         log_ << DebugStep << "Sending chat message " << line.text << " from " << line.sender
              << " to " << line.destination << " with flags " << line.flags << Print();
-        const unsigned long result = connection_->Send(line.Write());
+        const std::vector<uint8_t> message = line.Write();
+        const unsigned long result =
+            connection_->Send(message.data(), static_cast<int>(message.size()));
         if (result != 0) {
             log_ << DebugError << "SendChatMessage - send failed, result = " << result << Print();
         }

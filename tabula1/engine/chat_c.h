@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "outside/logging/logging.h"
-#include "tabula1/engine/chat_channel.h"
 #include "tabula1/engine/player.h"
+#include "tabula1/engine/table_channel.h"
 #include "tabula1/table/base_gui.h"
 
 class CWirelink;
@@ -42,8 +42,8 @@ class ChatC {
 
     // Sends on `connection` (not owned).
     ChatC(std::string user_name, BaseGui* gui, Logging& log, CWirelink* connection);
-    // Sends through `channel` (not owned).
-    ChatC(std::string user_name, BaseGui* gui, Logging& log, ChatChannel* channel);
+    // Sends through `channel` (not owned): the table session's channel (`TableC::GetComm`).
+    ChatC(std::string user_name, BaseGui* gui, Logging& log, TableChannel* channel);
     ~ChatC();
     ChatC(const ChatC&) = delete;
     ChatC& operator=(const ChatC&) = delete;
@@ -66,8 +66,8 @@ class ChatC {
 
   private:
     bool initialized_ = false;
-    std::unique_ptr<ChatChannel> owned_channel_;
-    ChatChannel* connection_;
+    std::unique_ptr<TableChannel> owned_channel_;
+    TableChannel* connection_;
     BaseGui* gui_;
     Player* player_ = nullptr;
     std::string sender_name_;

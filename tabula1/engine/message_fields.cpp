@@ -34,6 +34,18 @@ std::string TextAt(bytes::ByteReader& reader, size_t offset, size_t width) {
     return bytes::Cp1252ToUtf8(reader.ReadName(width));
 }
 
+bool ReadPicture(bytes::ByteReader& reader, int32_t length, size_t max, std::vector<uint8_t>& out,
+                 std::string& problem) {
+    if (length < 0 || static_cast<size_t>(length) > max ||
+        !reader.Has(static_cast<size_t>(length))) {
+        problem = "picture of " + std::to_string(length) + " bytes does not fit the message";
+        return false;
+    }
+    out.resize(static_cast<size_t>(length));
+    reader.ReadBytes(out.data(), out.size());
+    return true;
+}
+
 bytes::ByteWriter StartMessage(int32_t type, size_t size) {
     bytes::ByteWriter writer(size);
     BaseCommSt(type).Write(writer);

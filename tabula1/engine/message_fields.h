@@ -22,6 +22,11 @@ double DoubleAt(bytes::ByteReader& reader, size_t offset);
 // A Windows-1252 text field of `width` bytes, as UTF-8, read up to its terminator or its end.
 std::string TextAt(bytes::ByteReader& reader, size_t offset, size_t width);
 
+// Reads a picture of `length` bytes at the reader's position into `out`. False, with the
+// reason, for a negative length, one above `max` or one running past the message.
+bool ReadPicture(bytes::ByteReader& reader, int32_t length, size_t max, std::vector<uint8_t>& out,
+                 std::string& problem);
+
 // A message of `type` with a zero header, ready for the payload from byte 41.
 bytes::ByteWriter StartMessage(int32_t type, size_t size);
 // Writes a UTF-8 name as Windows-1252 into a field of `width` bytes: cut to fit without a

@@ -125,3 +125,16 @@ GameC* TableC::NewGame() {
     }
     return game_.get();
 }
+
+uint32_t TableC::StartNewGame(const char* operation) {
+    GameC* game = NewGame();
+    if (game == nullptr) {
+        log_ << DebugError << operation << " - Memory allocation error" << Me();
+        return kTableOutOfMemory;
+    }
+    return static_cast<uint32_t>(game->GetBoard());
+}
+
+bool TableC::HasDealInPlay() const {
+    return game_ != nullptr && game_->IsInitialised();
+}

@@ -147,12 +147,31 @@ class TableC : public Table, public GameTable {
     unsigned long SetDummyInsteadDeclarer(uint8_t flag);
     unsigned long SendReplyNextBoard4Money(uint8_t first, uint8_t second);
 
-    // Request of the seating: sits the user (also the answer to 405).
+    // Requests of the seating. Sit is also the answer to 405.
+    virtual unsigned long LeaveTableReq(bool terminate_on_leave);
+    virtual unsigned long JoinAsPlayerReq(const int& direction, std::string player_name);
     virtual uint32_t Sit(std::string name, const int& direction);
+    unsigned long JoinAsKibitzerReq(const int& mode, const bool& mode_change, const bool& director,
+                                    const bool& second);
+    // With `take_seat` the kibitzer stops watching to sit at `direction`; otherwise -1 is sent.
+    unsigned long LeaveKibitzingReq(bool take_seat, int direction, bool leave);
+    unsigned long EjectPlayerReq(int direction);
+    unsigned long SkipHandReq(int value);
+    unsigned long ChangeKibitzModeReq(const int& mode, const bool& flag);
+    // Asks the server for the picture of the player at `direction` (314).
+    unsigned long GetPlayerPicture(std::string name, int direction);
+    // The user's answer to a player asking to sit (402): 308 when accepted, 307 otherwise. The
+    // window answers when the user has decided, inside AcceptNewPlayer or later; an answer to a
+    // question no longer open (answered, or the table was left) sends nothing.
+    unsigned long AnswerJoinRequest(std::string name, int direction, bool accept);
+    // Both seats of the opposing partnership hold robots.
+    bool AreOpponentsRobots();
 
   protected:
-    // Handlers of the notices, called by the dispatch with the fields of the message. Those of
-    // the seating, the table information and the results are completed where those are built.
+    // Handlers of the notices, called by the dispatch with the fields of the message already
+    // read and checked (directions 0 to 3 where a seat is named). AskJoinTable asks the window
+    // through AcceptNewPlayer: a true answer is the user's acceptance, sent at once; on false
+    // the window answers through AnswerJoinRequest.
     virtual uint32_t AcceptFullInfo(const TableInfoReader& reader);
     virtual uint32_t AcceptPlayer(const FullPlayerReader& reader);
     virtual uint32_t AskJoinTable(std::string name, int32_t direction,
@@ -191,15 +210,33 @@ class TableC : public Table, public GameTable {
 
     // Frees the old game session and makes a new one; null when the factory made none.
     GameC* NewGame();
-    // The give-back check of a tournament substitute; completed with the seating.
-    virtual void GiveBackSeat(bool forget_returning_player);
+    // A new game session asking for the deal (600); kTableOutOfMemory, logged under
+    // `operation`, when none was made.
+    uint32_t StartNewGame(const char* operation);
+    // A game session exists and has its deal.
+    bool HasDealInPlay() const;
+    // Seats another player announced by 406, shows it, asks for its picture and video, and
+    // names it the user's partner when it sits opposite.
+    uint32_t SeatNewPlayer(const std::shared_ptr<Player>& player, int32_t direction);
+    // The give-back check of a tournament substitute: the returning player is among the
+    // kibitzers, so the user turns into a kibitzer of the own seat.
+    void GiveBackSeat(bool forget_returning_player);
     // The own player record becomes the seat's record (or a record the session keeps).
     void SetMyPlayer(std::shared_ptr<Player> player) { my_player_ = std::move(player); }
     std::shared_ptr<Player> SharedMyPlayer() const { return my_player_; }
+    // A SeatRequestSt (304, 305, 312): name, direction, take-seat, leave and ejected flags.
+    static constexpr size_t kSeatRequestSize = 62;
+    static std::vector<uint8_t> SeatRequest(int32_t type, const std::string& name,
+                                            int32_t direction, bool take_seat, uint8_t leave,
+                                            bool ejected);
     // Logs "<operation> - Session not initialized." at level 1; kSessionNotInitialized.
     unsigned long NotInitialized(const char* operation);
     // Sends a built message; kSessionNotInitialized without a channel.
     unsigned long SendMessage(const std::vector<uint8_t>& message);
+    // Logs "<operation> - Started", sends what `build` makes when `ready` (else the
+    // not-initialized line) and logs "<operation> - End. result = %d"; the result.
+    unsigned long RunRequest(const char* operation, bool ready,
+                             const std::function<std::vector<uint8_t>()>& build);
     bool HasChannelAndName() const { return channel_ != nullptr && !user_name_.empty(); }
 
     BaseTableGui* gui_ = nullptr;
@@ -221,6 +258,13 @@ class TableC : public Table, public GameTable {
     uint32_t Short(int32_t type, std::span<const uint8_t> message);
 
   private:
+    // The steps of 400 after its checks: name, options, seats, kibitzers and a game session.
+    uint32_t FillTable(const TableInfoReader& reader);
+    // Seats the player listed at `direction` of 400 and asks for its picture (and the own
+    // record when it is the user).
+    uint32_t SeatListedPlayer(const TableInfoReader& reader, int direction);
+    // The answer 8208: no prepared boards are left for the table.
+    void NoPreparedBoards();
     // The handling of the table's own notices; false when `type` is none of them.
     bool HandleSeatingNotice(int32_t type, const BaseCommSt& header,
                              std::span<const uint8_t> message, uint32_t& result);

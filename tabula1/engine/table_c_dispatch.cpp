@@ -497,12 +497,10 @@ bool TableC::HandleWindowNotice(int32_t type, const BaseCommSt& header,
 
 uint32_t TableC::GameStarted() {
     log_ << DebugNotice << "GameStarted - create new Game" << Me();
-    GameC* game = NewGame();
-    if (game == nullptr) {
-        log_ << DebugError << "GameStarted - Memory allocation error" << Me();
-        return kTableOutOfMemory;
+    const uint32_t result = StartNewGame("GameStarted");
+    if (result == kTableOutOfMemory) {
+        return result;
     }
-    const uint32_t result = static_cast<uint32_t>(game->GetBoard());
     if (kibitz_mode_ == KibitzSeated && substitute_return_) {
         GiveBackSeat(false);
         substitute_return_ = false;

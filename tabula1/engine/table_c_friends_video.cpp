@@ -202,11 +202,8 @@ unsigned long TableC::EjectKibitzerReq(std::string name, bool take_seat, int dir
     log_ << DebugStep << "EjectKibitzerReq - Started" << Me();
     unsigned long result = kSessionNotInitialized;
     if (channel_ != nullptr && !name.empty()) {
-        bytes::ByteWriter writer = fields::StartMessage(FuncTableS_LeaveKibitzingReq, 62);
-        fields::WriteName(writer, name, kNameWidth);
-        writer.WriteI32(take_seat ? direction : -1).WriteU8(take_seat ? 1 : 0).WriteU8(leave);
-        writer.WriteU8(0).WriteU8(1);
-        result = SendMessage(fields::Finish(writer, 62));
+        result = SendMessage(SeatRequest(FuncTableS_LeaveKibitzingReq, name,
+                                         take_seat ? direction : -1, take_seat, leave, true));
     } else {
         NotInitialized("EjectKibitzerReq");
     }

@@ -39,13 +39,9 @@ bool ReadDetails(std::span<const uint8_t> message, const DetailsLayout& layout,
         problem = Short(message.size(), "player details");
         return false;
     }
-    if (length < 0 || length > Player::kMaxPictureSize ||
-        !reader.Has(static_cast<size_t>(length))) {
-        problem = "picture of " + std::to_string(length) + " bytes does not fit the message";
+    if (!fields::ReadPicture(reader, length, Player::kMaxPictureSize, read.picture, problem)) {
         return false;
     }
-    read.picture.resize(static_cast<size_t>(length));
-    reader.ReadBytes(read.picture.data(), read.picture.size());
     out = std::move(read);
     return true;
 }

@@ -20,12 +20,18 @@ using Bytes = std::vector<uint8_t>;
 using Lines = std::vector<std::string>;
 
 // Keeps every message sent, whole, and answers with `result`.
-class RecordingChannel : public ChatChannel {
+class RecordingChannel : public TableChannel {
   public:
-    unsigned long Send(std::span<const uint8_t> message) override {
-        sent.emplace_back(message.begin(), message.end());
+    unsigned long Init(std::string, std::string, std::string, unsigned short, int, int) override {
+        return 0;
+    }
+    unsigned long Send(const void* message, int length) override {
+        const auto* bytes = static_cast<const uint8_t*>(message);
+        sent.emplace_back(bytes, bytes + length);
         return result;
     }
+    unsigned long BlockRx() override { return 0; }
+    unsigned long GetIP(std::string&) override { return 0; }
 
     std::vector<Bytes> sent;
     unsigned long result = 0;
@@ -173,7 +179,7 @@ TEST_F(ChatTest, NothingIsSentWithoutThePlayerAndFailuresAreResults) {
     channel_.result = CWirelink::kSendRefused;
     EXPECT_EQ(chat_.SendToLobby("hi"), CWirelink::kSendRefused);
 
-    ChatC unconnected("alice", &gui_, log_, static_cast<ChatChannel*>(nullptr));
+    ChatC unconnected("alice", &gui_, log_, static_cast<TableChannel*>(nullptr));
     unconnected.SetPlayer(player_.get());
     EXPECT_EQ(unconnected.SendToLobby("hi"), ChatC::kSendFailed);
 }

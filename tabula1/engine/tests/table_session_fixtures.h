@@ -7,10 +7,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "tabula1/engine/board_results_st.h"
 #include "tabula1/engine/table_c.h"
 #include "tabula1/engine/table_notice_records.h"
+#include "tabula1/engine/table_result.h"
+#include "tabula1/engine/tour_results_reader.h"
 #include "tabula1/table/testing/recording_table_gui.h"
 #include "testing/byte_builder.h"
 #include "testing/log_capture.h"
@@ -54,12 +58,22 @@ class FakeChannel : public TableChannel {
 class WindowFake : public gui_testing::RecordingTableGui {
   public:
     std::function<void()> on_session_lost;
+    // The window's answer given inside the question, as a modal dialog would.
+    std::function<void()> on_accept_new_player;
 
     void SessionLost() override {
         RecordingTableGui::SessionLost();
         if (on_session_lost) {
             on_session_lost();
         }
+    }
+    bool AcceptNewPlayer(std::string name, const Direction& direction,
+                         const PlayerForReqSt& player) override {
+        const bool accept = RecordingTableGui::AcceptNewPlayer(name, direction, player);
+        if (on_accept_new_player) {
+            on_accept_new_player();
+        }
+        return accept;
     }
     void ClearRabber() override { Record("ClearRabber"); }
     void KibitzingNotAllowed() override { Record("KibitzingNotAllowed"); }
@@ -90,6 +104,32 @@ class WindowFake : public gui_testing::RecordingTableGui {
     }
     void AddHeartsPassingCards(HeartsGameAdditionalInfoSt* info) override {
         Record("AddHeartsPassingCards", info->passed[1].cards[2]);
+    }
+    void RefreshLeaveDlg4Money() override { Record("RefreshLeaveDlg4Money"); }
+    void SetNewStartGameTimer(int start) override { Record("SetNewStartGameTimer", start); }
+    void SetPauseGameTimer() override { Record("SetPauseGameTimer"); }
+    void SetDurationLeaveDlg4Money(int seconds) override {
+        Record("SetDurationLeaveDlg4Money", seconds);
+    }
+    void ShowLeave4Money() override { Record("ShowLeave4Money"); }
+    void ShowSpadesTeamOtherTableScore() override { Record("ShowSpadesTeamOtherTableScore"); }
+    void ShowBoardResults(BoardResultsSt& results) override {
+        Record("ShowBoardResults", results.board_id, static_cast<int>(results.rows.size()));
+    }
+    void ShowOneBoardResult(BoardResultsSt& result) override {
+        Record("ShowOneBoardResult", result.board_id, static_cast<int>(result.rows.size()));
+    }
+    void ShowBoardSpadesResults(SpadesBoardResultsSt& results) override {
+        Record("ShowBoardSpadesResults", results.board_id, static_cast<int>(results.rows.size()));
+    }
+    void ShowOneBoardSpadesResult(SpadesBoardResultsSt& result) override {
+        Record("ShowOneBoardSpadesResult", result.board_id, static_cast<int>(result.rows.size()));
+    }
+    void ShowBoardHeartsResults(HeartsBoardResultsSt& results) override {
+        Record("ShowBoardHeartsResults", results.board_id, results.game_id);
+    }
+    void AcceptTourResults(TourResSt* results) override {
+        Record("AcceptTourResults", static_cast<int>(results->rows.size()));
     }
     void ShowKibitzerDetails(SelectedKibitzerSt* details) override {
         Record("ShowKibitzerDetails", details->user_name,
@@ -196,14 +236,62 @@ inline ByteBuilder Notice(int32_t type, size_t size, int32_t result = 0) {
     return bytes;
 }
 
+// The expected bytes of a request: its header with the type, then the fields.
+inline ByteBuilder Request(int32_t type, size_t size) {
+    ByteBuilder bytes(size);
+    bytes.I32(0, type);
+    return bytes;
+}
+
+// A request made on a session and the one message it must send.
+struct RequestCase {
+    const char* what;
+    std::function<unsigned long(TableC&)> request;
+    ByteBuilder expected;
+};
+
+inline void ExpectRequests(TableC& table, std::vector<Bytes>& sent,
+                           const std::vector<RequestCase>& cases) {
+    for (const RequestCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        sent.clear();
+        EXPECT_EQ(c.request(table), 0u);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0], c.expected.bytes());
+    }
+}
+
+// A request made without a channel and the failure line it logs.
+struct RefusedCase {
+    const char* line;
+    std::function<unsigned long(TableC&)> request;
+};
+
+inline void ExpectRefused(TableC& table, const testing_support::LogCapture& capture,
+                          const std::vector<RefusedCase>& cases) {
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(c.request(table), kSessionNotInitialized);
+        EXPECT_TRUE(capture.Contains(c.line));
+    }
+}
+
 inline int32_t TypeOf(const Bytes& message) {
     return static_cast<int32_t>(message[0] | message[1] << 8 | message[2] << 16 | message[3] << 24);
 }
 
 // A session opened for "ann" at table "3-12" over a fake channel, with the recording window.
-class TableSessionTest : public ::testing::Test {
+template <typename Session>
+class SessionTest : public ::testing::Test {
   protected:
-    TableSessionTest() {
+    SessionTest() { UseFakeChannel(); }
+
+    // A new session in place of the old one, on a fake channel.
+    void Renew() {
+        table_ = Make();
+        UseFakeChannel();
+    }
+    void UseFakeChannel() {
         table_->SetChannelFactory([this](Communicating*, const Logging&) {
             auto channel = std::make_unique<FakeChannel>(sent_);
             channel_ = channel.get();
@@ -240,7 +328,18 @@ class TableSessionTest : public ::testing::Test {
     Lines journal_;
     std::vector<Bytes> sent_;
     FakeChannel* channel_ = nullptr;
-    std::unique_ptr<ProbeTable> table_ = std::make_unique<ProbeTable>(log_, journal_);
+    std::unique_ptr<Session> table_ = Make();
+
+  private:
+    std::unique_ptr<Session> Make() {
+        if constexpr (std::is_constructible_v<Session, Logging&, Lines&>) {
+            return std::make_unique<Session>(log_, journal_);
+        } else {
+            return std::make_unique<Session>(log_);
+        }
+    }
 };
+
+using TableSessionTest = SessionTest<ProbeTable>;
 
 }  // namespace table_test

@@ -12,13 +12,6 @@ namespace {
 
 using namespace table_test;
 
-// The expected bytes of a request: its header with the type, then the fields.
-ByteBuilder Request(int32_t type, size_t size) {
-    ByteBuilder bytes(size);
-    bytes.I32(0, type);
-    return bytes;
-}
-
 TEST_F(TableSessionTest, InitOpensTheTablesChannel) {
     Open();
     EXPECT_EQ(channel_->init, "192.0.2.1 Table3-12 ann 0 120 3");
@@ -36,38 +29,32 @@ TEST_F(TableSessionTest, InitWithoutAChannelReportsTheAllocationFailure) {
 
 // Every request made before Init sends nothing and says so with its own name.
 TEST_F(TableSessionTest, RequestsBeforeInitAreRefused) {
-    struct Case {
-        const char* line;
-        std::function<unsigned long(TableC&)> request;
-    };
-    const std::vector<Case> cases = {
-        {"Refresh - not initialized", [](TableC& t) { return t.Refresh(false); }},
-        {"GetMyFullPlayer - not initialized", [](TableC& t) { return t.GetMyFullPlayer(); }},
-        {"GetGameInfo - Session not initialized.", [](TableC& t) { return t.GetGameInfo(1, 2); }},
-        {"DistributeCCReq - Session not initialized.",
-         [](TableC& t) { return t.DistributeCCReq("card", false, false); }},
-        {"SendProhibitChatChanged - not initialized",
-         [](TableC& t) { return t.SendProhibitFlagChanged(true); }},
-        {"GetFullInfoLobby - Session not initialized.",
-         [](TableC& t) { return t.GetFullInfoLobby("bob"); }},
-        {"GetPlayerInformation - Session not initialized.",
-         [](TableC& t) { return t.GetPlayerInformation("bob"); }},
-        {"BlockFromTeacher - Session not initialized.",
-         [](TableC& t) { return t.BlockFromTeacher(true); }},
-        {"EjectKibitzerReq - Session not initialized.",
-         [](TableC& t) { return t.EjectKibitzerReq("kim", false, -1, 1); }},
-        {"ChangeBanKibitzerReq - Session not initialized.",
-         [](TableC& t) { return t.ChangeBanKibitzerReq(1); }},
-        {"SendReplyNextBoard4Money - not initialized",
-         [](TableC& t) { return t.SendReplyNextBoard4Money(1, 0); }},
-        {"Request video connection - Session not initialized.",
-         [](TableC& t) { return t.RequestVideoConnection(East); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
-        EXPECT_EQ(c.request(*table_), kSessionNotInitialized);
-        EXPECT_TRUE(capture_.Contains(c.line));
-    }
+    ExpectRefused(
+        *table_, capture_,
+        {
+            {"Refresh - not initialized", [](TableC& t) { return t.Refresh(false); }},
+            {"GetMyFullPlayer - not initialized", [](TableC& t) { return t.GetMyFullPlayer(); }},
+            {"GetGameInfo - Session not initialized.",
+             [](TableC& t) { return t.GetGameInfo(1, 2); }},
+            {"DistributeCCReq - Session not initialized.",
+             [](TableC& t) { return t.DistributeCCReq("card", false, false); }},
+            {"SendProhibitChatChanged - not initialized",
+             [](TableC& t) { return t.SendProhibitFlagChanged(true); }},
+            {"GetFullInfoLobby - Session not initialized.",
+             [](TableC& t) { return t.GetFullInfoLobby("bob"); }},
+            {"GetPlayerInformation - Session not initialized.",
+             [](TableC& t) { return t.GetPlayerInformation("bob"); }},
+            {"BlockFromTeacher - Session not initialized.",
+             [](TableC& t) { return t.BlockFromTeacher(true); }},
+            {"EjectKibitzerReq - Session not initialized.",
+             [](TableC& t) { return t.EjectKibitzerReq("kim", false, -1, 1); }},
+            {"ChangeBanKibitzerReq - Session not initialized.",
+             [](TableC& t) { return t.ChangeBanKibitzerReq(1); }},
+            {"SendReplyNextBoard4Money - not initialized",
+             [](TableC& t) { return t.SendReplyNextBoard4Money(1, 0); }},
+            {"Request video connection - Session not initialized.",
+             [](TableC& t) { return t.RequestVideoConnection(East); }},
+        });
     EXPECT_EQ(table_->SetExposeHand(true), kSessionNotInitialized);
     EXPECT_EQ(table_->GameOver(), kTableSuccess);
     EXPECT_TRUE(sent_.empty());
@@ -83,56 +70,51 @@ TEST_F(TableSessionTest, RefreshNeedsTheUserName) {
 TEST_F(TableSessionTest, RequestsAreBuiltByteByByte) {
     Open("a-name-of-13+");
     table_->SetMyDirection(West);
-    struct Case {
-        const char* what;
-        std::function<unsigned long(TableC&)> request;
-        ByteBuilder expected;
-    };
-    const std::vector<Case> cases = {
-        {"300", [](TableC& t) { return t.Refresh(true); },
-         Request(300, 55).Text(41, "a-name-of-13+").U8(54, 1)},
-        {"301", [](TableC& t) { return t.GetMyFullPlayer(); },
-         Request(301, 54).Text(41, "a-name-of-13+")},
-        {"302", [](TableC& t) { return t.GetGameInfo(11, 22); },
-         Request(302, 49).I32(41, 11).I32(45, 22)},
-        {"326",
-         [](TableC& t) { return t.AdjustScoreReq(5, 6, 3, 10, 4, 6, 2, std::string(300, 'x')); },
-         Request(326, 324)
-             .I32(41, 6)
-             .I32(45, 5)
-             .I32(49, 3)
-             .I32(53, 10)
-             .I32(57, 4)
-             .I32(61, 6)
-             .I32(65, 2)
-             .Text(69, std::string(255, 'x'))},
-        {"331", [](TableC& t) { return t.SendProhibitFlagChanged(true); },
-         Request(331, 42).U8(41, 1)},
-        {"332", [](TableC& t) { return t.GetFullInfoLobby("bob"); },
-         Request(332, 54).Text(41, "bob")},
-        {"333", [](TableC& t) { return t.GetPlayerInformation("Jos\u00e9"); },
-         Request(333, 54).Text(41, "Jos\xe9")},
-        {"334", [](TableC& t) { return t.BlockFromTeacher(false); }, Request(334, 42)},
-        {"336", [](TableC& t) { return t.SetExposeHand(true); }, Request(336, 42).U8(41, 1)},
-        {"330", [](TableC& t) { return t.GetKibitzerDetails("kim"); },
-         Request(330, 67).Text(41, "kim").Text(54, "a-name-of-13+")},
-        {"305", [](TableC& t) { return t.EjectKibitzerReq("kim", false, 2, 1); },
-         Request(305, 62).Text(41, "kim").I32(54, -1).U8(59, 1).U8(61, 1)},
-        {"305 to a seat", [](TableC& t) { return t.EjectKibitzerReq("kim", true, 2, 0); },
-         Request(305, 62).Text(41, "kim").I32(54, 2).U8(58, 1).U8(61, 1)},
-        {"339", [](TableC& t) { return t.ChangeBanKibitzerReq(1); }, Request(339, 42).U8(41, 1)},
-        {"340", [](TableC& t) { return t.SetDummyInsteadDeclarer(1); }, Request(340, 42).U8(41, 1)},
-        {"342", [](TableC& t) { return t.SendReplyNextBoard4Money(1, 2); },
-         Request(342, 47).U8(41, 1).U8(42, 2).I32(43, West)},
-        {"324", [](TableC& t) { return t.StopVideo(); }, Request(324, 49).I32(41, -1).I32(45, 3)},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        sent_.clear();
-        EXPECT_EQ(c.request(*table_), 0u);
-        ASSERT_EQ(sent_.size(), 1u);
-        EXPECT_EQ(sent_[0], c.expected.bytes());
-    }
+    ExpectRequests(
+        *table_, sent_,
+        {
+            {"300", [](TableC& t) { return t.Refresh(true); },
+             Request(300, 55).Text(41, "a-name-of-13+").U8(54, 1)},
+            {"301", [](TableC& t) { return t.GetMyFullPlayer(); },
+             Request(301, 54).Text(41, "a-name-of-13+")},
+            {"302", [](TableC& t) { return t.GetGameInfo(11, 22); },
+             Request(302, 49).I32(41, 11).I32(45, 22)},
+            {"326",
+             [](TableC& t) {
+                 return t.AdjustScoreReq(5, 6, 3, 10, 4, 6, 2, std::string(300, 'x'));
+             },
+             Request(326, 324)
+                 .I32(41, 6)
+                 .I32(45, 5)
+                 .I32(49, 3)
+                 .I32(53, 10)
+                 .I32(57, 4)
+                 .I32(61, 6)
+                 .I32(65, 2)
+                 .Text(69, std::string(255, 'x'))},
+            {"331", [](TableC& t) { return t.SendProhibitFlagChanged(true); },
+             Request(331, 42).U8(41, 1)},
+            {"332", [](TableC& t) { return t.GetFullInfoLobby("bob"); },
+             Request(332, 54).Text(41, "bob")},
+            {"333", [](TableC& t) { return t.GetPlayerInformation("Jos\u00e9"); },
+             Request(333, 54).Text(41, "Jos\xe9")},
+            {"334", [](TableC& t) { return t.BlockFromTeacher(false); }, Request(334, 42)},
+            {"336", [](TableC& t) { return t.SetExposeHand(true); }, Request(336, 42).U8(41, 1)},
+            {"330", [](TableC& t) { return t.GetKibitzerDetails("kim"); },
+             Request(330, 67).Text(41, "kim").Text(54, "a-name-of-13+")},
+            {"305", [](TableC& t) { return t.EjectKibitzerReq("kim", false, 2, 1); },
+             Request(305, 62).Text(41, "kim").I32(54, -1).U8(59, 1).U8(61, 1)},
+            {"305 to a seat", [](TableC& t) { return t.EjectKibitzerReq("kim", true, 2, 0); },
+             Request(305, 62).Text(41, "kim").I32(54, 2).U8(58, 1).U8(61, 1)},
+            {"339", [](TableC& t) { return t.ChangeBanKibitzerReq(1); },
+             Request(339, 42).U8(41, 1)},
+            {"340", [](TableC& t) { return t.SetDummyInsteadDeclarer(1); },
+             Request(340, 42).U8(41, 1)},
+            {"342", [](TableC& t) { return t.SendReplyNextBoard4Money(1, 2); },
+             Request(342, 47).U8(41, 1).U8(42, 2).I32(43, West)},
+            {"324", [](TableC& t) { return t.StopVideo(); },
+             Request(324, 49).I32(41, -1).I32(45, 3)},
+        });
 }
 
 TEST_F(TableSessionTest, ConventionCardIsTheTextPlusSixtyFourBytes) {

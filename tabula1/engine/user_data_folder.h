@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// Where the client keeps the files it writes for the user, and how a name from the server
+// becomes part of a file name there.
+namespace user_files {
+
+// $XDG_DATA_HOME/quillory when that is an absolute path, else ~/.local/share/quillory. The
+// folder is not created.
+std::filesystem::path DataFolder();
+
+// `text` with every character other than an ASCII letter, digit, '-' or '_' replaced by '_'
+// (each byte of a longer character), cut to kMaxNamePart bytes: it can name no other folder.
+constexpr size_t kMaxNamePart = 64;
+std::string SafeNamePart(std::string_view text);
+
+}  // namespace user_files
