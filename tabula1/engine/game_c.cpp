@@ -250,7 +250,8 @@ int32_t GameC::BidExplanationReceived(std::span<const uint8_t> message) {
         return Refuse("BidExplanationReceived", "short message");
     }
     BidSeq call;
-    if (!IsDirection(received.asker) || !auction_.GetBid(received.number - 1, call)) {
+    if (!IsDirection(received.asker) || !InRange(received.number, 1, auction_.GetCallCount()) ||
+        !auction_.GetBid(received.number - 1, call)) {
         return Refuse("BidExplanationReceived", "seat or call number out of range");
     }
     game_log_ << DebugStep << "OnReceive - Function: FuncGame_AcceptBidExplanation" << Me();
