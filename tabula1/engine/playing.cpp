@@ -227,7 +227,7 @@ void Playing::SetEWTricksByClaim(int32_t tricks) {
 
 void Playing::SetTricksByClaim(int32_t tricks, int32_t& claimed, int32_t& other) {
     tricks = std::max(tricks, 0);
-    if (tricks + other > kTricks) {
+    if (tricks > kTricks - other) {
         const int32_t adjusted = kTricks - other;
         log_ << DebugStep << "claim adjusted in server ! from: " << tricks << " To: " << adjusted
              << Print();

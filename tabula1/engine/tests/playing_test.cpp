@@ -203,6 +203,9 @@ TEST_F(PlayingTest, ClaimsGiveTheOtherSideTheRest) {
     play_.SetEWTricksByClaim(12);
     EXPECT_EQ(play_.GetTricksEW(), 10);
     EXPECT_EQ(play_.GetTricksNS(), 3);
+    play_.SetNSTricksByClaim(INT32_MAX);
+    EXPECT_EQ(play_.GetTricksNS(), 3);
+    EXPECT_EQ(play_.GetTricksEW(), 10);
     play_.SetTricksOf(East, 5);
     play_.SetTricksOf(7, 5);
     int32_t n = 0;
