@@ -114,10 +114,18 @@ void GameC::SortDummyHand(int32_t direction, const std::string& suit_order) {
 void GameC::UndoCard(int32_t direction) {
     game_log_ << DebugStep << "Entering UndoCard. " << Me();
     Hand* hand = GetHand(direction);
-    if (hand == nullptr || !play_.UndoCard()) {
+    Direction seat = North;
+    Card card;
+    if (hand == nullptr || !play_.GetLastCard(seat, card) || seat != direction ||
+        !(hand->GetLastPlayedCard() == card)) {
+        game_log_ << DebugError << "UndoCard - " << DirectionName(direction)
+                  << " did not play the latest card" << Me();
         return;
     }
-    hand->UndoPlay();
+    if (!hand->UndoPlay()) {
+        return;
+    }
+    play_.UndoCard();
     lead_suit_ = play_.GetLeadSuit();
 }
 

@@ -145,6 +145,20 @@ bool Playing::UndoCard() {
     return true;
 }
 
+bool Playing::GetLastCard(Direction& seat, Card& card) const {
+    int32_t index = trick_number_;
+    if (IsTrickEmpty()) {
+        if (index == 0) {
+            return false;
+        }
+        --index;
+    }
+    const Trick& trick = tricks_[static_cast<size_t>(index)];
+    seat = RotateDirection(trick.GetNextDirection(), 3);
+    card = trick.GetCard(seat);
+    return card.IsCard();
+}
+
 void Playing::TakeBackCompleteTrick(Trick& trick) {
     if (trick.IsEmpty()) {
         return;

@@ -357,6 +357,11 @@ TEST_F(GameDispatchTest, AdjustmentKeepsAScoredDeal) {
 TEST_F(GameDispatchTest, UndoneCardCanBePlayedAgain) {
     Enter(Stage::kBeforeLead);
     ASSERT_EQ(Receive(CardMessage(East, H(2))), 0);
+    // Only the seat that played the latest card can take it back.
+    game_->UndoCard(South);
+    EXPECT_EQ(game_->GetPlaying().GetNextPlayer(), South);
+    EXPECT_EQ(game_->GetHand(East)->GetCardCount(), 12);
+    EXPECT_EQ(game_->GetLeadSuit(), kHearts);
     game_->UndoCard(East);
     EXPECT_EQ(game_->GetHand(East)->GetCardCount(), 13);
     EXPECT_EQ(game_->GetPlaying().GetNextPlayer(), East);
