@@ -455,6 +455,7 @@ int32_t GameC::ProcessCard(const Card& card, Direction& seat) {
                   << Me();
         return kIllegalPlay;
     }
+    const Hand before = *hand;
     int32_t result = hearts_ ? hand->HeartsPlayCard(card, lead_suit_, broken_, first_trick_)
                              : hand->PlayCard(card, lead_suit_, spades_, broken_);
     if (result < 0) {
@@ -465,7 +466,7 @@ int32_t GameC::ProcessCard(const Card& card, Direction& seat) {
     int32_t ew = 0;
     result = play_.AddCard(card, state, seat, ns, ew);
     if (result < 0) {
-        hand->UndoPlay();
+        *hand = before;
         return result;
     }
     if ((spades_ && card.GetSuit() == kSpades) ||

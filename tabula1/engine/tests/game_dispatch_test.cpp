@@ -420,6 +420,26 @@ TEST_F(GameDispatchTest, FullStateResumesTheDeal) {
                      "AddCard(North,40)", "SetCurrentDirection(North)"}));
 }
 
+// A state whose trick already holds a card of the seat due: the play refuses that seat's card
+// after the hand took it, and the hand is left exactly as it was.
+TEST_F(GameDispatchTest, CardThePlayRefusesLeavesTheHandAsItWas) {
+    Enter(Stage::kNoBoard);
+    Bytes state = FullInfoMessage();
+    const std::pair<size_t, int32_t> patches[] = {
+        {661 + 68 * East + 60, H(2)}, {941 + 36, East}, {1517, East}};
+    for (auto [at, value] : patches) {
+        ByteBuilder field(4);
+        field.I32(0, value);
+        std::copy(field.bytes().begin(), field.bytes().end(), state.begin() + at);
+    }
+    ASSERT_EQ(Receive(state), 0);
+    const Hand before = *game_->GetHand(East);
+    EXPECT_EQ(Receive(CardMessage(East, H(3))), kIllegalPlay);
+    const Hand* east = game_->GetHand(East);
+    EXPECT_EQ(east->GetCards(), before.GetCards());
+    EXPECT_EQ(east->GetLastPlayedCard(), Card(H(2)));
+}
+
 TEST_F(GameDispatchTest, FullHeartsStateSortsTheHands) {
     Enter(Stage::kHeartsNoPass);
     ASSERT_EQ(Receive(FullInfoMessage(1)), 0);
