@@ -92,8 +92,9 @@ bool BidCollection::GetBid(int32_t index, BidSeq& out) const {
 
 bool BidCollection::SetBid(int32_t index, const BidSeq& call) {
     if (index < 0 || static_cast<size_t>(index) >= calls_.size()) {
-        log_ << DebugError << "Tried to set bid number:" << index + 1 << " There are only "
-             << static_cast<unsigned long>(calls_.size()) << " bids" << Print();
+        log_ << DebugError << "Tried to set bid number:" << static_cast<long>(index) + 1
+             << " There are only " << static_cast<unsigned long>(calls_.size()) << " bids"
+             << Print();
         return false;
     }
     calls_[static_cast<size_t>(index)] = call;

@@ -114,10 +114,18 @@ void GameC::SortDummyHand(int32_t direction, const std::string& suit_order) {
 void GameC::UndoCard(int32_t direction) {
     game_log_ << DebugStep << "Entering UndoCard. " << Me();
     Hand* hand = GetHand(direction);
-    if (hand == nullptr || !play_.UndoCard()) {
+    Direction seat = North;
+    Card card;
+    if (hand == nullptr || !play_.GetLastCard(seat, card) || seat != direction ||
+        !(hand->GetLastPlayedCard() == card)) {
+        game_log_ << DebugError << "UndoCard - " << DirectionName(direction)
+                  << " did not play the latest card" << Me();
         return;
     }
-    hand->UndoPlay();
+    if (!hand->UndoPlay()) {
+        return;
+    }
+    play_.UndoCard();
     lead_suit_ = play_.GetLeadSuit();
 }
 
@@ -250,7 +258,8 @@ int32_t GameC::BidExplanationReceived(std::span<const uint8_t> message) {
         return Refuse("BidExplanationReceived", "short message");
     }
     BidSeq call;
-    if (!IsDirection(received.asker) || !auction_.GetBid(received.number - 1, call)) {
+    if (!IsDirection(received.asker) || !InRange(received.number, 1, auction_.GetCallCount()) ||
+        !auction_.GetBid(received.number - 1, call)) {
         return Refuse("BidExplanationReceived", "seat or call number out of range");
     }
     game_log_ << DebugStep << "OnReceive - Function: FuncGame_AcceptBidExplanation" << Me();
@@ -446,6 +455,7 @@ int32_t GameC::ProcessCard(const Card& card, Direction& seat) {
                   << Me();
         return kIllegalPlay;
     }
+    const Hand before = *hand;
     int32_t result = hearts_ ? hand->HeartsPlayCard(card, lead_suit_, broken_, first_trick_)
                              : hand->PlayCard(card, lead_suit_, spades_, broken_);
     if (result < 0) {
@@ -456,7 +466,7 @@ int32_t GameC::ProcessCard(const Card& card, Direction& seat) {
     int32_t ew = 0;
     result = play_.AddCard(card, state, seat, ns, ew);
     if (result < 0) {
-        hand->UndoPlay();
+        *hand = before;
         return result;
     }
     if ((spades_ && card.GetSuit() == kSpades) ||

@@ -59,7 +59,8 @@ class GameC : public BaseGame {
     // received is passed over whoever made it.
     void SetSkipNextBid(bool skip);
     void SortDummyHand(int32_t direction, const std::string& suit_order);
-    // Takes back the latest card of the play, which `direction` played.
+    // Takes back the latest card of the play into the hand of `direction`; nothing changes when
+    // that seat did not play it.
     void UndoCard(int32_t direction);
 
   private:

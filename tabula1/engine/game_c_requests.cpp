@@ -73,7 +73,7 @@ int32_t GameC::ExplainBidReq(Direction bidder, int32_t number) {
     game_log_ << DebugStep << "Function ExplainBidReq called by" << DirectionName(MyDirection())
               << Me();
     BidSeq call;
-    if (auction_.GetBid(number - 1, call) && !call.GetExplanation().empty()) {
+    if (number >= 1 && auction_.GetBid(number - 1, call) && !call.GetExplanation().empty()) {
         gui_->AcceptBidExplanation(call.GetExplanation(), number, MyDirection());
         return kGameAccepted;
     }

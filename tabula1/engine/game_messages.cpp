@@ -3,6 +3,7 @@
 #include "platform/bytes/byte_reader.h"
 #include "platform/bytes/byte_writer.h"
 #include "platform/bytes/codepage.h"
+#include "tabula1/engine/message_fields.h"
 #include "wirelink/protocol/base_comm_st.h"
 #include "wirelink/protocol/message_type.h"
 
@@ -28,17 +29,6 @@ bool Finish(const bytes::ByteReader& reader, Record& record, Record& out) {
     return true;
 }
 
-bytes::ByteWriter StartMessage(int32_t type, size_t size) {
-    bytes::ByteWriter writer(size);
-    BaseCommSt(type).Write(writer);
-    return writer;
-}
-
-std::vector<uint8_t> FinishMessage(bytes::ByteWriter& writer, size_t size) {
-    writer.PadTo(size);
-    return writer.Take();
-}
-
 std::string ReadText(bytes::ByteReader& reader, size_t width) {
     return bytes::Cp1252ToUtf8(reader.ReadName(width));
 }
@@ -58,10 +48,10 @@ bool BidMessageSt::Read(std::span<const uint8_t> message, BidMessageSt& out) {
 }
 
 std::vector<uint8_t> BidMessageSt::Write() const {
-    bytes::ByteWriter writer = StartMessage(FuncGame_AddBid, kSize);
+    bytes::ByteWriter writer = fields::StartMessage(FuncGame_AddBid, kSize);
     writer.WriteI32(direction).WriteI32(bid).WriteI32(level).WriteU8(alert ? 1 : 0);
     writer.WriteI32(board_id).WriteName(bytes::Utf8ToCp1252(explanation), kExplanationSize);
-    return FinishMessage(writer, kSize);
+    return fields::Finish(writer, kSize);
 }
 
 bool PlayCardSt::Read(std::span<const uint8_t> message, PlayCardSt& out) {
@@ -73,9 +63,9 @@ bool PlayCardSt::Read(std::span<const uint8_t> message, PlayCardSt& out) {
 }
 
 std::vector<uint8_t> PlayCardSt::Write() const {
-    bytes::ByteWriter writer = StartMessage(FuncGame_PlayCard, kSize);
+    bytes::ByteWriter writer = fields::StartMessage(FuncGame_PlayCard, kSize);
     writer.WriteI32(direction).WriteI32(card);
-    return FinishMessage(writer, kSize);
+    return fields::Finish(writer, kSize);
 }
 
 bool ExplainBidSt::Read(std::span<const uint8_t> message, ExplainBidSt& out) {
@@ -88,9 +78,9 @@ bool ExplainBidSt::Read(std::span<const uint8_t> message, ExplainBidSt& out) {
 }
 
 std::vector<uint8_t> ExplainBidSt::Write() const {
-    bytes::ByteWriter writer = StartMessage(FuncGame_AskForBidExplanation, kSize);
+    bytes::ByteWriter writer = fields::StartMessage(FuncGame_AskForBidExplanation, kSize);
     writer.WriteI32(bidder).WriteI32(number).WriteI32(asker);
-    return FinishMessage(writer, kSize);
+    return fields::Finish(writer, kSize);
 }
 
 bool BidExplanationSt::Read(std::span<const uint8_t> message, BidExplanationSt& out) {
@@ -103,9 +93,9 @@ bool BidExplanationSt::Read(std::span<const uint8_t> message, BidExplanationSt& 
 }
 
 std::vector<uint8_t> BidExplanationSt::Write() const {
-    bytes::ByteWriter writer = StartMessage(FuncGame_SetBidExplanation, kSize);
+    bytes::ByteWriter writer = fields::StartMessage(FuncGame_SetBidExplanation, kSize);
     writer.WriteI32(asker).WriteField(bytes::Utf8ToCp1252(text), kTextSize).WriteI32(number);
-    return FinishMessage(writer, kSize);
+    return fields::Finish(writer, kSize);
 }
 
 bool ClaimMessageSt::Read(std::span<const uint8_t> message, ClaimMessageSt& out) {
@@ -120,10 +110,10 @@ bool ClaimMessageSt::Read(std::span<const uint8_t> message, ClaimMessageSt& out)
 }
 
 std::vector<uint8_t> ClaimMessageSt::Write() const {
-    bytes::ByteWriter writer = StartMessage(FuncGame_RegisterClaimReq, kSize);
+    bytes::ByteWriter writer = fields::StartMessage(FuncGame_RegisterClaimReq, kSize);
     writer.WriteI32(claimant).WriteI32(kind).WriteU8(teacher_claim ? 1 : 0).WriteI32(tricks);
     writer.WriteField(bytes::Utf8ToCp1252(explanation), kTextSize);
-    return FinishMessage(writer, kSize);
+    return fields::Finish(writer, kSize);
 }
 
 bool ClaimAnswerSt::Read(std::span<const uint8_t> message, ClaimAnswerSt& out) {
@@ -139,10 +129,10 @@ bool ClaimAnswerSt::Read(std::span<const uint8_t> message, ClaimAnswerSt& out) {
 }
 
 std::vector<uint8_t> ClaimAnswerSt::Write() const {
-    bytes::ByteWriter writer = StartMessage(FuncGame_AcceptClaim, kSize);
+    bytes::ByteWriter writer = fields::StartMessage(FuncGame_AcceptClaim, kSize);
     writer.WriteI32(claimant).WriteI32(answering).WriteI32(kAnswerValue).WriteU8(0);
     writer.WriteU8(accepted ? 1 : 0).WriteU8(0).WriteI32(tricks);
-    return FinishMessage(writer, kSize);
+    return fields::Finish(writer, kSize);
 }
 
 bool UndoMessageSt::Read(std::span<const uint8_t> message, UndoMessageSt& out) {
@@ -156,10 +146,10 @@ bool UndoMessageSt::Read(std::span<const uint8_t> message, UndoMessageSt& out) {
 }
 
 std::vector<uint8_t> UndoMessageSt::Write() const {
-    bytes::ByteWriter writer = StartMessage(FuncGame_UndoReq, kSize);
+    bytes::ByteWriter writer = fields::StartMessage(FuncGame_UndoReq, kSize);
     writer.WriteI32(direction).WriteU8(call_undo ? 1 : 0).WriteU8(acting_for_others ? 1 : 0);
     writer.WriteI32(trick_number);
-    return FinishMessage(writer, kSize);
+    return fields::Finish(writer, kSize);
 }
 
 bool UndoAnswerSt::Read(std::span<const uint8_t> message, UndoAnswerSt& out) {
@@ -173,10 +163,10 @@ bool UndoAnswerSt::Read(std::span<const uint8_t> message, UndoAnswerSt& out) {
 }
 
 std::vector<uint8_t> UndoAnswerSt::Write() const {
-    bytes::ByteWriter writer = StartMessage(FuncGame_AcceptUndo, kSize);
+    bytes::ByteWriter writer = fields::StartMessage(FuncGame_AcceptUndo, kSize);
     writer.WriteI32(asker).WriteI32(answering).WriteU8(accepted ? 1 : 0);
     writer.WriteU8(call_undo ? 1 : 0);
-    return FinishMessage(writer, kSize);
+    return fields::Finish(writer, kSize);
 }
 
 bool AdjustScoreSt::Read(std::span<const uint8_t> message, AdjustScoreSt& out) {
@@ -194,11 +184,11 @@ bool AdjustScoreSt::Read(std::span<const uint8_t> message, AdjustScoreSt& out) {
 }
 
 std::vector<uint8_t> AdjustScoreSt::Write() const {
-    bytes::ByteWriter writer = StartMessage(FuncGame_AdjustScore, kSize);
+    bytes::ByteWriter writer = fields::StartMessage(FuncGame_AdjustScore, kSize);
     writer.WriteI32(board_id).WriteI32(game_id).WriteI32(level).WriteI32(tricks);
     writer.WriteI32(strain).WriteI32(doubling).WriteI32(declarer);
     writer.WriteField(bytes::Utf8ToCp1252(comment), kCommentSize);
-    return FinishMessage(writer, kSize);
+    return fields::Finish(writer, kSize);
 }
 
 bool EduBoardSt::Read(std::span<const uint8_t> message, EduBoardSt& out) {
@@ -211,19 +201,19 @@ bool EduBoardSt::Read(std::span<const uint8_t> message, EduBoardSt& out) {
 }
 
 std::vector<uint8_t> EduBoardSt::Write() const {
-    bytes::ByteWriter writer = StartMessage(FuncGame_GetEduBoard, kSize);
+    bytes::ByteWriter writer = fields::StartMessage(FuncGame_GetEduBoard, kSize);
     writer.WriteName(bytes::Utf8ToCp1252(user_name), kNameSize).WriteI32(board_id);
     writer.WriteU8(answer ? 1 : 0);
-    return FinishMessage(writer, kSize);
+    return fields::Finish(writer, kSize);
 }
 
 std::vector<uint8_t> PassHeartsCardsSt::Write() const {
-    bytes::ByteWriter writer = StartMessage(FuncGame_PassHeartsCards, kSize);
+    bytes::ByteWriter writer = fields::StartMessage(FuncGame_PassHeartsCards, kSize);
     for (int32_t card : cards) {
         writer.WriteI32(card);
     }
     writer.WriteI32(direction);
-    return FinishMessage(writer, kSize);
+    return fields::Finish(writer, kSize);
 }
 
 bool HeartsPassStatusSt::Read(std::span<const uint8_t> message, HeartsPassStatusSt& out) {
@@ -236,12 +226,12 @@ bool HeartsPassStatusSt::Read(std::span<const uint8_t> message, HeartsPassStatus
 }
 
 std::vector<uint8_t> WriteGetBoardRequest() {
-    bytes::ByteWriter writer = StartMessage(FuncGame_GetBoard, BaseCommSt::kSize);
-    return FinishMessage(writer, BaseCommSt::kSize);
+    bytes::ByteWriter writer = fields::StartMessage(FuncGame_GetBoard, BaseCommSt::kSize);
+    return fields::Finish(writer, BaseCommSt::kSize);
 }
 
 std::vector<uint8_t> WriteSuitBroken() {
-    bytes::ByteWriter writer = StartMessage(kSuitBrokenType, kSuitBrokenSize);
+    bytes::ByteWriter writer = fields::StartMessage(kSuitBrokenType, kSuitBrokenSize);
     writer.WriteU8(1);
-    return FinishMessage(writer, kSuitBrokenSize);
+    return fields::Finish(writer, kSuitBrokenSize);
 }

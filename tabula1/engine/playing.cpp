@@ -145,6 +145,20 @@ bool Playing::UndoCard() {
     return true;
 }
 
+bool Playing::GetLastCard(Direction& seat, Card& card) const {
+    int32_t index = trick_number_;
+    if (IsTrickEmpty()) {
+        if (index == 0) {
+            return false;
+        }
+        --index;
+    }
+    const Trick& trick = tricks_[static_cast<size_t>(index)];
+    seat = RotateDirection(trick.GetNextDirection(), 3);
+    card = trick.GetCard(seat);
+    return card.IsCard();
+}
+
 void Playing::TakeBackCompleteTrick(Trick& trick) {
     if (trick.IsEmpty()) {
         return;
@@ -227,7 +241,7 @@ void Playing::SetEWTricksByClaim(int32_t tricks) {
 
 void Playing::SetTricksByClaim(int32_t tricks, int32_t& claimed, int32_t& other) {
     tricks = std::max(tricks, 0);
-    if (tricks + other > kTricks) {
+    if (tricks > kTricks - other) {
         const int32_t adjusted = kTricks - other;
         log_ << DebugStep << "claim adjusted in server ! from: " << tricks << " To: " << adjusted
              << Print();

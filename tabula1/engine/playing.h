@@ -36,6 +36,8 @@ class Playing {
     int32_t AddCard(const Card& card, int32_t& state, Direction& seat, int32_t& ns, int32_t& ew);
     // Takes back the latest card; false when no card has been played.
     bool UndoCard();
+    // The latest card of the deal and the seat that played it; false when none has been played.
+    bool GetLastCard(Direction& seat, Card& card) const;
     // Takes a checked record (PlayRecord::Problem empty); refuses any other (logged). The
     // tricks by seat are not part of it.
     bool SetFromRecord(const PlayRecord& record);

@@ -229,6 +229,8 @@ TEST_F(BidCollectionTest, GetAndSetBidStayInsideTheSequence) {
     EXPECT_FALSE(auction_.SetBid(-1, call));
     EXPECT_FALSE(auction_.SetBid(20, call));
     EXPECT_TRUE(capture.Contains("Tried to set bid number:21 There are only 20 bids"));
+    EXPECT_FALSE(auction_.SetBid(INT32_MAX, call));
+    EXPECT_TRUE(capture.Contains("Tried to set bid number:2147483648 There are only 20 bids"));
 }
 
 TEST_F(BidCollectionTest, RemoveLastBidTakesBackOneCall) {

@@ -214,6 +214,11 @@ TEST_F(GameDispatchTest, MessageToWindow) {
          ExplanationMessage(East, "x", 5),
          kGameMessageRefused,
          {}},
+        {"an explanation of the lowest call number",
+         Stage::kBeforeLead,
+         ExplanationMessage(East, "x", INT32_MIN),
+         kGameMessageRefused,
+         {}},
         {"a claim",
          Stage::kBeforeLead,
          ClaimMessage(North, 13, "all top"),
@@ -352,6 +357,11 @@ TEST_F(GameDispatchTest, AdjustmentKeepsAScoredDeal) {
 TEST_F(GameDispatchTest, UndoneCardCanBePlayedAgain) {
     Enter(Stage::kBeforeLead);
     ASSERT_EQ(Receive(CardMessage(East, H(2))), 0);
+    // Only the seat that played the latest card can take it back.
+    game_->UndoCard(South);
+    EXPECT_EQ(game_->GetPlaying().GetNextPlayer(), South);
+    EXPECT_EQ(game_->GetHand(East)->GetCardCount(), 12);
+    EXPECT_EQ(game_->GetLeadSuit(), kHearts);
     game_->UndoCard(East);
     EXPECT_EQ(game_->GetHand(East)->GetCardCount(), 13);
     EXPECT_EQ(game_->GetPlaying().GetNextPlayer(), East);
@@ -408,6 +418,26 @@ TEST_F(GameDispatchTest, FullStateResumesTheDeal) {
     EXPECT_EQ(gui_.calls,
               (Lines{"AddCard(West,1)", "SetCurrentDirection(North)", "UpdateTrickScore(North,1)",
                      "AddCard(North,40)", "SetCurrentDirection(North)"}));
+}
+
+// A state whose trick already holds a card of the seat due: the play refuses that seat's card
+// after the hand took it, and the hand is left exactly as it was.
+TEST_F(GameDispatchTest, CardThePlayRefusesLeavesTheHandAsItWas) {
+    Enter(Stage::kNoBoard);
+    Bytes state = FullInfoMessage();
+    const std::pair<size_t, int32_t> patches[] = {
+        {661 + 68 * East + 60, H(2)}, {941 + 36, East}, {1517, East}};
+    for (auto [at, value] : patches) {
+        ByteBuilder field(4);
+        field.I32(0, value);
+        std::copy(field.bytes().begin(), field.bytes().end(), state.begin() + at);
+    }
+    ASSERT_EQ(Receive(state), 0);
+    const Hand before = *game_->GetHand(East);
+    EXPECT_EQ(Receive(CardMessage(East, H(3))), kIllegalPlay);
+    const Hand* east = game_->GetHand(East);
+    EXPECT_EQ(east->GetCards(), before.GetCards());
+    EXPECT_EQ(east->GetLastPlayedCard(), Card(H(2)));
 }
 
 TEST_F(GameDispatchTest, FullHeartsStateSortsTheHands) {

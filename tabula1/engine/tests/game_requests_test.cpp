@@ -100,6 +100,9 @@ TEST_F(GameRequestTest, ExplanationRequests) {
     EXPECT_EQ(game_->ExplainBidReq(North, 1), 0);
     EXPECT_EQ(gui_.calls, Lines{"AcceptBidExplanation(weak,1,South)"});
     EXPECT_TRUE(table_.sent.empty());
+    // A call number the auction cannot hold is asked about as given.
+    EXPECT_EQ(game_->ExplainBidReq(North, INT32_MIN), 0);
+    EXPECT_EQ(table_.sent.size(), 1u);
 
     const std::string text(300, 'e');
     EXPECT_EQ(game_->SetBidExplanation(text, West, 2), 0);

@@ -114,6 +114,11 @@ TEST_F(PlayingTest, UndoAfterACompleteTrickTakesBackItsFourthCard) {
         ASSERT_EQ(Play(card), kPlayAccepted);
     }
     ASSERT_EQ(play_.GetTricksOf(South), 1);
+    Direction last_seat = North;
+    Card last_card;
+    ASSERT_TRUE(play_.GetLastCard(last_seat, last_card));
+    EXPECT_EQ(last_seat, West);
+    EXPECT_EQ(last_card, Card(S(4)));
     ASSERT_TRUE(play_.UndoCard());
     EXPECT_EQ(play_.GetTrickNumber(), 0);
     EXPECT_EQ(play_.GetTricksNS(), 0);
@@ -130,6 +135,10 @@ TEST_F(PlayingTest, UndoAfterACompleteTrickTakesBackItsFourthCard) {
 
 TEST_F(PlayingTest, UndoAfterTheLastCardAndUndoOfTheFirst) {
     PlayNorthWinsAll();
+    Direction last_seat = North;
+    Card last_card;
+    ASSERT_TRUE(play_.GetLastCard(last_seat, last_card));
+    EXPECT_EQ(last_seat, West);
     ASSERT_TRUE(play_.UndoCard());
     EXPECT_FALSE(play_.IsFinished());
     EXPECT_EQ(play_.GetTrickNumber(), 12);
@@ -152,6 +161,7 @@ TEST_F(PlayingTest, UndoAfterTheLastCardAndUndoOfTheFirst) {
     EXPECT_EQ(fresh.GetNextPlayer(), East);
     EXPECT_TRUE(fresh.IsBeforeFirstCard());
     EXPECT_FALSE(fresh.UndoCard());
+    EXPECT_FALSE(fresh.GetLastCard(last_seat, last_card));
 }
 
 TEST_F(PlayingTest, NoCardIsTakenWithoutASeatDue) {
@@ -203,6 +213,9 @@ TEST_F(PlayingTest, ClaimsGiveTheOtherSideTheRest) {
     play_.SetEWTricksByClaim(12);
     EXPECT_EQ(play_.GetTricksEW(), 10);
     EXPECT_EQ(play_.GetTricksNS(), 3);
+    play_.SetNSTricksByClaim(INT32_MAX);
+    EXPECT_EQ(play_.GetTricksNS(), 3);
+    EXPECT_EQ(play_.GetTricksEW(), 10);
     play_.SetTricksOf(East, 5);
     play_.SetTricksOf(7, 5);
     int32_t n = 0;
