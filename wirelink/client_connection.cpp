@@ -130,7 +130,8 @@ void ClientConnection::Connected(const SocketPtr& socket) {
     ArmRead(socket);
 }
 
-int ClientConnection::Send(char kind, std::span<const uint8_t> payload, AckCallback callback) {
+int ClientConnection::Send(char kind, std::span<const uint8_t> payload, AckCallback callback,
+                           const NumberedCallback& numbered) {
     if (payload.size() > kMaxClientMessage) {
         log_.Add(DebugError, "Send - Message of %zu bytes refused: a frame carries at most %zu",
                  payload.size(), kMaxClientMessage);
@@ -142,6 +143,9 @@ int ClientConnection::Send(char kind, std::span<const uint8_t> payload, AckCallb
     bool tracked = kind == MSG_KEEP_ALIVE || kind == MSG_DATA;
     PendingMessage pending = MakePending(std::move(callback), tracked);
     int number = pending.number;
+    if (numbered) {
+        numbered(number);
+    }
     worker_.Post([this, frame = BuildFrame(kind, payload), pending = std::move(pending),
                   tracked]() mutable { WriteToAll(frame, tracked ? &pending : nullptr); });
     return number;

@@ -46,7 +46,9 @@ class ClientConnection {
                uint16_t port, int timeout_seconds);
     // Sends one frame to every socket; 'E' and 'F' frames await acknowledgement. Returns the
     // message number, or -1 (untracked kind, stopped, or a payload longer than a frame holds).
-    int Send(char kind, std::span<const uint8_t> payload, AckCallback callback = {});
+    // `numbered` learns the number before the frame is handed to the worker.
+    int Send(char kind, std::span<const uint8_t> payload, AckCallback callback = {},
+             const NumberedCallback& numbered = {});
     // Stops with 'B' if still running (pending frames are settled with 'B', the receive
     // callback gets 'B'), then ends the worker. Not on the worker.
     void Shutdown();
