@@ -270,11 +270,29 @@ void ClientConnection::ServeSocket(const SocketPtr& socket) {
     size_t count = 0;
     bool appended = false;
     if (gap > 0) {
+        log_.Add(DebugDetail, "Socket %d conn.m_nOffsetIn is %d subConn.m_nOffsetIn is %d",
+                 socket->id(), offset_in_, socket->offset_in);
+        bool large = static_cast<size_t>(gap) > kCatchUpRead;
         scratch_.resize(std::min<size_t>(static_cast<size_t>(gap), kCatchUpRead));
         count = socket->ReadSome(scratch_, error);
-        if (!error && count > 0) {
+        if (error && !WouldBlock(error)) {
+            log_.Add(DebugNotice, large ? "ERROR !!!!!!!" : "ERROR1 !!!!!!!");
+        } else if (!error && count == 0) {
+            log_.Add(
+                DebugNotice,
+                large ? "Seems that socket disconnected: %d" : "SEEMS that socket disconnected: %d",
+                socket->id());
+        } else if (!error) {
             socket->offset_in += static_cast<int32_t>(count);
-            log_.Add(DebugDetail, "iSockRet  (small): %zu", count);
+            if (large) {
+                log_.Add(DebugDetail, "iSockRet  (500000): %zu", count);
+                log_.Add(DebugDetail, "nothing else (500000)..");
+            } else {
+                log_.Add(DebugDetail, "iSockRet  (small): %zu", count);
+                if (count < static_cast<size_t>(gap)) {
+                    log_.Add(DebugDetail, "nothing else (small)..");
+                }
+            }
         }
     } else {
         std::span<uint8_t> space = buffer_.FreeSpace();
@@ -292,6 +310,8 @@ void ClientConnection::ServeSocket(const SocketPtr& socket) {
             bytes_read_ += count;
             ++reads_;
             appended = true;
+        } else if (error && !WouldBlock(error)) {
+            log_.Add(DebugNotice, "TCP Receive failed rc=%d", error.value());
         }
     }
     if ((error && !WouldBlock(error)) || (!error && count == 0)) {
