@@ -141,14 +141,56 @@ int ClientConnection::Send(char kind, std::span<const uint8_t> payload, AckCallb
         return -1;
     }
     bool tracked = kind == MSG_KEEP_ALIVE || kind == MSG_DATA;
-    PendingMessage pending = MakePending(std::move(callback), tracked);
-    int number = pending.number;
-    if (numbered) {
-        numbered(number);
+    std::vector<uint8_t> frame = BuildFrame(kind, payload);
+    bool wake = false;
+    int number = -1;
+    {
+        // Numbers are drawn in the order the frames leave.
+        std::lock_guard lock(queue_mutex_);
+        PendingMessage pending = MakePending(std::move(callback), tracked);
+        number = pending.number;
+        if (numbered) {
+            numbered(number);
+        }
+        wake = queue_.empty();
+        queue_.push_back({std::move(frame), std::move(pending), tracked});
     }
-    worker_.Post([this, frame = BuildFrame(kind, payload), pending = std::move(pending),
-                  tracked]() mutable { WriteToAll(frame, tracked ? &pending : nullptr); });
+    if (wake) {
+        worker_.Post([this] { WriteQueued(); });
+    }
     return number;
+}
+
+void ClientConnection::WriteQueued() {
+    writing_.clear();
+    {
+        std::lock_guard lock(queue_mutex_);
+        writing_.swap(queue_);
+    }
+    HoldAll();
+    for (Queued& queued : writing_) {
+        WriteToAll(queued.frame, queued.tracked ? &queued.pending : nullptr);
+    }
+    ReleaseAll();
+}
+
+void ClientConnection::HoldAll() {
+    for (const SocketPtr& socket : sockets_) {
+        socket->Hold();
+    }
+}
+
+void ClientConnection::ReleaseAll() {
+    std::vector<SocketPtr> failed;
+    for (const SocketPtr& socket : sockets_) {
+        if (!socket->Release()) {
+            failed.push_back(socket);
+        }
+    }
+    for (const SocketPtr& socket : failed) {
+        RemoveSocket(socket, "write failed");
+    }
+    DropIfEmpty();
 }
 
 PendingMessage ClientConnection::MakePending(AckCallback callback, bool tracked) {
@@ -323,7 +365,9 @@ void ClientConnection::ServeSocket(const SocketPtr& socket) {
     ArmRead(socket);
     if (appended) {
         WakeWaitingSockets();
+        HoldAll();
         HandleFrames();
+        ReleaseAll();
     }
 }
 

@@ -80,6 +80,10 @@ class ClientConnection {
     void ArmRead(const SocketPtr& socket);
     void Connected(const SocketPtr& socket);
     void WriteToAll(const std::vector<uint8_t>& frame, PendingMessage* pending);
+    void WriteQueued();
+    // Frames written between the two leave each socket in one write.
+    void HoldAll();
+    void ReleaseAll();
     void RemoveSocket(const SocketPtr& socket, const char* why);
     void DropIfEmpty();
     void OnReadable(const SocketPtr& socket);
@@ -120,6 +124,17 @@ class ClientConnection {
     std::vector<uint8_t> ack_frame_;
     std::unique_ptr<PeriodicTimer> keep_alive_;
     std::unique_ptr<PeriodicTimer> timeout_;
+
+    // Frames sent from any thread, written by the worker in this order; the worker is woken
+    // once for all the frames queued before it runs.
+    struct Queued {
+        std::vector<uint8_t> frame;
+        PendingMessage pending;
+        bool tracked = false;
+    };
+    std::mutex queue_mutex_;
+    std::vector<Queued> queue_;
+    std::vector<Queued> writing_;
 
     mutable std::mutex pending_mutex_;
     std::deque<PendingMessage> pending_;
