@@ -130,7 +130,8 @@ void ClientConnection::Connected(const SocketPtr& socket) {
     ArmRead(socket);
 }
 
-int ClientConnection::Send(char kind, std::span<const uint8_t> payload, AckCallback callback) {
+int ClientConnection::Send(char kind, std::span<const uint8_t> payload, AckCallback callback,
+                           const NumberedCallback& numbered) {
     if (payload.size() > kMaxClientMessage) {
         log_.Add(DebugError, "Send - Message of %zu bytes refused: a frame carries at most %zu",
                  payload.size(), kMaxClientMessage);
@@ -140,11 +141,56 @@ int ClientConnection::Send(char kind, std::span<const uint8_t> payload, AckCallb
         return -1;
     }
     bool tracked = kind == MSG_KEEP_ALIVE || kind == MSG_DATA;
-    PendingMessage pending = MakePending(std::move(callback), tracked);
-    int number = pending.number;
-    worker_.Post([this, frame = BuildFrame(kind, payload), pending = std::move(pending),
-                  tracked]() mutable { WriteToAll(frame, tracked ? &pending : nullptr); });
+    std::vector<uint8_t> frame = BuildFrame(kind, payload);
+    bool wake = false;
+    int number = -1;
+    {
+        // Numbers are drawn in the order the frames leave.
+        std::lock_guard lock(queue_mutex_);
+        PendingMessage pending = MakePending(std::move(callback), tracked);
+        number = pending.number;
+        if (numbered) {
+            numbered(number);
+        }
+        wake = queue_.empty();
+        queue_.push_back({std::move(frame), std::move(pending), tracked});
+    }
+    if (wake) {
+        worker_.Post([this] { WriteQueued(); });
+    }
     return number;
+}
+
+void ClientConnection::WriteQueued() {
+    writing_.clear();
+    {
+        std::lock_guard lock(queue_mutex_);
+        writing_.swap(queue_);
+    }
+    HoldAll();
+    for (Queued& queued : writing_) {
+        WriteToAll(queued.frame, queued.tracked ? &queued.pending : nullptr);
+    }
+    ReleaseAll();
+}
+
+void ClientConnection::HoldAll() {
+    for (const SocketPtr& socket : sockets_) {
+        socket->Hold();
+    }
+}
+
+void ClientConnection::ReleaseAll() {
+    std::vector<SocketPtr> failed;
+    for (const SocketPtr& socket : sockets_) {
+        if (!socket->Release()) {
+            failed.push_back(socket);
+        }
+    }
+    for (const SocketPtr& socket : failed) {
+        RemoveSocket(socket, "write failed");
+    }
+    DropIfEmpty();
 }
 
 PendingMessage ClientConnection::MakePending(AckCallback callback, bool tracked) {
@@ -266,11 +312,29 @@ void ClientConnection::ServeSocket(const SocketPtr& socket) {
     size_t count = 0;
     bool appended = false;
     if (gap > 0) {
+        log_.Add(DebugDetail, "Socket %d conn.m_nOffsetIn is %d subConn.m_nOffsetIn is %d",
+                 socket->id(), offset_in_, socket->offset_in);
+        bool large = static_cast<size_t>(gap) > kCatchUpRead;
         scratch_.resize(std::min<size_t>(static_cast<size_t>(gap), kCatchUpRead));
         count = socket->ReadSome(scratch_, error);
-        if (!error && count > 0) {
+        if (error && !WouldBlock(error)) {
+            log_.Add(DebugNotice, large ? "ERROR !!!!!!!" : "ERROR1 !!!!!!!");
+        } else if (!error && count == 0) {
+            log_.Add(
+                DebugNotice,
+                large ? "Seems that socket disconnected: %d" : "SEEMS that socket disconnected: %d",
+                socket->id());
+        } else if (!error) {
             socket->offset_in += static_cast<int32_t>(count);
-            log_.Add(DebugDetail, "iSockRet  (small): %zu", count);
+            if (large) {
+                log_.Add(DebugDetail, "iSockRet  (500000): %zu", count);
+                log_.Add(DebugDetail, "nothing else (500000)..");
+            } else {
+                log_.Add(DebugDetail, "iSockRet  (small): %zu", count);
+                if (count < static_cast<size_t>(gap)) {
+                    log_.Add(DebugDetail, "nothing else (small)..");
+                }
+            }
         }
     } else {
         std::span<uint8_t> space = buffer_.FreeSpace();
@@ -288,6 +352,8 @@ void ClientConnection::ServeSocket(const SocketPtr& socket) {
             bytes_read_ += count;
             ++reads_;
             appended = true;
+        } else if (error && !WouldBlock(error)) {
+            log_.Add(DebugNotice, "TCP Receive failed rc=%d", error.value());
         }
     }
     if ((error && !WouldBlock(error)) || (!error && count == 0)) {
@@ -299,7 +365,9 @@ void ClientConnection::ServeSocket(const SocketPtr& socket) {
     ArmRead(socket);
     if (appended) {
         WakeWaitingSockets();
+        HoldAll();
         HandleFrames();
+        ReleaseAll();
     }
 }
 

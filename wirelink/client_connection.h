@@ -46,7 +46,9 @@ class ClientConnection {
                uint16_t port, int timeout_seconds);
     // Sends one frame to every socket; 'E' and 'F' frames await acknowledgement. Returns the
     // message number, or -1 (untracked kind, stopped, or a payload longer than a frame holds).
-    int Send(char kind, std::span<const uint8_t> payload, AckCallback callback = {});
+    // `numbered` learns the number before the frame is handed to the worker.
+    int Send(char kind, std::span<const uint8_t> payload, AckCallback callback = {},
+             const NumberedCallback& numbered = {});
     // Stops with 'B' if still running (pending frames are settled with 'B', the receive
     // callback gets 'B'), then ends the worker. Not on the worker.
     void Shutdown();
@@ -78,6 +80,10 @@ class ClientConnection {
     void ArmRead(const SocketPtr& socket);
     void Connected(const SocketPtr& socket);
     void WriteToAll(const std::vector<uint8_t>& frame, PendingMessage* pending);
+    void WriteQueued();
+    // Frames written between the two leave each socket in one write.
+    void HoldAll();
+    void ReleaseAll();
     void RemoveSocket(const SocketPtr& socket, const char* why);
     void DropIfEmpty();
     void OnReadable(const SocketPtr& socket);
@@ -118,6 +124,17 @@ class ClientConnection {
     std::vector<uint8_t> ack_frame_;
     std::unique_ptr<PeriodicTimer> keep_alive_;
     std::unique_ptr<PeriodicTimer> timeout_;
+
+    // Frames sent from any thread, written by the worker in this order; the worker is woken
+    // once for all the frames queued before it runs.
+    struct Queued {
+        std::vector<uint8_t> frame;
+        PendingMessage pending;
+        bool tracked = false;
+    };
+    std::mutex queue_mutex_;
+    std::vector<Queued> queue_;
+    std::vector<Queued> writing_;
 
     mutable std::mutex pending_mutex_;
     std::deque<PendingMessage> pending_;

@@ -21,24 +21,33 @@ int CommFacade::StartClient(const std::string& host, ReceiveCallback receive,
         return -1;
     }
     mode_ = Client;
-    client_ = std::make_unique<ClientConnection>(sockets, log_);
-    return client_->Start(host, std::move(receive), user, port, timeout_seconds) ? 0 : -1;
+    auto client = std::make_shared<ClientConnection>(sockets, log_);
+    {
+        std::lock_guard lock(client_mutex_);
+        client_ = client;
+    }
+    return client->Start(host, std::move(receive), user, port, timeout_seconds) ? 0 : -1;
 }
 
-int CommFacade::Send(char kind, std::span<const uint8_t> payload, AckCallback callback) {
-    if (mode_ != Client || !client_) {
-        return -1;
-    }
-    return client_->Send(kind, payload, std::move(callback));
+std::shared_ptr<ClientConnection> CommFacade::client() const {
+    std::lock_guard lock(client_mutex_);
+    return client_;
+}
+
+int CommFacade::Send(char kind, std::span<const uint8_t> payload, AckCallback callback,
+                     const NumberedCallback& numbered) {
+    std::shared_ptr<ClientConnection> client = this->client();
+    return client ? client->Send(kind, payload, std::move(callback), numbered) : -1;
 }
 
 int CommFacade::PendingCount() const {
-    return mode_ == Client && client_ ? static_cast<int>(client_->PendingCount()) : -1;
+    std::shared_ptr<ClientConnection> client = this->client();
+    return client ? static_cast<int>(client->PendingCount()) : -1;
 }
 
 int CommFacade::PendingText(std::string& text) const {
-    if (mode_ == Client && client_) {
-        text = client_->PendingText();
+    if (std::shared_ptr<ClientConnection> client = this->client()) {
+        text = client->PendingText();
         return 0;
     }
     if (mode_ == Server && server_) {
@@ -67,9 +76,13 @@ void CommFacade::Terminate() {
         return;
     }
     terminated_ = true;
-    if (client_) {
-        client_->Shutdown();
-        client_.reset();
+    std::shared_ptr<ClientConnection> client;
+    {
+        std::lock_guard lock(client_mutex_);
+        client.swap(client_);
+    }
+    if (client) {
+        client->Shutdown();
     }
     if (server_) {
         server_->Terminate();

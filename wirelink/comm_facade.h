@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -26,8 +27,9 @@ class CommFacade {
 
     int StartClient(const std::string& host, ReceiveCallback receive, const std::string& user,
                     uint16_t port, int timeout_seconds, int sockets);
-    // The client's send: the message number, or -1.
-    int Send(char kind, std::span<const uint8_t> payload, AckCallback callback);
+    // The client's send: the message number, or -1. Safe while another thread terminates.
+    int Send(char kind, std::span<const uint8_t> payload, AckCallback callback,
+             const NumberedCallback& numbered = {});
     int PendingCount() const;
     int PendingText(std::string& text) const;
 
@@ -35,7 +37,7 @@ class CommFacade {
                     const std::string& address = "127.0.0.1");
     // The server, for the server-side operations; null unless started as the server.
     CServer* server() { return mode_ == Server ? server_.get() : nullptr; }
-    ClientConnection* client() { return mode_ == Client ? client_.get() : nullptr; }
+    std::shared_ptr<ClientConnection> client() const;
 
     // Stops and frees the client or the server: the worker is joined before anything goes.
     // Runs once; later calls do nothing.
@@ -50,7 +52,9 @@ class CommFacade {
     Logging log_;
     Mode mode_ = None;
     bool terminated_ = false;
-    std::unique_ptr<ClientConnection> client_;
+    // Guards client_: a send on another thread keeps the client alive while it uses it.
+    mutable std::mutex client_mutex_;
+    std::shared_ptr<ClientConnection> client_;
     std::unique_ptr<CServer> server_;
 };
 

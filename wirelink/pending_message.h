@@ -12,6 +12,10 @@ namespace wirelink {
 using AckCallback =
     std::function<void(int number, int elapsed_ms, char kind, const std::string& name)>;
 
+// Told a frame's message number before the frame can leave, so that no acknowledgement of it
+// arrives first.
+using NumberedCallback = std::function<void(int number)>;
+
 // One sent 'E' or 'F' frame awaiting its acknowledgement.
 struct PendingMessage {
     AckCallback callback;

@@ -246,6 +246,21 @@ void CServer::ReadStream(const SocketPtr& socket, const PlayerPtr& player) {
             ArmRead(other);
         }
     }
+    // What the frames of this read make for the player (acknowledgements, answers) leaves each
+    // of its sockets in one write.
+    std::vector<SocketPtr> held(player->sockets.begin(), player->sockets.end());
+    for (const SocketPtr& each : held) {
+        each->Hold();
+    }
+    HandleFrames(player);
+    for (const SocketPtr& each : held) {
+        if (!each->Release()) {
+            DropSocket(each, "SEND_FAILED_WITH_DISCONNECTION for player %s\n");
+        }
+    }
+}
+
+void CServer::HandleFrames(const PlayerPtr& player) {
     while (!player->closed) {
         FrameRead frame = player->buffer.NextFrame();
         if (frame.status == FrameRead::Incomplete) {

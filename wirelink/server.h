@@ -80,6 +80,7 @@ class CServer {
     void ReadConnect(const SocketPtr& socket, const PlayerPtr& player);
     void HandleConnect(const SocketPtr& socket, const PlayerPtr& player, const ConnectInfo& info);
     void ReadStream(const SocketPtr& socket, const PlayerPtr& player);
+    void HandleFrames(const PlayerPtr& player);
     void HandleFrame(const PlayerPtr& player, char kind, std::span<const uint8_t> payload);
     void DropSocket(const SocketPtr& socket, const char* why);
     bool SendFrame(const PlayerPtr& player, const std::vector<uint8_t>& frame);

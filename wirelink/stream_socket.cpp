@@ -6,7 +6,8 @@ StreamSocket::StreamSocket(asio::ip::tcp::socket socket, SendBufferPool& pool, L
     : socket_(std::move(socket)),
       log_(log),
       id_(static_cast<int>(socket_.native_handle())),
-      output_(pool, log, id_) {
+      output_(pool, log, id_),
+      largest_frame_(pool.largest_frame()) {
     std::error_code ignored;
     socket_.non_blocking(true, ignored);
     socket_.set_option(asio::ip::tcp::no_delay(true), ignored);
@@ -20,11 +21,47 @@ StreamSocket::~StreamSocket() {
 }
 
 bool StreamSocket::Write(std::span<const uint8_t> frame) {
-    if (closed_ || !output_.Write(frame, write_)) {
+    if (closed_) {
+        return false;
+    }
+    if (!holding_ || frame.size() > largest_frame_) {
+        return WriteHeld() && WriteNow(frame);
+    }
+    if (held_.size() + frame.size() > largest_frame_ && !WriteHeld()) {
+        return false;
+    }
+    held_.insert(held_.end(), frame.begin(), frame.end());
+    return true;
+}
+
+bool StreamSocket::WriteNow(std::span<const uint8_t> bytes) {
+    if (!output_.Write(bytes, write_)) {
         return false;
     }
     ArmWrite();
     return true;
+}
+
+bool StreamSocket::WriteHeld() {
+    if (held_.empty()) {
+        return true;
+    }
+    bool written = WriteNow(held_);
+    held_.clear();
+    return written;
+}
+
+void StreamSocket::Hold() {
+    holding_ = !closed_;
+}
+
+bool StreamSocket::Release() {
+    holding_ = false;
+    if (closed_) {
+        held_.clear();
+        return true;
+    }
+    return WriteHeld();
 }
 
 size_t StreamSocket::ReadSome(std::span<uint8_t> into, std::error_code& error) {
@@ -73,6 +110,8 @@ void StreamSocket::Close() {
         return;
     }
     closed_ = true;
+    holding_ = false;
+    held_.clear();
     std::error_code ignored;
     socket_.shutdown(asio::socket_base::shutdown_both, ignored);
     socket_.close(ignored);

@@ -30,6 +30,11 @@ class StreamSocket : public std::enable_shared_from_this<StreamSocket> {
     // Writes a frame, or parks what the socket refuses and arms the write wait; false when the
     // socket must be dropped.
     bool Write(std::span<const uint8_t> frame);
+    // While held, frames are gathered and leave together on Release (at most the largest frame
+    // in one write), so frames made while handling one read cost one write: the bytes and their
+    // order are the same. Release is false when the socket must be dropped.
+    void Hold();
+    bool Release();
     // Reads what the socket has now, at most `into.size()` bytes: the count, 0 with an error, or
     // 0 with would-block.
     size_t ReadSome(std::span<uint8_t> into, std::error_code& error);
@@ -45,6 +50,8 @@ class StreamSocket : public std::enable_shared_from_this<StreamSocket> {
 
   private:
     void ArmWrite();
+    bool WriteNow(std::span<const uint8_t> bytes);
+    bool WriteHeld();
 
     asio::ip::tcp::socket socket_;
     Logging& log_;
@@ -52,6 +59,9 @@ class StreamSocket : public std::enable_shared_from_this<StreamSocket> {
     SocketOutput output_;
     WriteSome write_;
     std::function<void()> write_failed_;
+    size_t largest_frame_;
+    bool holding_ = false;
+    std::vector<uint8_t> held_;
     bool read_armed_ = false;
     bool write_armed_ = false;
     bool closed_ = false;

@@ -248,13 +248,18 @@ unsigned long CWirelink::Send(const void* message, int length) {
     std::vector<uint8_t> copy(bytes, bytes + length);
     WriteChannelName(copy, channel_);
     int32_t type = ReadMessageType(copy);
+    bool room_message = type == kRoomMessageType;
     int number = -1;
     if (auto facade = state.Facade()) {
-        number = facade->Send(wirelink::MSG_DATA, copy,
-                              mode_ == kRoom ? wirelink::AckCallback(Acknowledged) : nullptr);
+        // The number is recorded before the frame can leave, so its acknowledgement finds it.
+        number = facade->Send(
+            wirelink::MSG_DATA, copy,
+            mode_ == kRoom ? wirelink::AckCallback(Acknowledged) : nullptr,
+            room_message ? wirelink::NumberedCallback([](int sent) { m_LastmessageSent = sent; })
+                         : nullptr);
     }
-    if (type == kRoomMessageType) {
-        m_LastmessageSent = number;
+    if (room_message && number == -1) {
+        m_LastmessageSent = -1;
     }
     state.log.Add(DebugDetail, "Message %d Sent from client. MessageID %d", number, type);
     return 0;

@@ -114,6 +114,7 @@ TEST_F(ClientAgainstRawPeer, SocketJoiningBehindDiscardsExactlyTheGap) {
     std::vector<uint8_t> second = DataFrame(2, 60);
     peer_.Write(0, Join({BuildOffsetFrame(0), first, second}));
     ASSERT_TRUE(received_.WaitFor(2));
+    testing_support::LogCapture capture;
     size_t late = Grow();
     // The new socket starts at the second frame, which the connection already has.
     peer_.Write(late,
@@ -128,6 +129,7 @@ TEST_F(ClientAgainstRawPeer, SocketJoiningBehindDiscardsExactlyTheGap) {
     ASSERT_TRUE(received_.WaitFor(5));
     EXPECT_FALSE(received_.WaitFor(6, std::chrono::milliseconds(100)));
     EXPECT_EQ(Tags(), (std::vector<uint8_t>{1, 2, 3, 4, 5}));
+    EXPECT_TRUE(capture.Contains("iSockRet  (small): 65"));
 }
 
 TEST_F(ClientAgainstRawPeer, SocketAheadOfTheStreamWaitsForTheOthers) {

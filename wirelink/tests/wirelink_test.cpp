@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <deque>
+#include <thread>
 
 #include "testing/byte_builder.h"
 #include "testing/log_capture.h"
@@ -265,6 +267,44 @@ TEST_F(WirelinkLoopback, AcknowledgedRoomMessageClearsTheExitWait) {
     CWirelink::m_LastmessageSent = 5;
     room->SetExitFlag();
     EXPECT_EQ(CWirelink::m_LastmessageSent, -2);
+}
+
+TEST_F(WirelinkLoopback, RoomMessageAcknowledgedAtOnceIsNeverLeftWaiting) {
+    Listener room_listener;
+    auto room = OpenRoom(&room_listener);
+    std::vector<uint8_t> message = Message(kRoomMessageType, "");
+    for (int round = 0; round < 200; ++round) {
+        room->Send(message.data(), 138);
+        ASSERT_TRUE(WaitUntil([] { return CWirelink::m_LastmessageSent == -2; })) << round;
+    }
+}
+
+TEST(CommFacade, SendsFromAnotherThreadSurviveTheTermination) {
+    Logging log;
+    SetConnectionTimerSource(std::make_shared<ManualTimers>());
+    CommFacade server(log);
+    ASSERT_EQ(server.StartServer({}, 0, 30, 0, 0), 0);
+    for (int round = 0; round < 20; ++round) {
+        CommFacade client(log);
+        ASSERT_EQ(client.StartClient("127.0.0.1", {}, "ann", server.server()->port(), 30, 1), 0);
+        std::atomic<bool> started{false};
+        std::atomic<bool> done{false};
+        std::thread sender([&] {
+            std::vector<uint8_t> message(138, 0);
+            while (!done) {
+                client.Send(MSG_DATA, message, {});
+                started = true;
+            }
+        });
+        while (!started) {
+            std::this_thread::yield();
+        }
+        client.Terminate();
+        done = true;
+        sender.join();
+        EXPECT_EQ(client.Send(MSG_DATA, std::vector<uint8_t>(41, 0), {}), -1);
+    }
+    SetConnectionTimerSource(nullptr);
 }
 
 TEST(Wirelink, SpeedClassBordersAndVersion) {
