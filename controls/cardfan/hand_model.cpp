@@ -2,23 +2,19 @@
 
 #include "controls/cardfan/card_value.h"
 
-#include <climits>
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-// Truncation toward zero, kept inside int for any spacing or gap a caller may give.
+// Truncation toward zero. Any spacing or gap a caller may give is held to a few million pixels,
+// far beyond any window, so that the sums of the layout and the centring stay inside int.
 int Trunc(double value) {
+    constexpr double kLimit = 1 << 24;
     if (std::isnan(value)) {
         return 0;
     }
-    if (value >= static_cast<double>(INT_MAX)) {
-        return INT_MAX;
-    }
-    if (value <= static_cast<double>(INT_MIN)) {
-        return INT_MIN;
-    }
-    return static_cast<int>(value);
+    return static_cast<int>(std::clamp(value, -kLimit, kLimit));
 }
 
 bool ValidSlot(int16_t slot) {
