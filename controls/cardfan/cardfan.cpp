@@ -252,7 +252,7 @@ HRESULT Cardfan::Invoke(DISPID dispid, const std::vector<com::Variant>& args,
             int16_t slot = 0;
             double space = 0;
             const HRESULT hr = com::ReadArgs(args, &slot, &space);
-            return FAILED(hr) ? hr : AddSpace(slot, static_cast<float>(space));
+            return FAILED(hr) ? hr : AddSpace(slot, HandModel::GapFrom(space));
         }
         case kDispidGetCard:
         case kDispidFindCard: {

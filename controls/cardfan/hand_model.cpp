@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -137,10 +138,16 @@ void HandModel::SetCardsSize(bool large) {
 void HandModel::ChangeSuitSpace(double suit_space) {
     for (HandSlot& slot : slots_) {
         if (slot.gap != 0.0f) {
-            slot.gap = static_cast<float>(suit_space);
+            slot.gap = GapFrom(suit_space);
         }
     }
     Layout();
+}
+
+float HandModel::GapFrom(double gap) {
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    // A NaN passes the clamp as it is, and converts as it is.
+    return static_cast<float>(std::clamp(gap, -kLargest, kLargest));
 }
 
 HandRefusal HandModel::SetHeartsStatusPassing(bool passing, int16_t slot1, int16_t slot2,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -292,6 +293,18 @@ TEST(HandModelOperations, ExtremeSpacingsAndGapsKeepTheLayoutInRange) {
             }
         }
     }
+}
+
+TEST(HandModelOperations, GapsBeyondAFloatAreHeldToItsRange) {
+    constexpr float kLargest = std::numeric_limits<float>::max();
+    EXPECT_EQ(HandModel::GapFrom(0.5), 0.5f);
+    EXPECT_EQ(HandModel::GapFrom(1e300), kLargest);
+    EXPECT_EQ(HandModel::GapFrom(-std::numeric_limits<double>::infinity()), -kLargest);
+    EXPECT_TRUE(std::isnan(HandModel::GapFrom(std::numeric_limits<double>::quiet_NaN())));
+    HandModel hand;
+    Deal(hand);
+    hand.ChangeSuitSpace(1e300);
+    EXPECT_EQ(hand.slot(kSuitStarts[0]).gap, kLargest);
 }
 
 TEST(HandModelOperations, FindCardTakesTheEngineValue) {
