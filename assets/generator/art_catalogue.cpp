@@ -18,6 +18,11 @@ namespace {
 using Painter = std::function<QImage()>;
 using Catalogue = std::map<int, Painter>;
 
+// The bet and show-cards dialogs show their box in 134 x 124 dialog units.
+QSize SpadesDialog() {
+    return qtkit::DialogUnits::Size(134, 124);
+}
+
 Catalogue CardfanPictures() {
     return {
         {101, [] { return ToolboxPicture(ToolboxIcon::Hand); }},
@@ -108,7 +113,7 @@ Catalogue RevealpadPictures() {
     const QSize button = qtkit::DialogUnits::Size(44, 17);
     return {
         {101, [] { return ToolboxPicture(ToolboxIcon::ShowCards); }},
-        {250, [] { return SpadesPanel(QSize(210, 215)); }},
+        {250, [] { return SpadesPanel(QSize(210, 215), SpadesDialog()); }},
         {251,
          [=] {
              return CaptionButton(button, "Double NIL", button_colour::kDouble, ButtonLook::Normal);
@@ -125,7 +130,7 @@ Catalogue BetpadPictures() {
     const QSize nil = qtkit::DialogUnits::Size(44, 15);
     Catalogue pictures = {
         {101, [] { return ToolboxPicture(ToolboxIcon::BetBox); }},
-        {272, [] { return SpadesPanel(QSize(210, 215)); }},
+        {272, [] { return SpadesPanel(QSize(210, 215), SpadesDialog()); }},
         {253, [=] { return CaptionButton(nil, "NIL", button_colour::kPlain, ButtonLook::Normal); }},
         {269, [=] { return CaptionButton(nil, "NIL", button_colour::kPlain, ButtonLook::Greyed); }},
     };

@@ -75,17 +75,18 @@ QImage BiddingBoxBackground() {
     return image;
 }
 
-QImage SpadesPanel(QSize size) {
+QImage SpadesPanel(QSize size, QSize shown) {
     QImage image = Cloth(size, QColor(0x2c, 0x6a, 0x44), QColor(0x1d, 0x4c, 0x30),
                          static_cast<unsigned>(size.width() + size.height()));
+    const QRectF area = QRectF(QRect(QPoint(0, 0), shown.boundedTo(size)));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(0xc9, 0xa2, 0x3c), 2));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(image.rect()).adjusted(4, 4, -4, -4), 8, 8);
+    painter.drawRoundedRect(area.adjusted(4, 4, -4, -4), 8, 8);
     // A faint spade above the buttons.
     painter.setOpacity(0.25);
-    PaintSuit(painter, 3, QRectF(size.width() / 2.0 - 11, 10, 22, 24));
+    PaintSuit(painter, 3, QRectF(area.center().x() - 11, 10, 22, 24));
     return image;
 }
 

@@ -15,8 +15,9 @@ QImage BoardPicture(int vulnerability);
 // Background of the bidding box: the levels 1 to 7 beside the rows of bid buttons.
 QImage BiddingBoxBackground();
 
-// Background of the spades boxes (bet box, show-cards choice).
-QImage SpadesPanel(QSize size);
+// Background of the spades boxes (bet box, show-cards choice). The frame and the spade are
+// drawn within `shown`, the part of the picture the box's dialog shows.
+QImage SpadesPanel(QSize size, QSize shown);
 
 // The 16 x 15 pictures of the controls' toolbox entries.
 enum class ToolboxIcon { Hand, TrickCard, BiddingBox, Board, History, ShowCards, BetBox };

@@ -1,5 +1,6 @@
 #include "controls/callpad/bidding_box_widget.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
@@ -71,6 +72,14 @@ void BiddingBoxWidget::ResetExplanation() {
     edit_->end(false);
 }
 
+bool BiddingBoxWidget::event(QEvent* event) {
+    if (event->type() == QEvent::DeferredDelete && asking_) {
+        ended_while_asking_ = true;
+        return true;
+    }
+    return ButtonPanel::event(event);
+}
+
 void BiddingBoxWidget::DrawButton(QPainter& painter, int id, bool down) {
     const ButtonPicture picture = model_->Picture(id, down);
     painter.drawPixmap(
@@ -87,7 +96,13 @@ void BiddingBoxWidget::AddCallButton(int id, const QString& text, int x, int y, 
 }
 
 void BiddingBoxWidget::OkClicked() {
+    asking_ = true;
     const OkResult result = model_->Ok(ExplanationField()->text().toStdString(), confirm_);
+    asking_ = false;
+    if (ended_while_asking_) {
+        deleteLater();
+        return;
+    }
     switch (result.kind) {
         case OkResult::Kind::NoBid:
             emit OkButNoBid();

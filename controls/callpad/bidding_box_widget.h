@@ -39,6 +39,7 @@ class BiddingBoxWidget : public ButtonPanel {
     void UndoClicked();
 
   protected:
+    bool event(QEvent* event) override;
     void DrawButton(QPainter& painter, int id, bool down) override;
 
   private:
@@ -50,6 +51,10 @@ class BiddingBoxWidget : public ButtonPanel {
     std::shared_ptr<BitmapStore> store_;
     QLineEdit* edit_ = nullptr;
     BiddingBoxModel::Confirm confirm_;
+    // While the confirmation question runs its own event loop, OkClicked is still on the stack:
+    // an end of the window asked for meanwhile waits until the question is answered.
+    bool asking_ = false;
+    bool ended_while_asking_ = false;
 };
 
 }  // namespace callpad

@@ -1,5 +1,6 @@
 #include "controls/cardfan/cardfan.h"
 
+#include "controls/callpad/control_lifetime.h"
 #include "controls/cardfan/card_face.h"
 #include "controls/cardfan/cardfan_pictures.h"
 #include "controls/cardfan/hand_widget.h"
@@ -24,11 +25,12 @@ HRESULT ColourProperty(OLE_COLOR& colour, const std::vector<com::Variant>& args,
 }  // namespace
 
 Cardfan::Cardfan()
-    : events_(com::MakeObject<com::ConnectionPoint>(DIID__IHandEvents)),
+    : model_(std::make_shared<HandModel>()),
+      events_(com::MakeObject<com::ConnectionPoint>(DIID__IHandEvents)),
       small_faces_(CardfanPictures(), HandModel::kSmallFaces) {}
 
 Cardfan::~Cardfan() {
-    delete widget_.data();
+    controls::DisposeWidget(widget_);
 }
 
 HRESULT Cardfan::put_BackColor(OLE_COLOR colour) {
@@ -76,25 +78,25 @@ HRESULT Cardfan::get_Picture(IDispatch** picture) {
 }
 
 HRESULT Cardfan::ShowCards(int32_t show) {
-    model_.ShowCards(show != 0);
+    model_->ShowCards(show != 0);
     Repaint();
     return S_OK;
 }
 
 HRESULT Cardfan::AddCard(int16_t nCard, int16_t nPos) {
-    return Answer(model_.AddCard(nCard, nPos));
+    return Answer(model_->AddCard(nCard, nPos));
 }
 
 HRESULT Cardfan::RemoveCard(int16_t nPos) {
-    return Answer(model_.RemoveCard(nPos));
+    return Answer(model_->RemoveCard(nPos));
 }
 
 HRESULT Cardfan::AddSpace(int16_t nPos, float nSpace) {
-    return Answer(model_.AddSpace(nPos, nSpace));
+    return Answer(model_->AddSpace(nPos, nSpace));
 }
 
 HRESULT Cardfan::SetVerticalMode(int16_t nVertical) {
-    model_.SetVerticalMode(nVertical != 0);
+    model_->SetVerticalMode(nVertical != 0);
     Repaint();
     return S_OK;
 }
@@ -103,29 +105,29 @@ HRESULT Cardfan::GetCard(int16_t nCardPos, int16_t* pCardNo) {
     if (!pCardNo) {
         return Fail(E_POINTER);
     }
-    return Answer(model_.GetCard(nCardPos, pCardNo));
+    return Answer(model_->GetCard(nCardPos, pCardNo));
 }
 
 HRESULT Cardfan::ShowCtrl(int32_t bShow) {
-    model_.ShowCtrl(bShow != 0);
+    model_->ShowCtrl(bShow != 0);
     Repaint();
     return S_OK;
 }
 
 HRESULT Cardfan::SetCardSpacing(double nCardSpacing) {
-    model_.SetCardSpacing(nCardSpacing);
+    model_->SetCardSpacing(nCardSpacing);
     Repaint();
     return S_OK;
 }
 
 HRESULT Cardfan::Enable(int32_t bEnable) {
-    model_.Enable(bEnable != 0);
+    model_->Enable(bEnable != 0);
     Repaint();
     return S_OK;
 }
 
 HRESULT Cardfan::FindCard(int16_t nCard, int16_t* pCardPos) {
-    return Report(model_.FindCard(nCard), pCardPos);
+    return Report(model_->FindCard(nCard), pCardPos);
 }
 
 // The pictures are the module's own; these two answer success and give nothing.
@@ -138,23 +140,23 @@ HRESULT Cardfan::GetCardBitmap(int16_t, std::vector<uint8_t>*) {
 }
 
 HRESULT Cardfan::SetDirection(int16_t nDirection) {
-    model_.SetDirection(nDirection);
+    model_->SetDirection(nDirection);
     Repaint();
     return S_OK;
 }
 
 HRESULT Cardfan::UndoCard() {
-    return Answer(model_.UndoCard());
+    return Answer(model_->UndoCard());
 }
 
 HRESULT Cardfan::SetCardsSize(int32_t bLarge) {
-    model_.SetCardsSize(bLarge != 0);
+    model_->SetCardsSize(bLarge != 0);
     Repaint();
     return S_OK;
 }
 
 HRESULT Cardfan::ChangeSuitSpace(double nSuitSpace) {
-    model_.ChangeSuitSpace(nSuitSpace);
+    model_->ChangeSuitSpace(nSuitSpace);
     Repaint();
     return S_OK;
 }
@@ -170,13 +172,13 @@ HRESULT Cardfan::DrawCard(QPainter* hDC, int32_t x, int32_t y, int32_t nCardNum)
 }
 
 HRESULT Cardfan::SetTeacher(int32_t bTeacher) {
-    model_.SetTeacher(bTeacher != 0);
+    model_->SetTeacher(bTeacher != 0);
     return S_OK;
 }
 
 HRESULT Cardfan::SetHeartsStatusPassing(int32_t bPassing, int16_t nPos1, int16_t nPos2,
                                         int16_t nPos3) {
-    return Answer(model_.SetHeartsStatusPassing(bPassing != 0, nPos1, nPos2, nPos3));
+    return Answer(model_->SetHeartsStatusPassing(bPassing != 0, nPos1, nPos2, nPos3));
 }
 
 HRESULT Cardfan::Invoke(DISPID dispid, const std::vector<com::Variant>& args,
@@ -250,7 +252,7 @@ HRESULT Cardfan::Invoke(DISPID dispid, const std::vector<com::Variant>& args,
             int16_t slot = 0;
             double space = 0;
             const HRESULT hr = com::ReadArgs(args, &slot, &space);
-            return FAILED(hr) ? hr : AddSpace(slot, static_cast<float>(space));
+            return FAILED(hr) ? hr : AddSpace(slot, HandModel::GapFrom(space));
         }
         case kDispidGetCard:
         case kDispidFindCard: {
@@ -302,7 +304,14 @@ HRESULT Cardfan::GetErrorText(std::string* text) {
 
 QWidget* Cardfan::GetWidget() {
     if (!widget_) {
-        widget_ = new HandWidget(model_, [this](const HandEvent& event) { Raise(event); });
+        // The window may outlive the control by the call that raised the event in which the
+        // host released it; from then on its choices reach nobody.
+        widget_ = new HandWidget(
+            model_, [this, alive = QPointer<QObject>(&context_)](const HandEvent& event) {
+                if (alive) {
+                    Raise(event);
+                }
+            });
     }
     return widget_;
 }
@@ -352,6 +361,7 @@ void Cardfan::Repaint() {
 }
 
 void Cardfan::Raise(const HandEvent& event) {
+    const com::ComPtr<IUnknown> keep(Identity());
     const DISPID dispid = event.kind == HandEvent::Kind::CardSelect ? cardfan_events::kCardSelect
                                                                     : cardfan_events::kCardClick;
     events_->Fire(dispid, {com::Variant(static_cast<int32_t>(event.x)),

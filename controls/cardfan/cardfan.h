@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 
+#include <memory>
 #include <string>
 
 #include "controls/cardfan/cardfan_interfaces.h"
@@ -80,7 +82,8 @@ class Cardfan
     void Repaint();
     void Raise(const HandEvent& event);
 
-    HandModel model_;
+    // Shared with the window, which may outlive the control by the call it is in.
+    std::shared_ptr<HandModel> model_;
     com::ComPtr<com::ConnectionPoint> events_;
     QPointer<HandWidget> widget_;
     Bitmap small_faces_;
@@ -89,4 +92,6 @@ class Cardfan
     OLE_COLOR fore_colour_ = 0;
     com::ComPtr<IDispatch> picture_;
     std::string error_text_;
+    // Ends with the control, so that its window no longer raises events.
+    QObject context_;
 };

@@ -2,23 +2,20 @@
 
 #include "controls/cardfan/card_value.h"
 
-#include <climits>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
-// Truncation toward zero, kept inside int for any spacing or gap a caller may give.
+// Truncation toward zero. Any spacing or gap a caller may give is held to a few million pixels,
+// far beyond any window, so that the sums of the layout and the centring stay inside int.
 int Trunc(double value) {
+    constexpr double kLimit = 1 << 24;
     if (std::isnan(value)) {
         return 0;
     }
-    if (value >= static_cast<double>(INT_MAX)) {
-        return INT_MAX;
-    }
-    if (value <= static_cast<double>(INT_MIN)) {
-        return INT_MIN;
-    }
-    return static_cast<int>(value);
+    return static_cast<int>(std::clamp(value, -kLimit, kLimit));
 }
 
 bool ValidSlot(int16_t slot) {
@@ -141,10 +138,16 @@ void HandModel::SetCardsSize(bool large) {
 void HandModel::ChangeSuitSpace(double suit_space) {
     for (HandSlot& slot : slots_) {
         if (slot.gap != 0.0f) {
-            slot.gap = static_cast<float>(suit_space);
+            slot.gap = GapFrom(suit_space);
         }
     }
     Layout();
+}
+
+float HandModel::GapFrom(double gap) {
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    // A NaN passes the clamp as it is, and converts as it is.
+    return static_cast<float>(std::clamp(gap, -kLargest, kLargest));
 }
 
 HandRefusal HandModel::SetHeartsStatusPassing(bool passing, int16_t slot1, int16_t slot2,

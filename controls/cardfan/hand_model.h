@@ -92,6 +92,10 @@ class HandModel {
     void SetTeacher(bool teacher) { teacher_ = teacher; }
     HandRefusal SetHeartsStatusPassing(bool passing, int16_t slot1, int16_t slot2, int16_t slot3);
 
+    // A gap given as a double: one beyond the range of a float becomes the largest float of
+    // its sign, since converting it directly is undefined; any other converts as it is.
+    static float GapFrom(double gap);
+
     // Width of the drawing rectangle, which the hand is centred in.
     void SetClientWidth(int width) { client_width_ = width; }
 

@@ -14,27 +14,27 @@ const char* const kSelectTip = "Double click to select card";
 
 }  // namespace
 
-HandWidget::HandWidget(HandModel& model, EventSink sink, QWidget* parent)
+HandWidget::HandWidget(std::shared_ptr<HandModel> model, EventSink sink, QWidget* parent)
     : QWidget(parent),
-      model_(model),
+      model_(std::move(model)),
       sink_(std::move(sink)),
       back_(CardfanPictures(), HandModel::kBackPicture),
       felt_across_(CardfanPictures(), HandModel::kFeltAcross),
       felt_upright_(CardfanPictures(), HandModel::kFeltUpright),
       small_faces_(CardfanPictures(), HandModel::kSmallFaces),
       large_faces_(CardfanPictures(), HandModel::kLargeFaces) {
-    model_.SetClientWidth(width());
+    model_->SetClientWidth(width());
 }
 
 QSize HandWidget::sizeHint() const {
-    return model_.FeltPicture() == HandModel::kFeltAcross ? QSize(352, 110) : QSize(156, 265);
+    return model_->FeltPicture() == HandModel::kFeltAcross ? QSize(352, 110) : QSize(156, 265);
 }
 
 // The tip is offered only while the pointer rests on a card that can be chosen.
 bool HandWidget::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        if (model_.OffersSelection(help->pos().x(), help->pos().y())) {
+        if (model_->OffersSelection(help->pos().x(), help->pos().y())) {
             QToolTip::showText(help->globalPos(), kSelectTip, this,
                                QRect(help->pos(), QSize(1, 1)));
         } else {
@@ -48,13 +48,13 @@ bool HandWidget::event(QEvent* event) {
 
 void HandWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    Bitmap& felt = model_.FeltPicture() == HandModel::kFeltAcross ? felt_across_ : felt_upright_;
+    Bitmap& felt = model_->FeltPicture() == HandModel::kFeltAcross ? felt_across_ : felt_upright_;
     felt.Draw(painter, 0, 0);
-    Bitmap& faces = model_.large() ? large_faces_ : small_faces_;
-    for (const CardPlacement& placement : model_.Placements()) {
-        if (model_.faces_shown()) {
+    Bitmap& faces = model_->large() ? large_faces_ : small_faces_;
+    for (const CardPlacement& placement : model_->Placements()) {
+        if (model_->faces_shown()) {
             const FaceCell cell =
-                FaceCellOf(placement.card, model_.card_width(), model_.card_height());
+                FaceCellOf(placement.card, model_->card_width(), model_->card_height());
             faces.DrawPart(painter, placement.x, placement.y, cell.x, cell.y, cell.width,
                            cell.height);
         } else {
@@ -68,7 +68,7 @@ void HandWidget::mousePressEvent(QMouseEvent* event) {
         return QWidget::mousePressEvent(event);
     }
     const QPoint at = event->position().toPoint();
-    Report(model_.Click(at.x(), at.y()));
+    Report(model_->Click(at.x(), at.y()));
 }
 
 void HandWidget::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -76,11 +76,11 @@ void HandWidget::mouseDoubleClickEvent(QMouseEvent* event) {
         return QWidget::mouseDoubleClickEvent(event);
     }
     const QPoint at = event->position().toPoint();
-    Report(model_.DoubleClick(at.x(), at.y()));
+    Report(model_->DoubleClick(at.x(), at.y()));
 }
 
 void HandWidget::resizeEvent(QResizeEvent* event) {
-    model_.SetClientWidth(width());
+    model_->SetClientWidth(width());
     QWidget::resizeEvent(event);
 }
 

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 #include "controls/cardfan/hand_model.h"
 #include "sundrykit/bitmap.h"
@@ -13,7 +14,7 @@ class HandWidget : public QWidget {
   public:
     using EventSink = std::function<void(const HandEvent&)>;
 
-    HandWidget(HandModel& model, EventSink sink, QWidget* parent = nullptr);
+    HandWidget(std::shared_ptr<HandModel> model, EventSink sink, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
 
@@ -27,7 +28,7 @@ class HandWidget : public QWidget {
   private:
     void Report(const std::vector<HandEvent>& events);
 
-    HandModel& model_;
+    std::shared_ptr<HandModel> model_;
     EventSink sink_;
     Bitmap back_;
     Bitmap felt_across_;

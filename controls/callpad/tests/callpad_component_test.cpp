@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -187,6 +188,25 @@ TEST_F(BiddingBoxTest, HostMayReleaseTheBoxInsideItsEvent) {
     Press(239);
     EXPECT_FALSE(box_);
     EXPECT_FALSE(widget_->isVisible());
+}
+
+TEST_F(BiddingBoxTest, HostMayReleaseTheBoxWhileItAsksForConfirmation) {
+    const QPointer<QWidget> widget = widget_;
+    Press(221);
+    // A message that arrives while the question is open ends the box; the player answers after.
+    QTimer::singleShot(0, [this] {
+        events_.reset();
+        box_.Reset();
+    });
+    QTimer::singleShot(20, [] {
+        auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(question, nullptr);
+        question->button(QMessageBox::Yes)->click();
+    });
+    Press(239);
+    EXPECT_FALSE(box_);
+    controls_test::ProcessEvents();
+    EXPECT_TRUE(widget.isNull());
 }
 
 TEST_F(BiddingBoxTest, Screenshot) {

@@ -1,6 +1,7 @@
 // The Cardfan module as its hosts see it: registered, created by ProgID, embedded, clicked.
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
 
@@ -12,6 +13,7 @@
 #include "controls/testing/control_test_support.h"
 #include "controls/testing/event_log.h"
 #include "platform/com/com_error.h"
+#include "platform/com/sink_table.h"
 #include "platform/com/version_check.h"
 #include "platform/registry/registry_store.h"
 
@@ -136,6 +138,27 @@ TEST_F(CardfanModule, ClicksWhilePassingRaiseCardClick) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].dispid, cardfan_events::kCardClick);
     EXPECT_EQ(events[0].args[2], com::Variant(int16_t{0}));
+}
+
+TEST_F(CardfanModule, HostMayReleaseTheHandInsideItsEvents) {
+    for (const bool passing : {false, true}) {
+        ComPtr<IHand> hand = Hand(2);
+        if (passing) {
+            ASSERT_EQ(hand->SetHeartsStatusPassing(0, 0, 0, 0), S_OK);
+        }
+        const QPointer<QWidget> widget = WidgetOf(hand.get());
+        const auto release = [&hand](const std::vector<com::Variant>&) { hand.Reset(); };
+        com::SinkTable host(
+            {{1, cardfan_events::kCardSelect, release}, {1, cardfan_events::kCardClick, release}});
+        ASSERT_EQ(host.Advise(1, hand.get(), DIID__IHandEvents), S_OK);
+        QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(65 + 3, 40));
+        EXPECT_FALSE(hand) << passing;
+        // Its window goes once the call that raised the event has returned.
+        EXPECT_FALSE(widget.isNull()) << passing;
+        EXPECT_FALSE(widget->isVisible()) << passing;
+        controls_test::ProcessEvents();
+        EXPECT_TRUE(widget.isNull()) << passing;
+    }
 }
 
 TEST_F(CardfanModule, ScreenshotsOfTypicalHands) {

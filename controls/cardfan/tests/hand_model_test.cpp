@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -256,6 +258,53 @@ TEST(HandModelOperations, RefusalsChangeNothing) {
     EXPECT_FALSE(hand.received_raised());
     EXPECT_EQ(hand.GetCard(12, &card), HandRefusal::None);
     EXPECT_EQ(card, 41);
+}
+
+// Spacings and gaps are any number a caller sends; none may overflow the layout's arithmetic.
+TEST(HandModelOperations, ExtremeSpacingsAndGapsKeepTheLayoutInRange) {
+    const double spacings[] = {1e12,
+                               -1e12,
+                               1e300,
+                               std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN(),
+                               0.2};
+    const float gaps[] = {3e38f, -3e38f, std::numeric_limits<float>::infinity(),
+                          std::numeric_limits<float>::quiet_NaN(), 0.3f};
+    for (const bool vertical : {false, true}) {
+        for (const double spacing : spacings) {
+            for (const float gap : gaps) {
+                HandModel hand;
+                hand.SetClientWidth(352);
+                hand.ShowCards(true);
+                hand.ShowCtrl(true);
+                hand.Enable(true);
+                hand.SetDirection(HandModel::kBottom);
+                hand.SetVerticalMode(vertical);
+                Deal(hand, gap);
+                hand.SetCardSpacing(spacing);
+                hand.SetCardsSize(true);
+                EXPECT_EQ(hand.Placements().size(), 13u);
+                hand.Click(100, 40);
+                hand.DoubleClick(100, 40);
+                hand.OffersSelection(100, 40);
+                EXPECT_EQ(hand.RemoveCard(3), HandRefusal::None);
+                EXPECT_EQ(hand.UndoCard(), HandRefusal::None);
+            }
+        }
+    }
+}
+
+TEST(HandModelOperations, GapsBeyondAFloatAreHeldToItsRange) {
+    constexpr float kLargest = std::numeric_limits<float>::max();
+    EXPECT_EQ(HandModel::GapFrom(0.5), 0.5f);
+    EXPECT_EQ(HandModel::GapFrom(1e300), kLargest);
+    EXPECT_EQ(HandModel::GapFrom(-std::numeric_limits<double>::infinity()), -kLargest);
+    EXPECT_TRUE(std::isnan(HandModel::GapFrom(std::numeric_limits<double>::quiet_NaN())));
+    HandModel hand;
+    Deal(hand);
+    hand.ChangeSuitSpace(1e300);
+    EXPECT_EQ(hand.slot(kSuitStarts[0]).gap, kLargest);
 }
 
 TEST(HandModelOperations, FindCardTakesTheEngineValue) {
