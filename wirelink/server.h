@@ -55,7 +55,8 @@ class CServer {
     int RemoveGroup(const std::string& group);
     std::vector<std::string> Groups();
     int PlayersInGroup(const std::string& group, std::vector<std::string>& players);
-    // The message number of an 'E' or 'F' frame (0 for other kinds), or -1 when nobody took it.
+    // The message number, also when no member took the frame; -1 for a kind other than 'E' or
+    // 'F', an unknown group or a size out of range.
     int SendToGroup(const std::string& group, char kind, std::span<const uint8_t> data,
                     AckCallback callback = {});
     int SendToPlayer(const std::string& name, char kind, std::span<const uint8_t> data,

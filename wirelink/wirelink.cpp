@@ -36,7 +36,6 @@ struct LinkState {
     std::shared_ptr<wirelink::CommFacade> facade;
     bool teardown = false;
     std::thread release;
-    int instances = 0;
 
     std::atomic<int> last_round_trip{0};
 
@@ -189,11 +188,7 @@ void CWirelink::SetDeliveryHook(DeliveryHook hook) {
     State().registry.SetHook(std::move(hook));
 }
 
-CWirelink::CWirelink(Communicating* listener, const Logging&) : listener_(listener) {
-    LinkState& state = State();
-    std::lock_guard lock(state.mutex);
-    ++state.instances;
-}
+CWirelink::CWirelink(Communicating* listener, const Logging&) : listener_(listener) {}
 
 unsigned long CWirelink::Init(std::string host, std::string channel, std::string user,
                               unsigned short port, int timeout_seconds, int sockets) {
@@ -320,6 +315,4 @@ CWirelink::~CWirelink() {
     } else {
         state.log.Add(DebugStep, "Terminate Default");
     }
-    std::lock_guard lock(state.mutex);
-    --state.instances;
 }
