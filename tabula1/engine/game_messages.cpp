@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int32_t kSuitBrokenType = 338;
+constexpr int32_t kSuitBrokenType = FuncTableS_SuitBroken;
 constexpr size_t kSuitBrokenSize = 42;
 
 // A reader at the payload of a message that holds at least `size` bytes; failed otherwise.

@@ -5,7 +5,7 @@
 
 // The numbered catalogue of messages: one line per type, X(name, number). The numbers are the
 // protocol; the names are the ones the log lines use. 106 (a room message of the lobby module)
-// and 338 (suit broken) have no name.
+// has no name.
 #define QUILLORY_MESSAGE_TYPES(X)                                              \
     /* Made up by the communications library; 229 and 230 go to the server. */ \
     X(FuncC_OpenChannel, 229)                                                  \
@@ -45,6 +45,7 @@
     X(FuncTableS_GetPlayerDetails, 333)                                        \
     X(FuncTableS_BlockFromTeacher, 334)                                        \
     X(FuncTableS_SetExposeHand, 336)                                           \
+    X(FuncTableS_SuitBroken, 338)                                              \
     X(FuncTableS_ChangeBanKibitzerReq, 339)                                    \
     X(FuncTableS_SetDummyInsteadDeclarer, 340)                                 \
     X(FuncTableS_DistributeCCReqTeacher, 341)                                  \

@@ -23,7 +23,7 @@ TEST(MessageType, NamesAndNumbersOfTheCatalogue) {
         {601, "FuncGame_AddBid"},
         {622, "FuncGame_GetHeartsPassStatus"},
         {106, ""},
-        {338, ""},
+        {338, "FuncTableS_SuitBroken"},
         {618, ""},
         {0, ""},
     };
