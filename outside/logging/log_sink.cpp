@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +48,10 @@ std::string Timestamp() {
 
 class Sink {
   public:
+    bool Takes(DebugLevel level) const {
+        return level <= max_level_ || observed_.load(std::memory_order_relaxed);
+    }
+
     void Write(const LogRecord& record) {
         std::lock_guard lock(mutex_);
         if (observer_) {
@@ -77,6 +82,7 @@ class Sink {
     void SetObserver(std::function<void(const LogRecord&)> observer) {
         std::lock_guard lock(mutex_);
         observer_ = std::move(observer);
+        observed_.store(static_cast<bool>(observer_), std::memory_order_relaxed);
     }
 
   private:
@@ -89,9 +95,10 @@ class Sink {
 
     std::mutex mutex_;
     std::function<void(const LogRecord&)> observer_;
+    std::atomic<bool> observed_{false};
     std::ofstream client_;
     std::ofstream transport_;
-    int max_level_ = MaxLevel();
+    const int max_level_ = MaxLevel();
 };
 
 Sink& TheSink() {
@@ -103,6 +110,10 @@ Sink& TheSink() {
 
 void WriteRecord(const LogRecord& record) {
     TheSink().Write(record);
+}
+
+bool Takes(DebugLevel level) {
+    return TheSink().Takes(level);
 }
 
 void SetObserver(std::function<void(const LogRecord&)> observer) {

@@ -9,6 +9,8 @@ namespace logging_detail {
 // to "transport.log", every other object to "client.log". Lines above the level given by
 // QUILLORY_LOG_LEVEL (default 3) are not written to the files; observers see every line.
 void WriteRecord(const LogRecord& record);
+// Whether a line of this level would be written to a file or seen by an observer; cheap.
+bool Takes(DebugLevel level);
 void SetObserver(std::function<void(const LogRecord&)> observer);
 
 }  // namespace logging_detail

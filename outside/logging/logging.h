@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
 
 #include "outside/logging/direction.h"
@@ -14,6 +16,10 @@ enum DebugLevel : int {
     DebugDetail = 4,
 };
 
+namespace logging_detail {
+struct PendingLine;
+}
+
 // Closes a streamed log line; its text (the user's own name in the table session's classes,
 // empty elsewhere) is written at the end of the line.
 struct Print {
@@ -22,8 +28,9 @@ struct Print {
 };
 
 // The logging object that every class owns. A line is either one Add call or a chain
-// `log << level << ... << Print()`. Safe from any thread: the pieces of a chain are collected
-// per thread and the finished line is written whole.
+// `log << level << ... << Print()`; the level starts a new line. Safe from any thread: the
+// pieces of a chain are collected per thread and the finished line is written whole. A line
+// that neither the log file nor an observer takes is not formatted at all.
 class Logging {
   public:
     explicit Logging(bool shared = false);
@@ -50,12 +57,18 @@ class Logging {
     Logging& operator<<(Direction value);
     Logging& operator<<(Print print);
 
-    const std::string& class_name() const { return class_name_; }
+    std::string class_name() const;
 
   private:
-    void Append(const std::string& piece);
+    // The line this thread is building on this object; null while it is one nobody takes.
+    logging_detail::PendingLine* Building();
+    void Write(DebugLevel level, std::string text, std::string print_text);
 
     bool shared_;
+    // Key of this object's pending lines, never reused.
+    uint64_t serial_;
+    // Guards the names, which one thread may set while another writes a line.
+    mutable std::mutex names_mutex_;
     std::string class_name_;
     std::string room_name_;
     std::string table_name_;

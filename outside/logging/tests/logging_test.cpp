@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <mutex>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -76,6 +78,51 @@ TEST(Logging, ChainsFromTwoThreadsOnOneObjectNeverInterleave) {
         bool beta = text.rfind("beta-", 0) == 0 && text.ends_with("-beta");
         EXPECT_TRUE(alpha || beta) << text;
     }
+}
+
+TEST(Logging, ALevelStartsANewLineAndAbandonedPiecesStayBehind) {
+    testing_support::LogCapture capture;
+    Logging log;
+    log << DebugStep << "abandoned ";
+    log << DebugNotice << "fresh" << Print();
+    EXPECT_EQ(capture.Texts(), std::vector<std::string>{"fresh"});
+}
+
+TEST(Logging, AnObjectAtTheAddressOfOneDestroyedElsewhereStartsClean) {
+    testing_support::LogCapture capture;
+    alignas(Logging) unsigned char storage[sizeof(Logging)];
+    auto* first = new (storage) Logging;
+    *first << DebugStep << "left by the first ";
+    std::thread([first] { first->~Logging(); }).join();
+    auto* second = new (storage) Logging;
+    *second << "second" << Print();
+    second->~Logging();
+    EXPECT_EQ(capture.Texts(), std::vector<std::string>{"second"});
+}
+
+TEST(Logging, NamesMayChangeWhileOtherThreadsWrite) {
+    testing_support::LogCapture capture;
+    Logging log;
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        for (int i = 0; i < 2000; ++i) {
+            log << DebugStep << "Op - " << i << Print();
+            log.Add(DebugStep, "Op - %d", i);
+        }
+        done = true;
+    });
+    const std::string long_name(64, 'r');
+    for (int i = 0; !done; ++i) {
+        log.SetRoomName((long_name + std::to_string(i)).c_str());
+        log.SetTableName((long_name + std::to_string(i)).c_str());
+        Logging copy;
+        copy = log;
+    }
+    writer.join();
+    for (const LogRecord& record : capture.Records()) {
+        EXPECT_TRUE(record.room_name.empty() || record.room_name.starts_with(long_name));
+    }
+    EXPECT_EQ(capture.Records().size(), 4000u);
 }
 
 TEST(Logging, VersionIsThree) {
