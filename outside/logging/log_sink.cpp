@@ -1,14 +1,15 @@
 #include "outside/logging/log_sink.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 
 namespace logging_detail {
@@ -60,23 +61,28 @@ class Sink {
         if (record.level > max_level_) {
             return;
         }
-        std::ofstream& file = record.shared ? transport_ : client_;
-        if (!file.is_open()) {
-            Open(file, record.shared ? "transport.log" : "client.log");
+        int& file = record.shared ? transport_ : client_;
+        if (file < 0) {
+            file = Open(record.shared ? "transport.log" : "client.log");
         }
-        if (!file) {
+        if (file < 0) {
             return;
         }
-        file << Timestamp() << ' ' << ::getpid() << ' ' << static_cast<int>(record.level) << ' ';
+        std::string line = Timestamp();
+        line += ' ';
+        line += std::to_string(::getpid());
+        line += ' ';
+        line += std::to_string(static_cast<int>(record.level));
+        line += ' ';
         if (!record.room_name.empty() || !record.table_name.empty()) {
-            file << record.room_name << '/' << record.table_name << ' ';
+            line += record.room_name + '/' + record.table_name + ' ';
         }
-        file << record.class_name << ": " << record.text;
+        line += record.class_name + ": " + record.text;
         if (!record.print_text.empty()) {
-            file << " [" << record.print_text << ']';
+            line += " [" + record.print_text + ']';
         }
-        file << '\n';
-        file.flush();
+        line += '\n';
+        WriteAll(file, line);
     }
 
     void SetObserver(std::function<void(const LogRecord&)> observer) {
@@ -86,18 +92,37 @@ class Sink {
     }
 
   private:
-    static void Open(std::ofstream& file, const char* name) {
+    // The log file, opened for appending; -1 when it cannot be.
+    static int Open(const char* name) {
         std::error_code error;
-        auto folder = LogFolder();
-        std::filesystem::create_directories(folder, error);
-        file.open(folder / name, std::ios::app);
+        const std::filesystem::path folder = LogFolder();
+        if (!std::filesystem::exists(folder, error)) {
+            std::filesystem::create_directories(folder, error);
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+        }
+        return ::open((folder / name).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    }
+
+    // One write per line, so that lines of several processes never mix.
+    static void WriteAll(int file, const std::string& line) {
+        size_t written = 0;
+        while (written < line.size()) {
+            const ssize_t count = ::write(file, line.data() + written, line.size() - written);
+            if (count < 0 && errno == EINTR) {
+                continue;
+            }
+            if (count <= 0) {
+                return;
+            }
+            written += static_cast<size_t>(count);
+        }
     }
 
     std::mutex mutex_;
     std::function<void(const LogRecord&)> observer_;
     std::atomic<bool> observed_{false};
-    std::ofstream client_;
-    std::ofstream transport_;
+    int client_ = -1;
+    int transport_ = -1;
     const int max_level_ = MaxLevel();
 };
 

@@ -1,15 +1,20 @@
 #include "outside/logging/logging.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <fstream>
 #include <mutex>
 #include <new>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "testing/log_capture.h"
+#include "testing/scratch_folder.h"
 
 namespace {
 
@@ -123,6 +128,44 @@ TEST(Logging, NamesMayChangeWhileOtherThreadsWrite) {
         EXPECT_TRUE(record.room_name.empty() || record.room_name.starts_with(long_name));
     }
     EXPECT_EQ(capture.Records().size(), 4000u);
+}
+
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// In a process of its own, so that the log files are opened afresh in a new state folder.
+TEST(LoggingDeathTest, FilesTakeLinesUpToTheirLevelAndOnlyTheUserReadsThem) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    testing_support::ScratchFolder scratch;
+    const auto state = scratch.path() / "state";
+    EXPECT_EXIT(
+        {
+            setenv("XDG_STATE_HOME", state.c_str(), 1);
+            setenv("QUILLORY_LOG_LEVEL", "3", 1);
+            Logging log;
+            log.SetClassName("Probe");
+            log << DebugStep << "Op - step line" << Print();
+            log << DebugDetail << "Op - detail line" << 4 << Print();
+            log.Add(DebugDetail, "Op - detail %s", "added");
+            log.Add(DebugError, "Op - error %d", 1);
+            const auto folder = state / "quillory" / "logs";
+            const std::string text = FileText(folder / "client.log");
+            struct stat file_status {};
+            struct stat folder_status {};
+            const bool ok = stat((folder / "client.log").c_str(), &file_status) == 0 &&
+                            stat(folder.c_str(), &folder_status) == 0 &&
+                            (file_status.st_mode & 0777) == 0600 &&
+                            (folder_status.st_mode & 0777) == 0700 &&
+                            text.find("Probe: Op - step line\n") != std::string::npos &&
+                            text.find("Probe: Op - error 1\n") != std::string::npos &&
+                            text.find("detail") == std::string::npos;
+            std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(Logging, VersionIsThree) {
