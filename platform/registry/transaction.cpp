@@ -165,6 +165,10 @@ bool Transaction::Run(const std::function<bool(Transaction&)>& work) {
             return done && !dry.failed_;
         }
         fs::create_directories(folder, error);
+        // The user's settings and the modules to load are the user's alone.
+        if (!error) {
+            fs::permissions(folder, fs::perms::owner_all, error);
+        }
         if (error) {
             Log().Add(DebugError, "Run - Cannot create %s: %s", folder.c_str(),
                       error.message().c_str());

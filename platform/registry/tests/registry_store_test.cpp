@@ -144,6 +144,16 @@ TEST_F(RegistryStore, AChangeReplacesTheHiveFileWhole) {
     EXPECT_EQ(StoreFiles(), (std::vector<std::string>{".lock", "HKEY_CURRENT_USER.hive"}));
 }
 
+TEST_F(RegistryStore, OnlyItsUserCanReadOrChangeTheStore) {
+    ASSERT_TRUE(CreateKey(Hive::CurrentUser, "Software"));
+    struct stat folder {};
+    struct stat hive {};
+    ASSERT_EQ(stat(store_.c_str(), &folder), 0);
+    ASSERT_EQ(stat(HiveFile().c_str(), &hive), 0);
+    EXPECT_EQ(folder.st_mode & 0777, 0700u);
+    EXPECT_EQ(hive.st_mode & 0777, 0600u);
+}
+
 std::string ValueName(int writer, uint32_t i) {
     std::string name = std::to_string(writer);
     name += '-';
