@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QObject>
 #include <QThread>
+#include <atomic>
 #include <mutex>
 #include <utility>
 
@@ -13,6 +14,8 @@ namespace qtkit {
 struct WindowThreadHandOver::Target {
     std::mutex mutex;
     QObject* receiver = nullptr;
+    // Cleared when the hand-over goes: work still waiting then is dropped.
+    std::atomic<bool> open{true};
 };
 
 WindowThreadHandOver::WindowThreadHandOver(QObject* context) : target_(std::make_shared<Target>()) {
@@ -33,6 +36,11 @@ WindowThreadHandOver::WindowThreadHandOver() : WindowThreadHandOver(new QObject)
 }
 
 WindowThreadHandOver::~WindowThreadHandOver() {
+    {
+        std::lock_guard lock(target_->mutex);
+        target_->receiver = nullptr;
+        target_->open = false;
+    }
     QObject::disconnect(destroyed_connection_);
     if (!own_receiver_) {
         return;
@@ -52,7 +60,14 @@ void WindowThreadHandOver::Post(std::function<void()> work) {
     if (!target_->receiver) {
         return;
     }
-    QMetaObject::invokeMethod(target_->receiver, std::move(work), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        target_->receiver,
+        [target = target_, work = std::move(work)] {
+            if (target->open) {
+                work();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace qtkit

@@ -13,7 +13,7 @@ namespace qtkit {
 // Hands work to the window thread through queued invocations on a QObject that lives there.
 // Post is safe from any thread; items run in posting order when the window thread's event loop
 // next runs (also inside a modal dialog's loop). Work posted for an object that is gone is
-// dropped, and so is work still waiting when it goes.
+// dropped, and so is work still waiting when it goes or when the hand-over itself is destroyed.
 class WindowThreadHandOver final : public HandOver {
   public:
     // Work runs on the thread of `context` (a window) while it lives. Create on that thread.

@@ -86,6 +86,21 @@ TEST_F(WindowThreadHandOverTest, WorkForAWindowThatIsGoneIsDropped) {
     EXPECT_EQ(ran, 0);
 }
 
+TEST_F(WindowThreadHandOverTest, WorkStillWaitingWhenTheHandOverGoesIsDropped) {
+    QObject window;
+    int ran = 0;
+    {
+        WindowThreadHandOver own;
+        WindowThreadHandOver for_window(&window);
+        own.Post([&] { ++ran; });
+        std::thread worker([&] { for_window.Post([&] { ++ran; }); });
+        worker.join();
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ran, 0);
+}
+
 TEST_F(WindowThreadHandOverTest, WorkForALiveWindowRunsOnItsThread) {
     QObject window;
     WindowThreadHandOver hand_over(&window);
