@@ -63,6 +63,10 @@ std::vector<std::string> SplitCommandLine(std::string_view command) {
 
 std::optional<std::vector<std::string>> BrowserArguments(std::string_view open_command,
                                                          std::string_view address) {
+    // An address that looks like an option would be read as one.
+    if (address.starts_with('-')) {
+        return std::nullopt;
+    }
     const std::optional<std::string_view> prefix = FittingPrefix(open_command, address);
     if (!prefix) {
         return std::nullopt;

@@ -25,7 +25,7 @@ std::vector<std::string> SplitCommandLine(std::string_view command);
 
 // What to start for the composed command, without a shell: the program and options of the cut
 // open command, then the address as one argument whatever it contains. Nothing when the command
-// would not be composed or names no program.
+// would not be composed or names no program, or when the address begins with "-".
 std::optional<std::vector<std::string>> BrowserArguments(std::string_view open_command,
                                                          std::string_view address);
 

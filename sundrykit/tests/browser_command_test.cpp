@@ -64,11 +64,9 @@ TEST(SplitCommandLine, SplitsAtBlanksOutsideQuotes) {
 
 TEST(BrowserArguments, TheAddressIsOneArgumentWhateverItHolds) {
     const std::string addresses[] = {
-        "site.example/a page.asp?x=1 y=2",
-        R"(site.example/"quoted" 'single')",
-        "site.example/a;rm -rf ~;b",
-        "site.example/$(touch pwned)`id`|cat&&x",
-        "-flag-looking",
+        "site.example/a page.asp?x=1 y=2", R"(site.example/"quoted" 'single')",
+        "site.example/a;rm -rf ~;b",       "site.example/$(touch pwned)`id`|cat&&x",
+        "site.example/-not-at-the-start",
     };
     for (const std::string& address : addresses) {
         const auto arguments =
@@ -81,6 +79,9 @@ TEST(BrowserArguments, TheAddressIsOneArgumentWhateverItHolds) {
 
 TEST(BrowserArguments, RefusedWhenTheCommandCannotBeComposedOrNamesNoProgram) {
     EXPECT_FALSE(BrowserArguments("\"%1\"", "site.example"));
+    // The browser would take it for one of its options.
+    EXPECT_FALSE(BrowserArguments("browser \"%1\"", "-new-instance"));
+    EXPECT_FALSE(BrowserArguments("xdg-open", "--help"));
     EXPECT_FALSE(BrowserArguments("browser", std::string(600, 'u')));
     EXPECT_EQ(BrowserArguments("xdg-open", "http://site.example"),
               (std::vector<std::string>{"xdg-open", "http://site.example"}));
