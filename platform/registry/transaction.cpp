@@ -80,8 +80,21 @@ std::optional<KeyNode> LoadHive(const fs::path& file) {
     return root;
 }
 
+// Removes what a writer that died before its rename left beside the hive. Called under the
+// store's lock, when no other writer is at work.
+void RemoveLeftovers(const fs::path& file) {
+    const std::string prefix = "." + file.filename().string() + ".";
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(file.parent_path(), error)) {
+        if (entry.path().filename().string().starts_with(prefix)) {
+            fs::remove(entry.path(), error);
+        }
+    }
+}
+
 // Writes the whole hive to a new file in the folder, then renames it over the old one.
 bool StoreHive(const fs::path& file, const KeyNode& root) {
+    RemoveLeftovers(file);
     const std::string text = FormatHive(root);
     std::string temporary = file.parent_path() / ".";
     temporary += file.filename().string();

@@ -144,6 +144,14 @@ TEST_F(RegistryStore, AChangeReplacesTheHiveFileWhole) {
     EXPECT_EQ(StoreFiles(), (std::vector<std::string>{".lock", "HKEY_CURRENT_USER.hive"}));
 }
 
+TEST_F(RegistryStore, WhatAWriterThatDiedMidWriteLeftIsClearedByTheNextChange) {
+    ASSERT_TRUE(CreateKey(Hive::CurrentUser, "Software"));
+    std::ofstream(store_ / ".HKEY_CURRENT_USER.hive.Ab12Cd") << "[half";
+    EXPECT_TRUE(KeyExists(Hive::CurrentUser, "Software"));
+    ASSERT_TRUE(WriteValue(Hive::CurrentUser, "Software", "A", uint32_t{1}));
+    EXPECT_EQ(StoreFiles(), (std::vector<std::string>{".lock", "HKEY_CURRENT_USER.hive"}));
+}
+
 TEST_F(RegistryStore, OnlyItsUserCanReadOrChangeTheStore) {
     ASSERT_TRUE(CreateKey(Hive::CurrentUser, "Software"));
     struct stat folder {};
