@@ -208,7 +208,11 @@ class TableC : public Table, public GameTable {
     uint32_t SessionLost();
     void UpdateConnectionSpeeds(const ConnectionSpeedsSt& speeds);
 
-    // Frees the old game session and makes a new one; null when the factory made none.
+    // Ends the game session. While a notice is being handled its handler may still be running
+    // (a window call inside it ended the table or a nested notice replaced the game), so the
+    // session is kept until the outermost notice is done.
+    void DropGame();
+    // Drops the old game session and makes a new one; null when the factory made none.
     GameC* NewGame();
     // A new game session asking for the deal (600); kTableOutOfMemory, logged under
     // `operation`, when none was made.
@@ -283,6 +287,8 @@ class TableC : public Table, public GameTable {
     EndedHandler ended_handler_;
     std::unique_ptr<TableChannel> channel_;
     std::unique_ptr<GameC> game_;
+    // Game sessions dropped while a notice was handled, freed when it is done.
+    std::vector<std::unique_ptr<GameC>> dropped_games_;
     std::shared_ptr<Player> my_player_;
     std::string channel_name_;
     bool dummy_instead_declarer_ = false;

@@ -62,7 +62,11 @@ void TableC::OnReceive(std::string sender, const uint8_t* message, size_t length
     } catch (...) {
     }
     --receiving_;
-    if (receiving_ > 0 || !terminated_while_receiving_) {
+    if (receiving_ > 0) {
+        return;
+    }
+    dropped_games_.clear();
+    if (!terminated_while_receiving_) {
         return;
     }
     terminated_while_receiving_ = false;

@@ -403,6 +403,37 @@ TEST_F(SeatingTest, NoticesThatEndTheTable) {
     }
 }
 
+// The window's reaction inside a game session's handler ends the table or starts a new deal:
+// the game session that handles the notice lives until that notice is done.
+TEST_F(SeatingTest, GameSessionOutlivesItsHandlerWhenTheWindowReplacesIt) {
+    struct Case {
+        const char* what;
+        ByteBuilder nested;
+        bool terminated;
+    };
+    const std::vector<Case> cases = {
+        {"410 in a nested loop", Notice(410, 41), true},
+        {"411 in a nested loop", Notice(411, 41), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Renew();
+        OpenSeated();
+        Given({TableInfo({"ann", "bob", "cat", "dan"})});
+        GameC* first = table_->GetGame();
+        ASSERT_NE(first, nullptr);
+        gui_.on_start_game = [this, &c] {
+            gui_.on_start_game = nullptr;
+            Receive(c.nested);
+        };
+        Receive(game_test::BoardMessage());
+        EXPECT_TRUE(capture_.Contains("Started the game (dealer: North"));
+        EXPECT_EQ(table_->IsTerminated(), c.terminated);
+        EXPECT_EQ(table_->GetGame() == nullptr, c.terminated);
+        EXPECT_NE(table_->GetGame(), first);
+    }
+}
+
 TEST_F(SeatingTest, FailedNoticesAreWorded) {
     Open();
     struct Case {
