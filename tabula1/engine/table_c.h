@@ -68,6 +68,9 @@ class TableC : public Table, public GameTable {
     BaseTableGui* GetGui() { return gui_; }
     // The user's record; null until the server sent it.
     Player* GetMyPlayer() { return my_player_.get(); }
+    // The same record shared, for a holder that keeps it (the chat session): it stays valid
+    // when the session replaces or frees its own.
+    std::shared_ptr<Player> SharedMyPlayer() const { return my_player_; }
     Direction& GetMyDirection() override { return my_direction_; }
     void SetMyDirection(Direction direction) { my_direction_ = direction; }
     KibitzMode GetKibitzMode() const override { return kibitz_mode_; }
@@ -227,7 +230,6 @@ class TableC : public Table, public GameTable {
     void GiveBackSeat(bool forget_returning_player);
     // The own player record becomes the seat's record (or a record the session keeps).
     void SetMyPlayer(std::shared_ptr<Player> player) { my_player_ = std::move(player); }
-    std::shared_ptr<Player> SharedMyPlayer() const { return my_player_; }
     // A SeatRequestSt (304, 305, 312): name, direction, take-seat, leave and ejected flags.
     static constexpr size_t kSeatRequestSize = 62;
     static std::vector<uint8_t> SeatRequest(int32_t type, const std::string& name,

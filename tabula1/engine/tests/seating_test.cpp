@@ -455,12 +455,16 @@ TEST_F(SeatingTest, FailedNoticesAreWorded) {
     EXPECT_FALSE(table_->IsTerminated());
 }
 
-// The table control gives the chat session the table's own channel.
+// The table control gives the chat session the table's own channel and the own record, which
+// the chat keeps when the session replaces its own (a watcher's second 401).
 TEST_F(SeatingTest, ChatSendsOnTheTablesChannel) {
-    OpenSeated();
-    Given({TableInfo({"ann"})});
+    Open();
+    ByteBuilder own_record = Notice(401, 508);
+    WriteFullPlayer(own_record, 0, "ann", 0);
+    Given({own_record});
     ChatC chat("ann", &gui_, log_, table_->GetComm());
-    chat.SetPlayer(table_->GetMyPlayer());
+    chat.SetPlayer(table_->SharedMyPlayer());
+    Given({own_record});
     EXPECT_EQ(chat.SendChatMessage("hi", "Table3-12", ""), 0u);
     ASSERT_EQ(sent_.size(), 1u);
     EXPECT_EQ(TypeOf(sent_[0]), FuncChat_Message);
