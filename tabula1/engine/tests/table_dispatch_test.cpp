@@ -173,6 +173,7 @@ TEST_F(TableSessionTest, ShortAndLyingNoticesAreDropped) {
         Notice(409, 57),
         Notice(400, 2411),
         Notice(400, 2412).I32(2407, 1),
+        Notice(400, 2412).Text(122 + 512 + 85, "bob").I32(122 + 512 + 44 + 448, 9),
         Notice(401, 507),
         Notice(427, 125).I32(49, 4),
         Notice(430, 52),
