@@ -85,8 +85,8 @@ int ChatC::Init(const std::string& /*room*/, const std::string& /*table*/) {
     return 0;
 }
 
-void ChatC::SetPlayer(Player* player) {
-    player_ = player;
+void ChatC::SetPlayer(std::shared_ptr<const Player> player) {
+    player_ = std::move(player);
     if (player_ != nullptr) {
         sender_name_ = player_->GetUserName();
     }

@@ -50,9 +50,10 @@ class ChatC {
 
     // Lets received lines through from the first call on; the texts are not used. Returns 0.
     int Init(const std::string& room, const std::string& table);
-    // The own player (not owned), whose role flags travel with every line and whose user name
-    // becomes the sender. A null player stops sending again.
-    void SetPlayer(Player* player);
+    // The own player, whose role flags travel with every line and whose user name becomes the
+    // sender. The session shares the record, so it stays valid when the table session replaces
+    // or frees its own. A null player stops sending again.
+    void SetPlayer(std::shared_ptr<const Player> player);
 
     // Sends `text` to `to`, from `from` when it is not empty and from the own user otherwise.
     // kNoPlayer before SetPlayer; kSendFailed on a failure on the way; else the send result.
@@ -69,7 +70,7 @@ class ChatC {
     std::unique_ptr<TableChannel> owned_channel_;
     TableChannel* connection_;
     BaseGui* gui_;
-    Player* player_ = nullptr;
+    std::shared_ptr<const Player> player_;
     std::string sender_name_;
     Logging log_;
 };

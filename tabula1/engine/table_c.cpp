@@ -28,6 +28,7 @@ TableC::TableC(Logging& log)
 
 TableC::~TableC() {
     game_.reset();
+    dropped_games_.clear();
     channel_.reset();
 }
 
@@ -53,7 +54,7 @@ unsigned long TableC::Init(BaseTableGui* gui, std::string user_name, std::string
 unsigned long TableC::Terminate() {
     log_ << DebugNotice << "Terminate - TableName: " << GetTableName() << Me();
     channel_.reset();
-    game_.reset();
+    DropGame();
     terminated_ = true;
     if (receiving_ > 0) {
         terminated_while_receiving_ = true;
@@ -118,8 +119,15 @@ unsigned long TableC::NotInitialized(const char* operation) {
     return kSessionNotInitialized;
 }
 
-GameC* TableC::NewGame() {
+void TableC::DropGame() {
+    if (game_ != nullptr && receiving_ > 0) {
+        dropped_games_.push_back(std::move(game_));
+    }
     game_.reset();
+}
+
+GameC* TableC::NewGame() {
+    DropGame();
     if (game_factory_) {
         game_ = game_factory_(this, gui_, log_, spades_, hearts_, rubber_);
     }

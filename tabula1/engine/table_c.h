@@ -68,6 +68,9 @@ class TableC : public Table, public GameTable {
     BaseTableGui* GetGui() { return gui_; }
     // The user's record; null until the server sent it.
     Player* GetMyPlayer() { return my_player_.get(); }
+    // The same record shared, for a holder that keeps it (the chat session): it stays valid
+    // when the session replaces or frees its own.
+    std::shared_ptr<Player> SharedMyPlayer() const { return my_player_; }
     Direction& GetMyDirection() override { return my_direction_; }
     void SetMyDirection(Direction direction) { my_direction_ = direction; }
     KibitzMode GetKibitzMode() const override { return kibitz_mode_; }
@@ -208,7 +211,11 @@ class TableC : public Table, public GameTable {
     uint32_t SessionLost();
     void UpdateConnectionSpeeds(const ConnectionSpeedsSt& speeds);
 
-    // Frees the old game session and makes a new one; null when the factory made none.
+    // Ends the game session. While a notice is being handled its handler may still be running
+    // (a window call inside it ended the table or a nested notice replaced the game), so the
+    // session is kept until the outermost notice is done.
+    void DropGame();
+    // Drops the old game session and makes a new one; null when the factory made none.
     GameC* NewGame();
     // A new game session asking for the deal (600); kTableOutOfMemory, logged under
     // `operation`, when none was made.
@@ -223,7 +230,6 @@ class TableC : public Table, public GameTable {
     void GiveBackSeat(bool forget_returning_player);
     // The own player record becomes the seat's record (or a record the session keeps).
     void SetMyPlayer(std::shared_ptr<Player> player) { my_player_ = std::move(player); }
-    std::shared_ptr<Player> SharedMyPlayer() const { return my_player_; }
     // A SeatRequestSt (304, 305, 312): name, direction, take-seat, leave and ejected flags.
     static constexpr size_t kSeatRequestSize = 62;
     static std::vector<uint8_t> SeatRequest(int32_t type, const std::string& name,
@@ -283,6 +289,8 @@ class TableC : public Table, public GameTable {
     EndedHandler ended_handler_;
     std::unique_ptr<TableChannel> channel_;
     std::unique_ptr<GameC> game_;
+    // Game sessions dropped while a notice was handled, freed when it is done.
+    std::vector<std::unique_ptr<GameC>> dropped_games_;
     std::shared_ptr<Player> my_player_;
     std::string channel_name_;
     bool dummy_instead_declarer_ = false;

@@ -62,7 +62,11 @@ void TableC::OnReceive(std::string sender, const uint8_t* message, size_t length
     } catch (...) {
     }
     --receiving_;
-    if (receiving_ > 0 || !terminated_while_receiving_) {
+    if (receiving_ > 0) {
+        return;
+    }
+    dropped_games_.clear();
+    if (!terminated_while_receiving_) {
         return;
     }
     terminated_while_receiving_ = false;
@@ -161,11 +165,15 @@ bool TableC::HandleSeatingNotice(int32_t type, const BaseCommSt& header,
         }
         case FuncTableC_JoinRejected: {
             line("OnReceive - Function: FuncTableC_JoinRejected");
-            sit_requested_ = false;
             const std::string name = TextAt(reader, 41, kNameWidth);
             const int32_t direction = I32At(reader, 54);
             const int32_t reason = I32At(reader, 75);
-            result = reader.ok() ? JoinRejected(name, direction, reason) : Short(type, message);
+            if (!reader.ok()) {
+                result = Short(type, message);
+                return true;
+            }
+            sit_requested_ = false;
+            result = JoinRejected(name, direction, reason);
             return true;
         }
         case FuncTableC_JoinAccepted: {
@@ -173,11 +181,14 @@ bool TableC::HandleSeatingNotice(int32_t type, const BaseCommSt& header,
             if (gui_ != nullptr && gui_->IsExiting()) {
                 return true;
             }
-            sit_requested_ = false;
             const std::string name = TextAt(reader, 58, kNameWidth);
             const int32_t direction = I32At(reader, 71);
-            result =
-                reader.ok() && IsDirection(direction) ? Sit(name, direction) : Short(type, message);
+            if (!reader.ok() || !IsDirection(direction)) {
+                result = Short(type, message);
+                return true;
+            }
+            sit_requested_ = false;
+            result = Sit(name, direction);
             return true;
         }
         case FuncTableC_PlayerSeated: {

@@ -98,22 +98,24 @@ unsigned long TableC::DistributeCCReq(std::string card, bool teacher, bool money
     log_ << DebugStep << "DistributeCCReq - Started" << Me();
     log_ << DebugStep << "DistributeCCReq - Table: " << GetTableName() << " Player: " << user_name_
          << " at direction: " << DirectionName(my_direction_) << Me();
+    unsigned long result = kTableSuccess;
     if (channel_ == nullptr) {
-        return NotInitialized("DistributeCCReq");
-    }
-    if (card.empty()) {
+        result = NotInitialized("DistributeCCReq");
+    } else if (card.empty()) {
         log_ << DebugError << "DistributeCCReq - empty ConventionCard passed" << Me();
-        return kTableSuccess;
+    } else {
+        const std::string text = bytes::Utf8ToCp1252(card);
+        const size_t size = text.size() + kCardOverhead;
+        log_ << DebugStep << "DistributeCCReq - buff size " << static_cast<unsigned long>(size)
+             << Me();
+        bytes::ByteWriter writer = fields::StartMessage(
+            money_room ? FuncTableS_DistributeCCReqTeacher : FuncTableS_DistributeCCReq, size);
+        fields::WriteName(writer, user_name_, kNameWidth);
+        writer.WriteU8(teacher ? 1 : 0).WriteI32(my_direction_);
+        writer.WriteI32(static_cast<int32_t>(size));
+        writer.WriteBytes(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+        result = SendMessage(fields::Finish(writer, size));
     }
-    const std::string text = bytes::Utf8ToCp1252(card);
-    const size_t size = text.size() + kCardOverhead;
-    log_ << DebugStep << "DistributeCCReq - buff size " << static_cast<unsigned long>(size) << Me();
-    bytes::ByteWriter writer = fields::StartMessage(
-        money_room ? FuncTableS_DistributeCCReqTeacher : FuncTableS_DistributeCCReq, size);
-    fields::WriteName(writer, user_name_, kNameWidth);
-    writer.WriteU8(teacher ? 1 : 0).WriteI32(my_direction_).WriteI32(static_cast<int32_t>(size));
-    writer.WriteBytes(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-    const unsigned long result = SendMessage(fields::Finish(writer, size));
     log_.Add(DebugStep, "DistributeCCReq - End. result = %d", static_cast<int>(result));
     return result;
 }

@@ -68,7 +68,7 @@ uint32_t TableC::TreatGameCreatedResult(int32_t result) {
             break;
         case kLeaveForMoney:
             line("TreatGameCreatedResult - Show Leave dialog for MoneyBridge");
-            game_.reset();
+            DropGame();
             if (gui_ != nullptr) {
                 gui_->ShowLeave4Money();
             }
@@ -78,7 +78,7 @@ uint32_t TableC::TreatGameCreatedResult(int32_t result) {
             if (gui_ != nullptr) {
                 gui_->SkipHand();
             }
-            game_.reset();
+            DropGame();
             if (kibitz_mode_ == KibitzSeated && substitute_return_) {
                 GiveBackSeat(true);
             }

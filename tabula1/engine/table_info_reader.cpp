@@ -32,6 +32,17 @@ TableInfoReader::TableInfoReader(std::span<const uint8_t> message) {
         return;
     }
     message_ = message;
+    for (int direction = North; direction <= West; ++direction) {
+        FullPlayerSt record;
+        std::string problem;
+        if (!GetSeatedName(direction).empty() &&
+            !FullPlayerReader(GetPlayerBlock(direction)).GetPlayerRecord(record, problem)) {
+            message_ = {};
+            Refuse(log_, "TableInfoReader",
+                   std::string("player at ") + DirectionName(direction) + ": " + problem);
+            return;
+        }
+    }
     kibitzer_count_ = static_cast<int>(kibitzers);
     first_ = message.subspan(kKibitzersOffset, kibitzers * kKibitzerSize);
 }

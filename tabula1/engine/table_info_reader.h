@@ -9,7 +9,8 @@
 // The full table information, message 400: the table record from 41 (name, options, scoring
 // type, the four seats' full-player blocks, section, assigned names), the kibitzer count at
 // 2407, the dummy-instead-of-declarer flag at 2411 and from 2412 the kibitzer entries, 54 bytes
-// each. Points into the caller's message, which must outlive it.
+// each. A seated player whose record fails its checks refuses the whole message. Points into
+// the caller's message, which must outlive it.
 class TableInfoReader : public ListReader {
   public:
     static constexpr size_t kRecordOffset = 41;

@@ -88,8 +88,8 @@ Bytes ChatLine(int32_t flags, std::string_view sender, std::string_view to, std:
 class ChatTest : public ::testing::Test {
   protected:
     void Use(const LobbyPlayerSt& record) {
-        player_ = std::make_unique<RolePlayer>(log_, record);
-        chat_.SetPlayer(player_.get());
+        player_ = std::make_shared<RolePlayer>(log_, record);
+        chat_.SetPlayer(player_);
     }
 
     const Bytes& LastSent() { return channel_.sent.back(); }
@@ -98,7 +98,7 @@ class ChatTest : public ::testing::Test {
     gui_testing::RecordingTableGui gui_;
     RecordingChannel channel_;
     ChatC chat_{"login", &gui_, log_, &channel_};
-    std::unique_ptr<RolePlayer> player_;
+    std::shared_ptr<RolePlayer> player_;
 };
 
 TEST_F(ChatTest, FlagsComeFromTheDestinationAndTheOwnRoles) {
@@ -180,7 +180,7 @@ TEST_F(ChatTest, NothingIsSentWithoutThePlayerAndFailuresAreResults) {
     EXPECT_EQ(chat_.SendToLobby("hi"), CWirelink::kSendRefused);
 
     ChatC unconnected("alice", &gui_, log_, static_cast<TableChannel*>(nullptr));
-    unconnected.SetPlayer(player_.get());
+    unconnected.SetPlayer(player_);
     EXPECT_EQ(unconnected.SendToLobby("hi"), ChatC::kSendFailed);
 }
 
@@ -190,7 +190,7 @@ TEST_F(ChatTest, SendsThroughTheConnectionObject) {
     CWirelink link(nullptr, log_);
     ChatC chat("alice", &gui_, log_, &link);
     Use(Record("alice"));
-    chat.SetPlayer(player_.get());
+    chat.SetPlayer(player_);
     EXPECT_EQ(chat.SendToLobby("hi"), 0u);
     EXPECT_EQ(chat.SendToLobby(std::string(10200, 'x')), CWirelink::kSendRefused);
 }

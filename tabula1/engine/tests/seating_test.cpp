@@ -403,6 +403,37 @@ TEST_F(SeatingTest, NoticesThatEndTheTable) {
     }
 }
 
+// The window's reaction inside a game session's handler ends the table or starts a new deal:
+// the game session that handles the notice lives until that notice is done.
+TEST_F(SeatingTest, GameSessionOutlivesItsHandlerWhenTheWindowReplacesIt) {
+    struct Case {
+        const char* what;
+        ByteBuilder nested;
+        bool terminated;
+    };
+    const std::vector<Case> cases = {
+        {"410 in a nested loop", Notice(410, 41), true},
+        {"411 in a nested loop", Notice(411, 41), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Renew();
+        OpenSeated();
+        Given({TableInfo({"ann", "bob", "cat", "dan"})});
+        GameC* first = table_->GetGame();
+        ASSERT_NE(first, nullptr);
+        gui_.on_start_game = [this, &c] {
+            gui_.on_start_game = nullptr;
+            Receive(c.nested);
+        };
+        Receive(game_test::BoardMessage());
+        EXPECT_TRUE(capture_.Contains("Started the game (dealer: North"));
+        EXPECT_EQ(table_->IsTerminated(), c.terminated);
+        EXPECT_EQ(table_->GetGame() == nullptr, c.terminated);
+        EXPECT_NE(table_->GetGame(), first);
+    }
+}
+
 TEST_F(SeatingTest, FailedNoticesAreWorded) {
     Open();
     struct Case {
@@ -424,12 +455,16 @@ TEST_F(SeatingTest, FailedNoticesAreWorded) {
     EXPECT_FALSE(table_->IsTerminated());
 }
 
-// The table control gives the chat session the table's own channel.
+// The table control gives the chat session the table's own channel and the own record, which
+// the chat keeps when the session replaces its own (a watcher's second 401).
 TEST_F(SeatingTest, ChatSendsOnTheTablesChannel) {
-    OpenSeated();
-    Given({TableInfo({"ann"})});
+    Open();
+    ByteBuilder own_record = Notice(401, 508);
+    WriteFullPlayer(own_record, 0, "ann", 0);
+    Given({own_record});
     ChatC chat("ann", &gui_, log_, table_->GetComm());
-    chat.SetPlayer(table_->GetMyPlayer());
+    chat.SetPlayer(table_->SharedMyPlayer());
+    Given({own_record});
     EXPECT_EQ(chat.SendChatMessage("hi", "Table3-12", ""), 0u);
     ASSERT_EQ(sent_.size(), 1u);
     EXPECT_EQ(TypeOf(sent_[0]), FuncChat_Message);

@@ -154,13 +154,17 @@ TEST_F(TableSessionTest, GameMessageWithoutAGameIsDropped) {
     EXPECT_TRUE(capture_.Contains("OnReceive - Default - function 601 . No Game to pass to"));
 }
 
-// Notices too short for their fields, or with a seat or count out of range, reach no handler.
+// Notices too short for their fields, or with a seat or count out of range, reach no handler
+// and change nothing.
 TEST_F(TableSessionTest, ShortAndLyingNoticesAreDropped) {
     Open();
+    table_->SetSitRequested();
     const std::vector<ByteBuilder> notices = {
         Notice(402, 57),
         Notice(402, 200).I32(54, 4),
+        Notice(404, 78),
         Notice(405, 74),
+        Notice(405, 79).I32(71, 4),
         Notice(406, 561),
         Notice(406, 562).I32(553, -1),
         Notice(407, 61).I32(55, 7),
@@ -169,6 +173,7 @@ TEST_F(TableSessionTest, ShortAndLyingNoticesAreDropped) {
         Notice(409, 57),
         Notice(400, 2411),
         Notice(400, 2412).I32(2407, 1),
+        Notice(400, 2412).Text(122 + 512 + 85, "bob").I32(122 + 512 + 44 + 448, 9),
         Notice(401, 507),
         Notice(427, 125).I32(49, 4),
         Notice(430, 52),
@@ -196,6 +201,8 @@ TEST_F(TableSessionTest, ShortAndLyingNoticesAreDropped) {
         EXPECT_TRUE(gui_.Shown().empty());
     }
     EXPECT_TRUE(sent_.empty());
+    // A dropped answer to the sit request leaves the request open.
+    EXPECT_TRUE(table_->IsSitRequested());
     const Bytes header_only = {1, 2, 3};
     EXPECT_EQ(Receive(header_only), kNullMessage);
     table_->OnReceive("server", nullptr, 0);

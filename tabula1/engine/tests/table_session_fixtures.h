@@ -60,7 +60,15 @@ class WindowFake : public gui_testing::RecordingTableGui {
     std::function<void()> on_session_lost;
     // The window's answer given inside the question, as a modal dialog would.
     std::function<void()> on_accept_new_player;
+    // What the window does when a deal starts, for example a notice run in a nested loop.
+    std::function<void()> on_start_game;
 
+    void StartGame() override {
+        RecordingTableGui::StartGame();
+        if (on_start_game) {
+            on_start_game();
+        }
+    }
     void SessionLost() override {
         RecordingTableGui::SessionLost();
         if (on_session_lost) {

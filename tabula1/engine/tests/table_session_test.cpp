@@ -136,6 +136,7 @@ TEST_F(TableSessionTest, ConventionCardIsTheTextPlusSixtyFourBytes) {
     sent_.clear();
     EXPECT_EQ(table_->DistributeCCReq("", false, false), 0u);
     EXPECT_TRUE(sent_.empty());
+    EXPECT_EQ(capture_.Texts().back(), "DistributeCCReq - End. result = 0");
     EXPECT_TRUE(capture_.Contains("DistributeCCReq - empty ConventionCard passed"));
 }
 
