@@ -95,7 +95,8 @@ uint32_t TableC::PlayerSeated(std::span<const uint8_t> block, int32_t direction,
         log_ << DebugNotice << "PlayerSeated - Table full - create new Game" << Me();
         result = StartNewGame("PlayerSeated");
     }
-    if (!IsTournament() && IsMoneyPlay() && gui_ != nullptr) {
+    // A dropped notice changes nothing, in the window either.
+    if (result != kNullMessage && !IsTournament() && IsMoneyPlay() && gui_ != nullptr) {
         gui_->RefreshLeaveDlg4Money();
         gui_->SetNewStartGameTimer(start_timer);
     }

@@ -165,6 +165,18 @@ TEST_F(SeatingTest, OwnSeatIsTakenByRefreshing) {
     EXPECT_EQ(gui_.Shown(), (Lines{"RefreshLeaveDlg4Money()", "SetNewStartGameTimer(45)"}));
 }
 
+// A 406 whose player record lies about its friends is dropped: no seat, and no money-table
+// refresh either.
+TEST_F(SeatingTest, MalformedSeatedPlayerChangesNothing) {
+    Open();
+    table_->SetMoneyPlay(true);
+    sent_.clear();
+    EXPECT_EQ(Receive(SeatedNotice("zed", East, 45).I32(41 + 496, 1)), kNullMessage);
+    EXPECT_EQ(table_->GetPlayer(East), nullptr);
+    EXPECT_TRUE(gui_.Shown().empty());
+    EXPECT_TRUE(sent_.empty());
+}
+
 // After LeaveTableReq(false) the user's own departure only empties the seat; the next one ends
 // the session, which is handed to its owner after the notice.
 TEST_F(SeatingTest, OwnLeaveWithoutTerminateKeepsTheSessionOnce) {
