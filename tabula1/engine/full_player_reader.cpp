@@ -44,11 +44,9 @@ bool FullPlayerReader::GetPlayerRecord(FullPlayerSt& out, std::string& problem) 
 }
 
 std::string FullPlayerReader::GetFriendName(int index) const {
-    return index < 0 ? std::string()
-                     : NameIn(Entry(first_, kNameWidth, static_cast<size_t>(index)));
+    return NameIn(Entry(first_, kNameWidth, index));
 }
 
 std::string FullPlayerReader::GetUndesirableName(int index) const {
-    return index < 0 ? std::string()
-                     : NameIn(Entry(second_, kNameWidth, static_cast<size_t>(index)));
+    return NameIn(Entry(second_, kNameWidth, index));
 }

@@ -1,11 +1,11 @@
 #include "tabula1/engine/list_reader.h"
 
 std::span<const uint8_t> ListReader::Entry(std::span<const uint8_t> list, size_t entry_size,
-                                           size_t index) {
-    if (entry_size == 0 || index >= list.size() / entry_size) {
+                                           int index) {
+    if (index < 0 || entry_size == 0 || static_cast<size_t>(index) >= list.size() / entry_size) {
         return {};
     }
-    return list.subspan(index * entry_size, entry_size);
+    return list.subspan(static_cast<size_t>(index) * entry_size, entry_size);
 }
 
 void ListReader::Refuse(Logging& log, const char* operation, std::string problem) {

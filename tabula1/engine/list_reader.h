@@ -28,9 +28,9 @@ class ListReader {
   protected:
     // A count read from the message: 0 or less is an empty array.
     static size_t CountOf(int32_t count) { return count > 0 ? static_cast<size_t>(count) : 0; }
-    // Entry `index` of `list`, or an empty span past the end.
+    // Entry `index` of `list`, or an empty span for a negative index or one past the end.
     static std::span<const uint8_t> Entry(std::span<const uint8_t> list, size_t entry_size,
-                                          size_t index);
+                                          int index);
     // Marks the reader refused, empties its lists and logs the reason at level 1.
     void Refuse(Logging& log, const char* operation, std::string problem);
 

@@ -29,11 +29,9 @@ LobbyInfoReader::LobbyInfoReader(std::span<const uint8_t> message) {
 }
 
 std::span<const uint8_t> LobbyInfoReader::GetPlayerEntry(int index) const {
-    return index < 0 ? std::span<const uint8_t>()
-                     : Entry(first_, kPlayerSize, static_cast<size_t>(index));
+    return Entry(first_, kPlayerSize, index);
 }
 
 std::span<const uint8_t> LobbyInfoReader::GetTableEntry(int index) const {
-    return index < 0 ? std::span<const uint8_t>()
-                     : Entry(second_, kTableSize, static_cast<size_t>(index));
+    return Entry(second_, kTableSize, index);
 }

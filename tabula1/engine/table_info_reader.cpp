@@ -96,10 +96,7 @@ std::string TableInfoReader::GetAssignedName(int32_t direction) const {
 }
 
 std::string TableInfoReader::GetKibitzerName(int index) const {
-    if (index < 0) {
-        return {};
-    }
-    bytes::ByteReader reader(Entry(first_, kKibitzerSize, static_cast<size_t>(index)));
+    bytes::ByteReader reader(Entry(first_, kKibitzerSize, index));
     return fields::TextAt(reader, kEntryNameOffset, BaseCommSt::kNameWidth);
 }
 

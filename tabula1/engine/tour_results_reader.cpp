@@ -25,11 +25,8 @@ TourResultsReader::TourResultsReader(std::span<const uint8_t> message) {
 }
 
 TourResultRow TourResultsReader::GetRow(int index) const {
+    bytes::ByteReader reader(Entry(first_, kRowSize, index));
     TourResultRow row;
-    if (index < 0) {
-        return row;
-    }
-    bytes::ByteReader reader(Entry(first_, kRowSize, static_cast<size_t>(index)));
     row.player = fields::TextAt(reader, 0, BaseCommSt::kNameWidth);
     row.partner = fields::TextAt(reader, 13, BaseCommSt::kNameWidth);
     row.result = fields::DoubleAt(reader, 26);
