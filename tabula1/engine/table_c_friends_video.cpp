@@ -199,30 +199,18 @@ unsigned long TableC::GetKibitzerDetails(std::string name) {
 
 unsigned long TableC::EjectKibitzerReq(std::string name, bool take_seat, int direction,
                                        uint8_t leave) {
-    log_ << DebugStep << "EjectKibitzerReq - Started" << Me();
-    unsigned long result = kSessionNotInitialized;
-    if (channel_ != nullptr && !name.empty()) {
-        result = SendMessage(SeatRequest(FuncTableS_LeaveKibitzingReq, name,
-                                         take_seat ? direction : -1, take_seat, leave, true));
-    } else {
-        NotInitialized("EjectKibitzerReq");
-    }
-    log_.Add(DebugStep, "EjectKibitzerReq - End. result = %d", static_cast<int>(result));
-    return result;
+    return RunRequest("EjectKibitzerReq", channel_ != nullptr && !name.empty(), [&] {
+        return SeatRequest(FuncTableS_LeaveKibitzingReq, name, take_seat ? direction : -1,
+                           take_seat, leave, true);
+    });
 }
 
 unsigned long TableC::ChangeBanKibitzerReq(int flag) {
-    log_ << DebugStep << "ChangeBanKibitzerReq - Started" << Me();
-    unsigned long result = kSessionNotInitialized;
-    if (channel_ != nullptr) {
+    return RunRequest("ChangeBanKibitzerReq", channel_ != nullptr, [flag] {
         bytes::ByteWriter writer = fields::StartMessage(FuncTableS_ChangeBanKibitzerReq, 42);
         writer.WriteU8(static_cast<uint8_t>(flag));
-        result = SendMessage(fields::Finish(writer, 42));
-    } else {
-        NotInitialized("ChangeBanKibitzerReq");
-    }
-    log_.Add(DebugStep, "ChangeBanKibitzerReq - End. result = %d", static_cast<int>(result));
-    return result;
+        return fields::Finish(writer, 42);
+    });
 }
 
 unsigned long TableC::SetDummyInsteadDeclarer(uint8_t flag) {

@@ -140,30 +140,18 @@ unsigned long TableC::SendProhibitFlagChanged(bool flag) {
 }
 
 unsigned long TableC::GetFullInfoLobby(std::string user_name) {
-    log_ << DebugStep << "GetFullInfoLobby - Started" << Me();
-    const unsigned long result =
-        channel_ != nullptr ? SendMessage(NameMessage(FuncTableS_GetFullInfoLobby, user_name))
-                            : NotInitialized("GetFullInfoLobby");
-    log_.Add(DebugStep, "GetFullInfoLobby - End. result = %d", static_cast<int>(result));
-    return result;
+    return RunRequest("GetFullInfoLobby", channel_ != nullptr,
+                      [&] { return NameMessage(FuncTableS_GetFullInfoLobby, user_name); });
 }
 
 unsigned long TableC::GetPlayerInformation(std::string user_name) {
-    log_ << DebugStep << "GetPlayerInformation - Started" << Me();
-    const unsigned long result =
-        channel_ != nullptr ? SendMessage(NameMessage(FuncTableS_GetPlayerDetails, user_name))
-                            : NotInitialized("GetPlayerInformation");
-    log_.Add(DebugStep, "GetPlayerInformation - End. result = %d", static_cast<int>(result));
-    return result;
+    return RunRequest("GetPlayerInformation", channel_ != nullptr,
+                      [&] { return NameMessage(FuncTableS_GetPlayerDetails, user_name); });
 }
 
 unsigned long TableC::BlockFromTeacher(bool flag) {
-    log_ << DebugStep << "BlockFromTeacher - Started" << Me();
-    const unsigned long result = channel_ != nullptr
-                                     ? SendMessage(FlagMessage(FuncTableS_BlockFromTeacher, flag))
-                                     : NotInitialized("BlockFromTeacher");
-    log_.Add(DebugStep, "BlockFromTeacher - End. result = %d", static_cast<int>(result));
-    return result;
+    return RunRequest("BlockFromTeacher", channel_ != nullptr,
+                      [flag] { return FlagMessage(FuncTableS_BlockFromTeacher, flag); });
 }
 
 unsigned long TableC::SetExposeHand(bool flag) {
