@@ -46,8 +46,7 @@ unsigned long TableC::Init(BaseTableGui* gui, std::string user_name, std::string
         return kTableOutOfMemory;
     }
     terminated_ = false;
-    channel_name_ = "Table" + table_name;
-    return channel_->Init(std::move(server_address), channel_name_, user_name_, 0,
+    return channel_->Init(std::move(server_address), "Table" + table_name, user_name_, 0,
                           kChannelTimeoutSeconds, kChannelSockets);
 }
 

@@ -292,7 +292,6 @@ class TableC : public Table, public GameTable {
     // Game sessions dropped while a notice was handled, freed when it is done.
     std::vector<std::unique_ptr<GameC>> dropped_games_;
     std::shared_ptr<Player> my_player_;
-    std::string channel_name_;
     bool dummy_instead_declarer_ = false;
     bool deal_running_ = false;
     bool spades_ = false;
