@@ -23,13 +23,12 @@ bool ReadResults(std::span<const uint8_t> message, size_t rows_offset, size_t ro
     read.board_number = I32At(reader, 45);
     read.game_id = I32At(reader, 49);
     read.table_name = fields::TextAt(reader, 53, kNameWidth);
-    const int32_t count = I32At(reader, kRowCountOffset);
+    const size_t rows = fields::CountAt(reader, kRowCountOffset);
     if (!reader.ok() || message.size() < rows_offset) {
         problem = "board results of " + std::to_string(message.size()) + " bytes are short";
         return false;
     }
     if constexpr (requires { read.rows; }) {
-        const size_t rows = count > 0 ? static_cast<size_t>(count) : 0;
         if (rows > (message.size() - rows_offset) / row_size) {
             problem = std::to_string(rows) + " result rows do not fit a message of " +
                       std::to_string(message.size()) + " bytes";

@@ -14,8 +14,8 @@ std::string NameIn(std::span<const uint8_t> entry) {
 FullPlayerReader::FullPlayerReader(std::span<const uint8_t> block) : block_(block) {
     log_.SetClassName("FullPlayerReader");
     bytes::ByteReader reader(block);
-    const size_t friends = CountOf(fields::I32At(reader, 496));
-    const size_t undesirables = CountOf(fields::I32At(reader, 500));
+    const size_t friends = fields::CountAt(reader, 496);
+    const size_t undesirables = fields::CountAt(reader, 500);
     if (!reader.ok() || block.size() < kNamesOffset) {
         Refuse(log_, "FullPlayerReader",
                "block of " + std::to_string(block.size()) + " bytes is short");

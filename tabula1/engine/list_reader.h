@@ -26,8 +26,6 @@ class ListReader {
     std::span<const uint8_t> GetSecondList() const { return second_; }
 
   protected:
-    // A count read from the message: 0 or less is an empty array.
-    static size_t CountOf(int32_t count) { return count > 0 ? static_cast<size_t>(count) : 0; }
     // Entry `index` of `list`, or an empty span for a negative index or one past the end.
     static std::span<const uint8_t> Entry(std::span<const uint8_t> list, size_t entry_size,
                                           int index);

@@ -5,8 +5,8 @@
 LobbyInfoReader::LobbyInfoReader(std::span<const uint8_t> message) {
     log_.SetClassName("LobbyInfoReader");
     bytes::ByteReader reader(message);
-    const size_t players = CountOf(fields::I32At(reader, 124));
-    const size_t tables = CountOf(fields::I32At(reader, 128));
+    const size_t players = fields::CountAt(reader, 124);
+    const size_t tables = fields::CountAt(reader, 128);
     if (!reader.ok() || message.size() < kPlayersOffset) {
         Refuse(log_, "LobbyInfoReader",
                "message of " + std::to_string(message.size()) + " bytes is short");

@@ -29,6 +29,11 @@ double DoubleAt(bytes::ByteReader& reader, size_t offset) {
     return std::bit_cast<double>(low | (high << 32));
 }
 
+size_t CountAt(bytes::ByteReader& reader, size_t offset) {
+    const int32_t count = I32At(reader, offset);
+    return count > 0 ? static_cast<size_t>(count) : 0;
+}
+
 std::string TextAt(bytes::ByteReader& reader, size_t offset, size_t width) {
     reader.Seek(offset);
     return bytes::Cp1252ToUtf8(reader.ReadName(width));

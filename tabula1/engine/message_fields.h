@@ -19,6 +19,8 @@ int32_t I32At(bytes::ByteReader& reader, size_t offset);
 int16_t I16At(bytes::ByteReader& reader, size_t offset);
 bool FlagAt(bytes::ByteReader& reader, size_t offset);
 double DoubleAt(bytes::ByteReader& reader, size_t offset);
+// A count of entries that follow: 0 or less is none.
+size_t CountAt(bytes::ByteReader& reader, size_t offset);
 // A Windows-1252 text field of `width` bytes, as UTF-8, read up to its terminator or its end.
 std::string TextAt(bytes::ByteReader& reader, size_t offset, size_t width);
 

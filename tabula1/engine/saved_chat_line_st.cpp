@@ -38,14 +38,13 @@ std::string Columns(const std::string& first, const std::string& second, const s
 bool SavedChatLineSt::ReadAll(std::span<const uint8_t> message, std::vector<SavedChatLineSt>& out,
                               std::string& problem) {
     bytes::ByteReader reader(message);
-    const int32_t count = fields::I32At(reader, kCountOffset);
+    const size_t lines = fields::CountAt(reader, kCountOffset);
     if (!reader.ok()) {
         problem = "saved chat of " + std::to_string(message.size()) + " bytes is short";
         return false;
     }
-    const size_t lines = count > 0 ? static_cast<size_t>(count) : 0;
     if (lines > (message.size() - kLinesOffset) / kSize) {
-        problem = std::to_string(count) + " saved chat lines do not fit a message of " +
+        problem = std::to_string(lines) + " saved chat lines do not fit a message of " +
                   std::to_string(message.size()) + " bytes";
         return false;
     }

@@ -19,7 +19,7 @@ constexpr size_t kFlagOffset = 2411;
 TableInfoReader::TableInfoReader(std::span<const uint8_t> message) {
     log_.SetClassName("TableInfoReader");
     bytes::ByteReader reader(message);
-    const size_t kibitzers = CountOf(fields::I32At(reader, kKibitzerCountOffset));
+    const size_t kibitzers = fields::CountAt(reader, kKibitzerCountOffset);
     if (!reader.ok() || message.size() < kKibitzersOffset) {
         Refuse(log_, "TableInfoReader",
                "message of " + std::to_string(message.size()) + " bytes is short");

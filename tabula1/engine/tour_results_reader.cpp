@@ -6,7 +6,7 @@
 TourResultsReader::TourResultsReader(std::span<const uint8_t> message) {
     log_.SetClassName("TourResultsReader");
     bytes::ByteReader reader(message);
-    const size_t rows = CountOf(fields::I32At(reader, 41));
+    const size_t rows = fields::CountAt(reader, 41);
     const int32_t method = fields::I32At(reader, 45);
     if (!reader.ok() || message.size() < kRowsOffset) {
         Refuse(log_, "TourResultsReader",
