@@ -34,8 +34,6 @@ class BiddingHistoryWidget : public QWidget {
     // Shows `tip` under its cell for `seconds` seconds, restarting the time of an earlier one.
     void ShowPopup(const Tip& tip, int seconds);
 
-    QTableWidget* grid() const { return grid_; }
-    QLabel* popup() const { return popup_; }
     // Rectangle of a cell in the grid's viewport; for column 0 the whole row.
     QRect TipRect(Cell cell) const;
 

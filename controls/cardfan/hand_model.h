@@ -120,8 +120,6 @@ class HandModel {
     bool faces_shown() const { return faces_; }
     bool cards_shown() const { return shown_; }
     bool enabled() const { return enabled_; }
-    bool vertical() const { return vertical_; }
-    bool teacher() const { return teacher_; }
     bool large() const { return large_; }
     int16_t direction() const { return direction_; }
     double spacing() const { return spacing_; }
