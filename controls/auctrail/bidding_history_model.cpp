@@ -210,7 +210,7 @@ const CallEntry* BiddingHistoryModel::EntryToDraw(Cell cell) const {
     if (CellText(cell).empty()) {
         return nullptr;
     }
-    const int call = hearts_ ? cell.column : cell.row * kColumns + cell.column - Offset() + 1;
+    const int call = hearts_ ? cell.column : CallNumber(cell);
     const auto found = entries_.find(call);
     return found == entries_.end() ? nullptr : &found->second;
 }
@@ -219,7 +219,7 @@ std::optional<int> BiddingHistoryModel::CallAt(Cell cell) const {
     if (cell.row < 0 || cell.column < 0 || cell.column >= kColumns) {
         return std::nullopt;
     }
-    const int call = cell.row * kColumns + cell.column - Offset() + 1;
+    const int call = CallNumber(cell);
     if (call < 1 || call > calls_) {
         return std::nullopt;
     }

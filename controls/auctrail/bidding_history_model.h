@@ -103,6 +103,8 @@ class BiddingHistoryModel {
   private:
     int Offset() const { return (dealer_ + rotation_) % kColumns; }
     Cell CellOfIndex(int index) const { return {index / kColumns, index % kColumns}; }
+    // The number of the call a cell holds or will hold, counted from the dealer's cell.
+    int CallNumber(Cell cell) const { return cell.row * kColumns + cell.column - Offset() + 1; }
     void WriteCell(Cell cell, std::string text);
     void ClearCell(Cell cell);
     void ForgetCalls();

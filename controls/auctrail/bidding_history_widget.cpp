@@ -143,9 +143,8 @@ void BiddingHistoryWidget::Refresh() {
 
 void BiddingHistoryWidget::ShowPopup(const Tip& tip, int seconds) {
     popup_timer_->stop();
-    QRect cell = grid_->visualRect(grid_->model()->index(tip.cell.row, tip.cell.column));
+    QRect cell = TipRect(tip.cell);
     if (tip.cell.column == 0) {
-        cell = TipRect(tip.cell);
         cell.setRight(cell.right() / 4);
     }
     popup_->setText(QString::fromStdString(tip.text));

@@ -34,11 +34,6 @@ class BiddingHistoryWidget : public QWidget {
     // Shows `tip` under its cell for `seconds` seconds, restarting the time of an earlier one.
     void ShowPopup(const Tip& tip, int seconds);
 
-    QTableWidget* grid() const { return grid_; }
-    QLabel* popup() const { return popup_; }
-    // Rectangle of a cell in the grid's viewport; for column 0 the whole row.
-    QRect TipRect(Cell cell) const;
-
   signals:
     void Hovered(short call);
     void ExplanationRequested(short call);
@@ -51,6 +46,8 @@ class BiddingHistoryWidget : public QWidget {
   private:
     std::optional<Cell> CellAt(const QPoint& position) const;
     void PlaceGrid();
+    // Rectangle of a cell in the grid's viewport; for column 0 the whole row.
+    QRect TipRect(Cell cell) const;
     void ShowHoverTip(const QPoint& position, const QPoint& global_position);
     void EndPopup();
 

@@ -84,7 +84,6 @@ class BiddingBoxModel {
     int lowest_legal_index() const { return lowest_legal_index_; }
     int doubling_button() const { return doubling_button_; }
     bool undo_shown() const { return undo_shown_; }
-    bool teacher() const { return teacher_; }
     const std::string& explanation() const { return explanation_; }
 
     // The pictures registered when the box is created, and those of UNDO.

@@ -29,9 +29,6 @@ class BoardInfoModel {
     // Middle of the top edge of the dealer's "D".
     Point DealerMark() const;
 
-    int vulnerability() const { return vulnerability_; }
-    int dealer() const { return dealer_; }
-
   private:
     int vulnerability_ = -1;
     int dealer_ = -1;

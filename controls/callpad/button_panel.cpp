@@ -12,11 +12,6 @@ ButtonPanel::ButtonPanel(const ModuleInstance& module, int background, int width
     setFixedSize(qtkit::DialogUnits::Size(width, height));
 }
 
-OwnerDrawButton* ButtonPanel::Button(int id) const {
-    const auto found = buttons_.find(id);
-    return found == buttons_.end() ? nullptr : found->second;
-}
-
 void ButtonPanel::RedrawButtons() {
     for (const auto& [id, button] : buttons_) {
         button->update();

@@ -16,7 +16,6 @@ class ButtonPanel : public QWidget {
     ButtonPanel(const ModuleInstance& module, int background, int width, int height,
                 QWidget* parent);
 
-    OwnerDrawButton* Button(int id) const;
     const std::map<int, OwnerDrawButton*>& buttons() const { return buttons_; }
     // Redraws every button.
     void RedrawButtons();

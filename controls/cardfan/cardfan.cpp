@@ -27,7 +27,7 @@ HRESULT ColourProperty(OLE_COLOR& colour, const std::vector<com::Variant>& args,
 Cardfan::Cardfan()
     : model_(std::make_shared<HandModel>()),
       events_(com::MakeObject<com::ConnectionPoint>(DIID__IHandEvents)),
-      small_faces_(CardfanPictures(), HandModel::kSmallFaces) {}
+      small_faces_(CardfanPictures(), kSmallFaceSheet.picture) {}
 
 Cardfan::~Cardfan() {
     controls::DisposeWidget(widget_);
@@ -166,7 +166,7 @@ HRESULT Cardfan::DrawCard(QPainter* hDC, int32_t x, int32_t y, int32_t nCardNum)
     if (!hDC || nCardNum < 0 || nCardNum > 51) {
         return Fail(E_INVALIDARG);
     }
-    const FaceCell cell = FaceCellOf(static_cast<int16_t>(nCardNum), 52, 67);
+    const FaceCell cell = kSmallFaceSheet.CellOf(static_cast<int16_t>(nCardNum));
     small_faces_.DrawPart(*hDC, x, y, cell.x, cell.y, cell.width, cell.height);
     return S_OK;
 }

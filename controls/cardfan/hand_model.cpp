@@ -130,8 +130,6 @@ HandRefusal HandModel::UndoCard() {
 
 void HandModel::SetCardsSize(bool large) {
     large_ = large;
-    card_width_ = large ? 62 : 52;
-    card_height_ = large ? 75 : 67;
     Layout();
 }
 
@@ -238,10 +236,10 @@ int HandModel::CentringOffset() const {
             }
         }
     }
-    const double step = card_width_ * spacing_;
-    int total = Trunc((count - 1) * step) + card_width_;
+    const double step = card_width() * spacing_;
+    int total = Trunc((count - 1) * step) + card_width();
     if (faces_) {
-        total += Trunc(card_width_ * gaps);
+        total += Trunc(card_width() * gaps);
     }
     return (client_width_ - total) / 2;
 }
@@ -281,7 +279,7 @@ void HandModel::Compact() {
 
 // Puts every card on its base line; a raised card keeps its displacement.
 void HandModel::PlaceCards() {
-    const double step = card_width_ * spacing_;
+    const double step = card_width() * spacing_;
     float gaps = 0.0f;
     float row_top = 0.0f;
     int column = 0;
@@ -289,25 +287,25 @@ void HandModel::PlaceCards() {
         HandSlot& slot = slots_[i];
         int left = 0;
         int top = 0;
-        int bottom = card_height_;
+        int bottom = card_height();
         if (!vertical_) {
             gaps += slot.gap;
-            left = Trunc(i * step) + (faces_ ? Trunc(card_width_ * gaps) : 0);
+            left = Trunc(i * step) + (faces_ ? Trunc(card_width() * gaps) : 0);
         } else if (faces_) {
             if (slot.gap != 0.0f) {
-                row_top += Trunc(card_height_ * 0.5);
+                row_top += Trunc(card_height() * 0.5);
                 column = 0;
             }
             left = Trunc(column * step);
             top = Trunc(row_top);
-            bottom = top + card_height_;
+            bottom = top + card_height();
             ++column;
         } else {
             // A pile of backs stepped 9 pixels down.
-            left = card_width_;
+            left = card_width();
             top = 9 * i;
         }
-        slot.rect = {left, top + slot.raise, left + card_width_, bottom + slot.raise};
+        slot.rect = {left, top + slot.raise, left + card_width(), bottom + slot.raise};
     }
 }
 
@@ -358,7 +356,7 @@ std::vector<HandEvent> HandModel::Toggle(int x, int y) {
 // The double click's choice: the strip that only an unraised card covers (below the cards at
 // the bottom, above them at the top) chooses nothing.
 std::vector<HandEvent> HandModel::Choose(int x, int y) const {
-    if ((direction_ == kBottom && y > card_height_) || (direction_ == kTop && y < kRaise)) {
+    if ((direction_ == kBottom && y > card_height()) || (direction_ == kTop && y < kRaise)) {
         return {};
     }
     const int hit = HitTest(x, y);

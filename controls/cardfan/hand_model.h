@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "controls/cardfan/card_face.h"
+
 // A rectangle in control pixels: left and top inside, right and bottom just outside.
 struct CardRect {
     int left = 0;
@@ -68,8 +70,6 @@ class HandModel {
     static constexpr int kBackPicture = 209;
     static constexpr int kFeltAcross = 219;
     static constexpr int kFeltUpright = 272;
-    static constexpr int kSmallFaces = 420;
-    static constexpr int kLargeFaces = 421;
 
     HandModel();
 
@@ -112,16 +112,14 @@ class HandModel {
     // The offset added to every card's x to centre the hand in the drawing rectangle.
     int CentringOffset() const;
     int FeltPicture() const { return felt_; }
-    int FacePicture() const { return large_ ? kLargeFaces : kSmallFaces; }
+    const FaceSheet& face_sheet() const { return large_ ? kLargeFaceSheet : kSmallFaceSheet; }
 
     const HandSlot& slot(int index) const { return slots_[index]; }
-    int card_width() const { return card_width_; }
-    int card_height() const { return card_height_; }
+    int card_width() const { return face_sheet().card_width; }
+    int card_height() const { return face_sheet().card_height; }
     bool faces_shown() const { return faces_; }
     bool cards_shown() const { return shown_; }
     bool enabled() const { return enabled_; }
-    bool vertical() const { return vertical_; }
-    bool teacher() const { return teacher_; }
     bool large() const { return large_; }
     int16_t direction() const { return direction_; }
     double spacing() const { return spacing_; }
@@ -147,8 +145,6 @@ class HandModel {
     std::vector<HandEvent> Choose(int x, int y) const;
 
     std::array<HandSlot, kSlots> slots_;
-    int card_width_ = 52;
-    int card_height_ = 67;
     double spacing_ = 0.2;
     bool faces_ = false;
     bool shown_ = false;

@@ -21,8 +21,8 @@ HandWidget::HandWidget(std::shared_ptr<HandModel> model, EventSink sink, QWidget
       back_(CardfanPictures(), HandModel::kBackPicture),
       felt_across_(CardfanPictures(), HandModel::kFeltAcross),
       felt_upright_(CardfanPictures(), HandModel::kFeltUpright),
-      small_faces_(CardfanPictures(), HandModel::kSmallFaces),
-      large_faces_(CardfanPictures(), HandModel::kLargeFaces) {
+      small_faces_(CardfanPictures(), kSmallFaceSheet.picture),
+      large_faces_(CardfanPictures(), kLargeFaceSheet.picture) {
     model_->SetClientWidth(width());
 }
 
@@ -53,8 +53,7 @@ void HandWidget::paintEvent(QPaintEvent*) {
     Bitmap& faces = model_->large() ? large_faces_ : small_faces_;
     for (const CardPlacement& placement : model_->Placements()) {
         if (model_->faces_shown()) {
-            const FaceCell cell =
-                FaceCellOf(placement.card, model_->card_width(), model_->card_height());
+            const FaceCell cell = model_->face_sheet().CellOf(placement.card);
             faces.DrawPart(painter, placement.x, placement.y, cell.x, cell.y, cell.width,
                            cell.height);
         } else {

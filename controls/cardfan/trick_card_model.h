@@ -9,10 +9,7 @@ class TrickCardModel {
   public:
     static constexpr int16_t kNothing = -1;
     static constexpr int16_t kEmptyCard = -999;
-    static constexpr int kFacePicture = 420;
     static constexpr int kEmptyCardPicture = 422;
-    static constexpr int kWidth = 52;
-    static constexpr int kHeight = 67;
 
     enum class Drawing { Nothing, EmptyCard, Face };
 
@@ -23,7 +20,7 @@ class TrickCardModel {
     // What a paint shows; a number that is no card (other than the empty card) shows nothing.
     Drawing drawing() const;
     // The face's cell in the small face sheet; meaningful while drawing() is Face.
-    FaceCell face() const { return FaceCellOf(card_, kWidth, kHeight); }
+    FaceCell face() const { return kSmallFaceSheet.CellOf(card_); }
 
     int16_t card() const { return card_; }
     bool visible() const { return visible_; }

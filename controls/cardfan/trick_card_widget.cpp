@@ -7,11 +7,11 @@
 TrickCardWidget::TrickCardWidget(const TrickCardModel& model, QWidget* parent)
     : QWidget(parent),
       model_(model),
-      faces_(CardfanPictures(), TrickCardModel::kFacePicture),
+      faces_(CardfanPictures(), kSmallFaceSheet.picture),
       empty_card_(CardfanPictures(), TrickCardModel::kEmptyCardPicture) {}
 
 QSize TrickCardWidget::sizeHint() const {
-    return QSize(TrickCardModel::kWidth, TrickCardModel::kHeight);
+    return QSize(kSmallFaceSheet.card_width, kSmallFaceSheet.card_height);
 }
 
 void TrickCardWidget::paintEvent(QPaintEvent*) {

@@ -81,7 +81,7 @@ TEST(HandModelState, StartsEmptyWithTheDocumentedDefaults) {
     EXPECT_EQ(hand.direction(), -1);
     EXPECT_TRUE(hand.single_selection());
     EXPECT_EQ(hand.FeltPicture(), HandModel::kFeltUpright);
-    EXPECT_EQ(hand.FacePicture(), HandModel::kSmallFaces);
+    EXPECT_EQ(hand.face_sheet().picture, 420);
 }
 
 struct LayoutCase {
