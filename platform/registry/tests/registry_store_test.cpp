@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
+#include "testing/file_text.h"
 #include "testing/log_capture.h"
 #include "testing/scoped_environment.h"
 #include "testing/scratch_folder.h"
@@ -22,12 +22,7 @@ class RegistryStore : public ::testing::Test {
   protected:
     fs::path HiveFile() const { return store_ / "HKEY_CURRENT_USER.hive"; }
 
-    std::string HiveText() const {
-        std::ifstream in(HiveFile(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string HiveText() const { return testing_support::FileText(HiveFile()); }
 
     std::vector<std::string> StoreFiles() const {
         std::vector<std::string> names;
