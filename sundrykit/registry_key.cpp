@@ -88,25 +88,23 @@ HRESULT RegistryKey::ReadDefaultValue(registry::Hive root, std::string_view sub_
     if (!registry::KeyExists(root, key)) {
         return kReadFailed;
     }
-    const std::optional<registry::ValueData> value = registry::ReadValue(root, key, "");
-    const std::string* text = value ? std::get_if<std::string>(&*value) : nullptr;
+    std::optional<std::string> text = registry::ReadText(root, key, "");
     // Cut short, a command or class name would name something else.
     if (text && text->size() > sundrykit::kOpenCommandLimit) {
         return kReadFailed;
     }
-    out = text ? *text : std::string();
+    out = std::move(text).value_or(std::string());
     return S_OK;
 }
 
 std::string RegistryKey::GetSoundFile(const std::string& event_name) {
     const std::string key = std::string(kSoundSchemeKey) + event_name + "\\.current";
-    const std::optional<registry::ValueData> value = registry::ReadValue(root_, key, "");
-    const std::string* text = value ? std::get_if<std::string>(&*value) : nullptr;
+    std::optional<std::string> text = registry::ReadText(root_, key, "");
     // The file name and its NUL must fit the scheme's buffer.
     if (!text || text->size() + 1 > kSoundFileBufferSize) {
         return "";
     }
-    return *text;
+    return std::move(*text);
 }
 
 std::optional<std::vector<std::string>> RegistryKey::BrowserLaunch(const std::string& address) {

@@ -88,6 +88,11 @@ TEST_F(RegistryStore, ValuesOfEachTypeRoundTrip) {
     for (const auto& c : cases) {
         EXPECT_EQ(ReadValue(Hive::CurrentUser, "Software\\Quillory", c.name), c.data) << c.name;
     }
+    EXPECT_EQ(ReadText(Hive::CurrentUser, "Software\\Quillory", "Nul"), with_nul);
+    EXPECT_EQ(ReadText(Hive::CurrentUser, "Software\\Quillory", "Empty"), "");
+    EXPECT_FALSE(ReadText(Hive::CurrentUser, "Software\\Quillory", "Zero"));
+    EXPECT_FALSE(ReadText(Hive::CurrentUser, "Software\\Quillory", "Bytes"));
+    EXPECT_FALSE(ReadText(Hive::CurrentUser, "Software\\Quillory", "Missing"));
     // Every value is kept on its own line: the file has one per value plus header and keys.
     const std::string text = HiveText();
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + 3 + std::size(cases));
