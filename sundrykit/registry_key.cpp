@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/bytes/byte_writer.h"
 #include "sundrykit/browser_command.h"
 #include "sundrykit/process_start.h"
 
@@ -58,9 +59,7 @@ HRESULT RegistryKey::ReadValue(std::string_view name, void* buffer, uint32_t& si
     }
     std::vector<uint8_t> data;
     if (const uint32_t* number = std::get_if<uint32_t>(&*value)) {
-        for (int shift = 0; shift < 32; shift += 8) {
-            data.push_back(static_cast<uint8_t>(*number >> shift));
-        }
+        data = bytes::ByteWriter().WriteU32(*number).Take();
     } else if (const std::string* text = std::get_if<std::string>(&*value)) {
         data.assign(text->begin(), text->end());
         data.push_back(0);
