@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/bytes/byte_writer.h"
 #include "sundrykit/browser_command.h"
 #include "sundrykit/process_start.h"
 
@@ -58,9 +59,7 @@ HRESULT RegistryKey::ReadValue(std::string_view name, void* buffer, uint32_t& si
     }
     std::vector<uint8_t> data;
     if (const uint32_t* number = std::get_if<uint32_t>(&*value)) {
-        for (int shift = 0; shift < 32; shift += 8) {
-            data.push_back(static_cast<uint8_t>(*number >> shift));
-        }
+        data = bytes::ByteWriter().WriteU32(*number).Take();
     } else if (const std::string* text = std::get_if<std::string>(&*value)) {
         data.assign(text->begin(), text->end());
         data.push_back(0);
@@ -88,25 +87,23 @@ HRESULT RegistryKey::ReadDefaultValue(registry::Hive root, std::string_view sub_
     if (!registry::KeyExists(root, key)) {
         return kReadFailed;
     }
-    const std::optional<registry::ValueData> value = registry::ReadValue(root, key, "");
-    const std::string* text = value ? std::get_if<std::string>(&*value) : nullptr;
+    std::optional<std::string> text = registry::ReadText(root, key, "");
     // Cut short, a command or class name would name something else.
     if (text && text->size() > sundrykit::kOpenCommandLimit) {
         return kReadFailed;
     }
-    out = text ? *text : std::string();
+    out = std::move(text).value_or(std::string());
     return S_OK;
 }
 
 std::string RegistryKey::GetSoundFile(const std::string& event_name) {
     const std::string key = std::string(kSoundSchemeKey) + event_name + "\\.current";
-    const std::optional<registry::ValueData> value = registry::ReadValue(root_, key, "");
-    const std::string* text = value ? std::get_if<std::string>(&*value) : nullptr;
+    std::optional<std::string> text = registry::ReadText(root_, key, "");
     // The file name and its NUL must fit the scheme's buffer.
     if (!text || text->size() + 1 > kSoundFileBufferSize) {
         return "";
     }
-    return *text;
+    return std::move(*text);
 }
 
 std::optional<std::vector<std::string>> RegistryKey::BrowserLaunch(const std::string& address) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cassert>
 
 namespace bytes {
 
@@ -64,14 +63,6 @@ ByteWriter& ByteWriter::PadTo(size_t offset) {
         Pad(offset - data_.size());
     }
     return *this;
-}
-
-void ByteWriter::PatchI32(size_t offset, int32_t value) {
-    assert(offset + 4 <= data_.size());
-    auto bits = static_cast<uint32_t>(value);
-    for (size_t i = 0; i < 4; ++i) {
-        data_[offset + i] = static_cast<uint8_t>(bits >> (8 * i));
-    }
 }
 
 }  // namespace bytes

@@ -32,9 +32,6 @@ class ByteWriter {
     // Zero-fills up to an absolute offset (no-op when already there or past it).
     ByteWriter& PadTo(size_t offset);
 
-    // Overwrites four bytes at an absolute offset already written.
-    void PatchI32(size_t offset, int32_t value);
-
     size_t size() const { return data_.size(); }
     const std::vector<uint8_t>& data() const { return data_; }
     std::vector<uint8_t> Take() { return std::move(data_); }

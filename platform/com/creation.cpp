@@ -10,14 +10,9 @@
 
 namespace {
 
+// The default value of a key of HKEY_CLASSES_ROOT, when it is a text.
 std::optional<std::string> DefaultText(const std::string& path) {
-    std::optional<registry::ValueData> value =
-        registry::ReadValue(registry::Hive::ClassesRoot, path, "");
-    const std::string* text = value ? std::get_if<std::string>(&*value) : nullptr;
-    if (!text) {
-        return std::nullopt;
-    }
-    return *text;
+    return registry::ReadText(registry::Hive::ClassesRoot, path, "");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/com/version_check.h"
 
+#include "platform/com/dispatch_args.h"
+
 namespace com {
 
 HRESULT VersionCheck::get_Version(int32_t* version) {
@@ -17,10 +19,7 @@ HRESULT VersionCheck::Invoke(DISPID dispid, const std::vector<Variant>& args, Va
     if (!args.empty()) {
         return DISP_E_BADPARAMCOUNT;
     }
-    if (result) {
-        *result = Variant(kModuleVersion);
-    }
-    return S_OK;
+    return Answer(result, kModuleVersion);
 }
 
 void* VersionCheck::FindInterface(const IID& iid) {

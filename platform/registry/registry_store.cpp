@@ -51,6 +51,14 @@ std::optional<ValueData> ReadValue(Hive hive, std::string_view path, std::string
     return Transaction::Read([&](Transaction& store) { return store.ReadValue(hive, path, name); });
 }
 
+std::optional<std::string> ReadText(Hive hive, std::string_view path, std::string_view name) {
+    std::optional<ValueData> value = ReadValue(hive, path, name);
+    if (std::string* text = value ? std::get_if<std::string>(&*value) : nullptr) {
+        return std::move(*text);
+    }
+    return std::nullopt;
+}
+
 bool WriteValue(Hive hive, std::string_view path, std::string_view name, const ValueData& value) {
     return Transaction::Run(
         [&](Transaction& store) { return store.WriteValue(hive, path, name, value); });

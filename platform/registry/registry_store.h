@@ -33,6 +33,8 @@ std::vector<std::string> SubKeys(Hive hive, std::string_view path);
 
 // Nothing when the key or the value is missing or the hive cannot be read.
 std::optional<ValueData> ReadValue(Hive hive, std::string_view path, std::string_view name);
+// The same for a text value; nothing also when the value is not a text.
+std::optional<std::string> ReadText(Hive hive, std::string_view path, std::string_view name);
 // Writes into an existing key only; false when the key is missing or the hive cannot be written.
 bool WriteValue(Hive hive, std::string_view path, std::string_view name, const ValueData& value);
 bool DeleteValue(Hive hive, std::string_view path, std::string_view name);

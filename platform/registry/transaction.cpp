@@ -224,6 +224,12 @@ KeyNode* Transaction::Open(Hive hive, std::string_view path, std::vector<std::st
     return loaded->root ? &*loaded->root : nullptr;
 }
 
+KeyNode* Transaction::FindKey(Hive hive, std::string_view path) {
+    std::vector<std::string> names;
+    KeyNode* root = Open(hive, path, &names);
+    return root ? root->Find(names) : nullptr;
+}
+
 void Transaction::MarkChanged(Hive hive) {
     hives_[hive]->changed = true;
 }
@@ -250,9 +256,7 @@ bool Transaction::Commit() {
 }
 
 bool Transaction::KeyExists(Hive hive, std::string_view path) {
-    std::vector<std::string> names;
-    KeyNode* root = Open(hive, path, &names);
-    return root && root->Find(names);
+    return FindKey(hive, path) != nullptr;
 }
 
 bool Transaction::CreateKey(Hive hive, std::string_view path) {
@@ -279,10 +283,8 @@ bool Transaction::DeleteKey(Hive hive, std::string_view path) {
 }
 
 std::vector<std::string> Transaction::SubKeys(Hive hive, std::string_view path) {
-    std::vector<std::string> names;
-    KeyNode* root = Open(hive, path, &names);
     std::vector<std::string> subkeys;
-    if (const KeyNode* key = root ? root->Find(names) : nullptr) {
+    if (const KeyNode* key = FindKey(hive, path)) {
         for (const KeyNode* sub : key->SubKeys()) {
             subkeys.push_back(sub->name());
         }
@@ -292,9 +294,7 @@ std::vector<std::string> Transaction::SubKeys(Hive hive, std::string_view path) 
 
 std::optional<ValueData> Transaction::ReadValue(Hive hive, std::string_view path,
                                                 std::string_view name) {
-    std::vector<std::string> names;
-    KeyNode* root = Open(hive, path, &names);
-    const KeyNode* key = root ? root->Find(names) : nullptr;
+    const KeyNode* key = FindKey(hive, path);
     const KeyNode::Value* value = key ? key->FindValue(name) : nullptr;
     if (!value) {
         return std::nullopt;
@@ -304,9 +304,7 @@ std::optional<ValueData> Transaction::ReadValue(Hive hive, std::string_view path
 
 bool Transaction::WriteValue(Hive hive, std::string_view path, std::string_view name,
                              const ValueData& value) {
-    std::vector<std::string> names;
-    KeyNode* root = Open(hive, path, &names);
-    KeyNode* key = root ? root->Find(names) : nullptr;
+    KeyNode* key = FindKey(hive, path);
     if (!key) {
         return false;
     }
@@ -316,9 +314,7 @@ bool Transaction::WriteValue(Hive hive, std::string_view path, std::string_view 
 }
 
 bool Transaction::DeleteValue(Hive hive, std::string_view path, std::string_view name) {
-    std::vector<std::string> names;
-    KeyNode* root = Open(hive, path, &names);
-    KeyNode* key = root ? root->Find(names) : nullptr;
+    KeyNode* key = FindKey(hive, path);
     if (!key || !key->RemoveValue(name)) {
         return false;
     }

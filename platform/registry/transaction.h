@@ -57,6 +57,8 @@ class Transaction {
 
     // The root of the hive, read on first use, and the names of `path`; null when either is bad.
     KeyNode* Open(Hive hive, std::string_view path, std::vector<std::string>* names);
+    // The key at `path`; null when it is missing or the path or the hive is bad.
+    KeyNode* FindKey(Hive hive, std::string_view path);
     void MarkChanged(Hive hive);
     bool changed() const;
     // Writes every changed hive; false when one could not be read or written.

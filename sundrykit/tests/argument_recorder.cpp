@@ -2,8 +2,9 @@
 
 #include <chrono>
 #include <fstream>
-#include <sstream>
 #include <thread>
+
+#include "testing/file_text.h"
 
 ArgumentRecorder::ArgumentRecorder(const std::filesystem::path& folder, const std::string& name)
     : program_(folder / name) {
@@ -20,8 +21,5 @@ std::string ArgumentRecorder::Recorded(bool wait) const {
     for (int round = 0; wait && round < 500 && !std::filesystem::exists(file); ++round) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return testing_support::FileText(file);
 }

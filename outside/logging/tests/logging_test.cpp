@@ -5,14 +5,13 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <fstream>
 #include <mutex>
 #include <new>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "testing/file_text.h"
 #include "testing/log_capture.h"
 #include "testing/scratch_folder.h"
 
@@ -130,13 +129,6 @@ TEST(Logging, NamesMayChangeWhileOtherThreadsWrite) {
     EXPECT_EQ(capture.Records().size(), 4000u);
 }
 
-std::string FileText(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // In a process of its own, so that the log files are opened afresh in a new state folder.
 TEST(LoggingDeathTest, FilesTakeLinesUpToTheirLevelAndOnlyTheUserReadsThem) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -153,7 +145,7 @@ TEST(LoggingDeathTest, FilesTakeLinesUpToTheirLevelAndOnlyTheUserReadsThem) {
             log.Add(DebugDetail, "Op - detail %s", "added");
             log.Add(DebugError, "Op - error %d", 1);
             const auto folder = state / "quillory" / "logs";
-            const std::string text = FileText(folder / "client.log");
+            const std::string text = testing_support::FileText(folder / "client.log");
             struct stat file_status {};
             struct stat folder_status {};
             const bool ok = stat((folder / "client.log").c_str(), &file_status) == 0 &&

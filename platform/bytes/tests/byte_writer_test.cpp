@@ -36,14 +36,12 @@ TEST(ByteWriter, NameFieldsAreBoundedAndZeroFilled) {
     EXPECT_EQ(std::string(d.begin() + 17, d.end()), "abcd");
 }
 
-TEST(ByteWriter, PaddingAndPatching) {
+TEST(ByteWriter, PadToZeroFillsUpToAnOffsetAndNeverShrinks) {
     ByteWriter writer;
     writer.WriteU8(1).PadTo(8).PadTo(4);
-    writer.PatchI32(4, 0x01020304);
     EXPECT_EQ(writer.size(), 8u);
     EXPECT_EQ(writer.data()[1], 0);
-    EXPECT_EQ(writer.data()[4], 0x04);
-    EXPECT_EQ(writer.data()[7], 0x01);
+    EXPECT_EQ(writer.data()[7], 0);
 }
 
 }  // namespace

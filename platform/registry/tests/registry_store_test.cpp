@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
+#include "testing/file_text.h"
 #include "testing/log_capture.h"
 #include "testing/scoped_environment.h"
 #include "testing/scratch_folder.h"
@@ -22,12 +22,7 @@ class RegistryStore : public ::testing::Test {
   protected:
     fs::path HiveFile() const { return store_ / "HKEY_CURRENT_USER.hive"; }
 
-    std::string HiveText() const {
-        std::ifstream in(HiveFile(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string HiveText() const { return testing_support::FileText(HiveFile()); }
 
     std::vector<std::string> StoreFiles() const {
         std::vector<std::string> names;
@@ -93,6 +88,11 @@ TEST_F(RegistryStore, ValuesOfEachTypeRoundTrip) {
     for (const auto& c : cases) {
         EXPECT_EQ(ReadValue(Hive::CurrentUser, "Software\\Quillory", c.name), c.data) << c.name;
     }
+    EXPECT_EQ(ReadText(Hive::CurrentUser, "Software\\Quillory", "Nul"), with_nul);
+    EXPECT_EQ(ReadText(Hive::CurrentUser, "Software\\Quillory", "Empty"), "");
+    EXPECT_FALSE(ReadText(Hive::CurrentUser, "Software\\Quillory", "Zero"));
+    EXPECT_FALSE(ReadText(Hive::CurrentUser, "Software\\Quillory", "Bytes"));
+    EXPECT_FALSE(ReadText(Hive::CurrentUser, "Software\\Quillory", "Missing"));
     // Every value is kept on its own line: the file has one per value plus header and keys.
     const std::string text = HiveText();
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + 3 + std::size(cases));

@@ -1,5 +1,6 @@
 #include "platform/com/tests/comtest/pinger.h"
 
+#include "platform/com/dispatch_args.h"
 #include "platform/com/tests/comtest/comtest_ids.h"
 
 namespace comtest {
@@ -9,26 +10,16 @@ Pinger::Pinger() : events_(com::MakeObject<com::ConnectionPoint>(DIID__IPingerEv
 HRESULT Pinger::Invoke(DISPID dispid, const std::vector<com::Variant>& args, com::Variant* result) {
     switch (dispid) {
         case kDispidRing: {
-            if (args.size() != 2) {
-                return DISP_E_BADPARAMCOUNT;
-            }
             std::string text;
             int32_t count = 0;
-            HRESULT hr = args[0].GetString(&text);
-            if (SUCCEEDED(hr)) {
-                hr = args[1].GetInt32(&count);
-            }
-            if (FAILED(hr)) {
+            if (const HRESULT hr = com::ReadArgs(args, &text, &count); FAILED(hr)) {
                 return hr;
             }
             events_->Fire(kDispidOnRing, {com::Variant(text), com::Variant(count)});
             return S_OK;
         }
         case kDispidSinkCount:
-            if (result) {
-                *result = com::Variant(static_cast<int32_t>(events_->Sinks().size()));
-            }
-            return S_OK;
+            return com::Answer(result, static_cast<int32_t>(events_->Sinks().size()));
         default:
             return DISP_E_MEMBERNOTFOUND;
     }
