@@ -260,12 +260,8 @@ void ClientConnection::OnReadable(const SocketPtr& socket) {
 }
 
 bool ClientConnection::ReadPreamble(const SocketPtr& socket) {
-    std::vector<uint8_t>& preamble = socket->preamble;
-    size_t have = preamble.size();
-    preamble.resize(kOffsetFrameSize);
     std::error_code error;
-    size_t count = socket->ReadSome({preamble.data() + have, kOffsetFrameSize - have}, error);
-    preamble.resize(have + count);
+    size_t count = socket->ReadPreamble(kOffsetFrameSize, error);
     if (WouldBlock(error)) {
         ArmRead(socket);
         return false;
@@ -277,11 +273,11 @@ bool ClientConnection::ReadPreamble(const SocketPtr& socket) {
         return false;
     }
     log_.Add(DebugDetail, "MSG_OFFSET - iMsgSize = %zu, error = %d", count, error.value());
-    if (preamble.size() < kOffsetFrameSize) {
+    if (socket->preamble.size() < kOffsetFrameSize) {
         ArmRead(socket);
         return false;
     }
-    FrameRead frame = ReadFrame(preamble, kOffsetFrameSize);
+    FrameRead frame = ReadFrame(socket->preamble, kOffsetFrameSize);
     bytes::ByteReader reader(frame.payload);
     int32_t position = reader.ReadI32();
     if (frame.status != FrameRead::Complete || frame.kind != MSG_OFFSET || !reader.ok() ||

@@ -139,11 +139,8 @@ void CServer::ReadConnect(const SocketPtr& socket, const PlayerPtr& player) {
         }
         want = static_cast<size_t>(length);
     }
-    size_t have = preamble.size();
-    preamble.resize(want);
     std::error_code error;
-    size_t count = socket->ReadSome({preamble.data() + have, want - have}, error);
-    preamble.resize(have + count);
+    size_t count = socket->ReadPreamble(want, error);
     if (WouldBlock(error)) {
         ArmRead(socket);
         return;
