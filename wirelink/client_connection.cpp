@@ -140,7 +140,7 @@ int ClientConnection::Send(char kind, std::span<const uint8_t> payload, AckCallb
     if (stopped_outside_) {
         return -1;
     }
-    bool tracked = kind == MSG_KEEP_ALIVE || kind == MSG_DATA;
+    bool tracked = AwaitsAck(kind);
     std::vector<uint8_t> frame = BuildFrame(kind, payload);
     bool wake = false;
     int number = -1;

@@ -33,6 +33,11 @@ constexpr size_t kConnectTextCapacity = 1000;
 // Session ids are drawn from 1 to this value.
 constexpr int kMaxSessionId = 32757;
 
+// 'E' and 'F' frames await an acknowledgement from the peer.
+constexpr bool AwaitsAck(char kind) {
+    return kind == MSG_KEEP_ALIVE || kind == MSG_DATA;
+}
+
 std::vector<uint8_t> BuildFrame(char kind, std::span<const uint8_t> payload = {});
 std::vector<uint8_t> BuildOffsetFrame(int32_t position);
 

@@ -371,7 +371,7 @@ int CServer::SendToPlayer(const std::string& name, char kind, std::span<const ui
             if (!player || !CheckSize(data.size())) {
                 return -1;
             }
-            bool tracked = kind == MSG_DATA || kind == MSG_KEEP_ALIVE;
+            bool tracked = AwaitsAck(kind);
             int number = tracked ? NextMessageNumber() : 0;
             if (!SendFrame(player, BuildFrame(kind, data))) {
                 return -1;
@@ -390,7 +390,7 @@ int CServer::SendToGroup(const std::string& group, char kind, std::span<const ui
                          AckCallback callback) {
     return worker_
         .Call([&]() -> int {
-            if (kind != MSG_DATA && kind != MSG_KEEP_ALIVE) {
+            if (!AwaitsAck(kind)) {
                 log_.Add(DebugError, "******** ASSERT CRoomData::SendMessageToGroup Fail1");
                 return -1;
             }
