@@ -194,7 +194,7 @@ void CServer::HandleConnect(const SocketPtr& socket, const PlayerPtr& player,
             return;
         }
     } else {
-        SendFrame(target, BuildFrame(MSG_ACK));
+        SendFrame(target, ack_frame_);
     }
     if (new_player && receive_) {
         receive_(nullptr, 0, MSG_CONNECT, target->name);
@@ -287,12 +287,12 @@ void CServer::HandleFrame(const PlayerPtr& player, char kind, std::span<const ui
         case MSG_KEEP_ALIVE:
             player->ticks = 0;
             player->awaiting = false;
-            SendFrame(player, BuildFrame(MSG_ACK));
+            SendFrame(player, ack_frame_);
             return;
         case MSG_DATA:
             player->ticks = 0;
             player->awaiting = false;
-            SendFrame(player, BuildFrame(MSG_ACK));
+            SendFrame(player, ack_frame_);
             if (!player->named()) {
                 log_.Add(DebugError, "**********************************: socket ");
                 return;
