@@ -276,7 +276,6 @@ void CServer::HandleFrames(const PlayerPtr& player) {
 void CServer::HandleFrame(const PlayerPtr& player, char kind, std::span<const uint8_t> payload) {
     switch (kind) {
         case MSG_ACK:
-            player->ticks = 0;
             player->awaiting = false;
             if (!player->owed.empty()) {
                 int number = player->owed.front();
@@ -285,12 +284,10 @@ void CServer::HandleFrame(const PlayerPtr& player, char kind, std::span<const ui
             }
             return;
         case MSG_KEEP_ALIVE:
-            player->ticks = 0;
             player->awaiting = false;
             SendFrame(player, ack_frame_);
             return;
         case MSG_DATA:
-            player->ticks = 0;
             player->awaiting = false;
             SendFrame(player, ack_frame_);
             if (!player->named()) {
@@ -428,7 +425,6 @@ void CServer::Tick() {
                      player->name.c_str());
             ClosePlayer(player, MSG_TIMEOUT);
         } else if (!player->owed.empty()) {
-            ++player->ticks;
             player->awaiting = true;
         }
     }
