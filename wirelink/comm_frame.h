@@ -22,7 +22,8 @@ enum FrameKind : char {
 };
 
 // Length (4 bytes, counting itself) and kind (1 byte) open every frame.
-constexpr size_t kFrameHeaderSize = 5;
+constexpr size_t kFrameLengthSize = 4;
+constexpr size_t kFrameHeaderSize = kFrameLengthSize + 1;
 // MSG_OFFSET: length 9, 'H', signed 32-bit stream position.
 constexpr size_t kOffsetFrameSize = 9;
 // The largest frame a client sends, and so the largest channel message.

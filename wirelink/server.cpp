@@ -13,7 +13,6 @@ constexpr size_t kSmallPoolCapacity = 5120;
 constexpr size_t kIrregularSize = 100000;
 // Catching up discards at most this much per read notice.
 constexpr size_t kCatchUpRead = 1000;
-constexpr size_t kLengthSize = 4;
 
 size_t Remaining(size_t total, int taken) {
     return taken > 0 && static_cast<size_t>(taken) < total ? total - static_cast<size_t>(taken) : 0;
@@ -127,9 +126,9 @@ void CServer::OnReadable(const SocketPtr& socket) {
 void CServer::ReadConnect(const SocketPtr& socket, const PlayerPtr& player) {
     // Exactly the MSG_CONNECT frame is read, so no stream byte behind it is taken with it.
     std::vector<uint8_t>& preamble = socket->preamble;
-    size_t want = kLengthSize;
-    if (preamble.size() >= kLengthSize) {
-        bytes::ByteReader reader(preamble.data(), kLengthSize);
+    size_t want = kFrameLengthSize;
+    if (preamble.size() >= kFrameLengthSize) {
+        bytes::ByteReader reader(preamble.data(), kFrameLengthSize);
         int32_t length = reader.ReadI32();
         if (length <= static_cast<int32_t>(kFrameHeaderSize) ||
             static_cast<size_t>(length) > kFrameHeaderSize + kConnectTextCapacity) {
@@ -150,7 +149,7 @@ void CServer::ReadConnect(const SocketPtr& socket, const PlayerPtr& player) {
         DropSocket(socket, "FD_CLOSE_WITH_DISCONNECTION for player %s\n");
         return;
     }
-    if (preamble.size() == want && want > kLengthSize) {
+    if (preamble.size() == want && want > kFrameLengthSize) {
         FrameRead frame = ReadFrame(preamble, want);
         if (frame.kind != MSG_CONNECT) {
             log_.Add(DebugError, "Socket %d did not open with MSG_CONNECT", socket->id());
