@@ -250,10 +250,7 @@ void ClientConnection::ArmRead(const SocketPtr& socket) {
 }
 
 void ClientConnection::OnReadable(const SocketPtr& socket) {
-    if (socket->offset_in < 0) {
-        if (ReadPreamble(socket)) {
-            ServeSocket(socket);
-        }
+    if (socket->offset_in < 0 && !ReadPreamble(socket)) {
         return;
     }
     ServeSocket(socket);
