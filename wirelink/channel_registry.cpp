@@ -14,11 +14,6 @@ void ChannelRegistry::Close() {
     listeners_.clear();
 }
 
-bool ChannelRegistry::is_open() const {
-    std::lock_guard lock(mutex_);
-    return open_;
-}
-
 bool ChannelRegistry::Register(const std::string& channel, Communicating* listener) {
     std::lock_guard lock(mutex_);
     if (!open_) {

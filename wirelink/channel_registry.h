@@ -22,7 +22,6 @@ class ChannelRegistry {
     void Open();
     // Forgets every channel; nothing is registered until the next Open.
     void Close();
-    bool is_open() const;
     // Maps the name to the listener, replacing an earlier entry; false while closed.
     bool Register(const std::string& channel, Communicating* listener);
     void Remove(const std::string& channel);

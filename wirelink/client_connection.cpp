@@ -140,7 +140,7 @@ int ClientConnection::Send(char kind, std::span<const uint8_t> payload, AckCallb
     if (stopped_outside_) {
         return -1;
     }
-    bool tracked = kind == MSG_KEEP_ALIVE || kind == MSG_DATA;
+    bool tracked = AwaitsAck(kind);
     std::vector<uint8_t> frame = BuildFrame(kind, payload);
     bool wake = false;
     int number = -1;
@@ -250,22 +250,15 @@ void ClientConnection::ArmRead(const SocketPtr& socket) {
 }
 
 void ClientConnection::OnReadable(const SocketPtr& socket) {
-    if (socket->offset_in < 0) {
-        if (ReadPreamble(socket)) {
-            ServeSocket(socket);
-        }
+    if (socket->offset_in < 0 && !ReadPreamble(socket)) {
         return;
     }
     ServeSocket(socket);
 }
 
 bool ClientConnection::ReadPreamble(const SocketPtr& socket) {
-    std::vector<uint8_t>& preamble = socket->preamble;
-    size_t have = preamble.size();
-    preamble.resize(kOffsetFrameSize);
     std::error_code error;
-    size_t count = socket->ReadSome({preamble.data() + have, kOffsetFrameSize - have}, error);
-    preamble.resize(have + count);
+    size_t count = socket->ReadPreamble(kOffsetFrameSize, error);
     if (WouldBlock(error)) {
         ArmRead(socket);
         return false;
@@ -277,11 +270,11 @@ bool ClientConnection::ReadPreamble(const SocketPtr& socket) {
         return false;
     }
     log_.Add(DebugDetail, "MSG_OFFSET - iMsgSize = %zu, error = %d", count, error.value());
-    if (preamble.size() < kOffsetFrameSize) {
+    if (socket->preamble.size() < kOffsetFrameSize) {
         ArmRead(socket);
         return false;
     }
-    FrameRead frame = ReadFrame(preamble, kOffsetFrameSize);
+    FrameRead frame = ReadFrame(socket->preamble, kOffsetFrameSize);
     bytes::ByteReader reader(frame.payload);
     int32_t position = reader.ReadI32();
     if (frame.status != FrameRead::Complete || frame.kind != MSG_OFFSET || !reader.ok() ||

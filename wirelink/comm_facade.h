@@ -46,8 +46,6 @@ class CommFacade {
     // The first address of this machine's host name, dotted; empty when it cannot be resolved.
     static std::string LocalAddress();
 
-    Mode mode() const { return mode_; }
-
   private:
     Logging log_;
     Mode mode_ = None;

@@ -43,7 +43,8 @@ FrameRead ReadFrame(std::span<const uint8_t> bytes, size_t max_frame) {
     if (!reader.ok()) {
         return read;
     }
-    if (read.length <= 4 || static_cast<size_t>(read.length) > max_frame) {
+    if (read.length <= static_cast<int32_t>(kFrameLengthSize) ||
+        static_cast<size_t>(read.length) > max_frame) {
         read.status = FrameRead::Bad;
         return read;
     }
@@ -53,7 +54,7 @@ FrameRead ReadFrame(std::span<const uint8_t> bytes, size_t max_frame) {
     }
     read.status = FrameRead::Complete;
     read.consumed = length;
-    read.kind = static_cast<char>(bytes[4]);
+    read.kind = static_cast<char>(bytes[kFrameLengthSize]);
     read.payload = bytes.subspan(kFrameHeaderSize, length - kFrameHeaderSize);
     return read;
 }

@@ -22,7 +22,8 @@ enum FrameKind : char {
 };
 
 // Length (4 bytes, counting itself) and kind (1 byte) open every frame.
-constexpr size_t kFrameHeaderSize = 5;
+constexpr size_t kFrameLengthSize = 4;
+constexpr size_t kFrameHeaderSize = kFrameLengthSize + 1;
 // MSG_OFFSET: length 9, 'H', signed 32-bit stream position.
 constexpr size_t kOffsetFrameSize = 9;
 // The largest frame a client sends, and so the largest channel message.
@@ -32,6 +33,11 @@ constexpr size_t kMaxClientMessage = kMaxClientFrame - kFrameHeaderSize;
 constexpr size_t kConnectTextCapacity = 1000;
 // Session ids are drawn from 1 to this value.
 constexpr int kMaxSessionId = 32757;
+
+// 'E' and 'F' frames await an acknowledgement from the peer.
+constexpr bool AwaitsAck(char kind) {
+    return kind == MSG_KEEP_ALIVE || kind == MSG_DATA;
+}
 
 std::vector<uint8_t> BuildFrame(char kind, std::span<const uint8_t> payload = {});
 std::vector<uint8_t> BuildOffsetFrame(int32_t position);

@@ -23,7 +23,6 @@ struct PlayerRecord {
     ReceiveBuffer buffer{kReceiveCapacity};
     // Message numbers this player owes acknowledgements for, oldest first.
     std::deque<int> owed;
-    int ticks = 0;
     bool awaiting = false;
     bool closed = false;
     bool disconnected = false;

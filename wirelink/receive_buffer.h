@@ -24,7 +24,6 @@ class ReceiveBuffer {
     // stays valid until the next FreeSpace. A frame longer than the capacity is Bad.
     FrameRead NextFrame();
 
-    size_t capacity() const { return capacity_; }
     size_t offset() const { return offset_; }
     size_t length() const { return length_; }
 

@@ -24,7 +24,6 @@ class PoolBuffer {
     void Consume(size_t count);
     void Clear() { offset_ = end_ = 0; }
 
-    size_t capacity() const { return capacity_; }
     size_t index() const { return index_; }
     bool small_pool() const { return small_pool_; }
     bool available() const { return available_; }
@@ -50,7 +49,6 @@ class CBuffers {
     PoolBuffer* GetBuffer(size_t size);
     void FreeBuffer(PoolBuffer* buffer);
 
-    size_t capacity() const { return capacity_; }
     size_t available_count() const { return available_.size(); }
 
   private:

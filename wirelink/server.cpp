@@ -13,7 +13,6 @@ constexpr size_t kSmallPoolCapacity = 5120;
 constexpr size_t kIrregularSize = 100000;
 // Catching up discards at most this much per read notice.
 constexpr size_t kCatchUpRead = 1000;
-constexpr size_t kLengthSize = 4;
 
 size_t Remaining(size_t total, int taken) {
     return taken > 0 && static_cast<size_t>(taken) < total ? total - static_cast<size_t>(taken) : 0;
@@ -127,9 +126,9 @@ void CServer::OnReadable(const SocketPtr& socket) {
 void CServer::ReadConnect(const SocketPtr& socket, const PlayerPtr& player) {
     // Exactly the MSG_CONNECT frame is read, so no stream byte behind it is taken with it.
     std::vector<uint8_t>& preamble = socket->preamble;
-    size_t want = kLengthSize;
-    if (preamble.size() >= kLengthSize) {
-        bytes::ByteReader reader(preamble.data(), kLengthSize);
+    size_t want = kFrameLengthSize;
+    if (preamble.size() >= kFrameLengthSize) {
+        bytes::ByteReader reader(preamble.data(), kFrameLengthSize);
         int32_t length = reader.ReadI32();
         if (length <= static_cast<int32_t>(kFrameHeaderSize) ||
             static_cast<size_t>(length) > kFrameHeaderSize + kConnectTextCapacity) {
@@ -139,11 +138,8 @@ void CServer::ReadConnect(const SocketPtr& socket, const PlayerPtr& player) {
         }
         want = static_cast<size_t>(length);
     }
-    size_t have = preamble.size();
-    preamble.resize(want);
     std::error_code error;
-    size_t count = socket->ReadSome({preamble.data() + have, want - have}, error);
-    preamble.resize(have + count);
+    size_t count = socket->ReadPreamble(want, error);
     if (WouldBlock(error)) {
         ArmRead(socket);
         return;
@@ -153,7 +149,7 @@ void CServer::ReadConnect(const SocketPtr& socket, const PlayerPtr& player) {
         DropSocket(socket, "FD_CLOSE_WITH_DISCONNECTION for player %s\n");
         return;
     }
-    if (preamble.size() == want && want > kLengthSize) {
+    if (preamble.size() == want && want > kFrameLengthSize) {
         FrameRead frame = ReadFrame(preamble, want);
         if (frame.kind != MSG_CONNECT) {
             log_.Add(DebugError, "Socket %d did not open with MSG_CONNECT", socket->id());
@@ -197,7 +193,7 @@ void CServer::HandleConnect(const SocketPtr& socket, const PlayerPtr& player,
             return;
         }
     } else {
-        SendFrame(target, BuildFrame(MSG_ACK));
+        SendFrame(target, ack_frame_);
     }
     if (new_player && receive_) {
         receive_(nullptr, 0, MSG_CONNECT, target->name);
@@ -279,7 +275,6 @@ void CServer::HandleFrames(const PlayerPtr& player) {
 void CServer::HandleFrame(const PlayerPtr& player, char kind, std::span<const uint8_t> payload) {
     switch (kind) {
         case MSG_ACK:
-            player->ticks = 0;
             player->awaiting = false;
             if (!player->owed.empty()) {
                 int number = player->owed.front();
@@ -288,14 +283,12 @@ void CServer::HandleFrame(const PlayerPtr& player, char kind, std::span<const ui
             }
             return;
         case MSG_KEEP_ALIVE:
-            player->ticks = 0;
             player->awaiting = false;
-            SendFrame(player, BuildFrame(MSG_ACK));
+            SendFrame(player, ack_frame_);
             return;
         case MSG_DATA:
-            player->ticks = 0;
             player->awaiting = false;
-            SendFrame(player, BuildFrame(MSG_ACK));
+            SendFrame(player, ack_frame_);
             if (!player->named()) {
                 log_.Add(DebugError, "**********************************: socket ");
                 return;
@@ -374,7 +367,7 @@ int CServer::SendToPlayer(const std::string& name, char kind, std::span<const ui
             if (!player || !CheckSize(data.size())) {
                 return -1;
             }
-            bool tracked = kind == MSG_DATA || kind == MSG_KEEP_ALIVE;
+            bool tracked = AwaitsAck(kind);
             int number = tracked ? NextMessageNumber() : 0;
             if (!SendFrame(player, BuildFrame(kind, data))) {
                 return -1;
@@ -393,7 +386,7 @@ int CServer::SendToGroup(const std::string& group, char kind, std::span<const ui
                          AckCallback callback) {
     return worker_
         .Call([&]() -> int {
-            if (kind != MSG_DATA && kind != MSG_KEEP_ALIVE) {
+            if (!AwaitsAck(kind)) {
                 log_.Add(DebugError, "******** ASSERT CRoomData::SendMessageToGroup Fail1");
                 return -1;
             }
@@ -431,7 +424,6 @@ void CServer::Tick() {
                      player->name.c_str());
             ClosePlayer(player, MSG_TIMEOUT);
         } else if (!player->owed.empty()) {
-            ++player->ticks;
             player->awaiting = true;
         }
     }

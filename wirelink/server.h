@@ -99,6 +99,7 @@ class CServer {
     ServerReceive receive_;
     uint16_t port_ = 0;
     bool terminated_ = false;
+    const std::vector<uint8_t> ack_frame_ = BuildFrame(MSG_ACK);
 
     // Worker only.
     std::unique_ptr<asio::ip::tcp::acceptor> acceptor_;

@@ -68,6 +68,14 @@ size_t StreamSocket::ReadSome(std::span<uint8_t> into, std::error_code& error) {
     return socket_.read_some(asio::buffer(into.data(), into.size()), error);
 }
 
+size_t StreamSocket::ReadPreamble(size_t want, std::error_code& error) {
+    size_t have = preamble.size();
+    preamble.resize(want);
+    size_t count = ReadSome({preamble.data() + have, want - have}, error);
+    preamble.resize(have + count);
+    return count;
+}
+
 void StreamSocket::ArmRead(std::function<void()> ready) {
     if (closed_ || read_armed_) {
         return;

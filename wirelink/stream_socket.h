@@ -38,6 +38,9 @@ class StreamSocket : public std::enable_shared_from_this<StreamSocket> {
     // Reads what the socket has now, at most `into.size()` bytes: the count, 0 with an error, or
     // 0 with would-block.
     size_t ReadSome(std::span<uint8_t> into, std::error_code& error);
+    // Reads what the socket has now into `preamble`, up to `want` bytes in all; the count as
+    // ReadSome gives it.
+    size_t ReadPreamble(size_t want, std::error_code& error);
 
     // Calls `ready` once when the socket can be read. A closed socket never calls it.
     void ArmRead(std::function<void()> ready);
