@@ -21,8 +21,12 @@ Hand* BaseGame::GetHand(int32_t direction) {
     return IsDirection(direction) ? hands_[static_cast<size_t>(direction)].get() : nullptr;
 }
 
+std::unique_ptr<Board> BaseGame::NewBoard() {
+    return std::make_unique<Board>(log_, hearts_);
+}
+
 bool BaseGame::CreateBoard(const BoardInfoSt& record) {
-    auto board = std::make_unique<Board>(log_, hearts_);
+    std::unique_ptr<Board> board = NewBoard();
     if (!board->SetFromRecord(record)) {
         return false;
     }
@@ -68,7 +72,6 @@ void BaseGame::LoadState(const GameInfoMessageSt& state, bool sort_hearts_hands)
         }
         hands_[seat]->SetFromRecord(record);
     }
-    dealer_ = board_->GetDealer();
     dummy_ = state.dummy;
     lead_suit_ = state.lead_suit;
     play_.SetFromRecord(state.play);

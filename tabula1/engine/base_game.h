@@ -49,9 +49,12 @@ class BaseGame {
     bool LoadGameInfo(std::span<const uint8_t> message);
 
   protected:
+    // The kind of board CreateBoard makes.
+    virtual std::unique_ptr<Board> NewBoard();
     // Starts a fresh deal: empty auction, play and score.
     void ResetDeal();
-    // Takes a whole deal state; in hearts the hands may first be sorted by falling card value.
+    // Takes a whole deal state onto the board CreateBoard made from it; in hearts the hands may
+    // first be sorted by falling card value.
     void LoadState(const GameInfoMessageSt& state, bool sort_hearts_hands);
     // The bet of a seat in a completed spades auction; -1 when there is none.
     int32_t GetAuctionBet(int32_t direction) const;

@@ -129,21 +129,21 @@ void GameC::UndoCard(int32_t direction) {
     lead_suit_ = play_.GetLeadSuit();
 }
 
+std::unique_ptr<Board> GameC::NewBoard() {
+    return std::make_unique<BoardC>(log_, hearts_);
+}
+
 int32_t GameC::BoardReceived(std::span<const uint8_t> message) {
-    auto board = std::make_unique<BoardC>(log_, hearts_);
     BoardInfoSt record;
-    if (!BoardInfoSt::Read(message, BaseCommSt::kSize, record, game_log_) ||
-        !board->SetFromRecord(record)) {
+    if (!BoardInfoSt::Read(message, BaseCommSt::kSize, record, game_log_) || !CreateBoard(record)) {
         return Refuse("BoardReceived", "board record refused");
     }
-    board_ = std::move(board);
     ResetDeal();
     last_bidder_ = -1;
     for (int32_t seat = North; seat <= West; ++seat) {
         hands_[static_cast<size_t>(seat)]->CopyFrom(*board_->GetHand(seat));
     }
     dummy_ = North;
-    dealer_ = board_->GetDealer();
     if (!hearts_) {
         gui_->StartGame();
     } else {
@@ -164,11 +164,9 @@ int32_t GameC::BoardReceived(std::span<const uint8_t> message) {
 
 int32_t GameC::FullInfoReceived(std::span<const uint8_t> message) {
     GameInfoMessageSt state;
-    auto board = std::make_unique<BoardC>(log_, hearts_);
-    if (!GameInfoMessageSt::Read(message, state, game_log_) || !board->SetFromRecord(state.board)) {
+    if (!GameInfoMessageSt::Read(message, state, game_log_) || !CreateBoard(state.board)) {
         return Refuse("FullInfoReceived", "game state refused");
     }
-    board_ = std::move(board);
     LoadState(state, true);
     if (hearts_ && state.play.trick_number != 0) {
         first_trick_ = false;
