@@ -501,22 +501,27 @@ int32_t GameC::ProcessCard(const Card& card, Direction& seat) {
     return hearts_ ? ProcessHeartsScore() : ProcessScore();
 }
 
-int32_t GameC::ProcessScore() {
-    Contract contract;
+int32_t GameC::DeclarerTricks(const char* operation, Contract& contract, Direction& declarer) {
     auction_.GetContract(contract);
-    game_log_ << DebugStep << "ProcessScore - start" << Me();
-    Direction declarer = static_cast<Direction>(-1);
+    game_log_ << DebugStep << operation << " - start" << Me();
+    declarer = static_cast<Direction>(-1);
     auction_.GetDeclarer(static_cast<Direction>(dealer_), declarer);
-    game_log_ << DebugStep << "ProcessScore - declarer = " << DirectionName(declarer) << Me();
+    game_log_ << DebugStep << operation << " - declarer = " << DirectionName(declarer) << Me();
     int32_t ns = 0;
     int32_t ew = 0;
     play_.GetTricks(ns, ew);
-    game_log_ << DebugStep << "ProcessScore - tricks NS " << ns << " tricks EW " << ew << Me();
-    contract.tricks = IsNorthSouth(declarer) ? ns : ew;
+    game_log_ << DebugStep << operation << " - tricks NS " << ns << " tricks EW " << ew << Me();
+    return IsNorthSouth(declarer) ? ns : ew;
+}
+
+int32_t GameC::ProcessScore() {
+    Contract contract;
+    Direction declarer = North;
+    contract.tricks = DeclarerTricks("ProcessScore", contract, declarer);
     score_.SetScore(declarer, contract, board_->GetVulnerability());
     game_log_ << DebugStep
               << "ProcessScore - call gui showScore with score NS: " << score_.GetNSScore() << Me();
-    gui_->ShowScore(contract, declarer, contract.tricks - (contract.level + 6), score_);
+    gui_->ShowScore(contract, declarer, contract.GetResult(), score_);
     return kGameAccepted;
 }
 
@@ -527,16 +532,8 @@ int32_t GameC::GetSpadesBet(Direction direction) {
 
 int32_t GameC::ProcessSpadesScore() {
     Contract contract;
-    auction_.GetContract(contract);
-    game_log_ << DebugStep << "ProcessSpadesScore - start" << Me();
-    Direction declarer = static_cast<Direction>(-1);
-    auction_.GetDeclarer(static_cast<Direction>(dealer_), declarer);
-    game_log_ << DebugStep << "ProcessSpadesScore - declarer = " << DirectionName(declarer) << Me();
-    int32_t ns = 0;
-    int32_t ew = 0;
-    play_.GetTricks(ns, ew);
-    game_log_ << DebugStep << "ProcessSpadesScore - tricks NS " << ns << " tricks EW " << ew
-              << Me();
+    Direction declarer = North;
+    const int32_t tricks = DeclarerTricks("ProcessSpadesScore", contract, declarer);
     SpadesHandRecord hand;
     for (int32_t seat = North; seat <= West; ++seat) {
         const auto at = static_cast<size_t>(seat);
@@ -565,7 +562,6 @@ int32_t GameC::ProcessSpadesScore() {
     }
     table_->SetSpadesTotalNS(total_ns);
     table_->SetSpadesTotalEW(total_ew);
-    const int32_t tricks = IsNorthSouth(declarer) ? ns : ew;
     gui_->ShowScore(contract, declarer, tricks - (contract.level + 6), score_);
     game_log_ << DebugStep << "ProcessSpadesScore - end" << Me();
     return kGameAccepted;
