@@ -379,8 +379,7 @@ int32_t GameC::ScoreAdjusted(std::span<const uint8_t> message) {
     game_log_ << DebugStep << "ScoreAdjusted - Number of tricks " << adjustment.tricks << Me();
     Direction declarer = static_cast<Direction>(-1);
     auction_.GetDeclarer(static_cast<Direction>(dealer_), declarer);
-    Contract contract;
-    auction_.GetContract(contract);
+    Contract contract = played;
     contract.tricks = 0;
     score_.SetScore(declarer, contract, board_->GetVulnerability());
     CAdjustedScore score(log_, CAdjustedScore::kContractAdjustment);
@@ -388,8 +387,8 @@ int32_t GameC::ScoreAdjusted(std::span<const uint8_t> message) {
     score.SetContract(adjusted);
     score.SetDeclarer(adjustment.declarer);
     score_.SetAdjustedScore(score);
-    gui_->ShowScore(played, static_cast<Direction>(adjustment.declarer),
-                    adjustment.tricks - (adjustment.level + 6), score_);
+    gui_->ShowScore(played, static_cast<Direction>(adjustment.declarer), adjusted.GetResult(),
+                    score_);
     return kGameAccepted;
 }
 
