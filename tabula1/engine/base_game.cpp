@@ -21,12 +21,11 @@ Hand* BaseGame::GetHand(int32_t direction) {
     return IsDirection(direction) ? hands_[static_cast<size_t>(direction)].get() : nullptr;
 }
 
-std::unique_ptr<Board> BaseGame::NewBoard() {
-    return std::make_unique<Board>(log_, hearts_);
+bool BaseGame::CreateBoard(const BoardInfoSt& record) {
+    return TakeBoard(std::make_unique<Board>(log_, hearts_), record);
 }
 
-bool BaseGame::CreateBoard(const BoardInfoSt& record) {
-    std::unique_ptr<Board> board = NewBoard();
+bool BaseGame::TakeBoard(std::unique_ptr<Board> board, const BoardInfoSt& record) {
     if (!board->SetFromRecord(record)) {
         return false;
     }

@@ -129,13 +129,10 @@ void GameC::UndoCard(int32_t direction) {
     lead_suit_ = play_.GetLeadSuit();
 }
 
-std::unique_ptr<Board> GameC::NewBoard() {
-    return std::make_unique<BoardC>(log_, hearts_);
-}
-
 int32_t GameC::BoardReceived(std::span<const uint8_t> message) {
     BoardInfoSt record;
-    if (!BoardInfoSt::Read(message, BaseCommSt::kSize, record, game_log_) || !CreateBoard(record)) {
+    if (!BoardInfoSt::Read(message, BaseCommSt::kSize, record, game_log_) ||
+        !TakeBoard(std::make_unique<BoardC>(log_, hearts_), record)) {
         return Refuse("BoardReceived", "board record refused");
     }
     ResetDeal();
@@ -164,7 +161,8 @@ int32_t GameC::BoardReceived(std::span<const uint8_t> message) {
 
 int32_t GameC::FullInfoReceived(std::span<const uint8_t> message) {
     GameInfoMessageSt state;
-    if (!GameInfoMessageSt::Read(message, state, game_log_) || !CreateBoard(state.board)) {
+    if (!GameInfoMessageSt::Read(message, state, game_log_) ||
+        !TakeBoard(std::make_unique<BoardC>(log_, hearts_), state.board)) {
         return Refuse("FullInfoReceived", "game state refused");
     }
     LoadState(state, true);

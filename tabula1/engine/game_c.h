@@ -64,9 +64,6 @@ class GameC : public BaseGame {
     // that seat did not play it.
     void UndoCard(int32_t direction);
 
-  protected:
-    std::unique_ptr<Board> NewBoard() override;
-
   private:
     int32_t BoardReceived(std::span<const uint8_t> message);
     int32_t FullInfoReceived(std::span<const uint8_t> message);
