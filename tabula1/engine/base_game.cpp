@@ -22,7 +22,10 @@ Hand* BaseGame::GetHand(int32_t direction) {
 }
 
 bool BaseGame::CreateBoard(const BoardInfoSt& record) {
-    auto board = std::make_unique<Board>(log_, hearts_);
+    return TakeBoard(std::make_unique<Board>(log_, hearts_), record);
+}
+
+bool BaseGame::TakeBoard(std::unique_ptr<Board> board, const BoardInfoSt& record) {
     if (!board->SetFromRecord(record)) {
         return false;
     }
@@ -68,7 +71,6 @@ void BaseGame::LoadState(const GameInfoMessageSt& state, bool sort_hearts_hands)
         }
         hands_[seat]->SetFromRecord(record);
     }
-    dealer_ = board_->GetDealer();
     dummy_ = state.dummy;
     lead_suit_ = state.lead_suit;
     play_.SetFromRecord(state.play);

@@ -41,17 +41,21 @@ class BaseGame {
     int32_t GetLeadSuit() const { return lead_suit_; }
     bool IsSuitBroken() const { return broken_; }
 
-    // Replaces the board with one made from a checked record; false (nothing changed) for a
-    // record that does not check.
+    // Replaces the board with a plain one made from a checked record; false (nothing changed)
+    // for a record that does not check.
     bool CreateBoard(const BoardInfoSt& record);
     // Rebuilds a whole played deal from message 415; false (logged, nothing changed) for a
     // message that does not check.
     bool LoadGameInfo(std::span<const uint8_t> message);
 
   protected:
+    // Fills `board` from the record and makes it the current board; false (nothing changed)
+    // for a record that does not check.
+    bool TakeBoard(std::unique_ptr<Board> board, const BoardInfoSt& record);
     // Starts a fresh deal: empty auction, play and score.
     void ResetDeal();
-    // Takes a whole deal state; in hearts the hands may first be sorted by falling card value.
+    // Takes a whole deal state onto the board just made from it; in hearts the hands may
+    // first be sorted by falling card value.
     void LoadState(const GameInfoMessageSt& state, bool sort_hearts_hands);
     // The bet of a seat in a completed spades auction; -1 when there is none.
     int32_t GetAuctionBet(int32_t direction) const;

@@ -20,11 +20,8 @@ bool BoardInfoSt::Read(bytes::ByteReader& reader, BoardInfoSt& out, std::string&
     }
     record.scoring_mode = reader.ReadI32();
     reader.Seek(base + 332);
-    for (size_t seat = 0; seat < record.hands.size(); ++seat) {
-        if (!HandCardsSt::Read(reader, record.hands[seat], problem)) {
-            problem = std::string(DirectionName(static_cast<int32_t>(seat))) + " " + problem;
-            return false;
-        }
+    if (!HandCardsSt::ReadSeats(reader, record.hands, problem)) {
+        return false;
     }
     record.vulnerability_given = reader.ReadI32();
     record.kept_608 = reader.ReadI32();

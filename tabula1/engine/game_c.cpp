@@ -130,20 +130,17 @@ void GameC::UndoCard(int32_t direction) {
 }
 
 int32_t GameC::BoardReceived(std::span<const uint8_t> message) {
-    auto board = std::make_unique<BoardC>(log_, hearts_);
     BoardInfoSt record;
     if (!BoardInfoSt::Read(message, BaseCommSt::kSize, record, game_log_) ||
-        !board->SetFromRecord(record)) {
+        !TakeBoard(std::make_unique<BoardC>(log_, hearts_), record)) {
         return Refuse("BoardReceived", "board record refused");
     }
-    board_ = std::move(board);
     ResetDeal();
     last_bidder_ = -1;
     for (int32_t seat = North; seat <= West; ++seat) {
         hands_[static_cast<size_t>(seat)]->CopyFrom(*board_->GetHand(seat));
     }
     dummy_ = North;
-    dealer_ = board_->GetDealer();
     if (!hearts_) {
         gui_->StartGame();
     } else {
@@ -164,11 +161,10 @@ int32_t GameC::BoardReceived(std::span<const uint8_t> message) {
 
 int32_t GameC::FullInfoReceived(std::span<const uint8_t> message) {
     GameInfoMessageSt state;
-    auto board = std::make_unique<BoardC>(log_, hearts_);
-    if (!GameInfoMessageSt::Read(message, state, game_log_) || !board->SetFromRecord(state.board)) {
+    if (!GameInfoMessageSt::Read(message, state, game_log_) ||
+        !TakeBoard(std::make_unique<BoardC>(log_, hearts_), state.board)) {
         return Refuse("FullInfoReceived", "game state refused");
     }
-    board_ = std::move(board);
     LoadState(state, true);
     if (hearts_ && state.play.trick_number != 0) {
         first_trick_ = false;
@@ -381,8 +377,7 @@ int32_t GameC::ScoreAdjusted(std::span<const uint8_t> message) {
     game_log_ << DebugStep << "ScoreAdjusted - Number of tricks " << adjustment.tricks << Me();
     Direction declarer = static_cast<Direction>(-1);
     auction_.GetDeclarer(static_cast<Direction>(dealer_), declarer);
-    Contract contract;
-    auction_.GetContract(contract);
+    Contract contract = played;
     contract.tricks = 0;
     score_.SetScore(declarer, contract, board_->GetVulnerability());
     CAdjustedScore score(log_, CAdjustedScore::kContractAdjustment);
@@ -390,8 +385,8 @@ int32_t GameC::ScoreAdjusted(std::span<const uint8_t> message) {
     score.SetContract(adjusted);
     score.SetDeclarer(adjustment.declarer);
     score_.SetAdjustedScore(score);
-    gui_->ShowScore(played, static_cast<Direction>(adjustment.declarer),
-                    adjustment.tricks - (adjustment.level + 6), score_);
+    gui_->ShowScore(played, static_cast<Direction>(adjustment.declarer), adjusted.GetResult(),
+                    score_);
     return kGameAccepted;
 }
 
@@ -503,22 +498,27 @@ int32_t GameC::ProcessCard(const Card& card, Direction& seat) {
     return hearts_ ? ProcessHeartsScore() : ProcessScore();
 }
 
-int32_t GameC::ProcessScore() {
-    Contract contract;
+int32_t GameC::DeclarerTricks(const char* operation, Contract& contract, Direction& declarer) {
     auction_.GetContract(contract);
-    game_log_ << DebugStep << "ProcessScore - start" << Me();
-    Direction declarer = static_cast<Direction>(-1);
+    game_log_ << DebugStep << operation << " - start" << Me();
+    declarer = static_cast<Direction>(-1);
     auction_.GetDeclarer(static_cast<Direction>(dealer_), declarer);
-    game_log_ << DebugStep << "ProcessScore - declarer = " << DirectionName(declarer) << Me();
+    game_log_ << DebugStep << operation << " - declarer = " << DirectionName(declarer) << Me();
     int32_t ns = 0;
     int32_t ew = 0;
     play_.GetTricks(ns, ew);
-    game_log_ << DebugStep << "ProcessScore - tricks NS " << ns << " tricks EW " << ew << Me();
-    contract.tricks = IsNorthSouth(declarer) ? ns : ew;
+    game_log_ << DebugStep << operation << " - tricks NS " << ns << " tricks EW " << ew << Me();
+    return IsNorthSouth(declarer) ? ns : ew;
+}
+
+int32_t GameC::ProcessScore() {
+    Contract contract;
+    Direction declarer = North;
+    contract.tricks = DeclarerTricks("ProcessScore", contract, declarer);
     score_.SetScore(declarer, contract, board_->GetVulnerability());
     game_log_ << DebugStep
               << "ProcessScore - call gui showScore with score NS: " << score_.GetNSScore() << Me();
-    gui_->ShowScore(contract, declarer, contract.tricks - (contract.level + 6), score_);
+    gui_->ShowScore(contract, declarer, contract.GetResult(), score_);
     return kGameAccepted;
 }
 
@@ -529,16 +529,8 @@ int32_t GameC::GetSpadesBet(Direction direction) {
 
 int32_t GameC::ProcessSpadesScore() {
     Contract contract;
-    auction_.GetContract(contract);
-    game_log_ << DebugStep << "ProcessSpadesScore - start" << Me();
-    Direction declarer = static_cast<Direction>(-1);
-    auction_.GetDeclarer(static_cast<Direction>(dealer_), declarer);
-    game_log_ << DebugStep << "ProcessSpadesScore - declarer = " << DirectionName(declarer) << Me();
-    int32_t ns = 0;
-    int32_t ew = 0;
-    play_.GetTricks(ns, ew);
-    game_log_ << DebugStep << "ProcessSpadesScore - tricks NS " << ns << " tricks EW " << ew
-              << Me();
+    Direction declarer = North;
+    const int32_t tricks = DeclarerTricks("ProcessSpadesScore", contract, declarer);
     SpadesHandRecord hand;
     for (int32_t seat = North; seat <= West; ++seat) {
         const auto at = static_cast<size_t>(seat);
@@ -567,7 +559,6 @@ int32_t GameC::ProcessSpadesScore() {
     }
     table_->SetSpadesTotalNS(total_ns);
     table_->SetSpadesTotalEW(total_ew);
-    const int32_t tricks = IsNorthSouth(declarer) ? ns : ew;
     gui_->ShowScore(contract, declarer, tricks - (contract.level + 6), score_);
     game_log_ << DebugStep << "ProcessSpadesScore - end" << Me();
     return kGameAccepted;

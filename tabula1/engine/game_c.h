@@ -10,6 +10,7 @@
 #include "tabula1/engine/base_game.h"
 #include "tabula1/engine/bid_seq.h"
 #include "tabula1/engine/card.h"
+#include "tabula1/engine/contract.h"
 #include "tabula1/engine/direction.h"
 #include "tabula1/engine/game_table.h"
 #include "tabula1/table/base_table_gui.h"
@@ -84,6 +85,9 @@ class GameC : public BaseGame {
     int32_t ProcessBid(const BidSeq& call, Direction bidder);
     // Plays a card of `seat` to the deal; `seat` becomes the seat due next.
     int32_t ProcessCard(const Card& card, Direction& seat);
+    // Puts the contract and declarer of the auction in the arguments and gives the tricks the
+    // declaring side took; logged under `operation`.
+    int32_t DeclarerTricks(const char* operation, Contract& contract, Direction& declarer);
     int32_t ProcessScore();
     int32_t ProcessSpadesScore();
     int32_t ProcessHeartsScore();

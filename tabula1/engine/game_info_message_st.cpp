@@ -53,11 +53,8 @@ bool ReadBody(bytes::ByteReader& reader, GameInfoMessageSt& record, std::string&
     if (!BoardInfoSt::Read(reader, record.board, problem)) {
         return false;
     }
-    for (size_t seat = 0; seat < record.hands.size(); ++seat) {
-        if (!HandCardsSt::Read(reader, record.hands[seat], problem)) {
-            problem = std::string(DirectionName(static_cast<int32_t>(seat))) + " " + problem;
-            return false;
-        }
+    if (!HandCardsSt::ReadSeats(reader, record.hands, problem)) {
+        return false;
     }
     record.dummy = reader.ReadI32();
     record.lead_suit = reader.ReadI32();

@@ -87,20 +87,27 @@ void Hand::Sort() {
     std::stable_sort(cards_.begin(), cards_.begin() + count_, before);
 }
 
-Hand::Scan Hand::ScanFor(const Card& card, int32_t lead_suit) const {
-    Scan scan;
-    if (!card.IsCard()) {
-        return scan;
-    }
-    for (int32_t slot = 0; slot < count_; ++slot) {
-        if (cards_[slot] == card) {
-            scan.slot = slot;
-        } else if (cards_[slot].GetSuit() == lead_suit) {
-            scan.holds_lead_suit = true;
-            scan.lead_suit_card = cards_[slot];
+int32_t Hand::FindPlayable(const char* operation, const Card& card, int32_t lead_suit,
+                           int32_t& slot) {
+    slot = -1;
+    Card lead_suit_card;
+    for (int32_t at = 0; card.IsCard() && at < count_; ++at) {
+        if (cards_[at] == card) {
+            slot = at;
+        } else if (cards_[at].GetSuit() == lead_suit) {
+            lead_suit_card = cards_[at];
         }
     }
-    return scan;
+    if (slot < 0) {
+        return Finish(operation, card, kCardNotInHand);
+    }
+    if (card.GetSuit() != lead_suit && lead_suit_card.IsCard()) {
+        return Refuse(operation,
+                      std::string("found lead suit ") + lead_suit_card.GetSuitName() +
+                          " when playing card suit " + card.GetSuitName(),
+                      card);
+    }
+    return kPlayAccepted;
 }
 
 bool Hand::HoldsOnly(bool (*allowed)(const Card&)) const {
@@ -122,20 +129,15 @@ int32_t Hand::PlayCard(const Card& card, int32_t lead_suit, bool spades_mode, bo
     if (leads) {
         lead_suit = card.GetSuit();
     }
-    Scan scan = ScanFor(card, lead_suit);
-    if (scan.slot < 0) {
-        return Finish("PlayCard", card, kCardNotInHand);
-    }
-    if (card.GetSuit() != lead_suit && scan.holds_lead_suit) {
-        return Refuse("PlayCard",
-                      std::string("found lead suit ") + scan.lead_suit_card.GetSuitName() +
-                          " when playing card suit " + card.GetSuitName(),
-                      card);
+    int32_t slot = -1;
+    if (const int32_t found = FindPlayable("PlayCard", card, lead_suit, slot);
+        found != kPlayAccepted) {
+        return found;
     }
     if (spades_mode && leads && IsSpade(card) && !spades_broken && !HoldsOnly(IsSpade)) {
         return Refuse("PlayCard", "spades are not broken", card);
     }
-    Remove(scan.slot);
+    Remove(slot);
     return Finish("PlayCard", card, kPlayAccepted);
 }
 
@@ -152,15 +154,10 @@ int32_t Hand::HeartsPlayCard(const Card& card, int32_t lead_suit, bool hearts_br
     if (leads) {
         lead_suit = card.GetSuit();
     }
-    Scan scan = ScanFor(card, lead_suit);
-    if (scan.slot < 0) {
-        return Finish("HeartsPlayCard", card, kCardNotInHand);
-    }
-    if (card.GetSuit() != lead_suit && scan.holds_lead_suit) {
-        return Refuse("HeartsPlayCard",
-                      std::string("found lead suit ") + scan.lead_suit_card.GetSuitName() +
-                          " when playing card suit " + card.GetSuitName(),
-                      card);
+    int32_t slot = -1;
+    if (const int32_t found = FindPlayable("HeartsPlayCard", card, lead_suit, slot);
+        found != kPlayAccepted) {
+        return found;
     }
     // A hand left with nothing but point cards may play one to the first trick.
     if (first_trick && IsPointCard(card) && !HoldsOnly(IsPointCard)) {
@@ -169,7 +166,7 @@ int32_t Hand::HeartsPlayCard(const Card& card, int32_t lead_suit, bool hearts_br
     if (leads && IsHeart(card) && !hearts_broken && !HoldsOnly(IsHeart)) {
         return Refuse("HeartsPlayCard", "hearts are not broken", card);
     }
-    Remove(scan.slot);
+    Remove(slot);
     return Finish("HeartsPlayCard", card, kPlayAccepted);
 }
 

@@ -42,13 +42,9 @@ class Hand {
     bool UndoPlay();
 
   private:
-    struct Scan {
-        int32_t slot = -1;
-        bool holds_lead_suit = false;
-        Card lead_suit_card;
-    };
-
-    Scan ScanFor(const Card& card, int32_t lead_suit) const;
+    // kPlayAccepted with the slot of `card` when the hand holds it and it follows suit (the
+    // trick led in `lead_suit`); otherwise the refusal, logged.
+    int32_t FindPlayable(const char* operation, const Card& card, int32_t lead_suit, int32_t& slot);
     bool HoldsOnly(bool (*allowed)(const Card&)) const;
     void Remove(int32_t slot);
     void Sort();

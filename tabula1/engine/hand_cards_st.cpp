@@ -1,5 +1,6 @@
 #include "tabula1/engine/hand_cards_st.h"
 
+#include "tabula1/engine/direction.h"
 #include "tabula1/engine/record_reading.h"
 
 bool HandCardsSt::Read(bytes::ByteReader& reader, HandCardsSt& out, std::string& problem) {
@@ -12,6 +13,17 @@ bool HandCardsSt::Read(bytes::ByteReader& reader, HandCardsSt& out, std::string&
     record.last_played = reader.ReadI32();
     record.last_index = reader.ReadI32();
     return AcceptRecord(reader, record, out, problem, "hand record");
+}
+
+bool HandCardsSt::ReadSeats(bytes::ByteReader& reader, std::array<HandCardsSt, 4>& out,
+                            std::string& problem) {
+    for (size_t seat = 0; seat < out.size(); ++seat) {
+        if (!Read(reader, out[seat], problem)) {
+            problem = std::string(DirectionName(static_cast<int32_t>(seat))) + " " + problem;
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string HandCardsSt::Problem() const {

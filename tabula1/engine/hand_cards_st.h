@@ -20,6 +20,9 @@ struct HandCardsSt {
     // Reads the record at the reader's offset. False, with the reason in `problem`, when the
     // record is short or a count, card or slot is out of range.
     static bool Read(bytes::ByteReader& reader, HandCardsSt& out, std::string& problem);
+    // Reads the four hands North to West in a row; the reason names the seat that failed.
+    static bool ReadSeats(bytes::ByteReader& reader, std::array<HandCardsSt, 4>& out,
+                          std::string& problem);
     // Empty when every value is in range, else the reason.
     std::string Problem() const;
 };

@@ -49,19 +49,18 @@ int32_t Playing::AddCard(const Card& card, int32_t& state, Direction& seat, int3
              << card.GetRank() << " not added" << Print();
         return kPlayIsFull;
     }
-    const int32_t new_state = IsBeforeFirstCard() ? kFirstCardOfDeal
-                              : IsTrickEmpty()    ? kFirstCardOfTrick
-                                                  : kCardInTrick;
+    state = IsBeforeFirstCard() ? kFirstCardOfDeal
+            : IsTrickEmpty()    ? kFirstCardOfTrick
+                                : kCardInTrick;
     if (!card.IsCard()) {
-        return Refuse("not a card", state, kIllegalPlay);
+        return Refuse("not a card");
     }
-    const bool first_card = new_state == kFirstCardOfDeal;
+    const bool first_card = state == kFirstCardOfDeal;
     const int32_t now = Now();
     Trick& trick = tricks_[static_cast<size_t>(trick_number_)];
     if (!IsDirection(next_player_) || !trick.AddCard(card, first_card ? 0 : now - start_time_)) {
-        return Refuse("no seat is due", state, kIllegalPlay);
+        return Refuse("no seat is due");
     }
-    state = new_state;
     if (first_card) {
         start_time_ = now;
     }
@@ -94,12 +93,9 @@ int32_t Playing::AddCard(const Card& card, int32_t& state, Direction& seat, int3
     return kPlayAccepted;
 }
 
-int32_t Playing::Refuse(const std::string& reason, int32_t& state, int32_t result) {
+int32_t Playing::Refuse(const char* reason) {
     log_ << DebugError << "AddCard - Refused: " << reason << Print();
-    state = IsBeforeFirstCard() ? kFirstCardOfDeal
-            : IsTrickEmpty()    ? kFirstCardOfTrick
-                                : kCardInTrick;
-    return result;
+    return kIllegalPlay;
 }
 
 void Playing::CalcNextPlayer(Trick& trick) {

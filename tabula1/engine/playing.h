@@ -67,7 +67,8 @@ class Playing {
     void CalcHeartsPoints(std::array<int32_t, 4>& points) const;
 
   private:
-    int32_t Refuse(const std::string& reason, int32_t& state, int32_t result);
+    // Logs why AddCard refused a card; kIllegalPlay.
+    int32_t Refuse(const char* reason);
     // Sets the winner of a complete trick; it leads next.
     void CalcNextPlayer(Trick& trick);
     // Takes back the fourth card of a complete trick and the trick its winner got for it.
