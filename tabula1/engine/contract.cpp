@@ -54,3 +54,8 @@ const char* DeclarerName(int32_t declarer) {
 int32_t StrainIndex(int32_t strain) {
     return strain - 1;
 }
+
+bool IsValidAdjustment(int32_t declarer, const Contract& contract) {
+    return IsDirection(declarer) && contract.IsValid() && contract.doubling >= kDouble &&
+           contract.doubling <= kNoCall;
+}

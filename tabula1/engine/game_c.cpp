@@ -365,8 +365,7 @@ int32_t GameC::ScoreAdjusted(std::span<const uint8_t> message) {
     }
     const Contract adjusted(adjustment.strain, adjustment.level, adjustment.tricks,
                             adjustment.doubling);
-    if (!IsDirection(adjustment.declarer) || !adjusted.IsValid() ||
-        !InRange(adjustment.doubling, kDouble, kNoCall)) {
+    if (!IsValidAdjustment(adjustment.declarer, adjusted)) {
         return Refuse("ScoreAdjusted", "adjusted contract out of range");
     }
     Contract played;

@@ -10,9 +10,7 @@ bool InRange(int32_t value, int32_t low, int32_t high) {
 }
 
 std::string CheckAdjustedScore(const GameInfoMessageSt& record) {
-    const Contract& contract = record.adjusted_contract;
-    if (!IsDirection(record.adjusted_declarer) || !contract.IsValid() ||
-        !InRange(contract.doubling, kDouble, kNoCall)) {
+    if (!IsValidAdjustment(record.adjusted_declarer, record.adjusted_contract)) {
         return "adjusted score out of range";
     }
     return {};
