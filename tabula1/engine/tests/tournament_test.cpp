@@ -4,11 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "platform/qtkit/manual_hand_over.h"
 #include "tabula1/engine/table_result.h"
 #include "tabula1/engine/tests/seating_fixtures.h"
+#include "testing/file_text.h"
 #include "testing/scoped_environment.h"
 #include "testing/scratch_folder.h"
 #include "wirelink/protocol/message_type.h"
@@ -42,13 +42,6 @@ class TournamentTest : public SessionTest<TournamentTableC> {
         }
         return bytes;
     }
-    static std::string ReadFile(const std::string& path) {
-        std::ifstream file(path, std::ios::binary);
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
-
     testing_support::ScratchFolder scratch_;
     testing_support::ScopedEnvironment data_home_{"XDG_DATA_HOME", scratch_.path().c_str()};
 };
@@ -225,14 +218,14 @@ TEST_F(TournamentTest, SavedChatFileHasThreeColumns) {
     const std::string path = table_->GetPreviousChat();
     EXPECT_EQ(path, (scratch_.path() / "quillory" / "Table3-12chat.txt").string());
     const std::string pad21(21, ' ');
-    EXPECT_EQ(ReadFile(path), "FROM" + pad21 + "TO" + std::string(23, ' ') + "TEXT\r\n\r\n" +
-                                  "ann" + std::string(22, ' ') + "Table" + std::string(20, ' ') +
-                                  "hello\r\n" + std::string(25, 's') + "TD" + std::string(23, ' ') +
-                                  "help\r\n" + "bob" + std::string(22, ' ') + std::string(25, 'd') +
-                                  "x\r\n");
+    EXPECT_EQ(testing_support::FileText(path),
+              "FROM" + pad21 + "TO" + std::string(23, ' ') + "TEXT\r\n\r\n" + "ann" +
+                  std::string(22, ' ') + "Table" + std::string(20, ' ') + "hello\r\n" +
+                  std::string(25, 's') + "TD" + std::string(23, ' ') + "help\r\n" + "bob" +
+                  std::string(22, ' ') + std::string(25, 'd') + "x\r\n");
 
     Receive(SavedChat({}));
-    EXPECT_EQ(ReadFile(table_->GetPreviousChat()),
+    EXPECT_EQ(testing_support::FileText(table_->GetPreviousChat()),
               "FROM" + pad21 + "TO" + std::string(23, ' ') + "TEXT\r\n\r\n");
 }
 
@@ -241,7 +234,8 @@ TEST_F(TournamentTest, SavedChatWithALyingCountKeepsTheOldLines) {
     Receive(TableInfo({}));
     Receive(SavedChat({{"ann", "Table", "hello"}}));
     EXPECT_EQ(Receive(SavedChat({{"bob", "TD", "x"}}).I32(41, 2)), kNullMessage);
-    EXPECT_NE(ReadFile(table_->GetPreviousChat()).find("hello"), std::string::npos);
+    EXPECT_NE(testing_support::FileText(table_->GetPreviousChat()).find("hello"),
+              std::string::npos);
 }
 
 // A table name from the server cannot move the file out of the data folder.
