@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "tabula1/engine/players/base_player.h"
+#include "tabula1/engine/records/player_records.h"
 
 // A player of the table: the base record plus the friends and undesirables lists, the picture,
 // the full name and whether the player is in a deal.
 class Player : public BasePlayer {
   public:
-    static constexpr int kMaxPictureSize = 9999;
+    static constexpr int kMaxPictureSize = kMaxPlayerPictureSize;
 
     explicit Player(Logging& log);
 

@@ -8,6 +8,9 @@
 #include "outside/logging/logging.h"
 #include "tabula1/engine/records/seating.h"
 
+// The largest picture a player may have, in bytes.
+constexpr int kMaxPlayerPictureSize = 9999;
+
 // A user's record as the server sends it inside a full-player block (452 bytes). Texts are
 // UTF-8 here and Windows-1252 on the wire; each is read within its field.
 struct FullPlayerSt {

@@ -1,7 +1,7 @@
 #include "tabula1/engine/records/table_notice_records.h"
 
-#include "tabula1/engine/players/player.h"
 #include "tabula1/engine/records/message_fields.h"
+#include "tabula1/engine/records/player_records.h"
 #include "tabula1/engine/rules/direction.h"
 #include "wirelink/protocol/base_comm_st.h"
 
@@ -39,7 +39,7 @@ bool ReadDetails(std::span<const uint8_t> message, const DetailsLayout& layout,
         problem = Short(message.size(), "player details");
         return false;
     }
-    if (!fields::ReadPicture(reader, length, Player::kMaxPictureSize, read.picture, problem)) {
+    if (!fields::ReadPicture(reader, length, kMaxPlayerPictureSize, read.picture, problem)) {
         return false;
     }
     out = std::move(read);
