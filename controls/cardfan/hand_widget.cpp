@@ -24,6 +24,7 @@ HandWidget::HandWidget(std::shared_ptr<HandModel> model, EventSink sink, QWidget
       small_faces_(CardfanPictures(), kSmallFaceSheet.picture),
       large_faces_(CardfanPictures(), kLargeFaceSheet.picture) {
     model_->SetClientWidth(width());
+    model_->SetClientHeight(height());
 }
 
 QSize HandWidget::sizeHint() const {
@@ -80,6 +81,7 @@ void HandWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void HandWidget::resizeEvent(QResizeEvent* event) {
     model_->SetClientWidth(width());
+    model_->SetClientHeight(height());
     QWidget::resizeEvent(event);
 }
 
