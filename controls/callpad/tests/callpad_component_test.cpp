@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -144,16 +145,19 @@ TEST_F(BiddingBoxTest, HighBidsAskFirst) {
     EXPECT_THAT(events_->Take(), ElementsAre("4(5,7,8,0,)"));
 }
 
-TEST_F(BiddingBoxTest, ExplanationFieldStartsWithThePromptAgain) {
-    EXPECT_EQ(Edit()->text(), "Bid explanation:");
+TEST_F(BiddingBoxTest, ExplanationFieldStartsEmptyUnderItsLabelAndIsClearedAgain) {
+    const auto* label = widget_->findChild<QLabel*>(QStringLiteral("label255"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "Bid explanation:");
+    EXPECT_LE(label->geometry().bottom(), Edit()->geometry().top());
+    EXPECT_EQ(Edit()->text(), "");
     EXPECT_EQ(Edit()->maxLength(), 40);
-    Edit()->setText(QStringLiteral("transfer"));
+    QTest::keyClicks(Edit(), "transfer");
     Press(236);
     Press(239);
     EXPECT_THAT(events_->Take(), ElementsAre("4(0,0,8,0,transfer)"));
     ASSERT_EQ(Call(box_.get(), ICallpad2::kDispidClearTextExplanation, {}), "");
-    EXPECT_EQ(Edit()->text(), "Bid explanation:");
-    EXPECT_EQ(Edit()->cursorPosition(), 16);
+    EXPECT_EQ(Edit()->text(), "");
 }
 
 TEST_F(BiddingBoxTest, UndoTakesTheAlertsPlaceAndIsReported) {
