@@ -250,8 +250,9 @@ TEST_F(CardfanModule, TrickCardWindowIsShownAndHiddenByItsHost) {
     EXPECT_TRUE(widget->isHidden());
 }
 
-// The trick card on the table's felt, saved as screenshots/cardfan_trick_<name>.png: a face,
-// and the empty place of a card still to come, a faint card that lets the felt show through.
+// The trick card on the table's felt, saved as screenshots/cardfan_trick_<name>.png: faces,
+// the court cards among them, and the empty place of a card still to come, a faint card that lets
+// the felt show through.
 TEST(TrickCardPictures, AFaceAndTheEmptyPlaceOnFelt) {
     ComPtr<ICardX> trick = Create<ICardX>("Cardfan.CardX", IID_ICardX);
     QWidget* widget = WidgetOf(trick.get());
@@ -265,11 +266,17 @@ TEST(TrickCardPictures, AFaceAndTheEmptyPlaceOnFelt) {
     trick->ShowCtrlWindow(5);
     const QPoint middle(26, 33);
 
-    EXPECT_EQ(trick->SetTrickCard(51), S_OK);
-    const QImage face = SaveScreenshot(widget, "cardfan_trick_ace_of_spades");
-    EXPECT_EQ(face.pixelColor(0, 0), felt);
-    EXPECT_EQ(face.pixelColor(51, 66), felt);
-    EXPECT_GT(controls_test::ColourDistance(face.pixelColor(middle), felt), 100);
+    for (const auto& [card, name] : {std::pair<int16_t, const char*>{51, "ace_of_spades"},
+                                     {37, "king_of_hearts"},
+                                     {49, "queen_of_spades"},
+                                     {22, "jack_of_diamonds"}}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(trick->SetTrickCard(card), S_OK);
+        const QImage face = SaveScreenshot(widget, std::string("cardfan_trick_") + name);
+        EXPECT_EQ(face.pixelColor(0, 0), felt);
+        EXPECT_EQ(face.pixelColor(51, 66), felt);
+        EXPECT_GT(controls_test::ColourDistance(face.pixelColor(middle), felt), 100);
+    }
 
     EXPECT_EQ(trick->Clear(), S_OK);
     const QImage empty = SaveScreenshot(widget, "cardfan_trick_empty");
