@@ -75,9 +75,9 @@ void PaintBody(QPainter& painter, const Dress& dress) {
     Fill(painter, Box(0.45, 0.64, 0.55, 1.0), kGold);
     Fill(painter, Box(0.46, 0.5, 0.54, 0.6), kSkin);
     QPainterPath collar;
-    collar.moveTo(0.3, 0.6);
-    collar.quadTo(0.5, 0.74, 0.7, 0.6);
-    collar.quadTo(0.5, 0.54, 0.3, 0.6);
+    collar.moveTo(0.26, 0.61);
+    collar.quadTo(0.5, 0.82, 0.74, 0.61);
+    collar.quadTo(0.5, 0.53, 0.26, 0.61);
     Fill(painter, collar, dress.collar);
 }
 
