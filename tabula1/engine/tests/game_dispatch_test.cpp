@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tabula1/engine/game_result.h"
+#include "tabula1/engine/result_code.h"
 #include "tabula1/engine/tests/game_fixtures.h"
 #include "testing/log_capture.h"
 
@@ -126,29 +126,33 @@ TEST_F(GameDispatchTest, MessageToWindow) {
         {"a call before any board",
          Stage::kNoBoard,
          BidMessage(North, 1, 1),
-         kGameMessageRefused,
+         engine::kGameMessageRefused,
          {}},
         {"the board", Stage::kNoBoard, BoardMessage(), 0, {"StartGame()"}},
         {"a type the game does not take",
          Stage::kBidding,
          Retyped(BidMessage(North, 1, 1), 605),
-         kGameMessageRefused,
+         engine::kGameMessageRefused,
          {}},
         {"an alerted opening",
          Stage::kBidding,
          BidMessage(North, 4, 1, true, "5+ spades"),
          0,
          {"AddBid(North,1S!)", "SetBidDirection(East)"}},
-        {"a bid of level 8", Stage::kBidding, BidMessage(North, 5, 8), kGameMessageRefused, {}},
+        {"a bid of level 8",
+         Stage::kBidding,
+         BidMessage(North, 5, 8),
+         engine::kGameMessageRefused,
+         {}},
         {"a bidder out of range",
          Stage::kBidding,
          BidMessage(Direction(4), 1, 1),
-         kGameMessageRefused,
+         engine::kGameMessageRefused,
          {}},
         {"a short call",
          Stage::kBidding,
          Truncated(BidMessage(North, 1, 1)),
-         kGameMessageRefused,
+         engine::kGameMessageRefused,
          {}},
         {"the third pass after a bid",
          Stage::kAfterBidAndTwoPasses,
@@ -158,7 +162,7 @@ TEST_F(GameDispatchTest, MessageToWindow) {
         {"an insufficient bid",
          Stage::kAfterBidAndTwoPasses,
          BidMessage(West, 1, 1),
-         kIllegalCall,
+         engine::kIllegalCall,
          {}},
         {"the fourth pass",
          Stage::kAfterThreePasses,
@@ -176,12 +180,20 @@ TEST_F(GameDispatchTest, MessageToWindow) {
          CardMessage(East, H(2)),
          0,
          {"ShowDummy(South)", "AddCard(East,27)", "SetCurrentDirection(South)"}},
-        {"a card out of turn", Stage::kBeforeLead, CardMessage(South, D(2)), kIllegalPlay, {}},
-        {"a card not held", Stage::kBeforeLead, CardMessage(East, S(2)), kCardNotInHand, {}},
+        {"a card out of turn",
+         Stage::kBeforeLead,
+         CardMessage(South, D(2)),
+         engine::kIllegalPlay,
+         {}},
+        {"a card not held",
+         Stage::kBeforeLead,
+         CardMessage(East, S(2)),
+         engine::kCardNotInHand,
+         {}},
         {"a seat out of range",
          Stage::kBeforeLead,
          CardMessage(Direction(9), H(2)),
-         kGameMessageRefused,
+         engine::kGameMessageRefused,
          {}},
         {"the thirteenth card",
          Stage::kLastCardDue,
@@ -197,7 +209,7 @@ TEST_F(GameDispatchTest, MessageToWindow) {
         {"a question about a call not made",
          Stage::kBeforeLead,
          ExplainAskMessage(North, 5, East),
-         kGameMessageRefused,
+         engine::kGameMessageRefused,
          {}},
         {"an explanation",
          Stage::kBeforeLead,
@@ -207,17 +219,17 @@ TEST_F(GameDispatchTest, MessageToWindow) {
         {"an explanation of call 0",
          Stage::kBeforeLead,
          ExplanationMessage(East, "x", 0),
-         kGameMessageRefused,
+         engine::kGameMessageRefused,
          {}},
         {"an explanation of call 5",
          Stage::kBeforeLead,
          ExplanationMessage(East, "x", 5),
-         kGameMessageRefused,
+         engine::kGameMessageRefused,
          {}},
         {"an explanation of the lowest call number",
          Stage::kBeforeLead,
          ExplanationMessage(East, "x", INT32_MIN),
-         kGameMessageRefused,
+         engine::kGameMessageRefused,
          {}},
         {"a claim",
          Stage::kBeforeLead,
@@ -237,7 +249,7 @@ TEST_F(GameDispatchTest, MessageToWindow) {
         {"a claim of 14 tricks",
          Stage::kBeforeLead,
          ClaimAnswerMessage(611, North, East, 14),
-         kGameMessageRefused,
+         engine::kGameMessageRefused,
          {}},
         {"an undo asked",
          Stage::kBeforeLead,
@@ -262,14 +274,18 @@ TEST_F(GameDispatchTest, MessageToWindow) {
         {"an adjustment of level 9",
          Stage::kBeforeLead,
          AdjustMessage(9, 12, 4, kNoCall, North, ""),
-         kGameMessageRefused,
+         engine::kGameMessageRefused,
          {}},
         {"a bet",
          Stage::kSpadesBidding,
          BidMessage(North, 4, 3),
          0,
          {"ShowSpadesBets(North,3)", "AddBid(North,3S)", "SetBidDirection(East)"}},
-        {"a bet of 15", Stage::kSpadesBidding, BidMessage(North, 4, 15), kGameMessageRefused, {}},
+        {"a bet of 15",
+         Stage::kSpadesBidding,
+         BidMessage(North, 4, 15),
+         engine::kGameMessageRefused,
+         {}},
         {"a hearts deal before passing",
          Stage::kHeartsNoPass,
          BoardMessage(),
@@ -293,7 +309,7 @@ TEST_F(GameDispatchTest, MessageToWindow) {
         {"a pass direction of 4",
          Stage::kHeartsNoPass,
          PassStatusMessage(4, false, false),
-         kGameMessageRefused,
+         engine::kGameMessageRefused,
          {}},
     };
     for (const DispatchCase& c : cases) {
@@ -307,7 +323,7 @@ TEST_F(GameDispatchTest, MessageToWindow) {
 TEST_F(GameDispatchTest, GameMessageBeforeBoardIsLoggedWithItsType) {
     testing_support::LogCapture capture;
     Enter(Stage::kNoBoard);
-    EXPECT_EQ(Receive(BidMessage(North, 1, 1)), kGameMessageRefused);
+    EXPECT_EQ(Receive(BidMessage(North, 1, 1)), engine::kGameMessageRefused);
     EXPECT_TRUE(
         capture.Contains("OnReceive - Game not initialized yet - do not perform message type 601"));
 }
@@ -379,7 +395,7 @@ TEST_F(GameDispatchTest, ShortMessagesAreRefused) {
         Enter(Stage::kBeforeLead);
         ByteBuilder message(size - 1);
         message.I32(0, type);
-        EXPECT_EQ(Receive(message.bytes()), kGameMessageRefused) << type;
+        EXPECT_EQ(Receive(message.bytes()), engine::kGameMessageRefused) << type;
         EXPECT_EQ(gui_.calls, Lines{}) << type;
     }
 }
@@ -434,7 +450,7 @@ TEST_F(GameDispatchTest, CardThePlayRefusesLeavesTheHandAsItWas) {
     }
     ASSERT_EQ(Receive(state), 0);
     const Hand before = *game_->GetHand(East);
-    EXPECT_EQ(Receive(CardMessage(East, H(3))), kIllegalPlay);
+    EXPECT_EQ(Receive(CardMessage(East, H(3))), engine::kIllegalPlay);
     const Hand* east = game_->GetHand(East);
     EXPECT_EQ(east->GetCards(), before.GetCards());
     EXPECT_EQ(east->GetLastPlayedCard(), Card(H(2)));

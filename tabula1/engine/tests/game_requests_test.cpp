@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tabula1/engine/game_result.h"
+#include "tabula1/engine/result_code.h"
 #include "tabula1/engine/tests/game_fixtures.h"
 
 namespace game_test {
@@ -57,7 +57,7 @@ TEST_F(GameRequestTest, OwnCallIsShownThenSent) {
 
 TEST_F(GameRequestTest, CallsThatAreNotMadeSendNothing) {
     EXPECT_EQ(game_->AddBid(BidSeq(kBidClubs, 1, false, "", 699)), 0);
-    EXPECT_EQ(game_->AddBid(BidSeq(kRedouble, 0, false, "", 700)), kIllegalCall);
+    EXPECT_EQ(game_->AddBid(BidSeq(kRedouble, 0, false, "", 700)), engine::kIllegalCall);
     EXPECT_EQ(gui_.calls, Lines{});
     EXPECT_TRUE(table_.sent.empty());
     EXPECT_EQ(game_->GetBidCollection().GetCallCount(), 2);
@@ -69,7 +69,7 @@ TEST_F(GameRequestTest, CallsThatAreNotMadeSendNothing) {
 // South declares 1NT and plays the dummy's cards as well as its own.
 TEST_F(GameRequestTest, OwnCardIsShownThenSent) {
     ToFirstTrick();
-    EXPECT_EQ(game_->PlayCard(Card(D(5))), kCardNotInHand);
+    EXPECT_EQ(game_->PlayCard(Card(D(5))), engine::kCardNotInHand);
     EXPECT_EQ(gui_.calls, Lines{"ShowError(Illegal card)"});
     EXPECT_TRUE(table_.sent.empty());
     gui_.calls.clear();
