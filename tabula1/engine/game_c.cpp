@@ -26,12 +26,14 @@ bool IsTricks(int32_t tricks) {
 // level 1 to 7.
 bool IsCallInRange(const BidMessageSt& call, bool spades) {
     if (spades) {
-        return InRange(call.bid, kPass, kRedouble) && InRange(call.level, 0, 14);
+        return InRange(call.bid, engine::kCallPass, engine::kCallRedouble) &&
+               InRange(call.level, 0, 14);
     }
-    if (InRange(call.bid, kBidClubs, kBidNoTrump)) {
+    if (InRange(call.bid, engine::kStrainClubs, engine::kStrainNoTrump)) {
         return InRange(call.level, 1, 7);
     }
-    return call.bid == kPass || call.bid == kDouble || call.bid == kRedouble;
+    return call.bid == engine::kCallPass || call.bid == engine::kCallDouble ||
+           call.bid == engine::kCallRedouble;
 }
 
 }  // namespace

@@ -59,21 +59,23 @@ class GameDispatchTest : public GameFixture {
                 ReceiveAll({PassStatusMessage(0, true, true)});
                 break;
             case Stage::kAfterBidAndTwoPasses:
-                ReceiveAll({BoardMessage(), BidMessage(North, kBidNoTrump - 1, 7),
-                            BidMessage(East, kPass, 0), BidMessage(South, kPass, 0)});
+                ReceiveAll({BoardMessage(), BidMessage(North, engine::kStrainSpades, 7),
+                            BidMessage(East, engine::kCallPass, 0),
+                            BidMessage(South, engine::kCallPass, 0)});
                 break;
             case Stage::kAfterThreePasses:
-                ReceiveAll({BoardMessage(), BidMessage(North, kPass, 0), BidMessage(East, kPass, 0),
-                            BidMessage(South, kPass, 0)});
+                ReceiveAll({BoardMessage(), BidMessage(North, engine::kCallPass, 0),
+                            BidMessage(East, engine::kCallPass, 0),
+                            BidMessage(South, engine::kCallPass, 0)});
                 break;
             case Stage::kWatchingSouth:
-                ReceiveAll(
-                    {BoardMessage(), BidMessage(North, kPass, 0), BidMessage(East, kPass, 0)});
+                ReceiveAll({BoardMessage(), BidMessage(North, engine::kCallPass, 0),
+                            BidMessage(East, engine::kCallPass, 0)});
                 break;
             case Stage::kOwnCallPending:
-                ReceiveAll(
-                    {BoardMessage(), BidMessage(North, kPass, 0), BidMessage(East, kPass, 0)});
-                ASSERT_EQ(game_->AddBid(BidSeq(kPass, 0, false, "", 700)), 0);
+                ReceiveAll({BoardMessage(), BidMessage(North, engine::kCallPass, 0),
+                            BidMessage(East, engine::kCallPass, 0)});
+                ASSERT_EQ(game_->AddBid(BidSeq(engine::kCallPass, 0, false, "", 700)), 0);
                 break;
             case Stage::kBeforeLead:
                 ReceiveAll({BoardMessage()});
@@ -156,7 +158,7 @@ TEST_F(GameDispatchTest, MessageToWindow) {
          {}},
         {"the third pass after a bid",
          Stage::kAfterBidAndTwoPasses,
-         BidMessage(West, kPass, 0),
+         BidMessage(West, engine::kCallPass, 0),
          0,
          {"AddBid(West,P)", "SetLeader(East,South)"}},
         {"an insufficient bid",
@@ -166,13 +168,17 @@ TEST_F(GameDispatchTest, MessageToWindow) {
          {}},
         {"the fourth pass",
          Stage::kAfterThreePasses,
-         BidMessage(West, kPass, 0),
+         BidMessage(West, engine::kCallPass, 0),
          0,
          {"AddBid(West,P)", "ShowScore(All pass,Illegal,-6,NS 0 EW 0)"}},
-        {"the echo of the own call", Stage::kOwnCallPending, BidMessage(South, kPass, 0), 0, {}},
+        {"the echo of the own call",
+         Stage::kOwnCallPending,
+         BidMessage(South, engine::kCallPass, 0),
+         0,
+         {}},
         {"a watched seat's call",
          Stage::kWatchingSouth,
-         BidMessage(South, kPass, 0),
+         BidMessage(South, engine::kCallPass, 0),
          0,
          {"AddBid(South,P)", "SetBidDirection(West)"}},
         {"the opening lead",
@@ -268,12 +274,12 @@ TEST_F(GameDispatchTest, MessageToWindow) {
          {"UndoAccepted(East,false,West)"}},
         {"an adjustment before the score",
          Stage::kBeforeLead,
-         AdjustMessage(6, 12, 4, kNoCall, North, "claim"),
+         AdjustMessage(6, 12, engine::kStrainSpades, engine::kUndoubled, North, "claim"),
          0,
          {"ShowScore(7S,North,0,NS -650 EW 650)"}},
         {"an adjustment of level 9",
          Stage::kBeforeLead,
-         AdjustMessage(9, 12, 4, kNoCall, North, ""),
+         AdjustMessage(9, 12, engine::kStrainSpades, engine::kUndoubled, North, ""),
          engine::kGameMessageRefused,
          {}},
         {"a bet",
@@ -330,10 +336,10 @@ TEST_F(GameDispatchTest, GameMessageBeforeBoardIsLoggedWithItsType) {
 
 TEST_F(GameDispatchTest, OwnCallEchoIsSkippedOnce) {
     Enter(Stage::kOwnCallPending);
-    EXPECT_EQ(Receive(BidMessage(South, kPass, 0)), 0);
+    EXPECT_EQ(Receive(BidMessage(South, engine::kCallPass, 0)), 0);
     EXPECT_EQ(gui_.calls, Lines{});
     // A call the server makes for the user's seat afterwards is applied.
-    EXPECT_EQ(Receive(BidMessage(South, kPass, 0)), 0);
+    EXPECT_EQ(Receive(BidMessage(South, engine::kCallPass, 0)), 0);
     EXPECT_EQ(gui_.calls, (Lines{"AddBid(South,P)", "ShowScore(All pass,Illegal,-6,NS 0 EW 0)"}));
 }
 
@@ -342,7 +348,7 @@ TEST_F(GameDispatchTest, SkippedMessagesAreTakenOnce) {
     game_->SetSkipNextCard(true);
     EXPECT_EQ(Receive(CardMessage(East, H(2))), 0);
     game_->SetSkipNextBid(true);
-    EXPECT_EQ(Receive(BidMessage(North, kPass, 0)), 0);
+    EXPECT_EQ(Receive(BidMessage(North, engine::kCallPass, 0)), 0);
     EXPECT_EQ(gui_.calls, Lines{});
     EXPECT_EQ(Receive(CardMessage(East, H(2))), 0);
     EXPECT_EQ(gui_.calls.size(), 3u);
@@ -361,7 +367,9 @@ TEST_F(GameDispatchTest, AdjustmentKeepsAScoredDeal) {
     Enter(Stage::kBeforeLead);
     ASSERT_EQ(Receive(ClaimAnswerMessage(611, North, East, 13)), 0);
     gui_.calls.clear();
-    ASSERT_EQ(Receive(AdjustMessage(6, 12, 4, 6, North, "director")), 0);
+    ASSERT_EQ(
+        Receive(AdjustMessage(6, 12, engine::kStrainSpades, engine::kDoubled, North, "director")),
+        0);
     EXPECT_EQ(gui_.calls, Lines{"ShowScore(7S,North,0,NS 1510 EW -1510)"});
     CAdjustedScore adjusted(log_, 0);
     ASSERT_TRUE(game_->GetScore().GetAdjustedScore(adjusted));
