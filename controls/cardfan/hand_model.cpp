@@ -1,6 +1,6 @@
 #include "controls/cardfan/hand_model.h"
 
-#include "controls/cardfan/card_value.h"
+#include "tabula1/engine/rules/card_number.h"
 
 #include <algorithm>
 #include <cmath>
@@ -117,7 +117,8 @@ HandRefusal HandModel::UndoCard() {
     }
     if (last.slot != kSlots - 1) {
         HandSlot& next = slots_[last.slot + 1];
-        const bool same_suit = CardValue(next.card + 1).Suit() == CardValue(last.card + 1).Suit();
+        const bool same_suit = engine::SuitOfCardValue(engine::CardValueOfControlCard(next.card)) ==
+                               engine::SuitOfCardValue(engine::CardValueOfControlCard(last.card));
         next.gap = same_suit ? 0.0f : 1.0f;
     }
     HandSlot& returned = slots_[last.slot];

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tabula1/engine/records/player_records.h"
+#include "tabula1/engine/rules/result_code.h"
 #include "tabula1/table/testing/recording_table_gui.h"
 #include "testing/byte_builder.h"
 #include "testing/log_capture.h"
@@ -172,7 +173,8 @@ TEST_F(ChatTest, LobbyAndAllFormsNameTheirDestinations) {
 
 TEST_F(ChatTest, NothingIsSentWithoutThePlayerAndFailuresAreResults) {
     testing_support::LogCapture capture;
-    EXPECT_EQ(chat_.SendChatMessage("hi", "TableT1", ""), ChatC::kNoPlayer);
+    EXPECT_EQ(chat_.SendChatMessage("hi", "TableT1", ""),
+              engine::ToUnsignedLong(engine::kChatNoPlayer));
     EXPECT_TRUE(channel_.sent.empty());
     EXPECT_TRUE(capture.Contains("ChatC::SetPlayer not called.  Filtering not available!"));
 
@@ -182,7 +184,7 @@ TEST_F(ChatTest, NothingIsSentWithoutThePlayerAndFailuresAreResults) {
 
     ChatC unconnected("alice", &gui_, log_, static_cast<TableChannel*>(nullptr));
     unconnected.SetPlayer(player_);
-    EXPECT_EQ(unconnected.SendToLobby("hi"), ChatC::kSendFailed);
+    EXPECT_EQ(unconnected.SendToLobby("hi"), engine::ToUnsignedLong(engine::kChatSendFailed));
 }
 
 // The session sends on a real connection object: one that is not open takes a line and
