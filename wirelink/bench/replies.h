@@ -8,9 +8,12 @@ namespace bench {
 // Counts the echoes a road has received and lets the sending thread wait for them.
 class Replies {
   public:
+    // Wakes the waiter after letting go of the lock, so it does not wake into a held lock.
     void Add(long count = 1) {
-        std::lock_guard lock(mutex_);
-        count_ += count;
+        {
+            std::lock_guard lock(mutex_);
+            count_ += count;
+        }
         changed_.notify_all();
     }
     void WaitFor(long count) {
