@@ -233,14 +233,9 @@ void CServer::ReadStream(const SocketPtr& socket, const PlayerPtr& player) {
         DropSocket(socket, "FD_CLOSE_WITH_DISCONNECTION for player %s\n");
         return;
     }
-    ArmRead(socket);
     if (gap > 0 || count == 0) {
+        ArmRead(socket);
         return;
-    }
-    for (const SocketPtr& other : player->sockets) {
-        if (other != socket && other->offset_in >= 0 && other->offset_in <= player->offset_in) {
-            ArmRead(other);
-        }
     }
     // What the frames of this read make for the player (acknowledgements, answers) leaves each
     // of its sockets in one write.
@@ -252,6 +247,14 @@ void CServer::ReadStream(const SocketPtr& socket, const PlayerPtr& player) {
     for (const SocketPtr& each : held) {
         if (!each->Release()) {
             DropSocket(each, "SEND_FAILED_WITH_DISCONNECTION for player %s\n");
+        }
+    }
+    // The read waits are armed after the answers have left, which keeps their system calls out
+    // of the round trip.
+    ArmRead(socket);
+    for (const SocketPtr& other : player->sockets) {
+        if (other != socket && other->offset_in >= 0 && other->offset_in <= player->offset_in) {
+            ArmRead(other);
         }
     }
 }
