@@ -109,6 +109,15 @@ void CServer::ArmRead(const SocketPtr& socket) {
     });
 }
 
+void CServer::ContinueCatchUp(const SocketPtr& socket) {
+    worker_.Post([this, weak = std::weak_ptr<StreamSocket>(socket)] {
+        SocketPtr lagging = weak.lock();
+        if (lagging && !lagging->closed()) {
+            OnReadable(lagging);
+        }
+    });
+}
+
 void CServer::OnReadable(const SocketPtr& socket) {
     auto owner = by_socket_.find(socket.get());
     if (owner == by_socket_.end()) {
@@ -231,6 +240,10 @@ void CServer::ReadStream(const SocketPtr& socket, const PlayerPtr& player) {
     if ((error && !WouldBlock(error)) || (!error && count == 0)) {
         log_.Add(DebugStep, "***** FD_CLOSE  *****");
         DropSocket(socket, "FD_CLOSE_WITH_DISCONNECTION for player %s\n");
+        return;
+    }
+    if (gap > 0 && count == scratch_.size()) {
+        ContinueCatchUp(socket);
         return;
     }
     if (gap > 0 || count == 0) {
