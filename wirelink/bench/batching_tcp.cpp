@@ -63,8 +63,7 @@ class BatchingClient {
         for (const std::vector<uint8_t>& frame : writing_) {
             gather.push_back(asio::buffer(frame));
         }
-        std::error_code ignored;
-        asio::write(socket_, gather, ignored);
+        asio::write(socket_, gather);
     }
 
     void Read() {
