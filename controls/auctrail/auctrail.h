@@ -5,7 +5,7 @@
 #include "controls/auctrail/auctrail_interfaces.h"
 #include "controls/auctrail/bidding_history_model.h"
 #include "controls/auctrail/bidding_history_widget.h"
-#include "controls/callpad/event_control.h"
+#include "controls/common/event_control.h"
 
 // The bidding history control: the model of the auction grid and its window, whose hover and
 // click it raises as _IAuctrailEvents.
@@ -40,8 +40,6 @@ class Auctrail : public controls::EventControl<IAuctrail, auctrail::BiddingHisto
   private:
     // Shows the model again; passes `hr` through.
     HRESULT Refresh(HRESULT hr = S_OK);
-    HRESULT InvokeProperty(DISPID dispid, const std::vector<com::Variant>& args,
-                           com::Variant* result);
 
     std::shared_ptr<auctrail::BiddingHistoryModel> model_;
 };

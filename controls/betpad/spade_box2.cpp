@@ -1,6 +1,6 @@
 #include "controls/betpad/spade_box2.h"
 
-#include "platform/com/dispatch_args.h"
+#include "platform/com/dispatch_table.h"
 
 using betpad::BetBoxWidget;
 using com::Variant;
@@ -8,7 +8,7 @@ using com::Variant;
 SpadeBox2::SpadeBox2()
     : EventControl(IID_ISpadeBox2, DIID__ISpadeBox2Events),
       model_(std::make_shared<betpad::BetBoxModel>()),
-      store_(std::make_shared<BitmapStore>(ModuleInstance{QStringLiteral("betpad")})) {}
+      store_(std::make_shared<controls::BitmapStore>(ModuleInstance{QStringLiteral("betpad")})) {}
 
 HRESULT SpadeBox2::SetLegalBet(int16_t bet) {
     model_->SetLegalBet(bet);
@@ -22,20 +22,12 @@ HRESULT SpadeBox2::Refresh() {
     return S_OK;
 }
 
-HRESULT SpadeBox2::Invoke(DISPID dispid, const std::vector<Variant>& args, Variant*) {
-    switch (dispid) {
-        case kDispidSetLegalBet: {
-            int16_t bet = 0;
-            const HRESULT hr = com::ReadArgs(args, &bet);
-            return FAILED(hr) ? hr : SetLegalBet(bet);
-        }
-        case kDispidRefresh: {
-            const HRESULT hr = com::ReadArgs(args);
-            return FAILED(hr) ? hr : Refresh();
-        }
-        default:
-            return DISP_E_MEMBERNOTFOUND;
-    }
+HRESULT SpadeBox2::Invoke(DISPID dispid, const std::vector<Variant>& args, Variant* result) {
+    static const com::DispatchTable<SpadeBox2> table{
+        {kDispidSetLegalBet, com::Method<&SpadeBox2::SetLegalBet>},
+        {kDispidRefresh, com::Method<&SpadeBox2::Refresh>},
+    };
+    return table.Invoke(*this, dispid, args, result);
 }
 
 BetBoxWidget* SpadeBox2::MakeWidget() {

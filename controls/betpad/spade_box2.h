@@ -5,8 +5,8 @@
 #include "controls/betpad/bet_box_model.h"
 #include "controls/betpad/bet_box_widget.h"
 #include "controls/betpad/betpad_interfaces.h"
-#include "controls/callpad/bitmap_store.h"
-#include "controls/callpad/event_control.h"
+#include "controls/common/bitmap_store.h"
+#include "controls/common/event_control.h"
 
 // The spades bet box control: the highest legal bet, the button pictures and the window, whose
 // bets it raises as _ISpadeBox2Events.
@@ -27,5 +27,5 @@ class SpadeBox2 : public controls::EventControl<ISpadeBox2, betpad::BetBoxWidget
     void Redraw();
 
     std::shared_ptr<betpad::BetBoxModel> model_;
-    std::shared_ptr<BitmapStore> store_;
+    std::shared_ptr<controls::BitmapStore> store_;
 };

@@ -4,9 +4,9 @@
 
 #include "controls/callpad/bidding_box_model.h"
 #include "controls/callpad/bidding_box_widget.h"
-#include "controls/callpad/bitmap_store.h"
 #include "controls/callpad/callpad_interfaces.h"
-#include "controls/callpad/event_control.h"
+#include "controls/common/bitmap_store.h"
+#include "controls/common/event_control.h"
 
 // The bidding box control: the model of the calls, the button pictures and the window, whose
 // choices it raises as _ICallpad2Events.
@@ -29,5 +29,5 @@ class Callpad2 : public controls::EventControl<ICallpad2, callpad::BiddingBoxWid
     void Refresh();
 
     std::shared_ptr<callpad::BiddingBoxModel> model_;
-    std::shared_ptr<BitmapStore> store_;
+    std::shared_ptr<controls::BitmapStore> store_;
 };

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "controls/callpad/bitmap_store.h"
-#include "controls/callpad/event_control.h"
+#include "controls/common/bitmap_store.h"
+#include "controls/common/event_control.h"
 #include "controls/revealpad/revealpad_interfaces.h"
 #include "controls/revealpad/show_cards_widget.h"
 
@@ -20,5 +20,5 @@ class ShowCards2 : public controls::EventControl<IShowCards2, revealpad::ShowCar
     revealpad::ShowCardsWidget* MakeWidget() override;
 
   private:
-    std::shared_ptr<BitmapStore> store_;
+    std::shared_ptr<controls::BitmapStore> store_;
 };
