@@ -2,12 +2,13 @@
 
 #include "platform/com/dispatch_table.h"
 
-using auctrail::BiddingHistoryWidget;
+namespace auctrail {
+
 using com::Variant;
 
 Auctrail::Auctrail()
     : EventControl(IID_IAuctrail, DIID__IAuctrailEvents),
-      model_(std::make_shared<auctrail::BiddingHistoryModel>()) {}
+      model_(std::make_shared<BiddingHistoryModel>()) {}
 
 HRESULT Auctrail::get_Dealer(int16_t* dealer) {
     if (!dealer) {
@@ -69,7 +70,7 @@ HRESULT Auctrail::put_MyDirection(int16_t seat) {
 }
 
 HRESULT Auctrail::popup_HoverText(int16_t BidNumber, int16_t numSeconds) {
-    auctrail::Tip tip;
+    Tip tip;
     const HRESULT hr = model_->Popup(BidNumber, &tip);
     if (SUCCEEDED(hr) && widget()) {
         widget()->ShowPopup(tip, numSeconds);
@@ -136,3 +137,5 @@ HRESULT Auctrail::Refresh(HRESULT hr) {
     }
     return hr;
 }
+
+}  // namespace auctrail

@@ -2,12 +2,13 @@
 
 #include "platform/com/dispatch_table.h"
 
-using betpad::BetBoxWidget;
+namespace betpad {
+
 using com::Variant;
 
 SpadeBox2::SpadeBox2()
     : EventControl(IID_ISpadeBox2, DIID__ISpadeBox2Events),
-      model_(std::make_shared<betpad::BetBoxModel>()),
+      model_(std::make_shared<BetBoxModel>()),
       store_(std::make_shared<controls::BitmapStore>(ModuleInstance{QStringLiteral("betpad")})) {}
 
 HRESULT SpadeBox2::SetLegalBet(int16_t bet) {
@@ -32,7 +33,7 @@ HRESULT SpadeBox2::Invoke(DISPID dispid, const std::vector<Variant>& args, Varia
 
 BetBoxWidget* SpadeBox2::MakeWidget() {
     auto* widget = new BetBoxWidget(model_, store_);
-    QObject::connect(widget, &BetBoxWidget::BetSelected, context(), [this](betpad::BetCodes bet) {
+    QObject::connect(widget, &BetBoxWidget::BetSelected, context(), [this](BetCodes bet) {
         Fire(betpad_events::kOnBidSelected,
              {Variant(bet.bid), Variant(bet.level), Variant(bet.isdouble), Variant(bet.alert)});
     });
@@ -44,3 +45,5 @@ void SpadeBox2::Redraw() {
         widget()->RedrawButtons();
     }
 }
+
+}  // namespace betpad

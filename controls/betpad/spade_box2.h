@@ -8,9 +8,11 @@
 #include "controls/common/bitmap_store.h"
 #include "controls/common/event_control.h"
 
+namespace betpad {
+
 // The spades bet box control: the highest legal bet, the button pictures and the window, whose
 // bets it raises as _ISpadeBox2Events.
-class SpadeBox2 : public controls::EventControl<ISpadeBox2, betpad::BetBoxWidget> {
+class SpadeBox2 : public controls::EventControl<ISpadeBox2, BetBoxWidget> {
   public:
     SpadeBox2();
 
@@ -21,11 +23,13 @@ class SpadeBox2 : public controls::EventControl<ISpadeBox2, betpad::BetBoxWidget
                    com::Variant* result) override;
 
   protected:
-    betpad::BetBoxWidget* MakeWidget() override;
+    BetBoxWidget* MakeWidget() override;
 
   private:
     void Redraw();
 
-    std::shared_ptr<betpad::BetBoxModel> model_;
+    std::shared_ptr<BetBoxModel> model_;
     std::shared_ptr<controls::BitmapStore> store_;
 };
+
+}  // namespace betpad

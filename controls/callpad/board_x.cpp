@@ -2,8 +2,9 @@
 
 #include "platform/com/dispatch_table.h"
 
-BoardX::BoardX()
-    : WidgetControl(IID_IBoardX), model_(std::make_shared<callpad::BoardInfoModel>()) {}
+namespace callpad {
+
+BoardX::BoardX() : WidgetControl(IID_IBoardX), model_(std::make_shared<BoardInfoModel>()) {}
 
 HRESULT BoardX::Set(int16_t Vun, int16_t Dealer, int32_t BoardID, int32_t MoneyMode) {
     model_->Set(Vun, Dealer, BoardID, MoneyMode);
@@ -18,6 +19,8 @@ HRESULT BoardX::Invoke(DISPID dispid, const std::vector<com::Variant>& args, com
     return table.Invoke(*this, dispid, args, result);
 }
 
-callpad::BoardInfoWidget* BoardX::MakeWidget() {
-    return new callpad::BoardInfoWidget(model_);
+BoardInfoWidget* BoardX::MakeWidget() {
+    return new BoardInfoWidget(model_);
 }
+
+}  // namespace callpad

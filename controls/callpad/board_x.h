@@ -7,8 +7,10 @@
 #include "controls/callpad/callpad_interfaces.h"
 #include "controls/common/widget_control.h"
 
+namespace callpad {
+
 // The board information control: vulnerability, board number and dealer of the current board.
-class BoardX : public controls::WidgetControl<IBoardX, callpad::BoardInfoWidget> {
+class BoardX : public controls::WidgetControl<IBoardX, BoardInfoWidget> {
   public:
     BoardX();
 
@@ -18,9 +20,11 @@ class BoardX : public controls::WidgetControl<IBoardX, callpad::BoardInfoWidget>
                    com::Variant* result) override;
 
   protected:
-    callpad::BoardInfoWidget* MakeWidget() override;
+    BoardInfoWidget* MakeWidget() override;
 
   private:
     // Shared with the window, which may outlive the control by the call it is in.
-    std::shared_ptr<callpad::BoardInfoModel> model_;
+    std::shared_ptr<BoardInfoModel> model_;
 };
+
+}  // namespace callpad

@@ -2,17 +2,18 @@
 
 #include "platform/com/dispatch_table.h"
 
-using callpad::BiddingBoxWidget;
+namespace callpad {
+
 using com::Variant;
 
 Callpad2::Callpad2()
     : EventControl(IID_ICallpad2, DIID__ICallpad2Events),
-      model_(std::make_shared<callpad::BiddingBoxModel>()),
+      model_(std::make_shared<BiddingBoxModel>()),
       store_(std::make_shared<controls::BitmapStore>(ModuleInstance{QStringLiteral("callpad")})) {}
 
 HRESULT Callpad2::EnableUndo() {
     if (model_->EnableUndo()) {
-        const callpad::PictureEntry undo = callpad::BiddingBoxModel::UndoPictures();
+        const PictureEntry undo = BiddingBoxModel::UndoPictures();
         store_->Add(undo.key, undo.normal, undo.alternate);
     }
     Refresh();
@@ -56,7 +57,7 @@ BiddingBoxWidget* Callpad2::MakeWidget() {
                      [this] { Fire(callpad_events::kUndo, {}); });
     QObject::connect(
         widget, &BiddingBoxWidget::BidExplanationSelected, context(),
-        [this](callpad::CallCodes call, short alert, const QString& explanation) {
+        [this](CallCodes call, short alert, const QString& explanation) {
             Fire(callpad_events::kOnBidExplanationSelected,
                  {Variant(call.bid), Variant(call.level), Variant(call.isdouble),
                   Variant(static_cast<int16_t>(alert)), Variant(explanation.toStdString())});
@@ -69,3 +70,5 @@ void Callpad2::Refresh() {
         widget()->Refresh();
     }
 }
+
+}  // namespace callpad

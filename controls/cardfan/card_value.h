@@ -1,5 +1,7 @@
 #pragma once
 
+namespace cardfan {
+
 // A card value 1 to 52 as the game engine counts cards (clubs 1-13, diamonds 14-26, hearts
 // 27-39, spades 40-52); the hand's undo compares suits with it.
 class CardValue {
@@ -12,3 +14,5 @@ class CardValue {
   private:
     int value_;
 };
+
+}  // namespace cardfan

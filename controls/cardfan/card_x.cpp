@@ -2,6 +2,8 @@
 
 #include "platform/com/dispatch_table.h"
 
+namespace cardfan {
+
 CardX::CardX() : WidgetControl(IID_ICardX), model_(std::make_shared<TrickCardModel>()) {}
 
 HRESULT CardX::SetTrickCard(int16_t nCard) {
@@ -42,3 +44,5 @@ HRESULT CardX::Invoke(DISPID dispid, const std::vector<com::Variant>& args, com:
 TrickCardWidget* CardX::MakeWidget() {
     return new TrickCardWidget(model_);
 }
+
+}  // namespace cardfan

@@ -7,6 +7,8 @@
 #include "controls/cardfan/trick_card_widget.h"
 #include "controls/common/widget_control.h"
 
+namespace cardfan {
+
 // The trick-card control ("Cardfan.CardX"): ICardX over a TrickCardModel and the
 // TrickCardWidget it hands its host. It raises no events.
 class CardX : public controls::WidgetControl<ICardX, TrickCardWidget> {
@@ -28,3 +30,5 @@ class CardX : public controls::WidgetControl<ICardX, TrickCardWidget> {
     // Shared with the window, which may outlive the control by the call it is in.
     std::shared_ptr<TrickCardModel> model_;
 };
+
+}  // namespace cardfan

@@ -6,6 +6,8 @@
 #include "controls/cardfan/cardfan_pictures.h"
 #include "platform/com/dispatch_table.h"
 
+namespace cardfan {
+
 Cardfan::Cardfan()
     : EventControl(IID_IHand, DIID__IHandEvents),
       model_(std::make_shared<HandModel>()),
@@ -260,3 +262,5 @@ void Cardfan::Raise(const HandEvent& event) {
     Fire(dispid, {com::Variant(static_cast<int32_t>(event.x)),
                   com::Variant(static_cast<int32_t>(event.y)), com::Variant(event.slot)});
 }
+
+}  // namespace cardfan

@@ -10,6 +10,8 @@
 #include "platform/com/error_text.h"
 #include "sundrykit/bitmap.h"
 
+namespace cardfan {
+
 // The hand control ("Cardfan1.Hand"): IHand over a HandModel, the events _IHandEvents through
 // its connection point, the HandWidget it hands its host, and the text of its last failure.
 class Cardfan : public controls::EventControl<IHand, HandWidget, IErrorText> {
@@ -85,3 +87,5 @@ class Cardfan : public controls::EventControl<IHand, HandWidget, IErrorText> {
     com::ComPtr<IDispatch> picture_;
     std::string error_text_;
 };
+
+}  // namespace cardfan

@@ -7,6 +7,8 @@
 
 #include "controls/cardfan/card_face.h"
 
+namespace cardfan {
+
 // A rectangle in control pixels: left and top inside, right and bottom just outside.
 struct CardRect {
     int left = 0;
@@ -159,3 +161,5 @@ class HandModel {
     std::vector<Removed> undo_;
     int client_width_ = 0;
 };
+
+}  // namespace cardfan

@@ -6,6 +6,8 @@
 
 #include <utility>
 
+namespace cardfan {
+
 TrickCardWidget::TrickCardWidget(std::shared_ptr<const TrickCardModel> model, QWidget* parent)
     : QWidget(parent),
       model_(std::move(model)),
@@ -31,3 +33,5 @@ void TrickCardWidget::paintEvent(QPaintEvent*) {
         }
     }
 }
+
+}  // namespace cardfan

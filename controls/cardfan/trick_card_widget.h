@@ -7,6 +7,8 @@
 #include "controls/cardfan/trick_card_model.h"
 #include "sundrykit/bitmap.h"
 
+namespace cardfan {
+
 // The window of the trick-card control: paints what its TrickCardModel shows.
 class TrickCardWidget : public QWidget {
   public:
@@ -23,3 +25,5 @@ class TrickCardWidget : public QWidget {
     Bitmap faces_;
     Bitmap empty_card_;
 };
+
+}  // namespace cardfan

@@ -2,8 +2,9 @@
 
 #include "platform/com/dispatch_table.h"
 
+namespace revealpad {
+
 using com::Variant;
-using revealpad::ShowCardsWidget;
 
 namespace {
 
@@ -35,3 +36,5 @@ ShowCardsWidget* ShowCards2::MakeWidget() {
                      [this] { Fire(revealpad_events::kOnShowCards, {}); });
     return widget;
 }
+
+}  // namespace revealpad

@@ -7,9 +7,11 @@
 #include "controls/revealpad/revealpad_interfaces.h"
 #include "controls/revealpad/show_cards_widget.h"
 
+namespace revealpad {
+
 // The show-cards control: offers double nil or looking at the cards, raised as
 // _IShowCards2Events.
-class ShowCards2 : public controls::EventControl<IShowCards2, revealpad::ShowCardsWidget> {
+class ShowCards2 : public controls::EventControl<IShowCards2, ShowCardsWidget> {
   public:
     ShowCards2();
 
@@ -17,8 +19,10 @@ class ShowCards2 : public controls::EventControl<IShowCards2, revealpad::ShowCar
                    com::Variant* result) override;
 
   protected:
-    revealpad::ShowCardsWidget* MakeWidget() override;
+    ShowCardsWidget* MakeWidget() override;
 
   private:
     std::shared_ptr<controls::BitmapStore> store_;
 };
+
+}  // namespace revealpad

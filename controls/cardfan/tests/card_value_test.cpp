@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+namespace cardfan {
 namespace {
 
 TEST(CardValue, SuitsByTheEngineValue) {
@@ -13,3 +14,4 @@ TEST(CardValue, SuitsByTheEngineValue) {
 }
 
 }  // namespace
+}  // namespace cardfan

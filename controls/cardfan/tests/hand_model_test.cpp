@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+namespace cardfan {
 namespace {
 
 using Kind = HandEvent::Kind;
@@ -558,3 +559,4 @@ TEST_F(HandModelMouse, TooltipOnlyOverASelectableCard) {
 }
 
 }  // namespace
+}  // namespace cardfan
