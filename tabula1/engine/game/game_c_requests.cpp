@@ -1,6 +1,6 @@
 #include "tabula1/engine/game/game_c.h"
-#include "tabula1/engine/game/game_result.h"
 #include "tabula1/engine/records/game_messages.h"
+#include "tabula1/engine/rules/result_code.h"
 
 namespace {
 
@@ -10,32 +10,32 @@ const char* WasAccepted(bool accepted) {
 
 }  // namespace
 
-int32_t GameC::Send(const char* operation, const std::vector<uint8_t>& message) {
-    const int32_t result = table_->Send(message);
+engine::ResultCode GameC::Send(const char* operation, const std::vector<uint8_t>& message) {
+    const engine::ResultCode result = table_->Send(message);
     if (result < 0) {
         game_log_ << DebugError << operation << " - send failed, result = " << result << Me();
     }
     return result;
 }
 
-int32_t GameC::GetBoard() {
-    const int32_t result = table_->Send(WriteGetBoardRequest());
+engine::ResultCode GameC::GetBoard() {
+    const engine::ResultCode result = table_->Send(WriteGetBoardRequest());
     game_log_.Add(result < 0 ? DebugError : DebugDetail, "Requested a board (RC = %ld)",
                   static_cast<long>(result));
-    return result < 0 ? result : kGameAccepted;
+    return result < 0 ? result : engine::kSuccess;
 }
 
-int32_t GameC::AddBid(const BidSeq& call) {
+engine::ResultCode GameC::AddBid(const BidSeq& call) {
     if (board_ == nullptr || call.GetBoardID() != board_->GetBoardId()) {
         game_log_ << DebugStep << "AddBid - call of another board dropped" << Me();
-        return kGameAccepted;
+        return engine::kSuccess;
     }
     if (!auction_.IsLegalBid(call)) {
         game_log_ << DebugError << "AddBid - illegal call refused: " << call.ToString() << Me();
-        return kIllegalCall;
+        return engine::kIllegalCall;
     }
     const Direction bidder = RotateDirection(dealer_, auction_.GetCallCount());
-    const int32_t result = ProcessBid(call, bidder);
+    const engine::ResultCode result = ProcessBid(call, bidder);
     if (result < 0) {
         return result;
     }
@@ -51,10 +51,10 @@ int32_t GameC::AddBid(const BidSeq& call) {
     return Send("AddBid", message.Write());
 }
 
-int32_t GameC::PlayCard(const Card& card) {
+engine::ResultCode GameC::PlayCard(const Card& card) {
     const Direction player = play_.GetNextPlayer();
     Direction next = player;
-    const int32_t result = ProcessCard(card, next);
+    const engine::ResultCode result = ProcessCard(card, next);
     if (result < 0) {
         gui_->ShowError("Illegal card");
         return result;
@@ -69,20 +69,21 @@ int32_t GameC::PlayCard(const Card& card) {
     return SendSuitBroken();
 }
 
-int32_t GameC::ExplainBidReq(Direction bidder, int32_t number) {
+engine::ResultCode GameC::ExplainBidReq(Direction bidder, int32_t number) {
     game_log_ << DebugStep << "Function ExplainBidReq called by" << DirectionName(MyDirection())
               << Me();
     BidSeq call;
     if (number >= 1 && auction_.GetBid(number - 1, call) && !call.GetExplanation().empty()) {
         gui_->AcceptBidExplanation(call.GetExplanation(), number, MyDirection());
-        return kGameAccepted;
+        return engine::kSuccess;
     }
     game_log_ << DebugStep << "Sending Explain Bid Request to:" << DirectionName(bidder)
               << "From:" << DirectionName(MyDirection()) << "About bid number:" << number << Me();
     return Send("ExplainBidReq", ExplainBidSt{bidder, number, MyDirection()}.Write());
 }
 
-int32_t GameC::SetBidExplanation(const std::string& text, Direction asker, int32_t number) {
+engine::ResultCode GameC::SetBidExplanation(const std::string& text, Direction asker,
+                                            int32_t number) {
     game_log_ << DebugNotice << "Entering function GameC::SetBidExplanation" << Me();
     game_log_ << DebugNotice << "Got Bid explanation for bid number:" << number
               << "Sending it back to:" << DirectionName(asker) << Me();
@@ -90,8 +91,8 @@ int32_t GameC::SetBidExplanation(const std::string& text, Direction asker, int32
     return Send("SetBidExplanation", BidExplanationSt{asker, text, number}.Write());
 }
 
-int32_t GameC::RegisterClaimReq(int32_t tricks, const std::string& text, int32_t kind,
-                                bool teacher_claim) {
+engine::ResultCode GameC::RegisterClaimReq(int32_t tricks, const std::string& text, int32_t kind,
+                                           bool teacher_claim) {
     game_log_ << DebugStep << "Function RegisterClaimReq - Claimed:" << tricks
               << "by:" << table_->GetMyUserName() << Me();
     game_log_ << DebugStep << "Function RegisterClaimReq - Explanation:" << text << Me();
@@ -101,12 +102,12 @@ int32_t GameC::RegisterClaimReq(int32_t tricks, const std::string& text, int32_t
     claim.teacher_claim = teacher_claim;
     claim.tricks = tricks;
     claim.explanation = text;
-    const int32_t result = Send("RegisterClaimReq", claim.Write());
+    const engine::ResultCode result = Send("RegisterClaimReq", claim.Write());
     game_log_ << DebugStep << "Sending RegisterClaimReq from:" << table_->GetMyUserName() << Me();
     return result;
 }
 
-int32_t GameC::AcceptClaim(bool accepted, int32_t tricks, const Direction& claimant) {
+engine::ResultCode GameC::AcceptClaim(bool accepted, int32_t tricks, const Direction& claimant) {
     game_log_ << DebugStep << "Entering AcceptClaim. Claim" << WasAccepted(accepted)
               << "accepted by" << DirectionName(MyDirection()) << Me();
     ClaimAnswerSt answer;
@@ -117,7 +118,7 @@ int32_t GameC::AcceptClaim(bool accepted, int32_t tricks, const Direction& claim
     return Send("AcceptClaim", answer.Write());
 }
 
-int32_t GameC::UndoReq(Direction direction, bool acting_for_others) {
+engine::ResultCode GameC::UndoReq(Direction direction, bool acting_for_others) {
     game_log_ << DebugStep << "Function UndoReq "
               << "by:" << table_->GetMyUserName() << Me();
     UndoMessageSt undo;
@@ -128,7 +129,7 @@ int32_t GameC::UndoReq(Direction direction, bool acting_for_others) {
     return Send("UndoReq", undo.Write());
 }
 
-int32_t GameC::AcceptUndo(bool accepted, const Direction& requester, bool call_undo) {
+engine::ResultCode GameC::AcceptUndo(bool accepted, const Direction& requester, bool call_undo) {
     game_log_ << DebugStep << "Entering AcceptUndo. Undo" << WasAccepted(accepted) << "accepted by"
               << DirectionName(MyDirection()) << Me();
     UndoAnswerSt answer;
@@ -139,9 +140,9 @@ int32_t GameC::AcceptUndo(bool accepted, const Direction& requester, bool call_u
     return Send("AcceptUndo", answer.Write());
 }
 
-int32_t GameC::AdjustScore(int32_t level, int32_t tricks, const int32_t& strain,
-                           const int32_t& doubling, Direction declarer,
-                           const std::string& comment) {
+engine::ResultCode GameC::AdjustScore(int32_t level, int32_t tricks, const int32_t& strain,
+                                      const int32_t& doubling, Direction declarer,
+                                      const std::string& comment) {
     AdjustScoreSt adjustment;
     adjustment.level = level;
     adjustment.tricks = tricks;
@@ -152,15 +153,16 @@ int32_t GameC::AdjustScore(int32_t level, int32_t tricks, const int32_t& strain,
     return Send("AdjustScore", adjustment.Write());
 }
 
-int32_t GameC::GetEduBoard(int32_t board_id, const std::string& name) {
+engine::ResultCode GameC::GetEduBoard(int32_t board_id, const std::string& name) {
     game_log_ << DebugStep << "Entering GetEduBoard." << Me();
     return Send("GetEduBoard", EduBoardSt{name, board_id, false}.Write());
 }
 
-int32_t GameC::PassCardsReq(const std::array<int32_t, 3>& cards, Direction own_direction) {
+engine::ResultCode GameC::PassCardsReq(const std::array<int32_t, 3>& cards,
+                                       Direction own_direction) {
     return Send("PassCardsReq", PassHeartsCardsSt{cards, own_direction}.Write());
 }
 
-int32_t GameC::SendSuitBroken() {
+engine::ResultCode GameC::SendSuitBroken() {
     return Send("SendSuitBroken", WriteSuitBroken());
 }

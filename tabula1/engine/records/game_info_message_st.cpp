@@ -23,7 +23,7 @@ bool ReadCall(bytes::ByteReader& reader, BidSeq& out, std::string& problem) {
     const int32_t board_id = reader.ReadI32();
     std::string explanation =
         bytes::Cp1252ToUtf8(reader.ReadName(GameInfoMessageSt::kExplanationSize));
-    if (!InRange(bid, kPass, kNoCall) || !InRange(level, 0, 14)) {
+    if (!InRange(bid, engine::kCallPass, engine::kCallNone) || !InRange(level, 0, 14)) {
         problem =
             "call " + std::to_string(bid) + " level " + std::to_string(level) + " out of range";
         return false;

@@ -1,10 +1,10 @@
 #include <exception>
 
-#include "tabula1/engine/players/table_result.h"
 #include "tabula1/engine/records/lobby_info_reader.h"
 #include "tabula1/engine/records/message_fields.h"
 #include "tabula1/engine/records/table_notice_records.h"
 #include "tabula1/engine/rules/direction.h"
+#include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/table_c.h"
 #include "wirelink/protocol/message_type.h"
 
@@ -35,10 +35,10 @@ void TableC::OnReceive(std::string sender, const uint8_t* message, size_t length
     } catch (...) {
         log_.Add(DebugError, "OnReceive - Exception !!! in logging");
     }
-    uint32_t result = kTableSuccess;
+    engine::ResultCode result = engine::kSuccess;
     if (message == nullptr) {
         log_ << DebugError << "OnReceive - Null parms passed" << Me();
-        result = kNullMessage;
+        result = engine::kNullMessage;
     } else {
         const std::span<const uint8_t> bytes(message, length);
         bytes::ByteReader reader(bytes);
@@ -46,19 +46,18 @@ void TableC::OnReceive(std::string sender, const uint8_t* message, size_t length
         if (!reader.ok()) {
             log_ << DebugError << "OnReceive - Message of " << static_cast<unsigned long>(length)
                  << " bytes is shorter than its header" << Me();
-            result = kNullMessage;
+            result = engine::kNullMessage;
         } else {
             try {
                 result = Dispatch(header, sender, bytes);
             } catch (...) {
                 log_ << DebugError << "OnReceive - Exception!!!" << Me();
-                result = kTableException;
+                result = engine::kTableException;
             }
         }
     }
     try {
-        log_ << DebugStep << "OnReceive - End. result = " << static_cast<unsigned long>(result)
-             << Me();
+        log_ << DebugStep << "OnReceive - End. result = " << engine::ToUnsignedLong(result) << Me();
     } catch (...) {
     }
     --receiving_;
@@ -82,14 +81,14 @@ void TableC::OnReceive(std::string sender, const uint8_t* message, size_t length
     }
 }
 
-uint32_t TableC::Dispatch(const BaseCommSt& header, const std::string& sender,
-                          std::span<const uint8_t> message) {
+engine::ResultCode TableC::Dispatch(const BaseCommSt& header, const std::string& sender,
+                                    std::span<const uint8_t> message) {
     try {
         UpdateConnectionSpeeds(header.speeds);
     } catch (...) {
     }
     log_ << DebugNotice << "OnReceive - Connection Speed Set" << Me();
-    uint32_t result = kTableSuccess;
+    engine::ResultCode result = engine::kSuccess;
     if (HandleSeatingNotice(header.type, header, message, result) ||
         HandleWindowNotice(header.type, header, message, result)) {
         return result;
@@ -97,18 +96,18 @@ uint32_t TableC::Dispatch(const BaseCommSt& header, const std::string& sender,
     return PassToGame(header.type, sender, message);
 }
 
-uint32_t TableC::PassToGame(int32_t type, const std::string& sender,
-                            std::span<const uint8_t> message) {
+engine::ResultCode TableC::PassToGame(int32_t type, const std::string& sender,
+                                      std::span<const uint8_t> message) {
     log_ << DebugStep << "OnReceive - Default. Pass function: " << type << " To game " << Me();
     if (sit_requested_) {
-        return kTableSuccess;
+        return engine::kSuccess;
     }
     if (game_ == nullptr) {
         log_ << DebugError << "OnReceive - Default - function " << type << " . No Game to pass to"
              << Me();
-        return kTableSuccess;
+        return engine::kSuccess;
     }
-    return static_cast<uint32_t>(game_->OnReceive(sender, message));
+    return game_->OnReceive(sender, message);
 }
 
 bool TableC::Succeeded(const BaseCommSt& header, const char* failure_line) {
@@ -120,15 +119,15 @@ bool TableC::Succeeded(const BaseCommSt& header, const char* failure_line) {
     return false;
 }
 
-uint32_t TableC::Short(int32_t type, std::span<const uint8_t> message) {
+engine::ResultCode TableC::Short(int32_t type, std::span<const uint8_t> message) {
     log_ << DebugError << "OnReceive - Message " << type << " of "
          << static_cast<unsigned long>(message.size()) << " bytes does not hold its fields; dropped"
          << Me();
-    return kNullMessage;
+    return engine::kNullMessage;
 }
 
 bool TableC::HandleSeatingNotice(int32_t type, const BaseCommSt& header,
-                                 std::span<const uint8_t> message, uint32_t& result) {
+                                 std::span<const uint8_t> message, engine::ResultCode& result) {
     bytes::ByteReader reader(message);
     auto line = [this](const char* text) { log_ << DebugNotice << text << Me(); };
     switch (type) {
@@ -264,7 +263,7 @@ bool TableC::HandleSeatingNotice(int32_t type, const BaseCommSt& header,
 }
 
 bool TableC::HandleWindowNotice(int32_t type, const BaseCommSt& header,
-                                std::span<const uint8_t> message, uint32_t& result) {
+                                std::span<const uint8_t> message, engine::ResultCode& result) {
     bytes::ByteReader reader(message);
     auto line = [this](const char* text) { log_ << DebugNotice << text << Me(); };
     // Hands a checked record to the window; a record that fails its checks is dropped.
@@ -272,7 +271,7 @@ bool TableC::HandleWindowNotice(int32_t type, const BaseCommSt& header,
         std::string problem;
         if (!Record::Read(message, record, problem)) {
             log_ << DebugError << "OnReceive - Message " << type << " refused: " << problem << Me();
-            result = kNullMessage;
+            result = engine::kNullMessage;
         } else if (gui_ != nullptr) {
             call(&record);
         }
@@ -506,23 +505,23 @@ bool TableC::HandleWindowNotice(int32_t type, const BaseCommSt& header,
     }
 }
 
-uint32_t TableC::GameStarted() {
+engine::ResultCode TableC::GameStarted() {
     log_ << DebugNotice << "GameStarted - create new Game" << Me();
-    const uint32_t result = StartNewGame("GameStarted");
-    if (result == kTableOutOfMemory) {
+    const engine::ResultCode result = StartNewGame("GameStarted");
+    if (result == engine::kTableOutOfMemory) {
         return result;
     }
     if (kibitz_mode_ == KibitzSeated && substitute_return_) {
         GiveBackSeat(false);
         substitute_return_ = false;
     }
-    if (result == kTableSuccess && my_player_ != nullptr) {
+    if (result == engine::kSuccess && my_player_ != nullptr) {
         my_player_->SetPlaying(1);
     }
     return result;
 }
 
-uint32_t TableC::AcceptGameInfo(std::span<const uint8_t> message) {
+engine::ResultCode TableC::AcceptGameInfo(std::span<const uint8_t> message) {
     GameInfoMessageSt game;
     if (!GameInfoMessageSt::Read(message, game, log_)) {
         return Short(FuncTableC_AcceptGameInfo, message);
@@ -530,10 +529,10 @@ uint32_t TableC::AcceptGameInfo(std::span<const uint8_t> message) {
     if (gui_ != nullptr) {
         gui_->ReplayBoard(&game);
     }
-    return kTableSuccess;
+    return engine::kSuccess;
 }
 
-uint32_t TableC::AcceptFullInfoLobby(std::span<const uint8_t> message) {
+engine::ResultCode TableC::AcceptFullInfoLobby(std::span<const uint8_t> message) {
     const LobbyInfoReader lobby(message);
     if (!lobby.ok()) {
         return Short(FuncTableC_AcceptFullInfoLobby, message);
@@ -541,10 +540,10 @@ uint32_t TableC::AcceptFullInfoLobby(std::span<const uint8_t> message) {
     if (gui_ != nullptr) {
         gui_->ReplayInfoViewLobby(lobby.GetMessage());
     }
-    return kTableSuccess;
+    return engine::kSuccess;
 }
 
-uint32_t TableC::SpadesTotals(std::span<const uint8_t> message) {
+engine::ResultCode TableC::SpadesTotals(std::span<const uint8_t> message) {
     bytes::ByteReader reader(message);
     const int32_t ns = I32At(reader, 41);
     const int32_t ew = I32At(reader, 45);
@@ -557,7 +556,7 @@ uint32_t TableC::SpadesTotals(std::span<const uint8_t> message) {
         if (gui_ != nullptr) {
             gui_->ClearRabber();
         }
-        return kTableSuccess;
+        return engine::kSuccess;
     }
     spades_total_ns_ = ns;
     spades_total_ew_ = ew;
@@ -572,10 +571,10 @@ uint32_t TableC::SpadesTotals(std::span<const uint8_t> message) {
     if (gui_ != nullptr) {
         gui_->SetSpadesScoreIntoResultsX(ns, ew, ns_bags, ew_bags);
     }
-    return kTableSuccess;
+    return engine::kSuccess;
 }
 
-uint32_t TableC::HeartsTotals(std::span<const uint8_t> message) {
+engine::ResultCode TableC::HeartsTotals(std::span<const uint8_t> message) {
     bytes::ByteReader reader(message);
     std::array<int32_t, 4> totals{};
     for (size_t seat = 0; seat < totals.size(); ++seat) {
@@ -588,7 +587,7 @@ uint32_t TableC::HeartsTotals(std::span<const uint8_t> message) {
         if (gui_ != nullptr) {
             gui_->ClearRabber();
         }
-        return kTableSuccess;
+        return engine::kSuccess;
     }
     hearts_totals_ = totals;
     HeartsHandRecord hand;
@@ -597,13 +596,13 @@ uint32_t TableC::HeartsTotals(std::span<const uint8_t> message) {
     if (gui_ != nullptr) {
         gui_->SetHeartsScoreIntoResultsX(totals[0], totals[1], totals[2], totals[3]);
     }
-    return kTableSuccess;
+    return engine::kSuccess;
 }
 
-uint32_t TableC::DummyInsteadDeclarer() {
+engine::ResultCode TableC::DummyInsteadDeclarer() {
     dummy_instead_declarer_ = true;
     if (game_ != nullptr && game_->GetDummy() == my_direction_ && gui_ != nullptr) {
         gui_->ShowDummyInsteadDeclarer(static_cast<Direction>(game_->GetDummy()));
     }
-    return kTableSuccess;
+    return engine::kSuccess;
 }

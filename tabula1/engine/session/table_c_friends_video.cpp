@@ -1,8 +1,8 @@
 #include <charconv>
 
-#include "tabula1/engine/players/table_result.h"
 #include "tabula1/engine/records/message_fields.h"
 #include "tabula1/engine/rules/direction.h"
+#include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/table_c.h"
 #include "wirelink/protocol/message_type.h"
 
@@ -62,9 +62,9 @@ unsigned long TableC::SetNeutral(std::string name) {
     return FriendRelation(name, kNeutral);
 }
 
-uint32_t TableC::FriendRelation(const std::string& name, int32_t relation) {
+engine::ResultCode TableC::FriendRelation(const std::string& name, int32_t relation) {
     if (my_player_ == nullptr) {
-        return kTableSuccess;
+        return engine::kSuccess;
     }
     log_ << DebugStep
          << (relation == kFriend ? "AddFriend - Add friend " : "AddUndesirable - Add friend ")
@@ -83,15 +83,15 @@ uint32_t TableC::FriendRelation(const std::string& name, int32_t relation) {
     fields::WriteName(writer, user_name_, kNameWidth);
     fields::WriteName(writer, name, kNameWidth);
     writer.WriteI32(0).WriteI32(relation);
-    return static_cast<uint32_t>(SendMessage(fields::Finish(writer, 75)));
+    return static_cast<engine::ResultCode>(SendMessage(fields::Finish(writer, 75)));
 }
 
 unsigned long TableC::RequestVideoConnection(int direction) {
     if (direction != VideoPartner(my_direction_)) {
-        return kTableSuccess;
+        return engine::ToUnsignedLong(engine::kSuccess);
     }
     log_ << DebugStep << "Request video connection - Started" << Me();
-    unsigned long result = kSessionNotInitialized;
+    unsigned long result = engine::ToUnsignedLong(engine::kSessionNotInitialized);
     if (channel_ != nullptr) {
         result =
             SendMessage(TwoDirections(FuncTableS_RequestVideoConnection, direction, my_direction_));
@@ -103,7 +103,7 @@ unsigned long TableC::RequestVideoConnection(int direction) {
     return result;
 }
 
-uint32_t TableC::ConfirmVideo(std::span<const uint8_t> message) {
+engine::ResultCode TableC::ConfirmVideo(std::span<const uint8_t> message) {
     log_ << DebugStep << "Confirm Video  - Begin" << Me();
     bytes::ByteReader reader(message);
     const int32_t addressee = fields::I32At(reader, 41);
@@ -130,13 +130,13 @@ uint32_t TableC::ConfirmVideo(std::span<const uint8_t> message) {
             gui_->InitVideoConnection();
         }
     }
-    const uint32_t result =
-        static_cast<uint32_t>(SendMessage(fields::Finish(writer, kConfirmSize)));
+    const engine::ResultCode result =
+        static_cast<engine::ResultCode>(SendMessage(fields::Finish(writer, kConfirmSize)));
     log_ << DebugStep << "Confirm Video  - End" << Me();
     return result;
 }
 
-uint32_t TableC::StartVideo(std::span<const uint8_t> message) {
+engine::ResultCode TableC::StartVideo(std::span<const uint8_t> message) {
     log_ << DebugStep << "Start Video  - Begin" << Me();
     bytes::ByteReader reader(message);
     ConfirmVideoConnectionSt confirmation;
@@ -147,7 +147,7 @@ uint32_t TableC::StartVideo(std::span<const uint8_t> message) {
     if (!reader.ok()) {
         return Short(FuncTableS_ConfirmVideoConnection, message);
     }
-    uint32_t result = kTableSuccess;
+    engine::ResultCode result = engine::kSuccess;
     if (confirmation.requester != my_direction_ || confirmation.sender != video_asked_ ||
         confirmation.sender != VideoPartner(my_direction_)) {
         log_ << DebugError << "Start Video  - confirmation from " << confirmation.sender
@@ -158,11 +158,11 @@ uint32_t TableC::StartVideo(std::span<const uint8_t> message) {
     } else if (gui_ != nullptr) {
         video_asked_ = kNoVideo;
         result = gui_->InitVideoConnection();
-        if (result == kTableSuccess) {
+        if (result == engine::kSuccess) {
             result = gui_->StartVideoConnection(confirmation);
         }
-        if (result == kTableSuccess) {
-            result = static_cast<uint32_t>(SendMessage(TwoDirections(
+        if (result == engine::kSuccess) {
+            result = static_cast<engine::ResultCode>(SendMessage(TwoDirections(
                 FuncTableS_StartedVideoConnection, confirmation.sender, my_direction_)));
             video_partner_ = confirmation.sender;
         }
@@ -171,18 +171,18 @@ uint32_t TableC::StartVideo(std::span<const uint8_t> message) {
     return result;
 }
 
-uint32_t TableC::AcceptVideoStarted(std::span<const uint8_t> message) {
+engine::ResultCode TableC::AcceptVideoStarted(std::span<const uint8_t> message) {
     bytes::ByteReader reader(message);
     const int32_t partner = fields::I32At(reader, 45);
     if (!reader.ok() || !IsDirection(partner)) {
         return Short(FuncTableS_StartedVideoConnection, message);
     }
     video_partner_ = partner;
-    return gui_ != nullptr ? gui_->VideoStarted() : kTableSuccess;
+    return gui_ != nullptr ? gui_->VideoStarted() : engine::kSuccess;
 }
 
-uint32_t TableC::AcceptVideoStopped() {
-    return gui_ != nullptr ? gui_->VideoStopped() : kTableSuccess;
+engine::ResultCode TableC::AcceptVideoStopped() {
+    return gui_ != nullptr ? gui_->VideoStopped() : engine::kSuccess;
 }
 
 unsigned long TableC::StopVideo() {
@@ -226,21 +226,21 @@ unsigned long TableC::SendReplyNextBoard4Money(uint8_t first, uint8_t second) {
     log_ << DebugStep << "SendReplyNextBoard4Money - start " << Me();
     if (channel_ == nullptr) {
         log_ << DebugError << "SendReplyNextBoard4Money - not initialized" << Me();
-        return kSessionNotInitialized;
+        return engine::ToUnsignedLong(engine::kSessionNotInitialized);
     }
     bytes::ByteWriter writer = fields::StartMessage(FuncTableS_SendReplyNextBoard4Money, 47);
     writer.WriteU8(first).WriteU8(second).WriteI32(my_direction_);
     return SendMessage(fields::Finish(writer, 47));
 }
 
-uint32_t TableC::SessionLost() {
+engine::ResultCode TableC::SessionLost() {
     log_ << DebugStep << "SessionLost" << Me();
     if (leave_requested_) {
         log_ << DebugStep << "SessionLost - Waiting to leave so do nothing" << Me();
     } else if (gui_ != nullptr) {
         gui_->SessionLost();
     }
-    return kTableSuccess;
+    return engine::kSuccess;
 }
 
 void TableC::UpdateConnectionSpeeds(const ConnectionSpeedsSt& speeds) {

@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "platform/bytes/codepage.h"
-#include "tabula1/engine/players/table_result.h"
 #include "tabula1/engine/records/message_fields.h"
 #include "tabula1/engine/rules/direction.h"
+#include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/user_data_folder.h"
 #include "wirelink/protocol/message_type.h"
 
@@ -27,18 +27,18 @@ TournamentTableC::TournamentTableC(Logging& log) : TableC(log) {
     GetSpadesBagsEW() = -1;
 }
 
-uint32_t TournamentTableC::Dispatch(const BaseCommSt& header, const std::string& sender,
-                                    std::span<const uint8_t> message) {
+engine::ResultCode TournamentTableC::Dispatch(const BaseCommSt& header, const std::string& sender,
+                                              std::span<const uint8_t> message) {
     log_ << DebugNotice << "OnReceive (Tournament) - Start" << Me();
     bool handled = false;
-    uint32_t result = kTableSuccess;
+    engine::ResultCode result = engine::kSuccess;
     try {
         result = HandleTournamentNotice(header, message, handled);
     } catch (...) {
         if (!IsTerminated()) {
             log_ << DebugError << "OnReceive (Tournament) - Exception!!!" << Me();
         }
-        return kTableException;
+        return engine::kTableException;
     }
     if (handled || IsTerminated()) {
         return result;
@@ -47,8 +47,9 @@ uint32_t TournamentTableC::Dispatch(const BaseCommSt& header, const std::string&
     return TableC::Dispatch(header, sender, message);
 }
 
-uint32_t TournamentTableC::HandleTournamentNotice(const BaseCommSt& header,
-                                                  std::span<const uint8_t> message, bool& handled) {
+engine::ResultCode TournamentTableC::HandleTournamentNotice(const BaseCommSt& header,
+                                                            std::span<const uint8_t> message,
+                                                            bool& handled) {
     bytes::ByteReader reader(message);
     const auto line = [this](const char* text) { log_ << DebugNotice << text << Me(); };
     handled = true;
@@ -80,39 +81,39 @@ uint32_t TournamentTableC::HandleTournamentNotice(const BaseCommSt& header,
             if (GetGui() != nullptr) {
                 GetGui()->CancellCallForTD();
             }
-            return kTableSuccess;
+            return engine::kSuccess;
         case FuncTableC_SavedPrevChatToTD: {
             line("OnReceive (Tournament) - Function: FuncTableC_SavedPrevChatToTD");
             std::string problem;
             if (!SavedChatLineSt::ReadAll(message, saved_chat_, problem)) {
                 log_ << DebugError << "OnReceive (Tournament) - saved chat refused: " << problem
                      << Me();
-                return kNullMessage;
+                return engine::kNullMessage;
             }
-            return kTableSuccess;
+            return engine::kSuccess;
         }
         default:
             handled = false;
-            return kTableSuccess;
+            return engine::kSuccess;
     }
 }
 
-uint32_t TournamentTableC::AcceptRoundTime(int current_round, int seconds, int rounds,
-                                           int round_kind) {
+engine::ResultCode TournamentTableC::AcceptRoundTime(int current_round, int seconds, int rounds,
+                                                     int round_kind) {
     if (GetMyPlayer() != nullptr) {
         log_ << DebugStep << "AcceptRoundTime - Time: " << seconds << Me();
     }
     if (GetGui() != nullptr) {
         GetGui()->UpdateTableRoundCounter(current_round, rounds, seconds, round_kind);
     }
-    return kTableSuccess;
+    return engine::kSuccess;
 }
 
 unsigned long TournamentTableC::Refresh(bool /*from_open_table*/) {
     log_ << DebugStep << "Refresh - Start" << Me();
     TableC::Refresh(false);
     log_ << DebugStep << "Refresh - End. result " << 0 << Me();
-    return kTableSuccess;
+    return engine::ToUnsignedLong(engine::kSuccess);
 }
 
 unsigned long TournamentTableC::LeaveTableReq(bool end_session) {
@@ -123,16 +124,16 @@ unsigned long TournamentTableC::LeaveTableReq(bool end_session) {
     return TableC::LeaveTableReq(end_session);
 }
 
-uint32_t TournamentTableC::PlayerLeft(int32_t direction, int32_t reason) {
+engine::ResultCode TournamentTableC::PlayerLeft(int32_t direction, int32_t reason) {
     if (GetKibitzMode() == KibitzSeated && direction == GetMyDirection() && !stay_after_leave_) {
         terminate_on_own_leave_ = true;
     }
     return TableC::PlayerLeft(direction, reason);
 }
 
-uint32_t TournamentTableC::AcceptFullInfo(const TableInfoReader& reader) {
-    uint32_t result = TableC::AcceptFullInfo(reader);
-    if (result != kTableSuccess) {
+engine::ResultCode TournamentTableC::AcceptFullInfo(const TableInfoReader& reader) {
+    engine::ResultCode result = TableC::AcceptFullInfo(reader);
+    if (result != engine::kSuccess) {
         return result;
     }
     for (int direction = North; direction <= West; ++direction) {
@@ -143,7 +144,7 @@ uint32_t TournamentTableC::AcceptFullInfo(const TableInfoReader& reader) {
             log_ << DebugNotice
                  << "About to send request for GetMyFullPlayer to server for player:" << user_name_
                  << Me();
-            result = static_cast<uint32_t>(GetMyFullPlayer());
+            result = static_cast<engine::ResultCode>(GetMyFullPlayer());
         }
     }
     return result;
@@ -153,7 +154,7 @@ unsigned long TournamentTableC::DirectorRequest(const char* operation, const cha
                                                 const char* failure_line,
                                                 const std::vector<uint8_t>& message) {
     log_ << DebugStep << start_line << Me();
-    unsigned long result = kSessionNotInitialized;
+    unsigned long result = engine::ToUnsignedLong(engine::kSessionNotInitialized);
     if (GetComm() != nullptr) {
         result = SendMessage(message);
     } else {
