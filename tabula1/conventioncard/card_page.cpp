@@ -97,12 +97,21 @@ bool CardPage::IsDigitsOnly(int control) const {
 }
 
 bool CardPage::AcceptsInput(int control, std::string_view text) const {
-    if (!IsTextItem(control) || text.find(kItemEnd) != std::string_view::npos ||
-        CharacterCount(text) > table_->text_limit) {
+    if (!IsTextItem(control) || text.find(kItemEnd) != std::string_view::npos) {
         return false;
     }
-    return !IsDigitsOnly(control) ||
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (FitsItem(control, text)) {
+        return true;
+    }
+    // A value read from a card may break the rules; the user may still shorten it.
+    const std::string& current = Text(control);
+    return !FitsItem(control, current) && CharacterCount(text) < CharacterCount(current);
+}
+
+bool CardPage::FitsItem(int control, std::string_view text) const {
+    return CharacterCount(text) <= table_->text_limit &&
+           (!IsDigitsOnly(control) ||
+            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }));
 }
 
 bool CardPage::Type(int control, std::string_view text) {

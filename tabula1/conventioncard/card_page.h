@@ -34,7 +34,8 @@ class CardPage {
     bool IsTextItem(int control) const;
     bool IsDigitsOnly(int control) const;
     // Whether the user may make `text` the value of the edit box: within the item's length
-    // limit, no '>' (the format cannot carry it), digits only where the box takes digits.
+    // limit, no '>' (the format cannot carry it), digits only where the box takes digits; a
+    // value read from a card that breaks these may still be shortened.
     bool AcceptsInput(int control, std::string_view text) const;
     // The user's edit: refused (false, nothing changed) unless AcceptsInput.
     bool Type(int control, std::string_view text);
@@ -49,6 +50,7 @@ class CardPage {
 
   private:
     std::optional<size_t> EntryOf(int control) const;
+    bool FitsItem(int control, std::string_view text) const;
     const std::vector<int>* GroupOf(int control, const std::vector<std::vector<int>>& groups) const;
     void SetOnlyInGroup(int control, const std::vector<int>& group);
 

@@ -112,6 +112,11 @@ TEST(CardPage, ReadingSetsEveryItemByOrderWhateverItsLabel) {
     EXPECT_TRUE(page.Checked(375) && page.Checked(379) && page.Checked(383));
     EXPECT_FALSE(page.Checked(376));
     EXPECT_EQ(page.Text(211), "ab");
+    // Such a value may be shortened, never lengthened or changed at the same length.
+    EXPECT_FALSE(page.Type(211, "abc"));
+    EXPECT_FALSE(page.Type(211, "xy"));
+    EXPECT_TRUE(page.Type(211, "a"));
+    EXPECT_FALSE(page.Type(211, "b"));
     ASSERT_TRUE(end);
     EXPECT_EQ(text.substr(*end - 3, 4), " :<>");
     EXPECT_EQ(text.substr(*end + 1), "\r\n" + std::string(24, '_') + "\r\n\r\n");
