@@ -70,6 +70,7 @@ void CardDialogModel::ShowCard(bool ours, bool seat_captions, bool money_room, b
 }
 
 void CardDialogModel::Load(CardDialogUser& user) {
+    MakeDataFolder();
     const std::filesystem::path file = user.PickOpenFile(data_folder_);
     if (!file.empty()) {
         ReadCardFile(file);
@@ -78,6 +79,7 @@ void CardDialogModel::Load(CardDialogUser& user) {
 
 void CardDialogModel::Save(CardDialogUser& user) {
     remind_on_close_ = false;
+    MakeDataFolder();
     const std::filesystem::path file = user.PickSaveFile(data_folder_);
     if (!file.empty()) {
         WriteCardFile(user, file);
@@ -106,7 +108,7 @@ void CardDialogModel::SaveMyCC(CardDialogUser& user) {
         !user.AskYesNo("Do you really want to replace your previous CC ?", kCardCaption)) {
         return;
     }
-    std::filesystem::create_directories(data_folder_, error);
+    MakeDataFolder();
     WriteCardFile(user, file);
 }
 
@@ -131,6 +133,13 @@ std::filesystem::path CardDialogModel::MyCardPath() const {
         return {};
     }
     return data_folder_ / kMyCardFile;
+}
+
+void CardDialogModel::MakeDataFolder() const {
+    std::error_code error;
+    if (!data_folder_.empty()) {
+        std::filesystem::create_directories(data_folder_, error);
+    }
 }
 
 void CardDialogModel::ReadBlankCard() {

@@ -84,6 +84,8 @@ class CardDialogModel {
     std::filesystem::path MyCardPath() const;
 
   private:
+    // The file dialogs and "myCC.cct" need the data folder to exist.
+    void MakeDataFolder() const;
     void ReadBlankCard();
     void ReadCardFile(const std::filesystem::path& file);
     void WriteCardFile(CardDialogUser& user, const std::filesystem::path& file);

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -151,13 +152,18 @@ void CardDialogWidget::Refresh() {
 }
 
 QImage CardDialogWidget::CapturePage() const {
-    QWidget* first = pages_[PagesOfTab(model_.tab()).front()];
-    const QPoint corner = first->mapTo(this, QPoint(0, 0));
+    QRect shown;
+    for (int page : PagesOfTab(model_.tab())) {
+        shown |= QRect(pages_[page]->mapTo(this, QPoint(0, 0)), pages_[page]->size());
+    }
     QImage picture(kPrintPictureWidth, kPrintPictureHeight, QImage::Format_RGB32);
-    picture.fill(palette().window().color());
+    picture.fill(Qt::white);
+    // The pages are laid out by the toolkit, so they are scaled into the picture whole rather
+    // than cut at its edges.
+    const QImage screen = const_cast<CardDialogWidget*>(this)->grab(shown).toImage().scaled(
+        picture.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QPainter painter(&picture);
-    const_cast<CardDialogWidget*>(this)->render(
-        &painter, QPoint(), QRegion(QRect(corner, picture.size())), RenderFlag::DrawChildren);
+    painter.drawImage(QPoint(0, 0), screen);
     return picture;
 }
 

@@ -35,8 +35,8 @@ class CardDialogWidget : public QDialog {
 
     CardDialogModel& model() { return model_; }
     void SelectTab(int tab);
-    // The picture printed for the selected tab: 785 x 340 pixels from the top-left corner of
-    // the tab's first page.
+    // The picture printed for the selected tab: its pages as on screen, scaled into 785 x 340
+    // pixels.
     QImage CapturePage() const;
     // Shows the model's card, tab and buttons again.
     void Refresh();

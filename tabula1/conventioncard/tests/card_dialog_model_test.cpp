@@ -148,7 +148,6 @@ TEST_F(CardDialogModelTest, CloseRemindsOnceWhileOurCardIsShown) {
 
 TEST_F(CardDialogModelTest, SaveAndLoadGoThroughTheDataFolder) {
     dialog_.card().page(0).Type(442, "saved");
-    std::filesystem::create_directories(data());
     user_.pick = data() / "picked.cct";
     dialog_.Save(user_);
     EXPECT_EQ(user_.start_folder, data());
