@@ -228,7 +228,10 @@ bool BidCollection::GetNextPossibleBid(int32_t& bid, int32_t& level, int32_t& do
 std::string BidCollection::AuctionText() const {
     std::string text;
     for (int32_t index = 0; index < count_; ++index) {
-        text += (index ? " " : "") + Call(index).ToString();
+        if (index) {
+            text += ' ';
+        }
+        text += Call(index).ToString();
     }
     return text;
 }

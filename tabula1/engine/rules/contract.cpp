@@ -31,7 +31,8 @@ std::string FormatContractResult(const Contract& contract, int32_t result, int32
     }
     std::string text = ContractText(contract);
     if (result > 0) {
-        text += "+" + std::to_string(result);
+        text += '+';
+        text += std::to_string(result);
     } else if (result < 0) {
         text += std::to_string(result);
     } else {

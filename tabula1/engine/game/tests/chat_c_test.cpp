@@ -80,8 +80,9 @@ int32_t I32At(const Bytes& message, size_t offset) {
 
 // A received chat line with the given fields; a name or text is raw Windows-1252.
 Bytes ChatLine(int32_t flags, std::string_view sender, std::string_view to, std::string_view text) {
-    ByteBuilder line(96 + text.size());
+    ByteBuilder line(96);
     line.I32(0, 500).I32(41, flags).Text(45, sender).Text(70, to).Text(95, text);
+    line.Resize(96 + text.size());
     return line.bytes();
 }
 
