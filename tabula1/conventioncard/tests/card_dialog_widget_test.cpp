@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "controls/testing/control_test_support.h"
+#include "controls/testing/picture_checks.h"
 #include "tabula1/conventioncard/card_page_widget.h"
 #include "testing/scratch_folder.h"
 
@@ -94,8 +95,16 @@ TEST_F(CardDialogWidgetTest, TabsShowTheirPagesAndButtonsFollowTheCard) {
     EXPECT_EQ(dialog_.CapturePage().size(), QSize(785, 340));
 }
 
-// Pictures of the five tabs of a filled-in card, for a person to look at.
-TEST_F(CardDialogWidgetTest, Screenshots) {
+class CardDialogPictures : public CardDialogWidgetTest {
+  protected:
+    QRect AreaOf(QWidget* widget) {
+        return QRect(widget->mapTo(&dialog_, QPoint(0, 0)), widget->size());
+    }
+};
+
+// Pictures of the five tabs of a filled-in card, for a person to look at: every shown page is
+// painted, and a lead mark shows only under the marked card.
+TEST_F(CardDialogPictures, FiveTabsOfAFilledCard) {
     ConventionCard& card = dialog_.model().card();
     card.page(0).Type(442, "Standard American, 5-card majors");
     card.page(0).Click(550);
@@ -116,7 +125,20 @@ TEST_F(CardDialogWidgetTest, Screenshots) {
     for (int tab = 0; tab < kTabCount; ++tab) {
         dialog_.SelectTab(tab);
         controls_test::ProcessEvents();
-        controls_test::SaveScreenshot(&dialog_, "conventioncard_tab" + std::to_string(tab));
+        const QImage picture =
+            controls_test::SaveScreenshot(&dialog_, "conventioncard_tab" + std::to_string(tab));
+        ASSERT_EQ(picture.size(), dialog_.size());
+        const auto dark = [&picture](QPoint point) {
+            return controls_test::ColourDistance(picture.pixelColor(point), Qt::black) < 200;
+        };
+        for (int page : PagesOfTab(tab)) {
+            QWidget* widget = dialog_.findChild<CardPageWidget*>(QString("page%1").arg(page));
+            EXPECT_GT(controls_test::CountInk(picture, AreaOf(widget), dark), 100) << page;
+        }
+        if (tab == 3) {
+            EXPECT_GT(controls_test::CountInk(picture, AreaOf(Control<QLabel>(3, 481)), dark), 0);
+            EXPECT_EQ(controls_test::CountInk(picture, AreaOf(Control<QLabel>(3, 480)), dark), 0);
+        }
     }
 }
 
