@@ -196,6 +196,10 @@ unsigned long TournamentTableC::CancellTableCall() {
 
 std::string TournamentTableC::GetPreviousChat() {
     const std::filesystem::path folder = user_files::DataFolder();
+    if (folder.empty()) {
+        log_ << DebugNotice << "GetPreviousChat - no home folder to write the chat to" << Me();
+        return {};
+    }
     std::error_code folder_error;
     std::filesystem::create_directories(folder, folder_error);
     const std::string name =
