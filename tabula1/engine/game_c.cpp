@@ -131,8 +131,13 @@ void GameC::UndoCard(int32_t direction) {
 
 int32_t GameC::BoardReceived(std::span<const uint8_t> message) {
     BoardInfoSt record;
-    if (!BoardInfoSt::Read(message, BaseCommSt::kSize, record, game_log_) ||
-        !TakeBoard(std::make_unique<BoardC>(log_, hearts_), record)) {
+    std::string problem;
+    if (!BoardInfoSt::Read(message.subspan(std::min(message.size(), BaseCommSt::kSize)), record,
+                           problem)) {
+        game_log_ << DebugError << "Read - Refused board record: " << problem << Print();
+        return Refuse("BoardReceived", "board record refused");
+    }
+    if (!TakeBoard(std::make_unique<BoardC>(log_, hearts_), record)) {
         return Refuse("BoardReceived", "board record refused");
     }
     ResetDeal();
@@ -161,8 +166,14 @@ int32_t GameC::BoardReceived(std::span<const uint8_t> message) {
 
 int32_t GameC::FullInfoReceived(std::span<const uint8_t> message) {
     GameInfoMessageSt state;
-    if (!GameInfoMessageSt::Read(message, state, game_log_) ||
-        !TakeBoard(std::make_unique<BoardC>(log_, hearts_), state.board)) {
+    std::string problem;
+    if (!GameInfoMessageSt::Read(message, state, problem)) {
+        game_log_ << DebugError << "Read - Refused game state record of "
+                  << static_cast<unsigned long>(message.size()) << " bytes: " << problem
+                  << Print();
+        return Refuse("FullInfoReceived", "game state refused");
+    }
+    if (!TakeBoard(std::make_unique<BoardC>(log_, hearts_), state.board)) {
         return Refuse("FullInfoReceived", "game state refused");
     }
     LoadState(state, true);
@@ -177,7 +188,8 @@ int32_t GameC::FullInfoReceived(std::span<const uint8_t> message) {
 
 int32_t GameC::BidReceived(std::span<const uint8_t> message) {
     BidMessageSt received;
-    if (!BidMessageSt::Read(message, received)) {
+    std::string problem;
+    if (!BidMessageSt::Read(message, received, problem)) {
         return Refuse("BidReceived", "short message");
     }
     if (!IsDirection(received.direction) || !IsCallInRange(received, spades_)) {
@@ -206,7 +218,8 @@ int32_t GameC::BidReceived(std::span<const uint8_t> message) {
 
 int32_t GameC::CardReceived(std::span<const uint8_t> message) {
     PlayCardSt received;
-    if (!PlayCardSt::Read(message, received)) {
+    std::string problem;
+    if (!PlayCardSt::Read(message, received, problem)) {
         return Refuse("CardReceived", "short message");
     }
     if (!IsDirection(received.direction)) {
@@ -234,7 +247,8 @@ int32_t GameC::CardReceived(std::span<const uint8_t> message) {
 
 int32_t GameC::ExplainBidAsked(std::span<const uint8_t> message) {
     ExplainBidSt asked;
-    if (!ExplainBidSt::Read(message, asked)) {
+    std::string problem;
+    if (!ExplainBidSt::Read(message, asked, problem)) {
         return Refuse("ExplainBidAsked", "short message");
     }
     if (!IsDirection(asked.bidder) || !IsDirection(asked.asker) ||
@@ -250,7 +264,8 @@ int32_t GameC::ExplainBidAsked(std::span<const uint8_t> message) {
 
 int32_t GameC::BidExplanationReceived(std::span<const uint8_t> message) {
     BidExplanationSt received;
-    if (!BidExplanationSt::Read(message, received)) {
+    std::string problem;
+    if (!BidExplanationSt::Read(message, received, problem)) {
         return Refuse("BidExplanationReceived", "short message");
     }
     BidSeq call;
@@ -272,7 +287,8 @@ int32_t GameC::BidExplanationReceived(std::span<const uint8_t> message) {
 
 int32_t GameC::ClaimAsked(std::span<const uint8_t> message) {
     ClaimMessageSt claim;
-    if (!ClaimMessageSt::Read(message, claim)) {
+    std::string problem;
+    if (!ClaimMessageSt::Read(message, claim, problem)) {
         return Refuse("ClaimAsked", "short message");
     }
     if (!IsDirection(claim.claimant) || !IsTricks(claim.tricks)) {
@@ -287,7 +303,8 @@ int32_t GameC::ClaimAsked(std::span<const uint8_t> message) {
 
 int32_t GameC::ClaimRejectedReceived(std::span<const uint8_t> message) {
     ClaimAnswerSt answer;
-    if (!ClaimAnswerSt::Read(message, answer)) {
+    std::string problem;
+    if (!ClaimAnswerSt::Read(message, answer, problem)) {
         return Refuse("ClaimRejectedReceived", "short message");
     }
     if (!IsDirection(answer.claimant) || !IsDirection(answer.answering)) {
@@ -300,7 +317,8 @@ int32_t GameC::ClaimRejectedReceived(std::span<const uint8_t> message) {
 
 int32_t GameC::ClaimAcceptedReceived(std::span<const uint8_t> message) {
     ClaimAnswerSt answer;
-    if (!ClaimAnswerSt::Read(message, answer)) {
+    std::string problem;
+    if (!ClaimAnswerSt::Read(message, answer, problem)) {
         return Refuse("ClaimAcceptedReceived", "short message");
     }
     if (!IsDirection(answer.claimant) || !IsTricks(answer.tricks)) {
@@ -318,7 +336,8 @@ int32_t GameC::ClaimAcceptedReceived(std::span<const uint8_t> message) {
 
 int32_t GameC::AcceptRejectUndo(std::span<const uint8_t> message) {
     UndoMessageSt undo;
-    if (!UndoMessageSt::Read(message, undo)) {
+    std::string problem;
+    if (!UndoMessageSt::Read(message, undo, problem)) {
         return Refuse("AcceptRejectUndo", "short message");
     }
     if (!IsDirection(undo.direction) || !IsTricks(undo.trick_number)) {
@@ -332,7 +351,8 @@ int32_t GameC::AcceptRejectUndo(std::span<const uint8_t> message) {
 
 int32_t GameC::UndoRejected(std::span<const uint8_t> message) {
     UndoAnswerSt answer;
-    if (!UndoAnswerSt::Read(message, answer)) {
+    std::string problem;
+    if (!UndoAnswerSt::Read(message, answer, problem)) {
         return Refuse("UndoRejected", "short message");
     }
     if (!IsDirection(answer.asker) || !IsDirection(answer.answering)) {
@@ -346,7 +366,8 @@ int32_t GameC::UndoRejected(std::span<const uint8_t> message) {
 
 int32_t GameC::UndoAccepted(std::span<const uint8_t> message) {
     UndoAnswerSt answer;
-    if (!UndoAnswerSt::Read(message, answer)) {
+    std::string problem;
+    if (!UndoAnswerSt::Read(message, answer, problem)) {
         return Refuse("UndoAccepted", "short message");
     }
     if (!IsDirection(answer.asker) || !IsDirection(answer.answering)) {
@@ -360,7 +381,8 @@ int32_t GameC::UndoAccepted(std::span<const uint8_t> message) {
 
 int32_t GameC::ScoreAdjusted(std::span<const uint8_t> message) {
     AdjustScoreSt adjustment;
-    if (!AdjustScoreSt::Read(message, adjustment)) {
+    std::string problem;
+    if (!AdjustScoreSt::Read(message, adjustment, problem)) {
         return Refuse("ScoreAdjusted", "short message");
     }
     const Contract adjusted(adjustment.strain, adjustment.level, adjustment.tricks,
@@ -391,7 +413,8 @@ int32_t GameC::ScoreAdjusted(std::span<const uint8_t> message) {
 
 int32_t GameC::EducationBoardReceived(std::span<const uint8_t> message) {
     EduBoardSt answer;
-    if (!EduBoardSt::Read(message, answer)) {
+    std::string problem;
+    if (!EduBoardSt::Read(message, answer, problem)) {
         return Refuse("EducationBoardReceived", "short message");
     }
     gui_->AnswerEducationBoard(static_cast<unsigned int>(answer.board_id), answer.answer);
@@ -400,7 +423,8 @@ int32_t GameC::EducationBoardReceived(std::span<const uint8_t> message) {
 
 int32_t GameC::HeartsPassStatusReceived(std::span<const uint8_t> message) {
     HeartsPassStatusSt status;
-    if (!HeartsPassStatusSt::Read(message, status)) {
+    std::string problem;
+    if (!HeartsPassStatusSt::Read(message, status, problem)) {
         return Refuse("HeartsPassStatusReceived", "short message");
     }
     if (!InRange(status.pass_direction, 0, 3)) {

@@ -1,6 +1,8 @@
 #include "tabula1/engine/game_c.h"
 #include "tabula1/engine/game_messages.h"
 #include "tabula1/engine/game_result.h"
+#include "tabula1/engine/records/record_fields.h"
+#include "wirelink/protocol/message_type.h"
 
 namespace {
 
@@ -48,7 +50,7 @@ int32_t GameC::AddBid(const BidSeq& call) {
     message.alert = call.IsAlerted();
     message.board_id = call.GetBoardID();
     message.explanation = call.GetExplanation();
-    return Send("AddBid", message.Write());
+    return Send("AddBid", records::Message(FuncGame_AddBid, message));
 }
 
 int32_t GameC::PlayCard(const Card& card) {
@@ -62,7 +64,7 @@ int32_t GameC::PlayCard(const Card& card) {
     gui_->AddCard(player, card);
     gui_->SetCurrentDirection(next);
     game_log_ << DebugDetail << "Sending Add Card request..." << Me();
-    const int32_t sent = Send("PlayCard", PlayCardSt{player, card.GetValue()}.Write());
+    const int32_t sent = Send("PlayCard", records::Message(FuncGame_PlayCard, PlayCardSt{player, card.GetValue()}));
     if (sent < 0 || !(spades_ || hearts_) || !broken_) {
         return sent;
     }
@@ -79,7 +81,8 @@ int32_t GameC::ExplainBidReq(Direction bidder, int32_t number) {
     }
     game_log_ << DebugStep << "Sending Explain Bid Request to:" << DirectionName(bidder)
               << "From:" << DirectionName(MyDirection()) << "About bid number:" << number << Me();
-    return Send("ExplainBidReq", ExplainBidSt{bidder, number, MyDirection()}.Write());
+    return Send("ExplainBidReq", records::Message(FuncGame_AskForBidExplanation,
+                                                  ExplainBidSt{bidder, number, MyDirection()}));
 }
 
 int32_t GameC::SetBidExplanation(const std::string& text, Direction asker, int32_t number) {
@@ -87,7 +90,8 @@ int32_t GameC::SetBidExplanation(const std::string& text, Direction asker, int32
     game_log_ << DebugNotice << "Got Bid explanation for bid number:" << number
               << "Sending it back to:" << DirectionName(asker) << Me();
     game_log_ << DebugNotice << "Explanation is:" << text << Me();
-    return Send("SetBidExplanation", BidExplanationSt{asker, text, number}.Write());
+    return Send("SetBidExplanation", records::Message(FuncGame_SetBidExplanation,
+                                                      BidExplanationSt{asker, text, number}));
 }
 
 int32_t GameC::RegisterClaimReq(int32_t tricks, const std::string& text, int32_t kind,
@@ -101,7 +105,7 @@ int32_t GameC::RegisterClaimReq(int32_t tricks, const std::string& text, int32_t
     claim.teacher_claim = teacher_claim;
     claim.tricks = tricks;
     claim.explanation = text;
-    const int32_t result = Send("RegisterClaimReq", claim.Write());
+    const int32_t result = Send("RegisterClaimReq", records::Message(FuncGame_RegisterClaimReq, claim));
     game_log_ << DebugStep << "Sending RegisterClaimReq from:" << table_->GetMyUserName() << Me();
     return result;
 }
@@ -114,7 +118,7 @@ int32_t GameC::AcceptClaim(bool accepted, int32_t tricks, const Direction& claim
     answer.answering = MyDirection();
     answer.accepted = accepted;
     answer.tricks = tricks;
-    return Send("AcceptClaim", answer.Write());
+    return Send("AcceptClaim", records::Message(FuncGame_AcceptClaim, answer));
 }
 
 int32_t GameC::UndoReq(Direction direction, bool acting_for_others) {
@@ -125,7 +129,7 @@ int32_t GameC::UndoReq(Direction direction, bool acting_for_others) {
     undo.call_undo = !auction_.IsComplete() || play_.IsBeforeFirstCard();
     undo.acting_for_others = acting_for_others;
     undo.trick_number = undo.call_undo ? 0 : play_.GetTrickNumber();
-    return Send("UndoReq", undo.Write());
+    return Send("UndoReq", records::Message(FuncGame_UndoReq, undo));
 }
 
 int32_t GameC::AcceptUndo(bool accepted, const Direction& requester, bool call_undo) {
@@ -136,7 +140,7 @@ int32_t GameC::AcceptUndo(bool accepted, const Direction& requester, bool call_u
     answer.answering = MyDirection();
     answer.accepted = accepted;
     answer.call_undo = call_undo;
-    return Send("AcceptUndo", answer.Write());
+    return Send("AcceptUndo", records::Message(FuncGame_AcceptUndo, answer));
 }
 
 int32_t GameC::AdjustScore(int32_t level, int32_t tricks, const int32_t& strain,
@@ -149,16 +153,16 @@ int32_t GameC::AdjustScore(int32_t level, int32_t tricks, const int32_t& strain,
     adjustment.doubling = doubling;
     adjustment.declarer = declarer;
     adjustment.comment = comment;
-    return Send("AdjustScore", adjustment.Write());
+    return Send("AdjustScore", records::Message(FuncGame_AdjustScore, adjustment));
 }
 
 int32_t GameC::GetEduBoard(int32_t board_id, const std::string& name) {
     game_log_ << DebugStep << "Entering GetEduBoard." << Me();
-    return Send("GetEduBoard", EduBoardSt{name, board_id, false}.Write());
+    return Send("GetEduBoard", records::Message(FuncGame_GetEduBoard, EduBoardSt{name, board_id, false}));
 }
 
 int32_t GameC::PassCardsReq(const std::array<int32_t, 3>& cards, Direction own_direction) {
-    return Send("PassCardsReq", PassHeartsCardsSt{cards, own_direction}.Write());
+    return Send("PassCardsReq", records::Message(FuncGame_PassHeartsCards, PassHeartsCardsSt{cards, own_direction}));
 }
 
 int32_t GameC::SendSuitBroken() {

@@ -524,7 +524,10 @@ uint32_t TableC::GameStarted() {
 
 uint32_t TableC::AcceptGameInfo(std::span<const uint8_t> message) {
     GameInfoMessageSt game;
-    if (!GameInfoMessageSt::Read(message, game, log_)) {
+    std::string problem;
+    if (!GameInfoMessageSt::Read(message, game, problem)) {
+        log_ << DebugError << "Read - Refused game state record of "
+             << static_cast<unsigned long>(message.size()) << " bytes: " << problem << Print();
         return Short(FuncTableC_AcceptGameInfo, message);
     }
     if (gui_ != nullptr) {
