@@ -1,6 +1,7 @@
 #include "tabula1/engine/game_c.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "tabula1/engine/board_c.h"
 #include "tabula1/engine/c_adjusted_score.h"
@@ -13,6 +14,12 @@ namespace {
 
 constexpr const char* kWaitForPassing = "Please wait for all players to pass cards.";
 constexpr unsigned int kSystemLine = 0x80;
+
+// A running total summed over the deals, held within 32 bits.
+int32_t ClampTotal(int64_t total) {
+    return static_cast<int32_t>(std::clamp<int64_t>(total, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
 
 bool InRange(int32_t value, int32_t low, int32_t high) {
     return value >= low && value <= high;
@@ -169,8 +176,7 @@ int32_t GameC::FullInfoReceived(std::span<const uint8_t> message) {
     std::string problem;
     if (!GameInfoMessageSt::Read(message, state, problem)) {
         game_log_ << DebugError << "Read - Refused game state record of "
-                  << static_cast<unsigned long>(message.size()) << " bytes: " << problem
-                  << Print();
+                  << static_cast<unsigned long>(message.size()) << " bytes: " << problem << Print();
         return Refuse("FullInfoReceived", "game state refused");
     }
     if (!TakeBoard(std::make_unique<BoardC>(log_, hearts_), state.board)) {
@@ -574,14 +580,14 @@ int32_t GameC::ProcessSpadesScore() {
     hand.board_number = board_->GetBoardNumber();
     std::vector<SpadesHandRecord>& hands = table_->GetSpadesHands();
     hands.push_back(hand);
-    int32_t total_ns = 0;
-    int32_t total_ew = 0;
+    int64_t total_ns = 0;
+    int64_t total_ew = 0;
     for (const SpadesHandRecord& each : hands) {
         total_ns += each.ns_score;
         total_ew += each.ew_score;
     }
-    table_->SetSpadesTotalNS(total_ns);
-    table_->SetSpadesTotalEW(total_ew);
+    table_->SetSpadesTotalNS(ClampTotal(total_ns));
+    table_->SetSpadesTotalEW(ClampTotal(total_ew));
     gui_->ShowScore(contract, declarer, tricks - (contract.level + 6), score_);
     game_log_ << DebugStep << "ProcessSpadesScore - end" << Me();
     return kGameAccepted;
@@ -593,13 +599,14 @@ int32_t GameC::ProcessHeartsScore() {
     play_.CalcHeartsPoints(points);
     std::vector<HeartsHandRecord>& hands = table_->GetHeartsHands();
     hands.push_back({board_->GetBoardNumber(), points});
-    std::array<int32_t, 4> totals{};
+    std::array<int64_t, 4> totals{};
     for (const HeartsHandRecord& each : hands) {
         for (size_t seat = 0; seat < totals.size(); ++seat) {
             totals[seat] += each.points[seat];
         }
     }
-    table_->SetHeartsTotals(totals[North], totals[East], totals[South], totals[West]);
+    table_->SetHeartsTotals(ClampTotal(totals[North]), ClampTotal(totals[East]),
+                            ClampTotal(totals[South]), ClampTotal(totals[West]));
     score_.SetHeartsScore(points);
     gui_->ShowScore(Contract(), static_cast<Direction>(dealer_), Playing::kTricks, score_);
     game_log_ << DebugStep << "ProcessHeartsScore - end" << Me();

@@ -64,7 +64,8 @@ int32_t GameC::PlayCard(const Card& card) {
     gui_->AddCard(player, card);
     gui_->SetCurrentDirection(next);
     game_log_ << DebugDetail << "Sending Add Card request..." << Me();
-    const int32_t sent = Send("PlayCard", records::Message(FuncGame_PlayCard, PlayCardSt{player, card.GetValue()}));
+    const int32_t sent =
+        Send("PlayCard", records::Message(FuncGame_PlayCard, PlayCardSt{player, card.GetValue()}));
     if (sent < 0 || !(spades_ || hearts_) || !broken_) {
         return sent;
     }
@@ -105,7 +106,8 @@ int32_t GameC::RegisterClaimReq(int32_t tricks, const std::string& text, int32_t
     claim.teacher_claim = teacher_claim;
     claim.tricks = tricks;
     claim.explanation = text;
-    const int32_t result = Send("RegisterClaimReq", records::Message(FuncGame_RegisterClaimReq, claim));
+    const int32_t result =
+        Send("RegisterClaimReq", records::Message(FuncGame_RegisterClaimReq, claim));
     game_log_ << DebugStep << "Sending RegisterClaimReq from:" << table_->GetMyUserName() << Me();
     return result;
 }
@@ -158,11 +160,13 @@ int32_t GameC::AdjustScore(int32_t level, int32_t tricks, const int32_t& strain,
 
 int32_t GameC::GetEduBoard(int32_t board_id, const std::string& name) {
     game_log_ << DebugStep << "Entering GetEduBoard." << Me();
-    return Send("GetEduBoard", records::Message(FuncGame_GetEduBoard, EduBoardSt{name, board_id, false}));
+    return Send("GetEduBoard",
+                records::Message(FuncGame_GetEduBoard, EduBoardSt{name, board_id, false}));
 }
 
 int32_t GameC::PassCardsReq(const std::array<int32_t, 3>& cards, Direction own_direction) {
-    return Send("PassCardsReq", records::Message(FuncGame_PassHeartsCards, PassHeartsCardsSt{cards, own_direction}));
+    return Send("PassCardsReq", records::Message(FuncGame_PassHeartsCards,
+                                                 PassHeartsCardsSt{cards, own_direction}));
 }
 
 int32_t GameC::SendSuitBroken() {

@@ -34,8 +34,7 @@ struct CallSt {
         io.Flag(8, self.alert);
         io.I32(9, self.board_id);
         io.Name(13, kExplanationSize, self.explanation);
-        io.Require(self.bid >= kPass && self.bid <= kNoCall && self.level >= 0 &&
-                       self.level <= 14,
+        io.Require(self.bid >= kPass && self.bid <= kNoCall && self.level >= 0 && self.level <= 14,
                    [&] {
                        return "call " + std::to_string(self.bid) + " level " +
                               std::to_string(self.level) + " out of range";
@@ -87,9 +86,9 @@ struct GameInfoMessageSt {
         }
         io.I32(933, self.dummy);
         io.I32(937, self.lead_suit);
-        io.Require(self.dummy >= -1 && self.dummy <= West && self.lead_suit >= 0 &&
-                       self.lead_suit <= 4,
-                   [] { return std::string("dummy or lead suit out of range"); });
+        io.Require(
+            self.dummy >= -1 && self.dummy <= West && self.lead_suit >= 0 && self.lead_suit <= 4,
+            [] { return std::string("dummy or lead suit out of range"); });
         io.Part(941, self.play);
         for (size_t seat = 0; seat < self.tricks_by_seat.size(); ++seat) {
             io.I16(1657 + 2 * seat, self.tricks_by_seat[seat]);

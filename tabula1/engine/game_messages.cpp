@@ -36,7 +36,8 @@ void ExplainBidSt::Write(bytes::ByteWriter& writer) const {
     records::WriteRecord(writer, kSize, *this);
 }
 
-bool BidExplanationSt::Read(std::span<const uint8_t> message, BidExplanationSt& out, std::string& problem) {
+bool BidExplanationSt::Read(std::span<const uint8_t> message, BidExplanationSt& out,
+                            std::string& problem) {
     return records::ReadRecord(message, kSize, out, problem, "call explanation");
 }
 
@@ -44,7 +45,8 @@ void BidExplanationSt::Write(bytes::ByteWriter& writer) const {
     records::WriteRecord(writer, kSize, *this);
 }
 
-bool ClaimMessageSt::Read(std::span<const uint8_t> message, ClaimMessageSt& out, std::string& problem) {
+bool ClaimMessageSt::Read(std::span<const uint8_t> message, ClaimMessageSt& out,
+                          std::string& problem) {
     return records::ReadRecord(message, kSize, out, problem, "claim");
 }
 
@@ -52,7 +54,8 @@ void ClaimMessageSt::Write(bytes::ByteWriter& writer) const {
     records::WriteRecord(writer, kSize, *this);
 }
 
-bool ClaimAnswerSt::Read(std::span<const uint8_t> message, ClaimAnswerSt& out, std::string& problem) {
+bool ClaimAnswerSt::Read(std::span<const uint8_t> message, ClaimAnswerSt& out,
+                         std::string& problem) {
     return records::ReadRecord(message, kSize, out, problem, "claim answer");
 }
 
@@ -60,7 +63,8 @@ void ClaimAnswerSt::Write(bytes::ByteWriter& writer) const {
     records::WriteRecord(writer, kSize, *this);
 }
 
-bool UndoMessageSt::Read(std::span<const uint8_t> message, UndoMessageSt& out, std::string& problem) {
+bool UndoMessageSt::Read(std::span<const uint8_t> message, UndoMessageSt& out,
+                         std::string& problem) {
     return records::ReadRecord(message, kSize, out, problem, "undo request");
 }
 
@@ -76,7 +80,8 @@ void UndoAnswerSt::Write(bytes::ByteWriter& writer) const {
     records::WriteRecord(writer, kSize, *this);
 }
 
-bool AdjustScoreSt::Read(std::span<const uint8_t> message, AdjustScoreSt& out, std::string& problem) {
+bool AdjustScoreSt::Read(std::span<const uint8_t> message, AdjustScoreSt& out,
+                         std::string& problem) {
     return records::ReadRecord(message, kSize, out, problem, "adjusted score");
 }
 
@@ -92,7 +97,8 @@ void EduBoardSt::Write(bytes::ByteWriter& writer) const {
     records::WriteRecord(writer, kSize, *this);
 }
 
-bool PassHeartsCardsSt::Read(std::span<const uint8_t> message, PassHeartsCardsSt& out, std::string& problem) {
+bool PassHeartsCardsSt::Read(std::span<const uint8_t> message, PassHeartsCardsSt& out,
+                             std::string& problem) {
     return records::ReadRecord(message, kSize, out, problem, "passed cards");
 }
 
@@ -100,7 +106,8 @@ void PassHeartsCardsSt::Write(bytes::ByteWriter& writer) const {
     records::WriteRecord(writer, kSize, *this);
 }
 
-bool HeartsPassStatusSt::Read(std::span<const uint8_t> message, HeartsPassStatusSt& out, std::string& problem) {
+bool HeartsPassStatusSt::Read(std::span<const uint8_t> message, HeartsPassStatusSt& out,
+                              std::string& problem) {
     return records::ReadRecord(message, kSize, out, problem, "passing status");
 }
 

@@ -90,8 +90,7 @@ struct BidExplanationSt {
         io.Text(45, kTextSize, self.text);
         io.I32(300, self.number);
     }
-    static bool Read(std::span<const uint8_t> message, BidExplanationSt& out,
-                     std::string& problem);
+    static bool Read(std::span<const uint8_t> message, BidExplanationSt& out, std::string& problem);
     void Write(bytes::ByteWriter& writer) const;
 };
 

@@ -47,8 +47,7 @@ struct PlayRecord {
         io.Require(self.ns_tricks >= 0 && self.ns_tricks <= 13 && self.ew_tricks >= 0 &&
                        self.ew_tricks <= 13 && self.ns_tricks + self.ew_tricks <= 13,
                    [] { return std::string("trick counts out of range"); });
-        io.Require(self.trump >= 0 && self.trump <= 4 && self.lead_suit >= 0 &&
-                       self.lead_suit <= 4,
+        io.Require(self.trump >= 0 && self.trump <= 4 && self.lead_suit >= 0 && self.lead_suit <= 4,
                    [] { return std::string("trump or lead suit out of range"); });
         io.Range(self.start_time, 0, INT32_MAX, "start time");
         const int32_t last_played = std::min(self.trick_number, 12);

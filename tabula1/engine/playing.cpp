@@ -65,7 +65,8 @@ int32_t Playing::AddCard(const Card& card, int32_t& state, Direction& seat, int3
     const bool first_card = state == kFirstCardOfDeal;
     const int32_t now = Now();
     Trick& trick = tricks_[static_cast<size_t>(trick_number_)];
-    if (!IsDirection(next_player_) || !trick.AddCard(card, first_card ? 0 : Elapsed(now, start_time_))) {
+    if (!IsDirection(next_player_) ||
+        !trick.AddCard(card, first_card ? 0 : Elapsed(now, start_time_))) {
         return Refuse("no seat is due");
     }
     if (first_card) {

@@ -256,12 +256,49 @@ class TableC : public Table, public GameTable {
     std::string convention_ns_;
     std::string convention_ew_;
 
-    // Steps of one notice after its header was read: connection speeds, the handler of its
-    // type or the game session. A tournament session puts its own types in front.
-    virtual uint32_t Dispatch(const BaseCommSt& header, const std::string& sender,
-                              std::span<const uint8_t> message);
+    // The handler of a notice, with the header already read.
+    using NoticeHandler = uint32_t (TableC::*)(const BaseCommSt& header,
+                                               std::span<const uint8_t> message);
+    // One row of the dispatch: the notice's type, the line logged when it arrives (none when
+    // null), its handler, and whether it is handled only when its header reports success
+    // (otherwise `failure_line`, or "OnReceive - Not Success", is logged).
+    struct NoticeRoute {
+        int32_t type;
+        const char* line;
+        NoticeHandler handler;
+        bool needs_success = false;
+        const char* failure_line = nullptr;
+        DebugLevel level = DebugNotice;
+    };
+    // Handlers that take the message, or nothing, as route handlers.
+    template <uint32_t (TableC::*Handler)(std::span<const uint8_t>)>
+    uint32_t WithMessage(const BaseCommSt&, std::span<const uint8_t> message) {
+        return (this->*Handler)(message);
+    }
+    template <uint32_t (TableC::*Handler)()>
+    uint32_t WithoutMessage(const BaseCommSt&, std::span<const uint8_t>) {
+        return (this->*Handler)();
+    }
+    // The rows a derived session puts before the table's own. They are taken before the
+    // header's connection speeds are shown.
+    virtual std::span<const NoticeRoute> ExtraRoutes() const { return {}; }
+
+    // Steps of one notice after its header was read: a derived session's row, the connection
+    // speeds, the table's row of its type, or the game session.
+    uint32_t Dispatch(const BaseCommSt& header, const std::string& sender,
+                      std::span<const uint8_t> message);
     // Logs a notice too short for its fields; kNullMessage.
     uint32_t Short(int32_t type, std::span<const uint8_t> message);
+    // Reads `Record` from a notice; false, logged as Short, when the record refuses it.
+    template <typename Record>
+    bool ReadNotice(int32_t type, std::span<const uint8_t> message, Record& record) {
+        std::string problem;
+        if (Record::Read(message, record, problem)) {
+            return true;
+        }
+        Short(type, message);
+        return false;
+    }
 
   private:
     // The steps of 400 after its checks: name, options, seats, kibitzers and a game session.
@@ -271,11 +308,49 @@ class TableC : public Table, public GameTable {
     uint32_t SeatListedPlayer(const TableInfoReader& reader, int direction);
     // The answer 8208: no prepared boards are left for the table.
     void NoPreparedBoards();
-    // The handling of the table's own notices; false when `type` is none of them.
-    bool HandleSeatingNotice(int32_t type, const BaseCommSt& header,
-                             std::span<const uint8_t> message, uint32_t& result);
-    bool HandleWindowNotice(int32_t type, const BaseCommSt& header,
-                            std::span<const uint8_t> message, uint32_t& result);
+    // The table's own rows, and the one step of a row.
+    static std::span<const NoticeRoute> Routes();
+    uint32_t Route(const NoticeRoute& route, const BaseCommSt& header,
+                   std::span<const uint8_t> message);
+    // Handlers of the table's notices (table_c_notices.cpp, table_c_window_notices.cpp): each
+    // reads its record and calls the handler or the window.
+    uint32_t OnFullTableInfo(const BaseCommSt& header, std::span<const uint8_t> message);
+    uint32_t OnFullSeatcard(const BaseCommSt& header, std::span<const uint8_t> message);
+    uint32_t OnAskJoinAsPlayer(const BaseCommSt& header, std::span<const uint8_t> message);
+    uint32_t OnJoinRejected(const BaseCommSt& header, std::span<const uint8_t> message);
+    uint32_t OnJoinAccepted(const BaseCommSt& header, std::span<const uint8_t> message);
+    uint32_t OnPlayerSeated(const BaseCommSt& header, std::span<const uint8_t> message);
+    uint32_t OnPlayerKibitzing(const BaseCommSt& header, std::span<const uint8_t> message);
+    uint32_t OnPlayerLeft(const BaseCommSt& header, std::span<const uint8_t> message);
+    uint32_t OnKibitzerLeft(const BaseCommSt& header, std::span<const uint8_t> message);
+    uint32_t OnGameCreated(const BaseCommSt& header, std::span<const uint8_t> message);
+    uint32_t OnBoardResults(const BaseCommSt& header, std::span<const uint8_t> message);
+    uint32_t OnOneBoardResult(const BaseCommSt& header, std::span<const uint8_t> message);
+    uint32_t OnKibitzerDetails(const BaseCommSt& header, std::span<const uint8_t> message);
+    uint32_t OnPlayerDetailsViewLobby(const BaseCommSt& header, std::span<const uint8_t> message);
+    uint32_t OnProhibitFlag(const BaseCommSt& header, std::span<const uint8_t> message);
+    uint32_t OnTeacherBlock(const BaseCommSt& header, std::span<const uint8_t> message);
+    uint32_t OnExposeAll(const BaseCommSt& header, std::span<const uint8_t> message);
+    uint32_t OnPutExposeAll(const BaseCommSt& header, std::span<const uint8_t> message);
+    uint32_t OnExposeHand(const BaseCommSt& header, std::span<const uint8_t> message);
+    uint32_t OnKibitzingNotAllowed(const BaseCommSt& header, std::span<const uint8_t> message);
+    uint32_t OnTeamInfo(const BaseCommSt& header, std::span<const uint8_t> message);
+    uint32_t OnNextBoard4Money(const BaseCommSt& header, std::span<const uint8_t> message);
+    uint32_t OnMoneyCategory(const BaseCommSt& header, std::span<const uint8_t> message);
+    uint32_t OnCashBalance(const BaseCommSt& header, std::span<const uint8_t> message);
+    uint32_t OnHeartsReplayInfo(const BaseCommSt& header, std::span<const uint8_t> message);
+    uint32_t OnHeartsPassingInfo(const BaseCommSt& header, std::span<const uint8_t> message);
+    uint32_t OnRubberBoardResult(const BaseCommSt& header, std::span<const uint8_t> message);
+    uint32_t OnRubberGameResult(const BaseCommSt& header, std::span<const uint8_t> message);
+    uint32_t OnRubberGameWinner(const BaseCommSt& header, std::span<const uint8_t> message);
+    uint32_t OnChat(const BaseCommSt& header, std::span<const uint8_t> message);
+    // A one-flag notice shown by `show`.
+    uint32_t FlagNotice(int32_t type, std::span<const uint8_t> message,
+                        void (BaseTableGui::*show)(bool));
+    // A record handed whole to the window by `show`.
+    template <typename Record>
+    uint32_t ShowRecord(int32_t type, std::span<const uint8_t> message,
+                        void (BaseTableGui::*show)(Record*));
     // False, with the failure line, when the notice's result field is not 0.
     bool Succeeded(const BaseCommSt& header, const char* failure_line = nullptr);
     uint32_t PassToGame(int32_t type, const std::string& sender, std::span<const uint8_t> message);

@@ -35,14 +35,16 @@ class TournamentTableC : public TableC {
     std::string GetPreviousChat();
 
   protected:
-    uint32_t Dispatch(const BaseCommSt& header, const std::string& sender,
-                      std::span<const uint8_t> message) override;
+    // 406, 418, 420 and 443 are the tournament's own.
+    std::span<const NoticeRoute> ExtraRoutes() const override;
     uint32_t PlayerLeft(int32_t direction, int32_t reason) override;
     uint32_t AcceptFullInfo(const TableInfoReader& reader) override;
 
   private:
-    uint32_t HandleTournamentNotice(const BaseCommSt& header, std::span<const uint8_t> message,
-                                    bool& handled);
+    uint32_t OnPlayerSeated(const BaseCommSt& header, std::span<const uint8_t> message);
+    uint32_t OnRoundTime(const BaseCommSt& header, std::span<const uint8_t> message);
+    uint32_t OnCancelAllCalls(const BaseCommSt& header, std::span<const uint8_t> message);
+    uint32_t OnSavedChat(const BaseCommSt& header, std::span<const uint8_t> message);
     // Sends a header-only request or a built one, with the director requests' log lines.
     unsigned long DirectorRequest(const char* operation, const char* start_line,
                                   const char* failure_line, const std::vector<uint8_t>& message);

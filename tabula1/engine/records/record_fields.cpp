@@ -32,6 +32,35 @@ void FieldReader::Bytes(size_t at, std::span<uint8_t> value) {
     At(at, value.size()).ReadBytes(value.data(), value.size());
 }
 
+void FieldReader::TrailingBytes(size_t at, std::vector<uint8_t>& value) {
+    const size_t offset = base_ + at;
+    value.clear();
+    if (offset < data_.size()) {
+        value.assign(data_.begin() + static_cast<std::ptrdiff_t>(offset), data_.end());
+    }
+}
+
+void FieldReader::SizedBytes(size_t length_at, size_t at, size_t max, std::vector<uint8_t>& value,
+                             std::string_view what) {
+    int32_t length = 0;
+    I32(length_at, length);
+    const size_t offset = base_ + at;
+    const bool fits = length >= 0 && static_cast<size_t>(length) <= max && offset <= data_.size() &&
+                      static_cast<size_t>(length) <= data_.size() - offset;
+    if (!ok_) {
+        return;
+    }
+    if (!fits) {
+        Require(false, [&] {
+            return std::string(what) + " of " + std::to_string(length) +
+                   " bytes does not fit the message";
+        });
+        return;
+    }
+    value.resize(static_cast<size_t>(length));
+    Bytes(at, value);
+}
+
 void FieldReader::Range(int64_t value, int64_t low, int64_t high, std::string_view what) {
     if (problem_.empty() && (value < low || value > high)) {
         problem_ = std::string(what) + " " + std::to_string(value) + " out of range";

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
-#include <bit>
 #include <functional>
 #include <memory>
 #include <span>
@@ -68,6 +69,16 @@ class FieldReader {
     // The text from `at` to its terminator or the end of the message.
     void TrailingText(size_t at, std::string& value);
     void Bytes(size_t at, std::span<uint8_t> value);
+    void Bytes(size_t at, size_t size, std::vector<uint8_t>& value) {
+        value.resize(size);
+        Bytes(at, std::span<uint8_t>(value));
+    }
+    // The bytes from `at` to the end of the message (none when it ends before).
+    void TrailingBytes(size_t at, std::vector<uint8_t>& value);
+    // A length at `length_at` and that many bytes from `at`. Refuses the record when the length
+    // is negative, above `max`, or runs past the end.
+    void SizedBytes(size_t length_at, size_t at, size_t max, std::vector<uint8_t>& value,
+                    std::string_view what);
     // A value the writer puts in and the reader passes over.
     void Fixed(size_t, int32_t) {}
 
@@ -104,7 +115,7 @@ class FieldReader {
         }
         rows.resize(static_cast<size_t>(count));
         for (size_t index = 0; index < rows.size(); ++index) {
-            Part(layout.rows_offset + index * layout.row_size, rows[index]);
+            RowPart(layout.rows_offset + index * layout.row_size, rows[index]);
         }
     }
 
@@ -117,6 +128,14 @@ class FieldReader {
     const std::string& problem() const { return problem_; }
 
   private:
+    template <typename Row>
+    void RowPart(size_t at, Row& row) {
+        Part(at, row);
+    }
+    template <size_t N>
+    void RowPart(size_t at, std::array<uint8_t, N>& row) {
+        Bytes(at, row);
+    }
     bytes::ByteReader At(size_t at, size_t width);
 
     std::span<const uint8_t> data_;
@@ -143,6 +162,15 @@ class FieldWriter {
     void Name(size_t at, size_t width, const std::string& value);
     void TrailingText(size_t at, const std::string& value);
     void Bytes(size_t at, std::span<const uint8_t> value);
+    void Bytes(size_t at, size_t size, const std::vector<uint8_t>& value) {
+        Bytes(at, std::span(value).first(std::min(size, value.size())));
+    }
+    void TrailingBytes(size_t at, const std::vector<uint8_t>& value) { Bytes(at, value); }
+    void SizedBytes(size_t length_at, size_t at, size_t, const std::vector<uint8_t>& value,
+                    std::string_view) {
+        I32(length_at, static_cast<int32_t>(value.size()));
+        Bytes(at, value);
+    }
     void Fixed(size_t at, int32_t value) { I32(at, value); }
 
     template <typename Nested>
@@ -159,7 +187,7 @@ class FieldWriter {
     void Rows(const CountedRows& layout, const std::vector<Row>& rows, std::string_view) {
         I32(layout.count_offset, static_cast<int32_t>(rows.size()));
         for (size_t index = 0; index < rows.size(); ++index) {
-            Part(layout.rows_offset + index * layout.row_size, rows[index]);
+            RowPart(layout.rows_offset + index * layout.row_size, rows[index]);
         }
     }
 
@@ -170,6 +198,14 @@ class FieldWriter {
     std::vector<uint8_t> Take(size_t size);
 
   private:
+    template <typename Row>
+    void RowPart(size_t at, const Row& row) {
+        Part(at, row);
+    }
+    template <size_t N>
+    void RowPart(size_t at, const std::array<uint8_t, N>& row) {
+        Bytes(at, row);
+    }
     FieldWriter(std::shared_ptr<std::vector<uint8_t>> data, size_t base)
         : data_(std::move(data)), base_(base) {}
     void Le(size_t at, uint32_t value, size_t width);
@@ -205,6 +241,10 @@ class FieldChecker {
     void TrailingText(Any&&...) {}
     template <typename... Any>
     void Bytes(Any&&...) {}
+    template <typename... Any>
+    void TrailingBytes(Any&&...) {}
+    template <typename... Any>
+    void SizedBytes(Any&&...) {}
     void Fixed(size_t, int32_t) {}
 
     template <typename Nested>
@@ -219,8 +259,10 @@ class FieldChecker {
     void UncheckedPart(size_t, const Nested&) {}
     template <typename Row>
     void Rows(const CountedRows&, const std::vector<Row>& rows, std::string_view) {
-        for (const Row& row : rows) {
-            Part(0, row);
+        if constexpr (requires(const Row& row) { Row::Fields(row, *this); }) {
+            for (const Row& row : rows) {
+                Part(0, row);
+            }
         }
     }
 
@@ -303,6 +345,5 @@ std::vector<uint8_t> Message(int32_t type, const Record& record) {
     record.Write(writer);
     return writer.Take();
 }
-
 
 }  // namespace records
