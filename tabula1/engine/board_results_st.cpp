@@ -1,6 +1,7 @@
 #include "tabula1/engine/board_results_st.h"
 
 #include "tabula1/engine/message_fields.h"
+#include "tabula1/engine/records/record_fields.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ bool ReadResults(std::span<const uint8_t> message, size_t rows_offset, size_t ro
         return false;
     }
     if constexpr (requires { read.rows; }) {
-        if (rows > (message.size() - rows_offset) / row_size) {
+        if (!records::CountedRows{kRowCountOffset, rows_offset, row_size}.Fits(message, rows)) {
             problem = std::to_string(rows) + " result rows do not fit a message of " +
                       std::to_string(message.size()) + " bytes";
             return false;

@@ -1,6 +1,6 @@
 #include "tabula1/engine/board_results_st.h"
 #include "tabula1/engine/direction.h"
-#include "tabula1/engine/message_fields.h"
+#include "tabula1/engine/records/window_notices.h"
 #include "tabula1/engine/table_c.h"
 #include "tabula1/engine/table_result.h"
 #include "tabula1/engine/tour_results_reader.h"
@@ -29,8 +29,6 @@ constexpr int32_t kNoPreparedBoards = 8208;
 constexpr int32_t kSpadesRubberFinished = 8214;
 constexpr int32_t kOtherTableRubberFinished = 8215;
 constexpr int32_t kLeaveForMoney = 8216;
-
-constexpr size_t kCardTextOffset = 63;
 
 }  // namespace
 
@@ -116,16 +114,12 @@ void TableC::NoPreparedBoards() {
 }
 
 uint32_t TableC::AcceptPlayerPicture(std::span<const uint8_t> message) {
-    bytes::ByteReader reader(message);
-    const std::string name = fields::TextAt(reader, 41, BaseCommSt::kNameWidth);
-    const int32_t direction = fields::I32At(reader, 54);
-    const int32_t size = fields::I32At(reader, 58);
-    std::vector<uint8_t> picture;
-    std::string problem;
-    if (!reader.ok() || !fields::ReadPicture(reader, size, message.size(), picture, problem) ||
-        (direction != -1 && !IsDirection(direction))) {
-        return Short(FuncTableC_AcceptPlayerPicture, message);
+    PlayerPictureSt notice;
+    if (!ReadNotice(FuncTableC_AcceptPlayerPicture, message, notice)) {
+        return kNullMessage;
     }
+    const std::string& name = notice.name;
+    const int32_t direction = notice.direction;
     if (my_player_ != nullptr) {
         log_ << DebugNotice << "Function: AcceptPlayerPicture - got picture of: " << name
              << "for: " << user_name_ << Me();
@@ -137,7 +131,7 @@ uint32_t TableC::AcceptPlayerPicture(std::span<const uint8_t> message) {
              << "not found in table. Couldn't bring the picture" << Me();
         return kPlayerDoesNotExist;
     }
-    player->SetPicture(picture.data(), size);
+    player->SetPicture(notice.picture.data(), static_cast<int>(notice.picture.size()));
     if (gui_ != nullptr) {
         gui_->ShowPlayerPicture(static_cast<Direction>(direction));
     }
@@ -145,15 +139,14 @@ uint32_t TableC::AcceptPlayerPicture(std::span<const uint8_t> message) {
 }
 
 uint32_t TableC::AcceptCC(std::span<const uint8_t> message) {
-    bytes::ByteReader reader(message);
-    const std::string owner = fields::TextAt(reader, 41, BaseCommSt::kNameWidth);
-    const bool teacher = fields::FlagAt(reader, 54);
-    const int32_t direction = fields::I32At(reader, 55);
-    if (!reader.ok() || message.size() < kCardTextOffset) {
-        return Short(FuncTableC_AcceptCC, message);
+    ConventionCardSt notice;
+    if (!ReadNotice(FuncTableC_AcceptCC, message, notice)) {
+        return kNullMessage;
     }
-    const std::string card =
-        fields::TextAt(reader, kCardTextOffset, message.size() - kCardTextOffset);
+    const std::string& owner = notice.owner;
+    const bool teacher = notice.teacher;
+    const int32_t direction = notice.direction;
+    const std::string& card = notice.card;
     log_ << DebugNotice << "Function: AcceptCC - got convention card of: " << owner << Me();
     if (teacher) {
         log_ << DebugStep << "Function: AcceptCC - Set Teacher convention card " << Me();
