@@ -177,6 +177,8 @@ TEST_F(TableSessionTest, ShortAndLyingNoticesAreDropped) {
         Notice(401, 507),
         Notice(427, 125).I32(49, 4),
         Notice(430, 52),
+        Notice(430, 53).I32(41, INT32_MAX).I32(45, 1),
+        Notice(437, 57).I32(41, 5).I32(49, INT32_MIN),
         Notice(434, 53),
         Notice(435, 72),
         Notice(439, 273).I32(45 + 53, 4),
