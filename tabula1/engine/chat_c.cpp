@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "tabula1/engine/chat_message_st.h"
+#include "tabula1/engine/records/record_fields.h"
+#include "wirelink/protocol/message_type.h"
 #include "wirelink/wirelink.h"
 
 namespace {
@@ -109,7 +111,7 @@ unsigned long ChatC::SendChatMessage(std::string text, std::string to, std::stri
         line.text = std::move(text);
         log_ << DebugStep << "Sending chat message " << line.text << " from " << line.sender
              << " to " << line.destination << " with flags " << line.flags << Print();
-        const std::vector<uint8_t> message = line.Write();
+        const std::vector<uint8_t> message = records::Message(FuncChat_Message, line);
         const unsigned long result =
             connection_->Send(message.data(), static_cast<int>(message.size()));
         if (result != 0) {

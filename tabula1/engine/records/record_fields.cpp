@@ -1,5 +1,6 @@
 #include "tabula1/engine/records/record_fields.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -26,6 +27,16 @@ void FieldReader::TrailingText(size_t at, std::string& value) {
     if (offset <= data_.size()) {
         Text(at, data_.size() - offset, value);
     }
+}
+
+void FieldReader::TerminatedText(size_t at, std::string& value) {
+    const size_t offset = base_ + at;
+    const auto rest = data_.subspan(std::min(offset, data_.size()));
+    if (std::find(rest.begin(), rest.end(), uint8_t{0}) == rest.end()) {
+        Require(false, [] { return std::string("text not terminated within the message"); });
+        return;
+    }
+    TrailingText(at, value);
 }
 
 void FieldReader::Bytes(size_t at, std::span<uint8_t> value) {

@@ -31,10 +31,15 @@ struct CountedRows {
     size_t count_offset;
     size_t rows_offset;
     size_t row_size;
+    // A negative count reads as no rows rather than refusing the record.
+    bool negative_is_none = false;
 
     // True when `count` rows, none of them cut, follow `rows_offset` in `data`.
     bool Fits(std::span<const uint8_t> data, int64_t count) const {
-        return count >= 0 && data.size() >= rows_offset &&
+        if (count < 0) {
+            return negative_is_none;
+        }
+        return data.size() >= rows_offset &&
                static_cast<uint64_t>(count) <= (data.size() - rows_offset) / row_size;
     }
     std::string Refusal(std::string_view what, int64_t count) const {
@@ -53,6 +58,7 @@ class FieldReader {
 
     void I32(size_t at, int32_t& value) { value = At(at, 4).ReadI32(); }
     void I16(size_t at, int16_t& value) { value = At(at, 2).ReadI16(); }
+    void U32(size_t at, uint32_t& value) { value = At(at, 4).ReadU32(); }
     void U8(size_t at, uint8_t& value) { value = At(at, 1).ReadU8(); }
     void Flag(size_t at, bool& value) { value = At(at, 1).ReadU8() != 0; }
     void F32(size_t at, float& value) { value = At(at, 4).ReadF32(); }
@@ -68,6 +74,8 @@ class FieldReader {
     void Name(size_t at, size_t width, std::string& value) { Text(at, width, value); }
     // The text from `at` to its terminator or the end of the message.
     void TrailingText(size_t at, std::string& value);
+    // As TrailingText, refusing a text without its terminator.
+    void TerminatedText(size_t at, std::string& value);
     void Bytes(size_t at, std::span<uint8_t> value);
     void Bytes(size_t at, size_t size, std::vector<uint8_t>& value) {
         value.resize(size);
@@ -113,7 +121,7 @@ class FieldReader {
             Require(false, [&] { return layout.Refusal(what, count); });
             return;
         }
-        rows.resize(static_cast<size_t>(count));
+        rows.resize(static_cast<size_t>(std::max(count, 0)));
         for (size_t index = 0; index < rows.size(); ++index) {
             RowPart(layout.rows_offset + index * layout.row_size, rows[index]);
         }
@@ -150,6 +158,7 @@ class FieldWriter {
 
     void I32(size_t at, int32_t value) { Le(at, static_cast<uint32_t>(value), 4); }
     void I16(size_t at, int16_t value) { Le(at, static_cast<uint16_t>(value), 2); }
+    void U32(size_t at, uint32_t value) { Le(at, value, 4); }
     void U8(size_t at, uint8_t value) { Le(at, value, 1); }
     void Flag(size_t at, bool value) { Le(at, value ? 1 : 0, 1); }
     void F32(size_t at, float value) { Le(at, std::bit_cast<uint32_t>(value), 4); }
@@ -161,6 +170,7 @@ class FieldWriter {
     void Text(size_t at, size_t width, const std::string& value);
     void Name(size_t at, size_t width, const std::string& value);
     void TrailingText(size_t at, const std::string& value);
+    void TerminatedText(size_t at, const std::string& value) { TrailingText(at, value); }
     void Bytes(size_t at, std::span<const uint8_t> value);
     void Bytes(size_t at, size_t size, const std::vector<uint8_t>& value) {
         Bytes(at, std::span(value).first(std::min(size, value.size())));
@@ -224,6 +234,8 @@ class FieldChecker {
     template <typename... Any>
     void I16(Any&&...) {}
     template <typename... Any>
+    void U32(Any&&...) {}
+    template <typename... Any>
     void U8(Any&&...) {}
     template <typename... Any>
     void Flag(Any&&...) {}
@@ -239,6 +251,8 @@ class FieldChecker {
     void Name(Any&&...) {}
     template <typename... Any>
     void TrailingText(Any&&...) {}
+    template <typename... Any>
+    void TerminatedText(Any&&...) {}
     template <typename... Any>
     void Bytes(Any&&...) {}
     template <typename... Any>

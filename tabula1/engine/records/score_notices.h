@@ -16,6 +16,9 @@
 // The largest running total, either way, a spades or hearts game is taken to reach: far beyond
 // any game (a deal moves a total by well under a thousand points).
 inline constexpr int32_t kMaxRunningTotal = 1'000'000;
+// The most bags a side's running count is taken to reach; -1 where bags are not counted. Bags
+// are added up in 16 bits.
+inline constexpr int16_t kMaxRunningBags = 10'000;
 
 // 430: the spades totals and bags of both sides; both totals 0 start a new game.
 struct SpadesInfoSt {
@@ -34,6 +37,8 @@ struct SpadesInfoSt {
         io.I16(51, self.ew_bags);
         io.Range(self.ns, -kMaxRunningTotal, kMaxRunningTotal, "spades total");
         io.Range(self.ew, -kMaxRunningTotal, kMaxRunningTotal, "spades total");
+        io.Range(self.ns_bags, -1, kMaxRunningBags, "spades bags");
+        io.Range(self.ew_bags, -1, kMaxRunningBags, "spades bags");
     }
     static bool Read(std::span<const uint8_t> message, SpadesInfoSt& out, std::string& problem) {
         return records::ReadRecord(message, kSize, out, problem, "spades totals");

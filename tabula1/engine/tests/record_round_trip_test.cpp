@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "tabula1/engine/board_info_st.h"
+#include "tabula1/engine/board_results_st.h"
+#include "tabula1/engine/chat_message_st.h"
 #include "tabula1/engine/game_info_message_st.h"
 #include "tabula1/engine/game_messages.h"
 #include "tabula1/engine/player_records.h"
@@ -305,6 +307,35 @@ std::vector<RecordCase> Cases() {
     cases.push_back(Case<RubberGameWinnerSt>(
         "442 rubber winner", Message(442, 121).I32(41, 2).U8(120, 1), 121,
         [](const RubberGameWinnerSt& r) { EXPECT_EQ(r.message[120], 1); }));
+    cases.push_back(Case<ChatMessageSt>(
+        "500 chat line",
+        Message(500, 101).I32(41, 0x80).Text(45, "ann").Text(70, "all").Text(95, "hello"), 96,
+        [](const ChatMessageSt& r) {
+            EXPECT_EQ(r.flags, 0x80u);
+            EXPECT_EQ(r.text, "hello");
+        }));
+    ByteBuilder bridge = Message(414, 74 + 109).I32(41, 9).I32(45, 3).I32(49, 8).Text(53, "T1");
+    bridge.I32(66, 1).I16(70, 2).I32(74, 8).I32(78, -1).I32(82, 620).I32(87, 2).I32(91, 4);
+    bridge.I32(95, 5).I32(99, 8).Text(103, "ann").U8(116, 1).Text(148, "dan");
+    F64(F64(bridge, 74 + 89, 62.5), 74 + 97, 37.5).I32(74 + 105, 400);
+    cases.push_back(
+        Case<BoardResultsSt>("414 board results", bridge, 74, [](const BoardResultsSt& r) {
+            ASSERT_EQ(r.rows.size(), 1u);
+            EXPECT_EQ(r.rows[0].score, 620);
+            EXPECT_EQ(r.rows[0].players[3].user_name, "dan");
+            EXPECT_EQ(r.rows[0].ew_result, 37.5);
+        }));
+    ByteBuilder spades = Message(419, 70 + 108).I32(41, 9).Text(53, "T2").I32(66, 1);
+    spades.I32(70, 8).I32(90, 110).I32(94, -50).Text(98, "ann").U8(111, 1);
+    F64(spades, 70 + 88, 1.0).I32(70 + 104, 30);
+    cases.push_back(Case<SpadesBoardResultsSt>("419 spades board result", spades, 70,
+                                               [](const SpadesBoardResultsSt& r) {
+                                                   ASSERT_EQ(r.rows.size(), 1u);
+                                                   EXPECT_EQ(r.rows[0].ew_score, -50);
+                                               }));
+    cases.push_back(Case<HeartsBoardResultsSt>(
+        "414 hearts board results", Message(414, 70).I32(41, 9).I32(49, 3).Text(53, "T3"), 70,
+        [](const HeartsBoardResultsSt& r) { EXPECT_EQ(r.table_name, "T3"); }));
     // Money, totals and video.
     ByteBuilder offer = Message(434, 54).I32(41, 2).U8(53, 1);
     cases.push_back(

@@ -178,6 +178,7 @@ TEST_F(TableSessionTest, ShortAndLyingNoticesAreDropped) {
         Notice(427, 125).I32(49, 4),
         Notice(430, 52),
         Notice(430, 53).I32(41, INT32_MAX).I32(45, 1),
+        Notice(430, 53).I32(41, 10).I32(45, 20).I16(51, INT16_MAX),
         Notice(437, 57).I32(41, 5).I32(49, INT32_MIN),
         Notice(434, 53),
         Notice(435, 72),
