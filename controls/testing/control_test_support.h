@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+
 #include <string>
 #include <vector>
 
@@ -33,8 +35,9 @@ std::string Describe(const com::Variant& value);
 // An Invoke result: "error" for a failure, else the result described.
 std::string Call(IDispatch* control, DISPID dispid, const std::vector<com::Variant>& args);
 
-// Saves the window's picture as screenshots/<name>.png in the build folder, for a person.
-void SaveScreenshot(QWidget* widget, const std::string& name);
+// Saves the window's picture as screenshots/<name>.png in the build folder, for a person, and
+// answers it, for checks of what was painted.
+QImage SaveScreenshot(QWidget* widget, const std::string& name);
 
 // Runs pending window work, including deferred deletions.
 void ProcessEvents();

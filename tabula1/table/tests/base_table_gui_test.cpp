@@ -40,7 +40,7 @@ TEST(BaseTableGuiTest, OptionalOperationsDefaultToNothing) {
 // Sessions hold the window as a BaseTableGui and its owner deletes it through that pointer.
 TEST(BaseTableGuiTest, DeletedThroughTheInterface) {
     std::unique_ptr<BaseTableGui> gui = std::make_unique<RecordingTableGui>();
-    gui->AddBid(East, BidSeq(kBidClubs, 1, true, "", 7));
+    gui->AddBid(East, BidSeq(engine::kStrainClubs, 1, true, "", 7));
     EXPECT_EQ(static_cast<RecordingTableGui&>(*gui).calls,
               std::vector<std::string>{"AddBid(East,1C!)"});
 }
