@@ -6,6 +6,8 @@
 
 #include "sundrykit/bitmap.h"
 
+namespace controls {
+
 class OwnerDrawButton;
 
 // A control window made of a background picture and owner-drawn buttons placed in dialog
@@ -31,3 +33,5 @@ class ButtonPanel : public QWidget {
     Bitmap background_;
     std::map<int, OwnerDrawButton*> buttons_;
 };
+
+}  // namespace controls

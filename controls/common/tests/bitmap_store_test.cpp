@@ -1,7 +1,8 @@
-#include "controls/callpad/bitmap_store.h"
+#include "controls/common/bitmap_store.h"
 
 #include <gtest/gtest.h>
 
+namespace controls {
 namespace {
 
 // Test pictures of module "storetest": picture n is n pixels wide.
@@ -36,3 +37,4 @@ TEST(BitmapStoreTest, AddingAgainCountsOnlyForPicturesNotYetLoaded) {
 }
 
 }  // namespace
+}  // namespace controls

@@ -1,9 +1,11 @@
-#include "controls/callpad/button_panel.h"
+#include "controls/common/button_panel.h"
 
 #include <QPainter>
 
-#include "controls/callpad/owner_draw_button.h"
+#include "controls/common/owner_draw_button.h"
 #include "platform/qtkit/dialog_units.h"
+
+namespace controls {
 
 ButtonPanel::ButtonPanel(const ModuleInstance& module, int background, int width, int height,
                          QWidget* parent)
@@ -39,3 +41,5 @@ void ButtonPanel::paintEvent(QPaintEvent*) {
     }
     background_.Draw(painter, 0, 0);
 }
+
+}  // namespace controls

@@ -1,6 +1,8 @@
-#include "controls/callpad/bitmap_store.h"
+#include "controls/common/bitmap_store.h"
 
 #include <utility>
+
+namespace controls {
 
 BitmapStore::BitmapStore(ModuleInstance instance) : instance_(std::move(instance)) {}
 
@@ -24,3 +26,5 @@ QPixmap BitmapStore::GetAlternate(int key) {
 void BitmapStore::Name(Entries& entries, int key, int resource_id) {
     entries[key].SetResource(instance_, resource_id);
 }
+
+}  // namespace controls

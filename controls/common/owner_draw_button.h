@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 
+namespace controls {
+
 // A button that its owner draws: every paint asks the owner's function for the picture, given
 // the button's identifier and whether it is held down.
 class OwnerDrawButton : public QAbstractButton {
@@ -21,3 +23,5 @@ class OwnerDrawButton : public QAbstractButton {
     int id_;
     Draw draw_;
 };
+
+}  // namespace controls

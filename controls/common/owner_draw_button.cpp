@@ -1,6 +1,8 @@
-#include "controls/callpad/owner_draw_button.h"
+#include "controls/common/owner_draw_button.h"
 
 #include <QPainter>
+
+namespace controls {
 
 OwnerDrawButton::OwnerDrawButton(int id, const QString& text, Draw draw, QWidget* parent)
     : QAbstractButton(parent), id_(id), draw_(std::move(draw)) {
@@ -12,3 +14,5 @@ void OwnerDrawButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     draw_(painter, id_, isDown());
 }
+
+}  // namespace controls

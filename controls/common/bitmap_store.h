@@ -7,6 +7,8 @@
 #include "sundrykit/bitmap.h"
 #include "sundrykit/module_instance.h"
 
+namespace controls {
+
 // The pictures of a control's owner-drawn buttons: for each key (as a rule a control
 // identifier) a normal picture and, optionally, an alternate one shown while the button is
 // selected, pressed or switched on. Pictures load on their first request and stay loaded.
@@ -33,3 +35,5 @@ class BitmapStore {
     Entries normal_;
     Entries alternate_;
 };
+
+}  // namespace controls
