@@ -90,8 +90,9 @@ class ServerLoopback : public ::testing::Test {
     Logging log_;
     std::shared_ptr<ManualTimers> server_timers_ = std::make_shared<ManualTimers>();
     std::shared_ptr<ManualTimers> client_timers_ = std::make_shared<ManualTimers>();
-    CServer server_{log_, 0, 0, server_timers_};
+    // Before the server, whose worker adds to it until the server is stopped.
     Events events_;
+    CServer server_{log_, 0, 0, server_timers_};
 };
 
 TEST_F(ServerLoopback, FrameOnThreeSocketsIsDeliveredOnceAndAcknowledgedOnce) {

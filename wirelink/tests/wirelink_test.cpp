@@ -100,8 +100,9 @@ class WirelinkLoopback : public ::testing::Test {
 
     Logging log_;
     std::shared_ptr<ManualTimers> timers_ = std::make_shared<ManualTimers>();
-    CommFacade facade_{log_};
+    // Before the server, whose worker adds to it until the server is stopped.
     Events server_events_;
+    CommFacade facade_{log_};
 };
 
 TEST_F(WirelinkLoopback, OnlyARoomChannelOpensAndOnlyTableChannelsAnnounceThemselves) {
