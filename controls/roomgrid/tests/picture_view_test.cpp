@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/roomgrid/record_fields.h"
-#include "controls/roomgrid/tests/room_fixtures.h"
+#include "controls/testing/room_fixtures.h"
 
 namespace roomgrid {
 namespace {

@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "controls/roomgrid/roomgrid_interfaces.h"
-#include "controls/roomgrid/tests/room_fixtures.h"
 #include "controls/testing/control_test_support.h"
+#include "controls/testing/room_fixtures.h"
 #include "platform/com/com_object.h"
 #include "platform/com/connection_interfaces.h"
 

@@ -6,7 +6,7 @@
 #include "controls/roomgrid/generic_view.h"
 #include "controls/roomgrid/picture_view.h"
 #include "controls/roomgrid/record_fields.h"
-#include "controls/roomgrid/tests/room_fixtures.h"
+#include "controls/testing/room_fixtures.h"
 
 namespace roomgrid {
 namespace {

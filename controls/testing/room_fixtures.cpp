@@ -1,10 +1,18 @@
-#include "controls/roomgrid/tests/room_fixtures.h"
+#include "controls/testing/room_fixtures.h"
 
-#include "controls/roomgrid/record_fields.h"
+#include <algorithm>
 
 namespace room_fixtures {
 
-using roomgrid::SetField;
+namespace {
+
+template <std::size_t N>
+void SetField(char (&field)[N], const std::string& text) {
+    std::fill(field, field + N, '\0');
+    std::copy_n(text.begin(), std::min(text.size(), N - 1), field);
+}
+
+}  // namespace
 
 tagPlayer Seat(const std::string& name, int gender, const std::string& country) {
     tagPlayer seat{};
