@@ -28,7 +28,7 @@ class BiddingBoxWidget : public controls::ButtonPanel {
 
     // Shows the buttons the model shows and redraws them.
     void Refresh();
-    // Puts the prompt into the explanation field with the caret after it.
+    // Empties the explanation field (its label stands above it).
     void ResetExplanation();
     // How high bids are confirmed (a Yes/No message box unless replaced).
     void SetConfirm(BiddingBoxModel::Confirm confirm) { confirm_ = std::move(confirm); }

@@ -11,7 +11,8 @@ namespace controls {
 class OwnerDrawButton;
 
 // A control window made of a background picture and owner-drawn buttons placed in dialog
-// units, as the bidding box, the bet box and the show-cards control are.
+// units, as the bidding box, the bet box and the show-cards control are. A picture smaller
+// than the window is continued in the colour of its bottom-right corner.
 class ButtonPanel : public QWidget {
   public:
     // `width` and `height` in dialog units.

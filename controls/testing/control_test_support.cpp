@@ -98,12 +98,14 @@ std::map<DISPID, HRESULT> AnswersToTooManyArguments(IDispatch* control) {
     return answers;
 }
 
-void SaveScreenshot(QWidget* widget, const std::string& name) {
+QImage SaveScreenshot(QWidget* widget, const std::string& name) {
     const char* build = std::getenv("QUILLORY_BUILD_DIR");
     const std::filesystem::path folder = std::filesystem::path(build ? build : ".") / "screenshots";
     std::filesystem::create_directories(folder);
     const std::string path = (folder / (name + ".png")).string();
-    EXPECT_TRUE(widget->grab().save(QString::fromStdString(path))) << path;
+    const QImage picture = widget->grab().toImage();
+    EXPECT_TRUE(picture.save(QString::fromStdString(path))) << path;
+    return picture;
 }
 
 void ProcessEvents() {

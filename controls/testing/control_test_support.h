@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -39,8 +41,9 @@ std::string Call(IDispatch* control, DISPID dispid, const std::vector<com::Varia
 // DISP_E_MEMBERNOTFOUND and is left out).
 std::map<DISPID, HRESULT> AnswersToTooManyArguments(IDispatch* control);
 
-// Saves the window's picture as screenshots/<name>.png in the build folder, for a person.
-void SaveScreenshot(QWidget* widget, const std::string& name);
+// Saves the window's picture as screenshots/<name>.png in the build folder, for a person, and
+// answers it, for checks of what was painted.
+QImage SaveScreenshot(QWidget* widget, const std::string& name);
 
 // Runs pending window work, including deferred deletions.
 void ProcessEvents();

@@ -1,0 +1,248 @@
+#include "tabula1/engine/records/board_results_st.h"
+#include "tabula1/engine/records/message_fields.h"
+#include "tabula1/engine/records/tour_results_reader.h"
+#include "tabula1/engine/rules/direction.h"
+#include "tabula1/engine/rules/result_code.h"
+#include "tabula1/engine/session/table_c.h"
+#include "wirelink/protocol/message_type.h"
+
+// The answers to a game creation that failed, the board results, pictures, convention cards and
+// the tournament results.
+
+namespace {
+
+// The answers that end the user's play at the table: the table is being left.
+struct LeavingOutcome {
+    engine::ResultCode code;
+    const char* line;
+    void (BaseTableGui::*show)();
+};
+
+constexpr LeavingOutcome kLeavingOutcomes[] = {
+    {engine::kNoMoreBoardsAllowed, "TreatGameCreatedResult - No more boards allowed",
+     &BaseTableGui::NoMoreBoardsAllowed},
+    {engine::kFinishedRound, "TreatGameCreatedResult - Finished round",
+     &BaseTableGui::FinishedRound},
+    {engine::kFinishedTournament, "TreatGameCreatedResult - Finished tournament",
+     &BaseTableGui::FinishedTournament},
+    {engine::kMoveToNextRound, "TreatGameCreatedResult - Move to next round",
+     &BaseTableGui::MoveToNextRound},
+};
+
+constexpr size_t kCardTextOffset = 63;
+
+}  // namespace
+
+engine::ResultCode TableC::TreatGameCreatedResult(engine::ResultCode result) {
+    const auto line = [this](const char* text) { log_ << DebugStep << text << Me(); };
+    for (const LeavingOutcome& outcome : kLeavingOutcomes) {
+        if (outcome.code == result) {
+            line(outcome.line);
+            leave_requested_ = true;
+            if (gui_ != nullptr) {
+                (gui_->*outcome.show)();
+            }
+            return engine::kSuccess;
+        }
+    }
+    switch (result) {
+        case engine::kNoPreparedBoards:
+            line("TreatGameCreatedResult - No more available prepared boards for the table");
+            NoPreparedBoards();
+            break;
+        case engine::kSpadesRubberFinished:
+        case engine::kOtherTableRubberFinished:
+            line(result == engine::kSpadesRubberFinished
+                     ? "TreatGameCreatedResult - Team Spades rabber finished > 500"
+                     : "TreatGameCreatedResult - Team Spades other table rabber finished");
+            if (gui_ != nullptr) {
+                gui_->ClearTable();
+                gui_->ShowSpadesTeamOtherTableScore();
+                gui_->ShowError(result == engine::kSpadesRubberFinished
+                                    ? "This table has finished to play. Please check the result "
+                                      "with the other table to determine the winner."
+                                    : "Play ended at your team other table, the players are "
+                                      "waiting in the lobby.");
+            }
+            break;
+        case engine::kLeaveForMoney:
+            line("TreatGameCreatedResult - Show Leave dialog for MoneyBridge");
+            DropGame();
+            if (gui_ != nullptr) {
+                gui_->ShowLeave4Money();
+            }
+            break;
+        case engine::kGameCreationFailed:
+            line("TreatGameCreatedResult - Skip hand when table is not full");
+            if (gui_ != nullptr) {
+                gui_->SkipHand();
+            }
+            DropGame();
+            if (kibitz_mode_ == KibitzSeated && substitute_return_) {
+                GiveBackSeat(true);
+            }
+            substitute_return_ = false;
+            break;
+        default:
+            if (gui_ != nullptr) {
+                gui_->ErrorMsg("Error in create game");
+            }
+            break;
+    }
+    return engine::kSuccess;
+}
+
+void TableC::NoPreparedBoards() {
+    if (gui_ == nullptr) {
+        return;
+    }
+    gui_->ClearTable();
+    if (GetOptions()->GetKind() == TableOptions::kTeamsKind) {
+        if (spades_) {
+            gui_->ShowSpadesTeamOtherTableScore();
+        }
+        gui_->ShowError("Your table has finished playing all the boards in this match.");
+    } else if (AreOpponentsRobots()) {
+        gui_->ShowError(
+            "Sorry but there are no more boards left that have not been played by you and your "
+            "partner.");
+    } else {
+        gui_->ShowError(
+            "There are no more boards left that have not been played by ANY players at this "
+            "table. \nIf you and your partner have boards which you have not yet played \nyou "
+            "can play them against a robot pair.");
+    }
+}
+
+engine::ResultCode TableC::AcceptPlayerPicture(std::span<const uint8_t> message) {
+    bytes::ByteReader reader(message);
+    const std::string name = fields::TextAt(reader, 41, BaseCommSt::kNameWidth);
+    const int32_t direction = fields::I32At(reader, 54);
+    const int32_t size = fields::I32At(reader, 58);
+    std::vector<uint8_t> picture;
+    std::string problem;
+    if (!reader.ok() || !fields::ReadPicture(reader, size, message.size(), picture, problem) ||
+        (direction != -1 && !IsDirection(direction))) {
+        return Short(FuncTableC_AcceptPlayerPicture, message);
+    }
+    if (my_player_ != nullptr) {
+        log_ << DebugNotice << "Function: AcceptPlayerPicture - got picture of: " << name
+             << "for: " << user_name_ << Me();
+    }
+    log_ << DebugNotice << "Setting picture for direction: " << DirectionName(direction) << Me();
+    Player* player = direction == -1 ? nullptr : GetPlayer(direction);
+    if (player == nullptr) {
+        log_ << DebugError << "Function: AcceptPlayerPicture - ERROR! Player:" << name
+             << "not found in table. Couldn't bring the picture" << Me();
+        return engine::kPlayerDoesNotExist;
+    }
+    player->SetPicture(picture.data(), size);
+    if (gui_ != nullptr) {
+        gui_->ShowPlayerPicture(static_cast<Direction>(direction));
+    }
+    return engine::kSuccess;
+}
+
+engine::ResultCode TableC::AcceptCC(std::span<const uint8_t> message) {
+    bytes::ByteReader reader(message);
+    const std::string owner = fields::TextAt(reader, 41, BaseCommSt::kNameWidth);
+    const bool teacher = fields::FlagAt(reader, 54);
+    const int32_t direction = fields::I32At(reader, 55);
+    if (!reader.ok() || message.size() < kCardTextOffset) {
+        return Short(FuncTableC_AcceptCC, message);
+    }
+    const std::string card =
+        fields::TextAt(reader, kCardTextOffset, message.size() - kCardTextOffset);
+    log_ << DebugNotice << "Function: AcceptCC - got convention card of: " << owner << Me();
+    if (teacher) {
+        log_ << DebugStep << "Function: AcceptCC - Set Teacher convention card " << Me();
+        convention_ns_ = card;
+        convention_ew_ = card;
+        if (gui_ != nullptr) {
+            gui_->SetConventionTeacher(card);
+        }
+        return engine::kSuccess;
+    }
+    if (direction == North || direction == South) {
+        log_ << DebugStep << "Function: AcceptCC - Set NS convention card " << Me();
+        convention_ns_ = card;
+    } else {
+        log_ << DebugStep << "Function: AcceptCC - Set EW convention card " << Me();
+        convention_ew_ = card;
+    }
+    const bool own_side =
+        direction == my_direction_ || direction == RotateDirection(my_direction_, 2);
+    if (gui_ != nullptr) {
+        gui_->SetConvention(card, own_side);
+    }
+    log_ << DebugNotice << "Function: AcceptCC - end." << Me();
+    return engine::kSuccess;
+}
+
+namespace {
+
+// Reads a results record and hands it to the window; a record that fails its checks is
+// logged and dropped.
+template <typename Record, typename Show>
+engine::ResultCode ShowResults(Logging& log, const Print& me, const char* operation,
+                               std::span<const uint8_t> message, BaseTableGui* gui, Show show) {
+    Record record;
+    std::string problem;
+    if (!Record::Read(message, record, problem)) {
+        log << DebugError << operation << " - results refused: " << problem << me;
+        return engine::kNullMessage;
+    }
+    log << DebugDetail << operation << " - Board id - " << record.board_id << me;
+    if (gui != nullptr) {
+        show(gui, record);
+    }
+    return engine::kSuccess;
+}
+
+}  // namespace
+
+engine::ResultCode TableC::AcceptBoardResults(std::span<const uint8_t> message) {
+    return ShowResults<BoardResultsSt>(
+        log_, Me(), "AcceptBoardResults", message, gui_,
+        [](BaseTableGui* gui, BoardResultsSt& results) { gui->ShowBoardResults(results); });
+}
+
+engine::ResultCode TableC::AcceptBoardSpadesResults(std::span<const uint8_t> message) {
+    return ShowResults<SpadesBoardResultsSt>(log_, Me(), "AcceptBoardSpadesResults", message, gui_,
+                                             [](BaseTableGui* gui, SpadesBoardResultsSt& results) {
+                                                 gui->ShowBoardSpadesResults(results);
+                                             });
+}
+
+engine::ResultCode TableC::AcceptBoardHeartsResults(std::span<const uint8_t> message) {
+    return ShowResults<HeartsBoardResultsSt>(log_, Me(), "AcceptBoardHeartsResults", message, gui_,
+                                             [](BaseTableGui* gui, HeartsBoardResultsSt& results) {
+                                                 gui->ShowBoardHeartsResults(results);
+                                             });
+}
+
+engine::ResultCode TableC::AcceptOneBoardResult(std::span<const uint8_t> message) {
+    return ShowResults<BoardResultsSt>(
+        log_, Me(), "AcceptOneBoardResult", message, gui_,
+        [](BaseTableGui* gui, BoardResultsSt& result) { gui->ShowOneBoardResult(result); });
+}
+
+engine::ResultCode TableC::AcceptOneBoardSpadesResult(std::span<const uint8_t> message) {
+    return ShowResults<SpadesBoardResultsSt>(log_, Me(), "AcceptOneBoardSpadesResult", message,
+                                             gui_,
+                                             [](BaseTableGui* gui, SpadesBoardResultsSt& result) {
+                                                 gui->ShowOneBoardSpadesResult(result);
+                                             });
+}
+
+engine::ResultCode TableC::AcceptTourResults(std::span<const uint8_t> message) {
+    const TourResultsReader reader(message);
+    if (!reader.ok()) {
+        return Short(FuncChat_TourResults, message);
+    }
+    TourResSt results = reader.GetResults();
+    if (gui_ != nullptr) {
+        gui_->AcceptTourResults(&results);
+    }
+    return engine::kSuccess;
+}

@@ -1,0 +1,230 @@
+#include "tabula1/engine/session/tournament_table_c.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/bytes/codepage.h"
+#include "tabula1/engine/records/message_fields.h"
+#include "tabula1/engine/rules/direction.h"
+#include "tabula1/engine/rules/result_code.h"
+#include "tabula1/engine/session/user_data_folder.h"
+#include "wirelink/protocol/message_type.h"
+
+namespace {
+
+constexpr size_t kEjectSize = 259;
+constexpr size_t kReasonWidth = 200;
+
+std::vector<uint8_t> HeaderOnly(int32_t type) {
+    return fields::StartMessage(type, BaseCommSt::kSize).Take();
+}
+
+}  // namespace
+
+TournamentTableC::TournamentTableC(Logging& log) : TableC(log) {
+    log_.SetClassName("TournamentTableC");
+    GetSpadesBagsNS() = -1;
+    GetSpadesBagsEW() = -1;
+}
+
+engine::ResultCode TournamentTableC::Dispatch(const BaseCommSt& header, const std::string& sender,
+                                              std::span<const uint8_t> message) {
+    log_ << DebugNotice << "OnReceive (Tournament) - Start" << Me();
+    bool handled = false;
+    engine::ResultCode result = engine::kSuccess;
+    try {
+        result = HandleTournamentNotice(header, message, handled);
+    } catch (...) {
+        if (!IsTerminated()) {
+            log_ << DebugError << "OnReceive (Tournament) - Exception!!!" << Me();
+        }
+        return engine::kTableException;
+    }
+    if (handled || IsTerminated()) {
+        return result;
+    }
+    log_ << DebugStep << "OnReceive (Tournament) - default - pass to ClientTable" << Me();
+    return TableC::Dispatch(header, sender, message);
+}
+
+engine::ResultCode TournamentTableC::HandleTournamentNotice(const BaseCommSt& header,
+                                                            std::span<const uint8_t> message,
+                                                            bool& handled) {
+    bytes::ByteReader reader(message);
+    const auto line = [this](const char* text) { log_ << DebugNotice << text << Me(); };
+    handled = true;
+    switch (header.type) {
+        case FuncTableC_PlayerSeated: {
+            line("OnReceive (Tournament) - Function: FuncTableC_PlayerSeated");
+            if (!header.Succeeded()) {
+                log_ << DebugStep << "OnReceive (Tournament) - Not Success" << Me();
+                return TreatSitResult(header.result);
+            }
+            const int32_t direction = fields::I32At(reader, 553);
+            if (!reader.ok() || !IsDirection(direction)) {
+                return Short(header.type, message);
+            }
+            return PlayerSeated(message.subspan(BaseCommSt::kSize, FullPlayerReader::kBlockSize),
+                                direction, 1, 0);
+        }
+        case FuncTableC_AcceptRoundTime: {
+            line("OnReceive (Tournament) - Function: FuncTableC_AcceptRoundTime");
+            const int32_t seconds = fields::I32At(reader, 41);
+            const int32_t round = fields::I32At(reader, 45);
+            const int32_t rounds = fields::I32At(reader, 49);
+            const int32_t kind = fields::I32At(reader, 53);
+            return reader.ok() ? AcceptRoundTime(round, seconds, rounds, kind)
+                               : Short(header.type, message);
+        }
+        case FuncTableC_CancellAllCalls:
+            line("OnReceive (Tournament) - Function: FuncTableC_CancellAllCalls");
+            if (GetGui() != nullptr) {
+                GetGui()->CancellCallForTD();
+            }
+            return engine::kSuccess;
+        case FuncTableC_SavedPrevChatToTD: {
+            line("OnReceive (Tournament) - Function: FuncTableC_SavedPrevChatToTD");
+            std::string problem;
+            if (!SavedChatLineSt::ReadAll(message, saved_chat_, problem)) {
+                log_ << DebugError << "OnReceive (Tournament) - saved chat refused: " << problem
+                     << Me();
+                return engine::kNullMessage;
+            }
+            return engine::kSuccess;
+        }
+        default:
+            handled = false;
+            return engine::kSuccess;
+    }
+}
+
+engine::ResultCode TournamentTableC::AcceptRoundTime(int current_round, int seconds, int rounds,
+                                                     int round_kind) {
+    if (GetMyPlayer() != nullptr) {
+        log_ << DebugStep << "AcceptRoundTime - Time: " << seconds << Me();
+    }
+    if (GetGui() != nullptr) {
+        GetGui()->UpdateTableRoundCounter(current_round, rounds, seconds, round_kind);
+    }
+    return engine::kSuccess;
+}
+
+unsigned long TournamentTableC::Refresh(bool /*from_open_table*/) {
+    log_ << DebugStep << "Refresh - Start" << Me();
+    TableC::Refresh(false);
+    log_ << DebugStep << "Refresh - End. result " << 0 << Me();
+    return engine::ToUnsignedLong(engine::kSuccess);
+}
+
+unsigned long TournamentTableC::LeaveTableReq(bool end_session) {
+    log_ << DebugStep << "LeaveTableReq - Started" << Me();
+    if (!end_session) {
+        stay_after_leave_ = true;
+    }
+    return TableC::LeaveTableReq(end_session);
+}
+
+engine::ResultCode TournamentTableC::PlayerLeft(int32_t direction, int32_t reason) {
+    if (GetKibitzMode() == KibitzSeated && direction == GetMyDirection() && !stay_after_leave_) {
+        terminate_on_own_leave_ = true;
+    }
+    return TableC::PlayerLeft(direction, reason);
+}
+
+engine::ResultCode TournamentTableC::AcceptFullInfo(const TableInfoReader& reader) {
+    engine::ResultCode result = TableC::AcceptFullInfo(reader);
+    if (result != engine::kSuccess) {
+        return result;
+    }
+    for (int direction = North; direction <= West; ++direction) {
+        SetAssignedName(direction, reader.GetAssignedName(direction));
+    }
+    for (int index = 0; index < reader.GetKibitzerCount(); ++index) {
+        if (GetMyPlayer() == nullptr && reader.GetKibitzerName(index) == user_name_) {
+            log_ << DebugNotice
+                 << "About to send request for GetMyFullPlayer to server for player:" << user_name_
+                 << Me();
+            result = static_cast<engine::ResultCode>(GetMyFullPlayer());
+        }
+    }
+    return result;
+}
+
+unsigned long TournamentTableC::DirectorRequest(const char* operation, const char* start_line,
+                                                const char* failure_line,
+                                                const std::vector<uint8_t>& message) {
+    log_ << DebugStep << start_line << Me();
+    unsigned long result = engine::ToUnsignedLong(engine::kSessionNotInitialized);
+    if (GetComm() != nullptr) {
+        result = SendMessage(message);
+    } else {
+        log_ << DebugError << failure_line << Me();
+    }
+    log_ << DebugStep << operation << " - End. result = " << static_cast<int>(result) << Me();
+    return result;
+}
+
+unsigned long TournamentTableC::EjectPlayerFromContest(std::string name, std::string reason,
+                                                       int value, uint8_t flag) {
+    bytes::ByteWriter writer = fields::StartMessage(FuncTableS_EjectPlayerFromContest, kEjectSize);
+    writer.WriteName(bytes::Utf8ToCp1252(name), BaseCommSt::kNameWidth);
+    writer.WriteI32(value);
+    writer.WriteName(bytes::Utf8ToCp1252(reason), kReasonWidth);
+    writer.WriteU8(flag);
+    return DirectorRequest("EjectPlayerFromContest", "EjectPlayerFromContest - Start",
+                           "EjectPlayerFromContest - Pointer to session not initialized",
+                           fields::Finish(writer, kEjectSize));
+}
+
+unsigned long TournamentTableC::CallTD() {
+    return DirectorRequest("CallTD", "CallTD - Start",
+                           "CallTD - Pointer to session not initialized",
+                           HeaderOnly(FuncTableS_CallTD));
+}
+
+unsigned long TournamentTableC::DismissTD() {
+    return DirectorRequest("DismissTD", "DismissTD - Start",
+                           "DismissTD - Pointer to session not initialized",
+                           HeaderOnly(FuncTableS_DismissTD));
+}
+
+unsigned long TournamentTableC::CancellTableCall() {
+    return DirectorRequest("CancellTableCall", "CancellTableCall - Started",
+                           "CancellTableCall - Session not initialized.",
+                           HeaderOnly(FuncTableS_CancellTableCall));
+}
+
+std::string TournamentTableC::GetPreviousChat() {
+    const std::filesystem::path folder = user_files::DataFolder();
+    std::error_code folder_error;
+    std::filesystem::create_directories(folder, folder_error);
+    const std::string name =
+        (folder / ("Table" + user_files::SafeNamePart(GetTableName()) + "chat.txt")).string();
+    std::FILE* file = std::fopen(name.c_str(), "wb");
+    if (file == nullptr) {
+        log_ << DebugNotice << "GetPreviousChat - Exception in creating File:" << name
+             << ": error code:" << errno << Me();
+        return {};
+    }
+    int error = 0;
+    const auto write = [file, &error](const std::string& text) {
+        if (std::fwrite(text.data(), 1, text.size(), file) != text.size()) {
+            error = errno;
+        }
+        return error == 0;
+    };
+    bool written = write(SavedChatLineSt::FileHeader());
+    for (size_t index = 0; written && index < saved_chat_.size(); ++index) {
+        written = write(saved_chat_[index].FileLine());
+    }
+    if (std::fclose(file) != 0 && written) {
+        error = errno;
+        written = false;
+    }
+    if (!written) {
+        log_ << DebugNotice << "GetPreviousChat - Exception in writing to File:" << name
+             << ": error code:" << error << Me();
+        return {};
+    }
+    return name;
+}
