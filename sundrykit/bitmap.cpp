@@ -115,3 +115,32 @@ bool Bitmap::DrawPart(QPainter& painter, int x, int y, int source_x, int source_
     painter.setCompositionMode(mode);
     return true;
 }
+
+void Bitmap::DrawTransparent(QPainter& painter, int x, int y, QRgb key) {
+    const QPixmap picture = Load();
+    if (picture.isNull()) {
+        return;
+    }
+    QImage masked = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRgb opaque_key = key | 0xFF000000u;
+    for (int row = 0; row < masked.height(); ++row) {
+        auto* pixels = reinterpret_cast<QRgb*>(masked.scanLine(row));
+        for (int column = 0; column < masked.width(); ++column) {
+            if ((pixels[column] | 0xFF000000u) == opaque_key) {
+                pixels[column] = 0;
+            }
+        }
+    }
+    painter.drawImage(x, y, masked);
+}
+
+void Bitmap::DrawThroughDC(QPainter& painter) {
+    const QPixmap picture = Load();
+    if (picture.isNull()) {
+        return;
+    }
+    const QPainter::CompositionMode mode = painter.compositionMode();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawPixmap(0, 0, picture);
+    painter.setCompositionMode(mode);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPixmap>
 #include <optional>
 
@@ -39,6 +40,11 @@ class Bitmap {
     // Returns true.
     bool DrawPart(QPainter& painter, int x, int y, int source_x, int source_y, int width,
                   int height);
+
+    // Copies the whole picture to (x, y), leaving out its pixels of the colour `key`.
+    void DrawTransparent(QPainter& painter, int x, int y, QRgb key);
+    // Copies the whole picture to the top left of the painter's device, a plain copy.
+    void DrawThroughDC(QPainter& painter);
 
     const sundrykit::Palette& palette() const { return palette_; }
 

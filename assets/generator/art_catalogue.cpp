@@ -3,6 +3,7 @@
 #include "assets/generator/button_art.h"
 #include "assets/generator/card_art.h"
 #include "assets/generator/paint_helpers.h"
+#include "assets/generator/room_art.h"
 #include "assets/generator/suit_shapes.h"
 #include "assets/generator/table_art.h"
 #include "platform/qtkit/dialog_units.h"
@@ -148,11 +149,62 @@ Catalogue BetpadPictures() {
     return pictures;
 }
 
+Catalogue RoomgridPictures() {
+    Catalogue pictures = {
+        {101, [] { return RoomToolbox(false); }},
+        {205, [] { return ListRoles(); }},
+        {251, [] { return TableTop(QColor(0x2a, 0x5a, 0xa8)); }},
+        {256, [] { return TableTop(QColor(0x8c, 0x24, 0x3c)); }},
+        {242, [] { return TableTop(QColor(0xb8, 0x8a, 0x24)); }},
+        {249, [] { return TableTop(QColor(0x2e, 0x7a, 0x3e)); }},
+        {237, [] { return Kibitzer(); }},
+        {253, [] { return SeatBadge(Badge::Teacher, QSize(9, 10)); }},
+        {254, [] { return SeatBadge(Badge::Helper, QSize(10, 11)); }},
+        {252, [] { return SeatBadge(Badge::Staff, QSize(9, 10)); }},
+        {241, [] { return SeatBadge(Badge::Friend, QSize(9, 10)); }},
+        {246, [] { return SeatBadge(Badge::Undesirable, QSize(9, 10)); }},
+        {240, [] { return SeatBadge(Badge::TopPlayer, QSize(7, 7)); }},
+        {255, [] { return SeatBadge(Badge::Newcomer, QSize(9, 10)); }},
+    };
+    // Seats by direction (North, East, South, West): resource id and size.
+    struct SeatPicture {
+        int id;
+        QSize size;
+    };
+    const SeatPicture men[4] = {{230, {30, 52}}, {229, {39, 58}}, {231, {39, 60}}, {232, {28, 52}}};
+    const SeatPicture women[4] = {
+        {244, {26, 48}}, {245, {39, 58}}, {243, {32, 60}}, {223, {25, 48}}};
+    const SeatPicture robots[4] = {
+        {104, {29, 55}}, {111, {36, 61}}, {110, {35, 60}}, {109, {26, 55}}};
+    const SeatPicture chairs[4] = {
+        {113, {24, 39}}, {112, {27, 40}}, {114, {27, 39}}, {115, {23, 39}}};
+    for (int direction = 0; direction < 4; ++direction) {
+        for (const auto& [kind, seat] :
+             {std::pair{Sitter::Man, men[direction]}, std::pair{Sitter::Woman, women[direction]},
+              std::pair{Sitter::Robot, robots[direction]}}) {
+            pictures[seat.id] = [=] { return SeatFigure(kind, direction, seat.size); };
+        }
+        const SeatPicture chair = chairs[direction];
+        pictures[chair.id] = [=] { return EmptyChair(direction, chair.size); };
+    }
+    return pictures;
+}
+
+Catalogue HallviewPictures() {
+    return {
+        {101, [] { return RoomToolbox(true); }},
+        {207, [] { return CloseButton(true); }},
+        {209, [] { return PlayerRoles(); }},
+        {210, [] { return CloseButton(false); }},
+    };
+}
+
 const std::map<QString, Catalogue>& Catalogues() {
     static const std::map<QString, Catalogue> catalogues = {
         {"cardfan", CardfanPictures()},   {"callpad", CallpadPictures()},
         {"auctrail", AuctrailPictures()}, {"revealpad", RevealpadPictures()},
-        {"betpad", BetpadPictures()},
+        {"betpad", BetpadPictures()},     {"roomgrid", RoomgridPictures()},
+        {"hallview", HallviewPictures()},
     };
     return catalogues;
 }

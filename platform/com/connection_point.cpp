@@ -36,11 +36,15 @@ bool ConnectionPoint::Connected(uint32_t cookie) const {
 }
 
 void ConnectionPoint::Fire(DISPID dispid, const std::vector<Variant>& args) {
+    ForEachSink([&](IDispatch* sink) { sink->Invoke(dispid, args, nullptr); });
+}
+
+void ConnectionPoint::ForEachSink(const std::function<void(IDispatch* sink)>& call) {
     ComPtr<ConnectionPoint> self(this);
     const std::vector<std::pair<uint32_t, ComPtr<IDispatch>>> snapshot = sinks_;
     for (const auto& [cookie, sink] : snapshot) {
         if (Connected(cookie)) {
-            sink->Invoke(dispid, args, nullptr);
+            call(sink.get());
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -26,6 +27,9 @@ class ConnectionPoint : public ComObject<IConnectionPoint> {
     // call. A sink may unadvise itself or another during the call: one unadvised before its turn
     // is not called. Results of the sinks are ignored.
     void Fire(DISPID dispid, const std::vector<Variant>& args);
+    // The same for an event called through the sinks' table of functions: `call` gets each sink
+    // as its event interface (an IDispatch).
+    void ForEachSink(const std::function<void(IDispatch* sink)>& call);
 
     // The connected sinks (as their event interface) in the order they connected.
     std::vector<ComPtr<IDispatch>> Sinks() const;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QSize>
+
+namespace art {
+
+// The pictures of the table list and the lobby list. Pictures with a key colour have magenta
+// wherever they are transparent; their edges are blended over the background they are shown on.
+inline const QColor kKeyColour(255, 0, 255);
+
+// Who sits on a seat of the table list's picture view.
+enum class Sitter { Man, Woman, Robot };
+
+// A sitter seen from the seat's side of the table (0 North, 1 East, 2 South, 3 West).
+QImage SeatFigure(Sitter sitter, int direction, QSize size);
+// An empty chair with its back away from the table.
+QImage EmptyChair(int direction, QSize size);
+// The table top, 43 x 38, in the cloth colour of its kind.
+QImage TableTop(const QColor& cloth);
+// The standing kibitzer, 25 x 59.
+QImage Kibitzer();
+
+// The role badges of the picture view.
+enum class Badge { Teacher, Helper, Staff, Friend, Undesirable, TopPlayer, Newcomer };
+QImage SeatBadge(Badge badge, QSize size);
+
+// The list form's images, eight of 11 x 10 on the list's green: friend, undesirable, a man in
+// a suit, top player, director call, teacher, helper, staff member.
+QImage ListRoles();
+// The lobby list's fifteen 16 x 16 player images, keyed with magenta.
+QImage PlayerRoles();
+// The lobby list's Close button, 43 x 26.
+QImage CloseButton(bool pressed);
+// The 16 x 15 toolbox pictures of the table list and the lobby list.
+QImage RoomToolbox(bool lobby);
+
+}  // namespace art

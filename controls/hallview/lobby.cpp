@@ -1,0 +1,91 @@
+#include "controls/hallview/lobby.h"
+
+#include <QMessageBox>
+
+#include "platform/com/dispatch_table.h"
+
+namespace hallview {
+
+using com::Variant;
+
+Lobby::Lobby()
+    : EventControl(IID_ILobby, DIID__ILobbyEvents), players_(std::make_shared<PlayerList>()) {
+    log_.SetClassName("Hallview");
+    SetUpTables();
+}
+
+Lobby::~Lobby() {
+    tables_.Reset();
+    table_host_.Release();
+}
+
+void Lobby::SetUpTables() {
+    log_.Add(DebugNotice, "OnInitDialog - Begin");
+    HRESULT hr = table_host_.Create(CLSID_RoomgridX);
+    if (SUCCEEDED(hr)) {
+        hr = table_host_.Query(IID_IRoomgridX, &tables_);
+    }
+    if (FAILED(hr) || !tables_) {
+        tables_.Reset();
+        log_.Add(DebugError, "OnInitDialog - 3 HR: 0x%08X", static_cast<unsigned>(hr));
+        return;
+    }
+    tables_->Init(0, 0, 1, 0);
+    tables_->RemoveAllTables();
+    log_.Add(DebugNotice, "OnInitDialog - End");
+}
+
+HRESULT Lobby::Refresh() {
+    return S_OK;
+}
+
+HRESULT Lobby::AddTable(tagTABLEINFO tableInfo) {
+    if (tables_) {
+        tables_->AddTable(tableInfo);
+    }
+    return S_OK;
+}
+
+HRESULT Lobby::AddPlayer(PlayerItemInfo pPlayer) {
+    if (pPlayer.bIsRobot == 0) {
+        players_->Append(pPlayer);
+        if (widget()) {
+            widget()->Refresh();
+        }
+    }
+    return S_OK;
+}
+
+HRESULT Lobby::SetSpades(int32_t bSpades) {
+    if (tables_) {
+        tables_->SetSpades(bSpades);
+    }
+    return S_OK;
+}
+
+HRESULT Lobby::Invoke(DISPID dispid, const std::vector<Variant>& args, Variant* result) {
+    using com::Method;
+    static const com::DispatchTable<Lobby> table{
+        {kDispidRefresh, Method<&Lobby::Refresh>},
+        {kDispidAddTable, com::Refuse<Lobby, DISP_E_TYPEMISMATCH>},
+        {kDispidAddPlayer, com::Refuse<Lobby, DISP_E_TYPEMISMATCH>},
+        {kDispidSetSpades, Method<&Lobby::SetSpades>},
+    };
+    return table.Invoke(*this, dispid, args, result);
+}
+
+LobbyWidget* Lobby::MakeWidget() {
+    auto* widget = new LobbyWidget(players_);
+    widget->Refresh();
+    if (!table_host_.Embed(widget, LobbyWidget::TablesPlace())) {
+        QMessageBox::warning(nullptr, "", "Cannot load RoomgridX control");
+    }
+    QObject::connect(widget, &LobbyWidget::Picked, context(), [this](int row) {
+        Fire(hallview_events::kOnSelect, {Variant(players_->PickedName(row))});
+    });
+    QObject::connect(widget, &LobbyWidget::CloseClicked, context(),
+                     [this] { Fire(hallview_events::kOnClose, {}); });
+    return widget;
+}
+
+}  // namespace hallview

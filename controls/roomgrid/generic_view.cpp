@@ -1,0 +1,318 @@
+#include "controls/roomgrid/generic_view.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <tuple>
+
+#include "controls/roomgrid/record_fields.h"
+#include "platform/bytes/codepage.h"
+
+namespace roomgrid {
+namespace {
+
+// Texts are read back from the list at most this long.
+constexpr std::size_t kReadLength = 19;
+
+std::string Read(const std::string& text) {
+    return text.substr(0, kReadLength);
+}
+
+// The number of a text's leading digits (after blanks and a sign), 0 without any.
+int32_t LeadingNumber(const std::string& text) {
+    return static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10));
+}
+
+std::string Folded(const std::string& text) {
+    std::string folded = Read(text);
+    std::transform(folded.begin(), folded.end(), folded.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return folded;
+}
+
+std::string Utf8(const char* field, std::size_t size) {
+    return bytes::Cp1252ToUtf8(std::string(field, std::find(field, field + size, '\0')));
+}
+
+template <std::size_t N>
+std::string Utf8(const char (&field)[N]) {
+    return Utf8(field, N);
+}
+
+}  // namespace
+
+std::string FormatNumber(int32_t value) {
+    return value == 0 ? std::string() : std::to_string(value);
+}
+
+std::string TDCallText(bool called) {
+    return called ? "!" : " ";
+}
+
+std::string GameStateName(int32_t state) {
+    switch (state) {
+        case 0:
+            return "bidding";
+        case 1:
+            return "playing";
+        case 2:
+            return "waiting";
+        default:
+            return {};
+    }
+}
+
+int PlayerImage(const tagPlayer& seat) {
+    const std::pair<uint8_t, int> images[] = {
+        {seat.bIsCallTD, 4},    {seat.bIsTeacher, 5},  {seat.bIsHelper, 6},
+        {seat.bIsQLWorker, 7},  {seat.bIsFriend, 0},   {seat.bIsUndesirable, 1},
+        {seat.bIsTopPlayer, 3}, {seat.bIsNewComer, 8},
+    };
+    for (const auto& [flag, image] : images) {
+        if (flag != 0) {
+            return image;
+        }
+    }
+    return -1;
+}
+
+bool GenericView::Create(const ViewOwner& owner) {
+    owner_ = owner;
+    const bool director = owner.director_view;
+    columns_ = {{
+        {"#", 4},
+        {"Call", director ? 3 : 0},
+        {"West", 8},
+        {"North", 8},
+        {"East", 8},
+        {"South", 8},
+        {"Team name", owner.show_teams ? 8 : 0},
+        {director ? "State" : "DAR", director ? 5 : 4},
+        {"P", 3},
+        {"K", director ? 0 : 3},
+        {"B", owner.show_rounds ? 3 : 0},
+        {"Rd.", owner.show_rounds ? 3 : 0},
+        {"Table Note", 0},
+    }};
+    Changed();
+    return true;
+}
+
+int GenericView::FindItem(int32_t key) const {
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        if (rows_[row].key == key) {
+            return static_cast<int>(row);
+        }
+    }
+    return -1;
+}
+
+GenericView::Cell* GenericView::CellOf(int32_t key, int column) {
+    const int row = FindItem(key);
+    return row < 0 ? nullptr : &rows_[row].cells[column];
+}
+
+void GenericView::FillSeat(Row& row, int column, const tagPlayer& seat) {
+    row.cells[column] = {Utf8(seat.zsName), PlayerImage(seat)};
+}
+
+void GenericView::FillColumns(Row& row, const tagTABLEINFO& item) {
+    FillSeat(row, SI_WEST, item.Players[3]);
+    FillSeat(row, SI_EAST, item.Players[1]);
+    FillSeat(row, SI_NORTH, item.Players[0]);
+    FillSeat(row, SI_SOUTH, item.Players[2]);
+    if (owner_.show_teams) {
+        row.cells[SI_TEAM].text = Utf8(item.zsTeamName);
+    }
+    row.cells[SI_GAME_STATE].text = owner_.director_view ? GameStateName(item.nGameState)
+                                    : item.bIsRated      ? " Y "
+                                                         : " N ";
+    row.cells[SI_NUMBER_PLAYERS].text = FormatNumber(item.nNoPlayers);
+    row.cells[SI_NUMBER_KIBITZERS].text = FormatNumber(item.nNoKibitzers);
+    if (owner_.show_rounds) {
+        row.cells[SI_BOARD].text = item.nBoardID == 0 ? "F" : FormatNumber(item.nBoardID);
+        row.cells[SI_ROUND].text = FormatNumber(item.nRoundID);
+    }
+    row.cells[SI_NOTE].text = Utf8(item.zsTableNote);
+}
+
+HRESULT GenericView::AddItem(const tagTABLEINFO& item) {
+    Row row{MakeTableKey(item), {}};
+    const std::string section = Utf8(item.zsSectionName);
+    std::string label;
+    if (section_mode_ || !section.empty()) {
+        label = section;
+        section_mode_ = true;
+        sections_[section] = item.nTableID;
+    } else {
+        label = FormatNumber(item.nTableID);
+        const std::string note = Utf8(item.zsTableNote);
+        if (!note.empty()) {
+            label += " - " + note;
+        }
+    }
+    row.cells[SI_TABLE].text = label;
+    row.cells[SI_TDCALL].text = TDCallText(item.bIsTDCalled != 0);
+    FillColumns(row, item);
+    rows_.insert(rows_.begin(), std::move(row));
+    Changed();
+    return S_OK;
+}
+
+HRESULT GenericView::RemoveItem(int32_t key) {
+    const int row = FindItem(key);
+    if (row < 0) {
+        return E_FAIL;
+    }
+    rows_.erase(rows_.begin() + row);
+    Changed();
+    return S_OK;
+}
+
+void GenericView::Clear() {
+    rows_.clear();
+    sections_.clear();
+    Changed();
+}
+
+HRESULT GenericView::ModifyItem(const tagTABLEINFO& item) {
+    const int row = FindItem(MakeTableKey(item));
+    if (row >= 0) {
+        FillColumns(rows_[row], item);
+        Changed();
+    }
+    return S_OK;
+}
+
+HRESULT GenericView::SetPlayer(int32_t key, int column, const tagPlayer& seat) {
+    const int row = FindItem(key);
+    if (row >= 0 && column >= SI_WEST && column <= SI_SOUTH) {
+        FillSeat(rows_[row], column, seat);
+        Changed();
+    }
+    return S_OK;
+}
+
+void GenericView::SetTeam(int32_t key, const std::string& text) {
+    Cell* cell = owner_.show_teams ? CellOf(key, SI_TEAM) : nullptr;
+    if (cell) {
+        cell->text = bytes::Cp1252ToUtf8(text);
+        Changed();
+    }
+}
+
+void GenericView::SetTDCall(int32_t key, bool called) {
+    Cell* cell = owner_.director_view ? CellOf(key, SI_TDCALL) : nullptr;
+    if (cell) {
+        cell->text = TDCallText(called);
+        Changed();
+    }
+}
+
+void GenericView::SetNote(int32_t key, const std::string& text) {
+    if (Cell* cell = CellOf(key, SI_NOTE)) {
+        cell->text = bytes::Cp1252ToUtf8(text);
+        Changed();
+    }
+}
+
+void GenericView::SetGameState(int32_t key, int32_t state) {
+    Cell* cell = owner_.director_view ? CellOf(key, SI_GAME_STATE) : nullptr;
+    if (cell) {
+        cell->text = GameStateName(state);
+        Changed();
+    }
+}
+
+void GenericView::SetNumberPlayers(int32_t key, int32_t count) {
+    if (Cell* cell = CellOf(key, SI_NUMBER_PLAYERS)) {
+        cell->text = FormatNumber(count);
+        Changed();
+    }
+}
+
+void GenericView::SetNumberKibitzers(int32_t key, int32_t count) {
+    if (Cell* cell = CellOf(key, SI_NUMBER_KIBITZERS)) {
+        cell->text = FormatNumber(count);
+        Changed();
+    }
+}
+
+void GenericView::SetSpades(bool spades) {
+    if (spades) {
+        columns_[SI_GAME_STATE].title = owner_.director_view ? "State" : "ELO";
+        Changed();
+    }
+}
+
+bool GenericView::Contains(int32_t key) const {
+    return FindItem(key) >= 0;
+}
+
+bool GenericView::Before(const Row& a, const Row& b) const {
+    const std::string& left = a.cells[sort_column_].text;
+    const std::string& right = b.cells[sort_column_].text;
+    switch (sort_column_) {
+        case SI_TABLE:
+            if (section_mode_) {
+                const auto key = [](const std::string& text) {
+                    const std::string read = Read(text);
+                    const unsigned char first = read.empty() ? 0 : read[0];
+                    return std::make_tuple(first, read.empty() ? 0 : LeadingNumber(read.substr(1)));
+                };
+                return key(left) < key(right);
+            }
+            return LeadingNumber(Read(left)) < LeadingNumber(Read(right));
+        case SI_NUMBER_PLAYERS:
+        case SI_NUMBER_KIBITZERS:
+        case SI_BOARD:
+        case SI_ROUND:
+            return LeadingNumber(Read(left)) < LeadingNumber(Read(right));
+        case SI_TDCALL:
+            return Folded(left) > Folded(right);
+        default:
+            // Seats, team, note and the state or rated mark: text, ascending.
+            return Folded(left) < Folded(right);
+    }
+}
+
+void GenericView::Sort() {
+    std::stable_sort(rows_.begin(), rows_.end(),
+                     [this](const Row& a, const Row& b) { return Before(a, b); });
+    Changed();
+}
+
+void GenericView::OnColumnClick(int column) {
+    if (column < 0 || column >= kColumnCount) {
+        return;
+    }
+    sort_column_ = column;
+    Sort();
+}
+
+int32_t GenericView::TableOfLabel(const std::string& label) const {
+    const std::string read = Read(label);
+    if (!section_mode_) {
+        return LeadingNumber(read);
+    }
+    const auto found = sections_.find(read);
+    return found == sections_.end() ? 0 : found->second;
+}
+
+void GenericView::OnClick(int row, int column) {
+    if (row < 0 || row >= static_cast<int>(rows_.size()) || column < 0 || column > SI_SOUTH) {
+        return;
+    }
+    const Row& clicked = rows_[row];
+    const int32_t table = TableOfLabel(clicked.cells[SI_TABLE].text);
+    const int32_t round =
+        owner_.show_rounds ? LeadingNumber(Read(clicked.cells[SI_ROUND].text)) : 0;
+    if (column == SI_TDCALL && clicked.cells[SI_TDCALL].text.rfind('!', 0) != 0) {
+        return;
+    }
+    if (owner_.select) {
+        owner_.select(table, round, static_cast<SUBITEM>(column));
+    }
+}
+
+}  // namespace roomgrid
