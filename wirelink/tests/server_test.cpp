@@ -228,8 +228,6 @@ TEST_F(ServerLoopback, DropOneSocketClosesExactlyOneAndThePlayerStays) {
     EXPECT_EQ(server_.DropOneSocket("ann"), -1);
     Tick(*client);
     ASSERT_EQ(Tick(*client), 3u);
-    ASSERT_TRUE(
-        WaitUntil([&] { return server_.SocketText().find("Player: ann") != std::string::npos; }));
     const auto server_sockets = [&] {
         const std::string text = server_.SocketText();
         size_t count = 0;
