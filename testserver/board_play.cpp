@@ -1,8 +1,8 @@
 #include "testserver/board_play.h"
 
-#include "tabula1/engine/c_score.h"
-#include "tabula1/engine/card.h"
-#include "tabula1/engine/play_result.h"
+#include "tabula1/engine/rules/c_score.h"
+#include "tabula1/engine/rules/card.h"
+#include "tabula1/engine/rules/play_result.h"
 #include "testserver/deal.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "outside/logging/logging.h"
-#include "tabula1/engine/bid_collection.h"
-#include "tabula1/engine/board_info_st.h"
-#include "tabula1/engine/board_results_st.h"
-#include "tabula1/engine/game_info_message_st.h"
-#include "tabula1/engine/hand.h"
-#include "tabula1/engine/playing.h"
+#include "tabula1/engine/records/board_results_st.h"
+#include "tabula1/engine/records/game_info_message_st.h"
+#include "tabula1/engine/rules/bid_collection.h"
+#include "tabula1/engine/rules/board_info_st.h"
+#include "tabula1/engine/rules/hand.h"
+#include "tabula1/engine/rules/playing.h"
 
 // One bridge deal on the server: the auction, the play and the result, with the checks every
 // received call and card passes. Calls and cards are refused with a reason and change nothing.

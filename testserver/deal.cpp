@@ -4,7 +4,7 @@
 #include <numeric>
 #include <random>
 
-#include "tabula1/engine/direction.h"
+#include "tabula1/engine/rules/direction.h"
 
 BoardInfoSt DealBoard(int32_t board_number) {
     std::array<int32_t, 52> deck{};

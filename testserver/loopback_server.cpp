@@ -1,6 +1,6 @@
 #include "testserver/loopback_server.h"
 
-#include "tabula1/engine/direction.h"
+#include "tabula1/engine/rules/direction.h"
 #include "wirelink/comm_frame.h"
 
 class LoopbackServer::Link : public ServerLink {

@@ -1,12 +1,12 @@
 #include "testserver/server_records.h"
 
-#include "tabula1/engine/full_player_reader.h"
-#include "tabula1/engine/message_fields.h"
-#include "tabula1/engine/player_records.h"
-#include "tabula1/engine/records/record_fields.h"
+#include "tabula1/engine/records/full_player_reader.h"
+#include "tabula1/engine/records/message_fields.h"
+#include "tabula1/engine/records/player_records.h"
+#include "tabula1/engine/records/record_message.h"
 #include "tabula1/engine/records/seating_notices.h"
+#include "tabula1/engine/records/table_info_reader.h"
 #include "tabula1/engine/records/window_notices.h"
-#include "tabula1/engine/table_info_reader.h"
 #include "wirelink/protocol/message_type.h"
 
 namespace server_records {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "tabula1/engine/board_info_st.h"
-#include "tabula1/engine/board_results_st.h"
-#include "tabula1/engine/game_info_message_st.h"
+#include "tabula1/engine/records/board_results_st.h"
+#include "tabula1/engine/records/game_info_message_st.h"
+#include "tabula1/engine/rules/board_info_st.h"
 
 // The messages only the server writes, built with the client's catalogue and byte writer. Each
 // gives a whole message: the 41-byte header, then its fields.

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/bytes/byte_reader.h"
-#include "tabula1/engine/direction.h"
-#include "tabula1/engine/message_fields.h"
+#include "tabula1/engine/records/message_fields.h"
+#include "tabula1/engine/rules/direction.h"
 #include "testserver/server_records.h"
 #include "wirelink/protocol/message_type.h"
 

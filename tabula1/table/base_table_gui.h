@@ -6,13 +6,13 @@
 #include <string>
 
 #include "outside/logging/direction.h"
-#include "tabula1/engine/bid_seq.h"
-#include "tabula1/engine/c_score.h"
-#include "tabula1/engine/card.h"
-#include "tabula1/engine/contract.h"
-#include "tabula1/engine/game_info_message_st.h"
-#include "tabula1/engine/game_messages.h"
-#include "tabula1/engine/seating.h"
+#include "tabula1/engine/records/game_info_message_st.h"
+#include "tabula1/engine/records/game_messages.h"
+#include "tabula1/engine/records/seating.h"
+#include "tabula1/engine/rules/bid_seq.h"
+#include "tabula1/engine/rules/c_score.h"
+#include "tabula1/engine/rules/card.h"
+#include "tabula1/engine/rules/contract.h"
 #include "tabula1/table/base_gui.h"
 #include "tabula1/table/gui_records.h"
 

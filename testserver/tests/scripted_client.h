@@ -10,9 +10,9 @@
 #include <string>
 #include <thread>
 
-#include "tabula1/engine/card.h"
-#include "tabula1/engine/game_c.h"
-#include "tabula1/engine/table_c.h"
+#include "tabula1/engine/game/game_c.h"
+#include "tabula1/engine/rules/card.h"
+#include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/testing/recording_table_gui.h"
 #include "wirelink/communicating.h"
 #include "wirelink/wirelink.h"

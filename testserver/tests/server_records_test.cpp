@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "tabula1/engine/full_player_reader.h"
+#include "tabula1/engine/records/full_player_reader.h"
 #include "tabula1/engine/records/seating_notices.h"
+#include "tabula1/engine/records/table_info_reader.h"
 #include "tabula1/engine/records/window_notices.h"
-#include "tabula1/engine/table_info_reader.h"
 #include "testserver/board_play.h"
 #include "wirelink/protocol/message_type.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "tabula1/engine/bid_seq.h"
-#include "tabula1/engine/game_messages.h"
-#include "tabula1/engine/message_fields.h"
-#include "tabula1/engine/records/record_fields.h"
+#include "tabula1/engine/records/game_messages.h"
+#include "tabula1/engine/records/message_fields.h"
+#include "tabula1/engine/records/record_message.h"
+#include "tabula1/engine/rules/bid_seq.h"
 #include "testserver/server_link.h"
 #include "testserver/table_server.h"
 #include "wirelink/protocol/message_type.h"

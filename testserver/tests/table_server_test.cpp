@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "tabula1/engine/board_results_st.h"
-#include "tabula1/engine/full_player_reader.h"
-#include "tabula1/engine/game_info_message_st.h"
+#include "tabula1/engine/records/board_results_st.h"
+#include "tabula1/engine/records/full_player_reader.h"
+#include "tabula1/engine/records/game_info_message_st.h"
 #include "tabula1/engine/records/seating_notices.h"
-#include "tabula1/engine/table_info_reader.h"
+#include "tabula1/engine/records/table_info_reader.h"
 #include "testing/log_capture.h"
 #include "testserver/tests/table_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/bytes/byte_writer.h"
-#include "tabula1/engine/records/record_fields.h"
+#include "tabula1/engine/rules/record_fields.h"
 
 // The table notices of a table played for money. Whole messages, read as seating_notices.h
 // says; amounts are IEEE doubles.

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/bytes/byte_writer.h"
-#include "tabula1/engine/records/record_fields.h"
+#include "tabula1/engine/rules/record_fields.h"
 
 // The running totals of a spades or hearts game that the server sends at the start of a deal.
 // A total beyond what a game can reach is refused, so that adding the deals up cannot overflow.

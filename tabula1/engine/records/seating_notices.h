@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/bytes/byte_writer.h"
-#include "tabula1/engine/direction.h"
-#include "tabula1/engine/player_records.h"
-#include "tabula1/engine/records/record_fields.h"
+#include "tabula1/engine/records/player_records.h"
+#include "tabula1/engine/rules/direction.h"
+#include "tabula1/engine/rules/record_fields.h"
 
 // The table notices about seats and kibitzers. Each is a whole message: the 41-byte header,
 // then the fields at the offsets Fields gives. Read refuses (false, the reason in `problem`,

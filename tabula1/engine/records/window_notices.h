@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/bytes/byte_writer.h"
-#include "tabula1/engine/direction.h"
-#include "tabula1/engine/records/record_fields.h"
+#include "tabula1/engine/rules/direction.h"
+#include "tabula1/engine/rules/record_fields.h"
 
 // Table notices the session passes on to the table window: flags, exposed hands, the team
 // line, pictures and convention cards. Whole messages, read as seating_notices.h says.

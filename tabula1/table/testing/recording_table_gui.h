@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tabula1/engine/direction.h"
+#include "tabula1/engine/rules/direction.h"
 #include "tabula1/table/base_table_gui.h"
 
 namespace gui_testing {

@@ -1,5 +1,0 @@
-#include "tabula1/engine/board_c.h"
-
-BoardC::BoardC(Logging& log, bool hearts) : Board(log, hearts), board_log_(log) {
-    board_log_.SetClassName("BoardC");
-}

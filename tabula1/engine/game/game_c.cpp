@@ -1,0 +1,627 @@
+#include "tabula1/engine/game/game_c.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "tabula1/engine/game/game_result.h"
+#include "tabula1/engine/records/game_messages.h"
+#include "tabula1/engine/rules/board_c.h"
+#include "tabula1/engine/rules/c_adjusted_score.h"
+#include "wirelink/protocol/base_comm_st.h"
+#include "wirelink/protocol/message_type.h"
+
+namespace {
+
+constexpr const char* kWaitForPassing = "Please wait for all players to pass cards.";
+constexpr unsigned int kSystemLine = 0x80;
+
+// A running total summed over the deals, held within 32 bits.
+int32_t ClampTotal(int64_t total) {
+    return static_cast<int32_t>(std::clamp<int64_t>(total, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+bool InRange(int32_t value, int32_t low, int32_t high) {
+    return value >= low && value <= high;
+}
+
+bool IsTricks(int32_t tricks) {
+    return InRange(tricks, 0, Playing::kTricks);
+}
+
+// A received call: a bet of 0 to 14 in spades; otherwise a pass, double, redouble or a bid of
+// level 1 to 7.
+bool IsCallInRange(const BidMessageSt& call, bool spades) {
+    if (spades) {
+        return InRange(call.bid, kPass, kRedouble) && InRange(call.level, 0, 14);
+    }
+    if (InRange(call.bid, kBidClubs, kBidNoTrump)) {
+        return InRange(call.level, 1, 7);
+    }
+    return call.bid == kPass || call.bid == kDouble || call.bid == kRedouble;
+}
+
+}  // namespace
+
+GameC::GameC(GameTable* table, BaseTableGui* gui, Logging& log, bool spades, bool hearts,
+             bool rubber)
+    : BaseGame(log, spades, false, hearts, rubber),
+      table_(table),
+      gui_(gui),
+      watching_(table->GetKibitzMode() != KibitzSeated),
+      game_log_(log) {
+    game_log_.SetClassName("GameC");
+    game_log_.Add(DebugDetail, "GameC created");
+}
+
+GameC::~GameC() {
+    game_log_.Add(DebugDetail, "GameC destroyed");
+}
+
+int32_t GameC::OnReceive(std::string /*sender*/, std::span<const uint8_t> message) {
+    using Handler = int32_t (GameC::*)(std::span<const uint8_t>);
+    struct Route {
+        int32_t type;
+        Handler handler;
+        // Taken before the first board as well.
+        bool any_time;
+        const char* name;
+    };
+    static constexpr Route kRoutes[] = {
+        {FuncGame_GetBoard, &GameC::BoardReceived, true, "FuncGame_GetBoard"},
+        {FuncGame_GetFullInfo, &GameC::FullInfoReceived, true, "FuncGame_GetFullInfo"},
+        // The answer to a teaching board is logged under the name of the full state.
+        {FuncGame_AnswerEducationBoard, &GameC::EducationBoardReceived, true,
+         "FuncGame_GetFullInfo"},
+        {FuncGame_GetHeartsPassStatus, &GameC::HeartsPassStatusReceived, true,
+         "FuncGame_GetHeartsPassStatus"},
+        {FuncGame_AddBid, &GameC::BidReceived, false, "FuncGame_AddBid"},
+        {FuncGame_PlayCard, &GameC::CardReceived, false, "FuncGame_PlayCard"},
+        {FuncGame_AskForBidExplanation, &GameC::ExplainBidAsked, false,
+         "FuncGame_AskForBidExplanation"},
+        {FuncGame_AcceptBidExplanation, &GameC::BidExplanationReceived, false,
+         "FuncGame_AcceptBidExplanation"},
+        {FuncGame_AcceptRejectClaim, &GameC::ClaimAsked, false, "FuncGame_AcceptRejectClaim"},
+        {FuncGame_ClaimRejected, &GameC::ClaimRejectedReceived, false, "FuncGame_ClaimRejected"},
+        {FuncGame_ClaimAccepted, &GameC::ClaimAcceptedReceived, false, "FuncGame_ClaimAccepted"},
+        {FuncGame_AcceptRejectUndo, &GameC::AcceptRejectUndo, false, "FuncGame_AcceptRejectUndo"},
+        {FuncGame_UndoRejected, &GameC::UndoRejected, false, "FuncGame_UndoRejected"},
+        {FuncGame_UndoAccepted, &GameC::UndoAccepted, false, "FuncGame_UndoAccepted"},
+        {FuncGame_AdjustScore, &GameC::ScoreAdjusted, false, "FuncGame_AdjustScore"},
+    };
+    const int32_t type = ReadMessageType(message);
+    for (const Route& route : kRoutes) {
+        if (route.type != type) {
+            continue;
+        }
+        if (!route.any_time && !initialised_) {
+            game_log_.Add(DebugStep,
+                          "OnReceive - Game not initialized yet - do not perform message type %d",
+                          type);
+            return kGameMessageRefused;
+        }
+        game_log_ << DebugStep << "OnReceive - Received message " << route.name << Me();
+        return (this->*route.handler)(message);
+    }
+    return kGameMessageRefused;
+}
+
+void GameC::SetSkipNextBid(bool skip) {
+    own_call_pending_ = true;
+    skip_next_call_ = skip;
+}
+
+void GameC::SortDummyHand(int32_t direction, const std::string& suit_order) {
+    game_log_ << DebugStep << "Sorting dummy's hand" << Me();
+    if (Hand* hand = GetHand(direction)) {
+        hand->SetSuitOrder(suit_order);
+    }
+}
+
+void GameC::UndoCard(int32_t direction) {
+    game_log_ << DebugStep << "Entering UndoCard. " << Me();
+    Hand* hand = GetHand(direction);
+    Direction seat = North;
+    Card card;
+    if (hand == nullptr || !play_.GetLastCard(seat, card) || seat != direction ||
+        !(hand->GetLastPlayedCard() == card)) {
+        game_log_ << DebugError << "UndoCard - " << DirectionName(direction)
+                  << " did not play the latest card" << Me();
+        return;
+    }
+    if (!hand->UndoPlay()) {
+        return;
+    }
+    play_.UndoCard();
+    lead_suit_ = play_.GetLeadSuit();
+}
+
+int32_t GameC::BoardReceived(std::span<const uint8_t> message) {
+    BoardInfoSt record;
+    std::string problem;
+    if (!BoardInfoSt::Read(message.subspan(std::min(message.size(), BaseCommSt::kSize)), record,
+                           problem)) {
+        game_log_ << DebugError << "Read - Refused board record: " << problem << Print();
+        return Refuse("BoardReceived", "board record refused");
+    }
+    if (!TakeBoard(std::make_unique<BoardC>(log_, hearts_), record)) {
+        return Refuse("BoardReceived", "board record refused");
+    }
+    ResetDeal();
+    last_bidder_ = -1;
+    for (int32_t seat = North; seat <= West; ++seat) {
+        hands_[static_cast<size_t>(seat)]->CopyFrom(*board_->GetHand(seat));
+    }
+    dummy_ = North;
+    if (!hearts_) {
+        gui_->StartGame();
+    } else {
+        play_.Init(static_cast<Direction>(dealer_), kNoSuit);
+        if (passing_complete_) {
+            gui_->StartGame();
+        } else if (!own_cards_passed_ || watching_) {
+            gui_->StartHeartsPassing();
+        } else {
+            gui_->ClearTable();
+            gui_->OnChat("", "", kSystemLine, kWaitForPassing);
+        }
+    }
+    game_log_.Add(DebugStep, "Started the game (dealer: %s", DirectionName(dealer_));
+    initialised_ = true;
+    return kGameAccepted;
+}
+
+int32_t GameC::FullInfoReceived(std::span<const uint8_t> message) {
+    GameInfoMessageSt state;
+    std::string problem;
+    if (!GameInfoMessageSt::Read(message, state, problem)) {
+        game_log_ << DebugError << "Read - Refused game state record of "
+                  << static_cast<unsigned long>(message.size()) << " bytes: " << problem << Print();
+        return Refuse("FullInfoReceived", "game state refused");
+    }
+    if (!TakeBoard(std::make_unique<BoardC>(log_, hearts_), state.board)) {
+        return Refuse("FullInfoReceived", "game state refused");
+    }
+    LoadState(state, true);
+    if (hearts_ && state.play.trick_number != 0) {
+        first_trick_ = false;
+    }
+    game_log_ << DebugStep << "Initialized the board " << Me();
+    gui_->StartGame();
+    initialised_ = true;
+    return kGameAccepted;
+}
+
+int32_t GameC::BidReceived(std::span<const uint8_t> message) {
+    BidMessageSt received;
+    std::string problem;
+    if (!BidMessageSt::Read(message, received, problem)) {
+        return Refuse("BidReceived", "short message");
+    }
+    if (!IsDirection(received.direction) || !IsCallInRange(received, spades_)) {
+        return Refuse("BidReceived", "bidder or call out of range");
+    }
+    if (skip_next_call_) {
+        skip_next_call_ = false;
+        return kGameAccepted;
+    }
+    if (spades_) {
+        gui_->ShowSpadesBets(&received);
+    }
+    const auto bidder = static_cast<Direction>(received.direction);
+    if (!watching_ && bidder == MyDirection() && own_call_pending_) {
+        own_call_pending_ = false;
+        return kGameAccepted;
+    }
+    const BidSeq call(received.bid, received.level, received.alert, received.explanation,
+                      received.board_id);
+    const int32_t result = ProcessBid(call, bidder);
+    game_log_.Add(result < 0 ? DebugError : DebugDetail,
+                  "Got Bid from %s [bid %d, level %d] (RC = %ld)", DirectionName(bidder),
+                  received.bid, received.level, static_cast<long>(result));
+    return result;
+}
+
+int32_t GameC::CardReceived(std::span<const uint8_t> message) {
+    PlayCardSt received;
+    std::string problem;
+    if (!PlayCardSt::Read(message, received, problem)) {
+        return Refuse("CardReceived", "short message");
+    }
+    if (!IsDirection(received.direction)) {
+        return Refuse("CardReceived", "seat out of range");
+    }
+    if (skip_next_card_) {
+        skip_next_card_ = false;
+        return kGameAccepted;
+    }
+    const Card card(received.card);
+    const auto player = static_cast<Direction>(received.direction);
+    Direction next = player;
+    const int32_t result = ProcessCard(card, next);
+    game_log_.Add(result < 0 ? DebugError : DebugDetail,
+                  "Got card [%d %s] from %s (RC = %ld), Next direction: %s", card.GetRank(),
+                  card.GetSuitName(), DirectionName(player), static_cast<long>(result),
+                  DirectionName(next));
+    if (result < 0) {
+        return result;
+    }
+    gui_->AddCard(player, card);
+    gui_->SetCurrentDirection(next);
+    return result;
+}
+
+int32_t GameC::ExplainBidAsked(std::span<const uint8_t> message) {
+    ExplainBidSt asked;
+    std::string problem;
+    if (!ExplainBidSt::Read(message, asked, problem)) {
+        return Refuse("ExplainBidAsked", "short message");
+    }
+    if (!IsDirection(asked.bidder) || !IsDirection(asked.asker) ||
+        !InRange(asked.number, 1, auction_.GetCallCount())) {
+        return Refuse("ExplainBidAsked", "seat or call number out of range");
+    }
+    game_log_ << DebugStep << "OnReceive - Function: FuncGameC_AskForBidExplanation" << Me();
+    game_log_ << DebugStep << "Asking" << static_cast<Direction>(asked.bidder)
+              << "in GUI to explain his bid number:" << asked.number << Me();
+    gui_->ExplainBid(static_cast<Direction>(asked.asker), asked.number);
+    return kGameAccepted;
+}
+
+int32_t GameC::BidExplanationReceived(std::span<const uint8_t> message) {
+    BidExplanationSt received;
+    std::string problem;
+    if (!BidExplanationSt::Read(message, received, problem)) {
+        return Refuse("BidExplanationReceived", "short message");
+    }
+    BidSeq call;
+    if (!IsDirection(received.asker) || !InRange(received.number, 1, auction_.GetCallCount()) ||
+        !auction_.GetBid(received.number - 1, call)) {
+        return Refuse("BidExplanationReceived", "seat or call number out of range");
+    }
+    game_log_ << DebugStep << "OnReceive - Function: FuncGame_AcceptBidExplanation" << Me();
+    game_log_ << DebugStep << "Explanation for bid:" << received.number << "is" << received.text
+              << Me();
+    call.SetExplanation(received.text);
+    auction_.SetBid(received.number - 1, call);
+    game_log_ << DebugStep << "updated bid comment:" << received.text
+              << "For client:" << table_->GetMyUserName() << Me();
+    gui_->AcceptBidExplanation(received.text, received.number,
+                               static_cast<Direction>(received.asker));
+    return kGameAccepted;
+}
+
+int32_t GameC::ClaimAsked(std::span<const uint8_t> message) {
+    ClaimMessageSt claim;
+    std::string problem;
+    if (!ClaimMessageSt::Read(message, claim, problem)) {
+        return Refuse("ClaimAsked", "short message");
+    }
+    if (!IsDirection(claim.claimant) || !IsTricks(claim.tricks)) {
+        return Refuse("ClaimAsked", "claimant or tricks out of range");
+    }
+    game_log_ << DebugStep << "OnReceive - Function AcceptRejectClaim" << Me();
+    game_log_ << DebugStep << "OnReceive - Explanation: " << claim.explanation << Me();
+    gui_->AcceptRejectClaim(static_cast<Direction>(claim.claimant), claim.tricks,
+                            claim.explanation);
+    return kGameAccepted;
+}
+
+int32_t GameC::ClaimRejectedReceived(std::span<const uint8_t> message) {
+    ClaimAnswerSt answer;
+    std::string problem;
+    if (!ClaimAnswerSt::Read(message, answer, problem)) {
+        return Refuse("ClaimRejectedReceived", "short message");
+    }
+    if (!IsDirection(answer.claimant) || !IsDirection(answer.answering)) {
+        return Refuse("ClaimRejectedReceived", "seat out of range");
+    }
+    gui_->ClaimRejected(static_cast<Direction>(answer.answering),
+                        static_cast<Direction>(answer.claimant));
+    return kGameAccepted;
+}
+
+int32_t GameC::ClaimAcceptedReceived(std::span<const uint8_t> message) {
+    ClaimAnswerSt answer;
+    std::string problem;
+    if (!ClaimAnswerSt::Read(message, answer, problem)) {
+        return Refuse("ClaimAcceptedReceived", "short message");
+    }
+    if (!IsDirection(answer.claimant) || !IsTricks(answer.tricks)) {
+        return Refuse("ClaimAcceptedReceived", "claimant or tricks out of range");
+    }
+    const auto claimant = static_cast<Direction>(answer.claimant);
+    if (IsNorthSouth(claimant)) {
+        play_.SetNSTricksByClaim(answer.tricks);
+    } else {
+        play_.SetEWTricksByClaim(answer.tricks);
+    }
+    gui_->ClaimAccepted(claimant, answer.tricks);
+    return spades_ ? ProcessSpadesScore() : ProcessScore();
+}
+
+int32_t GameC::AcceptRejectUndo(std::span<const uint8_t> message) {
+    UndoMessageSt undo;
+    std::string problem;
+    if (!UndoMessageSt::Read(message, undo, problem)) {
+        return Refuse("AcceptRejectUndo", "short message");
+    }
+    if (!IsDirection(undo.direction) || !IsTricks(undo.trick_number)) {
+        return Refuse("AcceptRejectUndo", "seat or trick out of range");
+    }
+    game_log_ << DebugStep << "Entering AcceptRejectUndo" << Me();
+    gui_->AcceptRejectUndo(static_cast<Direction>(undo.direction), undo.call_undo,
+                           undo.trick_number);
+    return kGameAccepted;
+}
+
+int32_t GameC::UndoRejected(std::span<const uint8_t> message) {
+    UndoAnswerSt answer;
+    std::string problem;
+    if (!UndoAnswerSt::Read(message, answer, problem)) {
+        return Refuse("UndoRejected", "short message");
+    }
+    if (!IsDirection(answer.asker) || !IsDirection(answer.answering)) {
+        return Refuse("UndoRejected", "seat out of range");
+    }
+    game_log_ << DebugStep << "Entering UndoRejected. " << Me();
+    gui_->UndoRejected(static_cast<Direction>(answer.answering),
+                       static_cast<Direction>(answer.asker), answer.call_undo);
+    return kGameAccepted;
+}
+
+int32_t GameC::UndoAccepted(std::span<const uint8_t> message) {
+    UndoAnswerSt answer;
+    std::string problem;
+    if (!UndoAnswerSt::Read(message, answer, problem)) {
+        return Refuse("UndoAccepted", "short message");
+    }
+    if (!IsDirection(answer.asker) || !IsDirection(answer.answering)) {
+        return Refuse("UndoAccepted", "seat out of range");
+    }
+    game_log_ << DebugStep << "Entering UndoAccepted. " << Me();
+    gui_->UndoAccepted(static_cast<Direction>(answer.asker), answer.call_undo,
+                       static_cast<Direction>(answer.answering));
+    return kGameAccepted;
+}
+
+int32_t GameC::ScoreAdjusted(std::span<const uint8_t> message) {
+    AdjustScoreSt adjustment;
+    std::string problem;
+    if (!AdjustScoreSt::Read(message, adjustment, problem)) {
+        return Refuse("ScoreAdjusted", "short message");
+    }
+    const Contract adjusted(adjustment.strain, adjustment.level, adjustment.tricks,
+                            adjustment.doubling);
+    if (!IsValidAdjustment(adjustment.declarer, adjusted)) {
+        return Refuse("ScoreAdjusted", "adjusted contract out of range");
+    }
+    Contract played;
+    auction_.GetContract(played);
+    game_log_ << DebugStep << "ScoreAdjusted - start" << Me();
+    game_log_ << DebugStep << "ScoreAdjusted - declarer = " << DirectionName(adjustment.declarer)
+              << Me();
+    game_log_ << DebugStep << "ScoreAdjusted - Number of tricks " << adjustment.tricks << Me();
+    Direction declarer = static_cast<Direction>(-1);
+    auction_.GetDeclarer(static_cast<Direction>(dealer_), declarer);
+    Contract contract = played;
+    contract.tricks = 0;
+    score_.SetScore(declarer, contract, board_->GetVulnerability());
+    CAdjustedScore score(log_, CAdjustedScore::kContractAdjustment);
+    score.SetComment(adjustment.comment);
+    score.SetContract(adjusted);
+    score.SetDeclarer(adjustment.declarer);
+    score_.SetAdjustedScore(score);
+    gui_->ShowScore(played, static_cast<Direction>(adjustment.declarer), adjusted.GetResult(),
+                    score_);
+    return kGameAccepted;
+}
+
+int32_t GameC::EducationBoardReceived(std::span<const uint8_t> message) {
+    EduBoardSt answer;
+    std::string problem;
+    if (!EduBoardSt::Read(message, answer, problem)) {
+        return Refuse("EducationBoardReceived", "short message");
+    }
+    gui_->AnswerEducationBoard(static_cast<unsigned int>(answer.board_id), answer.answer);
+    return kGameAccepted;
+}
+
+int32_t GameC::HeartsPassStatusReceived(std::span<const uint8_t> message) {
+    HeartsPassStatusSt status;
+    std::string problem;
+    if (!HeartsPassStatusSt::Read(message, status, problem)) {
+        return Refuse("HeartsPassStatusReceived", "short message");
+    }
+    if (!InRange(status.pass_direction, 0, 3)) {
+        return Refuse("HeartsPassStatusReceived", "pass direction out of range");
+    }
+    hearts_pass_direction_ = status.pass_direction;
+    passing_complete_ = status.passing_complete;
+    own_cards_passed_ = status.own_cards_passed;
+    game_log_ << DebugStep << "GameC::HeartsPassStatusReceived" << Me();
+    return kGameAccepted;
+}
+
+int32_t GameC::ProcessBid(const BidSeq& call, Direction bidder) {
+    game_log_ << DebugStep << "ProcessBid - start" << Me();
+    if (!auction_.AddBid(call)) {
+        game_log_ << DebugError << "ProcessBid - call refused: " << call.ToString() << Me();
+        return kIllegalCall;
+    }
+    gui_->AddBid(bidder, call);
+    last_bidder_ = bidder;
+    if (!auction_.IsComplete()) {
+        game_log_ << DebugStep << "ProcessBid - bidding not complete - continue" << Me();
+        gui_->SetBidDirection(NextDirection(bidder));
+        return kGameAccepted;
+    }
+    game_log_ << DebugStep << "ProcessBid - bidding complete" << Me();
+    Direction declarer = static_cast<Direction>(-1);
+    if (!auction_.GetDeclarer(static_cast<Direction>(dealer_), declarer)) {
+        game_log_ << DebugStep << "ProcessBid - no contract" << Me();
+        return ProcessScore();
+    }
+    dummy_ = RotateDirection(declarer, 2);
+    game_log_ << DebugStep << "ProcessBid - dummy = " << DirectionName(dummy_) << Me();
+    Contract contract;
+    auction_.GetContract(contract);
+    const Direction leader = NextDirection(declarer);
+    play_.Init(leader, contract.strain - 1);
+    gui_->SetLeader(leader, static_cast<Direction>(dummy_));
+    return kGameAccepted;
+}
+
+int32_t GameC::ProcessCard(const Card& card, Direction& seat) {
+    Hand* hand = GetHand(seat);
+    if (hand == nullptr || seat != play_.GetNextPlayer()) {
+        game_log_ << DebugError << "ProcessCard - " << DirectionName(seat) << " is not the seat due"
+                  << Me();
+        return kIllegalPlay;
+    }
+    const Hand before = *hand;
+    int32_t result = hearts_ ? hand->HeartsPlayCard(card, lead_suit_, broken_, first_trick_)
+                             : hand->PlayCard(card, lead_suit_, spades_, broken_);
+    if (result < 0) {
+        return result;
+    }
+    int32_t state = 0;
+    int32_t ns = 0;
+    int32_t ew = 0;
+    result = play_.AddCard(card, state, seat, ns, ew);
+    if (result < 0) {
+        *hand = before;
+        return result;
+    }
+    if ((spades_ && card.GetSuit() == kSpades) ||
+        (hearts_ && (card.GetSuit() == kHearts || card.GetValue() == Card::kQueenOfSpades))) {
+        broken_ = true;
+    }
+    switch (state) {
+        case Playing::kFirstCardOfDeal:
+            gui_->ShowDummy(static_cast<Direction>(dummy_));
+            lead_suit_ = card.GetSuit();
+            return kGameAccepted;
+        case Playing::kFirstCardOfTrick:
+            lead_suit_ = card.GetSuit();
+            return kGameAccepted;
+        case Playing::kTrickComplete:
+        case Playing::kPlayComplete:
+            break;
+        default:
+            return kGameAccepted;
+    }
+    lead_suit_ = kNoSuit;
+    if (hearts_) {
+        first_trick_ = false;
+    }
+    const int32_t tricks =
+        spades_ || hearts_ ? play_.GetTricksOf(seat) : (IsNorthSouth(seat) ? ns : ew);
+    gui_->UpdateTrickScore(seat, tricks);
+    if (state == Playing::kTrickComplete) {
+        return kGameAccepted;
+    }
+    if (spades_) {
+        return ProcessSpadesScore();
+    }
+    return hearts_ ? ProcessHeartsScore() : ProcessScore();
+}
+
+int32_t GameC::DeclarerTricks(const char* operation, Contract& contract, Direction& declarer) {
+    auction_.GetContract(contract);
+    game_log_ << DebugStep << operation << " - start" << Me();
+    declarer = static_cast<Direction>(-1);
+    auction_.GetDeclarer(static_cast<Direction>(dealer_), declarer);
+    game_log_ << DebugStep << operation << " - declarer = " << DirectionName(declarer) << Me();
+    int32_t ns = 0;
+    int32_t ew = 0;
+    play_.GetTricks(ns, ew);
+    game_log_ << DebugStep << operation << " - tricks NS " << ns << " tricks EW " << ew << Me();
+    return IsNorthSouth(declarer) ? ns : ew;
+}
+
+int32_t GameC::ProcessScore() {
+    Contract contract;
+    Direction declarer = North;
+    contract.tricks = DeclarerTricks("ProcessScore", contract, declarer);
+    score_.SetScore(declarer, contract, board_->GetVulnerability());
+    game_log_ << DebugStep
+              << "ProcessScore - call gui showScore with score NS: " << score_.GetNSScore() << Me();
+    gui_->ShowScore(contract, declarer, contract.GetResult(), score_);
+    return kGameAccepted;
+}
+
+int32_t GameC::GetSpadesBet(Direction direction) {
+    const int32_t shown = gui_->GetBidDirection(static_cast<short>(direction));
+    return InRange(shown, 0, 14) ? shown : std::max(GetAuctionBet(direction), 0);
+}
+
+int32_t GameC::ProcessSpadesScore() {
+    Contract contract;
+    Direction declarer = North;
+    const int32_t tricks = DeclarerTricks("ProcessSpadesScore", contract, declarer);
+    SpadesHandRecord hand;
+    for (int32_t seat = North; seat <= West; ++seat) {
+        const auto at = static_cast<size_t>(seat);
+        hand.bets[at] = static_cast<int16_t>(GetSpadesBet(static_cast<Direction>(seat)));
+        hand.tricks[at] = static_cast<int16_t>(play_.GetTricksOf(seat));
+    }
+    score_.SetSpadesScore(hand.bets[North], hand.tricks[North], hand.bets[South],
+                          hand.tricks[South], hand.bets[East], hand.tricks[East], hand.bets[West],
+                          hand.tricks[West], table_->GetSpadesBagsNS(), table_->GetSpadesBagsEW());
+    hand.ns_score = score_.GetNSScore();
+    hand.ew_score = score_.GetEWScore();
+    hand.ns_bonus = score_.GetNSBonus();
+    hand.ew_bonus = score_.GetEWBonus();
+    hand.ns_penalty = score_.GetNSPenalty();
+    hand.ew_penalty = score_.GetEWPenalty();
+    hand.ns_bags = score_.GetNSBags();
+    hand.ew_bags = score_.GetEWBags();
+    hand.board_number = board_->GetBoardNumber();
+    std::vector<SpadesHandRecord>& hands = table_->GetSpadesHands();
+    hands.push_back(hand);
+    int64_t total_ns = 0;
+    int64_t total_ew = 0;
+    for (const SpadesHandRecord& each : hands) {
+        total_ns += each.ns_score;
+        total_ew += each.ew_score;
+    }
+    table_->SetSpadesTotalNS(ClampTotal(total_ns));
+    table_->SetSpadesTotalEW(ClampTotal(total_ew));
+    gui_->ShowScore(contract, declarer, tricks - (contract.level + 6), score_);
+    game_log_ << DebugStep << "ProcessSpadesScore - end" << Me();
+    return kGameAccepted;
+}
+
+int32_t GameC::ProcessHeartsScore() {
+    game_log_ << DebugStep << "ProcessHeartsScore - start" << Me();
+    std::array<int32_t, 4> points{};
+    play_.CalcHeartsPoints(points);
+    std::vector<HeartsHandRecord>& hands = table_->GetHeartsHands();
+    hands.push_back({board_->GetBoardNumber(), points});
+    std::array<int64_t, 4> totals{};
+    for (const HeartsHandRecord& each : hands) {
+        for (size_t seat = 0; seat < totals.size(); ++seat) {
+            totals[seat] += each.points[seat];
+        }
+    }
+    table_->SetHeartsTotals(ClampTotal(totals[North]), ClampTotal(totals[East]),
+                            ClampTotal(totals[South]), ClampTotal(totals[West]));
+    score_.SetHeartsScore(points);
+    gui_->ShowScore(Contract(), static_cast<Direction>(dealer_), Playing::kTricks, score_);
+    game_log_ << DebugStep << "ProcessHeartsScore - end" << Me();
+    return kGameAccepted;
+}
+
+int32_t GameC::Refuse(const char* operation, const std::string& reason) {
+    game_log_ << DebugError << operation << " - Refused message: " << reason << Me();
+    return kGameMessageRefused;
+}
+
+Direction GameC::MyDirection() const {
+    return table_->GetMyDirection();
+}
+
+Print GameC::Me() const {
+    return Print(table_->GetMyUserName());
+}

@@ -1,0 +1,467 @@
+#include "tabula1/engine/game/game_c.h"
+
+#include <gtest/gtest.h>
+
+#include "tabula1/engine/game/game_result.h"
+#include "tabula1/engine/game/tests/game_fixtures.h"
+#include "testing/log_capture.h"
+
+namespace game_test {
+namespace {
+
+// Where the game stands when a message arrives. The bridge deals are board 1 (dealer North,
+// nobody vulnerable), seen from South.
+enum class Stage {
+    kNoBoard,
+    kBidding,               // the board has arrived, no call yet
+    kAfterBidAndTwoPasses,  // North 7S, East and South pass
+    kAfterThreePasses,
+    kOwnCallPending,  // North and East passed, the user's pass is applied and sent
+    kWatchingSouth,   // North and East passed; the user watches South
+    kBeforeLead,      // 7S by North, all passed
+    kLastCardDue,     // 51 cards played; West's ace of clubs is due
+    kSpadesBidding,
+    kHeartsNoPass,
+    kHeartsOwnPassed,
+    kHeartsAllPassed,
+    kHeartsWatchingOwnPassed,
+};
+
+struct DispatchCase {
+    const char* label;
+    Stage stage;
+    Bytes message;
+    int32_t result;
+    Lines gui;
+};
+
+class GameDispatchTest : public GameFixture {
+  protected:
+    void Enter(Stage stage) {
+        game_.reset();
+        table_ = FakeGameTable();
+        table_.journal = &gui_.calls;
+        const bool spades = stage == Stage::kSpadesBidding;
+        const bool hearts = stage >= Stage::kHeartsNoPass;
+        if (stage == Stage::kWatchingSouth || stage == Stage::kHeartsWatchingOwnPassed) {
+            table_.kibitz_mode = KibitzSouth;
+        }
+        Start(spades, hearts);
+        switch (stage) {
+            case Stage::kNoBoard:
+            case Stage::kHeartsNoPass:
+                break;
+            case Stage::kHeartsOwnPassed:
+            case Stage::kHeartsWatchingOwnPassed:
+                ReceiveAll({PassStatusMessage(0, false, true)});
+                break;
+            case Stage::kHeartsAllPassed:
+                ReceiveAll({PassStatusMessage(0, true, true)});
+                break;
+            case Stage::kAfterBidAndTwoPasses:
+                ReceiveAll({BoardMessage(), BidMessage(North, kBidNoTrump - 1, 7),
+                            BidMessage(East, kPass, 0), BidMessage(South, kPass, 0)});
+                break;
+            case Stage::kAfterThreePasses:
+                ReceiveAll({BoardMessage(), BidMessage(North, kPass, 0), BidMessage(East, kPass, 0),
+                            BidMessage(South, kPass, 0)});
+                break;
+            case Stage::kWatchingSouth:
+                ReceiveAll(
+                    {BoardMessage(), BidMessage(North, kPass, 0), BidMessage(East, kPass, 0)});
+                break;
+            case Stage::kOwnCallPending:
+                ReceiveAll(
+                    {BoardMessage(), BidMessage(North, kPass, 0), BidMessage(East, kPass, 0)});
+                ASSERT_EQ(game_->AddBid(BidSeq(kPass, 0, false, "", 700)), 0);
+                break;
+            case Stage::kBeforeLead:
+                ReceiveAll({BoardMessage()});
+                ReceiveAll(Auction({{{4, 7}, {0, 0}, {0, 0}, {0, 0}}}));
+                break;
+            case Stage::kLastCardDue:
+                ReceiveAll({BoardMessage()});
+                ReceiveAll(Auction({{{4, 7}, {0, 0}, {0, 0}, {0, 0}}}));
+                PlayTricks(12);
+                ReceiveAll({CardMessage(North, S(14)), CardMessage(East, H(14)),
+                            CardMessage(South, D(14))});
+                break;
+            default:
+                ReceiveAll({BoardMessage()});
+                break;
+        }
+        gui_.calls.clear();
+    }
+
+    // East leads the first trick and North ruffs; then North leads its spades.
+    void PlayTricks(int32_t count) {
+        for (int32_t trick = 0; trick < count; ++trick) {
+            const int32_t rank = 2 + trick;
+            const std::array<Direction, 4> order = trick == 0
+                                                       ? std::array{East, South, West, North}
+                                                       : std::array{North, East, South, West};
+            for (Direction seat : order) {
+                ASSERT_EQ(Receive(CardMessage(seat, CardOf(seat, rank))), 0);
+            }
+        }
+    }
+};
+
+Bytes Retyped(Bytes message, int32_t type) {
+    ByteBuilder header(4);
+    header.I32(0, type);
+    std::copy(header.bytes().begin(), header.bytes().end(), message.begin());
+    return message;
+}
+
+Bytes Truncated(Bytes message) {
+    message.pop_back();
+    return message;
+}
+
+TEST_F(GameDispatchTest, MessageToWindow) {
+    const std::string waiting = "OnChat(,,128,Please wait for all players to pass cards.)";
+    const std::string grand_slam = "ShowScore(7S,North,0,NS 1510 EW -1510)";
+    const DispatchCase cases[] = {
+        {"a call before any board",
+         Stage::kNoBoard,
+         BidMessage(North, 1, 1),
+         kGameMessageRefused,
+         {}},
+        {"the board", Stage::kNoBoard, BoardMessage(), 0, {"StartGame()"}},
+        {"a type the game does not take",
+         Stage::kBidding,
+         Retyped(BidMessage(North, 1, 1), 605),
+         kGameMessageRefused,
+         {}},
+        {"an alerted opening",
+         Stage::kBidding,
+         BidMessage(North, 4, 1, true, "5+ spades"),
+         0,
+         {"AddBid(North,1S!)", "SetBidDirection(East)"}},
+        {"a bid of level 8", Stage::kBidding, BidMessage(North, 5, 8), kGameMessageRefused, {}},
+        {"a bidder out of range",
+         Stage::kBidding,
+         BidMessage(Direction(4), 1, 1),
+         kGameMessageRefused,
+         {}},
+        {"a short call",
+         Stage::kBidding,
+         Truncated(BidMessage(North, 1, 1)),
+         kGameMessageRefused,
+         {}},
+        {"the third pass after a bid",
+         Stage::kAfterBidAndTwoPasses,
+         BidMessage(West, kPass, 0),
+         0,
+         {"AddBid(West,P)", "SetLeader(East,South)"}},
+        {"an insufficient bid",
+         Stage::kAfterBidAndTwoPasses,
+         BidMessage(West, 1, 1),
+         kIllegalCall,
+         {}},
+        {"the fourth pass",
+         Stage::kAfterThreePasses,
+         BidMessage(West, kPass, 0),
+         0,
+         {"AddBid(West,P)", "ShowScore(All pass,Illegal,-6,NS 0 EW 0)"}},
+        {"the echo of the own call", Stage::kOwnCallPending, BidMessage(South, kPass, 0), 0, {}},
+        {"a watched seat's call",
+         Stage::kWatchingSouth,
+         BidMessage(South, kPass, 0),
+         0,
+         {"AddBid(South,P)", "SetBidDirection(West)"}},
+        {"the opening lead",
+         Stage::kBeforeLead,
+         CardMessage(East, H(2)),
+         0,
+         {"ShowDummy(South)", "AddCard(East,27)", "SetCurrentDirection(South)"}},
+        {"a card out of turn", Stage::kBeforeLead, CardMessage(South, D(2)), kIllegalPlay, {}},
+        {"a card not held", Stage::kBeforeLead, CardMessage(East, S(2)), kCardNotInHand, {}},
+        {"a seat out of range",
+         Stage::kBeforeLead,
+         CardMessage(Direction(9), H(2)),
+         kGameMessageRefused,
+         {}},
+        {"the thirteenth card",
+         Stage::kLastCardDue,
+         CardMessage(West, C(14)),
+         0,
+         {"UpdateTrickScore(North,13)", grand_slam, "AddCard(West,13)",
+          "SetCurrentDirection(North)"}},
+        {"a question about a call",
+         Stage::kBeforeLead,
+         ExplainAskMessage(North, 1, East),
+         0,
+         {"ExplainBid(East,1)"}},
+        {"a question about a call not made",
+         Stage::kBeforeLead,
+         ExplainAskMessage(North, 5, East),
+         kGameMessageRefused,
+         {}},
+        {"an explanation",
+         Stage::kBeforeLead,
+         ExplanationMessage(East, "grand", 1),
+         0,
+         {"AcceptBidExplanation(grand,1,East)"}},
+        {"an explanation of call 0",
+         Stage::kBeforeLead,
+         ExplanationMessage(East, "x", 0),
+         kGameMessageRefused,
+         {}},
+        {"an explanation of call 5",
+         Stage::kBeforeLead,
+         ExplanationMessage(East, "x", 5),
+         kGameMessageRefused,
+         {}},
+        {"an explanation of the lowest call number",
+         Stage::kBeforeLead,
+         ExplanationMessage(East, "x", INT32_MIN),
+         kGameMessageRefused,
+         {}},
+        {"a claim",
+         Stage::kBeforeLead,
+         ClaimMessage(North, 13, "all top"),
+         0,
+         {"AcceptRejectClaim(North,13,all top)"}},
+        {"a claim rejected",
+         Stage::kBeforeLead,
+         ClaimAnswerMessage(610, North, East, 13),
+         0,
+         {"ClaimRejected(East,North)"}},
+        {"a claim accepted",
+         Stage::kBeforeLead,
+         ClaimAnswerMessage(611, North, East, 13),
+         0,
+         {"ClaimAccepted(North,13)", grand_slam}},
+        {"a claim of 14 tricks",
+         Stage::kBeforeLead,
+         ClaimAnswerMessage(611, North, East, 14),
+         kGameMessageRefused,
+         {}},
+        {"an undo asked",
+         Stage::kBeforeLead,
+         UndoAskMessage(East, true, 0),
+         0,
+         {"AcceptRejectUndo(East,true,0)"}},
+        {"an undo rejected",
+         Stage::kBeforeLead,
+         UndoAnswerMessage(615, East, West, true),
+         0,
+         {"UndoRejected(West,East,true)"}},
+        {"an undo accepted",
+         Stage::kBeforeLead,
+         UndoAnswerMessage(616, East, West, false),
+         0,
+         {"UndoAccepted(East,false,West)"}},
+        {"an adjustment before the score",
+         Stage::kBeforeLead,
+         AdjustMessage(6, 12, 4, kNoCall, North, "claim"),
+         0,
+         {"ShowScore(7S,North,0,NS -650 EW 650)"}},
+        {"an adjustment of level 9",
+         Stage::kBeforeLead,
+         AdjustMessage(9, 12, 4, kNoCall, North, ""),
+         kGameMessageRefused,
+         {}},
+        {"a bet",
+         Stage::kSpadesBidding,
+         BidMessage(North, 4, 3),
+         0,
+         {"ShowSpadesBets(North,3)", "AddBid(North,3S)", "SetBidDirection(East)"}},
+        {"a bet of 15", Stage::kSpadesBidding, BidMessage(North, 4, 15), kGameMessageRefused, {}},
+        {"a hearts deal before passing",
+         Stage::kHeartsNoPass,
+         BoardMessage(),
+         0,
+         {"StartHeartsPassing()"}},
+        {"a hearts deal after the own pass",
+         Stage::kHeartsOwnPassed,
+         BoardMessage(),
+         0,
+         {"ClearTable()", waiting}},
+        {"a hearts deal after every pass",
+         Stage::kHeartsAllPassed,
+         BoardMessage(),
+         0,
+         {"StartGame()"}},
+        {"a hearts deal for a watcher",
+         Stage::kHeartsWatchingOwnPassed,
+         BoardMessage(),
+         0,
+         {"StartHeartsPassing()"}},
+        {"a pass direction of 4",
+         Stage::kHeartsNoPass,
+         PassStatusMessage(4, false, false),
+         kGameMessageRefused,
+         {}},
+    };
+    for (const DispatchCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        Enter(c.stage);
+        EXPECT_EQ(Receive(c.message), c.result);
+        EXPECT_EQ(gui_.calls, c.gui);
+    }
+}
+
+TEST_F(GameDispatchTest, GameMessageBeforeBoardIsLoggedWithItsType) {
+    testing_support::LogCapture capture;
+    Enter(Stage::kNoBoard);
+    EXPECT_EQ(Receive(BidMessage(North, 1, 1)), kGameMessageRefused);
+    EXPECT_TRUE(
+        capture.Contains("OnReceive - Game not initialized yet - do not perform message type 601"));
+}
+
+TEST_F(GameDispatchTest, OwnCallEchoIsSkippedOnce) {
+    Enter(Stage::kOwnCallPending);
+    EXPECT_EQ(Receive(BidMessage(South, kPass, 0)), 0);
+    EXPECT_EQ(gui_.calls, Lines{});
+    // A call the server makes for the user's seat afterwards is applied.
+    EXPECT_EQ(Receive(BidMessage(South, kPass, 0)), 0);
+    EXPECT_EQ(gui_.calls, (Lines{"AddBid(South,P)", "ShowScore(All pass,Illegal,-6,NS 0 EW 0)"}));
+}
+
+TEST_F(GameDispatchTest, SkippedMessagesAreTakenOnce) {
+    Enter(Stage::kBeforeLead);
+    game_->SetSkipNextCard(true);
+    EXPECT_EQ(Receive(CardMessage(East, H(2))), 0);
+    game_->SetSkipNextBid(true);
+    EXPECT_EQ(Receive(BidMessage(North, kPass, 0)), 0);
+    EXPECT_EQ(gui_.calls, Lines{});
+    EXPECT_EQ(Receive(CardMessage(East, H(2))), 0);
+    EXPECT_EQ(gui_.calls.size(), 3u);
+}
+
+TEST_F(GameDispatchTest, ExplanationIsKeptWithTheCall) {
+    Enter(Stage::kBeforeLead);
+    ASSERT_EQ(Receive(ExplanationMessage(East, "Caf\xe9", 1)), 0);
+    BidSeq call;
+    ASSERT_TRUE(game_->GetBidCollection().GetBid(0, call));
+    EXPECT_EQ(call.GetExplanation(), "Caf\u00e9");
+    EXPECT_EQ(call.GetLevel(), 7);
+}
+
+TEST_F(GameDispatchTest, AdjustmentKeepsAScoredDeal) {
+    Enter(Stage::kBeforeLead);
+    ASSERT_EQ(Receive(ClaimAnswerMessage(611, North, East, 13)), 0);
+    gui_.calls.clear();
+    ASSERT_EQ(Receive(AdjustMessage(6, 12, 4, 6, North, "director")), 0);
+    EXPECT_EQ(gui_.calls, Lines{"ShowScore(7S,North,0,NS 1510 EW -1510)"});
+    CAdjustedScore adjusted(log_, 0);
+    ASSERT_TRUE(game_->GetScore().GetAdjustedScore(adjusted));
+    EXPECT_EQ(adjusted.GetContract(), Contract(4, 6, 12, 6));
+    EXPECT_EQ(adjusted.GetDeclarer(), North);
+    EXPECT_EQ(adjusted.GetComment(), "director");
+}
+
+TEST_F(GameDispatchTest, UndoneCardCanBePlayedAgain) {
+    Enter(Stage::kBeforeLead);
+    ASSERT_EQ(Receive(CardMessage(East, H(2))), 0);
+    // Only the seat that played the latest card can take it back.
+    game_->UndoCard(South);
+    EXPECT_EQ(game_->GetPlaying().GetNextPlayer(), South);
+    EXPECT_EQ(game_->GetHand(East)->GetCardCount(), 12);
+    EXPECT_EQ(game_->GetLeadSuit(), kHearts);
+    game_->UndoCard(East);
+    EXPECT_EQ(game_->GetHand(East)->GetCardCount(), 13);
+    EXPECT_EQ(game_->GetPlaying().GetNextPlayer(), East);
+    EXPECT_EQ(game_->GetLeadSuit(), kNoSuit);
+    EXPECT_EQ(Receive(CardMessage(East, H(3))), 0);
+}
+
+// Every received type, one byte shorter than its documented size, is refused untouched.
+TEST_F(GameDispatchTest, ShortMessagesAreRefused) {
+    const std::pair<int32_t, size_t> sizes[] = {{600, 661}, {601, 138}, {602, 49},  {603, 1970},
+                                                {604, 53},  {606, 304}, {608, 309}, {610, 60},
+                                                {611, 60},  {613, 51},  {615, 51},  {616, 51},
+                                                {617, 324}, {620, 60},  {622, 47}};
+    for (auto [type, size] : sizes) {
+        Enter(Stage::kBeforeLead);
+        ByteBuilder message(size - 1);
+        message.I32(0, type);
+        EXPECT_EQ(Receive(message.bytes()), kGameMessageRefused) << type;
+        EXPECT_EQ(gui_.calls, Lines{}) << type;
+    }
+}
+
+// A full deal state (603): 7S by North, East led the two of hearts and South followed.
+Bytes FullInfoMessage(int32_t trick_number = 0) {
+    ByteBuilder bytes(1970 + 4 * 93);
+    bytes.I32(0, 603);
+    WriteBoard(bytes, 41, 1, 700);
+    const int32_t played[] = {0, 1, 1, 0};
+    for (Direction seat : {North, East, South, West}) {
+        WriteHand(bytes, 661 + 68 * static_cast<size_t>(seat), seat, played[seat]);
+    }
+    bytes.I32(933, South).I32(937, kHearts);
+    bytes.I32(941 + 4 * East, H(2)).I32(941 + 4 * South, D(2));
+    bytes.I32(941 + 32, East).I32(941 + 36, West).I32(941 + 40, -1);
+    bytes.I32(1513, trick_number).I32(1517, West).I32(1529, kSpades).I32(1533, kHearts);
+    bytes.I32(1966, 4);
+    const int32_t calls[4][2] = {{4, 7}, {0, 0}, {0, 0}, {0, 0}};
+    for (size_t i = 0; i < 4; ++i) {
+        bytes.I32(1970 + 93 * i, calls[i][0]).I32(1974 + 93 * i, calls[i][1]);
+        bytes.I32(1979 + 93 * i, 700);
+    }
+    return bytes.bytes();
+}
+
+TEST_F(GameDispatchTest, FullStateResumesTheDeal) {
+    Enter(Stage::kNoBoard);
+    ASSERT_EQ(Receive(FullInfoMessage()), 0);
+    EXPECT_EQ(gui_.calls, Lines{"StartGame()"});
+    EXPECT_EQ(game_->GetBidCollection().GetCallCount(), 4);
+    EXPECT_EQ(game_->GetDummy(), South);
+    gui_.calls.clear();
+    ASSERT_EQ(Receive(CardMessage(West, C(2))), 0);
+    ASSERT_EQ(Receive(CardMessage(North, S(2))), 0);
+    EXPECT_EQ(gui_.calls,
+              (Lines{"AddCard(West,1)", "SetCurrentDirection(North)", "UpdateTrickScore(North,1)",
+                     "AddCard(North,40)", "SetCurrentDirection(North)"}));
+}
+
+// A state whose trick already holds a card of the seat due: the play refuses that seat's card
+// after the hand took it, and the hand is left exactly as it was.
+TEST_F(GameDispatchTest, CardThePlayRefusesLeavesTheHandAsItWas) {
+    Enter(Stage::kNoBoard);
+    Bytes state = FullInfoMessage();
+    const std::pair<size_t, int32_t> patches[] = {
+        {661 + 68 * East + 60, H(2)}, {941 + 36, East}, {1517, East}};
+    for (auto [at, value] : patches) {
+        ByteBuilder field(4);
+        field.I32(0, value);
+        std::copy(field.bytes().begin(), field.bytes().end(), state.begin() + at);
+    }
+    ASSERT_EQ(Receive(state), 0);
+    const Hand before = *game_->GetHand(East);
+    EXPECT_EQ(Receive(CardMessage(East, H(3))), kIllegalPlay);
+    const Hand* east = game_->GetHand(East);
+    EXPECT_EQ(east->GetCards(), before.GetCards());
+    EXPECT_EQ(east->GetLastPlayedCard(), Card(H(2)));
+}
+
+TEST_F(GameDispatchTest, FullHeartsStateSortsTheHands) {
+    Enter(Stage::kHeartsNoPass);
+    ASSERT_EQ(Receive(FullInfoMessage(1)), 0);
+    const Hand* west = game_->GetHand(West);
+    ASSERT_EQ(west->GetCardCount(), 13);
+    EXPECT_EQ(west->GetCards()[0].GetValue(), C(14));
+    EXPECT_EQ(west->GetCards()[12].GetValue(), C(2));
+}
+
+TEST_F(GameDispatchTest, ReplayRebuildsAPlayedDeal) {
+    Logging log;
+    BaseGame replay(log, false, false, false, false);
+    Bytes message = FullInfoMessage();
+    message[0] = 415 & 0xff;
+    message[1] = 415 >> 8;
+    ASSERT_TRUE(replay.LoadGameInfo(message));
+    EXPECT_EQ(replay.GetCurrentBoard()->GetBoardNumber(), 1);
+    EXPECT_EQ(replay.GetBidCollection().GetCallCount(), 4);
+    EXPECT_EQ(replay.GetHand(East)->GetCardCount(), 12);
+    EXPECT_FALSE(replay.LoadGameInfo(Bytes(message.begin(), message.end() - 1)));
+    EXPECT_EQ(replay.GetBidCollection().GetCallCount(), 4);
+}
+
+}  // namespace
+}  // namespace game_test

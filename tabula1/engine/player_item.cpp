@@ -1,6 +1,0 @@
-#include "tabula1/engine/player_item.h"
-
-PlayerItem::PlayerItem(const LobbyPlayerSt& record, Logging& log) : Player(log) {
-    log_.SetClassName("BasePlayer");
-    TakeListedFields(record);
-}

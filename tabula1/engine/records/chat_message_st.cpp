@@ -1,0 +1,16 @@
+#include "tabula1/engine/records/chat_message_st.h"
+
+#include "tabula1/engine/rules/record_fields.h"
+
+bool ChatMessageSt::Read(std::span<const uint8_t> message, ChatMessageSt& out,
+                         std::string& problem) {
+    if (message.size() < kMinSize) {
+        problem = "short message of " + std::to_string(message.size()) + " bytes";
+        return false;
+    }
+    return records::ReadRecord(message, kMinSize, out, problem, "chat line");
+}
+
+void ChatMessageSt::Write(bytes::ByteWriter& writer) const {
+    records::WriteRecord(writer, kMinSize, *this);
+}

@@ -1,0 +1,50 @@
+#include "tabula1/engine/rules/board.h"
+
+#include <algorithm>
+
+#include "tabula1/engine/rules/record_fields.h"
+
+Board::Board(Logging& log, bool hearts) : log_(log), hearts_(hearts) {
+    log_.SetClassName("Board");
+    hands_.assign(4, Hand(log_, Hand::kDefaultSuitOrder));
+}
+
+bool Board::SetFromRecord(const BoardInfoSt& record) {
+    std::string problem = records::Problem(record);
+    if (!problem.empty()) {
+        log_ << DebugError << "SetFromRecord - Refused: " << problem << Print();
+        return false;
+    }
+    record_ = record;
+    for (size_t seat = 0; seat < hands_.size(); ++seat) {
+        hands_[seat] = Hand(log_, record.hands[seat], Hand::kDefaultSuitOrder);
+    }
+    return true;
+}
+
+Hand* Board::GetHand(int32_t direction) {
+    return IsDirection(direction) ? &hands_[static_cast<size_t>(direction)] : nullptr;
+}
+
+const Hand* Board::GetHand(int32_t direction) const {
+    return IsDirection(direction) ? &hands_[static_cast<size_t>(direction)] : nullptr;
+}
+
+Direction Board::GetDealer() const {
+    if (!hearts_) {
+        int32_t position = record_.board_number & 3;
+        return static_cast<Direction>((position == 0 ? 4 : position) - 1);
+    }
+    for (Direction seat : {North, East, South, West}) {
+        const auto& cards = hands_[seat].GetCards();
+        if (std::find(cards.begin(), cards.end(), Card(Card::kTwoOfClubs)) != cards.end()) {
+            return seat;
+        }
+    }
+    return static_cast<Direction>(-1);
+}
+
+int32_t Board::GetVulnerability() const {
+    return record_.HasVulnerability() ? record_.vulnerability
+                                      : GetBoardVulnerability(record_.board_number);
+}

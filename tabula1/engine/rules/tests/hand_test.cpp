@@ -1,0 +1,252 @@
+#include "tabula1/engine/rules/hand.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
+
+#include "tabula1/engine/rules/play_result.h"
+#include "tabula1/engine/rules/tests/card_values.h"
+#include "testing/log_capture.h"
+
+namespace {
+
+using namespace engine_test;
+
+HandCardsSt Record(std::initializer_list<int32_t> cards) {
+    HandCardsSt record;
+    for (int32_t card : cards) {
+        record.cards[static_cast<size_t>(record.count++)] = card;
+    }
+    return record;
+}
+
+std::vector<int32_t> Values(const Hand& hand) {
+    std::vector<int32_t> values;
+    for (const Card& card : hand.GetCards()) {
+        values.push_back(card.GetValue());
+    }
+    return values;
+}
+
+class HandTest : public ::testing::Test {
+  protected:
+    Hand Make(std::initializer_list<int32_t> cards, const char* order = "SHCD") {
+        return Hand(log_, Record(cards), order);
+    }
+
+    Logging log_;
+};
+
+TEST_F(HandTest, SortsBySuitOrderThenRankDown) {
+    Hand hand = Make({C(5), H(2), H(14)});
+    EXPECT_EQ(Values(hand),
+              (std::vector<int32_t>{H(14), H(2), C(5), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    hand.SetSuitOrder("CDHS");
+    EXPECT_EQ(Values(hand)[0], C(5));
+    // A suit the order does not name comes first.
+    hand.SetSuitOrder("HC");
+    Hand mixed = Make({S(3), H(9), C(4), D(10)}, "HC");
+    EXPECT_EQ(Values(mixed),
+              (std::vector<int32_t>{S(3), D(10), H(9), C(4), 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(HandTest, SetFromRecordKeepsTheOrderAndRefusesAnOutOfRangeRecord) {
+    Hand hand(log_, "SHCD");
+    ASSERT_TRUE(hand.SetFromRecord(Record({C(2), S(14), H(3)})));
+    EXPECT_EQ(Values(hand)[0], C(2));
+    EXPECT_EQ(hand.GetCardCount(), 3);
+
+    HandCardsSt lying = Record({C(2)});
+    lying.count = 14;
+    testing_support::LogCapture capture;
+    EXPECT_FALSE(hand.SetFromRecord(lying));
+    EXPECT_TRUE(capture.Contains("SetFromRecord - Refused: hand count 14 out of range"));
+    EXPECT_EQ(hand.GetCardCount(), 3);
+
+    HandCardsSt bad_card = Record({C(2), 60});
+    EXPECT_FALSE(hand.SetFromRecord(bad_card));
+    HandCardsSt bad_slot = Record({C(2)});
+    bad_slot.last_index = 13;
+    EXPECT_FALSE(hand.SetFromRecord(bad_slot));
+    EXPECT_EQ(Values(hand)[0], C(2));
+}
+
+struct PlayCase {
+    const char* label;
+    std::vector<int32_t> cards;
+    int32_t card;
+    int32_t lead_suit;
+    bool spades_mode;
+    bool spades_broken;
+    int32_t expected;
+};
+
+TEST_F(HandTest, BridgeAndSpadesPlayRules) {
+    const std::vector<int32_t> thirteen = {S(2), S(3), S(4), S(5), H(6),  H(7), H(8),
+                                           D(2), D(3), D(4), C(9), C(10), C(11)};
+    const PlayCase cases[] = {
+        {"follows suit", thirteen, D(3), kDiamonds, false, false, kPlayAccepted},
+        {"discards while holding the lead suit", thirteen, S(2), kDiamonds, false, false,
+         kIllegalPlay},
+        {"discards when void", {S(2), H(6)}, S(2), kDiamonds, false, false, kPlayAccepted},
+        {"leads anything in bridge", thirteen, S(2), kNoSuit, false, false, kPlayAccepted},
+        {"card not held", thirteen, S(14), kNoSuit, false, false, kCardNotInHand},
+        {"no card is never held", {S(2)}, 0, kNoSuit, false, false, kCardNotInHand},
+        {"spade lead before spades are broken", thirteen, S(2), kNoSuit, true, false, kIllegalPlay},
+        {"spade lead once broken", thirteen, S(2), kNoSuit, true, true, kPlayAccepted},
+        {"spade lead holding only spades", {S(2), S(9)}, S(9), kNoSuit, true, false, kPlayAccepted},
+        {"spade trumping a void", {S(2), H(6)}, S(2), kDiamonds, true, false, kPlayAccepted},
+    };
+    for (const PlayCase& c : cases) {
+        Hand hand(log_, "SHCD");
+        HandCardsSt record;
+        for (int32_t card : c.cards) {
+            record.cards[static_cast<size_t>(record.count++)] = card;
+        }
+        ASSERT_TRUE(hand.SetFromRecord(record));
+        const std::vector<int32_t> before = Values(hand);
+        EXPECT_EQ(hand.PlayCard(Card(c.card), c.lead_suit, c.spades_mode, c.spades_broken),
+                  c.expected)
+            << c.label;
+        if (c.expected == kPlayAccepted) {
+            EXPECT_EQ(hand.GetCardCount(), record.count - 1) << c.label;
+            EXPECT_EQ(hand.GetLastPlayedCard(), Card(c.card)) << c.label;
+        } else {
+            EXPECT_EQ(Values(hand), before) << c.label;
+            EXPECT_EQ(hand.GetCardCount(), record.count) << c.label;
+        }
+    }
+}
+
+TEST_F(HandTest, RefusalIsLoggedWithTheLeadSuitFound) {
+    Hand hand = Make({S(2), D(4)});
+    testing_support::LogCapture capture;
+    EXPECT_EQ(hand.PlayCard(Card(S(2)), kDiamonds, false, false), kIllegalPlay);
+    EXPECT_TRUE(capture.Contains(
+        "PlayCard - Illegal play - found lead suit Diamonds when playing card suit Spades"));
+    EXPECT_TRUE(capture.Contains("PlayCard - End. result = -2147454970"));
+}
+
+TEST_F(HandTest, SpadeLeadStaysLegalWhenOnlySpadesAreLeftAfterPlay) {
+    Hand hand = Make({S(2), S(9), H(6)});
+    ASSERT_EQ(hand.PlayCard(Card(H(6)), kHearts, true, false), kPlayAccepted);
+    EXPECT_EQ(hand.PlayCard(Card(S(9)), kNoSuit, true, false), kPlayAccepted);
+}
+
+struct HeartsCase {
+    const char* label;
+    std::vector<int32_t> cards;
+    int32_t card;
+    int32_t lead_suit;
+    bool hearts_broken;
+    bool first_trick;
+    int32_t expected;
+};
+
+TEST_F(HandTest, HeartsPlayRules) {
+    const HeartsCase cases[] = {
+        {"first lead is the two of clubs",
+         {C(2), C(9), H(4)},
+         C(2),
+         kNoSuit,
+         false,
+         true,
+         kPlayAccepted},
+        {"first lead of another club",
+         {C(2), C(9), H(4)},
+         C(9),
+         kNoSuit,
+         false,
+         true,
+         kIllegalPlay},
+        {"first lead of a card not held", {C(9)}, C(2), kNoSuit, false, true, kCardNotInHand},
+        {"void in clubs may not discard a heart on the first trick",
+         {H(4), D(5)},
+         H(4),
+         kClubs,
+         false,
+         true,
+         kIllegalPlay},
+        {"nor the queen of spades", {S(12), D(5)}, S(12), kClubs, false, true, kIllegalPlay},
+        {"a diamond is fine", {H(4), D(5)}, D(5), kClubs, false, true, kPlayAccepted},
+        {"only points left on the first trick",
+         {H(4), S(12)},
+         S(12),
+         kClubs,
+         false,
+         true,
+         kPlayAccepted},
+        {"must follow clubs", {C(5), D(5)}, D(5), kClubs, false, true, kIllegalPlay},
+        {"heart lead before hearts are broken",
+         {H(4), D(5)},
+         H(4),
+         kNoSuit,
+         false,
+         false,
+         kIllegalPlay},
+        {"heart lead once broken", {H(4), D(5)}, H(4), kNoSuit, true, false, kPlayAccepted},
+        {"heart lead holding only hearts",
+         {H(4), H(9)},
+         H(4),
+         kNoSuit,
+         false,
+         false,
+         kPlayAccepted},
+        {"heart discard later on", {H(4), D(5)}, H(4), kClubs, false, false, kPlayAccepted},
+        {"queen of spades led later", {S(12), D(5)}, S(12), kNoSuit, false, false, kPlayAccepted},
+    };
+    for (const HeartsCase& c : cases) {
+        Hand hand(log_, "SHCD");
+        HandCardsSt record;
+        for (int32_t card : c.cards) {
+            record.cards[static_cast<size_t>(record.count++)] = card;
+        }
+        ASSERT_TRUE(hand.SetFromRecord(record));
+        EXPECT_EQ(hand.HeartsPlayCard(Card(c.card), c.lead_suit, c.hearts_broken, c.first_trick),
+                  c.expected)
+            << c.label;
+        EXPECT_EQ(hand.GetCardCount(), record.count - (c.expected == kPlayAccepted ? 1 : 0))
+            << c.label;
+    }
+}
+
+TEST_F(HandTest, UndoPlayRestoresTheOrderOnceOnly) {
+    Hand hand = Make({S(14), S(10), H(7), C(3), D(9)});
+    const std::vector<int32_t> before = Values(hand);
+    ASSERT_EQ(hand.PlayCard(Card(H(7)), kNoSuit, false, false), kPlayAccepted);
+    EXPECT_EQ(hand.GetCardCount(), 4);
+    EXPECT_TRUE(hand.UndoPlay());
+    EXPECT_EQ(Values(hand), before);
+    EXPECT_EQ(hand.GetCardCount(), 5);
+    // A second undo would hold the card twice.
+    EXPECT_FALSE(hand.UndoPlay());
+    EXPECT_EQ(Values(hand), before);
+}
+
+TEST_F(HandTest, UndoPlayRefusesWhenNothingWasPlayed) {
+    Hand empty(log_, "SHCD");
+    EXPECT_FALSE(empty.UndoPlay());
+    EXPECT_EQ(empty.GetCardCount(), 0);
+
+    // A full hand whose record names a last played card cannot take it back.
+    HandCardsSt record =
+        Record({S(2), S(3), S(4), S(5), S(6), S(7), S(8), S(9), S(10), S(11), S(12), S(13), S(14)});
+    record.last_played = H(2);
+    record.last_index = 3;
+    Hand full(log_, record, "SHCD");
+    EXPECT_FALSE(full.UndoPlay());
+    EXPECT_EQ(full.GetCardCount(), 13);
+}
+
+TEST_F(HandTest, CopyFromTakesCardsAndLastPlay) {
+    Hand source = Make({S(14), H(7)});
+    ASSERT_EQ(source.PlayCard(Card(H(7)), kNoSuit, false, false), kPlayAccepted);
+    Hand copy(log_, "SHCD");
+    copy.CopyFrom(source);
+    EXPECT_EQ(Values(copy), Values(source));
+    EXPECT_TRUE(copy.UndoPlay());
+    EXPECT_EQ(copy.GetCardCount(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include "tabula1/engine/session/table_c.h"
+
+#include "tabula1/engine/players/table_result.h"
+#include "tabula1/engine/rules/direction.h"
+#include "tabula1/engine/session/wirelink_channel.h"
+
+namespace {
+
+constexpr int kChannelTimeoutSeconds = 120;
+constexpr int kChannelSockets = 3;
+
+}  // namespace
+
+TableC::TableC(Logging& log)
+    : Table(log),
+      channel_factory_([](Communicating* listener, const Logging& channel_log) {
+          return std::make_unique<WirelinkChannel>(listener, channel_log);
+      }),
+      game_factory_([](GameTable* table, BaseTableGui* gui, Logging& game_log, bool spades,
+                       bool hearts, bool rubber) {
+          return std::make_unique<GameC>(table, gui, game_log, spades, hearts, rubber);
+      }) {
+    log_.SetClassName("TableC");
+    for (int direction = North; direction <= West; ++direction) {
+        SetPlayer(direction, nullptr);
+    }
+}
+
+TableC::~TableC() {
+    game_.reset();
+    dropped_games_.clear();
+    channel_.reset();
+}
+
+unsigned long TableC::Init(BaseTableGui* gui, std::string user_name, std::string table_name,
+                           std::string server_address, std::string /*room_name*/) {
+    log_.SetTableName(table_name.c_str());
+    log_.Add(DebugNotice, "Init - TableName: %s", table_name.c_str());
+    gui_ = gui;
+    user_name_ = std::move(user_name);
+    own_name_ = user_name_;
+    SetTableName(table_name);
+    channel_ = channel_factory_ ? channel_factory_(this, log_) : nullptr;
+    if (channel_ == nullptr) {
+        log_.Add(DebugError, "Init - Memory allocation error - error allocating session");
+        return kTableOutOfMemory;
+    }
+    terminated_ = false;
+    return channel_->Init(std::move(server_address), "Table" + table_name, user_name_, 0,
+                          kChannelTimeoutSeconds, kChannelSockets);
+}
+
+unsigned long TableC::Terminate() {
+    log_ << DebugNotice << "Terminate - TableName: " << GetTableName() << Me();
+    channel_.reset();
+    DropGame();
+    terminated_ = true;
+    if (receiving_ > 0) {
+        terminated_while_receiving_ = true;
+    }
+    ClearSeats();
+    my_player_.reset();
+    SetTableName(std::string());
+    log_.Add(DebugNotice, "Terminate - result = %d", 0);
+    return kTableSuccess;
+}
+
+unsigned long TableC::BlockRx() {
+    return channel_ != nullptr ? channel_->BlockRx() : kTableSuccess;
+}
+
+unsigned long TableC::GetIP(std::string& address) {
+    return channel_ != nullptr ? channel_->GetIP(address) : kTableSuccess;
+}
+
+void TableC::SetReconnectPlayer(bool reconnect, int direction) {
+    reconnect_ = reconnect;
+    if (reconnect) {
+        reconnect_direction_ = direction;
+    }
+}
+
+bool TableC::TakeCountAsPlayedFlag() {
+    const bool flag = count_as_played_;
+    count_as_played_ = false;
+    return flag;
+}
+
+void TableC::SetMoneyPlay(bool money) {
+    money_play_ = money;
+    if (money && !rubber_) {
+        bags_ns_ = -1;
+        bags_ew_ = -1;
+    }
+}
+
+void TableC::SetHeartsTotals(int32_t north, int32_t east, int32_t south, int32_t west) {
+    hearts_totals_ = {north, east, south, west};
+}
+
+int32_t TableC::GetHeartsTotal(int direction) const {
+    return IsDirection(direction) ? hearts_totals_[static_cast<size_t>(direction)] : 0;
+}
+
+int32_t TableC::Send(std::span<const uint8_t> message) {
+    if (channel_ == nullptr) {
+        return static_cast<int32_t>(kSessionNotInitialized);
+    }
+    return static_cast<int32_t>(channel_->Send(message.data(), static_cast<int>(message.size())));
+}
+
+unsigned long TableC::SendMessage(const std::vector<uint8_t>& message) {
+    return static_cast<uint32_t>(Send(message));
+}
+
+unsigned long TableC::NotInitialized(const char* operation) {
+    log_ << DebugError << operation << " - Session not initialized." << Me();
+    return kSessionNotInitialized;
+}
+
+void TableC::DropGame() {
+    if (game_ != nullptr && receiving_ > 0) {
+        dropped_games_.push_back(std::move(game_));
+    }
+    game_.reset();
+}
+
+GameC* TableC::NewGame() {
+    DropGame();
+    if (game_factory_) {
+        game_ = game_factory_(this, gui_, log_, spades_, hearts_, rubber_);
+    }
+    return game_.get();
+}
+
+uint32_t TableC::StartNewGame(const char* operation) {
+    GameC* game = NewGame();
+    if (game == nullptr) {
+        log_ << DebugError << operation << " - Memory allocation error" << Me();
+        return kTableOutOfMemory;
+    }
+    return static_cast<uint32_t>(game->GetBoard());
+}
+
+bool TableC::HasDealInPlay() const {
+    return game_ != nullptr && game_->IsInitialised();
+}

@@ -1,0 +1,162 @@
+#include "platform/bytes/codepage.h"
+#include "tabula1/engine/players/table_result.h"
+#include "tabula1/engine/records/message_fields.h"
+#include "tabula1/engine/rules/direction.h"
+#include "tabula1/engine/session/table_c.h"
+#include "wirelink/protocol/message_type.h"
+
+namespace {
+
+constexpr size_t kNameWidth = BaseCommSt::kNameWidth;
+constexpr size_t kCommentWidth = 255;
+// Header, owner, teacher flag, direction and length before the card text, plus its terminator.
+constexpr size_t kCardOverhead = 64;
+
+std::vector<uint8_t> NameMessage(int32_t type, const std::string& name) {
+    bytes::ByteWriter writer = fields::StartMessage(type, BaseCommSt::kSize + kNameWidth);
+    fields::WriteName(writer, name, kNameWidth);
+    return fields::Finish(writer, BaseCommSt::kSize + kNameWidth);
+}
+
+std::vector<uint8_t> FlagMessage(int32_t type, bool flag) {
+    bytes::ByteWriter writer = fields::StartMessage(type, BaseCommSt::kSize + 1);
+    writer.WriteU8(flag ? 1 : 0);
+    return fields::Finish(writer, BaseCommSt::kSize + 1);
+}
+
+}  // namespace
+
+unsigned long TableC::Refresh(bool from_open_table) {
+    log_ << DebugStep << "Refresh - Start" << Me();
+    if (from_open_table) {
+        log_ << DebugStep << "Refresh - arrived from OpenTable" << Me();
+    }
+    unsigned long result = kSessionNotInitialized;
+    if (HasChannelAndName()) {
+        bytes::ByteWriter writer = fields::StartMessage(FuncTableS_Refresh, 55);
+        fields::WriteName(writer, user_name_, kNameWidth);
+        writer.WriteU8(from_open_table ? 1 : 0);
+        result = SendMessage(fields::Finish(writer, 55));
+    } else {
+        log_ << DebugError << "Refresh - not initialized" << Me();
+    }
+    log_ << DebugStep << "Refresh - End. result " << result << Me();
+    return result;
+}
+
+unsigned long TableC::GetMyFullPlayer() {
+    log_ << DebugStep << "GetMyFullPlayer - Start" << Me();
+    unsigned long result = kSessionNotInitialized;
+    if (HasChannelAndName()) {
+        result = SendMessage(NameMessage(FuncTableS_GetMyFullPlayer, user_name_));
+    } else {
+        log_ << DebugError << "GetMyFullPlayer - not initialized" << Me();
+    }
+    log_ << DebugStep << "GetMyFullPlayer - End. result " << result << Me();
+    return result;
+}
+
+unsigned long TableC::GetGameInfo(int board_id, int game_id) {
+    log_ << DebugStep << "GetGameInfo - Started" << Me();
+    log_ << DebugStep << "GetGameInfo - GameID: " << game_id << Me();
+    unsigned long result = kSessionNotInitialized;
+    if (channel_ != nullptr) {
+        bytes::ByteWriter writer = fields::StartMessage(FuncTableS_GetGameInfo, 49);
+        writer.WriteI32(board_id).WriteI32(game_id);
+        result = SendMessage(fields::Finish(writer, 49));
+    } else {
+        NotInitialized("GetGameInfo");
+    }
+    log_.Add(DebugStep, "GetGameInfo - End. result = %d", static_cast<int>(result));
+    return result;
+}
+
+unsigned long TableC::GameOver() {
+    log_ << DebugNotice << "GameOver - Kibitz mode " << static_cast<int>(kibitz_mode_) << Me();
+    unsigned long result = kTableSuccess;
+    if (kibitz_mode_ == KibitzSeated && game_ != nullptr) {
+        // The dummy does not ask, or at a table where the dummy plays, the declarer.
+        const int32_t dummy = game_->GetDummy();
+        const int32_t silent = !IsDirection(dummy)       ? -1
+                               : dummy_instead_declarer_ ? RotateDirection(dummy, 2)
+                                                         : dummy;
+        if (my_direction_ != silent) {
+            log_ << DebugNotice << "GameOver - Request a new game" << Me();
+            result =
+                SendMessage(fields::StartMessage(FuncTableS_GameOver, BaseCommSt::kSize).Take());
+        }
+    }
+    if (kibitz_mode_ == KibitzSeated && substitute_return_) {
+        GiveBackSeat(true);
+        substitute_return_ = false;
+    }
+    deal_running_ = false;
+    return result;
+}
+
+unsigned long TableC::DistributeCCReq(std::string card, bool teacher, bool money_room) {
+    log_ << DebugStep << "DistributeCCReq - Started" << Me();
+    log_ << DebugStep << "DistributeCCReq - Table: " << GetTableName() << " Player: " << user_name_
+         << " at direction: " << DirectionName(my_direction_) << Me();
+    unsigned long result = kTableSuccess;
+    if (channel_ == nullptr) {
+        result = NotInitialized("DistributeCCReq");
+    } else if (card.empty()) {
+        log_ << DebugError << "DistributeCCReq - empty ConventionCard passed" << Me();
+    } else {
+        const std::string text = bytes::Utf8ToCp1252(card);
+        const size_t size = text.size() + kCardOverhead;
+        log_ << DebugStep << "DistributeCCReq - buff size " << static_cast<unsigned long>(size)
+             << Me();
+        bytes::ByteWriter writer = fields::StartMessage(
+            money_room ? FuncTableS_DistributeCCReqTeacher : FuncTableS_DistributeCCReq, size);
+        fields::WriteName(writer, user_name_, kNameWidth);
+        writer.WriteU8(teacher ? 1 : 0).WriteI32(my_direction_);
+        writer.WriteI32(static_cast<int32_t>(size));
+        writer.WriteBytes(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+        result = SendMessage(fields::Finish(writer, size));
+    }
+    log_.Add(DebugStep, "DistributeCCReq - End. result = %d", static_cast<int>(result));
+    return result;
+}
+
+unsigned long TableC::AdjustScoreReq(int game_id, int board_id, int level, int tricks,
+                                     const int& strain, const int& doubling, int declarer,
+                                     std::string comment) {
+    bytes::ByteWriter writer = fields::StartMessage(FuncTableS_AdjustScoreReq, 324);
+    writer.WriteI32(board_id).WriteI32(game_id).WriteI32(level).WriteI32(tricks);
+    writer.WriteI32(strain).WriteI32(doubling).WriteI32(declarer);
+    fields::WriteName(writer, comment, kCommentWidth);
+    return SendMessage(fields::Finish(writer, 324));
+}
+
+unsigned long TableC::SendProhibitFlagChanged(bool flag) {
+    log_ << DebugStep << "SendProhibitFlagChanged - start " << Me();
+    if (channel_ == nullptr) {
+        log_ << DebugError << "SendProhibitChatChanged - not initialized" << Me();
+        return kSessionNotInitialized;
+    }
+    return SendMessage(FlagMessage(FuncTableS_SendProhibitFlagChanged, flag));
+}
+
+unsigned long TableC::GetFullInfoLobby(std::string user_name) {
+    return RunRequest("GetFullInfoLobby", channel_ != nullptr,
+                      [&] { return NameMessage(FuncTableS_GetFullInfoLobby, user_name); });
+}
+
+unsigned long TableC::GetPlayerInformation(std::string user_name) {
+    return RunRequest("GetPlayerInformation", channel_ != nullptr,
+                      [&] { return NameMessage(FuncTableS_GetPlayerDetails, user_name); });
+}
+
+unsigned long TableC::BlockFromTeacher(bool flag) {
+    return RunRequest("BlockFromTeacher", channel_ != nullptr,
+                      [flag] { return FlagMessage(FuncTableS_BlockFromTeacher, flag); });
+}
+
+unsigned long TableC::SetExposeHand(bool flag) {
+    log_ << DebugStep << "SetExposeHand - Started" << Me();
+    const unsigned long result = SendMessage(FlagMessage(FuncTableS_SetExposeHand, flag));
+    log_ << DebugStep << "SetExposeHand - End" << Me();
+    return result;
+}

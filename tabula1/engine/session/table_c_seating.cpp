@@ -1,0 +1,166 @@
+#include "tabula1/engine/players/table_result.h"
+#include "tabula1/engine/records/message_fields.h"
+#include "tabula1/engine/rules/direction.h"
+#include "tabula1/engine/session/table_c.h"
+#include "wirelink/protocol/message_type.h"
+
+namespace {
+
+constexpr size_t kNameWidth = BaseCommSt::kNameWidth;
+constexpr size_t kJoinSize = 193;
+constexpr size_t kKibitzSize = 61;
+constexpr size_t kAnswerSize = 79;
+constexpr size_t kValueSize = 45;
+constexpr size_t kModeSize = 46;
+constexpr size_t kPictureSize = 63;
+
+std::vector<uint8_t> ValueMessage(int32_t type, int32_t value) {
+    bytes::ByteWriter writer = fields::StartMessage(type, kValueSize);
+    writer.WriteI32(value);
+    return fields::Finish(writer, kValueSize);
+}
+
+}  // namespace
+
+std::vector<uint8_t> TableC::SeatRequest(int32_t type, const std::string& name, int32_t direction,
+                                         bool take_seat, uint8_t leave, bool ejected) {
+    bytes::ByteWriter writer = fields::StartMessage(type, kSeatRequestSize);
+    fields::WriteName(writer, name, kNameWidth);
+    writer.WriteI32(direction).WriteU8(take_seat ? 1 : 0).WriteU8(leave);
+    writer.WriteU8(0).WriteU8(ejected ? 1 : 0);
+    return fields::Finish(writer, kSeatRequestSize);
+}
+
+unsigned long TableC::RunRequest(const char* operation, bool ready,
+                                 const std::function<std::vector<uint8_t>()>& build) {
+    log_ << DebugStep << operation << " - Started" << Me();
+    const unsigned long result = ready ? SendMessage(build()) : NotInitialized(operation);
+    log_ << DebugStep << operation << " - End. result = " << static_cast<int>(result) << Me();
+    return result;
+}
+
+unsigned long TableC::JoinAsPlayerReq(const int& direction, std::string player_name) {
+    log_ << DebugStep << "JoinAsPlayerReq - Started" << Me();
+    log_ << DebugStep << "JoinAsPlayerReq - Table: " << GetTableName() << " Player: " << player_name
+         << " at direction: " << DirectionName(direction) << Me();
+    my_direction_ = static_cast<Direction>(direction);
+    unsigned long result = kSessionNotInitialized;
+    if (channel_ != nullptr) {
+        bytes::ByteWriter writer = fields::StartMessage(FuncTableS_JoinAsPlayerReq, kJoinSize);
+        fields::WriteName(writer, player_name, kNameWidth);
+        writer.WriteI32(direction);
+        result = SendMessage(fields::Finish(writer, kJoinSize));
+    } else {
+        NotInitialized("JoinAsPlayerReq");
+    }
+    log_.Add(DebugStep, "JoinAsPlayerReq - End. result = %d", static_cast<int>(result));
+    return result;
+}
+
+unsigned long TableC::JoinAsKibitzerReq(const int& mode, const bool& mode_change,
+                                        const bool& director, const bool& second) {
+    return RunRequest("JoinAsKibitzerReq", channel_ != nullptr, [&] {
+        bytes::ByteWriter writer = fields::StartMessage(FuncTableS_JoinAsKibitzerReq, kKibitzSize);
+        writer.Pad(kNameWidth).WriteU8(mode_change ? 1 : 0).WriteI32(mode);
+        writer.WriteU8(director ? 1 : 0).WriteU8(second ? 1 : 0);
+        return fields::Finish(writer, kKibitzSize);
+    });
+}
+
+uint32_t TableC::Sit(std::string name, const int& direction) {
+    log_ << DebugStep << "Sit - Started" << Me();
+    if (gui_ != nullptr) {
+        gui_->StartSit();
+    }
+    uint32_t result = kTableSuccess;
+    if (HasChannelAndName()) {
+        log_ << DebugNotice << "Sit - Player: " << name
+             << " accepted to sit in table in direction: " << DirectionName(direction) << Me();
+        result = static_cast<uint32_t>(
+            SendMessage(SeatRequest(FuncTableS_Sit, name, direction, false, 0, false)));
+    }
+    log_ << DebugStep << "Sit - End, result = " << static_cast<unsigned long>(result) << Me();
+    return result;
+}
+
+unsigned long TableC::LeaveTableReq(bool terminate_on_leave) {
+    terminate_on_own_leave_ = terminate_on_leave;
+    leave_requested_ = true;
+    return RunRequest("LeaveTableReq", HasChannelAndName(), [this] {
+        const int32_t level = gui_ != nullptr ? gui_->GetVideoProperties().level : 0;
+        log_ << DebugNotice << "LeaveTableReq  - Video Level " << level << Me();
+        if (level >= 1) {
+            StopVideo();
+        }
+        return SeatRequest(FuncTableS_LeaveTableReq, user_name_, my_direction_, false, 1, false);
+    });
+}
+
+unsigned long TableC::LeaveKibitzingReq(bool take_seat, int direction, bool leave) {
+    leave_requested_ = true;
+    return RunRequest("LeaveKibitzingReq", HasChannelAndName(), [&] {
+        return SeatRequest(FuncTableS_LeaveKibitzingReq, user_name_, take_seat ? direction : -1,
+                           take_seat, leave ? 1 : 0, false);
+    });
+}
+
+unsigned long TableC::EjectPlayerReq(int direction) {
+    return RunRequest("EjectPlayerReq", channel_ != nullptr,
+                      [direction] { return ValueMessage(FuncTableS_EjectPlayerReq, direction); });
+}
+
+unsigned long TableC::SkipHandReq(int value) {
+    return RunRequest("SkipHandReq", channel_ != nullptr,
+                      [value] { return ValueMessage(FuncTableS_SkipHandReq, value); });
+}
+
+unsigned long TableC::ChangeKibitzModeReq(const int& mode, const bool& flag) {
+    return RunRequest("ChangeKibitzModeReq", channel_ != nullptr, [&] {
+        bytes::ByteWriter writer = fields::StartMessage(FuncTableS_ChangeKibitzModeReq, kModeSize);
+        writer.WriteI32(mode).WriteU8(flag ? 1 : 0);
+        return fields::Finish(writer, kModeSize);
+    });
+}
+
+unsigned long TableC::GetPlayerPicture(std::string name, int direction) {
+    if (channel_ == nullptr) {
+        return NotInitialized("GetPlayerPicture");
+    }
+    bytes::ByteWriter writer = fields::StartMessage(FuncTableS_GetPlayerPicture, kPictureSize);
+    fields::WriteName(writer, name, kNameWidth);
+    writer.WriteI32(direction);
+    return SendMessage(fields::Finish(writer, kPictureSize));
+}
+
+unsigned long TableC::AnswerJoinRequest(std::string name, int direction, bool accept) {
+    if (!HasChannelAndName()) {
+        return NotInitialized("AskJoinTable");
+    }
+    if (!IsJoinPending(direction) || GetJoiningPlayerName(direction) != name) {
+        log_ << DebugNotice << "AskJoinTable - no open request of " << name << " in direction "
+             << DirectionName(direction) << "; answer dropped" << Me();
+        return kTableSuccess;
+    }
+    JoinCancelled(name, direction);
+    log_ << DebugNotice << "AskJoinTable - Player: " << name
+         << (accept ? " accepted to sit in table in direction: "
+                    : " rejected to sit in table in direction: ")
+         << DirectionName(direction) << Me();
+    bytes::ByteWriter writer = fields::StartMessage(
+        accept ? FuncTableS_AskJoinTableAccepted : FuncTableS_AskJoinTableRejected, kAnswerSize);
+    fields::WriteName(writer, my_player_ != nullptr ? my_player_->GetUserName() : user_name_,
+                      kNameWidth);
+    writer.WriteI32(my_direction_);
+    fields::WriteName(writer, name, kNameWidth);
+    writer.WriteI32(direction);
+    return SendMessage(fields::Finish(writer, kAnswerSize));
+}
+
+bool TableC::AreOpponentsRobots() {
+    const bool north_south = my_direction_ == North || my_direction_ == South;
+    const auto robot = [this](int direction) {
+        const Player* player = GetPlayer(direction);
+        return player != nullptr && player->IsRobot();
+    };
+    return north_south ? robot(East) && robot(West) : robot(North) && robot(South);
+}

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include "tabula1/engine/players/table_result.h"
+#include "tabula1/engine/session/tests/table_session_fixtures.h"
+#include "wirelink/protocol/message_type.h"
+
+namespace {
+
+using namespace table_test;
+
+constexpr uint32_t kGameRefused = 0x80000005u;
+
+struct DispatchCase {
+    const char* what;
+    ByteBuilder notice;
+    bool sit_requested;
+    bool game;
+    Lines shown;
+    std::vector<int32_t> sent;
+    uint32_t result = 0;
+};
+
+ByteBuilder Named(int32_t type, size_t size, size_t at, const std::string& name,
+                  int32_t result = 0) {
+    ByteBuilder bytes = Notice(type, size, result);
+    bytes.Text(at, name);
+    return bytes;
+}
+
+std::vector<DispatchCase> Cases() {
+    std::vector<DispatchCase> cases;
+    auto add = [&cases](const char* what, ByteBuilder notice, bool sit, bool game, Lines shown,
+                        std::vector<int32_t> sent = {}, uint32_t result = 0) {
+        cases.push_back(
+            {what, std::move(notice), sit, game, std::move(shown), std::move(sent), result});
+    };
+    add("402 asks the user", Named(402, 200, 41, "bob").I32(54, 1), false, false,
+        {"AskJoinTable(bob,East,142)"});
+    add("402 failed", Notice(402, 200, kResultSeatTaken), false, false,
+        {"TreatSitResult(-2147467264)"});
+    add("404 while sitting", Named(404, 79, 41, "bob").I32(54, 2).I32(75, 3), true, false,
+        {"JoinRejected(bob,2,3)"});
+    add("405 seats the user", Named(405, 79, 58, "ann").I32(71, 3), true, false, {"Sit(ann,West)"});
+    add("406 seated", Notice(406, 562).I32(553, 2).I32(558, 30), false, false,
+        {"PlayerSeated(512,South,1,30)"});
+    add("406 failed", Notice(406, 562, 7), false, false, {"TreatSitResult(7)"});
+    add("407 kibitzing", Named(407, 61, 41, "kim").I32(55, 5).U8(59, 1), false, false,
+        {"PlayerKibitzing(kim,5,10)"});
+    add("407 failed", Notice(407, 61, kResultPlayerExcluded), false, false,
+        {"TreatKibitzResult(-2147467262)"});
+    add("408 left", Notice(408, 49).I32(41, 1).I32(45, 1), false, false, {"PlayerLeft(East,1)"});
+    add("408 failed", Notice(408, 49, kResultPlayerDoesNotExist), false, false,
+        {"TreatLeaveResult(-2147467263)"});
+    add("409 kibitzer left", Named(409, 58, 41, "kim").U8(54, 1).U8(56, 1), false, false,
+        {"KibitzerLeft(kim,1010)"});
+    add("409 failed", Notice(409, 58, 3), false, false, {"TreatLeaveResult(3)"});
+    add("410 closed", Notice(410, 41), false, false, {"TableClosed()"});
+    add("411 starts a game", Notice(411, 41), false, false, {}, {FuncGame_GetBoard});
+    add("411 while sitting", Notice(411, 41), true, false, {});
+    add("411 failed", Notice(411, 41, 8201), false, false, {"TreatGameCreatedResult(8201)"});
+    add("400 information", Named(400, 2412, 41, "3-12"), false, false, {"AcceptFullInfo(3-12)"});
+    add("400 while sitting", Named(400, 2412, 41, "3-12"), true, false, {});
+    add("401 own record", Named(401, 512, 85, "ann"), false, false, {"AcceptPlayer(ann)"});
+    add("401 failed", Named(401, 512, 85, "ann", 1), false, false, {});
+    add("414 spades results", Notice(414, 60), false, false, {"AcceptBoardSpadesResults()"});
+    add("419 spades result", Notice(419, 60), false, false, {"AcceptOneBoardSpadesResult()"});
+    add("422 prohibit", Notice(422, 42).U8(41, 1), false, false, {"ProhibitFlagReceive(true)"});
+    add("426 teacher block", Notice(426, 42), false, false, {"TeacherBlockFlagReceive(false)"});
+    add("427 exposed hands", Notice(427, 125).I32(41, 2).I32(45, 3).Text(57, "sue").U8(121, 1),
+        false, false, {"AcceptExposeHand(South,sue,true)"});
+    add("428 expose all", Notice(428, 42).U8(41, 1), false, false, {"AcceptExposeAll(true)"});
+    add("429 put expose all", Notice(429, 42), false, false, {"PutExposeAll(false)"});
+    add("430 spades totals", Notice(430, 53).I32(41, 120).I32(45, 80).I16(49, 3).I16(51, -1), false,
+        false, {"SetSpadesScoreIntoResultsX(120,80,3,-1)"});
+    add("430 with a zero total", Notice(430, 53).I32(45, 120), false, false, {"ClearRabber()"});
+    add("430 failed", Notice(430, 53, 1).I32(41, 120).I32(45, 80), false, false, {});
+    add("431 kibitzing refused", Notice(431, 41), false, false, {"KibitzingNotAllowed()"});
+    add("431 failed", Notice(431, 41, 1), false, false, {});
+    add("432 without a game", Notice(432, 41), false, false, {});
+    add("433 team", Notice(433, 52).I32(41, 7).Text(45, "Lions"), false, false,
+        {"ShowTeamInfo(7,Lions)"});
+    add("434 next board", Notice(434, 54).I32(41, 2).I32(49, 0x40240000).U8(53, 1), false, false,
+        {"ShowNextBoard4Money(2,10.000000,true)"});
+    add("436 cash", Notice(436, 49).I32(45, 0x3ff00000), false, false,
+        {"UpdateCashBalance4Money(1.000000)"});
+    add("437 hearts totals", Notice(437, 57).I32(53, 5), false, false,
+        {"SetHeartsScoreIntoResultsX(0,0,0,5)"});
+    add("437 all zero", Notice(437, 57), false, false, {"ClearRabber()"});
+    add("439 passing cards", Notice(439, 273).I32(45 + 57 + 49, 30).I32(45 + 57 + 53, 1), false,
+        false, {"AddHeartsPassingCards(30)"});
+    add("440 rubber board", Notice(440, 83).I32(57, 500).I32(65, 2).I32(69, 3), false, false,
+        {"UpdateRubberBoardResult(2,500)"});
+    add("441 rubber rows", Notice(441, 49 + 83).I32(45, 1), false, false,
+        {"UpdateRubberGameResult(1)"});
+    add("442 rubber winner", Notice(442, 121), false, false, {"SetRubberGameWinner(121)"});
+    add("421 kibitzer details", Named(421, 210, 112, "kim").I32(200, 6), false, false,
+        {"ShowKibitzerDetails(kim,6)"});
+    add("500 chat", Notice(500, 100), false, false, {"ChatRxd(100)"});
+    add("324 video stopped", Notice(324, 49), false, false, {"VideoStopped()"});
+    add("324 failed", Notice(324, 49, 1), false, false, {});
+    add("403 goes to the game", Notice(403, 41), false, true, {}, {}, kGameRefused);
+    add("602 goes to the game", Notice(602, 49), false, true, {}, {}, kGameRefused);
+    add("418 without a game", Notice(418, 41), false, false, {});
+    add("602 while sitting", Notice(602, 49), true, true, {});
+    return cases;
+}
+
+TEST_F(TableSessionTest, EveryNoticeReachesItsHandler) {
+    for (DispatchCase& c : Cases()) {
+        SCOPED_TRACE(c.what);
+        table_ = std::make_unique<ProbeTable>(log_, journal_);
+        table_->SetChannelFactory([this](Communicating*, const Logging&) {
+            return std::make_unique<FakeChannel>(sent_);
+        });
+        table_->SetSpades(true);
+        Open();
+        if (c.game) {
+            table_->GameStarted();
+        }
+        if (c.sit_requested) {
+            table_->SetSitRequested();
+        }
+        gui_.calls.clear();
+        journal_.clear();
+        sent_.clear();
+
+        EXPECT_EQ(Receive(c.notice), c.result);
+        Lines shown = journal_;
+        for (const std::string& line : gui_.Shown()) {
+            shown.push_back(line);
+        }
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(SentTypes(), c.sent);
+    }
+}
+
+TEST_F(TableSessionTest, SitRequestIsClearedByTheAnswers) {
+    Open();
+    table_->SetSitRequested();
+    gui_.exiting = true;
+    Receive(Named(405, 79, 58, "ann").I32(71, 0));
+    EXPECT_TRUE(table_->IsSitRequested());
+    EXPECT_TRUE(journal_.empty());
+
+    gui_.exiting = false;
+    Receive(Named(405, 79, 58, "ann").I32(71, 0));
+    EXPECT_FALSE(table_->IsSitRequested());
+    EXPECT_EQ(journal_, Lines{"Sit(ann,North)"});
+}
+
+TEST_F(TableSessionTest, GameMessageWithoutAGameIsDropped) {
+    Open();
+    EXPECT_EQ(Receive(Notice(601, 138)), 0u);
+    EXPECT_TRUE(capture_.Contains("OnReceive - Default - function 601 . No Game to pass to"));
+}
+
+// Notices too short for their fields, or with a seat or count out of range, reach no handler
+// and change nothing.
+TEST_F(TableSessionTest, ShortAndLyingNoticesAreDropped) {
+    Open();
+    table_->SetSitRequested();
+    const std::vector<ByteBuilder> notices = {
+        Notice(402, 57),
+        Notice(402, 200).I32(54, 4),
+        Notice(404, 78),
+        Notice(405, 74),
+        Notice(405, 79).I32(71, 4),
+        Notice(406, 561),
+        Notice(406, 562).I32(553, -1),
+        Notice(407, 61).I32(55, 7),
+        Notice(408, 48),
+        Notice(408, 49).I32(41, 9),
+        Notice(409, 57),
+        Notice(400, 2411),
+        Notice(400, 2412).I32(2407, 1),
+        Notice(400, 2412).Text(122 + 512 + 85, "bob").I32(122 + 512 + 44 + 448, 9),
+        Notice(401, 507),
+        Notice(427, 125).I32(49, 4),
+        Notice(430, 52),
+        Notice(430, 53).I32(41, INT32_MAX).I32(45, 1),
+        Notice(430, 53).I32(41, 10).I32(45, 20).I16(51, INT16_MAX),
+        Notice(437, 57).I32(41, 5).I32(49, INT32_MIN),
+        Notice(434, 53),
+        Notice(435, 72),
+        Notice(439, 273).I32(45 + 53, 4),
+        Notice(439, 272),
+        Notice(440, 83).I32(69, 4),
+        Notice(441, 49 + 83).I32(45, 2),
+        Notice(442, 120),
+        Notice(421, 210).I32(200, 7),
+        Notice(421, 210).I32(200, -1),
+        Notice(423, 136).I32(124, 1),
+        Notice(415, 100),
+        Notice(321, 48),
+        Notice(322, 68),
+        Notice(323, 49).I32(45, 5),
+        Notice(433, 44),
+    };
+    for (const ByteBuilder& notice : notices) {
+        SCOPED_TRACE(TypeOf(notice.bytes()));
+        gui_.calls.clear();
+        EXPECT_EQ(Receive(notice), kNullMessage);
+        EXPECT_TRUE(journal_.empty());
+        EXPECT_TRUE(gui_.Shown().empty());
+    }
+    EXPECT_TRUE(sent_.empty());
+    // A dropped answer to the sit request leaves the request open.
+    EXPECT_TRUE(table_->IsSitRequested());
+    const Bytes header_only = {1, 2, 3};
+    EXPECT_EQ(Receive(header_only), kNullMessage);
+    table_->OnReceive("server", nullptr, 0);
+    EXPECT_TRUE(capture_.Contains("OnReceive - Null parms passed"));
+}
+
+TEST_F(TableSessionTest, LossFirstClearsEveryLampThenReportsIt) {
+    Open();
+    Receive(Notice(801, 41));
+    EXPECT_EQ(gui_.calls, (Lines{"SetConnectionSpeed(North,0)", "SetConnectionSpeed(East,0)",
+                                 "SetConnectionSpeed(South,0)", "SetConnectionSpeed(West,0)",
+                                 "SessionLost()"}));
+}
+
+TEST_F(TableSessionTest, EveryNoticeRefreshesTheLampsFromItsHeader) {
+    Open();
+    Receive(Notice(422, 42).I32(4, 9).I32(8, 1).I32(12, 2).I32(16, 3).I32(20, 4));
+    EXPECT_EQ(gui_.calls, (Lines{"SetConnectionSpeed(North,1)", "SetConnectionSpeed(East,2)",
+                                 "SetConnectionSpeed(South,3)", "SetConnectionSpeed(West,4)",
+                                 "ProhibitFlagReceive(false)"}));
+}
+
+TEST_F(TableSessionTest, LossWhileLeavingIsNotReported) {
+    Open();
+    table_->MarkLeaveRequested();
+    Receive(Notice(801, 41));
+    EXPECT_TRUE(gui_.Shown().empty());
+    EXPECT_TRUE(capture_.Contains("SessionLost - Waiting to leave so do nothing"));
+}
+
+TEST_F(TableSessionTest, ExceptionInAHandlerIsCaughtAndTheEndLineWritten) {
+    Open();
+    gui_.on_session_lost = [] { throw std::runtime_error("window gone"); };
+    EXPECT_EQ(Receive(Notice(801, 41)), kTableException);
+    EXPECT_TRUE(capture_.Contains("OnReceive - Exception!!!"));
+}
+
+}  // namespace

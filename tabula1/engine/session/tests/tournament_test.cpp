@@ -1,0 +1,263 @@
+#include "tabula1/engine/session/tournament_table_c.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/qtkit/manual_hand_over.h"
+#include "tabula1/engine/players/table_result.h"
+#include "tabula1/engine/session/tests/seating_fixtures.h"
+#include "testing/file_text.h"
+#include "testing/scoped_environment.h"
+#include "testing/scratch_folder.h"
+#include "wirelink/protocol/message_type.h"
+
+namespace {
+
+using namespace table_test;
+
+class TournamentTest : public SessionTest<TournamentTableC> {
+  protected:
+    // The user seated at North of a tournament table whose seats were assigned.
+    void OpenSeated(const std::array<std::string, 4>& seats,
+                    const std::vector<std::string>& kibitzers = {}) {
+        Open();
+        table_->SetKibitzMode(KibitzSeated);
+        table_->SetMyDirection(North);
+        ByteBuilder info = TableInfo(seats, kibitzers);
+        info.Text(AssignedNameOf(North), "sam").Text(AssignedNameOf(East), "bob");
+        Receive(info);
+        sent_.clear();
+        gui_.calls.clear();
+    }
+    // A 443 with the lines given as sender, destination, text.
+    static ByteBuilder SavedChat(const std::vector<std::array<std::string, 3>>& lines) {
+        ByteBuilder bytes = Notice(443, 45 + 150 * lines.size());
+        bytes.I32(41, static_cast<int32_t>(lines.size()));
+        for (size_t index = 0; index < lines.size(); ++index) {
+            const size_t at = 45 + 150 * index;
+            bytes.Text(at, lines[index][0]).Text(at + 25, lines[index][1]);
+            bytes.Text(at + 50, lines[index][2]);
+        }
+        return bytes;
+    }
+    testing_support::ScratchFolder scratch_;
+    testing_support::ScopedEnvironment data_home_{"XDG_DATA_HOME", scratch_.path().c_str()};
+};
+
+TEST_F(TournamentTest, DirectorRequestsAreBuiltByteByByte) {
+    Open();
+    ExpectRequests(
+        *table_, sent_,
+        {
+            {"316 cut to its fields",
+             [](TableC& t) {
+                 return static_cast<TournamentTableC&>(t).EjectPlayerFromContest(
+                     "a-name-of-13+", std::string(250, 'r'), 3, 1);
+             },
+             Request(316, 259)
+                 .Text(41, "a-name-of-13")
+                 .I32(54, 3)
+                 .Text(58, std::string(199, 'r'))
+                 .U8(258, 1)},
+            {"317", [](TableC& t) { return static_cast<TournamentTableC&>(t).CallTD(); },
+             Request(317, 41)},
+            {"318", [](TableC& t) { return static_cast<TournamentTableC&>(t).DismissTD(); },
+             Request(318, 41)},
+            {"327", [](TableC& t) { return static_cast<TournamentTableC&>(t).CancellTableCall(); },
+             Request(327, 41)},
+        });
+}
+
+TEST_F(TournamentTest, DirectorRequestsBeforeInitAreRefused) {
+    const auto tournament = [](TableC& t) -> TournamentTableC& {
+        return static_cast<TournamentTableC&>(t);
+    };
+    ExpectRefused(
+        *table_, capture_,
+        {
+            {"EjectPlayerFromContest - Pointer to session not initialized",
+             [&](TableC& t) { return tournament(t).EjectPlayerFromContest("bob", "late", 1, 0); }},
+            {"CallTD - Pointer to session not initialized",
+             [&](TableC& t) { return tournament(t).CallTD(); }},
+            {"DismissTD - Pointer to session not initialized",
+             [&](TableC& t) { return tournament(t).DismissTD(); }},
+            {"CancellTableCall - Session not initialized.",
+             [&](TableC& t) { return tournament(t).CancellTableCall(); }},
+        });
+    EXPECT_TRUE(sent_.empty());
+}
+
+TEST_F(TournamentTest, StartsAsATournamentTable) {
+    EXPECT_TRUE(table_->IsTournament());
+    EXPECT_EQ(table_->GetSpadesBagsNS(), -1);
+    EXPECT_EQ(table_->GetSpadesBagsEW(), -1);
+    Open();
+    EXPECT_EQ(table_->Refresh(true), 0u);
+    EXPECT_EQ(sent_, (std::vector<Bytes>{Request(300, 55).Text(41, "ann").bytes()}));
+}
+
+TEST_F(TournamentTest, TournamentNoticesComeFirst) {
+    Open();
+    EXPECT_EQ(Receive(Notice(418, 57).I32(41, 600).I32(45, 2).I32(49, 7).I32(53, 1)), 0u);
+    Receive(Notice(420, 41));
+    EXPECT_EQ(Receive(Notice(418, 56)), kNullMessage);
+    Receive(Notice(431, 41));
+    EXPECT_EQ(gui_.Shown(), (Lines{"UpdateTableRoundCounter(2,7,600,1)", "CancellCallForTD()",
+                                   "KibitzingNotAllowed()"}));
+}
+
+// 406 seats with no start timer; a failed one seats nobody, and a taken seat ends the session,
+// which is handed to its owner after the notice like any other.
+TEST_F(TournamentTest, SeatNotices) {
+    Open();
+    table_->SetMoneyPlay(true);
+    EXPECT_EQ(Receive(SeatedNotice("bob", East, 45)), 0u);
+    EXPECT_EQ(table_->GetPlayerName(East), "bob");
+    EXPECT_EQ(Receive(Notice(406, 562, 5).I32(553, South)), 0u);
+    EXPECT_EQ(table_->GetPlayer(South), nullptr);
+    EXPECT_EQ(Receive(SeatedNotice("cat", 9)), kNullMessage);
+    EXPECT_EQ(gui_.Shown(), (Lines{"AddPlayerToMyTable(bob,East)", "ErrorMsg(Error in sit)"}));
+
+    qtkit::ManualHandOver window;
+    int ended = 0;
+    TableC* session = table_.release();
+    session->SetEndedHandler([&](TableC* done) {
+        ++ended;
+        window.Post([done] { delete done; });
+    });
+    const Bytes taken = Notice(406, 562, kResultSeatTaken).bytes();
+    session->OnReceive("server", taken.data(), taken.size());
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(capture_.Texts().back(), "OnReceive - delete this ");
+    window.RunAll();
+}
+
+TEST_F(TournamentTest, OwnSeatVacatedEndsTheSessionUnlessAskedToStay) {
+    OpenSeated({"ann", "bob"});
+    ASSERT_EQ(table_->LeaveTableReq(false), 0u);
+    Receive(Notice(408, 49).I32(41, North));
+    EXPECT_FALSE(table_->IsTerminated());
+
+    Renew();
+    OpenSeated({"ann", "bob"});
+    Receive(Notice(408, 49).I32(41, North));
+    EXPECT_TRUE(table_->IsTerminated());
+}
+
+TEST_F(TournamentTest, TableInformationTakesTheAssignedNames) {
+    Open();
+    EXPECT_EQ(Receive(TableInfo({"", "bob"}, {"kim", "ann"})
+                          .Text(AssignedNameOf(North), "sam")
+                          .Text(AssignedNameOf(West), "wes")),
+              0u);
+    EXPECT_EQ(table_->GetAssignedName(North), "sam");
+    EXPECT_EQ(table_->GetAssignedName(West), "wes");
+    EXPECT_EQ(SentTypes(), (std::vector<int32_t>{314, FuncTableS_GetMyFullPlayer}));
+}
+
+// A kibitzer watching the user's seat under the name assigned to it is the returning player:
+// at the next game the user is asked to give the seat back.
+TEST_F(TournamentTest, SubstituteGivesTheSeatBack) {
+    OpenSeated({"ann", "bob"});
+    Receive(Notice(407, 61).Text(41, "sam").I32(55, KibitzNorth));
+    Receive(Notice(411, 41));
+    EXPECT_EQ(gui_.Shown(), (Lines{"AddKibitzerToMyTable(sam,1,false,false)", "InformChangeMode()",
+                                   "ChangeKibitzMode(1,false,-1)"}));
+    gui_.calls.clear();
+    Receive(Notice(411, 41));
+    EXPECT_EQ(gui_.Shown(), Lines{});
+}
+
+TEST_F(TournamentTest, SubstituteCheckNeedsTheWatchedOwnSeatAndATableWindow) {
+    struct Case {
+        const char* what;
+        std::string name;
+        int32_t mode;
+        bool desk;
+    };
+    for (const Case& c : {Case{"another name", "max", KibitzNorth, false},
+                          Case{"another seat", "sam", KibitzEast, false},
+                          Case{"desk view", "sam", KibitzNorth, true}}) {
+        SCOPED_TRACE(c.what);
+        Renew();
+        gui_.desk = c.desk;
+        OpenSeated({"ann", "bob"});
+        Receive(Notice(407, 61).Text(41, c.name).I32(55, c.mode));
+        gui_.calls.clear();
+        Receive(Notice(411, 41));
+        EXPECT_EQ(gui_.Shown(), Lines{});
+    }
+}
+
+// The skipped hand gives the seat back only while the user plays, and the flag goes either way.
+TEST_F(TournamentTest, SkippedHandAndTheReturningPlayer) {
+    OpenSeated({"ann", "bob"});
+    Receive(Notice(407, 61).Text(41, "sam").I32(55, KibitzNorth));
+    Receive(Notice(409, 58).Text(41, "sam"));
+    gui_.calls.clear();
+    Receive(Notice(411, 41, kResultGameCreationFailed));
+    EXPECT_EQ(gui_.Shown(), Lines{"SkipHand()"});
+
+    Receive(Notice(407, 61).Text(41, "sam").I32(55, KibitzNorth));
+    table_->SetKibitzMode(KibitzNorth);
+    gui_.calls.clear();
+    Receive(Notice(411, 41, kResultGameCreationFailed));
+    table_->SetKibitzMode(KibitzSeated);
+    Receive(Notice(411, 41, kResultGameCreationFailed));
+    EXPECT_EQ(gui_.Shown(), (Lines{"SkipHand()", "SkipHand()"}));
+}
+
+TEST_F(TournamentTest, SavedChatFileHasThreeColumns) {
+    Open();
+    Receive(TableInfo({}));
+    Receive(SavedChat({{"ann", "Table", "hello"},
+                       {std::string(25, 's'), "TD", "help"},
+                       {"bob", std::string(25, 'd'), "x"}}));
+    const std::string path = table_->GetPreviousChat();
+    EXPECT_EQ(path, (scratch_.path() / "quillory" / "Table3-12chat.txt").string());
+    const std::string pad21(21, ' ');
+    EXPECT_EQ(testing_support::FileText(path),
+              "FROM" + pad21 + "TO" + std::string(23, ' ') + "TEXT\r\n\r\n" + "ann" +
+                  std::string(22, ' ') + "Table" + std::string(20, ' ') + "hello\r\n" +
+                  std::string(25, 's') + "TD" + std::string(23, ' ') + "help\r\n" + "bob" +
+                  std::string(22, ' ') + std::string(25, 'd') + "x\r\n");
+
+    Receive(SavedChat({}));
+    EXPECT_EQ(testing_support::FileText(table_->GetPreviousChat()),
+              "FROM" + pad21 + "TO" + std::string(23, ' ') + "TEXT\r\n\r\n");
+}
+
+TEST_F(TournamentTest, SavedChatWithALyingCountKeepsTheOldLines) {
+    Open();
+    Receive(TableInfo({}));
+    Receive(SavedChat({{"ann", "Table", "hello"}}));
+    EXPECT_EQ(Receive(SavedChat({{"bob", "TD", "x"}}).I32(41, 2)), kNullMessage);
+    EXPECT_NE(testing_support::FileText(table_->GetPreviousChat()).find("hello"),
+              std::string::npos);
+}
+
+// A table name from the server cannot move the file out of the data folder.
+TEST_F(TournamentTest, HostileTableNameStaysInTheDataFolder) {
+    Open();
+    Receive(TableInfo({}).Text(41, "../../x/\x01y."));
+    Receive(SavedChat({{"ann", "Table", "hello"}}));
+    const std::filesystem::path path = table_->GetPreviousChat();
+    EXPECT_EQ(path.parent_path(), scratch_.path() / "quillory");
+    EXPECT_EQ(path.filename(), "Table______x__y_chat.txt");
+    EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+TEST_F(TournamentTest, SavedChatFileThatCannotBeMadeGivesNoName) {
+    Open();
+    std::ofstream(scratch_.path() / "not-a-folder") << "x";
+    testing_support::ScopedEnvironment data_home("XDG_DATA_HOME",
+                                                 (scratch_.path() / "not-a-folder").c_str());
+    EXPECT_EQ(table_->GetPreviousChat(), "");
+    EXPECT_TRUE(capture_.Contains("GetPreviousChat - Exception in creating File:" +
+                                  (scratch_.path() / "not-a-folder" / "quillory").string() +
+                                  "/Table3-12chat.txt: error code:20"));
+}
+
+}  // namespace

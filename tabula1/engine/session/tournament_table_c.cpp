@@ -1,0 +1,214 @@
+#include "tabula1/engine/session/tournament_table_c.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/bytes/codepage.h"
+#include "tabula1/engine/players/table_result.h"
+#include "tabula1/engine/records/message_fields.h"
+#include "tabula1/engine/records/seating_notices.h"
+#include "tabula1/engine/rules/direction.h"
+#include "tabula1/engine/session/user_data_folder.h"
+#include "wirelink/protocol/message_type.h"
+
+namespace {
+
+constexpr size_t kEjectSize = 259;
+constexpr size_t kReasonWidth = 200;
+
+std::vector<uint8_t> HeaderOnly(int32_t type) {
+    return fields::StartMessage(type, BaseCommSt::kSize).Take();
+}
+
+}  // namespace
+
+TournamentTableC::TournamentTableC(Logging& log) : TableC(log) {
+    log_.SetClassName("TournamentTableC");
+    GetSpadesBagsNS() = -1;
+    GetSpadesBagsEW() = -1;
+}
+
+std::span<const TableC::NoticeRoute> TournamentTableC::ExtraRoutes() const {
+    static const NoticeRoute kRoutes[] = {
+        {FuncTableC_PlayerSeated, "OnReceive (Tournament) - Function: FuncTableC_PlayerSeated",
+         static_cast<NoticeHandler>(&TournamentTableC::OnPlayerSeated)},
+        {FuncTableC_AcceptRoundTime,
+         "OnReceive (Tournament) - Function: FuncTableC_AcceptRoundTime",
+         static_cast<NoticeHandler>(&TournamentTableC::OnRoundTime)},
+        {FuncTableC_CancellAllCalls,
+         "OnReceive (Tournament) - Function: FuncTableC_CancellAllCalls",
+         static_cast<NoticeHandler>(&TournamentTableC::OnCancelAllCalls)},
+        {FuncTableC_SavedPrevChatToTD,
+         "OnReceive (Tournament) - Function: FuncTableC_SavedPrevChatToTD",
+         static_cast<NoticeHandler>(&TournamentTableC::OnSavedChat)},
+    };
+    return kRoutes;
+}
+
+uint32_t TournamentTableC::OnPlayerSeated(const BaseCommSt& header,
+                                          std::span<const uint8_t> message) {
+    if (!header.Succeeded()) {
+        log_ << DebugStep << "OnReceive (Tournament) - Not Success" << Me();
+        return TreatSitResult(header.result);
+    }
+    TournamentPlayerSeatedSt notice;
+    if (!ReadNotice(header.type, message, notice)) {
+        return kNullMessage;
+    }
+    return PlayerSeated(notice.block, notice.direction, 1, 0);
+}
+
+uint32_t TournamentTableC::OnRoundTime(const BaseCommSt& header, std::span<const uint8_t> message) {
+    RoundTimeSt notice;
+    if (!ReadNotice(header.type, message, notice)) {
+        return kNullMessage;
+    }
+    return AcceptRoundTime(notice.round, notice.seconds, notice.rounds, notice.kind);
+}
+
+uint32_t TournamentTableC::OnCancelAllCalls(const BaseCommSt&, std::span<const uint8_t>) {
+    if (GetGui() != nullptr) {
+        GetGui()->CancellCallForTD();
+    }
+    return kTableSuccess;
+}
+
+uint32_t TournamentTableC::OnSavedChat(const BaseCommSt&, std::span<const uint8_t> message) {
+    std::string problem;
+    if (!SavedChatLineSt::ReadAll(message, saved_chat_, problem)) {
+        log_ << DebugError << "OnReceive (Tournament) - saved chat refused: " << problem << Me();
+        return kNullMessage;
+    }
+    return kTableSuccess;
+}
+
+uint32_t TournamentTableC::AcceptRoundTime(int current_round, int seconds, int rounds,
+                                           int round_kind) {
+    if (GetMyPlayer() != nullptr) {
+        log_ << DebugStep << "AcceptRoundTime - Time: " << seconds << Me();
+    }
+    if (GetGui() != nullptr) {
+        GetGui()->UpdateTableRoundCounter(current_round, rounds, seconds, round_kind);
+    }
+    return kTableSuccess;
+}
+
+unsigned long TournamentTableC::Refresh(bool /*from_open_table*/) {
+    log_ << DebugStep << "Refresh - Start" << Me();
+    TableC::Refresh(false);
+    log_ << DebugStep << "Refresh - End. result " << 0 << Me();
+    return kTableSuccess;
+}
+
+unsigned long TournamentTableC::LeaveTableReq(bool end_session) {
+    log_ << DebugStep << "LeaveTableReq - Started" << Me();
+    if (!end_session) {
+        stay_after_leave_ = true;
+    }
+    return TableC::LeaveTableReq(end_session);
+}
+
+uint32_t TournamentTableC::PlayerLeft(int32_t direction, int32_t reason) {
+    if (GetKibitzMode() == KibitzSeated && direction == GetMyDirection() && !stay_after_leave_) {
+        terminate_on_own_leave_ = true;
+    }
+    return TableC::PlayerLeft(direction, reason);
+}
+
+uint32_t TournamentTableC::AcceptFullInfo(const TableInfoReader& reader) {
+    uint32_t result = TableC::AcceptFullInfo(reader);
+    if (result != kTableSuccess) {
+        return result;
+    }
+    for (int direction = North; direction <= West; ++direction) {
+        SetAssignedName(direction, reader.GetAssignedName(direction));
+    }
+    for (int index = 0; index < reader.GetKibitzerCount(); ++index) {
+        if (GetMyPlayer() == nullptr && reader.GetKibitzerName(index) == user_name_) {
+            log_ << DebugNotice
+                 << "About to send request for GetMyFullPlayer to server for player:" << user_name_
+                 << Me();
+            result = static_cast<uint32_t>(GetMyFullPlayer());
+        }
+    }
+    return result;
+}
+
+unsigned long TournamentTableC::DirectorRequest(const char* operation, const char* start_line,
+                                                const char* failure_line,
+                                                const std::vector<uint8_t>& message) {
+    log_ << DebugStep << start_line << Me();
+    unsigned long result = kSessionNotInitialized;
+    if (GetComm() != nullptr) {
+        result = SendMessage(message);
+    } else {
+        log_ << DebugError << failure_line << Me();
+    }
+    log_ << DebugStep << operation << " - End. result = " << static_cast<int>(result) << Me();
+    return result;
+}
+
+unsigned long TournamentTableC::EjectPlayerFromContest(std::string name, std::string reason,
+                                                       int value, uint8_t flag) {
+    bytes::ByteWriter writer = fields::StartMessage(FuncTableS_EjectPlayerFromContest, kEjectSize);
+    writer.WriteName(bytes::Utf8ToCp1252(name), BaseCommSt::kNameWidth);
+    writer.WriteI32(value);
+    writer.WriteName(bytes::Utf8ToCp1252(reason), kReasonWidth);
+    writer.WriteU8(flag);
+    return DirectorRequest("EjectPlayerFromContest", "EjectPlayerFromContest - Start",
+                           "EjectPlayerFromContest - Pointer to session not initialized",
+                           fields::Finish(writer, kEjectSize));
+}
+
+unsigned long TournamentTableC::CallTD() {
+    return DirectorRequest("CallTD", "CallTD - Start",
+                           "CallTD - Pointer to session not initialized",
+                           HeaderOnly(FuncTableS_CallTD));
+}
+
+unsigned long TournamentTableC::DismissTD() {
+    return DirectorRequest("DismissTD", "DismissTD - Start",
+                           "DismissTD - Pointer to session not initialized",
+                           HeaderOnly(FuncTableS_DismissTD));
+}
+
+unsigned long TournamentTableC::CancellTableCall() {
+    return DirectorRequest("CancellTableCall", "CancellTableCall - Started",
+                           "CancellTableCall - Session not initialized.",
+                           HeaderOnly(FuncTableS_CancellTableCall));
+}
+
+std::string TournamentTableC::GetPreviousChat() {
+    const std::filesystem::path folder = user_files::DataFolder();
+    std::error_code folder_error;
+    std::filesystem::create_directories(folder, folder_error);
+    const std::string name =
+        (folder / ("Table" + user_files::SafeNamePart(GetTableName()) + "chat.txt")).string();
+    std::FILE* file = std::fopen(name.c_str(), "wb");
+    if (file == nullptr) {
+        log_ << DebugNotice << "GetPreviousChat - Exception in creating File:" << name
+             << ": error code:" << errno << Me();
+        return {};
+    }
+    int error = 0;
+    const auto write = [file, &error](const std::string& text) {
+        if (std::fwrite(text.data(), 1, text.size(), file) != text.size()) {
+            error = errno;
+        }
+        return error == 0;
+    };
+    bool written = write(SavedChatLineSt::FileHeader());
+    for (size_t index = 0; written && index < saved_chat_.size(); ++index) {
+        written = write(saved_chat_[index].FileLine());
+    }
+    if (std::fclose(file) != 0 && written) {
+        error = errno;
+        written = false;
+    }
+    if (!written) {
+        log_ << DebugNotice << "GetPreviousChat - Exception in writing to File:" << name
+             << ": error code:" << error << Me();
+        return {};
+    }
+    return name;
+}
