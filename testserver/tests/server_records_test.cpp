@@ -9,6 +9,7 @@
 #include "tabula1/engine/records/table_info_reader.h"
 #include "tabula1/engine/records/window_notices.h"
 #include "testserver/board_play.h"
+#include "wirelink/protocol/base_comm_st.h"
 #include "wirelink/protocol/message_type.h"
 
 namespace {
