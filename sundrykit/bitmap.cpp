@@ -108,8 +108,9 @@ bool Bitmap::DrawPart(QPainter& painter, int x, int y, int source_x, int source_
     if (width <= 0 || height <= 0) {
         return true;
     }
+    // Transparent and translucent pixels let what lies below show through.
     const QPainter::CompositionMode mode = painter.compositionMode();
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.drawPixmap(x, y, picture, source_x, source_y, width, height);
     painter.setCompositionMode(mode);
     return true;

@@ -32,10 +32,11 @@ class Bitmap {
     void GetSize(int& width, int& height);
     static void GetBitmapSize(const QPixmap& picture, int& width, int& height);
 
-    // Copies the whole picture with its top-left corner at (x, y).
+    // Draws the whole picture with its top-left corner at (x, y), blended over what lies below.
     void Draw(QPainter& painter, int x, int y);
-    // Copies the rectangle of the given size at (source_x, source_y) of the picture to (x, y);
-    // a width and height of both 0 copy the whole picture. Returns true.
+    // Draws the rectangle of the given size at (source_x, source_y) of the picture at (x, y),
+    // blended over what lies below; a width and height of both 0 draw the whole picture.
+    // Returns true.
     bool DrawPart(QPainter& painter, int x, int y, int source_x, int source_y, int width,
                   int height);
 

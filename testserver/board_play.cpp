@@ -1,8 +1,9 @@
 #include "testserver/board_play.h"
 
 #include "tabula1/engine/rules/c_score.h"
+#include "tabula1/engine/rules/call_codes.h"
 #include "tabula1/engine/rules/card.h"
-#include "tabula1/engine/rules/play_result.h"
+#include "tabula1/engine/rules/result_code.h"
 #include "testserver/deal.h"
 
 namespace {
@@ -109,7 +110,7 @@ std::string BoardPlay::Play(int32_t seat, int32_t card) {
     }
     Hand& hand = *hands_[static_cast<size_t>(seat)];
     const int32_t lead_suit = playing_.IsTrickEmpty() ? kNoSuit : playing_.GetLeadSuit();
-    if (hand.PlayCard(Card(card), lead_suit, false, false) != kPlayAccepted) {
+    if (hand.PlayCard(Card(card), lead_suit, false, false) != engine::kSuccess) {
         return "card " + std::to_string(card) + " is not legal for " + DirectionName(seat);
     }
     int32_t state = 0;
@@ -121,7 +122,7 @@ std::string BoardPlay::Play(int32_t seat, int32_t card) {
 }
 
 BidSeq BoardPlay::RobotCall() const {
-    return BidSeq(kPass, 0, false, {}, board_.board_id);
+    return BidSeq(engine::kCallPass, 0, false, {}, board_.board_id);
 }
 
 int32_t BoardPlay::RobotCard() const {

@@ -61,7 +61,10 @@ FrameRead ReadFrame(std::span<const uint8_t> bytes, size_t max_frame) {
 
 std::vector<uint8_t> ComposeConnectPayload(std::string_view user, int session_id,
                                            uint32_t bytes_sent) {
-    std::string numbers = ":" + std::to_string(session_id) + ":" + std::to_string(bytes_sent);
+    std::string numbers = ":";
+    numbers += std::to_string(session_id);
+    numbers += ':';
+    numbers += std::to_string(bytes_sent);
     size_t room = kConnectTextCapacity - 1 - numbers.size();
     std::string text = std::string(user.substr(0, std::min(user.size(), room))) + numbers;
     std::vector<uint8_t> payload(text.begin(), text.end());

@@ -92,9 +92,10 @@ Catalogue CallpadPictures() {
     return pictures;
 }
 
-// The four suit pictures of the bidding history, 20 pixels apart on white, its mask colour.
+// The four suit pictures of the bidding history, 20 pixels apart on a clear ground, so that
+// their smoothed edges blend into any cell colour.
 QImage HistorySuits() {
-    QImage image = NewPicture(QSize(98, 20), Qt::white);
+    QImage image = NewPicture(QSize(98, 20));
     QPainter painter(&image);
     for (int suit = 0; suit < kSuits; ++suit) {
         PaintSuit(painter, suit, QRectF(20 * suit + 3, 2, 14, 16));

@@ -1,5 +1,6 @@
 #include "assets/generator/card_art.h"
 
+#include "assets/generator/court_art.h"
 #include "assets/generator/paint_helpers.h"
 #include "assets/generator/suit_shapes.h"
 
@@ -20,7 +21,8 @@ constexpr int kJack = 9;
 constexpr int kAce = 12;
 
 // Where the parts of a face lie; everything scales with the card size. The corner index must
-// fit in the strip a fanned card leaves visible (a fifth of the card's width).
+// fit in the strip a fanned card leaves visible (a fifth of the card's width); the pips keep a
+// tenth of the card's height clear above and below, away from the index.
 struct FaceGeometry {
     explicit FaceGeometry(QSize card)
         : width(card.width()),
@@ -30,8 +32,8 @@ struct FaceGeometry {
           rank_box(1.0, 2.0, index_width, card.height() * 0.19),
           suit_box(1.0 + index_width * 0.08, rank_box.bottom() + 1.5, index_width * 0.84,
                    index_width * 0.84),
-          pip_area(index_width + 4.0, 4.0, card.width() - 2 * (index_width + 4.0),
-                   card.height() - 8.0),
+          pip_area(index_width + 4.0, card.height() * 0.1, card.width() - 2 * (index_width + 4.0),
+                   card.height() * 0.8),
           pip_size(std::round(card.height() * 0.14)) {}
 
     int width;
@@ -133,23 +135,11 @@ void PaintAce(QPainter& painter, const FaceGeometry& g, int suit) {
     PaintSuit(painter, suit, Centred(g.pip_area.center(), size * 0.9, size));
 }
 
-// Jack, queen and king: a framed panel with the letter and two small pips.
+// Jack, queen and king: a framed double-ended figure between the two corner indices.
 void PaintCourt(QPainter& painter, const FaceGeometry& g, int suit, int rank) {
-    const QRectF frame = g.pip_area.adjusted(-1, 1, 1, -1);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(SuitColour(suit), 1.0));
-    painter.setBrush(QColor(0xf6, 0xe3, 0xa8));
-    painter.drawRoundedRect(frame.adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
-    painter.restore();
-    const QFont letter = ArtFont("DejaVu Serif", static_cast<int>(g.height * 0.36), QFont::Bold);
-    PaintFittedText(painter, Centred(frame.center(), frame.width() - 4, frame.height() / 2),
-                    kRankTexts[rank], letter, SuitColour(suit));
-    const qreal pip = g.pip_size * 0.8;
-    PaintSuit(painter, suit, QRectF(frame.left() + 2.5, frame.top() + 2.5, pip * 0.9, pip));
-    PaintSuit(painter, suit,
-              QRectF(frame.right() - 2.5 - pip * 0.9, frame.bottom() - 2.5 - pip, pip * 0.9, pip),
-              true);
+    const qreal side = g.index_width + 2.5;
+    const QRectF frame(side, 3.5, g.width - 2 * side, g.height - 7.0);
+    PaintCourtFigure(painter, frame, suit, static_cast<Court>(rank - kJack));
 }
 
 void PaintFace(QPainter& painter, const FaceGeometry& g, int card) {

@@ -61,8 +61,17 @@ QImage BoardPicture(int vulnerability) {
 
 QImage BiddingBoxBackground() {
     using qtkit::DialogUnits;
-    QImage image = Cloth(QSize(169, 245), QColor(0x2c, 0x6a, 0x44), QColor(0x1d, 0x4c, 0x30), 274);
+    // The light falls on the buttons and fades out before the right and bottom edges, so that
+    // the flat colour of the edges carries on across a window wider or taller than the picture.
+    const QSize size(169, 245);
+    const QColor edge(0x1d, 0x4c, 0x30);
+    QImage image = NewPicture(size, edge);
     QPainter painter(&image);
+    const QPointF light_centre(size.width() / 2.0, size.height() * 0.42);
+    QRadialGradient light(light_centre, size.width() / 2.0 - 6);
+    light.setColorAt(0, QColor(0x2c, 0x6a, 0x44));
+    light.setColorAt(1, edge);
+    painter.fillRect(image.rect(), light);
     // Dark under the grid, so the odd pixel between two rows of buttons reads as a seam.
     const QRect grid(DialogUnits::Point(13, 3), DialogUnits::Point(13 + 5 * 18, 93 + 15));
     painter.fillRect(grid, QColor(0x12, 0x30, 0x1e));

@@ -4,7 +4,10 @@
 
 #include <QImage>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace art {
@@ -91,6 +94,64 @@ TEST(ArtCatalogue, FacesHaveOpaqueCornerIndexAndTransparentCorners) {
         SCOPED_TRACE(card);
         EXPECT_EQ(qAlpha(sheet.pixel(origin)), 0);
         EXPECT_EQ(qAlpha(sheet.pixel(origin + QPoint(26, 33))), 255);
+    }
+}
+
+// Counts the pixels of `area` whose colour is strong and lies within `width` degrees of `hue`.
+int CountHue(const QImage& image, const QRect& area, int hue, int width) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            const int distance = std::abs(colour.hsvHue() - hue);
+            if (colour.alpha() == 255 && colour.hsvSaturation() > 120 && colour.value() > 100 &&
+                std::min(distance, 360 - distance) <= width) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+TEST(ArtCatalogue, CourtCardsShowFiguresDressedInRedBlueAndGold) {
+    for (const auto& [id, size] : {std::pair{420, QSize(52, 67)}, {421, QSize(62, 75)}}) {
+        const QImage sheet = MakePicture("cardfan", id);
+        for (int suit = 0; suit < 4; ++suit) {
+            for (int rank = 9; rank <= 11; ++rank) {
+                SCOPED_TRACE(std::to_string(id) + " suit " + std::to_string(suit) + " rank " +
+                             std::to_string(rank));
+                // The middle of the face, between the two corner indices.
+                const QRect middle(rank * size.width() + size.width() / 4,
+                                   suit * size.height() + size.height() / 5, size.width() / 2,
+                                   size.height() * 3 / 5);
+                EXPECT_GT(CountHue(sheet, middle, 0, 12), 4);
+                EXPECT_GT(CountHue(sheet, middle, 220, 20), 4);
+                EXPECT_GT(CountHue(sheet, middle, 43, 10), 20);
+            }
+        }
+    }
+}
+
+TEST(ArtCatalogue, PipsKeepClearOfTheTopAndBottomEdges) {
+    const QImage sheet = MakePicture("cardfan", 420);
+    const QColor paper = sheet.pixelColor(26, 33 + 67);  // the middle of the two of diamonds
+    for (int suit = 0; suit < 4; ++suit) {
+        for (int rank = 0; rank <= 8; ++rank) {
+            SCOPED_TRACE("suit " + std::to_string(suit) + " rank " + std::to_string(rank));
+            const QPoint origin(rank * 52, suit * 67);
+            // Between the two index columns, a tenth of the card below the top edge and above
+            // the bottom edge is bare paper.
+            for (const int top : {2, 67 - 6}) {
+                const QRect band(origin + QPoint(13, top), QSize(26, 4));
+                int ink = 0;
+                for (int y = band.top(); y <= band.bottom(); ++y) {
+                    for (int x = band.left(); x <= band.right(); ++x) {
+                        ink += sheet.pixelColor(x, y) != paper ? 1 : 0;
+                    }
+                }
+                EXPECT_EQ(ink, 0) << "band at " << top;
+            }
+        }
     }
 }
 

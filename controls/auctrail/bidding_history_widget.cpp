@@ -1,6 +1,7 @@
 #include "controls/auctrail/bidding_history_widget.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -20,6 +21,7 @@ namespace {
 const ModuleInstance kModule{QStringLiteral("auctrail")};
 constexpr int kSuitPictures = 201;
 constexpr int kSuitWidth = 20;
+constexpr int kSuitPictureCount = 4;
 const QColor kBandColor(136, 167, 136);
 const QColor kNameColor(236, 240, 204);
 
@@ -27,16 +29,13 @@ QColor ToColor(Rgb rgb) {
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-// Draws the entries of the calls: text, then a suit picture and the alert mark.
+// Draws each call centred in its cell as a player reads it ("1" and the clubs picture, "2NT",
+// "Pass"), an alerted call with "!" after it, and the "?" of the next call.
 class CallDelegate : public QStyledItemDelegate {
   public:
     CallDelegate(const BiddingHistoryModel& model, QObject* parent)
         : QStyledItemDelegate(parent), model_(model) {
-        QPixmap suits = Bitmap(kModule, kSuitPictures).Load();
-        if (!suits.isNull()) {
-            suits.setMask(suits.createMaskFromColor(Qt::white));
-        }
-        suits_ = suits;
+        suits_ = Bitmap(kModule, kSuitPictures).Load();
         // Cell height 22, average width 7, weight 200.
         font_ = QFont(QStringLiteral("Arial"));
         font_.setPixelSize(18);
@@ -46,27 +45,37 @@ class CallDelegate : public QStyledItemDelegate {
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        const CallEntry* entry = model_.EntryToDraw(Cell{index.row(), index.column()});
-        if (entry == nullptr) {
+        const Cell cell{index.row(), index.column()};
+        const CallEntry* entry = model_.EntryToDraw(cell);
+        const std::string& marker = model_.CellText(cell);
+        if (entry == nullptr && marker.empty()) {
             return;
         }
         painter->save();
         painter->setFont(font_);
         painter->setPen(Qt::black);
-        const QRect cell = option.rect;
-        auto text_at = [&](int x, const std::string& text) {
-            painter->drawText(QRect(x, cell.top(), cell.right() - x + 1, cell.height()),
-                              Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(text));
-        };
-        if (entry->picture == CallEntry::kTextOnly) {
-            text_at(cell.left() + 5, entry->alert ? entry->text + " !" : entry->text);
-        } else {
-            text_at(cell.left() + 5, entry->text);
-            painter->drawPixmap(cell.right() + 1 - 32, cell.top(), suits_,
+        const QFontMetrics metrics(font_);
+        // The level and call without the blanks that pad them for a left-aligned column.
+        const QString text =
+            QString::fromStdString(entry ? entry->text : marker).remove(QLatin1Char(' '));
+        const bool suit = entry && entry->picture >= 1 && entry->picture <= kSuitPictureCount;
+        const QString alert = entry && entry->alert ? QStringLiteral("!") : QString();
+        const int text_width = metrics.horizontalAdvance(text);
+        const int alert_width = alert.isEmpty() ? 0 : metrics.horizontalAdvance(alert) + 2;
+        const int width = text_width + (suit ? kSuitWidth : 0) + alert_width;
+        const QRect area = option.rect;
+        int x = area.left() + (area.width() - width) / 2;
+        painter->drawText(QRect(x, area.top(), text_width, area.height()),
+                          Qt::AlignLeft | Qt::AlignVCenter, text);
+        x += text_width;
+        if (suit) {
+            painter->drawPixmap(x, area.top() + (area.height() - suits_.height()) / 2, suits_,
                                 (entry->picture - 1) * kSuitWidth, 0, kSuitWidth, suits_.height());
-            if (entry->alert) {
-                text_at(cell.right() + 1 - 16, " !");
-            }
+            x += kSuitWidth;
+        }
+        if (!alert.isEmpty()) {
+            painter->drawText(QRect(x + 2, area.top(), alert_width, area.height()),
+                              Qt::AlignLeft | Qt::AlignVCenter, alert);
         }
         painter->restore();
     }

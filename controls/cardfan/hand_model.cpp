@@ -1,10 +1,12 @@
 #include "controls/cardfan/hand_model.h"
 
-#include "controls/cardfan/card_value.h"
+#include "tabula1/engine/rules/card_number.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+namespace cardfan {
 
 namespace {
 
@@ -117,7 +119,8 @@ HandRefusal HandModel::UndoCard() {
     }
     if (last.slot != kSlots - 1) {
         HandSlot& next = slots_[last.slot + 1];
-        const bool same_suit = CardValue(next.card + 1).Suit() == CardValue(last.card + 1).Suit();
+        const bool same_suit = engine::SuitOfCardValue(engine::CardValueOfControlCard(next.card)) ==
+                               engine::SuitOfCardValue(engine::CardValueOfControlCard(last.card));
         next.gap = same_suit ? 0.0f : 1.0f;
     }
     HandSlot& returned = slots_[last.slot];
@@ -192,7 +195,7 @@ std::vector<HandEvent> HandModel::DoubleClick(int x, int y) {
 
 int HandModel::HitTest(int x, int y) const {
     const int offset = CentringOffset();
-    const int drop = DirectionDrop();
+    const int drop = DirectionDrop() + VerticalOffset();
     for (int i = kSlots - 1; i >= 0; --i) {
         const HandSlot& slot = slots_[i];
         if (slot.card != -1 && slot.rect.Contains(x - offset, y - drop)) {
@@ -215,8 +218,8 @@ std::vector<CardPlacement> HandModel::Placements() const {
     for (int i = 0; i < kSlots; ++i) {
         const HandSlot& slot = slots_[i];
         if (slot.card != -1) {
-            placements.push_back(
-                {i, slot.card, slot.rect.left + offset, slot.rect.top + DirectionDrop()});
+            placements.push_back({i, slot.card, slot.rect.left + offset,
+                                  slot.rect.top + DirectionDrop() + VerticalOffset()});
         }
     }
     return placements;
@@ -242,6 +245,22 @@ int HandModel::CentringOffset() const {
         total += Trunc(card_width() * gaps);
     }
     return (client_width_ - total) / 2;
+}
+
+int HandModel::VerticalOffset() const {
+    // A full hand's band, so that the hand stays where it is while its cards are played.
+    int band = card_height();
+    if (vertical_ && faces_) {
+        band += 3 * Trunc(card_height() * 0.5);
+    } else if (vertical_) {
+        band += 9 * (kSlots - 1);
+    }
+    for (const HandSlot& slot : slots_) {
+        if (slot.card != -1) {
+            band = std::max(band, slot.rect.top - slot.raise + card_height());
+        }
+    }
+    return std::max(0, (client_height_ - band - kRaise) / 2);
 }
 
 void HandModel::Layout() {
@@ -356,7 +375,9 @@ std::vector<HandEvent> HandModel::Toggle(int x, int y) {
 // The double click's choice: the strip that only an unraised card covers (below the cards at
 // the bottom, above them at the top) chooses nothing.
 std::vector<HandEvent> HandModel::Choose(int x, int y) const {
-    if ((direction_ == kBottom && y > card_height()) || (direction_ == kTop && y < kRaise)) {
+    const int band_y = y - VerticalOffset();
+    if ((direction_ == kBottom && band_y > card_height()) ||
+        (direction_ == kTop && band_y < kRaise)) {
         return {};
     }
     const int hit = HitTest(x, y);
@@ -365,3 +386,5 @@ std::vector<HandEvent> HandModel::Choose(int x, int y) const {
     }
     return {{HandEvent::Kind::CardSelect, x, y, static_cast<int16_t>(hit)}};
 }
+
+}  // namespace cardfan

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QImage>
+
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,8 +36,14 @@ std::string Describe(const com::Variant& value);
 // An Invoke result: "error" for a failure, else the result described.
 std::string Call(IDispatch* control, DISPID dispid, const std::vector<com::Variant>& args);
 
-// Saves the window's picture as screenshots/<name>.png in the build folder, for a person.
-void SaveScreenshot(QWidget* widget, const std::string& name);
+// What the control answers, at every dispid from -1000 to 1000 that it knows, to a call with
+// more arguments than any member takes (a dispid it does not know answers
+// DISP_E_MEMBERNOTFOUND and is left out).
+std::map<DISPID, HRESULT> AnswersToTooManyArguments(IDispatch* control);
+
+// Saves the window's picture as screenshots/<name>.png in the build folder, for a person, and
+// answers it, for checks of what was painted.
+QImage SaveScreenshot(QWidget* widget, const std::string& name);
 
 // Runs pending window work, including deferred deletions.
 void ProcessEvents();

@@ -26,7 +26,10 @@ std::vector<std::string> EventLog::Take() {
     for (const Event& event : TakeEvents()) {
         std::string text = std::to_string(event.dispid) + "(";
         for (size_t i = 0; i < event.args.size(); ++i) {
-            text += (i == 0 ? "" : ",") + Describe(event.args[i]);
+            if (i) {
+                text += ',';
+            }
+            text += Describe(event.args[i]);
         }
         texts.push_back(text + ")");
     }

@@ -167,10 +167,14 @@ std::optional<KeyNode> ParseHive(std::string_view text, std::string* error) {
         }
         std::vector<std::string_view> fields = Fields(line);
         if (fields[0] == "K") {
+            if (fields.size() - 1 > kMaxKeyDepth) {
+                return fail(number, "key too deep");
+            }
             std::vector<std::string> names;
             for (size_t i = 1; i < fields.size(); ++i) {
                 std::optional<std::string> name = Unescaped(fields[i]);
-                if (!name || name->empty() || name->find('\\') != std::string::npos) {
+                if (!name || name->empty() || name->size() > kMaxKeyNameLength ||
+                    name->find('\\') != std::string::npos) {
                     return fail(number, "bad key name");
                 }
                 names.push_back(std::move(*name));

@@ -12,7 +12,8 @@
 namespace registry {
 
 std::string FormatHive(const KeyNode& root);
-// Nothing, with the reason in `error`, when the text is not a well-formed hive.
+// Nothing, with the reason in `error`, when the text is not a well-formed hive or a key in it
+// is deeper or has a longer name than the store's bounds.
 std::optional<KeyNode> ParseHive(std::string_view text, std::string* error);
 
 }  // namespace registry

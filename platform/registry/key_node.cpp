@@ -29,7 +29,7 @@ std::optional<std::vector<std::string>> SplitKeyPath(std::string_view path) {
         size_t end = path.find('\\', start);
         std::string_view name =
             path.substr(start, end == std::string_view::npos ? end : end - start);
-        if (name.empty()) {
+        if (name.empty() || name.size() > kMaxKeyNameLength || names.size() == kMaxKeyDepth) {
             return std::nullopt;
         }
         names.emplace_back(name);

@@ -12,7 +12,8 @@
 namespace registry {
 
 // The names of a backslash-separated key path ("" is the hive's root; one trailing backslash is
-// allowed). Nothing when a name in it is empty.
+// allowed). Nothing when a name in it is empty or longer than kMaxKeyNameLength, or when it has
+// more than kMaxKeyDepth names.
 std::optional<std::vector<std::string>> SplitKeyPath(std::string_view path);
 
 // One key of a hive held in memory, with its values and the keys below it. Names of keys and

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -16,6 +17,12 @@
 namespace registry {
 
 enum class Hive { CurrentUser, LocalMachine, ClassesRoot };
+
+// Bounds of every key path, given by a caller or read from a hive file (a deeper or longer key
+// in a file makes the hive damaged). They keep the tree shallow for the recursive walks over it
+// and the rewrite of a hive, which spells out every key's whole path, small.
+constexpr size_t kMaxKeyDepth = 64;
+constexpr size_t kMaxKeyNameLength = 255;
 
 // REG_SZ, REG_DWORD, REG_BINARY.
 using ValueData = std::variant<std::string, uint32_t, std::vector<uint8_t>>;

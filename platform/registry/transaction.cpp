@@ -83,7 +83,9 @@ std::optional<KeyNode> LoadHive(const fs::path& file) {
 // Removes what a writer that died before its rename left beside the hive. Called under the
 // store's lock, when no other writer is at work.
 void RemoveLeftovers(const fs::path& file) {
-    const std::string prefix = "." + file.filename().string() + ".";
+    std::string prefix = ".";
+    prefix += file.filename().string();
+    prefix += '.';
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(file.parent_path(), error)) {
         if (entry.path().filename().string().starts_with(prefix)) {

@@ -111,6 +111,31 @@ TEST(Bitmap, DrawsTheWholePictureOrAPart) {
     EXPECT_EQ(rows[7], "....bbbb");
 }
 
+TEST(Bitmap, BlendsTransparentAndTranslucentPixelsOverTheCanvas) {
+    // A 3 x 1 picture: clear, half-covering red, solid blue; a card's rounded corner is made
+    // of the first two kinds.
+    QImage picture(3, 1, QImage::Format_ARGB32);
+    picture.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    picture.setPixel(1, 0, qRgba(255, 0, 0, 128));
+    picture.setPixel(2, 0, kBlue);
+    Bitmap bitmap;
+    bitmap.Attach(QPixmap::fromImage(picture));
+    QImage canvas(4, 2, QImage::Format_ARGB32);
+    canvas.fill(kGreen);
+    {
+        QPainter painter(&canvas);
+        bitmap.Draw(painter, 0, 0);
+        bitmap.DrawPart(painter, 1, 1, 1, 0, 1, 1);
+    }
+    EXPECT_EQ(canvas.pixel(0, 0), kGreen);
+    const QColor blended = canvas.pixelColor(1, 0);
+    EXPECT_NEAR(blended.red(), 128, 2);
+    EXPECT_NEAR(blended.green(), 127, 2);
+    EXPECT_EQ(blended.alpha(), 255);
+    EXPECT_EQ(canvas.pixel(2, 0), kBlue);
+    EXPECT_EQ(canvas.pixelColor(1, 1), blended);
+}
+
 TEST(Bitmap, MissingResourceDrawsNothingAndIsLookedUpOnce) {
     Bitmap missing(ModuleInstance{"kitlate"}, 7);
     EXPECT_EQ(SizeOf(missing), QSize(0, 0));

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "tabula1/engine/game/game_c.h"
+#include "tabula1/engine/rules/call_codes.h"
 #include "tabula1/engine/rules/card.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/testing/recording_table_gui.h"
@@ -20,7 +21,7 @@
 namespace testserver_test {
 
 constexpr auto kWait = std::chrono::seconds(20);
-constexpr int32_t kBidDiamonds = kBidClubs + 1;
+constexpr int32_t kBidDiamonds = engine::kStrainDiamonds;
 
 // The room channel's listener: the room says nothing here.
 class QuietRoom : public Communicating {
@@ -123,7 +124,7 @@ class ScriptedClient {
             const bool open = dealer == seat && auction.GetCallCount() == 0;
             const int32_t board_id = current->GetCurrentBoard()->GetBoardId();
             return current->AddBid(open ? BidSeq(kBidDiamonds, 3, false, {}, board_id)
-                                        : BidSeq(kPass, 0, false, {}, board_id)) >= 0;
+                                        : BidSeq(engine::kCallPass, 0, false, {}, board_id)) >= 0;
         }
         const Playing& play = current->GetPlaying();
         const int32_t due = play.GetNextPlayer();

@@ -8,6 +8,7 @@
 #include "tabula1/engine/records/seating_notices.h"
 #include "tabula1/engine/records/table_info_reader.h"
 #include "tabula1/engine/records/window_notices.h"
+#include "tabula1/engine/rules/call_codes.h"
 #include "testserver/board_play.h"
 #include "wirelink/protocol/base_comm_st.h"
 #include "wirelink/protocol/message_type.h"
@@ -19,7 +20,7 @@ using server_records::SeatedPlayer;
 // A deal three cards into its play: board 3, South 3 diamonds, West led.
 GameInfoMessageSt MidPlay() {
     BoardPlay board(3, false);
-    board.Call(South, BidSeq(kBidClubs + 1, 3, false, "weak", 3));
+    board.Call(South, BidSeq(engine::kStrainDiamonds, 3, false, "weak", 3));
     for (int32_t seat : {West, North, East}) {
         board.Call(seat, board.RobotCall());
     }

@@ -7,6 +7,7 @@
 #include "tabula1/engine/records/game_info_message_st.h"
 #include "tabula1/engine/records/seating_notices.h"
 #include "tabula1/engine/records/table_info_reader.h"
+#include "tabula1/engine/rules/call_codes.h"
 #include "testing/log_capture.h"
 #include "testserver/tests/table_fixture.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 // South deals board 3.
 constexpr int32_t kSouthDeals = 3;
-constexpr int32_t kBidDiamonds = kBidClubs + 1;
+constexpr int32_t kBidDiamonds = engine::kStrainDiamonds;
 
 TableConfig Config(int robots, bool dummy_plays = false, int board_count = 0) {
     TableConfig config;
@@ -105,9 +106,10 @@ TEST(TableServerChecks, RefusedMessagesChangeNothing) {
         {"sit in another's name", "Cid", SeatRequest(FuncTableS_Sit, "Bob", East), "names Bob"},
         {"seat out of range", "Cid", SeatRequest(FuncTableS_Sit, "Cid", 4), "seat 4"},
         {"sit twice", "Ann", SeatRequest(FuncTableS_Sit, "Ann", East), "already seated"},
-        {"call out of turn", "Ann", Call(West, kPass, 0, kSouthDeals), "not theirs"},
-        {"call for another board", "Ann", Call(South, kPass, 0, 9), "call for board 9"},
-        {"double of nothing", "Ann", Call(South, kDouble, 0, kSouthDeals), "illegal call"},
+        {"call out of turn", "Ann", Call(West, engine::kCallPass, 0, kSouthDeals), "not theirs"},
+        {"call for another board", "Ann", Call(South, engine::kCallPass, 0, 9), "call for board 9"},
+        {"double of nothing", "Ann", Call(South, engine::kCallDouble, 0, kSouthDeals),
+         "illegal call"},
         {"short call", "Ann", Bare(FuncGame_AddBid), "short"},
         {"card in the auction", "Ann", Card(South, 1), "no card is due"},
         {"next board before the end", "Ann", Bare(FuncTableS_GameOver), "not over"},
@@ -250,9 +252,9 @@ TEST(TableServerBoard, TheNextBoardWaitsForEverySeatThatAsks) {
         fixture.Sit("Nat", North);
         fixture.Sit("Sue", South);
         FetchBoards(fixture, {"Nat", "Sue"});
-        fixture.Send("Sue", Call(South, each.south_opens ? kBidDiamonds : kPass,
+        fixture.Send("Sue", Call(South, each.south_opens ? kBidDiamonds : engine::kCallPass,
                                  each.south_opens ? 3 : 0, kSouthDeals));
-        fixture.Send("Nat", Call(North, kPass, 0, kSouthDeals));
+        fixture.Send("Nat", Call(North, engine::kCallPass, 0, kSouthDeals));
         PlayOut(fixture);
         ASSERT_EQ(fixture.table.boards_scored(), 1);
         if (!each.silent.empty()) {
@@ -270,7 +272,7 @@ TEST(TableServerBoard, TheBoardCountFinishesTheTable) {
     TableFixture fixture(Config(3, false, 1));
     fixture.Sit("Ann", South);
     FetchBoards(fixture, {"Ann"});
-    fixture.Send("Ann", Call(South, kPass, 0, kSouthDeals));
+    fixture.Send("Ann", Call(South, engine::kCallPass, 0, kSouthDeals));
     EXPECT_TRUE(fixture.table.finished());
     fixture.Send("Ann", Bare(FuncTableS_GameOver));
     EXPECT_EQ(fixture.table.boards_started(), 1);

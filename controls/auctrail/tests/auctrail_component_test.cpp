@@ -3,14 +3,18 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTableWidget>
 
+#include <cstdlib>
+
 #include "controls/auctrail/auctrail_interfaces.h"
 #include "controls/testing/control_test_support.h"
 #include "controls/testing/event_log.h"
+#include "controls/testing/picture_checks.h"
 
 namespace {
 
@@ -177,7 +181,12 @@ TEST_F(BiddingHistoryTest, FocusOnTheGridSendsF12ToTheFrame) {
     EXPECT_EQ(frame.f12, 1);
 }
 
-TEST_F(BiddingHistoryTest, Screenshot) {
+// The bidding history of an auction with the next call marked, saved as
+// screenshots/auctrail_bidding_history.png. Calls read as a player writes them, centred in
+// their cells, and the "?" of the next call is painted.
+using BiddingHistoryPictures = BiddingHistoryTest;
+
+TEST_F(BiddingHistoryPictures, AuctionWithTheNextCallMarked) {
     ASSERT_EQ(Invoke(IAuctrail::kDispidSetMoneyPlay, {Variant(int32_t{0}), Short(-1)}), "");
     ASSERT_EQ(Invoke(IAuctrail::kDispidMyDirection, {Short(2)}), "");
     ASSERT_EQ(Invoke(IAuctrail::kDispidDealer, {Short(1)}), "");
@@ -191,7 +200,44 @@ TEST_F(BiddingHistoryTest, Screenshot) {
     AddBid(6, 0, 0);
     AddBid(5, 2, 0);
     ASSERT_EQ(Invoke(IAuctrail::kDispidHighlightNextBid, {Variant(int32_t{1})}), "");
-    controls_test::SaveScreenshot(widget_, "auctrail_bidding_history");
+    controls_test::ProcessEvents();
+    const QImage history = controls_test::SaveScreenshot(widget_, "auctrail_bidding_history");
+    EXPECT_EQ(history.size(), QSize(260, 160));
+
+    const QPoint grid_origin = Grid()->viewport()->mapTo(widget_, QPoint(0, 0));
+    const QColor ground(200, 216, 200);
+    const auto cell_rect = [&](int row, int column) {
+        return Grid()->visualRect(Grid()->model()->index(row, column)).translated(grid_origin);
+    };
+    const auto ink = [&](QPoint p) {
+        return controls_test::ColourDistance(history.pixelColor(p), ground) > 60;
+    };
+    // The dealer is East: 1C! and Pass in the first row, 1S, X, 2NT and "?" in the second.
+    struct Painted {
+        const char* label;
+        int row;
+        int column;
+    };
+    for (const Painted& cell : {Painted{"1C alerted", 0, 2}, Painted{"1S", 1, 0},
+                                Painted{"2NT", 1, 2}, Painted{"?", 1, 3}}) {
+        SCOPED_TRACE(cell.label);
+        const QRect area = cell_rect(cell.row, cell.column);
+        const QRect drawn = controls_test::InkBounds(history, area, ink);
+        ASSERT_FALSE(drawn.isEmpty());
+        const int left = drawn.left() - area.left();
+        const int right = area.right() - drawn.right();
+        EXPECT_LE(std::abs(left - right), area.width() / 8)
+            << left << " left, " << right << " right";
+        // Smoothed edges blend into the cell: nothing is lighter than the ground.
+        EXPECT_EQ(controls_test::CountInk(history, area,
+                                          [&](QPoint p) {
+                                              const QColor c = history.pixelColor(p);
+                                              return c.red() > ground.red() + 8 &&
+                                                     c.green() > ground.green() + 8 &&
+                                                     c.blue() > ground.blue() + 8;
+                                          }),
+                  0);
+    }
 }
 
 }  // namespace

@@ -52,8 +52,10 @@ struct BidTextCase {
     const char* name;
     bool spades;
     short bid, level, alert;
-    CallEntry entry;
-    std::string cell_text;
+    const char* entry_text;
+    int picture;
+    bool entry_alert;
+    const char* cell_text;
 };
 
 class BidTextTest : public testing::TestWithParam<BidTextCase> {};
@@ -66,24 +68,24 @@ TEST_P(BidTextTest, EntryAndCellText) {
     }
     history.AddBid(c.bid, c.level, c.alert);
     ASSERT_NE(history.EntryToDraw({0, 0}), nullptr);
-    EXPECT_EQ(*history.EntryToDraw({0, 0}), c.entry);
+    EXPECT_EQ(*history.EntryToDraw({0, 0}), (CallEntry{c.entry_text, c.picture, c.entry_alert}));
     EXPECT_EQ(history.CellText({0, 0}), c.cell_text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BidTextTest,
     testing::Values(
-        BidTextCase{"AlertedOneSpade", false, 4, 1, 1, {"1 ", 4, true}, "1 S !"},
-        BidTextCase{"ThreeNoTrump", false, 5, 3, 0, {"3 NT", kText, false}, "3 NT"},
-        BidTextCase{"TwoClubs", false, 1, 2, 0, {"2 ", 1, false}, "2 C"},
-        BidTextCase{"Double", false, 6, 0, 0, {"X", kText, false}, "X"},
-        BidTextCase{"AlertedRedouble", false, 7, 0, 1, {"XX", kText, true}, "XX !"},
-        BidTextCase{"Pass", false, 0, 0, 0, {"Pass", kText, false}, "Pass"},
-        BidTextCase{"UnknownCode", false, 9, 0, 0, {"?", kText, false}, "?"},
-        BidTextCase{"SpadesNil", true, 4, 0, 0, {"  Nil ", kText, false}, "  Nil S"},
-        BidTextCase{"SpadesDoubleNil", true, 4, 14, 0, {" DNil ", kText, false}, " DNil S"},
-        BidTextCase{"SpadesSeven", true, 4, 7, 0, {"   7 ", kText, false}, "   7 S"},
-        BidTextCase{"SpadesThirteen", true, 4, 13, 0, {"   13 ", kText, false}, "   13 S"}),
+        BidTextCase{"AlertedOneSpade", false, 4, 1, 1, "1 ", 4, true, "1 S !"},
+        BidTextCase{"ThreeNoTrump", false, 5, 3, 0, "3 NT", kText, false, "3 NT"},
+        BidTextCase{"TwoClubs", false, 1, 2, 0, "2 ", 1, false, "2 C"},
+        BidTextCase{"Double", false, 6, 0, 0, "X", kText, false, "X"},
+        BidTextCase{"AlertedRedouble", false, 7, 0, 1, "XX", kText, true, "XX !"},
+        BidTextCase{"Pass", false, 0, 0, 0, "Pass", kText, false, "Pass"},
+        BidTextCase{"UnknownCode", false, 9, 0, 0, "?", kText, false, "?"},
+        BidTextCase{"SpadesNil", true, 4, 0, 0, "  Nil ", kText, false, "  Nil S"},
+        BidTextCase{"SpadesDoubleNil", true, 4, 14, 0, " DNil ", kText, false, " DNil S"},
+        BidTextCase{"SpadesSeven", true, 4, 7, 0, "   7 ", kText, false, "   7 S"},
+        BidTextCase{"SpadesThirteen", true, 4, 13, 0, "   13 ", kText, false, "   13 S"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(BiddingHistoryModelTest, DealerOutsideTheTableIsRefusedAndChangesNothing) {

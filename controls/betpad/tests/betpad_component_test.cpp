@@ -7,6 +7,8 @@
 #include "controls/betpad/betpad_interfaces.h"
 #include "controls/testing/control_test_support.h"
 #include "controls/testing/event_log.h"
+#include "controls/testing/picture_checks.h"
+#include "platform/qtkit/dialog_units.h"
 
 namespace {
 
@@ -52,9 +54,25 @@ TEST_F(BetBoxTest, OnlyAvailableBetsAreReported) {
     EXPECT_EQ(box_->Invoke(ISpadeBox2::kDispidSetLegalBet, {}, nullptr), DISP_E_BADPARAMCOUNT);
 }
 
-TEST_F(BetBoxTest, Screenshot) {
+// The bet box with bets up to nine open, saved as screenshots/betpad_bet_box.png: every
+// button, a greyed one too, shows its number.
+using BetBoxPictures = BetBoxTest;
+
+TEST_F(BetBoxPictures, BetsUpToNineOpen) {
     ASSERT_EQ(Call(box_.get(), ISpadeBox2::kDispidSetLegalBet, {Variant(int16_t{9})}), "");
-    controls_test::SaveScreenshot(widget_, "betpad_bet_box");
+    const QImage box = controls_test::SaveScreenshot(widget_, "betpad_bet_box");
+    EXPECT_EQ(box.size(), qtkit::DialogUnits::Size(136, 127));
+    for (int id = 200; id <= 213; ++id) {
+        SCOPED_TRACE(id);
+        const QRect tile = widget_->findChild<QAbstractButton*>(QString::number(id))->geometry();
+        const QColor fill = box.pixelColor(tile.topLeft() + QPoint(3, 3));
+        EXPECT_GT(controls_test::CountInk(box, tile.adjusted(3, 3, -3, -3),
+                                          [&](QPoint p) {
+                                              return controls_test::ColourDistance(
+                                                         box.pixelColor(p), fill) > 60;
+                                          }),
+                  5);
+    }
 }
 
 }  // namespace

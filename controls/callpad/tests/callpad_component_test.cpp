@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -12,6 +13,8 @@
 #include "controls/callpad/callpad_interfaces.h"
 #include "controls/testing/control_test_support.h"
 #include "controls/testing/event_log.h"
+#include "controls/testing/picture_checks.h"
+#include "platform/qtkit/dialog_units.h"
 
 namespace {
 
@@ -144,16 +147,19 @@ TEST_F(BiddingBoxTest, HighBidsAskFirst) {
     EXPECT_THAT(events_->Take(), ElementsAre("4(5,7,8,0,)"));
 }
 
-TEST_F(BiddingBoxTest, ExplanationFieldStartsWithThePromptAgain) {
-    EXPECT_EQ(Edit()->text(), "Bid explanation:");
+TEST_F(BiddingBoxTest, ExplanationFieldStartsEmptyUnderItsLabelAndIsClearedAgain) {
+    const auto* label = widget_->findChild<QLabel*>(QStringLiteral("label255"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "Bid explanation:");
+    EXPECT_LE(label->geometry().bottom(), Edit()->geometry().top());
+    EXPECT_EQ(Edit()->text(), "");
     EXPECT_EQ(Edit()->maxLength(), 40);
-    Edit()->setText(QStringLiteral("transfer"));
+    QTest::keyClicks(Edit(), "transfer");
     Press(236);
     Press(239);
     EXPECT_THAT(events_->Take(), ElementsAre("4(0,0,8,0,transfer)"));
     ASSERT_EQ(Call(box_.get(), ICallpad2::kDispidClearTextExplanation, {}), "");
-    EXPECT_EQ(Edit()->text(), "Bid explanation:");
-    EXPECT_EQ(Edit()->cursorPosition(), 16);
+    EXPECT_EQ(Edit()->text(), "");
 }
 
 TEST_F(BiddingBoxTest, UndoTakesTheAlertsPlaceAndIsReported) {
@@ -209,12 +215,38 @@ TEST_F(BiddingBoxTest, HostMayReleaseTheBoxWhileItAsksForConfirmation) {
     EXPECT_TRUE(widget.isNull());
 }
 
-TEST_F(BiddingBoxTest, Screenshot) {
+// The bidding box mid-auction, saved as screenshots/callpad_bidding_box.png: two hearts is the
+// lowest legal bid, two spades is chosen and alerted with an explanation. The whole window is
+// the box's cloth, and every call is readable, a greyed one too.
+using BiddingBoxPictures = BiddingBoxTest;
+
+TEST_F(BiddingBoxPictures, MidAuctionWithAnAlertedBid) {
     SetLegalBids(3, 2, 6);
     Press(209);
     Press(240);
     QTest::keyClicks(Edit(), "weak");
-    controls_test::SaveScreenshot(widget_, "callpad_bidding_box");
+    const QImage box = controls_test::SaveScreenshot(widget_, "callpad_bidding_box");
+    EXPECT_EQ(box.size(), qtkit::DialogUnits::Size(175, 176));
+
+    const QRect right_third(box.width() * 2 / 3, 0, box.width() - box.width() * 2 / 3,
+                            box.height());
+    const QColor cloth = box.pixelColor(box.width() - 1, box.height() - 1);
+    EXPECT_GT(cloth.green(), cloth.red() + 20);
+    EXPECT_GT(cloth.green(), cloth.blue() + 20);
+    EXPECT_EQ(controls_test::CountInk(box, right_third,
+                                      [&](QPoint p) { return box.pixelColor(p) != cloth; }),
+              0);
+
+    // One club to two diamonds are greyed; each tile still shows its suit.
+    for (int id = 201; id <= 207; ++id) {
+        SCOPED_TRACE(id);
+        const QRect tile = Button(id)->geometry();
+        const QColor fill = box.pixelColor(tile.topLeft() + QPoint(4, 4));
+        const int symbol = controls_test::CountInk(box, tile.adjusted(4, 4, -4, -4), [&](QPoint p) {
+            return controls_test::ColourDistance(box.pixelColor(p), fill) > 60;
+        });
+        EXPECT_GT(symbol, 10);
+    }
 }
 
 TEST(BoardXTest, SetIsRefusedWithWrongArgumentsAndScreenshot) {

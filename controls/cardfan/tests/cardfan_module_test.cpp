@@ -6,12 +6,14 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
 #include "controls/cardfan/cardfan_interfaces.h"
 #include "controls/testing/control_test_support.h"
 #include "controls/testing/event_log.h"
+#include "controls/testing/picture_checks.h"
 #include "platform/com/com_error.h"
 #include "platform/com/sink_table.h"
 #include "platform/com/version_check.h"
@@ -34,12 +36,14 @@ ComPtr<T> Create(const char* prog_id, const IID& iid) {
 class CardfanModule : public ::testing::Test {
   protected:
     // A hand with suit gaps, faces up and selectable, on the side of the table given.
-    ComPtr<IHand> Hand(int16_t direction, bool large = false) {
+    ComPtr<IHand> Hand(int16_t direction, bool large = false,
+                       const std::array<int16_t, 13>& cards = kHand,
+                       const std::array<int16_t, 3>& suit_starts = {3, 7, 10}) {
         ComPtr<IHand> hand = Create<IHand>("Cardfan1.Hand", IID_IHand);
         for (int16_t i = 0; i < 13; ++i) {
-            EXPECT_EQ(hand->AddCard(kHand[i], i), S_OK);
+            EXPECT_EQ(hand->AddCard(cards[i], i), S_OK);
         }
-        for (int16_t gap : {3, 7, 10}) {
+        for (int16_t gap : suit_starts) {
             EXPECT_EQ(hand->AddSpace(gap, 0.3f), S_OK);
         }
         hand->SetDirection(direction);
@@ -161,53 +165,126 @@ TEST_F(CardfanModule, HostMayReleaseTheHandInsideItsEvents) {
     }
 }
 
-TEST_F(CardfanModule, ScreenshotsOfTypicalHands) {
-    {
-        // The player's own hand: one card chosen, received hearts not shown.
-        ComPtr<IHand> hand = Hand(2);
-        QTest::mouseClick(WidgetOf(hand.get()), Qt::LeftButton, Qt::NoModifier,
-                          QPoint(65 + 114 + 3, 40));
-        SaveScreenshot(WidgetOf(hand.get()), "cardfan_hand_bottom");
+// A bridge hand with every kind of face: spades A K 10 4, hearts Q J 7, clubs J 5, diamonds
+// K 9 3 2, with a space before each new suit.
+constexpr std::array<int16_t, 13> kCourtHand = {51, 50, 47, 41, 36, 35, 31, 9, 3, 24, 20, 14, 13};
+constexpr std::array<int16_t, 3> kCourtHandSuitStarts = {4, 7, 9};
+
+// What a person sees of the hand control: the whole hand in every size and mode, saved as
+// screenshots/cardfan_hand_<name>.png. Each picture is checked against the felt alone: the
+// cards lie within the felt, centred in its height with the room a raised card takes, and
+// the rounded corners of the cards show the felt.
+class HandPictures : public CardfanModule {
+  protected:
+    struct Look {
+        const char* name;
+        int16_t direction;
+        bool large;
+        bool vertical;
+        bool faces;
+        // The hand's own action before the picture: none, a chosen card, received hearts.
+        enum class Action { None, Choose, Receive } action;
+    };
+
+    void Check(const Look& look) {
+        SCOPED_TRACE(look.name);
+        ComPtr<IHand> hand = Hand(look.direction, look.large, kCourtHand, kCourtHandSuitStarts);
+        QWidget* widget = WidgetOf(hand.get());
+        ASSERT_EQ(hand->SetVerticalMode(look.vertical), S_OK);
+        ASSERT_EQ(hand->ShowCards(look.faces), S_OK);
+        if (look.action == Look::Action::Choose) {
+            QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(120, 50));
+        } else if (look.action == Look::Action::Receive) {
+            ASSERT_EQ(hand->SetHeartsStatusPassing(1, 4, 5, 6), S_OK);
+        }
+        const QImage cards = SaveScreenshot(widget, std::string("cardfan_hand_") + look.name);
+        ASSERT_EQ(hand->ShowCtrl(0), S_OK);
+        const QImage felt = widget->grab().toImage();
+
+        const bool upright = look.direction == 1 || look.direction == 3;
+        EXPECT_EQ(cards.size(), upright ? QSize(156, 265) : QSize(352, 110));
+        const QRect drawn = controls_test::InkBounds(
+            cards, cards.rect(), [&](QPoint p) { return cards.pixel(p) != felt.pixel(p); });
+        ASSERT_FALSE(drawn.isEmpty());
+        for (const QPoint corner :
+             {drawn.topLeft(), drawn.topRight(), drawn.bottomLeft(), drawn.bottomRight()}) {
+            EXPECT_EQ(cards.pixel(corner), felt.pixel(corner)) << corner.x() << "," << corner.y();
+        }
+        const int above = drawn.top();
+        const int below = cards.height() - 1 - drawn.bottom();
+        EXPECT_GT(above, 0);
+        EXPECT_GT(below, 0);
+        // The room a raised card takes lies on one side of the cards.
+        EXPECT_LE(std::abs(above - below), 11) << above << " above, " << below << " below";
+        if (!look.vertical || !look.faces) {
+            const int left = drawn.left();
+            const int right = cards.width() - 1 - drawn.right();
+            EXPECT_LE(std::abs(left - right), 2) << left << " left, " << right << " right";
+        }
     }
-    {
-        ComPtr<IHand> hand = Hand(2, true);
-        SaveScreenshot(WidgetOf(hand.get()), "cardfan_hand_bottom_large");
-    }
-    {
-        ComPtr<IHand> hand = Hand(0);
-        hand->ShowCards(0);
-        SaveScreenshot(WidgetOf(hand.get()), "cardfan_hand_top_backs");
-    }
-    {
-        ComPtr<IHand> hand = Hand(1);
-        hand->SetVerticalMode(1);
-        SaveScreenshot(WidgetOf(hand.get()), "cardfan_hand_side_rows");
-    }
-    {
-        ComPtr<IHand> hand = Hand(3);
-        hand->SetVerticalMode(1);
-        hand->ShowCards(0);
-        SaveScreenshot(WidgetOf(hand.get()), "cardfan_hand_side_backs");
-    }
-    {
-        ComPtr<IHand> hand = Hand(2);
-        hand->SetHeartsStatusPassing(1, 7, 8, 9);
-        SaveScreenshot(WidgetOf(hand.get()), "cardfan_hand_received_hearts");
+};
+
+TEST_F(HandPictures, AWholeHandInEverySizeAndMode) {
+    using Action = Look::Action;
+    const Look looks[] = {
+        {"bottom", 2, false, false, true, Action::Choose},
+        {"bottom_large", 2, true, false, true, Action::None},
+        {"top_dummy", 0, false, false, true, Action::None},
+        {"top_backs", 0, false, false, false, Action::None},
+        {"side_rows", 1, false, true, true, Action::None},
+        {"side_rows_large", 3, true, true, true, Action::None},
+        {"side_backs", 3, false, true, false, Action::None},
+        {"received_hearts", 2, false, false, true, Action::Receive},
+    };
+    for (const Look& look : looks) {
+        Check(look);
     }
 }
 
-TEST_F(CardfanModule, TrickCardShowsAFaceOrTheEmptyCard) {
+TEST_F(CardfanModule, TrickCardWindowIsShownAndHiddenByItsHost) {
     ComPtr<ICardX> trick = Create<ICardX>("Cardfan.CardX", IID_ICardX);
     QWidget* widget = WidgetOf(trick.get());
-    widget->resize(widget->sizeHint());
     EXPECT_EQ(trick->ShowCtrlWindow(5), 0);
     EXPECT_EQ(trick->ShowCtrlWindow(5), 1);
-    EXPECT_EQ(trick->SetTrickCard(51), S_OK);
-    SaveScreenshot(widget, "cardfan_trick_ace_of_spades");
-    EXPECT_EQ(trick->Clear(), S_OK);
-    SaveScreenshot(widget, "cardfan_trick_empty");
     EXPECT_EQ(trick->ShowCtrlWindow(0), 1);
     EXPECT_TRUE(widget->isHidden());
+}
+
+// The trick card on the table's felt, saved as screenshots/cardfan_trick_<name>.png: faces,
+// the court cards among them, and the empty place of a card still to come, a faint card that lets
+// the felt show through.
+TEST(TrickCardPictures, AFaceAndTheEmptyPlaceOnFelt) {
+    ComPtr<ICardX> trick = Create<ICardX>("Cardfan.CardX", IID_ICardX);
+    QWidget* widget = WidgetOf(trick.get());
+    const QColor felt(0x2e, 0x86, 0x4b);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, felt);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+    widget->resize(widget->sizeHint());
+    EXPECT_EQ(widget->size(), QSize(52, 67));
+    trick->ShowCtrlWindow(5);
+    const QPoint middle(26, 33);
+
+    for (const auto& [card, name] : {std::pair<int16_t, const char*>{51, "ace_of_spades"},
+                                     {37, "king_of_hearts"},
+                                     {49, "queen_of_spades"},
+                                     {22, "jack_of_diamonds"}}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(trick->SetTrickCard(card), S_OK);
+        const QImage face = SaveScreenshot(widget, std::string("cardfan_trick_") + name);
+        EXPECT_EQ(face.pixelColor(0, 0), felt);
+        EXPECT_EQ(face.pixelColor(51, 66), felt);
+        EXPECT_GT(controls_test::ColourDistance(face.pixelColor(middle), felt), 100);
+    }
+
+    EXPECT_EQ(trick->Clear(), S_OK);
+    const QImage empty = SaveScreenshot(widget, "cardfan_trick_empty");
+    EXPECT_EQ(empty.pixelColor(0, 0), felt);
+    const QColor place = empty.pixelColor(middle);
+    EXPECT_GT(place.lightness(), felt.lightness());
+    EXPECT_LT(controls_test::ColourDistance(place, felt), 120);
+    EXPECT_GT(place.green(), place.red());
 }
 
 }  // namespace

@@ -5,6 +5,15 @@
 namespace registry {
 namespace {
 
+// A key line of `depth` names of `length` letters each.
+std::string KeyLine(size_t depth, size_t length) {
+    std::string line = "K";
+    for (size_t i = 0; i < depth; ++i) {
+        line += '\t' + std::string(length, 'k');
+    }
+    return line + '\n';
+}
+
 TEST(HiveText, RefusesMalformedText) {
     const struct {
         const char* label;
@@ -24,6 +33,11 @@ TEST(HiveText, RefusesMalformedText) {
         {"unknown type", "quillory-registry 1\nK\nV\ta\tQ\t1\n"},
         {"missing field", "quillory-registry 1\nK\nV\ta\tS\n"},
         {"unknown line", "quillory-registry 1\nK\nX\n"},
+        {"key one level too deep", "quillory-registry 1\n" + KeyLine(kMaxKeyDepth + 1, 1)},
+        {"key nested 20,000 levels", "quillory-registry 1\n" + KeyLine(20000, 1)},
+        {"key name too long", "quillory-registry 1\n" + KeyLine(1, kMaxKeyNameLength + 1)},
+        {"escaped key name too long",
+         "quillory-registry 1\nK\t" + std::string(kMaxKeyNameLength, 'k') + "%41\n"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -39,6 +53,15 @@ TEST(HiveText, KeysWithoutValuesSurviveARoundTrip) {
     std::optional<KeyNode> parsed = ParseHive(FormatHive(root), &error);
     ASSERT_TRUE(parsed) << error;
     EXPECT_TRUE(parsed->Find({"software", "quillory", "debug"}));
+}
+
+TEST(HiveText, TheDeepestAndLongestKeysAreRead) {
+    std::string error;
+    std::optional<KeyNode> parsed =
+        ParseHive("quillory-registry 1\n" + KeyLine(kMaxKeyDepth, kMaxKeyNameLength), &error);
+    ASSERT_TRUE(parsed) << error;
+    const std::vector<std::string> path(kMaxKeyDepth, std::string(kMaxKeyNameLength, 'k'));
+    EXPECT_TRUE(parsed->Find(path));
 }
 
 }  // namespace

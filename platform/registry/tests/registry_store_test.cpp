@@ -108,7 +108,18 @@ TEST_F(RegistryStore, PathsAndNamesIgnoreLetterCase) {
     EXPECT_EQ(SubKeys(Hive::CurrentUser, "Software"), std::vector<std::string>{"Quillory"});
     EXPECT_EQ(SubKeys(Hive::CurrentUser, "Software\\Quillory"), std::vector<std::string>{"Debug"});
 
-    for (const char* bad : {"\\Software", "Software\\\\Quillory", "\\"}) {
+    const std::string long_name(kMaxKeyNameLength, 'k');
+    std::string deepest = "k";
+    for (size_t level = 1; level < kMaxKeyDepth; ++level) {
+        deepest += "\\k";
+    }
+    ASSERT_TRUE(CreateKey(Hive::CurrentUser, deepest));
+    ASSERT_TRUE(CreateKey(Hive::CurrentUser, long_name));
+    EXPECT_TRUE(KeyExists(Hive::CurrentUser, deepest));
+    EXPECT_TRUE(KeyExists(Hive::CurrentUser, long_name));
+    const std::string bad_paths[] = {"\\Software", "Software\\\\Quillory", "\\", deepest + "\\k",
+                                     long_name + "k"};
+    for (const std::string& bad : bad_paths) {
         EXPECT_FALSE(CreateKey(Hive::CurrentUser, bad)) << bad;
         EXPECT_FALSE(KeyExists(Hive::CurrentUser, bad)) << bad;
     }

@@ -6,6 +6,7 @@
 #include "tabula1/engine/records/chat_message_st.h"
 #include "tabula1/engine/records/record_message.h"
 #include "tabula1/engine/rules/record_fields.h"
+#include "tabula1/engine/rules/result_code.h"
 #include "wirelink/protocol/message_type.h"
 #include "wirelink/wirelink.h"
 
@@ -98,11 +99,11 @@ void ChatC::SetPlayer(std::shared_ptr<const Player> player) {
 unsigned long ChatC::SendChatMessage(std::string text, std::string to, std::string from) {
     if (player_ == nullptr) {
         log_.Add(DebugError, "ChatC::SetPlayer not called.  Filtering not available!");
-        return kNoPlayer;
+        return engine::ToUnsignedLong(engine::kChatNoPlayer);
     }
     if (connection_ == nullptr) {
         log_ << DebugError << "SendChatMessage - no connection, line dropped" << Print();
-        return kSendFailed;
+        return engine::ToUnsignedLong(engine::kChatSendFailed);
     }
     try {
         ChatMessageSt line;
@@ -121,7 +122,7 @@ unsigned long ChatC::SendChatMessage(std::string text, std::string to, std::stri
         return result;
     } catch (const std::exception& error) {
         log_ << DebugError << "SendChatMessage - " << error.what() << Print();
-        return kSendFailed;
+        return engine::ToUnsignedLong(engine::kChatSendFailed);
     }
 }
 

@@ -18,11 +18,6 @@ class CWirelink;
 // flags of the own player, and hands received lines to the GUI. Runs on the window thread.
 class ChatC {
   public:
-    // Result of a send that failed on the way, or that had no connection to go to.
-    static constexpr unsigned long kSendFailed = 0x80000003UL;
-    // Result of a send before the own player was given.
-    static constexpr unsigned long kNoPlayer = 1;
-
     // The reasons the server may give for not passing a line on, by its refusal code.
     static constexpr std::array<std::string_view, 13> ChatRefusalText{
         "of an internal error",
@@ -56,7 +51,8 @@ class ChatC {
     void SetPlayer(std::shared_ptr<const Player> player);
 
     // Sends `text` to `to`, from `from` when it is not empty and from the own user otherwise.
-    // kNoPlayer before SetPlayer; kSendFailed on a failure on the way; else the send result.
+    // engine::kChatNoPlayer before SetPlayer; engine::kChatSendFailed on a failure on the way;
+    // else the send result.
     unsigned long SendChatMessage(std::string text, std::string to, std::string from);
     unsigned long SendToLobby(std::string text);
     unsigned long SendToAll(std::string text);

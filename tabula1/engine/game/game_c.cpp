@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "tabula1/engine/game/game_result.h"
 #include "tabula1/engine/records/game_messages.h"
 #include "tabula1/engine/rules/board_c.h"
 #include "tabula1/engine/rules/c_adjusted_score.h"
+#include "tabula1/engine/rules/result_code.h"
 #include "wirelink/protocol/base_comm_st.h"
 #include "wirelink/protocol/message_type.h"
 
@@ -33,12 +33,14 @@ bool IsTricks(int32_t tricks) {
 // level 1 to 7.
 bool IsCallInRange(const BidMessageSt& call, bool spades) {
     if (spades) {
-        return InRange(call.bid, kPass, kRedouble) && InRange(call.level, 0, 14);
+        return InRange(call.bid, engine::kCallPass, engine::kCallRedouble) &&
+               InRange(call.level, 0, 14);
     }
-    if (InRange(call.bid, kBidClubs, kBidNoTrump)) {
+    if (InRange(call.bid, engine::kStrainClubs, engine::kStrainNoTrump)) {
         return InRange(call.level, 1, 7);
     }
-    return call.bid == kPass || call.bid == kDouble || call.bid == kRedouble;
+    return call.bid == engine::kCallPass || call.bid == engine::kCallDouble ||
+           call.bid == engine::kCallRedouble;
 }
 
 }  // namespace
@@ -58,8 +60,8 @@ GameC::~GameC() {
     game_log_.Add(DebugDetail, "GameC destroyed");
 }
 
-int32_t GameC::OnReceive(std::string /*sender*/, std::span<const uint8_t> message) {
-    using Handler = int32_t (GameC::*)(std::span<const uint8_t>);
+engine::ResultCode GameC::OnReceive(std::string /*sender*/, std::span<const uint8_t> message) {
+    using Handler = engine::ResultCode (GameC::*)(std::span<const uint8_t>);
     struct Route {
         int32_t type;
         Handler handler;
@@ -98,12 +100,12 @@ int32_t GameC::OnReceive(std::string /*sender*/, std::span<const uint8_t> messag
             game_log_.Add(DebugStep,
                           "OnReceive - Game not initialized yet - do not perform message type %d",
                           type);
-            return kGameMessageRefused;
+            return engine::kGameMessageRefused;
         }
         game_log_ << DebugStep << "OnReceive - Received message " << route.name << Me();
         return (this->*route.handler)(message);
     }
-    return kGameMessageRefused;
+    return engine::kGameMessageRefused;
 }
 
 void GameC::SetSkipNextBid(bool skip) {
@@ -136,7 +138,7 @@ void GameC::UndoCard(int32_t direction) {
     lead_suit_ = play_.GetLeadSuit();
 }
 
-int32_t GameC::BoardReceived(std::span<const uint8_t> message) {
+engine::ResultCode GameC::BoardReceived(std::span<const uint8_t> message) {
     BoardInfoSt record;
     std::string problem;
     if (!BoardInfoSt::Read(message.subspan(std::min(message.size(), BaseCommSt::kSize)), record,
@@ -168,10 +170,10 @@ int32_t GameC::BoardReceived(std::span<const uint8_t> message) {
     }
     game_log_.Add(DebugStep, "Started the game (dealer: %s", DirectionName(dealer_));
     initialised_ = true;
-    return kGameAccepted;
+    return engine::kSuccess;
 }
 
-int32_t GameC::FullInfoReceived(std::span<const uint8_t> message) {
+engine::ResultCode GameC::FullInfoReceived(std::span<const uint8_t> message) {
     GameInfoMessageSt state;
     std::string problem;
     if (!GameInfoMessageSt::Read(message, state, problem)) {
@@ -189,10 +191,10 @@ int32_t GameC::FullInfoReceived(std::span<const uint8_t> message) {
     game_log_ << DebugStep << "Initialized the board " << Me();
     gui_->StartGame();
     initialised_ = true;
-    return kGameAccepted;
+    return engine::kSuccess;
 }
 
-int32_t GameC::BidReceived(std::span<const uint8_t> message) {
+engine::ResultCode GameC::BidReceived(std::span<const uint8_t> message) {
     BidMessageSt received;
     std::string problem;
     if (!BidMessageSt::Read(message, received, problem)) {
@@ -203,7 +205,7 @@ int32_t GameC::BidReceived(std::span<const uint8_t> message) {
     }
     if (skip_next_call_) {
         skip_next_call_ = false;
-        return kGameAccepted;
+        return engine::kSuccess;
     }
     if (spades_) {
         gui_->ShowSpadesBets(&received);
@@ -211,18 +213,18 @@ int32_t GameC::BidReceived(std::span<const uint8_t> message) {
     const auto bidder = static_cast<Direction>(received.direction);
     if (!watching_ && bidder == MyDirection() && own_call_pending_) {
         own_call_pending_ = false;
-        return kGameAccepted;
+        return engine::kSuccess;
     }
     const BidSeq call(received.bid, received.level, received.alert, received.explanation,
                       received.board_id);
-    const int32_t result = ProcessBid(call, bidder);
+    const engine::ResultCode result = ProcessBid(call, bidder);
     game_log_.Add(result < 0 ? DebugError : DebugDetail,
                   "Got Bid from %s [bid %d, level %d] (RC = %ld)", DirectionName(bidder),
                   received.bid, received.level, static_cast<long>(result));
     return result;
 }
 
-int32_t GameC::CardReceived(std::span<const uint8_t> message) {
+engine::ResultCode GameC::CardReceived(std::span<const uint8_t> message) {
     PlayCardSt received;
     std::string problem;
     if (!PlayCardSt::Read(message, received, problem)) {
@@ -233,12 +235,12 @@ int32_t GameC::CardReceived(std::span<const uint8_t> message) {
     }
     if (skip_next_card_) {
         skip_next_card_ = false;
-        return kGameAccepted;
+        return engine::kSuccess;
     }
     const Card card(received.card);
     const auto player = static_cast<Direction>(received.direction);
     Direction next = player;
-    const int32_t result = ProcessCard(card, next);
+    const engine::ResultCode result = ProcessCard(card, next);
     game_log_.Add(result < 0 ? DebugError : DebugDetail,
                   "Got card [%d %s] from %s (RC = %ld), Next direction: %s", card.GetRank(),
                   card.GetSuitName(), DirectionName(player), static_cast<long>(result),
@@ -251,7 +253,7 @@ int32_t GameC::CardReceived(std::span<const uint8_t> message) {
     return result;
 }
 
-int32_t GameC::ExplainBidAsked(std::span<const uint8_t> message) {
+engine::ResultCode GameC::ExplainBidAsked(std::span<const uint8_t> message) {
     ExplainBidSt asked;
     std::string problem;
     if (!ExplainBidSt::Read(message, asked, problem)) {
@@ -265,10 +267,10 @@ int32_t GameC::ExplainBidAsked(std::span<const uint8_t> message) {
     game_log_ << DebugStep << "Asking" << static_cast<Direction>(asked.bidder)
               << "in GUI to explain his bid number:" << asked.number << Me();
     gui_->ExplainBid(static_cast<Direction>(asked.asker), asked.number);
-    return kGameAccepted;
+    return engine::kSuccess;
 }
 
-int32_t GameC::BidExplanationReceived(std::span<const uint8_t> message) {
+engine::ResultCode GameC::BidExplanationReceived(std::span<const uint8_t> message) {
     BidExplanationSt received;
     std::string problem;
     if (!BidExplanationSt::Read(message, received, problem)) {
@@ -288,10 +290,10 @@ int32_t GameC::BidExplanationReceived(std::span<const uint8_t> message) {
               << "For client:" << table_->GetMyUserName() << Me();
     gui_->AcceptBidExplanation(received.text, received.number,
                                static_cast<Direction>(received.asker));
-    return kGameAccepted;
+    return engine::kSuccess;
 }
 
-int32_t GameC::ClaimAsked(std::span<const uint8_t> message) {
+engine::ResultCode GameC::ClaimAsked(std::span<const uint8_t> message) {
     ClaimMessageSt claim;
     std::string problem;
     if (!ClaimMessageSt::Read(message, claim, problem)) {
@@ -304,10 +306,10 @@ int32_t GameC::ClaimAsked(std::span<const uint8_t> message) {
     game_log_ << DebugStep << "OnReceive - Explanation: " << claim.explanation << Me();
     gui_->AcceptRejectClaim(static_cast<Direction>(claim.claimant), claim.tricks,
                             claim.explanation);
-    return kGameAccepted;
+    return engine::kSuccess;
 }
 
-int32_t GameC::ClaimRejectedReceived(std::span<const uint8_t> message) {
+engine::ResultCode GameC::ClaimRejectedReceived(std::span<const uint8_t> message) {
     ClaimAnswerSt answer;
     std::string problem;
     if (!ClaimAnswerSt::Read(message, answer, problem)) {
@@ -318,10 +320,10 @@ int32_t GameC::ClaimRejectedReceived(std::span<const uint8_t> message) {
     }
     gui_->ClaimRejected(static_cast<Direction>(answer.answering),
                         static_cast<Direction>(answer.claimant));
-    return kGameAccepted;
+    return engine::kSuccess;
 }
 
-int32_t GameC::ClaimAcceptedReceived(std::span<const uint8_t> message) {
+engine::ResultCode GameC::ClaimAcceptedReceived(std::span<const uint8_t> message) {
     ClaimAnswerSt answer;
     std::string problem;
     if (!ClaimAnswerSt::Read(message, answer, problem)) {
@@ -340,7 +342,7 @@ int32_t GameC::ClaimAcceptedReceived(std::span<const uint8_t> message) {
     return spades_ ? ProcessSpadesScore() : ProcessScore();
 }
 
-int32_t GameC::AcceptRejectUndo(std::span<const uint8_t> message) {
+engine::ResultCode GameC::AcceptRejectUndo(std::span<const uint8_t> message) {
     UndoMessageSt undo;
     std::string problem;
     if (!UndoMessageSt::Read(message, undo, problem)) {
@@ -352,10 +354,10 @@ int32_t GameC::AcceptRejectUndo(std::span<const uint8_t> message) {
     game_log_ << DebugStep << "Entering AcceptRejectUndo" << Me();
     gui_->AcceptRejectUndo(static_cast<Direction>(undo.direction), undo.call_undo,
                            undo.trick_number);
-    return kGameAccepted;
+    return engine::kSuccess;
 }
 
-int32_t GameC::UndoRejected(std::span<const uint8_t> message) {
+engine::ResultCode GameC::UndoRejected(std::span<const uint8_t> message) {
     UndoAnswerSt answer;
     std::string problem;
     if (!UndoAnswerSt::Read(message, answer, problem)) {
@@ -367,10 +369,10 @@ int32_t GameC::UndoRejected(std::span<const uint8_t> message) {
     game_log_ << DebugStep << "Entering UndoRejected. " << Me();
     gui_->UndoRejected(static_cast<Direction>(answer.answering),
                        static_cast<Direction>(answer.asker), answer.call_undo);
-    return kGameAccepted;
+    return engine::kSuccess;
 }
 
-int32_t GameC::UndoAccepted(std::span<const uint8_t> message) {
+engine::ResultCode GameC::UndoAccepted(std::span<const uint8_t> message) {
     UndoAnswerSt answer;
     std::string problem;
     if (!UndoAnswerSt::Read(message, answer, problem)) {
@@ -382,10 +384,10 @@ int32_t GameC::UndoAccepted(std::span<const uint8_t> message) {
     game_log_ << DebugStep << "Entering UndoAccepted. " << Me();
     gui_->UndoAccepted(static_cast<Direction>(answer.asker), answer.call_undo,
                        static_cast<Direction>(answer.answering));
-    return kGameAccepted;
+    return engine::kSuccess;
 }
 
-int32_t GameC::ScoreAdjusted(std::span<const uint8_t> message) {
+engine::ResultCode GameC::ScoreAdjusted(std::span<const uint8_t> message) {
     AdjustScoreSt adjustment;
     std::string problem;
     if (!AdjustScoreSt::Read(message, adjustment, problem)) {
@@ -414,20 +416,20 @@ int32_t GameC::ScoreAdjusted(std::span<const uint8_t> message) {
     score_.SetAdjustedScore(score);
     gui_->ShowScore(played, static_cast<Direction>(adjustment.declarer), adjusted.GetResult(),
                     score_);
-    return kGameAccepted;
+    return engine::kSuccess;
 }
 
-int32_t GameC::EducationBoardReceived(std::span<const uint8_t> message) {
+engine::ResultCode GameC::EducationBoardReceived(std::span<const uint8_t> message) {
     EduBoardSt answer;
     std::string problem;
     if (!EduBoardSt::Read(message, answer, problem)) {
         return Refuse("EducationBoardReceived", "short message");
     }
     gui_->AnswerEducationBoard(static_cast<unsigned int>(answer.board_id), answer.answer);
-    return kGameAccepted;
+    return engine::kSuccess;
 }
 
-int32_t GameC::HeartsPassStatusReceived(std::span<const uint8_t> message) {
+engine::ResultCode GameC::HeartsPassStatusReceived(std::span<const uint8_t> message) {
     HeartsPassStatusSt status;
     std::string problem;
     if (!HeartsPassStatusSt::Read(message, status, problem)) {
@@ -440,21 +442,21 @@ int32_t GameC::HeartsPassStatusReceived(std::span<const uint8_t> message) {
     passing_complete_ = status.passing_complete;
     own_cards_passed_ = status.own_cards_passed;
     game_log_ << DebugStep << "GameC::HeartsPassStatusReceived" << Me();
-    return kGameAccepted;
+    return engine::kSuccess;
 }
 
-int32_t GameC::ProcessBid(const BidSeq& call, Direction bidder) {
+engine::ResultCode GameC::ProcessBid(const BidSeq& call, Direction bidder) {
     game_log_ << DebugStep << "ProcessBid - start" << Me();
     if (!auction_.AddBid(call)) {
         game_log_ << DebugError << "ProcessBid - call refused: " << call.ToString() << Me();
-        return kIllegalCall;
+        return engine::kIllegalCall;
     }
     gui_->AddBid(bidder, call);
     last_bidder_ = bidder;
     if (!auction_.IsComplete()) {
         game_log_ << DebugStep << "ProcessBid - bidding not complete - continue" << Me();
         gui_->SetBidDirection(NextDirection(bidder));
-        return kGameAccepted;
+        return engine::kSuccess;
     }
     game_log_ << DebugStep << "ProcessBid - bidding complete" << Me();
     Direction declarer = static_cast<Direction>(-1);
@@ -469,19 +471,20 @@ int32_t GameC::ProcessBid(const BidSeq& call, Direction bidder) {
     const Direction leader = NextDirection(declarer);
     play_.Init(leader, contract.strain - 1);
     gui_->SetLeader(leader, static_cast<Direction>(dummy_));
-    return kGameAccepted;
+    return engine::kSuccess;
 }
 
-int32_t GameC::ProcessCard(const Card& card, Direction& seat) {
+engine::ResultCode GameC::ProcessCard(const Card& card, Direction& seat) {
     Hand* hand = GetHand(seat);
     if (hand == nullptr || seat != play_.GetNextPlayer()) {
         game_log_ << DebugError << "ProcessCard - " << DirectionName(seat) << " is not the seat due"
                   << Me();
-        return kIllegalPlay;
+        return engine::kIllegalPlay;
     }
     const Hand before = *hand;
-    int32_t result = hearts_ ? hand->HeartsPlayCard(card, lead_suit_, broken_, first_trick_)
-                             : hand->PlayCard(card, lead_suit_, spades_, broken_);
+    engine::ResultCode result = hearts_
+                                    ? hand->HeartsPlayCard(card, lead_suit_, broken_, first_trick_)
+                                    : hand->PlayCard(card, lead_suit_, spades_, broken_);
     if (result < 0) {
         return result;
     }
@@ -501,15 +504,15 @@ int32_t GameC::ProcessCard(const Card& card, Direction& seat) {
         case Playing::kFirstCardOfDeal:
             gui_->ShowDummy(static_cast<Direction>(dummy_));
             lead_suit_ = card.GetSuit();
-            return kGameAccepted;
+            return engine::kSuccess;
         case Playing::kFirstCardOfTrick:
             lead_suit_ = card.GetSuit();
-            return kGameAccepted;
+            return engine::kSuccess;
         case Playing::kTrickComplete:
         case Playing::kPlayComplete:
             break;
         default:
-            return kGameAccepted;
+            return engine::kSuccess;
     }
     lead_suit_ = kNoSuit;
     if (hearts_) {
@@ -519,7 +522,7 @@ int32_t GameC::ProcessCard(const Card& card, Direction& seat) {
         spades_ || hearts_ ? play_.GetTricksOf(seat) : (IsNorthSouth(seat) ? ns : ew);
     gui_->UpdateTrickScore(seat, tricks);
     if (state == Playing::kTrickComplete) {
-        return kGameAccepted;
+        return engine::kSuccess;
     }
     if (spades_) {
         return ProcessSpadesScore();
@@ -540,7 +543,7 @@ int32_t GameC::DeclarerTricks(const char* operation, Contract& contract, Directi
     return IsNorthSouth(declarer) ? ns : ew;
 }
 
-int32_t GameC::ProcessScore() {
+engine::ResultCode GameC::ProcessScore() {
     Contract contract;
     Direction declarer = North;
     contract.tricks = DeclarerTricks("ProcessScore", contract, declarer);
@@ -548,7 +551,7 @@ int32_t GameC::ProcessScore() {
     game_log_ << DebugStep
               << "ProcessScore - call gui showScore with score NS: " << score_.GetNSScore() << Me();
     gui_->ShowScore(contract, declarer, contract.GetResult(), score_);
-    return kGameAccepted;
+    return engine::kSuccess;
 }
 
 int32_t GameC::GetSpadesBet(Direction direction) {
@@ -556,7 +559,7 @@ int32_t GameC::GetSpadesBet(Direction direction) {
     return InRange(shown, 0, 14) ? shown : std::max(GetAuctionBet(direction), 0);
 }
 
-int32_t GameC::ProcessSpadesScore() {
+engine::ResultCode GameC::ProcessSpadesScore() {
     Contract contract;
     Direction declarer = North;
     const int32_t tricks = DeclarerTricks("ProcessSpadesScore", contract, declarer);
@@ -590,10 +593,10 @@ int32_t GameC::ProcessSpadesScore() {
     table_->SetSpadesTotalEW(ClampTotal(total_ew));
     gui_->ShowScore(contract, declarer, tricks - (contract.level + 6), score_);
     game_log_ << DebugStep << "ProcessSpadesScore - end" << Me();
-    return kGameAccepted;
+    return engine::kSuccess;
 }
 
-int32_t GameC::ProcessHeartsScore() {
+engine::ResultCode GameC::ProcessHeartsScore() {
     game_log_ << DebugStep << "ProcessHeartsScore - start" << Me();
     std::array<int32_t, 4> points{};
     play_.CalcHeartsPoints(points);
@@ -610,12 +613,12 @@ int32_t GameC::ProcessHeartsScore() {
     score_.SetHeartsScore(points);
     gui_->ShowScore(Contract(), static_cast<Direction>(dealer_), Playing::kTricks, score_);
     game_log_ << DebugStep << "ProcessHeartsScore - end" << Me();
-    return kGameAccepted;
+    return engine::kSuccess;
 }
 
-int32_t GameC::Refuse(const char* operation, const std::string& reason) {
+engine::ResultCode GameC::Refuse(const char* operation, const std::string& reason) {
     game_log_ << DebugError << operation << " - Refused message: " << reason << Me();
-    return kGameMessageRefused;
+    return engine::kGameMessageRefused;
 }
 
 Direction GameC::MyDirection() const {

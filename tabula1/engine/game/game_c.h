@@ -13,6 +13,7 @@
 #include "tabula1/engine/rules/card.h"
 #include "tabula1/engine/rules/contract.h"
 #include "tabula1/engine/rules/direction.h"
+#include "tabula1/engine/rules/result_code.h"
 #include "tabula1/table/base_table_gui.h"
 
 // The game session of one table: the deal being played, the handler of the game messages the
@@ -24,32 +25,33 @@ class GameC : public BaseGame {
     GameC(GameTable* table, BaseTableGui* gui, Logging& log, bool spades, bool hearts, bool rubber);
     ~GameC() override;
 
-    // Takes one received message of type 600 and above; kGameAccepted, a play or call result,
-    // or kGameMessageRefused for a message it does not take or that fails its checks.
-    int32_t OnReceive(std::string sender, std::span<const uint8_t> message);
+    // Takes one received message of type 600 and above; engine::kSuccess, a play or call result,
+    // or engine::kGameMessageRefused for a message it does not take or that fails its checks.
+    engine::ResultCode OnReceive(std::string sender, std::span<const uint8_t> message);
 
     // Requests; each returns the send result (negative on failure) unless said otherwise.
-    int32_t GetBoard();
+    engine::ResultCode GetBoard();
     // Applies the user's call and sends it. A call of another board is dropped (0); an illegal
-    // call is refused with kIllegalCall, nothing shown or sent.
-    int32_t AddBid(const BidSeq& call);
+    // call is refused with engine::kIllegalCall, nothing shown or sent.
+    engine::ResultCode AddBid(const BidSeq& call);
     // Plays the card of the seat due; a card the rules refuse shows "Illegal card" and returns
     // the refusal without sending.
-    int32_t PlayCard(const Card& card);
+    engine::ResultCode PlayCard(const Card& card);
     // Asks the bidder what call `number` (from 1) meant, or shows the explanation already held.
-    int32_t ExplainBidReq(Direction bidder, int32_t number);
-    int32_t SetBidExplanation(const std::string& text, Direction asker, int32_t number);
+    engine::ResultCode ExplainBidReq(Direction bidder, int32_t number);
+    engine::ResultCode SetBidExplanation(const std::string& text, Direction asker, int32_t number);
     // Kind 0 North-South, 1 East-West, 2 the user's own seat.
-    int32_t RegisterClaimReq(int32_t tricks, const std::string& text, int32_t kind,
-                             bool teacher_claim);
-    int32_t AcceptClaim(bool accepted, int32_t tricks, const Direction& claimant);
-    int32_t UndoReq(Direction direction, bool acting_for_others);
-    int32_t AcceptUndo(bool accepted, const Direction& requester, bool call_undo);
-    int32_t AdjustScore(int32_t level, int32_t tricks, const int32_t& strain,
-                        const int32_t& doubling, Direction declarer, const std::string& comment);
-    int32_t GetEduBoard(int32_t board_id, const std::string& name);
-    int32_t PassCardsReq(const std::array<int32_t, 3>& cards, Direction own_direction);
-    int32_t SendSuitBroken();
+    engine::ResultCode RegisterClaimReq(int32_t tricks, const std::string& text, int32_t kind,
+                                        bool teacher_claim);
+    engine::ResultCode AcceptClaim(bool accepted, int32_t tricks, const Direction& claimant);
+    engine::ResultCode UndoReq(Direction direction, bool acting_for_others);
+    engine::ResultCode AcceptUndo(bool accepted, const Direction& requester, bool call_undo);
+    engine::ResultCode AdjustScore(int32_t level, int32_t tricks, const int32_t& strain,
+                                   const int32_t& doubling, Direction declarer,
+                                   const std::string& comment);
+    engine::ResultCode GetEduBoard(int32_t board_id, const std::string& name);
+    engine::ResultCode PassCardsReq(const std::array<int32_t, 3>& cards, Direction own_direction);
+    engine::ResultCode SendSuitBroken();
 
     int32_t GetDummy() const { return dummy_; }
     int32_t GetLastBidder() const { return last_bidder_; }
@@ -65,37 +67,37 @@ class GameC : public BaseGame {
     void UndoCard(int32_t direction);
 
   private:
-    int32_t BoardReceived(std::span<const uint8_t> message);
-    int32_t FullInfoReceived(std::span<const uint8_t> message);
-    int32_t BidReceived(std::span<const uint8_t> message);
-    int32_t CardReceived(std::span<const uint8_t> message);
-    int32_t ExplainBidAsked(std::span<const uint8_t> message);
-    int32_t BidExplanationReceived(std::span<const uint8_t> message);
-    int32_t ClaimAsked(std::span<const uint8_t> message);
-    int32_t ClaimRejectedReceived(std::span<const uint8_t> message);
-    int32_t ClaimAcceptedReceived(std::span<const uint8_t> message);
-    int32_t AcceptRejectUndo(std::span<const uint8_t> message);
-    int32_t UndoRejected(std::span<const uint8_t> message);
-    int32_t UndoAccepted(std::span<const uint8_t> message);
-    int32_t ScoreAdjusted(std::span<const uint8_t> message);
-    int32_t EducationBoardReceived(std::span<const uint8_t> message);
-    int32_t HeartsPassStatusReceived(std::span<const uint8_t> message);
+    engine::ResultCode BoardReceived(std::span<const uint8_t> message);
+    engine::ResultCode FullInfoReceived(std::span<const uint8_t> message);
+    engine::ResultCode BidReceived(std::span<const uint8_t> message);
+    engine::ResultCode CardReceived(std::span<const uint8_t> message);
+    engine::ResultCode ExplainBidAsked(std::span<const uint8_t> message);
+    engine::ResultCode BidExplanationReceived(std::span<const uint8_t> message);
+    engine::ResultCode ClaimAsked(std::span<const uint8_t> message);
+    engine::ResultCode ClaimRejectedReceived(std::span<const uint8_t> message);
+    engine::ResultCode ClaimAcceptedReceived(std::span<const uint8_t> message);
+    engine::ResultCode AcceptRejectUndo(std::span<const uint8_t> message);
+    engine::ResultCode UndoRejected(std::span<const uint8_t> message);
+    engine::ResultCode UndoAccepted(std::span<const uint8_t> message);
+    engine::ResultCode ScoreAdjusted(std::span<const uint8_t> message);
+    engine::ResultCode EducationBoardReceived(std::span<const uint8_t> message);
+    engine::ResultCode HeartsPassStatusReceived(std::span<const uint8_t> message);
 
     // Applies a call to the auction and the window.
-    int32_t ProcessBid(const BidSeq& call, Direction bidder);
+    engine::ResultCode ProcessBid(const BidSeq& call, Direction bidder);
     // Plays a card of `seat` to the deal; `seat` becomes the seat due next.
-    int32_t ProcessCard(const Card& card, Direction& seat);
+    engine::ResultCode ProcessCard(const Card& card, Direction& seat);
     // Puts the contract and declarer of the auction in the arguments and gives the tricks the
     // declaring side took; logged under `operation`.
     int32_t DeclarerTricks(const char* operation, Contract& contract, Direction& declarer);
-    int32_t ProcessScore();
-    int32_t ProcessSpadesScore();
-    int32_t ProcessHeartsScore();
+    engine::ResultCode ProcessScore();
+    engine::ResultCode ProcessSpadesScore();
+    engine::ResultCode ProcessHeartsScore();
     // The bet of a seat as the window shows it, or as the auction holds it.
     int32_t GetSpadesBet(Direction direction);
     // Result of a received message that fails a check: logged, nothing changed.
-    int32_t Refuse(const char* operation, const std::string& reason);
-    int32_t Send(const char* operation, const std::vector<uint8_t>& message);
+    engine::ResultCode Refuse(const char* operation, const std::string& reason);
+    engine::ResultCode Send(const char* operation, const std::vector<uint8_t>& message);
     Direction MyDirection() const;
     Print Me() const;
 

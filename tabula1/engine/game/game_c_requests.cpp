@@ -1,8 +1,8 @@
 #include "tabula1/engine/game/game_c.h"
-#include "tabula1/engine/game/game_result.h"
 #include "tabula1/engine/records/game_messages.h"
 #include "tabula1/engine/records/record_message.h"
 #include "tabula1/engine/rules/record_fields.h"
+#include "tabula1/engine/rules/result_code.h"
 #include "wirelink/protocol/message_type.h"
 
 namespace {
@@ -13,32 +13,32 @@ const char* WasAccepted(bool accepted) {
 
 }  // namespace
 
-int32_t GameC::Send(const char* operation, const std::vector<uint8_t>& message) {
-    const int32_t result = table_->Send(message);
+engine::ResultCode GameC::Send(const char* operation, const std::vector<uint8_t>& message) {
+    const engine::ResultCode result = table_->Send(message);
     if (result < 0) {
         game_log_ << DebugError << operation << " - send failed, result = " << result << Me();
     }
     return result;
 }
 
-int32_t GameC::GetBoard() {
-    const int32_t result = table_->Send(WriteGetBoardRequest());
+engine::ResultCode GameC::GetBoard() {
+    const engine::ResultCode result = table_->Send(WriteGetBoardRequest());
     game_log_.Add(result < 0 ? DebugError : DebugDetail, "Requested a board (RC = %ld)",
                   static_cast<long>(result));
-    return result < 0 ? result : kGameAccepted;
+    return result < 0 ? result : engine::kSuccess;
 }
 
-int32_t GameC::AddBid(const BidSeq& call) {
+engine::ResultCode GameC::AddBid(const BidSeq& call) {
     if (board_ == nullptr || call.GetBoardID() != board_->GetBoardId()) {
         game_log_ << DebugStep << "AddBid - call of another board dropped" << Me();
-        return kGameAccepted;
+        return engine::kSuccess;
     }
     if (!auction_.IsLegalBid(call)) {
         game_log_ << DebugError << "AddBid - illegal call refused: " << call.ToString() << Me();
-        return kIllegalCall;
+        return engine::kIllegalCall;
     }
     const Direction bidder = RotateDirection(dealer_, auction_.GetCallCount());
-    const int32_t result = ProcessBid(call, bidder);
+    const engine::ResultCode result = ProcessBid(call, bidder);
     if (result < 0) {
         return result;
     }
@@ -54,10 +54,10 @@ int32_t GameC::AddBid(const BidSeq& call) {
     return Send("AddBid", records::Message(FuncGame_AddBid, message));
 }
 
-int32_t GameC::PlayCard(const Card& card) {
+engine::ResultCode GameC::PlayCard(const Card& card) {
     const Direction player = play_.GetNextPlayer();
     Direction next = player;
-    const int32_t result = ProcessCard(card, next);
+    const engine::ResultCode result = ProcessCard(card, next);
     if (result < 0) {
         gui_->ShowError("Illegal card");
         return result;
@@ -73,13 +73,13 @@ int32_t GameC::PlayCard(const Card& card) {
     return SendSuitBroken();
 }
 
-int32_t GameC::ExplainBidReq(Direction bidder, int32_t number) {
+engine::ResultCode GameC::ExplainBidReq(Direction bidder, int32_t number) {
     game_log_ << DebugStep << "Function ExplainBidReq called by" << DirectionName(MyDirection())
               << Me();
     BidSeq call;
     if (number >= 1 && auction_.GetBid(number - 1, call) && !call.GetExplanation().empty()) {
         gui_->AcceptBidExplanation(call.GetExplanation(), number, MyDirection());
-        return kGameAccepted;
+        return engine::kSuccess;
     }
     game_log_ << DebugStep << "Sending Explain Bid Request to:" << DirectionName(bidder)
               << "From:" << DirectionName(MyDirection()) << "About bid number:" << number << Me();
@@ -87,7 +87,8 @@ int32_t GameC::ExplainBidReq(Direction bidder, int32_t number) {
                                                   ExplainBidSt{bidder, number, MyDirection()}));
 }
 
-int32_t GameC::SetBidExplanation(const std::string& text, Direction asker, int32_t number) {
+engine::ResultCode GameC::SetBidExplanation(const std::string& text, Direction asker,
+                                            int32_t number) {
     game_log_ << DebugNotice << "Entering function GameC::SetBidExplanation" << Me();
     game_log_ << DebugNotice << "Got Bid explanation for bid number:" << number
               << "Sending it back to:" << DirectionName(asker) << Me();
@@ -96,8 +97,8 @@ int32_t GameC::SetBidExplanation(const std::string& text, Direction asker, int32
                                                       BidExplanationSt{asker, text, number}));
 }
 
-int32_t GameC::RegisterClaimReq(int32_t tricks, const std::string& text, int32_t kind,
-                                bool teacher_claim) {
+engine::ResultCode GameC::RegisterClaimReq(int32_t tricks, const std::string& text, int32_t kind,
+                                           bool teacher_claim) {
     game_log_ << DebugStep << "Function RegisterClaimReq - Claimed:" << tricks
               << "by:" << table_->GetMyUserName() << Me();
     game_log_ << DebugStep << "Function RegisterClaimReq - Explanation:" << text << Me();
@@ -107,13 +108,13 @@ int32_t GameC::RegisterClaimReq(int32_t tricks, const std::string& text, int32_t
     claim.teacher_claim = teacher_claim;
     claim.tricks = tricks;
     claim.explanation = text;
-    const int32_t result =
+    const engine::ResultCode result =
         Send("RegisterClaimReq", records::Message(FuncGame_RegisterClaimReq, claim));
     game_log_ << DebugStep << "Sending RegisterClaimReq from:" << table_->GetMyUserName() << Me();
     return result;
 }
 
-int32_t GameC::AcceptClaim(bool accepted, int32_t tricks, const Direction& claimant) {
+engine::ResultCode GameC::AcceptClaim(bool accepted, int32_t tricks, const Direction& claimant) {
     game_log_ << DebugStep << "Entering AcceptClaim. Claim" << WasAccepted(accepted)
               << "accepted by" << DirectionName(MyDirection()) << Me();
     ClaimAnswerSt answer;
@@ -124,7 +125,7 @@ int32_t GameC::AcceptClaim(bool accepted, int32_t tricks, const Direction& claim
     return Send("AcceptClaim", records::Message(FuncGame_AcceptClaim, answer));
 }
 
-int32_t GameC::UndoReq(Direction direction, bool acting_for_others) {
+engine::ResultCode GameC::UndoReq(Direction direction, bool acting_for_others) {
     game_log_ << DebugStep << "Function UndoReq "
               << "by:" << table_->GetMyUserName() << Me();
     UndoMessageSt undo;
@@ -135,7 +136,7 @@ int32_t GameC::UndoReq(Direction direction, bool acting_for_others) {
     return Send("UndoReq", records::Message(FuncGame_UndoReq, undo));
 }
 
-int32_t GameC::AcceptUndo(bool accepted, const Direction& requester, bool call_undo) {
+engine::ResultCode GameC::AcceptUndo(bool accepted, const Direction& requester, bool call_undo) {
     game_log_ << DebugStep << "Entering AcceptUndo. Undo" << WasAccepted(accepted) << "accepted by"
               << DirectionName(MyDirection()) << Me();
     UndoAnswerSt answer;
@@ -146,9 +147,9 @@ int32_t GameC::AcceptUndo(bool accepted, const Direction& requester, bool call_u
     return Send("AcceptUndo", records::Message(FuncGame_AcceptUndo, answer));
 }
 
-int32_t GameC::AdjustScore(int32_t level, int32_t tricks, const int32_t& strain,
-                           const int32_t& doubling, Direction declarer,
-                           const std::string& comment) {
+engine::ResultCode GameC::AdjustScore(int32_t level, int32_t tricks, const int32_t& strain,
+                                      const int32_t& doubling, Direction declarer,
+                                      const std::string& comment) {
     AdjustScoreSt adjustment;
     adjustment.level = level;
     adjustment.tricks = tricks;
@@ -159,17 +160,18 @@ int32_t GameC::AdjustScore(int32_t level, int32_t tricks, const int32_t& strain,
     return Send("AdjustScore", records::Message(FuncGame_AdjustScore, adjustment));
 }
 
-int32_t GameC::GetEduBoard(int32_t board_id, const std::string& name) {
+engine::ResultCode GameC::GetEduBoard(int32_t board_id, const std::string& name) {
     game_log_ << DebugStep << "Entering GetEduBoard." << Me();
     return Send("GetEduBoard",
                 records::Message(FuncGame_GetEduBoard, EduBoardSt{name, board_id, false}));
 }
 
-int32_t GameC::PassCardsReq(const std::array<int32_t, 3>& cards, Direction own_direction) {
+engine::ResultCode GameC::PassCardsReq(const std::array<int32_t, 3>& cards,
+                                       Direction own_direction) {
     return Send("PassCardsReq", records::Message(FuncGame_PassHeartsCards,
                                                  PassHeartsCardsSt{cards, own_direction}));
 }
 
-int32_t GameC::SendSuitBroken() {
+engine::ResultCode GameC::SendSuitBroken() {
     return Send("SendSuitBroken", WriteSuitBroken());
 }

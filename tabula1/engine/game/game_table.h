@@ -7,6 +7,7 @@
 
 #include "outside/logging/direction.h"
 #include "tabula1/engine/records/seating.h"
+#include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/rules/spades_hearts_hands.h"
 
 // What a game session uses of the table session that owns it: the user's seat and name, the
@@ -20,7 +21,7 @@ class GameTable {
     virtual KibitzMode GetKibitzMode() const = 0;
     virtual const std::string& GetMyUserName() const = 0;
     // Sends a whole message on the table's channel; negative when it could not be sent.
-    virtual int32_t Send(std::span<const uint8_t> message) = 0;
+    virtual engine::ResultCode Send(std::span<const uint8_t> message) = 0;
 
     // The running bag counts of each side; both -1 at tables scored without bags.
     virtual int16_t& GetSpadesBagsNS() = 0;

@@ -4,8 +4,8 @@
 #include <climits>
 #include <cstdlib>
 
-#include "tabula1/engine/players/table_result.h"
 #include "tabula1/engine/rules/direction.h"
+#include "tabula1/engine/rules/result_code.h"
 
 namespace {
 
@@ -59,11 +59,11 @@ void BaseTable::SetPlayer(int direction, std::shared_ptr<Player> player) {
     seat->player = std::move(player);
 }
 
-uint32_t BaseTable::AddPlayer(std::shared_ptr<Player> player, const int& direction) {
+engine::ResultCode BaseTable::AddPlayer(std::shared_ptr<Player> player, const int& direction) {
     Seat* seat = SeatAt(direction);
     if (seat == nullptr || player == nullptr) {
         log_ << DebugError << "AddPlayer - no player or no seat in direction " << direction << Me();
-        return kInvalidDirection;
+        return engine::kInvalidDirection;
     }
     const std::string name = player->GetUserName();
     log_ << DebugStep << "AddPlayer - checking, table " << table_name_
@@ -74,39 +74,39 @@ uint32_t BaseTable::AddPlayer(std::shared_ptr<Player> player, const int& directi
     } else {
         log_ << DebugStep << "AddPlayer - checking2" << Me();
         if (seat->player->GetUserName() != name) {
-            return kSeatTaken;
+            return engine::kSeatTaken;
         }
     }
     seat->player = std::move(player);
     seat->joining_name = name;
-    return kTableSuccess;
+    return engine::kSuccess;
 }
 
-uint32_t BaseTable::RemovePlayer(const int& direction) {
+engine::ResultCode BaseTable::RemovePlayer(const int& direction) {
     log_ << DebugStep << "RemovePlayer - checking1 : player from direction "
          << DirectionName(direction) << Me();
     Seat* seat = SeatAt(direction);
     if (seat == nullptr || seat->player == nullptr) {
         log_ << DebugError << "RemovePlayer - player in direction " << DirectionName(direction)
              << " does not exist" << Me();
-        return kPlayerDoesNotExist;
+        return engine::kPlayerDoesNotExist;
     }
     log_ << DebugStep << "RemovePlayer - checking2 : player name " << seat->player->GetUserName()
          << Me();
     seat->player.reset();
     seat->joining_name.clear();
-    return kTableSuccess;
+    return engine::kSuccess;
 }
 
-uint32_t BaseTable::AddKibitzer(std::string name) {
+engine::ResultCode BaseTable::AddKibitzer(std::string name) {
     std::erase(kibitzers_, name);
     kibitzers_.push_back(std::move(name));
-    return kTableSuccess;
+    return engine::kSuccess;
 }
 
-uint32_t BaseTable::RemoveKibitzer(std::string name) {
+engine::ResultCode BaseTable::RemoveKibitzer(std::string name) {
     std::erase(kibitzers_, name);
-    return kTableSuccess;
+    return engine::kSuccess;
 }
 
 bool BaseTable::IsSeatTaken(const int& direction) {

@@ -9,6 +9,7 @@
 #include "outside/logging/logging.h"
 #include "tabula1/engine/players/player.h"
 #include "tabula1/engine/records/table_options.h"
+#include "tabula1/engine/rules/result_code.h"
 
 // What every table object keeps: its name and section, options, the four seats with their
 // players and pending join requests, the kibitzers, and the names a tournament assigned to the
@@ -26,14 +27,14 @@ class BaseTable {
     Player* GetPlayer(int direction);
     // Stores the record (null frees the seat).
     void SetPlayer(int direction, std::shared_ptr<Player> player);
-    // Seats the player. A seat that holds a player of another name refuses with kSeatTaken and
-    // the caller keeps its record; the same name is replaced.
-    virtual uint32_t AddPlayer(std::shared_ptr<Player> player, const int& direction);
-    // Frees the seat; kPlayerDoesNotExist when it was free.
-    virtual uint32_t RemovePlayer(const int& direction);
+    // Seats the player. A seat that holds a player of another name refuses with engine::kSeatTaken
+    // and the caller keeps its record; the same name is replaced.
+    virtual engine::ResultCode AddPlayer(std::shared_ptr<Player> player, const int& direction);
+    // Frees the seat; engine::kPlayerDoesNotExist when it was free.
+    virtual engine::ResultCode RemovePlayer(const int& direction);
     // Adds the name at the end of the list, once.
-    virtual uint32_t AddKibitzer(std::string name);
-    virtual uint32_t RemoveKibitzer(std::string name);
+    virtual engine::ResultCode AddKibitzer(std::string name);
+    virtual engine::ResultCode RemoveKibitzer(std::string name);
     const std::vector<std::string>& GetKibitzers() const { return kibitzers_; }
 
     bool IsSeatTaken(const int& direction);

@@ -10,6 +10,7 @@
 #include "platform/bytes/byte_writer.h"
 #include "tabula1/engine/rules/bid_seq.h"
 #include "tabula1/engine/rules/board_info_st.h"
+#include "tabula1/engine/rules/call_codes.h"
 #include "tabula1/engine/rules/contract.h"
 #include "tabula1/engine/rules/hand_cards_st.h"
 #include "tabula1/engine/rules/play_record.h"
@@ -34,7 +35,8 @@ struct CallSt {
         io.Flag(8, self.alert);
         io.I32(9, self.board_id);
         io.Name(13, kExplanationSize, self.explanation);
-        io.Require(self.bid >= kPass && self.bid <= kNoCall && self.level >= 0 && self.level <= 14,
+        io.Require(self.bid >= engine::kCallPass && self.bid <= engine::kCallNone &&
+                       self.level >= 0 && self.level <= 14,
                    [&] {
                        return "call " + std::to_string(self.bid) + " level " +
                               std::to_string(self.level) + " out of range";

@@ -39,8 +39,8 @@ std::string BidCollection::GetBidRefusal(const BidSeq& call) const {
     if (spades_ || call.IsPass()) {
         return {};
     }
-    if (call.GetBid() == kDouble || call.GetBid() == kRedouble) {
-        const bool doubles = call.GetBid() == kDouble;
+    if (call.GetBid() == engine::kCallDouble || call.GetBid() == engine::kCallRedouble) {
+        const bool doubles = call.GetBid() == engine::kCallDouble;
         int32_t last = FindLastCall(count_ - 1, false);
         if (last < 0) {
             return doubles ? "Invalid bid (double on passes)"
@@ -49,7 +49,7 @@ std::string BidCollection::GetBidRefusal(const BidSeq& call) const {
         if (doubles && Call(last).IsDoubling()) {
             return "Invalid bid (double on double or redouble)";
         }
-        if (!doubles && Call(last).GetBid() != kDouble) {
+        if (!doubles && Call(last).GetBid() != engine::kCallDouble) {
             return "Invalid bid (redouble on non double bid)";
         }
         if (last + 2 == count_) {
@@ -138,7 +138,7 @@ bool BidCollection::GetContract(Contract& out) const {
         return false;
     }
     int32_t last = count_ - 4;
-    int32_t doubling = Contract::kNotDoubled;
+    int32_t doubling = engine::kUndoubled;
     if (Call(last).IsDoubling()) {
         doubling = Call(last).GetBid();
         last = FindLastCall(last, true);
@@ -198,26 +198,28 @@ bool BidCollection::GetNextPossibleBid(int32_t& bid, int32_t& level, int32_t& do
     }
     int32_t contract_bid = FindLastCall(count_ - 1, true);
     if (contract_bid < 0) {
-        bid = kBidClubs;
+        bid = engine::kStrainClubs;
         level = 1;
-        doubling = kNoCall;
+        doubling = engine::kCallNone;
         log_.Add(DebugStep, "GetNextPossibleBid detected all passes so far and returns 1C");
     } else {
         bid = Call(contract_bid).GetBid() + 1;
         level = Call(contract_bid).GetLevel();
-        if (bid > kBidNoTrump) {
+        if (bid > engine::kStrainNoTrump) {
             if (level >= 7) {
-                bid = kNoCall;
+                bid = engine::kCallNone;
             } else {
-                bid = kBidClubs;
+                bid = engine::kStrainClubs;
                 ++level;
             }
         }
         int32_t last = FindLastCall(count_ - 1, false);
         if (last > contract_bid) {
-            doubling = Call(last).GetBid() == kRedouble || last + 2 == count_ ? kNoCall : kRedouble;
+            doubling = Call(last).GetBid() == engine::kCallRedouble || last + 2 == count_
+                           ? engine::kCallNone
+                           : engine::kCallRedouble;
         } else {
-            doubling = last + 2 == count_ ? kNoCall : kDouble;
+            doubling = last + 2 == count_ ? engine::kCallNone : engine::kCallDouble;
         }
     }
     log_.Add(DebugStep, "GetNextPossibleBid returns bid=%d level=%d, double=%d", bid, level,
@@ -228,7 +230,10 @@ bool BidCollection::GetNextPossibleBid(int32_t& bid, int32_t& level, int32_t& do
 std::string BidCollection::AuctionText() const {
     std::string text;
     for (int32_t index = 0; index < count_; ++index) {
-        text += (index ? " " : "") + Call(index).ToString();
+        if (index) {
+            text += ' ';
+        }
+        text += Call(index).ToString();
     }
     return text;
 }

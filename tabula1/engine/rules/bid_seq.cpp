@@ -16,14 +16,14 @@ void BidSeq::Set(int32_t bid, int32_t level, bool alert, std::string explanation
 std::string BidSeq::ToString() const {
     static const char* const strains[] = {"C", "D", "H", "S", "NT"};
     switch (bid_) {
-        case kPass:
+        case engine::kCallPass:
             return "P";
-        case kDouble:
+        case engine::kCallDouble:
             return "X";
-        case kRedouble:
+        case engine::kCallRedouble:
             return "XX";
         default:
-            if (bid_ >= kBidClubs && bid_ <= kBidNoTrump) {
+            if (bid_ >= engine::kStrainClubs && bid_ <= engine::kStrainNoTrump) {
                 return std::to_string(level_) + strains[bid_ - 1];
             }
             return "-";

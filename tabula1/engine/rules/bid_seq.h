@@ -3,13 +3,7 @@
 #include <cstdint>
 #include <string>
 
-// Call codes of an auction.
-constexpr int32_t kPass = 0;
-constexpr int32_t kBidClubs = 1;
-constexpr int32_t kBidNoTrump = 5;
-constexpr int32_t kDouble = 6;
-constexpr int32_t kRedouble = 7;
-constexpr int32_t kNoCall = 8;
+#include "tabula1/engine/rules/call_codes.h"
 
 // One call of an auction: the call code, the level (1 to 7 for a contract bid, 0 otherwise; in
 // spades the tricks bet, 0 nil and 14 double nil), the alert, the explanation and the board.
@@ -27,13 +21,13 @@ class BidSeq {
     const std::string& GetExplanation() const { return explanation_; }
     int32_t GetBoardID() const { return board_id_; }
 
-    bool IsPass() const { return bid_ == kPass; }
-    bool IsDoubling() const { return bid_ == kDouble || bid_ == kRedouble; }
+    bool IsPass() const { return bid_ == engine::kCallPass; }
+    bool IsDoubling() const { return bid_ == engine::kCallDouble || bid_ == engine::kCallRedouble; }
     // A short text for log lines: "P", "X", "XX", "-" or the level and strain ("1C", "3NT").
     std::string ToString() const;
 
   private:
-    int32_t bid_ = kNoCall;
+    int32_t bid_ = engine::kCallNone;
     int32_t level_ = 0;
     bool alert_ = false;
     std::string explanation_;

@@ -165,8 +165,8 @@ void CScore::CalcMadeScore(int32_t declarer, int32_t level, int32_t strain, int3
                            int32_t vulnerability, int32_t doubling_level) {
     const bool vulnerable = IsVulnerable(declarer, vulnerability);
     doubling_level = std::clamp(doubling_level, 0, 2);
-    const int32_t per_trick = strain <= 2 ? 20 : 30;
-    int32_t trick_score = level * per_trick + (strain == kBidNoTrump ? 10 : 0);
+    const int32_t per_trick = strain <= engine::kStrainDiamonds ? 20 : 30;
+    int32_t trick_score = level * per_trick + (strain == engine::kStrainNoTrump ? 10 : 0);
     trick_score <<= doubling_level;
     int32_t total = trick_score;
     if (!rubber_) {
@@ -245,9 +245,9 @@ int32_t CScore::GetHeartsPoints(int32_t direction) const {
 
 int32_t CScore::GetDoublingLevel(const Contract& contract) {
     switch (contract.doubling) {
-        case kDouble:
+        case engine::kDoubled:
             return 1;
-        case kRedouble:
+        case engine::kRedoubled:
             return 2;
         default:
             return 0;

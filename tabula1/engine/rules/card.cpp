@@ -6,11 +6,11 @@ Card& Card::operator=(int32_t value) {
 }
 
 int32_t Card::GetSuit() const {
-    return IsCard() ? (value_ - 1) / 13 : kNoSuit;
+    return engine::SuitOfCardValue(value_);
 }
 
 int32_t Card::GetRank() const {
-    return IsCard() ? (value_ - 1) % 13 + 2 : 0;
+    return engine::RankOfCardValue(value_);
 }
 
 const char* Card::GetSuitName() const {

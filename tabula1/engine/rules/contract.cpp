@@ -1,11 +1,20 @@
 #include "tabula1/engine/rules/contract.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "tabula1/engine/rules/bid_seq.h"
 #include "tabula1/engine/rules/direction.h"
 
 bool Contract::IsValid() const {
-    return static_cast<uint32_t>(strain) - 1u < 5u && static_cast<uint32_t>(level) - 1u < 7u &&
-           static_cast<uint32_t>(tricks) <= 13u;
+    return strain >= engine::kStrainClubs && strain <= engine::kStrainNoTrump && level >= 1 &&
+           level <= 7 && tricks >= 0 && tricks <= 13;
+}
+
+int32_t Contract::GetResult() const {
+    const int64_t result = int64_t{tricks} - (int64_t{level} + 6);
+    return static_cast<int32_t>(std::clamp<int64_t>(result, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
 }
 
 std::string ContractText(const Contract& contract) {
@@ -13,13 +22,13 @@ std::string ContractText(const Contract& contract) {
     if (contract.strain == Contract::kPassedOut) {
         return "All pass";
     }
-    if (contract.strain < kBidClubs || contract.strain > kBidNoTrump) {
+    if (contract.strain < engine::kStrainClubs || contract.strain > engine::kStrainNoTrump) {
         return {};
     }
     std::string text = std::to_string(contract.level) + strains[StrainIndex(contract.strain)];
-    if (contract.doubling == kDouble) {
+    if (contract.doubling == engine::kDoubled) {
         text += "X";
-    } else if (contract.doubling == kRedouble) {
+    } else if (contract.doubling == engine::kRedoubled) {
         text += "XX";
     }
     return text;
@@ -31,7 +40,8 @@ std::string FormatContractResult(const Contract& contract, int32_t result, int32
     }
     std::string text = ContractText(contract);
     if (result > 0) {
-        text += "+" + std::to_string(result);
+        text += '+';
+        text += std::to_string(result);
     } else if (result < 0) {
         text += std::to_string(result);
     } else {
@@ -56,6 +66,6 @@ int32_t StrainIndex(int32_t strain) {
 }
 
 bool IsValidAdjustment(int32_t declarer, const Contract& contract) {
-    return IsDirection(declarer) && contract.IsValid() && contract.doubling >= kDouble &&
-           contract.doubling <= kNoCall;
+    return IsDirection(declarer) && contract.IsValid() && contract.doubling >= engine::kDoubled &&
+           contract.doubling <= engine::kUndoubled;
 }

@@ -3,13 +3,15 @@
 #include <cstdint>
 #include <string>
 
-// The final contract of an auction: strain 1 clubs to 5 no trump (0 passed out), level 1 to 7,
-// doubling (6 doubled, 7 redoubled, 8 not doubled) and the tricks the declaring side took.
+#include "tabula1/engine/rules/call_codes.h"
+
+// The final contract of an auction: strain engine::kStrainClubs to kStrainNoTrump (kPassedOut),
+// level 1 to 7, doubling (engine::kDoubled, kRedoubled, kUndoubled) and the tricks the declaring
+// side took.
 struct Contract {
     static constexpr int32_t kPassedOut = 0;
     static constexpr int32_t kUnsetStrain = 8;
     static constexpr int32_t kUnsetLevel = 99;
-    static constexpr int32_t kNotDoubled = 8;
     static constexpr int32_t kUnsetTricks = 99;
 
     Contract() = default;
@@ -18,13 +20,13 @@ struct Contract {
 
     // Strain 1 to 5, level 1 to 7 and tricks 0 to 13.
     bool IsValid() const;
-    // Overtricks (positive) or undertricks (negative).
-    int32_t GetResult() const { return tricks - (level + 6); }
+    // Overtricks (positive) or undertricks (negative); kept within 32 bits for any contract.
+    int32_t GetResult() const;
     bool operator==(const Contract& other) const = default;
 
     int32_t strain = kUnsetStrain;
     int32_t level = kUnsetLevel;
-    int32_t doubling = kNotDoubled;
+    int32_t doubling = engine::kUndoubled;
     int32_t tricks = kUnsetTricks;
 };
 
@@ -40,5 +42,5 @@ const char* DeclarerName(int32_t declarer);
 // Clubs 0 to no trump 4.
 int32_t StrainIndex(int32_t strain);
 // True when an adjusted score received from the server names a seat as declarer and a valid
-// contract doubled 6, redoubled 7 or not doubled 8.
+// contract doubled, redoubled or not doubled.
 bool IsValidAdjustment(int32_t declarer, const Contract& contract);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "tabula1/engine/rules/play_result.h"
 #include "tabula1/engine/rules/record_fields.h"
+#include "tabula1/engine/rules/result_code.h"
 
 namespace {
 
@@ -88,8 +88,8 @@ void Hand::Sort() {
     std::stable_sort(cards_.begin(), cards_.begin() + count_, before);
 }
 
-int32_t Hand::FindPlayable(const char* operation, const Card& card, int32_t lead_suit,
-                           int32_t& slot) {
+engine::ResultCode Hand::FindPlayable(const char* operation, const Card& card, int32_t lead_suit,
+                                      int32_t& slot) {
     slot = -1;
     Card lead_suit_card;
     for (int32_t at = 0; card.IsCard() && at < count_; ++at) {
@@ -100,7 +100,7 @@ int32_t Hand::FindPlayable(const char* operation, const Card& card, int32_t lead
         }
     }
     if (slot < 0) {
-        return Finish(operation, card, kCardNotInHand);
+        return Finish(operation, card, engine::kCardNotInHand);
     }
     if (card.GetSuit() != lead_suit && lead_suit_card.IsCard()) {
         return Refuse(operation,
@@ -108,7 +108,7 @@ int32_t Hand::FindPlayable(const char* operation, const Card& card, int32_t lead
                           " when playing card suit " + card.GetSuitName(),
                       card);
     }
-    return kPlayAccepted;
+    return engine::kSuccess;
 }
 
 bool Hand::HoldsOnly(bool (*allowed)(const Card&)) const {
@@ -123,7 +123,8 @@ void Hand::Remove(int32_t slot) {
     --count_;
 }
 
-int32_t Hand::PlayCard(const Card& card, int32_t lead_suit, bool spades_mode, bool spades_broken) {
+engine::ResultCode Hand::PlayCard(const Card& card, int32_t lead_suit, bool spades_mode,
+                                  bool spades_broken) {
     log_ << DebugDetail << "PlayCard - Card " << card.GetSuitName() << " " << card.GetRank()
          << Print();
     const bool leads = lead_suit == kNoSuit;
@@ -131,33 +132,33 @@ int32_t Hand::PlayCard(const Card& card, int32_t lead_suit, bool spades_mode, bo
         lead_suit = card.GetSuit();
     }
     int32_t slot = -1;
-    if (const int32_t found = FindPlayable("PlayCard", card, lead_suit, slot);
-        found != kPlayAccepted) {
+    if (const engine::ResultCode found = FindPlayable("PlayCard", card, lead_suit, slot);
+        found != engine::kSuccess) {
         return found;
     }
     if (spades_mode && leads && IsSpade(card) && !spades_broken && !HoldsOnly(IsSpade)) {
         return Refuse("PlayCard", "spades are not broken", card);
     }
     Remove(slot);
-    return Finish("PlayCard", card, kPlayAccepted);
+    return Finish("PlayCard", card, engine::kSuccess);
 }
 
-int32_t Hand::HeartsPlayCard(const Card& card, int32_t lead_suit, bool hearts_broken,
-                             bool first_trick) {
+engine::ResultCode Hand::HeartsPlayCard(const Card& card, int32_t lead_suit, bool hearts_broken,
+                                        bool first_trick) {
     log_ << DebugDetail << "HeartsPlayCard - Card " << card.GetSuitName() << " " << card.GetRank()
          << Print();
     const bool leads = lead_suit == kNoSuit;
     if (leads && first_trick && card.GetValue() != Card::kTwoOfClubs) {
         log_ << DebugError << "HeartsPlayCard - Illegal play in first card of game - not 2Club "
              << Print();
-        return Finish("HeartsPlayCard", card, kIllegalPlay);
+        return Finish("HeartsPlayCard", card, engine::kIllegalPlay);
     }
     if (leads) {
         lead_suit = card.GetSuit();
     }
     int32_t slot = -1;
-    if (const int32_t found = FindPlayable("HeartsPlayCard", card, lead_suit, slot);
-        found != kPlayAccepted) {
+    if (const engine::ResultCode found = FindPlayable("HeartsPlayCard", card, lead_suit, slot);
+        found != engine::kSuccess) {
         return found;
     }
     // A hand left with nothing but point cards may play one to the first trick.
@@ -168,19 +169,21 @@ int32_t Hand::HeartsPlayCard(const Card& card, int32_t lead_suit, bool hearts_br
         return Refuse("HeartsPlayCard", "hearts are not broken", card);
     }
     Remove(slot);
-    return Finish("HeartsPlayCard", card, kPlayAccepted);
+    return Finish("HeartsPlayCard", card, engine::kSuccess);
 }
 
-int32_t Hand::Refuse(const char* operation, const std::string& reason, const Card& card) {
+engine::ResultCode Hand::Refuse(const char* operation, const std::string& reason,
+                                const Card& card) {
     log_ << DebugError << operation << " - Illegal play - " << reason << Print();
-    return Finish(operation, card, kIllegalPlay);
+    return Finish(operation, card, engine::kIllegalPlay);
 }
 
-int32_t Hand::Finish(const char* operation, const Card& card, int32_t result) {
-    if (result == kPlayAccepted) {
+engine::ResultCode Hand::Finish(const char* operation, const Card& card,
+                                engine::ResultCode result) {
+    if (result == engine::kSuccess) {
         log_ << DebugNotice << operation << " - Card " << card.GetSuitName() << " "
              << card.GetRank() << " was played" << Print();
-    } else if (result == kCardNotInHand) {
+    } else if (result == engine::kCardNotInHand) {
         log_ << DebugError << operation << " - Card " << card.GetSuitName() << " " << card.GetRank()
              << " was not found" << Print();
     }

@@ -7,6 +7,7 @@
 #include "outside/logging/logging.h"
 #include "tabula1/engine/rules/card.h"
 #include "tabula1/engine/rules/hand_cards_st.h"
+#include "tabula1/engine/rules/result_code.h"
 
 // One seat's cards with the card-play rules of bridge, spades and hearts. Slots 0 to count-1
 // hold the cards in display order; the latest accepted play can be put back once.
@@ -34,22 +35,24 @@ class Hand {
     Card GetLastPlayedCard() const { return last_played_; }
 
     // Bridge and spades. `lead_suit` is the suit led to the trick, kNoSuit when this card leads.
-    // kPlayAccepted, kIllegalPlay or kCardNotInHand; a refusal changes nothing.
-    int32_t PlayCard(const Card& card, int32_t lead_suit, bool spades_mode, bool spades_broken);
-    int32_t HeartsPlayCard(const Card& card, int32_t lead_suit, bool hearts_broken,
-                           bool first_trick);
+    // engine::kSuccess, engine::kIllegalPlay or engine::kCardNotInHand; a refusal changes nothing.
+    engine::ResultCode PlayCard(const Card& card, int32_t lead_suit, bool spades_mode,
+                                bool spades_broken);
+    engine::ResultCode HeartsPlayCard(const Card& card, int32_t lead_suit, bool hearts_broken,
+                                      bool first_trick);
     // Puts the latest played card back in its slot; false (hand unchanged) when there is none.
     bool UndoPlay();
 
   private:
-    // kPlayAccepted with the slot of `card` when the hand holds it and it follows suit (the
+    // engine::kSuccess with the slot of `card` when the hand holds it and it follows suit (the
     // trick led in `lead_suit`); otherwise the refusal, logged.
-    int32_t FindPlayable(const char* operation, const Card& card, int32_t lead_suit, int32_t& slot);
+    engine::ResultCode FindPlayable(const char* operation, const Card& card, int32_t lead_suit,
+                                    int32_t& slot);
     bool HoldsOnly(bool (*allowed)(const Card&)) const;
     void Remove(int32_t slot);
     void Sort();
-    int32_t Refuse(const char* operation, const std::string& reason, const Card& card);
-    int32_t Finish(const char* operation, const Card& card, int32_t result);
+    engine::ResultCode Refuse(const char* operation, const std::string& reason, const Card& card);
+    engine::ResultCode Finish(const char* operation, const Card& card, engine::ResultCode result);
 
     Logging log_;
     std::array<Card, kMaxCards> cards_{};

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <ctime>
 
-#include "tabula1/engine/rules/play_result.h"
 #include "tabula1/engine/rules/record_fields.h"
+#include "tabula1/engine/rules/result_code.h"
 
 namespace {
 
@@ -44,8 +44,8 @@ bool Playing::Init(Direction first, int32_t trump) {
     return true;
 }
 
-int32_t Playing::AddCard(const Card& card, int32_t& state, Direction& seat, int32_t& ns,
-                         int32_t& ew) {
+engine::ResultCode Playing::AddCard(const Card& card, int32_t& state, Direction& seat, int32_t& ns,
+                                    int32_t& ew) {
     ns = 0;
     ew = 0;
     log_ << DebugDetail << "AddCard - card number " << card.GetValue() << " suit  "
@@ -54,7 +54,7 @@ int32_t Playing::AddCard(const Card& card, int32_t& state, Direction& seat, int3
         state = kPlayComplete;
         log_ << DebugError << "AddCard - Play is full, card suit " << card.GetSuitName() << " rank "
              << card.GetRank() << " not added" << Print();
-        return kPlayIsFull;
+        return engine::kPlayIsFull;
     }
     state = IsBeforeFirstCard() ? kFirstCardOfDeal
             : IsTrickEmpty()    ? kFirstCardOfTrick
@@ -98,12 +98,12 @@ int32_t Playing::AddCard(const Card& card, int32_t& state, Direction& seat, int3
         seat = next_player_;
     }
     log_ << DebugDetail << "AddCard - next player direction " << DirectionName(seat) << Print();
-    return kPlayAccepted;
+    return engine::kSuccess;
 }
 
-int32_t Playing::Refuse(const char* reason) {
+engine::ResultCode Playing::Refuse(const char* reason) {
     log_ << DebugError << "AddCard - Refused: " << reason << Print();
-    return kIllegalPlay;
+    return engine::kIllegalPlay;
 }
 
 void Playing::CalcNextPlayer(Trick& trick) {

@@ -9,6 +9,7 @@
 #include "tabula1/engine/rules/card.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/rules/play_record.h"
+#include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/rules/trick.h"
 
 // The play of one deal: thirteen tricks, the seat due, trump and lead suit, the tricks won by
@@ -31,9 +32,10 @@ class Playing {
     bool Init(Direction first, int32_t trump);
     // Adds the card of the seat due. `state` is one of the constants above; `seat` becomes the
     // seat due next (the winner when a trick completes); `ns` and `ew` the side counts when a
-    // trick completes, else 0. kPlayAccepted; kPlayIsFull after the thirteenth trick;
-    // kIllegalPlay when no seat is due or the card is no card. A refusal changes nothing.
-    int32_t AddCard(const Card& card, int32_t& state, Direction& seat, int32_t& ns, int32_t& ew);
+    // trick completes, else 0. engine::kSuccess; engine::kPlayIsFull after the thirteenth trick;
+    // engine::kIllegalPlay when no seat is due or the card is no card. A refusal changes nothing.
+    engine::ResultCode AddCard(const Card& card, int32_t& state, Direction& seat, int32_t& ns,
+                               int32_t& ew);
     // Takes back the latest card; false when no card has been played.
     bool UndoCard();
     // The latest card of the deal and the seat that played it; false when none has been played.
@@ -67,8 +69,8 @@ class Playing {
     void CalcHeartsPoints(std::array<int32_t, 4>& points) const;
 
   private:
-    // Logs why AddCard refused a card; kIllegalPlay.
-    int32_t Refuse(const char* reason);
+    // Logs why AddCard refused a card; engine::kIllegalPlay.
+    engine::ResultCode Refuse(const char* reason);
     // Sets the winner of a complete trick; it leads next.
     void CalcNextPlayer(Trick& trick);
     // Takes back the fourth card of a complete trick and the trick its winner got for it.

@@ -1,7 +1,7 @@
 #include "tabula1/engine/session/table_c.h"
 
-#include "tabula1/engine/players/table_result.h"
 #include "tabula1/engine/rules/direction.h"
+#include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/wirelink_channel.h"
 
 namespace {
@@ -43,7 +43,7 @@ unsigned long TableC::Init(BaseTableGui* gui, std::string user_name, std::string
     channel_ = channel_factory_ ? channel_factory_(this, log_) : nullptr;
     if (channel_ == nullptr) {
         log_.Add(DebugError, "Init - Memory allocation error - error allocating session");
-        return kTableOutOfMemory;
+        return engine::ToUnsignedLong(engine::kTableOutOfMemory);
     }
     terminated_ = false;
     return channel_->Init(std::move(server_address), "Table" + table_name, user_name_, 0,
@@ -62,15 +62,16 @@ unsigned long TableC::Terminate() {
     my_player_.reset();
     SetTableName(std::string());
     log_.Add(DebugNotice, "Terminate - result = %d", 0);
-    return kTableSuccess;
+    return engine::ToUnsignedLong(engine::kSuccess);
 }
 
 unsigned long TableC::BlockRx() {
-    return channel_ != nullptr ? channel_->BlockRx() : kTableSuccess;
+    return channel_ != nullptr ? channel_->BlockRx() : engine::ToUnsignedLong(engine::kSuccess);
 }
 
 unsigned long TableC::GetIP(std::string& address) {
-    return channel_ != nullptr ? channel_->GetIP(address) : kTableSuccess;
+    return channel_ != nullptr ? channel_->GetIP(address)
+                               : engine::ToUnsignedLong(engine::kSuccess);
 }
 
 void TableC::SetReconnectPlayer(bool reconnect, int direction) {
@@ -102,20 +103,21 @@ int32_t TableC::GetHeartsTotal(int direction) const {
     return IsDirection(direction) ? hearts_totals_[static_cast<size_t>(direction)] : 0;
 }
 
-int32_t TableC::Send(std::span<const uint8_t> message) {
+engine::ResultCode TableC::Send(std::span<const uint8_t> message) {
     if (channel_ == nullptr) {
-        return static_cast<int32_t>(kSessionNotInitialized);
+        return engine::kSessionNotInitialized;
     }
-    return static_cast<int32_t>(channel_->Send(message.data(), static_cast<int>(message.size())));
+    return static_cast<engine::ResultCode>(
+        channel_->Send(message.data(), static_cast<int>(message.size())));
 }
 
 unsigned long TableC::SendMessage(const std::vector<uint8_t>& message) {
-    return static_cast<uint32_t>(Send(message));
+    return engine::ToUnsignedLong(Send(message));
 }
 
 unsigned long TableC::NotInitialized(const char* operation) {
     log_ << DebugError << operation << " - Session not initialized." << Me();
-    return kSessionNotInitialized;
+    return engine::ToUnsignedLong(engine::kSessionNotInitialized);
 }
 
 void TableC::DropGame() {
@@ -133,13 +135,13 @@ GameC* TableC::NewGame() {
     return game_.get();
 }
 
-uint32_t TableC::StartNewGame(const char* operation) {
+engine::ResultCode TableC::StartNewGame(const char* operation) {
     GameC* game = NewGame();
     if (game == nullptr) {
         log_ << DebugError << operation << " - Memory allocation error" << Me();
-        return kTableOutOfMemory;
+        return engine::kTableOutOfMemory;
     }
-    return static_cast<uint32_t>(game->GetBoard());
+    return game->GetBoard();
 }
 
 bool TableC::HasDealInPlay() const {

@@ -15,6 +15,7 @@
 #include "tabula1/engine/players/table.h"
 #include "tabula1/engine/records/full_player_reader.h"
 #include "tabula1/engine/records/table_info_reader.h"
+#include "tabula1/engine/rules/result_code.h"
 #include "tabula1/table/base_table_gui.h"
 #include "wirelink/protocol/base_comm_st.h"
 
@@ -119,8 +120,8 @@ class TableC : public Table, public GameTable {
     // 0 for a direction outside 0 to 3.
     int32_t GetHeartsTotal(int direction) const;
 
-    // GameTable: sends a whole message on the channel; kSessionNotInitialized without one.
-    int32_t Send(std::span<const uint8_t> message) override;
+    // GameTable: sends a whole message on the channel; engine::kSessionNotInitialized without one.
+    engine::ResultCode Send(std::span<const uint8_t> message) override;
 
     // Further requests.
     unsigned long GetMyFullPlayer();
@@ -153,7 +154,7 @@ class TableC : public Table, public GameTable {
     // Requests of the seating. Sit is also the answer to 405.
     virtual unsigned long LeaveTableReq(bool terminate_on_leave);
     virtual unsigned long JoinAsPlayerReq(const int& direction, std::string player_name);
-    virtual uint32_t Sit(std::string name, const int& direction);
+    virtual engine::ResultCode Sit(std::string name, const int& direction);
     unsigned long JoinAsKibitzerReq(const int& mode, const bool& mode_change, const bool& director,
                                     const bool& second);
     // With `take_seat` the kibitzer stops watching to sit at `direction`; otherwise -1 is sent.
@@ -175,40 +176,41 @@ class TableC : public Table, public GameTable {
     // read and checked (directions 0 to 3 where a seat is named). AskJoinTable asks the window
     // through AcceptNewPlayer: a true answer is the user's acceptance, sent at once; on false
     // the window answers through AnswerJoinRequest.
-    virtual uint32_t AcceptFullInfo(const TableInfoReader& reader);
-    virtual uint32_t AcceptPlayer(const FullPlayerReader& reader);
-    virtual uint32_t AskJoinTable(std::string name, int32_t direction,
-                                  std::span<const uint8_t> request);
-    virtual uint32_t JoinRejected(std::string name, int32_t direction, int32_t reason);
-    virtual uint32_t PlayerSeated(std::span<const uint8_t> block, int32_t direction, int refresh,
-                                  int32_t start_timer);
-    virtual uint32_t PlayerKibitzing(std::string name, int32_t mode, bool director, bool second);
-    virtual uint32_t PlayerLeft(int32_t direction, int32_t reason);
-    virtual uint32_t KibitzerLeft(std::string name, bool end_of_stay, bool second, bool third,
-                                  bool ejected);
-    virtual uint32_t TableClosed();
-    virtual uint32_t TreatSitResult(int32_t result);
-    virtual uint32_t TreatKibitzResult(int32_t result);
-    virtual uint32_t TreatLeaveResult(int32_t result);
-    virtual uint32_t TreatGameCreatedResult(int32_t result);
-    virtual uint32_t AcceptPlayerPicture(std::span<const uint8_t> message);
-    virtual uint32_t AcceptBoardResults(std::span<const uint8_t> message);
-    virtual uint32_t AcceptBoardSpadesResults(std::span<const uint8_t> message);
-    virtual uint32_t AcceptBoardHeartsResults(std::span<const uint8_t> message);
-    virtual uint32_t AcceptOneBoardResult(std::span<const uint8_t> message);
-    virtual uint32_t AcceptOneBoardSpadesResult(std::span<const uint8_t> message);
-    virtual uint32_t AcceptCC(std::span<const uint8_t> message);
-    virtual uint32_t AcceptTourResults(std::span<const uint8_t> message);
+    virtual engine::ResultCode AcceptFullInfo(const TableInfoReader& reader);
+    virtual engine::ResultCode AcceptPlayer(const FullPlayerReader& reader);
+    virtual engine::ResultCode AskJoinTable(std::string name, int32_t direction,
+                                            std::span<const uint8_t> request);
+    virtual engine::ResultCode JoinRejected(std::string name, int32_t direction, int32_t reason);
+    virtual engine::ResultCode PlayerSeated(std::span<const uint8_t> block, int32_t direction,
+                                            int refresh, int32_t start_timer);
+    virtual engine::ResultCode PlayerKibitzing(std::string name, int32_t mode, bool director,
+                                               bool second);
+    virtual engine::ResultCode PlayerLeft(int32_t direction, int32_t reason);
+    virtual engine::ResultCode KibitzerLeft(std::string name, bool end_of_stay, bool second,
+                                            bool third, bool ejected);
+    virtual engine::ResultCode TableClosed();
+    virtual engine::ResultCode TreatSitResult(engine::ResultCode result);
+    virtual engine::ResultCode TreatKibitzResult(engine::ResultCode result);
+    virtual engine::ResultCode TreatLeaveResult(engine::ResultCode result);
+    virtual engine::ResultCode TreatGameCreatedResult(engine::ResultCode result);
+    virtual engine::ResultCode AcceptPlayerPicture(std::span<const uint8_t> message);
+    virtual engine::ResultCode AcceptBoardResults(std::span<const uint8_t> message);
+    virtual engine::ResultCode AcceptBoardSpadesResults(std::span<const uint8_t> message);
+    virtual engine::ResultCode AcceptBoardHeartsResults(std::span<const uint8_t> message);
+    virtual engine::ResultCode AcceptOneBoardResult(std::span<const uint8_t> message);
+    virtual engine::ResultCode AcceptOneBoardSpadesResult(std::span<const uint8_t> message);
+    virtual engine::ResultCode AcceptCC(std::span<const uint8_t> message);
+    virtual engine::ResultCode AcceptTourResults(std::span<const uint8_t> message);
 
     // Handlers built here.
-    uint32_t GameStarted();
-    uint32_t AcceptGameInfo(std::span<const uint8_t> message);
-    uint32_t AcceptFullInfoLobby(std::span<const uint8_t> message);
-    uint32_t ConfirmVideo(std::span<const uint8_t> message);
-    uint32_t StartVideo(std::span<const uint8_t> message);
-    uint32_t AcceptVideoStarted(std::span<const uint8_t> message);
-    uint32_t AcceptVideoStopped();
-    uint32_t SessionLost();
+    engine::ResultCode GameStarted();
+    engine::ResultCode AcceptGameInfo(std::span<const uint8_t> message);
+    engine::ResultCode AcceptFullInfoLobby(std::span<const uint8_t> message);
+    engine::ResultCode ConfirmVideo(std::span<const uint8_t> message);
+    engine::ResultCode StartVideo(std::span<const uint8_t> message);
+    engine::ResultCode AcceptVideoStarted(std::span<const uint8_t> message);
+    engine::ResultCode AcceptVideoStopped();
+    engine::ResultCode SessionLost();
     void UpdateConnectionSpeeds(const ConnectionSpeedsSt& speeds);
 
     // Ends the game session. While a notice is being handled its handler may still be running
@@ -217,14 +219,14 @@ class TableC : public Table, public GameTable {
     void DropGame();
     // Drops the old game session and makes a new one; null when the factory made none.
     GameC* NewGame();
-    // A new game session asking for the deal (600); kTableOutOfMemory, logged under
+    // A new game session asking for the deal (600); engine::kTableOutOfMemory, logged under
     // `operation`, when none was made.
-    uint32_t StartNewGame(const char* operation);
+    engine::ResultCode StartNewGame(const char* operation);
     // A game session exists and has its deal.
     bool HasDealInPlay() const;
     // Seats another player announced by 406, shows it, asks for its picture and video, and
     // names it the user's partner when it sits opposite.
-    uint32_t SeatNewPlayer(const std::shared_ptr<Player>& player, int32_t direction);
+    engine::ResultCode SeatNewPlayer(const std::shared_ptr<Player>& player, int32_t direction);
     // The give-back check of a tournament substitute: the returning player is among the
     // kibitzers, so the user turns into a kibitzer of the own seat.
     void GiveBackSeat(bool forget_returning_player);
@@ -235,9 +237,9 @@ class TableC : public Table, public GameTable {
     static std::vector<uint8_t> SeatRequest(int32_t type, const std::string& name,
                                             int32_t direction, bool take_seat, uint8_t leave,
                                             bool ejected);
-    // Logs "<operation> - Session not initialized." at level 1; kSessionNotInitialized.
+    // Logs "<operation> - Session not initialized." at level 1; engine::kSessionNotInitialized.
     unsigned long NotInitialized(const char* operation);
-    // Sends a built message; kSessionNotInitialized without a channel.
+    // Sends a built message; engine::kSessionNotInitialized without a channel.
     unsigned long SendMessage(const std::vector<uint8_t>& message);
     // Logs "<operation> - Started", sends what `build` makes when `ready` (else the
     // not-initialized line) and logs "<operation> - End. result = %d"; the result.
@@ -257,8 +259,8 @@ class TableC : public Table, public GameTable {
     std::string convention_ew_;
 
     // The handler of a notice, with the header already read.
-    using NoticeHandler = uint32_t (TableC::*)(const BaseCommSt& header,
-                                               std::span<const uint8_t> message);
+    using NoticeHandler = engine::ResultCode (TableC::*)(const BaseCommSt& header,
+                                                         std::span<const uint8_t> message);
     // One row of the dispatch: the notice's type, the line logged when it arrives (none when
     // null), its handler, and whether it is handled only when its header reports success
     // (otherwise `failure_line`, or "OnReceive - Not Success", is logged).
@@ -271,12 +273,12 @@ class TableC : public Table, public GameTable {
         DebugLevel level = DebugNotice;
     };
     // Handlers that take the message, or nothing, as route handlers.
-    template <uint32_t (TableC::*Handler)(std::span<const uint8_t>)>
-    uint32_t WithMessage(const BaseCommSt&, std::span<const uint8_t> message) {
+    template <engine::ResultCode (TableC::*Handler)(std::span<const uint8_t>)>
+    engine::ResultCode WithMessage(const BaseCommSt&, std::span<const uint8_t> message) {
         return (this->*Handler)(message);
     }
-    template <uint32_t (TableC::*Handler)()>
-    uint32_t WithoutMessage(const BaseCommSt&, std::span<const uint8_t>) {
+    template <engine::ResultCode (TableC::*Handler)()>
+    engine::ResultCode WithoutMessage(const BaseCommSt&, std::span<const uint8_t>) {
         return (this->*Handler)();
     }
     // The rows a derived session puts before the table's own. They are taken before the
@@ -285,10 +287,10 @@ class TableC : public Table, public GameTable {
 
     // Steps of one notice after its header was read: a derived session's row, the connection
     // speeds, the table's row of its type, or the game session.
-    uint32_t Dispatch(const BaseCommSt& header, const std::string& sender,
-                      std::span<const uint8_t> message);
-    // Logs a notice too short for its fields; kNullMessage.
-    uint32_t Short(int32_t type, std::span<const uint8_t> message);
+    engine::ResultCode Dispatch(const BaseCommSt& header, const std::string& sender,
+                                std::span<const uint8_t> message);
+    // Logs a notice too short for its fields; engine::kNullMessage.
+    engine::ResultCode Short(int32_t type, std::span<const uint8_t> message);
     // Reads `Record` from a notice; false, logged as Short, when the record refuses it.
     template <typename Record>
     bool ReadNotice(int32_t type, std::span<const uint8_t> message, Record& record) {
@@ -302,62 +304,74 @@ class TableC : public Table, public GameTable {
 
   private:
     // The steps of 400 after its checks: name, options, seats, kibitzers and a game session.
-    uint32_t FillTable(const TableInfoReader& reader);
+    engine::ResultCode FillTable(const TableInfoReader& reader);
     // Seats the player listed at `direction` of 400 and asks for its picture (and the own
     // record when it is the user).
-    uint32_t SeatListedPlayer(const TableInfoReader& reader, int direction);
+    engine::ResultCode SeatListedPlayer(const TableInfoReader& reader, int direction);
     // The answer 8208: no prepared boards are left for the table.
     void NoPreparedBoards();
     // The table's own rows, and the one step of a row.
     static std::span<const NoticeRoute> Routes();
-    uint32_t Route(const NoticeRoute& route, const BaseCommSt& header,
-                   std::span<const uint8_t> message);
+    engine::ResultCode Route(const NoticeRoute& route, const BaseCommSt& header,
+                             std::span<const uint8_t> message);
     // Handlers of the table's notices (table_c_notices.cpp, table_c_window_notices.cpp): each
     // reads its record and calls the handler or the window.
-    uint32_t OnFullTableInfo(const BaseCommSt& header, std::span<const uint8_t> message);
-    uint32_t OnFullSeatcard(const BaseCommSt& header, std::span<const uint8_t> message);
-    uint32_t OnAskJoinAsPlayer(const BaseCommSt& header, std::span<const uint8_t> message);
-    uint32_t OnJoinRejected(const BaseCommSt& header, std::span<const uint8_t> message);
-    uint32_t OnJoinAccepted(const BaseCommSt& header, std::span<const uint8_t> message);
-    uint32_t OnPlayerSeated(const BaseCommSt& header, std::span<const uint8_t> message);
-    uint32_t OnPlayerKibitzing(const BaseCommSt& header, std::span<const uint8_t> message);
-    uint32_t OnPlayerLeft(const BaseCommSt& header, std::span<const uint8_t> message);
-    uint32_t OnKibitzerLeft(const BaseCommSt& header, std::span<const uint8_t> message);
-    uint32_t OnGameCreated(const BaseCommSt& header, std::span<const uint8_t> message);
-    uint32_t OnBoardResults(const BaseCommSt& header, std::span<const uint8_t> message);
-    uint32_t OnOneBoardResult(const BaseCommSt& header, std::span<const uint8_t> message);
-    uint32_t OnKibitzerDetails(const BaseCommSt& header, std::span<const uint8_t> message);
-    uint32_t OnPlayerDetailsViewLobby(const BaseCommSt& header, std::span<const uint8_t> message);
-    uint32_t OnProhibitFlag(const BaseCommSt& header, std::span<const uint8_t> message);
-    uint32_t OnTeacherBlock(const BaseCommSt& header, std::span<const uint8_t> message);
-    uint32_t OnExposeAll(const BaseCommSt& header, std::span<const uint8_t> message);
-    uint32_t OnPutExposeAll(const BaseCommSt& header, std::span<const uint8_t> message);
-    uint32_t OnExposeHand(const BaseCommSt& header, std::span<const uint8_t> message);
-    uint32_t OnKibitzingNotAllowed(const BaseCommSt& header, std::span<const uint8_t> message);
-    uint32_t OnTeamInfo(const BaseCommSt& header, std::span<const uint8_t> message);
-    uint32_t OnNextBoard4Money(const BaseCommSt& header, std::span<const uint8_t> message);
-    uint32_t OnMoneyCategory(const BaseCommSt& header, std::span<const uint8_t> message);
-    uint32_t OnCashBalance(const BaseCommSt& header, std::span<const uint8_t> message);
-    uint32_t OnHeartsReplayInfo(const BaseCommSt& header, std::span<const uint8_t> message);
-    uint32_t OnHeartsPassingInfo(const BaseCommSt& header, std::span<const uint8_t> message);
-    uint32_t OnRubberBoardResult(const BaseCommSt& header, std::span<const uint8_t> message);
-    uint32_t OnRubberGameResult(const BaseCommSt& header, std::span<const uint8_t> message);
-    uint32_t OnRubberGameWinner(const BaseCommSt& header, std::span<const uint8_t> message);
-    uint32_t OnChat(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnFullTableInfo(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnFullSeatcard(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnAskJoinAsPlayer(const BaseCommSt& header,
+                                         std::span<const uint8_t> message);
+    engine::ResultCode OnJoinRejected(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnJoinAccepted(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnPlayerSeated(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnPlayerKibitzing(const BaseCommSt& header,
+                                         std::span<const uint8_t> message);
+    engine::ResultCode OnPlayerLeft(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnKibitzerLeft(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnGameCreated(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnBoardResults(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnOneBoardResult(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnKibitzerDetails(const BaseCommSt& header,
+                                         std::span<const uint8_t> message);
+    engine::ResultCode OnPlayerDetailsViewLobby(const BaseCommSt& header,
+                                                std::span<const uint8_t> message);
+    engine::ResultCode OnProhibitFlag(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnTeacherBlock(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnExposeAll(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnPutExposeAll(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnExposeHand(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnKibitzingNotAllowed(const BaseCommSt& header,
+                                             std::span<const uint8_t> message);
+    engine::ResultCode OnTeamInfo(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnNextBoard4Money(const BaseCommSt& header,
+                                         std::span<const uint8_t> message);
+    engine::ResultCode OnMoneyCategory(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnCashBalance(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnHeartsReplayInfo(const BaseCommSt& header,
+                                          std::span<const uint8_t> message);
+    engine::ResultCode OnHeartsPassingInfo(const BaseCommSt& header,
+                                           std::span<const uint8_t> message);
+    engine::ResultCode OnRubberBoardResult(const BaseCommSt& header,
+                                           std::span<const uint8_t> message);
+    engine::ResultCode OnRubberGameResult(const BaseCommSt& header,
+                                          std::span<const uint8_t> message);
+    engine::ResultCode OnRubberGameWinner(const BaseCommSt& header,
+                                          std::span<const uint8_t> message);
+    engine::ResultCode OnChat(const BaseCommSt& header, std::span<const uint8_t> message);
     // A one-flag notice shown by `show`.
-    uint32_t FlagNotice(int32_t type, std::span<const uint8_t> message,
-                        void (BaseTableGui::*show)(bool));
+    engine::ResultCode FlagNotice(int32_t type, std::span<const uint8_t> message,
+                                  void (BaseTableGui::*show)(bool));
     // A record handed whole to the window by `show`.
     template <typename Record>
-    uint32_t ShowRecord(int32_t type, std::span<const uint8_t> message,
-                        void (BaseTableGui::*show)(Record*));
+    engine::ResultCode ShowRecord(int32_t type, std::span<const uint8_t> message,
+                                  void (BaseTableGui::*show)(Record*));
     // False, with the failure line, when the notice's result field is not 0.
     bool Succeeded(const BaseCommSt& header, const char* failure_line = nullptr);
-    uint32_t PassToGame(int32_t type, const std::string& sender, std::span<const uint8_t> message);
-    uint32_t SpadesTotals(std::span<const uint8_t> message);
-    uint32_t HeartsTotals(std::span<const uint8_t> message);
-    uint32_t DummyInsteadDeclarer();
-    uint32_t FriendRelation(const std::string& name, int32_t relation);
+    engine::ResultCode PassToGame(int32_t type, const std::string& sender,
+                                  std::span<const uint8_t> message);
+    engine::ResultCode SpadesTotals(std::span<const uint8_t> message);
+    engine::ResultCode HeartsTotals(std::span<const uint8_t> message);
+    engine::ResultCode DummyInsteadDeclarer();
+    engine::ResultCode FriendRelation(const std::string& name, int32_t relation);
 
     ChannelFactory channel_factory_;
     GameFactory game_factory_;

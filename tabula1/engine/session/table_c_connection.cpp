@@ -1,16 +1,16 @@
-#include "tabula1/engine/players/table_result.h"
+#include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/table_c.h"
 
 // The loss of the session and the connection speeds of the seats.
 
-uint32_t TableC::SessionLost() {
+engine::ResultCode TableC::SessionLost() {
     log_ << DebugStep << "SessionLost" << Me();
     if (leave_requested_) {
         log_ << DebugStep << "SessionLost - Waiting to leave so do nothing" << Me();
     } else if (gui_ != nullptr) {
         gui_->SessionLost();
     }
-    return kTableSuccess;
+    return engine::kSuccess;
 }
 
 void TableC::UpdateConnectionSpeeds(const ConnectionSpeedsSt& speeds) {

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "tabula1/engine/players/table_result.h"
+#include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/table_c.h"
 #include "wirelink/protocol/message_type.h"
 
@@ -13,10 +13,10 @@ void TableC::OnReceive(std::string sender, const uint8_t* message, size_t length
     } catch (...) {
         log_.Add(DebugError, "OnReceive - Exception !!! in logging");
     }
-    uint32_t result = kTableSuccess;
+    engine::ResultCode result = engine::kSuccess;
     if (message == nullptr) {
         log_ << DebugError << "OnReceive - Null parms passed" << Me();
-        result = kNullMessage;
+        result = engine::kNullMessage;
     } else {
         const std::span<const uint8_t> bytes(message, length);
         bytes::ByteReader reader(bytes);
@@ -24,19 +24,18 @@ void TableC::OnReceive(std::string sender, const uint8_t* message, size_t length
         if (!reader.ok()) {
             log_ << DebugError << "OnReceive - Message of " << static_cast<unsigned long>(length)
                  << " bytes is shorter than its header" << Me();
-            result = kNullMessage;
+            result = engine::kNullMessage;
         } else {
             try {
                 result = Dispatch(header, sender, bytes);
             } catch (...) {
                 log_ << DebugError << "OnReceive - Exception!!!" << Me();
-                result = kTableException;
+                result = engine::kTableException;
             }
         }
     }
     try {
-        log_ << DebugStep << "OnReceive - End. result = " << static_cast<unsigned long>(result)
-             << Me();
+        log_ << DebugStep << "OnReceive - End. result = " << engine::ToUnsignedLong(result) << Me();
     } catch (...) {
     }
     --receiving_;
@@ -157,8 +156,8 @@ std::span<const TableC::NoticeRoute> TableC::Routes() {
     return kRoutes;
 }
 
-uint32_t TableC::Dispatch(const BaseCommSt& header, const std::string& sender,
-                          std::span<const uint8_t> message) {
+engine::ResultCode TableC::Dispatch(const BaseCommSt& header, const std::string& sender,
+                                    std::span<const uint8_t> message) {
     const auto FindRoute = [](std::span<const NoticeRoute> routes,
                               int32_t type) -> const NoticeRoute* {
         const auto found = std::ranges::find(routes, type, &NoticeRoute::type);
@@ -178,29 +177,29 @@ uint32_t TableC::Dispatch(const BaseCommSt& header, const std::string& sender,
     return PassToGame(header.type, sender, message);
 }
 
-uint32_t TableC::Route(const NoticeRoute& route, const BaseCommSt& header,
-                       std::span<const uint8_t> message) {
+engine::ResultCode TableC::Route(const NoticeRoute& route, const BaseCommSt& header,
+                                 std::span<const uint8_t> message) {
     if (route.line != nullptr) {
         log_ << route.level << route.line << Me();
     }
     if (route.needs_success && !Succeeded(header, route.failure_line)) {
-        return kTableSuccess;
+        return engine::kSuccess;
     }
     return (this->*route.handler)(header, message);
 }
 
-uint32_t TableC::PassToGame(int32_t type, const std::string& sender,
-                            std::span<const uint8_t> message) {
+engine::ResultCode TableC::PassToGame(int32_t type, const std::string& sender,
+                                      std::span<const uint8_t> message) {
     log_ << DebugStep << "OnReceive - Default. Pass function: " << type << " To game " << Me();
     if (sit_requested_) {
-        return kTableSuccess;
+        return engine::kSuccess;
     }
     if (game_ == nullptr) {
         log_ << DebugError << "OnReceive - Default - function " << type << " . No Game to pass to"
              << Me();
-        return kTableSuccess;
+        return engine::kSuccess;
     }
-    return static_cast<uint32_t>(game_->OnReceive(sender, message));
+    return game_->OnReceive(sender, message);
 }
 
 bool TableC::Succeeded(const BaseCommSt& header, const char* failure_line) {
@@ -212,9 +211,9 @@ bool TableC::Succeeded(const BaseCommSt& header, const char* failure_line) {
     return false;
 }
 
-uint32_t TableC::Short(int32_t type, std::span<const uint8_t> message) {
+engine::ResultCode TableC::Short(int32_t type, std::span<const uint8_t> message) {
     log_ << DebugError << "OnReceive - Message " << type << " of "
          << static_cast<unsigned long>(message.size()) << " bytes does not hold its fields; dropped"
          << Me();
-    return kNullMessage;
+    return engine::kNullMessage;
 }

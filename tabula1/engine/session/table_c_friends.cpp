@@ -1,5 +1,5 @@
-#include "tabula1/engine/players/table_result.h"
 #include "tabula1/engine/records/message_fields.h"
+#include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/table_c.h"
 #include "wirelink/protocol/message_type.h"
 
@@ -26,9 +26,9 @@ unsigned long TableC::SetNeutral(std::string name) {
     return FriendRelation(name, kNeutral);
 }
 
-uint32_t TableC::FriendRelation(const std::string& name, int32_t relation) {
+engine::ResultCode TableC::FriendRelation(const std::string& name, int32_t relation) {
     if (my_player_ == nullptr) {
-        return kTableSuccess;
+        return engine::kSuccess;
     }
     log_ << DebugStep
          << (relation == kFriend ? "AddFriend - Add friend " : "AddUndesirable - Add friend ")
@@ -47,5 +47,5 @@ uint32_t TableC::FriendRelation(const std::string& name, int32_t relation) {
     fields::WriteName(writer, user_name_, kNameWidth);
     fields::WriteName(writer, name, kNameWidth);
     writer.WriteI32(0).WriteI32(relation);
-    return static_cast<uint32_t>(SendMessage(fields::Finish(writer, 75)));
+    return static_cast<engine::ResultCode>(SendMessage(fields::Finish(writer, 75)));
 }

@@ -1,10 +1,10 @@
 #include <algorithm>
 
 #include "tabula1/engine/players/player_c.h"
-#include "tabula1/engine/players/table_result.h"
 #include "tabula1/engine/records/message_fields.h"
 #include "tabula1/engine/records/player_for_req_st.h"
 #include "tabula1/engine/rules/direction.h"
+#include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/table_c.h"
 
 // The notices of the seating: players and kibitzers asking to join, seated, refused and
@@ -19,12 +19,12 @@ KibitzMode WatchModeOf(int32_t direction) {
 
 }  // namespace
 
-uint32_t TableC::AskJoinTable(std::string name, int32_t direction,
-                              std::span<const uint8_t> request) {
+engine::ResultCode TableC::AskJoinTable(std::string name, int32_t direction,
+                                        std::span<const uint8_t> request) {
     log_ << DebugStep << "AskJoinTable - Started" << Me();
     log_ << DebugStep << "AskJoinTable - Player: " << name
          << " direction: " << DirectionName(direction) << Me();
-    uint32_t result = kTableSuccess;
+    engine::ResultCode result = engine::kSuccess;
     PlayerForReqSt player;
     std::string problem;
     if (!HasChannelAndName()) {
@@ -32,7 +32,7 @@ uint32_t TableC::AskJoinTable(std::string name, int32_t direction,
     } else if (!PlayerForReqSt::Read(request, player, problem)) {
         log_ << DebugError << "AskJoinTable - request of " << name << " refused: " << problem
              << Me();
-        result = kNullMessage;
+        result = engine::kNullMessage;
     } else {
         JoinAsked(name, direction);
         const bool accepted =
@@ -40,63 +40,63 @@ uint32_t TableC::AskJoinTable(std::string name, int32_t direction,
             gui_->AcceptNewPlayer(name, static_cast<Direction>(direction), player);
         // The window may have answered inside the call already.
         if (accepted && IsJoinPending(direction) && GetJoiningPlayerName(direction) == name) {
-            result = static_cast<uint32_t>(AnswerJoinRequest(name, direction, true));
+            result = static_cast<engine::ResultCode>(AnswerJoinRequest(name, direction, true));
         }
     }
     log_.Add(DebugStep, "AskJoinTable - End. result = %d", static_cast<int>(result));
     return result;
 }
 
-uint32_t TableC::JoinRejected(std::string name, int32_t direction, int32_t reason) {
+engine::ResultCode TableC::JoinRejected(std::string name, int32_t direction, int32_t reason) {
     log_ << DebugStep << "JoinRejected - call Gui to detroy table" << Me();
     if (gui_ != nullptr) {
         gui_->JoinRejected(name, static_cast<Direction>(direction),
                            static_cast<RejectReason>(reason));
     }
-    return static_cast<uint32_t>(Terminate());
+    return static_cast<engine::ResultCode>(Terminate());
 }
 
-uint32_t TableC::TableClosed() {
+engine::ResultCode TableC::TableClosed() {
     log_.Add(DebugStep, "TableClosed - Table: %s", GetTableName().c_str());
     if (gui_ != nullptr) {
         gui_->JoinRejected("", North, RejectedTableClosed);
     }
-    return static_cast<uint32_t>(Terminate());
+    return static_cast<engine::ResultCode>(Terminate());
 }
 
-uint32_t TableC::PlayerSeated(std::span<const uint8_t> block, int32_t direction, int refresh,
-                              int32_t start_timer) {
+engine::ResultCode TableC::PlayerSeated(std::span<const uint8_t> block, int32_t direction,
+                                        int refresh, int32_t start_timer) {
     bytes::ByteReader name_reader(block);
     const std::string name = fields::TextAt(name_reader, FullPlayerReader::kUserNameOffset,
                                             FullPlayerReader::kNameWidth);
     log_ << DebugStep << "PlayerSeated - Started" << Me();
     log_.Add(DebugStep, "PlayerSeated - Player: %s, direction: %s", name.c_str(),
              DirectionName(direction));
-    uint32_t result = kTableSuccess;
+    engine::ResultCode result = engine::kSuccess;
     if (!HasChannelAndName()) {
         log_ << DebugError << "PlayerSeated - Session not initialized." << Me();
-        result = kSessionNotInitialized;
+        result = engine::kSessionNotInitialized;
     } else if (IsSeatTaken(direction)) {
         log_.Add(DebugError,
                  "PlayerSeated - Seat already taken, direction: %s, Player: %s not seated",
                  DirectionName(direction), name.c_str());
-        result = kSeatTaken;
+        result = engine::kSeatTaken;
     } else if (name == user_name_) {
         log_ << DebugNotice << "PlayerSeated - My player, get full info from server" << Me();
         my_direction_ = static_cast<Direction>(direction);
         kibitz_mode_ = KibitzSeated;
-        result = static_cast<uint32_t>(Refresh(refresh != 0));
+        result = static_cast<engine::ResultCode>(Refresh(refresh != 0));
     } else {
         log_ << DebugNotice << "PlayerSeated - Add new player to my table" << Me();
         const std::shared_ptr<PlayerC> player = PlayerC::FromReader(FullPlayerReader(block), log_);
-        result = player != nullptr ? SeatNewPlayer(player, direction) : kNullMessage;
+        result = player != nullptr ? SeatNewPlayer(player, direction) : engine::kNullMessage;
     }
-    if (result == kTableSuccess && IsTableFull() && !HasDealInPlay()) {
+    if (result == engine::kSuccess && IsTableFull() && !HasDealInPlay()) {
         log_ << DebugNotice << "PlayerSeated - Table full - create new Game" << Me();
         result = StartNewGame("PlayerSeated");
     }
     // A dropped notice changes nothing, in the window either.
-    if (result != kNullMessage && !IsTournament() && IsMoneyPlay() && gui_ != nullptr) {
+    if (result != engine::kNullMessage && !IsTournament() && IsMoneyPlay() && gui_ != nullptr) {
         gui_->RefreshLeaveDlg4Money();
         gui_->SetNewStartGameTimer(start_timer);
     }
@@ -104,9 +104,9 @@ uint32_t TableC::PlayerSeated(std::span<const uint8_t> block, int32_t direction,
     return result;
 }
 
-uint32_t TableC::SeatNewPlayer(const std::shared_ptr<Player>& player, int32_t direction) {
+engine::ResultCode TableC::SeatNewPlayer(const std::shared_ptr<Player>& player, int32_t direction) {
     const std::string name = player->GetUserName();
-    const uint32_t result = AddPlayer(player, direction);
+    const engine::ResultCode result = AddPlayer(player, direction);
     if (gui_ != nullptr) {
         gui_->AddPlayerToMyTable(name, static_cast<Direction>(direction));
     }
@@ -119,7 +119,7 @@ uint32_t TableC::SeatNewPlayer(const std::shared_ptr<Player>& player, int32_t di
     if (level >= 1) {
         RequestVideoConnection(direction);
     }
-    if (result == kTableSuccess && direction == RotateDirection(my_direction_, 2)) {
+    if (result == engine::kSuccess && direction == RotateDirection(my_direction_, 2)) {
         if (Player* own_seat = GetPlayer(my_direction_)) {
             own_seat->SetPartnerName(name);
         }
@@ -127,17 +127,18 @@ uint32_t TableC::SeatNewPlayer(const std::shared_ptr<Player>& player, int32_t di
     return result;
 }
 
-uint32_t TableC::PlayerKibitzing(std::string name, int32_t mode, bool director, bool second) {
+engine::ResultCode TableC::PlayerKibitzing(std::string name, int32_t mode, bool director,
+                                           bool second) {
     log_ << DebugStep << "PlayerKibitzing - Started" << Me();
     log_.Add(DebugStep, "PlayerKibitzing - Player: %s, mode: %d", name.c_str(), mode);
-    uint32_t result = kTableSuccess;
+    engine::ResultCode result = engine::kSuccess;
     if (!HasChannelAndName()) {
         log_ << DebugError << "PlayerKibitzing - Session not initialized." << Me();
-        result = kSessionNotInitialized;
+        result = engine::kSessionNotInitialized;
     } else if (name == user_name_) {
         log_ << DebugNotice << "PlayerKibitzing - My player, get full info from server" << Me();
         kibitz_mode_ = static_cast<KibitzMode>(mode);
-        result = static_cast<uint32_t>(GetMyFullPlayer());
+        result = static_cast<engine::ResultCode>(GetMyFullPlayer());
     } else {
         log_ << DebugNotice << "PlayerKibitzing - Add kibitzer to my table" << Me();
         result = AddKibitzer(name);
@@ -169,14 +170,14 @@ void TableC::GiveBackSeat(bool forget_returning_player) {
     }
 }
 
-uint32_t TableC::PlayerLeft(int32_t direction, int32_t reason) {
+engine::ResultCode TableC::PlayerLeft(int32_t direction, int32_t reason) {
     log_ << DebugStep << "PlayerLeft - Started" << Me();
     log_.Add(DebugStep, "PlayerLeft - Direction: %d", direction);
-    uint32_t result = kTableSuccess;
+    engine::ResultCode result = engine::kSuccess;
     if (!IsSeatTaken(direction)) {
         log_.Add(DebugError, "PlayerLeft - Seat in direction: %s, is not taken",
                  DirectionName(direction));
-        result = kSeatTaken;
+        result = engine::kSeatTaken;
     } else {
         if (gui_ != nullptr) {
             gui_->PlayerLeftTable(GetTableName(), static_cast<Direction>(direction),
@@ -184,7 +185,7 @@ uint32_t TableC::PlayerLeft(int32_t direction, int32_t reason) {
         }
         const bool own_seat = kibitz_mode_ == KibitzSeated && my_direction_ == direction;
         if (own_seat && (terminate_on_own_leave_ || reason == LeftDisconnected)) {
-            result = static_cast<uint32_t>(Terminate());
+            result = static_cast<engine::ResultCode>(Terminate());
         } else {
             result = RemovePlayer(direction);
             // The seat was just freed, so the partner seat is taken without the seated test.
@@ -203,50 +204,51 @@ uint32_t TableC::PlayerLeft(int32_t direction, int32_t reason) {
     return result;
 }
 
-uint32_t TableC::KibitzerLeft(std::string name, bool end_of_stay, bool second, bool third,
-                              bool ejected) {
+engine::ResultCode TableC::KibitzerLeft(std::string name, bool end_of_stay, bool second, bool third,
+                                        bool ejected) {
     log_ << DebugStep << "KibitzerLeft - Started" << Me();
     log_.Add(DebugStep, "KibitzerLeft - Player name: %s", name.c_str());
     if (gui_ != nullptr) {
         gui_->KibitzerLeftTable(name, end_of_stay, second, third, ejected);
     }
-    const uint32_t result = name == user_name_ && end_of_stay ? static_cast<uint32_t>(Terminate())
-                                                              : RemoveKibitzer(name);
+    const engine::ResultCode result = name == user_name_ && end_of_stay
+                                          ? static_cast<engine::ResultCode>(Terminate())
+                                          : RemoveKibitzer(name);
     log_.Add(DebugStep, "KibitzerLeft - End. result = %d", static_cast<int>(result));
     return result;
 }
 
-uint32_t TableC::TreatSitResult(int32_t result) {
-    if (static_cast<uint32_t>(result) == kSeatTaken) {
+engine::ResultCode TableC::TreatSitResult(engine::ResultCode result) {
+    if (result == engine::kSeatTaken) {
         if (gui_ != nullptr) {
             gui_->SeatTaken();
         }
-        return static_cast<uint32_t>(Terminate());
+        return static_cast<engine::ResultCode>(Terminate());
     }
     if (gui_ != nullptr) {
         gui_->ErrorMsg("Error in sit");
     }
-    return kTableSuccess;
+    return engine::kSuccess;
 }
 
-uint32_t TableC::TreatKibitzResult(int32_t result) {
+engine::ResultCode TableC::TreatKibitzResult(engine::ResultCode result) {
     if (gui_ != nullptr) {
-        if (result == kResultPlayerExcluded) {
+        if (result == engine::kPlayerExcluded) {
             gui_->PlayerExcludedFromTable();
         } else {
             gui_->ErrorMsg("Error in kibitz");
         }
     }
-    return kTableSuccess;
+    return engine::kSuccess;
 }
 
-uint32_t TableC::TreatLeaveResult(int32_t result) {
+engine::ResultCode TableC::TreatLeaveResult(engine::ResultCode result) {
     if (gui_ != nullptr) {
-        if (static_cast<uint32_t>(result) == kPlayerDoesNotExist) {
+        if (result == engine::kPlayerDoesNotExist) {
             gui_->PlayerNotExist();
         } else {
             gui_->ErrorMsg("Error in leave table");
         }
     }
-    return kTableSuccess;
+    return engine::kSuccess;
 }

@@ -1,16 +1,16 @@
 #include "tabula1/engine/players/player_c.h"
-#include "tabula1/engine/players/table_result.h"
 #include "tabula1/engine/rules/direction.h"
+#include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/table_c.h"
 
 // The table information (400) that fills an opened table, and the user's own full record (401).
 
-uint32_t TableC::AcceptFullInfo(const TableInfoReader& reader) {
+engine::ResultCode TableC::AcceptFullInfo(const TableInfoReader& reader) {
     log_ << DebugStep << "AcceptFullInfo - Started. Player: " << user_name_ << Me();
-    uint32_t result = kTableSuccess;
+    engine::ResultCode result = engine::kSuccess;
     if (user_name_.empty() || gui_ == nullptr) {
         log_ << DebugError << "AcceptFullInfo - Session not initialized." << Me();
-        result = kSessionNotInitialized;
+        result = engine::kSessionNotInitialized;
     } else {
         result = FillTable(reader);
     }
@@ -19,7 +19,7 @@ uint32_t TableC::AcceptFullInfo(const TableInfoReader& reader) {
         gui_->SetDurationLeaveDlg4Money(reader.GetLeaveDialogDuration());
         if (my_player_ == nullptr) {
             gui_->InitResults();
-        } else if (result == kTableSuccess) {
+        } else if (result == engine::kSuccess) {
             gui_->ShowTable();
         }
     }
@@ -27,7 +27,7 @@ uint32_t TableC::AcceptFullInfo(const TableInfoReader& reader) {
     return result;
 }
 
-uint32_t TableC::FillTable(const TableInfoReader& reader) {
+engine::ResultCode TableC::FillTable(const TableInfoReader& reader) {
     SetTableName(reader.GetTableName());
     SetSectionName(reader.GetSectionName());
     log_.Add(DebugStep, "AcceptFullInfo - Name: %s", GetTableName().c_str());
@@ -36,14 +36,14 @@ uint32_t TableC::FillTable(const TableInfoReader& reader) {
     if (TableOptions::Read(reader.GetOptionsRecord(), options)) {
         SetOptions(options);
     }
-    uint32_t result = kTableSuccess;
-    for (int direction = North; direction <= West && result == kTableSuccess; ++direction) {
+    engine::ResultCode result = engine::kSuccess;
+    for (int direction = North; direction <= West && result == engine::kSuccess; ++direction) {
         const std::string name = reader.GetSeatedName(direction);
         if (!name.empty()) {
             result = SeatListedPlayer(reader, direction);
         }
     }
-    if (result != kTableSuccess) {
+    if (result != engine::kSuccess) {
         return result;
     }
     if (kibitz_mode_ == KibitzSeated) {
@@ -59,25 +59,25 @@ uint32_t TableC::FillTable(const TableInfoReader& reader) {
     if (my_player_ != nullptr) {
         log_ << DebugNotice << "AcceptFullInfo - try to get game if exists" << Me();
         result = StartNewGame("AcceptFullInfo");
-        if (result == kTableSuccess) {
+        if (result == engine::kSuccess) {
             my_player_->SetPlaying(0);
         }
     }
     return result;
 }
 
-uint32_t TableC::SeatListedPlayer(const TableInfoReader& reader, int direction) {
+engine::ResultCode TableC::SeatListedPlayer(const TableInfoReader& reader, int direction) {
     const std::shared_ptr<PlayerC> player =
         PlayerC::FromReader(FullPlayerReader(reader.GetPlayerBlock(direction)), log_);
     if (player == nullptr) {
         log_ << DebugError << "AcceptFullInfo - Memory allocation failed" << Me();
-        return kNullMessage;
+        return engine::kNullMessage;
     }
     const std::string name = player->GetUserName();
     log_ << DebugStep << "AcceptFullInfo - Add player:" << name
          << "to the table in direction:" << direction << Me();
-    uint32_t result = AddPlayer(player, direction);
-    if (result != kTableSuccess) {
+    engine::ResultCode result = AddPlayer(player, direction);
+    if (result != engine::kSuccess) {
         return result;
     }
     if (name == user_name_) {
@@ -90,25 +90,25 @@ uint32_t TableC::SeatListedPlayer(const TableInfoReader& reader, int direction) 
     log_ << DebugNotice
          << "About to send request for GetPlayerPicture to server Picture of:" << name
          << "For player:" << user_name_ << Me();
-    result = static_cast<uint32_t>(GetPlayerPicture(name, direction));
+    result = static_cast<engine::ResultCode>(GetPlayerPicture(name, direction));
     if (my_player_ != nullptr && my_player_->GetKibitzMode() == KibitzSeated &&
         name == user_name_) {
         log_ << DebugNotice
              << "About to send request for GetMyFullPlayer to server for player:" << user_name_
              << Me();
-        result = static_cast<uint32_t>(GetMyFullPlayer());
+        result = static_cast<engine::ResultCode>(GetMyFullPlayer());
     }
     return result;
 }
 
-uint32_t TableC::AcceptPlayer(const FullPlayerReader& reader) {
+engine::ResultCode TableC::AcceptPlayer(const FullPlayerReader& reader) {
     const std::shared_ptr<PlayerC> player = PlayerC::FromReader(reader, log_);
     if (player == nullptr) {
-        return kNullMessage;
+        return engine::kNullMessage;
     }
     const std::string name = player->GetUserName();
     log_ << DebugStep << "AcceptPlayer - Started. Player:" << name << Me();
-    uint32_t result = kTableSuccess;
+    engine::ResultCode result = engine::kSuccess;
     if (kibitz_mode_ == KibitzSeated && my_player_ != nullptr) {
         log_ << DebugStep << "AcceptPlayer - player (not kibitzer) - replace in table" << name
              << Me();
@@ -122,7 +122,7 @@ uint32_t TableC::AcceptPlayer(const FullPlayerReader& reader) {
         log_ << DebugStep << "AcceptPlayer - kibitz mode" << static_cast<int>(kibitz_mode_) << Me();
         player->SetPlaying(0);
         my_player_ = player;
-        result = static_cast<uint32_t>(Refresh(false));
+        result = static_cast<engine::ResultCode>(Refresh(false));
     }
     if (gui_ != nullptr) {
         gui_->ShowIconPlayerOnTable();

@@ -1,126 +1,135 @@
-#include "tabula1/engine/players/table_result.h"
 #include "tabula1/engine/records/lobby_info_reader.h"
 #include "tabula1/engine/records/score_notices.h"
 #include "tabula1/engine/records/seating_notices.h"
+#include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/table_c.h"
 #include "wirelink/protocol/message_type.h"
 
 // The handlers of the seating notices, the game's start and state, and the running totals.
 
-uint32_t TableC::OnFullTableInfo(const BaseCommSt& header, std::span<const uint8_t> message) {
+engine::ResultCode TableC::OnFullTableInfo(const BaseCommSt& header,
+                                           std::span<const uint8_t> message) {
     const TableInfoReader info(message);
     if (!info.ok()) {
         return Short(header.type, message);
     }
-    return sit_requested_ ? kTableSuccess : AcceptFullInfo(info);
+    return sit_requested_ ? engine::kSuccess : AcceptFullInfo(info);
 }
 
-uint32_t TableC::OnFullSeatcard(const BaseCommSt& header, std::span<const uint8_t> message) {
+engine::ResultCode TableC::OnFullSeatcard(const BaseCommSt& header,
+                                          std::span<const uint8_t> message) {
     const FullPlayerReader block(message);
     return block.ok() ? AcceptPlayer(block) : Short(header.type, message);
 }
 
-uint32_t TableC::OnAskJoinAsPlayer(const BaseCommSt& header, std::span<const uint8_t> message) {
+engine::ResultCode TableC::OnAskJoinAsPlayer(const BaseCommSt& header,
+                                             std::span<const uint8_t> message) {
     if (!Succeeded(header)) {
         return TreatSitResult(header.result);
     }
     AskJoinAsPlayerSt notice;
     if (!ReadNotice(header.type, message, notice)) {
-        return kNullMessage;
+        return engine::kNullMessage;
     }
     return AskJoinTable(notice.name, notice.direction, notice.details);
 }
 
-uint32_t TableC::OnJoinRejected(const BaseCommSt& header, std::span<const uint8_t> message) {
+engine::ResultCode TableC::OnJoinRejected(const BaseCommSt& header,
+                                          std::span<const uint8_t> message) {
     JoinRejectedSt notice;
     if (!ReadNotice(header.type, message, notice)) {
-        return kNullMessage;
+        return engine::kNullMessage;
     }
     sit_requested_ = false;
     return JoinRejected(notice.name, notice.direction, notice.reason);
 }
 
-uint32_t TableC::OnJoinAccepted(const BaseCommSt& header, std::span<const uint8_t> message) {
+engine::ResultCode TableC::OnJoinAccepted(const BaseCommSt& header,
+                                          std::span<const uint8_t> message) {
     if (gui_ != nullptr && gui_->IsExiting()) {
-        return kTableSuccess;
+        return engine::kSuccess;
     }
     JoinAcceptedSt notice;
     if (!ReadNotice(header.type, message, notice)) {
-        return kNullMessage;
+        return engine::kNullMessage;
     }
     sit_requested_ = false;
     return Sit(notice.name, notice.direction);
 }
 
-uint32_t TableC::OnPlayerSeated(const BaseCommSt& header, std::span<const uint8_t> message) {
+engine::ResultCode TableC::OnPlayerSeated(const BaseCommSt& header,
+                                          std::span<const uint8_t> message) {
     if (!Succeeded(header)) {
         return TreatSitResult(header.result);
     }
     PlayerSeatedSt notice;
     if (!ReadNotice(header.type, message, notice)) {
-        return kNullMessage;
+        return engine::kNullMessage;
     }
     return PlayerSeated(notice.block, notice.direction, 1, notice.timer);
 }
 
-uint32_t TableC::OnPlayerKibitzing(const BaseCommSt& header, std::span<const uint8_t> message) {
+engine::ResultCode TableC::OnPlayerKibitzing(const BaseCommSt& header,
+                                             std::span<const uint8_t> message) {
     if (!Succeeded(header)) {
         return TreatKibitzResult(header.result);
     }
     PlayerKibitzingSt notice;
     if (!ReadNotice(header.type, message, notice)) {
-        return kNullMessage;
+        return engine::kNullMessage;
     }
     return PlayerKibitzing(notice.name, notice.mode, notice.director, notice.second);
 }
 
-uint32_t TableC::OnPlayerLeft(const BaseCommSt& header, std::span<const uint8_t> message) {
+engine::ResultCode TableC::OnPlayerLeft(const BaseCommSt& header,
+                                        std::span<const uint8_t> message) {
     if (!Succeeded(header)) {
         return TreatLeaveResult(header.result);
     }
     PlayerLeftSt notice;
     if (!ReadNotice(header.type, message, notice)) {
-        return kNullMessage;
+        return engine::kNullMessage;
     }
     return PlayerLeft(notice.direction, notice.reason);
 }
 
-uint32_t TableC::OnKibitzerLeft(const BaseCommSt& header, std::span<const uint8_t> message) {
+engine::ResultCode TableC::OnKibitzerLeft(const BaseCommSt& header,
+                                          std::span<const uint8_t> message) {
     if (!Succeeded(header)) {
         return TreatLeaveResult(header.result);
     }
     KibitzerLeftSt notice;
     if (!ReadNotice(header.type, message, notice)) {
-        return kNullMessage;
+        return engine::kNullMessage;
     }
     return KibitzerLeft(notice.name, notice.end_of_stay, notice.second, notice.third,
                         notice.ejected);
 }
 
-uint32_t TableC::OnGameCreated(const BaseCommSt& header, std::span<const uint8_t>) {
+engine::ResultCode TableC::OnGameCreated(const BaseCommSt& header, std::span<const uint8_t>) {
     if (sit_requested_) {
-        return kTableSuccess;
+        return engine::kSuccess;
     }
     return Succeeded(header) ? GameStarted() : TreatGameCreatedResult(header.result);
 }
 
-uint32_t TableC::GameStarted() {
+engine::ResultCode TableC::GameStarted() {
     log_ << DebugNotice << "GameStarted - create new Game" << Me();
-    const uint32_t result = StartNewGame("GameStarted");
-    if (result == kTableOutOfMemory) {
+    const engine::ResultCode result = StartNewGame("GameStarted");
+    if (result == engine::kTableOutOfMemory) {
         return result;
     }
     if (kibitz_mode_ == KibitzSeated && substitute_return_) {
         GiveBackSeat(false);
         substitute_return_ = false;
     }
-    if (result == kTableSuccess && my_player_ != nullptr) {
+    if (result == engine::kSuccess && my_player_ != nullptr) {
         my_player_->SetPlaying(1);
     }
     return result;
 }
 
-uint32_t TableC::AcceptGameInfo(std::span<const uint8_t> message) {
+engine::ResultCode TableC::AcceptGameInfo(std::span<const uint8_t> message) {
     GameInfoMessageSt game;
     std::string problem;
     if (!GameInfoMessageSt::Read(message, game, problem)) {
@@ -131,10 +140,10 @@ uint32_t TableC::AcceptGameInfo(std::span<const uint8_t> message) {
     if (gui_ != nullptr) {
         gui_->ReplayBoard(&game);
     }
-    return kTableSuccess;
+    return engine::kSuccess;
 }
 
-uint32_t TableC::AcceptFullInfoLobby(std::span<const uint8_t> message) {
+engine::ResultCode TableC::AcceptFullInfoLobby(std::span<const uint8_t> message) {
     const LobbyInfoReader lobby(message);
     if (!lobby.ok()) {
         return Short(FuncTableC_AcceptFullInfoLobby, message);
@@ -142,19 +151,19 @@ uint32_t TableC::AcceptFullInfoLobby(std::span<const uint8_t> message) {
     if (gui_ != nullptr) {
         gui_->ReplayInfoViewLobby(lobby.GetMessage());
     }
-    return kTableSuccess;
+    return engine::kSuccess;
 }
 
-uint32_t TableC::SpadesTotals(std::span<const uint8_t> message) {
+engine::ResultCode TableC::SpadesTotals(std::span<const uint8_t> message) {
     SpadesInfoSt totals;
     if (!ReadNotice(FuncTableC_SendSpadesInfo, message, totals)) {
-        return kNullMessage;
+        return engine::kNullMessage;
     }
     if (totals.ns == 0 || totals.ew == 0) {
         if (gui_ != nullptr) {
             gui_->ClearRabber();
         }
-        return kTableSuccess;
+        return engine::kSuccess;
     }
     spades_total_ns_ = totals.ns;
     spades_total_ew_ = totals.ew;
@@ -169,20 +178,20 @@ uint32_t TableC::SpadesTotals(std::span<const uint8_t> message) {
     if (gui_ != nullptr) {
         gui_->SetSpadesScoreIntoResultsX(totals.ns, totals.ew, totals.ns_bags, totals.ew_bags);
     }
-    return kTableSuccess;
+    return engine::kSuccess;
 }
 
-uint32_t TableC::HeartsTotals(std::span<const uint8_t> message) {
+engine::ResultCode TableC::HeartsTotals(std::span<const uint8_t> message) {
     HeartsInfoSt notice;
     if (!ReadNotice(FuncTableC_SendHeartsInfo, message, notice)) {
-        return kNullMessage;
+        return engine::kNullMessage;
     }
     const std::array<int32_t, 4>& totals = notice.totals;
     if (totals == std::array<int32_t, 4>{}) {
         if (gui_ != nullptr) {
             gui_->ClearRabber();
         }
-        return kTableSuccess;
+        return engine::kSuccess;
     }
     hearts_totals_ = totals;
     HeartsHandRecord hand;
@@ -191,13 +200,13 @@ uint32_t TableC::HeartsTotals(std::span<const uint8_t> message) {
     if (gui_ != nullptr) {
         gui_->SetHeartsScoreIntoResultsX(totals[0], totals[1], totals[2], totals[3]);
     }
-    return kTableSuccess;
+    return engine::kSuccess;
 }
 
-uint32_t TableC::DummyInsteadDeclarer() {
+engine::ResultCode TableC::DummyInsteadDeclarer() {
     dummy_instead_declarer_ = true;
     if (game_ != nullptr && game_->GetDummy() == my_direction_ && gui_ != nullptr) {
         gui_->ShowDummyInsteadDeclarer(static_cast<Direction>(game_->GetDummy()));
     }
-    return kTableSuccess;
+    return engine::kSuccess;
 }

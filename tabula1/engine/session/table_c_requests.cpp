@@ -1,7 +1,7 @@
 #include "platform/bytes/codepage.h"
-#include "tabula1/engine/players/table_result.h"
 #include "tabula1/engine/records/message_fields.h"
 #include "tabula1/engine/rules/direction.h"
+#include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/table_c.h"
 #include "wirelink/protocol/message_type.h"
 
@@ -31,7 +31,7 @@ unsigned long TableC::Refresh(bool from_open_table) {
     if (from_open_table) {
         log_ << DebugStep << "Refresh - arrived from OpenTable" << Me();
     }
-    unsigned long result = kSessionNotInitialized;
+    unsigned long result = engine::ToUnsignedLong(engine::kSessionNotInitialized);
     if (HasChannelAndName()) {
         bytes::ByteWriter writer = fields::StartMessage(FuncTableS_Refresh, 55);
         fields::WriteName(writer, user_name_, kNameWidth);
@@ -46,7 +46,7 @@ unsigned long TableC::Refresh(bool from_open_table) {
 
 unsigned long TableC::GetMyFullPlayer() {
     log_ << DebugStep << "GetMyFullPlayer - Start" << Me();
-    unsigned long result = kSessionNotInitialized;
+    unsigned long result = engine::ToUnsignedLong(engine::kSessionNotInitialized);
     if (HasChannelAndName()) {
         result = SendMessage(NameMessage(FuncTableS_GetMyFullPlayer, user_name_));
     } else {
@@ -59,7 +59,7 @@ unsigned long TableC::GetMyFullPlayer() {
 unsigned long TableC::GetGameInfo(int board_id, int game_id) {
     log_ << DebugStep << "GetGameInfo - Started" << Me();
     log_ << DebugStep << "GetGameInfo - GameID: " << game_id << Me();
-    unsigned long result = kSessionNotInitialized;
+    unsigned long result = engine::ToUnsignedLong(engine::kSessionNotInitialized);
     if (channel_ != nullptr) {
         bytes::ByteWriter writer = fields::StartMessage(FuncTableS_GetGameInfo, 49);
         writer.WriteI32(board_id).WriteI32(game_id);
@@ -73,7 +73,7 @@ unsigned long TableC::GetGameInfo(int board_id, int game_id) {
 
 unsigned long TableC::GameOver() {
     log_ << DebugNotice << "GameOver - Kibitz mode " << static_cast<int>(kibitz_mode_) << Me();
-    unsigned long result = kTableSuccess;
+    unsigned long result = engine::ToUnsignedLong(engine::kSuccess);
     if (kibitz_mode_ == KibitzSeated && game_ != nullptr) {
         // The dummy does not ask, or at a table where the dummy plays, the declarer.
         const int32_t dummy = game_->GetDummy();
@@ -98,7 +98,7 @@ unsigned long TableC::DistributeCCReq(std::string card, bool teacher, bool money
     log_ << DebugStep << "DistributeCCReq - Started" << Me();
     log_ << DebugStep << "DistributeCCReq - Table: " << GetTableName() << " Player: " << user_name_
          << " at direction: " << DirectionName(my_direction_) << Me();
-    unsigned long result = kTableSuccess;
+    unsigned long result = engine::ToUnsignedLong(engine::kSuccess);
     if (channel_ == nullptr) {
         result = NotInitialized("DistributeCCReq");
     } else if (card.empty()) {
@@ -134,7 +134,7 @@ unsigned long TableC::SendProhibitFlagChanged(bool flag) {
     log_ << DebugStep << "SendProhibitFlagChanged - start " << Me();
     if (channel_ == nullptr) {
         log_ << DebugError << "SendProhibitChatChanged - not initialized" << Me();
-        return kSessionNotInitialized;
+        return engine::ToUnsignedLong(engine::kSessionNotInitialized);
     }
     return SendMessage(FlagMessage(FuncTableS_SendProhibitFlagChanged, flag));
 }

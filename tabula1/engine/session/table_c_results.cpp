@@ -1,8 +1,8 @@
-#include "tabula1/engine/players/table_result.h"
 #include "tabula1/engine/records/board_results_st.h"
 #include "tabula1/engine/records/tour_results_reader.h"
 #include "tabula1/engine/records/window_notices.h"
 #include "tabula1/engine/rules/direction.h"
+#include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/table_c.h"
 #include "wirelink/protocol/message_type.h"
 
@@ -13,26 +13,25 @@ namespace {
 
 // The answers that end the user's play at the table: the table is being left.
 struct LeavingOutcome {
-    int32_t code;
+    engine::ResultCode code;
     const char* line;
     void (BaseTableGui::*show)();
 };
 
 constexpr LeavingOutcome kLeavingOutcomes[] = {
-    {8200, "TreatGameCreatedResult - No more boards allowed", &BaseTableGui::NoMoreBoardsAllowed},
-    {8201, "TreatGameCreatedResult - Finished round", &BaseTableGui::FinishedRound},
-    {8202, "TreatGameCreatedResult - Finished tournament", &BaseTableGui::FinishedTournament},
-    {8203, "TreatGameCreatedResult - Move to next round", &BaseTableGui::MoveToNextRound},
+    {engine::kNoMoreBoardsAllowed, "TreatGameCreatedResult - No more boards allowed",
+     &BaseTableGui::NoMoreBoardsAllowed},
+    {engine::kFinishedRound, "TreatGameCreatedResult - Finished round",
+     &BaseTableGui::FinishedRound},
+    {engine::kFinishedTournament, "TreatGameCreatedResult - Finished tournament",
+     &BaseTableGui::FinishedTournament},
+    {engine::kMoveToNextRound, "TreatGameCreatedResult - Move to next round",
+     &BaseTableGui::MoveToNextRound},
 };
-
-constexpr int32_t kNoPreparedBoards = 8208;
-constexpr int32_t kSpadesRubberFinished = 8214;
-constexpr int32_t kOtherTableRubberFinished = 8215;
-constexpr int32_t kLeaveForMoney = 8216;
 
 }  // namespace
 
-uint32_t TableC::TreatGameCreatedResult(int32_t result) {
+engine::ResultCode TableC::TreatGameCreatedResult(engine::ResultCode result) {
     const auto line = [this](const char* text) { log_ << DebugStep << text << Me(); };
     for (const LeavingOutcome& outcome : kLeavingOutcomes) {
         if (outcome.code == result) {
@@ -41,37 +40,37 @@ uint32_t TableC::TreatGameCreatedResult(int32_t result) {
             if (gui_ != nullptr) {
                 (gui_->*outcome.show)();
             }
-            return kTableSuccess;
+            return engine::kSuccess;
         }
     }
     switch (result) {
-        case kNoPreparedBoards:
+        case engine::kNoPreparedBoards:
             line("TreatGameCreatedResult - No more available prepared boards for the table");
             NoPreparedBoards();
             break;
-        case kSpadesRubberFinished:
-        case kOtherTableRubberFinished:
-            line(result == kSpadesRubberFinished
+        case engine::kSpadesRubberFinished:
+        case engine::kOtherTableRubberFinished:
+            line(result == engine::kSpadesRubberFinished
                      ? "TreatGameCreatedResult - Team Spades rabber finished > 500"
                      : "TreatGameCreatedResult - Team Spades other table rabber finished");
             if (gui_ != nullptr) {
                 gui_->ClearTable();
                 gui_->ShowSpadesTeamOtherTableScore();
-                gui_->ShowError(result == kSpadesRubberFinished
+                gui_->ShowError(result == engine::kSpadesRubberFinished
                                     ? "This table has finished to play. Please check the result "
                                       "with the other table to determine the winner."
                                     : "Play ended at your team other table, the players are "
                                       "waiting in the lobby.");
             }
             break;
-        case kLeaveForMoney:
+        case engine::kLeaveForMoney:
             line("TreatGameCreatedResult - Show Leave dialog for MoneyBridge");
             DropGame();
             if (gui_ != nullptr) {
                 gui_->ShowLeave4Money();
             }
             break;
-        case kResultGameCreationFailed:
+        case engine::kGameCreationFailed:
             line("TreatGameCreatedResult - Skip hand when table is not full");
             if (gui_ != nullptr) {
                 gui_->SkipHand();
@@ -88,7 +87,7 @@ uint32_t TableC::TreatGameCreatedResult(int32_t result) {
             }
             break;
     }
-    return kTableSuccess;
+    return engine::kSuccess;
 }
 
 void TableC::NoPreparedBoards() {
@@ -113,10 +112,10 @@ void TableC::NoPreparedBoards() {
     }
 }
 
-uint32_t TableC::AcceptPlayerPicture(std::span<const uint8_t> message) {
+engine::ResultCode TableC::AcceptPlayerPicture(std::span<const uint8_t> message) {
     PlayerPictureSt notice;
     if (!ReadNotice(FuncTableC_AcceptPlayerPicture, message, notice)) {
-        return kNullMessage;
+        return engine::kNullMessage;
     }
     const std::string& name = notice.name;
     const int32_t direction = notice.direction;
@@ -129,19 +128,19 @@ uint32_t TableC::AcceptPlayerPicture(std::span<const uint8_t> message) {
     if (player == nullptr) {
         log_ << DebugError << "Function: AcceptPlayerPicture - ERROR! Player:" << name
              << "not found in table. Couldn't bring the picture" << Me();
-        return kPlayerDoesNotExist;
+        return engine::kPlayerDoesNotExist;
     }
     player->SetPicture(notice.picture.data(), static_cast<int>(notice.picture.size()));
     if (gui_ != nullptr) {
         gui_->ShowPlayerPicture(static_cast<Direction>(direction));
     }
-    return kTableSuccess;
+    return engine::kSuccess;
 }
 
-uint32_t TableC::AcceptCC(std::span<const uint8_t> message) {
+engine::ResultCode TableC::AcceptCC(std::span<const uint8_t> message) {
     ConventionCardSt notice;
     if (!ReadNotice(FuncTableC_AcceptCC, message, notice)) {
-        return kNullMessage;
+        return engine::kNullMessage;
     }
     const std::string& owner = notice.owner;
     const bool teacher = notice.teacher;
@@ -155,7 +154,7 @@ uint32_t TableC::AcceptCC(std::span<const uint8_t> message) {
         if (gui_ != nullptr) {
             gui_->SetConventionTeacher(card);
         }
-        return kTableSuccess;
+        return engine::kSuccess;
     }
     if (direction == North || direction == South) {
         log_ << DebugStep << "Function: AcceptCC - Set NS convention card " << Me();
@@ -170,7 +169,7 @@ uint32_t TableC::AcceptCC(std::span<const uint8_t> message) {
         gui_->SetConvention(card, own_side);
     }
     log_ << DebugNotice << "Function: AcceptCC - end." << Me();
-    return kTableSuccess;
+    return engine::kSuccess;
 }
 
 namespace {
@@ -178,50 +177,50 @@ namespace {
 // Reads a results record and hands it to the window; a record that fails its checks is
 // logged and dropped.
 template <typename Record, typename Show>
-uint32_t ShowResults(Logging& log, const Print& me, const char* operation,
-                     std::span<const uint8_t> message, BaseTableGui* gui, Show show) {
+engine::ResultCode ShowResults(Logging& log, const Print& me, const char* operation,
+                               std::span<const uint8_t> message, BaseTableGui* gui, Show show) {
     Record record;
     std::string problem;
     if (!Record::Read(message, record, problem)) {
         log << DebugError << operation << " - results refused: " << problem << me;
-        return kNullMessage;
+        return engine::kNullMessage;
     }
     log << DebugDetail << operation << " - Board id - " << record.board_id << me;
     if (gui != nullptr) {
         show(gui, record);
     }
-    return kTableSuccess;
+    return engine::kSuccess;
 }
 
 }  // namespace
 
-uint32_t TableC::AcceptBoardResults(std::span<const uint8_t> message) {
+engine::ResultCode TableC::AcceptBoardResults(std::span<const uint8_t> message) {
     return ShowResults<BoardResultsSt>(
         log_, Me(), "AcceptBoardResults", message, gui_,
         [](BaseTableGui* gui, BoardResultsSt& results) { gui->ShowBoardResults(results); });
 }
 
-uint32_t TableC::AcceptBoardSpadesResults(std::span<const uint8_t> message) {
+engine::ResultCode TableC::AcceptBoardSpadesResults(std::span<const uint8_t> message) {
     return ShowResults<SpadesBoardResultsSt>(log_, Me(), "AcceptBoardSpadesResults", message, gui_,
                                              [](BaseTableGui* gui, SpadesBoardResultsSt& results) {
                                                  gui->ShowBoardSpadesResults(results);
                                              });
 }
 
-uint32_t TableC::AcceptBoardHeartsResults(std::span<const uint8_t> message) {
+engine::ResultCode TableC::AcceptBoardHeartsResults(std::span<const uint8_t> message) {
     return ShowResults<HeartsBoardResultsSt>(log_, Me(), "AcceptBoardHeartsResults", message, gui_,
                                              [](BaseTableGui* gui, HeartsBoardResultsSt& results) {
                                                  gui->ShowBoardHeartsResults(results);
                                              });
 }
 
-uint32_t TableC::AcceptOneBoardResult(std::span<const uint8_t> message) {
+engine::ResultCode TableC::AcceptOneBoardResult(std::span<const uint8_t> message) {
     return ShowResults<BoardResultsSt>(
         log_, Me(), "AcceptOneBoardResult", message, gui_,
         [](BaseTableGui* gui, BoardResultsSt& result) { gui->ShowOneBoardResult(result); });
 }
 
-uint32_t TableC::AcceptOneBoardSpadesResult(std::span<const uint8_t> message) {
+engine::ResultCode TableC::AcceptOneBoardSpadesResult(std::span<const uint8_t> message) {
     return ShowResults<SpadesBoardResultsSt>(log_, Me(), "AcceptOneBoardSpadesResult", message,
                                              gui_,
                                              [](BaseTableGui* gui, SpadesBoardResultsSt& result) {
@@ -229,7 +228,7 @@ uint32_t TableC::AcceptOneBoardSpadesResult(std::span<const uint8_t> message) {
                                              });
 }
 
-uint32_t TableC::AcceptTourResults(std::span<const uint8_t> message) {
+engine::ResultCode TableC::AcceptTourResults(std::span<const uint8_t> message) {
     const TourResultsReader reader(message);
     if (!reader.ok()) {
         return Short(FuncChat_TourResults, message);
@@ -238,5 +237,5 @@ uint32_t TableC::AcceptTourResults(std::span<const uint8_t> message) {
     if (gui_ != nullptr) {
         gui_->AcceptTourResults(&results);
     }
-    return kTableSuccess;
+    return engine::kSuccess;
 }

@@ -1,6 +1,6 @@
-#include "tabula1/engine/players/table_result.h"
 #include "tabula1/engine/records/message_fields.h"
 #include "tabula1/engine/rules/direction.h"
+#include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/table_c.h"
 #include "wirelink/protocol/message_type.h"
 
@@ -44,7 +44,7 @@ unsigned long TableC::JoinAsPlayerReq(const int& direction, std::string player_n
     log_ << DebugStep << "JoinAsPlayerReq - Table: " << GetTableName() << " Player: " << player_name
          << " at direction: " << DirectionName(direction) << Me();
     my_direction_ = static_cast<Direction>(direction);
-    unsigned long result = kSessionNotInitialized;
+    unsigned long result = engine::ToUnsignedLong(engine::kSessionNotInitialized);
     if (channel_ != nullptr) {
         bytes::ByteWriter writer = fields::StartMessage(FuncTableS_JoinAsPlayerReq, kJoinSize);
         fields::WriteName(writer, player_name, kNameWidth);
@@ -67,19 +67,19 @@ unsigned long TableC::JoinAsKibitzerReq(const int& mode, const bool& mode_change
     });
 }
 
-uint32_t TableC::Sit(std::string name, const int& direction) {
+engine::ResultCode TableC::Sit(std::string name, const int& direction) {
     log_ << DebugStep << "Sit - Started" << Me();
     if (gui_ != nullptr) {
         gui_->StartSit();
     }
-    uint32_t result = kTableSuccess;
+    engine::ResultCode result = engine::kSuccess;
     if (HasChannelAndName()) {
         log_ << DebugNotice << "Sit - Player: " << name
              << " accepted to sit in table in direction: " << DirectionName(direction) << Me();
-        result = static_cast<uint32_t>(
+        result = static_cast<engine::ResultCode>(
             SendMessage(SeatRequest(FuncTableS_Sit, name, direction, false, 0, false)));
     }
-    log_ << DebugStep << "Sit - End, result = " << static_cast<unsigned long>(result) << Me();
+    log_ << DebugStep << "Sit - End, result = " << engine::ToUnsignedLong(result) << Me();
     return result;
 }
 
@@ -139,7 +139,7 @@ unsigned long TableC::AnswerJoinRequest(std::string name, int direction, bool ac
     if (!IsJoinPending(direction) || GetJoiningPlayerName(direction) != name) {
         log_ << DebugNotice << "AskJoinTable - no open request of " << name << " in direction "
              << DirectionName(direction) << "; answer dropped" << Me();
-        return kTableSuccess;
+        return engine::ToUnsignedLong(engine::kSuccess);
     }
     JoinCancelled(name, direction);
     log_ << DebugNotice << "AskJoinTable - Player: " << name

@@ -1,9 +1,9 @@
 #include <charconv>
 
-#include "tabula1/engine/players/table_result.h"
 #include "tabula1/engine/records/record_message.h"
 #include "tabula1/engine/records/video_notices.h"
 #include "tabula1/engine/rules/direction.h"
+#include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/table_c.h"
 #include "wirelink/protocol/message_type.h"
 
@@ -43,10 +43,10 @@ bool IsDottedIPv4(const std::string& address) {
 
 unsigned long TableC::RequestVideoConnection(int direction) {
     if (direction != VideoPartner(my_direction_)) {
-        return kTableSuccess;
+        return engine::ToUnsignedLong(engine::kSuccess);
     }
     log_ << DebugStep << "Request video connection - Started" << Me();
-    unsigned long result = kSessionNotInitialized;
+    unsigned long result = engine::ToUnsignedLong(engine::kSessionNotInitialized);
     if (channel_ != nullptr) {
         result = SendMessage(records::Message(FuncTableS_RequestVideoConnection,
                                               VideoDirectionsSt{direction, my_direction_}));
@@ -58,11 +58,11 @@ unsigned long TableC::RequestVideoConnection(int direction) {
     return result;
 }
 
-uint32_t TableC::ConfirmVideo(std::span<const uint8_t> message) {
+engine::ResultCode TableC::ConfirmVideo(std::span<const uint8_t> message) {
     log_ << DebugStep << "Confirm Video  - Begin" << Me();
     VideoDirectionsSt request;
     if (!ReadNotice(FuncTableS_RequestVideoConnection, message, request)) {
-        return kNullMessage;
+        return engine::kNullMessage;
     }
     VideoConfirmationSt answer;
     answer.requester = request.sender;
@@ -85,24 +85,24 @@ uint32_t TableC::ConfirmVideo(std::span<const uint8_t> message) {
             gui_->InitVideoConnection();
         }
     }
-    const uint32_t result = static_cast<uint32_t>(
+    const engine::ResultCode result = static_cast<engine::ResultCode>(
         SendMessage(records::Message(FuncTableS_ConfirmVideoConnection, answer)));
     log_ << DebugStep << "Confirm Video  - End" << Me();
     return result;
 }
 
-uint32_t TableC::StartVideo(std::span<const uint8_t> message) {
+engine::ResultCode TableC::StartVideo(std::span<const uint8_t> message) {
     log_ << DebugStep << "Start Video  - Begin" << Me();
     VideoConfirmationSt notice;
     if (!ReadNotice(FuncTableS_ConfirmVideoConnection, message, notice)) {
-        return kNullMessage;
+        return engine::kNullMessage;
     }
     ConfirmVideoConnectionSt confirmation;
     confirmation.requester = notice.requester;
     confirmation.sender = notice.sender;
     confirmation.properties.address = notice.address;
     confirmation.properties.level = notice.level;
-    uint32_t result = kTableSuccess;
+    engine::ResultCode result = engine::kSuccess;
     if (confirmation.requester != my_direction_ || confirmation.sender != video_asked_ ||
         confirmation.sender != VideoPartner(my_direction_)) {
         log_ << DebugError << "Start Video  - confirmation from " << confirmation.sender
@@ -113,11 +113,11 @@ uint32_t TableC::StartVideo(std::span<const uint8_t> message) {
     } else if (gui_ != nullptr) {
         video_asked_ = kNoVideo;
         result = gui_->InitVideoConnection();
-        if (result == kTableSuccess) {
+        if (result == engine::kSuccess) {
             result = gui_->StartVideoConnection(confirmation);
         }
-        if (result == kTableSuccess) {
-            result = static_cast<uint32_t>(SendMessage(
+        if (result == engine::kSuccess) {
+            result = static_cast<engine::ResultCode>(SendMessage(
                 records::Message(FuncTableS_StartedVideoConnection,
                                  VideoDirectionsSt{confirmation.sender, my_direction_})));
             video_partner_ = confirmation.sender;
@@ -127,20 +127,20 @@ uint32_t TableC::StartVideo(std::span<const uint8_t> message) {
     return result;
 }
 
-uint32_t TableC::AcceptVideoStarted(std::span<const uint8_t> message) {
+engine::ResultCode TableC::AcceptVideoStarted(std::span<const uint8_t> message) {
     VideoDirectionsSt notice;
     if (!ReadNotice(FuncTableS_StartedVideoConnection, message, notice)) {
-        return kNullMessage;
+        return engine::kNullMessage;
     }
     if (!IsDirection(notice.sender)) {
         return Short(FuncTableS_StartedVideoConnection, message);
     }
     video_partner_ = notice.sender;
-    return gui_ != nullptr ? gui_->VideoStarted() : kTableSuccess;
+    return gui_ != nullptr ? gui_->VideoStarted() : engine::kSuccess;
 }
 
-uint32_t TableC::AcceptVideoStopped() {
-    return gui_ != nullptr ? gui_->VideoStopped() : kTableSuccess;
+engine::ResultCode TableC::AcceptVideoStopped() {
+    return gui_ != nullptr ? gui_->VideoStopped() : engine::kSuccess;
 }
 
 unsigned long TableC::StopVideo() {

@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "platform/bytes/codepage.h"
-#include "tabula1/engine/players/table_result.h"
 #include "tabula1/engine/records/message_fields.h"
 #include "tabula1/engine/records/seating_notices.h"
 #include "tabula1/engine/rules/direction.h"
+#include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/user_data_folder.h"
 #include "wirelink/protocol/message_type.h"
 
@@ -45,59 +45,61 @@ std::span<const TableC::NoticeRoute> TournamentTableC::ExtraRoutes() const {
     return kRoutes;
 }
 
-uint32_t TournamentTableC::OnPlayerSeated(const BaseCommSt& header,
-                                          std::span<const uint8_t> message) {
+engine::ResultCode TournamentTableC::OnPlayerSeated(const BaseCommSt& header,
+                                                    std::span<const uint8_t> message) {
     if (!header.Succeeded()) {
         log_ << DebugStep << "OnReceive (Tournament) - Not Success" << Me();
         return TreatSitResult(header.result);
     }
     TournamentPlayerSeatedSt notice;
     if (!ReadNotice(header.type, message, notice)) {
-        return kNullMessage;
+        return engine::kNullMessage;
     }
     return PlayerSeated(notice.block, notice.direction, 1, 0);
 }
 
-uint32_t TournamentTableC::OnRoundTime(const BaseCommSt& header, std::span<const uint8_t> message) {
+engine::ResultCode TournamentTableC::OnRoundTime(const BaseCommSt& header,
+                                                 std::span<const uint8_t> message) {
     RoundTimeSt notice;
     if (!ReadNotice(header.type, message, notice)) {
-        return kNullMessage;
+        return engine::kNullMessage;
     }
     return AcceptRoundTime(notice.round, notice.seconds, notice.rounds, notice.kind);
 }
 
-uint32_t TournamentTableC::OnCancelAllCalls(const BaseCommSt&, std::span<const uint8_t>) {
+engine::ResultCode TournamentTableC::OnCancelAllCalls(const BaseCommSt&, std::span<const uint8_t>) {
     if (GetGui() != nullptr) {
         GetGui()->CancellCallForTD();
     }
-    return kTableSuccess;
+    return engine::kSuccess;
 }
 
-uint32_t TournamentTableC::OnSavedChat(const BaseCommSt&, std::span<const uint8_t> message) {
+engine::ResultCode TournamentTableC::OnSavedChat(const BaseCommSt&,
+                                                 std::span<const uint8_t> message) {
     std::string problem;
     if (!SavedChatLineSt::ReadAll(message, saved_chat_, problem)) {
         log_ << DebugError << "OnReceive (Tournament) - saved chat refused: " << problem << Me();
-        return kNullMessage;
+        return engine::kNullMessage;
     }
-    return kTableSuccess;
+    return engine::kSuccess;
 }
 
-uint32_t TournamentTableC::AcceptRoundTime(int current_round, int seconds, int rounds,
-                                           int round_kind) {
+engine::ResultCode TournamentTableC::AcceptRoundTime(int current_round, int seconds, int rounds,
+                                                     int round_kind) {
     if (GetMyPlayer() != nullptr) {
         log_ << DebugStep << "AcceptRoundTime - Time: " << seconds << Me();
     }
     if (GetGui() != nullptr) {
         GetGui()->UpdateTableRoundCounter(current_round, rounds, seconds, round_kind);
     }
-    return kTableSuccess;
+    return engine::kSuccess;
 }
 
 unsigned long TournamentTableC::Refresh(bool /*from_open_table*/) {
     log_ << DebugStep << "Refresh - Start" << Me();
     TableC::Refresh(false);
     log_ << DebugStep << "Refresh - End. result " << 0 << Me();
-    return kTableSuccess;
+    return engine::ToUnsignedLong(engine::kSuccess);
 }
 
 unsigned long TournamentTableC::LeaveTableReq(bool end_session) {
@@ -108,16 +110,16 @@ unsigned long TournamentTableC::LeaveTableReq(bool end_session) {
     return TableC::LeaveTableReq(end_session);
 }
 
-uint32_t TournamentTableC::PlayerLeft(int32_t direction, int32_t reason) {
+engine::ResultCode TournamentTableC::PlayerLeft(int32_t direction, int32_t reason) {
     if (GetKibitzMode() == KibitzSeated && direction == GetMyDirection() && !stay_after_leave_) {
         terminate_on_own_leave_ = true;
     }
     return TableC::PlayerLeft(direction, reason);
 }
 
-uint32_t TournamentTableC::AcceptFullInfo(const TableInfoReader& reader) {
-    uint32_t result = TableC::AcceptFullInfo(reader);
-    if (result != kTableSuccess) {
+engine::ResultCode TournamentTableC::AcceptFullInfo(const TableInfoReader& reader) {
+    engine::ResultCode result = TableC::AcceptFullInfo(reader);
+    if (result != engine::kSuccess) {
         return result;
     }
     for (int direction = North; direction <= West; ++direction) {
@@ -128,7 +130,7 @@ uint32_t TournamentTableC::AcceptFullInfo(const TableInfoReader& reader) {
             log_ << DebugNotice
                  << "About to send request for GetMyFullPlayer to server for player:" << user_name_
                  << Me();
-            result = static_cast<uint32_t>(GetMyFullPlayer());
+            result = static_cast<engine::ResultCode>(GetMyFullPlayer());
         }
     }
     return result;
@@ -138,7 +140,7 @@ unsigned long TournamentTableC::DirectorRequest(const char* operation, const cha
                                                 const char* failure_line,
                                                 const std::vector<uint8_t>& message) {
     log_ << DebugStep << start_line << Me();
-    unsigned long result = kSessionNotInitialized;
+    unsigned long result = engine::ToUnsignedLong(engine::kSessionNotInitialized);
     if (GetComm() != nullptr) {
         result = SendMessage(message);
     } else {
@@ -180,6 +182,10 @@ unsigned long TournamentTableC::CancellTableCall() {
 
 std::string TournamentTableC::GetPreviousChat() {
     const std::filesystem::path folder = user_files::DataFolder();
+    if (folder.empty()) {
+        log_ << DebugNotice << "GetPreviousChat - no home folder to write the chat to" << Me();
+        return {};
+    }
     std::error_code folder_error;
     std::filesystem::create_directories(folder, folder_error);
     const std::string name =

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tabula1/engine/records/saved_chat_line_st.h"
+#include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/table_c.h"
 
 // The table session of a tournament table: takes the round time, the cancelled director calls
@@ -22,7 +23,7 @@ class TournamentTableC : public TableC {
     // With false the user stays at the table after giving up the seat.
     unsigned long LeaveTableReq(bool end_session) override;
 
-    uint32_t AcceptRoundTime(int current_round, int seconds, int rounds, int round_kind);
+    engine::ResultCode AcceptRoundTime(int current_round, int seconds, int rounds, int round_kind);
     // 316: the name cut to 12 characters, the reason to 199.
     unsigned long EjectPlayerFromContest(std::string name, std::string reason, int value,
                                          uint8_t flag);
@@ -37,14 +38,14 @@ class TournamentTableC : public TableC {
   protected:
     // 406, 418, 420 and 443 are the tournament's own.
     std::span<const NoticeRoute> ExtraRoutes() const override;
-    uint32_t PlayerLeft(int32_t direction, int32_t reason) override;
-    uint32_t AcceptFullInfo(const TableInfoReader& reader) override;
+    engine::ResultCode PlayerLeft(int32_t direction, int32_t reason) override;
+    engine::ResultCode AcceptFullInfo(const TableInfoReader& reader) override;
 
   private:
-    uint32_t OnPlayerSeated(const BaseCommSt& header, std::span<const uint8_t> message);
-    uint32_t OnRoundTime(const BaseCommSt& header, std::span<const uint8_t> message);
-    uint32_t OnCancelAllCalls(const BaseCommSt& header, std::span<const uint8_t> message);
-    uint32_t OnSavedChat(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnPlayerSeated(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnRoundTime(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnCancelAllCalls(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnSavedChat(const BaseCommSt& header, std::span<const uint8_t> message);
     // Sends a header-only request or a built one, with the director requests' log lines.
     unsigned long DirectorRequest(const char* operation, const char* start_line,
                                   const char* failure_line, const std::vector<uint8_t>& message);

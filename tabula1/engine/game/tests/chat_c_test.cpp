@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tabula1/engine/records/player_records.h"
+#include "tabula1/engine/rules/result_code.h"
 #include "tabula1/table/testing/recording_table_gui.h"
 #include "testing/byte_builder.h"
 #include "testing/log_capture.h"
@@ -80,8 +81,9 @@ int32_t I32At(const Bytes& message, size_t offset) {
 
 // A received chat line with the given fields; a name or text is raw Windows-1252.
 Bytes ChatLine(int32_t flags, std::string_view sender, std::string_view to, std::string_view text) {
-    ByteBuilder line(96 + text.size());
+    ByteBuilder line(96);
     line.I32(0, 500).I32(41, flags).Text(45, sender).Text(70, to).Text(95, text);
+    line.Resize(96 + text.size());
     return line.bytes();
 }
 
@@ -171,7 +173,8 @@ TEST_F(ChatTest, LobbyAndAllFormsNameTheirDestinations) {
 
 TEST_F(ChatTest, NothingIsSentWithoutThePlayerAndFailuresAreResults) {
     testing_support::LogCapture capture;
-    EXPECT_EQ(chat_.SendChatMessage("hi", "TableT1", ""), ChatC::kNoPlayer);
+    EXPECT_EQ(chat_.SendChatMessage("hi", "TableT1", ""),
+              engine::ToUnsignedLong(engine::kChatNoPlayer));
     EXPECT_TRUE(channel_.sent.empty());
     EXPECT_TRUE(capture.Contains("ChatC::SetPlayer not called.  Filtering not available!"));
 
@@ -181,7 +184,7 @@ TEST_F(ChatTest, NothingIsSentWithoutThePlayerAndFailuresAreResults) {
 
     ChatC unconnected("alice", &gui_, log_, static_cast<TableChannel*>(nullptr));
     unconnected.SetPlayer(player_);
-    EXPECT_EQ(unconnected.SendToLobby("hi"), ChatC::kSendFailed);
+    EXPECT_EQ(unconnected.SendToLobby("hi"), engine::ToUnsignedLong(engine::kChatSendFailed));
 }
 
 // The session sends on a real connection object: one that is not open takes a line and

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tabula1/engine/game/game_result.h"
 #include "tabula1/engine/game/tests/game_fixtures.h"
+#include "tabula1/engine/rules/result_code.h"
 #include "testing/log_capture.h"
 
 namespace game_test {
@@ -59,21 +59,23 @@ class GameDispatchTest : public GameFixture {
                 ReceiveAll({PassStatusMessage(0, true, true)});
                 break;
             case Stage::kAfterBidAndTwoPasses:
-                ReceiveAll({BoardMessage(), BidMessage(North, kBidNoTrump - 1, 7),
-                            BidMessage(East, kPass, 0), BidMessage(South, kPass, 0)});
+                ReceiveAll({BoardMessage(), BidMessage(North, engine::kStrainSpades, 7),
+                            BidMessage(East, engine::kCallPass, 0),
+                            BidMessage(South, engine::kCallPass, 0)});
                 break;
             case Stage::kAfterThreePasses:
-                ReceiveAll({BoardMessage(), BidMessage(North, kPass, 0), BidMessage(East, kPass, 0),
-                            BidMessage(South, kPass, 0)});
+                ReceiveAll({BoardMessage(), BidMessage(North, engine::kCallPass, 0),
+                            BidMessage(East, engine::kCallPass, 0),
+                            BidMessage(South, engine::kCallPass, 0)});
                 break;
             case Stage::kWatchingSouth:
-                ReceiveAll(
-                    {BoardMessage(), BidMessage(North, kPass, 0), BidMessage(East, kPass, 0)});
+                ReceiveAll({BoardMessage(), BidMessage(North, engine::kCallPass, 0),
+                            BidMessage(East, engine::kCallPass, 0)});
                 break;
             case Stage::kOwnCallPending:
-                ReceiveAll(
-                    {BoardMessage(), BidMessage(North, kPass, 0), BidMessage(East, kPass, 0)});
-                ASSERT_EQ(game_->AddBid(BidSeq(kPass, 0, false, "", 700)), 0);
+                ReceiveAll({BoardMessage(), BidMessage(North, engine::kCallPass, 0),
+                            BidMessage(East, engine::kCallPass, 0)});
+                ASSERT_EQ(game_->AddBid(BidSeq(engine::kCallPass, 0, false, "", 700)), 0);
                 break;
             case Stage::kBeforeLead:
                 ReceiveAll({BoardMessage()});
@@ -126,49 +128,57 @@ TEST_F(GameDispatchTest, MessageToWindow) {
         {"a call before any board",
          Stage::kNoBoard,
          BidMessage(North, 1, 1),
-         kGameMessageRefused,
+         engine::kGameMessageRefused,
          {}},
         {"the board", Stage::kNoBoard, BoardMessage(), 0, {"StartGame()"}},
         {"a type the game does not take",
          Stage::kBidding,
          Retyped(BidMessage(North, 1, 1), 605),
-         kGameMessageRefused,
+         engine::kGameMessageRefused,
          {}},
         {"an alerted opening",
          Stage::kBidding,
          BidMessage(North, 4, 1, true, "5+ spades"),
          0,
          {"AddBid(North,1S!)", "SetBidDirection(East)"}},
-        {"a bid of level 8", Stage::kBidding, BidMessage(North, 5, 8), kGameMessageRefused, {}},
+        {"a bid of level 8",
+         Stage::kBidding,
+         BidMessage(North, 5, 8),
+         engine::kGameMessageRefused,
+         {}},
         {"a bidder out of range",
          Stage::kBidding,
          BidMessage(Direction(4), 1, 1),
-         kGameMessageRefused,
+         engine::kGameMessageRefused,
          {}},
         {"a short call",
          Stage::kBidding,
          Truncated(BidMessage(North, 1, 1)),
-         kGameMessageRefused,
+         engine::kGameMessageRefused,
          {}},
         {"the third pass after a bid",
          Stage::kAfterBidAndTwoPasses,
-         BidMessage(West, kPass, 0),
+         BidMessage(West, engine::kCallPass, 0),
          0,
          {"AddBid(West,P)", "SetLeader(East,South)"}},
         {"an insufficient bid",
          Stage::kAfterBidAndTwoPasses,
          BidMessage(West, 1, 1),
-         kIllegalCall,
+         engine::kIllegalCall,
          {}},
         {"the fourth pass",
          Stage::kAfterThreePasses,
-         BidMessage(West, kPass, 0),
+         BidMessage(West, engine::kCallPass, 0),
          0,
          {"AddBid(West,P)", "ShowScore(All pass,Illegal,-6,NS 0 EW 0)"}},
-        {"the echo of the own call", Stage::kOwnCallPending, BidMessage(South, kPass, 0), 0, {}},
+        {"the echo of the own call",
+         Stage::kOwnCallPending,
+         BidMessage(South, engine::kCallPass, 0),
+         0,
+         {}},
         {"a watched seat's call",
          Stage::kWatchingSouth,
-         BidMessage(South, kPass, 0),
+         BidMessage(South, engine::kCallPass, 0),
          0,
          {"AddBid(South,P)", "SetBidDirection(West)"}},
         {"the opening lead",
@@ -176,12 +186,20 @@ TEST_F(GameDispatchTest, MessageToWindow) {
          CardMessage(East, H(2)),
          0,
          {"ShowDummy(South)", "AddCard(East,27)", "SetCurrentDirection(South)"}},
-        {"a card out of turn", Stage::kBeforeLead, CardMessage(South, D(2)), kIllegalPlay, {}},
-        {"a card not held", Stage::kBeforeLead, CardMessage(East, S(2)), kCardNotInHand, {}},
+        {"a card out of turn",
+         Stage::kBeforeLead,
+         CardMessage(South, D(2)),
+         engine::kIllegalPlay,
+         {}},
+        {"a card not held",
+         Stage::kBeforeLead,
+         CardMessage(East, S(2)),
+         engine::kCardNotInHand,
+         {}},
         {"a seat out of range",
          Stage::kBeforeLead,
          CardMessage(Direction(9), H(2)),
-         kGameMessageRefused,
+         engine::kGameMessageRefused,
          {}},
         {"the thirteenth card",
          Stage::kLastCardDue,
@@ -197,7 +215,7 @@ TEST_F(GameDispatchTest, MessageToWindow) {
         {"a question about a call not made",
          Stage::kBeforeLead,
          ExplainAskMessage(North, 5, East),
-         kGameMessageRefused,
+         engine::kGameMessageRefused,
          {}},
         {"an explanation",
          Stage::kBeforeLead,
@@ -207,17 +225,17 @@ TEST_F(GameDispatchTest, MessageToWindow) {
         {"an explanation of call 0",
          Stage::kBeforeLead,
          ExplanationMessage(East, "x", 0),
-         kGameMessageRefused,
+         engine::kGameMessageRefused,
          {}},
         {"an explanation of call 5",
          Stage::kBeforeLead,
          ExplanationMessage(East, "x", 5),
-         kGameMessageRefused,
+         engine::kGameMessageRefused,
          {}},
         {"an explanation of the lowest call number",
          Stage::kBeforeLead,
          ExplanationMessage(East, "x", INT32_MIN),
-         kGameMessageRefused,
+         engine::kGameMessageRefused,
          {}},
         {"a claim",
          Stage::kBeforeLead,
@@ -237,7 +255,7 @@ TEST_F(GameDispatchTest, MessageToWindow) {
         {"a claim of 14 tricks",
          Stage::kBeforeLead,
          ClaimAnswerMessage(611, North, East, 14),
-         kGameMessageRefused,
+         engine::kGameMessageRefused,
          {}},
         {"an undo asked",
          Stage::kBeforeLead,
@@ -256,20 +274,24 @@ TEST_F(GameDispatchTest, MessageToWindow) {
          {"UndoAccepted(East,false,West)"}},
         {"an adjustment before the score",
          Stage::kBeforeLead,
-         AdjustMessage(6, 12, 4, kNoCall, North, "claim"),
+         AdjustMessage(6, 12, engine::kStrainSpades, engine::kUndoubled, North, "claim"),
          0,
          {"ShowScore(7S,North,0,NS -650 EW 650)"}},
         {"an adjustment of level 9",
          Stage::kBeforeLead,
-         AdjustMessage(9, 12, 4, kNoCall, North, ""),
-         kGameMessageRefused,
+         AdjustMessage(9, 12, engine::kStrainSpades, engine::kUndoubled, North, ""),
+         engine::kGameMessageRefused,
          {}},
         {"a bet",
          Stage::kSpadesBidding,
          BidMessage(North, 4, 3),
          0,
          {"ShowSpadesBets(North,3)", "AddBid(North,3S)", "SetBidDirection(East)"}},
-        {"a bet of 15", Stage::kSpadesBidding, BidMessage(North, 4, 15), kGameMessageRefused, {}},
+        {"a bet of 15",
+         Stage::kSpadesBidding,
+         BidMessage(North, 4, 15),
+         engine::kGameMessageRefused,
+         {}},
         {"a hearts deal before passing",
          Stage::kHeartsNoPass,
          BoardMessage(),
@@ -293,7 +315,7 @@ TEST_F(GameDispatchTest, MessageToWindow) {
         {"a pass direction of 4",
          Stage::kHeartsNoPass,
          PassStatusMessage(4, false, false),
-         kGameMessageRefused,
+         engine::kGameMessageRefused,
          {}},
     };
     for (const DispatchCase& c : cases) {
@@ -307,17 +329,17 @@ TEST_F(GameDispatchTest, MessageToWindow) {
 TEST_F(GameDispatchTest, GameMessageBeforeBoardIsLoggedWithItsType) {
     testing_support::LogCapture capture;
     Enter(Stage::kNoBoard);
-    EXPECT_EQ(Receive(BidMessage(North, 1, 1)), kGameMessageRefused);
+    EXPECT_EQ(Receive(BidMessage(North, 1, 1)), engine::kGameMessageRefused);
     EXPECT_TRUE(
         capture.Contains("OnReceive - Game not initialized yet - do not perform message type 601"));
 }
 
 TEST_F(GameDispatchTest, OwnCallEchoIsSkippedOnce) {
     Enter(Stage::kOwnCallPending);
-    EXPECT_EQ(Receive(BidMessage(South, kPass, 0)), 0);
+    EXPECT_EQ(Receive(BidMessage(South, engine::kCallPass, 0)), 0);
     EXPECT_EQ(gui_.calls, Lines{});
     // A call the server makes for the user's seat afterwards is applied.
-    EXPECT_EQ(Receive(BidMessage(South, kPass, 0)), 0);
+    EXPECT_EQ(Receive(BidMessage(South, engine::kCallPass, 0)), 0);
     EXPECT_EQ(gui_.calls, (Lines{"AddBid(South,P)", "ShowScore(All pass,Illegal,-6,NS 0 EW 0)"}));
 }
 
@@ -326,7 +348,7 @@ TEST_F(GameDispatchTest, SkippedMessagesAreTakenOnce) {
     game_->SetSkipNextCard(true);
     EXPECT_EQ(Receive(CardMessage(East, H(2))), 0);
     game_->SetSkipNextBid(true);
-    EXPECT_EQ(Receive(BidMessage(North, kPass, 0)), 0);
+    EXPECT_EQ(Receive(BidMessage(North, engine::kCallPass, 0)), 0);
     EXPECT_EQ(gui_.calls, Lines{});
     EXPECT_EQ(Receive(CardMessage(East, H(2))), 0);
     EXPECT_EQ(gui_.calls.size(), 3u);
@@ -345,7 +367,9 @@ TEST_F(GameDispatchTest, AdjustmentKeepsAScoredDeal) {
     Enter(Stage::kBeforeLead);
     ASSERT_EQ(Receive(ClaimAnswerMessage(611, North, East, 13)), 0);
     gui_.calls.clear();
-    ASSERT_EQ(Receive(AdjustMessage(6, 12, 4, 6, North, "director")), 0);
+    ASSERT_EQ(
+        Receive(AdjustMessage(6, 12, engine::kStrainSpades, engine::kDoubled, North, "director")),
+        0);
     EXPECT_EQ(gui_.calls, Lines{"ShowScore(7S,North,0,NS 1510 EW -1510)"});
     CAdjustedScore adjusted(log_, 0);
     ASSERT_TRUE(game_->GetScore().GetAdjustedScore(adjusted));
@@ -379,7 +403,7 @@ TEST_F(GameDispatchTest, ShortMessagesAreRefused) {
         Enter(Stage::kBeforeLead);
         ByteBuilder message(size - 1);
         message.I32(0, type);
-        EXPECT_EQ(Receive(message.bytes()), kGameMessageRefused) << type;
+        EXPECT_EQ(Receive(message.bytes()), engine::kGameMessageRefused) << type;
         EXPECT_EQ(gui_.calls, Lines{}) << type;
     }
 }
@@ -434,7 +458,7 @@ TEST_F(GameDispatchTest, CardThePlayRefusesLeavesTheHandAsItWas) {
     }
     ASSERT_EQ(Receive(state), 0);
     const Hand before = *game_->GetHand(East);
-    EXPECT_EQ(Receive(CardMessage(East, H(3))), kIllegalPlay);
+    EXPECT_EQ(Receive(CardMessage(East, H(3))), engine::kIllegalPlay);
     const Hand* east = game_->GetHand(East);
     EXPECT_EQ(east->GetCards(), before.GetCards());
     EXPECT_EQ(east->GetLastPlayedCard(), Card(H(2)));

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tabula1/engine/game/game_result.h"
 #include "tabula1/engine/game/tests/game_fixtures.h"
+#include "tabula1/engine/rules/result_code.h"
 
 namespace game_test {
 namespace {
@@ -13,15 +13,16 @@ class GameRequestTest : public GameFixture {
   protected:
     void SetUp() override {
         Start();
-        ReceiveAll({BoardMessage(), BidMessage(North, kPass, 0), BidMessage(East, kPass, 0)});
+        ReceiveAll({BoardMessage(), BidMessage(North, engine::kCallPass, 0),
+                    BidMessage(East, engine::kCallPass, 0)});
         gui_.calls.clear();
     }
 
     // Completes the auction with 1NT by South and East's lead of the two of hearts.
     void ToFirstTrick() {
-        ASSERT_EQ(game_->AddBid(BidSeq(kBidNoTrump, 1, false, "", 700)), 0);
-        ReceiveAll(
-            {BidMessage(West, kPass, 0), BidMessage(North, kPass, 0), BidMessage(East, kPass, 0)});
+        ASSERT_EQ(game_->AddBid(BidSeq(engine::kStrainNoTrump, 1, false, "", 700)), 0);
+        ReceiveAll({BidMessage(West, engine::kCallPass, 0), BidMessage(North, engine::kCallPass, 0),
+                    BidMessage(East, engine::kCallPass, 0)});
         ASSERT_EQ(Receive(CardMessage(West, C(2))), 0);
         table_.sent.clear();
         gui_.calls.clear();
@@ -45,10 +46,16 @@ TEST_F(GameRequestTest, BoardRequestIsTheBareHeader) {
 
 TEST_F(GameRequestTest, OwnCallIsShownThenSent) {
     const std::string long_text(100, 'x');
-    ASSERT_EQ(game_->AddBid(BidSeq(kBidClubs, 2, true, "Caf\u00e9 " + long_text, 700)), 0);
+    ASSERT_EQ(game_->AddBid(BidSeq(engine::kStrainClubs, 2, true, "Caf\u00e9 " + long_text, 700)),
+              0);
     EXPECT_EQ(gui_.calls, (Lines{"AddBid(South,2C!)", "SetBidDirection(West)", "Send(601)"}));
     ByteBuilder expected(138);
-    expected.I32(0, 601).I32(41, South).I32(45, kBidClubs).I32(49, 2).U8(53, 1).I32(54, 700);
+    expected.I32(0, 601)
+        .I32(41, South)
+        .I32(45, engine::kStrainClubs)
+        .I32(49, 2)
+        .U8(53, 1)
+        .I32(54, 700);
     expected.Text(58, "Caf\xe9 " + long_text.substr(0, 74));
     EXPECT_EQ(LastSent(), expected.bytes());
     EXPECT_EQ(LastSent()[136], 'x');
@@ -56,20 +63,21 @@ TEST_F(GameRequestTest, OwnCallIsShownThenSent) {
 }
 
 TEST_F(GameRequestTest, CallsThatAreNotMadeSendNothing) {
-    EXPECT_EQ(game_->AddBid(BidSeq(kBidClubs, 1, false, "", 699)), 0);
-    EXPECT_EQ(game_->AddBid(BidSeq(kRedouble, 0, false, "", 700)), kIllegalCall);
+    EXPECT_EQ(game_->AddBid(BidSeq(engine::kStrainClubs, 1, false, "", 699)), 0);
+    EXPECT_EQ(game_->AddBid(BidSeq(engine::kCallRedouble, 0, false, "", 700)),
+              engine::kIllegalCall);
     EXPECT_EQ(gui_.calls, Lines{});
     EXPECT_TRUE(table_.sent.empty());
     EXPECT_EQ(game_->GetBidCollection().GetCallCount(), 2);
     // Nothing is pending: the server's call for South is applied.
-    EXPECT_EQ(Receive(BidMessage(South, kPass, 0)), 0);
+    EXPECT_EQ(Receive(BidMessage(South, engine::kCallPass, 0)), 0);
     EXPECT_EQ(gui_.calls.front(), "AddBid(South,P)");
 }
 
 // South declares 1NT and plays the dummy's cards as well as its own.
 TEST_F(GameRequestTest, OwnCardIsShownThenSent) {
     ToFirstTrick();
-    EXPECT_EQ(game_->PlayCard(Card(D(5))), kCardNotInHand);
+    EXPECT_EQ(game_->PlayCard(Card(D(5))), engine::kCardNotInHand);
     EXPECT_EQ(gui_.calls, Lines{"ShowError(Illegal card)"});
     EXPECT_TRUE(table_.sent.empty());
     gui_.calls.clear();
@@ -138,9 +146,9 @@ TEST_F(GameRequestTest, UndoTakesBackACallUntilTheFirstCard) {
     };
     EXPECT_EQ(game_->UndoReq(South, false), 0);
     EXPECT_EQ(LastSent(), undo(true, false, 0));
-    ASSERT_EQ(game_->AddBid(BidSeq(kBidNoTrump, 1, false, "", 700)), 0);
-    ReceiveAll(
-        {BidMessage(West, kPass, 0), BidMessage(North, kPass, 0), BidMessage(East, kPass, 0)});
+    ASSERT_EQ(game_->AddBid(BidSeq(engine::kStrainNoTrump, 1, false, "", 700)), 0);
+    ReceiveAll({BidMessage(West, engine::kCallPass, 0), BidMessage(North, engine::kCallPass, 0),
+                BidMessage(East, engine::kCallPass, 0)});
     EXPECT_EQ(game_->UndoReq(South, true), 0);
     EXPECT_EQ(LastSent(), undo(true, true, 0));
     ASSERT_EQ(Receive(CardMessage(West, C(2))), 0);
@@ -154,9 +162,16 @@ TEST_F(GameRequestTest, UndoTakesBackACallUntilTheFirstCard) {
 }
 
 TEST_F(GameRequestTest, DirectorAndTeacherRequests) {
-    EXPECT_EQ(game_->AdjustScore(4, 10, kBidNoTrump - 1, kDouble, East, std::string(300, 'a')), 0);
+    EXPECT_EQ(game_->AdjustScore(4, 10, engine::kStrainSpades, engine::kDoubled, East,
+                                 std::string(300, 'a')),
+              0);
     ByteBuilder adjust(324);
-    adjust.I32(0, 617).I32(49, 4).I32(53, 10).I32(57, 4).I32(61, kDouble).I32(65, East);
+    adjust.I32(0, 617)
+        .I32(49, 4)
+        .I32(53, 10)
+        .I32(57, engine::kStrainSpades)
+        .I32(61, engine::kDoubled)
+        .I32(65, East);
     adjust.Text(69, std::string(255, 'a'));
     EXPECT_EQ(LastSent(), adjust.bytes());
 
@@ -178,7 +193,7 @@ TEST_F(GameRequestTest, DirectorAndTeacherRequests) {
 
 TEST_F(GameRequestTest, SendFailureIsReturned) {
     table_.send_result = -1;
-    EXPECT_EQ(game_->AddBid(BidSeq(kPass, 0, false, "", 700)), -1);
+    EXPECT_EQ(game_->AddBid(BidSeq(engine::kCallPass, 0, false, "", 700)), -1);
     EXPECT_EQ(game_->AcceptClaim(true, 1, North), -1);
 }
 

@@ -56,15 +56,15 @@ class WholeDealTest : public GameFixture {
 // while the user is dummy.
 TEST_F(WholeDealTest, BridgeBoardFromDealToScore) {
     Start();
-    ReceiveAll({BoardMessage(2, 702), BidMessage(East, kPass, 0)});
-    ASSERT_EQ(game_->AddBid(BidSeq(kPass, 0, false, "", 702)), 0);
-    ReceiveAll({BidMessage(South, kPass, 0, false, "", 702),
-                BidMessage(West, kPass, 0, false, "", 702),
+    ReceiveAll({BoardMessage(2, 702), BidMessage(East, engine::kCallPass, 0)});
+    ASSERT_EQ(game_->AddBid(BidSeq(engine::kCallPass, 0, false, "", 702)), 0);
+    ReceiveAll({BidMessage(South, engine::kCallPass, 0, false, "", 702),
+                BidMessage(West, engine::kCallPass, 0, false, "", 702),
                 BidMessage(North, 4, 6, true, "to play", 702),
-                BidMessage(East, kPass, 0, false, "", 702)});
-    ASSERT_EQ(game_->AddBid(BidSeq(kPass, 0, false, "", 702)), 0);
-    ReceiveAll(
-        {BidMessage(South, kPass, 0, false, "", 702), BidMessage(West, kPass, 0, false, "", 702)});
+                BidMessage(East, engine::kCallPass, 0, false, "", 702)});
+    ASSERT_EQ(game_->AddBid(BidSeq(engine::kCallPass, 0, false, "", 702)), 0);
+    ReceiveAll({BidMessage(South, engine::kCallPass, 0, false, "", 702),
+                BidMessage(West, engine::kCallPass, 0, false, "", 702)});
     EXPECT_EQ(
         gui_.calls,
         (Lines{"StartGame()", "AddBid(East,P)", "SetBidDirection(South)", "AddBid(South,P)",

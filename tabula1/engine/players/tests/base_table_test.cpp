@@ -6,8 +6,8 @@
 
 #include "tabula1/engine/players/player_c.h"
 #include "tabula1/engine/players/table_item.h"
-#include "tabula1/engine/players/table_result.h"
 #include "tabula1/engine/records/tests/table_fixtures.h"
+#include "tabula1/engine/rules/result_code.h"
 
 namespace {
 
@@ -61,30 +61,30 @@ TEST_F(BaseTableTest, KibitzerListedOnceAtTheEnd) {
 
 TEST_F(BaseTableTest, SeatsRefuseAnotherPlayerAndShareTheirRecords) {
     auto ann = Named("ann");
-    EXPECT_EQ(table_.AddPlayer(ann, East), kTableSuccess);
+    EXPECT_EQ(table_.AddPlayer(ann, East), engine::kSuccess);
     EXPECT_EQ(table_.GetJoiningPlayerName(East), "ann");
     auto bob = Named("bob");
-    EXPECT_EQ(table_.AddPlayer(bob, East), kSeatTaken);
+    EXPECT_EQ(table_.AddPlayer(bob, East), engine::kSeatTaken);
     EXPECT_EQ(table_.GetPlayer(East), ann.get());
     EXPECT_EQ(bob.use_count(), 1);
 
     auto ann_again = Named("ann");
-    EXPECT_EQ(table_.AddPlayer(ann_again, East), kTableSuccess);
+    EXPECT_EQ(table_.AddPlayer(ann_again, East), engine::kSuccess);
     EXPECT_EQ(table_.GetPlayer(East), ann_again.get());
     EXPECT_EQ(table_.GetPlayerCount(), 1);
     EXPECT_TRUE(table_.IsSeatTaken(East));
     EXPECT_FALSE(table_.IsTableFull());
 
-    EXPECT_EQ(table_.RemovePlayer(East), kTableSuccess);
+    EXPECT_EQ(table_.RemovePlayer(East), engine::kSuccess);
     EXPECT_EQ(ann_again->GetUserName(), "ann");
     EXPECT_EQ(table_.GetPlayer(East), nullptr);
     EXPECT_EQ(table_.GetJoiningPlayerName(East), "");
-    EXPECT_EQ(table_.RemovePlayer(East), kPlayerDoesNotExist);
+    EXPECT_EQ(table_.RemovePlayer(East), engine::kPlayerDoesNotExist);
 }
 
 TEST_F(BaseTableTest, DirectionsOutsideTheTableAreRefused) {
-    EXPECT_EQ(table_.AddPlayer(Named("ann"), 4), kInvalidDirection);
-    EXPECT_EQ(table_.RemovePlayer(-1), kPlayerDoesNotExist);
+    EXPECT_EQ(table_.AddPlayer(Named("ann"), 4), engine::kInvalidDirection);
+    EXPECT_EQ(table_.RemovePlayer(-1), engine::kPlayerDoesNotExist);
     EXPECT_EQ(table_.GetPlayer(7), nullptr);
     EXPECT_FALSE(table_.IsSeatTaken(4));
     table_.JoinAsked("ann", 9);

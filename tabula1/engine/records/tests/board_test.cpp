@@ -14,6 +14,8 @@
 
 namespace {
 
+using namespace engine;
+
 using testing_support::ByteBuilder;
 
 using namespace engine_test;
@@ -201,7 +203,7 @@ TEST_F(GameStateTest, ReadsEveryPartOfTheRecord) {
     EXPECT_EQ(record.tricks_by_seat[North], 1);
     EXPECT_TRUE(record.suit_broken);
     ASSERT_TRUE(record.has_adjusted_score);
-    EXPECT_EQ(record.adjusted_contract, Contract(5, 3, 9, 6));
+    EXPECT_EQ(record.adjusted_contract, Contract(kStrainNoTrump, 3, 9, kDoubled));
     EXPECT_EQ(record.adjusted_declarer, East);
     EXPECT_EQ(record.adjusted_comment, "director");
     ASSERT_EQ(record.calls.size(), kCalls);
@@ -239,7 +241,7 @@ TEST_F(GameStateTest, ReadsEveryPartOfTheRecord) {
     }
     Contract contract;
     ASSERT_TRUE(auction.GetContract(contract));
-    EXPECT_EQ(contract, Contract(5, 1, 0, 8));
+    EXPECT_EQ(contract, Contract(kStrainNoTrump, 1, 0, kUndoubled));
 }
 
 TEST_F(GameStateTest, RefusesAShortOrLyingRecordWithoutTouchingTheResult) {

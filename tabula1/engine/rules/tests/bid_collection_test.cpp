@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace engine;
+
 // Parses "P 1H X XX 3NT" into calls.
 std::vector<BidSeq> Calls(const std::string& text) {
     std::vector<BidSeq> calls;
@@ -17,11 +19,11 @@ std::vector<BidSeq> Calls(const std::string& text) {
     std::string word;
     while (words >> word) {
         if (word == "P") {
-            calls.emplace_back(kPass, 0, false, "", 1);
+            calls.emplace_back(engine::kCallPass, 0, false, "", 1);
         } else if (word == "X") {
-            calls.emplace_back(kDouble, 0, false, "", 1);
+            calls.emplace_back(engine::kCallDouble, 0, false, "", 1);
         } else if (word == "XX") {
-            calls.emplace_back(kRedouble, 0, false, "", 1);
+            calls.emplace_back(engine::kCallRedouble, 0, false, "", 1);
         } else {
             const std::string strain = word.substr(1);
             const int32_t code = strain == "C"   ? 1
@@ -111,15 +113,16 @@ struct ContractCase {
 TEST(BidCollectionContract, CompletionContractAndDeclarer) {
     const ContractCase cases[] = {
         {"P P P", North, false, Contract(), -1},
-        {"P P P P", East, true, Contract(0, 0, 0, 8), -1},
-        {"1C X XX P P P", South, true, Contract(1, 1, 0, 7), South},
-        {"P 1H P 2H P 4H P P P", North, true, Contract(3, 4, 0, 8), East},
-        {"1S X P P P", West, true, Contract(4, 1, 0, 6), West},
-        {"1S X P P XX P P P", West, true, Contract(4, 1, 0, 7), West},
-        {"1C 1H 1S 2H P 3H P P P", North, true, Contract(3, 3, 0, 8), East},
-        {"1NT P 3NT P P P", West, true, Contract(5, 3, 0, 8), West},
-        {"P 1D P 1NT P 2D P 3NT P P P", South, true, Contract(5, 3, 0, 8), East},
-        {"1H 2C 2H P P 3C X P P P", North, true, Contract(1, 3, 0, 6), East},
+        {"P P P P", East, true, Contract(Contract::kPassedOut, 0, 0, kUndoubled), -1},
+        {"1C X XX P P P", South, true, Contract(kStrainClubs, 1, 0, kRedoubled), South},
+        {"P 1H P 2H P 4H P P P", North, true, Contract(kStrainHearts, 4, 0, kUndoubled), East},
+        {"1S X P P P", West, true, Contract(kStrainSpades, 1, 0, kDoubled), West},
+        {"1S X P P XX P P P", West, true, Contract(kStrainSpades, 1, 0, kRedoubled), West},
+        {"1C 1H 1S 2H P 3H P P P", North, true, Contract(kStrainHearts, 3, 0, kUndoubled), East},
+        {"1NT P 3NT P P P", West, true, Contract(kStrainNoTrump, 3, 0, kUndoubled), West},
+        {"P 1D P 1NT P 2D P 3NT P P P", South, true, Contract(kStrainNoTrump, 3, 0, kUndoubled),
+         East},
+        {"1H 2C 2H P P 3C X P P P", North, true, Contract(kStrainClubs, 3, 0, kDoubled), East},
     };
     for (const ContractCase& c : cases) {
         Logging log;

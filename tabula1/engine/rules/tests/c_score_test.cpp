@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "testing/log_capture.h"
 
 namespace {
+
+using namespace engine;
 
 struct BridgeCase {
     const char* label;
@@ -21,17 +25,22 @@ struct BridgeCase {
 
 TEST(CScoreBridge, WorkedExamples) {
     const BridgeCase cases[] = {
-        {"3NT making, not vulnerable", false, North, Contract(5, 3, 9, 8), 0, 400, -400, 400, 0, 0},
-        {"3NT making, vulnerable", false, North, Contract(5, 3, 9, 8), 1, 600, -600, 600, 0, 0},
-        {"2S doubled making", false, East, Contract(4, 2, 8, 6), 0, -470, 470, 0, 470, 0},
-        {"1NT redoubled plus one, vulnerable", false, South, Contract(5, 1, 8, 7), 3, 1160, -1160,
-         1160, 0, 0},
-        {"6C making 13, vulnerable", false, West, Contract(1, 6, 13, 8), 2, -1390, 1390, 0, 1390,
-         0},
-        {"4H down 3 doubled, vulnerable", false, South, Contract(3, 4, 7, 6), 1, -800, 800, 0, 800,
-         0},
-        {"rubber 2H making", true, North, Contract(3, 2, 8, 8), 0, 60, -60, 0, 0, 60},
-        {"rubber 4S plus one", true, South, Contract(4, 4, 11, 8), 0, 150, -150, 30, 0, 120},
+        {"3NT making, not vulnerable", false, North, Contract(kStrainNoTrump, 3, 9, kUndoubled), 0,
+         400, -400, 400, 0, 0},
+        {"3NT making, vulnerable", false, North, Contract(kStrainNoTrump, 3, 9, kUndoubled), 1, 600,
+         -600, 600, 0, 0},
+        {"2S doubled making", false, East, Contract(kStrainSpades, 2, 8, kDoubled), 0, -470, 470, 0,
+         470, 0},
+        {"1NT redoubled plus one, vulnerable", false, South,
+         Contract(kStrainNoTrump, 1, 8, kRedoubled), 3, 1160, -1160, 1160, 0, 0},
+        {"6C making 13, vulnerable", false, West, Contract(kStrainClubs, 6, 13, kUndoubled), 2,
+         -1390, 1390, 0, 1390, 0},
+        {"4H down 3 doubled, vulnerable", false, South, Contract(kStrainHearts, 4, 7, kDoubled), 1,
+         -800, 800, 0, 800, 0},
+        {"rubber 2H making", true, North, Contract(kStrainHearts, 2, 8, kUndoubled), 0, 60, -60, 0,
+         0, 60},
+        {"rubber 4S plus one", true, South, Contract(kStrainSpades, 4, 11, kUndoubled), 0, 150,
+         -150, 30, 0, 120},
     };
     for (const BridgeCase& c : cases) {
         Logging log;
@@ -51,14 +60,22 @@ TEST(CScoreBridge, RefusesASecondScoringAndAnInvalidContract) {
     Logging log;
     CScore score(log, false);
     testing_support::LogCapture capture;
-    EXPECT_EQ(score.SetScore(static_cast<Direction>(-1), Contract(0, 0, 0, 8), 0),
+    EXPECT_EQ(score.SetScore(static_cast<Direction>(-1),
+                             Contract(Contract::kPassedOut, 0, 0, kUndoubled), 0),
               CScore::kInvalidContract);
     EXPECT_FALSE(score.IsScored());
-    EXPECT_EQ(score.SetScore(North, Contract(5, 3, 9, 8), 0), CScore::kScored);
-    EXPECT_EQ(score.SetScore(North, Contract(5, 3, 5, 8), 0), CScore::kAlreadyScored);
+    EXPECT_EQ(score.SetScore(North, Contract(kStrainNoTrump, 3, 9, kUndoubled), 0),
+              CScore::kScored);
+    EXPECT_EQ(score.SetScore(North, Contract(kStrainNoTrump, 3, 5, kUndoubled), 0),
+              CScore::kAlreadyScored);
     EXPECT_TRUE(capture.Contains("SetScore returns error was already called"));
     EXPECT_EQ(score.GetNSScore(), 400);
-    EXPECT_EQ(score.SetScore(North, Contract(5, 3, 14, 8), 0), CScore::kInvalidContract);
+    for (const Contract& invalid :
+         {Contract(kStrainNoTrump, 3, 14, kUndoubled),
+          Contract(kStrainNoTrump, std::numeric_limits<int32_t>::max(), 9, kUndoubled),
+          Contract(kStrainNoTrump, 3, std::numeric_limits<int32_t>::min(), kUndoubled)}) {
+        EXPECT_EQ(score.SetScore(North, invalid, 0), CScore::kInvalidContract);
+    }
     EXPECT_EQ(score.GetNSScore(), 400);
 }
 
@@ -66,7 +83,7 @@ TEST(CScoreBridge, CopiesOwnTheirAdjustedScore) {
     Logging log;
     CScore score(log, false);
     CAdjustedScore adjusted(log, CAdjustedScore::kContractAdjustment);
-    adjusted.SetContract(Contract(4, 4, 10, 8));
+    adjusted.SetContract(Contract(kStrainSpades, 4, 10, kUndoubled));
     adjusted.SetDeclarer(East);
     adjusted.SetComment("revoke");
     score.SetAdjustedScore(adjusted);
@@ -75,7 +92,7 @@ TEST(CScoreBridge, CopiesOwnTheirAdjustedScore) {
     CScore assigned(log, true);
     assigned = score;
     CAdjustedScore other(log, 1);
-    other.SetContract(Contract(5, 3, 6, 6));
+    other.SetContract(Contract(kStrainNoTrump, 3, 6, kDoubled));
     other.SetDeclarer(North);
     score.SetAdjustedScore(other);
 
@@ -100,9 +117,9 @@ TEST(CScoreBridge, WithoutAdjustmentThereIsNoAdjustedScore) {
 }
 
 TEST(CScoreBridge, DoublingLevel) {
-    EXPECT_EQ(CScore::GetDoublingLevel(Contract(1, 1, 7, 8)), 0);
-    EXPECT_EQ(CScore::GetDoublingLevel(Contract(1, 1, 7, 6)), 1);
-    EXPECT_EQ(CScore::GetDoublingLevel(Contract(1, 1, 7, 7)), 2);
+    EXPECT_EQ(CScore::GetDoublingLevel(Contract(kStrainClubs, 1, 7, kUndoubled)), 0);
+    EXPECT_EQ(CScore::GetDoublingLevel(Contract(kStrainClubs, 1, 7, kDoubled)), 1);
+    EXPECT_EQ(CScore::GetDoublingLevel(Contract(kStrainClubs, 1, 7, kRedoubled)), 2);
 }
 
 struct TextCase {
@@ -115,12 +132,12 @@ struct TextCase {
 
 TEST(ContractText, ContractsAndResults) {
     const TextCase cases[] = {
-        {Contract(5, 7, 13, 8), 0, West, "7NT", "7NT= W"},
-        {Contract(5, 3, 7, 8), -2, East, "3NT", "3NT-2 E"},
-        {Contract(4, 4, 10, 8), 0, North, "4S", "4S= N"},
-        {Contract(3, 4, 11, 6), 1, South, "4HX", "4HX+1 S"},
-        {Contract(2, 2, 5, 7), -3, North, "2DXX", "2DXX-3 N"},
-        {Contract(0, 0, 0, 8), 0, -1, "All pass", "All pass"},
+        {Contract(kStrainNoTrump, 7, 13, kUndoubled), 0, West, "7NT", "7NT= W"},
+        {Contract(kStrainNoTrump, 3, 7, kUndoubled), -2, East, "3NT", "3NT-2 E"},
+        {Contract(kStrainSpades, 4, 10, kUndoubled), 0, North, "4S", "4S= N"},
+        {Contract(kStrainHearts, 4, 11, kDoubled), 1, South, "4HX", "4HX+1 S"},
+        {Contract(kStrainDiamonds, 2, 5, kRedoubled), -3, North, "2DXX", "2DXX-3 N"},
+        {Contract(Contract::kPassedOut, 0, 0, kUndoubled), 0, -1, "All pass", "All pass"},
         {Contract(), 0, North, "", "= N"},
     };
     for (const TextCase& c : cases) {
@@ -138,7 +155,7 @@ TEST(ContractText, ResultFromTheDeclaringSidesTricks) {
     EXPECT_EQ(ComputeContractResult(South, contract, 11, 2), 1);
     EXPECT_FALSE(Contract().IsValid());
     EXPECT_FALSE(Contract(5, 3, -1, 8).IsValid());
-    EXPECT_TRUE(Contract(5, 3, 0, 8).IsValid());
+    EXPECT_TRUE(Contract(kStrainNoTrump, 3, 0, kUndoubled).IsValid());
 }
 
 }  // namespace

@@ -8,7 +8,9 @@ namespace {
 // that declared.
 int32_t ReferenceScore(int32_t strain, int32_t level, int32_t doubling, bool vulnerable,
                        int32_t tricks) {
-    const int32_t multiplier = doubling == 6 ? 2 : doubling == 7 ? 4 : 1;
+    const int32_t multiplier = doubling == engine::kDoubled     ? 2
+                               : doubling == engine::kRedoubled ? 4
+                                                                : 1;
     const int32_t needed = level + 6;
     if (tricks < needed) {
         const int32_t down = needed - tricks;
@@ -25,8 +27,8 @@ int32_t ReferenceScore(int32_t strain, int32_t level, int32_t doubling, bool vul
         }
         return -penalty * (multiplier / 2);
     }
-    const bool minor = strain <= 2;
-    const bool no_trump = strain == 5;
+    const bool minor = strain <= engine::kStrainDiamonds;
+    const bool no_trump = strain == engine::kStrainNoTrump;
     int32_t odd_tricks = 0;
     for (int32_t trick = 1; trick <= level; ++trick) {
         odd_tricks += minor ? 20 : (no_trump && trick == 1) ? 40 : 30;
@@ -62,9 +64,11 @@ TEST(DuplicateScoring, EveryContractResultAndVulnerabilityMatchesThePublishedRul
                 vulnerability == 3 ||
                 (vulnerability == 1 && (declarer == North || declarer == South)) ||
                 (vulnerability == 2 && (declarer == East || declarer == West));
-            for (int32_t strain = 1; strain <= 5; ++strain) {
+            for (int32_t strain = engine::kStrainClubs; strain <= engine::kStrainNoTrump;
+                 ++strain) {
                 for (int32_t level = 1; level <= 7; ++level) {
-                    for (int32_t doubling : {8, 6, 7}) {
+                    for (int32_t doubling :
+                         {engine::kUndoubled, engine::kDoubled, engine::kRedoubled}) {
                         for (int32_t tricks = 0; tricks <= 13; ++tricks) {
                             Logging log;
                             CScore score(log, false);

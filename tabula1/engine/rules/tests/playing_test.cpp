@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tabula1/engine/rules/play_result.h"
+#include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/rules/tests/card_values.h"
 
 namespace {
@@ -21,7 +21,7 @@ class PlayingTest : public ::testing::Test {
         ASSERT_TRUE(play_.Init(North, kNoSuit));
         for (int32_t rank = 2; rank <= 14; ++rank) {
             for (int32_t card : {S(rank), H(rank), D(rank), C(rank)}) {
-                ASSERT_EQ(Play(card), kPlayAccepted);
+                ASSERT_EQ(Play(card), engine::kSuccess);
             }
         }
     }
@@ -61,7 +61,7 @@ TEST_F(PlayingTest, TrickWinners) {
         int32_t ns = 0;
         int32_t ew = 0;
         for (int32_t card : c.cards) {
-            ASSERT_EQ(play.AddCard(Card(card), state, seat, ns, ew), kPlayAccepted) << c.label;
+            ASSERT_EQ(play.AddCard(Card(card), state, seat, ns, ew), engine::kSuccess) << c.label;
         }
         EXPECT_EQ(state, Playing::kTrickComplete) << c.label;
         EXPECT_EQ(seat, c.winner) << c.label;
@@ -79,18 +79,18 @@ TEST_F(PlayingTest, TrickWinners) {
 TEST_F(PlayingTest, StatesAndSeatsThroughATrick) {
     ASSERT_TRUE(play_.Init(West, kNoSuit));
     EXPECT_TRUE(play_.IsBeforeFirstCard());
-    ASSERT_EQ(Play(D(2)), kPlayAccepted);
+    ASSERT_EQ(Play(D(2)), engine::kSuccess);
     EXPECT_EQ(state_, Playing::kFirstCardOfDeal);
     EXPECT_EQ(seat_, North);
     EXPECT_EQ(play_.GetLeadSuit(), kDiamonds);
     EXPECT_EQ(play_.GetTrick(0)->GetCardTime(West), 0);
-    ASSERT_EQ(Play(D(3)), kPlayAccepted);
+    ASSERT_EQ(Play(D(3)), engine::kSuccess);
     EXPECT_EQ(state_, Playing::kCardInTrick);
-    ASSERT_EQ(Play(D(4)), kPlayAccepted);
-    ASSERT_EQ(Play(D(5)), kPlayAccepted);
+    ASSERT_EQ(Play(D(4)), engine::kSuccess);
+    ASSERT_EQ(Play(D(5)), engine::kSuccess);
     EXPECT_EQ(state_, Playing::kTrickComplete);
     EXPECT_EQ(seat_, South);
-    ASSERT_EQ(Play(H(5)), kPlayAccepted);
+    ASSERT_EQ(Play(H(5)), engine::kSuccess);
     EXPECT_EQ(state_, Playing::kFirstCardOfTrick);
     EXPECT_EQ(seat_, West);
 }
@@ -106,7 +106,7 @@ TEST_F(PlayingTest, CardTimesCountFromAStartTimeThatIsNeverAheadOrNegative) {
     record.tricks[0].next = East;
     record.start_time = INT32_MAX;
     ASSERT_TRUE(play_.SetFromRecord(record));
-    ASSERT_EQ(Play(D(3)), kPlayAccepted);
+    ASSERT_EQ(Play(D(3)), engine::kSuccess);
     EXPECT_EQ(play_.GetTrick(0)->GetCardTime(East), 0);
 
     record.start_time = -400000000;
@@ -122,7 +122,7 @@ TEST_F(PlayingTest, ThirteenthCardEndsThePlayAndAFourteenthIsRefused) {
     EXPECT_TRUE(play_.IsFinished());
     EXPECT_EQ(play_.GetTrick(13), nullptr);
     EXPECT_EQ(play_.GetTrick(-1), nullptr);
-    EXPECT_EQ(Play(S(3)), kPlayIsFull);
+    EXPECT_EQ(Play(S(3)), engine::kPlayIsFull);
     EXPECT_EQ(state_, Playing::kPlayComplete);
     EXPECT_EQ(play_.GetTricksNS(), 13);
 }
@@ -130,7 +130,7 @@ TEST_F(PlayingTest, ThirteenthCardEndsThePlayAndAFourteenthIsRefused) {
 TEST_F(PlayingTest, UndoAfterACompleteTrickTakesBackItsFourthCard) {
     ASSERT_TRUE(play_.Init(North, kNoSuit));
     for (int32_t card : {S(2), S(3), S(14), S(4)}) {
-        ASSERT_EQ(Play(card), kPlayAccepted);
+        ASSERT_EQ(Play(card), engine::kSuccess);
     }
     ASSERT_EQ(play_.GetTricksOf(South), 1);
     Direction last_seat = North;
@@ -147,7 +147,7 @@ TEST_F(PlayingTest, UndoAfterACompleteTrickTakesBackItsFourthCard) {
     EXPECT_EQ(play_.GetTrick(0)->GetCardCount(), 3);
     Direction winner;
     EXPECT_FALSE(play_.GetTrick(0)->GetWinner(winner));
-    ASSERT_EQ(Play(S(5)), kPlayAccepted);
+    ASSERT_EQ(Play(S(5)), engine::kSuccess);
     EXPECT_EQ(seat_, South);
     EXPECT_EQ(play_.GetTricksOf(South), 1);
 }
@@ -174,7 +174,7 @@ TEST_F(PlayingTest, UndoAfterTheLastCardAndUndoOfTheFirst) {
     Direction seat = North;
     int32_t ns = 0;
     int32_t ew = 0;
-    ASSERT_EQ(fresh.AddCard(Card(H(3)), state, seat, ns, ew), kPlayAccepted);
+    ASSERT_EQ(fresh.AddCard(Card(H(3)), state, seat, ns, ew), engine::kSuccess);
     ASSERT_TRUE(fresh.UndoCard());
     EXPECT_EQ(fresh.GetLeadSuit(), kNoSuit);
     EXPECT_EQ(fresh.GetNextPlayer(), East);
@@ -187,17 +187,17 @@ TEST_F(PlayingTest, NoCardIsTakenWithoutASeatDue) {
     // A hearts deal whose dealer is unknown never starts.
     EXPECT_FALSE(play_.Init(static_cast<Direction>(-1), kNoSuit));
     EXPECT_EQ(play_.GetNextPlayer(), -1);
-    EXPECT_EQ(Play(C(2)), kIllegalPlay);
+    EXPECT_EQ(Play(C(2)), engine::kIllegalPlay);
     EXPECT_TRUE(play_.IsBeforeFirstCard());
     ASSERT_TRUE(play_.Init(North, kNoSuit));
-    EXPECT_EQ(Play(0), kIllegalPlay);
+    EXPECT_EQ(Play(0), engine::kIllegalPlay);
     EXPECT_TRUE(play_.IsBeforeFirstCard());
 }
 
 TEST_F(PlayingTest, HeartsPointsAndTakingThemAll) {
     ASSERT_TRUE(play_.Init(North, kNoSuit));
     for (int32_t card : {D(14), H(2), S(12), C(3), D(2), D(3), H(4), H(5)}) {
-        ASSERT_EQ(Play(card), kPlayAccepted);
+        ASSERT_EQ(Play(card), engine::kSuccess);
     }
     std::array<int32_t, 4> points{};
     play_.CalcHeartsPoints(points);
@@ -212,7 +212,7 @@ TEST_F(PlayingTest, HeartsPointsAndTakingThemAll) {
     int32_t ew = 0;
     for (int32_t rank = 2; rank <= 14; ++rank) {
         for (int32_t card : {D(rank), H(rank), S(rank), C(rank)}) {
-            ASSERT_EQ(all.AddCard(Card(card), state, seat, ns, ew), kPlayAccepted);
+            ASSERT_EQ(all.AddCard(Card(card), state, seat, ns, ew), engine::kSuccess);
         }
     }
     points = {};
@@ -223,7 +223,7 @@ TEST_F(PlayingTest, HeartsPointsAndTakingThemAll) {
 TEST_F(PlayingTest, ClaimsGiveTheOtherSideTheRest) {
     ASSERT_TRUE(play_.Init(North, kNoSuit));
     for (int32_t card : {S(14), S(2), S(3), S(4)}) {
-        ASSERT_EQ(Play(card), kPlayAccepted);
+        ASSERT_EQ(Play(card), engine::kSuccess);
     }
     play_.SetEWTricksByClaim(9);
     EXPECT_EQ(play_.GetTricksEW(), 9);

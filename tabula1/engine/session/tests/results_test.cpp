@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tabula1/engine/players/table_result.h"
+#include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/engine/session/tests/seating_fixtures.h"
 #include "wirelink/protocol/message_type.h"
@@ -98,7 +98,7 @@ TEST_F(ResultsTest, GameCreatedAnswers) {
           "lobby.)"},
          false},
         {"8216", 8216, false, false, {}, {"ShowLeave4Money()"}, false},
-        {"skip hand", kResultGameCreationFailed, false, false, {}, {"SkipHand()"}, false},
+        {"skip hand", engine::kGameCreationFailed, false, false, {}, {"SkipHand()"}, false},
         {"8204", 8204, false, false, {}, {"ErrorMsg(Error in create game)"}, false},
     };
     for (const GameCreatedCase& c : cases) {
@@ -114,7 +114,7 @@ TEST_F(ResultsTest, GameCreatedAnswers) {
         ASSERT_NE(table_->GetGame(), nullptr);
         EXPECT_EQ(Receive(Notice(411, 41, c.code)), 0u);
         EXPECT_EQ(gui_.Shown(), c.shown);
-        const bool game_ended = c.code == 8216 || c.code == kResultGameCreationFailed;
+        const bool game_ended = c.code == 8216 || c.code == engine::kGameCreationFailed;
         EXPECT_EQ(table_->GetGame() == nullptr, game_ended);
         EXPECT_EQ(LeaveRequested(), c.leaves);
         EXPECT_TRUE(sent_.empty());
@@ -176,7 +176,7 @@ TEST_F(ResultsTest, ResultsReachTheWindowOfTheirKindOfTable) {
         bool hearts;
         ByteBuilder notice;
         Lines shown;
-        uint32_t result;
+        engine::ResultCode result;
     };
     const std::vector<Case> cases = {
         {"bridge",
@@ -215,15 +215,25 @@ TEST_F(ResultsTest, ResultsReachTheWindowOfTheirKindOfTable) {
          Notice(419, 74).I32(41, 9),
          {"ShowOneBoardResult(9,0)"},
          0},
-        {"lying bridge count", false, false, Notice(414, 74 + 109).I32(66, 2), {}, kNullMessage},
+        {"lying bridge count",
+         false,
+         false,
+         Notice(414, 74 + 109).I32(66, 2),
+         {},
+         engine::kNullMessage},
         {"negative count is empty",
          false,
          false,
          Notice(414, 74).I32(66, -5),
          {"ShowBoardResults(0,0)"},
          0},
-        {"lying spades count", true, false, Notice(414, 70 + 107).I32(66, 1), {}, kNullMessage},
-        {"short hearts", false, true, Notice(414, 60), {}, kNullMessage},
+        {"lying spades count",
+         true,
+         false,
+         Notice(414, 70 + 107).I32(66, 1),
+         {},
+         engine::kNullMessage},
+        {"short hearts", false, true, Notice(414, 60), {}, engine::kNullMessage},
     };
     Open();
     for (const Case& c : cases) {
@@ -248,14 +258,14 @@ TEST_F(ResultsTest, PictureGoesToTheSeatedPlayer) {
     EXPECT_EQ(table_->GetPlayer(East)->GetPicture()[4], 0x7f);
 
     gui_.calls.clear();
-    EXPECT_EQ(Receive(picture("zed", -1, 0, 0)), kPlayerDoesNotExist);
+    EXPECT_EQ(Receive(picture("zed", -1, 0, 0)), engine::kPlayerDoesNotExist);
     EXPECT_TRUE(capture_.Contains(
         "Function: AcceptPlayerPicture - ERROR! Player:zednot found in table. Couldn't bring the "
         "picture"));
-    EXPECT_EQ(Receive(picture("zed", South, 0, 0)), kPlayerDoesNotExist);
-    EXPECT_EQ(Receive(picture("zed", 4, 0, 0)), kNullMessage);
-    EXPECT_EQ(Receive(picture("bob", East, 6, 5)), kNullMessage);
-    EXPECT_EQ(Receive(picture("bob", East, -1, 5)), kNullMessage);
+    EXPECT_EQ(Receive(picture("zed", South, 0, 0)), engine::kPlayerDoesNotExist);
+    EXPECT_EQ(Receive(picture("zed", 4, 0, 0)), engine::kNullMessage);
+    EXPECT_EQ(Receive(picture("bob", East, 6, 5)), engine::kNullMessage);
+    EXPECT_EQ(Receive(picture("bob", East, -1, 5)), engine::kNullMessage);
     EXPECT_TRUE(gui_.Shown().empty());
     EXPECT_EQ(table_->GetPlayer(East)->GetPictureSize(), 5);
 }
@@ -299,14 +309,14 @@ TEST_F(ResultsTest, ConventionCards) {
     gui_.calls.clear();
     EXPECT_EQ(Receive(Notice(416, 66).I32(55, North).Text(63, "abc")), 0u);
     EXPECT_EQ(table_->GetConventionCardNS(), "abc");
-    EXPECT_EQ(Receive(Notice(416, 62).I32(55, North)), kNullMessage);
+    EXPECT_EQ(Receive(Notice(416, 62).I32(55, North)), engine::kNullMessage);
     EXPECT_EQ(gui_.Shown(), Lines{"SetConvention(abc,false)"});
 }
 
 TEST_F(ResultsTest, TournamentResultsAreShownWhenTheyCheck) {
     Open();
     EXPECT_EQ(Receive(Notice(425, 53 + 34).I32(41, 1).I32(45, 'I').Text(53, "ann")), 0u);
-    EXPECT_EQ(Receive(Notice(425, 53 + 34).I32(41, 2)), kNullMessage);
+    EXPECT_EQ(Receive(Notice(425, 53 + 34).I32(41, 2)), engine::kNullMessage);
     EXPECT_EQ(gui_.Shown(), Lines{"AcceptTourResults(1)"});
 }
 

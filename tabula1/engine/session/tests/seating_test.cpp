@@ -3,7 +3,7 @@
 #include "platform/qtkit/manual_hand_over.h"
 #include "tabula1/engine/game/chat_c.h"
 #include "tabula1/engine/game/tests/game_fixtures.h"
-#include "tabula1/engine/players/table_result.h"
+#include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/engine/session/tests/seating_fixtures.h"
 #include "wirelink/protocol/message_type.h"
@@ -138,17 +138,17 @@ TEST_F(SeatingTest, SeatsFillUntilTheDealIsAsked) {
 TEST_F(SeatingTest, SeatNoticesForTakenOrMissingSeatsChangeNothing) {
     OpenSeated();
     Given({TableInfo({"ann", "bob"})});
-    EXPECT_EQ(Receive(SeatedNotice("zed", East)), kSeatTaken);
+    EXPECT_EQ(Receive(SeatedNotice("zed", East)), engine::kSeatTaken);
     EXPECT_TRUE(capture_.Contains(
         "PlayerSeated - Seat already taken, direction: East, Player: zed not seated"));
     EXPECT_EQ(table_->GetPlayerName(East), "bob");
-    EXPECT_EQ(Receive(Notice(408, 49).I32(41, South)), kSeatTaken);
+    EXPECT_EQ(Receive(Notice(408, 49).I32(41, South)), engine::kSeatTaken);
     EXPECT_TRUE(capture_.Contains("PlayerLeft - Seat in direction: South, is not taken"));
     EXPECT_TRUE(gui_.Shown().empty());
     EXPECT_TRUE(sent_.empty());
     // A direction outside the seats never reaches them.
-    EXPECT_EQ(Receive(SeatedNotice("zed", 4)), kNullMessage);
-    EXPECT_EQ(Receive(Notice(408, 49).I32(41, -1)), kNullMessage);
+    EXPECT_EQ(Receive(SeatedNotice("zed", 4)), engine::kNullMessage);
+    EXPECT_EQ(Receive(Notice(408, 49).I32(41, -1)), engine::kNullMessage);
 }
 
 // The user's own 406 takes the seat and asks for the table again; a money table refreshes its
@@ -171,7 +171,7 @@ TEST_F(SeatingTest, MalformedSeatedPlayerChangesNothing) {
     Open();
     table_->SetMoneyPlay(true);
     sent_.clear();
-    EXPECT_EQ(Receive(SeatedNotice("zed", East, 45).I32(41 + 496, 1)), kNullMessage);
+    EXPECT_EQ(Receive(SeatedNotice("zed", East, 45).I32(41 + 496, 1)), engine::kNullMessage);
     EXPECT_EQ(table_->GetPlayer(East), nullptr);
     EXPECT_TRUE(gui_.Shown().empty());
     EXPECT_TRUE(sent_.empty());
@@ -267,7 +267,7 @@ TEST_F(SeatingTest, TableInformationWithoutTheUserOnlyAsksForPictures) {
 TEST_F(SeatingTest, RefusedSeatEndsTheTableInformation) {
     OpenSeated();
     Given({TableInfo({"ann", "bob"})});
-    EXPECT_EQ(Receive(TableInfo({"ann", "zed", "cat"}, {"kim"})), kSeatTaken);
+    EXPECT_EQ(Receive(TableInfo({"ann", "zed", "cat"}, {"kim"})), engine::kSeatTaken);
     EXPECT_EQ(table_->GetPlayerName(East), "bob");
     EXPECT_EQ(table_->GetPlayer(South), nullptr);
     EXPECT_TRUE(table_->GetKibitzers().empty());
@@ -360,9 +360,9 @@ TEST_F(SeatingTest, JoinQuestionWithALyingPictureIsDropped) {
     for (const int32_t length : {4, -1}) {
         EXPECT_EQ(
             Receive(Notice(402, 58 + 134 + 3).Text(41, "bob").I32(54, 1).I32(58 + 130, length)),
-            kNullMessage);
+            engine::kNullMessage);
     }
-    EXPECT_EQ(Receive(Notice(402, 58 + 100).Text(41, "bob").I32(54, 1)), kNullMessage);
+    EXPECT_EQ(Receive(Notice(402, 58 + 100).Text(41, "bob").I32(54, 1)), engine::kNullMessage);
     EXPECT_TRUE(gui_.Shown().empty());
     EXPECT_TRUE(sent_.empty());
 }
@@ -398,8 +398,8 @@ TEST_F(SeatingTest, NoticesThatEndTheTable) {
         {"409 own end of stay",
          Notice(409, 58).Text(41, "ann").U8(54, 1),
          {"KibitzerLeftTable(ann,true,false,false,false)"}},
-        {"406 seat taken", Notice(406, 562, kResultSeatTaken), {"SeatTaken()"}},
-        {"402 seat taken", Notice(402, 200, kResultSeatTaken), {"SeatTaken()"}},
+        {"406 seat taken", Notice(406, 562, engine::kSeatTaken), {"SeatTaken()"}},
+        {"402 seat taken", Notice(402, 200, engine::kSeatTaken), {"SeatTaken()"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -454,9 +454,9 @@ TEST_F(SeatingTest, FailedNoticesAreWorded) {
     };
     const std::vector<Case> cases = {
         {Notice(406, 562, 5), "ErrorMsg(Error in sit)"},
-        {Notice(407, 61, kResultPlayerExcluded), "PlayerExcludedFromTable()"},
+        {Notice(407, 61, engine::kPlayerExcluded), "PlayerExcludedFromTable()"},
         {Notice(407, 61, 5), "ErrorMsg(Error in kibitz)"},
-        {Notice(408, 49, kResultPlayerDoesNotExist), "PlayerNotExist()"},
+        {Notice(408, 49, engine::kPlayerDoesNotExist), "PlayerNotExist()"},
         {Notice(409, 58, 5), "ErrorMsg(Error in leave table)"},
     };
     for (const Case& c : cases) {

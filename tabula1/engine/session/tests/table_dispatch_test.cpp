@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "tabula1/engine/players/table_result.h"
+#include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/tests/table_session_fixtures.h"
 #include "wirelink/protocol/message_type.h"
 
 namespace {
 
 using namespace table_test;
-
-constexpr uint32_t kGameRefused = 0x80000005u;
 
 struct DispatchCase {
     const char* what;
@@ -17,7 +15,7 @@ struct DispatchCase {
     bool game;
     Lines shown;
     std::vector<int32_t> sent;
-    uint32_t result = 0;
+    engine::ResultCode result = engine::kSuccess;
 };
 
 ByteBuilder Named(int32_t type, size_t size, size_t at, const std::string& name,
@@ -30,13 +28,14 @@ ByteBuilder Named(int32_t type, size_t size, size_t at, const std::string& name,
 std::vector<DispatchCase> Cases() {
     std::vector<DispatchCase> cases;
     auto add = [&cases](const char* what, ByteBuilder notice, bool sit, bool game, Lines shown,
-                        std::vector<int32_t> sent = {}, uint32_t result = 0) {
+                        std::vector<int32_t> sent = {},
+                        engine::ResultCode result = engine::kSuccess) {
         cases.push_back(
             {what, std::move(notice), sit, game, std::move(shown), std::move(sent), result});
     };
     add("402 asks the user", Named(402, 200, 41, "bob").I32(54, 1), false, false,
         {"AskJoinTable(bob,East,142)"});
-    add("402 failed", Notice(402, 200, kResultSeatTaken), false, false,
+    add("402 failed", Notice(402, 200, engine::kSeatTaken), false, false,
         {"TreatSitResult(-2147467264)"});
     add("404 while sitting", Named(404, 79, 41, "bob").I32(54, 2).I32(75, 3), true, false,
         {"JoinRejected(bob,2,3)"});
@@ -46,10 +45,10 @@ std::vector<DispatchCase> Cases() {
     add("406 failed", Notice(406, 562, 7), false, false, {"TreatSitResult(7)"});
     add("407 kibitzing", Named(407, 61, 41, "kim").I32(55, 5).U8(59, 1), false, false,
         {"PlayerKibitzing(kim,5,10)"});
-    add("407 failed", Notice(407, 61, kResultPlayerExcluded), false, false,
+    add("407 failed", Notice(407, 61, engine::kPlayerExcluded), false, false,
         {"TreatKibitzResult(-2147467262)"});
     add("408 left", Notice(408, 49).I32(41, 1).I32(45, 1), false, false, {"PlayerLeft(East,1)"});
-    add("408 failed", Notice(408, 49, kResultPlayerDoesNotExist), false, false,
+    add("408 failed", Notice(408, 49, engine::kPlayerDoesNotExist), false, false,
         {"TreatLeaveResult(-2147467263)"});
     add("409 kibitzer left", Named(409, 58, 41, "kim").U8(54, 1).U8(56, 1), false, false,
         {"KibitzerLeft(kim,1010)"});
@@ -98,8 +97,8 @@ std::vector<DispatchCase> Cases() {
     add("500 chat", Notice(500, 100), false, false, {"ChatRxd(100)"});
     add("324 video stopped", Notice(324, 49), false, false, {"VideoStopped()"});
     add("324 failed", Notice(324, 49, 1), false, false, {});
-    add("403 goes to the game", Notice(403, 41), false, true, {}, {}, kGameRefused);
-    add("602 goes to the game", Notice(602, 49), false, true, {}, {}, kGameRefused);
+    add("403 goes to the game", Notice(403, 41), false, true, {}, {}, engine::kGameMessageRefused);
+    add("602 goes to the game", Notice(602, 49), false, true, {}, {}, engine::kGameMessageRefused);
     add("418 without a game", Notice(418, 41), false, false, {});
     add("602 while sitting", Notice(602, 49), true, true, {});
     return cases;
@@ -199,7 +198,7 @@ TEST_F(TableSessionTest, ShortAndLyingNoticesAreDropped) {
     for (const ByteBuilder& notice : notices) {
         SCOPED_TRACE(TypeOf(notice.bytes()));
         gui_.calls.clear();
-        EXPECT_EQ(Receive(notice), kNullMessage);
+        EXPECT_EQ(Receive(notice), engine::kNullMessage);
         EXPECT_TRUE(journal_.empty());
         EXPECT_TRUE(gui_.Shown().empty());
     }
@@ -207,7 +206,7 @@ TEST_F(TableSessionTest, ShortAndLyingNoticesAreDropped) {
     // A dropped answer to the sit request leaves the request open.
     EXPECT_TRUE(table_->IsSitRequested());
     const Bytes header_only = {1, 2, 3};
-    EXPECT_EQ(Receive(header_only), kNullMessage);
+    EXPECT_EQ(Receive(header_only), engine::kNullMessage);
     table_->OnReceive("server", nullptr, 0);
     EXPECT_TRUE(capture_.Contains("OnReceive - Null parms passed"));
 }
@@ -239,7 +238,7 @@ TEST_F(TableSessionTest, LossWhileLeavingIsNotReported) {
 TEST_F(TableSessionTest, ExceptionInAHandlerIsCaughtAndTheEndLineWritten) {
     Open();
     gui_.on_session_lost = [] { throw std::runtime_error("window gone"); };
-    EXPECT_EQ(Receive(Notice(801, 41)), kTableException);
+    EXPECT_EQ(Receive(Notice(801, 41)), engine::kTableException);
     EXPECT_TRUE(capture_.Contains("OnReceive - Exception!!!"));
 }
 

@@ -10,10 +10,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "tabula1/engine/players/table_result.h"
 #include "tabula1/engine/records/board_results_st.h"
 #include "tabula1/engine/records/table_notice_records.h"
 #include "tabula1/engine/records/tour_results_reader.h"
+#include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/testing/recording_table_gui.h"
 #include "testing/byte_builder.h"
@@ -163,74 +163,77 @@ class ProbeTable : public TableC {
     void MarkLeaveRequested() { leave_requested_ = true; }
     void SetOwnPlayer(std::shared_ptr<Player> player) { SetMyPlayer(std::move(player)); }
 
-    uint32_t Sit(std::string name, const int& direction) override {
+    engine::ResultCode Sit(std::string name, const int& direction) override {
         return Note("Sit(" + name + "," + DirectionName(direction) + ")");
     }
 
   protected:
-    uint32_t AcceptFullInfo(const TableInfoReader& reader) override {
+    engine::ResultCode AcceptFullInfo(const TableInfoReader& reader) override {
         return Note("AcceptFullInfo(" + reader.GetTableName() + ")");
     }
-    uint32_t AcceptPlayer(const FullPlayerReader& reader) override {
+    engine::ResultCode AcceptPlayer(const FullPlayerReader& reader) override {
         FullPlayerSt record;
         std::string problem;
         reader.GetPlayerRecord(record, problem);
         return Note("AcceptPlayer(" + record.user_name + ")");
     }
-    uint32_t AskJoinTable(std::string name, int32_t direction,
-                          std::span<const uint8_t> request) override {
+    engine::ResultCode AskJoinTable(std::string name, int32_t direction,
+                                    std::span<const uint8_t> request) override {
         return Note("AskJoinTable(" + name + "," + DirectionName(direction) + "," +
                     std::to_string(request.size()) + ")");
     }
-    uint32_t JoinRejected(std::string name, int32_t direction, int32_t reason) override {
+    engine::ResultCode JoinRejected(std::string name, int32_t direction, int32_t reason) override {
         return Note("JoinRejected(" + name + "," + std::to_string(direction) + "," +
                     std::to_string(reason) + ")");
     }
-    uint32_t PlayerSeated(std::span<const uint8_t> block, int32_t direction, int refresh,
-                          int32_t timer) override {
+    engine::ResultCode PlayerSeated(std::span<const uint8_t> block, int32_t direction, int refresh,
+                                    int32_t timer) override {
         return Note("PlayerSeated(" + std::to_string(block.size()) + "," +
                     DirectionName(direction) + "," + std::to_string(refresh) + "," +
                     std::to_string(timer) + ")");
     }
-    uint32_t PlayerKibitzing(std::string name, int32_t mode, bool director, bool second) override {
+    engine::ResultCode PlayerKibitzing(std::string name, int32_t mode, bool director,
+                                       bool second) override {
         return Note("PlayerKibitzing(" + name + "," + std::to_string(mode) + "," +
                     std::to_string(director) + std::to_string(second) + ")");
     }
-    uint32_t PlayerLeft(int32_t direction, int32_t reason) override {
+    engine::ResultCode PlayerLeft(int32_t direction, int32_t reason) override {
         return Note("PlayerLeft(" + std::string(DirectionName(direction)) + "," +
                     std::to_string(reason) + ")");
     }
-    uint32_t KibitzerLeft(std::string name, bool a, bool b, bool c, bool d) override {
+    engine::ResultCode KibitzerLeft(std::string name, bool a, bool b, bool c, bool d) override {
         return Note("KibitzerLeft(" + name + "," + std::to_string(a) + std::to_string(b) +
                     std::to_string(c) + std::to_string(d) + ")");
     }
-    uint32_t TableClosed() override { return Note("TableClosed()"); }
-    uint32_t TreatSitResult(int32_t result) override { return Result("TreatSitResult", result); }
-    uint32_t TreatKibitzResult(int32_t result) override {
+    engine::ResultCode TableClosed() override { return Note("TableClosed()"); }
+    engine::ResultCode TreatSitResult(engine::ResultCode result) override {
+        return Result("TreatSitResult", result);
+    }
+    engine::ResultCode TreatKibitzResult(engine::ResultCode result) override {
         return Result("TreatKibitzResult", result);
     }
-    uint32_t TreatLeaveResult(int32_t result) override {
+    engine::ResultCode TreatLeaveResult(engine::ResultCode result) override {
         return Result("TreatLeaveResult", result);
     }
-    uint32_t TreatGameCreatedResult(int32_t result) override {
+    engine::ResultCode TreatGameCreatedResult(engine::ResultCode result) override {
         return Result("TreatGameCreatedResult", result);
     }
-    uint32_t AcceptBoardResults(std::span<const uint8_t>) override {
+    engine::ResultCode AcceptBoardResults(std::span<const uint8_t>) override {
         return Note("AcceptBoardResults()");
     }
-    uint32_t AcceptBoardSpadesResults(std::span<const uint8_t>) override {
+    engine::ResultCode AcceptBoardSpadesResults(std::span<const uint8_t>) override {
         return Note("AcceptBoardSpadesResults()");
     }
-    uint32_t AcceptOneBoardSpadesResult(std::span<const uint8_t>) override {
+    engine::ResultCode AcceptOneBoardSpadesResult(std::span<const uint8_t>) override {
         return Note("AcceptOneBoardSpadesResult()");
     }
 
   private:
-    uint32_t Note(const std::string& line) {
+    engine::ResultCode Note(const std::string& line) {
         journal_.push_back(line);
         return 0;
     }
-    uint32_t Result(const char* name, int32_t result) {
+    engine::ResultCode Result(const char* name, engine::ResultCode result) {
         return Note(std::string(name) + "(" + std::to_string(result) + ")");
     }
 
@@ -279,7 +282,7 @@ inline void ExpectRefused(TableC& table, const testing_support::LogCapture& capt
                           const std::vector<RefusedCase>& cases) {
     for (const RefusedCase& c : cases) {
         SCOPED_TRACE(c.line);
-        EXPECT_EQ(c.request(table), kSessionNotInitialized);
+        EXPECT_EQ(c.request(table), engine::ToUnsignedLong(engine::kSessionNotInitialized));
         EXPECT_TRUE(capture.Contains(c.line));
     }
 }
@@ -292,6 +295,9 @@ inline int32_t TypeOf(const Bytes& message) {
 template <typename Session>
 class SessionTest : public ::testing::Test {
   protected:
+    // What Receive gives when no end line of the dispatch shows a 32-bit result.
+    static constexpr engine::ResultCode kNoEndLine = static_cast<engine::ResultCode>(0xdeadbeefu);
+
     SessionTest() { UseFakeChannel(); }
 
     // A new session in place of the old one, on a fake channel.
@@ -310,17 +316,20 @@ class SessionTest : public ::testing::Test {
     void Open(const std::string& user = "ann") {
         ASSERT_EQ(table_->Init(&gui_, user, "3-12", "192.0.2.1", "Main Room"), 0u);
     }
-    uint32_t Receive(const ByteBuilder& notice) { return Receive(notice.bytes()); }
-    uint32_t Receive(const Bytes& notice) {
+    engine::ResultCode Receive(const ByteBuilder& notice) { return Receive(notice.bytes()); }
+    engine::ResultCode Receive(const Bytes& notice) {
         const size_t before = capture_.Texts().size();
         table_->OnReceive("server", notice.data(), notice.size());
         const Lines texts = capture_.Texts();
         for (size_t line = texts.size(); line-- > before;) {
             if (texts[line].rfind("OnReceive - End. result = ", 0) == 0) {
-                return static_cast<uint32_t>(std::stoul(texts[line].substr(26)));
+                // The line shows the code's 32 bits, never widened with the sign.
+                const unsigned long logged = std::stoul(texts[line].substr(26));
+                return logged <= 0xffffffffUL ? static_cast<engine::ResultCode>(logged)
+                                              : kNoEndLine;
             }
         }
-        return 0xdeadbeef;
+        return kNoEndLine;
     }
     std::vector<int32_t> SentTypes() const {
         std::vector<int32_t> types;

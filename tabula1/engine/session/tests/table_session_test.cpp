@@ -4,7 +4,7 @@
 
 #include "platform/qtkit/manual_hand_over.h"
 #include "tabula1/engine/players/player_c.h"
-#include "tabula1/engine/players/table_result.h"
+#include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/tests/table_session_fixtures.h"
 #include "wirelink/protocol/message_type.h"
 
@@ -22,9 +22,10 @@ TEST_F(TableSessionTest, InitOpensTheTablesChannel) {
 
 TEST_F(TableSessionTest, InitWithoutAChannelReportsTheAllocationFailure) {
     table_->SetChannelFactory([](Communicating*, const Logging&) { return nullptr; });
-    EXPECT_EQ(table_->Init(&gui_, "ann", "3-12", "192.0.2.1", ""), kTableOutOfMemory);
+    EXPECT_EQ(table_->Init(&gui_, "ann", "3-12", "192.0.2.1", ""),
+              engine::ToUnsignedLong(engine::kTableOutOfMemory));
     EXPECT_TRUE(capture_.Contains("Init - Memory allocation error - error allocating session"));
-    EXPECT_EQ(table_->Refresh(true), kSessionNotInitialized);
+    EXPECT_EQ(table_->Refresh(true), engine::ToUnsignedLong(engine::kSessionNotInitialized));
 }
 
 // Every request made before Init sends nothing and says so with its own name.
@@ -55,14 +56,14 @@ TEST_F(TableSessionTest, RequestsBeforeInitAreRefused) {
             {"Request video connection - Session not initialized.",
              [](TableC& t) { return t.RequestVideoConnection(East); }},
         });
-    EXPECT_EQ(table_->SetExposeHand(true), kSessionNotInitialized);
-    EXPECT_EQ(table_->GameOver(), kTableSuccess);
+    EXPECT_EQ(table_->SetExposeHand(true), engine::ToUnsignedLong(engine::kSessionNotInitialized));
+    EXPECT_EQ(table_->GameOver(), engine::ToUnsignedLong(engine::kSuccess));
     EXPECT_TRUE(sent_.empty());
 }
 
 TEST_F(TableSessionTest, RefreshNeedsTheUserName) {
     Open("");
-    EXPECT_EQ(table_->Refresh(true), kSessionNotInitialized);
+    EXPECT_EQ(table_->Refresh(true), engine::ToUnsignedLong(engine::kSessionNotInitialized));
     EXPECT_TRUE(sent_.empty());
 }
 

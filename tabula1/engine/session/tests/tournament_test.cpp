@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "platform/qtkit/manual_hand_over.h"
-#include "tabula1/engine/players/table_result.h"
+#include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/tests/seating_fixtures.h"
 #include "testing/file_text.h"
 #include "testing/scoped_environment.h"
@@ -102,7 +102,7 @@ TEST_F(TournamentTest, TournamentNoticesComeFirst) {
     Open();
     EXPECT_EQ(Receive(Notice(418, 57).I32(41, 600).I32(45, 2).I32(49, 7).I32(53, 1)), 0u);
     Receive(Notice(420, 41));
-    EXPECT_EQ(Receive(Notice(418, 56)), kNullMessage);
+    EXPECT_EQ(Receive(Notice(418, 56)), engine::kNullMessage);
     Receive(Notice(431, 41));
     EXPECT_EQ(gui_.Shown(), (Lines{"UpdateTableRoundCounter(2,7,600,1)", "CancellCallForTD()",
                                    "KibitzingNotAllowed()"}));
@@ -117,7 +117,7 @@ TEST_F(TournamentTest, SeatNotices) {
     EXPECT_EQ(table_->GetPlayerName(East), "bob");
     EXPECT_EQ(Receive(Notice(406, 562, 5).I32(553, South)), 0u);
     EXPECT_EQ(table_->GetPlayer(South), nullptr);
-    EXPECT_EQ(Receive(SeatedNotice("cat", 9)), kNullMessage);
+    EXPECT_EQ(Receive(SeatedNotice("cat", 9)), engine::kNullMessage);
     EXPECT_EQ(gui_.Shown(), (Lines{"AddPlayerToMyTable(bob,East)", "ErrorMsg(Error in sit)"}));
 
     qtkit::ManualHandOver window;
@@ -127,7 +127,7 @@ TEST_F(TournamentTest, SeatNotices) {
         ++ended;
         window.Post([done] { delete done; });
     });
-    const Bytes taken = Notice(406, 562, kResultSeatTaken).bytes();
+    const Bytes taken = Notice(406, 562, engine::kSeatTaken).bytes();
     session->OnReceive("server", taken.data(), taken.size());
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(capture_.Texts().back(), "OnReceive - delete this ");
@@ -197,15 +197,15 @@ TEST_F(TournamentTest, SkippedHandAndTheReturningPlayer) {
     Receive(Notice(407, 61).Text(41, "sam").I32(55, KibitzNorth));
     Receive(Notice(409, 58).Text(41, "sam"));
     gui_.calls.clear();
-    Receive(Notice(411, 41, kResultGameCreationFailed));
+    Receive(Notice(411, 41, engine::kGameCreationFailed));
     EXPECT_EQ(gui_.Shown(), Lines{"SkipHand()"});
 
     Receive(Notice(407, 61).Text(41, "sam").I32(55, KibitzNorth));
     table_->SetKibitzMode(KibitzNorth);
     gui_.calls.clear();
-    Receive(Notice(411, 41, kResultGameCreationFailed));
+    Receive(Notice(411, 41, engine::kGameCreationFailed));
     table_->SetKibitzMode(KibitzSeated);
-    Receive(Notice(411, 41, kResultGameCreationFailed));
+    Receive(Notice(411, 41, engine::kGameCreationFailed));
     EXPECT_EQ(gui_.Shown(), (Lines{"SkipHand()", "SkipHand()"}));
 }
 
@@ -233,7 +233,7 @@ TEST_F(TournamentTest, SavedChatWithALyingCountKeepsTheOldLines) {
     Open();
     Receive(TableInfo({}));
     Receive(SavedChat({{"ann", "Table", "hello"}}));
-    EXPECT_EQ(Receive(SavedChat({{"bob", "TD", "x"}}).I32(41, 2)), kNullMessage);
+    EXPECT_EQ(Receive(SavedChat({{"bob", "TD", "x"}}).I32(41, 2)), engine::kNullMessage);
     EXPECT_NE(testing_support::FileText(table_->GetPreviousChat()).find("hello"),
               std::string::npos);
 }
