@@ -196,7 +196,7 @@ void CServer::HandleConnect(const SocketPtr& socket, const PlayerPtr& player,
         room_.AddPlayer(player);
         room_.AddPlayerToGroup(player->name, kLobbyGroup);
     }
-    if (info.session_id != 0) {
+    if (info.session_id != 0 && !silent_) {
         if (!socket->Write(BuildOffsetFrame(static_cast<int32_t>(target->offset_out)))) {
             DropSocket(socket, "SEND_FAILED_WITH_DISCONNECTION for player %s\n");
             return;
@@ -346,6 +346,9 @@ bool CServer::SendFrame(const PlayerPtr& player, const std::vector<uint8_t>& fra
     if (player->closed) {
         return false;
     }
+    if (silent_) {
+        return true;
+    }
     player->offset_out += static_cast<uint32_t>(frame.size());
     bool taken = false;
     for (auto it = player->sockets.begin(); it != player->sockets.end();) {
@@ -399,7 +402,10 @@ int CServer::SendToPlayer(const std::string& name, char kind, std::span<const ui
 }
 
 int CServer::SendToGroup(const std::string& group, char kind, std::span<const uint8_t> data,
-                         AckCallback callback) {
+                         AckCallback callback, int* taken) {
+    if (taken != nullptr) {
+        *taken = 0;
+    }
     return worker_
         .Call([&]() -> int {
             if (!AwaitsAck(kind)) {
@@ -423,6 +429,9 @@ int CServer::SendToGroup(const std::string& group, char kind, std::span<const ui
             if (count > 0) {
                 room_.AddPending(number, PendingMessage{callback, {}, timers_->NowMs(), number},
                                  count);
+            }
+            if (taken != nullptr) {
+                *taken = count;
             }
             return number;
         })
@@ -508,6 +517,28 @@ std::vector<std::string> CServer::Groups() {
 
 int CServer::PlayersInGroup(const std::string& group, std::vector<std::string>& players) {
     return worker_.Call([&] { return room_.PlayersInGroup(group, players); }).value_or(-1);
+}
+
+int CServer::DropOneSocket(const std::string& name) {
+    return worker_
+        .Call([&] {
+            PlayerPtr player = room_.FindPlayer(name);
+            if (!player || player->sockets.size() < 2) {
+                return -1;
+            }
+            log_.Add(DebugNotice, "DropOneSocket - socket %d of player %s",
+                     player->sockets.front()->id(), name.c_str());
+            DropSocket(player->sockets.front(), "FD_CLOSE_WITH_DISCONNECTION for player %s\n");
+            return 0;
+        })
+        .value_or(-1);
+}
+
+void CServer::SetSilent(bool silent) {
+    worker_.Call([&] {
+        silent_ = silent;
+        return true;
+    });
 }
 
 std::string CServer::GroupsText() {

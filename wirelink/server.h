@@ -56,11 +56,19 @@ class CServer {
     std::vector<std::string> Groups();
     int PlayersInGroup(const std::string& group, std::vector<std::string>& players);
     // The message number, also when no member took the frame; -1 for a kind other than 'E' or
-    // 'F', an unknown group or a size out of range.
+    // 'F', an unknown group or a size out of range. `taken`, when given, receives the number of
+    // members that took the frame: only those were sent the message.
     int SendToGroup(const std::string& group, char kind, std::span<const uint8_t> data,
-                    AckCallback callback = {});
+                    AckCallback callback = {}, int* taken = nullptr);
     int SendToPlayer(const std::string& name, char kind, std::span<const uint8_t> data,
                      AckCallback callback = {});
+
+    // Test hooks. DropOneSocket closes the oldest socket of a player as if it had been lost,
+    // leaving its other sockets and the player itself; -1 when there is no such player or it
+    // has a single socket. SetSilent(true) makes the server write nothing more to any socket
+    // (no acknowledgement, offset or message) while it goes on reading.
+    int DropOneSocket(const std::string& name);
+    void SetSilent(bool silent);
 
     std::string GroupsText();
     std::string PendingText();
@@ -103,6 +111,8 @@ class CServer {
     ServerReceive receive_;
     uint16_t port_ = 0;
     bool terminated_ = false;
+    // Worker only.
+    bool silent_ = false;
     const std::vector<uint8_t> ack_frame_ = BuildFrame(MSG_ACK);
 
     // Worker only.

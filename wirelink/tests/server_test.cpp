@@ -238,3 +238,71 @@ TEST_F(ServerLoopback, SilentPlayerIsClosedAtTheSecondTickUnlessItKeepsAlive) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ServerLoopback, GroupSendTellsHowManyMembersTookTheFrame) {
+    ASSERT_EQ(server_.AddGroup("Table1"), 0);
+    const std::vector<uint8_t> message(138, 7);
+    int taken = -1;
+    EXPECT_GT(server_.SendToGroup("Table1", MSG_DATA, message, {}, &taken), 0);
+    EXPECT_EQ(taken, 0);
+    EXPECT_TRUE(server_.OwedBy("ann").empty());
+
+    Events received;
+    auto client = Connect(1, received);
+    ASSERT_TRUE(events_.WaitFor(1));
+    ASSERT_EQ(server_.AddPlayerToGroup("ann", "Table1"), 0);
+    EXPECT_GT(server_.SendToGroup("Table1", MSG_DATA, message, {}, &taken), 0);
+    EXPECT_EQ(taken, 1);
+    ASSERT_TRUE(received.WaitFor(1));
+    EXPECT_EQ(server_.SendToGroup("Nowhere", MSG_DATA, message, {}, &taken), -1);
+    EXPECT_EQ(taken, 0);
+}
+
+TEST_F(ServerLoopback, DropOneSocketClosesExactlyOneAndThePlayerStays) {
+    Events received;
+    auto client = Connect(3, received);
+    ASSERT_TRUE(events_.WaitFor(1));
+    EXPECT_EQ(server_.DropOneSocket("ann"), -1);
+    Tick(*client);
+    ASSERT_EQ(Tick(*client), 3u);
+    const auto server_sockets = [&] {
+        const std::string text = server_.SocketText();
+        size_t count = 0;
+        for (size_t at = text.find("Player: ann"); at != std::string::npos;
+             at = text.find("Player: ann", at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return server_sockets() == 3; }));
+    EXPECT_EQ(server_.DropOneSocket("ann"), 0);
+    EXPECT_EQ(server_sockets(), 2u);
+    EXPECT_EQ(server_.DropOneSocket("bob"), -1);
+
+    const std::vector<uint8_t> message(138, 9);
+    ASSERT_GT(server_.SendToPlayer("ann", MSG_DATA, message), 0);
+    ASSERT_TRUE(received.WaitFor(1));
+    EXPECT_EQ(received.All()[0].bytes, message);
+    EXPECT_EQ(Kinds(), std::vector<char>{MSG_CONNECT});
+}
+
+TEST_F(ServerLoopback, ASilentServerWritesNothing) {
+    Events received;
+    auto client = Connect(1, received);
+    ASSERT_TRUE(events_.WaitFor(1));
+    server_.SetSilent(true);
+    const std::vector<uint8_t> message(138, 3);
+    EXPECT_GT(server_.SendToPlayer("ann", MSG_DATA, message), 0);
+    client->Send(MSG_DATA, message);
+    ASSERT_TRUE(events_.WaitFor(2));
+    EXPECT_FALSE(received.WaitFor(1, std::chrono::milliseconds(200)));
+    EXPECT_EQ(client->PendingCount(), 1u);
+
+    server_.SetSilent(false);
+    EXPECT_GT(server_.SendToPlayer("ann", MSG_DATA, message), 0);
+    EXPECT_TRUE(received.WaitFor(1));
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#include "testserver/loopback_server.h"
+
+#include "tabula1/engine/rules/direction.h"
+#include "wirelink/comm_frame.h"
+
+class LoopbackServer::Link : public ServerLink {
+  public:
+    explicit Link(wirelink::CommFacade& facade) : facade_(facade) {}
+
+    bool SendToPlayer(const std::string& player, std::span<const uint8_t> message) override {
+        wirelink::CServer* server = facade_.server();
+        return server != nullptr && server->SendToPlayer(player, wirelink::MSG_DATA, message) >= 0;
+    }
+    bool SendToGroup(const std::string& group, std::span<const uint8_t> message) override {
+        wirelink::CServer* server = facade_.server();
+        int taken = 0;
+        // The message number comes back also when no member took the frame.
+        return server != nullptr &&
+               server->SendToGroup(group, wirelink::MSG_DATA, message, {}, &taken) >= 0 &&
+               taken > 0;
+    }
+    bool AddToGroup(const std::string& player, const std::string& group) override {
+        wirelink::CServer* server = facade_.server();
+        if (server == nullptr) {
+            return false;
+        }
+        server->AddGroup(group);
+        return server->AddPlayerToGroup(player, group) == 0;
+    }
+    bool RemoveFromGroup(const std::string& player, const std::string& group) override {
+        wirelink::CServer* server = facade_.server();
+        return server != nullptr && server->RemovePlayerFromGroup(player, group) == 0;
+    }
+
+  private:
+    wirelink::CommFacade& facade_;
+};
+
+LoopbackServer::LoopbackServer(const ServerOptions& options, const Logging& log)
+    : options_(options), log_(log), facade_(log) {
+    log_.SetClassName("LoopbackServer");
+    link_ = std::make_unique<Link>(facade_);
+    table_ = std::make_unique<TableServer>(options_.table, *link_, log_);
+    table_->SetCardHook([this](int cards) { OnCard(cards); });
+}
+
+LoopbackServer::~LoopbackServer() {
+    Stop();
+}
+
+bool LoopbackServer::Start() {
+    const int started = facade_.StartServer(
+        [this](const uint8_t* payload, size_t length, char kind, const std::string& player) {
+            std::lock_guard lock(mutex_);
+            if (kind == wirelink::MSG_DATA && payload != nullptr) {
+                table_->OnMessage(player, std::span(payload, length));
+            } else if (kind == wirelink::MSG_BROKEN) {
+                table_->OnGone(player);
+            }
+        },
+        options_.port, 120, 0, 0);
+    return started == 0;
+}
+
+uint16_t LoopbackServer::port() {
+    wirelink::CServer* server = facade_.server();
+    return server != nullptr ? server->port() : 0;
+}
+
+bool LoopbackServer::finished() {
+    std::lock_guard lock(mutex_);
+    return table_->finished();
+}
+
+int LoopbackServer::boards_scored() {
+    std::lock_guard lock(mutex_);
+    return table_->boards_scored();
+}
+
+int LoopbackServer::boards_started() {
+    std::lock_guard lock(mutex_);
+    return table_->boards_started();
+}
+
+void LoopbackServer::Stop() {
+    facade_.Terminate();
+}
+
+// Runs inside the table's handling, on the server's worker, with the lock held.
+void LoopbackServer::OnCard(int cards) {
+    wirelink::CServer* server = facade_.server();
+    if (server == nullptr) {
+        return;
+    }
+    if (cards == options_.silent_at_card) {
+        log_.Add(DebugNotice, "OnCard - the server falls silent after card %d", cards);
+        server->SetSilent(true);
+    }
+    if (cards != options_.drop_socket_at_card) {
+        return;
+    }
+    for (int32_t seat = North; seat <= West; ++seat) {
+        if (table_->IsUser(seat)) {
+            const int dropped = server->DropOneSocket(table_->SeatName(seat));
+            log_.Add(DebugNotice, "OnCard - dropping one socket of %s after card %d: %d",
+                     table_->SeatName(seat).c_str(), cards, dropped);
+            return;
+        }
+    }
+}

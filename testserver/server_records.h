@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tabula1/engine/records/board_results_st.h"
+#include "tabula1/engine/records/game_info_message_st.h"
+#include "tabula1/engine/rules/board_info_st.h"
+
+// The messages only the server writes, built with the client's catalogue and byte writer. Each
+// gives a whole message: the 41-byte header, then its fields.
+namespace server_records {
+
+// A seat as the table information and the seat notices show it; an empty name is a free seat.
+struct SeatedPlayer {
+    std::string name;
+    bool robot = false;
+};
+
+// A header-only message of `type` with `result` in its result field.
+std::vector<uint8_t> Bare(int32_t type, int32_t result = 0);
+
+// The 512-byte full-player block of messages 400 and 406.
+std::vector<uint8_t> PlayerBlock(const SeatedPlayer& player);
+
+// 400: the table's name, scoring type, four seats and the dummy-instead-of-declarer flag.
+std::vector<uint8_t> TableInfo(const std::string& table_name,
+                               const std::array<SeatedPlayer, 4>& seats, bool dummy_plays);
+// 401: one player's full record.
+std::vector<uint8_t> FullSeatcard(const SeatedPlayer& player);
+// 405: the request to join at `direction` was accepted.
+std::vector<uint8_t> JoinAccepted(const std::string& name, int32_t direction);
+// 404: the request to join at `direction` was refused.
+std::vector<uint8_t> JoinRejected(const std::string& name, int32_t direction, int32_t reason);
+// 406: `player` sat down at `direction`.
+std::vector<uint8_t> PlayerSeated(const SeatedPlayer& player, int32_t direction);
+// 413: the seat has no picture.
+std::vector<uint8_t> NoPicture(const std::string& name, int32_t direction);
+// The answer to 600: the board record.
+std::vector<uint8_t> Board(const BoardInfoSt& board);
+// 603: the whole state of a deal in play.
+std::vector<uint8_t> GameState(const GameInfoMessageSt& state);
+// 414: the results of a bridge board.
+std::vector<uint8_t> BoardResults(const BoardResultsSt& results);
+
+}  // namespace server_records

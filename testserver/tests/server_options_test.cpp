@@ -1,0 +1,46 @@
+#include "testserver/server_options.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ServerOptions, ReadsEveryOption) {
+    ServerOptions options;
+    ASSERT_EQ(
+        ParseServerOptions({"--port", "0", "--table", "Seven77", "--edition", "bridge", "--robots",
+                            "2", "--first-board", "3", "--boards", "4", "--log-folder", "/tmp/logs",
+                            "--dummy-plays", "--drop-socket-at-card", "5", "--silent-at-card", "9"},
+                           options),
+        "");
+    EXPECT_EQ(options.port, 0);
+    EXPECT_EQ(options.table.table_name, "Seven77");
+    EXPECT_EQ(options.table.robots, 2);
+    EXPECT_EQ(options.table.first_board, 3);
+    EXPECT_EQ(options.table.board_count, 4);
+    EXPECT_TRUE(options.table.dummy_plays);
+    EXPECT_EQ(options.log_folder, "/tmp/logs");
+    EXPECT_EQ(options.drop_socket_at_card, 5);
+    EXPECT_EQ(options.silent_at_card, 9);
+}
+
+TEST(ServerOptions, RefusesWhatItCannotServe) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--table", "Eight888"}, "longer than 7"},
+        {{"--robots", "4"}, "bad argument --robots 4"},
+        {{"--port", "65536"}, "bad argument --port"},
+        {{"--port", "12x"}, "bad argument --port"},
+        {{"--first-board", "0"}, "bad argument --first-board"},
+        {{"--boards"}, "--boards needs a value"},
+        {{"--edition", "chess"}, "edition chess"},
+        {{"stray"}, "unknown argument stray"},
+    };
+    for (const auto& [arguments, reason] : cases) {
+        ServerOptions options;
+        options.table.table_name = "kept";
+        const std::string problem = ParseServerOptions(arguments, options);
+        EXPECT_NE(problem.find(reason), std::string::npos) << problem;
+        EXPECT_EQ(options.table.table_name, "kept");
+    }
+}
+
+}  // namespace

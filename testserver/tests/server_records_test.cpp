@@ -1,0 +1,173 @@
+#include "testserver/server_records.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tabula1/engine/records/full_player_reader.h"
+#include "tabula1/engine/records/seating_notices.h"
+#include "tabula1/engine/records/table_info_reader.h"
+#include "tabula1/engine/records/window_notices.h"
+#include "tabula1/engine/rules/call_codes.h"
+#include "testserver/board_play.h"
+#include "wirelink/protocol/base_comm_st.h"
+#include "wirelink/protocol/message_type.h"
+
+namespace {
+
+using server_records::SeatedPlayer;
+
+// A deal three cards into its play: board 3, South 3 diamonds, West led.
+GameInfoMessageSt MidPlay() {
+    BoardPlay board(3, false);
+    board.Call(South, BidSeq(engine::kStrainDiamonds, 3, false, "weak", 3));
+    for (int32_t seat : {West, North, East}) {
+        board.Call(seat, board.RobotCall());
+    }
+    for (int cards = 0; cards < 3; ++cards) {
+        board.Play(board.SeatDue(), board.RobotCard());
+    }
+    return board.State();
+}
+
+FullPlayerSt BlockRecord(std::span<const uint8_t> block) {
+    FullPlayerSt record;
+    std::string problem;
+    EXPECT_TRUE(FullPlayerReader(block).GetPlayerRecord(record, problem)) << problem;
+    return record;
+}
+
+// Every record only the server writes, read back by the client's own reader.
+TEST(ServerRecords, TheClientsReadersReadEveryRecordTheServerWrites) {
+    const std::array<SeatedPlayer, 4> seats{
+        SeatedPlayer{"Robot1", true}, {"Robot2", true}, {"Ann", false}, {"Robot3", true}};
+    const GameInfoMessageSt mid_play = MidPlay();
+    BoardResultsSt results;
+    results.board_id = 3;
+    results.board_number = 3;
+    results.table_name = "T1";
+    results.vulnerability = 2;
+    results.rows.resize(1);
+    results.rows[0].declarer = South;
+    results.rows[0].level = 3;
+    results.rows[0].score = 110;
+    results.rows[0].players[South].user_name = "Ann";
+
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> message;
+        int32_t type;
+        std::function<void(std::span<const uint8_t>)> check;
+    };
+    const std::vector<Case> cases = {
+        {"400 with four seats", server_records::TableInfo("T1", seats, true),
+         FuncTableC_AcceptFullTableInfo,
+         [&](std::span<const uint8_t> message) {
+             TableInfoReader reader(message);
+             EXPECT_EQ(reader.GetTableName(), "T1");
+             EXPECT_EQ(reader.GetScoringType(), 'I');
+             EXPECT_TRUE(reader.GetDummyInsteadDeclarer());
+             EXPECT_EQ(reader.GetKibitzerCount(), 0);
+             for (int32_t seat = North; seat <= West; ++seat) {
+                 const SeatedPlayer& player = seats[static_cast<size_t>(seat)];
+                 EXPECT_EQ(reader.GetSeatedName(seat), player.name);
+                 EXPECT_EQ(BlockRecord(reader.GetPlayerBlock(seat)).robot, player.robot);
+             }
+         }},
+        {"400 with free seats", server_records::TableInfo("T1", {}, false),
+         FuncTableC_AcceptFullTableInfo,
+         [](std::span<const uint8_t> message) {
+             TableInfoReader reader(message);
+             EXPECT_EQ(reader.GetTableName(), "T1");
+             EXPECT_EQ(reader.GetSeatedName(South), "");
+             EXPECT_FALSE(reader.GetDummyInsteadDeclarer());
+         }},
+        {"401", server_records::FullSeatcard({"Ann", false}), FuncTableC_AcceptFullSeatcard,
+         [](std::span<const uint8_t> message) {
+             FullPlayerReader reader(message);
+             EXPECT_EQ(BlockRecord(message).user_name, "Ann");
+             EXPECT_EQ(reader.GetFriendCount(), 0);
+         }},
+        {"404", server_records::JoinRejected("Ann", East, 2), FuncTableC_JoinRejected,
+         [](std::span<const uint8_t> message) {
+             JoinRejectedSt read;
+             std::string problem;
+             ASSERT_TRUE(JoinRejectedSt::Read(message, read, problem)) << problem;
+             EXPECT_EQ(read.name, "Ann");
+             EXPECT_EQ(read.direction, East);
+             EXPECT_EQ(read.reason, 2);
+         }},
+        {"405", server_records::JoinAccepted("Ann", West), FuncTableC_JoinAccepted,
+         [](std::span<const uint8_t> message) {
+             JoinAcceptedSt read;
+             std::string problem;
+             ASSERT_TRUE(JoinAcceptedSt::Read(message, read, problem)) << problem;
+             EXPECT_EQ(read.name, "Ann");
+             EXPECT_EQ(read.direction, West);
+         }},
+        {"406", server_records::PlayerSeated({"Robot2", true}, East), FuncTableC_PlayerSeated,
+         [](std::span<const uint8_t> message) {
+             PlayerSeatedSt read;
+             std::string problem;
+             ASSERT_TRUE(PlayerSeatedSt::Read(message, read, problem)) << problem;
+             EXPECT_EQ(read.direction, East);
+             const FullPlayerSt record = BlockRecord(read.block);
+             EXPECT_EQ(record.user_name, "Robot2");
+             EXPECT_TRUE(record.robot);
+         }},
+        {"413", server_records::NoPicture("Ann", South), FuncTableC_AcceptPlayerPicture,
+         [](std::span<const uint8_t> message) {
+             PlayerPictureSt read;
+             std::string problem;
+             ASSERT_TRUE(PlayerPictureSt::Read(message, read, problem)) << problem;
+             EXPECT_EQ(read.name, "Ann");
+             EXPECT_TRUE(read.picture.empty());
+         }},
+        {"414", server_records::BoardResults(results), FuncTableC_AcceptBoardResults,
+         [&](std::span<const uint8_t> message) {
+             BoardResultsSt read;
+             std::string problem;
+             ASSERT_TRUE(BoardResultsSt::Read(message, read, problem)) << problem;
+             EXPECT_EQ(read.table_name, "T1");
+             EXPECT_EQ(read.vulnerability, 2);
+             ASSERT_EQ(read.rows.size(), 1u);
+             EXPECT_EQ(read.rows[0].score, 110);
+             EXPECT_EQ(read.rows[0].players[South].user_name, "Ann");
+         }},
+        {"600 answer", server_records::Board(mid_play.board), FuncGame_GetBoard,
+         [&](std::span<const uint8_t> message) {
+             BoardInfoSt read;
+             std::string problem;
+             ASSERT_TRUE(BoardInfoSt::Read(message.subspan(BaseCommSt::kSize), read, problem))
+                 << problem;
+             EXPECT_EQ(read.board_number, 3);
+             EXPECT_TRUE(read.HasVulnerability());
+             for (size_t seat = 0; seat < 4; ++seat) {
+                 EXPECT_EQ(read.hands[seat].count, 13);
+                 EXPECT_EQ(read.hands[seat].cards, mid_play.board.hands[seat].cards);
+             }
+         }},
+        {"603 in the middle of play", server_records::GameState(mid_play), FuncGame_GetFullInfo,
+         [&](std::span<const uint8_t> message) {
+             GameInfoMessageSt read;
+             std::string problem;
+             ASSERT_TRUE(GameInfoMessageSt::Read(message, read, problem)) << problem;
+             EXPECT_EQ(read.dummy, North);
+             ASSERT_EQ(read.calls.size(), 4u);
+             EXPECT_EQ(read.calls[0].GetExplanation(), "weak");
+             EXPECT_EQ(read.play.trick_number, 0);
+             EXPECT_EQ(read.play.next_player, South);
+             EXPECT_EQ(read.play.trump, kDiamonds);
+             EXPECT_EQ(read.hands[West].count, 12);
+             EXPECT_EQ(read.hands[South].count, 13);
+             EXPECT_EQ(read.play.tricks[0].cards, mid_play.play.tricks[0].cards);
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        EXPECT_EQ(ReadMessageType(each.message), each.type);
+        each.check(each.message);
+    }
+}
+
+}  // namespace

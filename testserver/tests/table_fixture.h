@@ -1,0 +1,119 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "tabula1/engine/records/game_messages.h"
+#include "tabula1/engine/records/message_fields.h"
+#include "tabula1/engine/records/record_message.h"
+#include "tabula1/engine/rules/bid_seq.h"
+#include "testserver/server_link.h"
+#include "testserver/table_server.h"
+#include "wirelink/protocol/message_type.h"
+
+namespace testserver_test {
+
+// Records what the table sends, per player; a group send reaches every member.
+class RecordingLink : public ServerLink {
+  public:
+    bool SendToPlayer(const std::string& player, std::span<const uint8_t> message) override {
+        sent[player].emplace_back(message.begin(), message.end());
+        return true;
+    }
+    bool SendToGroup(const std::string& group, std::span<const uint8_t> message) override {
+        for (const std::string& member : groups[group]) {
+            SendToPlayer(member, message);
+        }
+        return !groups[group].empty();
+    }
+    bool AddToGroup(const std::string& player, const std::string& group) override {
+        groups[group].push_back(player);
+        return true;
+    }
+    bool RemoveFromGroup(const std::string& player, const std::string& group) override {
+        std::erase(groups[group], player);
+        return true;
+    }
+
+    // The types sent to `player` since the last call, oldest first.
+    std::vector<int32_t> TakeTypes(const std::string& player) {
+        std::vector<int32_t> types;
+        for (const std::vector<uint8_t>& message : sent[player]) {
+            types.push_back(ReadMessageType(message));
+        }
+        sent[player].clear();
+        return types;
+    }
+    // The last message of `type` sent to `player`; empty when there is none.
+    std::vector<uint8_t> Last(const std::string& player, int32_t type) const {
+        const auto found = sent.find(player);
+        if (found == sent.end()) {
+            return {};
+        }
+        for (auto it = found->second.rbegin(); it != found->second.rend(); ++it) {
+            if (ReadMessageType(*it) == type) {
+                return *it;
+            }
+        }
+        return {};
+    }
+
+    std::map<std::string, std::vector<std::vector<uint8_t>>> sent;
+    std::map<std::string, std::vector<std::string>> groups;
+};
+
+// A message from a client on `channel`.
+inline std::vector<uint8_t> OnChannel(std::vector<uint8_t> message, const std::string& channel) {
+    WriteChannelName(message, channel);
+    return message;
+}
+
+inline std::vector<uint8_t> Bare(int32_t type) {
+    bytes::ByteWriter writer = fields::StartMessage(type, BaseCommSt::kSize);
+    return writer.Take();
+}
+
+// 303 or 312: a name and a seat.
+inline std::vector<uint8_t> SeatRequest(int32_t type, const std::string& name, int32_t seat) {
+    bytes::ByteWriter writer = fields::StartMessage(type, 62);
+    fields::WriteName(writer, name, BaseCommSt::kNameWidth);
+    writer.WriteI32(seat);
+    return fields::Finish(writer, 62);
+}
+
+inline std::vector<uint8_t> Call(int32_t seat, int32_t bid, int32_t level, int32_t board_id) {
+    return records::Message(FuncGame_AddBid, BidMessageSt{seat, bid, level, false, board_id, {}});
+}
+
+inline std::vector<uint8_t> Card(int32_t seat, int32_t card) {
+    return records::Message(FuncGame_PlayCard, PlayCardSt{seat, card});
+}
+
+// A table and the users that talk to it on its channel.
+class TableFixture {
+  public:
+    explicit TableFixture(TableConfig config = {}) : table(config, link, Logging()) {}
+
+    void Send(const std::string& player, std::vector<uint8_t> message) {
+        table.OnMessage(player, OnChannel(std::move(message), table.channel()));
+    }
+    // Opens the channel and sits down.
+    void Sit(const std::string& player, int32_t seat) {
+        Send(player, Bare(FuncC_OpenChannel));
+        Send(player, SeatRequest(FuncTableS_Sit, player, seat));
+    }
+    // The player for whom `seat` acts now.
+    std::string Actor() const {
+        const BoardPlay* board = table.board();
+        return table.SeatName(board->ActingSeat(board->SeatDue()));
+    }
+
+    RecordingLink link;
+    TableServer table;
+};
+
+}  // namespace testserver_test
