@@ -173,13 +173,13 @@ void CTable::OnInitTable(TableView& view, TableDialogs dialogs,
 }
 
 void CTable::OnDestroy() {
-    log_ << DebugStep << "Tabula - OnDestroy " << user_name_;
+    log_.Add(DebugStep, "Tabula - OnDestroy %s", user_name_.c_str());
     if (session_ != nullptr) {
         if (!leave_request_sent_) {
             VideoStopped();
             session_->BlockRx();
             if (session_->GetMyPlayer() != nullptr) {
-                log_ << DebugStep << "Tabula - OnDestroy: Exiting table and room";
+                log_.Add(DebugStep, "Tabula - OnDestroy: Exiting table and room");
                 if (session_->GetMyPlayer()->GetKibitzMode() != KibitzSeated) {
                     session_->LeaveKibitzingReq(false, -1, true);
                 } else {
@@ -236,7 +236,7 @@ void CTable::SetNewGameClockStart(int start) {
 
 void CTable::OpenSession(const std::string& table_name) {
     if (session_ != nullptr) {
-        log_ << DebugNotice << "Tabula - a table session is open: it is ended first";
+        log_.Add(DebugNotice, "Tabula - a table session is open: it is ended first");
         EndSession();
     }
     if (IsTournament()) {

@@ -96,8 +96,8 @@ void CTable::DisableOpeningButtons() {
 
 HRESULT CTable::NewTable(std::string table_name, int16_t is_reconnect_player,
                          int16_t direction_reconnect) {
-    log_ << DebugStep << "Tabula - NewTable " << user_name_;
-    log_ << DebugStep << "Tabula - bIsReconnectPlayer " << (is_reconnect_player != 0);
+    log_.Add(DebugStep, "Tabula - NewTable %s", user_name_.c_str());
+    log_.Add(DebugStep, "Tabula - bIsReconnectPlayer %d", is_reconnect_player != 0 ? 1 : 0);
     DisableOpeningButtons();
     view_->SetWaitCursor(true);
     OpenSession(table_name);
@@ -112,7 +112,7 @@ HRESULT CTable::NewTable(std::string table_name, int16_t is_reconnect_player,
 
 HRESULT CTable::JoinTable(std::string table_name, int16_t direction, int16_t mode,
                           int32_t* result) {
-    log_ << DebugStep << "Tabula - JoinTable " << user_name_;
+    log_.Add(DebugStep, "Tabula - JoinTable %s", user_name_.c_str());
     int32_t join_result = 0;
     view_->SetWaitCursor(true);
     DisableOpeningButtons();

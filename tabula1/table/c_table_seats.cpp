@@ -60,7 +60,7 @@ void CTable::RotateSeats(int bottom) {
 }
 
 void CTable::ShowTable() {
-    log_ << DebugNotice << "Tabula - Enter ShowTable: " << user_name_;
+    log_.Add(DebugNotice, "Tabula - Enter ShowTable: %s", user_name_.c_str());
     view_->KillTimer(kLeaveFallbackTimer);
     paint_items_->ClearAll();
     if (session_ == nullptr) {
@@ -157,9 +157,8 @@ void CTable::ShowTable() {
         const std::string letter(1, DirectionName(direction)[0]);
         if (player != nullptr) {
             const std::string name = player->GetUserName();
-            log_ << DebugNotice << "Tabula - ShowTable: "
-                 << "Add player:" << DirectionName(direction) << ": " << name << " ("
-                 << player->GetCountry() << " )";
+            log_.Add(DebugNotice, "Tabula - ShowTable: Add player:%s: %s (%s )",
+                     DirectionName(direction), name.c_str(), player->GetCountry().c_str());
             std::string shown = name;
             if (money_) {
                 shown = seat_names_[At(direction)];
@@ -217,7 +216,7 @@ void CTable::ShowTable() {
         paint_items_->AddText("Time used to play board:", kTimeUsed, kNormalWeight, kLineHeight);
         ShowLeave4Money();
     }
-    log_ << DebugNotice << "Tabula - Exit ShowTable: " << user_name_;
+    log_.Add(DebugNotice, "Tabula - Exit ShowTable: %s", user_name_.c_str());
 }
 
 void CTable::UpdateTableRoundCounter(int current_round, int rounds, int seconds, int round_kind) {
@@ -260,7 +259,8 @@ void CTable::ShowPictures(Direction direction) {
         }
         return;
     }
-    log_ << DebugStep << "Function ShowPictures: working on player" << player->GetUserName();
+    log_.Add(DebugStep, "Function ShowPictures: working on player %s",
+             player->GetUserName().c_str());
     if (money_ && player->IsRobot()) {
         view_->Show(position == kLeft  ? kLeftStockPicture
                     : position == kTop ? kTopStockPicture
@@ -268,7 +268,7 @@ void CTable::ShowPictures(Direction direction) {
                     false);
     }
     if (player->GetPictureSize() > 0 && pictures_[At(position)] != nullptr) {
-        log_ << DebugStep << "Getting picture for" << player->GetUserName();
+        log_.Add(DebugStep, "Getting picture for %s", player->GetUserName().c_str());
         const auto* bytes = reinterpret_cast<const char*>(player->GetPicture());
         std::string picture(bytes, bytes + player->GetPictureSize());
         view_->Show(kPictureControl[position], true);

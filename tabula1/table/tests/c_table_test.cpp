@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "controls/testing/event_log.h"
+#include "tabula1/engine/session/user_data_folder.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/table_fixture.h"
 
@@ -57,15 +58,18 @@ using CTableTest = TableFixture;
 // The first reading of the settings names a tone for every event the scheme lacks, so each
 // event plays a file that exists; a file the user chose stays.
 TEST_F(CTableTest, SoundsAreFoundThroughTheSchemeAndGatedByTheSetting) {
+    const std::string alert = "AppEvents\\Schemes\\Apps\\Quillory\\qlAlert\\.current";
+    const std::string folder = (user_files::DataFolder() / "sounds").string();
+    registry::DeleteValue(registry::Hive::CurrentUser, alert, "");
+    InstallSoundScheme(folder);
     RegistryKey key("client");
     for (const std::string_view event : kSoundEvents) {
         const std::string file = key.GetSoundFile(std::string(event));
         ASSERT_FALSE(file.empty()) << event;
         EXPECT_TRUE(std::filesystem::exists(file)) << file;
     }
-    const std::string chosen = "AppEvents\\Schemes\\Apps\\Quillory\\qlAlert\\.current";
-    registry::WriteValue(registry::Hive::CurrentUser, chosen, "", std::string("/tmp/mine.wav"));
-    InstallSoundScheme((user_files::DataFolder() / "sounds").string());
+    registry::WriteValue(registry::Hive::CurrentUser, alert, "", std::string("/tmp/mine.wav"));
+    InstallSoundScheme(folder);
     EXPECT_EQ(key.GetSoundFile("qlAlert"), "/tmp/mine.wav");
 
     table_->PlaySoundEvent("qlAlert");
@@ -79,6 +83,7 @@ TEST_F(CTableTest, SoundsAreFoundThroughTheSchemeAndGatedByTheSetting) {
     quiet->PlaySoundEvent("qlAlert");
     EXPECT_EQ(sounds_.played.size(), 1u);
     SetSetting("SoundsEnabled", std::nullopt);
+    registry::DeleteValue(registry::Hive::CurrentUser, alert, "");
 }
 
 // Events reach every advised sink, in the order they connected.

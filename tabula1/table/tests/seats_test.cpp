@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tabula1/engine/records/tests/table_fixtures.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/table_fixture.h"
 
@@ -32,6 +33,12 @@ TEST_F(SeatsTest, AWatcherSeesTheWatchedSeatAtTheBottom) {
         int32_t result = 0;
         table_->JoinTable("3-12", North, static_cast<int16_t>(c.mode), &result);
         table_->SetKibitzMode(c.mode);
+        // The watcher's own record comes first (401); 400 then shows the table.
+        ByteBuilder own = table_test::Notice(401, 508);
+        table_test::WriteFullPlayer(own, 0, "ann");
+        Deliver(own);
+        ASSERT_NE(table_->session()->GetMyPlayer(), nullptr);
+        table_->session()->GetMyPlayer()->GetKibitzMode() = c.mode;
         Deliver(table_test::TableInfo({"bob", "", "cat", ""}));
         EXPECT_EQ(table_->GetSeatMap().DirectionAt(kBottom), c.bottom);
     }

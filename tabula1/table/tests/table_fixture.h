@@ -13,6 +13,7 @@
 #include "tabula1/engine/session/tests/seating_fixtures.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/testing/recording_table_view.h"
+#include "wirelink/protocol/message_type.h"
 
 namespace table_control_test {
 

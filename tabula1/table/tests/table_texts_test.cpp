@@ -26,26 +26,40 @@ TEST(TableTextsTest, AWatcherSeesTheWatchedSeatAtTheBottom) {
     }
 }
 
+table_texts::TitleFacts Facts(std::string name, bool director = false, std::string section = "",
+                              int kind = 0, bool rated = false, std::string other = "",
+                              int boards = 0) {
+    table_texts::TitleFacts facts;
+    facts.table_name = std::move(name);
+    facts.director = director;
+    facts.section_name = std::move(section);
+    facts.kind = kind;
+    facts.rated = rated;
+    facts.other_table = std::move(other);
+    facts.boards = boards;
+    return facts;
+}
+
 TEST(TableTextsTest, Titles) {
     struct Case {
         table_texts::TitleFacts facts;
         std::string title;
     };
     const Case cases[] = {
-        {{"12-3"}, "Table: 3 in Round: 12 (unrated)"},
-        {{"Main", false, "", 0, true}, "Table: Main (rated)"},
-        {{"12-3", true, "Swiss"}, "Table: Swiss in Round: 12 (unrated)"},
-        {{"Main", true, "Swiss"}, "Table: Swiss (unrated)"},
-        {{"12-3", false, "Swiss"}, "Table: 3 in Round: 12 (unrated)"},
-        {{"2-5", false, "", 3, true, "", 0},
+        {Facts("12-3"), "Table: 3 in Round: 12 (unrated)"},
+        {Facts("Main", false, "", 0, true), "Table: Main (rated)"},
+        {Facts("12-3", true, "Swiss"), "Table: Swiss in Round: 12 (unrated)"},
+        {Facts("Main", true, "Swiss"), "Table: Swiss (unrated)"},
+        {Facts("12-3", false, "Swiss"), "Table: 3 in Round: 12 (unrated)"},
+        {Facts("2-5", false, "", 3, true),
          "Team Table: 5 in Round: 2 (unrated), No Other Table yet, Number of boards in match: 0"},
-        {{"2-5", false, "", 3, false, "2-6", 8},
+        {Facts("2-5", false, "", 3, false, "2-6", 8),
          "Team Table: 5 in Round: 2 (unrated), Other Table - 2-6, Number of boards in match: 8"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(table_texts::Title(c.facts), c.title);
     }
-    EXPECT_EQ(table_texts::TeamTitle({"2-5", true, "Swiss", 3, false, "2-6", 8}),
+    EXPECT_EQ(table_texts::TeamTitle(Facts("2-5", true, "Swiss", 3, false, "2-6", 8)),
               "Team Table: 5 in Round: 2 (Unrated), Other Table - 2-6, Number of boards in "
               "match: 8");
 }
