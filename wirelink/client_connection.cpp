@@ -1,5 +1,7 @@
 #include "wirelink/client_connection.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <random>
 
@@ -15,6 +17,27 @@ constexpr int kReceiveBufferSize = 30000;
 constexpr std::chrono::seconds kConnectTimeout{10};
 // Catching up discards at most this much per read notice.
 constexpr size_t kCatchUpRead = 500000;
+
+// The wait for the connect leaves write readiness watched for the socket's whole life, which
+// wakes the worker each time the server takes bytes. The same socket registered afresh is watched
+// for reading only; a write wait adds writing again when output has to wait.
+asio::ip::tcp::socket WatchReadsOnly(asio::ip::tcp::socket connected) {
+    std::error_code error;
+    asio::ip::tcp::endpoint local = connected.local_endpoint(error);
+    if (error) {
+        return connected;
+    }
+    asio::ip::tcp::socket::native_handle_type handle = connected.release(error);
+    if (error) {
+        return connected;
+    }
+    asio::ip::tcp::socket fresh(connected.get_executor());
+    fresh.assign(local.protocol(), handle, error);
+    if (error) {
+        ::close(handle);
+    }
+    return fresh;
+}
 
 }  // namespace
 
@@ -105,7 +128,8 @@ void ClientConnection::OpenSocket(std::function<void(bool)> done) {
             }
             std::error_code ignored;
             tcp->set_option(asio::socket_base::receive_buffer_size(kReceiveBufferSize), ignored);
-            auto socket = std::make_shared<StreamSocket>(std::move(*tcp), pool_, log_);
+            auto socket =
+                std::make_shared<StreamSocket>(WatchReadsOnly(std::move(*tcp)), pool_, log_);
             log_.Add(DebugStep, "GOING_TO_SEND_MSG_CONNECT");
             std::vector<uint8_t> connect =
                 BuildFrame(MSG_CONNECT, ComposeConnectPayload(user_, session_id_, bytes_sent_));
@@ -355,12 +379,16 @@ void ClientConnection::ServeSocket(const SocketPtr& socket) {
         DropIfEmpty();
         return;
     }
-    ArmRead(socket);
+    // The next read wait is armed after the answers have left, which keeps its system call out
+    // of the round trip.
     if (appended) {
-        WakeWaitingSockets();
         HoldAll();
         HandleFrames();
         ReleaseAll();
+    }
+    ArmRead(socket);
+    if (appended) {
+        WakeWaitingSockets();
     }
 }
 

@@ -109,6 +109,15 @@ void CServer::ArmRead(const SocketPtr& socket) {
     });
 }
 
+void CServer::ContinueCatchUp(const SocketPtr& socket) {
+    worker_.Post([this, weak = std::weak_ptr<StreamSocket>(socket)] {
+        SocketPtr lagging = weak.lock();
+        if (lagging && !lagging->closed()) {
+            OnReadable(lagging);
+        }
+    });
+}
+
 void CServer::OnReadable(const SocketPtr& socket) {
     auto owner = by_socket_.find(socket.get());
     if (owner == by_socket_.end()) {
@@ -233,14 +242,13 @@ void CServer::ReadStream(const SocketPtr& socket, const PlayerPtr& player) {
         DropSocket(socket, "FD_CLOSE_WITH_DISCONNECTION for player %s\n");
         return;
     }
-    ArmRead(socket);
-    if (gap > 0 || count == 0) {
+    if (gap > 0 && count == scratch_.size()) {
+        ContinueCatchUp(socket);
         return;
     }
-    for (const SocketPtr& other : player->sockets) {
-        if (other != socket && other->offset_in >= 0 && other->offset_in <= player->offset_in) {
-            ArmRead(other);
-        }
+    if (gap > 0 || count == 0) {
+        ArmRead(socket);
+        return;
     }
     // What the frames of this read make for the player (acknowledgements, answers) leaves each
     // of its sockets in one write.
@@ -252,6 +260,14 @@ void CServer::ReadStream(const SocketPtr& socket, const PlayerPtr& player) {
     for (const SocketPtr& each : held) {
         if (!each->Release()) {
             DropSocket(each, "SEND_FAILED_WITH_DISCONNECTION for player %s\n");
+        }
+    }
+    // The read waits are armed after the answers have left, which keeps their system calls out
+    // of the round trip.
+    ArmRead(socket);
+    for (const SocketPtr& other : player->sockets) {
+        if (other != socket && other->offset_in >= 0 && other->offset_in <= player->offset_in) {
+            ArmRead(other);
         }
     }
 }

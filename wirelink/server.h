@@ -78,6 +78,10 @@ class CServer {
     void Accept();
     void ArmRead(const SocketPtr& socket);
     void OnReadable(const SocketPtr& socket);
+    // A catch-up read that filled its chunk most likely left more behind: the socket's next
+    // notice is posted to the worker instead of waited for, so other work still runs between
+    // chunks but no readiness wait is spent on bytes already there.
+    void ContinueCatchUp(const SocketPtr& socket);
     void ReadConnect(const SocketPtr& socket, const PlayerPtr& player);
     void HandleConnect(const SocketPtr& socket, const PlayerPtr& player, const ConnectInfo& info);
     void ReadStream(const SocketPtr& socket, const PlayerPtr& player);

@@ -93,6 +93,33 @@ TEST_F(ClientAgainstRawPeer, ConnectNamesUserSessionAndBytesSentAndIsNeverPendin
     EXPECT_EQ(client_->PendingCount(), 1u);
 }
 
+TEST_F(ClientAgainstRawPeer, ParkedOutputLeavesInOrderOnceThePeerReads) {
+    testing_support::LogCapture log;
+    Open(1);
+    // The peer reads nothing until the socket refuses a frame and the client parks it.
+    constexpr size_t kPayload = 1000;
+    constexpr int kMostFrames = 40000;
+    int frames = 0;
+    while (frames < kMostFrames &&
+           !log.Contains("Got in WSAEWOULDBLOCK, putting inside the buffer")) {
+        std::vector<uint8_t> message(kPayload, static_cast<uint8_t>(frames));
+        ASSERT_GE(client_->Send(MSG_DATA, message), 0);
+        ++frames;
+        client_->GetStatus();
+    }
+    ASSERT_LT(frames, kMostFrames);
+    auto connect_and_frames = peer_.Read(0, frames * (kPayload + kFrameHeaderSize));
+    ASSERT_TRUE(connect_and_frames);
+    for (int i = 0; i < frames; ++i) {
+        size_t at = i * (kPayload + kFrameHeaderSize);
+        FrameRead frame = ReadFrame(std::span(*connect_and_frames).subspan(at), kMaxClientFrame);
+        ASSERT_EQ(frame.status, FrameRead::Complete) << "frame " << i;
+        ASSERT_EQ(frame.payload.size(), kPayload);
+        ASSERT_EQ(frame.payload[0], static_cast<uint8_t>(i)) << "frame " << i;
+    }
+    EXPECT_FALSE(client_->GetStatus().stopped);
+}
+
 TEST_F(ClientAgainstRawPeer, SocketClosedMidStreamLosesNothingWhileAnotherDelivers) {
     Open(2);
     size_t second = Grow();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
+
 #include "wirelink/client_connection.h"
 #include "wirelink/room_data.h"
 #include "wirelink/tests/loopback.h"
@@ -118,6 +121,41 @@ TEST_F(ServerLoopback, FrameOnThreeSocketsIsDeliveredOnceAndAcknowledgedOnce) {
     EXPECT_FALSE(acks.WaitFor(2, std::chrono::milliseconds(10)));
     EXPECT_EQ(Kinds(), (std::vector<char>{MSG_CONNECT, MSG_DATA}));
     EXPECT_TRUE(server_.OwedBy("ann").empty());
+}
+
+TEST_F(ServerLoopback, LaggingSocketsCatchUpInChunksAndTheStreamGoesOn) {
+    Events received;
+    auto client = Connect(3, received);
+    Tick(*client);
+    ASSERT_EQ(Tick(*client), 3u);
+
+    // Each copy the other two sockets carry of the large frame is discarded in several chunks.
+    std::vector<uint8_t> large(5000, 7);
+    std::vector<uint8_t> small(138, 8);
+    std::vector<uint8_t> later(41, 9);
+    client->Send(MSG_DATA, large);
+    client->Send(MSG_DATA, small);
+    ASSERT_TRUE(events_.WaitFor(3));
+    EXPECT_TRUE(WaitUntil([&] { return client->PendingCount() == 0; }));
+    client->Send(MSG_DATA, later);
+    ASSERT_TRUE(events_.WaitFor(4));
+    EXPECT_FALSE(events_.WaitFor(5, std::chrono::milliseconds(100)));
+    std::vector<Event> events = events_.All();
+    EXPECT_EQ(Kinds(), (std::vector<char>{MSG_CONNECT, MSG_DATA, MSG_DATA, MSG_DATA}));
+    EXPECT_EQ(events[1].bytes, large);
+    EXPECT_EQ(events[2].bytes, small);
+    EXPECT_EQ(events[3].bytes, later);
+    // Every socket has caught up with the stream, none is left stuck behind.
+    EXPECT_TRUE(WaitUntil([&] {
+        std::set<std::string> positions;
+        std::istringstream text(server_.SocketText());
+        for (std::string word; text >> word;) {
+            if (word == "m_nOffsetIn:" && text >> word) {
+                positions.insert(word);
+            }
+        }
+        return positions.size() == 1;
+    }));
 }
 
 TEST_F(ServerLoopback, SocketsRotateEveryKeepAliveTickAndStayOnePlayer) {
