@@ -23,6 +23,7 @@ class CTable::DetachedView : public TableView {
     bool HasItem(int, const std::string&) override { return false; }
     int ItemCount(int) override { return 0; }
     void SelectItem(int, const std::string&) override {}
+    std::string SelectedItem(int) override { return ""; }
     void ClearItems(int) override {}
     void SetTimer(int, int) override {}
     void KillTimer(int) override {}
@@ -44,6 +45,7 @@ CTable::CTable(Services services)
       detached_view_(std::make_unique<DetachedView>()),
       view_(detached_view_.get()),
       paint_items_(std::make_unique<OnPaintItems>(*view_)),
+      kibitzers_(*view_),
       chat_channel_([this]() -> TableChannel* {
           return session_ != nullptr && !session_->IsTerminated() ? session_->GetComm() : nullptr;
       }) {
@@ -153,6 +155,7 @@ void CTable::OnInitTable(TableView& view, TableDialogs dialogs,
     dialogs_ = dialogs;
     pictures_ = pictures;
     paint_items_ = std::make_unique<OnPaintItems>(*view_);
+    kibitzers_.Bind(*view_);
     seat_map_.Reset();
     seat_names_ = {};
     view_->ClearItems(kChatTargets);
@@ -200,6 +203,7 @@ void CTable::OnDestroy() {
     }
     view_ = detached_view_.get();
     paint_items_ = std::make_unique<OnPaintItems>(*view_);
+    kibitzers_.Bind(*view_);
 }
 
 const std::string& CTable::Caption() const {

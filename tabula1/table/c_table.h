@@ -18,6 +18,7 @@
 #include "tabula1/dialogs/table_dialogs.h"
 #include "tabula1/engine/game/chat_c.h"
 #include "tabula1/engine/session/table_c.h"
+#include "tabula1/table/gui_kibitzer.h"
 #include "tabula1/table/gui_table.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/seat_map.h"
@@ -85,6 +86,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer> {
     ChatC* chat() { return chat_.get(); }
     GuiTable* gui() { return gui_.get(); }
     OnPaintItems& paint_items() { return *paint_items_; }
+    GUIkibitzer& kibitzers() { return kibitzers_; }
     // Plays the sound of the event when sounds are on and the scheme names a file.
     void PlaySoundEvent(const std::string& event);
     void Fire(DISPID dispid, const std::vector<com::Variant>& args = {});
@@ -237,6 +239,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer> {
     TableDialogs dialogs_;
     std::array<ISeatcardCtl*, 4> pictures_{};
     std::unique_ptr<OnPaintItems> paint_items_;
+    GUIkibitzer kibitzers_;
 
     std::unique_ptr<TableC> session_;
     std::vector<std::unique_ptr<TableC>> ending_sessions_;

@@ -38,7 +38,7 @@ HRESULT CTable::Init(std::string room_name, int16_t tournament_room, std::string
     }
     view_->Enable(kLeave, false);
     view_->ClearItems(kChatList);
-    view_->ClearItems(kKibitzerList);
+    kibitzers_.Clear();
 
     user_name_ = std::move(user_name);
     server_address_ = std::move(server_address);

@@ -103,7 +103,12 @@ void CTable::ShowTable() {
     if (me != nullptr) {
         me->SetPlayerMode(player_mode_);
     }
+    const bool teacher = me != nullptr && (me->IsPrivileged() || me->IsTeacher());
     view_->Enable(kTeacher, false);
+    if ((room_flags_ & kTeachingRoom) != 0 && teacher) {
+        view_->SetText(kTeacher, "Take control");
+        view_->Show(kTeacher, true);
+    }
 
     const bool director = (room_flags_ & kDirectorRoom) != 0;
     if (IsTournament() && !director && !view_->HasItem(kChatTargets, "TD")) {
@@ -132,6 +137,24 @@ void CTable::ShowTable() {
     chat_->SetPlayer(session_->SharedMyPlayer());
     FreeRetiredGuis();
     InitResults();
+
+    if (director && !view_->HasItem(kChatTargets, "All")) {
+        view_->AddItem(kChatTargets, "All");
+    }
+    if (director || (IsTournament() && player_mode_ != 2)) {
+        view_->Enable(kTd, true);
+        view_->Show(kTd, true);
+    }
+    const bool rated = session_->GetOptions()->IsRated();
+    if (IsTournament() || watching || rated) {
+        view_->Enable(kRobot, false);
+        if (!rated) {
+            view_->Show(kRobot, false);
+        }
+    } else if (!money_ || session_->IsTournament()) {
+        view_->Enable(kRobot, true);
+        view_->Show(kRobot, true);
+    }
 
     table_texts::TitleFacts facts;
     facts.table_name = session_->GetTableName();
@@ -188,9 +211,10 @@ void CTable::ShowTable() {
             }
         }
     }
-    view_->ClearItems(kKibitzerList);
-    for (const std::string& kibitzer : session_->GetKibitzers()) {
-        view_->AddItem(kKibitzerList, kibitzer);
+    if (!money_) {
+        for (const std::string& kibitzer : session_->GetKibitzers()) {
+            kibitzers_.Add(kibitzer);
+        }
     }
 
     const int watched = session_->GetKibitzMode();

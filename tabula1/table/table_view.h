@@ -29,6 +29,8 @@ class TableView {
     virtual bool HasItem(int id, const std::string& text) = 0;
     virtual int ItemCount(int id) = 0;
     virtual void SelectItem(int id, const std::string& text) = 0;
+    // The chosen entry; empty when none is chosen.
+    virtual std::string SelectedItem(int id) = 0;
     virtual void ClearItems(int id) = 0;
 
     // A timer of the window; arming a running timer restarts it with the new period.

@@ -51,6 +51,7 @@ class RecordingTableView : public TableView {
     }
     int ItemCount(int id) override { return static_cast<int>(controls[id].items.size()); }
     void SelectItem(int id, const std::string& text) override { controls[id].selected = text; }
+    std::string SelectedItem(int id) override { return controls[id].selected; }
     void ClearItems(int id) override { controls[id].items.clear(); }
 
     void SetTimer(int id, int milliseconds) override { timers[id] = milliseconds; }

@@ -61,7 +61,9 @@ TEST_F(SeatsTest, ShowTablePaintsTheSeats) {
     EXPECT_TRUE(view_.HasItem(kChatTargets, "bob"));
     EXPECT_FALSE(view_.HasItem(kChatTargets, "ann"));
     EXPECT_TRUE(view_.HasItem(kChatTargets, "Opponents"));
-    EXPECT_EQ(view_.Items(kKibitzerList), (std::vector<std::string>{"kim", "jo"}));
+    EXPECT_EQ(view_.Items(kKibitzerList), (std::vector<std::string>{"jo", "kim"}));
+    EXPECT_TRUE(view_.Enabled(kRobot));
+    EXPECT_TRUE(view_.Shown(kRobot));
     EXPECT_FALSE(view_.Shown(kSit[kTop]));
     EXPECT_EQ(view_.controls[kChatTargets].selected, "Table");
     ASSERT_NE(table_->chat(), nullptr);
@@ -86,6 +88,9 @@ TEST_F(SeatsTest, RoundCounterAndMinutesLeft) {
     table_->gui()->UpdateTableRoundCounter(3, 7, 125, 3);
     EXPECT_THAT(TextsAt(kRoundCounter), ElementsAre("Round 3 of 7 started 2 minutes ago"));
     EXPECT_EQ(table_->minutes_left(), 19);
+    EXPECT_TRUE(view_.Shown(kTd));
+    EXPECT_FALSE(view_.Enabled(kRobot));
+    EXPECT_FALSE(view_.Shown(kRobot));
     table_->gui()->UpdateTableRoundCounter(3, 7, 40, 9);
     EXPECT_THAT(TextsAt(kRoundCounter), ElementsAre("Round 3 of 7 started "));
     EXPECT_EQ(table_->minutes_left(), 19);
