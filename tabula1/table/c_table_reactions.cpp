@@ -69,7 +69,6 @@ void CTable::SetBidDirection(Direction) {}
 void CTable::ShowScore(const Contract&, Direction, int, const CScore&) {}
 void CTable::ShowBoardResults(BoardResultsSt&) {}
 void CTable::ShowOneBoardResult(BoardResultsSt&) {}
-void CTable::ShowIconPlayerOnTable() {}
 void CTable::ShowSpadesTeamOtherTableScore() {}
 void CTable::GetVideoProperties() {}
 unsigned long CTable::StartVideoConnection(ConfirmVideoConnectionSt) {

@@ -317,3 +317,10 @@ void CTable::SetConnectionSpeed(Direction direction, int speed) {
         view_->SetPicture(kLamp[seat_map_.PositionOf(seat)], lamp_pictures_[At(seat)]);
     }
 }
+
+void CTable::ShowIconPlayerOnTable() {
+    // A 401 may have replaced the session's own record: the chat sends with the new one.
+    if (chat_ != nullptr && session_ != nullptr) {
+        chat_->SetPlayer(session_->SharedMyPlayer());
+    }
+}

@@ -27,12 +27,6 @@ TEST_F(SessionScenarioTest, NoticesReachTheTable) {
     EXPECT_THAT(TextsAt(kNameLabel[kLeft]), ElementsAre("bob"));
     EXPECT_THAT(SentTypes(), Contains(FuncTableS_GetPlayerPicture));
 
-    // The own record: the chat keeps sending with it.
-    ByteBuilder own = Notice(401, 508);
-    table_test::WriteFullPlayer(own, 0, "ann");
-    Deliver(own);
-    ASSERT_NE(table_->chat(), nullptr);
-
     sent_.clear();
     Deliver(table_test::SeatedNotice("cat", South));
     EXPECT_THAT(SentTypes(), Contains(FuncTableS_GetPlayerPicture));
@@ -43,6 +37,14 @@ TEST_F(SessionScenarioTest, NoticesReachTheTable) {
     EXPECT_EQ(table_->chat()->SendChatMessage("hello", "Table", ""), 0u);
     ASSERT_EQ(sent_.size(), 1u);
     EXPECT_EQ(SentTypes(), (std::vector<int32_t>{500}));
+
+    // A watcher's next 401 replaces the own record: the chat sends with the new one.
+    table_->session()->SetKibitzMode(KibitzAll);
+    ByteBuilder own = Notice(401, 508);
+    table_test::WriteFullPlayer(own, 0, "ann");
+    Deliver(own);
+    ASSERT_NE(table_->chat(), nullptr);
+    EXPECT_EQ(table_->chat()->SendChatMessage("as watcher", "Table", ""), 0u);
 }
 
 // A session that ends inside its own notice is freed once, after the notice, from the
