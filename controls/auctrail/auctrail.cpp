@@ -1,15 +1,14 @@
 #include "controls/auctrail/auctrail.h"
 
-#include "platform/com/dispatch_args.h"
+#include "platform/com/dispatch_table.h"
 
-using auctrail::BiddingHistoryWidget;
-using com::Answer;
-using com::ReadArgs;
+namespace auctrail {
+
 using com::Variant;
 
 Auctrail::Auctrail()
     : EventControl(IID_IAuctrail, DIID__IAuctrailEvents),
-      model_(std::make_shared<auctrail::BiddingHistoryModel>()) {}
+      model_(std::make_shared<BiddingHistoryModel>()) {}
 
 HRESULT Auctrail::get_Dealer(int16_t* dealer) {
     if (!dealer) {
@@ -71,7 +70,7 @@ HRESULT Auctrail::put_MyDirection(int16_t seat) {
 }
 
 HRESULT Auctrail::popup_HoverText(int16_t BidNumber, int16_t numSeconds) {
-    auctrail::Tip tip;
+    Tip tip;
     const HRESULT hr = model_->Popup(BidNumber, &tip);
     if (SUCCEEDED(hr) && widget()) {
         widget()->ShowPopup(tip, numSeconds);
@@ -99,87 +98,25 @@ HRESULT Auctrail::AddHeartsScore(int16_t Direction, int32_t nScore) {
 }
 
 HRESULT Auctrail::Invoke(DISPID dispid, const std::vector<Variant>& args, Variant* result) {
-    int16_t a = 0;
-    int16_t b = 0;
-    int16_t c = 0;
-    int32_t number = 0;
-    HRESULT hr = S_OK;
-    switch (dispid) {
-        case kDispidDealer:
-        case kDispidHighlightNextBid:
-        case kDispidHoverText:
-        case kDispidUserName:
-            return InvokeProperty(dispid, args, result);
-        case kDispidAddBid:
-            hr = ReadArgs(args, &a, &b, &c);
-            return FAILED(hr) ? hr : AddBid(a, b, c);
-        case kDispidSetColor:
-            hr = ReadArgs(args, &a, &b, &c);
-            return FAILED(hr) ? hr : SetColor(a, b, c);
-        case kDispidMyDirection:
-            hr = ReadArgs(args, &a);
-            return FAILED(hr) ? hr : put_MyDirection(a);
-        case kDispidPopupHoverText:
-            hr = ReadArgs(args, &a, &b);
-            return FAILED(hr) ? hr : popup_HoverText(a, b);
-        case kDispidSetMoneyPlay:
-            hr = ReadArgs(args, &number, &a);
-            return FAILED(hr) ? hr : SetMoneyPlay(number, a);
-        case kDispidAddHeartsScore:
-            hr = ReadArgs(args, &a, &number);
-            return FAILED(hr) ? hr : AddHeartsScore(a, number);
-        case kDispidUndo:
-        case kDispidSetSpades:
-        case kDispidSetHearts:
-            hr = ReadArgs(args);
-            if (FAILED(hr)) {
-                return hr;
-            }
-            return dispid == kDispidUndo        ? Undo()
-                   : dispid == kDispidSetSpades ? SetSpades()
-                                                : SetHearts();
-        default:
-            return DISP_E_MEMBERNOTFOUND;
-    }
-}
-
-HRESULT Auctrail::InvokeProperty(DISPID dispid, const std::vector<Variant>& args, Variant* result) {
-    int16_t index = 0;
-    int32_t number = 0;
-    std::string text;
-    HRESULT hr = S_OK;
-    switch (dispid) {
-        case kDispidDealer:
-            if (args.empty()) {
-                return Answer(result, model_->dealer());
-            }
-            hr = ReadArgs(args, &index);
-            return FAILED(hr) ? hr : put_Dealer(index);
-        case kDispidHighlightNextBid:
-            if (args.empty()) {
-                return Answer(result, static_cast<int32_t>(model_->highlight_next_bid()));
-            }
-            hr = ReadArgs(args, &number);
-            return FAILED(hr) ? hr : put_HighlightNextBid(number);
-        case kDispidHoverText:
-        case kDispidUserName: {
-            const bool hover = dispid == kDispidHoverText;
-            if (args.size() == 1) {
-                hr = ReadArgs(args, &index);
-                if (SUCCEEDED(hr)) {
-                    hr = hover ? get_HoverText(index, &text) : get_UserName(index, &text);
-                }
-                return FAILED(hr) ? hr : Answer(result, std::move(text));
-            }
-            hr = ReadArgs(args, &index, &text);
-            if (FAILED(hr)) {
-                return hr;
-            }
-            return hover ? put_HoverText(index, text) : put_UserName(index, text);
-        }
-        default:
-            return DISP_E_MEMBERNOTFOUND;
-    }
+    using com::Method;
+    using com::Property;
+    static const com::DispatchTable<Auctrail> table{
+        {kDispidDealer, Property<&Auctrail::get_Dealer, &Auctrail::put_Dealer>},
+        {kDispidAddBid, Method<&Auctrail::AddBid>},
+        {kDispidUndo, Method<&Auctrail::Undo>},
+        {kDispidHighlightNextBid,
+         Property<&Auctrail::get_HighlightNextBid, &Auctrail::put_HighlightNextBid>},
+        {kDispidHoverText, Property<&Auctrail::get_HoverText, &Auctrail::put_HoverText>},
+        {kDispidSetColor, Method<&Auctrail::SetColor>},
+        {kDispidUserName, Property<&Auctrail::get_UserName, &Auctrail::put_UserName>},
+        {kDispidMyDirection, Method<&Auctrail::put_MyDirection>},
+        {kDispidPopupHoverText, Method<&Auctrail::popup_HoverText>},
+        {kDispidSetSpades, Method<&Auctrail::SetSpades>},
+        {kDispidSetMoneyPlay, Method<&Auctrail::SetMoneyPlay>},
+        {kDispidSetHearts, Method<&Auctrail::SetHearts>},
+        {kDispidAddHeartsScore, Method<&Auctrail::AddHeartsScore>},
+    };
+    return table.Invoke(*this, dispid, args, result);
 }
 
 BiddingHistoryWidget* Auctrail::MakeWidget() {
@@ -200,3 +137,5 @@ HRESULT Auctrail::Refresh(HRESULT hr) {
     }
     return hr;
 }
+
+}  // namespace auctrail

@@ -5,11 +5,13 @@
 #include "controls/auctrail/auctrail_interfaces.h"
 #include "controls/auctrail/bidding_history_model.h"
 #include "controls/auctrail/bidding_history_widget.h"
-#include "controls/callpad/event_control.h"
+#include "controls/common/event_control.h"
+
+namespace auctrail {
 
 // The bidding history control: the model of the auction grid and its window, whose hover and
 // click it raises as _IAuctrailEvents.
-class Auctrail : public controls::EventControl<IAuctrail, auctrail::BiddingHistoryWidget> {
+class Auctrail : public controls::EventControl<IAuctrail, BiddingHistoryWidget> {
   public:
     Auctrail();
 
@@ -35,13 +37,13 @@ class Auctrail : public controls::EventControl<IAuctrail, auctrail::BiddingHisto
                    com::Variant* result) override;
 
   protected:
-    auctrail::BiddingHistoryWidget* MakeWidget() override;
+    BiddingHistoryWidget* MakeWidget() override;
 
   private:
     // Shows the model again; passes `hr` through.
     HRESULT Refresh(HRESULT hr = S_OK);
-    HRESULT InvokeProperty(DISPID dispid, const std::vector<com::Variant>& args,
-                           com::Variant* result);
 
-    std::shared_ptr<auctrail::BiddingHistoryModel> model_;
+    std::shared_ptr<BiddingHistoryModel> model_;
 };
+
+}  // namespace auctrail

@@ -8,7 +8,7 @@ const com::ComModule& DescribeAuctrail() {
         "Auctrail",
         LIBID_AUCTRAILLib,
         {{CLSID_Auctrail, "Auctrail.Auctrail", "Auctrail Class", true, 101,
-          &com::CreateInstance<Auctrail>}},
+          &com::CreateInstance<auctrail::Auctrail>}},
         {CLSID_AuctrailVerCheck, IID_IAuctrailVerCheck, "Auctrail.AuctrailVerCheck"},
     };
     return module;

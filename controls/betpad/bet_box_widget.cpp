@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "controls/callpad/bitmap_store.h"
-#include "controls/callpad/owner_draw_button.h"
+#include "controls/common/bitmap_store.h"
+#include "controls/common/owner_draw_button.h"
 
 namespace betpad {
 
@@ -23,7 +23,7 @@ constexpr Place kPlaces[] = {{45, 88, 44}, {32, 23, 17}, {50, 23, 17}, {68, 23, 
 }  // namespace
 
 BetBoxWidget::BetBoxWidget(std::shared_ptr<const BetBoxModel> model,
-                           std::shared_ptr<BitmapStore> store, QWidget* parent)
+                           std::shared_ptr<controls::BitmapStore> store, QWidget* parent)
     : ButtonPanel(kModule, kBackground, 136, 127, parent),
       model_(std::move(model)),
       store_(std::move(store)) {
@@ -33,7 +33,7 @@ BetBoxWidget::BetBoxWidget(std::shared_ptr<const BetBoxModel> model,
     for (int bet = 0; bet <= kHighestBet; ++bet) {
         const int id = kNilButton + bet;
         const Place& place = kPlaces[bet];
-        OwnerDrawButton* button =
+        controls::OwnerDrawButton* button =
             AddButton(id, bet == 0 ? QStringLiteral("NIL") : QStringLiteral("b%1").arg(bet),
                       place.x, place.y, place.width, 15);
         connect(button, &QAbstractButton::clicked, this, [this, id] {

@@ -8,7 +8,7 @@ const com::ComModule& DescribeBetpad() {
         "Betpad",
         LIBID_BETPADLib,
         {{CLSID_SpadeBox2, "Betpad.SpadeBox2", "SpadeBox2 Class", true, 101,
-          &com::CreateInstance<SpadeBox2>}},
+          &com::CreateInstance<betpad::SpadeBox2>}},
         {CLSID_SpadeBoxVerCheck, IID_ISpadeBoxVerCheck, "Betpad.SpadeBoxVerCheck"},
     };
     return module;

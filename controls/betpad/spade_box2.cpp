@@ -1,14 +1,15 @@
 #include "controls/betpad/spade_box2.h"
 
-#include "platform/com/dispatch_args.h"
+#include "platform/com/dispatch_table.h"
 
-using betpad::BetBoxWidget;
+namespace betpad {
+
 using com::Variant;
 
 SpadeBox2::SpadeBox2()
     : EventControl(IID_ISpadeBox2, DIID__ISpadeBox2Events),
-      model_(std::make_shared<betpad::BetBoxModel>()),
-      store_(std::make_shared<BitmapStore>(ModuleInstance{QStringLiteral("betpad")})) {}
+      model_(std::make_shared<BetBoxModel>()),
+      store_(std::make_shared<controls::BitmapStore>(ModuleInstance{QStringLiteral("betpad")})) {}
 
 HRESULT SpadeBox2::SetLegalBet(int16_t bet) {
     model_->SetLegalBet(bet);
@@ -22,25 +23,17 @@ HRESULT SpadeBox2::Refresh() {
     return S_OK;
 }
 
-HRESULT SpadeBox2::Invoke(DISPID dispid, const std::vector<Variant>& args, Variant*) {
-    switch (dispid) {
-        case kDispidSetLegalBet: {
-            int16_t bet = 0;
-            const HRESULT hr = com::ReadArgs(args, &bet);
-            return FAILED(hr) ? hr : SetLegalBet(bet);
-        }
-        case kDispidRefresh: {
-            const HRESULT hr = com::ReadArgs(args);
-            return FAILED(hr) ? hr : Refresh();
-        }
-        default:
-            return DISP_E_MEMBERNOTFOUND;
-    }
+HRESULT SpadeBox2::Invoke(DISPID dispid, const std::vector<Variant>& args, Variant* result) {
+    static const com::DispatchTable<SpadeBox2> table{
+        {kDispidSetLegalBet, com::Method<&SpadeBox2::SetLegalBet>},
+        {kDispidRefresh, com::Method<&SpadeBox2::Refresh>},
+    };
+    return table.Invoke(*this, dispid, args, result);
 }
 
 BetBoxWidget* SpadeBox2::MakeWidget() {
     auto* widget = new BetBoxWidget(model_, store_);
-    QObject::connect(widget, &BetBoxWidget::BetSelected, context(), [this](betpad::BetCodes bet) {
+    QObject::connect(widget, &BetBoxWidget::BetSelected, context(), [this](BetCodes bet) {
         Fire(betpad_events::kOnBidSelected,
              {Variant(bet.bid), Variant(bet.level), Variant(bet.isdouble), Variant(bet.alert)});
     });
@@ -52,3 +45,5 @@ void SpadeBox2::Redraw() {
         widget()->RedrawButtons();
     }
 }
+
+}  // namespace betpad

@@ -5,12 +5,14 @@
 #include "controls/betpad/bet_box_model.h"
 #include "controls/betpad/bet_box_widget.h"
 #include "controls/betpad/betpad_interfaces.h"
-#include "controls/callpad/bitmap_store.h"
-#include "controls/callpad/event_control.h"
+#include "controls/common/bitmap_store.h"
+#include "controls/common/event_control.h"
+
+namespace betpad {
 
 // The spades bet box control: the highest legal bet, the button pictures and the window, whose
 // bets it raises as _ISpadeBox2Events.
-class SpadeBox2 : public controls::EventControl<ISpadeBox2, betpad::BetBoxWidget> {
+class SpadeBox2 : public controls::EventControl<ISpadeBox2, BetBoxWidget> {
   public:
     SpadeBox2();
 
@@ -21,11 +23,13 @@ class SpadeBox2 : public controls::EventControl<ISpadeBox2, betpad::BetBoxWidget
                    com::Variant* result) override;
 
   protected:
-    betpad::BetBoxWidget* MakeWidget() override;
+    BetBoxWidget* MakeWidget() override;
 
   private:
     void Redraw();
 
-    std::shared_ptr<betpad::BetBoxModel> model_;
-    std::shared_ptr<BitmapStore> store_;
+    std::shared_ptr<BetBoxModel> model_;
+    std::shared_ptr<controls::BitmapStore> store_;
 };
+
+}  // namespace betpad

@@ -6,8 +6,8 @@
 #include <QMessageBox>
 #include <QPainter>
 
-#include "controls/callpad/bitmap_store.h"
-#include "controls/callpad/owner_draw_button.h"
+#include "controls/common/bitmap_store.h"
+#include "controls/common/owner_draw_button.h"
 #include "platform/qtkit/dialog_units.h"
 
 namespace callpad {
@@ -27,7 +27,7 @@ bool AskYesNo(QWidget* parent, const std::string& question) {
 }  // namespace
 
 BiddingBoxWidget::BiddingBoxWidget(std::shared_ptr<BiddingBoxModel> model,
-                                   std::shared_ptr<BitmapStore> store, QWidget* parent)
+                                   std::shared_ptr<controls::BitmapStore> store, QWidget* parent)
     : ButtonPanel(kModule, kBackground, 175, 176, parent),
       model_(std::move(model)),
       store_(std::move(store)),

@@ -5,9 +5,11 @@
 #include <QString>
 
 #include "controls/callpad/bidding_box_model.h"
-#include "controls/callpad/button_panel.h"
+#include "controls/common/button_panel.h"
 
+namespace controls {
 class BitmapStore;
+}  // namespace controls
 class QLineEdit;
 
 namespace callpad {
@@ -15,14 +17,14 @@ namespace callpad {
 // The bidding box's window: the background, the owner-drawn call buttons, OK, ALERT or UNDO
 // and the explanation field. Presses go to the model; what the player confirms comes out as
 // signals.
-class BiddingBoxWidget : public ButtonPanel {
+class BiddingBoxWidget : public controls::ButtonPanel {
     Q_OBJECT
 
   public:
     // Registers the button pictures in `store`. The window shares the model and the store with
     // its control, so that it may outlive the control by the call it is in.
-    BiddingBoxWidget(std::shared_ptr<BiddingBoxModel> model, std::shared_ptr<BitmapStore> store,
-                     QWidget* parent = nullptr);
+    BiddingBoxWidget(std::shared_ptr<BiddingBoxModel> model,
+                     std::shared_ptr<controls::BitmapStore> store, QWidget* parent = nullptr);
 
     // Shows the buttons the model shows and redraws them.
     void Refresh();
@@ -48,7 +50,7 @@ class BiddingBoxWidget : public ButtonPanel {
     void UndoButtonClicked();
 
     std::shared_ptr<BiddingBoxModel> model_;
-    std::shared_ptr<BitmapStore> store_;
+    std::shared_ptr<controls::BitmapStore> store_;
     QLineEdit* edit_ = nullptr;
     BiddingBoxModel::Confirm confirm_;
     // While the confirmation question runs its own event loop, OkClicked is still on the stack:

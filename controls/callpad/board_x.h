@@ -2,34 +2,29 @@
 
 #include <memory>
 
-#include <QPointer>
-
 #include "controls/callpad/board_info_model.h"
+#include "controls/callpad/board_info_widget.h"
 #include "controls/callpad/callpad_interfaces.h"
-#include "platform/com/com_object.h"
-#include "platform/com/control_widget.h"
+#include "controls/common/widget_control.h"
 
 namespace callpad {
-class BoardInfoWidget;
-}
 
 // The board information control: vulnerability, board number and dealer of the current board.
-class BoardX : public com::ComObject<IBoardX, IControlWidget> {
+class BoardX : public controls::WidgetControl<IBoardX, BoardInfoWidget> {
   public:
     BoardX();
-    ~BoardX() override;
 
     HRESULT Set(int16_t Vun, int16_t Dealer, int32_t BoardID, int32_t MoneyMode) override;
 
     HRESULT Invoke(DISPID dispid, const std::vector<com::Variant>& args,
                    com::Variant* result) override;
-    // The window, made on the first call.
-    QWidget* GetWidget() override;
 
   protected:
-    void* FindInterface(const IID& iid) override;
+    BoardInfoWidget* MakeWidget() override;
 
   private:
-    std::shared_ptr<callpad::BoardInfoModel> model_;
-    QPointer<callpad::BoardInfoWidget> widget_;
+    // Shared with the window, which may outlive the control by the call it is in.
+    std::shared_ptr<BoardInfoModel> model_;
 };
+
+}  // namespace callpad

@@ -1,18 +1,19 @@
 #include "controls/callpad/callpad2.h"
 
-#include "platform/com/dispatch_args.h"
+#include "platform/com/dispatch_table.h"
 
-using callpad::BiddingBoxWidget;
+namespace callpad {
+
 using com::Variant;
 
 Callpad2::Callpad2()
     : EventControl(IID_ICallpad2, DIID__ICallpad2Events),
-      model_(std::make_shared<callpad::BiddingBoxModel>()),
-      store_(std::make_shared<BitmapStore>(ModuleInstance{QStringLiteral("callpad")})) {}
+      model_(std::make_shared<BiddingBoxModel>()),
+      store_(std::make_shared<controls::BitmapStore>(ModuleInstance{QStringLiteral("callpad")})) {}
 
 HRESULT Callpad2::EnableUndo() {
     if (model_->EnableUndo()) {
-        const callpad::PictureEntry undo = callpad::BiddingBoxModel::UndoPictures();
+        const PictureEntry undo = BiddingBoxModel::UndoPictures();
         store_->Add(undo.key, undo.normal, undo.alternate);
     }
     Refresh();
@@ -38,28 +39,14 @@ HRESULT Callpad2::SetTeacher() {
     return S_OK;
 }
 
-HRESULT Callpad2::Invoke(DISPID dispid, const std::vector<Variant>& args, Variant*) {
-    switch (dispid) {
-        case kDispidEnableUndo:
-        case kDispidClearTextExplanation:
-        case kDispidSetTeacher: {
-            if (const HRESULT hr = com::ReadArgs(args); FAILED(hr)) {
-                return hr;
-            }
-            return dispid == kDispidEnableUndo             ? EnableUndo()
-                   : dispid == kDispidClearTextExplanation ? ClearTextExplanation()
-                                                           : SetTeacher();
-        }
-        case kDispidSetLegalBids: {
-            int16_t bid = 0;
-            int16_t level = 0;
-            int16_t doubling = 0;
-            const HRESULT hr = com::ReadArgs(args, &bid, &level, &doubling);
-            return FAILED(hr) ? hr : SetLegalBids(bid, level, doubling);
-        }
-        default:
-            return DISP_E_MEMBERNOTFOUND;
-    }
+HRESULT Callpad2::Invoke(DISPID dispid, const std::vector<Variant>& args, Variant* result) {
+    static const com::DispatchTable<Callpad2> table{
+        {kDispidEnableUndo, com::Method<&Callpad2::EnableUndo>},
+        {kDispidSetLegalBids, com::Method<&Callpad2::SetLegalBids>},
+        {kDispidClearTextExplanation, com::Method<&Callpad2::ClearTextExplanation>},
+        {kDispidSetTeacher, com::Method<&Callpad2::SetTeacher>},
+    };
+    return table.Invoke(*this, dispid, args, result);
 }
 
 BiddingBoxWidget* Callpad2::MakeWidget() {
@@ -70,7 +57,7 @@ BiddingBoxWidget* Callpad2::MakeWidget() {
                      [this] { Fire(callpad_events::kUndo, {}); });
     QObject::connect(
         widget, &BiddingBoxWidget::BidExplanationSelected, context(),
-        [this](callpad::CallCodes call, short alert, const QString& explanation) {
+        [this](CallCodes call, short alert, const QString& explanation) {
             Fire(callpad_events::kOnBidExplanationSelected,
                  {Variant(call.bid), Variant(call.level), Variant(call.isdouble),
                   Variant(static_cast<int16_t>(alert)), Variant(explanation.toStdString())});
@@ -83,3 +70,5 @@ void Callpad2::Refresh() {
         widget()->Refresh();
     }
 }
+
+}  // namespace callpad

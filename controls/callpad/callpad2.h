@@ -4,13 +4,15 @@
 
 #include "controls/callpad/bidding_box_model.h"
 #include "controls/callpad/bidding_box_widget.h"
-#include "controls/callpad/bitmap_store.h"
 #include "controls/callpad/callpad_interfaces.h"
-#include "controls/callpad/event_control.h"
+#include "controls/common/bitmap_store.h"
+#include "controls/common/event_control.h"
+
+namespace callpad {
 
 // The bidding box control: the model of the calls, the button pictures and the window, whose
 // choices it raises as _ICallpad2Events.
-class Callpad2 : public controls::EventControl<ICallpad2, callpad::BiddingBoxWidget> {
+class Callpad2 : public controls::EventControl<ICallpad2, BiddingBoxWidget> {
   public:
     Callpad2();
 
@@ -23,11 +25,13 @@ class Callpad2 : public controls::EventControl<ICallpad2, callpad::BiddingBoxWid
                    com::Variant* result) override;
 
   protected:
-    callpad::BiddingBoxWidget* MakeWidget() override;
+    BiddingBoxWidget* MakeWidget() override;
 
   private:
     void Refresh();
 
-    std::shared_ptr<callpad::BiddingBoxModel> model_;
-    std::shared_ptr<BitmapStore> store_;
+    std::shared_ptr<BiddingBoxModel> model_;
+    std::shared_ptr<controls::BitmapStore> store_;
 };
+
+}  // namespace callpad

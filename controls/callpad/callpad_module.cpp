@@ -9,8 +9,9 @@ const com::ComModule& DescribeCallpad() {
         "Callpad",
         LIBID_CALLPADLib,
         {{CLSID_Callpad2, "Callpad.Callpad2", "Callpad2 Class", true, 101,
-          &com::CreateInstance<Callpad2>},
-         {CLSID_BoardX, "Callpad.BoardX", "BoardX Class", true, 104, &com::CreateInstance<BoardX>}},
+          &com::CreateInstance<callpad::Callpad2>},
+         {CLSID_BoardX, "Callpad.BoardX", "BoardX Class", true, 104,
+          &com::CreateInstance<callpad::BoardX>}},
         {CLSID_CallpadVerCheck, IID_ICallpadVerCheck, "Callpad.CallpadVerCheck"},
     };
     return module;

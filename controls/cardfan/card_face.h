@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace cardfan {
+
 // Where the face of a card lies in a face sheet.
 struct FaceCell {
     int x;
@@ -28,3 +30,5 @@ struct FaceSheet {
 // large size.
 inline constexpr FaceSheet kSmallFaceSheet{420, 52, 67};
 inline constexpr FaceSheet kLargeFaceSheet{421, 62, 75};
+
+}  // namespace cardfan

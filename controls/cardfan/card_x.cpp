@@ -1,20 +1,19 @@
 #include "controls/cardfan/card_x.h"
 
-#include "controls/cardfan/trick_card_widget.h"
-#include "platform/com/dispatch_args.h"
+#include "platform/com/dispatch_table.h"
 
-CardX::~CardX() {
-    delete widget_.data();
-}
+namespace cardfan {
+
+CardX::CardX() : WidgetControl(IID_ICardX), model_(std::make_shared<TrickCardModel>()) {}
 
 HRESULT CardX::SetTrickCard(int16_t nCard) {
-    model_.SetTrickCard(nCard);
+    model_->SetTrickCard(nCard);
     Repaint();
     return S_OK;
 }
 
 HRESULT CardX::ShowCtrl(int32_t bVisible) {
-    model_.ShowCtrl(bVisible != 0);
+    model_->ShowCtrl(bVisible != 0);
     Repaint();
     return S_OK;
 }
@@ -27,54 +26,23 @@ HRESULT CardX::ShowCtrlWindow(int16_t nShow) {
 }
 
 HRESULT CardX::Clear() {
-    model_.Clear();
+    model_->Clear();
     Repaint();
     return S_OK;
 }
 
-HRESULT CardX::Invoke(DISPID dispid, const std::vector<com::Variant>& args, com::Variant*) {
-    switch (dispid) {
-        case kDispidSetTrickCard:
-        case kDispidShowCtrlWindow: {
-            int16_t value = 0;
-            if (const HRESULT hr = com::ReadArgs(args, &value); FAILED(hr)) {
-                return hr;
-            }
-            return dispid == kDispidSetTrickCard ? SetTrickCard(value) : ShowCtrlWindow(value);
-        }
-        case kDispidShowCtrl: {
-            int32_t visible = 0;
-            const HRESULT hr = com::ReadArgs(args, &visible);
-            return FAILED(hr) ? hr : ShowCtrl(visible);
-        }
-        case kDispidClear: {
-            const HRESULT hr = com::ReadArgs(args);
-            return FAILED(hr) ? hr : Clear();
-        }
-        default:
-            return DISP_E_MEMBERNOTFOUND;
-    }
+HRESULT CardX::Invoke(DISPID dispid, const std::vector<com::Variant>& args, com::Variant* result) {
+    static const com::DispatchTable<CardX> table{
+        {kDispidSetTrickCard, com::Method<&CardX::SetTrickCard>},
+        {kDispidShowCtrl, com::Method<&CardX::ShowCtrl>},
+        {kDispidShowCtrlWindow, com::Method<&CardX::ShowCtrlWindow>},
+        {kDispidClear, com::Method<&CardX::Clear>},
+    };
+    return table.Invoke(*this, dispid, args, result);
 }
 
-QWidget* CardX::GetWidget() {
-    if (!widget_) {
-        widget_ = new TrickCardWidget(model_);
-    }
-    return widget_;
+TrickCardWidget* CardX::MakeWidget() {
+    return new TrickCardWidget(model_);
 }
 
-void* CardX::FindInterface(const IID& iid) {
-    if (iid == IID_ICardX || iid == IID_IDispatch) {
-        return static_cast<ICardX*>(this);
-    }
-    if (iid == IID_IControlWidget) {
-        return static_cast<IControlWidget*>(this);
-    }
-    return nullptr;
-}
-
-void CardX::Repaint() {
-    if (widget_) {
-        widget_->update();
-    }
-}
+}  // namespace cardfan

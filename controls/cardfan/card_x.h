@@ -1,20 +1,19 @@
 #pragma once
 
-#include <QPointer>
+#include <memory>
 
 #include "controls/cardfan/cardfan_interfaces.h"
 #include "controls/cardfan/trick_card_model.h"
-#include "platform/com/com_object.h"
-#include "platform/com/control_widget.h"
+#include "controls/cardfan/trick_card_widget.h"
+#include "controls/common/widget_control.h"
 
-class TrickCardWidget;
+namespace cardfan {
 
 // The trick-card control ("Cardfan.CardX"): ICardX over a TrickCardModel and the
 // TrickCardWidget it hands its host. It raises no events.
-class CardX : public com::ComObject<ICardX, IControlWidget> {
+class CardX : public controls::WidgetControl<ICardX, TrickCardWidget> {
   public:
-    CardX() = default;
-    ~CardX() override;
+    CardX();
 
     HRESULT SetTrickCard(int16_t nCard) override;
     HRESULT ShowCtrl(int32_t bVisible) override;
@@ -23,14 +22,13 @@ class CardX : public com::ComObject<ICardX, IControlWidget> {
 
     HRESULT Invoke(DISPID dispid, const std::vector<com::Variant>& args,
                    com::Variant* result) override;
-    QWidget* GetWidget() override;
 
   protected:
-    void* FindInterface(const IID& iid) override;
+    TrickCardWidget* MakeWidget() override;
 
   private:
-    void Repaint();
-
-    TrickCardModel model_;
-    QPointer<TrickCardWidget> widget_;
+    // Shared with the window, which may outlive the control by the call it is in.
+    std::shared_ptr<TrickCardModel> model_;
 };
+
+}  // namespace cardfan

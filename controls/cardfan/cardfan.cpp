@@ -1,37 +1,17 @@
 #include "controls/cardfan/cardfan.h"
 
-#include "controls/callpad/control_lifetime.h"
+#include <QPointer>
+
 #include "controls/cardfan/card_face.h"
 #include "controls/cardfan/cardfan_pictures.h"
-#include "controls/cardfan/hand_widget.h"
-#include "platform/com/dispatch_args.h"
+#include "platform/com/dispatch_table.h"
 
-namespace {
-
-// A stock colour property: no argument reads it, one argument writes it.
-HRESULT ColourProperty(OLE_COLOR& colour, const std::vector<com::Variant>& args,
-                       com::Variant* result) {
-    if (args.empty()) {
-        return com::Answer(result, colour);
-    }
-    OLE_COLOR value = 0;
-    const HRESULT hr = com::ReadArgs(args, &value);
-    if (SUCCEEDED(hr)) {
-        colour = value;
-    }
-    return hr;
-}
-
-}  // namespace
+namespace cardfan {
 
 Cardfan::Cardfan()
-    : model_(std::make_shared<HandModel>()),
-      events_(com::MakeObject<com::ConnectionPoint>(DIID__IHandEvents)),
+    : EventControl(IID_IHand, DIID__IHandEvents),
+      model_(std::make_shared<HandModel>()),
       small_faces_(CardfanPictures(), kSmallFaceSheet.picture) {}
-
-Cardfan::~Cardfan() {
-    controls::DisposeWidget(widget_);
-}
 
 HRESULT Cardfan::put_BackColor(OLE_COLOR colour) {
     back_colour_ = colour;
@@ -181,117 +161,51 @@ HRESULT Cardfan::SetHeartsStatusPassing(int32_t bPassing, int16_t nPos1, int16_t
     return Answer(model_->SetHeartsStatusPassing(bPassing != 0, nPos1, nPos2, nPos3));
 }
 
-HRESULT Cardfan::Invoke(DISPID dispid, const std::vector<com::Variant>& args,
-                        com::Variant* result) {
-    // Failures of the call itself have no text; the methods set their own.
-    error_text_.clear();
-    switch (dispid) {
-        case kDispidBackColor:
-            return ColourProperty(back_colour_, args, result);
-        case kDispidFillColor:
-            return ColourProperty(fill_colour_, args, result);
-        case kDispidForeColor:
-            return ColourProperty(fore_colour_, args, result);
-        case kDispidPicture: {
-            if (args.empty()) {
-                return com::Answer(result, picture_.get());
-            }
-            com::ComPtr<IDispatch> picture;
-            const HRESULT hr = com::ReadArgs(args, &picture);
-            return FAILED(hr) ? hr : putref_Picture(picture.get());
-        }
-        case kDispidShowCards:
-        case kDispidShowCtrl:
-        case kDispidEnable:
-        case kDispidSetCardsSize:
-        case kDispidSetTeacher: {
-            int32_t value = 0;
-            if (const HRESULT hr = com::ReadArgs(args, &value); FAILED(hr)) {
-                return hr;
-            }
-            switch (dispid) {
-                case kDispidShowCards:
-                    return ShowCards(value);
-                case kDispidShowCtrl:
-                    return ShowCtrl(value);
-                case kDispidEnable:
-                    return Enable(value);
-                case kDispidSetCardsSize:
-                    return SetCardsSize(value);
-                default:
-                    return SetTeacher(value);
-            }
-        }
-        case kDispidRemoveCard:
-        case kDispidSetVerticalMode:
-        case kDispidSetDirection: {
-            int16_t value = 0;
-            if (const HRESULT hr = com::ReadArgs(args, &value); FAILED(hr)) {
-                return hr;
-            }
-            if (dispid == kDispidRemoveCard) {
-                return RemoveCard(value);
-            }
-            return dispid == kDispidSetVerticalMode ? SetVerticalMode(value) : SetDirection(value);
-        }
-        case kDispidSetCardSpacing:
-        case kDispidChangeSuitSpace: {
-            double value = 0;
-            if (const HRESULT hr = com::ReadArgs(args, &value); FAILED(hr)) {
-                return hr;
-            }
-            return dispid == kDispidSetCardSpacing ? SetCardSpacing(value) : ChangeSuitSpace(value);
-        }
-        case kDispidAddCard: {
-            int16_t card = 0;
-            int16_t slot = 0;
-            const HRESULT hr = com::ReadArgs(args, &card, &slot);
-            return FAILED(hr) ? hr : AddCard(card, slot);
-        }
-        case kDispidAddSpace: {
-            int16_t slot = 0;
-            double space = 0;
-            const HRESULT hr = com::ReadArgs(args, &slot, &space);
-            return FAILED(hr) ? hr : AddSpace(slot, HandModel::GapFrom(space));
-        }
-        case kDispidGetCard:
-        case kDispidFindCard: {
-            int16_t value = 0;
-            if (const HRESULT hr = com::ReadArgs(args, &value); FAILED(hr)) {
-                return hr;
-            }
-            int16_t answer = 0;
-            const HRESULT hr =
-                dispid == kDispidGetCard ? GetCard(value, &answer) : FindCard(value, &answer);
-            return FAILED(hr) ? hr : com::Answer(result, answer);
-        }
-        case kDispidGetCardResource:
-        case kDispidGetCardBitmap: {
-            int16_t card = 0;
-            return com::ReadArgs(args, &card);
-        }
-        case kDispidUndoCard: {
-            const HRESULT hr = com::ReadArgs(args);
-            return FAILED(hr) ? hr : UndoCard();
-        }
-        case kDispidSetHeartsStatusPassing: {
-            int32_t passing = 0;
-            int16_t slot1 = 0;
-            int16_t slot2 = 0;
-            int16_t slot3 = 0;
-            const HRESULT hr = com::ReadArgs(args, &passing, &slot1, &slot2, &slot3);
-            return FAILED(hr) ? hr : SetHeartsStatusPassing(passing, slot1, slot2, slot3);
-        }
-        case kDispidDrawCard:
-            // A drawing surface travels only through the interface's own table of functions.
-            return DISP_E_TYPEMISMATCH;
-        default:
-            return DISP_E_MEMBERNOTFOUND;
-    }
+HRESULT Cardfan::AddSpaceByDispatch(int16_t nPos, double nSpace) {
+    return AddSpace(nPos, HandModel::GapFrom(nSpace));
 }
 
-HRESULT Cardfan::FindConnectionPoint(const IID& iid, IConnectionPoint** point) {
-    return com::FindConnectionPoint({events_.get()}, iid, point);
+HRESULT Cardfan::GetCardResourceByDispatch(int16_t nCard) {
+    return GetCardResource(nCard, nullptr, nullptr);
+}
+
+HRESULT Cardfan::GetCardBitmapByDispatch(int16_t nCard) {
+    return GetCardBitmap(nCard, nullptr);
+}
+
+HRESULT Cardfan::Invoke(DISPID dispid, const std::vector<com::Variant>& args,
+                        com::Variant* result) {
+    using com::Method;
+    using com::Property;
+    static const com::DispatchTable<Cardfan> table{
+        {kDispidBackColor, Property<&Cardfan::get_BackColor, &Cardfan::put_BackColor>},
+        {kDispidFillColor, Property<&Cardfan::get_FillColor, &Cardfan::put_FillColor>},
+        {kDispidForeColor, Property<&Cardfan::get_ForeColor, &Cardfan::put_ForeColor>},
+        {kDispidPicture, Property<&Cardfan::get_Picture, &Cardfan::putref_Picture>},
+        {kDispidShowCards, Method<&Cardfan::ShowCards>},
+        {kDispidAddCard, Method<&Cardfan::AddCard>},
+        {kDispidRemoveCard, Method<&Cardfan::RemoveCard>},
+        {kDispidAddSpace, Method<&Cardfan::AddSpaceByDispatch>},
+        {kDispidSetVerticalMode, Method<&Cardfan::SetVerticalMode>},
+        {kDispidGetCard, Method<&Cardfan::GetCard>},
+        {kDispidShowCtrl, Method<&Cardfan::ShowCtrl>},
+        {kDispidSetCardSpacing, Method<&Cardfan::SetCardSpacing>},
+        {kDispidEnable, Method<&Cardfan::Enable>},
+        {kDispidFindCard, Method<&Cardfan::FindCard>},
+        {kDispidGetCardResource, Method<&Cardfan::GetCardResourceByDispatch>},
+        {kDispidGetCardBitmap, Method<&Cardfan::GetCardBitmapByDispatch>},
+        {kDispidSetDirection, Method<&Cardfan::SetDirection>},
+        {kDispidUndoCard, Method<&Cardfan::UndoCard>},
+        {kDispidSetCardsSize, Method<&Cardfan::SetCardsSize>},
+        {kDispidChangeSuitSpace, Method<&Cardfan::ChangeSuitSpace>},
+        // A drawing surface travels only through the interface's own table of functions.
+        {kDispidDrawCard, com::Refuse<Cardfan, DISP_E_TYPEMISMATCH>},
+        {kDispidSetTeacher, Method<&Cardfan::SetTeacher>},
+        {kDispidSetHeartsStatusPassing, Method<&Cardfan::SetHeartsStatusPassing>},
+    };
+    // Failures of the call itself have no text; the methods set their own.
+    error_text_.clear();
+    return table.Invoke(*this, dispid, args, result);
 }
 
 HRESULT Cardfan::GetErrorText(std::string* text) {
@@ -302,34 +216,22 @@ HRESULT Cardfan::GetErrorText(std::string* text) {
     return S_OK;
 }
 
-QWidget* Cardfan::GetWidget() {
-    if (!widget_) {
-        // The window may outlive the control by the call that raised the event in which the
-        // host released it; from then on its choices reach nobody.
-        widget_ = new HandWidget(
-            model_, [this, alive = QPointer<QObject>(&context_)](const HandEvent& event) {
-                if (alive) {
-                    Raise(event);
-                }
-            });
-    }
-    return widget_;
+HandWidget* Cardfan::MakeWidget() {
+    // The window may outlive the control by the call that raised the event in which the host
+    // released it; from then on its choices reach nobody.
+    return new HandWidget(model_,
+                          [this, alive = QPointer<QObject>(context())](const HandEvent& event) {
+                              if (alive) {
+                                  Raise(event);
+                              }
+                          });
 }
 
 void* Cardfan::FindInterface(const IID& iid) {
-    if (iid == IID_IHand || iid == IID_IDispatch) {
-        return static_cast<IHand*>(this);
-    }
-    if (iid == IID_IConnectionPointContainer) {
-        return static_cast<IConnectionPointContainer*>(this);
-    }
-    if (iid == IID_IControlWidget) {
-        return static_cast<IControlWidget*>(this);
-    }
     if (iid == IID_IErrorText) {
         return static_cast<IErrorText*>(this);
     }
-    return nullptr;
+    return EventControl::FindInterface(iid);
 }
 
 HRESULT Cardfan::Answer(HandRefusal refusal) {
@@ -354,16 +256,11 @@ HRESULT Cardfan::Fail(HRESULT hr, const char* text) {
     return hr;
 }
 
-void Cardfan::Repaint() {
-    if (widget_) {
-        widget_->update();
-    }
-}
-
 void Cardfan::Raise(const HandEvent& event) {
-    const com::ComPtr<IUnknown> keep(Identity());
     const DISPID dispid = event.kind == HandEvent::Kind::CardSelect ? cardfan_events::kCardSelect
                                                                     : cardfan_events::kCardClick;
-    events_->Fire(dispid, {com::Variant(static_cast<int32_t>(event.x)),
-                           com::Variant(static_cast<int32_t>(event.y)), com::Variant(event.slot)});
+    Fire(dispid, {com::Variant(static_cast<int32_t>(event.x)),
+                  com::Variant(static_cast<int32_t>(event.y)), com::Variant(event.slot)});
 }
+
+}  // namespace cardfan

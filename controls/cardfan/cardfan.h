@@ -1,29 +1,22 @@
 #pragma once
 
-#include <QObject>
-#include <QPointer>
-
 #include <memory>
 #include <string>
 
 #include "controls/cardfan/cardfan_interfaces.h"
 #include "controls/cardfan/hand_model.h"
-#include "platform/com/com_object.h"
-#include "platform/com/connection_interfaces.h"
-#include "platform/com/connection_point.h"
-#include "platform/com/control_widget.h"
+#include "controls/cardfan/hand_widget.h"
+#include "controls/common/event_control.h"
 #include "platform/com/error_text.h"
 #include "sundrykit/bitmap.h"
 
-class HandWidget;
+namespace cardfan {
 
 // The hand control ("Cardfan1.Hand"): IHand over a HandModel, the events _IHandEvents through
 // its connection point, the HandWidget it hands its host, and the text of its last failure.
-class Cardfan
-    : public com::ComObject<IHand, IConnectionPointContainer, IControlWidget, IErrorText> {
+class Cardfan : public controls::EventControl<IHand, HandWidget, IErrorText> {
   public:
     Cardfan();
-    ~Cardfan() override;
 
     HRESULT put_BackColor(OLE_COLOR colour) override;
     HRESULT get_BackColor(OLE_COLOR* colour) override;
@@ -57,14 +50,13 @@ class Cardfan
 
     HRESULT Invoke(DISPID dispid, const std::vector<com::Variant>& args,
                    com::Variant* result) override;
-    HRESULT FindConnectionPoint(const IID& iid, IConnectionPoint** point) override;
-    QWidget* GetWidget() override;
     // "Illegal Card", "Illegal Card position" or "Nothing to Undo" after those refusals, ""
     // after any other failure.
     HRESULT GetErrorText(std::string* text) override;
 
   protected:
     void* FindInterface(const IID& iid) override;
+    HandWidget* MakeWidget() override;
 
   private:
     HRESULT Answer(HandRefusal refusal);
@@ -79,19 +71,21 @@ class Cardfan
         *out = value;
         return S_OK;
     }
-    void Repaint();
     void Raise(const HandEvent& event);
+    // What Invoke calls where the arguments travel differently: the gap as a double, and the
+    // picture calls with the card alone.
+    HRESULT AddSpaceByDispatch(int16_t nPos, double nSpace);
+    HRESULT GetCardResourceByDispatch(int16_t nCard);
+    HRESULT GetCardBitmapByDispatch(int16_t nCard);
 
     // Shared with the window, which may outlive the control by the call it is in.
     std::shared_ptr<HandModel> model_;
-    com::ComPtr<com::ConnectionPoint> events_;
-    QPointer<HandWidget> widget_;
     Bitmap small_faces_;
     OLE_COLOR back_colour_ = 0;
     OLE_COLOR fill_colour_ = 0x0000FFFF;
     OLE_COLOR fore_colour_ = 0;
     com::ComPtr<IDispatch> picture_;
     std::string error_text_;
-    // Ends with the control, so that its window no longer raises events.
-    QObject context_;
 };
+
+}  // namespace cardfan

@@ -27,7 +27,7 @@ inline constexpr IID IID_ICardfanVerCheck =
 // An OLE colour: 0x00BBGGRR.
 using OLE_COLOR = uint32_t;
 
-// The hand control's dual interface, in its documented order after the IDispatch members.
+// The hand control's dual interface; its methods keep this order after the IDispatch members.
 // Cards are 0 to 51 (-1 an empty slot), slots 0 to 12; FindCard alone takes the engine's value
 // 1 to 52. Refusals of AddCard, RemoveCard and UndoCard are DISP_E_EXCEPTION with an error text
 // (IErrorText); a slot outside 0 to 12 given to AddSpace, GetCard or SetHeartsStatusPassing is
@@ -99,7 +99,8 @@ inline constexpr DISPID kCardSelect = 1;
 inline constexpr DISPID kCardClick = 2;
 }  // namespace cardfan_events
 
-// The trick-card control's dual interface, in its documented order after the IDispatch members.
+// The trick-card control's dual interface; its methods keep this order after the IDispatch
+// members.
 class ICardX : public IDispatch {
   public:
     static constexpr DISPID kDispidSetTrickCard = 1;

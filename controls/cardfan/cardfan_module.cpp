@@ -12,8 +12,9 @@ const com::ComModule& DescribeCardfan() {
         LIBID_CARDFANLib,
         {
             {CLSID_Cardfan, "Cardfan1.Hand", "Hand Class", true, 101,
-             &com::CreateInstance<Cardfan>},
-            {CLSID_CardX, "Cardfan.CardX", "CardX Class", true, 103, &com::CreateInstance<CardX>},
+             &com::CreateInstance<cardfan::Cardfan>},
+            {CLSID_CardX, "Cardfan.CardX", "CardX Class", true, 103,
+             &com::CreateInstance<cardfan::CardX>},
         },
         {CLSID_CardfanVerCheck, IID_ICardfanVerCheck, "Cardfan.CardfanVerCheck"},
     };

@@ -2,7 +2,11 @@
 
 #include "sundrykit/module_instance.h"
 
+namespace cardfan {
+
 // The module whose pictures the Cardfan controls draw (compiled in by quillory_add_art).
 inline ModuleInstance CardfanPictures() {
     return ModuleInstance{"cardfan"};
 }
+
+}  // namespace cardfan

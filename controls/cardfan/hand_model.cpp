@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+namespace cardfan {
+
 namespace {
 
 // Truncation toward zero. Any spacing or gap a caller may give is held to a few million pixels,
@@ -384,3 +386,5 @@ std::vector<HandEvent> HandModel::Choose(int x, int y) const {
     }
     return {{HandEvent::Kind::CardSelect, x, y, static_cast<int16_t>(hit)}};
 }
+
+}  // namespace cardfan

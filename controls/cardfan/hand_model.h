@@ -7,6 +7,8 @@
 
 #include "controls/cardfan/card_face.h"
 
+namespace cardfan {
+
 // A rectangle in control pixels: left and top inside, right and bottom just outside.
 struct CardRect {
     int left = 0;
@@ -164,3 +166,5 @@ class HandModel {
     int client_width_ = 0;
     int client_height_ = 0;
 };
+
+}  // namespace cardfan

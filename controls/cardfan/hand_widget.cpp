@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QToolTip>
 
+namespace cardfan {
+
 namespace {
 
 const char* const kSelectTip = "Double click to select card";
@@ -97,3 +99,5 @@ void HandWidget::Report(const std::vector<HandEvent>& events) {
         sink_(event);
     }
 }
+
+}  // namespace cardfan

@@ -8,6 +8,8 @@
 #include "controls/cardfan/hand_model.h"
 #include "sundrykit/bitmap.h"
 
+namespace cardfan {
+
 // The window of the hand control: paints the felt and the cards of a HandModel and turns the
 // left mouse button into the model's clicks, reporting the events they raise.
 class HandWidget : public QWidget {
@@ -36,3 +38,5 @@ class HandWidget : public QWidget {
     Bitmap small_faces_;
     Bitmap large_faces_;
 };
+
+}  // namespace cardfan

@@ -1,5 +1,7 @@
 #include "controls/cardfan/trick_card_model.h"
 
+namespace cardfan {
+
 TrickCardModel::Drawing TrickCardModel::drawing() const {
     if (!visible_ || card_ == kNothing) {
         return Drawing::Nothing;
@@ -9,3 +11,5 @@ TrickCardModel::Drawing TrickCardModel::drawing() const {
     }
     return card_ >= 0 && card_ <= 51 ? Drawing::Face : Drawing::Nothing;
 }
+
+}  // namespace cardfan

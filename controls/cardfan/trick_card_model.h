@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace cardfan {
+
 // The state of the trick-card control: one card face, the empty card outline, or nothing.
 class TrickCardModel {
   public:
@@ -29,3 +31,5 @@ class TrickCardModel {
     int16_t card_ = kNothing;
     bool visible_ = true;
 };
+
+}  // namespace cardfan

@@ -4,9 +4,13 @@
 
 #include <QPainter>
 
-TrickCardWidget::TrickCardWidget(const TrickCardModel& model, QWidget* parent)
+#include <utility>
+
+namespace cardfan {
+
+TrickCardWidget::TrickCardWidget(std::shared_ptr<const TrickCardModel> model, QWidget* parent)
     : QWidget(parent),
-      model_(model),
+      model_(std::move(model)),
       faces_(CardfanPictures(), kSmallFaceSheet.picture),
       empty_card_(CardfanPictures(), TrickCardModel::kEmptyCardPicture) {}
 
@@ -16,16 +20,18 @@ QSize TrickCardWidget::sizeHint() const {
 
 void TrickCardWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    switch (model_.drawing()) {
+    switch (model_->drawing()) {
         case TrickCardModel::Drawing::Nothing:
             break;
         case TrickCardModel::Drawing::EmptyCard:
             empty_card_.Draw(painter, 0, 0);
             break;
         case TrickCardModel::Drawing::Face: {
-            const FaceCell cell = model_.face();
+            const FaceCell cell = model_->face();
             faces_.DrawPart(painter, 0, 0, cell.x, cell.y, cell.width, cell.height);
             break;
         }
     }
 }
+
+}  // namespace cardfan

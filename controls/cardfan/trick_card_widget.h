@@ -2,13 +2,18 @@
 
 #include <QWidget>
 
+#include <memory>
+
 #include "controls/cardfan/trick_card_model.h"
 #include "sundrykit/bitmap.h"
+
+namespace cardfan {
 
 // The window of the trick-card control: paints what its TrickCardModel shows.
 class TrickCardWidget : public QWidget {
   public:
-    explicit TrickCardWidget(const TrickCardModel& model, QWidget* parent = nullptr);
+    explicit TrickCardWidget(std::shared_ptr<const TrickCardModel> model,
+                             QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
 
@@ -16,7 +21,9 @@ class TrickCardWidget : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    const TrickCardModel& model_;
+    std::shared_ptr<const TrickCardModel> model_;
     Bitmap faces_;
     Bitmap empty_card_;
 };
+
+}  // namespace cardfan

@@ -8,7 +8,7 @@ const com::ComModule& DescribeRevealpad() {
         "Revealpad",
         LIBID_REVEALPADLib,
         {{CLSID_ShowCards2, "Revealpad.ShowCards2", "ShowCards2 Class", true, 101,
-          &com::CreateInstance<ShowCards2>}},
+          &com::CreateInstance<revealpad::ShowCards2>}},
         {CLSID_ShowCardsVerCheck, IID_IShowCardsVerCheck, "Revealpad.ShowCardsVerCheck"},
     };
     return module;

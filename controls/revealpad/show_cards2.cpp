@@ -1,7 +1,10 @@
 #include "controls/revealpad/show_cards2.h"
 
+#include "platform/com/dispatch_table.h"
+
+namespace revealpad {
+
 using com::Variant;
-using revealpad::ShowCardsWidget;
 
 namespace {
 
@@ -14,10 +17,13 @@ constexpr int16_t kDoubleNilKind = 2;
 
 ShowCards2::ShowCards2()
     : EventControl(IID_IShowCards2, DIID__IShowCards2Events),
-      store_(std::make_shared<BitmapStore>(ModuleInstance{QStringLiteral("revealpad")})) {}
+      store_(std::make_shared<controls::BitmapStore>(ModuleInstance{QStringLiteral("revealpad")})) {
+}
 
-HRESULT ShowCards2::Invoke(DISPID, const std::vector<Variant>&, Variant*) {
-    return DISP_E_MEMBERNOTFOUND;
+HRESULT ShowCards2::Invoke(DISPID dispid, const std::vector<Variant>& args, Variant* result) {
+    // The control has no members of its own.
+    static const com::DispatchTable<ShowCards2> table{};
+    return table.Invoke(*this, dispid, args, result);
 }
 
 ShowCardsWidget* ShowCards2::MakeWidget() {
@@ -30,3 +36,5 @@ ShowCardsWidget* ShowCards2::MakeWidget() {
                      [this] { Fire(revealpad_events::kOnShowCards, {}); });
     return widget;
 }
+
+}  // namespace revealpad

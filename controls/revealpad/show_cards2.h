@@ -2,14 +2,16 @@
 
 #include <memory>
 
-#include "controls/callpad/bitmap_store.h"
-#include "controls/callpad/event_control.h"
+#include "controls/common/bitmap_store.h"
+#include "controls/common/event_control.h"
 #include "controls/revealpad/revealpad_interfaces.h"
 #include "controls/revealpad/show_cards_widget.h"
 
+namespace revealpad {
+
 // The show-cards control: offers double nil or looking at the cards, raised as
 // _IShowCards2Events.
-class ShowCards2 : public controls::EventControl<IShowCards2, revealpad::ShowCardsWidget> {
+class ShowCards2 : public controls::EventControl<IShowCards2, ShowCardsWidget> {
   public:
     ShowCards2();
 
@@ -17,8 +19,10 @@ class ShowCards2 : public controls::EventControl<IShowCards2, revealpad::ShowCar
                    com::Variant* result) override;
 
   protected:
-    revealpad::ShowCardsWidget* MakeWidget() override;
+    ShowCardsWidget* MakeWidget() override;
 
   private:
-    std::shared_ptr<BitmapStore> store_;
+    std::shared_ptr<controls::BitmapStore> store_;
 };
+
+}  // namespace revealpad

@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "controls/callpad/bitmap_store.h"
-#include "controls/callpad/owner_draw_button.h"
+#include "controls/common/bitmap_store.h"
+#include "controls/common/owner_draw_button.h"
 
 namespace revealpad {
 
@@ -14,7 +14,7 @@ constexpr int kBackground = 250;
 
 }  // namespace
 
-ShowCardsWidget::ShowCardsWidget(std::shared_ptr<BitmapStore> store, QWidget* parent)
+ShowCardsWidget::ShowCardsWidget(std::shared_ptr<controls::BitmapStore> store, QWidget* parent)
     : ButtonPanel(kModule, kBackground, 133, 130, parent), store_(std::move(store)) {
     store_->Add(kDoubleNilButton, 251);
     store_->Add(kShowCardsButton, 252);

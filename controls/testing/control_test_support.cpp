@@ -86,6 +86,18 @@ std::string Call(IDispatch* control, DISPID dispid, const std::vector<com::Varia
     return result.empty() ? "" : Describe(result);
 }
 
+std::map<DISPID, HRESULT> AnswersToTooManyArguments(IDispatch* control) {
+    const std::vector<com::Variant> too_many(5, com::Variant(int16_t{0}));
+    std::map<DISPID, HRESULT> answers;
+    for (DISPID dispid = -1000; dispid <= 1000; ++dispid) {
+        const HRESULT hr = control->Invoke(dispid, too_many, nullptr);
+        if (hr != DISP_E_MEMBERNOTFOUND) {
+            answers[dispid] = hr;
+        }
+    }
+    return answers;
+}
+
 QImage SaveScreenshot(QWidget* widget, const std::string& name) {
     const char* build = std::getenv("QUILLORY_BUILD_DIR");
     const std::filesystem::path folder = std::filesystem::path(build ? build : ".") / "screenshots";

@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ int32_t VersionOf(const std::string& module_path, const std::string& prog_id);
 std::string Describe(const com::Variant& value);
 // An Invoke result: "error" for a failure, else the result described.
 std::string Call(IDispatch* control, DISPID dispid, const std::vector<com::Variant>& args);
+
+// What the control answers, at every dispid from -1000 to 1000 that it knows, to a call with
+// more arguments than any member takes (a dispid it does not know answers
+// DISP_E_MEMBERNOTFOUND and is left out).
+std::map<DISPID, HRESULT> AnswersToTooManyArguments(IDispatch* control);
 
 // Saves the window's picture as screenshots/<name>.png in the build folder, for a person, and
 // answers it, for checks of what was painted.

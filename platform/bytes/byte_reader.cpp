@@ -49,6 +49,12 @@ float ByteReader::ReadF32() {
     return std::bit_cast<float>(ReadU32());
 }
 
+double ByteReader::ReadF64() {
+    const uint64_t low = ReadU32();
+    const uint64_t high = ReadU32();
+    return std::bit_cast<double>(low | (high << 32));
+}
+
 std::string ByteReader::ReadName(size_t width) {
     const uint8_t* at = nullptr;
     if (!Take(width, at)) {

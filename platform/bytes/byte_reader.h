@@ -21,6 +21,8 @@ class ByteReader {
     int32_t ReadI32();
     uint32_t ReadU32();
     float ReadF32();
+    // An IEEE double, little-endian.
+    double ReadF64();
 
     // A fixed-width text field: the bytes up to the first NUL, or the whole field when it has
     // none. The field is consumed whole. Bytes are returned as they are (no code page change).

@@ -35,6 +35,12 @@ ByteWriter& ByteWriter::WriteF32(float value) {
     return WriteU32(std::bit_cast<uint32_t>(value));
 }
 
+ByteWriter& ByteWriter::WriteF64(double value) {
+    const uint64_t bits = std::bit_cast<uint64_t>(value);
+    WriteU32(static_cast<uint32_t>(bits));
+    return WriteU32(static_cast<uint32_t>(bits >> 32));
+}
+
 ByteWriter& ByteWriter::WriteBytes(std::span<const uint8_t> bytes) {
     data_.insert(data_.end(), bytes.begin(), bytes.end());
     return *this;

@@ -21,6 +21,8 @@ class ByteWriter {
     ByteWriter& WriteI32(int32_t value);
     ByteWriter& WriteU32(uint32_t value);
     ByteWriter& WriteF32(float value);
+    // An IEEE double, little-endian.
+    ByteWriter& WriteF64(double value);
     ByteWriter& WriteBytes(std::span<const uint8_t> bytes);
 
     // A fixed-width text field: at most width - 1 bytes of the text, then zeros to the field's

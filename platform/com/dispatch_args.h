@@ -9,8 +9,8 @@
 #include "platform/com/dispatch.h"
 #include "platform/com/variant.h"
 
-// Reading the arguments of IDispatch::Invoke in their documented order, and answering a
-// property read.
+// Reading the arguments of IDispatch::Invoke in the order of the method's parameters, and answering
+// a property read.
 namespace com {
 
 inline HRESULT ReadArg(const Variant& arg, int16_t* out) {

@@ -1,6 +1,6 @@
 #include "platform/com/version_check.h"
 
-#include "platform/com/dispatch_args.h"
+#include "platform/com/dispatch_table.h"
 
 namespace com {
 
@@ -13,13 +13,10 @@ HRESULT VersionCheck::get_Version(int32_t* version) {
 }
 
 HRESULT VersionCheck::Invoke(DISPID dispid, const std::vector<Variant>& args, Variant* result) {
-    if (dispid != kDispidVersion) {
-        return DISP_E_MEMBERNOTFOUND;
-    }
-    if (!args.empty()) {
-        return DISP_E_BADPARAMCOUNT;
-    }
-    return Answer(result, kModuleVersion);
+    static const DispatchTable<VersionCheck> table{
+        {kDispidVersion, Method<&VersionCheck::get_Version>},
+    };
+    return table.Invoke(*this, dispid, args, result);
 }
 
 void* VersionCheck::FindInterface(const IID& iid) {

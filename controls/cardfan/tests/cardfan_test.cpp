@@ -7,6 +7,7 @@
 
 #include "controls/cardfan/cardfan_interfaces.h"
 
+namespace cardfan {
 namespace {
 
 using com::Variant;
@@ -136,3 +137,4 @@ TEST_F(CardfanTest, DrawCardCopiesASmallFaceWhateverTheCardSize) {
 }
 
 }  // namespace
+}  // namespace cardfan

@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+namespace cardfan {
 namespace {
 
 using Kind = HandEvent::Kind;
@@ -614,3 +615,4 @@ TEST_F(HandModelMouse, TooltipOnlyOverASelectableCard) {
 }
 
 }  // namespace
+}  // namespace cardfan

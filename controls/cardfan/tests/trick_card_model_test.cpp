@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+namespace cardfan {
 namespace {
 
 using Drawing = TrickCardModel::Drawing;
@@ -38,3 +39,4 @@ TEST(TrickCardModel, NumbersThatAreNoCardShowNothing) {
 }
 
 }  // namespace
+}  // namespace cardfan

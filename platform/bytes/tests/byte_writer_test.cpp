@@ -23,6 +23,20 @@ TEST(ByteWriter, WritesLittleEndianAndReadsBack) {
     EXPECT_TRUE(reader.ok());
 }
 
+TEST(ByteWriter, DoublesAreLittleEndianIeee) {
+    ByteWriter writer;
+    writer.WriteF64(-2.5).WriteF64(1e300);
+    // -2.5 is 0xC004000000000000.
+    EXPECT_EQ(writer.data()[6], 0x04);
+    EXPECT_EQ(writer.data()[7], 0xC0);
+    ByteReader reader(writer.data());
+    EXPECT_EQ(reader.ReadF64(), -2.5);
+    EXPECT_EQ(reader.ReadF64(), 1e300);
+    EXPECT_TRUE(reader.ok());
+    EXPECT_EQ(reader.ReadF64(), 0.0);
+    EXPECT_FALSE(reader.ok());
+}
+
 TEST(ByteWriter, NameFieldsAreBoundedAndZeroFilled) {
     ByteWriter writer;
     writer.WriteName("abcdefghijklmnopq", 13).WriteName("ab", 4).WriteField("abcdef", 4);

@@ -36,7 +36,13 @@ bool BaseGame::TakeBoard(std::unique_ptr<Board> board, const BoardInfoSt& record
 
 bool BaseGame::LoadGameInfo(std::span<const uint8_t> message) {
     GameInfoMessageSt state;
-    if (!GameInfoMessageSt::Read(message, state, log_) || !CreateBoard(state.board)) {
+    std::string problem;
+    if (!GameInfoMessageSt::Read(message, state, problem)) {
+        log_ << DebugError << "Read - Refused game state record of "
+             << static_cast<unsigned long>(message.size()) << " bytes: " << problem << Print();
+        return false;
+    }
+    if (!CreateBoard(state.board)) {
         return false;
     }
     LoadState(state, false);

@@ -4,7 +4,10 @@
 #include <utility>
 
 #include "tabula1/engine/records/chat_message_st.h"
+#include "tabula1/engine/records/record_message.h"
+#include "tabula1/engine/rules/record_fields.h"
 #include "tabula1/engine/rules/result_code.h"
+#include "wirelink/protocol/message_type.h"
 #include "wirelink/wirelink.h"
 
 namespace {
@@ -110,7 +113,7 @@ unsigned long ChatC::SendChatMessage(std::string text, std::string to, std::stri
         line.text = std::move(text);
         log_ << DebugStep << "Sending chat message " << line.text << " from " << line.sender
              << " to " << line.destination << " with flags " << line.flags << Print();
-        const std::vector<uint8_t> message = line.Write();
+        const std::vector<uint8_t> message = records::Message(FuncChat_Message, line);
         const unsigned long result =
             connection_->Send(message.data(), static_cast<int>(message.size()));
         if (result != 0) {

@@ -1,6 +1,7 @@
 #include "tabula1/engine/game/game_c.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "tabula1/engine/records/game_messages.h"
 #include "tabula1/engine/rules/board_c.h"
@@ -13,6 +14,12 @@ namespace {
 
 constexpr const char* kWaitForPassing = "Please wait for all players to pass cards.";
 constexpr unsigned int kSystemLine = 0x80;
+
+// A running total summed over the deals, held within 32 bits.
+int32_t ClampTotal(int64_t total) {
+    return static_cast<int32_t>(std::clamp<int64_t>(total, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
 
 bool InRange(int32_t value, int32_t low, int32_t high) {
     return value >= low && value <= high;
@@ -133,8 +140,13 @@ void GameC::UndoCard(int32_t direction) {
 
 engine::ResultCode GameC::BoardReceived(std::span<const uint8_t> message) {
     BoardInfoSt record;
-    if (!BoardInfoSt::Read(message, BaseCommSt::kSize, record, game_log_) ||
-        !TakeBoard(std::make_unique<BoardC>(log_, hearts_), record)) {
+    std::string problem;
+    if (!BoardInfoSt::Read(message.subspan(std::min(message.size(), BaseCommSt::kSize)), record,
+                           problem)) {
+        game_log_ << DebugError << "Read - Refused board record: " << problem << Print();
+        return Refuse("BoardReceived", "board record refused");
+    }
+    if (!TakeBoard(std::make_unique<BoardC>(log_, hearts_), record)) {
         return Refuse("BoardReceived", "board record refused");
     }
     ResetDeal();
@@ -163,8 +175,13 @@ engine::ResultCode GameC::BoardReceived(std::span<const uint8_t> message) {
 
 engine::ResultCode GameC::FullInfoReceived(std::span<const uint8_t> message) {
     GameInfoMessageSt state;
-    if (!GameInfoMessageSt::Read(message, state, game_log_) ||
-        !TakeBoard(std::make_unique<BoardC>(log_, hearts_), state.board)) {
+    std::string problem;
+    if (!GameInfoMessageSt::Read(message, state, problem)) {
+        game_log_ << DebugError << "Read - Refused game state record of "
+                  << static_cast<unsigned long>(message.size()) << " bytes: " << problem << Print();
+        return Refuse("FullInfoReceived", "game state refused");
+    }
+    if (!TakeBoard(std::make_unique<BoardC>(log_, hearts_), state.board)) {
         return Refuse("FullInfoReceived", "game state refused");
     }
     LoadState(state, true);
@@ -179,7 +196,8 @@ engine::ResultCode GameC::FullInfoReceived(std::span<const uint8_t> message) {
 
 engine::ResultCode GameC::BidReceived(std::span<const uint8_t> message) {
     BidMessageSt received;
-    if (!BidMessageSt::Read(message, received)) {
+    std::string problem;
+    if (!BidMessageSt::Read(message, received, problem)) {
         return Refuse("BidReceived", "short message");
     }
     if (!IsDirection(received.direction) || !IsCallInRange(received, spades_)) {
@@ -208,7 +226,8 @@ engine::ResultCode GameC::BidReceived(std::span<const uint8_t> message) {
 
 engine::ResultCode GameC::CardReceived(std::span<const uint8_t> message) {
     PlayCardSt received;
-    if (!PlayCardSt::Read(message, received)) {
+    std::string problem;
+    if (!PlayCardSt::Read(message, received, problem)) {
         return Refuse("CardReceived", "short message");
     }
     if (!IsDirection(received.direction)) {
@@ -236,7 +255,8 @@ engine::ResultCode GameC::CardReceived(std::span<const uint8_t> message) {
 
 engine::ResultCode GameC::ExplainBidAsked(std::span<const uint8_t> message) {
     ExplainBidSt asked;
-    if (!ExplainBidSt::Read(message, asked)) {
+    std::string problem;
+    if (!ExplainBidSt::Read(message, asked, problem)) {
         return Refuse("ExplainBidAsked", "short message");
     }
     if (!IsDirection(asked.bidder) || !IsDirection(asked.asker) ||
@@ -252,7 +272,8 @@ engine::ResultCode GameC::ExplainBidAsked(std::span<const uint8_t> message) {
 
 engine::ResultCode GameC::BidExplanationReceived(std::span<const uint8_t> message) {
     BidExplanationSt received;
-    if (!BidExplanationSt::Read(message, received)) {
+    std::string problem;
+    if (!BidExplanationSt::Read(message, received, problem)) {
         return Refuse("BidExplanationReceived", "short message");
     }
     BidSeq call;
@@ -274,7 +295,8 @@ engine::ResultCode GameC::BidExplanationReceived(std::span<const uint8_t> messag
 
 engine::ResultCode GameC::ClaimAsked(std::span<const uint8_t> message) {
     ClaimMessageSt claim;
-    if (!ClaimMessageSt::Read(message, claim)) {
+    std::string problem;
+    if (!ClaimMessageSt::Read(message, claim, problem)) {
         return Refuse("ClaimAsked", "short message");
     }
     if (!IsDirection(claim.claimant) || !IsTricks(claim.tricks)) {
@@ -289,7 +311,8 @@ engine::ResultCode GameC::ClaimAsked(std::span<const uint8_t> message) {
 
 engine::ResultCode GameC::ClaimRejectedReceived(std::span<const uint8_t> message) {
     ClaimAnswerSt answer;
-    if (!ClaimAnswerSt::Read(message, answer)) {
+    std::string problem;
+    if (!ClaimAnswerSt::Read(message, answer, problem)) {
         return Refuse("ClaimRejectedReceived", "short message");
     }
     if (!IsDirection(answer.claimant) || !IsDirection(answer.answering)) {
@@ -302,7 +325,8 @@ engine::ResultCode GameC::ClaimRejectedReceived(std::span<const uint8_t> message
 
 engine::ResultCode GameC::ClaimAcceptedReceived(std::span<const uint8_t> message) {
     ClaimAnswerSt answer;
-    if (!ClaimAnswerSt::Read(message, answer)) {
+    std::string problem;
+    if (!ClaimAnswerSt::Read(message, answer, problem)) {
         return Refuse("ClaimAcceptedReceived", "short message");
     }
     if (!IsDirection(answer.claimant) || !IsTricks(answer.tricks)) {
@@ -320,7 +344,8 @@ engine::ResultCode GameC::ClaimAcceptedReceived(std::span<const uint8_t> message
 
 engine::ResultCode GameC::AcceptRejectUndo(std::span<const uint8_t> message) {
     UndoMessageSt undo;
-    if (!UndoMessageSt::Read(message, undo)) {
+    std::string problem;
+    if (!UndoMessageSt::Read(message, undo, problem)) {
         return Refuse("AcceptRejectUndo", "short message");
     }
     if (!IsDirection(undo.direction) || !IsTricks(undo.trick_number)) {
@@ -334,7 +359,8 @@ engine::ResultCode GameC::AcceptRejectUndo(std::span<const uint8_t> message) {
 
 engine::ResultCode GameC::UndoRejected(std::span<const uint8_t> message) {
     UndoAnswerSt answer;
-    if (!UndoAnswerSt::Read(message, answer)) {
+    std::string problem;
+    if (!UndoAnswerSt::Read(message, answer, problem)) {
         return Refuse("UndoRejected", "short message");
     }
     if (!IsDirection(answer.asker) || !IsDirection(answer.answering)) {
@@ -348,7 +374,8 @@ engine::ResultCode GameC::UndoRejected(std::span<const uint8_t> message) {
 
 engine::ResultCode GameC::UndoAccepted(std::span<const uint8_t> message) {
     UndoAnswerSt answer;
-    if (!UndoAnswerSt::Read(message, answer)) {
+    std::string problem;
+    if (!UndoAnswerSt::Read(message, answer, problem)) {
         return Refuse("UndoAccepted", "short message");
     }
     if (!IsDirection(answer.asker) || !IsDirection(answer.answering)) {
@@ -362,7 +389,8 @@ engine::ResultCode GameC::UndoAccepted(std::span<const uint8_t> message) {
 
 engine::ResultCode GameC::ScoreAdjusted(std::span<const uint8_t> message) {
     AdjustScoreSt adjustment;
-    if (!AdjustScoreSt::Read(message, adjustment)) {
+    std::string problem;
+    if (!AdjustScoreSt::Read(message, adjustment, problem)) {
         return Refuse("ScoreAdjusted", "short message");
     }
     const Contract adjusted(adjustment.strain, adjustment.level, adjustment.tricks,
@@ -393,7 +421,8 @@ engine::ResultCode GameC::ScoreAdjusted(std::span<const uint8_t> message) {
 
 engine::ResultCode GameC::EducationBoardReceived(std::span<const uint8_t> message) {
     EduBoardSt answer;
-    if (!EduBoardSt::Read(message, answer)) {
+    std::string problem;
+    if (!EduBoardSt::Read(message, answer, problem)) {
         return Refuse("EducationBoardReceived", "short message");
     }
     gui_->AnswerEducationBoard(static_cast<unsigned int>(answer.board_id), answer.answer);
@@ -402,7 +431,8 @@ engine::ResultCode GameC::EducationBoardReceived(std::span<const uint8_t> messag
 
 engine::ResultCode GameC::HeartsPassStatusReceived(std::span<const uint8_t> message) {
     HeartsPassStatusSt status;
-    if (!HeartsPassStatusSt::Read(message, status)) {
+    std::string problem;
+    if (!HeartsPassStatusSt::Read(message, status, problem)) {
         return Refuse("HeartsPassStatusReceived", "short message");
     }
     if (!InRange(status.pass_direction, 0, 3)) {
@@ -553,14 +583,14 @@ engine::ResultCode GameC::ProcessSpadesScore() {
     hand.board_number = board_->GetBoardNumber();
     std::vector<SpadesHandRecord>& hands = table_->GetSpadesHands();
     hands.push_back(hand);
-    int32_t total_ns = 0;
-    int32_t total_ew = 0;
+    int64_t total_ns = 0;
+    int64_t total_ew = 0;
     for (const SpadesHandRecord& each : hands) {
         total_ns += each.ns_score;
         total_ew += each.ew_score;
     }
-    table_->SetSpadesTotalNS(total_ns);
-    table_->SetSpadesTotalEW(total_ew);
+    table_->SetSpadesTotalNS(ClampTotal(total_ns));
+    table_->SetSpadesTotalEW(ClampTotal(total_ew));
     gui_->ShowScore(contract, declarer, tricks - (contract.level + 6), score_);
     game_log_ << DebugStep << "ProcessSpadesScore - end" << Me();
     return engine::kSuccess;
@@ -572,13 +602,14 @@ engine::ResultCode GameC::ProcessHeartsScore() {
     play_.CalcHeartsPoints(points);
     std::vector<HeartsHandRecord>& hands = table_->GetHeartsHands();
     hands.push_back({board_->GetBoardNumber(), points});
-    std::array<int32_t, 4> totals{};
+    std::array<int64_t, 4> totals{};
     for (const HeartsHandRecord& each : hands) {
         for (size_t seat = 0; seat < totals.size(); ++seat) {
             totals[seat] += each.points[seat];
         }
     }
-    table_->SetHeartsTotals(totals[North], totals[East], totals[South], totals[West]);
+    table_->SetHeartsTotals(ClampTotal(totals[North]), ClampTotal(totals[East]),
+                            ClampTotal(totals[South]), ClampTotal(totals[West]));
     score_.SetHeartsScore(points);
     gui_->ShowScore(Contract(), static_cast<Direction>(dealer_), Playing::kTricks, score_);
     game_log_ << DebugStep << "ProcessHeartsScore - end" << Me();

@@ -1,6 +1,9 @@
 #include "tabula1/engine/game/game_c.h"
 #include "tabula1/engine/records/game_messages.h"
+#include "tabula1/engine/records/record_message.h"
+#include "tabula1/engine/rules/record_fields.h"
 #include "tabula1/engine/rules/result_code.h"
+#include "wirelink/protocol/message_type.h"
 
 namespace {
 
@@ -48,7 +51,7 @@ engine::ResultCode GameC::AddBid(const BidSeq& call) {
     message.alert = call.IsAlerted();
     message.board_id = call.GetBoardID();
     message.explanation = call.GetExplanation();
-    return Send("AddBid", message.Write());
+    return Send("AddBid", records::Message(FuncGame_AddBid, message));
 }
 
 engine::ResultCode GameC::PlayCard(const Card& card) {
@@ -62,7 +65,8 @@ engine::ResultCode GameC::PlayCard(const Card& card) {
     gui_->AddCard(player, card);
     gui_->SetCurrentDirection(next);
     game_log_ << DebugDetail << "Sending Add Card request..." << Me();
-    const int32_t sent = Send("PlayCard", PlayCardSt{player, card.GetValue()}.Write());
+    const int32_t sent =
+        Send("PlayCard", records::Message(FuncGame_PlayCard, PlayCardSt{player, card.GetValue()}));
     if (sent < 0 || !(spades_ || hearts_) || !broken_) {
         return sent;
     }
@@ -79,7 +83,8 @@ engine::ResultCode GameC::ExplainBidReq(Direction bidder, int32_t number) {
     }
     game_log_ << DebugStep << "Sending Explain Bid Request to:" << DirectionName(bidder)
               << "From:" << DirectionName(MyDirection()) << "About bid number:" << number << Me();
-    return Send("ExplainBidReq", ExplainBidSt{bidder, number, MyDirection()}.Write());
+    return Send("ExplainBidReq", records::Message(FuncGame_AskForBidExplanation,
+                                                  ExplainBidSt{bidder, number, MyDirection()}));
 }
 
 engine::ResultCode GameC::SetBidExplanation(const std::string& text, Direction asker,
@@ -88,7 +93,8 @@ engine::ResultCode GameC::SetBidExplanation(const std::string& text, Direction a
     game_log_ << DebugNotice << "Got Bid explanation for bid number:" << number
               << "Sending it back to:" << DirectionName(asker) << Me();
     game_log_ << DebugNotice << "Explanation is:" << text << Me();
-    return Send("SetBidExplanation", BidExplanationSt{asker, text, number}.Write());
+    return Send("SetBidExplanation", records::Message(FuncGame_SetBidExplanation,
+                                                      BidExplanationSt{asker, text, number}));
 }
 
 engine::ResultCode GameC::RegisterClaimReq(int32_t tricks, const std::string& text, int32_t kind,
@@ -102,7 +108,8 @@ engine::ResultCode GameC::RegisterClaimReq(int32_t tricks, const std::string& te
     claim.teacher_claim = teacher_claim;
     claim.tricks = tricks;
     claim.explanation = text;
-    const engine::ResultCode result = Send("RegisterClaimReq", claim.Write());
+    const engine::ResultCode result =
+        Send("RegisterClaimReq", records::Message(FuncGame_RegisterClaimReq, claim));
     game_log_ << DebugStep << "Sending RegisterClaimReq from:" << table_->GetMyUserName() << Me();
     return result;
 }
@@ -115,7 +122,7 @@ engine::ResultCode GameC::AcceptClaim(bool accepted, int32_t tricks, const Direc
     answer.answering = MyDirection();
     answer.accepted = accepted;
     answer.tricks = tricks;
-    return Send("AcceptClaim", answer.Write());
+    return Send("AcceptClaim", records::Message(FuncGame_AcceptClaim, answer));
 }
 
 engine::ResultCode GameC::UndoReq(Direction direction, bool acting_for_others) {
@@ -126,7 +133,7 @@ engine::ResultCode GameC::UndoReq(Direction direction, bool acting_for_others) {
     undo.call_undo = !auction_.IsComplete() || play_.IsBeforeFirstCard();
     undo.acting_for_others = acting_for_others;
     undo.trick_number = undo.call_undo ? 0 : play_.GetTrickNumber();
-    return Send("UndoReq", undo.Write());
+    return Send("UndoReq", records::Message(FuncGame_UndoReq, undo));
 }
 
 engine::ResultCode GameC::AcceptUndo(bool accepted, const Direction& requester, bool call_undo) {
@@ -137,7 +144,7 @@ engine::ResultCode GameC::AcceptUndo(bool accepted, const Direction& requester, 
     answer.answering = MyDirection();
     answer.accepted = accepted;
     answer.call_undo = call_undo;
-    return Send("AcceptUndo", answer.Write());
+    return Send("AcceptUndo", records::Message(FuncGame_AcceptUndo, answer));
 }
 
 engine::ResultCode GameC::AdjustScore(int32_t level, int32_t tricks, const int32_t& strain,
@@ -150,17 +157,19 @@ engine::ResultCode GameC::AdjustScore(int32_t level, int32_t tricks, const int32
     adjustment.doubling = doubling;
     adjustment.declarer = declarer;
     adjustment.comment = comment;
-    return Send("AdjustScore", adjustment.Write());
+    return Send("AdjustScore", records::Message(FuncGame_AdjustScore, adjustment));
 }
 
 engine::ResultCode GameC::GetEduBoard(int32_t board_id, const std::string& name) {
     game_log_ << DebugStep << "Entering GetEduBoard." << Me();
-    return Send("GetEduBoard", EduBoardSt{name, board_id, false}.Write());
+    return Send("GetEduBoard",
+                records::Message(FuncGame_GetEduBoard, EduBoardSt{name, board_id, false}));
 }
 
 engine::ResultCode GameC::PassCardsReq(const std::array<int32_t, 3>& cards,
                                        Direction own_direction) {
-    return Send("PassCardsReq", PassHeartsCardsSt{cards, own_direction}.Write());
+    return Send("PassCardsReq", records::Message(FuncGame_PassHeartsCards,
+                                                 PassHeartsCardsSt{cards, own_direction}));
 }
 
 engine::ResultCode GameC::SendSuitBroken() {

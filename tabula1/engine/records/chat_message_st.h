@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/bytes/byte_writer.h"
+
 // 500, a chat line: the 41-byte header, the flags, the sender and destination in 25-byte fields
 // and the zero-terminated text, text length + 96 bytes in all. Texts are UTF-8 here and
 // Windows-1252 on the wire.
@@ -23,10 +25,17 @@ struct ChatMessageSt {
     std::string destination;
     std::string text;
 
+    template <typename Self, typename Io>
+    static void Fields(Self& self, Io& io) {
+        io.U32(kFlagsOffset, self.flags);
+        io.Name(kSenderOffset, kNameSize, self.sender);
+        io.Name(kDestinationOffset, kNameSize, self.destination);
+        io.TerminatedText(kTextOffset, self.text);
+    }
     // Takes a whole received message; false with `problem` set when it is shorter than a line
     // with an empty text or its text is not terminated within it. Names are read within their
     // fields, terminated or not.
     static bool Read(std::span<const uint8_t> message, ChatMessageSt& out, std::string& problem);
-    // The message to send: names cut to 24 characters and terminated, the text terminated.
-    std::vector<uint8_t> Write() const;
+    // Names cut to 24 characters and terminated, the text terminated.
+    void Write(bytes::ByteWriter& writer) const;
 };

@@ -1,6 +1,7 @@
 #include "tabula1/engine/records/full_player_reader.h"
 
 #include "tabula1/engine/records/message_fields.h"
+#include "tabula1/engine/rules/record_fields.h"
 
 namespace {
 
@@ -21,8 +22,10 @@ FullPlayerReader::FullPlayerReader(std::span<const uint8_t> block) : block_(bloc
                "block of " + std::to_string(block.size()) + " bytes is short");
         return;
     }
-    const size_t room = (block.size() - kNamesOffset) / kNameWidth;
-    if (friends > room || undesirables > room - friends) {
+    const records::CountedRows friend_rows{496, kNamesOffset, kNameWidth};
+    const records::CountedRows undesirable_rows{500, kNamesOffset + friends * kNameWidth,
+                                                kNameWidth};
+    if (!friend_rows.Fits(block, friends) || !undesirable_rows.Fits(block, undesirables)) {
         Refuse(log_, "FullPlayerReader",
                std::to_string(friends) + " friends and " + std::to_string(undesirables) +
                    " undesirables do not fit a block of " + std::to_string(block.size()) +

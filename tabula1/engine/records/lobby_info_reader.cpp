@@ -1,6 +1,7 @@
 #include "tabula1/engine/records/lobby_info_reader.h"
 
 #include "tabula1/engine/records/message_fields.h"
+#include "tabula1/engine/rules/record_fields.h"
 
 LobbyInfoReader::LobbyInfoReader(std::span<const uint8_t> message) {
     log_.SetClassName("LobbyInfoReader");
@@ -12,8 +13,9 @@ LobbyInfoReader::LobbyInfoReader(std::span<const uint8_t> message) {
                "message of " + std::to_string(message.size()) + " bytes is short");
         return;
     }
-    const size_t room = message.size() - kPlayersOffset;
-    if (players > room / kPlayerSize || tables > (room - players * kPlayerSize) / kTableSize) {
+    const records::CountedRows player_rows{124, kPlayersOffset, kPlayerSize};
+    const records::CountedRows table_rows{128, kPlayersOffset + players * kPlayerSize, kTableSize};
+    if (!player_rows.Fits(message, players) || !table_rows.Fits(message, tables)) {
         Refuse(log_, "LobbyInfoReader",
                std::to_string(players) + " players and " + std::to_string(tables) +
                    " tables do not fit a message of " + std::to_string(message.size()) + " bytes");

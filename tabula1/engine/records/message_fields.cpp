@@ -1,7 +1,5 @@
 #include "tabula1/engine/records/message_fields.h"
 
-#include <bit>
-
 #include "platform/bytes/codepage.h"
 #include "wirelink/protocol/base_comm_st.h"
 
@@ -24,9 +22,7 @@ bool FlagAt(bytes::ByteReader& reader, size_t offset) {
 
 double DoubleAt(bytes::ByteReader& reader, size_t offset) {
     reader.Seek(offset);
-    const uint64_t low = reader.ReadU32();
-    const uint64_t high = reader.ReadU32();
-    return std::bit_cast<double>(low | (high << 32));
+    return reader.ReadF64();
 }
 
 size_t CountAt(bytes::ByteReader& reader, size_t offset) {

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "outside/logging/logging.h"
+#include "platform/bytes/byte_writer.h"
 #include "tabula1/engine/records/seating.h"
 
 // The largest picture a player may have, in bytes.
@@ -36,10 +36,33 @@ struct FullPlayerSt {
     std::string partner_name;
     KibitzMode kibitz_mode = KibitzSeated;
 
+    template <typename Self, typename Io>
+    static void Fields(Self& self, Io& io) {
+        io.Text(41, 14, self.user_name);
+        io.Text(55, 33, self.full_name);
+        io.Text(92, 32, self.country);
+        io.I32(124, self.gender);
+        io.F32(128, self.mp_rating);
+        io.F32(132, self.imp_rating);
+        io.Flag(137, self.tournament_director);
+        io.Flag(138, self.privileged);
+        io.Flag(139, self.helper);
+        io.Flag(140, self.ql_worker);
+        io.Flag(141, self.newcomer);
+        io.Flag(142, self.teacher);
+        io.Flag(143, self.top_player);
+        io.Flag(144, self.robot);
+        io.I32(148, self.self_desc_level);
+        io.Text(153, 256, self.self_description);
+        io.Text(409, 19, self.preferred_system);
+        io.Text(432, 16, self.partner_name);
+        io.Enum32(448, self.kibitz_mode);
+        io.Range(self.kibitz_mode, KibitzSeated, KibitzNone, "kibitz mode");
+    }
     // Reads the record at the start of `record`. False, with the reason in `problem`, when it
     // is short or its kibitz mode is out of range.
     static bool Read(std::span<const uint8_t> record, FullPlayerSt& out, std::string& problem);
-    std::string Problem() const;
+    void Write(bytes::ByteWriter& writer) const;
 };
 
 // One player of the lobby view (84 bytes); an empty user name marks a free seat.
@@ -60,8 +83,25 @@ struct LobbyPlayerSt {
     std::string partner_name;
     KibitzMode kibitz_mode = KibitzSeated;
 
+    template <typename Self, typename Io>
+    static void Fields(Self& self, Io& io) {
+        io.Flag(0, self.tournament_director);
+        io.Flag(1, self.privileged);
+        io.Flag(2, self.helper);
+        io.Flag(3, self.ql_worker);
+        io.Flag(4, self.newcomer);
+        io.Flag(5, self.teacher);
+        io.Text(6, 14, self.user_name);
+        io.Flag(20, self.top_player);
+        io.Flag(21, self.robot);
+        io.Text(22, 34, self.country);
+        io.I32(56, self.gender);
+        io.Text(64, 16, self.partner_name);
+        io.Enum32(80, self.kibitz_mode);
+        io.Range(self.kibitz_mode, KibitzSeated, KibitzNone, "kibitz mode");
+    }
     static bool Read(std::span<const uint8_t> record, LobbyPlayerSt& out, std::string& problem);
-    std::string Problem() const;
+    void Write(bytes::ByteWriter& writer) const;
 };
 
 // True for the modes a record may carry, 0 to 6.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tabula1/engine/records/message_fields.h"
+#include "tabula1/engine/rules/record_fields.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ bool SavedChatLineSt::ReadAll(std::span<const uint8_t> message, std::vector<Save
         problem = "saved chat of " + std::to_string(message.size()) + " bytes is short";
         return false;
     }
-    if (lines > (message.size() - kLinesOffset) / kSize) {
+    if (!records::CountedRows{kCountOffset, kLinesOffset, kSize}.Fits(message, lines)) {
         problem = std::to_string(lines) + " saved chat lines do not fit a message of " +
                   std::to_string(message.size()) + " bytes";
         return false;

@@ -3,6 +3,7 @@
 #include "tabula1/engine/records/full_player_reader.h"
 #include "tabula1/engine/records/message_fields.h"
 #include "tabula1/engine/rules/direction.h"
+#include "tabula1/engine/rules/record_fields.h"
 #include "wirelink/protocol/base_comm_st.h"
 
 namespace {
@@ -25,7 +26,8 @@ TableInfoReader::TableInfoReader(std::span<const uint8_t> message) {
                "message of " + std::to_string(message.size()) + " bytes is short");
         return;
     }
-    if (kibitzers > (message.size() - kKibitzersOffset) / kKibitzerSize) {
+    if (!records::CountedRows{kKibitzerCountOffset, kKibitzersOffset, kKibitzerSize}.Fits(
+            message, kibitzers)) {
         Refuse(log_, "TableInfoReader",
                std::to_string(kibitzers) + " kibitzers do not fit a message of " +
                    std::to_string(message.size()) + " bytes");

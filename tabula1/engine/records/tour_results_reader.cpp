@@ -1,6 +1,7 @@
 #include "tabula1/engine/records/tour_results_reader.h"
 
 #include "tabula1/engine/records/message_fields.h"
+#include "tabula1/engine/rules/record_fields.h"
 #include "wirelink/protocol/base_comm_st.h"
 
 TourResultsReader::TourResultsReader(std::span<const uint8_t> message) {
@@ -13,7 +14,7 @@ TourResultsReader::TourResultsReader(std::span<const uint8_t> message) {
                "message of " + std::to_string(message.size()) + " bytes is short");
         return;
     }
-    if (rows > (message.size() - kRowsOffset) / kRowSize) {
+    if (!records::CountedRows{41, kRowsOffset, kRowSize}.Fits(message, rows)) {
         Refuse(log_, "TourResultsReader",
                std::to_string(rows) + " rows do not fit a message of " +
                    std::to_string(message.size()) + " bytes");

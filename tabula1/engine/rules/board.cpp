@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "tabula1/engine/rules/record_fields.h"
+
 Board::Board(Logging& log, bool hearts) : log_(log), hearts_(hearts) {
     log_.SetClassName("Board");
     hands_.assign(4, Hand(log_, Hand::kDefaultSuitOrder));
 }
 
 bool Board::SetFromRecord(const BoardInfoSt& record) {
-    std::string problem = record.Problem();
+    std::string problem = records::Problem(record);
     if (!problem.empty()) {
         log_ << DebugError << "SetFromRecord - Refused: " << problem << Print();
         return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tabula1/engine/rules/record_fields.h"
 #include "tabula1/engine/rules/result_code.h"
 
 namespace {
@@ -39,7 +40,7 @@ Hand::Hand(Logging& log, const HandCardsSt& record, const std::string& suit_orde
 }
 
 bool Hand::SetFromRecord(const HandCardsSt& record) {
-    std::string problem = record.Problem();
+    std::string problem = records::Problem(record);
     if (!problem.empty()) {
         log_ << DebugError << "SetFromRecord - Refused: " << problem << Print();
         return false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "tabula1/engine/rules/record_fields.h"
 #include "tabula1/engine/rules/result_code.h"
 
 namespace {
@@ -13,6 +14,12 @@ constexpr int32_t kAllPoints = kHeartsInDeal + kQueenOfSpadesPoints;
 
 int32_t Now() {
     return static_cast<int32_t>(std::time(nullptr));
+}
+
+// Seconds from `start` to `now`, 0 when the clock stands before the start.
+int32_t Elapsed(int32_t now, int32_t start) {
+    const int64_t seconds = static_cast<int64_t>(now) - start;
+    return static_cast<int32_t>(std::clamp<int64_t>(seconds, 0, INT32_MAX));
 }
 
 }  // namespace
@@ -58,7 +65,8 @@ engine::ResultCode Playing::AddCard(const Card& card, int32_t& state, Direction&
     const bool first_card = state == kFirstCardOfDeal;
     const int32_t now = Now();
     Trick& trick = tricks_[static_cast<size_t>(trick_number_)];
-    if (!IsDirection(next_player_) || !trick.AddCard(card, first_card ? 0 : now - start_time_)) {
+    if (!IsDirection(next_player_) ||
+        !trick.AddCard(card, first_card ? 0 : Elapsed(now, start_time_))) {
         return Refuse("no seat is due");
     }
     if (first_card) {
@@ -170,7 +178,7 @@ void Playing::TakeBackCompleteTrick(Trick& trick) {
 }
 
 bool Playing::SetFromRecord(const PlayRecord& record) {
-    std::string problem = record.Problem();
+    std::string problem = records::Problem(record);
     if (!problem.empty()) {
         log_ << DebugError << "SetFromRecord - Refused: " << problem << Print();
         return false;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tabula1/engine/rules/record_fields.h"
+
 Trick::Trick(Logging& log, Direction leader) : log_(log) {
     log_.SetClassName("Trick");
     SetLeader(leader);
@@ -16,7 +18,7 @@ void Trick::Reset(Direction leader) {
 }
 
 bool Trick::SetFromRecord(const TrickRecord& record) {
-    std::string problem = record.Problem();
+    std::string problem = records::Problem(record);
     if (!problem.empty()) {
         log_ << DebugError << "SetFromRecord - Refused: " << problem << Print();
         return false;

@@ -258,12 +258,49 @@ class TableC : public Table, public GameTable {
     std::string convention_ns_;
     std::string convention_ew_;
 
-    // Steps of one notice after its header was read: connection speeds, the handler of its
-    // type or the game session. A tournament session puts its own types in front.
-    virtual engine::ResultCode Dispatch(const BaseCommSt& header, const std::string& sender,
-                                        std::span<const uint8_t> message);
+    // The handler of a notice, with the header already read.
+    using NoticeHandler = engine::ResultCode (TableC::*)(const BaseCommSt& header,
+                                                         std::span<const uint8_t> message);
+    // One row of the dispatch: the notice's type, the line logged when it arrives (none when
+    // null), its handler, and whether it is handled only when its header reports success
+    // (otherwise `failure_line`, or "OnReceive - Not Success", is logged).
+    struct NoticeRoute {
+        int32_t type;
+        const char* line;
+        NoticeHandler handler;
+        bool needs_success = false;
+        const char* failure_line = nullptr;
+        DebugLevel level = DebugNotice;
+    };
+    // Handlers that take the message, or nothing, as route handlers.
+    template <engine::ResultCode (TableC::*Handler)(std::span<const uint8_t>)>
+    engine::ResultCode WithMessage(const BaseCommSt&, std::span<const uint8_t> message) {
+        return (this->*Handler)(message);
+    }
+    template <engine::ResultCode (TableC::*Handler)()>
+    engine::ResultCode WithoutMessage(const BaseCommSt&, std::span<const uint8_t>) {
+        return (this->*Handler)();
+    }
+    // The rows a derived session puts before the table's own. They are taken before the
+    // header's connection speeds are shown.
+    virtual std::span<const NoticeRoute> ExtraRoutes() const { return {}; }
+
+    // Steps of one notice after its header was read: a derived session's row, the connection
+    // speeds, the table's row of its type, or the game session.
+    engine::ResultCode Dispatch(const BaseCommSt& header, const std::string& sender,
+                                std::span<const uint8_t> message);
     // Logs a notice too short for its fields; engine::kNullMessage.
     engine::ResultCode Short(int32_t type, std::span<const uint8_t> message);
+    // Reads `Record` from a notice; false, logged as Short, when the record refuses it.
+    template <typename Record>
+    bool ReadNotice(int32_t type, std::span<const uint8_t> message, Record& record) {
+        std::string problem;
+        if (Record::Read(message, record, problem)) {
+            return true;
+        }
+        Short(type, message);
+        return false;
+    }
 
   private:
     // The steps of 400 after its checks: name, options, seats, kibitzers and a game session.
@@ -273,11 +310,60 @@ class TableC : public Table, public GameTable {
     engine::ResultCode SeatListedPlayer(const TableInfoReader& reader, int direction);
     // The answer 8208: no prepared boards are left for the table.
     void NoPreparedBoards();
-    // The handling of the table's own notices; false when `type` is none of them.
-    bool HandleSeatingNotice(int32_t type, const BaseCommSt& header,
-                             std::span<const uint8_t> message, engine::ResultCode& result);
-    bool HandleWindowNotice(int32_t type, const BaseCommSt& header,
-                            std::span<const uint8_t> message, engine::ResultCode& result);
+    // The table's own rows, and the one step of a row.
+    static std::span<const NoticeRoute> Routes();
+    engine::ResultCode Route(const NoticeRoute& route, const BaseCommSt& header,
+                             std::span<const uint8_t> message);
+    // Handlers of the table's notices (table_c_notices.cpp, table_c_window_notices.cpp): each
+    // reads its record and calls the handler or the window.
+    engine::ResultCode OnFullTableInfo(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnFullSeatcard(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnAskJoinAsPlayer(const BaseCommSt& header,
+                                         std::span<const uint8_t> message);
+    engine::ResultCode OnJoinRejected(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnJoinAccepted(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnPlayerSeated(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnPlayerKibitzing(const BaseCommSt& header,
+                                         std::span<const uint8_t> message);
+    engine::ResultCode OnPlayerLeft(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnKibitzerLeft(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnGameCreated(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnBoardResults(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnOneBoardResult(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnKibitzerDetails(const BaseCommSt& header,
+                                         std::span<const uint8_t> message);
+    engine::ResultCode OnPlayerDetailsViewLobby(const BaseCommSt& header,
+                                                std::span<const uint8_t> message);
+    engine::ResultCode OnProhibitFlag(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnTeacherBlock(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnExposeAll(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnPutExposeAll(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnExposeHand(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnKibitzingNotAllowed(const BaseCommSt& header,
+                                             std::span<const uint8_t> message);
+    engine::ResultCode OnTeamInfo(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnNextBoard4Money(const BaseCommSt& header,
+                                         std::span<const uint8_t> message);
+    engine::ResultCode OnMoneyCategory(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnCashBalance(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnHeartsReplayInfo(const BaseCommSt& header,
+                                          std::span<const uint8_t> message);
+    engine::ResultCode OnHeartsPassingInfo(const BaseCommSt& header,
+                                           std::span<const uint8_t> message);
+    engine::ResultCode OnRubberBoardResult(const BaseCommSt& header,
+                                           std::span<const uint8_t> message);
+    engine::ResultCode OnRubberGameResult(const BaseCommSt& header,
+                                          std::span<const uint8_t> message);
+    engine::ResultCode OnRubberGameWinner(const BaseCommSt& header,
+                                          std::span<const uint8_t> message);
+    engine::ResultCode OnChat(const BaseCommSt& header, std::span<const uint8_t> message);
+    // A one-flag notice shown by `show`.
+    engine::ResultCode FlagNotice(int32_t type, std::span<const uint8_t> message,
+                                  void (BaseTableGui::*show)(bool));
+    // A record handed whole to the window by `show`.
+    template <typename Record>
+    engine::ResultCode ShowRecord(int32_t type, std::span<const uint8_t> message,
+                                  void (BaseTableGui::*show)(Record*));
     // False, with the failure line, when the notice's result field is not 0.
     bool Succeeded(const BaseCommSt& header, const char* failure_line = nullptr);
     engine::ResultCode PassToGame(int32_t type, const std::string& sender,

@@ -1,6 +1,6 @@
 #include "tabula1/engine/records/board_results_st.h"
-#include "tabula1/engine/records/message_fields.h"
 #include "tabula1/engine/records/tour_results_reader.h"
+#include "tabula1/engine/records/window_notices.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/table_c.h"
@@ -28,8 +28,6 @@ constexpr LeavingOutcome kLeavingOutcomes[] = {
     {engine::kMoveToNextRound, "TreatGameCreatedResult - Move to next round",
      &BaseTableGui::MoveToNextRound},
 };
-
-constexpr size_t kCardTextOffset = 63;
 
 }  // namespace
 
@@ -115,16 +113,12 @@ void TableC::NoPreparedBoards() {
 }
 
 engine::ResultCode TableC::AcceptPlayerPicture(std::span<const uint8_t> message) {
-    bytes::ByteReader reader(message);
-    const std::string name = fields::TextAt(reader, 41, BaseCommSt::kNameWidth);
-    const int32_t direction = fields::I32At(reader, 54);
-    const int32_t size = fields::I32At(reader, 58);
-    std::vector<uint8_t> picture;
-    std::string problem;
-    if (!reader.ok() || !fields::ReadPicture(reader, size, message.size(), picture, problem) ||
-        (direction != -1 && !IsDirection(direction))) {
-        return Short(FuncTableC_AcceptPlayerPicture, message);
+    PlayerPictureSt notice;
+    if (!ReadNotice(FuncTableC_AcceptPlayerPicture, message, notice)) {
+        return engine::kNullMessage;
     }
+    const std::string& name = notice.name;
+    const int32_t direction = notice.direction;
     if (my_player_ != nullptr) {
         log_ << DebugNotice << "Function: AcceptPlayerPicture - got picture of: " << name
              << "for: " << user_name_ << Me();
@@ -136,7 +130,7 @@ engine::ResultCode TableC::AcceptPlayerPicture(std::span<const uint8_t> message)
              << "not found in table. Couldn't bring the picture" << Me();
         return engine::kPlayerDoesNotExist;
     }
-    player->SetPicture(picture.data(), size);
+    player->SetPicture(notice.picture.data(), static_cast<int>(notice.picture.size()));
     if (gui_ != nullptr) {
         gui_->ShowPlayerPicture(static_cast<Direction>(direction));
     }
@@ -144,15 +138,14 @@ engine::ResultCode TableC::AcceptPlayerPicture(std::span<const uint8_t> message)
 }
 
 engine::ResultCode TableC::AcceptCC(std::span<const uint8_t> message) {
-    bytes::ByteReader reader(message);
-    const std::string owner = fields::TextAt(reader, 41, BaseCommSt::kNameWidth);
-    const bool teacher = fields::FlagAt(reader, 54);
-    const int32_t direction = fields::I32At(reader, 55);
-    if (!reader.ok() || message.size() < kCardTextOffset) {
-        return Short(FuncTableC_AcceptCC, message);
+    ConventionCardSt notice;
+    if (!ReadNotice(FuncTableC_AcceptCC, message, notice)) {
+        return engine::kNullMessage;
     }
-    const std::string card =
-        fields::TextAt(reader, kCardTextOffset, message.size() - kCardTextOffset);
+    const std::string& owner = notice.owner;
+    const bool teacher = notice.teacher;
+    const int32_t direction = notice.direction;
+    const std::string& card = notice.card;
     log_ << DebugNotice << "Function: AcceptCC - got convention card of: " << owner << Me();
     if (teacher) {
         log_ << DebugStep << "Function: AcceptCC - Set Teacher convention card " << Me();

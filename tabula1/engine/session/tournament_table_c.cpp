@@ -5,6 +5,7 @@
 
 #include "platform/bytes/codepage.h"
 #include "tabula1/engine/records/message_fields.h"
+#include "tabula1/engine/records/seating_notices.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/user_data_folder.h"
@@ -27,75 +28,60 @@ TournamentTableC::TournamentTableC(Logging& log) : TableC(log) {
     GetSpadesBagsEW() = -1;
 }
 
-engine::ResultCode TournamentTableC::Dispatch(const BaseCommSt& header, const std::string& sender,
-                                              std::span<const uint8_t> message) {
-    log_ << DebugNotice << "OnReceive (Tournament) - Start" << Me();
-    bool handled = false;
-    engine::ResultCode result = engine::kSuccess;
-    try {
-        result = HandleTournamentNotice(header, message, handled);
-    } catch (...) {
-        if (!IsTerminated()) {
-            log_ << DebugError << "OnReceive (Tournament) - Exception!!!" << Me();
-        }
-        return engine::kTableException;
-    }
-    if (handled || IsTerminated()) {
-        return result;
-    }
-    log_ << DebugStep << "OnReceive (Tournament) - default - pass to ClientTable" << Me();
-    return TableC::Dispatch(header, sender, message);
+std::span<const TableC::NoticeRoute> TournamentTableC::ExtraRoutes() const {
+    static const NoticeRoute kRoutes[] = {
+        {FuncTableC_PlayerSeated, "OnReceive (Tournament) - Function: FuncTableC_PlayerSeated",
+         static_cast<NoticeHandler>(&TournamentTableC::OnPlayerSeated)},
+        {FuncTableC_AcceptRoundTime,
+         "OnReceive (Tournament) - Function: FuncTableC_AcceptRoundTime",
+         static_cast<NoticeHandler>(&TournamentTableC::OnRoundTime)},
+        {FuncTableC_CancellAllCalls,
+         "OnReceive (Tournament) - Function: FuncTableC_CancellAllCalls",
+         static_cast<NoticeHandler>(&TournamentTableC::OnCancelAllCalls)},
+        {FuncTableC_SavedPrevChatToTD,
+         "OnReceive (Tournament) - Function: FuncTableC_SavedPrevChatToTD",
+         static_cast<NoticeHandler>(&TournamentTableC::OnSavedChat)},
+    };
+    return kRoutes;
 }
 
-engine::ResultCode TournamentTableC::HandleTournamentNotice(const BaseCommSt& header,
-                                                            std::span<const uint8_t> message,
-                                                            bool& handled) {
-    bytes::ByteReader reader(message);
-    const auto line = [this](const char* text) { log_ << DebugNotice << text << Me(); };
-    handled = true;
-    switch (header.type) {
-        case FuncTableC_PlayerSeated: {
-            line("OnReceive (Tournament) - Function: FuncTableC_PlayerSeated");
-            if (!header.Succeeded()) {
-                log_ << DebugStep << "OnReceive (Tournament) - Not Success" << Me();
-                return TreatSitResult(header.result);
-            }
-            const int32_t direction = fields::I32At(reader, 553);
-            if (!reader.ok() || !IsDirection(direction)) {
-                return Short(header.type, message);
-            }
-            return PlayerSeated(message.subspan(BaseCommSt::kSize, FullPlayerReader::kBlockSize),
-                                direction, 1, 0);
-        }
-        case FuncTableC_AcceptRoundTime: {
-            line("OnReceive (Tournament) - Function: FuncTableC_AcceptRoundTime");
-            const int32_t seconds = fields::I32At(reader, 41);
-            const int32_t round = fields::I32At(reader, 45);
-            const int32_t rounds = fields::I32At(reader, 49);
-            const int32_t kind = fields::I32At(reader, 53);
-            return reader.ok() ? AcceptRoundTime(round, seconds, rounds, kind)
-                               : Short(header.type, message);
-        }
-        case FuncTableC_CancellAllCalls:
-            line("OnReceive (Tournament) - Function: FuncTableC_CancellAllCalls");
-            if (GetGui() != nullptr) {
-                GetGui()->CancellCallForTD();
-            }
-            return engine::kSuccess;
-        case FuncTableC_SavedPrevChatToTD: {
-            line("OnReceive (Tournament) - Function: FuncTableC_SavedPrevChatToTD");
-            std::string problem;
-            if (!SavedChatLineSt::ReadAll(message, saved_chat_, problem)) {
-                log_ << DebugError << "OnReceive (Tournament) - saved chat refused: " << problem
-                     << Me();
-                return engine::kNullMessage;
-            }
-            return engine::kSuccess;
-        }
-        default:
-            handled = false;
-            return engine::kSuccess;
+engine::ResultCode TournamentTableC::OnPlayerSeated(const BaseCommSt& header,
+                                                    std::span<const uint8_t> message) {
+    if (!header.Succeeded()) {
+        log_ << DebugStep << "OnReceive (Tournament) - Not Success" << Me();
+        return TreatSitResult(header.result);
     }
+    TournamentPlayerSeatedSt notice;
+    if (!ReadNotice(header.type, message, notice)) {
+        return engine::kNullMessage;
+    }
+    return PlayerSeated(notice.block, notice.direction, 1, 0);
+}
+
+engine::ResultCode TournamentTableC::OnRoundTime(const BaseCommSt& header,
+                                                 std::span<const uint8_t> message) {
+    RoundTimeSt notice;
+    if (!ReadNotice(header.type, message, notice)) {
+        return engine::kNullMessage;
+    }
+    return AcceptRoundTime(notice.round, notice.seconds, notice.rounds, notice.kind);
+}
+
+engine::ResultCode TournamentTableC::OnCancelAllCalls(const BaseCommSt&, std::span<const uint8_t>) {
+    if (GetGui() != nullptr) {
+        GetGui()->CancellCallForTD();
+    }
+    return engine::kSuccess;
+}
+
+engine::ResultCode TournamentTableC::OnSavedChat(const BaseCommSt&,
+                                                 std::span<const uint8_t> message) {
+    std::string problem;
+    if (!SavedChatLineSt::ReadAll(message, saved_chat_, problem)) {
+        log_ << DebugError << "OnReceive (Tournament) - saved chat refused: " << problem << Me();
+        return engine::kNullMessage;
+    }
+    return engine::kSuccess;
 }
 
 engine::ResultCode TournamentTableC::AcceptRoundTime(int current_round, int seconds, int rounds,
@@ -196,6 +182,10 @@ unsigned long TournamentTableC::CancellTableCall() {
 
 std::string TournamentTableC::GetPreviousChat() {
     const std::filesystem::path folder = user_files::DataFolder();
+    if (folder.empty()) {
+        log_ << DebugNotice << "GetPreviousChat - no home folder to write the chat to" << Me();
+        return {};
+    }
     std::error_code folder_error;
     std::filesystem::create_directories(folder, folder_error);
     const std::string name =

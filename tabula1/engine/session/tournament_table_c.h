@@ -36,14 +36,16 @@ class TournamentTableC : public TableC {
     std::string GetPreviousChat();
 
   protected:
-    engine::ResultCode Dispatch(const BaseCommSt& header, const std::string& sender,
-                                std::span<const uint8_t> message) override;
+    // 406, 418, 420 and 443 are the tournament's own.
+    std::span<const NoticeRoute> ExtraRoutes() const override;
     engine::ResultCode PlayerLeft(int32_t direction, int32_t reason) override;
     engine::ResultCode AcceptFullInfo(const TableInfoReader& reader) override;
 
   private:
-    engine::ResultCode HandleTournamentNotice(const BaseCommSt& header,
-                                              std::span<const uint8_t> message, bool& handled);
+    engine::ResultCode OnPlayerSeated(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnRoundTime(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnCancelAllCalls(const BaseCommSt& header, std::span<const uint8_t> message);
+    engine::ResultCode OnSavedChat(const BaseCommSt& header, std::span<const uint8_t> message);
     // Sends a header-only request or a built one, with the director requests' log lines.
     unsigned long DirectorRequest(const char* operation, const char* start_line,
                                   const char* failure_line, const std::vector<uint8_t>& message);

@@ -53,7 +53,8 @@ class BoardTest : public ::testing::Test {
         ByteBuilder bytes(BoardInfoSt::kSize);
         WriteBoard(bytes, 0);
         BoardInfoSt record;
-        EXPECT_TRUE(BoardInfoSt::Read(Span(bytes), 0, record, log_));
+        std::string problem;
+        EXPECT_TRUE(BoardInfoSt::Read(Span(bytes), record, problem)) << problem;
         return record;
     }
 
@@ -81,7 +82,8 @@ TEST_F(BoardTest, FillsFromABoardRecord) {
         ByteBuilder given(BoardInfoSt::kSize);
         WriteBoard(given, 0);
         given.U8(at, 1);
-        ASSERT_TRUE(BoardInfoSt::Read(Span(given), 0, record, log_));
+        std::string problem;
+        ASSERT_TRUE(BoardInfoSt::Read(Span(given), record, problem)) << problem;
         Board own(log_, false);
         ASSERT_TRUE(own.SetFromRecord(record));
         EXPECT_EQ(own.GetVulnerability(), 3) << at;
@@ -130,10 +132,9 @@ TEST_F(BoardTest, RefusesAShortOrLyingBoardRecord) {
         bytes.U8(616, 1).I32(c.offset, c.value).Resize(c.size);
         BoardInfoSt record;
         record.board_number = 5;
-        testing_support::LogCapture capture;
-        EXPECT_FALSE(BoardInfoSt::Read(Span(bytes), 0, record, log_)) << c.label;
-        EXPECT_TRUE(capture.Contains(std::string("Read - Refused board record: ") + c.reason))
-            << c.label;
+        std::string problem;
+        EXPECT_FALSE(BoardInfoSt::Read(Span(bytes), record, problem)) << c.label;
+        EXPECT_EQ(problem, c.reason) << c.label;
         EXPECT_EQ(record.board_number, 5) << c.label;
     }
 }
@@ -148,17 +149,6 @@ TEST_F(BoardTest, RefusesAnOutOfRangeRecordAndKeepsTheBoard) {
     EXPECT_FALSE(board.SetFromRecord(lying));
     EXPECT_EQ(board.GetBoardNumber(), 16);
     EXPECT_EQ(board.GetHand(South)->GetCardCount(), 13);
-}
-
-TEST_F(BoardTest, ReadsTheBoardOfAMessageAfterItsHeader) {
-    ByteBuilder bytes(41 + BoardInfoSt::kSize);
-    bytes.I32(0, 600);
-    WriteBoard(bytes, 41);
-    BoardInfoSt record;
-    ASSERT_TRUE(BoardInfoSt::Read(Span(bytes), 41, record, log_));
-    EXPECT_EQ(record.board_id, 777);
-    EXPECT_FALSE(BoardInfoSt::Read(Span(bytes), 42, record, log_));
-    EXPECT_FALSE(BoardInfoSt::Read(Span(bytes), 5000, record, log_));
 }
 
 // A game state message in the middle of the play: North led the ace of clubs... every seat
@@ -202,7 +192,8 @@ class GameStateTest : public ::testing::Test {
 
 TEST_F(GameStateTest, ReadsEveryPartOfTheRecord) {
     GameInfoMessageSt record;
-    ASSERT_TRUE(GameInfoMessageSt::Read(Span(bytes_), record, log_));
+    std::string problem;
+    ASSERT_TRUE(GameInfoMessageSt::Read(Span(bytes_), record, problem)) << problem;
     EXPECT_EQ(record.message_type, 603);
     EXPECT_EQ(record.board.board_number, 16);
     EXPECT_EQ(record.hands[North].count, 11);
@@ -267,6 +258,8 @@ TEST_F(GameStateTest, RefusesAShortOrLyingRecordWithoutTouchingTheResult) {
         {"trick number", 1513, 14, full, "trick number 14 out of range"},
         {"next player", 1517, 9, full, "next player 9 out of range"},
         {"trick counts", 1525, 13, full, "trick counts out of range"},
+        {"trick counts whose sum wraps", 1525, INT32_MAX, full, "trick counts out of range"},
+        {"negative start time", 1537, -400000000, full, "start time -400000000 out of range"},
         {"trump", 1529, 7, full, "trump or lead suit out of range"},
         {"trick card", 941 + 4, 60, full, "trick card 60 out of range"},
         {"trick leader", 1017, -2, full, "trick seat out of range"},
@@ -280,11 +273,9 @@ TEST_F(GameStateTest, RefusesAShortOrLyingRecordWithoutTouchingTheResult) {
         bytes.I32(c.offset, c.value).Resize(c.size);
         GameInfoMessageSt record;
         record.message_type = 42;
-        testing_support::LogCapture capture;
-        EXPECT_FALSE(GameInfoMessageSt::Read(Span(bytes), record, log_)) << c.label;
-        EXPECT_TRUE(capture.Contains("Read - Refused game state record of " +
-                                     std::to_string(c.size) + " bytes: " + c.reason))
-            << c.label;
+        std::string problem;
+        EXPECT_FALSE(GameInfoMessageSt::Read(Span(bytes), record, problem)) << c.label;
+        EXPECT_EQ(problem, c.reason) << c.label;
         EXPECT_EQ(record.message_type, 42) << c.label;
         EXPECT_TRUE(record.calls.empty()) << c.label;
     }
@@ -294,9 +285,10 @@ TEST_F(GameStateTest, TricksBySeatAndAdjustmentAreCheckedOnlyWhenPresent) {
     ByteBuilder bytes = bytes_;
     bytes.U8(1690, 0).I32(1691, 77);
     GameInfoMessageSt record;
-    EXPECT_TRUE(GameInfoMessageSt::Read(Span(bytes), record, log_));
+    std::string problem;
+    EXPECT_TRUE(GameInfoMessageSt::Read(Span(bytes), record, problem)) << problem;
     bytes.I16(1661, 14);
-    EXPECT_FALSE(GameInfoMessageSt::Read(Span(bytes), record, log_));
+    EXPECT_FALSE(GameInfoMessageSt::Read(Span(bytes), record, problem));
 }
 
 }  // namespace

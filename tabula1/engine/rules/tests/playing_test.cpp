@@ -95,6 +95,25 @@ TEST_F(PlayingTest, StatesAndSeatsThroughATrick) {
     EXPECT_EQ(seat_, West);
 }
 
+// A card's time counts from the deal's first card: a start time ahead of the clock counts as
+// none, and one before the calendar is refused with the record.
+TEST_F(PlayingTest, CardTimesCountFromAStartTimeThatIsNeverAheadOrNegative) {
+    PlayRecord record;
+    record.next_player = East;
+    record.lead_suit = kDiamonds;
+    record.tricks[0].cards[North] = D(2);
+    record.tricks[0].leader = North;
+    record.tricks[0].next = East;
+    record.start_time = INT32_MAX;
+    ASSERT_TRUE(play_.SetFromRecord(record));
+    ASSERT_EQ(Play(D(3)), engine::kSuccess);
+    EXPECT_EQ(play_.GetTrick(0)->GetCardTime(East), 0);
+
+    record.start_time = -400000000;
+    EXPECT_FALSE(play_.SetFromRecord(record));
+    EXPECT_EQ(play_.GetTrick(0)->GetCard(East), Card(D(3)));
+}
+
 TEST_F(PlayingTest, ThirteenthCardEndsThePlayAndAFourteenthIsRefused) {
     PlayNorthWinsAll();
     EXPECT_EQ(state_, Playing::kPlayComplete);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <filesystem>
+#include <map>
+
+#include "tabula1/conventioncard/card_dialog_model.h"
+
+class QAbstractButton;
+class QImage;
+class QPushButton;
+class QTabBar;
+
+namespace conventioncard {
+
+class CardPageWidget;
+
+// The convention card dialog: five tabs over the six pages, the buttons of the card, and the
+// message boxes and file dialogs they ask through. Modeless; its owner shows it after ShowCard.
+class CardDialogWidget : public QDialog {
+    Q_OBJECT
+
+  public:
+    CardDialogWidget(std::filesystem::path module_folder, std::filesystem::path data_folder,
+                     QWidget* parent = nullptr);
+
+    void SetTable(CardTable* table) { table_ = table; }
+    void ShowCard(bool ours, bool seat_captions, bool money_room, bool partner_robot);
+    void SetCardText(const std::string& card_text, bool ours) {
+        model_.SetCardText(card_text, ours);
+    }
+    void SetBothCardTexts(const std::string& card_text) { model_.SetBothCardTexts(card_text); }
+
+    CardDialogModel& model() { return model_; }
+    void SelectTab(int tab);
+    // The picture printed for the selected tab: its pages as on screen, scaled into 785 x 340
+    // pixels.
+    QImage CapturePage() const;
+    // Shows the model's card, tab and buttons again.
+    void Refresh();
+
+  protected:
+    void reject() override;
+
+  private:
+    void Run(void (CardDialogModel::*command)(CardDialogUser&));
+    void PrintCard();
+
+    CardDialogModel model_;
+    CardTable* table_ = nullptr;
+    QTabBar* tabs_ = nullptr;
+    std::array<CardPageWidget*, kPageCount> pages_{};
+    std::map<std::string, QPushButton*> buttons_;
+};
+
+}  // namespace conventioncard

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The item routines every page of the card text shares: an item is its label, the marker " :<",
+// the value and '>', then its separator.
+namespace conventioncard {
+
+inline constexpr char kItemMarker[] = " :<";
+inline constexpr char kItemEnd = '>';
+
+// The number of characters of a UTF-8 text (each is one character of the card file's code page).
+size_t CharacterCount(std::string_view text);
+// The first `count` characters of a UTF-8 text.
+std::string_view FirstCharacters(std::string_view text, size_t count);
+
+// label + " :<" + the first `limit` characters of `value` + ">" + separator.
+std::string WriteTextItem(std::string_view label, std::string_view value, size_t limit,
+                          std::string_view separator);
+// label + " :<Yes>" or " :<No >" + separator.
+std::string WriteCheckItem(std::string_view label, bool checked, std::string_view separator);
+
+// The value of the next item at or after `position`, with `position` moved to the '>' that
+// closes it; nullopt, with `position` unchanged, when the text holds no further marker or the
+// value no closing '>'.
+std::optional<std::string_view> ReadTextItem(std::string_view text, size_t& position);
+// Like ReadTextItem; the item is checked only when its value is exactly "Yes".
+std::optional<bool> ReadCheckItem(std::string_view text, size_t& position);
+
+}  // namespace conventioncard

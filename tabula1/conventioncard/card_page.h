@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tabula1/conventioncard/page_table.h"
+
+namespace conventioncard {
+
+// The values of one page of the card over its item table: the text of each edit box, the state
+// of each check box, radio button and lead mark. Writes and reads the page text; no window.
+class CardPage {
+  public:
+    explicit CardPage(const PageTable& table);
+
+    const PageTable& table() const { return *table_; }
+
+    // The page text of the current values.
+    std::string GetPageText() const;
+    // Reads the page's items from the start of `text` in table order and returns the index of
+    // the '>' that closed the last one; nullopt when the text ran out of items first, in which
+    // case the items not found are emptied.
+    std::optional<size_t> ParsePage(std::string_view text);
+    // Empties every edit box and clears every check, radio button and mark.
+    void ClearPage();
+
+    // An edit box's value; "" for an unknown control.
+    const std::string& Text(int control) const;
+    // Whether a check box, radio button or lead card (by its card or its mark static) is set.
+    bool Checked(int control) const;
+    bool IsTextItem(int control) const;
+    bool IsDigitsOnly(int control) const;
+    // Whether the user may make `text` the value of the edit box: within the item's length
+    // limit, no '>' (the format cannot carry it), digits only where the box takes digits; a
+    // value read from a card that breaks these may still be shortened.
+    bool AcceptsInput(int control, std::string_view text) const;
+    // The user's edit: refused (false, nothing changed) unless AcceptsInput.
+    bool Type(int control, std::string_view text);
+    // The user's click: a check box switches; a radio button that is clear is set and the rest
+    // of its group cleared, a set one is cleared; a lead card is marked and the other cards of
+    // its holding cleared; a shown mark is cleared. Anything else is left as it is.
+    void Click(int control);
+
+    // The two-line print heading of the page's tab (34 blanks, the title, CR LF, 34 blanks and a
+    // '-' under every character of the title).
+    std::string GetPrintHeading() const;
+
+  private:
+    std::optional<size_t> EntryOf(int control) const;
+    bool FitsItem(int control, std::string_view text) const;
+    const std::vector<int>* GroupOf(int control, const std::vector<std::vector<int>>& groups) const;
+    void SetOnlyInGroup(int control, const std::vector<int>& group);
+
+    const PageTable* table_;
+    std::map<int, size_t> entry_of_;  // control (and mark static) -> entry index
+    std::vector<std::string> texts_;  // by entry index
+    std::vector<bool> checked_;       // by entry index
+};
+
+}  // namespace conventioncard

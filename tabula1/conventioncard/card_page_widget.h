@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <map>
+
+class QAbstractButton;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace conventioncard {
+
+class CardPage;
+struct PageScreen;
+struct ScreenCell;
+
+// One page of the card on screen, built from its screen table and bound to its CardPage: every
+// click and edit goes to the model, and the controls show what the model holds.
+class CardPageWidget : public QWidget {
+    Q_OBJECT
+
+  public:
+    CardPageWidget(CardPage& page, const PageScreen& screen, QWidget* parent = nullptr);
+
+    // Shows the model's values again (after a card was read, cleared or shown).
+    void Refresh();
+
+  private:
+    QWidget* MakeCell(const ScreenCell& cell);
+    void AddLeadCard(int card, const std::string& letter, QHBoxLayout* row);
+
+    CardPage& page_;
+    std::map<int, QAbstractButton*> buttons_;
+    std::map<int, QLineEdit*> edits_;
+    std::map<int, QLabel*> marks_;
+    QPlainTextEdit* note_ = nullptr;
+    int note_control_ = 0;
+};
+
+}  // namespace conventioncard

@@ -1,0 +1,40 @@
+#include "tabula1/conventioncard/convention_card.h"
+
+#include "tabula1/conventioncard/card_items.h"
+
+namespace conventioncard {
+
+bool IsReadableCardText(std::string_view card_text) {
+    const size_t length = CharacterCount(card_text);
+    return length >= kShortestCardText && length <= kLongestCardText;
+}
+
+ConventionCard::ConventionCard()
+    : pages_{CardPage(PageTableAt(0)), CardPage(PageTableAt(1)), CardPage(PageTableAt(2)),
+             CardPage(PageTableAt(3)), CardPage(PageTableAt(4)), CardPage(PageTableAt(5))} {}
+
+std::string ConventionCard::GetCardText() const {
+    std::string text;
+    for (const CardPage& page : pages_) {
+        text += page.GetPageText();
+    }
+    return text;
+}
+
+void ConventionCard::ParseCard(std::string_view card_text) {
+    std::string_view rest = card_text;
+    for (CardPage& page : pages_) {
+        const std::optional<size_t> closed = page.ParsePage(rest);
+        // The next page starts at the character before the '>' that closed this page's last
+        // item, so its first search begins past that item.
+        rest = closed ? rest.substr(*closed - 1) : std::string_view();
+    }
+}
+
+void ConventionCard::ClearCard() {
+    for (CardPage& page : pages_) {
+        page.ClearPage();
+    }
+}
+
+}  // namespace conventioncard

@@ -1,0 +1,235 @@
+#include "tabula1/conventioncard/page_screen.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+#include "tabula1/conventioncard/page_table.h"
+
+namespace conventioncard {
+
+namespace {
+
+char LetterOf(int card) {
+    for (const PageEntry& entry : SlamBiddingTable().entries) {
+        if (entry.kind == EntryKind::Mark && entry.control == card) {
+            return entry.text.front();
+        }
+    }
+    throw std::invalid_argument("no lead card " + std::to_string(card));
+}
+
+using Rows = std::vector<std::vector<ScreenCell>>;
+
+Rows R(std::initializer_list<const char*> rows) {
+    Rows parsed;
+    for (const char* row : rows) {
+        parsed.push_back(ParseScreenRow(row));
+    }
+    return parsed;
+}
+
+PageScreen GeneralApproachScreen() {
+    return {{
+        {"", 0, 0, 1, 2,
+         R({"\"General Approach : \" e442/250",
+            "\"2 Over 1:\" \"Game Forcing\" r550 \"Game Forcing except when suit rebid\" r635 |",
+            "\"Very Light:\" \"Openings\" c359 \"3rd Hand\" c361 \"Overcalls\" c362 "
+            "\"Preempts\" c364 |",
+            "\"Forcing bids:\" \"1C\" c363 \"2C\" c365 \"Natural 2 bids\" c366 \"Others\" c367 "
+            "e209/90"})},
+        {"Other Openings", 1, 0, 1, 1,
+         R({"\"2C\" e211/18 \"TO\" e368/18 \"HCP\" |", "\"Strong\" c369 \"Other\" c370 |",
+            "\"2D Resp.\" \"Neg.\" c371 \"Waiting\" c372 |"})},
+        {"", 2, 0, 1, 1,
+         R({"\"2D\" e373/18 \"TO\" e374/18 \"HCP\" |", "\"Natural\" c375 \"Conv.\" c376 |",
+            "\"2NT Resp. forcing\" c385 \"New suit NF\" c386 |"})},
+        {"", 1, 1, 1, 1,
+         R({"\"2H\" e377/18 \"TO\" e378/18 \"HCP\" |", "\"Natural\" c379 \"Conv.\" c380 |",
+            "\"2NT Resp. forcing\" c387 \"New suit NF\" c388 |"})},
+        {"", 2, 1, 1, 1,
+         R({"\"2S\" e381/18 \"TO\" e382/18 \"HCP\" |", "\"Natural\" c383 \"Conv.\" c384 |",
+            "\"2NT Resp. forcing\" c389 \"New suit NF\" c390 |"})},
+        {"Other Conventional calls", 0, 2, 3, 1,
+         R({"\"New Minor Forcing\" | c391", "\"2 - Way NMF\" | c392", "\"Weak Jump Shifts\" | c393",
+            "\"4th Suit Forcing 1 Round\" | c394", "\"To Game\" | c395", "\"Others\" |", "e274/140",
+            "e275/140", "e440/140", "e441/140"})},
+    }};
+}
+
+PageScreen OpeningBidsScreen() {
+    return {{
+        {"NoTrump Opening Bids", 0, 0, 1, 1,
+         R({"\"1NT\" e209/18 \"TO\" e211/18 |", "\"3C\" e376/80 \"3D\" e377/80",
+            "\"3H\" e378/80 \"3S\" e379/80", "\"5 Card Major Common\" c358 |",
+            "\"System on Over\" e359/120", "\"2CL stayman\" c360 \"Puppet\" c361 e362/80",
+            "\"2D Transfer to H\" c363 \"4D, 4H transfers\" c364 |",
+            "\"Forcing Stayman\" c365 \"Smolen\" c366 |",
+            "\"2H Transfer to S\" c367 \"Lebenshol\" c368 \"(\" e369/40 \"Denies)\" |",
+            "\"2S\" e370/50 \"Negative Double\" c371 e372/50", "\"2NT\" e373/60 \"Other\" e374/90",
+            "\"2NT\" e274/18 \"TO\" e375/18 \"3NT\" e275/18 \"TO\" e384/18 |",
+            "\"Puppet Stayman\" c380 \"Jacoby\" c381 \"Texas\" c382 |", "\"3S\" e383/80 e385/90"})},
+        {"Major Openings", 0, 1, 1, 1,
+         R({"\"Expected Min. Length\" | \"4\" \"5\"", "\"1st/2nd\" | r550 r635",
+            "\"3rd/4th\" | r636 r637", "\"Responses\" | \"Force\" \"Inv\" \"Weak\"",
+            "\"Double Raise\" | r639 r640 r23", "\"After Overcall\" | r644 r641 r643",
+            "\"Conv. Raises\" \"2NT\" c434 \"3NT\" c435 \"Splinter\" c436 |", "\"Other:\" e386/110",
+            "\"1NT: Forcing\" c437 \"Semiforcing\" c439 |",
+            "\"2NT: Forcing\" c438 \"Inv\" c441 e440/18 \"To\" e442/18 |",
+            "\"3NT:\" e443/18 \"To\" e444/18 |",
+            "\"Drury\" c445 \"Reverse\" c446 \"2-way\" c447 \"Fit\" c448 |",
+            "\"Other\" e387/110"})},
+        {"Minor Openings", 0, 2, 1, 1,
+         R({"\"Expected Min. Length\" | \"4\" \"3\" \"2\" \"Other\"",
+            "\"1st/2nd\" | r645 r646 r647 r648", "\"3rd/4th\" | r649 r650 r651 r652",
+            "\"Responses\" | \"Force\" \"Inv\" \"Weak\"", "\"Double Raise\" | r653 r654 r655",
+            "\"After Overcall\" | r656 r657 r658",
+            "\"Forcing Raise:         J/S in other minor\" c461 |",
+            "\"Single raise\" c481 \"Other:\" e388/50", "\"Frequently bypass 4 + D\" c480 |",
+            "\"1C-1NT\" e478/30 \"To\" e479/30 |",
+            "\"2NT: Forcing\" c463 \"Inv\" c465 e466/18 \"To\" e467/18 |",
+            "\"3NT:\" e468/18 \"To\" e469/18 |", "\"Other\" e389/100"})},
+    }};
+}
+
+PageScreen CompetitiveBiddingScreen() {
+    return {{
+        {"Special Doubles", 0, 0, 1, 1,
+         R({"\"Negative\" c358 \"Thru\" e209/40 |", "\"Responsive\" c359 \"Thru\" e274/40 |",
+            "\"Support\" c360 \"Thru\" e275/30 \"Redbl\" c361 |"})},
+        {"Simple Overcall", 1, 0, 1, 1,
+         R({"\"1 Level\" e279/18 \"To\" e276/18 \"HCP (Usually)\" |",
+            "\"Often 4 cards\" c363 \"Very Light Style\" c366 |", "| \"Responses\" |",
+            "\"New Suit:     Forcing\" r550 \"NF\" r635 |",
+            "\"Jump Raise: For.\" r636 \"Weak\" r637 \"NF\" r639 |"})},
+        {"Jump Overcall", 2, 0, 1, 1, R({"\"Strong\" r640 \"Invitational\" r23 \"Weak\" r644 |"})},
+        {"Opening Preempts", 0, 1, 1, 1,
+         R({"| \"Sound\" \"Light\" \"Very Light\"", "\"3/4 bids\" | r641 r643 r645",
+            "\"Conv. / Resp.\" e211/60", "e362/110", "e376/110"})},
+        {"Direct Cue-Bid", 1, 1, 2, 1,
+         R({"\"OVER:\" | \"Minor\" \"Major\" \"Artif. Bids\"", "\"Natural\" | c380 c381 c382",
+            "\"Strong T/O\" | c383 c384 c385", "\"Michaels\" | c386 c387 c388"})},
+        {"Notrump Overcalls", 0, 2, 1, 1,
+         R({"\"Direct\" e280/18 \"To\" e277/18 \"Systems On\" c424 |", "\"Conv.\" e377/90",
+            "\"Balancing\" e281/18 \"To\" e278/18 |",
+            "\"Jump to 2NT  Minors\" c378 \"2 lowest\" c379 |", "\"Conv.\" e389/90"})},
+        {"Defense VS Notrump", 1, 2, 2, 1,
+         R({"\"VS:\" e440/40 e441/50", "\"2C:\" e442/40 e443/50", "\"2D:\" e444/40 e445/50",
+            "\"2H:\" e446/40 e447/50", "\"2S:\" e448/40 e449/50", "\"dbl.\" e450/40 e451/50"})},
+        {"Over Opp's TakeOut Double", 0, 3, 1, 1,
+         R({"\"New suit Forcing:   1 Level\" c425 \"2 Level\" c426 |",
+            "\"Jump Shift    Forcing:\" r646 \"Inv.\" r647 \"Weak\" r648 |",
+            "\"Redouble implies no fit\" c430 |", "\"2NT Over\" | \"Limit+\" \"Limit\" \"Weak\"",
+            "\"Majors\" | r649 r650 r651", "\"Minors\" | r652 r653 r654", "\"Other:\" e466/100"})},
+        {"VS Opening Preempts Double IS", 1, 3, 2, 1,
+         R({"\"Takeout\" c437 \"Thru\" e467/30 \"Penalty\" c438 |", "\"Conv. Takeout\" e468/60",
+            "\"Lebensohl 2NT response\" c439 |", "\"Other\" e469/100"})},
+    }};
+}
+
+PageScreen SlamBiddingScreen() {
+    return {{
+        {"Slam Bidding", 0, 0, 1, 3,
+         R({"\"Slam Conventions       Gerber\" c360 \"4NT: blackwood\" c361 \"RCK\" c363 \"1430\" "
+            "c364 |",
+            "e209/290", "e274/290",
+            "\"VS interference:\" \"DOPI\" c365 \"DEPO\" c366 \"Level:\" e211/40 \"ROPI\" c367 "
+            "|"})},
+        {"Versus Suits", 1, 0, 1, 1,
+         R({"k391 k392 | k393 k394 k395 k396", "k397 k398 k399 | k400 k401 k402 k403 k404",
+            "k405 k406 k407 | k408 k409 k410", "k411 k412 k413 | k414 k415 k416 k417",
+            "k418 k419 k420 | k421 k422 k493 k494", "k502 k504 k503 | k505 k507 k506 k508",
+            "k520 k521 k522 k523 |"})},
+        {"Versus NoTrump", 1, 1, 1, 1,
+         R({"k524 k525 | k526 k527 k528 k529", "k536 k537 k538 | k539 k540 k541 k542 k543",
+            "k552 k553 k554 k555 | k556 k557 k558 k559",
+            "k568 k569 k570 k571 | k572 k573 k574 k575",
+            "k584 k585 k586 k587 | k588 k589 k590 k591",
+            "k600 k601 k602 k603 | k604 k605 k607 k606",
+            "k608 k609 k610 k611 | k612 k613 k614 k615"})},
+        {"Length Leads", 1, 2, 1, 1,
+         R({"| \"vs SUITS\" \"vs NT\"", "\"4th Best\" | c358 c362", "\"3rd/5th Best\" | c359 c368",
+            "\"Attitude VS NT\" | c369"})},
+    }};
+}
+
+PageScreen SignalsScreen() {
+    return {{
+        {"Primary Signals to partner's lead", 0, 0, 1, 1,
+         R({"\"Attitude\" | c368", "\"Count\" | c369", "\"Suit Preferance\" | c370"})},
+        {"Defensive Carding", 1, 0, 1, 1,
+         R({"| \"vs SUITS         vs NT\"", "\"Standard:\" | c372 c374", "\"Except\" | c373",
+            "\"Upside-Down:\" |", "\"Count\" | c375 c376", "\"Attitude\" | c377 c378"})},
+        {"First Discard", 2, 0, 1, 1,
+         R({"\"Lavinthal\" | c379 c380", "\"Odd/Even\" | c381 c382", "e359/49 | c383 c384"})},
+        {"Other Carding", 3, 0, 1, 1,
+         R({"\"Smith Echo\" | c385 c386", "\"Trump Suit Pref.\" | c387",
+            "\"Foster Echo\" | c389 c390"})},
+        {"", 4, 0, 1, 1, R({"\"Special Signals\" c371 \"Please Ask\" |"})},
+    }};
+}
+
+PageScreen NotesScreen() {
+    return {{{"Notes", 0, 0, 1, 1, R({"n632"})}}};
+}
+
+}  // namespace
+
+std::vector<ScreenCell> ParseScreenRow(const std::string& row) {
+    std::vector<ScreenCell> cells;
+    size_t at = 0;
+    while (at < row.size()) {
+        if (row[at] == ' ') {
+            ++at;
+            continue;
+        }
+        if (row[at] == '"') {
+            const size_t end = row.find('"', at + 1);
+            if (end == std::string::npos) {
+                throw std::invalid_argument("unclosed caption in " + row);
+            }
+            cells.push_back({CellKind::Caption, 0, row.substr(at + 1, end - at - 1), 0});
+            at = end + 1;
+            continue;
+        }
+        const size_t end = std::min(row.find(' ', at), row.size());
+        const std::string token = row.substr(at, end - at);
+        at = end;
+        if (token == "|") {
+            cells.push_back({CellKind::Stretch, 0, "", 0});
+            continue;
+        }
+        const size_t slash = token.find('/');
+        const int control = std::stoi(token.substr(1, slash - 1));
+        const int width = slash == std::string::npos ? 0 : std::stoi(token.substr(slash + 1));
+        switch (token[0]) {
+            case 'c':
+                cells.push_back({CellKind::Check, control, "", 0});
+                break;
+            case 'r':
+                cells.push_back({CellKind::Radio, control, "", 0});
+                break;
+            case 'e':
+                cells.push_back({CellKind::Edit, control, "", width});
+                break;
+            case 'n':
+                cells.push_back({CellKind::Note, control, "", 0});
+                break;
+            case 'k':
+                cells.push_back({CellKind::Card, control, std::string(1, LetterOf(control)), 0});
+                break;
+            default:
+                throw std::invalid_argument("unknown cell " + token);
+        }
+    }
+    return cells;
+}
+
+const PageScreen& PageScreenAt(int page) {
+    static const std::array<PageScreen, kPageCount> screens = {
+        GeneralApproachScreen(), OpeningBidsScreen(), CompetitiveBiddingScreen(),
+        SlamBiddingScreen(),     SignalsScreen(),     NotesScreen()};
+    return screens.at(page);
+}
+
+}  // namespace conventioncard

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// How a page of the card looks: frames on a grid, each with rows of captions and controls. Only
+// what the screen shows; the values live in the page's CardPage.
+namespace conventioncard {
+
+enum class CellKind {
+    Caption,  // a static text
+    Check,    // a check box without text of its own
+    Radio,    // a radio button the page checks itself
+    Edit,     // a one-line edit box of `width` dialog units
+    Note,     // the note's several-line edit box
+    Card,     // a card of the leads grid with its mark below it
+    Stretch,  // free space that pushes the rest of the row apart
+};
+
+struct ScreenCell {
+    CellKind kind = CellKind::Caption;
+    int control = 0;
+    std::string text;  // the caption, or the card's letter
+    int width = 0;
+};
+
+struct ScreenFrame {
+    std::string caption;  // "" for a frame without a caption
+    int row = 0;
+    int column = 0;
+    int row_span = 1;
+    int column_span = 1;
+    std::vector<std::vector<ScreenCell>> rows;
+};
+
+// Rows are written as text: "quoted captions", c<id> check, r<id> radio, e<id>/<width> edit,
+// n<id> note, k<id> card (its letter from the page table), | stretch.
+std::vector<ScreenCell> ParseScreenRow(const std::string& row);
+
+struct PageScreen {
+    std::vector<ScreenFrame> frames;
+};
+
+// The screens of the six pages, in card order.
+const PageScreen& PageScreenAt(int page);
+
+}  // namespace conventioncard

@@ -1,0 +1,31 @@
+#include "tabula1/conventioncard/print_card.h"
+
+#include <QImage>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include "tabula1/conventioncard/print_layout.h"
+
+namespace conventioncard {
+
+bool PrintCardPage(QPagedPaintDevice& printer, const std::string& heading, const QImage& picture) {
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return false;
+    }
+    const PrintLayout layout = LayoutForWidth(printer.width());
+    const auto [first, second] = HeadingLines(heading);
+    const int ascent = painter.fontMetrics().ascent();
+    painter.drawText(QPoint(0, layout.first_line_top + ascent), QString::fromStdString(first));
+    painter.drawText(QPoint(0, layout.second_line_top + ascent), QString::fromStdString(second));
+    if (!picture.isNull()) {
+        painter.drawImage(QRect(0, layout.picture_top, layout.picture_width, layout.picture_height),
+                          picture);
+    }
+    return painter.end();
+}
+
+}  // namespace conventioncard

@@ -1,0 +1,146 @@
+#include "tabula1/conventioncard/card_dialog_widget.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "controls/testing/control_test_support.h"
+#include "controls/testing/picture_checks.h"
+#include "tabula1/conventioncard/card_page_widget.h"
+#include "testing/scratch_folder.h"
+
+namespace conventioncard {
+namespace {
+
+class CardDialogWidgetTest : public ::testing::Test {
+  protected:
+    CardDialogWidgetTest()
+        : dialog_(std::filesystem::path(CONVENTIONCARD_BLANK_CARD).parent_path(), scratch_.path()) {
+        dialog_.ShowCard(true, false, false, false);
+        dialog_.show();
+    }
+
+    template <class T>
+    T* Control(int page, int control) {
+        auto* widget = dialog_.findChild<CardPageWidget*>(QString("page%1").arg(page));
+        return widget == nullptr ? nullptr : widget->findChild<T*>(QString::number(control));
+    }
+    QPushButton* Button(const QString& text) {
+        for (QPushButton* button : dialog_.findChildren<QPushButton*>()) {
+            if (button->text() == text) {
+                return button;
+            }
+        }
+        return nullptr;
+    }
+
+    testing_support::ScratchFolder scratch_;
+    CardDialogWidget dialog_;
+};
+
+TEST_F(CardDialogWidgetTest, ClicksAndTypingReachTheModel) {
+    CardPage& general = dialog_.model().card().page(0);
+    QTest::mouseClick(Control<QRadioButton>(0, 550), Qt::LeftButton);
+    EXPECT_TRUE(general.Checked(550));
+    QTest::mouseClick(Control<QRadioButton>(0, 635), Qt::LeftButton);
+    EXPECT_FALSE(Control<QRadioButton>(0, 550)->isChecked());
+    QTest::mouseClick(Control<QRadioButton>(0, 635), Qt::LeftButton);
+    EXPECT_FALSE(Control<QRadioButton>(0, 635)->isChecked());
+    EXPECT_FALSE(general.Checked(635));
+
+    QLineEdit* points = Control<QLineEdit>(0, 211);
+    QTest::keyClicks(points, "1a5");
+    EXPECT_EQ(general.Text(211), "15");
+    QLineEdit* approach = Control<QLineEdit>(0, 442);
+    QTest::keyClicks(approach, "2/1 > all");
+    EXPECT_EQ(general.Text(442), "2/1  all");
+    QTest::keyClicks(approach, QString(120, 'x'));
+    EXPECT_EQ(general.Text(442).size(), 99u);
+}
+
+TEST_F(CardDialogWidgetTest, LeadCardsShowTheirMarks) {
+    dialog_.SelectTab(3);
+    QLabel* king = Control<QLabel>(3, 406);
+    QLabel* king_mark = Control<QLabel>(3, 481);
+    ASSERT_TRUE(king && king_mark);
+    EXPECT_FALSE(king_mark->isVisible());
+    QTest::mouseClick(king, Qt::LeftButton);
+    EXPECT_TRUE(king_mark->isVisible());
+    QTest::mouseClick(king_mark, Qt::LeftButton);
+    EXPECT_FALSE(king_mark->isVisible());
+    EXPECT_FALSE(dialog_.model().card().page(3).Checked(406));
+}
+
+TEST_F(CardDialogWidgetTest, TabsShowTheirPagesAndButtonsFollowTheCard) {
+    dialog_.SelectTab(3);
+    EXPECT_TRUE(dialog_.findChild<CardPageWidget*>("page3")->isVisible());
+    EXPECT_TRUE(dialog_.findChild<CardPageWidget*>("page4")->isVisible());
+    EXPECT_FALSE(dialog_.findChild<CardPageWidget*>("page0")->isVisible());
+    EXPECT_TRUE(Button("Set CC")->isEnabled());
+    dialog_.ShowCard(false, true, false, false);
+    EXPECT_EQ(dialog_.windowTitle(), "EW convention card");
+    EXPECT_TRUE(dialog_.findChild<CardPageWidget*>("page0")->isVisible());
+    for (const char* name : {"New", "Load", "Set CC", "Load My CC", "Save My CC"}) {
+        EXPECT_FALSE(Button(name)->isEnabled()) << name;
+    }
+    for (const char* name : {"Save", "&Print Page", "Close"}) {
+        EXPECT_TRUE(Button(name)->isEnabled()) << name;
+    }
+    EXPECT_EQ(dialog_.CapturePage().size(), QSize(785, 340));
+}
+
+class CardDialogPictures : public CardDialogWidgetTest {
+  protected:
+    QRect AreaOf(QWidget* widget) {
+        return QRect(widget->mapTo(&dialog_, QPoint(0, 0)), widget->size());
+    }
+};
+
+// Pictures of the five tabs of a filled-in card, for a person to look at: every shown page is
+// painted, and a lead mark shows only under the marked card.
+TEST_F(CardDialogPictures, FiveTabsOfAFilledCard) {
+    ConventionCard& card = dialog_.model().card();
+    card.page(0).Type(442, "Standard American, 5-card majors");
+    card.page(0).Click(550);
+    card.page(0).Type(211, "22");
+    card.page(0).Type(368, "24");
+    card.page(1).Type(209, "15");
+    card.page(1).Type(211, "17");
+    card.page(1).Click(635);
+    card.page(1).Click(360);
+    card.page(2).Click(358);
+    card.page(2).Type(209, "3S");
+    card.page(3).Click(364);
+    card.page(3).Click(406);
+    card.page(3).Click(412);
+    card.page(4).Click(368);
+    card.page(4).Click(372);
+    card.page(5).Type(632, "Weak twos: 5-10 HCP.\r\nInverted minors.");
+    for (int tab = 0; tab < kTabCount; ++tab) {
+        dialog_.SelectTab(tab);
+        controls_test::ProcessEvents();
+        const QImage picture =
+            controls_test::SaveScreenshot(&dialog_, "conventioncard_tab" + std::to_string(tab));
+        ASSERT_EQ(picture.size(), dialog_.size());
+        const auto dark = [&picture](QPoint point) {
+            return controls_test::ColourDistance(picture.pixelColor(point), Qt::black) < 200;
+        };
+        for (int page : PagesOfTab(tab)) {
+            QWidget* widget = dialog_.findChild<CardPageWidget*>(QString("page%1").arg(page));
+            EXPECT_GT(controls_test::CountInk(picture, AreaOf(widget), dark), 100) << page;
+        }
+        if (tab == 3) {
+            EXPECT_GT(controls_test::CountInk(picture, AreaOf(Control<QLabel>(3, 481)), dark), 0);
+            EXPECT_EQ(controls_test::CountInk(picture, AreaOf(Control<QLabel>(3, 480)), dark), 0);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace conventioncard

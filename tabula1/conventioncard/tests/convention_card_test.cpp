@@ -1,0 +1,102 @@
+#include "tabula1/conventioncard/convention_card.h"
+
+#include <gtest/gtest.h>
+
+#include "tabula1/conventioncard/tests/card_fixtures.h"
+
+namespace conventioncard {
+namespace {
+
+TEST(ConventionCard, FilledCardSurvivesItsText) {
+    ConventionCard card;
+    FillCard(card);
+    card.page(5).Type(632, "first line\r\nsecond line");
+    const std::string text = card.GetCardText();
+    ASSERT_TRUE(IsReadableCardText(text));
+    ConventionCard read;
+    read.ParseCard(text);
+    EXPECT_EQ(read.GetCardText(), text);
+    EXPECT_EQ(read.page(5).Text(632), "first line\r\nsecond line");
+    EXPECT_EQ(read.page(0).Text(442), card.page(0).Text(442));
+    EXPECT_EQ(read.page(3).Checked(406), card.page(3).Checked(406));
+    read.ClearCard();
+    EXPECT_EQ(read.GetCardText(), ConventionCard().GetCardText());
+}
+
+TEST(ConventionCard, LongValuesAreCutWhenWrittenAndNotesKeep2000) {
+    ConventionCard card;
+    CardPage& general = card.page(0);
+    ConventionCard read;
+    // A value read from a card may be longer than its box takes; it is cut when written.
+    std::string text = card.GetCardText();
+    text.replace(text.find("General Approach -  :<>"), 23,
+                 "General Approach -  :<" + std::string(150, 'g') + ">");
+    read.ParseCard(text);
+    EXPECT_EQ(read.page(0).Text(442), std::string(150, 'g'));
+    ConventionCard again;
+    again.ParseCard(read.GetCardText());
+    EXPECT_EQ(again.page(0).Text(442), std::string(99, 'g'));
+    EXPECT_EQ(general.Text(442), "");
+
+    ASSERT_TRUE(card.page(5).Type(632, std::string(2000, 'n')));
+    read.ParseCard(card.GetCardText());
+    EXPECT_EQ(read.page(5).Text(632), std::string(2000, 'n'));
+}
+
+TEST(ConventionCard, GreaterThanInANoteEndsIt) {
+    ConventionCard card;
+    std::string text = card.GetCardText();
+    text.replace(text.find("Notes\r\n_____\r\n :<>"), 18, "Notes\r\n_____\r\n :<keep>lost>");
+    card.ParseCard(text);
+    EXPECT_EQ(card.page(5).Text(632), "keep");
+}
+
+// Items are matched by order: an extra item on an earlier page shifts values into later
+// controls, down to the note.
+TEST(ConventionCard, AnExtraItemShiftsItsValueOnward) {
+    ConventionCard card;
+    std::string text = card.GetCardText();
+    text.insert(text.find("Special Signals :<No >"), "Extra :<shifted> ");
+    card.ParseCard(text);
+    EXPECT_FALSE(card.page(4).Checked(371));
+    EXPECT_EQ(card.page(5).Text(632), "No ");
+}
+
+TEST(ConventionCard, TruncatedTextLeavesTheRestEmpty) {
+    ConventionCard filled;
+    FillCard(filled);
+    const std::string text = filled.GetCardText();
+    for (size_t cut : {size_t{0}, size_t{10}, text.size() / 3, text.size() - 20}) {
+        ConventionCard card;
+        FillCard(card);
+        card.ParseCard(text.substr(0, cut));
+        EXPECT_EQ(card.page(5).Text(632), "") << cut;
+    }
+}
+
+TEST(ConventionCard, ReadableLengthsAreMoreThan5000AndFewerThan10000Characters) {
+    const struct {
+        std::string text;
+        bool readable;
+    } cases[] = {{std::string(5000, 'a'), false},
+                 {std::string(5001, 'a'), true},
+                 {std::string(9999, 'a'), true},
+                 {std::string(10000, 'a'), false},
+                 {"sayc", false},
+                 {"", false},
+                 // Characters, not bytes: 5,001 two-byte characters.
+                 {[] {
+                      std::string text;
+                      for (int i = 0; i < 5001; ++i) {
+                          text += "\xC3\xA9";
+                      }
+                      return text;
+                  }(),
+                  true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsReadableCardText(c.text), c.readable) << c.text.size();
+    }
+}
+
+}  // namespace
+}  // namespace conventioncard

@@ -1,0 +1,396 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "tabula1/engine/records/board_results_st.h"
+#include "tabula1/engine/records/chat_message_st.h"
+#include "tabula1/engine/records/game_info_message_st.h"
+#include "tabula1/engine/records/game_messages.h"
+#include "tabula1/engine/records/money_notices.h"
+#include "tabula1/engine/records/player_records.h"
+#include "tabula1/engine/records/score_notices.h"
+#include "tabula1/engine/records/seating_notices.h"
+#include "tabula1/engine/records/table_notice_records.h"
+#include "tabula1/engine/records/video_notices.h"
+#include "tabula1/engine/records/window_notices.h"
+#include "tabula1/engine/rules/board_info_st.h"
+#include "testing/byte_builder.h"
+
+namespace {
+
+using testing_support::ByteBuilder;
+using Bytes = std::vector<uint8_t>;
+
+// One record of the table: a fixture built field by field at the documented offsets, read,
+// checked and written back.
+struct RecordCase {
+    std::string name;
+    Bytes fixture;
+    // Bytes of the smallest message the record holds.
+    size_t least_size;
+    // Reads `message` into the case's record; its problem on refusal.
+    std::function<bool(std::span<const uint8_t> message, std::string& problem)> read;
+    // Writes the record last read successfully after `header`.
+    std::function<Bytes(std::span<const uint8_t> header)> write;
+    // Checks a few fields of the record read.
+    std::function<void()> check;
+};
+
+// `header` is 41 for a whole message (the writer is given the fixture's header), 0 for a part.
+template <typename Record>
+RecordCase Case(std::string name, const ByteBuilder& fixture, size_t least_size,
+                std::function<void(const Record&)> check, size_t header = 41) {
+    auto record = std::make_shared<Record>();
+    RecordCase row;
+    row.name = std::move(name);
+    row.fixture = fixture.bytes();
+    row.least_size = least_size;
+    row.read = [record](std::span<const uint8_t> message, std::string& problem) {
+        return Record::Read(message, *record, problem);
+    };
+    row.write = [record, header](std::span<const uint8_t> fixture_bytes) {
+        bytes::ByteWriter writer;
+        writer.WriteBytes(fixture_bytes.first(header));
+        record->Write(writer);
+        return writer.Take();
+    };
+    row.check = [record, check] { check(*record); };
+    return row;
+}
+
+ByteBuilder Message(int32_t type, size_t size) {
+    ByteBuilder bytes(size);
+    bytes.I32(0, type);
+    return bytes;
+}
+
+ByteBuilder Part(size_t size) {
+    return ByteBuilder(size);
+}
+
+// The F64 of the byte builder's missing width: the bits of `value`, little-endian.
+ByteBuilder& F64(ByteBuilder& bytes, size_t at, double value) {
+    const auto bits = std::bit_cast<uint64_t>(value);
+    bytes.I32(at, static_cast<int32_t>(bits));
+    return bytes.I32(at + 4, static_cast<int32_t>(bits >> 32));
+}
+
+ByteBuilder Hand(ByteBuilder bytes, size_t at) {
+    for (int32_t slot = 0; slot < 12; ++slot) {
+        bytes.I32(at + 4 * static_cast<size_t>(slot), slot + 2);
+    }
+    return bytes.I32(at + 52, 12).I32(at + 60, 1).I32(at + 64, 12);
+}
+
+ByteBuilder Board(ByteBuilder bytes, size_t at) {
+    bytes.I32(at, 7).I32(at + 4, 4711).Text(at + 8, "Caf\xe9").Text(at + 263, "two");
+    bytes.I32(at + 304, 1).I32(at + 320, 5).I32(at + 324, 2);
+    for (size_t seat = 0; seat < 4; ++seat) {
+        bytes = Hand(bytes, at + 332 + 68 * seat);
+    }
+    return bytes.I32(at + 604, 1).I32(at + 608, 9).I32(at + 612, 3).U8(at + 616, 1);
+}
+
+ByteBuilder GameState() {
+    ByteBuilder bytes = Board(Message(415, 1970 + 93), 41);
+    for (size_t seat = 0; seat < 4; ++seat) {
+        bytes = Hand(bytes, 661 + 68 * seat);
+    }
+    bytes.I32(933, 2).I32(937, 1);
+    bytes.I32(941, 14).I32(957, 3).I32(973, 1).I32(977, 2).I32(981, -1);
+    bytes.I32(1513, 0).I32(1517, 2).I32(1521, 0).I32(1525, 0).I32(1529, 3).I32(1533, 1);
+    bytes.I32(1537, 1000).U8(1541, 1).Text(1542, "play");
+    bytes.I16(1657, 1).I16(1663, 2).U8(1665, 1);
+    bytes.U8(1690, 1).I32(1691, 1).I32(1695, 9).I32(1699, 3).I32(1703, 5).I32(1707, 6);
+    bytes.Text(1711, "director").I32(1966, 1);
+    return bytes.I32(1970, 5).I32(1974, 1).U8(1978, 1).I32(1979, 77).Text(1983, "strong");
+}
+
+ByteBuilder Details(int32_t type, size_t size, size_t picture_length_at) {
+    ByteBuilder bytes = Message(type, size);
+    bytes.Text(41, "about me").Text(92, "system").I32(108, 'A').Text(112, "ann");
+    bytes.Text(125, "Ann Smith").Text(172, "Erewhon");
+    return bytes.I32(picture_length_at, 3).Text(picture_length_at + 4, "GIF");
+}
+
+std::vector<RecordCase> Cases() {
+    std::vector<RecordCase> cases;
+    // Game messages.
+    cases.push_back(Case<BidMessageSt>(
+        "601 call",
+        Message(601, 138).I32(41, 2).I32(45, 3).I32(49, 4).U8(53, 1).I32(54, 88).Text(58, "weak"),
+        138, [](const BidMessageSt& r) {
+            EXPECT_EQ(r.level, 4);
+            EXPECT_EQ(r.explanation, "weak");
+        }));
+    cases.push_back(Case<PlayCardSt>("602 card", Message(602, 49).I32(41, 3).I32(45, 52), 49,
+                                     [](const PlayCardSt& r) { EXPECT_EQ(r.card, 52); }));
+    cases.push_back(Case<ExplainBidSt>("604 explanation request",
+                                       Message(604, 53).I32(41, 1).I32(45, 3).I32(49, 2), 53,
+                                       [](const ExplainBidSt& r) { EXPECT_EQ(r.asker, 2); }));
+    cases.push_back(Case<BidExplanationSt>(
+        "606 explanation", Message(606, 304).I32(41, 3).Text(45, "forcing").I32(300, 5), 304,
+        [](const BidExplanationSt& r) { EXPECT_EQ(r.number, 5); }));
+    cases.push_back(Case<ClaimMessageSt>(
+        "608 claim",
+        Message(608, 309).I32(41, 1).I32(45, 2).U8(49, 1).I32(50, 9).Text(54, "rest are mine"), 309,
+        [](const ClaimMessageSt& r) { EXPECT_EQ(r.tricks, 9); }));
+    cases.push_back(Case<ClaimAnswerSt>(
+        "610 claim answer", Message(610, 60).I32(41, 1).I32(45, 2).I32(49, 2).U8(54, 1).I32(56, 7),
+        60, [](const ClaimAnswerSt& r) { EXPECT_TRUE(r.accepted); }));
+    cases.push_back(
+        Case<UndoMessageSt>("613 undo", Message(613, 51).I32(41, 2).U8(45, 1).U8(46, 1).I32(47, 6),
+                            51, [](const UndoMessageSt& r) { EXPECT_EQ(r.trick_number, 6); }));
+    cases.push_back(Case<UndoAnswerSt>(
+        "615 undo answer", Message(615, 51).I32(41, 3).I32(45, 1).U8(49, 1).U8(50, 1), 51,
+        [](const UndoAnswerSt& r) { EXPECT_TRUE(r.call_undo); }));
+    cases.push_back(
+        Case<AdjustScoreSt>("617 adjusted score",
+                            Message(617, 324)
+                                .I32(41, 11)
+                                .I32(45, 12)
+                                .I32(49, 3)
+                                .I32(53, 9)
+                                .I32(57, 5)
+                                .I32(61, 8)
+                                .I32(65, 1)
+                                .Text(69, "director"),
+                            324, [](const AdjustScoreSt& r) { EXPECT_EQ(r.comment, "director"); }));
+    cases.push_back(Case<EduBoardSt>("620 teaching board",
+                                     Message(620, 60).Text(41, "teacher").I32(55, 321).U8(59, 1),
+                                     60, [](const EduBoardSt& r) { EXPECT_EQ(r.board_id, 321); }));
+    cases.push_back(Case<PassHeartsCardsSt>(
+        "621 passed cards", Message(621, 57).I32(41, 5).I32(45, 6).I32(49, 7).I32(53, 2), 57,
+        [](const PassHeartsCardsSt& r) { EXPECT_EQ(r.cards[2], 7); }));
+    cases.push_back(Case<HeartsPassStatusSt>(
+        "622 passing status", Message(622, 47).I32(41, 2).U8(45, 1).U8(46, 1), 47,
+        [](const HeartsPassStatusSt& r) { EXPECT_EQ(r.pass_direction, 2); }));
+    cases.push_back(Case<BoardInfoSt>(
+        "603 board", Board(Part(620), 0), 620,
+        [](const BoardInfoSt& r) {
+            EXPECT_EQ(r.commentary, "Caf\xc3\xa9");
+            EXPECT_EQ(r.hands[3].count, 12);
+        },
+        0));
+    cases.push_back(Case<GameInfoMessageSt>("415 game state", GameState(), 1970,
+                                            [](const GameInfoMessageSt& r) {
+                                                EXPECT_EQ(r.play.start_time, 1000);
+                                                ASSERT_EQ(r.calls.size(), 1u);
+                                                EXPECT_EQ(r.calls[0].GetExplanation(), "strong");
+                                            }));
+    // Records inside lists.
+    cases.push_back(Case<FullPlayerSt>(
+        "full player record",
+        Part(452)
+            .Text(41, "ann")
+            .Text(55, "Ann Smith")
+            .Text(92, "Erewhon")
+            .I32(124, 'F')
+            .I32(128, 0x3fc00000)
+            .U8(137, 1)
+            .U8(144, 1)
+            .I32(148, 'C')
+            .Text(153, "me")
+            .Text(409, "sys")
+            .Text(432, "bob")
+            .I32(448, 3),
+        452,
+        [](const FullPlayerSt& r) {
+            EXPECT_EQ(r.mp_rating, 1.5f);
+            EXPECT_EQ(r.kibitz_mode, 3);
+        },
+        0));
+    cases.push_back(Case<LobbyPlayerSt>(
+        "lobby player record",
+        Part(84)
+            .U8(0, 1)
+            .U8(5, 1)
+            .Text(6, "ann")
+            .U8(21, 1)
+            .Text(22, "Erewhon")
+            .I32(56, 'F')
+            .Text(64, "bob")
+            .I32(80, 6),
+        84, [](const LobbyPlayerSt& r) { EXPECT_EQ(r.partner_name, "bob"); }, 0));
+    // Seating notices.
+    cases.push_back(Case<AskJoinAsPlayerSt>(
+        "402 join request", Message(402, 62).Text(41, "ann").I32(54, 2).Text(58, "more"), 58,
+        [](const AskJoinAsPlayerSt& r) { EXPECT_EQ(r.details.size(), 4u); }));
+    cases.push_back(Case<JoinRejectedSt>("404 join refusal",
+                                         Message(404, 79).Text(41, "ann").I32(54, 1).I32(75, 3), 79,
+                                         [](const JoinRejectedSt& r) { EXPECT_EQ(r.reason, 3); }));
+    cases.push_back(
+        Case<JoinAcceptedSt>("405 join acceptance", Message(405, 75).Text(58, "ann").I32(71, 3), 75,
+                             [](const JoinAcceptedSt& r) { EXPECT_EQ(r.name, "ann"); }));
+    cases.push_back(Case<PlayerSeatedSt>(
+        "406 seated player", Message(406, 562).Text(41 + 85, "bob").I32(553, 1).I32(558, 30), 562,
+        [](const PlayerSeatedSt& r) { EXPECT_EQ(r.timer, 30); }));
+    cases.push_back(Case<TournamentPlayerSeatedSt>(
+        "406 seated player at a tournament", Message(406, 557).U8(41, 9).I32(553, 2), 557,
+        [](const TournamentPlayerSeatedSt& r) { EXPECT_EQ(r.block[0], 9); }));
+    cases.push_back(Case<PlayerKibitzingSt>(
+        "407 kibitzer", Message(407, 61).Text(41, "cy").I32(55, 6).U8(59, 1).U8(60, 1), 61,
+        [](const PlayerKibitzingSt& r) { EXPECT_EQ(r.mode, 6); }));
+    cases.push_back(Case<PlayerLeftSt>("408 player leaving", Message(408, 49).I32(41, 3).I32(45, 2),
+                                       49, [](const PlayerLeftSt& r) { EXPECT_EQ(r.reason, 2); }));
+    cases.push_back(Case<KibitzerLeftSt>("409 kibitzer leaving",
+                                         Message(409, 58).Text(41, "cy").U8(54, 1).U8(57, 1), 58,
+                                         [](const KibitzerLeftSt& r) { EXPECT_TRUE(r.ejected); }));
+    cases.push_back(Case<RoundTimeSt>(
+        "418 round time", Message(418, 57).I32(41, 600).I32(45, 2).I32(49, 7).I32(53, 1), 57,
+        [](const RoundTimeSt& r) { EXPECT_EQ(r.rounds, 7); }));
+    // Notices for the window.
+    cases.push_back(Case<TableFlagSt>("422 flag", Message(422, 42).U8(41, 1), 42,
+                                      [](const TableFlagSt& r) { EXPECT_TRUE(r.flag); }));
+    ByteBuilder exposed = Message(427, 125);
+    for (size_t seat = 0; seat < 4; ++seat) {
+        exposed.I32(41 + 4 * seat, static_cast<int32_t>(3 - seat));
+        exposed.Text(57 + 16 * seat, "p" + std::to_string(seat)).U8(121 + seat, seat % 2);
+    }
+    cases.push_back(
+        Case<ExposeHandSt>("427 exposed hands", exposed, 125, [](const ExposeHandSt& r) {
+            EXPECT_EQ(r.directions[0], 3);
+            EXPECT_EQ(r.names[3], "p3");
+        }));
+    cases.push_back(Case<TeamInfoSt>("433 team", Message(433, 50).I32(41, 4).Text(45, "Reds"), 45,
+                                     [](const TeamInfoSt& r) { EXPECT_EQ(r.text, "Reds"); }));
+    cases.push_back(Case<PlayerPictureSt>(
+        "413 picture", Message(413, 65).Text(41, "ann").I32(54, -1).I32(58, 3).Text(62, "GIF"), 62,
+        [](const PlayerPictureSt& r) { EXPECT_EQ(r.picture.size(), 3u); }));
+    cases.push_back(Case<ConventionCardSt>(
+        "416 convention card",
+        Message(416, 70).Text(41, "ann").U8(54, 1).I32(55, 2).Text(63, "2/1 GF"), 63,
+        [](const ConventionCardSt& r) { EXPECT_EQ(r.card, "2/1 GF"); }));
+    cases.push_back(Case<SelectedKibitzerSt>("421 kibitzer details", Details(421, 207, 200), 204,
+                                             [](const SelectedKibitzerSt& r) {
+                                                 EXPECT_EQ(r.full_name, "Ann Smith");
+                                                 EXPECT_EQ(r.picture.size(), 3u);
+                                             }));
+    cases.push_back(Case<SelectedPlayerViewLobbySt>(
+        "424 player details", Details(424, 217, 210).I32(168, 5).I32(202, 1500), 214,
+        [](const SelectedPlayerViewLobbySt& r) {
+            EXPECT_EQ(r.request_value, 5);
+            EXPECT_EQ(r.mp_rating, 1500);
+        }));
+    ByteBuilder passing = Message(438, 273).I32(41, 1);
+    for (size_t seat = 0; seat < 4; ++seat) {
+        const size_t at = 45 + 57 * seat;
+        passing.I32(at + 41, 1 + static_cast<int32_t>(seat)).I32(at + 49, 52);
+        passing.I32(at + 53, static_cast<int32_t>(seat));
+    }
+    cases.push_back(Case<HeartsGameAdditionalInfoSt>(
+        "438 hearts passing", passing, 273,
+        [](const HeartsGameAdditionalInfoSt& r) { EXPECT_EQ(r.passed[3].cards[0], 4); }));
+    cases.push_back(Case<RubberBoardResultSt>(
+        "440 rubber board",
+        Message(440, 83)
+            .I32(41, 30)
+            .I32(53, 500)
+            .I32(57, 120)
+            .I32(61, 700)
+            .I32(65, 3)
+            .I32(69, 2)
+            .U8(74, 1)
+            .I32(79, 6),
+        83, [](const RubberBoardResultSt& r) { EXPECT_EQ(r.ew_total, 700); }));
+    cases.push_back(Case<RubberGameResultToClientSt>(
+        "441 rubber sheet", Message(441, 49 + 2 * 83).I32(41, 1).I32(45, 2).U8(49, 7).U8(214, 8),
+        49, [](const RubberGameResultToClientSt& r) {
+            ASSERT_EQ(r.rows.size(), 2u);
+            EXPECT_EQ(r.rows[1][82], 8);
+        }));
+    cases.push_back(Case<RubberGameWinnerSt>(
+        "442 rubber winner", Message(442, 121).I32(41, 2).U8(120, 1), 121,
+        [](const RubberGameWinnerSt& r) { EXPECT_EQ(r.message[120], 1); }));
+    cases.push_back(Case<ChatMessageSt>(
+        "500 chat line",
+        Message(500, 101).I32(41, 0x80).Text(45, "ann").Text(70, "all").Text(95, "hello"), 96,
+        [](const ChatMessageSt& r) {
+            EXPECT_EQ(r.flags, 0x80u);
+            EXPECT_EQ(r.text, "hello");
+        }));
+    ByteBuilder bridge = Message(414, 74 + 109).I32(41, 9).I32(45, 3).I32(49, 8).Text(53, "T1");
+    bridge.I32(66, 1).I16(70, 2).I32(74, 8).I32(78, -1).I32(82, 620).I32(87, 2).I32(91, 4);
+    bridge.I32(95, 5).I32(99, 8).Text(103, "ann").U8(116, 1).Text(148, "dan");
+    F64(F64(bridge, 74 + 89, 62.5), 74 + 97, 37.5).I32(74 + 105, 400);
+    cases.push_back(
+        Case<BoardResultsSt>("414 board results", bridge, 74, [](const BoardResultsSt& r) {
+            ASSERT_EQ(r.rows.size(), 1u);
+            EXPECT_EQ(r.rows[0].score, 620);
+            EXPECT_EQ(r.rows[0].players[3].user_name, "dan");
+            EXPECT_EQ(r.rows[0].ew_result, 37.5);
+        }));
+    ByteBuilder spades = Message(419, 70 + 108).I32(41, 9).Text(53, "T2").I32(66, 1);
+    spades.I32(70, 8).I32(90, 110).I32(94, -50).Text(98, "ann").U8(111, 1);
+    F64(spades, 70 + 88, 1.0).I32(70 + 104, 30);
+    cases.push_back(Case<SpadesBoardResultsSt>("419 spades board result", spades, 70,
+                                               [](const SpadesBoardResultsSt& r) {
+                                                   ASSERT_EQ(r.rows.size(), 1u);
+                                                   EXPECT_EQ(r.rows[0].ew_score, -50);
+                                               }));
+    cases.push_back(Case<HeartsBoardResultsSt>(
+        "414 hearts board results", Message(414, 70).I32(41, 9).I32(49, 3).Text(53, "T3"), 70,
+        [](const HeartsBoardResultsSt& r) { EXPECT_EQ(r.table_name, "T3"); }));
+    // Money, totals and video.
+    ByteBuilder offer = Message(434, 54).I32(41, 2).U8(53, 1);
+    cases.push_back(
+        Case<NextBoard4MoneySt>("434 next board offer", F64(offer, 45, 2.5), 54,
+                                [](const NextBoard4MoneySt& r) { EXPECT_EQ(r.amount, 2.5); }));
+    ByteBuilder category = Message(435, 73).I32(57, 3).I32(61, 4);
+    F64(F64(F64(category, 41, 0.25), 49, -1.0), 65, 1e6);
+    cases.push_back(Case<MoneyCategoryInfoSt>("435 money category", category, 73,
+                                              [](const MoneyCategoryInfoSt& r) {
+                                                  EXPECT_EQ(r.second, -1.0);
+                                                  EXPECT_EQ(r.fifth, 1e6);
+                                              }));
+    ByteBuilder balance = Message(436, 49);
+    cases.push_back(
+        Case<CashBalanceSt>("436 cash balance", F64(balance, 41, 12.75), 49,
+                            [](const CashBalanceSt& r) { EXPECT_EQ(r.balance, 12.75); }));
+    cases.push_back(Case<SpadesInfoSt>(
+        "430 spades totals", Message(430, 53).I32(41, -120).I32(45, 480).I16(49, 7).I16(51, -1), 53,
+        [](const SpadesInfoSt& r) { EXPECT_EQ(r.ew_bags, -1); }));
+    cases.push_back(Case<HeartsInfoSt>(
+        "437 hearts totals", Message(437, 57).I32(41, 26).I32(45, 3).I32(49, 0).I32(53, 99), 57,
+        [](const HeartsInfoSt& r) { EXPECT_EQ(r.totals[3], 99); }));
+    cases.push_back(
+        Case<VideoDirectionsSt>("321 video seats", Message(321, 49).I32(41, 1).I32(45, 0), 49,
+                                [](const VideoDirectionsSt& r) { EXPECT_EQ(r.addressee, 1); }));
+    cases.push_back(Case<VideoConfirmationSt>(
+        "322 video confirmation",
+        Message(322, 69).I32(41, 0).I32(45, 1).Text(49, "10.0.0.2").I32(65, 2), 69,
+        [](const VideoConfirmationSt& r) { EXPECT_EQ(r.address, "10.0.0.2"); }));
+    return cases;
+}
+
+// Every record reads its fixture, and writes back exactly the bytes it read.
+TEST(RecordTable, EveryRecordReadsItsFixtureAndWritesTheSameBytes) {
+    for (const RecordCase& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        std::string problem;
+        ASSERT_TRUE(c.read(c.fixture, problem)) << problem;
+        c.check();
+        EXPECT_EQ(c.write(c.fixture), c.fixture);
+    }
+}
+
+// One byte less than the smallest message a record holds is refused as short, and the record
+// read before is left as it was.
+TEST(RecordTable, OneByteShortIsRefusedAndLeavesTheRecord) {
+    for (const RecordCase& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        std::string problem;
+        ASSERT_TRUE(c.read(c.fixture, problem)) << problem;
+        const std::span<const uint8_t> fixture(c.fixture);
+        EXPECT_FALSE(c.read(fixture.first(c.least_size - 1), problem));
+        EXPECT_NE(problem.find("short"), std::string::npos) << problem;
+        EXPECT_EQ(c.write(c.fixture), c.fixture);
+    }
+}
+
+}  // namespace
