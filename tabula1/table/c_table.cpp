@@ -1,6 +1,6 @@
 #include "tabula1/table/c_table.h"
 
-#include "platform/com/dispatch_args.h"
+#include "platform/com/dispatch_table.h"
 #include "platform/qtkit/window_thread_hand_over.h"
 #include "sundrykit/registry_key.h"
 #include "tabula1/engine/session/tournament_table_c.h"
@@ -91,61 +91,18 @@ void CTable::Fire(DISPID dispid, const std::vector<Variant>& args) {
 }
 
 HRESULT CTable::Invoke(DISPID dispid, const std::vector<Variant>& args, Variant* result) {
-    switch (dispid) {
-        case kDispidInit: {
-            std::string room, user, server, partner, table;
-            int16_t flags = 0, mode = 0, spades = 0, vugraph = 0, hearts = 0, rubber = 0;
-            HRESULT hr = com::ReadArgs(args, &room, &flags, &user, &server, &mode, &partner, &table,
-                                       &spades, &vugraph, &hearts, &rubber);
-            return FAILED(hr) ? hr
-                              : Init(room, flags, user, server, mode, partner, table, spades,
-                                     vugraph, hearts, rubber);
-        }
-        case kDispidNewTable: {
-            std::string table;
-            int16_t reconnect = 0, direction = 0;
-            HRESULT hr = com::ReadArgs(args, &table, &reconnect, &direction);
-            return FAILED(hr) ? hr : NewTable(table, reconnect, direction);
-        }
-        case kDispidJoinTable: {
-            std::string table;
-            int16_t direction = 0, mode = 0;
-            HRESULT hr = com::ReadArgs(args, &table, &direction, &mode);
-            if (FAILED(hr)) {
-                return hr;
-            }
-            int32_t join_result = 0;
-            JoinTable(table, direction, mode, &join_result);
-            return com::Answer(result, join_result);
-        }
-        case kDispidChatMsg: {
-            std::string message, from, to;
-            HRESULT hr = com::ReadArgs(args, &message, &from, &to);
-            return FAILED(hr) ? hr : ChatMsg(message, from, to);
-        }
-        case kDispidSetKibitzMode: {
-            int16_t mode = 0;
-            HRESULT hr = com::ReadArgs(args, &mode);
-            return FAILED(hr) ? hr : SetKibitzMode(mode);
-        }
-        case kDispidPrepareToOpenTable:
-        case kDispidSetDeskGui:
-        case kDispidRefresh:
-        case kDispidSetFocusChat: {
-            if (!args.empty()) {
-                return DISP_E_BADPARAMCOUNT;
-            }
-            if (dispid == kDispidPrepareToOpenTable) {
-                return PrepareToOpenTable();
-            }
-            if (dispid == kDispidSetDeskGui) {
-                return SetDeskGui();
-            }
-            return dispid == kDispidRefresh ? Refresh() : SetFocusChat();
-        }
-        default:
-            return DISP_E_MEMBERNOTFOUND;
-    }
+    static const com::DispatchTable<CTable> table{
+        {kDispidInit, com::Method<&CTable::Init>},
+        {kDispidNewTable, com::Method<&CTable::NewTable>},
+        {kDispidJoinTable, com::Method<&CTable::JoinTable>},
+        {kDispidPrepareToOpenTable, com::Method<&CTable::PrepareToOpenTable>},
+        {kDispidChatMsg, com::Method<&CTable::ChatMsg>},
+        {kDispidSetDeskGui, com::Method<&CTable::SetDeskGui>},
+        {kDispidSetKibitzMode, com::Method<&CTable::SetKibitzMode>},
+        {kDispidRefresh, com::Method<&CTable::Refresh>},
+        {kDispidSetFocusChat, com::Method<&CTable::SetFocusChat>},
+    };
+    return table.Invoke(*this, dispid, args, result);
 }
 
 void CTable::OnInitTable(TableView& view, TableDialogs dialogs,
