@@ -1,0 +1,259 @@
+#include "tabula1/table/c_table.h"
+
+#include "platform/com/dispatch_table.h"
+#include "platform/qtkit/window_thread_hand_over.h"
+#include "sundrykit/registry_key.h"
+#include "tabula1/engine/session/tournament_table_c.h"
+#include "tabula1/engine/session/user_data_folder.h"
+#include "tabula1/table/table_ids.h"
+
+using com::Variant;
+
+// The view of a control whose window does not exist yet: shows nothing, answers no box.
+class CTable::DetachedView : public TableView {
+  public:
+    void Show(int, bool) override {}
+    void Enable(int, bool) override {}
+    void SetText(int, const std::string&) override {}
+    void SetPicture(int, int) override {}
+    void Focus(int) override {}
+    void SetToolTip(int, const std::string&) override {}
+    void AddItem(int, const std::string&) override {}
+    void RemoveItem(int, const std::string&) override {}
+    bool HasItem(int, const std::string&) override { return false; }
+    int ItemCount(int) override { return 0; }
+    void SelectItem(int, const std::string&) override {}
+    std::string SelectedItem(int) override { return ""; }
+    void ClearItems(int) override {}
+    void SetTimer(int, int) override {}
+    void KillTimer(int) override {}
+    int MessageBox(const std::string&, const std::string&, Buttons) override { return kCancel; }
+    void SetWaitCursor(bool) override {}
+    void Invalidate(int, int, int, int) override {}
+    void ControlOrigin(int, int& x, int& y) override { x = y = 0; }
+    void PictureSize(int, int& width, int& height) override { width = height = 0; }
+    void TextExtent(const std::string&, int, int, int& width, int& height) override {
+        width = height = 0;
+    }
+};
+
+CTable::CTable() : CTable(Services{}) {}
+
+CTable::CTable(Services services)
+    : services_(std::move(services)),
+      events_(com::MakeObject<com::ConnectionPoint>(DIID__ITabula2Events)),
+      detached_view_(std::make_unique<DetachedView>()),
+      view_(detached_view_.get()),
+      paint_items_(std::make_unique<OnPaintItems>(*view_)),
+      kibitzers_(*view_),
+      chat_channel_([this]() -> TableChannel* {
+          return session_ != nullptr && !session_->IsTerminated() ? session_->GetComm() : nullptr;
+      }) {
+    log_.SetClassName("Tabula");
+    if (services_.hand_over == nullptr) {
+        own_hand_over_ = std::make_unique<qtkit::WindowThreadHandOver>();
+    }
+    hand_over_ = services_.hand_over != nullptr ? services_.hand_over : own_hand_over_.get();
+    if (services_.sounds == nullptr) {
+        own_sounds_ = sundrykit::MakeSoundPlayer();
+    }
+    sounds_ = services_.sounds != nullptr ? services_.sounds : own_sounds_.get();
+}
+
+CTable::~CTable() {
+    *alive_ = false;
+    // Sessions before the GUI objects they report to.
+    chat_.reset();
+    if (session_ != nullptr) {
+        session_->Terminate();
+        session_.reset();
+    }
+    ending_sessions_.clear();
+}
+
+void* CTable::FindInterface(const IID& iid) {
+    if (iid == IID_ITabula2 || iid == IID_IDispatch) {
+        return static_cast<ITabula2*>(this);
+    }
+    if (iid == IID_IConnectionPointContainer) {
+        return static_cast<IConnectionPointContainer*>(this);
+    }
+    return nullptr;
+}
+
+HRESULT CTable::FindConnectionPoint(const IID& iid, IConnectionPoint** point) {
+    return com::FindConnectionPoint({events_.get()}, iid, point);
+}
+
+void CTable::Fire(DISPID dispid, const std::vector<Variant>& args) {
+    com::ComPtr<com::ConnectionPoint> events = events_;
+    events->Fire(dispid, args);
+}
+
+HRESULT CTable::Invoke(DISPID dispid, const std::vector<Variant>& args, Variant* result) {
+    static const com::DispatchTable<CTable> table{
+        {kDispidInit, com::Method<&CTable::Init>},
+        {kDispidNewTable, com::Method<&CTable::NewTable>},
+        {kDispidJoinTable, com::Method<&CTable::JoinTable>},
+        {kDispidPrepareToOpenTable, com::Method<&CTable::PrepareToOpenTable>},
+        {kDispidChatMsg, com::Method<&CTable::ChatMsg>},
+        {kDispidSetDeskGui, com::Method<&CTable::SetDeskGui>},
+        {kDispidSetKibitzMode, com::Method<&CTable::SetKibitzMode>},
+        {kDispidRefresh, com::Method<&CTable::Refresh>},
+        {kDispidSetFocusChat, com::Method<&CTable::SetFocusChat>},
+    };
+    return table.Invoke(*this, dispid, args, result);
+}
+
+void CTable::OnInitTable(TableView& view, TableDialogs dialogs,
+                         std::array<ISeatcardCtl*, 4> pictures) {
+    using namespace table_ids;
+    view_ = &view;
+    dialogs_ = dialogs;
+    pictures_ = pictures;
+    paint_items_ = std::make_unique<OnPaintItems>(*view_);
+    kibitzers_.Bind(*view_);
+    seat_map_.Reset();
+    seat_names_ = {};
+    view_->ClearItems(kChatTargets);
+    for (const char* target : {"Table", "Kibitzers", "Lobby"}) {
+        view_->AddItem(kChatTargets, target);
+    }
+    view_->SelectItem(kChatTargets, "Table");
+    view_->ClearItems(kSideTab);
+    for (const char* page : {"Bids", "Last Trick", "Kibitzers", "Results"}) {
+        view_->AddItem(kSideTab, page);
+    }
+    view_->Show(kBoard, false);
+    for (const int sit : kSit) {
+        view_->Show(sit, false);
+    }
+    settings_.Read();
+    InstallSoundScheme((user_files::DataFolder() / "sounds").string());
+}
+
+void CTable::OnDestroy() {
+    log_.Add(DebugStep, "Tabula - OnDestroy %s", user_name_.c_str());
+    if (session_ != nullptr) {
+        if (!leave_request_sent_) {
+            VideoStopped();
+            session_->BlockRx();
+            if (session_->GetMyPlayer() != nullptr) {
+                log_.Add(DebugStep, "Tabula - OnDestroy: Exiting table and room");
+                if (session_->GetMyPlayer()->GetKibitzMode() != KibitzSeated) {
+                    session_->LeaveKibitzingReq(false, -1, true);
+                } else {
+                    session_->LeaveTableReq(true);
+                }
+                leave_request_sent_ = true;
+            }
+        }
+    }
+    // The chat goes first: it sends through the session.
+    chat_.reset();
+    chat_gui_ = nullptr;
+    EndSession();
+    view_->KillTimer(table_ids::kMainWorkTimer);
+    if (ending_sessions_.empty()) {
+        gui_.reset();
+        retired_guis_.clear();
+    }
+    view_ = detached_view_.get();
+    paint_items_ = std::make_unique<OnPaintItems>(*view_);
+    kibitzers_.Bind(*view_);
+}
+
+const std::string& CTable::Caption() const {
+    return EditionCaption(spades_, hearts_);
+}
+
+void CTable::PlaySoundEvent(const std::string& event) {
+    if (!settings_.sounds) {
+        return;
+    }
+    const std::string file = RegistryKey("client").GetSoundFile(event);
+    if (!file.empty()) {
+        sounds_->Play(file);
+    }
+}
+
+void CTable::StoreSpadesBet(int direction, int bet) {
+    const int position = seat_map_.PositionOf(direction);
+    if (position >= 0) {
+        bets_[static_cast<size_t>(position)] = bet;
+    }
+}
+
+int CTable::BetAtPosition(int position) const {
+    return position >= 0 && position < 4 ? bets_[static_cast<size_t>(position)] : -1;
+}
+
+void CTable::SetNewGameClockStart(int start) {
+    if (pending_pauses_ > 0) {
+        --pending_pauses_;
+    }
+    game_clock_start_ = start;
+}
+
+void CTable::OpenSession(const std::string& table_name) {
+    if (session_ != nullptr) {
+        log_.Add(DebugNotice, "Tabula - a table session is open: it is ended first");
+        EndSession();
+    }
+    if (IsTournament()) {
+        session_ = std::make_unique<TournamentTableC>(log_);
+    } else {
+        session_ = std::make_unique<TableC>(log_);
+    }
+    session_->SetEndedHandler([this](TableC* ended) { OnSessionEnded(ended); });
+    session_->SetSpades(spades_);
+    session_->SetRubber(rubber_);
+    session_->SetMoneyPlay(money_);
+    session_->SetHearts(hearts_);
+    if (services_.prepare_session) {
+        services_.prepare_session(*session_);
+    }
+    session_->Init(gui_.get(), user_name_, table_name, server_address_, room_name_);
+}
+
+void CTable::EndSession() {
+    if (session_ == nullptr) {
+        return;
+    }
+    session_->Terminate();
+    session_.reset();
+    FreeRetiredGuis();
+}
+
+void CTable::OnSessionEnded(TableC* ended) {
+    if (session_.get() == ended) {
+        ending_sessions_.push_back(std::move(session_));
+    }
+    std::weak_ptr<bool> alive = alive_;
+    hand_over_->Post([this, alive, ended] {
+        if (alive.expired()) {
+            return;
+        }
+        std::erase_if(ending_sessions_,
+                      [ended](const auto& session) { return session.get() == ended; });
+        FreeRetiredGuis();
+    });
+}
+
+void CTable::FreeRetiredGuis() {
+    std::erase_if(retired_guis_, [this](const std::unique_ptr<GuiTable>& gui) {
+        const BaseTableGui* old = gui.get();
+        if (session_ != nullptr && session_->GetGui() == old) {
+            return false;
+        }
+        if (chat_gui_ == old) {
+            return false;
+        }
+        for (const auto& ending : ending_sessions_) {
+            if (ending->GetGui() == old) {
+                return false;
+            }
+        }
+        return true;
+    });
+}

@@ -1,0 +1,289 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "controls/seatcard/seatcard_interfaces.h"
+#include "outside/logging/logging.h"
+#include "platform/com/com_object.h"
+#include "platform/com/connection_interfaces.h"
+#include "platform/com/connection_point.h"
+#include "platform/qtkit/hand_over.h"
+#include "sundrykit/sound_player.h"
+#include "tabula1/dialogs/table_dialogs.h"
+#include "tabula1/engine/game/chat_c.h"
+#include "tabula1/engine/session/table_c.h"
+#include "tabula1/table/gui_kibitzer.h"
+#include "tabula1/table/gui_table.h"
+#include "tabula1/table/on_paint_items.h"
+#include "tabula1/table/seat_map.h"
+#include "tabula1/table/session_channel.h"
+#include "tabula1/table/table_settings.h"
+#include "tabula1/table/table_view.h"
+#include "tabula1/table/tabula1_interfaces.h"
+
+// The table control: shows one table at a time in its window, owns the sessions of that table
+// and raises _ITabula2Events to the client program. Runs on the window thread.
+class CTable : public com::ComObject<ITabula2, IConnectionPointContainer> {
+  public:
+    // What the control is given from outside; tests replace each.
+    struct Services {
+        // Where an ended session is freed; null: the window thread's.
+        qtkit::HandOver* hand_over = nullptr;
+        // Null: the machine's player.
+        sundrykit::SoundPlayer* sounds = nullptr;
+        // Called on every new table session before its Init (tests give their channel).
+        std::function<void(TableC&)> prepare_session;
+    };
+
+    CTable();
+    explicit CTable(Services services);
+    ~CTable() override;
+
+    // ITabula2.
+    HRESULT Init(std::string room_name, int16_t tournament_room, std::string user_name,
+                 std::string server_address, int16_t player_mode, std::string partner_name,
+                 std::string table_name, int16_t spades, int16_t vugraph, int16_t hearts,
+                 int16_t rubber) override;
+    HRESULT NewTable(std::string table_name, int16_t is_reconnect_player,
+                     int16_t direction_reconnect) override;
+    HRESULT JoinTable(std::string table_name, int16_t direction, int16_t mode,
+                      int32_t* result) override;
+    HRESULT PrepareToOpenTable() override;
+    HRESULT ChatMsg(std::string message, std::string from, std::string to) override;
+    HRESULT SetDeskGui() override;
+    HRESULT SetKibitzMode(int16_t mode) override;
+    HRESULT Refresh() override;
+    HRESULT SetFocusChat() override;
+    HRESULT Invoke(DISPID dispid, const std::vector<com::Variant>& args,
+                   com::Variant* result) override;
+
+    HRESULT FindConnectionPoint(const IID& iid, IConnectionPoint** point) override;
+
+    // The window: created (WM_INITDIALOG) with the view it is drawn through, and destroyed.
+    // `pictures` are the seats' picture controls by screen position (null: none).
+    void OnInitTable(TableView& view, TableDialogs dialogs,
+                     std::array<ISeatcardCtl*, 4> pictures = {});
+    void OnDestroy();
+
+    virtual bool IsDeskGui() const { return desk_gui_; }
+
+    // State the GUI object and the later reactions read.
+    const TableSettings& settings() const { return settings_; }
+    const std::string& Caption() const;
+    bool IsTournament() const { return (room_flags_ & kTournamentRoom) != 0; }
+    bool IsExiting() const { return exiting_; }
+    // The leave request went to the server (the leave paths set it).
+    void SetLeaveRequestSent() { leave_request_sent_ = true; }
+    bool IsMoneyRoom() const { return money_; }
+    const SeatMap& GetSeatMap() const { return seat_map_; }
+    TableC* session() { return session_.get(); }
+    ChatC* chat() { return chat_.get(); }
+    GuiTable* gui() { return gui_.get(); }
+    OnPaintItems& paint_items() { return *paint_items_; }
+    GUIkibitzer& kibitzers() { return kibitzers_; }
+    // Plays the sound of the event when sounds are on and the scheme names a file.
+    void PlaySoundEvent(const std::string& event);
+    void Fire(DISPID dispid, const std::vector<com::Variant>& args = {});
+
+    // Spades bets by screen position, the game clock hand-over and the money leave dialog.
+    void StoreSpadesBet(int direction, int bet);
+    int BetAtPosition(int position) const;
+    void PauseGameClock() { ++pending_pauses_; }
+    void SetNewGameClockStart(int start);
+    int pending_pauses() const { return pending_pauses_; }
+    int game_clock_start() const { return game_clock_start_; }
+    void SetLeaveDialogDuration(int seconds) { leave_duration_ = seconds; }
+    int leave_duration() const { return leave_duration_; }
+    void RestartLeaveDialog() { leave_restart_ = 1; }
+    int leave_restart() const { return leave_restart_; }
+    void StoreVideoProperties(const VIDEOPROPERTIES& properties) { video_ = properties; }
+    const VIDEOPROPERTIES& video_properties() const { return video_; }
+
+    // Seats and layout.
+    void RotateSeats(int bottom);
+    void ShowTable();
+    void UpdateTableRoundCounter(int current_round, int rounds, int seconds, int round_kind);
+    void ShowTeamInfo(int boards, std::string other_table);
+    void ShowPictures(Direction direction);
+    void SetConnectionSpeed(Direction direction, int speed);
+    void ShowIconPlayerOnTable();
+    void ShowSpadesTeamOtherTableScore();
+    int minutes_left() const { return minutes_left_; }
+
+    // Reactions whose Parts come later: each is filled by its own issue.
+    void OnChat(std::string from, std::string to, unsigned int flags, std::string text);
+    void UpdateRubberBoardResult(RubberBoardResultSt* result);
+    void UpdateRubberGameResult(RubberGameResultToClientSt* result);
+    void SetRubberGameWinner(RubberGameWinnerSt* winner);
+    void AddHeartsPassingCards(HeartsGameAdditionalInfoSt* info);
+    void StartHeartsPassing();
+    void UpdateCashBalance4Money(double balance);
+    void ShowLeave4Money();
+    void ShowMoneyCategoryInfo(double first, double second, int third, int fourth, double fifth);
+    void ShowNextBoard4Money(int value, double amount, bool flag);
+    void ClearRabber();
+    void SetScoreIntoResultsX(int first, int second, int third, int fourth);
+    void ShowDummyInsteadDeclarer(Direction direction);
+    void KibitzingNotAllowed();
+    void SetShowCards();
+    void SetDoubleNil();
+    void ShowBoardSpadesResults(SpadesBoardResultsSt& results);
+    void ShowOneBoardSpadesResult(SpadesBoardResultsSt& result);
+    void ShowSpadesBets();
+    void ShowError(std::string text);
+    void SystemChat(std::string text);
+    void ShowMessage(std::string text);
+    void ShowKibitzerDetails(SelectedKibitzerSt* details);
+    void ShowPlayerDetailsViewLobby(SelectedPlayerViewLobbySt* details);
+    void TeacherBlockFlagReceive(bool blocked);
+    void ProhibitFlagReceive(bool prohibited);
+    void AcceptExposeHand(const std::array<Direction, 4>& directions,
+                          const std::array<std::string, 4>& names,
+                          const std::array<bool, 4>& exposed);
+    void AcceptExposeAll(bool exposed, bool from_server);
+    void PutExposeAll(bool exposed);
+    bool AcceptNewPlayer(std::string name, Direction direction, const PlayerForReqSt& player);
+    void AddPlayerToMyTable(std::string name, Direction direction);
+    void AddKibitzerToMyTable(std::string name, KibitzMode mode, bool first_flag, bool second_flag);
+    void KibitzerLeftTable(std::string name, bool first, bool second, bool third, bool fourth);
+    void ChangeKibitzMode(KibitzMode mode, bool flag, Direction direction, bool from_server);
+    void JoinRejected(std::string name, Direction direction, RejectReason reason);
+    void PlayerLeftTable(std::string name, Direction direction, LeaveReason reason);
+    void InitResults();
+    void StartSit();
+    void CancellCallForTD();
+    void DisablePlaying(long value);
+    void StartGame();
+    void AnswerEducationBoard(unsigned int board_id, bool answer);
+    void ExplainBid(Direction asker, int number);
+    void AcceptBidExplanation(std::string text, int number, Direction direction);
+    void AcceptRejectClaim(Direction claimant, int tricks, std::string explanation);
+    void ClaimRejected(Direction answering, Direction claimant);
+    void ClaimAccepted(Direction claimant, int tricks);
+    void AddBid(Direction bidder, const BidSeq& call);
+    void AddCard(Direction direction, const Card& card);
+    void RemoveCard(Direction direction, const Card& card);
+    void ShowDummy(Direction dummy);
+    void UpdateTrickScore(Direction winner, int tricks);
+    void SetCurrentDirection(Direction direction);
+    void SetLeader(Direction leader, Direction dummy);
+    void SetBidDirection(Direction bidder);
+    void ShowScore(const Contract& contract, Direction declarer, int result, const CScore& score);
+    void ShowBoardResults(BoardResultsSt& results);
+    void ShowOneBoardResult(BoardResultsSt& result);
+    void GetVideoProperties();
+    unsigned long StartVideoConnection(ConfirmVideoConnectionSt confirmation);
+    unsigned long InitVideoConnection();
+    unsigned long VideoStarted();
+    unsigned long VideoStopped();
+    void ReplayBoard(GameInfoMessageSt* game);
+    void ReplayInfoViewLobby(std::span<const uint8_t> message);
+    void SeatTaken();
+    void ClearTable(bool first, bool second);
+    void EnableLeave();
+    void MoveToNextRound();
+    void InformChangeMode();
+    void SessionLost();
+    void ChatRxd(std::span<const uint8_t> message);
+    void SkipHand();
+    void SetConvention(std::string card, bool ours);
+    void SetConventionTeacher(std::string card);
+    void AcceptRejectUndo(Direction requester, bool call_undo, int trick_number);
+    void UndoRejected(Direction answering, Direction asker, bool call_undo);
+    void UndoAccepted(Direction asker, bool call_undo, Direction answering);
+    void AcceptTourResults(TourResSt* results);
+    void ShowBoardHeartsResults(HeartsBoardResultsSt& results);
+    void ShowMyCards();
+    void SetHeartsReplayAdditionalInfo(HeartsGameAdditionalInfoSt* info);
+
+    // Room flags given to Init.
+    static constexpr int kTournamentRoom = 0x0001;
+    static constexpr int kDirectorRoom = 0x0002;
+    static constexpr int kMinimizeDisabled = 0x0004;
+    static constexpr int kTeachingRoom = 0x0010;
+    static constexpr int kMoneyRoom = 0x0020;
+
+  protected:
+    void* FindInterface(const IID& iid) override;
+
+  private:
+    // A new TableC or TournamentTableC, prepared and initialised with the current GUI.
+    void OpenSession(const std::string& table_name);
+    // Ends the open session outside its callbacks: terminates and frees it.
+    void EndSession();
+    // The session ended itself inside a notice: freed from the hand-over.
+    void OnSessionEnded(TableC* ended);
+    // Frees the earlier GUI objects no session or chat refers to any more.
+    void FreeRetiredGuis();
+    void DisableOpeningButtons();
+    void AddSidePageOnce();
+
+    Logging log_;
+    Services services_;
+    std::unique_ptr<qtkit::HandOver> own_hand_over_;
+    std::unique_ptr<sundrykit::SoundPlayer> own_sounds_;
+    qtkit::HandOver* hand_over_;
+    sundrykit::SoundPlayer* sounds_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    com::ComPtr<com::ConnectionPoint> events_;
+
+    class DetachedView;
+    std::unique_ptr<TableView> detached_view_;
+    TableView* view_;
+    TableDialogs dialogs_;
+    std::array<ISeatcardCtl*, 4> pictures_{};
+    std::unique_ptr<OnPaintItems> paint_items_;
+    GUIkibitzer kibitzers_;
+
+    std::unique_ptr<TableC> session_;
+    std::vector<std::unique_ptr<TableC>> ending_sessions_;
+    SessionChannel chat_channel_;
+    std::unique_ptr<ChatC> chat_;
+    GuiTable* chat_gui_ = nullptr;
+    std::unique_ptr<GuiTable> gui_;
+    std::vector<std::unique_ptr<GuiTable>> retired_guis_;
+
+    TableSettings settings_;
+    SeatMap seat_map_;
+    std::array<std::string, 4> seat_names_{};
+    std::array<int, 4> seat_values_{};
+    std::array<int, 4> bets_{-1, -1, -1, -1};
+    std::array<int, 4> lamp_pictures_{};
+
+    // Opening parameters.
+    std::string user_name_;
+    std::string room_name_;
+    std::string server_address_;
+    int room_flags_ = 0;
+    bool money_ = false;
+    bool spades_ = false;
+    bool hearts_ = false;
+    bool vugraph_ = false;
+    bool rubber_ = false;
+    int player_mode_ = 0;
+    bool desk_gui_ = false;
+    bool prepared_to_open_ = false;
+
+    bool exiting_ = false;
+    bool leave_request_sent_ = false;
+    bool table_ended_ = false;
+    bool seat_offer_ = true;
+    bool table_shown_ = false;
+    bool first_display_ = true;
+    bool side_page_added_ = false;
+    int team_boards_ = 0;
+    std::string other_table_;
+    int minutes_left_ = 0;
+
+    int leave_duration_ = 300;
+    int leave_restart_ = 0;
+    int game_clock_start_ = 0;
+    int pending_pauses_ = 0;
+    VIDEOPROPERTIES video_;
+};

@@ -1,0 +1,181 @@
+#include "tabula1/engine/session/tournament_table_c.h"
+#include "tabula1/table/c_table.h"
+#include "tabula1/table/table_ids.h"
+
+using namespace table_ids;
+
+HRESULT CTable::Init(std::string room_name, int16_t tournament_room, std::string user_name,
+                     std::string server_address, int16_t player_mode, std::string /*partner*/,
+                     std::string /*table_name*/, int16_t spades, int16_t vugraph, int16_t hearts,
+                     int16_t rubber) {
+    spades_ = spades != 0;
+    hearts_ = hearts != 0;
+    vugraph_ = vugraph != 0;
+    room_flags_ = static_cast<uint16_t>(tournament_room);
+    money_ = (room_flags_ & kMoneyRoom) != 0;
+    rubber_ = rubber != 0;
+    if (rubber_ && !spades_ && dialogs_.rubber_score_sheet != nullptr) {
+        dialogs_.rubber_score_sheet->Reset();
+        dialogs_.rubber_score_sheet->Init(this, money_);
+    }
+    if (hearts_) {
+        view_->Show(kCc, false);
+    }
+
+    player_mode_ = player_mode;
+    view_->SetWaitCursor(true);
+    table_ended_ = false;
+    seat_offer_ = true;
+    exiting_ = false;
+    leave_request_sent_ = false;
+    table_shown_ = false;
+    first_display_ = true;
+    seat_map_.Reset();
+    seat_names_ = {};
+    seat_values_ = {};
+    for (const int sit : kSit) {
+        view_->Show(sit, false);
+    }
+    view_->Enable(kLeave, false);
+    view_->ClearItems(kChatList);
+    kibitzers_.Clear();
+
+    user_name_ = std::move(user_name);
+    server_address_ = std::move(server_address);
+    room_name_ = std::move(room_name);
+    if (money_) {
+        view_->Show(kViewLobby, false);
+    }
+    if ((room_flags_ & kMinimizeDisabled) != 0) {
+        view_->Enable(kMinimize, false);
+    }
+    if (IsTournament() != money_) {
+        AddSidePageOnce();
+    }
+    if (money_ && !IsTournament() && view_->ItemCount(kSideTab) == 5) {
+        view_->RemoveItem(kSideTab, "Kibitzers");
+    }
+
+    if (gui_ != nullptr) {
+        retired_guis_.push_back(std::move(gui_));
+    }
+    gui_ = std::make_unique<GuiTable>(this);
+    FreeRetiredGuis();
+    log_.SetClassName("GuiTable");
+    log_.SetRoomName(room_name_.c_str());
+
+    if (server_address_.empty()) {
+        server_address_ = "localhost";
+    }
+    view_->SetWaitCursor(false);
+    view_->Show(kSideTab, true);
+    ClearTable(false, false);
+    view_->Enable(kCc, false);
+    if (money_) {
+        for (const char* target : {"Table", "Lobby", "Kibitzers"}) {
+            view_->RemoveItem(kChatTargets, target);
+        }
+    }
+    return S_OK;
+}
+
+void CTable::AddSidePageOnce() {
+    if (side_page_added_) {
+        return;
+    }
+    side_page_added_ = true;
+    view_->AddItem(kSideTab, money_ && !IsTournament() ? "Board winners" : "Rank");
+}
+
+void CTable::DisableOpeningButtons() {
+    for (const int id :
+         {kMinimize, kViewLobby, kUndo, kCc, kTd, kTeacher, kRobot, kOptions, kLeave}) {
+        view_->Enable(id, false);
+    }
+}
+
+HRESULT CTable::NewTable(std::string table_name, int16_t is_reconnect_player,
+                         int16_t direction_reconnect) {
+    log_.Add(DebugStep, "Tabula - NewTable %s", user_name_.c_str());
+    log_.Add(DebugStep, "Tabula - bIsReconnectPlayer %d", is_reconnect_player != 0 ? 1 : 0);
+    DisableOpeningButtons();
+    view_->SetWaitCursor(true);
+    OpenSession(table_name);
+    session_->SetKibitzMode(KibitzSeated);
+    session_->SetMyDirection(North);
+    session_->SetReconnectPlayer(is_reconnect_player != 0, direction_reconnect);
+    session_->Refresh(true);
+    RotateSeats(North);
+    view_->SetWaitCursor(false);
+    return S_OK;
+}
+
+HRESULT CTable::JoinTable(std::string table_name, int16_t direction, int16_t mode,
+                          int32_t* result) {
+    log_.Add(DebugStep, "Tabula - JoinTable %s", user_name_.c_str());
+    int32_t join_result = 0;
+    view_->SetWaitCursor(true);
+    DisableOpeningButtons();
+    OpenSession(table_name);
+    session_->SetReconnectPlayer(false, -1);
+    view_->Enable(kLeave, true);
+    if (IsTournament() && (room_flags_ & kDirectorRoom) != 0) {
+        static_cast<TournamentTableC*>(session_.get())->CancellTableCall();
+    }
+    const bool sit_at_once = (room_flags_ & kTeachingRoom) != 0;
+    if (mode == 1) {
+        unsigned long sent = 0;
+        if (sit_at_once) {
+            sent = engine::ToUnsignedLong(session_->Sit(user_name_, direction));
+        } else {
+            OnChat("", "", 0x80, "Waiting for seating approval");
+            sent = session_->JoinAsPlayerReq(direction, user_name_);
+        }
+        if (sent != 0) {
+            EndSession();
+            log_.Add(DebugError, "JoinTable - failed to join table - cancell Joining... in lobby");
+            join_result = static_cast<int32_t>(sent);
+        }
+    } else {
+        session_->JoinAsKibitzerReq(mode, false, (room_flags_ & kDirectorRoom) != 0, sit_at_once);
+        if (mode == KibitzAll) {
+            first_display_ = false;
+        }
+    }
+    view_->SetWaitCursor(false);
+    if (result != nullptr) {
+        *result = join_result;
+    }
+    return S_OK;
+}
+
+HRESULT CTable::PrepareToOpenTable() {
+    prepared_to_open_ = true;
+    return S_OK;
+}
+
+HRESULT CTable::ChatMsg(std::string message, std::string from, std::string to) {
+    OnChat(std::move(from), std::move(to), 0, std::move(message));
+    return S_OK;
+}
+
+HRESULT CTable::SetDeskGui() {
+    desk_gui_ = true;
+    return S_OK;
+}
+
+HRESULT CTable::SetKibitzMode(int16_t mode) {
+    if (session_ != nullptr) {
+        session_->SetKibitzMode(static_cast<KibitzMode>(mode));
+    }
+    return S_OK;
+}
+
+HRESULT CTable::Refresh() {
+    return S_OK;
+}
+
+HRESULT CTable::SetFocusChat() {
+    view_->Focus(kChatEdit);
+    return S_OK;
+}

@@ -1,0 +1,106 @@
+#include "tabula1/table/c_table.h"
+#include "tabula1/table/table_ids.h"
+
+// The table's reactions to the sessions whose Parts come later. Each issue that builds a Part
+// fills its reactions here; until then the table ignores the call.
+
+void CTable::OnChat(std::string from, std::string to, unsigned int /*flags*/, std::string text) {
+    view_->AddItem(table_ids::kChatList, from + "\t" + to + "\t" + text);
+}
+
+void CTable::UpdateRubberBoardResult(RubberBoardResultSt*) {}
+void CTable::UpdateRubberGameResult(RubberGameResultToClientSt*) {}
+void CTable::SetRubberGameWinner(RubberGameWinnerSt*) {}
+void CTable::AddHeartsPassingCards(HeartsGameAdditionalInfoSt*) {}
+void CTable::StartHeartsPassing() {}
+void CTable::UpdateCashBalance4Money(double) {}
+void CTable::ShowLeave4Money() {}
+void CTable::ShowMoneyCategoryInfo(double, double, int, int, double) {}
+void CTable::ShowNextBoard4Money(int, double, bool) {}
+void CTable::ClearRabber() {}
+void CTable::SetScoreIntoResultsX(int, int, int, int) {}
+void CTable::ShowDummyInsteadDeclarer(Direction) {}
+void CTable::KibitzingNotAllowed() {}
+void CTable::SetShowCards() {}
+void CTable::SetDoubleNil() {}
+void CTable::ShowBoardSpadesResults(SpadesBoardResultsSt&) {}
+void CTable::ShowOneBoardSpadesResult(SpadesBoardResultsSt&) {}
+void CTable::ShowSpadesBets() {}
+void CTable::ShowError(std::string) {}
+void CTable::SystemChat(std::string) {}
+void CTable::ShowMessage(std::string) {}
+void CTable::ShowKibitzerDetails(SelectedKibitzerSt*) {}
+void CTable::ShowPlayerDetailsViewLobby(SelectedPlayerViewLobbySt*) {}
+void CTable::TeacherBlockFlagReceive(bool) {}
+void CTable::ProhibitFlagReceive(bool) {}
+void CTable::AcceptExposeHand(const std::array<Direction, 4>&, const std::array<std::string, 4>&,
+                              const std::array<bool, 4>&) {}
+void CTable::AcceptExposeAll(bool, bool) {}
+void CTable::PutExposeAll(bool) {}
+// Until the seat requests are built the user's answer is "no": the question stays open.
+bool CTable::AcceptNewPlayer(std::string, Direction, const PlayerForReqSt&) {
+    return false;
+}
+void CTable::AddPlayerToMyTable(std::string, Direction) {}
+void CTable::AddKibitzerToMyTable(std::string, KibitzMode, bool, bool) {}
+void CTable::KibitzerLeftTable(std::string, bool, bool, bool, bool) {}
+void CTable::ChangeKibitzMode(KibitzMode, bool, Direction, bool) {}
+void CTable::JoinRejected(std::string, Direction, RejectReason) {}
+void CTable::PlayerLeftTable(std::string, Direction, LeaveReason) {}
+void CTable::InitResults() {}
+void CTable::StartSit() {}
+void CTable::CancellCallForTD() {}
+void CTable::DisablePlaying(long) {}
+void CTable::StartGame() {}
+void CTable::AnswerEducationBoard(unsigned int, bool) {}
+void CTable::ExplainBid(Direction, int) {}
+void CTable::AcceptBidExplanation(std::string, int, Direction) {}
+void CTable::AcceptRejectClaim(Direction, int, std::string) {}
+void CTable::ClaimRejected(Direction, Direction) {}
+void CTable::ClaimAccepted(Direction, int) {}
+void CTable::AddBid(Direction, const BidSeq&) {}
+void CTable::AddCard(Direction, const Card&) {}
+void CTable::RemoveCard(Direction, const Card&) {}
+void CTable::ShowDummy(Direction) {}
+void CTable::UpdateTrickScore(Direction, int) {}
+void CTable::SetCurrentDirection(Direction) {}
+void CTable::SetLeader(Direction, Direction) {}
+void CTable::SetBidDirection(Direction) {}
+void CTable::ShowScore(const Contract&, Direction, int, const CScore&) {}
+void CTable::ShowBoardResults(BoardResultsSt&) {}
+void CTable::ShowOneBoardResult(BoardResultsSt&) {}
+void CTable::ShowSpadesTeamOtherTableScore() {}
+void CTable::GetVideoProperties() {}
+unsigned long CTable::StartVideoConnection(ConfirmVideoConnectionSt) {
+    return 0;
+}
+unsigned long CTable::InitVideoConnection() {
+    return 0;
+}
+unsigned long CTable::VideoStarted() {
+    return 0;
+}
+unsigned long CTable::VideoStopped() {
+    return 0;
+}
+void CTable::ReplayBoard(GameInfoMessageSt*) {}
+void CTable::ReplayInfoViewLobby(std::span<const uint8_t>) {}
+void CTable::SeatTaken() {}
+void CTable::ClearTable(bool, bool) {}
+void CTable::EnableLeave() {
+    view_->Enable(table_ids::kLeave, true);
+}
+void CTable::MoveToNextRound() {}
+void CTable::InformChangeMode() {}
+void CTable::SessionLost() {}
+void CTable::ChatRxd(std::span<const uint8_t>) {}
+void CTable::SkipHand() {}
+void CTable::SetConvention(std::string, bool) {}
+void CTable::SetConventionTeacher(std::string) {}
+void CTable::AcceptRejectUndo(Direction, bool, int) {}
+void CTable::UndoRejected(Direction, Direction, bool) {}
+void CTable::UndoAccepted(Direction, bool, Direction) {}
+void CTable::AcceptTourResults(TourResSt*) {}
+void CTable::ShowBoardHeartsResults(HeartsBoardResultsSt&) {}
+void CTable::ShowMyCards() {}
+void CTable::SetHeartsReplayAdditionalInfo(HeartsGameAdditionalInfoSt*) {}

@@ -1,0 +1,326 @@
+#include <string>
+
+#include "tabula1/table/c_table.h"
+#include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_texts.h"
+
+using namespace table_ids;
+
+namespace {
+
+// Seat controls by screen position: bottom, left, top, right.
+constexpr int kNameLabel[4] = {227, 226, 225, 229};
+constexpr int kDirectionLabel[4] = {238, 228, 235, 240};
+constexpr int kPictureControl[4] = {264, 263, 262, 265};
+constexpr int kPlayedCard[4] = {223, 224, 221, 222};
+constexpr int kRoleIcon[4] = {421, 424, 418, 422};
+constexpr int kSeatNameHeight = 14;
+constexpr int kDirectionHeight = 18;
+constexpr int kLineHeight = 16;
+constexpr int kCounterHeight = 13;
+constexpr int kStockPicture = 703;
+constexpr int kLeftStockPicture = 361;
+constexpr int kTopStockPicture = 231;
+constexpr int kRightStockPicture = 287;
+
+const char* const kMoneySeatNames[4] = {"You", "LHO", "Partner", "RHO"};
+
+struct Lamp {
+    int picture;
+    const char* tip;
+};
+
+bool LampOf(int speed, Lamp& lamp) {
+    switch (speed) {
+        case 1:
+            lamp = {464, "Good Connection"};
+            return true;
+        case 3:
+            lamp = {463, "Fair Connection"};
+            return true;
+        case 5:
+            lamp = {462, "Poor Connection"};
+            return true;
+        case 0:
+            lamp = {465, "Getting connection information"};
+            return true;
+        default:
+            return false;
+    }
+}
+
+size_t At(int index) {
+    return static_cast<size_t>(index);
+}
+
+}  // namespace
+
+void CTable::RotateSeats(int bottom) {
+    seat_map_.Rotate(bottom);
+}
+
+void CTable::ShowTable() {
+    log_.Add(DebugNotice, "Tabula - Enter ShowTable: %s", user_name_.c_str());
+    view_->KillTimer(kLeaveFallbackTimer);
+    paint_items_->ClearAll();
+    if (session_ == nullptr) {
+        return;
+    }
+    Player* me = session_->GetMyPlayer();
+    // Before the server sent the user's own record the session's mode tells.
+    const KibitzMode mode = me != nullptr ? me->GetKibitzMode() : session_->GetKibitzMode();
+    const bool watching = mode != KibitzSeated;
+    const int bottom = watching ? table_texts::WatchedBottom(session_->GetKibitzMode())
+                                : static_cast<int>(session_->GetMyDirection());
+    RotateSeats(bottom);
+
+    for (int position = 0; position < 4; ++position) {
+        view_->Show(kPlayedCard[position], false);
+        view_->Show(kPictureControl[position], false);
+        view_->Show(kRoleIcon[position], false);
+        if (pictures_[At(position)] != nullptr) {
+            pictures_[At(position)]->PlayerLeft();
+        }
+    }
+    for (const int id : {kChatEdit, kHelp, kCc, kTd, kOptions, kLeave, kMinimize}) {
+        view_->Enable(id, true);
+    }
+    const bool money_only = money_ && !session_->IsTournament();
+    view_->Enable(kViewLobby, !money_only);
+    if (money_only) {
+        view_->Enable(kLegend, false);
+    }
+    if (IsTournament() && (player_mode_ == 2 || player_mode_ == 3)) {
+        view_->Enable(kOptions, false);
+    }
+    view_->Show(kNew, false);
+    table_shown_ = true;
+    view_->ClearItems(kChatList);
+    for (const int sit : kSit) {
+        view_->Show(sit, false);
+    }
+    view_->Show(kBoard, false);
+    if (me != nullptr) {
+        me->SetPlayerMode(player_mode_);
+    }
+    const bool teacher = me != nullptr && (me->IsPrivileged() || me->IsTeacher());
+    view_->Enable(kTeacher, false);
+    if ((room_flags_ & kTeachingRoom) != 0 && teacher) {
+        view_->SetText(kTeacher, "Take control");
+        view_->Show(kTeacher, true);
+    }
+
+    const bool director = (room_flags_ & kDirectorRoom) != 0;
+    if (IsTournament() && !director && !view_->HasItem(kChatTargets, "TD")) {
+        view_->AddItem(kChatTargets, "TD");
+    }
+    if (me != nullptr && (me->IsPrivileged() || me->IsTournamentDirector()) &&
+        !view_->HasItem(kChatTargets, "All")) {
+        view_->AddItem(kChatTargets, "All");
+    }
+    if (!money_) {
+        const bool kibitzing =
+            session_->GetKibitzMode() != KibitzSeated && session_->GetKibitzMode() != KibitzNone;
+        if (kibitzing) {
+            view_->RemoveItem(kChatTargets, "Opponents");
+        } else if (!view_->HasItem(kChatTargets, "Opponents")) {
+            view_->AddItem(kChatTargets, "Opponents");
+        }
+    }
+    view_->Enable(kLeave, !IsTournament() || director || player_mode_ == 2 || player_mode_ == 3);
+
+    // The chat sends through the open session; it gets the session's own record, shared.
+    chat_.reset();
+    chat_ = std::make_unique<ChatC>(user_name_, gui_.get(), log_, &chat_channel_);
+    chat_gui_ = gui_.get();
+    chat_->Init(room_name_, session_->GetTableName());
+    chat_->SetPlayer(session_->SharedMyPlayer());
+    FreeRetiredGuis();
+    InitResults();
+
+    if (director && !view_->HasItem(kChatTargets, "All")) {
+        view_->AddItem(kChatTargets, "All");
+    }
+    if (director || (IsTournament() && player_mode_ != 2)) {
+        view_->Enable(kTd, true);
+        view_->Show(kTd, true);
+    }
+    const bool rated = session_->GetOptions()->IsRated();
+    if (IsTournament() || watching || rated) {
+        view_->Enable(kRobot, false);
+        if (!rated) {
+            view_->Show(kRobot, false);
+        }
+    } else if (!money_ || session_->IsTournament()) {
+        view_->Enable(kRobot, true);
+        view_->Show(kRobot, true);
+    }
+
+    table_texts::TitleFacts facts;
+    facts.table_name = session_->GetTableName();
+    facts.director = director;
+    facts.section_name = session_->GetSectionName();
+    facts.kind = session_->GetOptions()->GetKind();
+    facts.rated = session_->GetOptions()->IsRated();
+    facts.other_table = other_table_;
+    facts.boards = team_boards_;
+    if (!money_) {
+        paint_items_->AddText(table_texts::Title(facts), kTitle, kNormalWeight, kLineHeight);
+    }
+    paint_items_->AddText("User: " + user_name_, kUserLine, kNormalWeight, kLineHeight);
+
+    if (money_) {
+        for (int step = 0; step < 4; ++step) {
+            seat_names_[At((bottom + step) % 4)] = kMoneySeatNames[step];
+        }
+    }
+    for (int direction = 0; direction < 4; ++direction) {
+        const int position = seat_map_.PositionOf(direction);
+        Player* player = session_->GetPlayer(direction);
+        const std::string letter(1, DirectionName(direction)[0]);
+        if (player != nullptr) {
+            const std::string name = player->GetUserName();
+            log_.Add(DebugNotice, "Tabula - ShowTable: Add player:%s: %s (%s )",
+                     DirectionName(direction), name.c_str(), player->GetCountry().c_str());
+            std::string shown = name;
+            if (money_) {
+                shown = seat_names_[At(direction)];
+                if (player->IsRobot() && shown == "You") {
+                    shown = "Robot";
+                }
+            }
+            paint_items_->AddText(shown, kNameLabel[position], kNormalWeight, kSeatNameHeight);
+            if (!money_) {
+                paint_items_->AddText(letter, kDirectionLabel[position], kBoldWeight,
+                                      kDirectionHeight);
+            }
+            const bool own_seat = !watching && direction == session_->GetMyDirection();
+            if (!player->IsRobot() && !own_seat && !view_->HasItem(kChatTargets, name)) {
+                view_->AddItem(kChatTargets, name);
+            }
+        } else {
+            if (money_) {
+                paint_items_->AddText(seat_names_[At(direction)], kNameLabel[position],
+                                      kNormalWeight, kSeatNameHeight);
+            } else {
+                paint_items_->AddText(letter, kDirectionLabel[position], kBoldWeight,
+                                      kDirectionHeight);
+            }
+            if (watching && !IsTournament()) {
+                view_->Show(kSit[position], true);
+            }
+        }
+    }
+    if (!money_) {
+        for (const std::string& kibitzer : session_->GetKibitzers()) {
+            kibitzers_.Add(kibitzer);
+        }
+    }
+
+    const int watched = session_->GetKibitzMode();
+    if (session_->IsReconnectPlayer() && watched >= KibitzNorth && watched <= KibitzWest) {
+        Player* substitute = session_->GetPlayer(watched - 1);
+        const std::string text =
+            (substitute != nullptr && substitute->IsRobot()) || money_
+                ? "After the current hand is finished you will be automatically reseated with "
+                  "your partner. If you want to continue playing with your partner immediately "
+                  "please ask the tournament director to eject the robot from your seat."
+                : "After the current hand is finished you will be automatically reseated with "
+                  "your partner. If you want to continue playing with your partner immediately "
+                  "please ask the substitute to vacate his seat.";
+        if (dialogs_.notice != nullptr) {
+            dialogs_.notice->ShowCentred(text);
+        }
+        session_->SetCountAsPlayedFlag();
+    }
+    table_shown_ = true;
+    view_->SelectItem(kChatTargets, "Table");
+    view_->Focus(kChatEdit);
+    if (money_only) {
+        paint_items_->AddText("Time used to play board:", kTimeUsed, kNormalWeight, kLineHeight);
+        ShowLeave4Money();
+    }
+    log_.Add(DebugNotice, "Tabula - Exit ShowTable: %s", user_name_.c_str());
+}
+
+void CTable::UpdateTableRoundCounter(int current_round, int rounds, int seconds, int round_kind) {
+    const int own_round = session_ != nullptr ? session_->GetRoundID() : 0;
+    paint_items_->RemoveText("", kRoundCounter, kNormalWeight, kCounterHeight);
+    paint_items_->AddText(table_texts::RoundCounter(own_round, current_round, rounds, seconds),
+                          kRoundCounter, kNormalWeight, kCounterHeight);
+    if (!settings_.popups_disabled) {
+        table_texts::MinutesLeft(round_kind, money_, seconds, minutes_left_);
+    }
+}
+
+void CTable::ShowTeamInfo(int boards, std::string other_table) {
+    team_boards_ = boards;
+    other_table_ = std::move(other_table);
+    table_texts::TitleFacts facts;
+    facts.table_name = session_ != nullptr ? session_->GetTableName() : std::string();
+    facts.other_table = other_table_;
+    facts.boards = team_boards_;
+    paint_items_->RemoveText("", kTitle, kNormalWeight, kLineHeight);
+    paint_items_->AddText(table_texts::TeamTitle(facts), kTitle, kNormalWeight, kLineHeight);
+}
+
+void CTable::ShowPictures(Direction direction) {
+    if (session_ == nullptr || seat_map_.PositionOf(direction) < 0) {
+        return;
+    }
+    Player* player = session_->GetPlayer(direction);
+    if (player == nullptr) {
+        return;
+    }
+    const int position = seat_map_.PositionOf(direction);
+    if (money_ && player->GetUserName() == user_name_ && !player->IsRobot()) {
+        if (position == kLeft) {
+            view_->Show(kLeftStockPicture, true);
+        } else if (position == kTop) {
+            view_->SetPicture(kTopStockPicture, kStockPicture);
+        } else if (position == kRight) {
+            view_->SetPicture(kRightStockPicture, kStockPicture);
+        }
+        return;
+    }
+    log_.Add(DebugStep, "Function ShowPictures: working on player %s",
+             player->GetUserName().c_str());
+    if (money_ && player->IsRobot()) {
+        view_->Show(position == kLeft  ? kLeftStockPicture
+                    : position == kTop ? kTopStockPicture
+                                       : kRightStockPicture,
+                    false);
+    }
+    if (player->GetPictureSize() > 0 && pictures_[At(position)] != nullptr) {
+        log_.Add(DebugStep, "Getting picture for %s", player->GetUserName().c_str());
+        const auto* bytes = reinterpret_cast<const char*>(player->GetPicture());
+        std::string picture(bytes, bytes + player->GetPictureSize());
+        view_->Show(kPictureControl[position], true);
+        pictures_[At(position)]->SetPicture(&picture);
+    }
+}
+
+void CTable::SetConnectionSpeed(Direction direction, int speed) {
+    const int position = seat_map_.PositionOf(direction);
+    if (position < 0) {
+        return;
+    }
+    Lamp lamp{};
+    if (LampOf(speed, lamp)) {
+        lamp_pictures_[At(direction)] = lamp.picture;
+        view_->SetToolTip(kLamp[position], lamp.tip);
+    } else if (lamp_pictures_[At(direction)] == 0) {
+        LampOf(0, lamp);
+        lamp_pictures_[At(direction)] = lamp.picture;
+    }
+    for (int seat = 0; seat < 4; ++seat) {
+        view_->SetPicture(kLamp[seat_map_.PositionOf(seat)], lamp_pictures_[At(seat)]);
+    }
+}
+
+void CTable::ShowIconPlayerOnTable() {
+    // A 401 may have replaced the session's own record: the chat sends with the new one.
+    if (chat_ != nullptr && session_ != nullptr) {
+        chat_->SetPlayer(session_->SharedMyPlayer());
+    }
+}

@@ -1,0 +1,70 @@
+#include "tabula1/table/gui_kibitzer.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "tabula1/table/table_ids.h"
+
+namespace {
+
+constexpr size_t kSelectedLimit = 19;
+
+bool LessNoCase(const std::string& left, const std::string& right) {
+    return std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end(),
+                                        [](char a, char b) {
+                                            return std::tolower(static_cast<unsigned char>(a)) <
+                                                   std::tolower(static_cast<unsigned char>(b));
+                                        });
+}
+
+bool EqualNoCase(const std::string& left, const std::string& right) {
+    return !LessNoCase(left, right) && !LessNoCase(right, left);
+}
+
+}  // namespace
+
+void GUIkibitzer::Bind(TableView& view) {
+    view_ = &view;
+    Refill();
+}
+
+void GUIkibitzer::Add(const std::string& name) {
+    if (std::any_of(names_.begin(), names_.end(),
+                    [&](const std::string& entry) { return EqualNoCase(entry, name); })) {
+        return;
+    }
+    names_.insert(std::upper_bound(names_.begin(), names_.end(), name, LessNoCase), name);
+    Refill();
+}
+
+void GUIkibitzer::Remove(const std::string& name) {
+    auto found = std::find(names_.begin(), names_.end(), name);
+    if (found != names_.end()) {
+        names_.erase(found);
+        Refill();
+    }
+}
+
+void GUIkibitzer::Clear() {
+    names_.clear();
+    Refill();
+}
+
+void GUIkibitzer::Show() {
+    view_->Show(table_ids::kKibitzerList, true);
+}
+
+void GUIkibitzer::Hide() {
+    view_->Show(table_ids::kKibitzerList, false);
+}
+
+std::string GUIkibitzer::GetSelected() const {
+    return view_->SelectedItem(table_ids::kKibitzerList).substr(0, kSelectedLimit);
+}
+
+void GUIkibitzer::Refill() {
+    view_->ClearItems(table_ids::kKibitzerList);
+    for (const std::string& name : names_) {
+        view_->AddItem(table_ids::kKibitzerList, name);
+    }
+}

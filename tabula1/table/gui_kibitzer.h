@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tabula1/table/table_view.h"
+
+// The kibitzer list of the kibitzers page (list box 215): names in the list box's order,
+// compared without regard to case, each once.
+class GUIkibitzer {
+  public:
+    explicit GUIkibitzer(TableView& view) : view_(&view) {}
+    virtual ~GUIkibitzer() = default;
+
+    void Bind(TableView& view);
+    // Adds the name unless an entry equal to it (without regard to case) is there.
+    void Add(const std::string& name);
+    void Remove(const std::string& name);
+    void Clear();
+    void Show();
+    void Hide();
+    // The chosen entry, at most 19 characters; empty when none is chosen.
+    std::string GetSelected() const;
+
+    const std::vector<std::string>& names() const { return names_; }
+
+  private:
+    void Refill();
+
+    TableView* view_;
+    std::vector<std::string> names_;
+};

@@ -1,0 +1,27 @@
+#include "tabula1/table/seat_map.h"
+
+#include <cstddef>
+
+namespace {
+
+bool InRange(int value) {
+    return value >= 0 && value < 4;
+}
+
+}  // namespace
+
+void SeatMap::Rotate(int bottom) {
+    for (int position = 0; position < 4; ++position) {
+        const int direction = (bottom + position) % 4;
+        position_of_[static_cast<std::size_t>(direction)] = position;
+        direction_at_[static_cast<std::size_t>(position)] = direction;
+    }
+}
+
+int SeatMap::PositionOf(int direction) const {
+    return InRange(direction) ? position_of_[static_cast<std::size_t>(direction)] : -1;
+}
+
+int SeatMap::DirectionAt(int position) const {
+    return InRange(position) ? direction_at_[static_cast<std::size_t>(position)] : -1;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+
+// Screen positions of the table window: the user's seat at the bottom, the next seats clockwise.
+enum ScreenPosition : int { kBottom = 0, kLeft = 1, kTop = 2, kRight = 3 };
+
+// Turns a direction (0 North to 3 West) into its screen position and back. Identity until a
+// rotation is made.
+class SeatMap {
+  public:
+    // `bottom` goes to the bottom, the next direction to the left, then the top and the right.
+    void Rotate(int bottom);
+    void Reset() { Rotate(0); }
+
+    // -1 for a value outside 0 to 3.
+    int PositionOf(int direction) const;
+    int DirectionAt(int position) const;
+
+  private:
+    std::array<int, 4> position_of_{0, 1, 2, 3};
+    std::array<int, 4> direction_at_{0, 1, 2, 3};
+};

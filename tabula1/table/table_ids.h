@@ -1,0 +1,46 @@
+#pragma once
+
+// Controls, pictures and timers of the table window (dialog 103) by their ids.
+namespace table_ids {
+
+// Buttons and edits.
+inline constexpr int kLeave = 201;
+inline constexpr int kTeacher = 207;
+inline constexpr int kChatEdit = 209;
+inline constexpr int kChatList = 211;
+inline constexpr int kMinimize = 230;
+inline constexpr int kViewLobby = 242;
+inline constexpr int kLegend = 250;
+inline constexpr int kSideTab = 255;
+inline constexpr int kBoard = 277;
+inline constexpr int kChatTargets = 292;
+inline constexpr int kHelp = 296;
+inline constexpr int kOptions = 323;
+inline constexpr int kCc = 325;
+inline constexpr int kUndo = 327;
+inline constexpr int kTd = 348;
+inline constexpr int kRobot = 350;
+inline constexpr int kNew = 379;
+inline constexpr int kKibitzerList = 215;
+inline constexpr int kBoardWinners = 408;
+inline constexpr int kRank = 407;
+inline constexpr int kSit[4] = {336, 337, 338, 339};
+
+// Paint anchors.
+inline constexpr int kTitle = 326;
+inline constexpr int kUserLine = 349;
+inline constexpr int kTimeUsed = 354;
+inline constexpr int kRoundCounter = 360;
+
+// Lamps by screen position: bottom, left, top, right.
+inline constexpr int kLamp[4] = {390, 392, 391, 393};
+
+// Timers.
+inline constexpr int kMainWorkTimer = 10;
+inline constexpr int kLeaveFallbackTimer = 40;
+
+// Text fonts: height and weight.
+inline constexpr int kNormalWeight = 400;
+inline constexpr int kBoldWeight = 700;
+
+}  // namespace table_ids

@@ -1,0 +1,67 @@
+#include "tabula1/table/table_settings.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "assets/sounds/tone_wav.h"
+#include "platform/registry/registry_store.h"
+#include "sundrykit/registry_key.h"
+
+namespace {
+
+constexpr std::string_view kSchemeKey = "AppEvents\\Schemes\\Apps\\Quillory\\";
+
+void ReadSetting(RegistryKey& key, std::string_view name, bool& setting) {
+    uint32_t value = 0;
+    uint32_t size = sizeof(value);
+    if (key.ReadValue(name, &value, size) == S_OK && size == sizeof(value)) {
+        setting = value != 0;
+    }
+}
+
+bool WriteTone(const std::filesystem::path& file, std::string_view event) {
+    if (std::filesystem::exists(file)) {
+        return true;
+    }
+    const std::vector<uint8_t> tone = art::ToneWav(event);
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(tone.data()),
+              static_cast<std::streamsize>(tone.size()));
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+void TableSettings::Read() {
+    RegistryKey key(RegistryKey::kProductKey, "client");
+    ReadSetting(key, "CardsSize", large_cards);
+    ReadSetting(key, "PopUpDisabled", popups_disabled);
+    ReadSetting(key, "SoundsEnabled", sounds);
+}
+
+void InstallSoundScheme(const std::string& folder) {
+    RegistryKey key("client");
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    for (const std::string_view event : kSoundEvents) {
+        const std::string name(event);
+        if (!key.GetSoundFile(name).empty()) {
+            continue;
+        }
+        const std::filesystem::path file = std::filesystem::path(folder) / (name + ".wav");
+        const std::string path = std::string(kSchemeKey) + name + "\\.current";
+        if (WriteTone(file, event) && registry::CreateKey(registry::Hive::CurrentUser, path)) {
+            registry::WriteValue(registry::Hive::CurrentUser, path, "", file.string());
+        }
+    }
+}
+
+const std::string& EditionCaption(bool spades, bool hearts) {
+    static const std::string kSpades = "Vantrel";
+    static const std::string kHearts = "Morcaste";
+    static const std::string kBridge = "Quillory";
+    if (spades) {
+        return kSpades;
+    }
+    return hearts ? kHearts : kBridge;
+}

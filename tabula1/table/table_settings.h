@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+// The user's settings of the table, read from the product key, and the sound events.
+struct TableSettings {
+    bool large_cards = true;
+    bool popups_disabled = false;
+    bool sounds = true;
+
+    // "CardsSize", "PopUpDisabled", "SoundsEnabled": a readable value becomes (value != 0); a
+    // missing one leaves the setting as it is.
+    void Read();
+};
+
+// The sound events the table plays.
+inline constexpr std::array<std::string_view, 9> kSoundEvents{
+    "qlBid",           "qlAlert",  "qlPlayCard",    "qlExplain",   "qlJoinRequested",
+    "qlSystemMessage", "qlFriend", "qlPrivateChat", "qlGameStarts"};
+
+// Names the project's tone of every sound event in the sound scheme where the scheme names no
+// file yet, writing the tone into `folder` when it is missing there.
+void InstallSoundScheme(const std::string& folder);
+
+// The caption of the table's message boxes for the edition.
+const std::string& EditionCaption(bool spades, bool hearts);

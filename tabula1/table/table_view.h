@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+// The table window as the table control drives it: controls of dialog 103 by id, timers by id,
+// message boxes and the cursor. The window implements it with Qt; tests give a recording one.
+class TableView {
+  public:
+    // Answers of MessageBox.
+    static constexpr int kOk = 1;
+    static constexpr int kCancel = 2;
+    static constexpr int kYes = 6;
+    static constexpr int kNo = 7;
+
+    enum class Buttons { Ok, OkCancel, YesNo };
+
+    virtual ~TableView() = default;
+
+    virtual void Show(int id, bool shown) = 0;
+    virtual void Enable(int id, bool enabled) = 0;
+    virtual void SetText(int id, const std::string& text) = 0;
+    virtual void SetPicture(int id, int picture) = 0;
+    virtual void Focus(int id) = 0;
+    virtual void SetToolTip(int id, const std::string& text) = 0;
+
+    // The entries of a list, combo box or tab control.
+    virtual void AddItem(int id, const std::string& text) = 0;
+    virtual void RemoveItem(int id, const std::string& text) = 0;
+    virtual bool HasItem(int id, const std::string& text) = 0;
+    virtual int ItemCount(int id) = 0;
+    virtual void SelectItem(int id, const std::string& text) = 0;
+    // The chosen entry; empty when none is chosen.
+    virtual std::string SelectedItem(int id) = 0;
+    virtual void ClearItems(int id) = 0;
+
+    // A timer of the window; arming a running timer restarts it with the new period.
+    virtual void SetTimer(int id, int milliseconds) = 0;
+    virtual void KillTimer(int id) = 0;
+
+    // A modal message box over the window: one of the answers above. Received messages keep
+    // being delivered while it is open.
+    virtual int MessageBox(const std::string& text, const std::string& caption,
+                           Buttons buttons) = 0;
+
+    // The wait cursor on, or the cursor kept before it back.
+    virtual void SetWaitCursor(bool waiting) = 0;
+
+    // Marks the rectangle (x, y, width, height) of the window for repainting.
+    virtual void Invalidate(int x, int y, int width, int height) = 0;
+    // The top-left corner of a control in the window's coordinates.
+    virtual void ControlOrigin(int id, int& x, int& y) = 0;
+    // The size of a picture of the module, 0 by 0 when it has none.
+    virtual void PictureSize(int picture, int& width, int& height) = 0;
+    // The extent of a text in the table's font of that height and weight.
+    virtual void TextExtent(const std::string& text, int height, int weight, int& width,
+                            int& text_height) = 0;
+};

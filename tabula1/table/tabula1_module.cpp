@@ -1,0 +1,19 @@
+#include "platform/com/com_module.h"
+#include "tabula1/table/c_table.h"
+
+namespace {
+
+const com::ComModule& DescribeTabula1() {
+    static const com::ComModule module{
+        "Tabula1",
+        LIBID_TABULA1Lib,
+        {{CLSID_Tabula2, "Tabula1.Tabula2", "Tabula2 Class", true, 101,
+          &com::CreateInstance<CTable>}},
+        {CLSID_TabulaVerCheck, IID_ITabulaVerCheck, "Tabula1.TabulaVerCheck"},
+    };
+    return module;
+}
+
+}  // namespace
+
+QUILLORY_COM_SERVER(DescribeTabula1)

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tabula1/table/table_view.h"
+
+namespace gui_testing {
+
+// A table window without a display: keeps what each control shows, the running timers and the
+// entries of each list, and writes every message box and focus change as a line. Message boxes
+// answer from `answers` in turn, then kOk.
+class RecordingTableView : public TableView {
+  public:
+    struct Control {
+        bool shown = true;
+        bool enabled = true;
+        std::string text;
+        int picture = 0;
+        std::vector<std::string> items;
+        std::string selected;
+        std::string tool_tip;
+    };
+
+    std::map<int, Control> controls;
+    std::map<int, int> timers;
+    std::vector<std::string> lines;
+    std::deque<int> answers;
+    bool waiting = false;
+    int invalidated = 0;
+
+    void Show(int id, bool shown) override { controls[id].shown = shown; }
+    void Enable(int id, bool enabled) override { controls[id].enabled = enabled; }
+    void SetText(int id, const std::string& text) override { controls[id].text = text; }
+    void SetPicture(int id, int picture) override { controls[id].picture = picture; }
+    void Focus(int id) override { lines.push_back("Focus(" + std::to_string(id) + ")"); }
+
+    void SetToolTip(int id, const std::string& text) override { controls[id].tool_tip = text; }
+
+    void AddItem(int id, const std::string& text) override { controls[id].items.push_back(text); }
+    void RemoveItem(int id, const std::string& text) override {
+        auto& items = controls[id].items;
+        items.erase(std::remove(items.begin(), items.end(), text), items.end());
+    }
+    bool HasItem(int id, const std::string& text) override {
+        const auto& items = controls[id].items;
+        return std::find(items.begin(), items.end(), text) != items.end();
+    }
+    int ItemCount(int id) override { return static_cast<int>(controls[id].items.size()); }
+    void SelectItem(int id, const std::string& text) override { controls[id].selected = text; }
+    std::string SelectedItem(int id) override { return controls[id].selected; }
+    void ClearItems(int id) override { controls[id].items.clear(); }
+
+    void SetTimer(int id, int milliseconds) override { timers[id] = milliseconds; }
+    void KillTimer(int id) override { timers.erase(id); }
+
+    int MessageBox(const std::string& text, const std::string& caption, Buttons) override {
+        lines.push_back("MessageBox(" + caption + "," + text + ")");
+        if (answers.empty()) {
+            return kOk;
+        }
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    void SetWaitCursor(bool on) override { waiting = on; }
+
+    void Invalidate(int, int, int, int) override { ++invalidated; }
+    // Each control sits at (id, 2 * id), so a test sees which anchor an item took.
+    void ControlOrigin(int id, int& x, int& y) override {
+        x = id;
+        y = 2 * id;
+    }
+
+    void PictureSize(int picture, int& width, int& height) override {
+        width = picture > 0 ? 20 : 0;
+        height = picture > 0 ? 10 : 0;
+    }
+    void TextExtent(const std::string& text, int height, int, int& width,
+                    int& text_height) override {
+        width = 7 * static_cast<int>(text.size());
+        text_height = height;
+    }
+
+    bool Shown(int id) { return controls[id].shown; }
+    bool Enabled(int id) { return controls[id].enabled; }
+    const std::vector<std::string>& Items(int id) { return controls[id].items; }
+};
+
+}  // namespace gui_testing

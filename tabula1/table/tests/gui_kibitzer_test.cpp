@@ -1,0 +1,32 @@
+#include "tabula1/table/gui_kibitzer.h"
+
+#include <gtest/gtest.h>
+
+#include "tabula1/table/table_ids.h"
+#include "tabula1/table/testing/recording_table_view.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+TEST(GUIkibitzerTest, NamesAreKeptOnceInTheListsOrder) {
+    gui_testing::RecordingTableView view;
+    GUIkibitzer list(view);
+    for (const char* name : {"Bobby", "Bob", "BOB", "al", "Zed", "carl"}) {
+        list.Add(name);
+    }
+    EXPECT_EQ(view.Items(table_ids::kKibitzerList), (Names{"al", "Bob", "Bobby", "carl", "Zed"}));
+    list.Remove("bob");
+    list.Remove("Bob");
+    EXPECT_EQ(list.names(), (Names{"al", "Bobby", "carl", "Zed"}));
+
+    EXPECT_EQ(list.GetSelected(), "");
+    view.SelectItem(table_ids::kKibitzerList, "a_name_longer_than_nineteen");
+    EXPECT_EQ(list.GetSelected(), "a_name_longer_than_");
+    list.Hide();
+    EXPECT_FALSE(view.Shown(table_ids::kKibitzerList));
+    list.Clear();
+    EXPECT_TRUE(view.Items(table_ids::kKibitzerList).empty());
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tabula1/engine/records/tests/table_fixtures.h"
+#include "tabula1/table/table_ids.h"
+#include "tabula1/table/tests/table_fixture.h"
+
+namespace table_control_test {
+namespace {
+
+using testing::ElementsAre;
+using namespace table_ids;
+
+using SeatsTest = TableFixture;
+
+// Name labels and direction letters by screen position.
+constexpr int kNameLabel[4] = {227, 226, 225, 229};
+constexpr int kDirectionLabel[4] = {238, 228, 235, 240};
+
+TEST_F(SeatsTest, AWatcherSeesTheWatchedSeatAtTheBottom) {
+    struct Case {
+        KibitzMode mode;
+        Direction bottom;
+    };
+    const Case cases[] = {{KibitzNorth, North},
+                          {KibitzEast, East},
+                          {KibitzSouth, South},
+                          {KibitzWest, West},
+                          {KibitzAll, South}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        InitTable();
+        int32_t result = 0;
+        table_->JoinTable("3-12", North, static_cast<int16_t>(c.mode), &result);
+        table_->SetKibitzMode(c.mode);
+        // The watcher's own record comes first (401); 400 then shows the table.
+        ByteBuilder own = table_test::Notice(401, 508);
+        table_test::WriteFullPlayer(own, 0, "ann");
+        Deliver(own);
+        ASSERT_NE(table_->session()->GetMyPlayer(), nullptr);
+        table_->session()->GetMyPlayer()->GetKibitzMode() = c.mode;
+        Deliver(table_test::TableInfo({"bob", "", "cat", ""}));
+        EXPECT_EQ(table_->GetSeatMap().DirectionAt(kBottom), c.bottom);
+    }
+}
+
+// 400 shows the table: names at their seats, letters at the free ones, the title and the
+// user line; the free seats offer Sit to a watcher.
+TEST_F(SeatsTest, ShowTablePaintsTheSeats) {
+    InitTable();
+    table_->NewTable("3-12", 0, 0);
+    Deliver(table_test::TableInfo({"ann", "bob", "", ""}, {"kim", "jo"}));
+    EXPECT_THAT(TextsAt(kTitle), ElementsAre("Table: 12 in Round: 3 (unrated)"));
+    EXPECT_THAT(TextsAt(kUserLine), ElementsAre("User: ann"));
+    // ann plays North, at the bottom; bob East at the left.
+    EXPECT_THAT(TextsAt(kNameLabel[kBottom]), ElementsAre("ann"));
+    EXPECT_THAT(TextsAt(kNameLabel[kLeft]), ElementsAre("bob"));
+    EXPECT_THAT(TextsAt(kDirectionLabel[kBottom]), ElementsAre("N"));
+    EXPECT_THAT(TextsAt(kDirectionLabel[kTop]), ElementsAre("S"));
+    EXPECT_THAT(TextsAt(kDirectionLabel[kRight]), ElementsAre("W"));
+    EXPECT_TRUE(view_.HasItem(kChatTargets, "bob"));
+    EXPECT_FALSE(view_.HasItem(kChatTargets, "ann"));
+    EXPECT_TRUE(view_.HasItem(kChatTargets, "Opponents"));
+    EXPECT_EQ(view_.Items(kKibitzerList), (std::vector<std::string>{"jo", "kim"}));
+    EXPECT_TRUE(view_.Enabled(kRobot));
+    EXPECT_TRUE(view_.Shown(kRobot));
+    EXPECT_FALSE(view_.Shown(kSit[kTop]));
+    EXPECT_EQ(view_.controls[kChatTargets].selected, "Table");
+    ASSERT_NE(table_->chat(), nullptr);
+}
+
+TEST_F(SeatsTest, MoneySeatsAreNamedFromTheUser) {
+    InitTable(CTable::kMoneyRoom);
+    table_->NewTable("3-12", 0, 0);
+    Deliver(table_test::TableInfo({"ann", "bob", "", ""}));
+    EXPECT_THAT(TextsAt(kNameLabel[kBottom]), ElementsAre("You"));
+    EXPECT_THAT(TextsAt(kNameLabel[kLeft]), ElementsAre("LHO"));
+    EXPECT_THAT(TextsAt(kNameLabel[kTop]), ElementsAre("Partner"));
+    EXPECT_THAT(TextsAt(kNameLabel[kRight]), ElementsAre("RHO"));
+    EXPECT_TRUE(TextsAt(kTitle).empty());
+    EXPECT_THAT(TextsAt(kTimeUsed), ElementsAre("Time used to play board:"));
+}
+
+TEST_F(SeatsTest, RoundCounterAndMinutesLeft) {
+    InitTable(CTable::kTournamentRoom);
+    table_->NewTable("3-12", 0, 0);
+    Deliver(table_test::TableInfo({"ann", "", "", ""}));
+    table_->gui()->UpdateTableRoundCounter(3, 7, 125, 3);
+    EXPECT_THAT(TextsAt(kRoundCounter), ElementsAre("Round 3 of 7 started 2 minutes ago"));
+    EXPECT_EQ(table_->minutes_left(), 19);
+    EXPECT_TRUE(view_.Shown(kTd));
+    EXPECT_FALSE(view_.Enabled(kRobot));
+    EXPECT_FALSE(view_.Shown(kRobot));
+    table_->gui()->UpdateTableRoundCounter(3, 7, 40, 9);
+    EXPECT_THAT(TextsAt(kRoundCounter), ElementsAre("Round 3 of 7 started "));
+    EXPECT_EQ(table_->minutes_left(), 19);
+}
+
+// The lamps follow the seat map; an unknown speed keeps a valid picture.
+TEST_F(SeatsTest, ConnectionLamps) {
+    InitTable();
+    table_->RotateSeats(East);
+    table_->gui()->SetConnectionSpeed(East, 1);
+    table_->gui()->SetConnectionSpeed(North, 5);
+    table_->gui()->SetConnectionSpeed(South, 2);
+    table_->gui()->SetConnectionSpeed(static_cast<Direction>(7), 1);
+    EXPECT_EQ(view_.controls[kLamp[kBottom]].picture, 464);
+    EXPECT_EQ(view_.controls[kLamp[kBottom]].tool_tip, "Good Connection");
+    EXPECT_EQ(view_.controls[kLamp[kRight]].picture, 462);
+    EXPECT_EQ(view_.controls[kLamp[kRight]].tool_tip, "Poor Connection");
+    EXPECT_EQ(view_.controls[kLamp[kLeft]].picture, 465);
+    table_->gui()->SetConnectionSpeed(West, 3);
+    EXPECT_EQ(view_.controls[kLamp[kTop]].picture, 463);
+    EXPECT_EQ(view_.controls[kLamp[kTop]].tool_tip, "Fair Connection");
+}
+
+}  // namespace
+}  // namespace table_control_test

@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tabula1/engine/records/tests/table_fixtures.h"
+#include "tabula1/table/table_ids.h"
+#include "tabula1/table/tests/table_fixture.h"
+#include "testing/log_capture.h"
+
+namespace table_control_test {
+namespace {
+
+using table_test::Notice;
+using testing::Contains;
+using testing::ElementsAre;
+
+using SessionScenarioTest = TableFixture;
+
+constexpr int kNameLabel[4] = {227, 226, 225, 229};
+
+// The engine's own session on a fake channel: its notices reach the table through the GUI
+// object.
+TEST_F(SessionScenarioTest, NoticesReachTheTable) {
+    InitTable();
+    table_->NewTable("3-12", 0, 0);
+    sent_.clear();
+    Deliver(table_test::TableInfo({"ann", "bob", "", ""}));
+    EXPECT_THAT(TextsAt(kNameLabel[kLeft]), ElementsAre("bob"));
+    EXPECT_THAT(SentTypes(), Contains(FuncTableS_GetPlayerPicture));
+
+    sent_.clear();
+    Deliver(table_test::SeatedNotice("cat", South));
+    EXPECT_THAT(SentTypes(), Contains(FuncTableS_GetPlayerPicture));
+    table_->gui()->ShowTable();
+    EXPECT_THAT(TextsAt(kNameLabel[kTop]), ElementsAre("cat"));
+
+    sent_.clear();
+    EXPECT_EQ(table_->chat()->SendChatMessage("hello", "Table", ""), 0u);
+    ASSERT_EQ(sent_.size(), 1u);
+    EXPECT_EQ(SentTypes(), (std::vector<int32_t>{500}));
+
+    // A watcher's next 401 replaces the own record: the chat sends with the new one.
+    table_->session()->SetKibitzMode(KibitzAll);
+    ByteBuilder own = Notice(401, 508);
+    table_test::WriteFullPlayer(own, 0, "ann");
+    Deliver(own);
+    ASSERT_NE(table_->chat(), nullptr);
+    EXPECT_EQ(table_->chat()->SendChatMessage("as watcher", "Table", ""), 0u);
+}
+
+// A session that ends inside its own notice is freed once, after the notice, from the
+// hand-over; a chat line sent meanwhile finds no channel and fails.
+TEST_F(SessionScenarioTest, ASessionEndedInItsNoticeIsFreedLater) {
+    testing_support::LogCapture log;
+    InitTable();
+    table_->NewTable("3-12", 0, 0);
+    Deliver(table_test::TableInfo({"ann", "bob", "", ""}));
+    ASSERT_NE(table_->chat(), nullptr);
+    sent_.clear();
+
+    Deliver(Notice(410, 41));
+    EXPECT_EQ(table_->session(), nullptr);
+    EXPECT_TRUE(log.Contains("OnReceive - delete this "));
+    EXPECT_EQ(hand_over_.pending(), 1u);
+    EXPECT_EQ(table_->chat()->SendChatMessage("hello", "Table", ""),
+              engine::ToUnsignedLong(engine::kChatSendFailed));
+    EXPECT_TRUE(sent_.empty());
+
+    EXPECT_EQ(hand_over_.RunAll(), 1u);
+    EXPECT_EQ(table_->chat()->SendChatMessage("again", "Table", ""),
+              engine::ToUnsignedLong(engine::kChatSendFailed));
+    EXPECT_TRUE(sent_.empty());
+
+    // The next table gets its own session; the ended one is gone for good.
+    InitTable();
+    table_->NewTable("3-13", 0, 0);
+    EXPECT_EQ(hand_over_.RunAll(), 0u);
+}
+
+// Init replaces the GUI object while a session still reports to the earlier one: that one lives
+// until the session is gone.
+TEST_F(SessionScenarioTest, AnEarlierGuiLivesAsLongAsItsSession) {
+    InitTable();
+    table_->NewTable("3-12", 0, 0);
+    Deliver(table_test::TableInfo({"ann", "bob", "", ""}));
+    InitTable();
+    ASSERT_NE(table_->session()->GetGui(), table_->gui());
+    // The old GUI still serves the session's notices.
+    Deliver(table_test::SeatedNotice("cat", South));
+    Deliver(Notice(410, 41));
+    hand_over_.RunAll();
+    EXPECT_EQ(table_->session(), nullptr);
+}
+
+}  // namespace
+}  // namespace table_control_test

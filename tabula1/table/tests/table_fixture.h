@@ -1,0 +1,106 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/com/com_ptr.h"
+#include "platform/qtkit/manual_hand_over.h"
+#include "platform/registry/registry_store.h"
+#include "sundrykit/registry_key.h"
+#include "tabula1/engine/session/tests/seating_fixtures.h"
+#include "tabula1/table/c_table.h"
+#include "tabula1/table/testing/recording_table_view.h"
+#include "wirelink/protocol/message_type.h"
+
+namespace table_control_test {
+
+using table_test::ByteBuilder;
+using table_test::Bytes;
+
+// Remembers the files it was asked to play.
+class RecordingSoundPlayer : public sundrykit::SoundPlayer {
+  public:
+    void Play(const std::string& path) override { played.push_back(path); }
+    std::vector<std::string> played;
+};
+
+// A channel whose sends fail with `refusal` once it is set.
+class RefusingChannel : public table_test::FakeChannel {
+  public:
+    RefusingChannel(std::vector<Bytes>& sent, unsigned long& refusal)
+        : FakeChannel(sent), refusal_(refusal) {}
+    unsigned long Send(const void* message, int length) override {
+        return refusal_ != 0 ? refusal_ : FakeChannel::Send(message, length);
+    }
+
+  private:
+    unsigned long& refusal_;
+};
+
+// The table control over a recording window, with sessions on a fake channel and ended sessions
+// freed only when the test runs the hand-over.
+class TableFixture : public testing::Test {
+  protected:
+    TableFixture() {
+        RegistryKey::EnsureProductKey();
+        CTable::Services services;
+        services.hand_over = &hand_over_;
+        services.sounds = &sounds_;
+        services.prepare_session = [this](TableC& session) {
+            session.SetChannelFactory([this](Communicating*, const Logging&) {
+                auto channel = std::make_unique<RefusingChannel>(sent_, refusal_);
+                channel_ = channel.get();
+                return channel;
+            });
+        };
+        table_ = com::MakeObject<CTable>(services);
+        table_->OnInitTable(view_, {});
+    }
+    ~TableFixture() override {
+        table_->OnDestroy();
+        hand_over_.RunAll();
+    }
+
+    void InitTable(int16_t flags = 0, const std::string& server = "10.0.0.5") {
+        table_->Init("Main Room", flags, "ann", server, 0, "", "", 0, 0, 0, 0);
+    }
+
+    // Delivers a notice to the open session as the transport does.
+    void Deliver(const ByteBuilder& notice) {
+        const Bytes bytes = notice.bytes();
+        table_->session()->OnReceive("server", bytes.data(), bytes.size());
+    }
+
+    std::vector<int32_t> SentTypes() const {
+        std::vector<int32_t> types;
+        for (const Bytes& message : sent_) {
+            types.push_back(static_cast<int32_t>(message[0] | message[1] << 8 | message[2] << 16 |
+                                                 message[3] << 24));
+        }
+        return types;
+    }
+
+    // The texts painted at an anchor, in the order added.
+    std::vector<std::string> TextsAt(int anchor) const {
+        std::vector<std::string> texts;
+        for (const OnPaintItemData& item : table_->paint_items().Items()) {
+            if (item.anchor == anchor) {
+                texts.push_back(item.text);
+            }
+        }
+        return texts;
+    }
+
+    qtkit::ManualHandOver hand_over_;
+    RecordingSoundPlayer sounds_;
+    gui_testing::RecordingTableView view_;
+    std::vector<Bytes> sent_;
+    unsigned long refusal_ = 0;
+    table_test::FakeChannel* channel_ = nullptr;
+    com::ComPtr<CTable> table_;
+};
+
+}  // namespace table_control_test
