@@ -35,6 +35,7 @@ class CTable::DetachedView : public TableView {
     void TextExtent(const std::string&, int, int, int& width, int& height) override {
         width = height = 0;
     }
+    IUnknown* Control(int) override { return nullptr; }
 };
 
 CTable::CTable() : CTable(Services{}) {}

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/com/unknown.h"
+
 // The table window as the table control drives it: controls of dialog 103 by id, timers by id,
 // message boxes and the cursor. The window implements it with Qt; tests give a recording one.
 class TableView {
@@ -54,4 +56,8 @@ class TableView {
     // The extent of a text in the table's font of that height and weight.
     virtual void TextExtent(const std::string& text, int height, int weight, int& width,
                             int& text_height) = 0;
+
+    // The hosted control at `id` (hands, pictures, history, board panel, results); null when
+    // its place is empty because its module is missing or failed to create it.
+    virtual IUnknown* Control(int id) = 0;
 };

@@ -86,6 +86,13 @@ class RecordingTableView : public TableView {
         text_height = height;
     }
 
+    // Hosted controls a test placed; other ids answer null.
+    std::map<int, IUnknown*> hosted;
+    IUnknown* Control(int id) override {
+        const auto found = hosted.find(id);
+        return found == hosted.end() ? nullptr : found->second;
+    }
+
     bool Shown(int id) { return controls[id].shown; }
     bool Enabled(int id) { return controls[id].enabled; }
     const std::vector<std::string>& Items(int id) { return controls[id].items; }
