@@ -170,7 +170,7 @@ void CTable::OnDestroy() {
         retired_guis_.clear();
     }
     // The window's controls go with it.
-    sinks_.reset();
+    DropSinks();
     seats_.Unbind();
     board_ = nullptr;
     history_ = nullptr;

@@ -291,6 +291,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer> {
     // stops at the first hand it cannot reach and answers that failure.
     HRESULT InitSeats();
     void AdviseSinks();
+    void DropSinks();
     void OnMinimize();
     // A Sit button at the screen position.
     void OnSit(int position);

@@ -1,4 +1,5 @@
 #include <climits>
+#include <memory>
 #include <tuple>
 #include <type_traits>
 
@@ -23,6 +24,24 @@ constexpr int kTabSelectionChosen = 4912;
 constexpr int kListClicked = -2;
 
 constexpr double kCardSpacing = 0.16;
+
+// The hosted controls whose events the table handles, with their event interfaces.
+struct EventSource {
+    int id;
+    IID events;
+};
+constexpr EventSource kEventSources[] = {
+    {217, DIID__IHandEvents},
+    {218, DIID__IHandEvents},
+    {219, DIID__IHandEvents},
+    {220, DIID__IHandEvents},
+    {262, DIID__ISeatcardCtlEvents},
+    {263, DIID__ISeatcardCtlEvents},
+    {264, DIID__ISeatcardCtlEvents},
+    {265, DIID__ISeatcardCtlEvents},
+    {kBiddingHistory, DIID__IAuctrailEvents},
+    {kResults, DIID__IResultEvents},
+};
 
 struct Route {
     int id;
@@ -71,6 +90,7 @@ HRESULT CTable::InitSeats() {
 
 void CTable::AdviseSinks() {
     using namespace cardfan_events;
+    DropSinks();
     sinks_ = std::make_unique<com::SinkTable>(std::vector<com::SinkEntry>{
         {217, kCardSelect, Calls(this, &CTable::OnCardSelectTop)},
         {218, kCardSelect, Calls(this, &CTable::OnCardSelectBottom)},
@@ -87,23 +107,7 @@ void CTable::AdviseSinks() {
         {kResults, tallyview_events::kOnSelectedBoard, Calls(this, &CTable::OnSelectedBoard)},
         {218, kCardClick, Calls(this, &CTable::OnPassingCardSelectBottom)},
     });
-    struct Source {
-        int id;
-        IID events;
-    };
-    const Source sources[] = {
-        {217, DIID__IHandEvents},
-        {218, DIID__IHandEvents},
-        {219, DIID__IHandEvents},
-        {220, DIID__IHandEvents},
-        {262, DIID__ISeatcardCtlEvents},
-        {263, DIID__ISeatcardCtlEvents},
-        {264, DIID__ISeatcardCtlEvents},
-        {265, DIID__ISeatcardCtlEvents},
-        {kBiddingHistory, DIID__IAuctrailEvents},
-        {kResults, DIID__IResultEvents},
-    };
-    for (const Source& source : sources) {
+    for (const EventSource& source : kEventSources) {
         IUnknown* control = view_->Control(source.id);
         if (control == nullptr) {
             continue;
@@ -112,6 +116,18 @@ void CTable::AdviseSinks() {
             log_.Add(DebugError, "Tabula - no events from control %d", source.id);
         }
     }
+}
+
+void CTable::DropSinks() {
+    if (sinks_ == nullptr) {
+        return;
+    }
+    for (const EventSource& source : kEventSources) {
+        sinks_->Unadvise(source.id);
+    }
+    // The window may go while one of its events is handled: the table is freed after it.
+    std::shared_ptr<com::SinkTable> dropped(std::move(sinks_));
+    hand_over_->Post([dropped] {});
 }
 
 void CTable::OnCommand(int id, int notification) {
