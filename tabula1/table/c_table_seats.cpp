@@ -9,7 +9,6 @@ using namespace table_ids;
 
 namespace {
 
-constexpr double kCardSpacing = 0.16;
 constexpr int kSeatNameHeight = 14;
 constexpr int kDirectionHeight = 18;
 constexpr int kLineHeight = 16;
@@ -76,7 +75,7 @@ void CTable::ShowTable() {
         const SeatRecord& seat = seats_[position];
         view_->Show(seat.played_card, false);
         if (seat.hand != nullptr) {
-            seat.hand->SetCardSpacing(kCardSpacing);
+            seat.hand->SetCardSpacing(kHandCardSpacing);
             seat.hand->ShowCtrl(0);
             seat.hand->SetTeacher(teaching && teacher ? 1 : 0);
         }

@@ -23,7 +23,8 @@ constexpr int kTabSelectionChanged = -551;
 constexpr int kTabSelectionChosen = 4912;
 constexpr int kListClicked = -2;
 
-constexpr double kCardSpacing = 0.16;
+// The direction each hand is drawn for, by screen position: bottom, left, top, right.
+constexpr int kHandFacing[4] = {2, 3, 0, 1};
 
 // The hosted controls whose events the table handles, with their event interfaces.
 struct EventSource {
@@ -66,6 +67,7 @@ com::EventHandler Calls(CTable* table, void (CTable::*method)(T...)) {
 }  // namespace
 
 HRESULT CTable::InitSeats() {
+    seats_.Unbind();
     for (const int position : {kBottom, kRight, kLeft, kTop}) {
         SeatRecord& seat = seats_[position];
         seat.hand = ControlAs<IHand>(*view_, seat.hand_control, IID_IHand);
@@ -73,17 +75,13 @@ HRESULT CTable::InitSeats() {
             return E_NOINTERFACE;
         }
         seat.picture = ControlAs<ISeatcardCtl>(*view_, seat.picture_control, IID_ISeatcardCtl);
-    }
-    // Each hand shows its cards toward the table's middle.
-    const int16_t facing[4] = {2, 3, 0, 1};
-    for (int position = 0; position < 4; ++position) {
-        IHand& hand = *seats_[position].hand;
-        hand.SetDirection(facing[position]);
+        // Each hand shows its cards toward the table's middle.
+        seat.hand->SetDirection(static_cast<int16_t>(kHandFacing[position]));
         if (position == kLeft || position == kRight) {
-            hand.SetVerticalMode(1);
+            seat.hand->SetVerticalMode(1);
         }
-        hand.SetCardSpacing(kCardSpacing);
-        hand.ShowCards(0);
+        seat.hand->SetCardSpacing(kHandCardSpacing);
+        seat.hand->ShowCards(0);
     }
     return S_OK;
 }

@@ -6,6 +6,9 @@
 #include "controls/seatcard/seatcard_interfaces.h"
 #include "platform/com/com_ptr.h"
 
+// The spacing of the cards in every hand.
+inline constexpr double kHandCardSpacing = 0.16;
+
 // What the table window holds for one screen position: the statics where the seat is painted,
 // its hand and its player's picture. The ids never change; the controls are bound once per
 // window and may be missing (null) when their module could not be loaded.

@@ -15,8 +15,7 @@ using namespace table_ids;
 class TableWindowTest : public TableFixture {
   protected:
     // The user watches the table in `mode`; the own record (401) comes before the table (400).
-    void Watch(KibitzMode mode, const std::array<std::string, 4>& players) {
-        InitTable();
+    void Watch(KibitzMode mode, const std::array<std::string, 4>& players, bool teacher = false) {
         int32_t result = 0;
         table_->JoinTable("3-12", North, static_cast<int16_t>(mode), &result);
         table_->SetKibitzMode(mode);
@@ -24,6 +23,7 @@ class TableWindowTest : public TableFixture {
         table_test::WriteFullPlayer(own, 0, "ann");
         Deliver(own);
         table_->session()->GetMyPlayer()->GetKibitzMode() = mode;
+        table_->session()->GetMyPlayer()->SetTeacher(teacher);
         Deliver(table_test::TableInfo({players[0], players[1], players[2], players[3]}));
     }
 };
@@ -65,10 +65,15 @@ TEST_F(TableWindowTest, AMissingHandIsReportedAndTheTableGoesOn) {
     view.hosted.erase(262);
     view.hosted.erase(216);
     table_->OnDestroy();
+    hands_[kLeft]->direction = -1;
+    hands_[kLeft]->vertical = 0;
     table_->OnInitTable(view, {});
     EXPECT_THAT(view.lines, ElementsAre("MessageBox(,Cannot load hand control)"));
     EXPECT_EQ(table_->seats()[kTop].hand.get(), nullptr);
     EXPECT_NE(table_->seats()[kLeft].hand.get(), nullptr);
+    // The hands bound before the missing one are set up.
+    EXPECT_EQ(hands_[kLeft]->direction, 3);
+    EXPECT_EQ(hands_[kLeft]->vertical, 1);
 
     InitTable();
     table_->NewTable("3-12", 0, 0);
@@ -108,14 +113,35 @@ TEST_F(TableWindowTest, ShowTableResetsTheSeatsAndNamesTheHistory) {
 }
 
 TEST_F(TableWindowTest, AWatcherOutsideMoneyRoomsSeesTheHistoryFromSouth) {
+    InitTable();
     Watch(KibitzEast, {"bob", "", "cat", ""});
     EXPECT_EQ(table_->GetSeatMap().DirectionAt(kBottom), East);
     EXPECT_EQ(history_->my_direction, South);
 }
 
+// A teacher in a teaching room takes control of the table: the hands let him act for every seat.
+TEST_F(TableWindowTest, ATeacherInATeachingRoomTakesControl) {
+    InitTable(CTable::kTeachingRoom);
+    Watch(KibitzAll, {"bob", "", "cat", ""}, true);
+    EXPECT_TRUE(table_->IsTeacherMode());
+    EXPECT_TRUE(table_->session()->GetMyPlayer()->HasTakenControl());
+    for (const auto& hand : hands_) {
+        EXPECT_EQ(hand->teacher, 1);
+    }
+    EXPECT_EQ(view_.controls[kTeacher].text, "Take control");
+    EXPECT_TRUE(view_.Shown(kTeacher));
+    EXPECT_FALSE(view_.Enabled(kTeacher));
+
+    InitTable();
+    Watch(KibitzAll, {"bob", "", "cat", ""}, true);
+    EXPECT_FALSE(table_->IsTeacherMode());
+    EXPECT_EQ(hands_[kBottom]->teacher, 0);
+}
+
 // The Sit buttons stand at bottom 336, left 338, top 339 and right 337; pressing one sits at the
 // direction shown there and clears the table.
 TEST_F(TableWindowTest, ASitButtonClearsTheTableForTheNewSeat) {
+    InitTable();
     Watch(KibitzSouth, {"bob", "", "", ""});
     // South at the bottom: West at the left, North (bob) at the top, East at the right.
     EXPECT_TRUE(view_.Shown(336));
