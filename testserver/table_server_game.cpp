@@ -132,8 +132,13 @@ std::string TableServer::Pass(int32_t seat, const std::array<int32_t, 3>& cards)
 void TableServer::Advance() {
     if (board_ != nullptr && board_->Passing() && EveryUserHasTheBoard()) {
         for (int32_t seat = North; seat <= West; ++seat) {
-            if (seats_[static_cast<size_t>(seat)].robot && !board_->HasPassed(seat)) {
-                Pass(seat, board_->RobotPass(seat));
+            if (!seats_[static_cast<size_t>(seat)].robot || board_->HasPassed(seat)) {
+                continue;
+            }
+            if (const std::string problem = Pass(seat, board_->RobotPass(seat)); !problem.empty()) {
+                log_ << DebugError << "The robot at " << DirectionName(seat)
+                     << " is stuck: " << problem << Print();
+                return;
             }
         }
     }
