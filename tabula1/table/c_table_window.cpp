@@ -180,8 +180,12 @@ void CTable::OnNotify(int id, int code) {
 void CTable::OnTimer(int id) {
     if (id == kMainWorkTimer) {
         OnMainWorkTimer();
+    } else if (id == kYourTurnTimer) {
+        OnYourTurnTimer();
     } else if (id == kLeaveFallbackTimer) {
         OnLeaveFallbackTimer();
+    } else if (id == kTrickShownTimer) {
+        OnTrickShownTimer();
     }
 }
 
@@ -249,7 +253,8 @@ void CTable::OnCardSelect(int position, const char* hand, int16_t slot) {
         return;
     }
     int16_t chosen = -1;
-    if (FAILED(control->GetCard(slot, &chosen))) {
+    // An empty slot plays nothing.
+    if (FAILED(control->GetCard(slot, &chosen)) || chosen < 0) {
         return;
     }
     const Card card(engine::CardValueOfControlCard(chosen));
