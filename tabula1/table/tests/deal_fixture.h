@@ -114,12 +114,16 @@ class DealFixture : protected FakeDialogs, public TableFixture {
         table_->session()->GetMyPlayer()->GetKibitzMode() = mode;
     }
 
-    // The user sits at `me`; the game is created, no board yet.
-    void Sit(Direction me, int16_t flags = 0, Edition edition = Edition::kBridge) {
+    // The user sits at `me`; the game is created, no board yet. A seat `robot` holds a robot.
+    void Sit(Direction me, int16_t flags = 0, Edition edition = Edition::kBridge, int robot = -1) {
         OpenTable(flags, edition);
         table_->session()->SetMyDirection(me);
         SendOwnRecord(KibitzSeated);
-        Deliver(table_test::TableInfo(Names(me)));
+        ByteBuilder table = table_test::TableInfo(Names(me));
+        if (robot >= 0) {
+            table.U8(table_test::RobotFlagOf(static_cast<size_t>(robot)), 1);
+        }
+        Deliver(table);
         Deliver(table_test::Notice(411, 41));
         ASSERT_NE(table_->session()->GetGame(), nullptr);
     }
