@@ -19,6 +19,7 @@
 #include "tabula1/engine/game/chat_c.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/gui_kibitzer.h"
+#include "tabula1/table/gui_results_ctl.h"
 #include "tabula1/table/gui_table.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/seat_map.h"
@@ -115,6 +116,17 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer> {
     void ShowIconPlayerOnTable();
     void ShowSpadesTeamOtherTableScore();
     int minutes_left() const { return minutes_left_; }
+
+    // Results and the side tab.
+    GuiResultsCtl& results() { return results_; }
+    // Shows page 0 to 5 of the side tab.
+    void ShowSidePage(int page);
+    // Events of the results control.
+    void OnReplay(int32_t board_id, int32_t game_id);
+    void OnAdjust(int32_t board_id, int32_t board_number, int32_t game_id);
+    void OnSelectedBoard(int32_t board_number, int32_t board_id);
+    int32_t selected_board_id() const { return selected_board_id_; }
+    int32_t selected_board_number() const { return selected_board_number_; }
 
     // Reactions whose Parts come later: each is filled by its own issue.
     void OnChat(std::string from, std::string to, unsigned int flags, std::string text);
@@ -223,6 +235,10 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer> {
     void FreeRetiredGuis();
     void DisableOpeningButtons();
     void AddSidePageOnce();
+    // Runs a step that calls the results control; a refusal of the control is logged.
+    void WithResults(const char* operation, const std::function<void()>& step);
+    void ShowResultsPage();
+    void ShowBoardWinners();
 
     Logging log_;
     Services services_;
@@ -240,6 +256,9 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer> {
     std::array<ISeatcardCtl*, 4> pictures_{};
     std::unique_ptr<OnPaintItems> paint_items_;
     GUIkibitzer kibitzers_;
+    GuiResultsCtl results_;
+    int32_t selected_board_id_ = 0;
+    int32_t selected_board_number_ = 0;
 
     std::unique_ptr<TableC> session_;
     std::vector<std::unique_ptr<TableC>> ending_sessions_;

@@ -12,10 +12,12 @@ inline constexpr int kMinimize = 230;
 inline constexpr int kViewLobby = 242;
 inline constexpr int kLegend = 250;
 inline constexpr int kSideTab = 255;
+inline constexpr int kBiddingHistory = 216;
 inline constexpr int kBoard = 277;
 inline constexpr int kChatTargets = 292;
 inline constexpr int kHelp = 296;
 inline constexpr int kOptions = 323;
+inline constexpr int kResults = 324;
 inline constexpr int kCc = 325;
 inline constexpr int kUndo = 327;
 inline constexpr int kTd = 348;
@@ -25,6 +27,14 @@ inline constexpr int kKibitzerList = 215;
 inline constexpr int kBoardWinners = 408;
 inline constexpr int kRank = 407;
 inline constexpr int kSit[4] = {336, 337, 338, 339};
+
+// Windows of the side tab that are dialogs of the table, not controls of dialog 103; the view
+// shows and hides them by these ids.
+inline constexpr int kKibitzersWindow = 1001;
+inline constexpr int kLastTrickWindow = 1002;
+inline constexpr int kSecondLastTrickWindow = 1003;
+inline constexpr int kShowLastTrickDialog = 1004;
+inline constexpr int kRubberScoreSheet = 1005;
 
 // Paint anchors.
 inline constexpr int kTitle = 326;
