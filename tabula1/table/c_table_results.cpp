@@ -106,6 +106,9 @@ void CTable::ShowSpadesTeamOtherTableScore() {
 }
 
 void CTable::AcceptTourResults(TourResSt* results) {
+    if (results == nullptr) {
+        return;
+    }
     view_->ClearItems(table_ids::kRank);
     view_->AddItem(table_ids::kRank, "Rank        Players          Result");
     for (size_t index = 0; index < results->rows.size(); ++index) {

@@ -6,11 +6,17 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <filesystem>
+#include <fstream>
+
 #include "controls/tallyview/tallyview_interfaces.h"
 #include "controls/testing/control_test_support.h"
 #include "controls/testing/event_log.h"
 #include "controls/testing/picture_checks.h"
 #include "platform/qtkit/dialog_units.h"
+#include "platform/registry/registry_store.h"
+#include "testing/file_text.h"
+#include "testing/scratch_folder.h"
 
 namespace {
 
@@ -131,6 +137,39 @@ TEST_F(ResultControlTest, AnotherTablesRowTakesTheSelection) {
     QTest::mouseClick(Button(206), Qt::LeftButton);
     EXPECT_THAT(Rows(201), IsEmpty());
     EXPECT_FALSE(Button(205)->isEnabled());
+}
+
+// The page opens in the browser the store names for ".htm", the address its one argument.
+TEST_F(ResultControlTest, InteractiveReplayOpensTheGamesPageWithoutAShell) {
+    const testing_support::ScratchFolder folder;
+    const std::filesystem::path program = folder.path() / "browser";
+    const std::filesystem::path recorded = folder.path() / "args.txt";
+    {
+        std::ofstream script(program);
+        script << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"" << recorded.string()
+               << ".part\"\nmv \"" << recorded.string() << ".part\" \"" << recorded.string()
+               << "\"\n";
+    }
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    using registry::Hive;
+    ASSERT_TRUE(registry::CreateKey(Hive::ClassesRoot, ".htm"));
+    ASSERT_TRUE(registry::WriteValue(Hive::ClassesRoot, ".htm", "", std::string("Test.Page")));
+    const std::string command = "Test.Page\\shell\\open\\command";
+    ASSERT_TRUE(registry::CreateKey(Hive::ClassesRoot, command));
+    ASSERT_TRUE(registry::WriteValue(Hive::ClassesRoot, command, "",
+                                     "\"" + program.string() + "\" \"%1\""));
+
+    ASSERT_EQ(result_->SpadesInit(0, 0, 1, 0, 0, 0), S_OK);
+    ASSERT_EQ(result_->SpadesAddUs(4, 4, 100, 60, 0, 0, 0, 0), S_OK);
+    ASSERT_EQ(result_->AddGameIDToUs(4, 31337), S_OK);
+    QTest::mouseClick(Button(219), Qt::LeftButton);
+    for (int wait = 0; wait < 100 && !std::filesystem::exists(recorded); ++wait) {
+        QTest::qWait(50);
+    }
+    EXPECT_EQ(
+        testing_support::FileText(recorded),
+        "https://spades.quillory.example/spades/Vugraph/InteractiveReplay.asp?GameID=31337\n");
+    registry::DeleteKey(Hive::ClassesRoot, ".htm");
 }
 
 // Pictures of the list for a person to look at, saved as screenshots/tallyview_<form>.png:
