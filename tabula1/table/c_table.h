@@ -119,7 +119,8 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer> {
 
     // Results and the side tab.
     GuiResultsCtl& results() { return results_; }
-    // Shows page 0 to 5 of the side tab.
+    // Shows the page selected in the side tab, or page 0 to 5.
+    void ShowSidePage();
     void ShowSidePage(int page);
     // Events of the results control.
     void OnReplay(int32_t board_id, int32_t game_id);

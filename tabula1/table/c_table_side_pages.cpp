@@ -5,6 +5,24 @@
 // board winners. Money tables outside tournaments fold their shorter tab list onto the same
 // indexes.
 
+void CTable::ShowSidePage() {
+    // The tabs keep this order; a money table outside tournaments has no "Kibitzers" tab, so
+    // its later tabs take lower indexes.
+    static const char* const kCaptions[] = {"Bids",    "Last Trick", "Kibitzers",
+                                            "Results", "Rank",       "Board winners"};
+    const std::string selected = view_->SelectedItem(table_ids::kSideTab);
+    int index = 0;
+    for (const char* caption : kCaptions) {
+        if (selected == caption) {
+            ShowSidePage(index);
+            return;
+        }
+        if (view_->HasItem(table_ids::kSideTab, caption)) {
+            ++index;
+        }
+    }
+}
+
 void CTable::ShowSidePage(int page) {
     using namespace table_ids;
     const bool cards_game = spades_ || hearts_;

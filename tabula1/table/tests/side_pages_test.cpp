@@ -67,6 +67,42 @@ TEST_F(SidePagesTest, EachIndexShowsItsPage) {
     }
 }
 
+TEST_F(SidePagesTest, TheSelectedTabChoosesThePage) {
+    struct Case {
+        int16_t room_flags;
+        const char* tab;
+        int shown;
+    };
+    const Case cases[] = {
+        {0, "Kibitzers", kKibitzersWindow},
+        {0, "Results", kResults},
+        {CTable::kTournamentRoom, "Rank", kRank},
+        {CTable::kMoneyRoom, "Results", kResults},
+        {CTable::kMoneyRoom, "Board winners", kBoardWinners},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        // A table of its own: the tabs are set up once in the life of a table.
+        gui_testing::RecordingTableView view;
+        CTable::Services services;
+        services.hand_over = &hand_over_;
+        services.sounds = &sounds_;
+        const auto table = com::MakeObject<CTable>(services);
+        table->OnInitTable(view, {});
+        table->Init("Main Room", c.room_flags, "ann", "10.0.0.5", 0, "", "", 0, 0, 0, 0);
+        view.SelectItem(kSideTab, c.tab);
+        table->ShowSidePage();
+        std::vector<int> shown;
+        for (const int id : kPageWindows) {
+            if (view.controls.count(id) != 0 && view.Shown(id)) {
+                shown.push_back(id);
+            }
+        }
+        EXPECT_THAT(shown, ElementsAre(c.shown));
+        table->OnDestroy();
+    }
+}
+
 TEST_F(SidePagesTest, BoardWinnersNotYetDeterminedSayWhy) {
     InitTable();
     table_->ShowSidePage(5);
