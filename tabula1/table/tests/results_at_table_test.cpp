@@ -23,9 +23,9 @@ class ResultsAtTableTest : public TableFixture {
   protected:
     // Opens table "3-12" with the seats of `seats` (the user is "ann") and the control in place.
     void Open(const std::array<std::string, 4>& seats, bool spades = false, bool team = false,
-              bool vugraph = false) {
+              bool vugraph = false, bool hearts = false) {
         view_.hosted[table_ids::kResults] = result_.get();
-        table_->Init("Main Room", 0, "ann", "10.0.0.5", 0, "", "", spades, vugraph, 0, 0);
+        table_->Init("Main Room", 0, "ann", "10.0.0.5", 0, "", "", spades, vugraph, hearts, 0);
         table_->NewTable("3-12", 0, 0);
         ByteBuilder info = table_test::TableInfo(seats);
         if (team) {
@@ -171,6 +171,30 @@ TEST_F(ResultsAtTableTest, RunningTotalsBecomeARowOfBoardZero) {
     EXPECT_THAT(Take(), ElementsAre("SpadesAddUs(0,0,230,170,4,6,0,2)", "SpadesAddUs(0) refused"));
     table_->gui()->ClearRabber();
     EXPECT_THAT(Take(), ElementsAre("ClearRabber()"));
+}
+
+TEST_F(ResultsAtTableTest, HeartsTablesStoreTheGameAndTakeRunningTotals) {
+    Open({"bob", "ann", "cat", "dan"}, false, false, false, true);
+    EXPECT_THAT(Take(), ElementsAre("HeartsInit(0,0,0,0,0)", "SetReplayOff()"));
+    ByteBuilder bytes(70);
+    bytes.I32(0, 414).I32(41, 9).I32(45, 3).I32(49, 8).Text(53, "3-12");
+    HeartsBoardResultsSt hearts;
+    std::string problem;
+    ASSERT_TRUE(HeartsBoardResultsSt::Read(bytes.bytes(), hearts, problem)) << problem;
+    table_->gui()->ShowBoardHeartsResults(hearts);
+    table_->gui()->SetHeartsScoreIntoResultsX(12, 40, 3, 30);
+    EXPECT_THAT(Take(), ElementsAre("AddGameIDToUs(9,8)", "HeartsAddUs(0,0,12,40,3,30,0,1)"));
+}
+
+TEST_F(ResultsAtTableTest, PlainSpadesTablesStoreTheGameOfTheirOwnTableOnly) {
+    Open({"ann", "bob", "cat", "dan"}, true);
+    Take();
+    const ResultRow row{.game = 8, .players = {"ann", "b", "c", "d"}, .ns_result = 55};
+    SpadesBoardResultsSt other = SpadesResults("3-40", 9, 3, 30, {row});
+    SpadesBoardResultsSt own = SpadesResults("3-12", 9, 3, 8, {row});
+    table_->gui()->ShowBoardSpadesResults(other);
+    table_->gui()->ShowBoardSpadesResults(own);
+    EXPECT_THAT(Take(), ElementsAre("AddGameIDToUs(9,8)"));
 }
 
 TEST_F(ResultsAtTableTest, APassedOutBoardIsAddedWithoutADeclarer) {
