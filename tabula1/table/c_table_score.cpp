@@ -6,8 +6,8 @@ using namespace table_ids;
 // The end of a deal on the table: the hands go face down, the result is listed and the main
 // work timer finishes the deal.
 
-void CTable::ShowScore(const Contract& /*contract*/, Direction /*declarer*/, int /*result*/,
-                       const CScore& /*score*/) {
+void CTable::ShowScore(const Contract& contract, Direction declarer, int result,
+                       const CScore& score) {
     log_.Add(DebugStep, "Tabula - ShowScore ");
     const KibitzMode mode = OwnKibitzMode();
     const bool director = (room_flags_ & kDirectorRoom) != 0;
@@ -31,6 +31,13 @@ void CTable::ShowScore(const Contract& /*contract*/, Direction /*declarer*/, int
             hand->ShowCards(0);
         }
     }
+    GameC* game = session_ != nullptr ? session_->GetGame() : nullptr;
+    if (vugraph_ && game != nullptr && game->GetCurrentBoard() != nullptr) {
+        // The board scored again replaces its row.
+        const int32_t board_id = game->GetCurrentBoard()->GetBoardId();
+        WithResults("ShowScore", [&] { results_.DeleteBoard(board_id); });
+    }
+    WithResults("ShowScore", [&] { results_.AddOurResult(contract, declarer, result, score); });
     Player* me = session_ != nullptr ? session_->GetMyPlayer() : nullptr;
     if (me != nullptr) {
         me->SetPlaying(0);

@@ -10,6 +10,7 @@
 #include "tabula1/table/game_clock.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/tests/deal_fixture.h"
+#include "tabula1/table/tests/results_fixtures.h"
 
 namespace table_control_test {
 namespace {
@@ -101,11 +102,16 @@ class EndOfDealTest : public DealFixture {
     std::optional<pid_t> page_process_ = 4242;
 };
 
-// A passed-out deal: the hands go face down and the deal ends half a second later.
+// A passed-out deal (no declarer): the result reaches the results list, the hands go face down
+// and the deal ends half a second later.
 TEST_F(EndOfDealTest, APassedOutDealEnds) {
+    const com::ComPtr<results_test::FakeResult> results =
+        com::MakeObject<results_test::FakeResult>();
+    view_.hosted[kResults] = results.get();
     Sit(South);
     ReceiveAll({BoardMessage(), BidMessage(North, 0, 0), BidMessage(East, 0, 0),
                 BidMessage(South, 0, 0), BidMessage(West, 0, 0)});
+    EXPECT_THAT(results->lines, testing::Contains("AddUs(700,1,All pass,0,0)"));
     EXPECT_TRUE(table_->deal_over());
     EXPECT_EQ(view_.timers[kMainWorkTimer], 500);
     for (const FakeHand* hand :
