@@ -237,6 +237,13 @@ TEST_F(EndOfDealTest, TheGameClockOfAMoneyTable) {
     table_->ClearTable(false, false);
     EXPECT_FALSE(table_->game_clock_running());
     EXPECT_TRUE(TextsAt(kClock).empty());
+
+    // The next deal starts it again; the window going away stops it.
+    Receive(BoardMessage(2, 702));
+    EXPECT_TRUE(table_->game_clock_running());
+    table_->OnDestroy();
+    EXPECT_FALSE(table_->game_clock_running());
+    table_->OnInitTable(view_, Dialogs());
 }
 
 }  // namespace
