@@ -82,7 +82,6 @@ void CTable::OnPassCards() {}
 void CTable::OnLeaveButton() {}
 void CTable::OnDirectorMenu() {}
 void CTable::OnTeacherButton() {}
-void CTable::OnKibitzerSelected() {}
 void CTable::OnChatEditChange() {}
 void CTable::OnChatListClick() {}
 void CTable::OnCopyMessage() {}

@@ -230,6 +230,14 @@ void CTable::OnSit(int position) {
     view_->Invalidate(0, 0, INT_MAX, INT_MAX);
 }
 
+void CTable::OnKibitzerSelected() {
+    const std::string name = view_->SelectedItem(kKibitzerList);
+    if (!name.empty() && session_ != nullptr) {
+        session_->GetKibitzerDetails(name);
+    }
+    view_->Focus(kChatEdit);
+}
+
 void CTable::OnCardSelectTop(int32_t, int32_t, int16_t slot) {
     OnCardSelect(kTop, "OnCardSelectTop", slot);
 }

@@ -144,5 +144,17 @@ TEST_F(BiddingTest, ExplanationsReachTheAskerAndKibitzers) {
     EXPECT_THAT(history_->popups, ElementsAre("2,10", "1,10"));
 }
 
+// Choosing a kibitzer in the list asks for the kibitzer's details; nothing without a choice.
+TEST_F(BiddingTest, AChosenKibitzerIsAskedFor) {
+    Sit(South);
+    sent_.clear();
+    table_->OnCommand(kKibitzerList, 1);
+    EXPECT_TRUE(sent_.empty());
+    view_.SelectItem(kKibitzerList, "zoe");
+    table_->OnCommand(kKibitzerList, 1);
+    EXPECT_THAT(SentTypes(), ElementsAre(330));
+    EXPECT_EQ(view_.lines.back(), "Focus(209)");
+}
+
 }  // namespace
 }  // namespace table_control_test
