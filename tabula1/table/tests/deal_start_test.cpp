@@ -145,6 +145,20 @@ TEST_F(DealStartTest, WhatAKibitzerSees) {
     }
 }
 
+// A teacher at a teaching table sees every hand; so does a kibitzer watching all seats.
+TEST_F(DealStartTest, TeachersAndKibitzersOfAllSeatsSeeEveryHand) {
+    for (const int16_t flags : {int16_t{CTable::kTeachingRoom}, int16_t{0}}) {
+        SCOPED_TRACE(flags);
+        Watch(KibitzAll, flags);
+        table_->session()->GetMyPlayer()->SetTeacher(flags != 0);
+        Receive(BoardMessage());
+        EXPECT_EQ(table_->IsTeacherMode(), flags != 0);
+        for (int seat = North; seat <= West; ++seat) {
+            EXPECT_EQ(HandOfSeat(seat).cards_shown, 1) << DirectionName(seat);
+        }
+    }
+}
+
 // The dummy sees the declarer's hand as soon as the auction is complete.
 TEST_F(DealStartTest, TheDummySeesTheDeclarerOnceTheAuctionIsComplete) {
     Sit(South);
