@@ -20,6 +20,24 @@ void GuiAuctrailCtl::Clear() {
     }
 }
 
+void GuiAuctrailCtl::SetSpades() {
+    if (control_ != nullptr) {
+        Check(control_->SetSpades());
+    }
+}
+
+void GuiAuctrailCtl::SetHearts() {
+    if (control_ != nullptr) {
+        Check(control_->SetHearts());
+    }
+}
+
+void GuiAuctrailCtl::SetMoneyPlay(bool money) {
+    if (control_ != nullptr) {
+        Check(control_->SetMoneyPlay(money ? 1 : 0, -1));
+    }
+}
+
 void GuiAuctrailCtl::SetDealer(int dealer) {
     if (control_ != nullptr) {
         Check(control_->put_Dealer(static_cast<int16_t>(dealer)));

@@ -16,6 +16,10 @@ class GuiAuctrailCtl {
 
     // Dealer North and no names.
     void Clear();
+    // The edition and money play; money play also lays out the columns.
+    void SetSpades();
+    void SetHearts();
+    void SetMoneyPlay(bool money);
     void SetDealer(int dealer);
     void AddBid(int bid, int level, bool alert);
     // The text of call `number` (from 1); with seconds above 0 it also pops up that long.
