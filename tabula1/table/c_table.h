@@ -446,20 +446,15 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer> {
     // The deal in progress.
     int leave_text_ = 118;
     bool first_own_call_ = true;
-    bool card_played_ = false;
     bool new_deal_notice_ = true;
     int automatic_card_ = -1;
     int automatic_call_ = -1;
     int next_bidder_ = -1;
     int previous_turn_ = -1;
-    bool all_hands_seen_ = false;
-    int scoring_mode_ = 0;
-    int empty_seats_ = 0;
     bool last_trick_ = false;
     bool deal_over_ = false;
     bool bid_box_shown_ = false;
     bool undo_enabled_ = false;
-    bool dummy_busy_ = false;
     bool own_cards_shown_ = false;
     // Explanations asked of the user: (call number, asker) waiting for the main work timer.
     struct ExplanationRequest {

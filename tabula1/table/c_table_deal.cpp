@@ -72,8 +72,6 @@ void CTable::StartGame() {
     try {
         leave_text_ = 118;
         first_own_call_ = true;
-        card_played_ = false;
-        all_hands_seen_ = false;
         last_trick_ = false;
         own_cards_shown_ = false;
         log_.Add(DebugStep, "Tabula - StartGame: ");
@@ -108,7 +106,6 @@ void CTable::StartGame() {
         if (!auction.IsComplete()) {
             session_->SetDummyInsteadDeclarerFlag(false);
         }
-        scoring_mode_ = game->GetCurrentBoard()->GetScoringMode();
         Player* me = session_->GetMyPlayer();
         const KibitzMode mode = OwnKibitzMode();
         const bool seated = mode == KibitzSeated;
@@ -117,12 +114,6 @@ void CTable::StartGame() {
             (me->IsTeacher() || me->IsPrivileged())) {
             teacher_mode_ = true;
             me->SetTeacher(true);
-            empty_seats_ = 0;
-            for (int direction = North; direction <= West; ++direction) {
-                if (session_->GetPlayer(direction) == nullptr) {
-                    ++empty_seats_;
-                }
-            }
             view_->Enable(kTeacher, true);
         }
 

@@ -174,7 +174,6 @@ void CTable::AddCard(Direction direction, const Card& card) {
     if (game == nullptr || position < 0) {
         return;
     }
-    card_played_ = true;
     const Playing& play = game->GetPlaying();
     const Trick* trick = play.GetTrick(play.GetTrickNumber());
     const int in_trick = trick != nullptr && !play.IsFinished() ? trick->GetCardCount() : 0;
@@ -271,9 +270,7 @@ void CTable::ShowDummy(Direction dummy) {
             game->SortDummyHand(dummy, order);
         }
     }
-    dummy_busy_ = true;
     SetSingleHand(dummy, false);
-    dummy_busy_ = false;
     ShowFaces(position);
     if (seated && me == dummy) {
         ShowFaces(kTop);
