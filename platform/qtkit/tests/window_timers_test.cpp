@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <vector>
 
 namespace qtkit {
@@ -13,9 +14,14 @@ class WindowTimersTest : public ::testing::Test {
   protected:
     // Runs the event loop for about `milliseconds`.
     void Run(int milliseconds) {
+        RunUntil([] { return false; }, milliseconds);
+    }
+    // Runs the event loop until `done` holds or a generous deadline passes.
+    template <class Done>
+    void RunUntil(Done done, int milliseconds = 10'000) {
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < milliseconds) {
+        while (!done() && clock.elapsed() < milliseconds) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }
     }
@@ -32,8 +38,8 @@ TEST_F(WindowTimersTest, ArmingAnArmedIdChangesItsPeriodAndKillingStopsIt) {
     timers_.Set(10, 60'000);
     timers_.Set(10, 1);
     EXPECT_EQ(timers_.Period(10), 1);
-    Run(50);
-    ASSERT_FALSE(fired_.empty());
+    RunUntil([&] { return fired_.size() >= 2; });
+    ASSERT_GE(fired_.size(), 2u);
     for (const int id : fired_) {
         EXPECT_EQ(id, 10);
     }
@@ -58,7 +64,7 @@ TEST_F(WindowTimersTest, AHandlerMayKillItsOwnTimerAndTheOthersGoOn) {
     });
     timers.Set(20, 1);
     timers.Set(60, 1);
-    Run(50);
+    RunUntil([&] { return std::count(fired_.begin(), fired_.end(), 60) > 1; });
     EXPECT_EQ(std::count(fired_.begin(), fired_.end(), 20), 1);
     EXPECT_GT(std::count(fired_.begin(), fired_.end(), 60), 1);
     EXPECT_FALSE(timers.IsArmed(20));

@@ -1,0 +1,624 @@
+#include "tabula1/window/table_window.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTreeWidget>
+
+#include "controls/auctrail/auctrail_interfaces.h"
+#include "controls/cardfan/cardfan_interfaces.h"
+#include "controls/seatcard/seatcard_interfaces.h"
+#include "controls/tallyview/tallyview_interfaces.h"
+#include "platform/com/control_widget.h"
+#include "platform/qtkit/picture_button.h"
+#include "sundrykit/ql_font.h"
+#include "tabula1/table/on_paint_items.h"
+#include "tabula1/window/window_layout.h"
+
+namespace {
+
+using window_layout::Kind;
+namespace codes = window_codes;
+
+const ModuleInstance kTableModule{QStringLiteral("tabula1")};
+
+// The ink of the table's own texts on the felt, where an item does not ask for white.
+const QColor kFeltText(0xf4, 0xee, 0xd8);
+// The chat list's background.
+const QColor kChatBackground(204, 220, 204);
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+bool SameText(const QString& a, const std::string& b) {
+    return a.compare(Text(b), Qt::CaseInsensitive) == 0;
+}
+
+// The first row of a list whose text equals `text` without regard to case; -1 when none.
+int FindRow(const QListWidget& list, const std::string& text) {
+    for (int row = 0; row < list.count(); ++row) {
+        if (SameText(list.item(row)->text(), text)) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+int FindRow(const QComboBox& combo, const std::string& text) {
+    for (int row = 0; row < combo.count(); ++row) {
+        if (SameText(combo.itemText(row), text)) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+int FindRow(const QTabBar& tab, const std::string& text) {
+    for (int row = 0; row < tab.count(); ++row) {
+        if (SameText(tab.tabText(row), text)) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+// The chat list's rows: "from" and "message" separated by a tab.
+QStringList ChatColumns(const std::string& text) {
+    const QString line = Text(text);
+    const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+    return tab < 0 ? QStringList{QString(), line} : QStringList{line.left(tab), line.mid(tab + 1)};
+}
+
+}  // namespace
+
+TableWindow::TableWindow(TableWindowEvents& events, Options options, QWidget* parent)
+    : QWidget(parent),
+      events_(events),
+      options_(std::move(options)),
+      boxes_(options_.boxes),
+      timers_([this](int id) { events_.OnTimer(id); }, this) {
+    log_.SetClassName("TableWindow");
+    if (boxes_ == nullptr) {
+        own_boxes_ = std::make_unique<qtkit::QtMessageBoxes>();
+        boxes_ = own_boxes_.get();
+    }
+    setObjectName(QStringLiteral("103"));
+    setFixedSize(window_layout::kWidth, window_layout::kHeight);
+    setFocusPolicy(Qt::StrongFocus);
+    Build();
+    CreateHosted();
+    BindEvents();
+    for (const window_layout::ToolTip& tip : window_layout::ToolTips()) {
+        SetToolTip(tip.id, tip.text);
+    }
+    events_.OnInitTable(*this);
+}
+
+TableWindow::~TableWindow() {
+    timers_.KillAll();
+    events_.OnDestroy();
+    sinks_.reset();
+    // The hosted windows are their controls': they leave this window before it goes.
+    for (auto& [id, host] : hosts_) {
+        if (QWidget* widget = Find(id)) {
+            widget->hide();
+            widget->setParent(nullptr);
+        }
+        host.Release();
+    }
+}
+
+void TableWindow::Build() {
+    side_pages_ = new QStackedWidget(this);
+    side_pages_->setGeometry(730, 36, 300, 374);
+    empty_page_ = new QWidget(side_pages_);
+    side_pages_->addWidget(empty_page_);
+
+    std::map<int, const window_layout::ButtonPictures*> pictures;
+    for (const window_layout::ButtonPictures& entry : window_layout::ButtonPictureTable()) {
+        pictures[entry.id] = &entry;
+    }
+    for (const window_layout::Control& control : window_layout::Controls()) {
+        QWidget* parent = control.place == window_layout::Place::SidePage
+                              ? static_cast<QWidget*>(side_pages_)
+                              : this;
+        QWidget* widget = nullptr;
+        switch (control.kind) {
+            case Kind::Static: {
+                auto* label = new QLabel(parent);
+                label->hide();
+                widget = label;
+                break;
+            }
+            case Kind::PictureButton: {
+                qtkit::ButtonPictures looks;
+                if (const auto found = pictures.find(control.id); found != pictures.end()) {
+                    looks = {Picture(found->second->up), Picture(found->second->down),
+                             Picture(found->second->off)};
+                }
+                auto* button = new qtkit::PictureButton(control.id, control.caption, looks, parent);
+                QObject::connect(button, &QAbstractButton::clicked, this, [this, id = control.id] {
+                    events_.OnCommand(id, codes::kClicked);
+                });
+                widget = button;
+                break;
+            }
+            case Kind::PushButton: {
+                auto* button = new QPushButton(control.caption, parent);
+                QObject::connect(button, &QAbstractButton::clicked, this, [this, id = control.id] {
+                    events_.OnCommand(id, codes::kClicked);
+                });
+                widget = button;
+                break;
+            }
+            case Kind::ChatEdit: {
+                auto* edit = new QPlainTextEdit(parent);
+                QObject::connect(edit, &QPlainTextEdit::textChanged, this, [this, id = control.id] {
+                    events_.OnCommand(id, codes::kEditChange);
+                });
+                widget = edit;
+                break;
+            }
+            case Kind::ChatList: {
+                auto* list = new QTreeWidget(parent);
+                list->setColumnCount(2);
+                list->setHeaderHidden(true);
+                list->setRootIsDecorated(false);
+                list->setSelectionBehavior(QAbstractItemView::SelectRows);
+                list->setColumnWidth(0, 120);
+                QPalette palette = list->palette();
+                palette.setColor(QPalette::Base, kChatBackground);
+                list->setPalette(palette);
+                QObject::connect(list, &QTreeWidget::itemClicked, this, [this, id = control.id] {
+                    events_.OnNotify(id, codes::kListClick);
+                });
+                widget = list;
+                break;
+            }
+            case Kind::ListBox: {
+                auto* list = new QListWidget(parent);
+                QObject::connect(
+                    list, &QListWidget::currentRowChanged, this,
+                    [this, id = control.id] { events_.OnCommand(id, codes::kSelectionChange); });
+                widget = list;
+                break;
+            }
+            case Kind::ChatTargets: {
+                auto* combo = new QComboBox(parent);
+                combo->setEditable(true);
+                combo->setInsertPolicy(QComboBox::NoInsert);
+                QObject::connect(combo, &QComboBox::editTextChanged, this, [this, id = control.id] {
+                    events_.OnCommand(id, codes::kEditUpdate);
+                });
+                QObject::connect(combo, &QComboBox::activated, this, [this, id = control.id] {
+                    events_.OnCommand(id, codes::kSelectionChange);
+                });
+                widget = combo;
+                break;
+            }
+            case Kind::SideTab: {
+                side_tab_ = new QTabBar(parent);
+                side_tab_->setExpanding(false);
+                side_tab_->setDrawBase(false);
+                QObject::connect(side_tab_, &QTabBar::currentChanged, this,
+                                 [this, id = control.id](int index) {
+                                     ShowSidePage(index);
+                                     events_.OnNotify(id, codes::kTabSelectionChanged);
+                                 });
+                widget = side_tab_;
+                break;
+            }
+            case Kind::Progress:
+                widget = new QProgressBar(parent);
+                break;
+            case Kind::Hosted:
+                // The place stays empty until its control is made.
+                continue;
+        }
+        widget->setObjectName(QString::number(control.id));
+        widget->setGeometry(control.rect);
+        if (control.place == window_layout::Place::SidePage) {
+            side_pages_->addWidget(widget);
+        } else if (control.kind != Kind::Static) {
+            widget->setVisible(control.shown);
+        }
+        controls_[control.id] = widget;
+    }
+    side_pages_->setCurrentWidget(empty_page_);
+}
+
+void TableWindow::CreateHosted() {
+    std::map<int, const window_layout::Control*> places;
+    for (const window_layout::Control& control : window_layout::Controls()) {
+        places[control.id] = &control;
+    }
+    for (const window_layout::HostedControl& hosted : window_layout::HostedControls()) {
+        qtkit::ControlHost& host = hosts_[hosted.id];
+        if (FAILED(host.Create(hosted.clsid))) {
+            log_.Add(DebugError, "TableWindow - Cannot load %s control %d: its place stays empty",
+                     hosted.name, hosted.id);
+            continue;
+        }
+        const window_layout::Control& place = *places.at(hosted.id);
+        const bool in_tab = place.place == window_layout::Place::SidePage;
+        QWidget* widget =
+            host.Embed(in_tab ? static_cast<QWidget*>(side_pages_) : this, place.rect);
+        if (widget == nullptr) {
+            log_.Add(DebugError, "TableWindow - %s control %d has no window", hosted.name,
+                     hosted.id);
+            continue;
+        }
+        widget->setObjectName(QString::number(hosted.id));
+        if (in_tab) {
+            side_pages_->addWidget(widget);
+        } else {
+            widget->setVisible(place.shown);
+        }
+        controls_[hosted.id] = widget;
+    }
+    side_pages_->setCurrentWidget(empty_page_);
+}
+
+void TableWindow::BindEvents() {
+    using Args = TableWindowEvents::Args;
+    namespace hand = cardfan_events;
+    std::vector<com::SinkEntry> entries;
+    // Hands by screen position: top, bottom, right, left.
+    for (const auto& [id, position] : {std::pair{217, 2}, {218, 0}, {220, 3}, {219, 1}}) {
+        entries.push_back({id, hand::kCardSelect, [this, position = position](const Args& args) {
+                               events_.OnCardSelect(position, args);
+                           }});
+    }
+    // Pictures by screen position: bottom, left, right, top.
+    for (const auto& [id, position] : {std::pair{264, 0}, {263, 1}, {265, 3}, {262, 2}}) {
+        entries.push_back(
+            {id, seatcard_events::kClickPicture, [this, position = position](const Args& args) {
+                 events_.OnClickPicture(position, args);
+             }});
+    }
+    entries.push_back({216, auctrail_events::kOnExplanationRequested,
+                       [this](const Args& args) { events_.OnExplanationRequested(args); }});
+    entries.push_back(
+        {324, tallyview_events::kOnReplay, [this](const Args& args) { events_.OnReplay(args); }});
+    entries.push_back(
+        {324, tallyview_events::kOnAdjust, [this](const Args& args) { events_.OnAdjust(args); }});
+    entries.push_back({324, tallyview_events::kOnSelectedBoard,
+                       [this](const Args& args) { events_.OnSelectedBoard(args); }});
+    entries.push_back({218, hand::kCardClick,
+                       [this](const Args& args) { events_.OnPassingCardSelectBottom(args); }});
+    sinks_ = std::make_unique<com::SinkTable>(std::move(entries));
+
+    const std::map<int, IID> events = {
+        {217, DIID__IHandEvents},        {218, DIID__IHandEvents},
+        {219, DIID__IHandEvents},        {220, DIID__IHandEvents},
+        {262, DIID__ISeatcardCtlEvents}, {263, DIID__ISeatcardCtlEvents},
+        {264, DIID__ISeatcardCtlEvents}, {265, DIID__ISeatcardCtlEvents},
+        {216, DIID__IAuctrailEvents},    {324, DIID__IResultEvents},
+    };
+    for (const auto& [id, iid] : events) {
+        IUnknown* control = Control(id);
+        if (control != nullptr && FAILED(sinks_->Advise(id, control, iid))) {
+            log_.Add(DebugError, "TableWindow - Events of control %d cannot be bound", id);
+        }
+    }
+}
+
+QWidget* TableWindow::Find(int id) const {
+    const auto found = controls_.find(id);
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+void TableWindow::ShowSidePage(int index) {
+    QWidget* page = empty_page_;
+    if (index >= 0) {
+        const QString text = side_tab_->tabText(index);
+        for (const window_layout::SidePage& side : window_layout::SidePages()) {
+            if (text == QLatin1String(side.text)) {
+                if (QWidget* control = Find(side.control)) {
+                    page = control;
+                }
+                break;
+            }
+        }
+    }
+    side_pages_->setCurrentWidget(page);
+}
+
+void TableWindow::Show(int id, bool shown) {
+    if (QWidget* widget = Find(id)) {
+        if (widget->parentWidget() == side_pages_) {
+            return;
+        }
+        widget->setVisible(shown);
+    }
+}
+
+void TableWindow::Enable(int id, bool enabled) {
+    if (QWidget* widget = Find(id)) {
+        widget->setEnabled(enabled);
+    }
+}
+
+void TableWindow::SetText(int id, const std::string& text) {
+    QWidget* widget = Find(id);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(Text(text));
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(Text(text));
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+        edit->setPlainText(Text(text));
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        combo->setEditText(Text(text));
+    }
+}
+
+void TableWindow::SetPicture(int id, int picture) {
+    QWidget* widget = Find(id);
+    if (auto* button = dynamic_cast<qtkit::PictureButton*>(widget)) {
+        qtkit::ButtonPictures looks{Picture(picture), Picture(picture), {}};
+        for (const window_layout::ButtonPictures& entry : window_layout::ButtonPictureTable()) {
+            if (entry.id == id && entry.off != 0) {
+                looks.off = Picture(entry.off);
+            }
+        }
+        button->SetPictures(looks);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setPixmap(Picture(picture));
+    }
+}
+
+void TableWindow::Focus(int id) {
+    if (QWidget* widget = Find(id)) {
+        widget->setFocus();
+    }
+}
+
+void TableWindow::SetToolTip(int id, const std::string& text) {
+    if (QWidget* widget = Find(id)) {
+        widget->setToolTip(Text(text));
+    }
+}
+
+void TableWindow::AddItem(int id, const std::string& text) {
+    QWidget* widget = Find(id);
+    if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        // Sorted without regard to case, as the list boxes are.
+        int row = 0;
+        while (row < list->count() &&
+               list->item(row)->text().compare(Text(text), Qt::CaseInsensitive) <= 0) {
+            ++row;
+        }
+        list->insertItem(row, Text(text));
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        combo->addItem(Text(text));
+    } else if (widget == side_tab_ && side_tab_ != nullptr) {
+        side_tab_->addTab(Text(text));
+    } else if (auto* chat = qobject_cast<QTreeWidget*>(widget)) {
+        auto* row = new QTreeWidgetItem(chat, ChatColumns(text));
+        chat->scrollToItem(row);
+    }
+}
+
+void TableWindow::RemoveItem(int id, const std::string& text) {
+    QWidget* widget = Find(id);
+    if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        const int row = FindRow(*list, text);
+        if (row >= 0) {
+            delete list->takeItem(row);
+        }
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        const int row = FindRow(*combo, text);
+        if (row >= 0) {
+            combo->removeItem(row);
+        }
+    } else if (widget == side_tab_ && side_tab_ != nullptr) {
+        const int row = FindRow(*side_tab_, text);
+        if (row >= 0) {
+            side_tab_->removeTab(row);
+        }
+    }
+}
+
+bool TableWindow::HasItem(int id, const std::string& text) {
+    QWidget* widget = Find(id);
+    if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        return FindRow(*list, text) >= 0;
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        return FindRow(*combo, text) >= 0;
+    }
+    if (widget == side_tab_ && side_tab_ != nullptr) {
+        return FindRow(*side_tab_, text) >= 0;
+    }
+    return false;
+}
+
+int TableWindow::ItemCount(int id) {
+    QWidget* widget = Find(id);
+    if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        return list->count();
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        return combo->count();
+    }
+    if (widget == side_tab_ && side_tab_ != nullptr) {
+        return side_tab_->count();
+    }
+    if (auto* chat = qobject_cast<QTreeWidget*>(widget)) {
+        return chat->topLevelItemCount();
+    }
+    return 0;
+}
+
+void TableWindow::SelectItem(int id, const std::string& text) {
+    QWidget* widget = Find(id);
+    if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        list->setCurrentRow(FindRow(*list, text));
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        combo->setCurrentIndex(FindRow(*combo, text));
+    } else if (widget == side_tab_ && side_tab_ != nullptr) {
+        const int row = FindRow(*side_tab_, text);
+        if (row >= 0) {
+            side_tab_->setCurrentIndex(row);
+        }
+    }
+}
+
+std::string TableWindow::SelectedItem(int id) {
+    QWidget* widget = Find(id);
+    if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        return list->currentItem() != nullptr ? list->currentItem()->text().toStdString() : "";
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        return combo->currentIndex() >= 0 ? combo->currentText().toStdString() : "";
+    }
+    if (widget == side_tab_ && side_tab_ != nullptr) {
+        return side_tab_->currentIndex() >= 0
+                   ? side_tab_->tabText(side_tab_->currentIndex()).toStdString()
+                   : "";
+    }
+    return "";
+}
+
+void TableWindow::ClearItems(int id) {
+    QWidget* widget = Find(id);
+    if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        list->clear();
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        combo->clear();
+    } else if (widget == side_tab_ && side_tab_ != nullptr) {
+        while (side_tab_->count() > 0) {
+            side_tab_->removeTab(side_tab_->count() - 1);
+        }
+    } else if (auto* chat = qobject_cast<QTreeWidget*>(widget)) {
+        chat->clear();
+    }
+}
+
+void TableWindow::SetTimer(int id, int milliseconds) {
+    timers_.Set(id, milliseconds);
+}
+
+void TableWindow::KillTimer(int id) {
+    timers_.Kill(id);
+}
+
+int TableWindow::MessageBox(const std::string& text, const std::string& caption, Buttons buttons) {
+    using Box = qtkit::MessageBoxes::Buttons;
+    const Box kind = buttons == Buttons::Ok         ? Box::Ok
+                     : buttons == Buttons::OkCancel ? Box::OkCancel
+                                                    : Box::YesNo;
+    return boxes_->Show(this, text, caption, kind);
+}
+
+void TableWindow::SetWaitCursor(bool waiting) {
+    if (waiting == waiting_) {
+        return;
+    }
+    waiting_ = waiting;
+    if (waiting) {
+        setCursor(Qt::WaitCursor);
+    } else {
+        unsetCursor();
+    }
+}
+
+void TableWindow::Invalidate(int x, int y, int width, int height) {
+    update(QRect(x, y, width, height));
+}
+
+void TableWindow::ControlOrigin(int id, int& x, int& y) {
+    x = y = 0;
+    if (const QWidget* widget = Find(id)) {
+        const QPoint corner = widget->mapTo(this, QPoint(0, 0));
+        x = corner.x();
+        y = corner.y();
+        return;
+    }
+    for (const window_layout::Control& control : window_layout::Controls()) {
+        if (control.id == id) {
+            // A hosted place left empty keeps its position.
+            x = control.rect.x();
+            y = control.rect.y();
+            return;
+        }
+    }
+}
+
+void TableWindow::PictureSize(int picture, int& width, int& height) {
+    BitmapOf(picture).GetSize(width, height);
+}
+
+void TableWindow::TextExtent(const std::string& text, int height, int weight, int& width,
+                             int& text_height) {
+    const QFontMetrics metrics(TextFont(height, weight).GetFont());
+    width = metrics.horizontalAdvance(Text(text));
+    text_height = metrics.height();
+}
+
+IUnknown* TableWindow::Control(int id) {
+    const auto found = hosts_.find(id);
+    return found == hosts_.end() ? nullptr : found->second.control();
+}
+
+Bitmap& TableWindow::BitmapOf(int id) {
+    auto found = bitmaps_.find(id);
+    if (found == bitmaps_.end()) {
+        found = bitmaps_.emplace(id, Bitmap(kTableModule, id)).first;
+    }
+    return found->second;
+}
+
+QPixmap TableWindow::Picture(int id) {
+    return id == 0 ? QPixmap() : BitmapOf(id).Load();
+}
+
+void TableWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    BitmapOf(options_.background ? options_.background() : window_layout::kBridgeBackground)
+        .Draw(painter, 0, 0);
+    OnPaintItems* items = options_.paint_items ? options_.paint_items() : nullptr;
+    if (items == nullptr) {
+        return;
+    }
+    // A copy taken under the list's lock: painting never holds it while drawing.
+    const std::vector<OnPaintItemData> shown = items->Items();
+    for (const OnPaintItemData& item : shown) {
+        if (item.picture != 0) {
+            BitmapOf(item.picture).Draw(painter, item.x, item.y);
+        }
+    }
+    for (const OnPaintItemData& item : shown) {
+        if (item.text.empty()) {
+            continue;
+        }
+        const QFont font = item.card_font != 0 ? CardFont(item.height, item.weight).GetFont()
+                                               : TextFont(item.height, item.weight).GetFont();
+        painter.setFont(font);
+        painter.setPen(item.white_text != 0 ? QColor(Qt::white) : kFeltText);
+        const QPoint at =
+            item.offset ? QPoint(item.x + item.dx, item.y + item.dy) : QPoint(item.x, item.y);
+        const QFontMetrics metrics(font);
+        painter.drawText(at + QPoint(0, metrics.ascent()), Text(item.text));
+    }
+}
+
+void TableWindow::keyPressEvent(QKeyEvent* event) {
+    events_.OnFocusRequest();
+    event->accept();
+}
+
+void TableWindow::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    events_.OnFocusRequest();
+}
