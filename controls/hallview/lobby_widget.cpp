@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <QTreeWidget>
 
-#include "platform/qtkit/owner_draw_button.h"
 #include "platform/qtkit/dialog_units.h"
+#include "platform/qtkit/owner_draw_button.h"
 #include "sundrykit/bitmap.h"
 
 namespace hallview {
