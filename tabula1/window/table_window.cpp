@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -78,6 +79,20 @@ QStringList ChatColumns(const std::string& text) {
     const qsizetype tab = line.indexOf(QLatin1Char('\t'));
     return tab < 0 ? QStringList{QString(), line} : QStringList{line.left(tab), line.mid(tab + 1)};
 }
+
+// Keeps the window quiet while the table itself changes a list or the tab: only the user's
+// choices are reported.
+class Quiet {
+  public:
+    explicit Quiet(bool& quiet) : quiet_(quiet), was_(quiet) { quiet_ = true; }
+    ~Quiet() { quiet_ = was_; }
+    Quiet(const Quiet&) = delete;
+    Quiet& operator=(const Quiet&) = delete;
+
+  private:
+    bool& quiet_;
+    bool was_;
+};
 
 }  // namespace
 
@@ -187,9 +202,12 @@ void TableWindow::Build() {
             }
             case Kind::ListBox: {
                 auto* list = new QListWidget(parent);
-                QObject::connect(
-                    list, &QListWidget::currentRowChanged, this,
-                    [this, id = control.id] { events_.OnCommand(id, codes::kSelectionChange); });
+                QObject::connect(list, &QListWidget::currentRowChanged, this,
+                                 [this, id = control.id] {
+                                     if (!quiet_) {
+                                         events_.OnCommand(id, codes::kSelectionChange);
+                                     }
+                                 });
                 widget = list;
                 break;
             }
@@ -197,9 +215,9 @@ void TableWindow::Build() {
                 auto* combo = new QComboBox(parent);
                 combo->setEditable(true);
                 combo->setInsertPolicy(QComboBox::NoInsert);
-                QObject::connect(combo, &QComboBox::editTextChanged, this, [this, id = control.id] {
-                    events_.OnCommand(id, codes::kEditUpdate);
-                });
+                QObject::connect(
+                    combo->lineEdit(), &QLineEdit::textEdited, this,
+                    [this, id = control.id] { events_.OnCommand(id, codes::kEditUpdate); });
                 QObject::connect(combo, &QComboBox::activated, this, [this, id = control.id] {
                     events_.OnCommand(id, codes::kSelectionChange);
                 });
@@ -213,7 +231,9 @@ void TableWindow::Build() {
                 QObject::connect(side_tab_, &QTabBar::currentChanged, this,
                                  [this, id = control.id](int index) {
                                      ShowSidePage(index);
-                                     events_.OnNotify(id, codes::kTabSelectionChanged);
+                                     if (!quiet_) {
+                                         events_.OnNotify(id, codes::kTabSelectionChanged);
+                                     }
                                  });
                 widget = side_tab_;
                 break;
@@ -390,6 +410,7 @@ void TableWindow::SetToolTip(int id, const std::string& text) {
 }
 
 void TableWindow::AddItem(int id, const std::string& text) {
+    const Quiet quiet(quiet_);
     QWidget* widget = Find(id);
     if (auto* list = qobject_cast<QListWidget*>(widget)) {
         // Sorted without regard to case, as the list boxes are.
@@ -410,6 +431,7 @@ void TableWindow::AddItem(int id, const std::string& text) {
 }
 
 void TableWindow::RemoveItem(int id, const std::string& text) {
+    const Quiet quiet(quiet_);
     QWidget* widget = Find(id);
     if (auto* list = qobject_cast<QListWidget*>(widget)) {
         const int row = FindRow(*list, text);
@@ -461,6 +483,7 @@ int TableWindow::ItemCount(int id) {
 }
 
 void TableWindow::SelectItem(int id, const std::string& text) {
+    const Quiet quiet(quiet_);
     QWidget* widget = Find(id);
     if (auto* list = qobject_cast<QListWidget*>(widget)) {
         list->setCurrentRow(FindRow(*list, text));
@@ -491,6 +514,7 @@ std::string TableWindow::SelectedItem(int id) {
 }
 
 void TableWindow::ClearItems(int id) {
+    const Quiet quiet(quiet_);
     QWidget* widget = Find(id);
     if (auto* list = qobject_cast<QListWidget*>(widget)) {
         list->clear();

@@ -97,5 +97,6 @@ class TableWindow : public QWidget, public TableView {
     QStackedWidget* side_pages_ = nullptr;
     QWidget* empty_page_ = nullptr;
     bool waiting_ = false;
-    bool destroyed_ = false;
+    // Set while the table changes a list or the tab itself.
+    bool quiet_ = false;
 };

@@ -6,7 +6,11 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QBuffer>
+#include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabBar>
 #include <QTest>
 
 #include "controls/cardfan/cardfan_interfaces.h"
@@ -27,7 +31,12 @@ class ScriptedBoxes : public qtkit::MessageBoxes {
   public:
     int Show(QWidget*, const std::string& text, const std::string&, Buttons) override {
         asked.push_back(text);
-        return answers.empty() ? kCancel : std::exchange(answers, {}).front();
+        if (answers.empty()) {
+            return kCancel;
+        }
+        const int answer = answers.front();
+        answers.erase(answers.begin());
+        return answer;
     }
     std::vector<int> answers;
     std::vector<std::string> asked;
@@ -175,13 +184,17 @@ TEST_F(TableWindowTest, ClicksReachTheirHandlers) {
     EXPECT_THAT(events_.Take(), ElementsAre("ClickPicture(1:12,20)"));
 }
 
+// The user's choices are reported with their codes; the table's own changes of a list or the
+// tab are not.
 TEST_F(TableWindowTest, InputsAndNoticesAreReportedWithTheirCodes) {
     Build();
     events_.Take();
     window_->AddItem(255, "Bids");
     window_->AddItem(255, "Kibitzers");
-    events_.Take();
-    window_->SelectItem(255, "kibitzers");
+    window_->SelectItem(255, "bids");
+    EXPECT_THAT(events_.Take(), IsEmpty());
+    auto* tab = static_cast<QTabBar*>(window_->Find(255));
+    QTest::mouseClick(tab, Qt::LeftButton, {}, tab->tabRect(1).center());
     EXPECT_EQ(window_->SelectedItem(255), "Kibitzers");
     EXPECT_THAT(events_.Take(), ElementsAre("Notify(255,-551)"));
     EXPECT_TRUE(window_->Find(215)->isVisible());
@@ -192,16 +205,26 @@ TEST_F(TableWindowTest, InputsAndNoticesAreReportedWithTheirCodes) {
     EXPECT_TRUE(window_->HasItem(215, "BOB"));
     window_->SelectItem(215, "Carl");
     EXPECT_EQ(window_->SelectedItem(215), "carl");
+    EXPECT_THAT(events_.Take(), IsEmpty());
+    auto* kibitzers = static_cast<QListWidget*>(window_->Find(215));
+    EXPECT_EQ(kibitzers->item(0)->text(), "Anna");
+    QTest::mouseClick(kibitzers->viewport(), Qt::LeftButton, {},
+                      kibitzers->visualItemRect(kibitzers->item(0)).center());
+    EXPECT_EQ(window_->SelectedItem(215), "Anna");
     EXPECT_THAT(events_.Take(), ElementsAre("Command(215,1)"));
 
     window_->SetText(209, "hi");
     EXPECT_THAT(events_.Take(), ElementsAre("Command(209,768)"));
 
+    auto* targets = static_cast<QComboBox*>(window_->Find(292));
+    window_->AddItem(292, "Table");
+    events_.Take();
+    QTest::keyClick(targets->lineEdit(), Qt::Key_X);
+    EXPECT_THAT(events_.Take(), ElementsAre("Command(292,6)"));
+
     window_->AddItem(211, "ann\thello");
-    QWidget* chat = window_->Find(211);
-    chat->show();
-    QTest::mouseClick(static_cast<QAbstractScrollArea*>(chat)->viewport(), Qt::LeftButton, {},
-                      QPoint(10, 5));
+    auto* chat = static_cast<QAbstractScrollArea*>(window_->Find(211));
+    QTest::mouseClick(chat->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
     EXPECT_THAT(events_.Take(), Contains("Notify(211,-2)"));
 
     QTest::keyClick(window_.get(), Qt::Key_A);
