@@ -44,7 +44,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
         std::function<void(TableC&)> prepare_session;
         // Makes the table window, which reports to the table while `alive` holds (null: no
         // window). The window calls OnInitTable when it is made and OnDestroy when it ends.
-        std::function<QWidget*(CTable& table, std::weak_ptr<bool> alive)> make_window;
+        std::function<QWidget*(CTable& table, std::weak_ptr<bool> alive)> make_window = nullptr;
     };
 
     CTable();

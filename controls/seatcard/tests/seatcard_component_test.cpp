@@ -17,10 +17,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// The bytes of a picture file of `size` in `format`, one colour (with an alpha channel, four
-// bytes a pixel in a BMP).
+// The bytes of a picture file of `size` in `format`, one colour.
 std::string PictureFile(QSize size, const char* format = "PNG") {
-    QImage image(size, QImage::Format_ARGB32);
+    QImage image(size, QImage::Format_RGB32);
     image.fill(QColor(0xc0, 0x30, 0x30));
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -54,9 +53,8 @@ TEST(SeatcardPictureTest, GoodDamagedAndOversizedPictures) {
     truncated.resize(truncated.size() / 2);
     std::string odd = PictureFile(QSize(33, 41), "BMP");
     odd.push_back('\0');
-    // Within the sides, but beyond the bytes allowed.
-    const std::string huge_file = PictureFile(QSize(380, 380), "BMP");
-    ASSERT_GT(huge_file.size(), 512u * 1024);
+    // A small picture whose file runs on beyond the bytes allowed.
+    const std::string huge_file = PictureFile(QSize(40, 40)) + std::string(512 * 1024, '\0');
     const std::vector<PictureCase> cases = {
         {"png", PictureFile(QSize(60, 80)), QSize(60, 80)},
         {"bmp with an odd byte count", odd, QSize(33, 41)},
