@@ -1,6 +1,6 @@
 #include "platform/com/com_module.h"
 #include "tabula1/table/c_table.h"
-#include "tabula1/window/c_table_window.h"
+#include "tabula1/window/make_table_window.h"
 
 namespace {
 

@@ -15,10 +15,6 @@
 #include <QTabBar>
 #include <QTreeWidget>
 
-#include "controls/auctrail/auctrail_interfaces.h"
-#include "controls/cardfan/cardfan_interfaces.h"
-#include "controls/seatcard/seatcard_interfaces.h"
-#include "controls/tallyview/tallyview_interfaces.h"
 #include "platform/com/control_widget.h"
 #include "platform/qtkit/picture_button.h"
 #include "sundrykit/ql_font.h"
@@ -112,7 +108,6 @@ TableWindow::TableWindow(TableWindowEvents& events, Options options, QWidget* pa
     setFocusPolicy(Qt::StrongFocus);
     Build();
     CreateHosted();
-    BindEvents();
     for (const window_layout::ToolTip& tip : window_layout::ToolTips()) {
         SetToolTip(tip.id, tip.text);
     }
@@ -122,7 +117,6 @@ TableWindow::TableWindow(TableWindowEvents& events, Options options, QWidget* pa
 TableWindow::~TableWindow() {
     timers_.KillAll();
     events_.OnDestroy();
-    sinks_.reset();
     // The hosted windows are their controls': they leave this window before it goes.
     for (auto& [id, host] : hosts_) {
         if (QWidget* widget = Find(id)) {
@@ -287,50 +281,6 @@ void TableWindow::CreateHosted() {
         controls_[hosted.id] = widget;
     }
     side_pages_->setCurrentWidget(empty_page_);
-}
-
-void TableWindow::BindEvents() {
-    using Args = TableWindowEvents::Args;
-    namespace hand = cardfan_events;
-    std::vector<com::SinkEntry> entries;
-    // Hands by screen position: top, bottom, right, left.
-    for (const auto& [id, position] : {std::pair{217, 2}, {218, 0}, {220, 3}, {219, 1}}) {
-        entries.push_back({id, hand::kCardSelect, [this, position = position](const Args& args) {
-                               events_.OnCardSelect(position, args);
-                           }});
-    }
-    // Pictures by screen position: bottom, left, right, top.
-    for (const auto& [id, position] : {std::pair{264, 0}, {263, 1}, {265, 3}, {262, 2}}) {
-        entries.push_back(
-            {id, seatcard_events::kClickPicture, [this, position = position](const Args& args) {
-                 events_.OnClickPicture(position, args);
-             }});
-    }
-    entries.push_back({216, auctrail_events::kOnExplanationRequested,
-                       [this](const Args& args) { events_.OnExplanationRequested(args); }});
-    entries.push_back(
-        {324, tallyview_events::kOnReplay, [this](const Args& args) { events_.OnReplay(args); }});
-    entries.push_back(
-        {324, tallyview_events::kOnAdjust, [this](const Args& args) { events_.OnAdjust(args); }});
-    entries.push_back({324, tallyview_events::kOnSelectedBoard,
-                       [this](const Args& args) { events_.OnSelectedBoard(args); }});
-    entries.push_back({218, hand::kCardClick,
-                       [this](const Args& args) { events_.OnPassingCardSelectBottom(args); }});
-    sinks_ = std::make_unique<com::SinkTable>(std::move(entries));
-
-    const std::map<int, IID> events = {
-        {217, DIID__IHandEvents},        {218, DIID__IHandEvents},
-        {219, DIID__IHandEvents},        {220, DIID__IHandEvents},
-        {262, DIID__ISeatcardCtlEvents}, {263, DIID__ISeatcardCtlEvents},
-        {264, DIID__ISeatcardCtlEvents}, {265, DIID__ISeatcardCtlEvents},
-        {216, DIID__IAuctrailEvents},    {324, DIID__IResultEvents},
-    };
-    for (const auto& [id, iid] : events) {
-        IUnknown* control = Control(id);
-        if (control != nullptr && FAILED(sinks_->Advise(id, control, iid))) {
-            log_.Add(DebugError, "TableWindow - Events of control %d cannot be bound", id);
-        }
-    }
 }
 
 QWidget* TableWindow::Find(int id) const {

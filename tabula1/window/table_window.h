@@ -9,7 +9,6 @@
 #include <QWidget>
 
 #include "outside/logging/logging.h"
-#include "platform/com/sink_table.h"
 #include "platform/qtkit/control_host.h"
 #include "platform/qtkit/message_boxes.h"
 #include "platform/qtkit/window_timers.h"
@@ -22,8 +21,8 @@ class QStackedWidget;
 class QTabBar;
 
 // The table window (dialog 103): its controls by id, the hosted controls made by class
-// identifier through the component layer, the sink map of their events, the tooltips, and the
-// painting of the background and the table's paint items. Lives on the window thread.
+// identifier through the component layer, the tooltips, and the painting of the background and
+// the table's paint items. Lives on the window thread.
 class TableWindow : public QWidget, public TableView {
   public:
     struct Options {
@@ -36,8 +35,8 @@ class TableWindow : public QWidget, public TableView {
         std::function<OnPaintItems*()> paint_items;
     };
 
-    // Builds every control, creates the hosted ones, binds their events and calls
-    // `events.OnInitTable`. The window ends by calling `events.OnDestroy`.
+    // Builds every control, creates the hosted ones and calls `events.OnInitTable`. The window
+    // ends by calling `events.OnDestroy`.
     TableWindow(TableWindowEvents& events, Options options, QWidget* parent = nullptr);
     ~TableWindow() override;
 
@@ -78,7 +77,6 @@ class TableWindow : public QWidget, public TableView {
   private:
     void Build();
     void CreateHosted();
-    void BindEvents();
     void ShowSidePage(int index);
     QPixmap Picture(int id);
     Bitmap& BitmapOf(int id);
@@ -91,7 +89,6 @@ class TableWindow : public QWidget, public TableView {
     qtkit::WindowTimers timers_;
     std::map<int, QWidget*> controls_;
     std::map<int, qtkit::ControlHost> hosts_;
-    std::unique_ptr<com::SinkTable> sinks_;
     std::map<int, Bitmap> bitmaps_;
     QTabBar* side_tab_ = nullptr;
     QStackedWidget* side_pages_ = nullptr;

@@ -1,15 +1,10 @@
 #pragma once
 
-#include <vector>
-
-#include "platform/com/variant.h"
-
 class TableView;
 
 // What the table window reports to its table: its creation and end, commands of its buttons,
-// notices of its tab and chat list, timers, key presses and focus, and the events of the
-// hosted controls as the sink map routes them. Screen positions: 0 bottom, 1 left, 2 top,
-// 3 right.
+// notices of its tab and chat list, timers, key presses and focus. The events of the hosted
+// controls go to the table's own sinks on the controls `TableView::Control` answers.
 class TableWindowEvents {
   public:
     virtual ~TableWindowEvents() = default;
@@ -20,15 +15,6 @@ class TableWindowEvents {
     virtual void OnNotify(int id, int code) = 0;
     virtual void OnTimer(int id) = 0;
     virtual void OnFocusRequest() = 0;
-
-    using Args = std::vector<com::Variant>;
-    virtual void OnCardSelect(int position, const Args& args) = 0;
-    virtual void OnPassingCardSelectBottom(const Args& args) = 0;
-    virtual void OnClickPicture(int position, const Args& args) = 0;
-    virtual void OnExplanationRequested(const Args& args) = 0;
-    virtual void OnReplay(const Args& args) = 0;
-    virtual void OnAdjust(const Args& args) = 0;
-    virtual void OnSelectedBoard(const Args& args) = 0;
 };
 
 // Notification and notice codes the window reports.

@@ -6,21 +6,13 @@
 #include <QImage>
 #include <QPainter>
 
-#include "controls/testing/control_test_support.h"
 #include "controls/testing/picture_checks.h"
-#include "platform/qtkit/manual_hand_over.h"
 #include "platform/qtkit/picture_button.h"
-#include "sundrykit/registry_key.h"
 #include "tabula1/dialogs/dialog_look.h"
-#include "tabula1/engine/session/tests/seating_fixtures.h"
-#include "tabula1/table/c_table.h"
-#include "tabula1/window/c_table_window.h"
-#include "tabula1/window/table_window.h"
-#include "tabula1/window/tests/window_test_support.h"
+#include "tabula1/window/tests/table_control_fixture.h"
 
 namespace {
 
-using table_test::Bytes;
 using table_test::Notice;
 
 // A small portrait: a face of `skin` on a ground of `ground`.
@@ -56,49 +48,12 @@ table_test::ByteBuilder PictureNotice(const std::string& name, int32_t direction
     return notice;
 }
 
-// The real table control with its window, over the engine's fake channel.
-class TablePictures : public testing::Test {
-  protected:
-    static void SetUpTestSuite() { window_test::RegisterControlModules(); }
-
-    TablePictures() {
-        RegistryKey::EnsureProductKey();
-        CTable::Services services;
-        services.hand_over = &hand_over_;
-        services.prepare_session = [this](TableC& session) {
-            session.SetChannelFactory([this](Communicating*, const Logging&) {
-                return std::make_unique<table_test::FakeChannel>(sent_);
-            });
-        };
-        services.make_window = &MakeTableWindow;
-        table_ = com::MakeObject<CTable>(services);
-        window_ = table_->GetWidget();
-        window_->show();
-    }
-    ~TablePictures() override {
-        table_.Reset();
-        hand_over_.RunAll();
-        controls_test::ProcessEvents();
-    }
-
-    void Deliver(const table_test::ByteBuilder& notice) {
-        const Bytes bytes = notice.bytes();
-        table_->session()->OnReceive("server", bytes.data(), bytes.size());
-    }
-
-    QWidget* Control(int id) { return static_cast<TableWindow*>(window_)->Find(id); }
-
-    qtkit::ManualHandOver hand_over_;
-    std::vector<Bytes> sent_;
-    com::ComPtr<CTable> table_;
-    QWidget* window_ = nullptr;
-};
+using TablePictures = window_test::TableControlTest;
 
 // screenshots/tabula1_table_empty.png: the felt with the table, no one seated and a Sit button
 // at each seat, the side tab and the chat on the right, the buttons under the felt.
 TEST_F(TablePictures, EmptyTable) {
-    table_->Init("Main Room", 0, "ann", "10.0.0.5", 0, "", "", 0, 0, 0, 0);
-    table_->NewTable("3-12", 0, 0);
+    Open();
     Deliver(table_test::TableInfo({"", "", "", ""}));
     // The user watches every seat: the empty seats offer Sit.
     table_->session()->SetKibitzMode(KibitzAll);
@@ -131,8 +86,7 @@ TEST_F(TablePictures, EmptyTable) {
 // screenshots/tabula1_table_four_players.png: after 400, 401, 406 and 413, four players sit
 // around the table with their names and pictures; the user sits at the bottom.
 TEST_F(TablePictures, FourSeatedPlayersWithPictures) {
-    table_->Init("Main Room", 0, "ann", "10.0.0.5", 0, "", "", 0, 0, 0, 0);
-    table_->NewTable("3-12", 0, 0);
+    Open();
     Deliver(table_test::TableInfo({"ann", "bob", "cat", ""}));
     table_test::ByteBuilder own = Notice(401, 508);
     table_test::WriteFullPlayer(own, 0, "ann");

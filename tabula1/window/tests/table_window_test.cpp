@@ -5,7 +5,6 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
-#include <QBuffer>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
@@ -15,6 +14,7 @@
 
 #include "controls/cardfan/cardfan_interfaces.h"
 #include "controls/seatcard/seatcard_interfaces.h"
+#include "controls/testing/control_test_support.h"
 #include "platform/qtkit/message_boxes.h"
 #include "platform/qtkit/picture_button.h"
 #include "tabula1/window/tests/window_test_support.h"
@@ -42,7 +42,7 @@ class ScriptedBoxes : public qtkit::MessageBoxes {
     std::vector<std::string> asked;
 };
 
-class TableWindowTest : public testing::Test {
+class TableWindowWidgetTest : public testing::Test {
   protected:
     static void SetUpTestSuite() { window_test::RegisterControlModules(); }
 
@@ -73,7 +73,7 @@ class TableWindowTest : public testing::Test {
 };
 
 // Every control of dialog 103 the table addresses, by id.
-TEST_F(TableWindowTest, BuildsEveryControlAndCreatesTheHostedOnesByClass) {
+TEST_F(TableWindowWidgetTest, BuildsEveryControlAndCreatesTheHostedOnesByClass) {
     testing_support::LogCapture log;
     Build();
     for (const int id :
@@ -116,7 +116,7 @@ TEST_F(TableWindowTest, BuildsEveryControlAndCreatesTheHostedOnesByClass) {
     EXPECT_THAT(events_.Take(), ElementsAre("Destroy"));
 }
 
-TEST_F(TableWindowTest, ToolTipsAreSet) {
+TEST_F(TableWindowWidgetTest, ToolTipsAreSet) {
     Build();
     const std::vector<std::pair<int, const char*>> tips = {
         {348, "Call tournament director"},
@@ -144,49 +144,21 @@ TEST_F(TableWindowTest, ToolTipsAreSet) {
     EXPECT_EQ(window_->Find(390)->toolTip(), "Good Connection");
 }
 
-// A Sit click is a command; a card chosen by a double click in the bottom hand and a click on
-// a picture come through the sink map with their arguments.
-TEST_F(TableWindowTest, ClicksReachTheirHandlers) {
+TEST_F(TableWindowWidgetTest, AButtonClickIsItsCommand) {
     Build();
     events_.Take();
     window_->Show(336, true);
     QTest::mouseClick(window_->Find(336), Qt::LeftButton);
-    EXPECT_THAT(events_.Take(), ElementsAre("Command(336,0)"));
-
-    com::ComPtr<IHand> hand = Hosted<IHand>(218, IID_IHand);
-    ASSERT_TRUE(hand);
-    hand->SetDirection(2);
-    for (int16_t slot = 0; slot < 13; ++slot) {
-        hand->AddCard(static_cast<int16_t>(13 + slot), slot);
-    }
-    hand->ShowCards(1);
-    hand->Enable(1);
-    hand->ShowCtrl(1);
-    window_->Show(218, true);
-    QWidget* bottom = window_->Find(218);
-    const QPoint card(bottom->width() / 2, bottom->height() / 2);
-    QTest::mouseDClick(bottom, Qt::LeftButton, {}, card);
-    ASSERT_FALSE(events_.lines.empty());
-    EXPECT_THAT(events_.lines.back(), testing::StartsWith("CardSelect(0:"));
-    events_.Take();
-
-    com::ComPtr<ISeatcardCtl> picture = Hosted<ISeatcardCtl>(263, IID_ISeatcardCtl);
-    QImage image(40, 50, QImage::Format_RGB32);
-    image.fill(Qt::darkBlue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    std::string file = bytes.toStdString();
-    picture->SetPicture(&file);
-    window_->Show(263, true);
-    QTest::mouseClick(window_->Find(263), Qt::LeftButton, {}, QPoint(12, 20));
-    EXPECT_THAT(events_.Take(), ElementsAre("ClickPicture(1:12,20)"));
+    QTest::mouseClick(window_->Find(201), Qt::LeftButton);
+    // A disabled button reports nothing.
+    window_->Enable(230, false);
+    QTest::mouseClick(window_->Find(230), Qt::LeftButton);
+    EXPECT_THAT(events_.Take(), ElementsAre("Command(336,0)", "Command(201,0)"));
 }
 
 // The user's choices are reported with their codes; the table's own changes of a list or the
 // tab are not.
-TEST_F(TableWindowTest, InputsAndNoticesAreReportedWithTheirCodes) {
+TEST_F(TableWindowWidgetTest, InputsAndNoticesAreReportedWithTheirCodes) {
     Build();
     events_.Take();
     window_->AddItem(255, "Bids");
@@ -235,7 +207,7 @@ TEST_F(TableWindowTest, InputsAndNoticesAreReportedWithTheirCodes) {
     EXPECT_THAT(boxes_.asked, ElementsAre("Leave?"));
 }
 
-TEST_F(TableWindowTest, TimersReportTheirIdsUntilKilled) {
+TEST_F(TableWindowWidgetTest, TimersReportTheirIdsUntilKilled) {
     Build();
     events_.Take();
     window_->SetTimer(10, 1);
@@ -254,7 +226,7 @@ TEST_F(TableWindowTest, TimersReportTheirIdsUntilKilled) {
 
 // Picture buttons show their pictures of the table module; a lamp takes the picture it is
 // given, and a disabled button its off picture.
-TEST_F(TableWindowTest, ButtonsShowTheirPictures) {
+TEST_F(TableWindowWidgetTest, ButtonsShowTheirPictures) {
     Build();
     auto* leave = dynamic_cast<qtkit::PictureButton*>(window_->Find(201));
     ASSERT_NE(leave, nullptr);

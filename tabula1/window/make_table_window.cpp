@@ -1,4 +1,4 @@
-#include "tabula1/window/c_table_window.h"
+#include "tabula1/window/make_table_window.h"
 
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/table_settings.h"
@@ -14,38 +14,35 @@ class CTableEvents : public TableWindowEvents {
         : table_(table), alive_(std::move(alive)) {}
 
     void OnInitTable(TableView& view) override {
-        if (!Alive()) {
-            return;
+        if (Alive()) {
+            table_.OnInitTable(view, {});
         }
-        // The seats' pictures by screen position: bottom, left, top, right.
-        std::array<ISeatcardCtl*, 4> pictures{};
-        const int ids[4] = {264, 263, 262, 265};
-        for (int position = 0; position < 4; ++position) {
-            com::ComPtr<IUnknown> control(view.Control(ids[position]));
-            com::ComPtr<ISeatcardCtl> picture;
-            if (control && SUCCEEDED(control.As(IID_ISeatcardCtl, &picture))) {
-                // The window's host keeps the control.
-                pictures[position] = picture.get();
-            }
-        }
-        table_.OnInitTable(view, {}, pictures);
     }
     void OnDestroy() override {
         if (Alive()) {
             table_.OnDestroy();
         }
     }
-    void OnCommand(int, int) override {}
-    void OnNotify(int, int) override {}
-    void OnTimer(int) override {}
-    void OnFocusRequest() override {}
-    void OnCardSelect(int, const Args&) override {}
-    void OnPassingCardSelectBottom(const Args&) override {}
-    void OnClickPicture(int, const Args&) override {}
-    void OnExplanationRequested(const Args&) override {}
-    void OnReplay(const Args&) override {}
-    void OnAdjust(const Args&) override {}
-    void OnSelectedBoard(const Args&) override {}
+    void OnCommand(int id, int notification) override {
+        if (Alive()) {
+            table_.OnCommand(id, notification);
+        }
+    }
+    void OnNotify(int id, int code) override {
+        if (Alive()) {
+            table_.OnNotify(id, code);
+        }
+    }
+    void OnTimer(int id) override {
+        if (Alive()) {
+            table_.OnTimer(id);
+        }
+    }
+    void OnFocusRequest() override {
+        if (Alive()) {
+            table_.OnFocusRequest();
+        }
+    }
 
     int Background() const {
         if (!Alive()) {
