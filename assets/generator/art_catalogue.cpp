@@ -317,13 +317,20 @@ Catalogue Tabula1Pictures() {
     return pictures;
 }
 
+Catalogue TallyviewPictures() {
+    return {
+        {101, [] { return ResultsToolbox(); }},
+        {202, [] { return ResultMarks(); }},
+    };
+}
+
 const std::map<QString, Catalogue>& Catalogues() {
     static const std::map<QString, Catalogue> catalogues = {
         {"cardfan", CardfanPictures()},   {"callpad", CallpadPictures()},
         {"auctrail", AuctrailPictures()}, {"revealpad", RevealpadPictures()},
         {"betpad", BetpadPictures()},     {"roomgrid", RoomgridPictures()},
         {"hallview", HallviewPictures()}, {"seatcard", SeatcardPictures()},
-        {"tabula1", Tabula1Pictures()},
+        {"tabula1", Tabula1Pictures()},   {"tallyview", TallyviewPictures()},
     };
     return catalogues;
 }

@@ -82,6 +82,7 @@ const std::map<QString, std::vector<PictureCase>>& Documented() {
         add({699, 700, 701, 314, 317, 316, 706}, 16, 16);
         add({485, 484, 226, 227, 720, 719, 737, 736}, 42, 26);
         add({350, 348, 349, 347}, 66, 26);
+        d["tallyview"] = {{101, 16, 15}, {202, 44, 11}};
         return d;
     }();
     return documented;

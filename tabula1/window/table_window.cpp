@@ -11,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTabBar>
 #include <QTreeWidget>
 
@@ -128,19 +127,15 @@ TableWindow::~TableWindow() {
 }
 
 void TableWindow::Build() {
-    side_pages_ = new QStackedWidget(this);
-    side_pages_->setGeometry(730, 36, 300, 374);
-    empty_page_ = new QWidget(side_pages_);
-    side_pages_->addWidget(empty_page_);
+    side_pages_ = new QWidget(this);
+    side_pages_->setGeometry(window_layout::kSidePageArea);
 
     std::map<int, const window_layout::ButtonPictures*> pictures;
     for (const window_layout::ButtonPictures& entry : window_layout::ButtonPictureTable()) {
         pictures[entry.id] = &entry;
     }
     for (const window_layout::Control& control : window_layout::Controls()) {
-        QWidget* parent = control.place == window_layout::Place::SidePage
-                              ? static_cast<QWidget*>(side_pages_)
-                              : this;
+        QWidget* parent = ParentOf(control.place);
         QWidget* widget = nullptr;
         switch (control.kind) {
             case Kind::Static: {
@@ -223,8 +218,7 @@ void TableWindow::Build() {
                 side_tab_->setExpanding(false);
                 side_tab_->setDrawBase(false);
                 QObject::connect(side_tab_, &QTabBar::currentChanged, this,
-                                 [this, id = control.id](int index) {
-                                     ShowSidePage(index);
+                                 [this, id = control.id] {
                                      if (!quiet_) {
                                          events_.OnNotify(id, codes::kTabSelectionChanged);
                                      }
@@ -235,20 +229,32 @@ void TableWindow::Build() {
             case Kind::Progress:
                 widget = new QProgressBar(parent);
                 break;
+            case Kind::Page:
+                widget = new QWidget(parent);
+                break;
             case Kind::Hosted:
                 // The place stays empty until its control is made.
                 continue;
         }
         widget->setObjectName(QString::number(control.id));
         widget->setGeometry(control.rect);
-        if (control.place == window_layout::Place::SidePage) {
-            side_pages_->addWidget(widget);
-        } else if (control.kind != Kind::Static) {
+        if (control.kind != Kind::Static) {
             widget->setVisible(control.shown);
         }
         controls_[control.id] = widget;
     }
-    side_pages_->setCurrentWidget(empty_page_);
+}
+
+QWidget* TableWindow::ParentOf(window_layout::Place place) const {
+    switch (place) {
+        case window_layout::Place::SidePage:
+            return side_pages_;
+        case window_layout::Place::KibitzersPage:
+            return Find(window_layout::kKibitzersPage);
+        case window_layout::Place::Window:
+            break;
+    }
+    return const_cast<TableWindow*>(this);
 }
 
 void TableWindow::CreateHosted() {
@@ -264,23 +270,16 @@ void TableWindow::CreateHosted() {
             continue;
         }
         const window_layout::Control& place = *places.at(hosted.id);
-        const bool in_tab = place.place == window_layout::Place::SidePage;
-        QWidget* widget =
-            host.Embed(in_tab ? static_cast<QWidget*>(side_pages_) : this, place.rect);
+        QWidget* widget = host.Embed(ParentOf(place.place), place.rect);
         if (widget == nullptr) {
             log_.Add(DebugError, "TableWindow - %s control %d has no window", hosted.name,
                      hosted.id);
             continue;
         }
         widget->setObjectName(QString::number(hosted.id));
-        if (in_tab) {
-            side_pages_->addWidget(widget);
-        } else {
-            widget->setVisible(place.shown);
-        }
+        widget->setVisible(place.shown);
         controls_[hosted.id] = widget;
     }
-    side_pages_->setCurrentWidget(empty_page_);
 }
 
 QWidget* TableWindow::Find(int id) const {
@@ -288,27 +287,8 @@ QWidget* TableWindow::Find(int id) const {
     return found == controls_.end() ? nullptr : found->second;
 }
 
-void TableWindow::ShowSidePage(int index) {
-    QWidget* page = empty_page_;
-    if (index >= 0) {
-        const QString text = side_tab_->tabText(index);
-        for (const window_layout::SidePage& side : window_layout::SidePages()) {
-            if (text == QLatin1String(side.text)) {
-                if (QWidget* control = Find(side.control)) {
-                    page = control;
-                }
-                break;
-            }
-        }
-    }
-    side_pages_->setCurrentWidget(page);
-}
-
 void TableWindow::Show(int id, bool shown) {
     if (QWidget* widget = Find(id)) {
-        if (widget->parentWidget() == side_pages_) {
-            return;
-        }
         widget->setVisible(shown);
     }
 }

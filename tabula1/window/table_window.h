@@ -15,9 +15,9 @@
 #include "sundrykit/bitmap.h"
 #include "tabula1/table/table_view.h"
 #include "tabula1/window/table_window_events.h"
+#include "tabula1/window/window_layout.h"
 
 class OnPaintItems;
-class QStackedWidget;
 class QTabBar;
 
 // The table window (dialog 103): its controls by id, the hosted controls made by class
@@ -77,7 +77,7 @@ class TableWindow : public QWidget, public TableView {
   private:
     void Build();
     void CreateHosted();
-    void ShowSidePage(int index);
+    QWidget* ParentOf(window_layout::Place place) const;
     QPixmap Picture(int id);
     Bitmap& BitmapOf(int id);
 
@@ -91,8 +91,8 @@ class TableWindow : public QWidget, public TableView {
     std::map<int, qtkit::ControlHost> hosts_;
     std::map<int, Bitmap> bitmaps_;
     QTabBar* side_tab_ = nullptr;
-    QStackedWidget* side_pages_ = nullptr;
-    QWidget* empty_page_ = nullptr;
+    // The area under the side tab where its pages lie.
+    QWidget* side_pages_ = nullptr;
     bool waiting_ = false;
     // Set while the table changes a list or the tab itself.
     bool quiet_ = false;

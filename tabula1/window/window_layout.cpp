@@ -114,13 +114,18 @@ const auto kControls = std::to_array<Control>({
     {271, B, {524, 738, 56, 28}, "CLAIM"},
     {348, B, {588, 738, 56, 28}, "TD", false},
     {350, B, {652, 738, 56, 28}, "TD"},
-    // The side tab and its pages.
+    // The side tab and its pages: the bids first; the table shows the others.
     {255, Kind::SideTab, kTabBar},
     {216, H, kPage, "", true, Place::SidePage},
-    {215, Kind::ListBox, kPage, "", true, Place::SidePage},
-    {324, H, kPage, "", true, Place::SidePage},
-    {407, Kind::ListBox, kPage, "", true, Place::SidePage},
-    {408, Kind::ListBox, kPage, "", true, Place::SidePage},
+    {kKibitzersPage, Kind::Page, kPage, "", false, Place::SidePage},
+    {215, Kind::ListBox, kPage, "", true, Place::KibitzersPage},
+    {1002, Kind::Page, kPage, "", false, Place::SidePage},
+    {1003, Kind::Page, kPage, "", false, Place::SidePage},
+    {1004, Kind::Page, kPage, "", false, Place::SidePage},
+    {1005, Kind::Page, kPage, "", false, Place::SidePage},
+    {324, H, kPage, "", false, Place::SidePage},
+    {407, Kind::ListBox, kPage, "", false, Place::SidePage},
+    {408, Kind::ListBox, kPage, "", false, Place::SidePage},
     // The chat.
     {211, Kind::ChatList, {730, 420, 300, 262}},
     {292, Kind::ChatTargets, {730, 690, 104, 24}},
@@ -178,15 +183,6 @@ const auto kHosted = std::to_array<HostedControl>({
     {324, CLSID_Tallyview, "Result"},
 });
 
-const auto kSidePages = std::to_array<SidePage>({
-    {"Bids", 216},
-    {"Sum", 216},
-    {"Kibitzers", 215},
-    {"Results", 324},
-    {"Rank", 407},
-    {"Board winners", 408},
-});
-
 }  // namespace
 
 std::span<const Control> Controls() {
@@ -203,10 +199,6 @@ std::span<const ToolTip> ToolTips() {
 
 std::span<const HostedControl> HostedControls() {
     return kHosted;
-}
-
-std::span<const SidePage> SidePages() {
-    return kSidePages;
 }
 
 }  // namespace window_layout

@@ -30,10 +30,13 @@ enum class Kind {
     Progress,
     // A control of another module, created by class identifier.
     Hosted,
+    // A window that is a page of the side tab.
+    Page,
 };
 
-// Where a control goes: on the window, or on the page area of the side tab.
-enum class Place { Window, SidePage };
+// Where a control goes: on the window, on the page area under the side tab, or inside the
+// kibitzers page.
+enum class Place { Window, SidePage, KibitzersPage };
 
 struct Control {
     int id;
@@ -70,12 +73,10 @@ struct HostedControl {
 };
 std::span<const HostedControl> HostedControls();
 
-// The side tab's pages by the text of their tab, and the control each one shows.
-struct SidePage {
-    const char* text;
-    int control;
-};
-std::span<const SidePage> SidePages();
+// The page area under the side tab.
+inline constexpr QRect kSidePageArea(730, 36, 300, 374);
+// The kibitzers page, which holds the kibitzer list.
+inline constexpr int kKibitzersPage = 1001;
 
 // Backgrounds: bridge, spades and hearts.
 inline constexpr int kBridgeBackground = 219;

@@ -84,7 +84,9 @@ TEST_F(TableWindowWidgetTest, BuildsEveryControlAndCreatesTheHostedOnesByClass) 
           // marks, title lines, stock pictures and the dialogs' anchors.
           225, 226, 227, 229, 228, 235, 238, 240, 283, 284, 285, 286, 221, 222, 223, 224, 418, 421,
           422, 424, 289, 290, 449, 450, 451, 452, 453, 454, 455, 456, 279, 280, 281, 282, 384, 385,
-          386, 387, 326, 349, 354, 355, 360, 361, 231, 287, 414, 415, 466}) {
+          386, 387, 326, 349, 354, 355, 360, 361, 231, 287, 414, 415, 466,
+          // The side tab's pages that are the table's own windows.
+          1001, 1002, 1003, 1004, 1005}) {
         EXPECT_NE(window_->Find(id), nullptr) << id;
     }
     EXPECT_EQ(window_->size(), QSize(1040, 780));
@@ -169,6 +171,9 @@ TEST_F(TableWindowWidgetTest, InputsAndNoticesAreReportedWithTheirCodes) {
     QTest::mouseClick(tab, Qt::LeftButton, {}, tab->tabRect(1).center());
     EXPECT_EQ(window_->SelectedItem(255), "Kibitzers");
     EXPECT_THAT(events_.Take(), ElementsAre("Notify(255,-551)"));
+    // The table shows the page; the kibitzer list lies on its page.
+    EXPECT_FALSE(window_->Find(215)->isVisibleTo(window_.get()));
+    window_->Show(1001, true);
     EXPECT_TRUE(window_->Find(215)->isVisible());
 
     window_->AddItem(215, "bob");
