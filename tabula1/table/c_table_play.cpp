@@ -154,15 +154,15 @@ void CTable::ChooseAutomaticCard(int position) {
     if (hand == nullptr || game == nullptr) {
         return;
     }
-    std::array<int16_t, 13> slots{};
+    std::array<int16_t, 13> held{};
     for (int16_t slot = 0; slot < 13; ++slot) {
         int16_t card = -1;
         if (FAILED(hand->GetCard(slot, &card))) {
             card = -1;
         }
-        slots[static_cast<size_t>(slot)] = card;
+        held[static_cast<size_t>(slot)] = card;
     }
-    automatic_card_ = table_rules::AutomaticCard(slots, game->GetLeadSuit(), spades_);
+    automatic_card_ = table_rules::AutomaticCard(held, game->GetLeadSuit(), spades_);
     view_->SetTimer(kMainWorkTimer, 500);
 }
 

@@ -97,10 +97,10 @@ std::string ClockText(int seconds) {
     return text;
 }
 
-int AutomaticCard(const std::array<int16_t, 13>& slots, int lead_suit, bool spades) {
+int AutomaticCard(const std::array<int16_t, 13>& held, int lead_suit, bool spades) {
     int first = 0;
     int chosen = 0;
-    for (const int16_t slot : slots) {
+    for (const int16_t slot : held) {
         const int value = engine::CardValueOfControlCard(slot);
         if (!engine::IsCardValue(value)) {
             continue;

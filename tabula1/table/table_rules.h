@@ -43,6 +43,6 @@ std::string ClockText(int seconds);
 // empty slot): with a suit led the first card of that suit; with none led in spades the first
 // card that is not a spade; otherwise, or when there is none, the first card held. The card's
 // value 1 to 52; 0 for an empty hand.
-int AutomaticCard(const std::array<int16_t, 13>& slots, int lead_suit, bool spades);
+int AutomaticCard(const std::array<int16_t, 13>& held, int lead_suit, bool spades);
 
 }  // namespace table_rules

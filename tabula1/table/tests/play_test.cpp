@@ -53,12 +53,12 @@ TEST(DummySuitOrderTest, ByTrumpAndScreenPosition) {
 // no spade is led while another suit is held. Slots left empty by played cards are skipped.
 TEST(AutomaticCardTest, FollowsTheRules) {
     const auto Slots = [](std::vector<int> values) {
-        std::array<int16_t, 13> slots;
-        slots.fill(-1);
+        std::array<int16_t, 13> held;
+        held.fill(-1);
         for (size_t i = 0; i < values.size(); ++i) {
-            slots[i] = static_cast<int16_t>(values[i] - 1);
+            held[i] = static_cast<int16_t>(values[i] - 1);
         }
-        return slots;
+        return held;
     };
     using engine_test::C;
     using engine_test::H;
