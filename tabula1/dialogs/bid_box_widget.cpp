@@ -1,8 +1,6 @@
 #include "tabula1/dialogs/bid_box_widget.h"
 
-#include <QGuiApplication>
 #include <QMessageBox>
-#include <QScreen>
 
 #include "platform/com/dispatch_args.h"
 #include "platform/qtkit/dialog_units.h"
@@ -10,15 +8,14 @@
 namespace {
 
 constexpr int kBidBox = 236;
+constexpr int kAnchor = 414;
 constexpr int kTemplateWidth = 108;
 constexpr int kTemplateHeight = 170;
 
 }  // namespace
 
-BidBoxWidget::BidBoxWidget(QWidget* table, std::function<QPoint()> anchor)
-    : QDialog(table, Qt::Popup | Qt::FramelessWindowHint),
-      anchor_(std::move(anchor)),
-      dialog_(*this) {
+BidBoxWidget::BidBoxWidget(QWidget* table_window)
+    : DialogLook(0, table_window), table_window_(table_window), dialog_(*this) {
     setModal(false);
     setFixedSize(qtkit::DialogUnits::Size(kTemplateWidth, kTemplateHeight));
     if (FAILED(host_.Create(CLSID_Callpad2))) {
@@ -70,12 +67,12 @@ void BidBoxWidget::done(int) {
 
 void BidBoxWidget::ShowPlaced(bool teacher) {
     if (teacher) {
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        move(screen.width() - width() - 20, screen.height() - height() - 1);
-    } else if (anchor_) {
-        move(anchor_());
+        PlaceBottomRight(20, 1);
+    } else {
+        SetParentWnd(table_window_, kAnchor);
     }
     show();
+    Place();
     raise();
 }
 

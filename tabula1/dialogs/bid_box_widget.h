@@ -1,22 +1,19 @@
 #pragma once
 
-#include <QDialog>
-#include <QPoint>
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/com/sink_table.h"
 #include "platform/qtkit/control_host.h"
 #include "tabula1/dialogs/bid_box_dialog.h"
+#include "tabula1/dialogs/dialog_look.h"
 
 // The bidding-box dialog's window: a popup of the bidding box's template size (108 x 170
-// dialog units) hosting the bidding box, placed over the table's anchor or, for a teacher, at
-// the bottom right of the screen. Enter and Escape hide it.
-class BidBoxWidget : public QDialog, private BidBoxDialog::Window {
+// dialog units) hosting the bidding box, placed over the table window's anchor 414 or, for a
+// teacher, at the bottom right of the screen. Enter and Escape hide it.
+class BidBoxWidget : public DialogLook, private BidBoxDialog::Window {
   public:
-    // `anchor` gives the screen point of the table's anchor for the box.
-    BidBoxWidget(QWidget* table, std::function<QPoint()> anchor);
+    explicit BidBoxWidget(QWidget* table_window);
     ~BidBoxWidget() override;
 
     // What the table calls; creating the bidding box failed when `hosted()` is false.
@@ -30,7 +27,7 @@ class BidBoxWidget : public QDialog, private BidBoxDialog::Window {
     void HideWindow() override;
     void Message(const std::string& text) override;
 
-    std::function<QPoint()> anchor_;
+    QWidget* table_window_;
     BidBoxDialog dialog_;
     qtkit::ControlHost host_;
     std::unique_ptr<com::SinkTable> sinks_;

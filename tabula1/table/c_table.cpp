@@ -196,6 +196,8 @@ void CTable::OnDestroy() {
     history_ = nullptr;
     auctrail_.Attach(nullptr);
     view_ = detached_view_.get();
+    // The window's dialogs go with it.
+    dialogs_ = {};
     paint_items_ = std::make_unique<OnPaintItems>(*view_);
     kibitzers_.Bind(*view_);
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 #include "platform/qtkit/dialog_units.h"
@@ -57,11 +57,17 @@ TEST(MessageWindowsTest, WaitAndNoticeHideAndTakeNewTexts) {
 
 // The bidding box takes the template's size; Enter and Escape hide it.
 TEST(BidBoxWidgetTest, TemplateSizeAndKeysHide) {
-    BidBoxWidget box(nullptr, [] { return QPoint(10, 20); });
+    QWidget table;
+    table.resize(400, 300);
+    auto* anchor = new QWidget(&table);
+    anchor->setObjectName(QStringLiteral("414"));
+    anchor->setGeometry(30, 40, 10, 10);
+    table.show();
+    BidBoxWidget box(&table);
     EXPECT_EQ(box.size(), qtkit::DialogUnits::Size(108, 170));
     box.dialog().Show(true);
     EXPECT_TRUE(box.isVisible());
-    EXPECT_EQ(box.pos(), QPoint(10, 20));
+    EXPECT_EQ(box.pos(), anchor->mapToGlobal(QPoint(0, 0)));
     QTest::keyClick(&box, Qt::Key_Escape);
     EXPECT_FALSE(box.isVisible());
 }

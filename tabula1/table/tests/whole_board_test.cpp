@@ -32,7 +32,7 @@ class WholeBoardTest : public testing::Test {
         RegistryKey::EnsureProductKey();
         // The bidding-box module is registered for the dialog's host.
         controls_test::CreateControl(CALLPAD_MODULE, "Callpad.Callpad2");
-        bid_box_ = std::make_unique<BidBoxWidget>(nullptr, [] { return QPoint(660, 300); });
+        bid_box_ = std::make_unique<BidBoxWidget>(&felt_);
         constexpr int kHands[4] = {218, 219, 217, 220};
         for (size_t position = 0; position < 4; ++position) {
             hands_[position] =
