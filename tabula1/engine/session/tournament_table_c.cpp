@@ -76,11 +76,13 @@ engine::ResultCode TournamentTableC::OnCancelAllCalls(const BaseCommSt&, std::sp
 
 engine::ResultCode TournamentTableC::OnSavedChat(const BaseCommSt&,
                                                  std::span<const uint8_t> message) {
+    SavedChatSt chat;
     std::string problem;
-    if (!SavedChatLineSt::ReadAll(message, saved_chat_, problem)) {
+    if (!SavedChatSt::Read(message, chat, problem)) {
         log_ << DebugError << "OnReceive (Tournament) - saved chat refused: " << problem << Me();
         return engine::kNullMessage;
     }
+    saved_chat_ = std::move(chat.lines);
     return engine::kSuccess;
 }
 
