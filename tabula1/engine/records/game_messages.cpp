@@ -1,16 +1,10 @@
 #include "tabula1/engine/records/game_messages.h"
 
-#include "tabula1/engine/records/message_fields.h"
+#include "tabula1/engine/records/record_message.h"
+#include "tabula1/engine/records/table_requests.h"
 #include "tabula1/engine/rules/record_fields.h"
 #include "wirelink/protocol/base_comm_st.h"
 #include "wirelink/protocol/message_type.h"
-
-namespace {
-
-constexpr int32_t kSuitBrokenType = FuncTableS_SuitBroken;
-constexpr size_t kSuitBrokenSize = 42;
-
-}  // namespace
 
 bool BidMessageSt::Read(std::span<const uint8_t> message, BidMessageSt& out, std::string& problem) {
     return records::ReadRecord(message, kSize, out, problem, "call");
@@ -116,12 +110,9 @@ void HeartsPassStatusSt::Write(bytes::ByteWriter& writer) const {
 }
 
 std::vector<uint8_t> WriteGetBoardRequest() {
-    bytes::ByteWriter writer = fields::StartMessage(FuncGame_GetBoard, BaseCommSt::kSize);
-    return fields::Finish(writer, BaseCommSt::kSize);
+    return records::Message(FuncGame_GetBoard, HeaderOnlySt{});
 }
 
 std::vector<uint8_t> WriteSuitBroken() {
-    bytes::ByteWriter writer = fields::StartMessage(kSuitBrokenType, kSuitBrokenSize);
-    writer.WriteU8(1);
-    return fields::Finish(writer, kSuitBrokenSize);
+    return records::Message(FuncTableS_SuitBroken, ByteRequestSt{1});
 }

@@ -120,11 +120,13 @@ struct TournamentPlayerSeatedSt {
     void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
 };
 
-// 407: a user watches the table in `mode`.
+// 407: a user watches the table in `mode`; sent as 306 to ask for it.
 struct PlayerKibitzingSt {
     static constexpr size_t kSize = 61;
 
     std::string name;
+    // Set in the request (306) when the user changes what he watches; not read from 407.
+    bool mode_change = false;
     int32_t mode = 0;
     bool director = false;
     bool second = false;
@@ -132,6 +134,7 @@ struct PlayerKibitzingSt {
     template <typename Self, typename Io>
     static void Fields(Self& self, Io& io) {
         io.Text(41, 13, self.name);
+        io.Flag(54, self.mode_change);
         io.I32(55, self.mode);
         io.Flag(59, self.director);
         io.Flag(60, self.second);

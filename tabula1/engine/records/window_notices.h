@@ -94,13 +94,15 @@ struct PlayerPictureSt {
     void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
 };
 
-// 416: a convention card, its text running to the end of the message.
+// 416: a convention card, its text running to the end of the message; sent as 320 or 341.
 struct ConventionCardSt {
     static constexpr size_t kSize = 63;
 
     std::string owner;
     bool teacher = false;
     int32_t direction = 0;
+    // The message's size in bytes, as its sender gives it.
+    int32_t size = 0;
     std::string card;
 
     template <typename Self, typename Io>
@@ -108,6 +110,7 @@ struct ConventionCardSt {
         io.Text(41, 13, self.owner);
         io.Flag(54, self.teacher);
         io.I32(55, self.direction);
+        io.I32(59, self.size);
         io.TrailingText(63, self.card);
     }
     static bool Read(std::span<const uint8_t> message, ConventionCardSt& out,

@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "platform/bytes/codepage.h"
-#include "tabula1/engine/records/message_fields.h"
+#include "tabula1/engine/records/record_message.h"
 #include "tabula1/engine/records/seating_notices.h"
+#include "tabula1/engine/records/table_requests.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/user_data_folder.h"
@@ -13,11 +13,8 @@
 
 namespace {
 
-constexpr size_t kEjectSize = 259;
-constexpr size_t kReasonWidth = 200;
-
 std::vector<uint8_t> HeaderOnly(int32_t type) {
-    return fields::StartMessage(type, BaseCommSt::kSize).Take();
+    return records::Message(type, HeaderOnlySt{});
 }
 
 }  // namespace
@@ -154,14 +151,11 @@ unsigned long TournamentTableC::DirectorRequest(const char* operation, const cha
 
 unsigned long TournamentTableC::EjectPlayerFromContest(std::string name, std::string reason,
                                                        int value, uint8_t flag) {
-    bytes::ByteWriter writer = fields::StartMessage(FuncTableS_EjectPlayerFromContest, kEjectSize);
-    writer.WriteName(bytes::Utf8ToCp1252(name), BaseCommSt::kNameWidth);
-    writer.WriteI32(value);
-    writer.WriteName(bytes::Utf8ToCp1252(reason), kReasonWidth);
-    writer.WriteU8(flag);
-    return DirectorRequest("EjectPlayerFromContest", "EjectPlayerFromContest - Start",
-                           "EjectPlayerFromContest - Pointer to session not initialized",
-                           fields::Finish(writer, kEjectSize));
+    return DirectorRequest(
+        "EjectPlayerFromContest", "EjectPlayerFromContest - Start",
+        "EjectPlayerFromContest - Pointer to session not initialized",
+        records::Message(FuncTableS_EjectPlayerFromContest,
+                         EjectFromContestSt{std::move(name), value, std::move(reason), flag}));
 }
 
 unsigned long TournamentTableC::CallTD() {

@@ -23,6 +23,7 @@
 #include "tabula1/engine/records/table_info_reader.h"
 #include "tabula1/engine/records/table_notice_records.h"
 #include "tabula1/engine/records/table_options.h"
+#include "tabula1/engine/records/table_requests.h"
 #include "tabula1/engine/records/tests/table_fixtures.h"
 #include "tabula1/engine/records/tour_results_reader.h"
 #include "tabula1/engine/records/video_notices.h"
@@ -450,6 +451,57 @@ std::vector<RecordCase> Cases() {
         "322 video confirmation",
         Message(322, 69).I32(41, 0).I32(45, 1).Text(49, "10.0.0.2").I32(65, 2), 69,
         [](const VideoConfirmationSt& r) { EXPECT_EQ(r.address, "10.0.0.2"); }));
+    // Requests.
+    cases.push_back(
+        Case<HeaderOnlySt>("header only", Message(317, 41), 41, [](const HeaderOnlySt&) {}));
+    cases.push_back(Case<NameRequestSt>("name request", Message(332, 54).Text(41, "bob"), 54,
+                                        [](const NameRequestSt& r) { EXPECT_EQ(r.name, "bob"); }));
+    cases.push_back(Case<ByteRequestSt>("flag request", Message(339, 42).U8(41, 7), 42,
+                                        [](const ByteRequestSt& r) { EXPECT_EQ(r.value, 7); }));
+    cases.push_back(Case<ValueRequestSt>("310 eject", Message(310, 45).I32(41, -3), 45,
+                                         [](const ValueRequestSt& r) { EXPECT_EQ(r.value, -3); }));
+    cases.push_back(
+        Case<RefreshRequestSt>("300 refresh", Message(300, 55).Text(41, "ann").U8(54, 1), 55,
+                               [](const RefreshRequestSt& r) { EXPECT_TRUE(r.from_open_table); }));
+    cases.push_back(
+        Case<GameInfoRequestSt>("302 game information", Message(302, 49).I32(41, 11).I32(45, 22),
+                                49, [](const GameInfoRequestSt& r) { EXPECT_EQ(r.game_id, 22); }));
+    cases.push_back(Case<SeatRequestSt>(
+        "305 seat request",
+        Message(305, 62).Text(41, "kim").I32(54, -1).U8(58, 1).U8(59, 1).U8(61, 1), 62,
+        [](const SeatRequestSt& r) {
+            EXPECT_EQ(r.direction, -1);
+            EXPECT_TRUE(r.ejected);
+        }));
+    cases.push_back(Case<JoinRequestSt>("303 join request",
+                                        Message(303, 193).Text(41, "ann").I32(54, 2), 193,
+                                        [](const JoinRequestSt& r) { EXPECT_EQ(r.direction, 2); }));
+    cases.push_back(
+        Case<PictureRequestSt>("314 picture request", Message(314, 63).Text(41, "ann").I32(54, 3),
+                               63, [](const PictureRequestSt& r) { EXPECT_EQ(r.name, "ann"); }));
+    cases.push_back(
+        Case<KibitzModeRequestSt>("311 kibitz mode", Message(311, 46).I32(41, 5).U8(45, 1), 46,
+                                  [](const KibitzModeRequestSt& r) { EXPECT_EQ(r.mode, 5); }));
+    cases.push_back(Case<JoinAnswerSt>(
+        "307 join answer",
+        Message(307, 79).Text(41, "ann").I32(54, 2).Text(58, "bob").I32(71, 1).I32(75, 3), 79,
+        [](const JoinAnswerSt& r) {
+            EXPECT_EQ(r.answering_direction, 2);
+            EXPECT_EQ(r.name, "bob");
+        }));
+    cases.push_back(Case<KibitzerDetailsRequestSt>(
+        "330 kibitzer details request", Message(330, 67).Text(41, "kim").Text(54, "ann"), 67,
+        [](const KibitzerDetailsRequestSt& r) { EXPECT_EQ(r.asking_name, "ann"); }));
+    cases.push_back(Case<NextBoardReplySt>(
+        "342 next board answer", Message(342, 47).U8(41, 1).U8(42, 2).I32(43, 3), 47,
+        [](const NextBoardReplySt& r) { EXPECT_EQ(r.direction, 3); }));
+    cases.push_back(Case<FriendRequestSt>(
+        "friend request", Message(319, 75).Text(41, "ann").Text(54, "bob").I32(71, 2), 75,
+        [](const FriendRequestSt& r) { EXPECT_EQ(r.relation, 2); }));
+    cases.push_back(Case<EjectFromContestSt>(
+        "eject from the contest",
+        Message(316, 259).Text(41, "bob").I32(54, 4).Text(58, "late").U8(258, 1), 259,
+        [](const EjectFromContestSt& r) { EXPECT_EQ(r.reason, "late"); }));
     return cases;
 }
 
