@@ -199,12 +199,19 @@ Catalogue HallviewPictures() {
     };
 }
 
+Catalogue TallyviewPictures() {
+    return {
+        {101, [] { return ResultsToolbox(); }},
+        {202, [] { return ResultMarks(); }},
+    };
+}
+
 const std::map<QString, Catalogue>& Catalogues() {
     static const std::map<QString, Catalogue> catalogues = {
         {"cardfan", CardfanPictures()},   {"callpad", CallpadPictures()},
         {"auctrail", AuctrailPictures()}, {"revealpad", RevealpadPictures()},
         {"betpad", BetpadPictures()},     {"roomgrid", RoomgridPictures()},
-        {"hallview", HallviewPictures()},
+        {"hallview", HallviewPictures()}, {"tallyview", TallyviewPictures()},
     };
     return catalogues;
 }
