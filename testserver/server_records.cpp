@@ -62,21 +62,22 @@ std::vector<uint8_t> TableInfo(const std::string& table_name,
         std::copy(block.begin(), block.end(), info.blocks[seat].begin());
     }
     info.dummy_instead_declarer = dummy_plays;
-    return records::Message(FuncTableC_AcceptFullTableInfo, info);
+    return engine::records::Message(FuncTableC_AcceptFullTableInfo, info);
 }
 
 std::vector<uint8_t> FullSeatcard(const SeatedPlayer& player) {
     FullPlayerBlockSt block;
     block.player = Record(player);
-    return records::Message(FuncTableC_AcceptFullSeatcard, block);
+    return engine::records::Message(FuncTableC_AcceptFullSeatcard, block);
 }
 
 std::vector<uint8_t> JoinAccepted(const std::string& name, int32_t direction) {
-    return records::Message(FuncTableC_JoinAccepted, JoinAcceptedSt{name, direction});
+    return engine::records::Message(FuncTableC_JoinAccepted, JoinAcceptedSt{name, direction});
 }
 
 std::vector<uint8_t> JoinRejected(const std::string& name, int32_t direction, int32_t reason) {
-    return records::Message(FuncTableC_JoinRejected, JoinRejectedSt{name, direction, reason});
+    return engine::records::Message(FuncTableC_JoinRejected,
+                                    JoinRejectedSt{name, direction, reason});
 }
 
 std::vector<uint8_t> PlayerSeated(const SeatedPlayer& player, int32_t direction) {
@@ -84,15 +85,16 @@ std::vector<uint8_t> PlayerSeated(const SeatedPlayer& player, int32_t direction)
     const std::vector<uint8_t> block = PlayerBlock(player);
     std::copy(block.begin(), block.end(), seated.block.begin());
     seated.direction = direction;
-    return records::Message(FuncTableC_PlayerSeated, seated);
+    return engine::records::Message(FuncTableC_PlayerSeated, seated);
 }
 
 std::vector<uint8_t> NoPicture(const std::string& name, int32_t direction) {
-    return records::Message(FuncTableC_AcceptPlayerPicture, PlayerPictureSt{name, direction, {}});
+    return engine::records::Message(FuncTableC_AcceptPlayerPicture,
+                                    PlayerPictureSt{name, direction, {}});
 }
 
 std::vector<uint8_t> Board(const BoardInfoSt& board) {
-    return records::Message(FuncGame_GetBoard, board);
+    return engine::records::Message(FuncGame_GetBoard, board);
 }
 
 std::vector<uint8_t> GameState(const GameInfoMessageSt& state) {
@@ -104,23 +106,23 @@ std::vector<uint8_t> GameState(const GameInfoMessageSt& state) {
 }
 
 std::vector<uint8_t> BoardResults(const BoardResultsSt& results) {
-    return records::Message(FuncTableC_AcceptBoardResults, results);
+    return engine::records::Message(FuncTableC_AcceptBoardResults, results);
 }
 
 std::vector<uint8_t> BoardResults(const SpadesBoardResultsSt& results) {
-    return records::Message(FuncTableC_AcceptBoardResults, results);
+    return engine::records::Message(FuncTableC_AcceptBoardResults, results);
 }
 
 std::vector<uint8_t> BoardResults(const HeartsBoardResultsSt& results) {
-    return records::Message(FuncTableC_AcceptBoardResults, results);
+    return engine::records::Message(FuncTableC_AcceptBoardResults, results);
 }
 
 std::vector<uint8_t> PassStatus(const HeartsPassStatusSt& status) {
-    return records::Message(FuncGame_GetHeartsPassStatus, status);
+    return engine::records::Message(FuncGame_GetHeartsPassStatus, status);
 }
 
 std::vector<uint8_t> PassedCards(const HeartsGameAdditionalInfoSt& passed) {
-    return records::Message(FuncTableC_HeartsPassingRobotInfo, passed);
+    return engine::records::Message(FuncTableC_HeartsPassingRobotInfo, passed);
 }
 
 }  // namespace server_records

@@ -13,15 +13,16 @@ std::string NameAt(const std::vector<ListedNameSt>& names, int index) {
 
 bool FullPlayerBlockSt::Read(std::span<const uint8_t> block, FullPlayerBlockSt& out,
                              std::string& problem) {
-    return records::ReadRecord(block, kSize, out, problem, records::Sized(block, "block"));
+    return engine::records::ReadRecord(block, kSize, out, problem,
+                                       engine::records::Sized(block, "block"));
 }
 
 void FullPlayerBlockSt::Write(bytes::ByteWriter& writer) const {
-    records::WriteRecord(writer, kSize, *this);
+    engine::records::WriteRecord(writer, kSize, *this);
 }
 
 std::string FullPlayerBlockSt::UserNameIn(std::span<const uint8_t> block) {
-    records::FieldReader reader(block);
+    engine::records::FieldReader reader(block);
     std::string name;
     reader.Text(kRecordOffset + 41, 14, name);
     return name;
@@ -36,7 +37,7 @@ std::string FullPlayerBlockSt::SeatedProblem(std::span<const uint8_t> block) {
     if (!Read(block, read, problem)) {
         return problem;
     }
-    return records::Problem(read.player);
+    return engine::records::Problem(read.player);
 }
 
 FullPlayerReader::FullPlayerReader(std::span<const uint8_t> block) {
@@ -56,7 +57,7 @@ bool FullPlayerReader::GetPlayerRecord(FullPlayerSt& out, std::string& problem) 
         problem = this->problem();
         return false;
     }
-    const std::string record_problem = records::Problem(block_.player);
+    const std::string record_problem = engine::records::Problem(block_.player);
     if (!record_problem.empty()) {
         problem = record_problem;
         return false;

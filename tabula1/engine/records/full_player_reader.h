@@ -37,10 +37,10 @@ struct FullPlayerBlockSt {
     template <typename Self, typename Io>
     static void Fields(Self& self, Io& io) {
         io.UncheckedPart(kRecordOffset, self.player);
-        io.Rows(records::CountedRows{496, kSize, ListedNameSt::kSize, true}, self.friends,
+        io.Rows(engine::records::CountedRows{496, kSize, ListedNameSt::kSize, true}, self.friends,
                 "friend");
-        io.Rows(records::CountedRows{500, kSize + self.friends.size() * ListedNameSt::kSize,
-                                     ListedNameSt::kSize, true},
+        io.Rows(engine::records::CountedRows{500, kSize + self.friends.size() * ListedNameSt::kSize,
+                                             ListedNameSt::kSize, true},
                 self.undesirables, "undesirable");
     }
     static bool Read(std::span<const uint8_t> block, FullPlayerBlockSt& out, std::string& problem);

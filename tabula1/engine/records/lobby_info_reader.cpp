@@ -1,11 +1,12 @@
 #include "tabula1/engine/records/lobby_info_reader.h"
 
 bool LobbyInfoSt::Read(std::span<const uint8_t> message, LobbyInfoSt& out, std::string& problem) {
-    return records::ReadRecord(message, kSize, out, problem, records::Sized(message, "message"));
+    return engine::records::ReadRecord(message, kSize, out, problem,
+                                       engine::records::Sized(message, "message"));
 }
 
 void LobbyInfoSt::Write(bytes::ByteWriter& writer) const {
-    records::WriteRecord(writer, kSize, *this);
+    engine::records::WriteRecord(writer, kSize, *this);
 }
 
 LobbyInfoReader::LobbyInfoReader(std::span<const uint8_t> message) {

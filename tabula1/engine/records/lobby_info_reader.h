@@ -22,10 +22,11 @@ struct LobbyInfoSt {
 
     template <typename Self, typename Io>
     static void Fields(Self& self, Io& io) {
-        io.Rows(records::CountedRows{124, kSize, kPlayerSize, true}, self.players, "player");
-        io.Rows(
-            records::CountedRows{128, kSize + self.players.size() * kPlayerSize, kTableSize, true},
-            self.tables, "table");
+        io.Rows(engine::records::CountedRows{124, kSize, kPlayerSize, true}, self.players,
+                "player");
+        io.Rows(engine::records::CountedRows{128, kSize + self.players.size() * kPlayerSize,
+                                             kTableSize, true},
+                self.tables, "table");
     }
     static bool Read(std::span<const uint8_t> message, LobbyInfoSt& out, std::string& problem);
     void Write(bytes::ByteWriter& writer) const;

@@ -42,8 +42,10 @@ struct LobbyTableSt {
     // Reads the entry at the start of `entry`; false, with the reason, when it is short or a
     // seat's record fails its checks.
     static bool Read(std::span<const uint8_t> entry, LobbyTableSt& out, std::string& problem) {
-        return records::ReadRecord(entry, kSize, out, problem,
-                                   records::Sized(entry, "lobby table entry"));
+        return engine::records::ReadRecord(entry, kSize, out, problem,
+                                           engine::records::Sized(entry, "lobby table entry"));
     }
-    void Write(bytes::ByteWriter& writer) const { records::WritePart(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WritePart(writer, kSize, *this);
+    }
 };

@@ -3,7 +3,7 @@
 #include "platform/bytes/codepage.h"
 #include "wirelink/protocol/base_comm_st.h"
 
-namespace fields {
+namespace engine::fields {
 
 std::string TextAt(bytes::ByteReader& reader, size_t offset, size_t width) {
     reader.Seek(offset);
@@ -25,4 +25,4 @@ std::vector<uint8_t> Finish(bytes::ByteWriter& writer, size_t size) {
     return writer.Take();
 }
 
-}  // namespace fields
+}  // namespace engine::fields

@@ -11,7 +11,7 @@
 
 // Loose field helpers the loopback server still reads and builds its messages with; the client
 // reads and writes every message through its record (record_fields.h).
-namespace fields {
+namespace engine::fields {
 
 // A Windows-1252 text field of `width` bytes, as UTF-8, read up to its terminator or its end.
 // A read outside the message fails the reader and yields an empty text.
@@ -25,4 +25,4 @@ void WriteName(bytes::ByteWriter& writer, std::string_view name, size_t width);
 // Pads to `size` and gives the bytes.
 std::vector<uint8_t> Finish(bytes::ByteWriter& writer, size_t size);
 
-}  // namespace fields
+}  // namespace engine::fields

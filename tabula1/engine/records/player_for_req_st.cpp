@@ -4,10 +4,10 @@
 
 bool PlayerForReqSt::Read(std::span<const uint8_t> record, PlayerForReqSt& out,
                           std::string& problem) {
-    return records::ReadRecord(record, kFixedSize, out, problem,
-                               records::Sized(record, "request record"));
+    return engine::records::ReadRecord(record, kFixedSize, out, problem,
+                                       engine::records::Sized(record, "request record"));
 }
 
 void PlayerForReqSt::Write(bytes::ByteWriter& writer) const {
-    records::WritePart(writer, kFixedSize, *this);
+    engine::records::WritePart(writer, kFixedSize, *this);
 }

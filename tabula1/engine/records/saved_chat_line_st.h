@@ -41,12 +41,14 @@ struct SavedChatSt {
 
     template <typename Self, typename Io>
     static void Fields(Self& self, Io& io) {
-        io.Rows(records::CountedRows{41, kSize, SavedChatLineSt::kSize, true}, self.lines,
+        io.Rows(engine::records::CountedRows{41, kSize, SavedChatLineSt::kSize, true}, self.lines,
                 "saved chat line");
     }
     static bool Read(std::span<const uint8_t> message, SavedChatSt& out, std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem,
-                                   records::Sized(message, "saved chat"));
+        return engine::records::ReadRecord(message, kSize, out, problem,
+                                           engine::records::Sized(message, "saved chat"));
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };

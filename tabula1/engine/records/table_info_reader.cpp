@@ -12,11 +12,12 @@ std::string TableInfoSt::SeatProblem(std::span<const uint8_t> block, size_t seat
 }
 
 bool TableInfoSt::Read(std::span<const uint8_t> message, TableInfoSt& out, std::string& problem) {
-    return records::ReadRecord(message, kSize, out, problem, records::Sized(message, "message"));
+    return engine::records::ReadRecord(message, kSize, out, problem,
+                                       engine::records::Sized(message, "message"));
 }
 
 void TableInfoSt::Write(bytes::ByteWriter& writer) const {
-    records::WriteRecord(writer, kSize, *this);
+    engine::records::WriteRecord(writer, kSize, *this);
 }
 
 TableInfoReader::TableInfoReader(std::span<const uint8_t> message) {
@@ -35,7 +36,7 @@ std::span<const uint8_t> TableInfoReader::GetTableRecord() const {
 }
 
 std::span<const uint8_t> TableInfoReader::GetPlayerBlock(int32_t direction) const {
-    if (message_.empty() || !IsDirection(direction)) {
+    if (message_.empty() || !engine::IsDirection(direction)) {
         return {};
     }
     return record_.blocks[static_cast<size_t>(direction)];
@@ -46,7 +47,7 @@ std::string TableInfoReader::GetSeatedName(int32_t direction) const {
 }
 
 std::string TableInfoReader::GetAssignedName(int32_t direction) const {
-    if (!IsDirection(direction)) {
+    if (!engine::IsDirection(direction)) {
         return {};
     }
     return record_.assigned[static_cast<size_t>(direction)].name;

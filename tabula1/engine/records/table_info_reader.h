@@ -54,7 +54,7 @@ struct TableInfoSt {
         for (size_t seat = 0; seat < self.assigned.size(); ++seat) {
             io.Part(2187 + NamedEntry::kSize * seat, self.assigned[seat]);
         }
-        io.Rows(records::CountedRows{2407, kSize, NamedEntry::kSize, true}, self.kibitzers,
+        io.Rows(engine::records::CountedRows{2407, kSize, NamedEntry::kSize, true}, self.kibitzers,
                 "kibitzer");
         io.Flag(2411, self.dummy_instead_declarer);
         for (size_t seat = 0; seat < self.blocks.size(); ++seat) {

@@ -3,10 +3,10 @@
 #include "tabula1/engine/rules/record_fields.h"
 
 bool TableOptions::Read(std::span<const uint8_t> base, TableOptions& out, std::string& problem) {
-    return records::ReadRecord(base, kWireSize, out, problem,
-                               records::Sized(base, "table options"));
+    return engine::records::ReadRecord(base, kWireSize, out, problem,
+                                       engine::records::Sized(base, "table options"));
 }
 
 void TableOptions::Write(bytes::ByteWriter& writer) const {
-    records::WritePart(writer, kWireSize, *this);
+    engine::records::WritePart(writer, kWireSize, *this);
 }

@@ -19,9 +19,11 @@ struct HeaderOnlySt {
     template <typename Self, typename Io>
     static void Fields(Self&, Io&) {}
     static bool Read(std::span<const uint8_t> message, HeaderOnlySt& out, std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem, "request");
+        return engine::records::ReadRecord(message, kSize, out, problem, "request");
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };
 
 // A request naming a user (GetMyFullPlayer, GetFullInfoLobby, GetPlayerDetails), 54 bytes.
@@ -35,9 +37,11 @@ struct NameRequestSt {
         io.Text(41, 13, self.name);
     }
     static bool Read(std::span<const uint8_t> message, NameRequestSt& out, std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem, "name request");
+        return engine::records::ReadRecord(message, kSize, out, problem, "name request");
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };
 
 // A request of one byte, a flag or a small value (the prohibit flag, block from teacher, exposed
@@ -52,9 +56,11 @@ struct ByteRequestSt {
         io.U8(41, self.value);
     }
     static bool Read(std::span<const uint8_t> message, ByteRequestSt& out, std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem, "flag request");
+        return engine::records::ReadRecord(message, kSize, out, problem, "flag request");
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };
 
 // 309 and 310: a value, or the direction of the player to eject, 45 bytes.
@@ -68,9 +74,11 @@ struct ValueRequestSt {
         io.I32(41, self.value);
     }
     static bool Read(std::span<const uint8_t> message, ValueRequestSt& out, std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem, "value request");
+        return engine::records::ReadRecord(message, kSize, out, problem, "value request");
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };
 
 // Refresh: the user's name and whether the request comes from opening the table, 55 bytes.
@@ -87,9 +95,11 @@ struct RefreshRequestSt {
     }
     static bool Read(std::span<const uint8_t> message, RefreshRequestSt& out,
                      std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem, "refresh request");
+        return engine::records::ReadRecord(message, kSize, out, problem, "refresh request");
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };
 
 // GetGameInfo: the board and game asked for, 49 bytes.
@@ -106,9 +116,12 @@ struct GameInfoRequestSt {
     }
     static bool Read(std::span<const uint8_t> message, GameInfoRequestSt& out,
                      std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem, "game information request");
+        return engine::records::ReadRecord(message, kSize, out, problem,
+                                           "game information request");
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };
 
 // 304, 305 and 312, 62 bytes: a seat taken or given up.
@@ -134,9 +147,11 @@ struct SeatRequestSt {
         io.Flag(61, self.ejected);
     }
     static bool Read(std::span<const uint8_t> message, SeatRequestSt& out, std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem, "seat request");
+        return engine::records::ReadRecord(message, kSize, out, problem, "seat request");
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };
 
 // A name and a seat: the request to join (303, 193 bytes) and the picture request (314,
@@ -155,9 +170,11 @@ struct NamedSeatRequestSt {
     }
     static bool Read(std::span<const uint8_t> message, NamedSeatRequestSt& out,
                      std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem, "seat request");
+        return engine::records::ReadRecord(message, kSize, out, problem, "seat request");
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };
 using JoinRequestSt = NamedSeatRequestSt<193>;
 using PictureRequestSt = NamedSeatRequestSt<63>;
@@ -176,9 +193,11 @@ struct KibitzModeRequestSt {
     }
     static bool Read(std::span<const uint8_t> message, KibitzModeRequestSt& out,
                      std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem, "kibitz mode request");
+        return engine::records::ReadRecord(message, kSize, out, problem, "kibitz mode request");
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };
 
 // 307 and 308, 79 bytes: the seated user's answer to a player who asked to sit.
@@ -201,9 +220,11 @@ struct JoinAnswerSt {
         io.I32(75, self.reason);
     }
     static bool Read(std::span<const uint8_t> message, JoinAnswerSt& out, std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem, "join answer");
+        return engine::records::ReadRecord(message, kSize, out, problem, "join answer");
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };
 
 // GetKibitzerDetails, 67 bytes: the kibitzer and the user who asks.
@@ -220,9 +241,12 @@ struct KibitzerDetailsRequestSt {
     }
     static bool Read(std::span<const uint8_t> message, KibitzerDetailsRequestSt& out,
                      std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem, "kibitzer details request");
+        return engine::records::ReadRecord(message, kSize, out, problem,
+                                           "kibitzer details request");
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };
 
 // The answer to a money table's next-board offer, 47 bytes.
@@ -241,9 +265,11 @@ struct NextBoardReplySt {
     }
     static bool Read(std::span<const uint8_t> message, NextBoardReplySt& out,
                      std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem, "next board answer");
+        return engine::records::ReadRecord(message, kSize, out, problem, "next board answer");
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };
 
 // AddFriend, 75 bytes: the user, the other player and the relation the user gives them.
@@ -261,9 +287,11 @@ struct FriendRequestSt {
         io.I32(71, self.relation);
     }
     static bool Read(std::span<const uint8_t> message, FriendRequestSt& out, std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem, "friend request");
+        return engine::records::ReadRecord(message, kSize, out, problem, "friend request");
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };
 
 // EjectPlayerFromContest, 259 bytes: the player, a value, the reason and a flag.
@@ -285,7 +313,9 @@ struct EjectFromContestSt {
     }
     static bool Read(std::span<const uint8_t> message, EjectFromContestSt& out,
                      std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem, "eject request");
+        return engine::records::ReadRecord(message, kSize, out, problem, "eject request");
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };

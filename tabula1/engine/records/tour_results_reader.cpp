@@ -1,11 +1,12 @@
 #include "tabula1/engine/records/tour_results_reader.h"
 
 bool TourResSt::Read(std::span<const uint8_t> message, TourResSt& out, std::string& problem) {
-    return records::ReadRecord(message, kSize, out, problem, records::Sized(message, "message"));
+    return engine::records::ReadRecord(message, kSize, out, problem,
+                                       engine::records::Sized(message, "message"));
 }
 
 void TourResSt::Write(bytes::ByteWriter& writer) const {
-    records::WriteRecord(writer, kSize, *this);
+    engine::records::WriteRecord(writer, kSize, *this);
 }
 
 TourResultsReader::TourResultsReader(std::span<const uint8_t> message) {

@@ -38,7 +38,7 @@ struct TourResSt {
 
     template <typename Self, typename Io>
     static void Fields(Self& self, Io& io) {
-        io.Rows(records::CountedRows{41, kSize, TourResultRow::kSize, true}, self.rows,
+        io.Rows(engine::records::CountedRows{41, kSize, TourResultRow::kSize, true}, self.rows,
                 "result row");
         io.I32(45, self.scoring_method);
     }

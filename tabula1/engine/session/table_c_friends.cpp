@@ -43,6 +43,6 @@ engine::ResultCode TableC::FriendRelation(const std::string& name, int32_t relat
     } else {
         my_player_->RemoveUndesirable(name);
     }
-    return static_cast<engine::ResultCode>(SendMessage(
-        records::Message(FuncTableS_AddFriend, FriendRequestSt{user_name_, name, relation})));
+    return static_cast<engine::ResultCode>(SendMessage(engine::records::Message(
+        FuncTableS_AddFriend, FriendRequestSt{user_name_, name, relation})));
 }

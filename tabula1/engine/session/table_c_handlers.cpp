@@ -14,7 +14,7 @@ namespace {
 
 // The watch mode of a seat: North 1 .. West 4; KibitzNone for no seat.
 KibitzMode WatchModeOf(int32_t direction) {
-    return IsDirection(direction) ? static_cast<KibitzMode>(direction + 1) : KibitzNone;
+    return engine::IsDirection(direction) ? static_cast<KibitzMode>(direction + 1) : KibitzNone;
 }
 
 }  // namespace

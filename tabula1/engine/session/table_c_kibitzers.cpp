@@ -6,8 +6,8 @@
 // The user's requests about the table's kibitzers, and who shows the dummy.
 
 unsigned long TableC::GetKibitzerDetails(std::string name) {
-    return SendMessage(records::Message(FuncTableS_GetKibitzerDetails,
-                                        KibitzerDetailsRequestSt{name, user_name_}));
+    return SendMessage(engine::records::Message(FuncTableS_GetKibitzerDetails,
+                                                KibitzerDetailsRequestSt{name, user_name_}));
 }
 
 unsigned long TableC::EjectKibitzerReq(std::string name, bool take_seat, int direction,
@@ -20,15 +20,15 @@ unsigned long TableC::EjectKibitzerReq(std::string name, bool take_seat, int dir
 
 unsigned long TableC::ChangeBanKibitzerReq(int flag) {
     return RunRequest("ChangeBanKibitzerReq", channel_ != nullptr, [flag] {
-        return records::Message(FuncTableS_ChangeBanKibitzerReq,
-                                ByteRequestSt{static_cast<uint8_t>(flag)});
+        return engine::records::Message(FuncTableS_ChangeBanKibitzerReq,
+                                        ByteRequestSt{static_cast<uint8_t>(flag)});
     });
 }
 
 unsigned long TableC::SetDummyInsteadDeclarer(uint8_t flag) {
     log_ << DebugStep << "SetDummyInsteadDeclarer - Started" << Me();
-    const unsigned long result =
-        SendMessage(records::Message(FuncTableS_SetDummyInsteadDeclarer, ByteRequestSt{flag}));
+    const unsigned long result = SendMessage(
+        engine::records::Message(FuncTableS_SetDummyInsteadDeclarer, ByteRequestSt{flag}));
     log_ << DebugStep << "SetDummyInsteadDeclarer - End" << Me();
     return result;
 }

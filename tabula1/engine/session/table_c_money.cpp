@@ -13,8 +13,8 @@ unsigned long TableC::SendReplyNextBoard4Money(uint8_t first, uint8_t second) {
         log_ << DebugError << "SendReplyNextBoard4Money - not initialized" << Me();
         return engine::ToUnsignedLong(engine::kSessionNotInitialized);
     }
-    return SendMessage(records::Message(FuncTableS_SendReplyNextBoard4Money,
-                                        NextBoardReplySt{first, second, my_direction_}));
+    return SendMessage(engine::records::Message(FuncTableS_SendReplyNextBoard4Money,
+                                                NextBoardReplySt{first, second, my_direction_}));
 }
 
 engine::ResultCode TableC::OnNextBoard4Money(const BaseCommSt& header,

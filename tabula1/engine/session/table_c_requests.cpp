@@ -14,11 +14,11 @@ namespace {
 constexpr size_t kCardOverhead = 64;
 
 std::vector<uint8_t> NameMessage(int32_t type, const std::string& name) {
-    return records::Message(type, NameRequestSt{name});
+    return engine::records::Message(type, NameRequestSt{name});
 }
 
 std::vector<uint8_t> FlagMessage(int32_t type, bool flag) {
-    return records::Message(type, ByteRequestSt{static_cast<uint8_t>(flag ? 1 : 0)});
+    return engine::records::Message(type, ByteRequestSt{static_cast<uint8_t>(flag ? 1 : 0)});
 }
 
 }  // namespace
@@ -30,8 +30,8 @@ unsigned long TableC::Refresh(bool from_open_table) {
     }
     unsigned long result = engine::ToUnsignedLong(engine::kSessionNotInitialized);
     if (HasChannelAndName()) {
-        result = SendMessage(
-            records::Message(FuncTableS_Refresh, RefreshRequestSt{user_name_, from_open_table}));
+        result = SendMessage(engine::records::Message(
+            FuncTableS_Refresh, RefreshRequestSt{user_name_, from_open_table}));
     } else {
         log_ << DebugError << "Refresh - not initialized" << Me();
     }
@@ -57,7 +57,7 @@ unsigned long TableC::GetGameInfo(int board_id, int game_id) {
     unsigned long result = engine::ToUnsignedLong(engine::kSessionNotInitialized);
     if (channel_ != nullptr) {
         result = SendMessage(
-            records::Message(FuncTableS_GetGameInfo, GameInfoRequestSt{board_id, game_id}));
+            engine::records::Message(FuncTableS_GetGameInfo, GameInfoRequestSt{board_id, game_id}));
     } else {
         NotInitialized("GetGameInfo");
     }
@@ -71,12 +71,12 @@ unsigned long TableC::GameOver() {
     if (kibitz_mode_ == KibitzSeated && game_ != nullptr) {
         // The dummy does not ask, or at a table where the dummy plays, the declarer.
         const int32_t dummy = game_->GetDummy();
-        const int32_t silent = !IsDirection(dummy)       ? -1
-                               : dummy_instead_declarer_ ? RotateDirection(dummy, 2)
-                                                         : dummy;
+        const int32_t silent = !engine::IsDirection(dummy) ? -1
+                               : dummy_instead_declarer_   ? RotateDirection(dummy, 2)
+                                                           : dummy;
         if (my_direction_ != silent) {
             log_ << DebugNotice << "GameOver - Request a new game" << Me();
-            result = SendMessage(records::Message(FuncTableS_GameOver, HeaderOnlySt{}));
+            result = SendMessage(engine::records::Message(FuncTableS_GameOver, HeaderOnlySt{}));
         }
     }
     if (kibitz_mode_ == KibitzSeated && substitute_return_) {
@@ -106,7 +106,7 @@ unsigned long TableC::DistributeCCReq(std::string card, bool teacher, bool money
         request.direction = my_direction_;
         request.size = static_cast<int32_t>(size);
         request.card = std::move(card);
-        result = SendMessage(records::Message(
+        result = SendMessage(engine::records::Message(
             money_room ? FuncTableS_DistributeCCReqTeacher : FuncTableS_DistributeCCReq, request));
     }
     log_.Add(DebugStep, "DistributeCCReq - End. result = %d", static_cast<int>(result));
@@ -118,7 +118,7 @@ unsigned long TableC::AdjustScoreReq(int game_id, int board_id, int level, int t
                                      std::string comment) {
     const AdjustScoreSt request{board_id, game_id,  level,    tricks,
                                 strain,   doubling, declarer, std::move(comment)};
-    return SendMessage(records::Message(FuncTableS_AdjustScoreReq, request));
+    return SendMessage(engine::records::Message(FuncTableS_AdjustScoreReq, request));
 }
 
 unsigned long TableC::SendProhibitFlagChanged(bool flag) {

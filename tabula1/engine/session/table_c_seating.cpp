@@ -9,14 +9,15 @@
 namespace {
 
 std::vector<uint8_t> ValueMessage(int32_t type, int32_t value) {
-    return records::Message(type, ValueRequestSt{value});
+    return engine::records::Message(type, ValueRequestSt{value});
 }
 
 }  // namespace
 
 std::vector<uint8_t> TableC::SeatRequest(int32_t type, const std::string& name, int32_t direction,
                                          bool take_seat, uint8_t leave, bool ejected) {
-    return records::Message(type, SeatRequestSt{name, direction, take_seat, leave, ejected});
+    return engine::records::Message(type,
+                                    SeatRequestSt{name, direction, take_seat, leave, ejected});
 }
 
 unsigned long TableC::RunRequest(const char* operation, bool ready,
@@ -34,8 +35,8 @@ unsigned long TableC::JoinAsPlayerReq(const int& direction, std::string player_n
     my_direction_ = static_cast<Direction>(direction);
     unsigned long result = engine::ToUnsignedLong(engine::kSessionNotInitialized);
     if (channel_ != nullptr) {
-        result = SendMessage(
-            records::Message(FuncTableS_JoinAsPlayerReq, JoinRequestSt{player_name, direction}));
+        result = SendMessage(engine::records::Message(FuncTableS_JoinAsPlayerReq,
+                                                      JoinRequestSt{player_name, direction}));
     } else {
         NotInitialized("JoinAsPlayerReq");
     }
@@ -51,7 +52,7 @@ unsigned long TableC::JoinAsKibitzerReq(const int& mode, const bool& mode_change
         request.mode = mode;
         request.director = director;
         request.second = second;
-        return records::Message(FuncTableS_JoinAsKibitzerReq, request);
+        return engine::records::Message(FuncTableS_JoinAsKibitzerReq, request);
     });
 }
 
@@ -104,7 +105,8 @@ unsigned long TableC::SkipHandReq(int value) {
 
 unsigned long TableC::ChangeKibitzModeReq(const int& mode, const bool& flag) {
     return RunRequest("ChangeKibitzModeReq", channel_ != nullptr, [&] {
-        return records::Message(FuncTableS_ChangeKibitzModeReq, KibitzModeRequestSt{mode, flag});
+        return engine::records::Message(FuncTableS_ChangeKibitzModeReq,
+                                        KibitzModeRequestSt{mode, flag});
     });
 }
 
@@ -113,7 +115,7 @@ unsigned long TableC::GetPlayerPicture(std::string name, int direction) {
         return NotInitialized("GetPlayerPicture");
     }
     return SendMessage(
-        records::Message(FuncTableS_GetPlayerPicture, PictureRequestSt{name, direction}));
+        engine::records::Message(FuncTableS_GetPlayerPicture, PictureRequestSt{name, direction}));
 }
 
 unsigned long TableC::AnswerJoinRequest(std::string name, int direction, bool accept) {
@@ -135,7 +137,7 @@ unsigned long TableC::AnswerJoinRequest(std::string name, int direction, bool ac
     answer.answering_direction = my_direction_;
     answer.name = name;
     answer.direction = direction;
-    return SendMessage(records::Message(
+    return SendMessage(engine::records::Message(
         accept ? FuncTableS_AskJoinTableAccepted : FuncTableS_AskJoinTableRejected, answer));
 }
 

@@ -14,7 +14,7 @@
 namespace {
 
 std::vector<uint8_t> HeaderOnly(int32_t type) {
-    return records::Message(type, HeaderOnlySt{});
+    return engine::records::Message(type, HeaderOnlySt{});
 }
 
 }  // namespace
@@ -151,11 +151,11 @@ unsigned long TournamentTableC::DirectorRequest(const char* operation, const cha
 
 unsigned long TournamentTableC::EjectPlayerFromContest(std::string name, std::string reason,
                                                        int value, uint8_t flag) {
-    return DirectorRequest(
-        "EjectPlayerFromContest", "EjectPlayerFromContest - Start",
-        "EjectPlayerFromContest - Pointer to session not initialized",
-        records::Message(FuncTableS_EjectPlayerFromContest,
-                         EjectFromContestSt{std::move(name), value, std::move(reason), flag}));
+    return DirectorRequest("EjectPlayerFromContest", "EjectPlayerFromContest - Start",
+                           "EjectPlayerFromContest - Pointer to session not initialized",
+                           engine::records::Message(FuncTableS_EjectPlayerFromContest,
+                                                    EjectFromContestSt{std::move(name), value,
+                                                                       std::move(reason), flag}));
 }
 
 unsigned long TournamentTableC::CallTD() {
@@ -177,7 +177,7 @@ unsigned long TournamentTableC::CancellTableCall() {
 }
 
 std::string TournamentTableC::GetPreviousChat() {
-    const std::filesystem::path folder = user_files::DataFolder();
+    const std::filesystem::path folder = engine::user_files::DataFolder();
     if (folder.empty()) {
         log_ << DebugNotice << "GetPreviousChat - no home folder to write the chat to" << Me();
         return {};
@@ -185,7 +185,8 @@ std::string TournamentTableC::GetPreviousChat() {
     std::error_code folder_error;
     std::filesystem::create_directories(folder, folder_error);
     const std::string name =
-        (folder / ("Table" + user_files::SafeNamePart(GetTableName()) + "chat.txt")).string();
+        (folder / ("Table" + engine::user_files::SafeNamePart(GetTableName()) + "chat.txt"))
+            .string();
     std::FILE* file = std::fopen(name.c_str(), "wb");
     if (file == nullptr) {
         log_ << DebugNotice << "GetPreviousChat - Exception in creating File:" << name
