@@ -109,7 +109,8 @@ int AutomaticCard(const std::array<int16_t, 13>& held, int lead_suit, bool spade
             first = value;
         }
         const int suit = engine::SuitOfCardValue(value);
-        const bool fits = lead_suit != kNoSuit ? suit == lead_suit : spades && suit != kSpades;
+        const bool fits =
+            lead_suit != engine::kNoSuit ? suit == lead_suit : spades && suit != engine::kSpades;
         if (fits) {
             chosen = value;
             break;

@@ -63,13 +63,13 @@ TEST(AutomaticCardTest, FollowsTheRules) {
     using engine_test::C;
     using engine_test::H;
     using engine_test::S;
-    EXPECT_EQ(table_rules::AutomaticCard(Slots({S(5), H(2), C(9)}), kClubs, false), C(9));
-    EXPECT_EQ(table_rules::AutomaticCard(Slots({S(5), H(2)}), kClubs, false), S(5));
-    EXPECT_EQ(table_rules::AutomaticCard(Slots({S(5), H(2)}), kNoSuit, false), S(5));
-    EXPECT_EQ(table_rules::AutomaticCard(Slots({S(5), S(9), H(2)}), kNoSuit, true), H(2));
-    EXPECT_EQ(table_rules::AutomaticCard(Slots({S(5), S(9)}), kNoSuit, true), S(5));
-    EXPECT_EQ(table_rules::AutomaticCard(Slots({0, H(2)}), kNoSuit, false), H(2));
-    EXPECT_EQ(table_rules::AutomaticCard(Slots({}), kNoSuit, false), 0);
+    EXPECT_EQ(table_rules::AutomaticCard(Slots({S(5), H(2), C(9)}), engine::kClubs, false), C(9));
+    EXPECT_EQ(table_rules::AutomaticCard(Slots({S(5), H(2)}), engine::kClubs, false), S(5));
+    EXPECT_EQ(table_rules::AutomaticCard(Slots({S(5), H(2)}), engine::kNoSuit, false), S(5));
+    EXPECT_EQ(table_rules::AutomaticCard(Slots({S(5), S(9), H(2)}), engine::kNoSuit, true), H(2));
+    EXPECT_EQ(table_rules::AutomaticCard(Slots({S(5), S(9)}), engine::kNoSuit, true), S(5));
+    EXPECT_EQ(table_rules::AutomaticCard(Slots({0, H(2)}), engine::kNoSuit, false), H(2));
+    EXPECT_EQ(table_rules::AutomaticCard(Slots({}), engine::kNoSuit, false), 0);
 }
 
 // The dummy's hand is sorted by the trump suit when it goes down, and faced.
