@@ -2,6 +2,7 @@
 
 #include "assets/generator/button_art.h"
 #include "assets/generator/card_art.h"
+#include "assets/generator/frame_art.h"
 #include "assets/generator/paint_helpers.h"
 #include "assets/generator/room_art.h"
 #include "assets/generator/suit_shapes.h"
@@ -199,12 +200,19 @@ Catalogue HallviewPictures() {
     };
 }
 
+Catalogue GamehostPictures() {
+    return {
+        {204, [] { return ProgramIcon(); }},
+        {209, [] { return FrameBackground(); }},
+    };
+}
+
 const std::map<QString, Catalogue>& Catalogues() {
     static const std::map<QString, Catalogue> catalogues = {
         {"cardfan", CardfanPictures()},   {"callpad", CallpadPictures()},
         {"auctrail", AuctrailPictures()}, {"revealpad", RevealpadPictures()},
         {"betpad", BetpadPictures()},     {"roomgrid", RoomgridPictures()},
-        {"hallview", HallviewPictures()},
+        {"hallview", HallviewPictures()}, {"gamehost", GamehostPictures()},
     };
     return catalogues;
 }
