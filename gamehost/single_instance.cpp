@@ -31,10 +31,16 @@ bool SingleInstance::Claim(bool end_other, int wait_ms) {
     QLockFile lock(folder_ + "/client.lock");
     lock.tryLock(wait_ms);
     bool asked = false;
+    QLocalSocket other;
+    other.connectToServer(path);
+    const bool running = other.waitForConnected(wait_ms);
+    if (running && !end_other) {
+        // Listening would take the socket from the running client.
+        log_.Add(DebugNotice, "Claim - another client runs; not listening");
+        return false;
+    }
     if (end_other) {
-        QLocalSocket other;
-        other.connectToServer(path);
-        if (other.waitForConnected(wait_ms)) {
+        if (running) {
             log_.Add(DebugStep, "Killing another application");
             asked = true;
             QEventLoop wait;
@@ -51,6 +57,7 @@ bool SingleInstance::Claim(bool end_other, int wait_ms) {
         }
         QLocalServer::removeServer(path);
     }
+    other.abort();
     if (!server_.listen(path)) {
         log_.Add(DebugNotice, "Claim - another client holds %s; not listening",
                  path.toLocal8Bit().constData());
