@@ -1,8 +1,15 @@
 #include "testserver/board_play.h"
 
+#include <algorithm>
+#include <iterator>
+#include <span>
+#include <utility>
+#include <vector>
+
 #include "tabula1/engine/rules/c_score.h"
 #include "tabula1/engine/rules/call_codes.h"
 #include "tabula1/engine/rules/card.h"
+#include "tabula1/engine/rules/card_number.h"
 #include "tabula1/engine/rules/result_code.h"
 #include "testserver/deal.h"
 
@@ -22,20 +29,60 @@ HandCardsSt HandRecord(const Hand& hand) {
     return record;
 }
 
+constexpr int32_t kDoubleNil = 14;
+constexpr int32_t kRobotBet = 3;
+
+std::span<const Card> Held(const Hand& hand) {
+    return std::span(hand.GetCards()).first(static_cast<size_t>(hand.GetCardCount()));
+}
+
+bool Holds(const HandCardsSt& hand, int32_t card) {
+    return std::find(hand.cards.begin(), hand.cards.begin() + hand.count, card) !=
+           hand.cards.begin() + hand.count;
+}
+
+void FillCommon(BoardResultsCommon& results, const BoardInfoSt& board,
+                const std::string& table_name) {
+    results.board_id = board.board_id;
+    results.board_number = board.board_number;
+    results.game_id = board.board_id;
+    results.table_name = table_name;
+}
+
+bool IsPointCard(const Card& card) {
+    return card.GetSuit() == kHearts || card.GetValue() == Card::kQueenOfSpades;
+}
+
 }  // namespace
 
-BoardPlay::BoardPlay(int32_t board_number, bool dummy_plays)
+BoardPlay::BoardPlay(int32_t board_number, bool dummy_plays, Edition edition)
     : board_(DealBoard(board_number)),
       dummy_plays_(dummy_plays),
+      edition_(edition),
       auction_(auction_log_),
       playing_(play_log_) {
+    auction_.SetSpadesMode(edition == Edition::kSpades);
+    auction_.SetHeartsMode(edition == Edition::kHearts);
     for (size_t seat = 0; seat < hands_.size(); ++seat) {
         hands_[seat] =
             std::make_unique<Hand>(hand_log_, board_.hands[seat], Hand::kDefaultSuitOrder);
     }
+    if (edition == Edition::kHearts) {
+        pass_direction_ = (board_number - 1) % 4;
+        if (pass_direction_ == kNoPass) {
+            playing_.Init(dealer(), kNoSuit);
+        }
+    }
 }
 
 Direction BoardPlay::dealer() const {
+    if (edition_ == Edition::kHearts) {
+        for (Direction seat : {North, East, South, West}) {
+            if (Holds(board_.hands[seat], Card::kTwoOfClubs)) {
+                return seat;
+            }
+        }
+    }
     return Seat((board_.board_number + 3) % 4);
 }
 
@@ -43,12 +90,25 @@ bool BoardPlay::InAuction() const {
     return !auction_.IsComplete();
 }
 
+bool BoardPlay::Passing() const {
+    return edition_ == Edition::kHearts && pass_direction_ != kNoPass &&
+           !std::all_of(passed_.begin(), passed_.end(),
+                        [](const std::array<int32_t, 3>& cards) { return cards[0] != 0; });
+}
+
 bool BoardPlay::Finished() const {
-    return auction_.IsComplete() && (declarer_ < 0 || playing_.IsFinished());
+    if (InAuction() || Passing()) {
+        return false;
+    }
+    return (edition_ == Edition::kBridge && declarer_ < 0) || playing_.IsFinished();
+}
+
+bool BoardPlay::UnderWay() const {
+    return CallCount() > 0 || (!InAuction() && !Passing() && !playing_.IsBeforeFirstCard());
 }
 
 int32_t BoardPlay::SeatDue() const {
-    if (Finished()) {
+    if (Finished() || Passing()) {
         return -1;
     }
     return InAuction() ? auction_.GetNextBidder(dealer()) : playing_.GetNextPlayer();
@@ -63,7 +123,7 @@ int32_t BoardPlay::Declarer() const {
 }
 
 int32_t BoardPlay::ActingSeat(int32_t seat) const {
-    if (InAuction() || declarer_ < 0) {
+    if (edition_ != Edition::kBridge || InAuction() || declarer_ < 0) {
         return seat;
     }
     const int32_t silent = dummy_plays_ ? declarer_ : Dummy();
@@ -71,13 +131,51 @@ int32_t BoardPlay::ActingSeat(int32_t seat) const {
 }
 
 bool BoardPlay::AsksNextBoard(int32_t seat) const {
-    if (declarer_ < 0) {
-        return true;
+    const int32_t dummy = declarer_ < 0 ? North : Dummy();
+    return seat != (dummy_plays_ ? RotateDirection(dummy, 2) : dummy);
+}
+
+bool BoardPlay::HasPassed(int32_t seat) const {
+    return IsDirection(seat) && passed_[static_cast<size_t>(seat)][0] != 0;
+}
+
+HeartsGameAdditionalInfoSt BoardPlay::PassedCards() const {
+    HeartsGameAdditionalInfoSt record;
+    record.value = pass_direction_;
+    for (int32_t seat = North; seat <= West; ++seat) {
+        record.passed[static_cast<size_t>(seat)] = {passed_[static_cast<size_t>(seat)], seat};
     }
-    return seat != (dummy_plays_ ? declarer_ : Dummy());
+    return record;
+}
+
+int32_t BoardPlay::BetOf(int32_t seat) const {
+    BidSeq bet;
+    if (!auction_.GetBid((seat - dealer() + 4) % 4, bet)) {
+        return -1;
+    }
+    return bet.GetLevel() == kDoubleNil ? 0 : bet.GetLevel();
+}
+
+std::string BoardPlay::CheckBet(int32_t seat, const BidSeq& call) const {
+    if (call.GetBid() != engine::kStrainSpades) {
+        return "call code " + std::to_string(call.GetBid()) + " is not a bet";
+    }
+    if (call.GetLevel() < 0 || call.GetLevel() > kDoubleNil) {
+        return "bet " + std::to_string(call.GetLevel()) + " is out of range";
+    }
+    const int32_t partner = std::max(BetOf(RotateDirection(seat, 2)), 0);
+    const int32_t bet = call.GetLevel() == kDoubleNil ? 0 : call.GetLevel();
+    if (partner + bet > Playing::kTricks) {
+        return "bet " + std::to_string(bet) + " and the partner's " + std::to_string(partner) +
+               " are more than 13 tricks";
+    }
+    return {};
 }
 
 std::string BoardPlay::Call(int32_t seat, const BidSeq& call) {
+    if (edition_ == Edition::kHearts) {
+        return "a hearts table has no calls";
+    }
     if (!InAuction()) {
         return "the auction is over";
     }
@@ -87,11 +185,17 @@ std::string BoardPlay::Call(int32_t seat, const BidSeq& call) {
     if (call.GetBoardID() != board_.board_id) {
         return "call for board " + std::to_string(call.GetBoardID());
     }
+    if (edition_ == Edition::kSpades) {
+        if (std::string problem = CheckBet(seat, call); !problem.empty()) {
+            return problem;
+        }
+    }
     if (!auction_.IsLegalBid(call)) {
         return "illegal call " + call.ToString();
     }
     auction_.AddBid(call);
     if (auction_.IsComplete()) {
+        // The bets of spades make the dealer declarer, with spades as trumps.
         Direction declarer = North;
         if (auction_.GetContract(contract_) && auction_.GetDeclarer(dealer(), declarer)) {
             declarer_ = declarer;
@@ -101,8 +205,61 @@ std::string BoardPlay::Call(int32_t seat, const BidSeq& call) {
     return {};
 }
 
+std::string BoardPlay::PassCards(int32_t seat, const std::array<int32_t, 3>& cards) {
+    if (!Passing()) {
+        return "no cards are passed now";
+    }
+    if (HasPassed(seat)) {
+        return std::string(DirectionName(seat)) + " has passed already";
+    }
+    const auto count = std::count_if(cards.begin(), cards.end(), engine::IsCardValue);
+    if (count != 3) {
+        return std::to_string(count) + " cards passed, not 3";
+    }
+    for (size_t index = 0; index < cards.size(); ++index) {
+        if (std::count(cards.begin(), cards.end(), cards[index]) > 1) {
+            return "card " + std::to_string(cards[index]) + " passed twice";
+        }
+        if (!Holds(board_.hands[static_cast<size_t>(seat)], cards[index])) {
+            return "card " + std::to_string(cards[index]) + " is not in the hand of " +
+                   DirectionName(seat);
+        }
+    }
+    passed_[static_cast<size_t>(seat)] = cards;
+    if (!Passing()) {
+        TakePassedCards();
+    }
+    return {};
+}
+
+void BoardPlay::TakePassedCards() {
+    // Left is the next seat round the table, right the one before.
+    const int32_t steps = pass_direction_ == 0 ? 1 : pass_direction_ == 1 ? 3 : 2;
+    std::array<std::vector<int32_t>, 4> held;
+    for (int32_t giver = North; giver <= West; ++giver) {
+        const HandCardsSt& dealt = board_.hands[static_cast<size_t>(giver)];
+        const std::array<int32_t, 3>& cards = passed_[static_cast<size_t>(giver)];
+        for (int32_t slot = 0; slot < dealt.count; ++slot) {
+            const int32_t card = dealt.cards[static_cast<size_t>(slot)];
+            if (std::find(cards.begin(), cards.end(), card) == cards.end()) {
+                held[static_cast<size_t>(giver)].push_back(card);
+            }
+        }
+        std::vector<int32_t>& taker = held[static_cast<size_t>(RotateDirection(giver, steps))];
+        taker.insert(taker.end(), cards.begin(), cards.end());
+    }
+    for (size_t seat = 0; seat < held.size(); ++seat) {
+        std::sort(held[seat].begin(), held[seat].end());
+        HandCardsSt& hand = board_.hands[seat];
+        std::copy(held[seat].begin(), held[seat].end(), hand.cards.begin());
+        hand.count = static_cast<int32_t>(held[seat].size());
+        hands_[seat] = std::make_unique<Hand>(hand_log_, hand, Hand::kDefaultSuitOrder);
+    }
+    playing_.Init(dealer(), kNoSuit);
+}
+
 std::string BoardPlay::Play(int32_t seat, int32_t card) {
-    if (InAuction() || Finished()) {
+    if (InAuction() || Passing() || Finished()) {
         return "no card is due";
     }
     if (seat != SeatDue()) {
@@ -110,9 +267,16 @@ std::string BoardPlay::Play(int32_t seat, int32_t card) {
     }
     Hand& hand = *hands_[static_cast<size_t>(seat)];
     const int32_t lead_suit = playing_.IsTrickEmpty() ? kNoSuit : playing_.GetLeadSuit();
-    if (hand.PlayCard(Card(card), lead_suit, false, false) != engine::kSuccess) {
+    const engine::ResultCode played =
+        edition_ == Edition::kHearts
+            ? hand.HeartsPlayCard(Card(card), lead_suit, broken_, playing_.GetTrickNumber() == 0)
+            : hand.PlayCard(Card(card), lead_suit, edition_ == Edition::kSpades, broken_);
+    if (played != engine::kSuccess) {
         return "card " + std::to_string(card) + " is not legal for " + DirectionName(seat);
     }
+    const Card taken(card);
+    broken_ = broken_ || (edition_ == Edition::kSpades && taken.GetSuit() == kSpades) ||
+              (edition_ == Edition::kHearts && IsPointCard(taken));
     int32_t state = 0;
     Direction next = North;
     int32_t ns = 0;
@@ -122,7 +286,25 @@ std::string BoardPlay::Play(int32_t seat, int32_t card) {
 }
 
 BidSeq BoardPlay::RobotCall() const {
+    if (edition_ == Edition::kSpades) {
+        const int32_t partner = std::max(BetOf(RotateDirection(SeatDue(), 2)), 0);
+        return BidSeq(engine::kStrainSpades, std::min(kRobotBet, Playing::kTricks - partner), false,
+                      {}, board_.board_id);
+    }
     return BidSeq(engine::kCallPass, 0, false, {}, board_.board_id);
+}
+
+std::array<int32_t, 3> BoardPlay::RobotPass(int32_t seat) const {
+    if (!IsDirection(seat)) {
+        return {};
+    }
+    const std::span<const Card> held = Held(*hands_[static_cast<size_t>(seat)]);
+    std::vector<Card> cards(held.begin(), held.end());
+    std::sort(cards.begin(), cards.end(), [](const Card& one, const Card& other) {
+        return std::pair(one.GetRank(), one.GetValue()) >
+               std::pair(other.GetRank(), other.GetValue());
+    });
+    return {cards[0].GetValue(), cards[1].GetValue(), cards[2].GetValue()};
 }
 
 int32_t BoardPlay::RobotCard() const {
@@ -130,23 +312,38 @@ int32_t BoardPlay::RobotCard() const {
     if (seat < 0 || InAuction()) {
         return 0;
     }
-    const Hand& hand = *hands_[static_cast<size_t>(seat)];
+    const std::span<const Card> held = Held(*hands_[static_cast<size_t>(seat)]);
+    std::vector<Card> cards(held.begin(), held.end());
     const int32_t lead_suit = playing_.IsTrickEmpty() ? kNoSuit : playing_.GetLeadSuit();
-    bool holds_lead = false;
-    for (int32_t slot = 0; slot < hand.GetCardCount(); ++slot) {
-        holds_lead =
-            holds_lead || hand.GetCards()[static_cast<size_t>(slot)].GetSuit() == lead_suit;
-    }
-    Card lowest;
-    for (int32_t slot = 0; slot < hand.GetCardCount(); ++slot) {
-        const Card& card = hand.GetCards()[static_cast<size_t>(slot)];
-        if ((holds_lead && card.GetSuit() != lead_suit) ||
-            (lowest.IsCard() && card.GetRank() >= lowest.GetRank())) {
-            continue;
+    const bool leads = lead_suit == kNoSuit;
+    // Each rule narrows the cards only where it leaves some, as the rules of play allow.
+    const auto keep = [&cards](const auto& allowed) {
+        std::vector<Card> kept;
+        std::copy_if(cards.begin(), cards.end(), std::back_inserter(kept), allowed);
+        if (!kept.empty()) {
+            cards = kept;
         }
-        lowest = card;
+    };
+    keep([&](const Card& card) { return leads || card.GetSuit() == lead_suit; });
+    const bool first_trick = playing_.GetTrickNumber() == 0;
+    if (edition_ == Edition::kHearts) {
+        if (leads && first_trick) {
+            keep([](const Card& card) { return card.GetValue() == Card::kTwoOfClubs; });
+        }
+        if (first_trick) {
+            keep([](const Card& card) { return !IsPointCard(card); });
+        }
+        if (leads && !broken_) {
+            keep([](const Card& card) { return card.GetSuit() != kHearts; });
+        }
     }
-    return lowest.GetValue();
+    if (edition_ == Edition::kSpades && leads && !broken_) {
+        keep([](const Card& card) { return card.GetSuit() != kSpades; });
+    }
+    return std::min_element(
+               cards.begin(), cards.end(),
+               [](const Card& one, const Card& other) { return one.GetRank() < other.GetRank(); })
+        ->GetValue();
 }
 
 GameInfoMessageSt BoardPlay::State() const {
@@ -180,6 +377,7 @@ GameInfoMessageSt BoardPlay::State() const {
     for (Direction seat : {North, East, South, West}) {
         state.tricks_by_seat[seat] = static_cast<int16_t>(playing_.GetTricksOf(seat));
     }
+    state.suit_broken = broken_;
     for (int32_t index = 0; index < auction_.GetCallCount(); ++index) {
         BidSeq call;
         auction_.GetBid(index, call);
@@ -191,10 +389,7 @@ GameInfoMessageSt BoardPlay::State() const {
 BoardResultsSt BoardPlay::Results(const std::string& table_name,
                                   const std::array<std::string, 4>& names) const {
     BoardResultsSt results;
-    results.board_id = board_.board_id;
-    results.board_number = board_.board_number;
-    results.game_id = board_.board_id;
-    results.table_name = table_name;
+    FillCommon(results, board_, table_name);
     results.vulnerability = static_cast<int16_t>(board_.vulnerability);
     BoardResultsSt::Row row;
     row.game_id = board_.board_id;
@@ -216,4 +411,42 @@ BoardResultsSt BoardPlay::Results(const std::string& table_name,
     }
     results.rows.push_back(row);
     return results;
+}
+
+SpadesBoardResultsSt BoardPlay::SpadesResults(const std::string& table_name,
+                                              const std::array<std::string, 4>& names,
+                                              int16_t& ns_bags, int16_t& ew_bags) const {
+    SpadesBoardResultsSt results;
+    FillCommon(results, board_, table_name);
+    SpadesBoardResultsSt::Row row;
+    row.game_id = board_.board_id;
+    for (size_t seat = 0; seat < names.size(); ++seat) {
+        row.players[seat].user_name = names[seat];
+    }
+    const auto bet = [this](int32_t seat) {
+        BidSeq call;
+        auction_.GetBid((seat - dealer() + 4) % 4, call);
+        return call.GetLevel();
+    };
+    Logging score_log;
+    CScore score(score_log, false);
+    score.SetSpadesScore(bet(North), playing_.GetTricksOf(North), bet(South),
+                         playing_.GetTricksOf(South), bet(East), playing_.GetTricksOf(East),
+                         bet(West), playing_.GetTricksOf(West), ns_bags, ew_bags);
+    row.ns_score = score.GetNSScore();
+    row.ew_score = score.GetEWScore();
+    results.rows.push_back(row);
+    return results;
+}
+
+HeartsBoardResultsSt BoardPlay::HeartsResults(const std::string& table_name) const {
+    HeartsBoardResultsSt results;
+    FillCommon(results, board_, table_name);
+    return results;
+}
+
+std::array<int32_t, 4> BoardPlay::HeartsPoints() const {
+    std::array<int32_t, 4> points{};
+    playing_.CalcHeartsPoints(points);
+    return points;
 }

@@ -1,7 +1,9 @@
 #include "testserver/server_options.h"
 
+#include <array>
 #include <charconv>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -16,11 +18,26 @@ bool ReadNumber(const std::string& text, int minimum, int maximum, int& out) {
     return true;
 }
 
+bool ReadEdition(const std::string& text, Edition& out) {
+    static const std::array<std::pair<const char*, Edition>, 3> kEditions{{
+        {"bridge", Edition::kBridge},
+        {"spades", Edition::kSpades},
+        {"hearts", Edition::kHearts},
+    }};
+    for (const auto& [name, edition] : kEditions) {
+        if (text == name) {
+            out = edition;
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string ServerUsage() {
-    return "usage: testserver [--port N] [--table NAME] [--edition bridge] [--robots 0-3]\n"
-           "                  [--first-board N] [--boards N] [--log-folder DIR]\n"
+    return "usage: testserver [--port N] [--table NAME] [--edition bridge|spades|hearts]\n"
+           "                  [--robots 0-3] [--first-board N] [--boards N] [--log-folder DIR]\n"
            "                  [--dummy-plays] [--drop-socket-at-card N] [--silent-at-card N]\n";
 }
 
@@ -49,8 +66,8 @@ std::string ParseServerOptions(const std::vector<std::string>& arguments, Server
         } else if (name == "--table") {
             options.table.table_name = value;
         } else if (name == "--edition") {
-            if (value != "bridge") {
-                return "edition " + value + " is not played here: only bridge";
+            if (!ReadEdition(value, options.table.edition)) {
+                return "edition " + value + " is not played here: bridge, spades or hearts";
             }
         } else if (name == "--robots" && Number(0, 3)) {
             options.table.robots = number;

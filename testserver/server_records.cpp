@@ -101,4 +101,20 @@ std::vector<uint8_t> BoardResults(const BoardResultsSt& results) {
     return records::Message(FuncTableC_AcceptBoardResults, results);
 }
 
+std::vector<uint8_t> BoardResults(const SpadesBoardResultsSt& results) {
+    return records::Message(FuncTableC_AcceptBoardResults, results);
+}
+
+std::vector<uint8_t> BoardResults(const HeartsBoardResultsSt& results) {
+    return records::Message(FuncTableC_AcceptBoardResults, results);
+}
+
+std::vector<uint8_t> PassStatus(const HeartsPassStatusSt& status) {
+    return records::Message(FuncGame_GetHeartsPassStatus, status);
+}
+
+std::vector<uint8_t> PassedCards(const HeartsGameAdditionalInfoSt& passed) {
+    return records::Message(FuncTableC_HeartsPassingRobotInfo, passed);
+}
+
 }  // namespace server_records

@@ -7,6 +7,8 @@
 
 #include "tabula1/engine/records/board_results_st.h"
 #include "tabula1/engine/records/game_info_message_st.h"
+#include "tabula1/engine/records/game_messages.h"
+#include "tabula1/engine/records/table_notice_records.h"
 #include "tabula1/engine/rules/board_info_st.h"
 
 // The messages only the server writes, built with the client's catalogue and byte writer. Each
@@ -44,5 +46,12 @@ std::vector<uint8_t> Board(const BoardInfoSt& board);
 std::vector<uint8_t> GameState(const GameInfoMessageSt& state);
 // 414: the results of a bridge board.
 std::vector<uint8_t> BoardResults(const BoardResultsSt& results);
+// 414 at a spades table and at a hearts table.
+std::vector<uint8_t> BoardResults(const SpadesBoardResultsSt& results);
+std::vector<uint8_t> BoardResults(const HeartsBoardResultsSt& results);
+// 622: where the hearts cards go and who has passed.
+std::vector<uint8_t> PassStatus(const HeartsPassStatusSt& status);
+// 439: the cards each seat passed.
+std::vector<uint8_t> PassedCards(const HeartsGameAdditionalInfoSt& passed);
 
 }  // namespace server_records

@@ -164,6 +164,12 @@ void TableServer::OnMessage(const std::string& player, std::span<const uint8_t> 
         case FuncGame_PlayCard:
             OnCard(player, message);
             return;
+        case FuncGame_PassHeartsCards:
+            OnPassCards(player, message);
+            return;
+        case FuncTableS_SuitBroken:
+            // The table follows the broken suit from the cards played.
+            return;
         case FuncGame_AskForBidExplanation:
             OnExplainRequest(player, message);
             return;

@@ -24,12 +24,13 @@ struct TableConfig {
     int board_count = 0;
     // The dummy plays the declarer's cards.
     bool dummy_plays = false;
+    Edition edition = Edition::kBridge;
 };
 
-// One bridge table of the loopback game server: seats users and robots, deals boards, checks and
-// relays calls and cards, lets robots pass and play, scores each board and starts the next once
-// every seat that asks has asked. A refused message is logged with its reason and changes
-// nothing. Not thread-safe: the caller hands it one event at a time.
+// One table of the loopback game server: seats users and robots, deals boards, checks and relays
+// calls (spades bets), hearts passes and cards, lets robots call, pass and play, scores each
+// board and starts the next once every seat that asks has asked. A refused message is logged with
+// its reason and changes nothing. Not thread-safe: the caller hands it one event at a time.
 class TableServer {
   public:
     static constexpr size_t kMaxTableName = BaseCommSt::kNameWidth - 1 - 5;
@@ -78,6 +79,7 @@ class TableServer {
     bool OnGetBoard(const std::string& player);
     bool OnCall(const std::string& player, std::span<const uint8_t> message);
     bool OnCard(const std::string& player, std::span<const uint8_t> message);
+    bool OnPassCards(const std::string& player, std::span<const uint8_t> message);
     bool OnExplainRequest(const std::string& player, std::span<const uint8_t> message);
     bool OnExplanation(const std::string& player, std::span<const uint8_t> message);
     bool OnUndoRequest(const std::string& player, std::span<const uint8_t> message);
@@ -85,6 +87,8 @@ class TableServer {
     void Seated(int32_t seat);
     void StartBoard(int32_t number);
     bool EveryUserHasTheBoard() const;
+    // Applies a hearts pass; the last one tells the table the cards passed and the board after.
+    std::string Pass(int32_t seat, const std::array<int32_t, 3>& cards);
     // Lets the robots act while it is their turn, then scores a board that is over.
     void Advance();
     void Score();
@@ -103,6 +107,9 @@ class TableServer {
     int32_t board_number_ = 0;
     int cards_played_ = 0;
     bool scored_ = false;
+    // The running spades bag counts of North-South and East-West.
+    int16_t ns_bags_ = 0;
+    int16_t ew_bags_ = 0;
     int boards_started_ = 0;
     int boards_scored_ = 0;
     bool finished_ = false;

@@ -7,7 +7,7 @@
 
 void TableServer::StartBoard(int32_t number) {
     board_number_ = number;
-    board_ = std::make_unique<BoardPlay>(number, config_.dummy_plays);
+    board_ = std::make_unique<BoardPlay>(number, config_.dummy_plays, config_.edition);
     cards_played_ = 0;
     scored_ = false;
     ++boards_started_;
@@ -32,10 +32,13 @@ bool TableServer::OnGetBoard(const std::string& player) {
     if (board_ == nullptr) {
         return Refuse(FuncGame_GetBoard, player, "no board is dealt yet");
     }
+    if (config_.edition == Edition::kHearts) {
+        SendTo(player, server_records::PassStatus(HeartsPassStatusSt{
+                           board_->PassDirection(), !board_->Passing(), board_->HasPassed(seat)}));
+    }
     // A player who comes back to a deal under way gets its whole state.
-    const bool under_way = board_->CallCount() > 0;
-    SendTo(player, under_way ? server_records::GameState(board_->State())
-                             : server_records::Board(board_->board()));
+    SendTo(player, board_->UnderWay() ? server_records::GameState(board_->State())
+                                      : server_records::Board(board_->board()));
     seats_[static_cast<size_t>(seat)].has_board = true;
     Advance();
     return true;
@@ -92,26 +95,84 @@ bool TableServer::OnCard(const std::string& player, std::span<const uint8_t> mes
     return true;
 }
 
+bool TableServer::OnPassCards(const std::string& player, std::span<const uint8_t> message) {
+    PassHeartsCardsSt pass;
+    std::string problem;
+    if (!PassHeartsCardsSt::Read(message, pass, problem)) {
+        return Refuse(FuncGame_PassHeartsCards, player, problem);
+    }
+    if (board_ == nullptr) {
+        return Refuse(FuncGame_PassHeartsCards, player, "no board is dealt");
+    }
+    if (SeatOf(player) < 0 || SeatOf(player) != pass.direction) {
+        return Refuse(
+            FuncGame_PassHeartsCards, player,
+            std::string("the cards are not theirs to pass for ") + DirectionName(pass.direction));
+    }
+    problem = Pass(pass.direction, pass.cards);
+    if (!problem.empty()) {
+        return Refuse(FuncGame_PassHeartsCards, player, problem);
+    }
+    Advance();
+    return true;
+}
+
+std::string TableServer::Pass(int32_t seat, const std::array<int32_t, 3>& cards) {
+    std::string problem = board_->PassCards(seat, cards);
+    if (problem.empty() && !board_->Passing()) {
+        log_ << DebugStep << "Board " << board_number_ << ": the cards are passed" << Print();
+        SendToTable(server_records::PassedCards(board_->PassedCards()));
+        SendToTable(
+            server_records::PassStatus(HeartsPassStatusSt{board_->PassDirection(), true, true}));
+        SendToTable(server_records::Board(board_->board()));
+    }
+    return problem;
+}
+
 void TableServer::Advance() {
-    while (board_ != nullptr && !board_->Finished() && EveryUserHasTheBoard()) {
+    if (board_ != nullptr && board_->Passing() && EveryUserHasTheBoard()) {
+        for (int32_t seat = North; seat <= West; ++seat) {
+            if (!seats_[static_cast<size_t>(seat)].robot || board_->HasPassed(seat)) {
+                continue;
+            }
+            if (const std::string problem = Pass(seat, board_->RobotPass(seat)); !problem.empty()) {
+                log_ << DebugError << "The robot at " << DirectionName(seat)
+                     << " is stuck: " << problem << Print();
+                return;
+            }
+        }
+    }
+    while (board_ != nullptr && !board_->Finished() && !board_->Passing() &&
+           EveryUserHasTheBoard()) {
         const int32_t due = board_->SeatDue();
         const int32_t actor = board_->ActingSeat(due);
         if (!seats_[static_cast<size_t>(actor)].robot) {
             return;
         }
+        std::string problem;
         if (board_->InAuction()) {
             const BidSeq call = board_->RobotCall();
-            board_->Call(due, call);
-            SendToTable(records::Message(
-                FuncGame_AddBid,
-                BidMessageSt{due, call.GetBid(), call.GetLevel(), false, call.GetBoardID(), {}}));
+            problem = board_->Call(due, call);
+            if (problem.empty()) {
+                SendToTable(records::Message(
+                    FuncGame_AddBid,
+                    BidMessageSt{
+                        due, call.GetBid(), call.GetLevel(), false, call.GetBoardID(), {}}));
+            }
         } else {
             const int32_t value = board_->RobotCard();
-            board_->Play(due, value);
-            SendToTable(records::Message(FuncGame_PlayCard, PlayCardSt{due, value}));
-            if (card_hook_) {
-                card_hook_(++cards_played_);
+            problem = board_->Play(due, value);
+            if (problem.empty()) {
+                SendToTable(records::Message(FuncGame_PlayCard, PlayCardSt{due, value}));
+                if (card_hook_) {
+                    card_hook_(++cards_played_);
+                }
             }
+        }
+        if (!problem.empty()) {
+            log_ << DebugError << "The robot at " << DirectionName(due) << " is stuck: " << problem
+                 << Print();
+            return;
         }
     }
     if (board_ != nullptr && board_->Finished() && !scored_) {
@@ -122,8 +183,29 @@ void TableServer::Advance() {
 void TableServer::Score() {
     scored_ = true;
     ++boards_scored_;
-    log_ << DebugStep << "Board " << board_number_ << " scored" << Print();
-    SendToTable(server_records::BoardResults(board_->Results(config_.table_name, Names())));
+    switch (config_.edition) {
+        case Edition::kSpades: {
+            const SpadesBoardResultsSt results =
+                board_->SpadesResults(config_.table_name, Names(), ns_bags_, ew_bags_);
+            log_ << DebugStep << "Board " << board_number_ << " scored: North-South "
+                 << results.rows[0].ns_score << ", East-West " << results.rows[0].ew_score
+                 << Print();
+            SendToTable(server_records::BoardResults(results));
+            break;
+        }
+        case Edition::kHearts: {
+            const std::array<int32_t, 4> points = board_->HeartsPoints();
+            log_ << DebugStep << "Board " << board_number_ << " scored: North " << points[0]
+                 << ", East " << points[1] << ", South " << points[2] << ", West " << points[3]
+                 << Print();
+            SendToTable(server_records::BoardResults(board_->HeartsResults(config_.table_name)));
+            break;
+        }
+        case Edition::kBridge:
+            log_ << DebugStep << "Board " << board_number_ << " scored" << Print();
+            SendToTable(server_records::BoardResults(board_->Results(config_.table_name, Names())));
+            break;
+    }
     if (config_.board_count > 0 && boards_scored_ >= config_.board_count) {
         finished_ = true;
         log_ << DebugStep << "The board count " << config_.board_count << " is reached" << Print();

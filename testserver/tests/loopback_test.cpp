@@ -30,7 +30,7 @@ class Loopback : public ::testing::Test {
     void Start(const ServerOptions& options) {
         server_ = std::make_unique<LoopbackServer>(options, log_);
         ASSERT_TRUE(server_->Start());
-        client_.Sit(server_->port(), options.table.table_name, South);
+        client_.Sit(server_->port(), options.table.table_name, South, options.table.edition);
     }
     void TearDown() override {
         if (server_) {
@@ -70,6 +70,59 @@ TEST_F(Loopback, AScriptedClientPlaysAWholeBoardAgainstTheRobots) {
     client_.RunUntil([] { return false; }, std::chrono::milliseconds(300));
     EXPECT_EQ(server_->boards_started(), 2);
     EXPECT_EQ(client_.game()->GetBidCollection().GetCallCount(), 4);
+}
+
+// The server refused nothing the client sent.
+void ExpectNothingRefused(const testing_support::LogCapture& log) {
+    for (const LogRecord& record : log.Records()) {
+        EXPECT_NE(record.text.rfind("Refused", 0), 0u) << record.text;
+    }
+}
+
+TEST_F(Loopback, AScriptedClientPassesAndPlaysAHeartsBoard) {
+    testing_support::LogCapture log;
+    ServerOptions options = Options();
+    options.table.edition = Edition::kHearts;
+    // Board 1 passes to the left.
+    options.table.first_board = 1;
+    Start(options);
+    ASSERT_TRUE(client_.RunUntil([&] { return client_.BoardPlayed(); }));
+    EXPECT_TRUE(client_.Showed("StartHeartsPassing("));
+    EXPECT_TRUE(client_.Showed("AddHeartsPassingCards(record)"));
+    EXPECT_EQ(client_.Shown("StartGame("), 1);
+    ASSERT_TRUE(client_.RunUntil([&] { return client_.Showed("ShowBoardHeartsResults("); }));
+    int32_t points = 0;
+    for (int32_t seat = North; seat <= West; ++seat) {
+        points += client_.table().GetHeartsTotal(seat);
+    }
+    EXPECT_TRUE(points == 26 || points == 78) << points;
+
+    // South asks for the next board; North, the client's dummy, is a robot.
+    client_.table().GameOver();
+    ASSERT_TRUE(client_.RunUntil([&] {
+        return client_.game() != nullptr && client_.game()->IsInitialised() &&
+               client_.game()->GetCurrentBoard()->GetBoardNumber() == 2;
+    }));
+    EXPECT_EQ(server_->boards_started(), 2);
+    EXPECT_EQ(client_.game()->GetHeartsPassDirection(), 1);
+    ExpectNothingRefused(log);
+}
+
+TEST_F(Loopback, AScriptedClientBetsAndPlaysASpadesBoard) {
+    testing_support::LogCapture log;
+    ServerOptions options = Options();
+    options.table.edition = Edition::kSpades;
+    Start(options);
+    ASSERT_TRUE(client_.RunUntil([&] { return client_.BoardPlayed(); }));
+    EXPECT_EQ(client_.gui.bets, (std::array<int, 4>{3, 3, 3, 3}));
+    ASSERT_TRUE(client_.RunUntil([&] { return client_.Showed("ShowBoardSpadesResults("); }));
+    // Each side bet 6: made, 60 and a point a bag; short, -60.
+    const Playing& play = client_.game()->GetPlaying();
+    const auto side = [](int32_t tricks) { return tricks >= 6 ? 60 + tricks - 6 : -60; };
+    EXPECT_EQ(client_.table().GetSpadesTotalNS(), side(play.GetTricksNS()));
+    EXPECT_EQ(client_.table().GetSpadesTotalEW(), side(play.GetTricksEW()));
+    EXPECT_EQ(server_->boards_scored(), 1);
+    ExpectNothingRefused(log);
 }
 
 TEST_F(Loopback, DroppingOneSocketMidBoardLeavesTheBoardGoing) {
@@ -180,6 +233,15 @@ TEST_F(Program, EndsWithExitCodeZeroOnceTheBoardCountIsScored) {
     ScriptedClient client("Ann");
     client.Sit(port_, "Prog", South);
     ASSERT_TRUE(client.RunUntil([&] { return client.Showed("ShowBoardResults("); }));
+    EXPECT_EQ(Wait(kWait), 0);
+}
+
+TEST_F(Program, PlaysTheEditionItIsGiven) {
+    ASSERT_TRUE(
+        Launch({"--table", "Prog", "--edition", "hearts", "--first-board", "4", "--boards", "1"}));
+    ScriptedClient client("Ann");
+    client.Sit(port_, "Prog", South, Edition::kHearts);
+    ASSERT_TRUE(client.RunUntil([&] { return client.Showed("ShowBoardHeartsResults("); }));
     EXPECT_EQ(Wait(kWait), 0);
 }
 

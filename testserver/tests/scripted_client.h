@@ -9,12 +9,14 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tabula1/engine/game/game_c.h"
 #include "tabula1/engine/rules/call_codes.h"
 #include "tabula1/engine/rules/card.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/testing/recording_table_gui.h"
+#include "testserver/board_play.h"
 #include "wirelink/communicating.h"
 #include "wirelink/wirelink.h"
 
@@ -32,10 +34,24 @@ class QuietRoom : public Communicating {
     int GetValue(std::string) override { return 0; }
 };
 
+// The window of a scripted client: also records the passing of hearts cards and the spades
+// results.
+class ScriptedGui : public gui_testing::RecordingTableGui {
+  public:
+    void StartHeartsPassing() override { Record("StartHeartsPassing"); }
+    void AddHeartsPassingCards(HeartsGameAdditionalInfoSt* info) override {
+        Record("AddHeartsPassingCards", static_cast<const void*>(info));
+    }
+    void ShowBoardSpadesResults(SpadesBoardResultsSt& results) override {
+        Record("ShowBoardSpadesResults", static_cast<const void*>(&results));
+    }
+};
+
 // A client without a window: the table and game sessions over a real connection to 127.0.0.1,
 // their notices delivered through a queue the test drains on its own thread. It plays as the
-// client's automatic play does: three diamonds as dealer, otherwise pass, and the lowest legal
-// card for its own seat and for a dummy it plays.
+// client's automatic play does: three diamonds as dealer, otherwise pass, a bet of 3 in spades,
+// and the lowest legal card for its own seat and for a dummy it plays; in hearts it passes the
+// first three cards of its hand.
 class ScriptedClient {
   public:
     explicit ScriptedClient(std::string user) : user_(std::move(user)) {
@@ -56,11 +72,14 @@ class ScriptedClient {
         ASSERT_EQ(room_->Init("127.0.0.1", "Room1", user_, port, 30, sockets), 0u);
     }
     // Opens the table's channel and sits down, connecting first when it is not connected.
-    void Sit(uint16_t port, const std::string& table_name, int32_t seat) {
+    void Sit(uint16_t port, const std::string& table_name, int32_t seat,
+             Edition edition = Edition::kBridge) {
         if (room_ == nullptr) {
             Connect(port);
         }
         table_ = std::make_unique<TableC>(log_);
+        table_->SetSpades(edition == Edition::kSpades);
+        table_->SetHearts(edition == Edition::kHearts);
         ASSERT_EQ(table_->Init(&gui, user_, table_name, "127.0.0.1", "Room1"), 0u);
         table_->Sit(user_, seat);
     }
@@ -84,16 +103,18 @@ class ScriptedClient {
 
     TableC& table() { return *table_; }
     GameC* game() { return table_ ? table_->GetGame() : nullptr; }
-    bool Showed(const std::string& prefix) const {
-        return std::any_of(gui.calls.begin(), gui.calls.end(),
-                           [&](const std::string& call) { return call.rfind(prefix, 0) == 0; });
+    bool Showed(const std::string& prefix) const { return Shown(prefix) > 0; }
+    // How many times the window was called with a line that starts with `prefix`.
+    long Shown(const std::string& prefix) const {
+        return std::count_if(gui.calls.begin(), gui.calls.end(),
+                             [&](const std::string& call) { return call.rfind(prefix, 0) == 0; });
     }
     bool BoardPlayed() {
         GameC* current = game();
         return current != nullptr && current->IsInitialised() && current->GetPlaying().IsFinished();
     }
 
-    gui_testing::RecordingTableGui gui;
+    ScriptedGui gui;
 
   private:
     bool Drain() {
@@ -114,7 +135,17 @@ class ScriptedClient {
         if (current == nullptr || !current->IsInitialised()) {
             return false;
         }
-        const int32_t seat = table_->GetMyDirection();
+        const auto seat = static_cast<Direction>(table_->GetMyDirection());
+        if (table_->IsHearts() && Passing()) {
+            const int32_t board = current->GetCurrentBoard()->GetBoardNumber();
+            if (passed_board_ == board) {
+                return false;
+            }
+            passed_board_ = board;
+            const std::array<Card, Hand::kMaxCards>& held = current->GetHand(seat)->GetCards();
+            return current->PassCardsReq(
+                       {held[0].GetValue(), held[1].GetValue(), held[2].GetValue()}, seat) >= 0;
+        }
         const BidCollection& auction = current->GetBidCollection();
         const int32_t dealer = current->GetDealer();
         if (!auction.IsComplete()) {
@@ -123,34 +154,52 @@ class ScriptedClient {
             }
             const bool open = dealer == seat && auction.GetCallCount() == 0;
             const int32_t board_id = current->GetCurrentBoard()->GetBoardId();
-            return current->AddBid(open ? BidSeq(kBidDiamonds, 3, false, {}, board_id)
-                                        : BidSeq(engine::kCallPass, 0, false, {}, board_id)) >= 0;
+            return current->AddBid(table_->IsSpades()
+                                       ? BidSeq(engine::kStrainSpades, 3, false, {}, board_id)
+                                   : open ? BidSeq(kBidDiamonds, 3, false, {}, board_id)
+                                          : BidSeq(engine::kCallPass, 0, false, {}, board_id)) >= 0;
         }
         const Playing& play = current->GetPlaying();
         const int32_t due = play.GetNextPlayer();
-        const int32_t dummy = current->GetDummy();
+        const bool bridge = !table_->IsSpades() && !table_->IsHearts();
+        const int32_t dummy = bridge ? current->GetDummy() : -1;
         const bool mine =
             due == seat ? due != dummy : due == dummy && RotateDirection(dummy, 2) == seat;
         if (play.IsFinished() || !mine) {
             return false;
         }
-        return current->PlayCard(Lowest(*current->GetHand(due), play)) >= 0;
-    }
-
-    static Card Lowest(const Hand& hand, const Playing& play) {
-        const int32_t lead = play.IsTrickEmpty() ? kNoSuit : play.GetLeadSuit();
-        const auto cards =
-            std::span(hand.GetCards()).first(static_cast<size_t>(hand.GetCardCount()));
-        const bool follows = std::any_of(cards.begin(), cards.end(),
-                                         [&](const Card& card) { return card.GetSuit() == lead; });
-        Card lowest;
-        for (const Card& card : cards) {
-            if ((!follows || card.GetSuit() == lead) &&
-                (!lowest.IsCard() || card.GetRank() < lowest.GetRank())) {
-                lowest = card;
+        // The lowest card the game's rules take.
+        for (const Card& card : ByRank(*current->GetHand(due), play)) {
+            if (current->PlayCard(card) >= 0) {
+                return true;
             }
         }
-        return lowest;
+        return false;
+    }
+
+    // The window was last told to pass cards, not to start the play.
+    bool Passing() const {
+        const auto last =
+            std::find_if(gui.calls.rbegin(), gui.calls.rend(), [](const std::string& call) {
+                return call == "StartHeartsPassing()" || call == "StartGame()";
+            });
+        return last != gui.calls.rend() && *last == "StartHeartsPassing()";
+    }
+
+    // The cards that follow suit (all when none does), lowest first.
+    static std::vector<Card> ByRank(const Hand& hand, const Playing& play) {
+        const int32_t lead = play.IsTrickEmpty() ? kNoSuit : play.GetLeadSuit();
+        const auto held =
+            std::span(hand.GetCards()).first(static_cast<size_t>(hand.GetCardCount()));
+        const bool follows = std::any_of(held.begin(), held.end(),
+                                         [&](const Card& card) { return card.GetSuit() == lead; });
+        std::vector<Card> cards;
+        std::copy_if(held.begin(), held.end(), std::back_inserter(cards),
+                     [&](const Card& card) { return !follows || card.GetSuit() == lead; });
+        std::stable_sort(cards.begin(), cards.end(), [](const Card& one, const Card& other) {
+            return one.GetRank() < other.GetRank();
+        });
+        return cards;
     }
 
     std::string user_;
@@ -161,6 +210,7 @@ class ScriptedClient {
     std::mutex mutex_;
     std::deque<std::function<void()>> queue_;
     size_t delivered_ = 0;
+    int32_t passed_board_ = 0;
 };
 
 }  // namespace testserver_test

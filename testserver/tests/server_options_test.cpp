@@ -23,6 +23,19 @@ TEST(ServerOptions, ReadsEveryOption) {
     EXPECT_EQ(options.silent_at_card, 9);
 }
 
+TEST(ServerOptions, ServesEachEdition) {
+    const std::vector<std::pair<std::string, Edition>> cases = {
+        {"bridge", Edition::kBridge}, {"spades", Edition::kSpades}, {"hearts", Edition::kHearts}};
+    for (const auto& [name, edition] : cases) {
+        ServerOptions options;
+        ASSERT_EQ(ParseServerOptions({"--edition", name}, options), "");
+        EXPECT_EQ(options.table.edition, edition) << name;
+    }
+    ServerOptions options;
+    ASSERT_EQ(ParseServerOptions({}, options), "");
+    EXPECT_EQ(options.table.edition, Edition::kBridge);
+}
+
 TEST(ServerOptions, RefusesWhatItCannotServe) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--table", "Eight888"}, "longer than 7"},

@@ -53,6 +53,19 @@ TEST(ServerRecords, TheClientsReadersReadEveryRecordTheServerWrites) {
     results.rows[0].score = 110;
     results.rows[0].players[South].user_name = "Ann";
 
+    SpadesBoardResultsSt spades;
+    spades.board_number = 5;
+    spades.table_name = "T1";
+    spades.rows.resize(1);
+    spades.rows[0].ns_score = 71;
+    spades.rows[0].ew_score = -60;
+    HeartsBoardResultsSt hearts;
+    hearts.board_id = 6;
+    hearts.game_id = 6;
+    hearts.table_name = "T1";
+    HeartsGameAdditionalInfoSt passed;
+    passed.passed[West] = {{40, 41, 52}, West};
+
     struct Case {
         const char* what;
         std::vector<uint8_t> message;
@@ -133,6 +146,43 @@ TEST(ServerRecords, TheClientsReadersReadEveryRecordTheServerWrites) {
              ASSERT_EQ(read.rows.size(), 1u);
              EXPECT_EQ(read.rows[0].score, 110);
              EXPECT_EQ(read.rows[0].players[South].user_name, "Ann");
+         }},
+        {"414 at a spades table", server_records::BoardResults(spades),
+         FuncTableC_AcceptBoardResults,
+         [](std::span<const uint8_t> message) {
+             SpadesBoardResultsSt read;
+             std::string problem;
+             ASSERT_TRUE(SpadesBoardResultsSt::Read(message, read, problem)) << problem;
+             EXPECT_EQ(read.board_number, 5);
+             ASSERT_EQ(read.rows.size(), 1u);
+             EXPECT_EQ(read.rows[0].ns_score, 71);
+             EXPECT_EQ(read.rows[0].ew_score, -60);
+         }},
+        {"414 at a hearts table", server_records::BoardResults(hearts),
+         FuncTableC_AcceptBoardResults,
+         [](std::span<const uint8_t> message) {
+             HeartsBoardResultsSt read;
+             std::string problem;
+             ASSERT_TRUE(HeartsBoardResultsSt::Read(message, read, problem)) << problem;
+             EXPECT_EQ(read.board_id, 6);
+             EXPECT_EQ(read.game_id, 6);
+         }},
+        {"439", server_records::PassedCards(passed), FuncTableC_HeartsPassingRobotInfo,
+         [](std::span<const uint8_t> message) {
+             HeartsGameAdditionalInfoSt read;
+             std::string problem;
+             ASSERT_TRUE(HeartsGameAdditionalInfoSt::Read(message, read, problem)) << problem;
+             EXPECT_EQ(read.passed[West].cards, (std::array<int32_t, 3>{40, 41, 52}));
+             EXPECT_EQ(read.passed[West].direction, West);
+         }},
+        {"622", server_records::PassStatus({2, true, false}), FuncGame_GetHeartsPassStatus,
+         [](std::span<const uint8_t> message) {
+             HeartsPassStatusSt read;
+             std::string problem;
+             ASSERT_TRUE(HeartsPassStatusSt::Read(message, read, problem)) << problem;
+             EXPECT_EQ(read.pass_direction, 2);
+             EXPECT_TRUE(read.passing_complete);
+             EXPECT_FALSE(read.own_cards_passed);
          }},
         {"600 answer", server_records::Board(mid_play.board), FuncGame_GetBoard,
          [&](std::span<const uint8_t> message) {

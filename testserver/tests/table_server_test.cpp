@@ -232,7 +232,8 @@ TEST(TableServerBoard, AUserComingBackMidBoardGetsTheWholeState) {
 }
 
 // Who asks for the next board (313): not the dummy, not the declarer when the dummy plays for
-// him; with no dummy every seat. Users sit North and South; South deals.
+// him. A board passed out leaves the client's dummy at North, as the board set it. Users sit
+// North and South; South deals.
 TEST(TableServerBoard, TheNextBoardWaitsForEverySeatThatAsks) {
     struct Case {
         const char* what;
@@ -244,7 +245,8 @@ TEST(TableServerBoard, TheNextBoardWaitsForEverySeatThatAsks) {
     const std::vector<Case> cases = {
         {"the dummy does not ask", false, true, {"Sue"}, "Nat"},
         {"the declarer does not ask when the dummy plays", true, true, {"Nat"}, "Sue"},
-        {"without a dummy every seat asks", false, false, {"Nat", "Sue"}, ""},
+        {"passed out, North does not ask", false, false, {"Sue"}, "Nat"},
+        {"passed out, South does not ask when the dummy plays", true, false, {"Nat"}, "Sue"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
