@@ -48,7 +48,8 @@ uint16_t ClosedPort() {
 class JoinPictures : public ::testing::Test {
   protected:
     void SetUp() override {
-        for (const char* module : {TABULA1_MODULE, LOBBY_MODULE}) {
+        // Every module built so far, so that the table window finds its controls.
+        for (const char* module : {CLIENT_MODULES}) {
             ASSERT_EQ(com::RegisterModuleFile(module), S_OK) << module;
         }
     }

@@ -226,6 +226,18 @@ TEST_F(RoomSessionTest, ALostConnectionIsShownInTheRoom) {
     EXPECT_EQ(changes, 1);
 }
 
+TEST(ResolveServer, GivesDottedAddressesForTheServerNamesOfTheCommandLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "127.0.0.1"},
+        {"localhost", "127.0.0.1"},
+        {"127.0.0.1", "127.0.0.1"},
+        {"10.0.0.1", "10.0.0.1"},
+    };
+    for (const auto& [server, address] : cases) {
+        EXPECT_EQ(ResolveServer(server).value_or("none"), address) << server;
+    }
+}
+
 TEST_F(RoomSessionTest, TheDeskOpensItsTablesWithDeskEvents) {
     RoomSession desk(RoomSession::Kind::Desk, Channels(), &Loopback);
     EXPECT_TRUE(desk.Open(WebSiteArgs()).empty());
