@@ -5,6 +5,7 @@
 #include "sundrykit/registry_key.h"
 #include "tabula1/engine/session/tournament_table_c.h"
 #include "tabula1/engine/session/user_data_folder.h"
+#include "tabula1/table/hosted_control.h"
 #include "tabula1/table/table_ids.h"
 
 using com::Variant;
@@ -106,12 +107,10 @@ HRESULT CTable::Invoke(DISPID dispid, const std::vector<Variant>& args, Variant*
     return table.Invoke(*this, dispid, args, result);
 }
 
-void CTable::OnInitTable(TableView& view, TableDialogs dialogs,
-                         std::array<ISeatcardCtl*, 4> pictures) {
+void CTable::OnInitTable(TableView& view, TableDialogs dialogs) {
     using namespace table_ids;
     view_ = &view;
     dialogs_ = dialogs;
-    pictures_ = pictures;
     paint_items_ = std::make_unique<OnPaintItems>(*view_);
     kibitzers_.Bind(*view_);
     seat_map_.Reset();
@@ -125,11 +124,22 @@ void CTable::OnInitTable(TableView& view, TableDialogs dialogs,
     for (const char* page : {"Bids", "Last Trick", "Kibitzers", "Results"}) {
         view_->AddItem(kSideTab, page);
     }
+    board_ = ControlAs<IBoardX>(*view_, kBoard, IID_IBoardX);
+    history_ = ControlAs<IAuctrail>(*view_, kBiddingHistory, IID_IAuctrail);
     view_->Show(kBoard, false);
     for (const int sit : kSit) {
         view_->Show(sit, false);
     }
+    if (FAILED(InitSeats())) {
+        view_->MessageBox("Cannot load hand control", "", TableView::Buttons::Ok);
+    }
+    AdviseSinks();
     settings_.Read();
+    for (int position = 0; position < 4; ++position) {
+        if (IHand* hand = seats_[position].hand.get()) {
+            hand->SetCardsSize(settings_.large_cards ? 1 : 0);
+        }
+    }
     InstallSoundScheme((user_files::DataFolder() / "sounds").string());
 }
 
@@ -159,6 +169,11 @@ void CTable::OnDestroy() {
         gui_.reset();
         retired_guis_.clear();
     }
+    // The window's controls go with it.
+    DropSinks();
+    seats_.Unbind();
+    board_ = nullptr;
+    history_ = nullptr;
     view_ = detached_view_.get();
     paint_items_ = std::make_unique<OnPaintItems>(*view_);
     kibitzers_.Bind(*view_);

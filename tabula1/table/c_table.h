@@ -8,21 +8,26 @@
 #include <string>
 #include <vector>
 
-#include "controls/seatcard/seatcard_interfaces.h"
+#include "controls/auctrail/auctrail_interfaces.h"
+#include "controls/callpad/callpad_interfaces.h"
 #include "outside/logging/logging.h"
 #include "platform/com/com_object.h"
 #include "platform/com/connection_interfaces.h"
 #include "platform/com/connection_point.h"
+#include "platform/com/sink_table.h"
 #include "platform/qtkit/hand_over.h"
 #include "sundrykit/sound_player.h"
 #include "tabula1/dialogs/table_dialogs.h"
 #include "tabula1/engine/game/chat_c.h"
 #include "tabula1/engine/session/table_c.h"
+#include "tabula1/table/contract_picture.h"
 #include "tabula1/table/gui_kibitzer.h"
 #include "tabula1/table/gui_table.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/seat_map.h"
+#include "tabula1/table/seat_records.h"
 #include "tabula1/table/session_channel.h"
+#include "tabula1/table/show_player_turn.h"
 #include "tabula1/table/table_settings.h"
 #include "tabula1/table/table_view.h"
 #include "tabula1/table/tabula1_interfaces.h"
@@ -66,10 +71,26 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer> {
     HRESULT FindConnectionPoint(const IID& iid, IConnectionPoint** point) override;
 
     // The window: created (WM_INITDIALOG) with the view it is drawn through, and destroyed.
-    // `pictures` are the seats' picture controls by screen position (null: none).
-    void OnInitTable(TableView& view, TableDialogs dialogs,
-                     std::array<ISeatcardCtl*, 4> pictures = {});
+    // The hosted controls come from the view; a missing one leaves its place unused.
+    void OnInitTable(TableView& view, TableDialogs dialogs);
     void OnDestroy();
+
+    // The window's messages: a command of a control (any notification code reaches the entries
+    // that name none), a notice of a control, a timer, and a key or the focus arriving.
+    void OnCommand(int id, int notification);
+    void OnNotify(int id, int code);
+    void OnTimer(int id);
+    void OnFocusRequest();
+    // Shows the side-tab page that is selected in the tab.
+    void ShowSidePage();
+    // Selects the page in the side tab unless it is the current one, and shows it.
+    void SelectSidePage(const std::string& page);
+
+    // Events of the hosted controls.
+    void OnCardSelectTop(int32_t x, int32_t y, int16_t slot);
+    void OnCardSelectBottom(int32_t x, int32_t y, int16_t slot);
+    void OnCardSelectRight(int32_t x, int32_t y, int16_t slot);
+    void OnCardSelectLeft(int32_t x, int32_t y, int16_t slot);
 
     virtual bool IsDeskGui() const { return desk_gui_; }
 
@@ -115,6 +136,12 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer> {
     void ShowIconPlayerOnTable();
     void ShowSpadesTeamOtherTableScore();
     int minutes_left() const { return minutes_left_; }
+    const SeatRecords& seats() const { return seats_; }
+    bool IsTeacherMode() const { return teacher_mode_; }
+    // The contract picture: kept from its first composition until the deal is cleared.
+    void SetContract(const Contract& contract);
+    const ContractPicture& ShowContract(const Contract& contract);
+    const ContractPicture* contract_picture() const { return contract_picture_.get(); }
 
     // Reactions whose Parts come later: each is filled by its own issue.
     void OnChat(std::string from, std::string to, unsigned int flags, std::string text);
@@ -202,6 +229,43 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer> {
     void ShowMyCards();
     void SetHeartsReplayAdditionalInfo(HeartsGameAdditionalInfoSt* info);
 
+    // The window's commands, notices, timers and control events whose Parts come later.
+    void OnPassCards();
+    void OnLeaveButton();
+    void OnDirectorMenu();
+    void OnTeacherButton();
+    void OnKibitzerSelected();
+    void OnChatEditChange();
+    void OnChatListClick();
+    void OnCopyMessage();
+    void OnReplyToSender();
+    void OnClaim();
+    void OnSendChat();
+    void OnNewChat();
+    void OnViewLobby();
+    void OnOptions();
+    void OnHelp();
+    void OnRobot();
+    void OnUndoButton();
+    void OnLegend();
+    void OnConventionCardButton();
+    void OnChatTargetTyped();
+    void OnChatTargetChosen();
+    void OnNextBoard();
+    void OnMoneyLeave();
+    void OnAddMoney();
+    void OnMainWorkTimer();
+    void OnLeaveFallbackTimer();
+    void OnClickPictureBottom(int32_t x, int32_t y);
+    void OnClickPictureLeft(int32_t x, int32_t y);
+    void OnClickPictureRight(int32_t x, int32_t y);
+    void OnClickPictureTop(int32_t x, int32_t y);
+    void OnExplanationRequested(int16_t bid_number);
+    void OnReplay(int32_t board_id, int32_t game_id);
+    void OnAdjust(int32_t board_id, int32_t board_number, int32_t game_id);
+    void OnSelectedBoard(int32_t board_number, int32_t board_id);
+    void OnPassingCardSelectBottom(int32_t x, int32_t y, int16_t slot);
+
     // Room flags given to Init.
     static constexpr int kTournamentRoom = 0x0001;
     static constexpr int kDirectorRoom = 0x0002;
@@ -223,6 +287,16 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer> {
     void FreeRetiredGuis();
     void DisableOpeningButtons();
     void AddSidePageOnce();
+    // Binds the seat records to the hands and pictures of the view, bottom, right, left, top;
+    // stops at the first hand it cannot reach and answers that failure.
+    HRESULT InitSeats();
+    void AdviseSinks();
+    void DropSinks();
+    void OnMinimize();
+    // A Sit button at the screen position.
+    void OnSit(int position);
+    // The hand at the screen position chose the card in `slot`.
+    void OnCardSelect(int position, const char* hand, int16_t slot);
 
     Logging log_;
     Services services_;
@@ -237,8 +311,13 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer> {
     std::unique_ptr<TableView> detached_view_;
     TableView* view_;
     TableDialogs dialogs_;
-    std::array<ISeatcardCtl*, 4> pictures_{};
     std::unique_ptr<OnPaintItems> paint_items_;
+    SeatRecords seats_;
+    ShowPlayerTurn turn_indicators_;
+    com::ComPtr<IBoardX> board_;
+    com::ComPtr<IAuctrail> history_;
+    std::unique_ptr<com::SinkTable> sinks_;
+    std::unique_ptr<ContractPicture> contract_picture_;
     GUIkibitzer kibitzers_;
 
     std::unique_ptr<TableC> session_;
@@ -277,6 +356,9 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer> {
     bool table_shown_ = false;
     bool first_display_ = true;
     bool side_page_added_ = false;
+    bool teacher_mode_ = false;
+    // The teacher who watches every hand does not see his own card come back from the server.
+    bool skip_echo_ = false;
     int team_boards_ = 0;
     std::string other_table_;
     int minutes_left_ = 0;

@@ -20,7 +20,12 @@ HRESULT CTable::Init(std::string room_name, int16_t tournament_room, std::string
     }
     if (hearts_) {
         view_->Show(kCc, false);
+        if (IHand* bottom = seats_[kBottom].hand.get()) {
+            bottom->SetHeartsStatusPassing(0, 0, 0, 0);
+        }
     }
+    SelectSidePage("Bids");
+    seats_.SetEdition(spades_ || hearts_);
 
     player_mode_ = player_mode;
     view_->SetWaitCursor(true);

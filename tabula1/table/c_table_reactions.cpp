@@ -104,3 +104,40 @@ void CTable::AcceptTourResults(TourResSt*) {}
 void CTable::ShowBoardHeartsResults(HeartsBoardResultsSt&) {}
 void CTable::ShowMyCards() {}
 void CTable::SetHeartsReplayAdditionalInfo(HeartsGameAdditionalInfoSt*) {}
+void CTable::ShowSidePage() {}
+
+void CTable::OnPassCards() {}
+void CTable::OnLeaveButton() {}
+void CTable::OnDirectorMenu() {}
+void CTable::OnTeacherButton() {}
+void CTable::OnKibitzerSelected() {}
+void CTable::OnChatEditChange() {}
+void CTable::OnChatListClick() {}
+void CTable::OnCopyMessage() {}
+void CTable::OnReplyToSender() {}
+void CTable::OnClaim() {}
+void CTable::OnSendChat() {}
+void CTable::OnNewChat() {}
+void CTable::OnViewLobby() {}
+void CTable::OnOptions() {}
+void CTable::OnHelp() {}
+void CTable::OnRobot() {}
+void CTable::OnUndoButton() {}
+void CTable::OnLegend() {}
+void CTable::OnConventionCardButton() {}
+void CTable::OnChatTargetTyped() {}
+void CTable::OnChatTargetChosen() {}
+void CTable::OnNextBoard() {}
+void CTable::OnMoneyLeave() {}
+void CTable::OnAddMoney() {}
+void CTable::OnMainWorkTimer() {}
+void CTable::OnLeaveFallbackTimer() {}
+void CTable::OnClickPictureBottom(int32_t, int32_t) {}
+void CTable::OnClickPictureLeft(int32_t, int32_t) {}
+void CTable::OnClickPictureRight(int32_t, int32_t) {}
+void CTable::OnClickPictureTop(int32_t, int32_t) {}
+void CTable::OnExplanationRequested(int16_t) {}
+void CTable::OnReplay(int32_t, int32_t) {}
+void CTable::OnAdjust(int32_t, int32_t, int32_t) {}
+void CTable::OnSelectedBoard(int32_t, int32_t) {}
+void CTable::OnPassingCardSelectBottom(int32_t, int32_t, int16_t) {}

@@ -2,18 +2,13 @@
 
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_rules.h"
 #include "tabula1/table/table_texts.h"
 
 using namespace table_ids;
 
 namespace {
 
-// Seat controls by screen position: bottom, left, top, right.
-constexpr int kNameLabel[4] = {227, 226, 225, 229};
-constexpr int kDirectionLabel[4] = {238, 228, 235, 240};
-constexpr int kPictureControl[4] = {264, 263, 262, 265};
-constexpr int kPlayedCard[4] = {223, 224, 221, 222};
-constexpr int kRoleIcon[4] = {421, 424, 418, 422};
 constexpr int kSeatNameHeight = 14;
 constexpr int kDirectionHeight = 18;
 constexpr int kLineHeight = 16;
@@ -74,15 +69,23 @@ void CTable::ShowTable() {
                                 : static_cast<int>(session_->GetMyDirection());
     RotateSeats(bottom);
 
+    const bool teacher = me != nullptr && (me->IsPrivileged() || me->IsTeacher());
+    const bool teaching = (room_flags_ & kTeachingRoom) != 0;
     for (int position = 0; position < 4; ++position) {
-        view_->Show(kPlayedCard[position], false);
-        view_->Show(kPictureControl[position], false);
-        view_->Show(kRoleIcon[position], false);
-        if (pictures_[At(position)] != nullptr) {
-            pictures_[At(position)]->PlayerLeft();
+        const SeatRecord& seat = seats_[position];
+        view_->Show(seat.played_card, false);
+        if (seat.hand != nullptr) {
+            seat.hand->SetCardSpacing(kHandCardSpacing);
+            seat.hand->ShowCtrl(0);
+            seat.hand->SetTeacher(teaching && teacher ? 1 : 0);
+        }
+        view_->Show(seat.picture_control, false);
+        view_->Show(seat.role_icon, false);
+        if (seat.picture != nullptr) {
+            seat.picture->PlayerLeft();
         }
     }
-    for (const int id : {kChatEdit, kHelp, kCc, kTd, kOptions, kLeave, kMinimize}) {
+    for (const int id : {kChatEdit, kSendChat, kCc, kTd, kOptions, kLeave, kMinimize}) {
         view_->Enable(id, true);
     }
     const bool money_only = money_ && !session_->IsTournament();
@@ -103,9 +106,11 @@ void CTable::ShowTable() {
     if (me != nullptr) {
         me->SetPlayerMode(player_mode_);
     }
-    const bool teacher = me != nullptr && (me->IsPrivileged() || me->IsTeacher());
     view_->Enable(kTeacher, false);
-    if ((room_flags_ & kTeachingRoom) != 0 && teacher) {
+    teacher_mode_ = teaching && teacher;
+    if (teacher_mode_) {
+        me->SetTeacher(true);
+        me->SetTakenControl(true);
         view_->SetText(kTeacher, "Take control");
         view_->Show(kTeacher, true);
     }
@@ -169,6 +174,10 @@ void CTable::ShowTable() {
     }
     paint_items_->AddText("User: " + user_name_, kUserLine, kNormalWeight, kLineHeight);
 
+    // The bidding history puts the bottom seat's column last.
+    if (!hearts_ && history_ != nullptr) {
+        history_->put_MyDirection(static_cast<int16_t>(watching && !money_ ? South : bottom));
+    }
     if (money_) {
         for (int step = 0; step < 4; ++step) {
             seat_names_[At((bottom + step) % 4)] = kMoneySeatNames[step];
@@ -176,6 +185,7 @@ void CTable::ShowTable() {
     }
     for (int direction = 0; direction < 4; ++direction) {
         const int position = seat_map_.PositionOf(direction);
+        const SeatRecord& seat = seats_[position];
         Player* player = session_->GetPlayer(direction);
         const std::string letter(1, DirectionName(direction)[0]);
         if (player != nullptr) {
@@ -183,28 +193,32 @@ void CTable::ShowTable() {
             log_.Add(DebugNotice, "Tabula - ShowTable: Add player:%s: %s (%s )",
                      DirectionName(direction), name.c_str(), player->GetCountry().c_str());
             std::string shown = name;
+            std::string history_name = name;
             if (money_) {
                 shown = seat_names_[At(direction)];
+                history_name = player->IsRobot() ? "Robot" : shown;
                 if (player->IsRobot() && shown == "You") {
                     shown = "Robot";
                 }
             }
-            paint_items_->AddText(shown, kNameLabel[position], kNormalWeight, kSeatNameHeight);
+            paint_items_->AddText(shown, seat.name_label, kNormalWeight, kSeatNameHeight);
+            if (history_ != nullptr) {
+                history_->put_UserName(static_cast<int16_t>(direction), history_name);
+            }
             if (!money_) {
-                paint_items_->AddText(letter, kDirectionLabel[position], kBoldWeight,
-                                      kDirectionHeight);
+                paint_items_->AddText(letter, seat.direction_label, kBoldWeight, kDirectionHeight);
             }
             const bool own_seat = !watching && direction == session_->GetMyDirection();
-            if (!player->IsRobot() && !own_seat && !view_->HasItem(kChatTargets, name)) {
+            if (!table_rules::IsRobotName(name) && !own_seat &&
+                !view_->HasItem(kChatTargets, name)) {
                 view_->AddItem(kChatTargets, name);
             }
         } else {
             if (money_) {
-                paint_items_->AddText(seat_names_[At(direction)], kNameLabel[position],
-                                      kNormalWeight, kSeatNameHeight);
+                paint_items_->AddText(seat_names_[At(direction)], seat.name_label, kNormalWeight,
+                                      kSeatNameHeight);
             } else {
-                paint_items_->AddText(letter, kDirectionLabel[position], kBoldWeight,
-                                      kDirectionHeight);
+                paint_items_->AddText(letter, seat.direction_label, kBoldWeight, kDirectionHeight);
             }
             if (watching && !IsTournament()) {
                 view_->Show(kSit[position], true);
@@ -217,9 +231,13 @@ void CTable::ShowTable() {
         }
     }
 
-    const int watched = session_->GetKibitzMode();
-    if (session_->IsReconnectPlayer() && watched >= KibitzNorth && watched <= KibitzWest) {
-        Player* substitute = session_->GetPlayer(watched - 1);
+    for (int position = 0; position < 4; ++position) {
+        turn_indicators_.Hide(position, *paint_items_);
+    }
+
+    const int watched = table_rules::WatchDirection(session_->GetKibitzMode());
+    if (session_->IsReconnectPlayer() && watched >= 0) {
+        Player* substitute = session_->GetPlayer(watched);
         const std::string text =
             (substitute != nullptr && substitute->IsRobot()) || money_
                 ? "After the current hand is finished you will be automatically reseated with "
@@ -291,12 +309,13 @@ void CTable::ShowPictures(Direction direction) {
                                        : kRightStockPicture,
                     false);
     }
-    if (player->GetPictureSize() > 0 && pictures_[At(position)] != nullptr) {
+    ISeatcardCtl* control = seats_[position].picture.get();
+    if (player->GetPictureSize() > 0 && control != nullptr) {
         log_.Add(DebugStep, "Getting picture for %s", player->GetUserName().c_str());
         const auto* bytes = reinterpret_cast<const char*>(player->GetPicture());
         std::string picture(bytes, bytes + player->GetPictureSize());
-        view_->Show(kPictureControl[position], true);
-        pictures_[At(position)]->SetPicture(&picture);
+        view_->Show(seats_[position].picture_control, true);
+        control->SetPicture(&picture);
     }
 }
 

@@ -5,26 +5,39 @@ namespace table_ids {
 
 // Buttons and edits.
 inline constexpr int kLeave = 201;
+inline constexpr int kHelp = 202;
 inline constexpr int kTeacher = 207;
+inline constexpr int kCopyMessage = 208;
 inline constexpr int kChatEdit = 209;
 inline constexpr int kChatList = 211;
+inline constexpr int kKibitzerList = 215;
 inline constexpr int kMinimize = 230;
 inline constexpr int kViewLobby = 242;
 inline constexpr int kLegend = 250;
 inline constexpr int kSideTab = 255;
-inline constexpr int kBoard = 277;
+inline constexpr int kClaim = 271;
 inline constexpr int kChatTargets = 292;
-inline constexpr int kHelp = 296;
+inline constexpr int kSendChat = 296;
 inline constexpr int kOptions = 323;
 inline constexpr int kCc = 325;
 inline constexpr int kUndo = 327;
 inline constexpr int kTd = 348;
 inline constexpr int kRobot = 350;
 inline constexpr int kNew = 379;
-inline constexpr int kKibitzerList = 215;
-inline constexpr int kBoardWinners = 408;
+inline constexpr int kAddMoney = 380;
 inline constexpr int kRank = 407;
-inline constexpr int kSit[4] = {336, 337, 338, 339};
+inline constexpr int kBoardWinners = 408;
+inline constexpr int kReplyToSender = 448;
+inline constexpr int kNextBoard = 488;
+inline constexpr int kMoneyLeave = 489;
+inline constexpr int kPassCards = 515;
+// Sit buttons by screen position: bottom, left, top, right.
+inline constexpr int kSit[4] = {336, 338, 339, 337};
+
+// Hosted controls; the hands and pictures are in the seat records.
+inline constexpr int kBiddingHistory = 216;
+inline constexpr int kBoard = 277;
+inline constexpr int kResults = 324;
 
 // Paint anchors.
 inline constexpr int kTitle = 326;

@@ -13,6 +13,7 @@
 #include "tabula1/engine/session/tests/seating_fixtures.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/testing/recording_table_view.h"
+#include "tabula1/table/tests/fake_controls.h"
 #include "wirelink/protocol/message_type.h"
 
 namespace table_control_test {
@@ -57,6 +58,7 @@ class TableFixture : public testing::Test {
             });
         };
         table_ = com::MakeObject<CTable>(services);
+        PlaceControls(view_);
         table_->OnInitTable(view_, {});
     }
     ~TableFixture() override {
@@ -94,6 +96,25 @@ class TableFixture : public testing::Test {
         return texts;
     }
 
+    // Hands and pictures by screen position (bottom, left, top, right) and the bidding history
+    // in their places of the window.
+    void PlaceControls(gui_testing::RecordingTableView& view) {
+        constexpr int kHands[4] = {218, 219, 217, 220};
+        constexpr int kPictures[4] = {264, 263, 262, 265};
+        for (size_t position = 0; position < 4; ++position) {
+            view.hosted[kHands[position]] = hands_[position]->Identity();
+            view.hosted[kPictures[position]] = pictures_[position]->Identity();
+        }
+        view.hosted[216] = history_->Identity();
+    }
+
+    std::array<com::ComPtr<FakeHand>, 4> hands_{
+        com::MakeObject<FakeHand>(), com::MakeObject<FakeHand>(), com::MakeObject<FakeHand>(),
+        com::MakeObject<FakeHand>()};
+    std::array<com::ComPtr<FakePicture>, 4> pictures_{
+        com::MakeObject<FakePicture>(), com::MakeObject<FakePicture>(),
+        com::MakeObject<FakePicture>(), com::MakeObject<FakePicture>()};
+    com::ComPtr<FakeHistory> history_ = com::MakeObject<FakeHistory>();
     qtkit::ManualHandOver hand_over_;
     RecordingSoundPlayer sounds_;
     gui_testing::RecordingTableView view_;

@@ -1,0 +1,279 @@
+#include <climits>
+#include <memory>
+#include <tuple>
+#include <type_traits>
+
+#include "controls/tallyview/tallyview_interfaces.h"
+#include "platform/com/dispatch_args.h"
+#include "tabula1/engine/rules/card_number.h"
+#include "tabula1/table/c_table.h"
+#include "tabula1/table/hosted_control.h"
+#include "tabula1/table/table_ids.h"
+
+using namespace table_ids;
+
+// The table window's message map and the events of its hosted controls.
+
+namespace {
+
+constexpr int kAnyNotification = -1;
+
+// Notices of the side tab and the chat list.
+constexpr int kTabSelectionChanged = -551;
+constexpr int kTabSelectionChosen = 4912;
+constexpr int kListClicked = -2;
+
+// The direction each hand is drawn for, by screen position: bottom, left, top, right.
+constexpr int kHandFacing[4] = {2, 3, 0, 1};
+
+// The hosted controls whose events the table handles, with their event interfaces.
+struct EventSource {
+    int id;
+    IID events;
+};
+constexpr EventSource kEventSources[] = {
+    {217, DIID__IHandEvents},
+    {218, DIID__IHandEvents},
+    {219, DIID__IHandEvents},
+    {220, DIID__IHandEvents},
+    {262, DIID__ISeatcardCtlEvents},
+    {263, DIID__ISeatcardCtlEvents},
+    {264, DIID__ISeatcardCtlEvents},
+    {265, DIID__ISeatcardCtlEvents},
+    {kBiddingHistory, DIID__IAuctrailEvents},
+    {kResults, DIID__IResultEvents},
+};
+
+struct Route {
+    int id;
+    int notification;
+    void (*handle)(CTable& table);
+};
+
+// A handler of an event: reads the event's arguments as the method's parameters and calls it;
+// an event whose arguments do not fit is ignored.
+template <class... T>
+com::EventHandler Calls(CTable* table, void (CTable::*method)(T...)) {
+    return [table, method](const std::vector<com::Variant>& args) {
+        std::tuple<std::decay_t<T>...> values;
+        const HRESULT hr =
+            std::apply([&args](auto&... value) { return com::ReadArgs(args, &value...); }, values);
+        if (SUCCEEDED(hr)) {
+            std::apply([table, method](auto&... value) { (table->*method)(value...); }, values);
+        }
+    };
+}
+
+}  // namespace
+
+HRESULT CTable::InitSeats() {
+    seats_.Unbind();
+    for (const int position : {kBottom, kRight, kLeft, kTop}) {
+        SeatRecord& seat = seats_[position];
+        seat.hand = ControlAs<IHand>(*view_, seat.hand_control, IID_IHand);
+        if (seat.hand == nullptr) {
+            return E_NOINTERFACE;
+        }
+        seat.picture = ControlAs<ISeatcardCtl>(*view_, seat.picture_control, IID_ISeatcardCtl);
+        // Each hand shows its cards toward the table's middle.
+        seat.hand->SetDirection(static_cast<int16_t>(kHandFacing[position]));
+        if (position == kLeft || position == kRight) {
+            seat.hand->SetVerticalMode(1);
+        }
+        seat.hand->SetCardSpacing(kHandCardSpacing);
+        seat.hand->ShowCards(0);
+    }
+    return S_OK;
+}
+
+void CTable::AdviseSinks() {
+    using namespace cardfan_events;
+    DropSinks();
+    sinks_ = std::make_unique<com::SinkTable>(std::vector<com::SinkEntry>{
+        {217, kCardSelect, Calls(this, &CTable::OnCardSelectTop)},
+        {218, kCardSelect, Calls(this, &CTable::OnCardSelectBottom)},
+        {220, kCardSelect, Calls(this, &CTable::OnCardSelectRight)},
+        {219, kCardSelect, Calls(this, &CTable::OnCardSelectLeft)},
+        {264, seatcard_events::kClickPicture, Calls(this, &CTable::OnClickPictureBottom)},
+        {263, seatcard_events::kClickPicture, Calls(this, &CTable::OnClickPictureLeft)},
+        {265, seatcard_events::kClickPicture, Calls(this, &CTable::OnClickPictureRight)},
+        {262, seatcard_events::kClickPicture, Calls(this, &CTable::OnClickPictureTop)},
+        {kBiddingHistory, auctrail_events::kOnExplanationRequested,
+         Calls(this, &CTable::OnExplanationRequested)},
+        {kResults, tallyview_events::kOnReplay, Calls(this, &CTable::OnReplay)},
+        {kResults, tallyview_events::kOnAdjust, Calls(this, &CTable::OnAdjust)},
+        {kResults, tallyview_events::kOnSelectedBoard, Calls(this, &CTable::OnSelectedBoard)},
+        {218, kCardClick, Calls(this, &CTable::OnPassingCardSelectBottom)},
+    });
+    for (const EventSource& source : kEventSources) {
+        IUnknown* control = view_->Control(source.id);
+        if (control == nullptr) {
+            continue;
+        }
+        if (FAILED(sinks_->Advise(source.id, control, source.events))) {
+            log_.Add(DebugError, "Tabula - no events from control %d", source.id);
+        }
+    }
+}
+
+void CTable::DropSinks() {
+    if (sinks_ == nullptr) {
+        return;
+    }
+    for (const EventSource& source : kEventSources) {
+        sinks_->Unadvise(source.id);
+    }
+    // The window may go while one of its events is handled: the table is freed after it.
+    std::shared_ptr<com::SinkTable> dropped(std::move(sinks_));
+    hand_over_->Post([dropped] {});
+}
+
+void CTable::OnCommand(int id, int notification) {
+    static const Route kRoutes[] = {
+        {kPassCards, kAnyNotification, [](CTable& table) { table.OnPassCards(); }},
+        {kLeave, kAnyNotification, [](CTable& table) { table.OnLeaveButton(); }},
+        {kMinimize, kAnyNotification, [](CTable& table) { table.OnMinimize(); }},
+        {kTd, kAnyNotification, [](CTable& table) { table.OnDirectorMenu(); }},
+        {kTeacher, kAnyNotification, [](CTable& table) { table.OnTeacherButton(); }},
+        {kKibitzerList, 1, [](CTable& table) { table.OnKibitzerSelected(); }},
+        {kChatEdit, 0x300, [](CTable& table) { table.OnChatEditChange(); }},
+        {kCopyMessage, kAnyNotification, [](CTable& table) { table.OnCopyMessage(); }},
+        {kReplyToSender, kAnyNotification, [](CTable& table) { table.OnReplyToSender(); }},
+        {kClaim, kAnyNotification, [](CTable& table) { table.OnClaim(); }},
+        {kSendChat, kAnyNotification, [](CTable& table) { table.OnSendChat(); }},
+        {kNew, kAnyNotification, [](CTable& table) { table.OnNewChat(); }},
+        {kViewLobby, kAnyNotification, [](CTable& table) { table.OnViewLobby(); }},
+        {kOptions, kAnyNotification, [](CTable& table) { table.OnOptions(); }},
+        {kHelp, kAnyNotification, [](CTable& table) { table.OnHelp(); }},
+        {kRobot, kAnyNotification, [](CTable& table) { table.OnRobot(); }},
+        {kUndo, kAnyNotification, [](CTable& table) { table.OnUndoButton(); }},
+        {kSit[kBottom], kAnyNotification, [](CTable& table) { table.OnSit(kBottom); }},
+        {kSit[kLeft], kAnyNotification, [](CTable& table) { table.OnSit(kLeft); }},
+        {kSit[kRight], kAnyNotification, [](CTable& table) { table.OnSit(kRight); }},
+        {kSit[kTop], kAnyNotification, [](CTable& table) { table.OnSit(kTop); }},
+        {kLegend, kAnyNotification, [](CTable& table) { table.OnLegend(); }},
+        {kCc, kAnyNotification, [](CTable& table) { table.OnConventionCardButton(); }},
+        {kChatTargets, 6, [](CTable& table) { table.OnChatTargetTyped(); }},
+        {kChatTargets, 1, [](CTable& table) { table.OnChatTargetChosen(); }},
+        {kNextBoard, kAnyNotification, [](CTable& table) { table.OnNextBoard(); }},
+        {kMoneyLeave, kAnyNotification, [](CTable& table) { table.OnMoneyLeave(); }},
+        {kAddMoney, kAnyNotification, [](CTable& table) { table.OnAddMoney(); }},
+    };
+    for (const Route& route : kRoutes) {
+        if (route.id == id &&
+            (route.notification == kAnyNotification || route.notification == notification)) {
+            route.handle(*this);
+            return;
+        }
+    }
+}
+
+void CTable::OnNotify(int id, int code) {
+    if (id == kSideTab && (code == kTabSelectionChanged || code == kTabSelectionChosen)) {
+        ShowSidePage();
+        view_->Focus(kChatEdit);
+    } else if (id == kChatList && code == kListClicked) {
+        OnChatListClick();
+    }
+}
+
+void CTable::OnTimer(int id) {
+    if (id == kMainWorkTimer) {
+        OnMainWorkTimer();
+    } else if (id == kLeaveFallbackTimer) {
+        OnLeaveFallbackTimer();
+    }
+}
+
+void CTable::OnFocusRequest() {
+    view_->Focus(kChatEdit);
+}
+
+void CTable::SelectSidePage(const std::string& page) {
+    if (view_->SelectedItem(kSideTab) != page) {
+        view_->SelectItem(kSideTab, page);
+    }
+    ShowSidePage();
+}
+
+void CTable::OnMinimize() {
+    Fire(tabula1_events::kOnRequestToMinimize);
+}
+
+void CTable::OnSit(int position) {
+    const int direction = seat_map_.DirectionAt(position);
+    if (session_ != nullptr) {
+        session_->SetSitRequested();
+    }
+    ChangeKibitzMode(KibitzSeated, false, static_cast<Direction>(direction), true);
+    kibitzers_.Clear();
+    for (const int sit : kSit) {
+        view_->Show(sit, false);
+    }
+    for (int seat = 0; seat < 4; ++seat) {
+        const SeatRecord& record = seats_[seat];
+        view_->Show(record.played_card, false);
+        if (record.hand != nullptr) {
+            record.hand->ShowCtrl(0);
+        }
+        view_->Show(record.picture_control, false);
+        if (record.picture != nullptr) {
+            record.picture->PlayerLeft();
+        }
+    }
+    paint_items_->ClearAll();
+    view_->Focus(kChatEdit);
+    view_->Invalidate(0, 0, INT_MAX, INT_MAX);
+}
+
+void CTable::OnCardSelectTop(int32_t, int32_t, int16_t slot) {
+    OnCardSelect(kTop, "OnCardSelectTop", slot);
+}
+
+void CTable::OnCardSelectBottom(int32_t, int32_t, int16_t slot) {
+    OnCardSelect(kBottom, "OnCardSelectBottom", slot);
+}
+
+void CTable::OnCardSelectRight(int32_t, int32_t, int16_t slot) {
+    OnCardSelect(kRight, "OnCardSelectRight", slot);
+}
+
+void CTable::OnCardSelectLeft(int32_t, int32_t, int16_t slot) {
+    OnCardSelect(kLeft, "OnCardSelectLeft", slot);
+}
+
+void CTable::OnCardSelect(int position, const char* hand, int16_t slot) {
+    IHand* control = seats_[position].hand.get();
+    GameC* game = session_ != nullptr ? session_->GetGame() : nullptr;
+    if (control == nullptr || game == nullptr) {
+        return;
+    }
+    int16_t chosen = -1;
+    if (FAILED(control->GetCard(slot, &chosen))) {
+        return;
+    }
+    const Card card(engine::CardValueOfControlCard(chosen));
+    Player* me = session_->GetMyPlayer();
+    if (teacher_mode_ && me != nullptr && me->GetKibitzMode() == KibitzAll) {
+        skip_echo_ = true;
+        game->SetSkipNextCard(true);
+    } else {
+        game->SetSkipNextCard(skip_echo_);
+    }
+    game->PlayCard(card);
+    log_.Add(DebugNotice, "Tabula - %s Card:%d", hand, card.GetValue());
+}
+
+void CTable::SetContract(const Contract& contract) {
+    if (contract_picture_ == nullptr) {
+        contract_picture_ = std::make_unique<ContractPicture>();
+    }
+    contract_picture_->SetContract(contract);
+}
+
+const ContractPicture& CTable::ShowContract(const Contract& contract) {
+    if (contract_picture_ == nullptr) {
+        contract_picture_ = std::make_unique<ContractPicture>();
+    }
+    return contract_picture_->ShowContract(contract);
+}

@@ -1,0 +1,181 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "controls/auctrail/auctrail_interfaces.h"
+#include "controls/cardfan/cardfan_interfaces.h"
+#include "controls/seatcard/seatcard_interfaces.h"
+#include "platform/com/com_object.h"
+#include "platform/com/connection_point.h"
+
+namespace table_control_test {
+
+// A hosted control with one event interface; `Raise` fires an event as the control would.
+template <class Interface>
+class FakeControl : public com::ComObject<Interface, IConnectionPointContainer> {
+  public:
+    FakeControl(const IID& iid, const IID& events_iid)
+        : iid_(iid), events_(com::MakeObject<com::ConnectionPoint>(events_iid)) {}
+
+    HRESULT Invoke(DISPID, const std::vector<com::Variant>&, com::Variant*) override {
+        return E_NOTIMPL;
+    }
+    HRESULT FindConnectionPoint(const IID& iid, IConnectionPoint** point) override {
+        return com::FindConnectionPoint({events_.get()}, iid, point);
+    }
+    void Raise(DISPID dispid, const std::vector<com::Variant>& args) {
+        events_->Fire(dispid, args);
+    }
+    size_t sinks() const { return events_->Sinks().size(); }
+
+  protected:
+    void* FindInterface(const IID& iid) override {
+        if (iid == iid_ || iid == IID_IDispatch) {
+            return static_cast<Interface*>(this);
+        }
+        if (iid == IID_IConnectionPointContainer) {
+            return static_cast<IConnectionPointContainer*>(this);
+        }
+        return nullptr;
+    }
+
+  private:
+    IID iid_;
+    com::ComPtr<com::ConnectionPoint> events_;
+};
+
+// A hand that keeps what it was told; GetCard answers `cards` by slot.
+class FakeHand : public FakeControl<IHand> {
+  public:
+    FakeHand() : FakeControl(IID_IHand, DIID__IHandEvents) {}
+
+    std::array<int16_t, 13> cards{};
+    int direction = -1;
+    int vertical = 0;
+    double spacing = 0;
+    int cards_shown = -1;
+    int shown = -1;
+    int teacher = -1;
+    int large_cards = -1;
+    std::vector<std::string> passing;
+
+    HRESULT put_BackColor(OLE_COLOR) override { return S_OK; }
+    HRESULT get_BackColor(OLE_COLOR*) override { return S_OK; }
+    HRESULT put_FillColor(OLE_COLOR) override { return S_OK; }
+    HRESULT get_FillColor(OLE_COLOR*) override { return S_OK; }
+    HRESULT put_ForeColor(OLE_COLOR) override { return S_OK; }
+    HRESULT get_ForeColor(OLE_COLOR*) override { return S_OK; }
+    HRESULT putref_Picture(IDispatch*) override { return S_OK; }
+    HRESULT put_Picture(IDispatch*) override { return S_OK; }
+    HRESULT get_Picture(IDispatch**) override { return S_OK; }
+    HRESULT ShowCards(int32_t show) override {
+        cards_shown = show;
+        return S_OK;
+    }
+    HRESULT AddCard(int16_t, int16_t) override { return S_OK; }
+    HRESULT RemoveCard(int16_t) override { return S_OK; }
+    HRESULT AddSpace(int16_t, float) override { return S_OK; }
+    HRESULT SetVerticalMode(int16_t mode) override {
+        vertical = mode;
+        return S_OK;
+    }
+    HRESULT GetCard(int16_t slot, int16_t* card) override {
+        if (slot < 0 || slot > 12) {
+            return E_INVALIDARG;
+        }
+        *card = cards[static_cast<size_t>(slot)];
+        return S_OK;
+    }
+    HRESULT ShowCtrl(int32_t show) override {
+        shown = show;
+        return S_OK;
+    }
+    HRESULT SetCardSpacing(double value) override {
+        spacing = value;
+        return S_OK;
+    }
+    HRESULT Enable(int32_t) override { return S_OK; }
+    HRESULT FindCard(int16_t, int16_t*) override { return S_OK; }
+    HRESULT GetCardResource(int16_t, int32_t*, int32_t*) override { return S_OK; }
+    HRESULT GetCardBitmap(int16_t, std::vector<uint8_t>*) override { return S_OK; }
+    HRESULT SetDirection(int16_t value) override {
+        direction = value;
+        return S_OK;
+    }
+    HRESULT UndoCard() override { return S_OK; }
+    HRESULT SetCardsSize(int32_t large) override {
+        large_cards = large;
+        return S_OK;
+    }
+    HRESULT ChangeSuitSpace(double) override { return S_OK; }
+    HRESULT DrawCard(QPainter*, int32_t, int32_t, int32_t) override { return S_OK; }
+    HRESULT SetTeacher(int32_t value) override {
+        teacher = value;
+        return S_OK;
+    }
+    HRESULT SetHeartsStatusPassing(int32_t on, int16_t first, int16_t second,
+                                   int16_t third) override {
+        passing.push_back(std::to_string(on) + "," + std::to_string(first) + "," +
+                          std::to_string(second) + "," + std::to_string(third));
+        return S_OK;
+    }
+};
+
+// A player's picture that counts the times it was told the player left.
+class FakePicture : public FakeControl<ISeatcardCtl> {
+  public:
+    FakePicture() : FakeControl(IID_ISeatcardCtl, DIID__ISeatcardCtlEvents) {}
+
+    int left = 0;
+    std::string picture;
+
+    HRESULT SetPicture(std::string* bytes) override {
+        picture = *bytes;
+        return S_OK;
+    }
+    HRESULT PlayerLeft() override {
+        ++left;
+        picture.clear();
+        return S_OK;
+    }
+};
+
+// A bidding history that keeps the bottom seat and the names.
+class FakeHistory : public FakeControl<IAuctrail> {
+  public:
+    FakeHistory() : FakeControl(IID_IAuctrail, DIID__IAuctrailEvents) {}
+
+    int my_direction = -1;
+    std::array<std::string, 4> names;
+
+    HRESULT get_Dealer(int16_t*) override { return S_OK; }
+    HRESULT put_Dealer(int16_t) override { return S_OK; }
+    HRESULT AddBid(int16_t, int16_t, int16_t) override { return S_OK; }
+    HRESULT Undo() override { return S_OK; }
+    HRESULT get_HighlightNextBid(int32_t*) override { return S_OK; }
+    HRESULT put_HighlightNextBid(int32_t) override { return S_OK; }
+    HRESULT get_HoverText(int16_t, std::string*) override { return S_OK; }
+    HRESULT put_HoverText(int16_t, const std::string&) override { return S_OK; }
+    HRESULT SetColor(int16_t, int16_t, int16_t) override { return S_OK; }
+    HRESULT get_UserName(int16_t, std::string*) override { return S_OK; }
+    HRESULT put_UserName(int16_t direction, const std::string& name) override {
+        if (direction < 0 || direction > 3) {
+            return E_INVALIDARG;
+        }
+        names[static_cast<size_t>(direction)] = name;
+        return S_OK;
+    }
+    HRESULT put_MyDirection(int16_t seat) override {
+        my_direction = seat;
+        return S_OK;
+    }
+    HRESULT popup_HoverText(int16_t, int16_t) override { return S_OK; }
+    HRESULT SetSpades() override { return S_OK; }
+    HRESULT SetMoneyPlay(int32_t, int16_t) override { return S_OK; }
+    HRESULT SetHearts() override { return S_OK; }
+    HRESULT AddHeartsScore(int16_t, int32_t) override { return S_OK; }
+};
+
+}  // namespace table_control_test

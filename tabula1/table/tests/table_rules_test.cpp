@@ -1,0 +1,65 @@
+#include "tabula1/table/table_rules.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/com/com_error.h"
+#include "platform/com/com_object.h"
+#include "tabula1/table/guarded_calls.h"
+
+namespace {
+
+using namespace table_rules;
+
+TEST(TableRulesTest, RobotNames) {
+    for (const char* name : {"Robot1", "robot22", "RObot9", "Robots"}) {
+        EXPECT_EQ(IsRobotName(name), std::string(name) != "RObot9") << name;
+    }
+    for (const char* name : {"Robot", "Bobot1", "", "Rob"}) {
+        EXPECT_FALSE(IsRobotName(name)) << name;
+    }
+}
+
+TEST(TableRulesTest, SeatsAroundTheTable) {
+    const int partners[] = {2, 3, 0, 1};
+    const int right_hands[] = {3, 0, 1, 2};
+    for (int direction = 0; direction < 4; ++direction) {
+        EXPECT_EQ(PartnerOf(direction), partners[direction]);
+        EXPECT_EQ(RightHandOf(direction), right_hands[direction]);
+        EXPECT_EQ(SeatsBetween(direction, (direction + 3) % 4), 3);
+    }
+    EXPECT_EQ(PartnerOf(4), -1);
+    EXPECT_EQ(PartnerOf(-1), -1);
+    EXPECT_EQ(SeatsBetween(1, 1), 0);
+    EXPECT_EQ(SeatsBetween(0, 7), 4);
+    const int watched[] = {-1, 0, 1, 2, 3, -1, -1};
+    for (int mode = 0; mode < 7; ++mode) {
+        EXPECT_EQ(WatchDirection(mode), watched[mode]) << mode;
+    }
+}
+
+class RefusingBoard : public com::ComObject<IBoardX> {
+  public:
+    HRESULT Invoke(DISPID, const std::vector<com::Variant>&, com::Variant*) override {
+        return E_NOTIMPL;
+    }
+    HRESULT Set(int16_t, int16_t, int32_t, int32_t) override { return result; }
+    HRESULT result = S_OK;
+
+  protected:
+    void* FindInterface(const IID&) override { return nullptr; }
+};
+
+TEST(TableRulesTest, AGuardedCallThrowsTheRefusalWithTheInterface) {
+    auto board = com::MakeObject<RefusingBoard>();
+    EXPECT_NO_THROW(guarded_calls::SetBoard(*board, 1, 2, 700, 0));
+    board->result = E_INVALIDARG;
+    try {
+        guarded_calls::SetBoard(*board, 1, 2, 700, 0);
+        FAIL() << "no error";
+    } catch (const com::ComError& error) {
+        EXPECT_EQ(error.hr(), E_INVALIDARG);
+        EXPECT_EQ(error.iid(), IID_IBoardX);
+    }
+}
+
+}  // namespace
