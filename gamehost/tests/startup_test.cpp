@@ -13,6 +13,7 @@
 #include "gamehost/module_checks.h"
 #include "platform/com/module_loader.h"
 #include "testing/log_capture.h"
+#include "testing/scoped_environment.h"
 #include "testing/scratch_folder.h"
 #include "wirelink/wirelink.h"
 
@@ -166,11 +167,11 @@ TEST_F(StartupTest, ModuleChecksAskEachModuleInTheListOrder) {
 }
 
 TEST_F(StartupTest, AMissingModuleOrOneAnsweringTwoFailsTheMachineCheck) {
-    // The Lobby module is registered into this store; Cardfan and the others are not.
     RegisterModules();
     const VersionServices machine = MachineVersions();
     EXPECT_EQ(machine.object_version(CLSID_LobbyVerCheck, IID_ILobbyVerCheck), 3);
-    EXPECT_EQ(machine.object_version(CLSID_CardfanVerCheck, IID_ICardfanVerCheck), -1);
+    const CLSID unregistered = com::GuidLiteral("{0D6B3C52-8E1F-4C7A-9A3D-5B2E7F14C0A9}");
+    EXPECT_EQ(machine.object_version(unregistered, IID_ICardfanVerCheck), -1);
     EXPECT_EQ(machine.comm_version(), 3);
     EXPECT_EQ(machine.logging_version(), 3);
     versions_.objects[com::ToString(CLSID_CallpadVerCheck)] = 2;
@@ -232,7 +233,10 @@ TEST_F(StartupTest, ATournamentPlayerGetsTheDeskAndAMissingControlStopsTheStart)
               kStartupDone);
     EXPECT_TRUE(looped);
 
-    ASSERT_EQ(com::UnregisterModuleFile(LOBBY_MODULE), S_OK);
+    // A store of its own, without the Lobby module: the other tests share this program's.
+    testing_support::ScopedEnvironment store("QUILLORY_REGISTRY",
+                                             (folder_.path() / "registry").string().c_str());
+    ASSERT_EQ(com::RegisterModuleFile(TABULA1_MODULE), S_OK);
     EXPECT_EQ(Startup(Services()).Run({"gamehost", "-nAlice", "-sx", "-cX", "-l"}),
               kControlNotLoaded);
     ASSERT_EQ(boxes_.size(), 1u);
