@@ -207,12 +207,20 @@ Catalogue GamehostPictures() {
     };
 }
 
+Catalogue TallyviewPictures() {
+    return {
+        {101, [] { return ResultsToolbox(); }},
+        {202, [] { return ResultMarks(); }},
+    };
+}
+
 const std::map<QString, Catalogue>& Catalogues() {
     static const std::map<QString, Catalogue> catalogues = {
         {"cardfan", CardfanPictures()},   {"callpad", CallpadPictures()},
         {"auctrail", AuctrailPictures()}, {"revealpad", RevealpadPictures()},
         {"betpad", BetpadPictures()},     {"roomgrid", RoomgridPictures()},
-        {"hallview", HallviewPictures()}, {"gamehost", GamehostPictures()},
+        {"hallview", HallviewPictures()}, {"tallyview", TallyviewPictures()},
+        {"gamehost", GamehostPictures()},
     };
     return catalogues;
 }

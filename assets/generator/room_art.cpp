@@ -479,4 +479,50 @@ QImage RoomToolbox(bool lobby) {
     return image;
 }
 
+namespace {
+
+void PaintFace(QPainter& p, const QRectF& box, bool smiling) {
+    p.setPen(QPen(kOutline, 0.7));
+    p.setBrush(QColor(0xf8, 0xd8, 0x30));
+    p.drawEllipse(box.adjusted(0.5, 0.5, -0.5, -0.5));
+    p.setBrush(kOutline);
+    p.drawEllipse(QPointF(box.left() + box.width() * 0.35, box.top() + box.height() * 0.38), 0.7,
+                  0.7);
+    p.drawEllipse(QPointF(box.left() + box.width() * 0.65, box.top() + box.height() * 0.38), 0.7,
+                  0.7);
+    p.setBrush(Qt::NoBrush);
+    const qreal mouth = box.top() + box.height() * (smiling ? 0.62 : 0.76);
+    const qreal bend = box.height() * (smiling ? 0.18 : -0.18);
+    QPainterPath path;
+    path.moveTo(box.left() + box.width() * 0.3, mouth);
+    path.quadTo(box.center().x(), mouth + bend, box.left() + box.width() * 0.7, mouth);
+    p.drawPath(path);
+}
+
+}  // namespace
+
+QImage ResultMarks() {
+    QImage image = NewPicture(QSize(44, 11), kListGreen);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const auto cell = [](int index) { return QRectF(index * 11 + 0.5, 0.5, 10, 10); };
+    PaintFace(p, cell(0), true);
+    PaintFace(p, cell(1), false);
+    PaintSuitedMan(p, cell(2).adjusted(1, 0, -1, 0), QColor(0x2c, 0x3e, 0x6e));
+    PaintStar(p, cell(3), kStar);
+    return image;
+}
+
+QImage ResultsToolbox() {
+    QImage image = NewPicture(QSize(16, 15), QColor(0xc0, 0xc0, 0xc0));
+    QPainter p(&image);
+    p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1));
+    p.setBrush(kListGreen);
+    p.drawRect(QRectF(1.5, 1.5, 12, 11));
+    for (const qreal y : {4.5, 7.5, 10.5}) {
+        p.drawLine(QPointF(3, y), QPointF(12, y));
+    }
+    return image;
+}
+
 }  // namespace art

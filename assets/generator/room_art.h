@@ -35,5 +35,10 @@ QImage PlayerRoles();
 QImage CloseButton(bool pressed);
 // The 16 x 15 toolbox pictures of the table list and the lobby list.
 QImage RoomToolbox(bool lobby);
+// The results list's row images, four of 11 x 11 on the list's green: a smiling face, a
+// frowning face, a person, a star.
+QImage ResultMarks();
+// The 16 x 15 toolbox picture of the results list.
+QImage ResultsToolbox();
 
 }  // namespace art

@@ -236,12 +236,14 @@ void CTable::EndSession() {
     if (session_ == nullptr) {
         return;
     }
+    results_.ForgetSession(session_.get());
     session_->Terminate();
     session_.reset();
     FreeRetiredGuis();
 }
 
 void CTable::OnSessionEnded(TableC* ended) {
+    results_.ForgetSession(ended);
     if (session_.get() == ended) {
         ending_sessions_.push_back(std::move(session_));
     }

@@ -22,6 +22,7 @@
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/contract_picture.h"
 #include "tabula1/table/gui_kibitzer.h"
+#include "tabula1/table/gui_results_ctl.h"
 #include "tabula1/table/gui_table.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/seat_map.h"
@@ -143,6 +144,13 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer> {
     const ContractPicture& ShowContract(const Contract& contract);
     const ContractPicture* contract_picture() const { return contract_picture_.get(); }
 
+    // Results and the side tab.
+    GuiResultsCtl& results() { return results_; }
+    // Shows page 0 to 5 of the side tab.
+    void ShowSidePage(int page);
+    int32_t selected_board_id() const { return selected_board_id_; }
+    int32_t selected_board_number() const { return selected_board_number_; }
+
     // Reactions whose Parts come later: each is filled by its own issue.
     void OnChat(std::string from, std::string to, unsigned int flags, std::string text);
     void UpdateRubberBoardResult(RubberBoardResultSt* result);
@@ -261,6 +269,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer> {
     void OnClickPictureRight(int32_t x, int32_t y);
     void OnClickPictureTop(int32_t x, int32_t y);
     void OnExplanationRequested(int16_t bid_number);
+    // Events of the results control: the selected board arrives as (number, ID).
     void OnReplay(int32_t board_id, int32_t game_id);
     void OnAdjust(int32_t board_id, int32_t board_number, int32_t game_id);
     void OnSelectedBoard(int32_t board_number, int32_t board_id);
@@ -287,6 +296,10 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer> {
     void FreeRetiredGuis();
     void DisableOpeningButtons();
     void AddSidePageOnce();
+    // Runs a step that calls the results control; a refusal of the control is logged.
+    void WithResults(const char* operation, const std::function<void()>& step);
+    void ShowResultsPage();
+    void ShowBoardWinners();
     // Binds the seat records to the hands and pictures of the view, bottom, right, left, top;
     // stops at the first hand it cannot reach and answers that failure.
     HRESULT InitSeats();
@@ -319,6 +332,9 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer> {
     std::unique_ptr<com::SinkTable> sinks_;
     std::unique_ptr<ContractPicture> contract_picture_;
     GUIkibitzer kibitzers_;
+    GuiResultsCtl results_;
+    int32_t selected_board_id_ = 0;
+    int32_t selected_board_number_ = 0;
 
     std::unique_ptr<TableC> session_;
     std::vector<std::unique_ptr<TableC>> ending_sessions_;

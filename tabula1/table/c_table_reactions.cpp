@@ -17,14 +17,10 @@ void CTable::UpdateCashBalance4Money(double) {}
 void CTable::ShowLeave4Money() {}
 void CTable::ShowMoneyCategoryInfo(double, double, int, int, double) {}
 void CTable::ShowNextBoard4Money(int, double, bool) {}
-void CTable::ClearRabber() {}
-void CTable::SetScoreIntoResultsX(int, int, int, int) {}
 void CTable::ShowDummyInsteadDeclarer(Direction) {}
 void CTable::KibitzingNotAllowed() {}
 void CTable::SetShowCards() {}
 void CTable::SetDoubleNil() {}
-void CTable::ShowBoardSpadesResults(SpadesBoardResultsSt&) {}
-void CTable::ShowOneBoardSpadesResult(SpadesBoardResultsSt&) {}
 void CTable::ShowSpadesBets() {}
 void CTable::ShowError(std::string) {}
 void CTable::SystemChat(std::string) {}
@@ -47,7 +43,6 @@ void CTable::KibitzerLeftTable(std::string, bool, bool, bool, bool) {}
 void CTable::ChangeKibitzMode(KibitzMode, bool, Direction, bool) {}
 void CTable::JoinRejected(std::string, Direction, RejectReason) {}
 void CTable::PlayerLeftTable(std::string, Direction, LeaveReason) {}
-void CTable::InitResults() {}
 void CTable::StartSit() {}
 void CTable::CancellCallForTD() {}
 void CTable::DisablePlaying(long) {}
@@ -67,9 +62,6 @@ void CTable::SetCurrentDirection(Direction) {}
 void CTable::SetLeader(Direction, Direction) {}
 void CTable::SetBidDirection(Direction) {}
 void CTable::ShowScore(const Contract&, Direction, int, const CScore&) {}
-void CTable::ShowBoardResults(BoardResultsSt&) {}
-void CTable::ShowOneBoardResult(BoardResultsSt&) {}
-void CTable::ShowSpadesTeamOtherTableScore() {}
 void CTable::GetVideoProperties() {}
 unsigned long CTable::StartVideoConnection(ConfirmVideoConnectionSt) {
     return 0;
@@ -100,11 +92,8 @@ void CTable::SetConventionTeacher(std::string) {}
 void CTable::AcceptRejectUndo(Direction, bool, int) {}
 void CTable::UndoRejected(Direction, Direction, bool) {}
 void CTable::UndoAccepted(Direction, bool, Direction) {}
-void CTable::AcceptTourResults(TourResSt*) {}
-void CTable::ShowBoardHeartsResults(HeartsBoardResultsSt&) {}
 void CTable::ShowMyCards() {}
 void CTable::SetHeartsReplayAdditionalInfo(HeartsGameAdditionalInfoSt*) {}
-void CTable::ShowSidePage() {}
 
 void CTable::OnPassCards() {}
 void CTable::OnLeaveButton() {}
@@ -137,7 +126,4 @@ void CTable::OnClickPictureLeft(int32_t, int32_t) {}
 void CTable::OnClickPictureRight(int32_t, int32_t) {}
 void CTable::OnClickPictureTop(int32_t, int32_t) {}
 void CTable::OnExplanationRequested(int16_t) {}
-void CTable::OnReplay(int32_t, int32_t) {}
-void CTable::OnAdjust(int32_t, int32_t, int32_t) {}
-void CTable::OnSelectedBoard(int32_t, int32_t) {}
 void CTable::OnPassingCardSelectBottom(int32_t, int32_t, int16_t) {}

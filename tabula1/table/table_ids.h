@@ -39,6 +39,14 @@ inline constexpr int kBiddingHistory = 216;
 inline constexpr int kBoard = 277;
 inline constexpr int kResults = 324;
 
+// Windows of the side tab that are dialogs of the table, not controls of dialog 103; the view
+// shows and hides them by these ids.
+inline constexpr int kKibitzersWindow = 1001;
+inline constexpr int kLastTrickWindow = 1002;
+inline constexpr int kSecondLastTrickWindow = 1003;
+inline constexpr int kShowLastTrickDialog = 1004;
+inline constexpr int kRubberScoreSheet = 1005;
+
 // Paint anchors.
 inline constexpr int kTitle = 326;
 inline constexpr int kUserLine = 349;

@@ -1,0 +1,235 @@
+#include "controls/tallyview/result_widget.h"
+
+#include <vector>
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTableWidget>
+
+#include "platform/qtkit/dialog_units.h"
+#include "sundrykit/bitmap.h"
+
+namespace tallyview {
+namespace {
+
+const QColor kListColour(204, 220, 204);
+constexpr int kImageWidth = 11;
+constexpr int kImageCount = 4;
+constexpr int kFontPixels = 11;
+// The smallest text of a button or a heading that does not fit at the window's size.
+constexpr int kSmallestButtonPixels = 8;
+// A heading's padding and the section's edge.
+constexpr int kHeadingPadding = 4;
+
+// The row images of the other list (bitmap 202), loaded once.
+const std::vector<QIcon>& RowImages() {
+    static const std::vector<QIcon> images = [] {
+        std::vector<QIcon> icons;
+        const QPixmap strip = Bitmap(ModuleInstance{"tallyview"}, 202).Load();
+        for (int image = 0; image < kImageCount; ++image) {
+            icons.emplace_back(strip.copy(image * kImageWidth, 0, kImageWidth, strip.height()));
+        }
+        return icons;
+    }();
+    return images;
+}
+
+int SelectedRow(const QTableWidget* table) {
+    const QList<QTableWidgetSelectionRange> ranges = table->selectedRanges();
+    return ranges.isEmpty() ? -1 : ranges.first().topRow();
+}
+
+}  // namespace
+
+ResultWidget::ResultWidget(std::shared_ptr<const ResultModel> model, QWidget* parent)
+    : QWidget(parent), model_(std::move(model)) {
+    using qtkit::DialogUnits;
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(kFontPixels);
+    setFont(font);
+    setFixedSize(DialogUnits::Size(135, 156));
+    AddLabel(-1, "Our Results", QRect(3, 0, 52, 8), Qt::AlignLeft);
+    AddLabel(kCaption, "", QRect(55, 0, 76, 8), Qt::AlignRight);
+    ours_ = AddList(kOurList, QRect(0, 8, 135, 58));
+    AddLabel(kTotalsLine, "", QRect(1, 67, 134, 8), Qt::AlignLeft);
+    AddLabel(kTotalLabel, "Total:", QRect(0, 67, 19, 8), Qt::AlignLeft);
+    const QRect totals[4] = {{25, 67, 17, 8}, {52, 67, 12, 8}, {78, 67, 17, 8}, {107, 67, 11, 8}};
+    for (int total = 0; total < 4; ++total) {
+        AddLabel(kTotals[total], "", totals[total], Qt::AlignLeft);
+    }
+    AddLabel(-1, "Other results for board ", QRect(0, 76, 135, 8), Qt::AlignLeft);
+    others_ = AddList(kOtherList, QRect(0, 85, 135, 50));
+    others_->setIconSize(QSize(kImageWidth, kImageWidth));
+    AddButton(kClearButton, "Clear", QRect(1, 138, 28, 16));
+    AddButton(kReplayButton, "Replay", QRect(32, 138, 32, 16));
+    AddButton(kInteractiveReplayButton, "Interactive Replay", QRect(67, 138, 64, 16));
+
+    connect(ours_, &QTableWidget::itemSelectionChanged, this,
+            [this] { emit OurRowSelected(SelectedRow(ours_)); });
+    connect(others_, &QTableWidget::itemSelectionChanged, this,
+            [this] { emit OtherRowSelected(SelectedRow(others_)); });
+    connect(findChild<QPushButton*>(QString::number(kReplayButton)), &QPushButton::clicked, this,
+            &ResultWidget::ReplayClicked);
+    connect(findChild<QPushButton*>(QString::number(kClearButton)), &QPushButton::clicked, this,
+            &ResultWidget::ClearClicked);
+    connect(findChild<QPushButton*>(QString::number(kInteractiveReplayButton)),
+            &QPushButton::clicked, this, &ResultWidget::InteractiveReplayClicked);
+    Refresh();
+}
+
+QLabel* ResultWidget::AddLabel(int id, const QString& text, const QRect& units,
+                               Qt::Alignment alignment) {
+    auto* label = new QLabel(text, this);
+    if (id >= 0) {
+        label->setObjectName(QString::number(id));
+    }
+    label->setGeometry(
+        qtkit::DialogUnits::Rect(units.x(), units.y(), units.width(), units.height()));
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    return label;
+}
+
+QPushButton* ResultWidget::AddButton(int id, const QString& text, const QRect& units) {
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(QString::number(id));
+    button->setGeometry(
+        qtkit::DialogUnits::Rect(units.x(), units.y(), units.width(), units.height()));
+    // The substitute face may be wider than the template's: the caption is made to fit.
+    const QStyle* style = button->style();
+    const int margins = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                             style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
+    QFont font = button->font();
+    while (font.pixelSize() > kSmallestButtonPixels &&
+           QFontMetrics(font).horizontalAdvance(text) + margins > button->width()) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    button->setFont(font);
+    return button;
+}
+
+QTableWidget* ResultWidget::AddList(int id, const QRect& units) {
+    auto* table = new QTableWidget(this);
+    table->setObjectName(QString::number(id));
+    table->setGeometry(
+        qtkit::DialogUnits::Rect(units.x(), units.y(), units.width(), units.height()));
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setShowGrid(true);
+    table->setWordWrap(false);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setMinimumSectionSize(1);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 2);
+    table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    table->horizontalHeader()->setHighlightSections(false);
+    table->horizontalHeader()->setMinimumSectionSize(1);
+    table->horizontalHeader()->setFixedHeight(table->fontMetrics().height() + 4);
+    QPalette colours = table->palette();
+    colours.setColor(QPalette::Base, kListColour);
+    colours.setColor(QPalette::Window, kListColour);
+    table->setPalette(colours);
+    return table;
+}
+
+void ResultWidget::Refresh() {
+    const auto set_text = [this](int id, const std::string& text) {
+        findChild<QLabel*>(QString::number(id))->setText(QString::fromStdString(text));
+    };
+    set_text(kCaption, model_->caption());
+    set_text(kTotalsLine, model_->totals_line());
+    findChild<QLabel*>(QString::number(kTotalLabel))->setVisible(model_->totals_shown());
+    for (int total = 0; total < 4; ++total) {
+        auto* label = findChild<QLabel*>(QString::number(kTotals[total]));
+        label->setVisible(model_->totals_shown());
+        label->setText(QString::fromStdString(model_->totals()[static_cast<size_t>(total)]));
+    }
+    auto* clear = findChild<QPushButton*>(QString::number(kClearButton));
+    clear->setVisible(model_->clear_shown());
+    clear->setEnabled(model_->clear_enabled());
+    findChild<QPushButton*>(QString::number(kReplayButton))->setEnabled(model_->replay_enabled());
+    findChild<QPushButton*>(QString::number(kInteractiveReplayButton))
+        ->setEnabled(model_->interactive_enabled());
+    ShowList(ours_, model_->ours());
+    ShowList(others_, model_->others());
+}
+
+void ResultWidget::ShowList(QTableWidget* table, const ResultList& list) {
+    const QSignalBlocker blocker(table);
+    const int columns = static_cast<int>(list.titles.size());
+    table->setColumnCount(columns);
+    const std::vector<int> widths =
+        ColumnWidths(list, table->width() - 2 * table->frameWidth(), [table](int characters) {
+            return table->fontMetrics().horizontalAdvance(QString(characters, QLatin1Char('7')));
+        });
+    for (int column = 0; column < columns; ++column) {
+        table->setHorizontalHeaderItem(
+            column,
+            new QTableWidgetItem(QString::fromStdString(list.titles[static_cast<size_t>(column)])));
+        table->setColumnWidth(column, widths[static_cast<size_t>(column)]);
+    }
+    // The headings share one font, as large as the list's while every heading fits its column.
+    QFont heading = table->font();
+    const auto fits = [&](const QFont& font) {
+        for (int column = 0; column < columns; ++column) {
+            const QString title = QString::fromStdString(list.titles[static_cast<size_t>(column)]);
+            if (QFontMetrics(font).horizontalAdvance(title) + kHeadingPadding >
+                widths[static_cast<size_t>(column)]) {
+                return false;
+            }
+        }
+        return true;
+    };
+    while (heading.pixelSize() > kSmallestButtonPixels && !fits(heading)) {
+        heading.setPixelSize(heading.pixelSize() - 1);
+    }
+    table->horizontalHeader()->setFont(heading);
+    const std::vector<QIcon>& images = RowImages();
+    table->setRowCount(static_cast<int>(list.items.size()));
+    table->clearSelection();
+    int selected = -1;
+    for (int row = 0; row < static_cast<int>(list.items.size()); ++row) {
+        const ResultItem& item = list.items[static_cast<size_t>(row)];
+        for (int column = 0; column < columns; ++column) {
+            auto* cell = new QTableWidgetItem(
+                QString::fromStdString(item.cells[static_cast<size_t>(column)]));
+            if (column == 0 && item.image >= 0 && item.image < static_cast<int>(images.size())) {
+                cell->setIcon(images[static_cast<size_t>(item.image)]);
+            }
+            table->setItem(row, column, cell);
+        }
+        if (item.selected) {
+            selected = row;
+        }
+    }
+    if (selected >= 0) {
+        table->selectRow(selected);
+        table->scrollToItem(table->item(selected, 0));
+    }
+}
+
+void ResultWidget::ShowNotice(const QString& text) {
+    notifying_ = true;
+    QMessageBox::information(this, QString(), text, QMessageBox::Ok);
+    notifying_ = false;
+    if (ended_while_notifying_) {
+        deleteLater();
+    }
+}
+
+bool ResultWidget::event(QEvent* event) {
+    if (event->type() == QEvent::DeferredDelete && notifying_) {
+        ended_while_notifying_ = true;
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+}  // namespace tallyview

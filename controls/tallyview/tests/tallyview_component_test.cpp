@@ -1,0 +1,250 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+
+#include "controls/tallyview/tallyview_interfaces.h"
+#include "controls/testing/control_test_support.h"
+#include "controls/testing/event_log.h"
+#include "controls/testing/picture_checks.h"
+#include "platform/qtkit/dialog_units.h"
+#include "platform/registry/registry_store.h"
+#include "testing/file_text.h"
+#include "testing/scratch_folder.h"
+
+namespace {
+
+using com::Variant;
+using controls_test::Call;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const QColor kListColour(204, 220, 204);
+
+class ResultControlTest : public testing::Test {
+  protected:
+    ResultControlTest() { widget_->show(); }
+    ~ResultControlTest() override {
+        events_.reset();
+        result_.Reset();
+        controls_test::ProcessEvents();
+    }
+
+    QTableWidget* List(int id) const {
+        return widget_->findChild<QTableWidget*>(QString::number(id));
+    }
+    QString Label(int id) const { return widget_->findChild<QLabel*>(QString::number(id))->text(); }
+    QAbstractButton* Button(int id) const {
+        return widget_->findChild<QAbstractButton*>(QString::number(id));
+    }
+    void ClickRow(int list, int row) const {
+        QTableWidget* table = List(list);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          table->visualItemRect(table->item(row, 1)).center());
+    }
+    // The list's rows as "cell|cell|...".
+    std::vector<std::string> Rows(int id) const {
+        std::vector<std::string> rows;
+        const QTableWidget* table = List(id);
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < table->columnCount(); ++column) {
+                cells << table->item(row, column)->text();
+            }
+            rows.push_back(cells.join('|').toStdString());
+        }
+        return rows;
+    }
+
+    com::ComPtr<IResult> result_ =
+        controls_test::CreateControl<IResult>(TALLYVIEW_MODULE, "Tallyview.Result", IID_IResult);
+    QWidget* widget_ = controls_test::WidgetOf(result_.get());
+    std::unique_ptr<controls_test::EventLog> events_ = std::make_unique<controls_test::EventLog>(
+        result_.get(), DIID__IResultEvents,
+        std::initializer_list<DISPID>{tallyview_events::kOnReplay, tallyview_events::kOnPrint,
+                                      tallyview_events::kOnAdjust,
+                                      tallyview_events::kOnSelectedBoard});
+};
+
+TEST(TallyviewModuleTest, RegistersItsClassAndAnswersVersionThree) {
+    EXPECT_EQ(controls_test::VersionOf(TALLYVIEW_MODULE, "Tallyview.TallyviewVerCheck"), 3);
+    EXPECT_EQ(controls_test::VersionOf(TALLYVIEW_MODULE, "Tallyview.TallyviewVerCheck.1"), 3);
+    const auto result =
+        controls_test::CreateControl<IResult>(TALLYVIEW_MODULE, "Tallyview.Result.1", IID_IResult);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->CheckUsBoardExists(1), S_FALSE);
+    EXPECT_EQ(result->AddUs(1, 1, "1C= N", 70, 0), OLE_E_BLANK);
+}
+
+TEST_F(ResultControlTest, TheWindowShowsWhatTheTableTellsIt) {
+    EXPECT_EQ(widget_->size(), qtkit::DialogUnits::Size(135, 156));
+    ASSERT_EQ(
+        Call(result_.get(), IResult::kDispidInit, {Variant(1), Variant(0), Variant(0), Variant(0)}),
+        "");
+    EXPECT_EQ(Label(207), "IMPs");
+    ASSERT_EQ(result_->AddUs(21, 3, "4S= N", 420, 0), S_OK);
+    ASSERT_EQ(result_->ModifyUs(21, 0, -4, "4S-1 N", -50), S_OK);
+    ASSERT_EQ(Call(result_.get(), IResult::kDispidAddThem,
+                   {Variant(21), Variant(77), Variant(int32_t{pt_TopPlayer}),
+                    Variant(std::string("4S= N")), Variant(420), Variant(4)}),
+              "");
+    EXPECT_THAT(Rows(201), ElementsAre("3|4S-1 N|-50||4"));
+    EXPECT_THAT(Rows(204), ElementsAre("|4S= N|420|4|"));
+    EXPECT_FALSE(List(204)->item(0, 0)->icon().isNull());
+    EXPECT_EQ(Label(208), "Total -4 IMP, Average -4.00 IMP");
+    EXPECT_TRUE(Button(205)->isEnabled());
+    EXPECT_EQ(Call(result_.get(), IResult::kDispidGetUsGameID, {Variant(21)}), "0");
+}
+
+TEST_F(ResultControlTest, RowsChosenByTheUserRaiseTheirEventsInOrder) {
+    ASSERT_EQ(result_->Init(0, 0, 0, 0), S_OK);
+    ASSERT_EQ(result_->SetMoneyPlay(), S_OK);
+    ASSERT_EQ(result_->AddUs(812, 4, "3NT= S", 400, 0), S_OK);
+    ASSERT_EQ(result_->AddGameIDToUs(812, 9001), S_OK);
+    ASSERT_EQ(result_->AddUs(813, 5, "2H= S", 110, 0), S_OK);
+    EXPECT_THAT(events_->Take(), ElementsAre("4(4,812)", "4(4,812)", "4(5,813)"));
+
+    ClickRow(201, 0);
+    EXPECT_THAT(events_->Take(), ElementsAre("4(5,813)", "4(4,812)"));
+    EXPECT_EQ(List(201)->selectedItems().size(), 4);
+
+    // Replay wants a result of a complete board in a money room; outside it the own row's game.
+    ASSERT_EQ(result_->SetCompareAmount4Money(1), S_OK);
+    ASSERT_EQ(result_->ModifyUs(812, 0, 55, "3NT= S", 400), S_OK);
+    ASSERT_TRUE(Button(205)->isEnabled());
+    QTest::mouseClick(Button(205), Qt::LeftButton);
+    EXPECT_THAT(events_->Take(), ElementsAre("1(812,9001)"));
+}
+
+TEST_F(ResultControlTest, AnotherTablesRowTakesTheSelection) {
+    ASSERT_EQ(result_->Init(0, 0, 0, 0), S_OK);
+    ASSERT_EQ(result_->AddUs(5, 5, "3NT= S", 400, 0), S_OK);
+    ASSERT_EQ(result_->AddThem(5, 600, pt_None, "3NT= N", 400, 50), S_OK);
+    ASSERT_EQ(result_->AddThem(5, 601, pt_Friend, "4S-1 E", 50, 20), S_OK);
+    ASSERT_EQ(result_->ModifyUs(5, 0, 48, "3NT= S", 400), S_OK);
+    ClickRow(204, 1);
+    EXPECT_TRUE(List(201)->selectedItems().isEmpty());
+    EXPECT_EQ(List(204)->selectedItems().size(), 5);
+    QTest::mouseClick(Button(205), Qt::LeftButton);
+    EXPECT_THAT(events_->Take(), ElementsAre("1(5,600)"));
+
+    QTest::mouseClick(Button(206), Qt::LeftButton);
+    EXPECT_THAT(Rows(201), IsEmpty());
+    EXPECT_FALSE(Button(205)->isEnabled());
+}
+
+// The page opens in the browser the store names for ".htm", the address its one argument.
+TEST_F(ResultControlTest, InteractiveReplayOpensTheGamesPageWithoutAShell) {
+    const testing_support::ScratchFolder folder;
+    const std::filesystem::path program = folder.path() / "browser";
+    const std::filesystem::path recorded = folder.path() / "args.txt";
+    {
+        std::ofstream script(program);
+        script << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"" << recorded.string()
+               << ".part\"\nmv \"" << recorded.string() << ".part\" \"" << recorded.string()
+               << "\"\n";
+    }
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    using registry::Hive;
+    ASSERT_TRUE(registry::CreateKey(Hive::ClassesRoot, ".htm"));
+    ASSERT_TRUE(registry::WriteValue(Hive::ClassesRoot, ".htm", "", std::string("Test.Page")));
+    const std::string command = "Test.Page\\shell\\open\\command";
+    ASSERT_TRUE(registry::CreateKey(Hive::ClassesRoot, command));
+    ASSERT_TRUE(registry::WriteValue(Hive::ClassesRoot, command, "",
+                                     "\"" + program.string() + "\" \"%1\""));
+
+    ASSERT_EQ(result_->SpadesInit(0, 0, 1, 0, 0, 0), S_OK);
+    ASSERT_EQ(result_->SpadesAddUs(4, 4, 100, 60, 0, 0, 0, 0), S_OK);
+    ASSERT_EQ(result_->AddGameIDToUs(4, 31337), S_OK);
+    QTest::mouseClick(Button(219), Qt::LeftButton);
+    for (int wait = 0; wait < 100 && !std::filesystem::exists(recorded); ++wait) {
+        QTest::qWait(50);
+    }
+    EXPECT_EQ(
+        testing_support::FileText(recorded),
+        "https://spades.quillory.example/spades/Vugraph/InteractiveReplay.asp?GameID=31337\n");
+    registry::DeleteKey(Hive::ClassesRoot, ".htm");
+}
+
+// Pictures of the list for a person to look at, saved as screenshots/tallyview_<form>.png:
+// several boards of ours, the selected board's other tables with their marks, the totals.
+using ResultPictures = ResultControlTest;
+
+void ExpectPainted(const QImage& picture, QWidget* widget) {
+    EXPECT_EQ(picture.size(), qtkit::DialogUnits::Size(135, 156));
+    for (const int id : {201, 204}) {
+        SCOPED_TRACE(id);
+        auto* table = widget->findChild<QTableWidget*>(QString::number(id));
+        const QRect cell = table->visualItemRect(table->item(0, 1));
+        const QRect area(table->viewport()->mapTo(widget, cell.topLeft()), cell.size());
+        // Text on the list's green: dark ink inside the first row's second cell.
+        EXPECT_GT(
+            controls_test::CountInk(
+                picture, area, [&](QPoint p) { return picture.pixelColor(p).lightness() < 90; }),
+            5);
+        // An unselected row shows the list's green beside its short score.
+        const QRect score = table->visualItemRect(table->item(0, 2));
+        const QPoint beside = table->viewport()->mapTo(widget, score.bottomRight() - QPoint(3, 3));
+        EXPECT_LT(controls_test::ColourDistance(picture.pixelColor(beside), kListColour), 30);
+    }
+}
+
+TEST_F(ResultPictures, Bridge) {
+    ASSERT_EQ(result_->Init(1, 0, 0, 0), S_OK);
+    const struct {
+        int board;
+        const char* text;
+        int score;
+        int imps;
+    } boards[] = {{1, "3NT+1 S", 430, 2},
+                  {2, "4H-1 E", 100, 5},
+                  {3, "2S= N", 110, -3},
+                  {4, "6NT= S", 990, 11},
+                  {5, "All pass", 0, 0}};
+    for (const auto& board : boards) {
+        ASSERT_EQ(result_->AddUs(board.board, board.board, board.text, board.score, 0), S_OK);
+        ASSERT_EQ(result_->ModifyUs(board.board, 0, board.imps, board.text, board.score), S_OK);
+    }
+    ASSERT_EQ(result_->AddThem(5, 71, pt_None, "1NT-1 N", -50, -2), S_OK);
+    ASSERT_EQ(result_->AddThem(5, 72, pt_Friend, "2C+1 S", 110, -3), S_OK);
+    ASSERT_EQ(result_->AddThem(5, 73, pt_TopPlayer, "3D= W", -110, 4), S_OK);
+    ASSERT_EQ(result_->AddThem(5, 74, pt_None, "All pass", 0, 0), S_OK);
+    ExpectPainted(controls_test::SaveScreenshot(widget_, "tallyview_bridge"), widget_);
+}
+
+TEST_F(ResultPictures, Spades) {
+    ASSERT_EQ(result_->SpadesInit(0, 0, 0, 1, 0, 0), S_OK);
+    const int scores[][4] = {{120, 81, 2, 1}, {-100, 60, 0, 0}, {73, 112, 3, 2}, {140, -90, 0, 1}};
+    int board = 0;
+    for (const auto& s : scores) {
+        ++board;
+        ASSERT_EQ(result_->SpadesAddUs(board, board, s[0], s[1], s[2], s[3], 0, 0), S_OK);
+    }
+    ASSERT_EQ(result_->SpadesAddThem(4, 81, pt_TopPlayer, 61, 102, 1, 2, 0), S_OK);
+    ASSERT_EQ(result_->SpadesAddThem(4, 82, pt_None, 130, -100, 0, 0, 0), S_OK);
+    EXPECT_EQ(Label(228), "233");
+    EXPECT_EQ(Label(230), "5");
+    ExpectPainted(controls_test::SaveScreenshot(widget_, "tallyview_spades"), widget_);
+}
+
+TEST_F(ResultPictures, Hearts) {
+    ASSERT_EQ(result_->HeartsInit(0, 0, 0, 0, 0), S_OK);
+    const int scores[][4] = {{4, 13, 0, 9}, {0, 26, 0, 0}, {8, 2, 16, 0}, {3, 5, 7, 11}};
+    int board = 0;
+    for (const auto& s : scores) {
+        ++board;
+        ASSERT_EQ(result_->HeartsAddUs(board, board, s[0], s[1], s[2], s[3], 0, 0), S_OK);
+    }
+    EXPECT_EQ(Label(230), "46");
+    EXPECT_EQ(Label(208), "");
+    const QImage picture = controls_test::SaveScreenshot(widget_, "tallyview_hearts");
+    EXPECT_EQ(picture.size(), qtkit::DialogUnits::Size(135, 156));
+}
+
+}  // namespace

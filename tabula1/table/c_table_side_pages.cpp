@@ -1,0 +1,97 @@
+#include "tabula1/table/c_table.h"
+#include "tabula1/table/table_ids.h"
+
+// The pages of the side tab: bidding history, last trick, kibitzers, results, rank list and
+// board winners. Money tables outside tournaments fold their shorter tab list onto the same
+// indexes.
+
+void CTable::ShowSidePage() {
+    // The tabs keep this order; a money table outside tournaments has no "Kibitzers" tab, so
+    // its later tabs take lower indexes.
+    static const char* const kCaptions[] = {"Bids",    "Last Trick", "Kibitzers",
+                                            "Results", "Rank",       "Board winners"};
+    const std::string selected = view_->SelectedItem(table_ids::kSideTab);
+    int index = 0;
+    for (const char* caption : kCaptions) {
+        if (selected == caption) {
+            ShowSidePage(index);
+            return;
+        }
+        if (view_->HasItem(table_ids::kSideTab, caption)) {
+            ++index;
+        }
+    }
+}
+
+void CTable::ShowSidePage(int page) {
+    using namespace table_ids;
+    const bool cards_game = spades_ || hearts_;
+    for (const int id : {kKibitzersWindow, kLastTrickWindow, kRubberScoreSheet, kBiddingHistory,
+                         kResults, kRank, kBoardWinners}) {
+        view_->Show(id, false);
+    }
+    if (cards_game) {
+        view_->Show(kSecondLastTrickWindow, false);
+        view_->Show(kShowLastTrickDialog, false);
+    }
+    const bool money_table = money_ && !IsTournament();
+    switch (page) {
+        case 0:
+            view_->Show(kBiddingHistory, true);
+            if (cards_game) {
+                view_->Show(kShowLastTrickDialog, true);
+            }
+            break;
+        case 1:
+            view_->Show(kLastTrickWindow, true);
+            break;
+        case 2:
+            if (money_table) {
+                ShowResultsPage();
+            } else {
+                view_->Show(kKibitzersWindow, true);
+            }
+            break;
+        case 3:
+            if (money_table) {
+                ShowBoardWinners();
+            } else {
+                ShowResultsPage();
+            }
+            break;
+        case 4:
+            if (money_table) {
+                ShowBoardWinners();
+            } else {
+                view_->Show(kRank, true);
+            }
+            break;
+        case 5:
+            ShowBoardWinners();
+            break;
+        default:
+            break;
+    }
+    view_->Focus(kChatEdit);
+}
+
+void CTable::ShowResultsPage() {
+    if (rubber_ && !spades_) {
+        view_->Show(table_ids::kRubberScoreSheet, true);
+        return;
+    }
+    view_->Show(table_ids::kResults, true);
+    if (money_) {
+        WithResults("ShowSidePage", [&] { results_.SetReplayOff(); });
+    }
+}
+
+void CTable::ShowBoardWinners() {
+    view_->ClearItems(table_ids::kBoardWinners);
+    for (int line = 0; line < 8; ++line) {
+        view_->AddItem(table_ids::kBoardWinners, "");
+    }
+    view_->AddItem(table_ids::kBoardWinners, "  The winner for this board has not been  ");
+    view_->AddItem(table_ids::kBoardWinners, "                 determined yet.");
+    view_->Show(table_ids::kBoardWinners, true);
+}

@@ -1,0 +1,128 @@
+// The pages of the side tab: what each index shows, and how money tables fold their tabs.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tabula1/table/table_ids.h"
+#include "tabula1/table/tests/results_fixtures.h"
+#include "tabula1/table/tests/table_fixture.h"
+
+namespace table_control_test {
+namespace {
+
+using namespace table_ids;
+using testing::ElementsAre;
+
+using SidePagesTest = TableFixture;
+
+constexpr int kPageWindows[] = {
+    kKibitzersWindow,     kLastTrickWindow, kRubberScoreSheet, kSecondLastTrickWindow,
+    kShowLastTrickDialog, kBiddingHistory,  kResults,          kRank,
+    kBoardWinners};
+
+TEST_F(SidePagesTest, EachIndexShowsItsPage) {
+    struct Case {
+        int16_t room_flags;
+        int16_t spades;
+        int16_t rubber;
+        int page;
+        std::vector<int> shown;
+    };
+    const int16_t money = CTable::kMoneyRoom;
+    const int16_t money_tournament = CTable::kMoneyRoom | CTable::kTournamentRoom;
+    const std::vector<Case> cases = {
+        {0, 0, 0, 0, {kBiddingHistory}},
+        {0, 1, 0, 0, {kShowLastTrickDialog, kBiddingHistory}},
+        {0, 0, 0, 1, {kLastTrickWindow}},
+        {0, 0, 0, 2, {kKibitzersWindow}},
+        {0, 0, 0, 3, {kResults}},
+        {0, 0, 1, 3, {kRubberScoreSheet}},
+        {0, 1, 1, 3, {kResults}},
+        {0, 0, 0, 4, {kRank}},
+        {0, 0, 0, 5, {kBoardWinners}},
+        {money, 0, 0, 2, {kResults}},
+        {money, 0, 0, 3, {kBoardWinners}},
+        {money, 0, 0, 4, {kBoardWinners}},
+        {money_tournament, 0, 0, 2, {kKibitzersWindow}},
+        {money_tournament, 0, 0, 4, {kRank}},
+        {0, 0, 0, 9, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.room_flags << " spades " << c.spades << " rubber "
+                                        << c.rubber << " page " << c.page);
+        table_->Init("Main Room", c.room_flags, "ann", "10.0.0.5", 0, "", "", c.spades, 0, 0,
+                     c.rubber);
+        view_.lines.clear();
+        for (const int id : kPageWindows) {
+            view_.Show(id, false);
+        }
+        table_->ShowSidePage(c.page);
+        std::vector<int> shown;
+        for (const int id : kPageWindows) {
+            if (view_.Shown(id)) {
+                shown.push_back(id);
+            }
+        }
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_THAT(view_.lines, ElementsAre("Focus(209)"));
+    }
+}
+
+TEST_F(SidePagesTest, TheSelectedTabChoosesThePage) {
+    struct Case {
+        int16_t room_flags;
+        const char* tab;
+        int shown;
+    };
+    const Case cases[] = {
+        {0, "Kibitzers", kKibitzersWindow},
+        {0, "Results", kResults},
+        {CTable::kTournamentRoom, "Rank", kRank},
+        {CTable::kMoneyRoom, "Results", kResults},
+        {CTable::kMoneyRoom, "Board winners", kBoardWinners},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        // A table of its own: the tabs are set up once in the life of a table.
+        gui_testing::RecordingTableView view;
+        CTable::Services services;
+        services.hand_over = &hand_over_;
+        services.sounds = &sounds_;
+        const auto table = com::MakeObject<CTable>(services);
+        table->OnInitTable(view, {});
+        table->Init("Main Room", c.room_flags, "ann", "10.0.0.5", 0, "", "", 0, 0, 0, 0);
+        view.SelectItem(kSideTab, c.tab);
+        table->ShowSidePage();
+        std::vector<int> shown;
+        for (const int id : kPageWindows) {
+            if (view.controls.count(id) != 0 && view.Shown(id)) {
+                shown.push_back(id);
+            }
+        }
+        EXPECT_THAT(shown, ElementsAre(c.shown));
+        table->OnDestroy();
+    }
+}
+
+TEST_F(SidePagesTest, BoardWinnersNotYetDeterminedSayWhy) {
+    InitTable();
+    table_->ShowSidePage(5);
+    table_->ShowSidePage(5);
+    EXPECT_THAT(
+        view_.Items(kBoardWinners),
+        ElementsAre("", "", "", "", "", "", "", "", "  The winner for this board has not been  ",
+                    "                 determined yet."));
+}
+
+TEST_F(SidePagesTest, AMoneyTablesResultsPageTurnsReplayOff) {
+    auto result = com::MakeObject<results_test::FakeResult>();
+    view_.hosted[kResults] = result.get();
+    table_->Init("Main Room", CTable::kMoneyRoom, "ann", "10.0.0.5", 0, "", "", 0, 0, 0, 0);
+    table_->NewTable("3-12", 0, 0);
+    Deliver(table_test::TableInfo({"ann", "bob", "cat", "dan"}));
+    result->lines.clear();
+    table_->ShowSidePage(2);
+    EXPECT_THAT(result->lines, ElementsAre("SetReplayOff()"));
+}
+
+}  // namespace
+}  // namespace table_control_test

@@ -1,0 +1,46 @@
+#include "tabula1/table/tour_result_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr int kDigits = 4;
+
+}  // namespace
+
+std::string TourResultText(double value, int32_t scoring_method) {
+    if (!std::isfinite(value)) {
+        value = 0;
+    }
+    if (scoring_method == TourResSt::kImpScoring) {
+        const double cut = std::trunc(std::clamp(value, -2147483648.0, 2147483647.0));
+        const auto imps = static_cast<int64_t>(cut);
+        return (imps > 0 ? "+" : "") + std::to_string(imps);
+    }
+    // d.ddde±x: the four digits and where the point goes.
+    char scientific[32];
+    std::snprintf(scientific, sizeof scientific, "%.*e", kDigits - 1, std::fabs(value));
+    std::string digits;
+    for (const char* c = scientific; *c != 'e'; ++c) {
+        if (*c != '.') {
+            digits += *c;
+        }
+    }
+    const int exponent = std::atoi(std::strchr(scientific, 'e') + 1);
+    const int point = std::clamp(exponent + 1, 0, kDigits);
+    const std::string sign = value < 0 && digits != "0000" ? "-" : "";
+    return sign + digits.substr(0, point) + "." + digits.substr(point) + "%";
+}
+
+std::string TourResultLine(int rank, const TourResultRow& row, int32_t scoring_method) {
+    std::string line = std::to_string(rank) + "  :  (" +
+                       TourResultText(row.result, scoring_method) + ")   " + row.player;
+    if (!row.partner.empty()) {
+        line += " - " + row.partner;
+    }
+    return line;
+}
