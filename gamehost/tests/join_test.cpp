@@ -48,7 +48,7 @@ uint16_t ClosedPort() {
 class JoinPictures : public ::testing::Test {
   protected:
     void SetUp() override {
-        // Every module built so far, so that the table window finds its controls.
+        // Every module built, so that the table window finds its controls.
         for (const char* module : {CLIENT_MODULES}) {
             ASSERT_EQ(com::RegisterModuleFile(module), S_OK) << module;
         }
