@@ -89,7 +89,8 @@ class StartupTest : public ::testing::Test {
     }
 
     static void RegisterModules() {
-        for (const char* module : {TABULA1_MODULE, LOBBY_MODULE}) {
+        // Every module built: the table window makes its controls when it is made.
+        for (const char* module : {CLIENT_MODULES}) {
             ASSERT_EQ(com::RegisterModuleFile(module), S_OK) << module;
         }
     }
@@ -236,7 +237,11 @@ TEST_F(StartupTest, ATournamentPlayerGetsTheDeskAndAMissingControlStopsTheStart)
     // A store of its own, without the Lobby module: the other tests share this program's.
     testing_support::ScopedEnvironment store("QUILLORY_REGISTRY",
                                              (folder_.path() / "registry").string().c_str());
-    ASSERT_EQ(com::RegisterModuleFile(TABULA1_MODULE), S_OK);
+    for (const char* module : {CLIENT_MODULES}) {
+        if (std::string(module) != LOBBY_MODULE) {
+            ASSERT_EQ(com::RegisterModuleFile(module), S_OK) << module;
+        }
+    }
     EXPECT_EQ(Startup(Services()).Run({"gamehost", "-nAlice", "-sx", "-cX", "-l"}),
               kControlNotLoaded);
     ASSERT_EQ(boxes_.size(), 1u);
