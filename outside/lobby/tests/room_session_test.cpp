@@ -203,7 +203,7 @@ TEST_F(RoomSessionTest, ChatGoesOutOnTheRoomChannelAndComesInToTheAttachedGui) {
     line.sender = "Bob";
     line.destination = "Alice";
     line.text = "hi";
-    const std::vector<uint8_t> incoming = records::Message(FuncChat_Message, line);
+    const std::vector<uint8_t> incoming = engine::records::Message(FuncChat_Message, line);
     room_.OnReceive("Alice", incoming.data(), incoming.size());
     EXPECT_THAT(room_.chat_lines(), ElementsAre("Bob to Alice: hi"));
 
