@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
 
@@ -112,6 +113,8 @@ BiddingHistoryWidget::BiddingHistoryWidget(std::shared_ptr<BiddingHistoryModel> 
     popup_->setObjectName(QStringLiteral("popup"));
     popup_->setPalette(QToolTip::palette());
     popup_->setMargin(2);
+    // Explanations are other players' texts: never taken as markup.
+    popup_->setTextFormat(Qt::PlainText);
     popup_timer_ = new QTimer(this);
     popup_timer_->setSingleShot(true);
     connect(popup_timer_, &QTimer::timeout, this, &BiddingHistoryWidget::EndPopup);
@@ -265,7 +268,8 @@ void BiddingHistoryWidget::ShowHoverTip(const QPoint& position, const QPoint& gl
         QToolTip::hideText();
         return;
     }
-    QToolTip::showText(global_position, QString::fromStdString(tip.text), grid_->viewport(), area);
+    QToolTip::showText(global_position, Qt::convertFromPlainText(QString::fromStdString(tip.text)),
+                       grid_->viewport(), area);
 }
 
 void BiddingHistoryWidget::EndPopup() {

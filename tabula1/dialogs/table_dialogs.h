@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 class CTable;
+class TableC;
 
 // What the table control calls in the dialogs of its window. Each real dialog implements its
 // interface; until it exists the table has a null pointer and shows nothing in its place.
@@ -30,8 +32,47 @@ class NoticeWindow {
     virtual void Hide() = 0;
 };
 
+// The bidding-box dialog (CCallpadDlg) of a bridge table: hosts the bidding box and makes the
+// call it reports.
+class BidBox {
+  public:
+    virtual ~BidBox() = default;
+    // A bridge deal starts: the session whose game takes the calls, the teacher's setting and
+    // an empty explanation.
+    virtual void Init(TableC* session) = 0;
+    // The lowest legal bid (strain 1 to 5, 8 when none), its level and the double open (6, 7
+    // or 8 for none).
+    virtual void SetLegalBids(int16_t bid, int16_t level, int16_t doubling) = 0;
+    virtual void ClearTextExplanation() = 0;
+    // Makes the call as the bidding box reports it: (bid, level, 8) for a bid, (0, 0, 8) for a
+    // pass, (8, 0, 6 or 7) for double and redouble. An illegal call shows "Illegal bid".
+    virtual void OnBidSelected(int16_t bid, int16_t level, int16_t doubling, int16_t alert) = 0;
+    // Shown over its anchor and brought to the top, or hidden.
+    virtual void Show(bool shown) = 0;
+};
+
+// The modeless wait window (CWaitDlg).
+class WaitWindow {
+  public:
+    virtual ~WaitWindow() = default;
+    virtual void ShowCentred(const std::string& text) = 0;
+    virtual void Hide() = 0;
+};
+
+// The bid explanation dialog (CExplainBid), run modally for one question.
+class BidExplanationDialog {
+  public:
+    virtual ~BidExplanationDialog() = default;
+    // Asks the user what `call` meant to `asker`; the explanation typed (at most 254
+    // characters).
+    virtual std::string Run(const std::string& asker, const std::string& call) = 0;
+};
+
 // The dialogs the table control reaches; null until the dialog is built.
 struct TableDialogs {
     RubberScoreSheet* rubber_score_sheet = nullptr;
     NoticeWindow* notice = nullptr;
+    BidBox* bid_box = nullptr;
+    WaitWindow* wait = nullptr;
+    BidExplanationDialog* explanation = nullptr;
 };

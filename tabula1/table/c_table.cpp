@@ -144,6 +144,7 @@ void CTable::OnInitTable(TableView& view, TableDialogs dialogs) {
     }
     board_ = ControlAs<IBoardX>(*view_, kBoard, IID_IBoardX);
     history_ = ControlAs<IAuctrail>(*view_, kBiddingHistory, IID_IAuctrail);
+    auctrail_.Attach(history_);
     view_->Show(kBoard, false);
     for (const int sit : kSit) {
         view_->Show(sit, false);
@@ -183,6 +184,7 @@ void CTable::OnDestroy() {
     chat_gui_ = nullptr;
     EndSession();
     view_->KillTimer(table_ids::kMainWorkTimer);
+    StopGameClock();
     if (ending_sessions_.empty()) {
         gui_.reset();
         retired_guis_.clear();
@@ -192,7 +194,10 @@ void CTable::OnDestroy() {
     seats_.Unbind();
     board_ = nullptr;
     history_ = nullptr;
+    auctrail_.Attach(nullptr);
     view_ = detached_view_.get();
+    // The window's dialogs go with it.
+    dialogs_ = {};
     paint_items_ = std::make_unique<OnPaintItems>(*view_);
     kibitzers_.Bind(*view_);
 }

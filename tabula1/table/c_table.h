@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,7 +24,10 @@
 #include "tabula1/dialogs/table_dialogs.h"
 #include "tabula1/engine/game/chat_c.h"
 #include "tabula1/engine/session/table_c.h"
+#include "tabula1/table/content_page.h"
 #include "tabula1/table/contract_picture.h"
+#include "tabula1/table/game_clock.h"
+#include "tabula1/table/gui_auctrail_ctl.h"
 #include "tabula1/table/gui_kibitzer.h"
 #include "tabula1/table/gui_results_ctl.h"
 #include "tabula1/table/gui_table.h"
@@ -51,6 +55,8 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
         // Makes the table window, which reports to the table while `alive` holds (null: no
         // window). The window calls OnInitTable when it is made and OnDestroy when it ends.
         std::function<QWidget*(CTable& table, std::weak_ptr<bool> alive)> make_window = nullptr;
+        // Starts the browser on a page; null: the user's browser.
+        ContentPage::Opener open_page = nullptr;
     };
 
     CTable();
@@ -153,6 +159,21 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     const ContractPicture& ShowContract(const Contract& contract);
     const ContractPicture* contract_picture() const { return contract_picture_.get(); }
 
+    // The deal on the table.
+    void SetHandCards();
+    void SetSingleHand(Direction direction, bool show);
+    void ShowSeatRoleIcon(Direction direction);
+    void ClearContractPictures();
+    // The leave confirmation's text: 118 until the user's first call of the deal, 119 after.
+    int leave_text() const { return leave_text_; }
+    int automatic_card() const { return automatic_card_; }
+    int automatic_call() const { return automatic_call_; }
+    bool deal_over() const { return deal_over_; }
+    bool bid_box_shown() const { return bid_box_shown_; }
+    bool undo_enabled() const { return undo_enabled_; }
+    bool content_page_open() const { return content_page_.IsOpen(); }
+    bool game_clock_running() const { return game_clock_ != nullptr; }
+    void HideSitButtons();
     // Results and the side tab.
     GuiResultsCtl& results() { return results_; }
     // Shows page 0 to 5 of the side tab.
@@ -273,6 +294,8 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void OnAddMoney();
     void OnMainWorkTimer();
     void OnLeaveFallbackTimer();
+    void OnYourTurnTimer();
+    void OnTrickShownTimer();
     void OnClickPictureBottom(int32_t x, int32_t y);
     void OnClickPictureLeft(int32_t x, int32_t y);
     void OnClickPictureRight(int32_t x, int32_t y);
@@ -290,6 +313,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     static constexpr int kMinimizeDisabled = 0x0004;
     static constexpr int kTeachingRoom = 0x0010;
     static constexpr int kMoneyRoom = 0x0020;
+    static constexpr int kAutomaticPlay = 0x8000;
 
   protected:
     void* FindInterface(const IID& iid) override;
@@ -320,6 +344,35 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     // The hand at the screen position chose the card in `slot`.
     void OnCardSelect(int position, const char* hand, int16_t slot);
 
+    // Deal start: the board panel, the contract at the declarer's seat and the turn to call.
+    void ShowBoardPanel(GameC& game);
+    void ShowContractAtDeclarer(const Contract& contract, int dummy);
+    void RestoreTurnToCall(GameC& game, KibitzMode mode);
+    void RestoreTrick(GameC& game);
+    // The hand control at the direction's screen position; null when missing.
+    IHand* HandOf(int direction);
+    // The spacing of a hand that shows its faces at the screen position.
+    double FaceSpacing(int position) const;
+    void ShowFaces(int position);
+    // Bidding: the turn indicator, the history of the auction, the box of the edition.
+    void MoveTurnIndicator(int direction);
+    void ReplayAuction(GameC& game);
+    void ShowCallBox(bool shown);
+    void AnswerExplanationRequests();
+    // Play: the hand whose card is due, automatic cards and the trick counts.
+    void HandleTurnToPlay(Direction direction);
+    void EnableTurnHand(Direction direction);
+    void ChooseAutomaticCard(int position);
+    void ShowTrickCount(int position, int count);
+    // The game clock of a money table.
+    void StartGameClock();
+    void StopGameClock();
+    void OpenContentPage();
+    void CloseContentPage();
+    // The own record's kibitz mode; the session's before the record arrived.
+    KibitzMode OwnKibitzMode();
+    bool TeacherControl();
+
     Logging log_;
     Services services_;
     std::unique_ptr<qtkit::HandOver> own_hand_over_;
@@ -339,6 +392,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     ShowPlayerTurn turn_indicators_;
     com::ComPtr<IBoardX> board_;
     com::ComPtr<IAuctrail> history_;
+    GuiAuctrailCtl auctrail_;
     std::unique_ptr<com::SinkTable> sinks_;
     std::unique_ptr<ContractPicture> contract_picture_;
     GUIkibitzer kibitzers_;
@@ -391,7 +445,33 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
 
     int leave_duration_ = 300;
     int leave_restart_ = 0;
-    int game_clock_start_ = 0;
-    int pending_pauses_ = 0;
+    // The game clock's seconds and pauses, changed here and read by its thread.
+    std::atomic<int> game_clock_start_{0};
+    std::atomic<int> pending_pauses_{0};
+    std::unique_ptr<GameClock> game_clock_;
+    int game_clock_run_ = 0;
+    ContentPage content_page_;
     VIDEOPROPERTIES video_;
+
+    // The deal in progress.
+    int leave_text_ = 118;
+    bool first_own_call_ = true;
+    bool new_deal_notice_ = true;
+    int automatic_card_ = -1;
+    int automatic_call_ = -1;
+    int next_bidder_ = -1;
+    int previous_turn_ = -1;
+    bool last_trick_ = false;
+    bool deal_over_ = false;
+    bool bid_box_shown_ = false;
+    bool undo_enabled_ = false;
+    bool own_cards_shown_ = false;
+    // Explanations asked of the user: (call number, asker) waiting for the main work timer.
+    struct ExplanationRequest {
+        int number;
+        Direction asker;
+    };
+    std::vector<ExplanationRequest> explanation_requests_;
+    enum class Explaining { kIdle, kWaiting, kAnswering };
+    Explaining explaining_ = Explaining::kIdle;
 };

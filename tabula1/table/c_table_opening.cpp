@@ -1,3 +1,4 @@
+#include "platform/com/com_error.h"
 #include "tabula1/engine/session/tournament_table_c.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/table_ids.h"
@@ -26,6 +27,16 @@ HRESULT CTable::Init(std::string room_name, int16_t tournament_room, std::string
     }
     SelectSidePage("Bids");
     seats_.SetEdition(spades_ || hearts_);
+    try {
+        if (spades_) {
+            auctrail_.SetSpades();
+        } else if (hearts_) {
+            auctrail_.SetHearts();
+        }
+        auctrail_.SetMoneyPlay(money_);
+    } catch (const com::ComError&) {
+        log_.Add(DebugError, "Tabula - Init: the bidding history refused its edition");
+    }
 
     player_mode_ = player_mode;
     view_->SetWaitCursor(true);

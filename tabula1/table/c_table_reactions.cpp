@@ -45,23 +45,10 @@ void CTable::JoinRejected(std::string, Direction, RejectReason) {}
 void CTable::PlayerLeftTable(std::string, Direction, LeaveReason) {}
 void CTable::StartSit() {}
 void CTable::CancellCallForTD() {}
-void CTable::DisablePlaying(long) {}
-void CTable::StartGame() {}
 void CTable::AnswerEducationBoard(unsigned int, bool) {}
-void CTable::ExplainBid(Direction, int) {}
-void CTable::AcceptBidExplanation(std::string, int, Direction) {}
 void CTable::AcceptRejectClaim(Direction, int, std::string) {}
 void CTable::ClaimRejected(Direction, Direction) {}
 void CTable::ClaimAccepted(Direction, int) {}
-void CTable::AddBid(Direction, const BidSeq&) {}
-void CTable::AddCard(Direction, const Card&) {}
-void CTable::RemoveCard(Direction, const Card&) {}
-void CTable::ShowDummy(Direction) {}
-void CTable::UpdateTrickScore(Direction, int) {}
-void CTable::SetCurrentDirection(Direction) {}
-void CTable::SetLeader(Direction, Direction) {}
-void CTable::SetBidDirection(Direction) {}
-void CTable::ShowScore(const Contract&, Direction, int, const CScore&) {}
 void CTable::GetVideoProperties() {}
 unsigned long CTable::StartVideoConnection(ConfirmVideoConnectionSt) {
     return 0;
@@ -78,12 +65,9 @@ unsigned long CTable::VideoStopped() {
 void CTable::ReplayBoard(GameInfoMessageSt*) {}
 void CTable::ReplayInfoViewLobby(std::span<const uint8_t>) {}
 void CTable::SeatTaken() {}
-void CTable::ClearTable(bool, bool) {}
 void CTable::EnableLeave() {
     view_->Enable(table_ids::kLeave, true);
 }
-void CTable::MoveToNextRound() {}
-void CTable::InformChangeMode() {}
 void CTable::SessionLost() {}
 void CTable::ChatRxd(std::span<const uint8_t>) {}
 void CTable::SkipHand() {}
@@ -92,14 +76,12 @@ void CTable::SetConventionTeacher(std::string) {}
 void CTable::AcceptRejectUndo(Direction, bool, int) {}
 void CTable::UndoRejected(Direction, Direction, bool) {}
 void CTable::UndoAccepted(Direction, bool, Direction) {}
-void CTable::ShowMyCards() {}
 void CTable::SetHeartsReplayAdditionalInfo(HeartsGameAdditionalInfoSt*) {}
 
 void CTable::OnPassCards() {}
 void CTable::OnLeaveButton() {}
 void CTable::OnDirectorMenu() {}
 void CTable::OnTeacherButton() {}
-void CTable::OnKibitzerSelected() {}
 void CTable::OnChatEditChange() {}
 void CTable::OnChatListClick() {}
 void CTable::OnCopyMessage() {}
@@ -119,11 +101,9 @@ void CTable::OnChatTargetChosen() {}
 void CTable::OnNextBoard() {}
 void CTable::OnMoneyLeave() {}
 void CTable::OnAddMoney() {}
-void CTable::OnMainWorkTimer() {}
 void CTable::OnLeaveFallbackTimer() {}
 void CTable::OnClickPictureBottom(int32_t, int32_t) {}
 void CTable::OnClickPictureLeft(int32_t, int32_t) {}
 void CTable::OnClickPictureRight(int32_t, int32_t) {}
 void CTable::OnClickPictureTop(int32_t, int32_t) {}
-void CTable::OnExplanationRequested(int16_t) {}
 void CTable::OnPassingCardSelectBottom(int32_t, int32_t, int16_t) {}

@@ -180,8 +180,12 @@ void CTable::OnNotify(int id, int code) {
 void CTable::OnTimer(int id) {
     if (id == kMainWorkTimer) {
         OnMainWorkTimer();
+    } else if (id == kYourTurnTimer) {
+        OnYourTurnTimer();
     } else if (id == kLeaveFallbackTimer) {
         OnLeaveFallbackTimer();
+    } else if (id == kTrickShownTimer) {
+        OnTrickShownTimer();
     }
 }
 
@@ -226,6 +230,14 @@ void CTable::OnSit(int position) {
     view_->Invalidate(0, 0, INT_MAX, INT_MAX);
 }
 
+void CTable::OnKibitzerSelected() {
+    const std::string name = view_->SelectedItem(kKibitzerList);
+    if (!name.empty() && session_ != nullptr) {
+        session_->GetKibitzerDetails(name);
+    }
+    view_->Focus(kChatEdit);
+}
+
 void CTable::OnCardSelectTop(int32_t, int32_t, int16_t slot) {
     OnCardSelect(kTop, "OnCardSelectTop", slot);
 }
@@ -249,7 +261,8 @@ void CTable::OnCardSelect(int position, const char* hand, int16_t slot) {
         return;
     }
     int16_t chosen = -1;
-    if (FAILED(control->GetCard(slot, &chosen))) {
+    // An empty slot plays nothing.
+    if (FAILED(control->GetCard(slot, &chosen)) || chosen < 0) {
         return;
     }
     const Card card(engine::CardValueOfControlCard(chosen));

@@ -49,6 +49,10 @@ inline constexpr int kRubberScoreSheet = 1005;
 
 // Paint anchors.
 inline constexpr int kTitle = 326;
+inline constexpr int kClock = 355;
+inline constexpr int kExposedText = 447;
+inline constexpr int kPassDirection = 395;
+inline constexpr int kPassArrows[3] = {394, 388, 389};
 inline constexpr int kUserLine = 349;
 inline constexpr int kTimeUsed = 354;
 inline constexpr int kRoundCounter = 360;
@@ -58,7 +62,9 @@ inline constexpr int kLamp[4] = {390, 392, 391, 393};
 
 // Timers.
 inline constexpr int kMainWorkTimer = 10;
+inline constexpr int kYourTurnTimer = 30;
 inline constexpr int kLeaveFallbackTimer = 40;
+inline constexpr int kTrickShownTimer = 50;
 
 // Text fonts: height and weight.
 inline constexpr int kNormalWeight = 400;

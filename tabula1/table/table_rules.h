@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 // Small rules about seats and names that the table's reactions share. Directions are 0 North
@@ -15,5 +17,32 @@ int RightHandOf(int direction);
 int WatchDirection(int mode);
 // How many steps clockwise lead from `from` to `to`; 4 when there is no such step.
 int SeatsBetween(int from, int to);
+
+// What the board panel takes for a board: its own dealer place (the dealer's screen position
+// bottom, left, top, right gives 2, 3, 0, 1) and the vulnerability (0 none, 1 North-South, 2
+// East-West, 3 both) with 1 and 2 exchanged when North sits at the left or the right; outside
+// bridge the vulnerability is 0.
+struct BoardPanel {
+    int16_t dealer;
+    int16_t vulnerability;
+};
+BoardPanel BoardPanelOf(int dealer_position, int north_position, int vulnerability, bool bridge);
+
+// The suit order of the dummy's hand for the trump strain (1 clubs to 4 spades) and the dummy's
+// screen position; "" (left as dealt) for no trump or no contract.
+std::string DummySuitOrder(int strain, int position);
+
+// A call as the explanation dialog shows it: "Pass", "X", "XX", or the level, a blank and "C",
+// "D", "H", "S" or "NT".
+std::string CallText(int bid, int level);
+
+// The game clock: minutes and seconds, each with a leading 0 below 10 ("00:00", "100:00").
+std::string ClockText(int seconds);
+
+// The card automatic play takes from a hand (control card numbers 0 to 51 by slot, -1 for an
+// empty slot): with a suit led the first card of that suit; with none led in spades the first
+// card that is not a spade; otherwise, or when there is none, the first card held. The card's
+// value 1 to 52; 0 for an empty hand.
+int AutomaticCard(const std::array<int16_t, 13>& held, int lead_suit, bool spades);
 
 }  // namespace table_rules

@@ -1,5 +1,10 @@
 #include "tabula1/window/make_table_window.h"
 
+#include <QWidget>
+
+#include "tabula1/dialogs/bid_box_widget.h"
+#include "tabula1/dialogs/bid_explanation_widget.h"
+#include "tabula1/dialogs/message_windows.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/table_settings.h"
 #include "tabula1/window/table_window.h"
@@ -14,9 +19,23 @@ class CTableEvents : public TableWindowEvents {
         : table_(table), alive_(std::move(alive)) {}
 
     void OnInitTable(TableView& view) override {
-        if (Alive()) {
-            table_.OnInitTable(view, {});
+        if (!Alive()) {
+            return;
         }
+        // The dialogs are children of the window and end with it.
+        auto* window = dynamic_cast<QWidget*>(&view);
+        TableDialogs dialogs;
+        if (window != nullptr) {
+            bid_box_ = new BidBoxWidget(window);
+            wait_ = new WaitWindowWidget(window);
+            notice_ = new NoticeWindowWidget(window);
+            explanation_ = std::make_unique<BidExplanationRunner>(window);
+            dialogs.bid_box = &bid_box_->dialog();
+            dialogs.wait = wait_;
+            dialogs.notice = notice_;
+            dialogs.explanation = explanation_.get();
+        }
+        table_.OnInitTable(view, dialogs);
     }
     void OnDestroy() override {
         if (Alive()) {
@@ -66,6 +85,10 @@ class CTableEvents : public TableWindowEvents {
 
     CTable& table_;
     std::weak_ptr<bool> alive_;
+    BidBoxWidget* bid_box_ = nullptr;
+    WaitWindowWidget* wait_ = nullptr;
+    NoticeWindowWidget* notice_ = nullptr;
+    std::unique_ptr<BidExplanationRunner> explanation_;
 };
 
 // Holds the router before the window is built and after the window has reported its end.

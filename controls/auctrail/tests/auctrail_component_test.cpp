@@ -141,6 +141,8 @@ TEST_F(BiddingHistoryTest, PopupShowsTheExplanationUntilItsTimeIsUp) {
     ASSERT_EQ(Invoke(IAuctrail::kDispidPopupHoverText, {Short(1), Short(60)}), "");
     EXPECT_TRUE(popup->isVisible());
     EXPECT_EQ(popup->text(), "short club");
+    // Another player's text is never taken as markup.
+    EXPECT_EQ(popup->textFormat(), Qt::PlainText);
 
     // A second popup restarts the time.
     ASSERT_EQ(Invoke(IAuctrail::kDispidPopupHoverText, {Short(2), Short(0)}), "");

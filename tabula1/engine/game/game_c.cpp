@@ -151,6 +151,9 @@ engine::ResultCode GameC::BoardReceived(std::span<const uint8_t> message) {
     }
     ResetDeal();
     last_bidder_ = -1;
+    // The user's call of the board before is no longer awaited.
+    own_call_pending_ = false;
+    skip_next_call_ = false;
     for (int32_t seat = North; seat <= West; ++seat) {
         hands_[static_cast<size_t>(seat)]->CopyFrom(*board_->GetHand(seat));
     }
@@ -203,8 +206,12 @@ engine::ResultCode GameC::BidReceived(std::span<const uint8_t> message) {
     if (!engine::IsDirection(received.direction) || !IsCallInRange(received, spades_)) {
         return Refuse("BidReceived", "bidder or call out of range");
     }
+    if (board_ != nullptr && received.board_id != board_->GetBoardId()) {
+        return Refuse("BidReceived", "call of another board");
+    }
     if (skip_next_call_) {
         skip_next_call_ = false;
+        own_call_pending_ = false;
         return engine::kSuccess;
     }
     if (spades_) {

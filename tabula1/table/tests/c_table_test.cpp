@@ -78,7 +78,7 @@ TEST_F(CTableTest, SoundsAreFoundThroughTheSchemeAndGatedByTheSetting) {
 
     SetSetting("SoundsEnabled", 0);
     gui_testing::RecordingTableView quiet_view;
-    auto quiet = com::MakeObject<CTable>(CTable::Services{&hand_over_, &sounds_, {}});
+    auto quiet = com::MakeObject<CTable>(CTable::Services{&hand_over_, &sounds_, {}, {}});
     quiet->OnInitTable(quiet_view, {});
     quiet->PlaySoundEvent("qlAlert");
     EXPECT_EQ(sounds_.played.size(), 1u);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "controls/auctrail/auctrail_interfaces.h"
+#include "controls/callpad/callpad_interfaces.h"
 #include "controls/cardfan/cardfan_interfaces.h"
 #include "controls/seatcard/seatcard_interfaces.h"
 #include "platform/com/com_object.h"
@@ -46,12 +49,14 @@ class FakeControl : public com::ComObject<Interface, IConnectionPointContainer> 
     com::ComPtr<com::ConnectionPoint> events_;
 };
 
-// A hand that keeps what it was told; GetCard answers `cards` by slot.
+// A hand that keeps what it was told; its slots hold control cards 0 to 51, -1 when empty, as
+// the hand control's do.
 class FakeHand : public FakeControl<IHand> {
   public:
-    FakeHand() : FakeControl(IID_IHand, DIID__IHandEvents) {}
+    FakeHand() : FakeControl(IID_IHand, DIID__IHandEvents) { cards.fill(-1); }
 
     std::array<int16_t, 13> cards{};
+    int enabled = -1;
     int direction = -1;
     int vertical = 0;
     double spacing = 0;
@@ -74,8 +79,20 @@ class FakeHand : public FakeControl<IHand> {
         cards_shown = show;
         return S_OK;
     }
-    HRESULT AddCard(int16_t, int16_t) override { return S_OK; }
-    HRESULT RemoveCard(int16_t) override { return S_OK; }
+    HRESULT AddCard(int16_t card, int16_t slot) override {
+        if (slot < 0 || slot > 12) {
+            return E_INVALIDARG;
+        }
+        cards[static_cast<size_t>(slot)] = card;
+        return S_OK;
+    }
+    HRESULT RemoveCard(int16_t slot) override {
+        if (slot < 0 || slot > 12) {
+            return E_INVALIDARG;
+        }
+        cards[static_cast<size_t>(slot)] = -1;
+        return S_OK;
+    }
     HRESULT AddSpace(int16_t, float) override { return S_OK; }
     HRESULT SetVerticalMode(int16_t mode) override {
         vertical = mode;
@@ -96,8 +113,27 @@ class FakeHand : public FakeControl<IHand> {
         spacing = value;
         return S_OK;
     }
-    HRESULT Enable(int32_t) override { return S_OK; }
-    HRESULT FindCard(int16_t, int16_t*) override { return S_OK; }
+    HRESULT Enable(int32_t enable) override {
+        enabled = enable;
+        return S_OK;
+    }
+    // Takes the engine's card 1 to 52, as the hand control does.
+    HRESULT FindCard(int16_t value, int16_t* slot) override {
+        const auto found = std::find(cards.begin(), cards.end(), value - 1);
+        *slot = value >= 1 && found != cards.end() ? static_cast<int16_t>(found - cards.begin())
+                                                   : static_cast<int16_t>(-1);
+        return S_OK;
+    }
+    // The values 1 to 52 held, in slot order.
+    std::vector<int> Held() const {
+        std::vector<int> held;
+        for (const int16_t card : cards) {
+            if (card >= 0) {
+                held.push_back(card + 1);
+            }
+        }
+        return held;
+    }
     HRESULT GetCardResource(int16_t, int32_t*, int32_t*) override { return S_OK; }
     HRESULT GetCardBitmap(int16_t, std::vector<uint8_t>*) override { return S_OK; }
     HRESULT SetDirection(int16_t value) override {
@@ -142,22 +178,49 @@ class FakePicture : public FakeControl<ISeatcardCtl> {
     }
 };
 
-// A bidding history that keeps the bottom seat and the names.
+// A bidding history that keeps the bottom seat, the names, the calls ("1S", "1S!", "P", "X",
+// "XX") and the hover texts by call number.
 class FakeHistory : public FakeControl<IAuctrail> {
   public:
     FakeHistory() : FakeControl(IID_IAuctrail, DIID__IAuctrailEvents) {}
 
     int my_direction = -1;
+    int dealer = -1;
+    int highlights = 0;
     std::array<std::string, 4> names;
+    std::vector<std::string> calls;
+    std::map<int, std::string> hover;
+    std::vector<std::string> popups;
 
     HRESULT get_Dealer(int16_t*) override { return S_OK; }
-    HRESULT put_Dealer(int16_t) override { return S_OK; }
-    HRESULT AddBid(int16_t, int16_t, int16_t) override { return S_OK; }
+    HRESULT put_Dealer(int16_t value) override {
+        dealer = value;
+        calls.clear();
+        return S_OK;
+    }
+    HRESULT AddBid(int16_t bid, int16_t level, int16_t alert) override {
+        static const char* const kStrains = "CDHSN";
+        std::string call = bid == 0   ? "P"
+                           : bid == 6 ? "X"
+                           : bid == 7 ? "XX"
+                                      : std::to_string(level) + kStrains[bid - 1];
+        calls.push_back(call + (alert != 0 ? "!" : ""));
+        return S_OK;
+    }
     HRESULT Undo() override { return S_OK; }
     HRESULT get_HighlightNextBid(int32_t*) override { return S_OK; }
-    HRESULT put_HighlightNextBid(int32_t) override { return S_OK; }
-    HRESULT get_HoverText(int16_t, std::string*) override { return S_OK; }
-    HRESULT put_HoverText(int16_t, const std::string&) override { return S_OK; }
+    HRESULT put_HighlightNextBid(int32_t) override {
+        ++highlights;
+        return S_OK;
+    }
+    HRESULT get_HoverText(int16_t number, std::string* text) override {
+        *text = hover[number];
+        return S_OK;
+    }
+    HRESULT put_HoverText(int16_t number, const std::string& text) override {
+        hover[number] = text;
+        return S_OK;
+    }
     HRESULT SetColor(int16_t, int16_t, int16_t) override { return S_OK; }
     HRESULT get_UserName(int16_t, std::string*) override { return S_OK; }
     HRESULT put_UserName(int16_t direction, const std::string& name) override {
@@ -171,11 +234,31 @@ class FakeHistory : public FakeControl<IAuctrail> {
         my_direction = seat;
         return S_OK;
     }
-    HRESULT popup_HoverText(int16_t, int16_t) override { return S_OK; }
+    HRESULT popup_HoverText(int16_t number, int16_t seconds) override {
+        popups.push_back(std::to_string(number) + "," + std::to_string(seconds));
+        return S_OK;
+    }
     HRESULT SetSpades() override { return S_OK; }
     HRESULT SetMoneyPlay(int32_t, int16_t) override { return S_OK; }
     HRESULT SetHearts() override { return S_OK; }
     HRESULT AddHeartsScore(int16_t, int32_t) override { return S_OK; }
+};
+
+// The board panel: keeps the last values it was set to.
+class FakeBoard : public FakeControl<IBoardX> {
+  public:
+    FakeBoard() : FakeControl(IID_IBoardX, DIID__ICallpad2Events) {}
+
+    int vulnerability = -1;
+    int dealer = -1;
+    int board_number = -1;
+
+    HRESULT Set(int16_t vun, int16_t dealer_place, int32_t board, int32_t) override {
+        vulnerability = vun;
+        dealer = dealer_place;
+        board_number = board;
+        return S_OK;
+    }
 };
 
 }  // namespace table_control_test

@@ -39,7 +39,7 @@ TEST_F(OpeningTest, RoomFlagsDecideTheSidePages) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flags);
         gui_testing::RecordingTableView view;
-        auto table = com::MakeObject<CTable>(CTable::Services{&hand_over_, &sounds_, {}});
+        auto table = com::MakeObject<CTable>(CTable::Services{&hand_over_, &sounds_, {}, {}});
         table->OnInitTable(view, {});
         table->Init("Room", c.flags, "ann", "", 0, "", "", 0, 0, 0, 0);
         table->Init("Room", c.flags, "ann", "", 0, "", "", 0, 0, 0, 0);

@@ -10,7 +10,8 @@
 #include "platform/qtkit/manual_hand_over.h"
 #include "platform/registry/registry_store.h"
 #include "sundrykit/registry_key.h"
-#include "tabula1/engine/session/tests/seating_fixtures.h"
+#include "tabula1/dialogs/table_dialogs.h"
+#include "tabula1/engine/session/testing/seating_fixtures.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/testing/recording_table_view.h"
 #include "tabula1/table/tests/fake_controls.h"
@@ -45,7 +46,7 @@ class RefusingChannel : public table_test::FakeChannel {
 // freed only when the test runs the hand-over.
 class TableFixture : public testing::Test {
   protected:
-    TableFixture() {
+    explicit TableFixture(TableDialogs dialogs = {}) {
         RegistryKey::EnsureProductKey();
         CTable::Services services;
         services.hand_over = &hand_over_;
@@ -59,7 +60,7 @@ class TableFixture : public testing::Test {
         };
         table_ = com::MakeObject<CTable>(services);
         PlaceControls(view_);
-        table_->OnInitTable(view_, {});
+        table_->OnInitTable(view_, dialogs);
     }
     ~TableFixture() override {
         table_->OnDestroy();
@@ -106,6 +107,7 @@ class TableFixture : public testing::Test {
             view.hosted[kPictures[position]] = pictures_[position]->Identity();
         }
         view.hosted[216] = history_->Identity();
+        view.hosted[277] = board_->Identity();
     }
 
     std::array<com::ComPtr<FakeHand>, 4> hands_{
@@ -115,6 +117,7 @@ class TableFixture : public testing::Test {
         com::MakeObject<FakePicture>(), com::MakeObject<FakePicture>(),
         com::MakeObject<FakePicture>(), com::MakeObject<FakePicture>()};
     com::ComPtr<FakeHistory> history_ = com::MakeObject<FakeHistory>();
+    com::ComPtr<FakeBoard> board_ = com::MakeObject<FakeBoard>();
     qtkit::ManualHandOver hand_over_;
     RecordingSoundPlayer sounds_;
     gui_testing::RecordingTableView view_;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/testing/event_log.h"
-#include "tabula1/engine/game/tests/game_fixtures.h"
+#include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/table_fixture.h"
 

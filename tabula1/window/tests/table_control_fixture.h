@@ -11,7 +11,7 @@
 #include "platform/com/com_ptr.h"
 #include "platform/qtkit/manual_hand_over.h"
 #include "sundrykit/registry_key.h"
-#include "tabula1/engine/session/tests/seating_fixtures.h"
+#include "tabula1/engine/session/testing/seating_fixtures.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/window/make_table_window.h"
 #include "tabula1/window/table_window.h"

@@ -10,7 +10,7 @@
 #include "controls/cardfan/cardfan_interfaces.h"
 #include "controls/seatcard/seatcard_interfaces.h"
 #include "controls/testing/event_log.h"
-#include "tabula1/engine/game/tests/game_fixtures.h"
+#include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/window/tests/table_control_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tabula1/engine/game/tests/game_fixtures.h"
+#include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/engine/rules/result_code.h"
 #include "testing/log_capture.h"
 
@@ -141,6 +141,11 @@ TEST_F(GameDispatchTest, MessageToWindow) {
          BidMessage(North, 4, 1, true, "5+ spades"),
          0,
          {"AddBid(North,1S!)", "SetBidDirection(East)"}},
+        {"a call of another board",
+         Stage::kBidding,
+         BidMessage(North, engine::kCallPass, 0, false, "", 701),
+         engine::kGameMessageRefused,
+         {}},
         {"a bid of level 8",
          Stage::kBidding,
          BidMessage(North, 5, 8),
@@ -352,6 +357,36 @@ TEST_F(GameDispatchTest, SkippedMessagesAreTakenOnce) {
     EXPECT_EQ(gui_.calls, Lines{});
     EXPECT_EQ(Receive(CardMessage(East, H(2))), 0);
     EXPECT_EQ(gui_.calls.size(), 3u);
+}
+
+// The user's call is made with its echo to be skipped (a teacher's call): the echo is passed
+// over once, and a later call of the user's seat from the server is applied.
+TEST_F(GameDispatchTest, SkippedEchoEndsTheOwnCallAwaited) {
+    Enter(Stage::kBidding);
+    ReceiveAll({BidMessage(North, engine::kCallPass, 0), BidMessage(East, engine::kCallPass, 0)});
+    game_->SetSkipNextBid(true);
+    ASSERT_EQ(game_->AddBid(BidSeq(engine::kStrainClubs, 1, false, "", 700)), 0);
+    ReceiveAll({BidMessage(South, engine::kStrainClubs, 1),
+                BidMessage(West, engine::kStrainDiamonds, 1),
+                BidMessage(North, engine::kCallPass, 0), BidMessage(East, engine::kCallPass, 0)});
+    gui_.calls.clear();
+    EXPECT_EQ(Receive(BidMessage(South, engine::kStrainHearts, 1)), 0);
+    EXPECT_EQ(gui_.calls, (Lines{"AddBid(South,1H)", "SetBidDirection(West)"}));
+}
+
+// A board ends whatever the user's call of the board before still awaited: the first calls of
+// the new board, the user's own included, are all applied.
+TEST_F(GameDispatchTest, NewBoardForgetsTheOwnCallAwaited) {
+    Enter(Stage::kOwnCallPending);
+    game_->SetSkipNextBid(true);
+    ReceiveAll({BoardMessage(2, 701)});
+    gui_.calls.clear();
+    ReceiveAll({BidMessage(North, engine::kCallPass, 0, false, "", 701),
+                BidMessage(East, engine::kCallPass, 0, false, "", 701),
+                BidMessage(South, engine::kCallPass, 0, false, "", 701)});
+    EXPECT_EQ(gui_.calls,
+              (Lines{"AddBid(North,P)", "SetBidDirection(East)", "AddBid(East,P)",
+                     "SetBidDirection(South)", "AddBid(South,P)", "SetBidDirection(West)"}));
 }
 
 TEST_F(GameDispatchTest, ExplanationIsKeptWithTheCall) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tabula1/engine/game/tests/game_fixtures.h"
+#include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/engine/rules/result_code.h"
 
 namespace game_test {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "tabula1/engine/game/tests/game_fixtures.h"
+#include "tabula1/engine/game/testing/game_fixtures.h"
 
 namespace game_test {
 namespace {
@@ -56,7 +56,7 @@ class WholeDealTest : public GameFixture {
 // while the user is dummy.
 TEST_F(WholeDealTest, BridgeBoardFromDealToScore) {
     Start();
-    ReceiveAll({BoardMessage(2, 702), BidMessage(East, engine::kCallPass, 0)});
+    ReceiveAll({BoardMessage(2, 702), BidMessage(East, engine::kCallPass, 0, false, "", 702)});
     ASSERT_EQ(game_->AddBid(BidSeq(engine::kCallPass, 0, false, "", 702)), 0);
     ReceiveAll({BidMessage(South, engine::kCallPass, 0, false, "", 702),
                 BidMessage(West, engine::kCallPass, 0, false, "", 702),

@@ -4,7 +4,7 @@
 
 #include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/table_c.h"
-#include "tabula1/engine/session/tests/seating_fixtures.h"
+#include "tabula1/engine/session/testing/seating_fixtures.h"
 #include "wirelink/protocol/message_type.h"
 
 namespace {

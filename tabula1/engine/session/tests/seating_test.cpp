@@ -2,10 +2,10 @@
 
 #include "platform/qtkit/manual_hand_over.h"
 #include "tabula1/engine/game/chat_c.h"
-#include "tabula1/engine/game/tests/game_fixtures.h"
+#include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/table_c.h"
-#include "tabula1/engine/session/tests/seating_fixtures.h"
+#include "tabula1/engine/session/testing/seating_fixtures.h"
 #include "wirelink/protocol/message_type.h"
 
 namespace {

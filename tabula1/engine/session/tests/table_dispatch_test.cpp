@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tabula1/engine/rules/result_code.h"
-#include "tabula1/engine/session/tests/table_session_fixtures.h"
+#include "tabula1/engine/session/testing/table_session_fixtures.h"
 #include "wirelink/protocol/message_type.h"
 
 namespace {

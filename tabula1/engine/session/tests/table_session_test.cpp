@@ -5,7 +5,7 @@
 #include "platform/qtkit/manual_hand_over.h"
 #include "tabula1/engine/players/player_c.h"
 #include "tabula1/engine/rules/result_code.h"
-#include "tabula1/engine/session/tests/table_session_fixtures.h"
+#include "tabula1/engine/session/testing/table_session_fixtures.h"
 #include "wirelink/protocol/message_type.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "platform/qtkit/manual_hand_over.h"
 #include "tabula1/engine/rules/result_code.h"
-#include "tabula1/engine/session/tests/seating_fixtures.h"
+#include "tabula1/engine/session/testing/seating_fixtures.h"
 #include "testing/file_text.h"
 #include "testing/scoped_environment.h"
 #include "testing/scratch_folder.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tabula1/engine/records/tests/table_fixtures.h"
-#include "tabula1/engine/session/tests/table_session_fixtures.h"
+#include "tabula1/engine/session/testing/table_session_fixtures.h"
 
 namespace table_test {
 

@@ -1,0 +1,103 @@
+#include "sundrykit/registry_key.h"
+#include "sundrykit/site_pages.h"
+#include "tabula1/table/c_table.h"
+#include "tabula1/table/table_ids.h"
+
+using namespace table_ids;
+
+// Clearing what belongs to a deal from the table, and the content page a finished round opens.
+
+namespace {
+
+constexpr int kMinutesForContentPage = 3;
+
+}  // namespace
+
+void CTable::ClearTable(bool leave_form, bool round_finished) {
+    table_shown_ = false;
+    StopGameClock();
+    if (!spades_ && !hearts_ && round_finished && minutes_left_ >= kMinutesForContentPage &&
+        (room_flags_ & kTournamentRoom) != 0) {
+        OpenContentPage();
+    }
+    log_.Add(DebugStep, "Tabula -  ClearTable ");
+    if (leave_form) {
+        view_->Enable(kChatEdit, false);
+        view_->Enable(kSendChat, false);
+    }
+    for (int direction = North; direction <= West; ++direction) {
+        const SeatRecord& seat = seats_[seat_map_.PositionOf(direction)];
+        view_->Show(seat.played_card, false);
+        if (seat.hand != nullptr) {
+            seat.hand->SetCardSpacing(kHandCardSpacing);
+            seat.hand->ShowCtrl(0);
+        }
+    }
+    if (!spades_) {
+        ShowCallBox(false);
+    } else {
+        log_.Add(DebugStep, "Tabula -  ClearTable, ShowCardsDlg - hide ");
+    }
+    auctrail_.Clear();
+    view_->Show(kBoard, false);
+    const bool director = (room_flags_ & kDirectorRoom) != 0;
+    view_->Enable(kUndo, director);
+    undo_enabled_ = director;
+    Player* me = session_ != nullptr ? session_->GetMyPlayer() : nullptr;
+    if (director && me != nullptr && me->GetKibitzMode() == KibitzAll) {
+        view_->Enable(kUndo, false);
+        undo_enabled_ = false;
+    }
+    ClearContractPictures();
+    UpdateTrickScore(North, 0);
+    UpdateTrickScore(West, 0);
+    if (spades_ || hearts_) {
+        UpdateTrickScore(South, 0);
+        UpdateTrickScore(East, 0);
+    }
+    if (spades_) {
+        bets_ = {-1, -1, -1, -1};
+        ShowSpadesBets();
+    }
+    for (const int position : {kBottom, kLeft, kRight, kTop}) {
+        view_->Show(kSit[position], false);
+    }
+    if (hearts_) {
+        for (const int arrow : kPassArrows) {
+            paint_items_->RemoveBitmap(0, arrow);
+        }
+        for (int removal = 0; removal < 3; ++removal) {
+            paint_items_->RemoveBitmap(0, kPassDirection);
+        }
+        view_->Show(kPassCards, false);
+    }
+}
+
+void CTable::HideSitButtons() {
+    for (const int position : {kBottom, kRight, kLeft, kTop}) {
+        view_->Show(kSit[position], false);
+    }
+}
+
+void CTable::DisablePlaying(long /*value*/) {
+    seat_offer_ = false;
+}
+
+void CTable::OpenContentPage() {
+    const std::string address =
+        money_ ? sundrykit::PageAddress(sundrykit::Site::Prizes, "prizes/content.asp", {})
+               : sundrykit::PageAddress(sundrykit::Site::Bridge, "content.asp", {});
+    const ContentPage::Opener open =
+        services_.open_page ? services_.open_page : [](const std::string& page) {
+            return RegistryKey("client").OpenInBrowserProcess(page);
+        };
+    content_page_.Open(address, open);
+}
+
+void CTable::CloseContentPage() {
+    if (!content_page_.IsOpen()) {
+        return;
+    }
+    minutes_left_ = 0;
+    content_page_.Close();
+}

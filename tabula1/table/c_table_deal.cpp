@@ -1,0 +1,478 @@
+#include <exception>
+#include <string>
+
+#include "tabula1/table/c_table.h"
+#include "tabula1/table/guarded_calls.h"
+#include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_rules.h"
+
+using namespace table_ids;
+
+// The deal on the table: its start (or rebuilding in the middle), the four hands, the role
+// icons, the board panel and the contract picture.
+
+namespace {
+
+constexpr unsigned int kSystemLine = 0x80;
+constexpr double kSideSpacing = 0.26;
+constexpr double kLargeSpacing = 0.32;
+constexpr float kLargeSuitGap = 0.2F;
+constexpr float kSmallSuitGap = 0.8F;
+
+// Role icons.
+constexpr int kTeacherIcon = 699;
+constexpr int kHelperIcon = 700;
+constexpr int kStaffIcon = 701;
+constexpr int kFriendIcon = 314;
+constexpr int kUndesirableIcon = 317;
+constexpr int kTopPlayerIcon = 316;
+constexpr int kNewcomerIcon = 706;
+
+// The pass-direction pictures by pass direction: left, right, across.
+constexpr int kPassPictures[3] = {733, 731, 732};
+
+}  // namespace
+
+KibitzMode CTable::OwnKibitzMode() {
+    if (session_ == nullptr) {
+        return KibitzNone;
+    }
+    Player* me = session_->GetMyPlayer();
+    return me != nullptr ? me->GetKibitzMode() : session_->GetKibitzMode();
+}
+
+bool CTable::TeacherControl() {
+    Player* me = session_ != nullptr ? session_->GetMyPlayer() : nullptr;
+    return teacher_mode_ && me != nullptr && me->HasTakenControl();
+}
+
+IHand* CTable::HandOf(int direction) {
+    const int position = seat_map_.PositionOf(direction);
+    return position >= 0 ? seats_[position].hand.get() : nullptr;
+}
+
+double CTable::FaceSpacing(int position) const {
+    if (position == kLeft || position == kRight) {
+        return kSideSpacing;
+    }
+    return settings_.large_cards ? kLargeSpacing : kSideSpacing;
+}
+
+void CTable::ShowFaces(int position) {
+    if (position < 0) {
+        return;
+    }
+    if (IHand* hand = seats_[position].hand.get()) {
+        hand->SetCardSpacing(FaceSpacing(position));
+        hand->ShowCards(1);
+    }
+}
+
+void CTable::StartGame() {
+    try {
+        leave_text_ = 118;
+        first_own_call_ = true;
+        last_trick_ = false;
+        own_cards_shown_ = false;
+        log_.Add(DebugStep, "Tabula - StartGame: ");
+        if (session_ == nullptr) {
+            return;
+        }
+        const bool money_only = money_ && !session_->IsTournament();
+        if (money_only) {
+            view_->Enable(kLeave, false);
+            if (game_clock_ == nullptr) {
+                StartGameClock();
+            }
+        }
+        if (spades_) {
+            bets_ = {-1, -1, -1, -1};
+        } else if (hearts_) {
+            ClearTable(false, false);
+        }
+        if (new_deal_notice_ && !hearts_) {
+            OnChat("", "", kSystemLine, "New deal has started.");
+            new_deal_notice_ = false;
+        }
+        seat_offer_ = true;
+        automatic_card_ = -1;
+        automatic_call_ = -1;
+
+        GameC* game = session_->GetGame();
+        if (game == nullptr || game->GetCurrentBoard() == nullptr) {
+            return;
+        }
+        const BidCollection& auction = game->GetBidCollection();
+        if (!auction.IsComplete()) {
+            session_->SetDummyInsteadDeclarerFlag(false);
+        }
+        Player* me = session_->GetMyPlayer();
+        const KibitzMode mode = OwnKibitzMode();
+        const bool seated = mode == KibitzSeated;
+
+        if ((room_flags_ & kTeachingRoom) != 0 && me != nullptr &&
+            (me->IsTeacher() || me->IsPrivileged())) {
+            teacher_mode_ = true;
+            me->SetTeacher(true);
+            view_->Enable(kTeacher, true);
+        }
+
+        if (spades_) {
+            if (seated && (IsTournament() || money_)) {
+                own_cards_shown_ = true;
+                ShowMyCards();
+            }
+        } else if (!hearts_ && dialogs_.bid_box != nullptr) {
+            dialogs_.bid_box->Init(session_.get());
+            dialogs_.bid_box->Show(false);
+        }
+        bid_box_shown_ = false;
+
+        const Playing& play = game->GetPlaying();
+        if (spades_ || hearts_) {
+            int north = 0;
+            int south = 0;
+            int east = 0;
+            int west = 0;
+            play.GetTricksByDirection(north, south, east, west);
+            UpdateTrickScore(North, north);
+            UpdateTrickScore(West, west);
+            UpdateTrickScore(South, south);
+            UpdateTrickScore(East, east);
+            log_.Add(DebugStep, "Tabula - %s Trick score N: %d S:%d E: %d W: %d",
+                     spades_ ? "Spades" : "Hearts", north, south, east, west);
+        } else {
+            int ns = 0;
+            int ew = 0;
+            play.GetTricks(ns, ew);
+            UpdateTrickScore(North, ns);
+            UpdateTrickScore(West, ew);
+            log_.Add(DebugStep, "Tabula - Trick score NS: %d EW: %d", ns, ew);
+        }
+        if (spades_) {
+            const int dealer = game->GetDealer();
+            log_.Add(DebugStep, "Tabula - size of BidCollection: %d", auction.GetCallCount());
+            for (int index = 0; index < auction.GetCallCount(); ++index) {
+                BidSeq call;
+                const int bidder = (index + dealer) % 4;
+                if (!auction.GetBid(index, call)) {
+                    continue;
+                }
+                if (seated && bidder == session_->GetMyDirection()) {
+                    own_cards_shown_ = true;
+                }
+                StoreSpadesBet(bidder, call.GetLevel());
+            }
+            ShowSpadesBets();
+        }
+
+        if (hearts_) {
+            for (int direction = North; direction <= West; ++direction) {
+                Player* player = session_->GetPlayer(direction);
+                auctrail_.SetUserName(direction, player != nullptr ? player->GetUserName() : "");
+            }
+        } else {
+            ReplayAuction(*game);
+        }
+        SetHandCards();
+        if (hearts_ && seated) {
+            if (IHand* own = HandOf(session_->GetMyDirection())) {
+                own->SetHeartsStatusPassing(1, 0, 0, 0);
+            }
+        }
+        if (seated && me != nullptr) {
+            me->SetPlaying(1);
+        }
+        PlaySoundEvent("qlGameStarts");
+
+        RestoreTurnToCall(*game, mode);
+        RestoreTrick(*game);
+        SelectSidePage("Bids");
+        view_->Show(kSideTab, true);
+
+        if (auction.IsComplete()) {
+            const Direction next = play.GetNextPlayer();
+            log_.Add(DebugDetail, "Tabula - Players turn: %s", DirectionName(next));
+            SetCurrentDirection(next);
+        } else {
+            const Direction next = auction.GetNextBidder(static_cast<Direction>(game->GetDealer()));
+            log_.Add(DebugDetail, "Tabula - Players bid turn: %s", DirectionName(next));
+            MoveTurnIndicator(next);
+        }
+        ShowBoardPanel(*game);
+        if (!spades_ && !hearts_) {
+            Contract contract;
+            if (auction.GetContract(contract) && !ContractText(contract).empty()) {
+                ShowContractAtDeclarer(contract, game->GetDummy());
+            } else {
+                ClearContractPictures();
+            }
+        }
+        if (dialogs_.wait != nullptr) {
+            dialogs_.wait->Hide();
+        }
+        if (!(teacher_mode_ && mode == KibitzAll)) {
+            view_->Enable(kUndo, false);
+            undo_enabled_ = false;
+        }
+        if ((room_flags_ & kDirectorRoom) != 0) {
+            undo_enabled_ = mode != KibitzAll;
+            view_->Enable(kUndo, undo_enabled_);
+        }
+        if (!spades_ && !hearts_ && session_->GetDummyInsteadDeclarerFlag() && seated &&
+            game->GetDummy() == session_->GetMyDirection()) {
+            ShowDummyInsteadDeclarer(static_cast<Direction>(game->GetDummy()));
+        }
+        CloseContentPage();
+        if (hearts_ && !IsTournament() && !money_) {
+            auctrail_.SetHeartsScores(
+                {session_->GetHeartsTotal(North), session_->GetHeartsTotal(East),
+                 session_->GetHeartsTotal(South), session_->GetHeartsTotal(West)});
+            const int pass = game->GetHeartsPassDirection();
+            if (pass >= 0 && pass < 3) {
+                paint_items_->RemoveBitmap(0, kPassDirection);
+                paint_items_->AddBitmap(kPassPictures[pass], kPassDirection);
+            }
+        }
+        if (rubber_ && !spades_ && dialogs_.rubber_score_sheet != nullptr) {
+            std::array<std::string, 4> names;
+            if (money_only) {
+                names = {user_name_, "Robot1", "Robot2", "Robot3"};
+            } else {
+                for (int direction = North; direction <= West; ++direction) {
+                    const std::string name = session_->GetJoiningPlayerName(direction);
+                    names[static_cast<size_t>(direction)] = name.empty() ? "..." : name;
+                }
+            }
+            dialogs_.rubber_score_sheet->SetPlayerNames(names);
+        }
+        view_->Focus(kChatEdit);
+        log_.Add(DebugStep, "Tabula - end");
+    } catch (const std::exception&) {
+        log_.Add(DebugError, "StartGame - Exception !!!!");
+    }
+}
+
+// The turn to call of a deal whose auction is under way: the next-call mark, the bidding box's
+// legal calls and the your-turn timer for the player due, and automatic play's first call.
+void CTable::RestoreTurnToCall(GameC& game, KibitzMode mode) {
+    const BidCollection& auction = game.GetBidCollection();
+    if (auction.IsComplete() || !(mode == KibitzSeated || (teacher_mode_ && mode == KibitzAll))) {
+        return;
+    }
+    log_.Add(DebugDetail, "Tabula - playing - bidding not complete");
+    const int dealer = game.GetDealer();
+    const Direction next = auction.GetNextBidder(static_cast<Direction>(dealer));
+    if (!teacher_mode_ && next != session_->GetMyDirection()) {
+        return;
+    }
+    log_.Add(DebugDetail, "Tabula - this player has to bid");
+    int32_t bid = 0;
+    int32_t level = 0;
+    int32_t doubling = 0;
+    auction.GetNextPossibleBid(bid, level, doubling);
+    if (!hearts_) {
+        auctrail_.HighlightNextBid();
+    }
+    if (!spades_ && !hearts_ && dialogs_.bid_box != nullptr) {
+        dialogs_.bid_box->SetLegalBids(static_cast<int16_t>(bid), static_cast<int16_t>(level),
+                                       static_cast<int16_t>(doubling));
+    }
+    next_bidder_ = next;
+    view_->SetTimer(kYourTurnTimer, 500);
+    if ((room_flags_ & kAutomaticPlay) != 0) {
+        const bool first = dealer == session_->GetMyDirection();
+        log_.Add(DebugDetail, first ? "Tabula - making first automatic bid "
+                                    : "Tabula - making not first automatic bid ");
+        automatic_call_ = first ? 1 : 2;
+        view_->SetTimer(kMainWorkTimer, 500);
+    }
+}
+
+// The cards of the current trick and the dummy once it is down.
+void CTable::RestoreTrick(GameC& game) {
+    const Playing& play = game.GetPlaying();
+    const int number = play.GetTrickNumber();
+    if (number >= 1) {
+        ShowDummy(static_cast<Direction>(game.GetDummy()));
+    }
+    const Trick* trick = play.GetTrick(number);
+    for (int direction = North; direction <= West; ++direction) {
+        const int position = seat_map_.PositionOf(direction);
+        const int value =
+            trick != nullptr ? trick->GetCard(static_cast<Direction>(direction)).GetValue() : 0;
+        if (value > 0) {
+            log_.Add(DebugDetail, "Tabula - show card%d", value);
+            view_->SetPicture(seats_[position].played_card, value);
+            view_->Show(seats_[position].played_card, true);
+            if (number == 0) {
+                ShowDummy(static_cast<Direction>(game.GetDummy()));
+            }
+        } else {
+            log_.Add(DebugDetail, "Tabula - show card illegal card: %d", value);
+            view_->Show(seats_[position].played_card, false);
+        }
+        ShowSeatRoleIcon(static_cast<Direction>(direction));
+    }
+}
+
+void CTable::ShowBoardPanel(GameC& game) {
+    const Board* board = game.GetCurrentBoard();
+    if (board == nullptr) {
+        return;
+    }
+    log_.Add(DebugDetail, "Tabula - show board");
+    log_.Add(DebugDetail, "Tabula - dealer %s", DirectionName(board->GetDealer()));
+    const table_rules::BoardPanel panel = table_rules::BoardPanelOf(
+        seat_map_.PositionOf(board->GetDealer()), seat_map_.PositionOf(North),
+        board->GetVulnerability(), !spades_ && !hearts_);
+    if (board_ != nullptr) {
+        guarded_calls::SetBoard(*board_, panel.vulnerability, panel.dealer, board->GetBoardNumber(),
+                                money_ ? 1 : 0);
+    }
+    view_->Show(kBoard, true);
+}
+
+void CTable::ShowContractAtDeclarer(const Contract& contract, int dummy) {
+    const int declarer = table_rules::PartnerOf(dummy);
+    const int position = seat_map_.PositionOf(declarer);
+    if (position < 0) {
+        return;
+    }
+    ClearContractPictures();
+    ShowContract(contract);
+    paint_items_->AddBitmap(ContractPicture::kCanvas, seats_[position].marker_position);
+}
+
+void CTable::ClearContractPictures() {
+    for (int position = 0; position < 4; ++position) {
+        paint_items_->RemoveBitmap(ContractPicture::kCanvas, seats_[position].marker_position);
+    }
+    contract_picture_.reset();
+}
+
+void CTable::SetHandCards() {
+    log_.Add(DebugDetail, "Tabula - SetHandCards - Start");
+    if (session_ == nullptr || session_->GetGame() == nullptr) {
+        log_.Add(DebugNotice, "Tabula - SetHandCards - no game - do nothing");
+        return;
+    }
+    for (const Direction direction : {North, East, South, West}) {
+        SetSingleHand(direction, false);
+    }
+}
+
+void CTable::SetSingleHand(Direction direction, bool show) {
+    GameC* game = session_ != nullptr ? session_->GetGame() : nullptr;
+    if (game == nullptr) {
+        return;
+    }
+    log_.Add(DebugDetail, "Tabula - SetSingleHand start");
+    const int position = seat_map_.PositionOf(direction);
+    IHand* control = HandOf(direction);
+    const Hand* hand = game->GetHand(direction);
+    if (control == nullptr || hand == nullptr) {
+        return;
+    }
+    for (int16_t slot = 0; slot < 13; ++slot) {
+        control->RemoveCard(slot);
+    }
+    const float gap = settings_.large_cards ? kLargeSuitGap : kSmallSuitGap;
+    int suit = -1;
+    for (int16_t slot = 0; slot < 13; ++slot) {
+        const Card& card = hand->GetCards()[static_cast<size_t>(slot)];
+        if (card.GetValue() <= 0) {
+            continue;
+        }
+        control->AddCard(static_cast<int16_t>(card.GetValue() - 1), slot);
+        control->AddSpace(slot, 0);
+        if (suit >= 0 && card.GetSuit() != suit) {
+            control->AddSpace(slot, gap);
+        }
+        suit = card.GetSuit();
+    }
+    control->SetCardSpacing(kHandCardSpacing);
+    control->ShowCtrl(1);
+    control->ShowCards(0);
+    control->Enable(0);
+
+    const KibitzMode mode = OwnKibitzMode();
+    const int dummy = game->GetDummy();
+    if (teacher_mode_) {
+        log_.Add(DebugDetail, "Tabula - SetSingleHand - Teacher show cards direction: %s",
+                 DirectionName(direction));
+        ShowFaces(position);
+        return;
+    }
+    if (mode != KibitzSeated) {
+        log_.Add(DebugDetail, "Tabula - SetSingleHand - mode kibitzer: %d", static_cast<int>(mode));
+        const int watched = table_rules::WatchDirection(mode);
+        const bool lead_made = !game->GetPlaying().IsBeforeFirstCard();
+        if (mode == KibitzAll || direction == watched ||
+            (lead_made && (direction == dummy ||
+                           (watched == dummy && direction == table_rules::PartnerOf(dummy))))) {
+            ShowFaces(position);
+        }
+        return;
+    }
+    log_.Add(DebugDetail, "Tabula - SetSingleHand - mode not kibitzing");
+    const int me = session_->GetMyDirection();
+    if (direction == me) {
+        control->SetCardSpacing(FaceSpacing(position));
+        // A spades player sees the own cards once they are shown or a bet is made.
+        control->ShowCards(spades_ && !own_cards_shown_ ? 0 : 1);
+        return;
+    }
+    const bool declarer_for_dummy = !spades_ && !hearts_ && me == dummy &&
+                                    direction == table_rules::PartnerOf(dummy) &&
+                                    game->GetBidCollection().IsComplete();
+    if (show || declarer_for_dummy) {
+        ShowFaces(position);
+    }
+}
+
+void CTable::ShowMyCards() {
+    if (session_ == nullptr) {
+        return;
+    }
+    if (IHand* own = HandOf(session_->GetMyDirection())) {
+        own->ShowCards(1);
+    }
+}
+
+void CTable::ShowSeatRoleIcon(Direction direction) {
+    const int position = seat_map_.PositionOf(direction);
+    if (money_ || session_ == nullptr || position < 0) {
+        return;
+    }
+    const int icon = seats_[position].role_icon;
+    view_->Show(icon, false);
+    Player* player = session_->GetPlayer(direction);
+    Player* me = session_->GetMyPlayer();
+    const std::string name = player != nullptr ? player->GetUserName() : std::string();
+    int picture = 0;
+    if (player != nullptr && player->IsTeacher()) {
+        picture = kTeacherIcon;
+    } else if (player != nullptr && player->IsHelper()) {
+        picture = kHelperIcon;
+    } else if (player != nullptr && player->IsQLWorker()) {
+        picture = kStaffIcon;
+    } else if (me != nullptr && !name.empty() && me->IsFriend(name)) {
+        picture = kFriendIcon;
+    } else if (me != nullptr && !name.empty() && me->IsUndesirable(name)) {
+        picture = kUndesirableIcon;
+    } else if (!name.empty() && player->IsTopPlayer()) {
+        picture = kTopPlayerIcon;
+    } else if (!name.empty() && player->IsNewComer()) {
+        picture = kNewcomerIcon;
+    }
+    if (picture != 0) {
+        view_->SetPicture(icon, picture);
+        view_->Show(icon, true);
+    }
+}
+
+void CTable::MoveToNextRound() {
+    Fire(tabula1_events::kOnMoveToNextRound,
+         {com::Variant(session_ != nullptr ? session_->GetTableName() : std::string())});
+}

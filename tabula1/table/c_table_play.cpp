@@ -1,0 +1,293 @@
+#include <array>
+#include <string>
+
+#include "tabula1/table/c_table.h"
+#include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_rules.h"
+
+using namespace table_ids;
+
+// The play on the table: the lead, the turn to play, the cards on the felt, the trick counts
+// and the dummy.
+
+namespace {
+
+constexpr unsigned int kSystemLine = 0x80;
+constexpr int kTrickShownMilliseconds = 4000;
+constexpr int kCountWeight = 700;
+constexpr int kCountHeight = 15;
+
+bool IsBridge(bool spades, bool hearts) {
+    return !spades && !hearts;
+}
+
+}  // namespace
+
+void CTable::SetLeader(Direction leader, Direction dummy) {
+    log_.Add(DebugStep, "Tabula - SetLeader %s Dummy:%s", DirectionName(leader),
+             DirectionName(dummy));
+    MoveTurnIndicator(leader);
+    GameC* game = session_ != nullptr ? session_->GetGame() : nullptr;
+    if (game == nullptr) {
+        return;
+    }
+    const bool seated = OwnKibitzMode() == KibitzSeated;
+    const int me = session_->GetMyDirection();
+    if (seated && leader == me) {
+        PlaySoundEvent("qlPlayCard");
+        if (!TeacherControl() || teacher_mode_) {
+            if (IHand* own = HandOf(me)) {
+                own->Enable(1);
+            }
+            OnChat("", "", kSystemLine, "Please lead");
+        }
+    }
+    EnableTurnHand(leader);
+    ShowCallBox(false);
+    if ((room_flags_ & kAutomaticPlay) != 0 && seated && leader == me) {
+        ChooseAutomaticCard(seat_map_.PositionOf(leader));
+    }
+    if (!IsBridge(spades_, hearts_)) {
+        return;
+    }
+    Contract contract;
+    if (game->GetBidCollection().GetContract(contract) && !ContractText(contract).empty()) {
+        ShowContractAtDeclarer(contract, dummy);
+    }
+    const int declarer = table_rules::PartnerOf(dummy);
+    Player* declaring = session_->GetPlayer(declarer);
+    if (seated && me == dummy && declaring != nullptr && declaring->IsRobot()) {
+        // The user's partner is a robot: the user plays the robot's cards as declarer.
+        session_->SetDummyInsteadDeclarerFlag(true);
+        session_->SetDummyInsteadDeclarer(1);
+        ShowDummyInsteadDeclarer(dummy);
+        if (dialogs_.notice != nullptr) {
+            dialogs_.notice->ShowCentred("You have now become the declarer. Please play the hand.");
+        }
+    }
+}
+
+void CTable::SetCurrentDirection(Direction direction) {
+    log_.Add(DebugStep, "Tabula - SetCurrentDirection %s", DirectionName(direction));
+    GameC* game = session_ != nullptr ? session_->GetGame() : nullptr;
+    if (game == nullptr) {
+        return;
+    }
+    if (game->GetPlaying().IsFinished()) {
+        for (int position = 0; position < 4; ++position) {
+            turn_indicators_.Hide(position, *paint_items_);
+        }
+        previous_turn_ = -1;
+        return;
+    }
+    MoveTurnIndicator(direction);
+    HandleTurnToPlay(direction);
+}
+
+void CTable::HandleTurnToPlay(Direction direction) {
+    EnableTurnHand(direction);
+    GameC* game = session_ != nullptr ? session_->GetGame() : nullptr;
+    if (game == nullptr || !game->GetBidCollection().IsComplete()) {
+        return;
+    }
+    const bool seated = OwnKibitzMode() == KibitzSeated;
+    const int me = session_->GetMyDirection();
+    const int dummy = game->GetDummy();
+    const int declarer = table_rules::PartnerOf(dummy);
+    const bool for_declarer = session_->GetDummyInsteadDeclarerFlag();
+    const bool bridge = IsBridge(spades_, hearts_);
+    const auto prepare = [&](int hand_direction) {
+        const int position = seat_map_.PositionOf(hand_direction);
+        IHand* hand = HandOf(hand_direction);
+        if (hand == nullptr) {
+            return;
+        }
+        PlaySoundEvent("qlPlayCard");
+        if (last_trick_) {
+            // The single card left is played for the player.
+            ChooseAutomaticCard(position);
+        } else if (!TeacherControl() || teacher_mode_) {
+            hand->Enable(1);
+        }
+        if ((room_flags_ & kAutomaticPlay) != 0) {
+            ChooseAutomaticCard(position);
+        }
+    };
+    bool own_turn =
+        seated && (direction == me || (for_declarer && me == dummy && direction == declarer));
+    if (bridge && direction == dummy) {
+        own_turn = false;
+    }
+    if (own_turn) {
+        prepare(direction);
+    }
+    if (bridge && direction == dummy && seated &&
+        (me == declarer || (me == dummy && for_declarer))) {
+        prepare(dummy);
+    }
+}
+
+void CTable::EnableTurnHand(Direction direction) {
+    const KibitzMode mode = OwnKibitzMode();
+    GameC* game = session_ != nullptr ? session_->GetGame() : nullptr;
+    IHand* hand = HandOf(direction);
+    if (game == nullptr || hand == nullptr) {
+        return;
+    }
+    if (teacher_mode_ && (mode == KibitzAll || mode == KibitzSeated) && !TeacherControl()) {
+        hand->Enable(1);
+        return;
+    }
+    const int dummy = game->GetDummy();
+    if (session_->GetDummyInsteadDeclarerFlag() && session_->GetMyDirection() == dummy &&
+        (direction == dummy || direction == table_rules::PartnerOf(dummy))) {
+        hand->Enable(1);
+    }
+}
+
+void CTable::ChooseAutomaticCard(int position) {
+    if (position < 0) {
+        return;
+    }
+    IHand* hand = seats_[position].hand.get();
+    GameC* game = session_ != nullptr ? session_->GetGame() : nullptr;
+    if (hand == nullptr || game == nullptr) {
+        return;
+    }
+    std::array<int16_t, 13> held{};
+    for (int16_t slot = 0; slot < 13; ++slot) {
+        int16_t card = -1;
+        if (FAILED(hand->GetCard(slot, &card))) {
+            card = -1;
+        }
+        held[static_cast<size_t>(slot)] = card;
+    }
+    automatic_card_ = table_rules::AutomaticCard(held, game->GetLeadSuit(), spades_);
+    view_->SetTimer(kMainWorkTimer, 500);
+}
+
+void CTable::AddCard(Direction direction, const Card& card) {
+    log_.Add(DebugStep, "Tabula - AddCard %s Card:%d", DirectionName(direction), card.GetValue());
+    view_->KillTimer(kTrickShownTimer);
+    GameC* game = session_ != nullptr ? session_->GetGame() : nullptr;
+    const int position = seat_map_.PositionOf(direction);
+    if (game == nullptr || position < 0) {
+        return;
+    }
+    const Playing& play = game->GetPlaying();
+    const Trick* trick = play.GetTrick(play.GetTrickNumber());
+    const int in_trick = trick != nullptr && !play.IsFinished() ? trick->GetCardCount() : 0;
+    if (in_trick == 1) {
+        // A new trick is led: the cards of the one before go at once.
+        for (int other = 0; other < 4; ++other) {
+            if (other != position) {
+                view_->Show(seats_[other].played_card, false);
+            }
+        }
+    }
+    view_->SetPicture(seats_[position].played_card, card.GetValue());
+    view_->Show(seats_[position].played_card, true);
+    if (!play.IsFinished() && in_trick == 0) {
+        view_->SetTimer(kTrickShownTimer, kTrickShownMilliseconds);
+    }
+    RemoveCard(direction, card);
+    if (play.GetTrickNumber() == Playing::kTricks - 1 && in_trick >= 1) {
+        last_trick_ = true;
+    }
+    if (last_trick_ || play.IsFinished()) {
+        view_->Enable(kUndo, false);
+        undo_enabled_ = false;
+    }
+    view_->Focus(kChatEdit);
+    log_.Add(DebugStep, "Tabula - AddCard end %s Card:%d", DirectionName(direction),
+             card.GetValue());
+}
+
+void CTable::RemoveCard(Direction direction, const Card& card) {
+    IHand* hand = HandOf(direction);
+    if (hand == nullptr) {
+        return;
+    }
+    int16_t slot = -1;
+    if (FAILED(hand->FindCard(static_cast<int16_t>(card.GetValue()), &slot)) || slot < 0) {
+        log_.Add(DebugError, "Tabula - Cannot remove card %d", card.GetValue());
+        return;
+    }
+    hand->RemoveCard(slot);
+    hand->Enable(0);
+}
+
+void CTable::OnTrickShownTimer() {
+    view_->KillTimer(kTrickShownTimer);
+    for (int position = 0; position < 4; ++position) {
+        view_->Show(seats_[position].played_card, false);
+    }
+}
+
+void CTable::UpdateTrickScore(Direction winner, int tricks) {
+    log_.Add(DebugStep, "Tabula - UpdateTrickScore ");
+    const int position = seat_map_.PositionOf(winner);
+    if (position < 0) {
+        return;
+    }
+    ShowTrickCount(position, tricks);
+    view_->Focus(kChatEdit);
+}
+
+void CTable::ShowTrickCount(int position, int count) {
+    const SeatRecord& seat = seats_[position];
+    const std::string text = std::to_string(count);
+    view_->SetText(seat.trick_count_position, text);
+    paint_items_->RemoveBitmap(seat.trick_count_picture, seat.trick_count_position);
+    if (IsBridge(spades_, hearts_)) {
+        paint_items_->AddBitmapText(seat.trick_count_picture, seat.trick_count_position, text,
+                                    kCountWeight, kCountHeight, 14, 13, false);
+    } else {
+        paint_items_->AddBitmapText(seat.trick_count_picture, seat.trick_count_position, text,
+                                    kCountWeight, kCountHeight, 12, 10, true);
+    }
+}
+
+void CTable::ShowDummy(Direction dummy) {
+    log_.Add(DebugStep, "Tabula - ShowDummy guy direction: %s",
+             static_cast<int>(dummy) >= 0 ? DirectionName(dummy) : "none");
+    GameC* game = session_ != nullptr ? session_->GetGame() : nullptr;
+    if (!IsBridge(spades_, hearts_) || game == nullptr || static_cast<int>(dummy) < 0) {
+        return;
+    }
+    const KibitzMode mode = OwnKibitzMode();
+    const bool seated = mode == KibitzSeated;
+    const int me = session_->GetMyDirection();
+    const int position = seat_map_.PositionOf(dummy);
+    if (seated && me == dummy) {
+        view_->Enable(kUndo, false);
+        undo_enabled_ = false;
+    }
+    Contract contract;
+    if (game->GetBidCollection().GetContract(contract)) {
+        const std::string order = table_rules::DummySuitOrder(contract.strain, position);
+        if (!order.empty()) {
+            game->SortDummyHand(dummy, order);
+        }
+    }
+    SetSingleHand(dummy, false);
+    ShowFaces(position);
+    if (seated && me == dummy) {
+        ShowFaces(kTop);
+        if (IHand* own = seats_[kBottom].hand.get()) {
+            own->SetCardSpacing(FaceSpacing(kBottom));
+            own->ShowCtrl(1);
+        }
+        for (const int side : {kLeft, kRight}) {
+            if (IHand* hand = seats_[side].hand.get()) {
+                hand->ShowCards(0);
+            }
+            if (teacher_mode_) {
+                ShowFaces(side);
+            }
+        }
+    }
+    if (table_rules::WatchDirection(mode) == dummy) {
+        ShowFaces(seat_map_.PositionOf(table_rules::PartnerOf(dummy)));
+    }
+}

@@ -1,0 +1,62 @@
+#include "tabula1/table/c_table.h"
+#include "tabula1/table/table_ids.h"
+
+using namespace table_ids;
+
+// The end of a deal on the table: the hands go face down, the result is listed and the main
+// work timer finishes the deal.
+
+void CTable::ShowScore(const Contract& contract, Direction declarer, int result,
+                       const CScore& score) {
+    log_.Add(DebugStep, "Tabula - ShowScore ");
+    const KibitzMode mode = OwnKibitzMode();
+    const bool director = (room_flags_ & kDirectorRoom) != 0;
+    if (!TeacherControl()) {
+        view_->Enable(kUndo, director);
+    }
+    undo_enabled_ = director;
+    if (teacher_mode_ && mode == KibitzAll) {
+        if (!TeacherControl()) {
+            view_->Enable(kUndo, true);
+        }
+        undo_enabled_ = true;
+    }
+    if (director && mode == KibitzAll) {
+        view_->Enable(kUndo, false);
+        undo_enabled_ = false;
+    }
+    deal_over_ = true;
+    for (const int position : {kLeft, kRight, kTop, kBottom}) {
+        if (IHand* hand = seats_[position].hand.get()) {
+            hand->ShowCards(0);
+        }
+    }
+    GameC* game = session_ != nullptr ? session_->GetGame() : nullptr;
+    if (vugraph_ && game != nullptr && game->GetCurrentBoard() != nullptr) {
+        // The board scored again replaces its row.
+        const int32_t board_id = game->GetCurrentBoard()->GetBoardId();
+        WithResults("ShowScore", [&] { results_.DeleteBoard(board_id); });
+    }
+    WithResults("ShowScore", [&] { results_.AddOurResult(contract, declarer, result, score); });
+    Player* me = session_ != nullptr ? session_->GetMyPlayer() : nullptr;
+    if (me != nullptr) {
+        me->SetPlaying(0);
+    } else {
+        log_.Add(DebugStep, "Tabula - ShowScore  - null player");
+    }
+    if (session_ != nullptr) {
+        log_.Add(DebugStep, "Tabula - ShowScore  - my direction %s",
+                 DirectionName(session_->GetMyDirection()));
+    }
+    log_.Add(DebugStep, "Tabula - ShowScore  - set timer");
+    // The last trick stays on the table a little longer.
+    view_->SetTimer(kMainWorkTimer, last_trick_ ? 1500 : 500);
+}
+
+void CTable::InformChangeMode() {
+    if (dialogs_.notice != nullptr) {
+        dialogs_.notice->ShowCentred(
+            "Thank you for substituting - the disconnected player has returned and has been "
+            "reseated with his partner.");
+    }
+}

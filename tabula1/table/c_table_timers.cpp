@@ -1,0 +1,117 @@
+#include <memory>
+#include <string>
+
+#include "tabula1/table/c_table.h"
+#include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_rules.h"
+
+using namespace table_ids;
+
+// The timers of the table window that run the deal's work on the window thread, and the game
+// clock of a money table.
+
+namespace {
+
+constexpr int kClockWeight = 400;
+constexpr int kClockHeight = 16;
+
+}  // namespace
+
+// One step a tick, the first that is due: an automatic call, an automatic card, the end of the
+// deal, the explanations asked of the user.
+void CTable::OnMainWorkTimer() {
+    GameC* game = session_ != nullptr ? session_->GetGame() : nullptr;
+    if (automatic_call_ == 1 || automatic_call_ == 2) {
+        const bool first = automatic_call_ == 1;
+        automatic_call_ = -1;
+        if (spades_) {
+            log_.Add(DebugStep, "Tabula OnTimer - Making first bid, ShowCardsDlg - hide ");
+            own_cards_shown_ = true;
+            ShowMyCards();
+        } else if (dialogs_.bid_box != nullptr) {
+            log_.Add(DebugStep, first ? "Tabula OnTimer - Making first bid "
+                                      : "Tabula OnTimer - Making not first bid ");
+            // Three diamonds as the first call, pass otherwise.
+            dialogs_.bid_box->OnBidSelected(first ? 2 : 0, first ? 3 : 0, 0, 0);
+        }
+        return;
+    }
+    if (automatic_card_ != -1 && automatic_card_ != 0) {
+        log_.Add(DebugStep, "Tabula OnTimer - Playing automatic card ");
+        const Card card(automatic_card_);
+        automatic_card_ = -1;
+        if (game != nullptr) {
+            game->PlayCard(card);
+        }
+        return;
+    }
+    if (deal_over_) {
+        deal_over_ = false;
+        log_.Add(DebugNotice, "Tabula - OnTimer: ShowScore");
+        if (session_ != nullptr) {
+            log_.Add(DebugNotice, "Tabula - OnTimer: direction %s",
+                     DirectionName(session_->GetMyDirection()));
+            log_.Add(DebugNotice, "Tabula - OnTimer: kibitzMode %d",
+                     static_cast<int>(OwnKibitzMode()));
+            log_.Add(DebugStep, "Tabula - OnTimer: Calling GameOver");
+            session_->GameOver();
+        }
+        SelectSidePage("Results");
+        StopGameClock();
+        if (hearts_ && !IsTournament() && !money_ && session_ != nullptr) {
+            auctrail_.SetHeartsScores(
+                {session_->GetHeartsTotal(North), session_->GetHeartsTotal(East),
+                 session_->GetHeartsTotal(South), session_->GetHeartsTotal(West)});
+        }
+        return;
+    }
+    if (explaining_ == Explaining::kWaiting) {
+        AnswerExplanationRequests();
+    }
+}
+
+void CTable::OnYourTurnTimer() {
+    view_->KillTimer(kYourTurnTimer);
+    if ((room_flags_ & kAutomaticPlay) != 0) {
+        return;
+    }
+    Fire(tabula1_events::kOnRequestToMaximize);
+    PlaySoundEvent("qlBid");
+    if (!spades_ && dialogs_.bid_box != nullptr) {
+        dialogs_.bid_box->ClearTextExplanation();
+    }
+    Player* me = session_ != nullptr ? session_->GetMyPlayer() : nullptr;
+    const bool teacher_acts = teacher_mode_ && me != nullptr &&
+                              me->GetKibitzMode() == KibitzSeated &&
+                              session_->GetMyDirection() == next_bidder_;
+    if (!TeacherControl() || teacher_acts) {
+        ShowCallBox(true);
+    }
+}
+
+void CTable::StartGameClock() {
+    paint_items_->AddText(table_rules::ClockText(0), kClock, kClockWeight, kClockHeight);
+    const int run = ++game_clock_run_;
+    const std::weak_ptr<bool> alive = alive_;
+    qtkit::HandOver* hand_over = hand_over_;
+    // The clock's thread only posts: the text is replaced on the window thread.
+    game_clock_ = std::make_unique<GameClock>(
+        game_clock_start_, pending_pauses_, [this, alive, run, hand_over](int seconds) {
+            hand_over->Post([this, alive, run, text = table_rules::ClockText(seconds)] {
+                if (alive.expired() || game_clock_ == nullptr || game_clock_run_ != run) {
+                    return;
+                }
+                paint_items_->ReplaceText(text, kClock, kClockWeight, kClockHeight);
+            });
+        });
+}
+
+void CTable::StopGameClock() {
+    if (game_clock_ == nullptr) {
+        return;
+    }
+    game_clock_->Stop();
+    game_clock_.reset();
+    paint_items_->RemoveText("", kClock, kClockWeight, kClockHeight);
+    game_clock_start_ = 0;
+}

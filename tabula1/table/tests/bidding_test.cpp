@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tabula1/table/tests/deal_fixture.h"
+
+namespace table_control_test {
+namespace {
+
+using namespace game_test;
+using namespace table_ids;
+using testing::ElementsAre;
+
+const char* const kClick = "Click to get explanation";
+
+class BiddingTest : public DealFixture {
+  protected:
+    void Click(int number) {
+        history_->Raise(auctrail_events::kOnExplanationRequested,
+                        {com::Variant(static_cast<int16_t>(number))});
+    }
+    int Sent(int32_t type) {
+        const std::vector<int32_t> types = SentTypes();
+        return static_cast<int>(std::count(types.begin(), types.end(), type));
+    }
+};
+
+// A replayed auction (dealer East, the user South) marks exactly the opponents' calls.
+TEST_F(BiddingTest, AReplayedAuctionOffersExplanationsOfTheOpponentsCallsOnly) {
+    Sit(South);
+    ReceiveAll({BoardMessage(2, 702), BidMessage(East, 1, 1, false, "", 702),
+                BidMessage(South, 0, 0, false, "", 702), BidMessage(West, 0, 0, false, "", 702),
+                BidMessage(North, 2, 1, false, "", 702)});
+    history_->hover.clear();
+    table_->StartGame();
+    EXPECT_EQ(history_->dealer, East);
+    EXPECT_THAT(history_->calls, ElementsAre("1C", "P", "P", "1D"));
+    EXPECT_EQ(history_->hover[1], kClick);
+    EXPECT_EQ(history_->hover[2], "");
+    EXPECT_EQ(history_->hover[3], kClick);
+    EXPECT_EQ(history_->hover[4], "");
+}
+
+// The partner's alert is shown and sounded without the alert; an opponent's plays "qlAlert".
+TEST_F(BiddingTest, AlertsAreMaskedForThePartner) {
+    Sit(South);
+    Receive(BoardMessage());
+    const size_t sounds = sounds_.played.size();
+    Receive(BidMessage(North, 1, 1, true));
+    EXPECT_EQ(sounds_.played.size(), sounds);
+    Receive(BidMessage(East, 2, 1, true));
+    EXPECT_EQ(sounds_.played.size(), sounds + 1);
+    EXPECT_THAT(history_->calls, ElementsAre("1C", "1D!"));
+
+    // A kibitzer sees every alert.
+    Watch(KibitzAll);
+    Receive(BoardMessage());
+    Receive(BidMessage(North, 1, 1, true));
+    EXPECT_THAT(history_->calls, ElementsAre("1C!"));
+}
+
+// The user's first call switches the leave question to text 119 for the rest of the deal.
+TEST_F(BiddingTest, TheFirstOwnCallChangesTheLeaveText) {
+    Sit(South);
+    ReceiveAll({BoardMessage(), BidMessage(North, 0, 0), BidMessage(East, 0, 0)});
+    EXPECT_EQ(table_->leave_text(), 118);
+    ASSERT_EQ(table_->session()->GetGame()->AddBid(BidSeq(1, 1, false, "", 700)), 0);
+    EXPECT_EQ(table_->leave_text(), 119);
+    Receive(BidMessage(West, 0, 0));
+    EXPECT_EQ(table_->leave_text(), 119);
+}
+
+// The user's turn to call: the legal calls go to the bidding box and the your-turn timer brings
+// it up; another's turn hides it.
+TEST_F(BiddingTest, TheUsersTurnArmsTheBiddingBox) {
+    Sit(South);
+    ReceiveAll({BoardMessage(), BidMessage(North, 1, 1), BidMessage(East, 2, 1)});
+    EXPECT_THAT(bid_box_.lines, ElementsAre("Init", "SetLegalBids(3,1,6)"));
+    Fire(kYourTurnTimer);
+    EXPECT_THAT(bid_box_.lines, ElementsAre("Init", "SetLegalBids(3,1,6)", "ClearTextExplanation"));
+    EXPECT_TRUE(bid_box_.shown);
+    ASSERT_EQ(table_->session()->GetGame()->AddBid(BidSeq(0, 0, false, "", 700)), 0);
+    EXPECT_FALSE(bid_box_.shown);
+}
+
+// Clicking an opponent's call asks once; the second click finds the waiting text. A kibitzer's
+// click and a click on the partner's call ask nothing; in spades no call offers explanations.
+TEST_F(BiddingTest, ExplanationsAreAskedOnceAndOnlyOfOpponents) {
+    Sit(South);
+    ReceiveAll({BoardMessage(), BidMessage(North, 1, 1), BidMessage(East, 2, 1)});
+    sent_.clear();
+    Click(2);
+    Click(2);
+    Click(1);
+    EXPECT_EQ(Sent(604), 1);
+    EXPECT_EQ(history_->hover[2], "Waiting for explanation...");
+
+    Watch(KibitzAll);
+    ReceiveAll({BoardMessage(), BidMessage(North, 1, 1)});
+    sent_.clear();
+    history_->hover[1] = kClick;
+    Click(1);
+    EXPECT_EQ(Sent(604), 0);
+
+    Sit(South, 0, Edition::kSpades);
+    history_->hover.clear();
+    ReceiveAll({BoardMessage(), BidMessage(North, 4, 3), BidMessage(East, 4, 2)});
+    EXPECT_TRUE(history_->hover.empty());
+}
+
+// Two players asking about the same call are answered from one dialog; a question arriving
+// while the dialog is open waits for the next tick of the main work timer.
+TEST_F(BiddingTest, OneDialogAnswersEveryQuestionAboutTheSameCall) {
+    Sit(South);
+    ReceiveAll({BoardMessage(), BidMessage(North, 0, 0), BidMessage(East, 1, 1)});
+    ASSERT_EQ(table_->session()->GetGame()->AddBid(BidSeq(1, 2, false, "", 700)), 0);
+    ReceiveAll({ExplainAskMessage(South, 3, West), ExplainAskMessage(South, 3, East)});
+    explanation_.during = [this] { Receive(ExplainAskMessage(South, 1, West)); };
+    sent_.clear();
+    Fire(kMainWorkTimer);
+    EXPECT_THAT(explanation_.asked, ElementsAre("eve:2 C"));
+    EXPECT_EQ(Sent(605), 2);
+
+    Fire(kMainWorkTimer);
+    EXPECT_THAT(explanation_.asked, ElementsAre("eve:2 C", "eve:Pass"));
+    EXPECT_EQ(Sent(605), 3);
+    Fire(kMainWorkTimer);
+    EXPECT_EQ(explanation_.asked.size(), 2u);
+}
+
+// An explanation is shown for the user's own question, and to kibitzers, never for another
+// player's question at a seated player's table.
+TEST_F(BiddingTest, ExplanationsReachTheAskerAndKibitzers) {
+    Sit(South);
+    ReceiveAll({BoardMessage(), BidMessage(North, 0, 0), BidMessage(East, 1, 1)});
+    Receive(ExplanationMessage(North, "<b>short</b>", 2));
+    EXPECT_TRUE(history_->popups.empty());
+    Receive(ExplanationMessage(South, "<b>short</b>", 2));
+    EXPECT_EQ(history_->hover[2], "<b>short</b>");
+    EXPECT_THAT(history_->popups, ElementsAre("2,10"));
+
+    Watch(KibitzAll);
+    ReceiveAll({BoardMessage(), BidMessage(North, 1, 1)});
+    Receive(ExplanationMessage(East, "clubs", 1));
+    EXPECT_THAT(history_->popups, ElementsAre("2,10", "1,10"));
+}
+
+// Choosing a kibitzer in the list asks for the kibitzer's details; nothing without a choice.
+TEST_F(BiddingTest, AChosenKibitzerIsAskedFor) {
+    Sit(South);
+    sent_.clear();
+    table_->OnCommand(kKibitzerList, 1);
+    EXPECT_TRUE(sent_.empty());
+    view_.SelectItem(kKibitzerList, "zoe");
+    table_->OnCommand(kKibitzerList, 1);
+    EXPECT_THAT(SentTypes(), ElementsAre(330));
+    EXPECT_EQ(view_.lines.back(), "Focus(209)");
+}
+
+}  // namespace
+}  // namespace table_control_test

@@ -1,0 +1,169 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tabula1/dialogs/table_dialogs.h"
+#include "tabula1/engine/game/testing/game_fixtures.h"
+#include "tabula1/table/table_ids.h"
+#include "tabula1/table/tests/table_fixture.h"
+
+namespace table_control_test {
+
+using Lines = std::vector<std::string>;
+
+// The table's dialogs as fakes that write each call as a line.
+class FakeBidBox : public BidBox {
+  public:
+    Lines lines;
+    bool shown = false;
+
+    void Init(TableC*) override { lines.push_back("Init"); }
+    void SetLegalBids(int16_t bid, int16_t level, int16_t doubling) override {
+        lines.push_back("SetLegalBids(" + std::to_string(bid) + "," + std::to_string(level) + "," +
+                        std::to_string(doubling) + ")");
+    }
+    void ClearTextExplanation() override { lines.push_back("ClearTextExplanation"); }
+    void OnBidSelected(int16_t bid, int16_t level, int16_t doubling, int16_t alert) override {
+        lines.push_back("OnBidSelected(" + std::to_string(bid) + "," + std::to_string(level) + "," +
+                        std::to_string(doubling) + "," + std::to_string(alert) + ")");
+    }
+    void Show(bool show) override { shown = show; }
+};
+
+class FakeWait : public WaitWindow {
+  public:
+    Lines lines;
+    void ShowCentred(const std::string& text) override { lines.push_back("Show(" + text + ")"); }
+    void Hide() override { lines.push_back("Hide"); }
+};
+
+class FakeNotice : public NoticeWindow {
+  public:
+    Lines texts;
+    void ShowCentred(const std::string& text) override { texts.push_back(text); }
+    void Hide() override {}
+};
+
+// Answers each question with `answer`; `during` runs inside the dialog, as received messages
+// do in its loop.
+class FakeExplanationDialog : public BidExplanationDialog {
+  public:
+    Lines asked;
+    std::string answer = "natural";
+    std::function<void()> during;
+
+    std::string Run(const std::string& asker, const std::string& call) override {
+        asked.push_back(asker + ":" + call);
+        if (during) {
+            auto run = std::move(during);
+            run();
+        }
+        return answer;
+    }
+};
+
+struct FakeDialogs {
+    FakeBidBox bid_box_;
+    FakeWait wait_;
+    FakeNotice notice_;
+    FakeExplanationDialog explanation_;
+
+    TableDialogs Dialogs() {
+        TableDialogs dialogs;
+        dialogs.bid_box = &bid_box_;
+        dialogs.wait = &wait_;
+        dialogs.notice = &notice_;
+        dialogs.explanation = &explanation_;
+        return dialogs;
+    }
+};
+
+// A table with a deal in a chosen state: the user "ann" seated or watching, the other seats
+// bob, cat and dan clockwise from North (the user takes the name of the seat), the game created;
+// the tests deliver the game messages of the engine's fixtures and fire the window's timers.
+class DealFixture : protected FakeDialogs, public TableFixture {
+  protected:
+    enum class Edition { kBridge, kSpades, kHearts };
+
+    DealFixture() : TableFixture(Dialogs()) {}
+
+    void OpenTable(int16_t flags, Edition edition) {
+        table_->Init("Main Room", flags, "ann", "10.0.0.5", 0, "", "",
+                     edition == Edition::kSpades ? 1 : 0, 0, edition == Edition::kHearts ? 1 : 0,
+                     0);
+        table_->NewTable("3-12", 0, 0);
+    }
+
+    std::array<std::string, 4> Names(int own) const {
+        std::array<std::string, 4> names{"bob", "cat", "dan", "eve"};
+        if (own >= 0) {
+            names[static_cast<size_t>(own)] = "ann";
+        }
+        return names;
+    }
+
+    void SendOwnRecord(KibitzMode mode) {
+        ByteBuilder own = table_test::Notice(401, 508);
+        table_test::WriteFullPlayer(own, 0, "ann");
+        Deliver(own);
+        table_->session()->GetMyPlayer()->GetKibitzMode() = mode;
+    }
+
+    // The user sits at `me`; the game is created, no board yet. A seat `robot` holds a robot.
+    void Sit(Direction me, int16_t flags = 0, Edition edition = Edition::kBridge, int robot = -1) {
+        OpenTable(flags, edition);
+        table_->session()->SetMyDirection(me);
+        SendOwnRecord(KibitzSeated);
+        ByteBuilder table = table_test::TableInfo(Names(me));
+        if (robot >= 0) {
+            table.U8(table_test::RobotFlagOf(static_cast<size_t>(robot)), 1);
+        }
+        Deliver(table);
+        Deliver(table_test::Notice(411, 41));
+        ASSERT_NE(table_->session()->GetGame(), nullptr);
+    }
+
+    // The user watches in `mode`.
+    void Watch(KibitzMode mode, int16_t flags = 0) {
+        OpenTable(flags, Edition::kBridge);
+        table_->SetKibitzMode(mode);
+        SendOwnRecord(mode);
+        Deliver(table_test::TableInfo(Names(-1)));
+        Deliver(table_test::Notice(411, 41));
+        ASSERT_NE(table_->session()->GetGame(), nullptr);
+    }
+
+    void Receive(const game_test::Bytes& message) {
+        table_->session()->OnReceive("server", message.data(), message.size());
+    }
+    void ReceiveAll(const std::vector<game_test::Bytes>& messages) {
+        for (const game_test::Bytes& message : messages) {
+            Receive(message);
+        }
+    }
+
+    // A board (dealer North) and the calls from North: 1S by North, then passes; North
+    // declares, South is the dummy.
+    void BidOneSpadeByNorth() {
+        using namespace game_test;
+        ReceiveAll({BoardMessage(), BidMessage(North, engine::kStrainSpades, 1),
+                    BidMessage(East, engine::kCallPass, 0), BidMessage(South, engine::kCallPass, 0),
+                    BidMessage(West, engine::kCallPass, 0)});
+    }
+
+    bool Armed(int timer) const { return view_.timers.count(timer) != 0; }
+    // Fires a timer of the window as its loop would: only one that runs.
+    void Fire(int timer) {
+        ASSERT_TRUE(Armed(timer)) << "timer " << timer << " is not running";
+        table_->OnTimer(timer);
+    }
+
+    FakeHand& HandAt(ScreenPosition position) { return *hands_[position]; }
+};
+
+}  // namespace table_control_test

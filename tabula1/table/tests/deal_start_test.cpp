@@ -1,0 +1,228 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tabula1/table/table_rules.h"
+#include "tabula1/table/tests/deal_fixture.h"
+
+namespace table_control_test {
+namespace {
+
+using namespace game_test;
+using namespace table_ids;
+using testing::ElementsAre;
+
+class DealStartTest : public DealFixture {
+  protected:
+    // From the dealer North: passes up to `opener`, its 1S and three passes.
+    static std::vector<Bytes> OpeningByAndPasses(Direction opener) {
+        std::vector<Bytes> calls;
+        for (int seat = North; seat != opener; ++seat) {
+            calls.push_back(BidMessage(static_cast<Direction>(seat), engine::kCallPass, 0));
+        }
+        calls.push_back(BidMessage(opener, engine::kStrainSpades, 1));
+        for (int step = 1; step <= 3; ++step) {
+            calls.push_back(BidMessage(RotateDirection(opener, step), engine::kCallPass, 0));
+        }
+        return calls;
+    }
+    FakeHand& HandOfSeat(int direction) {
+        return HandAt(static_cast<ScreenPosition>(table_->GetSeatMap().PositionOf(direction)));
+    }
+    std::vector<int> AnchorsOfPicture(int picture) const {
+        std::vector<int> anchors;
+        for (const OnPaintItemData& item : table_->paint_items().Items()) {
+            if (item.picture == picture) {
+                anchors.push_back(item.anchor);
+            }
+        }
+        return anchors;
+    }
+    int ChatLinesWith(const std::string& text) {
+        int count = 0;
+        for (const std::string& line : view_.Items(kChatList)) {
+            count += line.find(text) != std::string::npos ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+// A seated player sees the own hand face up and the others' backs; the bidding box is hidden
+// at the start and comes back through the your-turn timer.
+TEST_F(DealStartTest, ASeatedPlayerSeesTheOwnHand) {
+    Sit(South);
+    Receive(BoardMessage());
+    EXPECT_EQ(HandAt(kBottom).cards_shown, 1);
+    EXPECT_EQ(HandAt(kBottom).Held().size(), 13u);
+    EXPECT_THAT(HandAt(kBottom).Held(), testing::Contains(D(2)));
+    for (const ScreenPosition other : {kLeft, kTop, kRight}) {
+        EXPECT_EQ(HandAt(other).cards_shown, 0);
+        EXPECT_EQ(HandAt(other).shown, 1);
+        EXPECT_EQ(HandAt(other).enabled, 0);
+    }
+    EXPECT_THAT(bid_box_.lines, ElementsAre("Init"));
+    EXPECT_FALSE(bid_box_.shown);
+    EXPECT_EQ(table_->leave_text(), 118);
+
+    ReceiveAll({BidMessage(North, engine::kCallPass, 0), BidMessage(East, engine::kCallPass, 0)});
+    ASSERT_TRUE(Armed(kYourTurnTimer));
+    Fire(kYourTurnTimer);
+    EXPECT_TRUE(bid_box_.shown);
+    EXPECT_FALSE(Armed(kYourTurnTimer));
+}
+
+// The board panel draws the dealer's "D" by its own places and takes the vulnerability with
+// North-South and East-West exchanged when North sits at a side of the screen.
+TEST_F(DealStartTest, TheBoardPanelShowsTheDealerAndVulnerabilityForEachOwnSeat) {
+    struct Case {
+        Direction me;
+        int dealer_place;
+        int vulnerability;
+    };
+    // Board 2: dealer East, North-South vulnerable.
+    const Case cases[] = {{North, 3, 1}, {East, 2, 2}, {South, 1, 1}, {West, 0, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(DirectionName(c.me));
+        Sit(c.me);
+        Receive(BoardMessage(2, 702));
+        EXPECT_EQ(board_->dealer, c.dealer_place);
+        EXPECT_EQ(board_->vulnerability, c.vulnerability);
+        EXPECT_EQ(board_->board_number, 2);
+        EXPECT_TRUE(view_.Shown(kBoard));
+    }
+}
+
+TEST(BoardPanelTest, SpadesAndHeartsShowNoVulnerability) {
+    EXPECT_EQ(table_rules::BoardPanelOf(kBottom, kTop, 3, false).vulnerability, 0);
+    EXPECT_EQ(table_rules::BoardPanelOf(kBottom, kTop, 3, false).dealer, 2);
+}
+
+// "New deal has started." follows a bidding turn shown since it was last posted; never in
+// hearts.
+TEST_F(DealStartTest, TheNewDealNoticeFollowsABiddingTurn) {
+    Sit(South);
+    Receive(BoardMessage());
+    EXPECT_EQ(ChatLinesWith("New deal has started."), 1);
+    table_->StartGame();
+    EXPECT_EQ(ChatLinesWith("New deal has started."), 1);
+    Receive(BidMessage(North, engine::kCallPass, 0));
+    Receive(BoardMessage(2, 702));
+    EXPECT_EQ(ChatLinesWith("New deal has started."), 2);
+
+    Sit(South, 0, Edition::kHearts);
+    Receive(PassStatusMessage(3, true, true));
+    Receive(BoardMessage());
+    EXPECT_EQ(ChatLinesWith("New deal has started."), 0);
+}
+
+// A kibitzer watching North: only North before the opening lead, North and the dummy after it,
+// and North and South when North is the dummy.
+TEST_F(DealStartTest, WhatAKibitzerSees) {
+    struct Case {
+        const char* what;
+        Direction opener;  // bids 1S; its partner is the dummy
+        bool lead;
+        std::vector<int> faced;
+    };
+    const Case cases[] = {
+        {"before the lead", East, false, {North}},
+        {"after the lead, dummy West", East, true, {North, West}},
+        {"North the dummy", South, true, {North, South}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Watch(KibitzNorth);
+        Receive(BoardMessage());
+        ReceiveAll(OpeningByAndPasses(c.opener));
+        if (c.lead) {
+            const Direction leader = NextDirection(c.opener);
+            Receive(CardMessage(leader, CardOf(leader, 2)));
+        }
+        table_->StartGame();
+        for (int seat = North; seat <= West; ++seat) {
+            const bool faced = std::find(c.faced.begin(), c.faced.end(), seat) != c.faced.end();
+            EXPECT_EQ(HandOfSeat(seat).cards_shown, faced ? 1 : 0) << DirectionName(seat);
+        }
+    }
+}
+
+// A teacher at a teaching table sees every hand; so does a kibitzer watching all seats.
+TEST_F(DealStartTest, TeachersAndKibitzersOfAllSeatsSeeEveryHand) {
+    for (const int16_t flags : {int16_t{CTable::kTeachingRoom}, int16_t{0}}) {
+        SCOPED_TRACE(flags);
+        Watch(KibitzAll, flags);
+        table_->session()->GetMyPlayer()->SetTeacher(flags != 0);
+        Receive(BoardMessage());
+        EXPECT_EQ(table_->IsTeacherMode(), flags != 0);
+        for (int seat = North; seat <= West; ++seat) {
+            EXPECT_EQ(HandOfSeat(seat).cards_shown, 1) << DirectionName(seat);
+        }
+    }
+}
+
+// The dummy sees the declarer's hand as soon as the auction is complete.
+TEST_F(DealStartTest, TheDummySeesTheDeclarerOnceTheAuctionIsComplete) {
+    Sit(South);
+    BidOneSpadeByNorth();
+    table_->StartGame();
+    EXPECT_EQ(HandAt(kTop).cards_shown, 1);
+    EXPECT_EQ(HandAt(kLeft).cards_shown, 0);
+    EXPECT_EQ(HandAt(kRight).cards_shown, 0);
+}
+
+// A reconnect in the middle of the play rebuilds what the table showed: the tricks won, the
+// cards of the current trick, the dummy, the contract at the declarer and the turn.
+TEST_F(DealStartTest, ARebuiltDealInThePlayShowsTheTricksTheTrickAndTheDummy) {
+    Sit(West);
+    BidOneSpadeByNorth();
+    // Each seat holds one suit: North's spade wins the first trick and North leads again.
+    ReceiveAll({CardMessage(East, H(2)), CardMessage(South, D(2)), CardMessage(West, C(2)),
+                CardMessage(North, S(2)), CardMessage(North, S(3))});
+    table_->ClearTable(false, false);
+    table_->StartGame();
+
+    const auto& seats = table_->seats();
+    const int north = table_->GetSeatMap().PositionOf(North);
+    const int south = table_->GetSeatMap().PositionOf(South);
+    EXPECT_TRUE(view_.Shown(seats[north].played_card));
+    EXPECT_EQ(view_.controls[seats[north].played_card].picture, S(3));
+    for (const int other : {East, South, West}) {
+        EXPECT_FALSE(view_.Shown(seats[table_->GetSeatMap().PositionOf(other)].played_card));
+    }
+    // North-South won the first trick: North's count shows 1, West's 0.
+    EXPECT_EQ(view_.controls[seats[north].trick_count_position].text, "1");
+    EXPECT_EQ(
+        view_.controls[seats[table_->GetSeatMap().PositionOf(West)].trick_count_position].text,
+        "0");
+    EXPECT_EQ(HandAt(static_cast<ScreenPosition>(south)).cards_shown, 1);
+    ASSERT_NE(table_->contract_picture(), nullptr);
+    EXPECT_EQ(table_->contract_picture()->strain(), 4);
+    EXPECT_EQ(AnchorsOfPicture(ContractPicture::kCanvas),
+              std::vector<int>{seats[north].marker_position});
+}
+
+// A spades auction under way: the bets made are shown at their seats, and the player who has
+// bet sees the own cards; one who has not yet bet does not.
+TEST_F(DealStartTest, ASpadesAuctionRebuiltShowsTheBets) {
+    Sit(East, 0, Edition::kSpades);
+    ReceiveAll({BoardMessage(), BidMessage(North, 4, 3)});
+    table_->StartGame();
+    EXPECT_EQ(table_->BetAtPosition(table_->GetSeatMap().PositionOf(North)), 3);
+    EXPECT_EQ(table_->BetAtPosition(kBottom), -1);
+    EXPECT_EQ(HandAt(kBottom).cards_shown, 0);
+
+    Receive(BidMessage(East, 4, 4));
+    table_->StartGame();
+    EXPECT_EQ(table_->BetAtPosition(kBottom), 4);
+    EXPECT_EQ(HandAt(kBottom).cards_shown, 1);
+}
+
+// The robot-partner flag is cleared by a new deal.
+TEST_F(DealStartTest, ANewDealClearsTheRobotPartnerFlag) {
+    Sit(South);
+    table_->session()->SetDummyInsteadDeclarerFlag(true);
+    Receive(BoardMessage());
+    EXPECT_FALSE(table_->session()->GetDummyInsteadDeclarerFlag());
+}
+
+}  // namespace
+}  // namespace table_control_test

@@ -1,0 +1,250 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "sundrykit/process_start.h"
+#include "tabula1/table/game_clock.h"
+#include "tabula1/table/table_rules.h"
+#include "tabula1/table/tests/deal_fixture.h"
+#include "tabula1/table/tests/results_fixtures.h"
+
+namespace table_control_test {
+namespace {
+
+using namespace game_test;
+using namespace table_ids;
+using testing::ElementsAre;
+
+TEST(ClockTextTest, MinutesAndSeconds) {
+    EXPECT_EQ(table_rules::ClockText(0), "00:00");
+    EXPECT_EQ(table_rules::ClockText(59), "00:59");
+    EXPECT_EQ(table_rules::ClockText(60), "01:00");
+    EXPECT_EQ(table_rules::ClockText(6000), "100:00");
+}
+
+// The clock counts once a period from the value set, stands while a pause is pending and is
+// joined when stopped.
+TEST(GameClockTest, CountsUnlessPausedAndStops) {
+    std::atomic<int> seconds{58};
+    std::atomic<int> pauses{0};
+    std::mutex lock;
+    std::vector<int> ticks;
+    GameClock clock(
+        seconds, pauses,
+        [&](int value) {
+            std::lock_guard<std::mutex> hold(lock);
+            ticks.push_back(value);
+        },
+        std::chrono::milliseconds(1));
+    const auto wait_for = [&](size_t count) {
+        for (int spin = 0; spin < 5000; ++spin) {
+            {
+                std::lock_guard<std::mutex> hold(lock);
+                if (ticks.size() >= count) {
+                    return;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    wait_for(2);
+    pauses = 1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const int paused_at = seconds;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(seconds, paused_at);
+    clock.Stop();
+    std::lock_guard<std::mutex> hold(lock);
+    ASSERT_GE(ticks.size(), 2u);
+    EXPECT_EQ(ticks[0], 59);
+    EXPECT_EQ(ticks[1], 60);
+}
+
+class EndOfDealTest : public DealFixture {
+  protected:
+    EndOfDealTest() {
+        services_page_ = [this](const std::string& address) -> std::optional<pid_t> {
+            pages_.push_back(address);
+            return page_process_;
+        };
+    }
+    void OpenWithPages(int16_t flags, Edition edition) {
+        // A table control whose browser is the test's.
+        table_->OnDestroy();
+        hand_over_.RunAll();
+        CTable::Services services;
+        services.hand_over = &hand_over_;
+        services.sounds = &sounds_;
+        services.open_page = services_page_;
+        services.prepare_session = [this](TableC& session) {
+            session.SetChannelFactory([this](Communicating*, const Logging&) {
+                return std::make_unique<table_test::FakeChannel>(sent_);
+            });
+        };
+        table_ = com::MakeObject<CTable>(services);
+        table_->OnInitTable(view_, Dialogs());
+        OpenTable(flags, edition);
+    }
+    std::vector<std::string> TrickCounts() {
+        std::vector<std::string> counts;
+        for (int position = 0; position < 4; ++position) {
+            counts.push_back(view_.controls[table_->seats()[position].trick_count_position].text);
+        }
+        return counts;
+    }
+
+    ContentPage::Opener services_page_;
+    std::vector<std::string> pages_;
+    std::optional<pid_t> page_process_ = 4242;
+};
+
+// A passed-out deal (no declarer): the result reaches the results list, the hands go face down
+// and the deal ends half a second later.
+TEST_F(EndOfDealTest, APassedOutDealEnds) {
+    const com::ComPtr<results_test::FakeResult> results =
+        com::MakeObject<results_test::FakeResult>();
+    view_.hosted[kResults] = results.get();
+    Sit(South);
+    ReceiveAll({BoardMessage(), BidMessage(North, 0, 0), BidMessage(East, 0, 0),
+                BidMessage(South, 0, 0), BidMessage(West, 0, 0)});
+    EXPECT_THAT(results->lines, testing::Contains("AddUs(700,1,All pass,0,0)"));
+    EXPECT_TRUE(table_->deal_over());
+    EXPECT_EQ(view_.timers[kMainWorkTimer], 500);
+    for (const FakeHand* hand :
+         {&HandAt(kBottom), &HandAt(kLeft), &HandAt(kTop), &HandAt(kRight)}) {
+        EXPECT_EQ(hand->cards_shown, 0);
+    }
+    sent_.clear();
+    Fire(kMainWorkTimer);
+    EXPECT_THAT(SentTypes(), ElementsAre(313));
+    EXPECT_EQ(view_.SelectedItem(kSideTab), "Results");
+}
+
+// Clearing: bridge resets the North and West counts only, spades and hearts all four; spades
+// shows "?" bets; only the leave form disables the chat.
+TEST_F(EndOfDealTest, ClearingTheTableByEdition) {
+    struct Case {
+        Edition edition;
+        std::vector<std::string> counts;
+    };
+    const Case cases[] = {{Edition::kBridge, {"0", "0", "7", "0"}},
+                          {Edition::kSpades, {"0", "0", "0", "0"}},
+                          {Edition::kHearts, {"0", "0", "0", "0"}}};
+    for (const Case& c : cases) {
+        OpenTable(0, c.edition);
+        for (int position = 0; position < 4; ++position) {
+            view_.controls[table_->seats()[position].trick_count_position].text = "7";
+        }
+        view_.Show(kSit[kLeft], true);
+        table_->ClearTable(false, false);
+        if (c.edition == Edition::kBridge) {
+            // Bridge counts in one place per side: bottom and top share theirs.
+            EXPECT_EQ(TrickCounts()[kBottom], "0");
+            EXPECT_EQ(TrickCounts()[kLeft], "0");
+        } else {
+            EXPECT_EQ(TrickCounts(), c.counts);
+        }
+        EXPECT_FALSE(view_.Shown(kSit[kLeft]));
+        EXPECT_FALSE(view_.Shown(kBoard));
+        EXPECT_TRUE(view_.Enabled(kChatEdit));
+        if (c.edition == Edition::kSpades) {
+            EXPECT_EQ(table_->BetAtPosition(kTop), -1);
+        }
+    }
+    table_->ClearTable(true, false);
+    EXPECT_FALSE(view_.Enabled(kChatEdit));
+    EXPECT_FALSE(view_.Enabled(kSendChat));
+}
+
+// A tournament director's Undo is enabled after clearing, except while watching all hands.
+TEST_F(EndOfDealTest, TheDirectorsUndoAfterClearing) {
+    Sit(South, CTable::kDirectorRoom | CTable::kTournamentRoom);
+    table_->ClearTable(false, false);
+    EXPECT_TRUE(view_.Enabled(kUndo));
+    EXPECT_TRUE(table_->undo_enabled());
+    table_->session()->GetMyPlayer()->GetKibitzMode() = KibitzAll;
+    table_->ClearTable(false, false);
+    EXPECT_FALSE(view_.Enabled(kUndo));
+}
+
+// The content page opens once for a finished bridge round in a tournament room with 3 minutes
+// or more left; never for other clearings, other editions, other rooms or less time.
+TEST_F(EndOfDealTest, TheContentPageRules) {
+    struct Case {
+        const char* what;
+        int16_t flags;
+        Edition edition;
+        int seconds_played;  // of a 14-minute round
+        bool round_finished;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"finished round, 9 minutes", CTable::kTournamentRoom, Edition::kBridge, 300, true, true},
+        {"no more boards", CTable::kTournamentRoom, Edition::kBridge, 300, false, false},
+        {"spades", CTable::kTournamentRoom, Edition::kSpades, 300, true, false},
+        {"hearts", CTable::kTournamentRoom, Edition::kHearts, 300, true, false},
+        {"outside tournaments", 0, Edition::kBridge, 300, true, false},
+        {"2 minutes", CTable::kTournamentRoom, Edition::kBridge, 720, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pages_.clear();
+        OpenWithPages(c.flags, c.edition);
+        table_->UpdateTableRoundCounter(1, 4, c.seconds_played, 2);
+        if (c.round_finished) {
+            table_->gui()->FinishedRound();
+        } else {
+            table_->gui()->NoMoreBoardsAllowed();
+        }
+        EXPECT_EQ(pages_.size(), c.opens ? 1u : 0u);
+        EXPECT_EQ(table_->content_page_open(), c.opens);
+        if (c.opens) {
+            EXPECT_THAT(pages_, ElementsAre("https://bridge.quillory.example/content.asp"));
+        }
+    }
+}
+
+// The next deal ends the browser this program started while it still runs, and always clears
+// the minutes left; a browser that is gone is left alone.
+TEST_F(EndOfDealTest, TheNextDealClosesTheContentPage) {
+    page_process_ = sundrykit::StartProcess({"sleep", "30"});
+    ASSERT_TRUE(page_process_.has_value());
+    OpenWithPages(CTable::kTournamentRoom, Edition::kBridge);
+    SendOwnRecord(KibitzSeated);
+    Deliver(table_test::TableInfo(Names(North)));
+    Deliver(table_test::Notice(411, 41));
+    table_->UpdateTableRoundCounter(1, 4, 300, 2);
+    table_->gui()->FinishedRound();
+    ASSERT_TRUE(table_->content_page_open());
+    Receive(BoardMessage());
+    EXPECT_FALSE(table_->content_page_open());
+    EXPECT_EQ(table_->minutes_left(), 0);
+    // Ended and reaped: no such process any more.
+    EXPECT_EQ(kill(*page_process_, 0), -1);
+}
+
+// The game clock of a money table starts with the first deal at "00:00" and is stopped, and
+// its text removed, when the table is cleared.
+TEST_F(EndOfDealTest, TheGameClockOfAMoneyTable) {
+    Sit(South, CTable::kMoneyRoom);
+    Receive(BoardMessage());
+    EXPECT_TRUE(table_->game_clock_running());
+    EXPECT_THAT(TextsAt(kClock), ElementsAre("00:00"));
+    table_->ClearTable(false, false);
+    EXPECT_FALSE(table_->game_clock_running());
+    EXPECT_TRUE(TextsAt(kClock).empty());
+
+    // The next deal starts it again; the window going away stops it.
+    Receive(BoardMessage(2, 702));
+    EXPECT_TRUE(table_->game_clock_running());
+    table_->OnDestroy();
+    EXPECT_FALSE(table_->game_clock_running());
+    table_->OnInitTable(view_, Dialogs());
+}
+
+}  // namespace
+}  // namespace table_control_test

@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tabula1/table/table_rules.h"
+#include "tabula1/table/tests/deal_fixture.h"
+
+namespace table_control_test {
+namespace {
+
+using namespace game_test;
+using namespace table_ids;
+using testing::ElementsAre;
+
+class PlayTest : public DealFixture {
+  protected:
+    void SelectCard(ScreenPosition position, int16_t slot) {
+        HandAt(position).Raise(
+            cardfan_events::kCardSelect,
+            {com::Variant(int32_t{30}), com::Variant(int32_t{5}), com::Variant(slot)});
+    }
+    int PositionOf(int direction) { return table_->GetSeatMap().PositionOf(direction); }
+    bool CardShownAt(int direction) {
+        return view_.Shown(table_->seats()[PositionOf(direction)].played_card);
+    }
+    // The trick North wins in the fixture's deals, 1S by North: East leads.
+    std::vector<Bytes> TrickLedBy(Direction leader, int rank) {
+        std::vector<Bytes> cards;
+        for (int step = 0; step < 4; ++step) {
+            const Direction seat = RotateDirection(leader, step);
+            cards.push_back(CardMessage(seat, CardOf(seat, rank)));
+        }
+        return cards;
+    }
+};
+
+TEST(DummySuitOrderTest, ByTrumpAndScreenPosition) {
+    struct Case {
+        int strain;
+        int position;
+        const char* order;
+    };
+    const Case cases[] = {
+        {engine::kStrainHearts, kTop, "HSDC"},   {engine::kStrainHearts, kBottom, "CDSH"},
+        {engine::kStrainClubs, kLeft, "DSHC"},   {engine::kStrainSpades, kRight, "SHDC"},
+        {engine::kStrainDiamonds, kTop, "DSHC"}, {engine::kStrainNoTrump, kTop, ""}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(table_rules::DummySuitOrder(c.strain, c.position), c.order)
+            << c.strain << " at " << c.position;
+    }
+}
+
+// The card automatic play takes: the first of the suit led, else the first held; in spades
+// no spade is led while another suit is held. Slots left empty by played cards are skipped.
+TEST(AutomaticCardTest, FollowsTheRules) {
+    const auto Slots = [](std::vector<int> values) {
+        std::array<int16_t, 13> held;
+        held.fill(-1);
+        for (size_t i = 0; i < values.size(); ++i) {
+            held[i] = static_cast<int16_t>(values[i] - 1);
+        }
+        return held;
+    };
+    using engine_test::C;
+    using engine_test::H;
+    using engine_test::S;
+    EXPECT_EQ(table_rules::AutomaticCard(Slots({S(5), H(2), C(9)}), engine::kClubs, false), C(9));
+    EXPECT_EQ(table_rules::AutomaticCard(Slots({S(5), H(2)}), engine::kClubs, false), S(5));
+    EXPECT_EQ(table_rules::AutomaticCard(Slots({S(5), H(2)}), engine::kNoSuit, false), S(5));
+    EXPECT_EQ(table_rules::AutomaticCard(Slots({S(5), S(9), H(2)}), engine::kNoSuit, true), H(2));
+    EXPECT_EQ(table_rules::AutomaticCard(Slots({S(5), S(9)}), engine::kNoSuit, true), S(5));
+    EXPECT_EQ(table_rules::AutomaticCard(Slots({0, H(2)}), engine::kNoSuit, false), H(2));
+    EXPECT_EQ(table_rules::AutomaticCard(Slots({}), engine::kNoSuit, false), 0);
+}
+
+// The dummy's hand is sorted by the trump suit when it goes down, and faced.
+TEST_F(PlayTest, TheDummyGoesDownSorted) {
+    Sit(West);
+    BidOneSpadeByNorth();
+    Receive(CardMessage(East, H(2)));
+    const int south = PositionOf(South);
+    EXPECT_EQ(table_->session()->GetGame()->GetHand(South)->GetSuitOrder(),
+              table_rules::DummySuitOrder(engine::kStrainSpades, south));
+    EXPECT_EQ(HandAt(static_cast<ScreenPosition>(south)).cards_shown, 1);
+}
+
+// An empty slot of a hand plays and sends nothing.
+TEST_F(PlayTest, AnEmptySlotPlaysNothing) {
+    Sit(East);
+    BidOneSpadeByNorth();
+    HandAt(kBottom).cards.fill(-1);
+    sent_.clear();
+    SelectCard(kBottom, 3);
+    EXPECT_TRUE(sent_.empty());
+}
+
+// The first card of a new trick hides the previous trick at once; otherwise a complete trick
+// goes from the table 4 seconds later.
+TEST_F(PlayTest, TheCardsOfATrickLeaveTheTable) {
+    Sit(West);
+    BidOneSpadeByNorth();
+    ReceiveAll(TrickLedBy(East, 2));
+    for (int seat = North; seat <= West; ++seat) {
+        EXPECT_TRUE(CardShownAt(seat));
+    }
+    EXPECT_EQ(view_.timers[kTrickShownTimer], 4000);
+    Receive(CardMessage(North, S(3)));
+    EXPECT_FALSE(Armed(kTrickShownTimer));
+    EXPECT_TRUE(CardShownAt(North));
+    EXPECT_FALSE(CardShownAt(East));
+    ReceiveAll({CardMessage(East, H(3)), CardMessage(South, D(3)), CardMessage(West, C(3))});
+    Fire(kTrickShownTimer);
+    for (int seat = North; seat <= West; ++seat) {
+        EXPECT_FALSE(CardShownAt(seat));
+    }
+    EXPECT_FALSE(Armed(kTrickShownTimer));
+}
+
+// The 13th card of the user is played without a click; the main work timer then ends the deal
+// on its next tick with the request of the next deal.
+TEST_F(PlayTest, TheLastCardIsPlayedForThePlayerAndTheDealEnds) {
+    Sit(West);
+    BidOneSpadeByNorth();
+    ReceiveAll(TrickLedBy(East, 2));
+    for (int rank = 3; rank <= 13; ++rank) {
+        ReceiveAll(TrickLedBy(North, rank));
+    }
+    ReceiveAll({CardMessage(North, S(14)), CardMessage(East, H(14)), CardMessage(South, D(14))});
+    sent_.clear();
+    Fire(kMainWorkTimer);
+    ASSERT_EQ(SentTypes(), (std::vector<int32_t>{602}));
+    EXPECT_EQ(sent_[0][45], C(14));
+    EXPECT_TRUE(table_->deal_over());
+    EXPECT_EQ(view_.timers[kMainWorkTimer], 1500);
+    for (const FakeHand* hand :
+         {&HandAt(kBottom), &HandAt(kLeft), &HandAt(kTop), &HandAt(kRight)}) {
+        EXPECT_EQ(hand->cards_shown, 0);
+    }
+    Fire(kMainWorkTimer);
+    EXPECT_EQ(SentTypes(), (std::vector<int32_t>{602, 313}));
+    EXPECT_FALSE(table_->deal_over());
+}
+
+// Automatic play: three diamonds as the dealer, pass otherwise, one call a tick.
+TEST_F(PlayTest, AutomaticPlayCallsThreeDiamondsAsDealerAndPassesOtherwise) {
+    Sit(North, static_cast<int16_t>(0x8000));
+    Receive(BoardMessage());
+    Fire(kMainWorkTimer);
+    EXPECT_THAT(bid_box_.lines, testing::Contains("OnBidSelected(2,3,0,0)"));
+    EXPECT_EQ(table_->automatic_call(), -1);
+
+    Sit(South, static_cast<int16_t>(0x8000));
+    ReceiveAll({BoardMessage(), BidMessage(North, 0, 0), BidMessage(East, 0, 0)});
+    bid_box_.lines.clear();
+    Fire(kMainWorkTimer);
+    EXPECT_THAT(bid_box_.lines, ElementsAre("OnBidSelected(0,0,0,0)"));
+    // The your-turn timer brings no box up in automatic play.
+    Fire(kYourTurnTimer);
+    EXPECT_FALSE(bid_box_.shown);
+}
+
+// A robot declarer makes the human dummy the declarer.
+TEST_F(PlayTest, ARobotDeclarerHandsThePlayToTheDummy) {
+    Sit(South, 0, Edition::kBridge, North);
+    sent_.clear();
+    BidOneSpadeByNorth();
+    EXPECT_TRUE(table_->session()->GetDummyInsteadDeclarerFlag());
+    EXPECT_THAT(SentTypes(), testing::Contains(340));
+    EXPECT_THAT(notice_.texts,
+                ElementsAre("You have now become the declarer. Please play the hand."));
+}
+
+}  // namespace
+}  // namespace table_control_test
