@@ -174,6 +174,7 @@ void ReplayModel::SetMoneyPlay(bool money, bool tournament, int16_t own_directio
     money_ = money;
     tournament_ = tournament;
     rubber_ = rubber;
+    play_list_ready_ = true;
     if (IsDirection(own_direction)) {
         own_direction_ = own_direction;
     }

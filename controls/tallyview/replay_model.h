@@ -104,6 +104,8 @@ class ReplayModel {
     bool tournament() const { return tournament_; }
     bool rubber() const { return rubber_; }
     int16_t own_direction() const { return own_direction_; }
+    // The play list gets its columns with the first SetMoneyPlay.
+    bool play_list_ready() const { return play_list_ready_; }
 
     HRESULT SetMade(int direction, int32_t made, int32_t bid);
     void SetSpadesScores(int16_t ns_bonus, int16_t ew_bonus, int16_t ns_bags, int16_t ew_bags,
@@ -173,6 +175,7 @@ class ReplayModel {
     bool tournament_ = false;
     bool rubber_ = false;
     int16_t own_direction_ = 2;
+    bool play_list_ready_ = false;
     std::array<int32_t, 4> made_{};
     std::array<int32_t, 4> bid_{};
     // North-South and East-West: bonus, penalty, bags, score.
