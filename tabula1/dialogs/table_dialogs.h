@@ -3,6 +3,10 @@
 #include <array>
 #include <string>
 
+#include "outside/logging/logging.h"
+#include "tabula1/engine/records/game_info_message_st.h"
+#include "tabula1/engine/records/table_notice_records.h"
+
 class CTable;
 
 // What the table control calls in the dialogs of its window. Each real dialog implements its
@@ -30,8 +34,21 @@ class NoticeWindow {
     virtual void Hide() = 0;
 };
 
+// The replay dialog (CReplayDlg): built for one board, run modally over the table window and
+// destroyed. Received messages keep being delivered while it runs.
+class ReplayDialogs {
+  public:
+    virtual ~ReplayDialogs() = default;
+    // `hearts_info` is null when none is kept.
+    virtual void RunReplay(const Logging& log, const std::string& user_name, int own_direction,
+                           const GameInfoMessageSt& game,
+                           const HeartsGameAdditionalInfoSt* hearts_info, bool tournament,
+                           bool spades, bool money, bool hearts, bool rubber) = 0;
+};
+
 // The dialogs the table control reaches; null until the dialog is built.
 struct TableDialogs {
     RubberScoreSheet* rubber_score_sheet = nullptr;
     NoticeWindow* notice = nullptr;
+    ReplayDialogs* replay = nullptr;
 };

@@ -75,7 +75,6 @@ unsigned long CTable::VideoStarted() {
 unsigned long CTable::VideoStopped() {
     return 0;
 }
-void CTable::ReplayBoard(GameInfoMessageSt*) {}
 void CTable::ReplayInfoViewLobby(std::span<const uint8_t>) {}
 void CTable::SeatTaken() {}
 void CTable::ClearTable(bool, bool) {}
@@ -93,7 +92,6 @@ void CTable::AcceptRejectUndo(Direction, bool, int) {}
 void CTable::UndoRejected(Direction, Direction, bool) {}
 void CTable::UndoAccepted(Direction, bool, Direction) {}
 void CTable::ShowMyCards() {}
-void CTable::SetHeartsReplayAdditionalInfo(HeartsGameAdditionalInfoSt*) {}
 
 void CTable::OnPassCards() {}
 void CTable::OnLeaveButton() {}

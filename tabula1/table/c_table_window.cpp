@@ -182,6 +182,8 @@ void CTable::OnTimer(int id) {
         OnMainWorkTimer();
     } else if (id == kLeaveFallbackTimer) {
         OnLeaveFallbackTimer();
+    } else if (id == kReplayTimer) {
+        OnReplayTimer();
     }
 }
 
