@@ -232,7 +232,9 @@ void ReplayWidget::PaintNames(QPainter& painter) {
 void ReplayWidget::PaintLowerPanel(QPainter& painter) {
     painter.setFont(Tahoma(15, QFont::Normal));
     painter.setPen(kPanelText);
-    const int bottom = height() - 1;
+    // A host may show less of the window than its height.
+    const int shown = parentWidget() != nullptr ? parentWidget()->height() - y() : height();
+    const int bottom = std::min(height(), shown) - 1;
     if (model_->spades()) {
         const ReplayModel::SpadesPanel panel = model_->Spades();
         DrawPanelText(painter, Ltrb(5, 425, 115, 520), Qt::AlignLeft, panel.bids, bottom);

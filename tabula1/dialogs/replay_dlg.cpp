@@ -46,6 +46,8 @@ HRESULT CReplayDlg::HeartsAdditionalInit(const HeartsGameAdditionalInfoSt* info)
 }
 
 int CReplayDlg::DoModal() {
+    // The hosted controls lay out their lists by their shown size.
+    show();
     OnInitDialog();
     return exec();
 }
