@@ -6,6 +6,7 @@
 #include "assets/generator/room_art.h"
 #include "assets/generator/suit_shapes.h"
 #include "assets/generator/table_art.h"
+#include "assets/generator/tabula1_art.h"
 #include "platform/qtkit/dialog_units.h"
 
 #include <QPainter>
@@ -199,6 +200,123 @@ Catalogue HallviewPictures() {
     };
 }
 
+Catalogue SeatcardPictures() {
+    return {
+        {101, [] { return ToolboxPicture(ToolboxIcon::Picture); }},
+    };
+}
+
+// A picture button's three looks: up, down and (where it has one) off.
+struct ButtonIds {
+    int up;
+    int down;
+    int off;
+};
+
+void AddButton(Catalogue& pictures, ButtonIds ids, QSize size, const QString& caption,
+               const QColor& colour) {
+    pictures[ids.up] = [=] { return CaptionButton(size, caption, colour, ButtonLook::Normal); };
+    pictures[ids.down] = [=] { return CaptionButton(size, caption, colour, ButtonLook::Chosen); };
+    if (ids.off != 0) {
+        pictures[ids.off] = [=] {
+            return CaptionButton(size, caption, colour, ButtonLook::Greyed);
+        };
+    }
+}
+
+// The table window's pictures and those of the dialogs it opens.
+Catalogue Tabula1Pictures() {
+    namespace colour = button_colour;
+    Catalogue pictures = {
+        {219, [] { return TableBackground(TableGame::Bridge); }},
+        {685, [] { return TableBackground(TableGame::Spades); }},
+        {724, [] { return TableBackground(TableGame::Hearts); }},
+        {578, [] { return ContractCanvas(); }},
+        {584, [] { return ContractDoubling(1); }},
+        {586, [] { return ContractDoubling(2); }},
+        {295, [] { return SeatMarker(false); }},
+        {297, [] { return SeatMarker(true); }},
+        {703, [] { return StockPortrait(QSize(72, 90)); }},
+        {699, [] { return SeatBadge(Badge::Teacher, QSize(16, 16)); }},
+        {700, [] { return SeatBadge(Badge::Helper, QSize(16, 16)); }},
+        {701, [] { return SeatBadge(Badge::Staff, QSize(16, 16)); }},
+        {314, [] { return SeatBadge(Badge::Friend, QSize(16, 16)); }},
+        {317, [] { return SeatBadge(Badge::Undesirable, QSize(16, 16)); }},
+        {316, [] { return SeatBadge(Badge::TopPlayer, QSize(16, 16)); }},
+        {706, [] { return SeatBadge(Badge::Newcomer, QSize(16, 16)); }},
+        // The claim button: enabled, else greyed.
+        {329,
+         [] { return CaptionButton(QSize(56, 28), "Claim", colour::kPlain, ButtonLook::Normal); }},
+        {341,
+         [] { return CaptionButton(QSize(56, 28), "Claim", colour::kPlain, ButtonLook::Greyed); }},
+    };
+    // Connection lamps: poor, fair, good, not known.
+    const int qualities[4] = {2, 1, 0, 3};
+    for (int i = 0; i < 4; ++i) {
+        pictures[462 + i] = [quality = qualities[i]] { return Lamp(quality); };
+    }
+    // Contract levels 1 to 7 and strains clubs to no trump.
+    const int levels[7] = {585, 572, 573, 574, 575, 576, 577};
+    for (int level = 1; level <= 7; ++level) {
+        pictures[levels[level - 1]] = [level] { return ContractLevel(level); };
+    }
+    const int strains[5] = {579, 580, 581, 583, 582};
+    for (int strain = 0; strain < 5; ++strain) {
+        pictures[strains[strain]] = [strain] { return ContractStrain(strain); };
+    }
+    // Turn arrows by screen position (bottom, left, top, right) and their glows.
+    const int arrows[4] = {233, 232, 234, 231};
+    const int glows[4] = {389, 461, 388, 460};
+    for (int position = 0; position < 4; ++position) {
+        pictures[arrows[position]] = [position] { return TurnArrow(position, false); };
+        pictures[glows[position]] = [position] { return TurnArrow(position, true); };
+    }
+    // Trick count plates.
+    const int plates[6] = {249, 250, 670, 671, 672, 673};
+    for (int i = 0; i < 6; ++i) {
+        pictures[plates[i]] = [i] { return CountPlate(i % 4); };
+    }
+
+    const QSize bar(56, 28);
+    const QSize chat(56, 24);
+    AddButton(pictures, {248, 355, 372}, bar, "Leave", colour::kDouble);
+    AddButton(pictures, {368, 367, 0}, bar, "Help", colour::kPlain);
+    AddButton(pictures, {374, 373, 587}, bar, "Minimize", colour::kPlain);
+    AddButton(pictures, {615, 616, 617}, bar, "Lobby", colour::kPlain);
+    AddButton(pictures, {303, 302, 721}, bar, "Legend", colour::kPlain);
+    AddButton(pictures, {321, 354, 605}, bar, "Options", colour::kPlain);
+    AddButton(pictures, {356, 357, 592}, bar, "CC", colour::kPlain);
+    AddButton(pictures, {369, 370, 371}, bar, "Undo", colour::kPlain);
+    AddButton(pictures, {333, 333, 611}, bar, "TD", colour::kRedouble);
+    pictures[334] = [=] { return CaptionButton(bar, "TD", colour::kAlert, ButtonLook::Normal); };
+    AddButton(pictures, {589, 588, 608}, bar, "Robot", colour::kRedouble);
+    AddButton(pictures, {241, 242, 0}, QSize(44, 44), "Send", colour::kPass);
+    pictures[667] = [=] { return CaptionButton(chat, "Copy", colour::kPlain, ButtonLook::Normal); };
+    AddButton(pictures, {666, 665, 0}, chat, "Reply", colour::kPlain);
+    AddButton(pictures, {625, 624, 0}, chat, "New", colour::kAlert);
+    AddButton(pictures, {365, 363, 0}, QSize(100, 32), "Sit", colour::kPass);
+    AddButton(pictures, {364, 362, 0}, QSize(100, 32), "Sit", colour::kPass);
+    AddButton(pictures, {716, 713, 0}, QSize(100, 28), "Add money", colour::kPass);
+    AddButton(pictures, {718, 717, 0}, QSize(100, 28), "Next board", colour::kPass);
+    AddButton(pictures, {715, 714, 0}, QSize(100, 28), "Leave", colour::kDouble);
+    AddButton(pictures, {726, 725, 0}, QSize(64, 28), "Pass", colour::kPass);
+
+    // The dialogs' backgrounds and buttons.
+    pictures[244] = [] { return DialogBackground(QSize(485, 210)); };
+    pictures[245] = [] { return DialogBackground(QSize(290, 297)); };
+    pictures[230] = [] { return DialogBackground(QSize(425, 442)); };
+    const QSize small(42, 26);
+    const QSize wide(66, 26);
+    AddButton(pictures, {485, 484, 0}, small, "OK", colour::kPlain);
+    AddButton(pictures, {226, 227, 0}, small, "Cancel", colour::kPlain);
+    AddButton(pictures, {350, 348, 0}, wide, "Accept", colour::kPass);
+    AddButton(pictures, {349, 347, 0}, wide, "Reject", colour::kDouble);
+    AddButton(pictures, {720, 719, 0}, small, "Leave", colour::kDouble);
+    AddButton(pictures, {737, 736, 0}, small, "Continue", colour::kPass);
+    AddButton(pictures, {622, 623, 0}, QSize(93, 27), "Close", colour::kPlain);
+    return pictures;
+}
+
 Catalogue TallyviewPictures() {
     return {
         {101, [] { return ResultsToolbox(); }},
@@ -221,7 +339,8 @@ const std::map<QString, Catalogue>& Catalogues() {
         {"cardfan", CardfanPictures()},   {"callpad", CallpadPictures()},
         {"auctrail", AuctrailPictures()}, {"revealpad", RevealpadPictures()},
         {"betpad", BetpadPictures()},     {"roomgrid", RoomgridPictures()},
-        {"hallview", HallviewPictures()}, {"tallyview", TallyviewPictures()},
+        {"hallview", HallviewPictures()}, {"seatcard", SeatcardPictures()},
+        {"tabula1", Tabula1Pictures()},   {"tallyview", TallyviewPictures()},
     };
     return catalogues;
 }

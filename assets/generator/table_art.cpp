@@ -142,6 +142,12 @@ QImage ToolboxPicture(ToolboxIcon icon) {
             }
             painter.drawRect(QRectF(4.5, 9.5, 7, 3));
             break;
+        case ToolboxIcon::Picture:
+            painter.drawRect(QRectF(2.5, 1.5, 11, 12));
+            painter.drawEllipse(QRectF(5.5, 3.5, 5, 5));
+            painter.drawLine(QPointF(4.5, 13), QPointF(8, 9.5));
+            painter.drawLine(QPointF(8, 9.5), QPointF(11.5, 13));
+            break;
     }
     return image;
 }

@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "controls/common/bitmap_store.h"
-#include "controls/common/owner_draw_button.h"
+#include "platform/qtkit/owner_draw_button.h"
 
 namespace betpad {
 
@@ -33,7 +33,7 @@ BetBoxWidget::BetBoxWidget(std::shared_ptr<const BetBoxModel> model,
     for (int bet = 0; bet <= kHighestBet; ++bet) {
         const int id = kNilButton + bet;
         const Place& place = kPlaces[bet];
-        controls::OwnerDrawButton* button =
+        qtkit::OwnerDrawButton* button =
             AddButton(id, bet == 0 ? QStringLiteral("NIL") : QStringLiteral("b%1").arg(bet),
                       place.x, place.y, place.width, 15);
         connect(button, &QAbstractButton::clicked, this, [this, id] {

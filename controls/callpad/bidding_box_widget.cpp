@@ -7,8 +7,8 @@
 #include <QPainter>
 
 #include "controls/common/bitmap_store.h"
-#include "controls/common/owner_draw_button.h"
 #include "platform/qtkit/dialog_units.h"
+#include "platform/qtkit/owner_draw_button.h"
 
 namespace callpad {
 

@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "controls/common/owner_draw_button.h"
 #include "platform/qtkit/dialog_units.h"
+#include "platform/qtkit/owner_draw_button.h"
 
 namespace controls {
 
@@ -20,9 +20,9 @@ void ButtonPanel::RedrawButtons() {
     }
 }
 
-OwnerDrawButton* ButtonPanel::AddButton(int id, const QString& text, int x, int y, int width,
-                                        int height) {
-    auto* button = new OwnerDrawButton(
+qtkit::OwnerDrawButton* ButtonPanel::AddButton(int id, const QString& text, int x, int y, int width,
+                                               int height) {
+    auto* button = new qtkit::OwnerDrawButton(
         id, text, [this](QPainter& painter, int id, bool down) { DrawButton(painter, id, down); },
         this);
     button->setGeometry(qtkit::DialogUnits::Rect(x, y, width, height));

@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <QTreeWidget>
 
-#include "controls/common/owner_draw_button.h"
 #include "platform/qtkit/dialog_units.h"
+#include "platform/qtkit/owner_draw_button.h"
 #include "sundrykit/bitmap.h"
 
 namespace hallview {
@@ -80,7 +80,7 @@ LobbyWidget::LobbyWidget(std::shared_ptr<const PlayerList> players, QWidget* par
     connect(list_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item, int) { emit Picked(list_->indexOfTopLevelItem(item)); });
 
-    auto* close = new controls::OwnerDrawButton(
+    auto* close = new qtkit::OwnerDrawButton(
         kCloseButton, "Close",
         [](QPainter& painter, int, bool down) { ClosePicture(down).DrawThroughDC(painter); }, this);
     close->setObjectName(QString::number(kCloseButton));

@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "controls/common/bitmap_store.h"
-#include "controls/common/owner_draw_button.h"
+#include "platform/qtkit/owner_draw_button.h"
 
 namespace revealpad {
 

@@ -10,8 +10,8 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
-#include "controls/common/owner_draw_button.h"
 #include "platform/qtkit/dialog_units.h"
+#include "platform/qtkit/owner_draw_button.h"
 #include "sundrykit/bitmap.h"
 
 namespace tallyview {
@@ -132,7 +132,7 @@ ReplayWidget::ReplayWidget(std::shared_ptr<const ReplayModel> model, QWidget* pa
     arrow_->setGeometry(QRect(DialogUnits::Point(180, 156), QSize(43, 43)));
     arrow_->hide();
 
-    auto* close = new controls::OwnerDrawButton(
+    auto* close = new qtkit::OwnerDrawButton(
         kReplayClose, "Close",
         [](QPainter& painter, int, bool down) { ClosePicture(down).DrawThroughDC(painter); }, this);
     close->setObjectName(QString::number(kReplayClose));

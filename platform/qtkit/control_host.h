@@ -13,9 +13,13 @@ namespace qtkit {
 // and places its window in the host's.
 class ControlHost {
   public:
-    // Creates the control; what creation answers. A control already held is released first.
+    // Creates the control; what creation answers. A control already held is released first. A
+    // failure (the module is missing or refuses) is logged with the class and the result, and
+    // leaves the host empty.
     HRESULT Create(const CLSID& clsid);
     void Release() { control_.Reset(); }
+    // The control held; null when the host is empty.
+    IUnknown* control() const { return control_.get(); }
 
     // Asks the control for the interface `iid`, which must be an I; E_POINTER without one.
     template <class I>

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <QPointer>
+
 #include "platform/qtkit/dialog_units.h"
 
 CReplayDlg::CReplayDlg(const Logging& log, std::string user_name, int own_direction,
@@ -81,10 +83,13 @@ void ReplayDialogRunner::RunReplay(const Logging& log, const std::string& user_n
                                    int own_direction, const GameInfoMessageSt& game,
                                    const HeartsGameAdditionalInfoSt* hearts_info, bool tournament,
                                    bool spades, bool money, bool hearts, bool rubber) {
-    CReplayDlg dialog(log, user_name, own_direction, table_window_);
-    dialog.Init(&game, tournament, spades, money, hearts, rubber);
+    // The table window may end while the dialog runs, and take its child with it.
+    const QPointer<CReplayDlg> dialog =
+        new CReplayDlg(log, user_name, own_direction, table_window_);
+    dialog->Init(&game, tournament, spades, money, hearts, rubber);
     if (hearts && hearts_info != nullptr) {
-        dialog.HeartsAdditionalInit(hearts_info);
+        dialog->HeartsAdditionalInit(hearts_info);
     }
-    dialog.DoModal();
+    dialog->DoModal();
+    delete dialog.data();
 }

@@ -1,5 +1,7 @@
 #include "tabula1/table/c_table.h"
 
+#include <QWidget>
+
 #include "platform/com/dispatch_table.h"
 #include "platform/qtkit/window_thread_hand_over.h"
 #include "sundrykit/registry_key.h"
@@ -64,6 +66,12 @@ CTable::CTable(Services services)
 
 CTable::~CTable() {
     *alive_ = false;
+    if (window_) {
+        // The window reports nothing more; it goes once its own call has returned.
+        OnDestroy();
+        window_->hide();
+        window_->deleteLater();
+    }
     // Sessions before the GUI objects they report to.
     chat_.reset();
     if (session_ != nullptr) {
@@ -80,7 +88,17 @@ void* CTable::FindInterface(const IID& iid) {
     if (iid == IID_IConnectionPointContainer) {
         return static_cast<IConnectionPointContainer*>(this);
     }
+    if (iid == IID_IControlWidget) {
+        return static_cast<IControlWidget*>(this);
+    }
     return nullptr;
+}
+
+QWidget* CTable::GetWidget() {
+    if (!window_ && services_.make_window) {
+        window_ = services_.make_window(*this, alive_);
+    }
+    return window_;
 }
 
 HRESULT CTable::FindConnectionPoint(const IID& iid, IConnectionPoint** point) {

@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include <QPointer>
+
 #include "controls/auctrail/auctrail_interfaces.h"
 #include "controls/callpad/callpad_interfaces.h"
 #include "outside/logging/logging.h"
 #include "platform/com/com_object.h"
 #include "platform/com/connection_interfaces.h"
 #include "platform/com/connection_point.h"
+#include "platform/com/control_widget.h"
 #include "platform/com/sink_table.h"
 #include "platform/qtkit/hand_over.h"
 #include "sundrykit/sound_player.h"
@@ -35,7 +38,7 @@
 
 // The table control: shows one table at a time in its window, owns the sessions of that table
 // and raises _ITabula2Events to the client program. Runs on the window thread.
-class CTable : public com::ComObject<ITabula2, IConnectionPointContainer> {
+class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IControlWidget> {
   public:
     // What the control is given from outside; tests replace each.
     struct Services {
@@ -45,6 +48,9 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer> {
         sundrykit::SoundPlayer* sounds = nullptr;
         // Called on every new table session before its Init (tests give their channel).
         std::function<void(TableC&)> prepare_session;
+        // Makes the table window, which reports to the table while `alive` holds (null: no
+        // window). The window calls OnInitTable when it is made and OnDestroy when it ends.
+        std::function<QWidget*(CTable& table, std::weak_ptr<bool> alive)> make_window = nullptr;
     };
 
     CTable();
@@ -70,6 +76,9 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer> {
                    com::Variant* result) override;
 
     HRESULT FindConnectionPoint(const IID& iid, IConnectionPoint** point) override;
+
+    // IControlWidget: the table window, made on the first request; it ends with the control.
+    QWidget* GetWidget() override;
 
     // The window: created (WM_INITDIALOG) with the view it is drawn through, and destroyed.
     // The hosted controls come from the view; a missing one leaves its place unused.
@@ -320,6 +329,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer> {
     qtkit::HandOver* hand_over_;
     sundrykit::SoundPlayer* sounds_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    QPointer<QWidget> window_;
     com::ComPtr<com::ConnectionPoint> events_;
 
     class DetachedView;

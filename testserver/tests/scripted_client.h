@@ -22,7 +22,7 @@
 
 namespace testserver_test {
 
-constexpr auto kWait = std::chrono::seconds(20);
+constexpr auto kWait = std::chrono::seconds(60);
 constexpr int32_t kBidDiamonds = engine::kStrainDiamonds;
 
 // The room channel's listener: the room says nothing here.

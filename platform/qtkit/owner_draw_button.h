@@ -4,7 +4,7 @@
 
 #include <QAbstractButton>
 
-namespace controls {
+namespace qtkit {
 
 // A button that its owner draws: every paint asks the owner's function for the picture, given
 // the button's identifier and whether it is held down.
@@ -24,4 +24,4 @@ class OwnerDrawButton : public QAbstractButton {
     Draw draw_;
 };
 
-}  // namespace controls
+}  // namespace qtkit

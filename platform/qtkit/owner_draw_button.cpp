@@ -1,8 +1,8 @@
-#include "controls/common/owner_draw_button.h"
+#include "platform/qtkit/owner_draw_button.h"
 
 #include <QPainter>
 
-namespace controls {
+namespace qtkit {
 
 OwnerDrawButton::OwnerDrawButton(int id, const QString& text, Draw draw, QWidget* parent)
     : QAbstractButton(parent), id_(id), draw_(std::move(draw)) {
@@ -15,4 +15,4 @@ void OwnerDrawButton::paintEvent(QPaintEvent*) {
     draw_(painter, id_, isDown());
 }
 
-}  // namespace controls
+}  // namespace qtkit

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include <QWidget>
+
+namespace seatcard {
+
+class SeatPicture;
+
+// The picture drawn at its own size in the top-left corner; a left press on it is reported.
+class SeatPictureWidget : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit SeatPictureWidget(std::shared_ptr<const SeatPicture> picture,
+                               QWidget* parent = nullptr);
+
+  signals:
+    void Clicked(int x, int y);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    std::shared_ptr<const SeatPicture> picture_;
+};
+
+}  // namespace seatcard

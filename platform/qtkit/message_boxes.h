@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+class QWidget;
+
+namespace qtkit {
+
+// Modal message boxes of the windows. Windows take one by reference; tests give their own that
+// answers from a script.
+class MessageBoxes {
+  public:
+    enum class Buttons { Ok, OkCancel, YesNo };
+    // Answers.
+    static constexpr int kOk = 1;
+    static constexpr int kCancel = 2;
+    static constexpr int kYes = 6;
+    static constexpr int kNo = 7;
+
+    virtual ~MessageBoxes() = default;
+    // Shows `text` over `owner` and answers the button chosen; closing the box answers Cancel
+    // (OK for a box with OK alone, No for a yes/no box).
+    virtual int Show(QWidget* owner, const std::string& text, const std::string& caption,
+                     Buttons buttons) = 0;
+};
+
+// The real boxes, with Qt's QMessageBox. Received work keeps running in its nested loop.
+class QtMessageBoxes : public MessageBoxes {
+  public:
+    int Show(QWidget* owner, const std::string& text, const std::string& caption,
+             Buttons buttons) override;
+};
+
+}  // namespace qtkit

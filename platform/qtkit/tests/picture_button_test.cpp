@@ -1,0 +1,70 @@
+#include "platform/qtkit/picture_button.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+
+namespace qtkit {
+namespace {
+
+QPixmap Filled(Qt::GlobalColor colour) {
+    QPixmap picture(8, 8);
+    picture.fill(colour);
+    return picture;
+}
+
+class PictureButtonTest : public ::testing::Test {
+  protected:
+    QColor Shown(PictureButton& button) {
+        return button.grab().toImage().pixelColor(button.width() / 2, button.height() / 2);
+    }
+
+    int argc_ = 1;
+    char name_[16] = "qtkit_tests";
+    char* argv_[2] = {name_, nullptr};
+    QApplication application_{argc_, argv_};
+};
+
+TEST_F(PictureButtonTest, ShowsUpDownAndOffWithItsStateStretchedOverTheButton) {
+    PictureButton button(201, "Leave", {Filled(Qt::green), Filled(Qt::red), Filled(Qt::gray)},
+                         nullptr);
+    button.resize(40, 20);
+    EXPECT_EQ(button.objectName(), "201");
+    EXPECT_EQ(Shown(button), QColor(Qt::green));
+    EXPECT_EQ(button.grab().toImage().pixelColor(38, 18), QColor(Qt::green));
+    button.setDown(true);
+    EXPECT_EQ(Shown(button), QColor(Qt::red));
+    button.setDown(false);
+    button.setEnabled(false);
+    EXPECT_EQ(Shown(button), QColor(Qt::gray));
+}
+
+TEST_F(PictureButtonTest, WithoutADownOrOffPictureTheUpPictureStays) {
+    PictureButton button(296, "", {Filled(Qt::blue), {}, {}}, nullptr);
+    button.resize(10, 10);
+    button.setDown(true);
+    EXPECT_EQ(Shown(button), QColor(Qt::blue));
+    button.setDown(false);
+    button.setEnabled(false);
+    EXPECT_EQ(Shown(button), QColor(Qt::blue));
+    button.SetPictures({Filled(Qt::yellow), {}, Filled(Qt::black)});
+    EXPECT_EQ(Shown(button), QColor(Qt::black));
+}
+
+TEST_F(PictureButtonTest, APressShowsTheDownPictureUntilRelease) {
+    PictureButton button(1, "", {Filled(Qt::green), Filled(Qt::red), {}}, nullptr);
+    button.resize(10, 10);
+    button.show();
+    int clicks = 0;
+    QObject::connect(&button, &QAbstractButton::clicked, [&] { ++clicks; });
+    QTest::mousePress(&button, Qt::LeftButton);
+    EXPECT_EQ(Shown(button), QColor(Qt::red));
+    QTest::mouseRelease(&button, Qt::LeftButton);
+    EXPECT_EQ(Shown(button), QColor(Qt::green));
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace qtkit

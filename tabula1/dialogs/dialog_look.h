@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+#include <map>
+#include <string>
+
+#include "sundrykit/bitmap.h"
+
+namespace qtkit {
+class PictureButton;
+}
+
+// The look the table window's dialogs share: a window without a title bar whose client area is
+// its background picture at the picture's own size, with the caption painted in white into it,
+// buttons that are pictures changing while pressed, static texts over the background, and a
+// place over an anchor of the table window or at the bottom right of the screen. Each table
+// dialog derives from it.
+class DialogLook : public QDialog {
+  public:
+    // `background`: a picture of the table module (0: none). A child side-tab page passes its
+    // parent and `popup` false.
+    DialogLook(int background, QWidget* parent, bool popup = true);
+
+    // The caption painted into the background at `x`, `y` (empty: none).
+    void SetCaption(const std::string& caption, int x = 2, int y = 0);
+    const std::string& caption() const { return caption_; }
+
+    // A picture button `id` at (x, y): normal and pressed pictures of the table module. The
+    // button takes the normal picture's size, or `width` x `height` with the picture stretched.
+    qtkit::PictureButton* AddPictureButton(int id, int normal, int pressed, int x, int y,
+                                           int width = 0, int height = 0);
+
+    // Where the dialog goes: over the anchor control `anchor` of the table window (it follows
+    // the window when that moves), or at the bottom right of the screen, `right` and `bottom`
+    // pixels in from its edges; otherwise where its opener puts it.
+    void SetParentWnd(QWidget* table_window, int anchor);
+    void PlaceBottomRight(int right, int bottom);
+    // Moves the dialog to its place now.
+    void Place();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    enum class Placement { Opener, Anchor, BottomRight };
+
+    Bitmap background_;
+    bool has_background_;
+    std::string caption_;
+    QPoint caption_at_;
+    Placement placement_ = Placement::Opener;
+    QPointer<QWidget> table_window_;
+    int anchor_ = 0;
+    int right_ = 0;
+    int bottom_ = 0;
+};

@@ -1,0 +1,100 @@
+#include "tabula1/window/make_table_window.h"
+
+#include "tabula1/dialogs/replay_dlg.h"
+#include "tabula1/table/c_table.h"
+#include "tabula1/table/table_settings.h"
+#include "tabula1/window/table_window.h"
+#include "tabula1/window/window_layout.h"
+
+namespace {
+
+// Routes the window's reports to the table control, as long as the control lives.
+class CTableEvents : public TableWindowEvents {
+  public:
+    CTableEvents(CTable& table, std::weak_ptr<bool> alive)
+        : table_(table), alive_(std::move(alive)) {}
+
+    void OnInitTable(TableView& view) override {
+        if (Alive()) {
+            replay_ = std::make_unique<ReplayDialogRunner>(dynamic_cast<QWidget*>(&view));
+            TableDialogs dialogs;
+            dialogs.replay = replay_.get();
+            table_.OnInitTable(view, dialogs);
+        }
+    }
+    void OnDestroy() override {
+        if (Alive()) {
+            table_.OnDestroy();
+        }
+    }
+    void OnCommand(int id, int notification) override {
+        if (Alive()) {
+            table_.OnCommand(id, notification);
+        }
+    }
+    void OnNotify(int id, int code) override {
+        if (Alive()) {
+            table_.OnNotify(id, code);
+        }
+    }
+    void OnTimer(int id) override {
+        if (Alive()) {
+            table_.OnTimer(id);
+        }
+    }
+    void OnFocusRequest() override {
+        if (Alive()) {
+            table_.OnFocusRequest();
+        }
+    }
+
+    int Background() const {
+        if (!Alive()) {
+            return window_layout::kBridgeBackground;
+        }
+        if (table_.Caption() == EditionCaption(true, false)) {
+            return window_layout::kSpadesBackground;
+        }
+        if (table_.Caption() == EditionCaption(false, true)) {
+            return window_layout::kHeartsBackground;
+        }
+        return window_layout::kBridgeBackground;
+    }
+    OnPaintItems* PaintItems() { return Alive() ? &table_.paint_items() : nullptr; }
+
+  private:
+    bool Alive() const {
+        const std::shared_ptr<bool> alive = alive_.lock();
+        return alive && *alive;
+    }
+
+    CTable& table_;
+    std::weak_ptr<bool> alive_;
+    std::unique_ptr<ReplayDialogRunner> replay_;
+};
+
+// Holds the router before the window is built and after the window has reported its end.
+struct RouterHolder {
+    std::unique_ptr<CTableEvents> router;
+};
+
+// The table window with the router it reports to.
+class CTableWindow : private RouterHolder, public TableWindow {
+  public:
+    explicit CTableWindow(std::unique_ptr<CTableEvents> events)
+        : RouterHolder{std::move(events)}, TableWindow(*router, OptionsFor(*router)) {}
+
+  private:
+    static Options OptionsFor(CTableEvents& events) {
+        Options options;
+        options.background = [&events] { return events.Background(); };
+        options.paint_items = [&events] { return events.PaintItems(); };
+        return options;
+    }
+};
+
+}  // namespace
+
+QWidget* MakeTableWindow(CTable& table, std::weak_ptr<bool> alive) {
+    return new CTableWindow(std::make_unique<CTableEvents>(table, std::move(alive)));
+}

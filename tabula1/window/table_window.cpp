@@ -1,0 +1,578 @@
+#include "tabula1/window/table_window.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTreeWidget>
+
+#include "platform/com/control_widget.h"
+#include "platform/qtkit/picture_button.h"
+#include "sundrykit/ql_font.h"
+#include "tabula1/table/on_paint_items.h"
+#include "tabula1/window/window_layout.h"
+
+namespace {
+
+using window_layout::Kind;
+namespace codes = window_codes;
+
+const ModuleInstance kTableModule{QStringLiteral("tabula1")};
+
+// The ink of the table's own texts on the felt, where an item does not ask for white.
+const QColor kFeltText(0xf4, 0xee, 0xd8);
+// The chat list's background.
+const QColor kChatBackground(204, 220, 204);
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+bool SameText(const QString& a, const std::string& b) {
+    return a.compare(Text(b), Qt::CaseInsensitive) == 0;
+}
+
+// The first row of a list whose text equals `text` without regard to case; -1 when none.
+int FindRow(const QListWidget& list, const std::string& text) {
+    for (int row = 0; row < list.count(); ++row) {
+        if (SameText(list.item(row)->text(), text)) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+int FindRow(const QComboBox& combo, const std::string& text) {
+    for (int row = 0; row < combo.count(); ++row) {
+        if (SameText(combo.itemText(row), text)) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+int FindRow(const QTabBar& tab, const std::string& text) {
+    for (int row = 0; row < tab.count(); ++row) {
+        if (SameText(tab.tabText(row), text)) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+// The chat list's rows: "from" and "message" separated by a tab.
+QStringList ChatColumns(const std::string& text) {
+    const QString line = Text(text);
+    const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+    return tab < 0 ? QStringList{QString(), line} : QStringList{line.left(tab), line.mid(tab + 1)};
+}
+
+// Keeps the window quiet while the table itself changes a list or the tab: only the user's
+// choices are reported.
+class Quiet {
+  public:
+    explicit Quiet(bool& quiet) : quiet_(quiet), was_(quiet) { quiet_ = true; }
+    ~Quiet() { quiet_ = was_; }
+    Quiet(const Quiet&) = delete;
+    Quiet& operator=(const Quiet&) = delete;
+
+  private:
+    bool& quiet_;
+    bool was_;
+};
+
+}  // namespace
+
+TableWindow::TableWindow(TableWindowEvents& events, Options options, QWidget* parent)
+    : QWidget(parent),
+      events_(events),
+      options_(std::move(options)),
+      boxes_(options_.boxes),
+      timers_([this](int id) { events_.OnTimer(id); }, this) {
+    log_.SetClassName("TableWindow");
+    if (boxes_ == nullptr) {
+        own_boxes_ = std::make_unique<qtkit::QtMessageBoxes>();
+        boxes_ = own_boxes_.get();
+    }
+    setObjectName(QStringLiteral("103"));
+    setFixedSize(window_layout::kWidth, window_layout::kHeight);
+    setFocusPolicy(Qt::StrongFocus);
+    Build();
+    CreateHosted();
+    for (const window_layout::ToolTip& tip : window_layout::ToolTips()) {
+        SetToolTip(tip.id, tip.text);
+    }
+    events_.OnInitTable(*this);
+}
+
+TableWindow::~TableWindow() {
+    timers_.KillAll();
+    events_.OnDestroy();
+    // The hosted windows are their controls': they leave this window before it goes.
+    for (auto& [id, host] : hosts_) {
+        if (QWidget* widget = Find(id)) {
+            widget->hide();
+            widget->setParent(nullptr);
+        }
+        host.Release();
+    }
+}
+
+void TableWindow::Build() {
+    side_pages_ = new QWidget(this);
+    side_pages_->setGeometry(window_layout::kSidePageArea);
+
+    std::map<int, const window_layout::ButtonPictures*> pictures;
+    for (const window_layout::ButtonPictures& entry : window_layout::ButtonPictureTable()) {
+        pictures[entry.id] = &entry;
+    }
+    for (const window_layout::Control& control : window_layout::Controls()) {
+        QWidget* parent = ParentOf(control.place);
+        QWidget* widget = nullptr;
+        switch (control.kind) {
+            case Kind::Static: {
+                auto* label = new QLabel(parent);
+                label->hide();
+                widget = label;
+                break;
+            }
+            case Kind::PictureButton: {
+                qtkit::ButtonPictures looks;
+                if (const auto found = pictures.find(control.id); found != pictures.end()) {
+                    looks = {Picture(found->second->up), Picture(found->second->down),
+                             Picture(found->second->off)};
+                }
+                auto* button = new qtkit::PictureButton(control.id, control.caption, looks, parent);
+                QObject::connect(button, &QAbstractButton::clicked, this, [this, id = control.id] {
+                    events_.OnCommand(id, codes::kClicked);
+                });
+                widget = button;
+                break;
+            }
+            case Kind::PushButton: {
+                auto* button = new QPushButton(control.caption, parent);
+                QObject::connect(button, &QAbstractButton::clicked, this, [this, id = control.id] {
+                    events_.OnCommand(id, codes::kClicked);
+                });
+                widget = button;
+                break;
+            }
+            case Kind::ChatEdit: {
+                auto* edit = new QPlainTextEdit(parent);
+                QObject::connect(edit, &QPlainTextEdit::textChanged, this, [this, id = control.id] {
+                    events_.OnCommand(id, codes::kEditChange);
+                });
+                widget = edit;
+                break;
+            }
+            case Kind::ChatList: {
+                auto* list = new QTreeWidget(parent);
+                list->setColumnCount(2);
+                list->setHeaderHidden(true);
+                list->setRootIsDecorated(false);
+                list->setSelectionBehavior(QAbstractItemView::SelectRows);
+                list->setColumnWidth(0, 120);
+                QPalette palette = list->palette();
+                palette.setColor(QPalette::Base, kChatBackground);
+                list->setPalette(palette);
+                QObject::connect(list, &QTreeWidget::itemClicked, this, [this, id = control.id] {
+                    events_.OnNotify(id, codes::kListClick);
+                });
+                widget = list;
+                break;
+            }
+            case Kind::ListBox: {
+                auto* list = new QListWidget(parent);
+                QObject::connect(list, &QListWidget::currentRowChanged, this,
+                                 [this, id = control.id] {
+                                     if (!quiet_) {
+                                         events_.OnCommand(id, codes::kSelectionChange);
+                                     }
+                                 });
+                widget = list;
+                break;
+            }
+            case Kind::ChatTargets: {
+                auto* combo = new QComboBox(parent);
+                combo->setEditable(true);
+                combo->setInsertPolicy(QComboBox::NoInsert);
+                QObject::connect(
+                    combo->lineEdit(), &QLineEdit::textEdited, this,
+                    [this, id = control.id] { events_.OnCommand(id, codes::kEditUpdate); });
+                QObject::connect(combo, &QComboBox::activated, this, [this, id = control.id] {
+                    events_.OnCommand(id, codes::kSelectionChange);
+                });
+                widget = combo;
+                break;
+            }
+            case Kind::SideTab: {
+                side_tab_ = new QTabBar(parent);
+                side_tab_->setExpanding(false);
+                side_tab_->setDrawBase(false);
+                QObject::connect(side_tab_, &QTabBar::currentChanged, this,
+                                 [this, id = control.id] {
+                                     if (!quiet_) {
+                                         events_.OnNotify(id, codes::kTabSelectionChanged);
+                                     }
+                                 });
+                widget = side_tab_;
+                break;
+            }
+            case Kind::Progress:
+                widget = new QProgressBar(parent);
+                break;
+            case Kind::Page:
+                widget = new QWidget(parent);
+                break;
+            case Kind::Hosted:
+                // The place stays empty until its control is made.
+                continue;
+        }
+        widget->setObjectName(QString::number(control.id));
+        widget->setGeometry(control.rect);
+        if (control.kind != Kind::Static) {
+            widget->setVisible(control.shown);
+        }
+        controls_[control.id] = widget;
+    }
+}
+
+QWidget* TableWindow::ParentOf(window_layout::Place place) const {
+    switch (place) {
+        case window_layout::Place::SidePage:
+            return side_pages_;
+        case window_layout::Place::KibitzersPage:
+            return Find(window_layout::kKibitzersPage);
+        case window_layout::Place::Window:
+            break;
+    }
+    return const_cast<TableWindow*>(this);
+}
+
+void TableWindow::CreateHosted() {
+    std::map<int, const window_layout::Control*> places;
+    for (const window_layout::Control& control : window_layout::Controls()) {
+        places[control.id] = &control;
+    }
+    for (const window_layout::HostedControl& hosted : window_layout::HostedControls()) {
+        qtkit::ControlHost& host = hosts_[hosted.id];
+        if (FAILED(host.Create(hosted.clsid))) {
+            log_.Add(DebugError, "TableWindow - Cannot load %s control %d: its place stays empty",
+                     hosted.name, hosted.id);
+            continue;
+        }
+        const window_layout::Control& place = *places.at(hosted.id);
+        QWidget* widget = host.Embed(ParentOf(place.place), place.rect);
+        if (widget == nullptr) {
+            log_.Add(DebugError, "TableWindow - %s control %d has no window", hosted.name,
+                     hosted.id);
+            continue;
+        }
+        widget->setObjectName(QString::number(hosted.id));
+        widget->setVisible(place.shown);
+        controls_[hosted.id] = widget;
+    }
+}
+
+QWidget* TableWindow::Find(int id) const {
+    const auto found = controls_.find(id);
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+void TableWindow::Show(int id, bool shown) {
+    if (QWidget* widget = Find(id)) {
+        widget->setVisible(shown);
+    }
+}
+
+void TableWindow::Enable(int id, bool enabled) {
+    if (QWidget* widget = Find(id)) {
+        widget->setEnabled(enabled);
+    }
+}
+
+void TableWindow::SetText(int id, const std::string& text) {
+    QWidget* widget = Find(id);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(Text(text));
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(Text(text));
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+        edit->setPlainText(Text(text));
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        combo->setEditText(Text(text));
+    }
+}
+
+void TableWindow::SetPicture(int id, int picture) {
+    QWidget* widget = Find(id);
+    if (auto* button = dynamic_cast<qtkit::PictureButton*>(widget)) {
+        qtkit::ButtonPictures looks{Picture(picture), Picture(picture), {}};
+        for (const window_layout::ButtonPictures& entry : window_layout::ButtonPictureTable()) {
+            if (entry.id == id && entry.off != 0) {
+                looks.off = Picture(entry.off);
+            }
+        }
+        button->SetPictures(looks);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setPixmap(Picture(picture));
+    }
+}
+
+void TableWindow::Focus(int id) {
+    if (QWidget* widget = Find(id)) {
+        widget->setFocus();
+    }
+}
+
+void TableWindow::SetToolTip(int id, const std::string& text) {
+    if (QWidget* widget = Find(id)) {
+        widget->setToolTip(Text(text));
+    }
+}
+
+void TableWindow::AddItem(int id, const std::string& text) {
+    const Quiet quiet(quiet_);
+    QWidget* widget = Find(id);
+    if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        // Sorted without regard to case, as the list boxes are.
+        int row = 0;
+        while (row < list->count() &&
+               list->item(row)->text().compare(Text(text), Qt::CaseInsensitive) <= 0) {
+            ++row;
+        }
+        list->insertItem(row, Text(text));
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        combo->addItem(Text(text));
+    } else if (widget == side_tab_ && side_tab_ != nullptr) {
+        side_tab_->addTab(Text(text));
+    } else if (auto* chat = qobject_cast<QTreeWidget*>(widget)) {
+        auto* row = new QTreeWidgetItem(chat, ChatColumns(text));
+        chat->scrollToItem(row);
+    }
+}
+
+void TableWindow::RemoveItem(int id, const std::string& text) {
+    const Quiet quiet(quiet_);
+    QWidget* widget = Find(id);
+    if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        const int row = FindRow(*list, text);
+        if (row >= 0) {
+            delete list->takeItem(row);
+        }
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        const int row = FindRow(*combo, text);
+        if (row >= 0) {
+            combo->removeItem(row);
+        }
+    } else if (widget == side_tab_ && side_tab_ != nullptr) {
+        const int row = FindRow(*side_tab_, text);
+        if (row >= 0) {
+            side_tab_->removeTab(row);
+        }
+    }
+}
+
+bool TableWindow::HasItem(int id, const std::string& text) {
+    QWidget* widget = Find(id);
+    if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        return FindRow(*list, text) >= 0;
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        return FindRow(*combo, text) >= 0;
+    }
+    if (widget == side_tab_ && side_tab_ != nullptr) {
+        return FindRow(*side_tab_, text) >= 0;
+    }
+    return false;
+}
+
+int TableWindow::ItemCount(int id) {
+    QWidget* widget = Find(id);
+    if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        return list->count();
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        return combo->count();
+    }
+    if (widget == side_tab_ && side_tab_ != nullptr) {
+        return side_tab_->count();
+    }
+    if (auto* chat = qobject_cast<QTreeWidget*>(widget)) {
+        return chat->topLevelItemCount();
+    }
+    return 0;
+}
+
+void TableWindow::SelectItem(int id, const std::string& text) {
+    const Quiet quiet(quiet_);
+    QWidget* widget = Find(id);
+    if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        list->setCurrentRow(FindRow(*list, text));
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        combo->setCurrentIndex(FindRow(*combo, text));
+    } else if (widget == side_tab_ && side_tab_ != nullptr) {
+        const int row = FindRow(*side_tab_, text);
+        if (row >= 0) {
+            side_tab_->setCurrentIndex(row);
+        }
+    }
+}
+
+std::string TableWindow::SelectedItem(int id) {
+    QWidget* widget = Find(id);
+    if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        return list->currentItem() != nullptr ? list->currentItem()->text().toStdString() : "";
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        return combo->currentIndex() >= 0 ? combo->currentText().toStdString() : "";
+    }
+    if (widget == side_tab_ && side_tab_ != nullptr) {
+        return side_tab_->currentIndex() >= 0
+                   ? side_tab_->tabText(side_tab_->currentIndex()).toStdString()
+                   : "";
+    }
+    return "";
+}
+
+void TableWindow::ClearItems(int id) {
+    const Quiet quiet(quiet_);
+    QWidget* widget = Find(id);
+    if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        list->clear();
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        combo->clear();
+    } else if (widget == side_tab_ && side_tab_ != nullptr) {
+        while (side_tab_->count() > 0) {
+            side_tab_->removeTab(side_tab_->count() - 1);
+        }
+    } else if (auto* chat = qobject_cast<QTreeWidget*>(widget)) {
+        chat->clear();
+    }
+}
+
+void TableWindow::SetTimer(int id, int milliseconds) {
+    timers_.Set(id, milliseconds);
+}
+
+void TableWindow::KillTimer(int id) {
+    timers_.Kill(id);
+}
+
+int TableWindow::MessageBox(const std::string& text, const std::string& caption, Buttons buttons) {
+    using Box = qtkit::MessageBoxes::Buttons;
+    const Box kind = buttons == Buttons::Ok         ? Box::Ok
+                     : buttons == Buttons::OkCancel ? Box::OkCancel
+                                                    : Box::YesNo;
+    return boxes_->Show(this, text, caption, kind);
+}
+
+void TableWindow::SetWaitCursor(bool waiting) {
+    if (waiting == waiting_) {
+        return;
+    }
+    waiting_ = waiting;
+    if (waiting) {
+        setCursor(Qt::WaitCursor);
+    } else {
+        unsetCursor();
+    }
+}
+
+void TableWindow::Invalidate(int x, int y, int width, int height) {
+    update(QRect(x, y, width, height));
+}
+
+void TableWindow::ControlOrigin(int id, int& x, int& y) {
+    x = y = 0;
+    if (const QWidget* widget = Find(id)) {
+        const QPoint corner = widget->mapTo(this, QPoint(0, 0));
+        x = corner.x();
+        y = corner.y();
+        return;
+    }
+    for (const window_layout::Control& control : window_layout::Controls()) {
+        if (control.id == id) {
+            // A hosted place left empty keeps its position.
+            x = control.rect.x();
+            y = control.rect.y();
+            return;
+        }
+    }
+}
+
+void TableWindow::PictureSize(int picture, int& width, int& height) {
+    BitmapOf(picture).GetSize(width, height);
+}
+
+void TableWindow::TextExtent(const std::string& text, int height, int weight, int& width,
+                             int& text_height) {
+    const QFontMetrics metrics(TextFont(height, weight).GetFont());
+    width = metrics.horizontalAdvance(Text(text));
+    text_height = metrics.height();
+}
+
+IUnknown* TableWindow::Control(int id) {
+    const auto found = hosts_.find(id);
+    return found == hosts_.end() ? nullptr : found->second.control();
+}
+
+Bitmap& TableWindow::BitmapOf(int id) {
+    auto found = bitmaps_.find(id);
+    if (found == bitmaps_.end()) {
+        found = bitmaps_.emplace(id, Bitmap(kTableModule, id)).first;
+    }
+    return found->second;
+}
+
+QPixmap TableWindow::Picture(int id) {
+    return id == 0 ? QPixmap() : BitmapOf(id).Load();
+}
+
+void TableWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    BitmapOf(options_.background ? options_.background() : window_layout::kBridgeBackground)
+        .Draw(painter, 0, 0);
+    OnPaintItems* items = options_.paint_items ? options_.paint_items() : nullptr;
+    if (items == nullptr) {
+        return;
+    }
+    // A copy taken under the list's lock: painting never holds it while drawing.
+    const std::vector<OnPaintItemData> shown = items->Items();
+    for (const OnPaintItemData& item : shown) {
+        if (item.picture != 0) {
+            BitmapOf(item.picture).Draw(painter, item.x, item.y);
+        }
+    }
+    for (const OnPaintItemData& item : shown) {
+        if (item.text.empty()) {
+            continue;
+        }
+        const QFont font = item.card_font != 0 ? CardFont(item.height, item.weight).GetFont()
+                                               : TextFont(item.height, item.weight).GetFont();
+        painter.setFont(font);
+        painter.setPen(item.white_text != 0 ? QColor(Qt::white) : kFeltText);
+        const QPoint at =
+            item.offset ? QPoint(item.x + item.dx, item.y + item.dy) : QPoint(item.x, item.y);
+        const QFontMetrics metrics(font);
+        painter.drawText(at + QPoint(0, metrics.ascent()), Text(item.text));
+    }
+}
+
+void TableWindow::keyPressEvent(QKeyEvent* event) {
+    events_.OnFocusRequest();
+    event->accept();
+}
+
+void TableWindow::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    events_.OnFocusRequest();
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <QPixmap>
+#include <QWidget>
+
+#include "outside/logging/logging.h"
+#include "platform/qtkit/control_host.h"
+#include "platform/qtkit/message_boxes.h"
+#include "platform/qtkit/window_timers.h"
+#include "sundrykit/bitmap.h"
+#include "tabula1/table/table_view.h"
+#include "tabula1/window/table_window_events.h"
+#include "tabula1/window/window_layout.h"
+
+class OnPaintItems;
+class QTabBar;
+
+// The table window (dialog 103): its controls by id, the hosted controls made by class
+// identifier through the component layer, the tooltips, and the painting of the background and
+// the table's paint items. Lives on the window thread.
+class TableWindow : public QWidget, public TableView {
+  public:
+    struct Options {
+        // The background picture, asked at every paint (219 bridge, 685 spades, 724 hearts);
+        // null: bridge.
+        std::function<int()> background;
+        // Where message boxes are shown; null: Qt's.
+        qtkit::MessageBoxes* boxes = nullptr;
+        // The items painted over the background; null: none. Asked at every paint.
+        std::function<OnPaintItems*()> paint_items;
+    };
+
+    // Builds every control, creates the hosted ones and calls `events.OnInitTable`. The window
+    // ends by calling `events.OnDestroy`.
+    TableWindow(TableWindowEvents& events, Options options, QWidget* parent = nullptr);
+    ~TableWindow() override;
+
+    // TableView.
+    void Show(int id, bool shown) override;
+    void Enable(int id, bool enabled) override;
+    void SetText(int id, const std::string& text) override;
+    void SetPicture(int id, int picture) override;
+    void Focus(int id) override;
+    void SetToolTip(int id, const std::string& text) override;
+    void AddItem(int id, const std::string& text) override;
+    void RemoveItem(int id, const std::string& text) override;
+    bool HasItem(int id, const std::string& text) override;
+    int ItemCount(int id) override;
+    void SelectItem(int id, const std::string& text) override;
+    std::string SelectedItem(int id) override;
+    void ClearItems(int id) override;
+    void SetTimer(int id, int milliseconds) override;
+    void KillTimer(int id) override;
+    int MessageBox(const std::string& text, const std::string& caption, Buttons buttons) override;
+    void SetWaitCursor(bool waiting) override;
+    void Invalidate(int x, int y, int width, int height) override;
+    void ControlOrigin(int id, int& x, int& y) override;
+    void PictureSize(int picture, int& width, int& height) override;
+    void TextExtent(const std::string& text, int height, int weight, int& width,
+                    int& text_height) override;
+    IUnknown* Control(int id) override;
+
+    // The widget of a control; null for an id the window does not have or an empty hosted
+    // place.
+    QWidget* Find(int id) const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+  private:
+    void Build();
+    void CreateHosted();
+    QWidget* ParentOf(window_layout::Place place) const;
+    QPixmap Picture(int id);
+    Bitmap& BitmapOf(int id);
+
+    Logging log_;
+    TableWindowEvents& events_;
+    Options options_;
+    std::unique_ptr<qtkit::MessageBoxes> own_boxes_;
+    qtkit::MessageBoxes* boxes_;
+    qtkit::WindowTimers timers_;
+    std::map<int, QWidget*> controls_;
+    std::map<int, qtkit::ControlHost> hosts_;
+    std::map<int, Bitmap> bitmaps_;
+    QTabBar* side_tab_ = nullptr;
+    // The area under the side tab where its pages lie.
+    QWidget* side_pages_ = nullptr;
+    bool waiting_ = false;
+    // Set while the table changes a list or the tab itself.
+    bool quiet_ = false;
+};

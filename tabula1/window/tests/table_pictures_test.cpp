@@ -1,0 +1,161 @@
+// Pictures for a person to look at: the table window empty and with four seated players, and a
+// dialog in the table dialogs' look. Each suite checks what was painted where it matters.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+
+#include "controls/testing/picture_checks.h"
+#include "platform/qtkit/picture_button.h"
+#include "tabula1/dialogs/dialog_look.h"
+#include "tabula1/window/tests/table_control_fixture.h"
+
+namespace {
+
+using table_test::Notice;
+
+// A small portrait: a face of `skin` on a ground of `ground`.
+std::string Portrait(const QColor& ground, const QColor& skin, const QColor& hair) {
+    QImage image(64, 80, QImage::Format_RGB32);
+    image.fill(ground);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ground.darker(140));
+    painter.drawRoundedRect(QRectF(8, 52, 48, 40), 18, 18);
+    painter.setBrush(hair);
+    painter.drawEllipse(QRectF(15, 10, 34, 34));
+    painter.setBrush(skin);
+    painter.drawEllipse(QRectF(18, 16, 28, 32));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
+// 413: the picture of `name` at `direction`.
+table_test::ByteBuilder PictureNotice(const std::string& name, int32_t direction,
+                                      const std::string& picture) {
+    const auto size = static_cast<int32_t>(picture.size());
+    table_test::ByteBuilder notice = Notice(413, 62 + picture.size());
+    notice.Text(41, name).I32(54, direction).I32(58, size);
+    for (size_t i = 0; i < picture.size(); ++i) {
+        notice.U8(62 + i, static_cast<uint8_t>(picture[i]));
+    }
+    return notice;
+}
+
+using TablePictures = window_test::TableControlTest;
+
+// screenshots/tabula1_table_empty.png: the felt with the table, no one seated and a Sit button
+// at each seat, the side tab and the chat on the right, the buttons under the felt.
+TEST_F(TablePictures, EmptyTable) {
+    Open();
+    Deliver(table_test::TableInfo({"", "", "", ""}));
+    // The user watches every seat: the empty seats offer Sit.
+    table_->session()->SetKibitzMode(KibitzAll);
+    table_test::ByteBuilder own = Notice(401, 508);
+    table_test::WriteFullPlayer(own, 0, "ann");
+    own.I32(44 + 448, KibitzAll);
+    Deliver(own);
+    table_->gui()->ShowTable();
+    const QImage shown = controls_test::SaveScreenshot(window_, "tabula1_table_empty");
+    EXPECT_EQ(shown.size(), QSize(1040, 780));
+    // The felt is green in the middle of the table, the side panel is dark.
+    const QColor felt = shown.pixelColor(360, 470);
+    EXPECT_GT(felt.green(), felt.red() + 40);
+    EXPECT_LT(shown.pixelColor(1035, 415).lightness(), 80);
+    for (const int sit : {336, 337, 338, 339}) {
+        EXPECT_TRUE(Control(sit)->isVisible()) << sit;
+    }
+    // The Leave button shows its picture.
+    const QRect leave = Control(201)->geometry();
+    EXPECT_GT(controls_test::CountInk(
+                  shown, leave.adjusted(4, 4, -4, -4),
+                  [&](QPoint p) {
+                      return controls_test::ColourDistance(
+                                 shown.pixelColor(p),
+                                 shown.pixelColor(leave.topLeft() + QPoint(6, 6))) > 100;
+                  }),
+              10);
+}
+
+// screenshots/tabula1_table_four_players.png: after 400, 401, 406 and 413, four players sit
+// around the table with their names and pictures; the user sits at the bottom.
+TEST_F(TablePictures, FourSeatedPlayersWithPictures) {
+    Open();
+    Deliver(table_test::TableInfo({"ann", "bob", "cat", ""}));
+    table_test::ByteBuilder own = Notice(401, 508);
+    table_test::WriteFullPlayer(own, 0, "ann");
+    Deliver(own);
+    Deliver(table_test::SeatedNotice("dan", West));
+    table_->gui()->ShowTable();
+    const std::array<std::string, 4> names = {"ann", "bob", "cat", "dan"};
+    const std::array<QColor, 4> grounds = {QColor(0x3a, 0x6e, 0xa5), QColor(0x8e, 0x4a, 0x9a),
+                                           QColor(0xb0, 0x70, 0x30), QColor(0x2e, 0x7d, 0x6a)};
+    const std::array<std::string, 4> portraits = {
+        Portrait(grounds[0], QColor(0xf1, 0xc2, 0x9a), QColor(0x5a, 0x3a, 0x1a)),
+        Portrait(grounds[1], QColor(0xd9, 0xa0, 0x76), QColor(0x20, 0x20, 0x20)),
+        Portrait(grounds[2], QColor(0xf5, 0xd0, 0xb0), QColor(0xd8, 0xb0, 0x40)),
+        Portrait(grounds[3], QColor(0x8d, 0x5a, 0x3c), QColor(0x10, 0x10, 0x10)),
+    };
+    for (int32_t direction = 0; direction < 4; ++direction) {
+        Deliver(PictureNotice(names[direction], direction, portraits[direction]));
+    }
+    const QImage shown = controls_test::SaveScreenshot(window_, "tabula1_table_four_players");
+    // The user sits at the bottom: North's picture there, then East left, South top, West
+    // right, each shown with its portrait.
+    const int pictures[4] = {264, 263, 262, 265};
+    for (int32_t direction = 0; direction < 4; ++direction) {
+        SCOPED_TRACE(direction);
+        QWidget* picture = Control(pictures[direction]);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(picture->isVisible());
+        EXPECT_GT(controls_test::CountInk(shown, picture->geometry(),
+                                          [&](QPoint p) {
+                                              return controls_test::ColourDistance(
+                                                         shown.pixelColor(p), grounds[direction]) <
+                                                     10;
+                                          }),
+                  500);
+    }
+    // The names are painted at their labels: light ink over the felt.
+    const QRect name(Control(227)->geometry().topLeft(), QSize(60, 16));
+    EXPECT_GT(controls_test::CountInk(
+                  shown, name, [&](QPoint p) { return shown.pixelColor(p).lightness() > 170; }),
+              20);
+}
+
+// screenshots/tabula1_dialog_look.png: an empty dialog in the table dialogs' look, its caption
+// painted in white into the background, with OK and Cancel.
+TEST_F(TablePictures, EmptyDialogInTheDialogLook) {
+    DialogLook dialog(244, nullptr);
+    dialog.SetCaption("Claim ");
+    auto* ok = dialog.AddPictureButton(284, 485, 484, 170, 160);
+    dialog.AddPictureButton(207, 226, 227, 270, 160);
+    EXPECT_EQ(dialog.size(), QSize(485, 210));
+    EXPECT_EQ(ok->size(), QSize(42, 26));
+    dialog.SetParentWnd(window_, 414);
+    dialog.show();
+    const QImage shown = controls_test::SaveScreenshot(&dialog, "tabula1_dialog_look");
+    // The caption is white ink in the caption band.
+    EXPECT_GT(
+        controls_test::CountInk(shown, QRect(0, 0, 80, 18),
+                                [&](QPoint p) { return shown.pixelColor(p).lightness() > 200; }),
+        10);
+    // The dialog sits on its anchor and follows the table window.
+    const QPoint anchor = Control(414)->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(dialog.pos(), anchor);
+    window_->move(window_->pos() + QPoint(30, 20));
+    controls_test::ProcessEvents();
+    EXPECT_EQ(dialog.pos(), Control(414)->mapToGlobal(QPoint(0, 0)));
+
+    const QColor normal = ok->grab().toImage().pixelColor(20, 13);
+    ok->setDown(true);
+    EXPECT_NE(ok->grab().toImage().pixelColor(20, 13), normal);
+}
+
+}  // namespace

@@ -1,0 +1,254 @@
+#include "tabula1/window/table_window.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabBar>
+#include <QTest>
+
+#include "controls/cardfan/cardfan_interfaces.h"
+#include "controls/seatcard/seatcard_interfaces.h"
+#include "controls/testing/control_test_support.h"
+#include "platform/qtkit/message_boxes.h"
+#include "platform/qtkit/picture_button.h"
+#include "tabula1/window/tests/window_test_support.h"
+#include "testing/log_capture.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Answers every box with the next answer of its script.
+class ScriptedBoxes : public qtkit::MessageBoxes {
+  public:
+    int Show(QWidget*, const std::string& text, const std::string&, Buttons) override {
+        asked.push_back(text);
+        if (answers.empty()) {
+            return kCancel;
+        }
+        const int answer = answers.front();
+        answers.erase(answers.begin());
+        return answer;
+    }
+    std::vector<int> answers;
+    std::vector<std::string> asked;
+};
+
+class TableWindowWidgetTest : public testing::Test {
+  protected:
+    static void SetUpTestSuite() { window_test::RegisterControlModules(); }
+
+    void Build() {
+        TableWindow::Options options;
+        options.boxes = &boxes_;
+        window_ = std::make_unique<TableWindow>(events_, options);
+        window_->show();
+    }
+    void TearDown() override {
+        window_.reset();
+        controls_test::ProcessEvents();
+    }
+
+    template <class I>
+    com::ComPtr<I> Hosted(int id, const IID& iid) {
+        com::ComPtr<IUnknown> control(window_->Control(id));
+        com::ComPtr<I> answer;
+        if (control) {
+            control.As(iid, &answer);
+        }
+        return answer;
+    }
+
+    window_test::RecordingEvents events_;
+    ScriptedBoxes boxes_;
+    std::unique_ptr<TableWindow> window_;
+};
+
+// Every control of dialog 103 the table addresses, by id.
+TEST_F(TableWindowWidgetTest, BuildsEveryControlAndCreatesTheHostedOnesByClass) {
+    testing_support::LogCapture log;
+    Build();
+    for (const int id :
+         {201, 202, 207, 208, 209, 211, 215, 216, 217, 218, 219, 220, 230, 242, 250, 255, 262, 263,
+          264, 265, 271, 277, 292, 296, 323, 325, 327, 336, 337, 338, 339, 348, 350, 379, 380, 390,
+          391, 392, 393, 407, 408, 448, 488, 489, 495, 515,
+          // Statics: names, direction letters, markers, played cards, role icons, counts, turn
+          // marks, title lines, stock pictures and the dialogs' anchors.
+          225, 226, 227, 229, 228, 235, 238, 240, 283, 284, 285, 286, 221, 222, 223, 224, 418, 421,
+          422, 424, 289, 290, 449, 450, 451, 452, 453, 454, 455, 456, 279, 280, 281, 282, 384, 385,
+          386, 387, 326, 349, 354, 355, 360, 361, 231, 287, 414, 415, 466,
+          // The side tab's pages that are the table's own windows.
+          1001, 1002, 1003, 1004, 1005}) {
+        EXPECT_NE(window_->Find(id), nullptr) << id;
+    }
+    EXPECT_EQ(window_->size(), QSize(1040, 780));
+    EXPECT_THAT(events_.Take(), ElementsAre("InitTable"));
+
+    // The hosted controls come from their modules, by class identifier.
+    for (const int id : {217, 218, 219, 220}) {
+        EXPECT_TRUE(Hosted<IHand>(id, IID_IHand)) << id;
+    }
+    for (const int id : {262, 263, 264, 265}) {
+        EXPECT_TRUE(Hosted<ISeatcardCtl>(id, IID_ISeatcardCtl)) << id;
+    }
+    EXPECT_NE(window_->Control(216), nullptr);
+    EXPECT_NE(window_->Control(277), nullptr);
+    EXPECT_EQ(window_->Control(201), nullptr);
+    // The results module is not registered here: its place stays empty, and says so.
+    EXPECT_EQ(window_->Control(324), nullptr);
+    EXPECT_EQ(window_->Find(324), nullptr);
+    EXPECT_TRUE(
+        log.Contains("TableWindow - Cannot load Result control 324: its place stays empty"));
+    int x = 0;
+    int y = 0;
+    window_->ControlOrigin(324, x, y);
+    EXPECT_EQ(QPoint(x, y), QPoint(0, 0));
+    window_->ControlOrigin(227, x, y);
+    EXPECT_EQ(QPoint(x, y), QPoint(300, 572));
+
+    window_.reset();
+    EXPECT_THAT(events_.Take(), ElementsAre("Destroy"));
+}
+
+TEST_F(TableWindowWidgetTest, ToolTipsAreSet) {
+    Build();
+    const std::vector<std::pair<int, const char*>> tips = {
+        {348, "Call tournament director"},
+        {207, "Block/Unblock for teacher"},
+        {230, "Minimize"},
+        {271, "Claim"},
+        {201, "Leave"},
+        {296, "Send Chat"},
+        {325, "Convention card"},
+        {242, "View lobby"},
+        {350, "Robot"},
+        {202, "Help"},
+        {327, "Undo"},
+        {392, "Getting connection information"},
+        {379, "New chat arrived"},
+        {448, "Reply to sender"},
+        {208, "Copy message"},
+        {515, "Pass cards"},
+        {323, "Options"},
+    };
+    for (const auto& [id, text] : tips) {
+        EXPECT_EQ(window_->Find(id)->toolTip(), text) << id;
+    }
+    window_->SetToolTip(390, "Good Connection");
+    EXPECT_EQ(window_->Find(390)->toolTip(), "Good Connection");
+}
+
+TEST_F(TableWindowWidgetTest, AButtonClickIsItsCommand) {
+    Build();
+    events_.Take();
+    window_->Show(336, true);
+    QTest::mouseClick(window_->Find(336), Qt::LeftButton);
+    QTest::mouseClick(window_->Find(201), Qt::LeftButton);
+    // A disabled button reports nothing.
+    window_->Enable(230, false);
+    QTest::mouseClick(window_->Find(230), Qt::LeftButton);
+    EXPECT_THAT(events_.Take(), ElementsAre("Command(336,0)", "Command(201,0)"));
+}
+
+// The user's choices are reported with their codes; the table's own changes of a list or the
+// tab are not.
+TEST_F(TableWindowWidgetTest, InputsAndNoticesAreReportedWithTheirCodes) {
+    Build();
+    events_.Take();
+    window_->AddItem(255, "Bids");
+    window_->AddItem(255, "Kibitzers");
+    window_->SelectItem(255, "bids");
+    EXPECT_THAT(events_.Take(), IsEmpty());
+    auto* tab = static_cast<QTabBar*>(window_->Find(255));
+    QTest::mouseClick(tab, Qt::LeftButton, {}, tab->tabRect(1).center());
+    EXPECT_EQ(window_->SelectedItem(255), "Kibitzers");
+    EXPECT_THAT(events_.Take(), ElementsAre("Notify(255,-551)"));
+    // The table shows the page; the kibitzer list lies on its page.
+    EXPECT_FALSE(window_->Find(215)->isVisibleTo(window_.get()));
+    window_->Show(1001, true);
+    EXPECT_TRUE(window_->Find(215)->isVisible());
+
+    window_->AddItem(215, "bob");
+    window_->AddItem(215, "Anna");
+    window_->AddItem(215, "carl");
+    EXPECT_TRUE(window_->HasItem(215, "BOB"));
+    window_->SelectItem(215, "Carl");
+    EXPECT_EQ(window_->SelectedItem(215), "carl");
+    EXPECT_THAT(events_.Take(), IsEmpty());
+    auto* kibitzers = static_cast<QListWidget*>(window_->Find(215));
+    EXPECT_EQ(kibitzers->item(0)->text(), "Anna");
+    QTest::mouseClick(kibitzers->viewport(), Qt::LeftButton, {},
+                      kibitzers->visualItemRect(kibitzers->item(0)).center());
+    EXPECT_EQ(window_->SelectedItem(215), "Anna");
+    EXPECT_THAT(events_.Take(), ElementsAre("Command(215,1)"));
+
+    window_->SetText(209, "hi");
+    EXPECT_THAT(events_.Take(), ElementsAre("Command(209,768)"));
+
+    auto* targets = static_cast<QComboBox*>(window_->Find(292));
+    window_->AddItem(292, "Table");
+    events_.Take();
+    QTest::keyClick(targets->lineEdit(), Qt::Key_X);
+    EXPECT_THAT(events_.Take(), ElementsAre("Command(292,6)"));
+
+    window_->AddItem(211, "ann\thello");
+    auto* chat = static_cast<QAbstractScrollArea*>(window_->Find(211));
+    QTest::mouseClick(chat->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
+    EXPECT_THAT(events_.Take(), Contains("Notify(211,-2)"));
+
+    QTest::keyClick(window_.get(), Qt::Key_A);
+    EXPECT_THAT(events_.Take(), ElementsAre("Focus"));
+
+    boxes_.answers = {TableView::kYes};
+    EXPECT_EQ(window_->MessageBox("Leave?", "Table", TableView::Buttons::YesNo), TableView::kYes);
+    EXPECT_THAT(boxes_.asked, ElementsAre("Leave?"));
+}
+
+TEST_F(TableWindowWidgetTest, TimersReportTheirIdsUntilKilled) {
+    Build();
+    events_.Take();
+    window_->SetTimer(10, 1);
+    window_->SetTimer(20, 1);
+    window_->KillTimer(20);
+    const auto fired = [&](const std::string& line) {
+        return std::find(events_.lines.begin(), events_.lines.end(), line) != events_.lines.end();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fired("Timer(10)"); }, 10'000));
+    EXPECT_FALSE(fired("Timer(20)"));
+    window_->KillTimer(10);
+    events_.Take();
+    QTest::qWait(20);
+    EXPECT_THAT(events_.Take(), IsEmpty());
+}
+
+// Picture buttons show their pictures of the table module; a lamp takes the picture it is
+// given, and a disabled button its off picture.
+TEST_F(TableWindowWidgetTest, ButtonsShowTheirPictures) {
+    Build();
+    auto* leave = dynamic_cast<qtkit::PictureButton*>(window_->Find(201));
+    ASSERT_NE(leave, nullptr);
+    const qint64 up = leave->Current().cacheKey();
+    EXPECT_FALSE(leave->Current().isNull());
+    window_->Enable(201, false);
+    EXPECT_NE(leave->Current().cacheKey(), up);
+
+    auto* lamp = dynamic_cast<qtkit::PictureButton*>(window_->Find(390));
+    ASSERT_NE(lamp, nullptr);
+    const QImage unknown = lamp->Current().toImage();
+    window_->SetPicture(390, 464);
+    EXPECT_NE(lamp->Current().toImage(), unknown);
+    int width = 0;
+    int height = 0;
+    window_->PictureSize(464, width, height);
+    EXPECT_EQ(QSize(width, height), QSize(14, 14));
+}
+
+}  // namespace

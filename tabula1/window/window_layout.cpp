@@ -1,0 +1,204 @@
+#include "tabula1/window/window_layout.h"
+
+#include <array>
+
+#include "controls/auctrail/auctrail_interfaces.h"
+#include "controls/callpad/callpad_interfaces.h"
+#include "controls/cardfan/cardfan_interfaces.h"
+#include "controls/seatcard/seatcard_interfaces.h"
+#include "controls/tallyview/tallyview_interfaces.h"
+
+namespace window_layout {
+namespace {
+
+constexpr Kind S = Kind::Static;
+constexpr Kind B = Kind::PictureButton;
+constexpr Kind H = Kind::Hosted;
+
+// The side tab: its bar, and under it the area its pages fill.
+constexpr QRect kTabBar(730, 10, 300, 26);
+constexpr QRect kPage(0, 0, 300, 374);
+
+const auto kControls = std::to_array<Control>({
+    // Labels and paint positions of the title lines.
+    {326, S, {90, 12, 500, 20}},
+    {349, S, {90, 34, 230, 20}},
+    {354, S, {330, 34, 180, 20}},
+    {355, S, {510, 34, 90, 20}},
+    {360, S, {90, 56, 420, 18}},
+    // Trick counts (bridge: North-South, East-West).
+    {289, S, {12, 100, 44, 22}},
+    {290, S, {62, 100, 44, 22}},
+    // Spades and hearts counts by seat: bottom, left, top, right.
+    {454, S, {490, 570, 44, 22}},
+    {450, S, {540, 570, 44, 22}},
+    {453, S, {20, 484, 44, 22}},
+    {449, S, {70, 484, 44, 22}},
+    {455, S, {120, 120, 44, 22}},
+    {452, S, {120, 146, 44, 22}},
+    {456, S, {600, 226, 44, 22}},
+    {451, S, {650, 226, 44, 22}},
+    // The seats. Top.
+    {217, H, {190, 118, 340, 92}, "", false},
+    {225, S, {300, 92, 140, 20}},
+    {235, S, {276, 88, 20, 24}},
+    {391, B, {258, 94, 14, 14}},
+    {418, S, {446, 94, 16, 16}},
+    {284, S, {466, 92, 18, 18}},
+    {280, S, {232, 90, 24, 24}},
+    {384, S, {232, 90, 24, 24}},
+    {231, S, {540, 100, 72, 90}},
+    {262, H, {540, 100, 72, 90}, "", false},
+    {221, S, {334, 256, 52, 67}},
+    // Bottom.
+    {218, H, {190, 596, 340, 100}, "", false},
+    {227, S, {300, 572, 140, 20}},
+    {238, S, {276, 568, 20, 24}},
+    {390, B, {258, 574, 14, 14}},
+    {421, S, {446, 574, 16, 16}},
+    {285, S, {466, 572, 18, 18}},
+    {281, S, {232, 570, 24, 24}},
+    {385, S, {232, 570, 24, 24}},
+    {264, H, {110, 596, 72, 90}, "", false},
+    {223, S, {334, 398, 52, 67}},
+    // Left.
+    {219, H, {20, 282, 170, 196}, "", false},
+    {226, S, {50, 256, 130, 20}},
+    {228, S, {26, 252, 20, 24}},
+    {392, B, {10, 258, 14, 14}},
+    {424, S, {152, 236, 16, 16}},
+    {283, S, {172, 234, 18, 18}},
+    {279, S, {190, 254, 24, 24}},
+    {386, S, {190, 254, 24, 24}},
+    {361, S, {30, 160, 72, 90}},
+    {263, H, {30, 160, 72, 90}, "", false},
+    {224, S, {262, 327, 52, 67}},
+    // Right.
+    {220, H, {530, 282, 170, 196}, "", false},
+    {229, S, {578, 256, 100, 20}},
+    {240, S, {556, 252, 20, 24}},
+    {393, B, {538, 258, 14, 14}},
+    {422, S, {680, 258, 16, 16}},
+    {286, S, {698, 234, 18, 18}},
+    {282, S, {530, 226, 24, 24}},
+    {387, S, {530, 226, 24, 24}},
+    {287, S, {626, 500, 72, 90}},
+    {265, H, {626, 500, 72, 90}, "", false},
+    {222, S, {406, 327, 52, 67}},
+    // The board panel, and the places of the dialogs opened over the table.
+    {277, H, {12, 10, 66, 81}, "", false},
+    {414, S, {252, 246, 0, 0}},
+    {415, S, {256, 296, 0, 0}},
+    {466, S, {256, 250, 0, 0}},
+    // Sit buttons: bottom, right, left, top.
+    {336, B, {310, 626, 100, 32}, "Sit", false},
+    {337, B, {565, 364, 100, 32}, "Sit", false},
+    {338, B, {55, 364, 100, 32}, "Sit", false},
+    {339, B, {310, 140, 100, 32}, "Sit", false},
+    // Buttons of the table that show only at times.
+    {515, B, {328, 544, 64, 28}, "Pass", false},
+    {207, Kind::PushButton, {12, 690, 150, 26}, "Teacher - Block / Unblock ", false},
+    {380, B, {612, 12, 100, 28}, "Add money", false},
+    {488, B, {612, 44, 100, 28}, "Next board", false},
+    {489, B, {612, 76, 100, 28}, "Leave", false},
+    {495, Kind::Progress, {180, 704, 360, 12}, "", false},
+    // The button bar.
+    {201, B, {12, 738, 56, 28}, "Leave"},
+    {230, B, {76, 738, 56, 28}, "Minimize"},
+    {242, B, {140, 738, 56, 28}},
+    {323, B, {204, 738, 56, 28}},
+    {325, B, {268, 738, 56, 28}, "CC"},
+    {250, B, {332, 738, 56, 28}, "Legend"},
+    {202, B, {396, 738, 56, 28}, "help"},
+    {327, B, {460, 738, 56, 28}, "Undo"},
+    {271, B, {524, 738, 56, 28}, "CLAIM"},
+    {348, B, {588, 738, 56, 28}, "TD", false},
+    {350, B, {652, 738, 56, 28}, "TD"},
+    // The side tab and its pages: the bids first; the table shows the others.
+    {255, Kind::SideTab, kTabBar},
+    {216, H, kPage, "", true, Place::SidePage},
+    {kKibitzersPage, Kind::Page, kPage, "", false, Place::SidePage},
+    {215, Kind::ListBox, kPage, "", true, Place::KibitzersPage},
+    {1002, Kind::Page, kPage, "", false, Place::SidePage},
+    {1003, Kind::Page, kPage, "", false, Place::SidePage},
+    {1004, Kind::Page, kPage, "", false, Place::SidePage},
+    {1005, Kind::Page, kPage, "", false, Place::SidePage},
+    {324, H, kPage, "", false, Place::SidePage},
+    {407, Kind::ListBox, kPage, "", false, Place::SidePage},
+    {408, Kind::ListBox, kPage, "", false, Place::SidePage},
+    // The chat.
+    {211, Kind::ChatList, {730, 420, 300, 262}},
+    {292, Kind::ChatTargets, {730, 690, 104, 24}},
+    {208, B, {840, 690, 56, 24}},
+    {448, B, {902, 690, 56, 24}},
+    {379, B, {964, 690, 56, 24}, "New", false},
+    {209, Kind::ChatEdit, {730, 720, 244, 44}},
+    {296, B, {980, 720, 44, 44}},
+});
+
+const auto kButtonPictures = std::to_array<ButtonPictures>({
+    {201, 248, 355, 372}, {202, 368, 367, 0},   {208, 667, 667, 0},   {230, 374, 373, 587},
+    {242, 615, 616, 617}, {250, 303, 302, 721}, {296, 241, 242, 0},   {323, 321, 354, 605},
+    {325, 356, 357, 592}, {327, 369, 370, 371}, {336, 365, 363, 0},   {339, 365, 363, 0},
+    {337, 364, 362, 0},   {338, 364, 362, 0},   {348, 333, 333, 611}, {350, 589, 588, 608},
+    {379, 625, 624, 0},   {380, 716, 713, 0},   {448, 666, 665, 0},   {488, 718, 717, 0},
+    {489, 715, 714, 0},   {515, 726, 725, 0},   {271, 341, 341, 0},   {390, 465, 465, 0},
+    {391, 465, 465, 0},   {392, 465, 465, 0},   {393, 465, 465, 0},
+});
+
+const auto kToolTips = std::to_array<ToolTip>({
+    {348, "Call tournament director"},
+    {207, "Block/Unblock for teacher"},
+    {230, "Minimize"},
+    {271, "Claim"},
+    {323, "Options"},
+    {201, "Leave"},
+    {296, "Send Chat"},
+    {325, "Convention card"},
+    {242, "View lobby"},
+    {350, "Robot"},
+    {202, "Help"},
+    {327, "Undo"},
+    {390, "Getting connection information"},
+    {391, "Getting connection information"},
+    {392, "Getting connection information"},
+    {393, "Getting connection information"},
+    {379, "New chat arrived"},
+    {448, "Reply to sender"},
+    {208, "Copy message"},
+    {515, "Pass cards"},
+});
+
+const auto kHosted = std::to_array<HostedControl>({
+    {217, CLSID_Cardfan, "Hand"},
+    {218, CLSID_Cardfan, "Hand"},
+    {219, CLSID_Cardfan, "Hand"},
+    {220, CLSID_Cardfan, "Hand"},
+    {216, CLSID_Auctrail, "Auctrail"},
+    {277, CLSID_BoardX, "BoardX"},
+    {262, CLSID_SeatcardCtl, "SeatcardCtl"},
+    {263, CLSID_SeatcardCtl, "SeatcardCtl"},
+    {264, CLSID_SeatcardCtl, "SeatcardCtl"},
+    {265, CLSID_SeatcardCtl, "SeatcardCtl"},
+    {324, CLSID_Tallyview, "Result"},
+});
+
+}  // namespace
+
+std::span<const Control> Controls() {
+    return kControls;
+}
+
+std::span<const ButtonPictures> ButtonPictureTable() {
+    return kButtonPictures;
+}
+
+std::span<const ToolTip> ToolTips() {
+    return kToolTips;
+}
+
+std::span<const HostedControl> HostedControls() {
+    return kHosted;
+}
+
+}  // namespace window_layout
