@@ -50,7 +50,7 @@ void FillCommon(BoardResultsCommon& results, const BoardInfoSt& board,
 }
 
 bool IsPointCard(const Card& card) {
-    return card.GetSuit() == kHearts || card.GetValue() == Card::kQueenOfSpades;
+    return card.GetSuit() == engine::kHearts || card.GetValue() == Card::kQueenOfSpades;
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ BoardPlay::BoardPlay(int32_t board_number, bool dummy_plays, Edition edition)
     if (edition == Edition::kHearts) {
         pass_direction_ = (board_number - 1) % 4;
         if (pass_direction_ == kNoPass) {
-            playing_.Init(dealer(), kNoSuit);
+            playing_.Init(dealer(), engine::kNoSuit);
         }
     }
 }
@@ -136,7 +136,7 @@ bool BoardPlay::AsksNextBoard(int32_t seat) const {
 }
 
 bool BoardPlay::HasPassed(int32_t seat) const {
-    return IsDirection(seat) && passed_[static_cast<size_t>(seat)][0] != 0;
+    return engine::IsDirection(seat) && passed_[static_cast<size_t>(seat)][0] != 0;
 }
 
 HeartsGameAdditionalInfoSt BoardPlay::PassedCards() const {
@@ -255,7 +255,7 @@ void BoardPlay::TakePassedCards() {
         hand.count = static_cast<int32_t>(held[seat].size());
         hands_[seat] = std::make_unique<Hand>(hand_log_, hand, Hand::kDefaultSuitOrder);
     }
-    playing_.Init(dealer(), kNoSuit);
+    playing_.Init(dealer(), engine::kNoSuit);
 }
 
 std::string BoardPlay::Play(int32_t seat, int32_t card) {
@@ -266,7 +266,7 @@ std::string BoardPlay::Play(int32_t seat, int32_t card) {
         return std::string("not the turn of ") + DirectionName(seat);
     }
     Hand& hand = *hands_[static_cast<size_t>(seat)];
-    const int32_t lead_suit = playing_.IsTrickEmpty() ? kNoSuit : playing_.GetLeadSuit();
+    const int32_t lead_suit = playing_.IsTrickEmpty() ? engine::kNoSuit : playing_.GetLeadSuit();
     const engine::ResultCode played =
         edition_ == Edition::kHearts
             ? hand.HeartsPlayCard(Card(card), lead_suit, broken_, playing_.GetTrickNumber() == 0)
@@ -275,7 +275,7 @@ std::string BoardPlay::Play(int32_t seat, int32_t card) {
         return "card " + std::to_string(card) + " is not legal for " + DirectionName(seat);
     }
     const Card taken(card);
-    broken_ = broken_ || (edition_ == Edition::kSpades && taken.GetSuit() == kSpades) ||
+    broken_ = broken_ || (edition_ == Edition::kSpades && taken.GetSuit() == engine::kSpades) ||
               (edition_ == Edition::kHearts && IsPointCard(taken));
     int32_t state = 0;
     Direction next = North;
@@ -295,7 +295,7 @@ BidSeq BoardPlay::RobotCall() const {
 }
 
 std::array<int32_t, 3> BoardPlay::RobotPass(int32_t seat) const {
-    if (!IsDirection(seat)) {
+    if (!engine::IsDirection(seat)) {
         return {};
     }
     const std::span<const Card> held = Held(*hands_[static_cast<size_t>(seat)]);
@@ -314,8 +314,8 @@ int32_t BoardPlay::RobotCard() const {
     }
     const std::span<const Card> held = Held(*hands_[static_cast<size_t>(seat)]);
     std::vector<Card> cards(held.begin(), held.end());
-    const int32_t lead_suit = playing_.IsTrickEmpty() ? kNoSuit : playing_.GetLeadSuit();
-    const bool leads = lead_suit == kNoSuit;
+    const int32_t lead_suit = playing_.IsTrickEmpty() ? engine::kNoSuit : playing_.GetLeadSuit();
+    const bool leads = lead_suit == engine::kNoSuit;
     // Each rule narrows the cards only where it leaves some, as the rules of play allow.
     const auto keep = [&cards](const auto& allowed) {
         std::vector<Card> kept;
@@ -334,11 +334,11 @@ int32_t BoardPlay::RobotCard() const {
             keep([](const Card& card) { return !IsPointCard(card); });
         }
         if (leads && !broken_) {
-            keep([](const Card& card) { return card.GetSuit() != kHearts; });
+            keep([](const Card& card) { return card.GetSuit() != engine::kHearts; });
         }
     }
     if (edition_ == Edition::kSpades && leads && !broken_) {
-        keep([](const Card& card) { return card.GetSuit() != kSpades; });
+        keep([](const Card& card) { return card.GetSuit() != engine::kSpades; });
     }
     return std::min_element(
                cards.begin(), cards.end(),
@@ -353,7 +353,7 @@ GameInfoMessageSt BoardPlay::State() const {
         state.hands[seat] = HandRecord(*hands_[seat]);
     }
     state.dummy = Dummy();
-    state.lead_suit = playing_.IsTrickEmpty() ? kNoSuit : playing_.GetLeadSuit();
+    state.lead_suit = playing_.IsTrickEmpty() ? engine::kNoSuit : playing_.GetLeadSuit();
     PlayRecord& play = state.play;
     play.trick_number = playing_.GetTrickNumber();
     play.next_player = InAuction() ? -1 : playing_.GetNextPlayer();

@@ -15,7 +15,7 @@ BoardInfoSt DealBoard(int32_t board_number) {
     board.board_number = board_number;
     board.board_id = board_number;
     board.vulnerability_given = 1;
-    board.vulnerability = GetBoardVulnerability(board_number);
+    board.vulnerability = engine::GetBoardVulnerability(board_number);
     for (size_t seat = 0; seat < board.hands.size(); ++seat) {
         HandCardsSt& hand = board.hands[seat];
         std::copy_n(deck.begin() + static_cast<std::ptrdiff_t>(13 * seat), 13, hand.cards.begin());

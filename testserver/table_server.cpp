@@ -24,7 +24,7 @@ bool ReadSeatRequest(std::span<const uint8_t> message, SeatRequest& out) {
         return false;
     }
     bytes::ByteReader reader(message);
-    out.name = fields::TextAt(reader, BaseCommSt::kSize, kNameWidth);
+    out.name = engine::fields::TextAt(reader, BaseCommSt::kSize, kNameWidth);
     reader.Seek(BaseCommSt::kSize + kNameWidth);
     out.direction = reader.ReadI32();
     return reader.ok();
@@ -52,7 +52,7 @@ TableServer::TableServer(const TableConfig& config, ServerLink& link, const Logg
 
 const std::string& TableServer::SeatName(int32_t seat) const {
     static const std::string kNone;
-    return IsDirection(seat) ? seats_[static_cast<size_t>(seat)].name : kNone;
+    return engine::IsDirection(seat) ? seats_[static_cast<size_t>(seat)].name : kNone;
 }
 
 bool TableServer::Refuse(int32_t type, const std::string& player, const std::string& reason) {
@@ -190,7 +190,7 @@ bool TableServer::OnJoin(const std::string& player, std::span<const uint8_t> mes
     if (!ReadSeatRequest(message, request)) {
         return Refuse(FuncTableS_JoinAsPlayerReq, player, "short");
     }
-    if (!IsDirection(request.direction)) {
+    if (!engine::IsDirection(request.direction)) {
         return Refuse(FuncTableS_JoinAsPlayerReq, player,
                       "seat " + std::to_string(request.direction));
     }
@@ -210,7 +210,7 @@ bool TableServer::OnSit(const std::string& player, std::span<const uint8_t> mess
     if (request.name != player) {
         return Refuse(FuncTableS_Sit, player, "it names " + request.name);
     }
-    if (!IsDirection(request.direction)) {
+    if (!engine::IsDirection(request.direction)) {
         return Refuse(FuncTableS_Sit, player, "seat " + std::to_string(request.direction));
     }
     if (SeatOf(player) >= 0) {

@@ -63,7 +63,7 @@ bool TableServer::OnCall(const std::string& player, std::span<const uint8_t> mes
     if (!problem.empty()) {
         return Refuse(FuncGame_AddBid, player, problem);
     }
-    SendToTable(records::Message(FuncGame_AddBid, bid));
+    SendToTable(engine::records::Message(FuncGame_AddBid, bid));
     Advance();
     return true;
 }
@@ -77,7 +77,7 @@ bool TableServer::OnCard(const std::string& player, std::span<const uint8_t> mes
     if (board_ == nullptr) {
         return Refuse(FuncGame_PlayCard, player, "no board is dealt");
     }
-    if (!IsDirection(card.direction) || SeatOf(player) < 0 ||
+    if (!engine::IsDirection(card.direction) || SeatOf(player) < 0 ||
         board_->ActingSeat(card.direction) != SeatOf(player)) {
         return Refuse(
             FuncGame_PlayCard, player,
@@ -87,7 +87,7 @@ bool TableServer::OnCard(const std::string& player, std::span<const uint8_t> mes
     if (!problem.empty()) {
         return Refuse(FuncGame_PlayCard, player, problem);
     }
-    SendToTable(records::Message(FuncGame_PlayCard, card));
+    SendToTable(engine::records::Message(FuncGame_PlayCard, card));
     if (card_hook_) {
         card_hook_(++cards_played_);
     }
@@ -154,7 +154,7 @@ void TableServer::Advance() {
             const BidSeq call = board_->RobotCall();
             problem = board_->Call(due, call);
             if (problem.empty()) {
-                SendToTable(records::Message(
+                SendToTable(engine::records::Message(
                     FuncGame_AddBid,
                     BidMessageSt{
                         due, call.GetBid(), call.GetLevel(), false, call.GetBoardID(), {}}));
@@ -163,7 +163,7 @@ void TableServer::Advance() {
             const int32_t value = board_->RobotCard();
             problem = board_->Play(due, value);
             if (problem.empty()) {
-                SendToTable(records::Message(FuncGame_PlayCard, PlayCardSt{due, value}));
+                SendToTable(engine::records::Message(FuncGame_PlayCard, PlayCardSt{due, value}));
                 if (card_hook_) {
                     card_hook_(++cards_played_);
                 }
@@ -254,16 +254,17 @@ bool TableServer::OnExplainRequest(const std::string& player, std::span<const ui
     if (!ExplainBidSt::Read(message, request, problem)) {
         return Refuse(FuncGame_AskForBidExplanation, player, problem);
     }
-    if (board_ == nullptr || SeatOf(player) != request.asker || !IsDirection(request.bidder) ||
-        request.number < 1 || request.number > board_->CallCount()) {
+    if (board_ == nullptr || SeatOf(player) != request.asker ||
+        !engine::IsDirection(request.bidder) || request.number < 1 ||
+        request.number > board_->CallCount()) {
         return Refuse(FuncGame_AskForBidExplanation, player, "no such call or asker");
     }
     const Seat& bidder = seats_[static_cast<size_t>(request.bidder)];
     if (bidder.robot) {
         BidExplanationSt answer{request.asker, {}, request.number};
-        SendTo(player, records::Message(FuncGame_AcceptBidExplanation, answer));
+        SendTo(player, engine::records::Message(FuncGame_AcceptBidExplanation, answer));
     } else {
-        SendTo(bidder.name, records::Message(FuncGame_AskForBidExplanation, request));
+        SendTo(bidder.name, engine::records::Message(FuncGame_AskForBidExplanation, request));
     }
     return true;
 }
@@ -274,11 +275,12 @@ bool TableServer::OnExplanation(const std::string& player, std::span<const uint8
     if (!BidExplanationSt::Read(message, explanation, problem)) {
         return Refuse(FuncGame_SetBidExplanation, player, problem);
     }
-    if (SeatOf(player) < 0 || !IsDirection(explanation.asker) || !IsUser(explanation.asker)) {
+    if (SeatOf(player) < 0 || !engine::IsDirection(explanation.asker) ||
+        !IsUser(explanation.asker)) {
         return Refuse(FuncGame_SetBidExplanation, player, "no such asker");
     }
     SendTo(SeatName(explanation.asker),
-           records::Message(FuncGame_AcceptBidExplanation, explanation));
+           engine::records::Message(FuncGame_AcceptBidExplanation, explanation));
     return true;
 }
 
@@ -294,6 +296,6 @@ bool TableServer::OnUndoRequest(const std::string& player, std::span<const uint8
     }
     // This table takes nothing back.
     UndoAnswerSt answer{seat, RotateDirection(seat, 1), false, request.call_undo};
-    SendTo(player, records::Message(FuncGame_UndoRejected, answer));
+    SendTo(player, engine::records::Message(FuncGame_UndoRejected, answer));
     return true;
 }

@@ -46,7 +46,7 @@ std::array<int32_t, 4> FeedAuction(IReplayX& replay, const BidCollection& auctio
         replay.AddBid(static_cast<int16_t>(call.GetBid()), static_cast<int16_t>(call.GetLevel()),
                       call.IsAlerted() ? 1 : 0);
         // A board without a dealer in range keeps no bets.
-        if (IsDirection(direction)) {
+        if (engine::IsDirection(direction)) {
             bets[direction] = call.GetLevel();
             direction = (direction + 1) % 4;
         }

@@ -158,7 +158,7 @@ void CTable::OnInitTable(TableView& view, TableDialogs dialogs) {
             hand->SetCardsSize(settings_.large_cards ? 1 : 0);
         }
     }
-    InstallSoundScheme((user_files::DataFolder() / "sounds").string());
+    InstallSoundScheme((engine::user_files::DataFolder() / "sounds").string());
 }
 
 void CTable::OnDestroy() {

@@ -188,7 +188,7 @@ class ScriptedClient {
 
     // The cards that follow suit (all when none does), lowest first.
     static std::vector<Card> ByRank(const Hand& hand, const Playing& play) {
-        const int32_t lead = play.IsTrickEmpty() ? kNoSuit : play.GetLeadSuit();
+        const int32_t lead = play.IsTrickEmpty() ? engine::kNoSuit : play.GetLeadSuit();
         const auto held =
             std::span(hand.GetCards()).first(static_cast<size_t>(hand.GetCardCount()));
         const bool follows = std::any_of(held.begin(), held.end(),

@@ -207,7 +207,7 @@ TEST(ServerRecords, TheClientsReadersReadEveryRecordTheServerWrites) {
              EXPECT_EQ(read.calls[0].GetExplanation(), "weak");
              EXPECT_EQ(read.play.trick_number, 0);
              EXPECT_EQ(read.play.next_player, South);
-             EXPECT_EQ(read.play.trump, kDiamonds);
+             EXPECT_EQ(read.play.trump, engine::kDiamonds);
              EXPECT_EQ(read.hands[West].count, 12);
              EXPECT_EQ(read.hands[South].count, 13);
              EXPECT_EQ(read.play.tricks[0].cards, mid_play.play.tricks[0].cards);

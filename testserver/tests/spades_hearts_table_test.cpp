@@ -37,7 +37,7 @@ std::vector<uint8_t> Bet(int32_t seat, int32_t bet, int32_t board_id,
 }
 
 std::vector<uint8_t> PassCards(int32_t seat, std::array<int32_t, 3> cards) {
-    return records::Message(FuncGame_PassHeartsCards, PassHeartsCardsSt{cards, seat});
+    return engine::records::Message(FuncGame_PassHeartsCards, PassHeartsCardsSt{cards, seat});
 }
 
 std::vector<int32_t> Cards(const HandCardsSt& hand) {
@@ -98,7 +98,7 @@ TEST(SpadesTable, AWholeBoardIsBetPlayedAndScoredForBothSides) {
     EXPECT_EQ(bets, (std::vector<int32_t>{4, 3, 3, 3}));
     const BoardPlay& board = *fixture.table.board();
     EXPECT_EQ(board.State().play.tricks[0].leader, West);
-    EXPECT_EQ(board.State().play.trump, kSpades);
+    EXPECT_EQ(board.State().play.trump, engine::kSpades);
     PlayOut(fixture);
 
     ASSERT_EQ(fixture.table.boards_scored(), 1);
@@ -174,7 +174,7 @@ TEST(SpadesHeartsPlay, CardsTheRulesForbidAreRefused) {
     ASSERT_EQ(spades.SeatDue(), South);
     const std::vector<int32_t> south = Cards(spades.State().hands[South]);
     const int32_t spade =
-        CardWhere(south, [](PlayingCard card) { return card.GetSuit() == kSpades; });
+        CardWhere(south, [](PlayingCard card) { return card.GetSuit() == engine::kSpades; });
     ASSERT_NE(spade, 0);
     EXPECT_NE(spades.Play(South, spade), "") << "a spade led before spades are broken";
     const int32_t lead = spades.RobotCard();
@@ -207,11 +207,11 @@ TEST(SpadesHeartsPlay, CardsTheRulesForbidAreRefused) {
         const GameInfoMessageSt state = hearts.State();
         const std::vector<int32_t> held = Cards(state.hands[due]);
         const int32_t heart =
-            CardWhere(held, [](PlayingCard card) { return card.GetSuit() == kHearts; });
+            CardWhere(held, [](PlayingCard card) { return card.GetSuit() == engine::kHearts; });
         const int32_t other =
-            CardWhere(held, [](PlayingCard card) { return card.GetSuit() != kHearts; });
-        if (state.play.trick_number > 0 && state.lead_suit == kNoSuit && !state.suit_broken &&
-            heart != 0 && other != 0) {
+            CardWhere(held, [](PlayingCard card) { return card.GetSuit() != engine::kHearts; });
+        if (state.play.trick_number > 0 && state.lead_suit == engine::kNoSuit &&
+            !state.suit_broken && heart != 0 && other != 0) {
             EXPECT_NE(hearts.Play(due, heart), "");
             heart_refused = true;
         }

@@ -73,24 +73,25 @@ inline std::vector<uint8_t> OnChannel(std::vector<uint8_t> message, const std::s
 }
 
 inline std::vector<uint8_t> Bare(int32_t type) {
-    bytes::ByteWriter writer = fields::StartMessage(type, BaseCommSt::kSize);
+    bytes::ByteWriter writer = engine::fields::StartMessage(type, BaseCommSt::kSize);
     return writer.Take();
 }
 
 // 303 or 312: a name and a seat.
 inline std::vector<uint8_t> SeatRequest(int32_t type, const std::string& name, int32_t seat) {
-    bytes::ByteWriter writer = fields::StartMessage(type, 62);
-    fields::WriteName(writer, name, BaseCommSt::kNameWidth);
+    bytes::ByteWriter writer = engine::fields::StartMessage(type, 62);
+    engine::fields::WriteName(writer, name, BaseCommSt::kNameWidth);
     writer.WriteI32(seat);
-    return fields::Finish(writer, 62);
+    return engine::fields::Finish(writer, 62);
 }
 
 inline std::vector<uint8_t> Call(int32_t seat, int32_t bid, int32_t level, int32_t board_id) {
-    return records::Message(FuncGame_AddBid, BidMessageSt{seat, bid, level, false, board_id, {}});
+    return engine::records::Message(FuncGame_AddBid,
+                                    BidMessageSt{seat, bid, level, false, board_id, {}});
 }
 
 inline std::vector<uint8_t> Card(int32_t seat, int32_t card) {
-    return records::Message(FuncGame_PlayCard, PlayCardSt{seat, card});
+    return engine::records::Message(FuncGame_PlayCard, PlayCardSt{seat, card});
 }
 
 // A table and the users that talk to it on its channel.

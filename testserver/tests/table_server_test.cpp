@@ -299,13 +299,14 @@ TEST(TableServerBoard, ExplanationsAndUndoAreAnsweredPlainly) {
     table.Sit("Ann", South);
     FetchBoards(table, {"Ann"});
     table.link.TakeTypes("Ann");
+    table.Send("Ann", engine::records::Message(FuncGame_AskForBidExplanation,
+                                               ExplainBidSt{North, 1, South}));
     table.Send("Ann",
-               records::Message(FuncGame_AskForBidExplanation, ExplainBidSt{North, 1, South}));
-    table.Send("Ann", records::Message(FuncGame_UndoReq, UndoMessageSt{South, true, false, 0}));
+               engine::records::Message(FuncGame_UndoReq, UndoMessageSt{South, true, false, 0}));
     EXPECT_EQ(table.link.TakeTypes("Ann"),
               (std::vector<int32_t>{FuncGame_AcceptBidExplanation, FuncGame_UndoRejected}));
-    table.Send("Ann",
-               records::Message(FuncGame_AskForBidExplanation, ExplainBidSt{North, 5, South}));
+    table.Send("Ann", engine::records::Message(FuncGame_AskForBidExplanation,
+                                               ExplainBidSt{North, 5, South}));
     EXPECT_TRUE(table.link.TakeTypes("Ann").empty());
 }
 

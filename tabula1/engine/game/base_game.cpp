@@ -18,7 +18,7 @@ BaseGame::BaseGame(Logging& log, bool spades, bool /*flag*/, bool hearts, bool r
 BaseGame::~BaseGame() = default;
 
 Hand* BaseGame::GetHand(int32_t direction) {
-    return IsDirection(direction) ? hands_[static_cast<size_t>(direction)].get() : nullptr;
+    return engine::IsDirection(direction) ? hands_[static_cast<size_t>(direction)].get() : nullptr;
 }
 
 bool BaseGame::CreateBoard(const BoardInfoSt& record) {
@@ -66,7 +66,7 @@ void BaseGame::ResetDeal() {
     auction_.SetHeartsMode(hearts_);
     play_ = Playing(log_);
     score_ = CScore(log_, score_.IsRubber());
-    lead_suit_ = kNoSuit;
+    lead_suit_ = engine::kNoSuit;
     broken_ = false;
     first_trick_ = true;
 }
@@ -97,7 +97,7 @@ void BaseGame::LoadState(const GameInfoMessageSt& state, bool sort_hearts_hands)
 
 int32_t BaseGame::GetAuctionBet(int32_t direction) const {
     BidSeq call;
-    if (!IsDirection(direction) || !IsDirection(dealer_) ||
+    if (!engine::IsDirection(direction) || !engine::IsDirection(dealer_) ||
         !auction_.GetBid((direction - dealer_ + 4) % 4, call)) {
         return -1;
     }

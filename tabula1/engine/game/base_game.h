@@ -68,7 +68,7 @@ class BaseGame {
     Playing play_;
     int32_t dealer_ = -1;
     int32_t dummy_ = -1;
-    int32_t lead_suit_ = kNoSuit;
+    int32_t lead_suit_ = engine::kNoSuit;
     bool spades_;
     bool broken_ = false;
     bool hearts_;

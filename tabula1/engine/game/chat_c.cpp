@@ -113,7 +113,7 @@ unsigned long ChatC::SendChatMessage(std::string text, std::string to, std::stri
         line.text = std::move(text);
         log_ << DebugStep << "Sending chat message " << line.text << " from " << line.sender
              << " to " << line.destination << " with flags " << line.flags << Print();
-        const std::vector<uint8_t> message = records::Message(FuncChat_Message, line);
+        const std::vector<uint8_t> message = engine::records::Message(FuncChat_Message, line);
         const unsigned long result =
             connection_->Send(message.data(), static_cast<int>(message.size()));
         if (result != 0) {

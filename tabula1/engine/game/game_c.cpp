@@ -158,7 +158,7 @@ engine::ResultCode GameC::BoardReceived(std::span<const uint8_t> message) {
     if (!hearts_) {
         gui_->StartGame();
     } else {
-        play_.Init(static_cast<Direction>(dealer_), kNoSuit);
+        play_.Init(static_cast<Direction>(dealer_), engine::kNoSuit);
         if (passing_complete_) {
             gui_->StartGame();
         } else if (!own_cards_passed_ || watching_) {
@@ -200,7 +200,7 @@ engine::ResultCode GameC::BidReceived(std::span<const uint8_t> message) {
     if (!BidMessageSt::Read(message, received, problem)) {
         return Refuse("BidReceived", "short message");
     }
-    if (!IsDirection(received.direction) || !IsCallInRange(received, spades_)) {
+    if (!engine::IsDirection(received.direction) || !IsCallInRange(received, spades_)) {
         return Refuse("BidReceived", "bidder or call out of range");
     }
     if (skip_next_call_) {
@@ -230,7 +230,7 @@ engine::ResultCode GameC::CardReceived(std::span<const uint8_t> message) {
     if (!PlayCardSt::Read(message, received, problem)) {
         return Refuse("CardReceived", "short message");
     }
-    if (!IsDirection(received.direction)) {
+    if (!engine::IsDirection(received.direction)) {
         return Refuse("CardReceived", "seat out of range");
     }
     if (skip_next_card_) {
@@ -259,7 +259,7 @@ engine::ResultCode GameC::ExplainBidAsked(std::span<const uint8_t> message) {
     if (!ExplainBidSt::Read(message, asked, problem)) {
         return Refuse("ExplainBidAsked", "short message");
     }
-    if (!IsDirection(asked.bidder) || !IsDirection(asked.asker) ||
+    if (!engine::IsDirection(asked.bidder) || !engine::IsDirection(asked.asker) ||
         !InRange(asked.number, 1, auction_.GetCallCount())) {
         return Refuse("ExplainBidAsked", "seat or call number out of range");
     }
@@ -277,7 +277,8 @@ engine::ResultCode GameC::BidExplanationReceived(std::span<const uint8_t> messag
         return Refuse("BidExplanationReceived", "short message");
     }
     BidSeq call;
-    if (!IsDirection(received.asker) || !InRange(received.number, 1, auction_.GetCallCount()) ||
+    if (!engine::IsDirection(received.asker) ||
+        !InRange(received.number, 1, auction_.GetCallCount()) ||
         !auction_.GetBid(received.number - 1, call)) {
         return Refuse("BidExplanationReceived", "seat or call number out of range");
     }
@@ -299,7 +300,7 @@ engine::ResultCode GameC::ClaimAsked(std::span<const uint8_t> message) {
     if (!ClaimMessageSt::Read(message, claim, problem)) {
         return Refuse("ClaimAsked", "short message");
     }
-    if (!IsDirection(claim.claimant) || !IsTricks(claim.tricks)) {
+    if (!engine::IsDirection(claim.claimant) || !IsTricks(claim.tricks)) {
         return Refuse("ClaimAsked", "claimant or tricks out of range");
     }
     game_log_ << DebugStep << "OnReceive - Function AcceptRejectClaim" << Me();
@@ -315,7 +316,7 @@ engine::ResultCode GameC::ClaimRejectedReceived(std::span<const uint8_t> message
     if (!ClaimAnswerSt::Read(message, answer, problem)) {
         return Refuse("ClaimRejectedReceived", "short message");
     }
-    if (!IsDirection(answer.claimant) || !IsDirection(answer.answering)) {
+    if (!engine::IsDirection(answer.claimant) || !engine::IsDirection(answer.answering)) {
         return Refuse("ClaimRejectedReceived", "seat out of range");
     }
     gui_->ClaimRejected(static_cast<Direction>(answer.answering),
@@ -329,7 +330,7 @@ engine::ResultCode GameC::ClaimAcceptedReceived(std::span<const uint8_t> message
     if (!ClaimAnswerSt::Read(message, answer, problem)) {
         return Refuse("ClaimAcceptedReceived", "short message");
     }
-    if (!IsDirection(answer.claimant) || !IsTricks(answer.tricks)) {
+    if (!engine::IsDirection(answer.claimant) || !IsTricks(answer.tricks)) {
         return Refuse("ClaimAcceptedReceived", "claimant or tricks out of range");
     }
     const auto claimant = static_cast<Direction>(answer.claimant);
@@ -348,7 +349,7 @@ engine::ResultCode GameC::AcceptRejectUndo(std::span<const uint8_t> message) {
     if (!UndoMessageSt::Read(message, undo, problem)) {
         return Refuse("AcceptRejectUndo", "short message");
     }
-    if (!IsDirection(undo.direction) || !IsTricks(undo.trick_number)) {
+    if (!engine::IsDirection(undo.direction) || !IsTricks(undo.trick_number)) {
         return Refuse("AcceptRejectUndo", "seat or trick out of range");
     }
     game_log_ << DebugStep << "Entering AcceptRejectUndo" << Me();
@@ -363,7 +364,7 @@ engine::ResultCode GameC::UndoRejected(std::span<const uint8_t> message) {
     if (!UndoAnswerSt::Read(message, answer, problem)) {
         return Refuse("UndoRejected", "short message");
     }
-    if (!IsDirection(answer.asker) || !IsDirection(answer.answering)) {
+    if (!engine::IsDirection(answer.asker) || !engine::IsDirection(answer.answering)) {
         return Refuse("UndoRejected", "seat out of range");
     }
     game_log_ << DebugStep << "Entering UndoRejected. " << Me();
@@ -378,7 +379,7 @@ engine::ResultCode GameC::UndoAccepted(std::span<const uint8_t> message) {
     if (!UndoAnswerSt::Read(message, answer, problem)) {
         return Refuse("UndoAccepted", "short message");
     }
-    if (!IsDirection(answer.asker) || !IsDirection(answer.answering)) {
+    if (!engine::IsDirection(answer.asker) || !engine::IsDirection(answer.answering)) {
         return Refuse("UndoAccepted", "seat out of range");
     }
     game_log_ << DebugStep << "Entering UndoAccepted. " << Me();
@@ -395,7 +396,7 @@ engine::ResultCode GameC::ScoreAdjusted(std::span<const uint8_t> message) {
     }
     const Contract adjusted(adjustment.strain, adjustment.level, adjustment.tricks,
                             adjustment.doubling);
-    if (!IsValidAdjustment(adjustment.declarer, adjusted)) {
+    if (!engine::IsValidAdjustment(adjustment.declarer, adjusted)) {
         return Refuse("ScoreAdjusted", "adjusted contract out of range");
     }
     Contract played;
@@ -496,8 +497,9 @@ engine::ResultCode GameC::ProcessCard(const Card& card, Direction& seat) {
         *hand = before;
         return result;
     }
-    if ((spades_ && card.GetSuit() == kSpades) ||
-        (hearts_ && (card.GetSuit() == kHearts || card.GetValue() == Card::kQueenOfSpades))) {
+    if ((spades_ && card.GetSuit() == engine::kSpades) ||
+        (hearts_ &&
+         (card.GetSuit() == engine::kHearts || card.GetValue() == Card::kQueenOfSpades))) {
         broken_ = true;
     }
     switch (state) {
@@ -514,7 +516,7 @@ engine::ResultCode GameC::ProcessCard(const Card& card, Direction& seat) {
         default:
             return engine::kSuccess;
     }
-    lead_suit_ = kNoSuit;
+    lead_suit_ = engine::kNoSuit;
     if (hearts_) {
         first_trick_ = false;
     }

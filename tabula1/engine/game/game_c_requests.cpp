@@ -22,7 +22,7 @@ engine::ResultCode GameC::Send(const char* operation, const std::vector<uint8_t>
 }
 
 engine::ResultCode GameC::GetBoard() {
-    const engine::ResultCode result = table_->Send(WriteGetBoardRequest());
+    const engine::ResultCode result = table_->Send(engine::WriteGetBoardRequest());
     game_log_.Add(result < 0 ? DebugError : DebugDetail, "Requested a board (RC = %ld)",
                   static_cast<long>(result));
     return result < 0 ? result : engine::kSuccess;
@@ -51,7 +51,7 @@ engine::ResultCode GameC::AddBid(const BidSeq& call) {
     message.alert = call.IsAlerted();
     message.board_id = call.GetBoardID();
     message.explanation = call.GetExplanation();
-    return Send("AddBid", records::Message(FuncGame_AddBid, message));
+    return Send("AddBid", engine::records::Message(FuncGame_AddBid, message));
 }
 
 engine::ResultCode GameC::PlayCard(const Card& card) {
@@ -66,7 +66,8 @@ engine::ResultCode GameC::PlayCard(const Card& card) {
     gui_->SetCurrentDirection(next);
     game_log_ << DebugDetail << "Sending Add Card request..." << Me();
     const int32_t sent =
-        Send("PlayCard", records::Message(FuncGame_PlayCard, PlayCardSt{player, card.GetValue()}));
+        Send("PlayCard",
+             engine::records::Message(FuncGame_PlayCard, PlayCardSt{player, card.GetValue()}));
     if (sent < 0 || !(spades_ || hearts_) || !broken_) {
         return sent;
     }
@@ -83,8 +84,9 @@ engine::ResultCode GameC::ExplainBidReq(Direction bidder, int32_t number) {
     }
     game_log_ << DebugStep << "Sending Explain Bid Request to:" << DirectionName(bidder)
               << "From:" << DirectionName(MyDirection()) << "About bid number:" << number << Me();
-    return Send("ExplainBidReq", records::Message(FuncGame_AskForBidExplanation,
-                                                  ExplainBidSt{bidder, number, MyDirection()}));
+    return Send("ExplainBidReq",
+                engine::records::Message(FuncGame_AskForBidExplanation,
+                                         ExplainBidSt{bidder, number, MyDirection()}));
 }
 
 engine::ResultCode GameC::SetBidExplanation(const std::string& text, Direction asker,
@@ -93,8 +95,9 @@ engine::ResultCode GameC::SetBidExplanation(const std::string& text, Direction a
     game_log_ << DebugNotice << "Got Bid explanation for bid number:" << number
               << "Sending it back to:" << DirectionName(asker) << Me();
     game_log_ << DebugNotice << "Explanation is:" << text << Me();
-    return Send("SetBidExplanation", records::Message(FuncGame_SetBidExplanation,
-                                                      BidExplanationSt{asker, text, number}));
+    return Send("SetBidExplanation",
+                engine::records::Message(FuncGame_SetBidExplanation,
+                                         BidExplanationSt{asker, text, number}));
 }
 
 engine::ResultCode GameC::RegisterClaimReq(int32_t tricks, const std::string& text, int32_t kind,
@@ -109,7 +112,7 @@ engine::ResultCode GameC::RegisterClaimReq(int32_t tricks, const std::string& te
     claim.tricks = tricks;
     claim.explanation = text;
     const engine::ResultCode result =
-        Send("RegisterClaimReq", records::Message(FuncGame_RegisterClaimReq, claim));
+        Send("RegisterClaimReq", engine::records::Message(FuncGame_RegisterClaimReq, claim));
     game_log_ << DebugStep << "Sending RegisterClaimReq from:" << table_->GetMyUserName() << Me();
     return result;
 }
@@ -122,7 +125,7 @@ engine::ResultCode GameC::AcceptClaim(bool accepted, int32_t tricks, const Direc
     answer.answering = MyDirection();
     answer.accepted = accepted;
     answer.tricks = tricks;
-    return Send("AcceptClaim", records::Message(FuncGame_AcceptClaim, answer));
+    return Send("AcceptClaim", engine::records::Message(FuncGame_AcceptClaim, answer));
 }
 
 engine::ResultCode GameC::UndoReq(Direction direction, bool acting_for_others) {
@@ -133,7 +136,7 @@ engine::ResultCode GameC::UndoReq(Direction direction, bool acting_for_others) {
     undo.call_undo = !auction_.IsComplete() || play_.IsBeforeFirstCard();
     undo.acting_for_others = acting_for_others;
     undo.trick_number = undo.call_undo ? 0 : play_.GetTrickNumber();
-    return Send("UndoReq", records::Message(FuncGame_UndoReq, undo));
+    return Send("UndoReq", engine::records::Message(FuncGame_UndoReq, undo));
 }
 
 engine::ResultCode GameC::AcceptUndo(bool accepted, const Direction& requester, bool call_undo) {
@@ -144,7 +147,7 @@ engine::ResultCode GameC::AcceptUndo(bool accepted, const Direction& requester, 
     answer.answering = MyDirection();
     answer.accepted = accepted;
     answer.call_undo = call_undo;
-    return Send("AcceptUndo", records::Message(FuncGame_AcceptUndo, answer));
+    return Send("AcceptUndo", engine::records::Message(FuncGame_AcceptUndo, answer));
 }
 
 engine::ResultCode GameC::AdjustScore(int32_t level, int32_t tricks, const int32_t& strain,
@@ -157,21 +160,21 @@ engine::ResultCode GameC::AdjustScore(int32_t level, int32_t tricks, const int32
     adjustment.doubling = doubling;
     adjustment.declarer = declarer;
     adjustment.comment = comment;
-    return Send("AdjustScore", records::Message(FuncGame_AdjustScore, adjustment));
+    return Send("AdjustScore", engine::records::Message(FuncGame_AdjustScore, adjustment));
 }
 
 engine::ResultCode GameC::GetEduBoard(int32_t board_id, const std::string& name) {
     game_log_ << DebugStep << "Entering GetEduBoard." << Me();
     return Send("GetEduBoard",
-                records::Message(FuncGame_GetEduBoard, EduBoardSt{name, board_id, false}));
+                engine::records::Message(FuncGame_GetEduBoard, EduBoardSt{name, board_id, false}));
 }
 
 engine::ResultCode GameC::PassCardsReq(const std::array<int32_t, 3>& cards,
                                        Direction own_direction) {
-    return Send("PassCardsReq", records::Message(FuncGame_PassHeartsCards,
-                                                 PassHeartsCardsSt{cards, own_direction}));
+    return Send("PassCardsReq", engine::records::Message(FuncGame_PassHeartsCards,
+                                                         PassHeartsCardsSt{cards, own_direction}));
 }
 
 engine::ResultCode GameC::SendSuitBroken() {
-    return Send("SendSuitBroken", WriteSuitBroken());
+    return Send("SendSuitBroken", engine::WriteSuitBroken());
 }

@@ -22,11 +22,11 @@ BaseTable::BaseTable(Logging& log) : log_(log) {
 }
 
 BaseTable::Seat* BaseTable::SeatAt(int direction) {
-    return IsDirection(direction) ? &seats_[static_cast<size_t>(direction)] : nullptr;
+    return engine::IsDirection(direction) ? &seats_[static_cast<size_t>(direction)] : nullptr;
 }
 
 const BaseTable::Seat* BaseTable::SeatAt(int direction) const {
-    return IsDirection(direction) ? &seats_[static_cast<size_t>(direction)] : nullptr;
+    return engine::IsDirection(direction) ? &seats_[static_cast<size_t>(direction)] : nullptr;
 }
 
 std::shared_ptr<Player> BaseTable::SharedPlayer(int direction) const {
@@ -136,7 +136,7 @@ std::string BaseTable::GetPlayerName(int direction) const {
 }
 
 int BaseTable::GetPartnerDirection(int direction, bool seated_only) const {
-    if (!IsDirection(direction)) {
+    if (!engine::IsDirection(direction)) {
         return -1;
     }
     const int partner = RotateDirection(direction, 2);
@@ -197,13 +197,14 @@ int BaseTable::GetRoundID() const {
 }
 
 void BaseTable::SetAssignedName(int direction, std::string name) {
-    if (IsDirection(direction)) {
+    if (engine::IsDirection(direction)) {
         assigned_names_[static_cast<size_t>(direction)] = std::move(name);
     }
 }
 
 std::string BaseTable::GetAssignedName(int direction) const {
-    return IsDirection(direction) ? assigned_names_[static_cast<size_t>(direction)] : std::string();
+    return engine::IsDirection(direction) ? assigned_names_[static_cast<size_t>(direction)]
+                                          : std::string();
 }
 
 void BaseTable::ClearSeats() {

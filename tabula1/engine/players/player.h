@@ -11,7 +11,7 @@
 // the full name and whether the player is in a deal.
 class Player : public BasePlayer {
   public:
-    static constexpr int kMaxPictureSize = kMaxPlayerPictureSize;
+    static constexpr int kMaxPictureSize = engine::kMaxPlayerPictureSize;
 
     explicit Player(Logging& log);
 

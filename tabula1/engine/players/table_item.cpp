@@ -3,35 +3,6 @@
 #include <memory>
 
 #include "tabula1/engine/players/player_item.h"
-#include "tabula1/engine/records/message_fields.h"
-
-bool LobbyTableSt::Read(std::span<const uint8_t> entry, LobbyTableSt& out, std::string& problem) {
-    if (entry.size() < kSize) {
-        problem = "lobby table entry of " + std::to_string(entry.size()) + " bytes is short";
-        return false;
-    }
-    bytes::ByteReader reader(entry.first(kSize));
-    LobbyTableSt read;
-    read.table_name = fields::TextAt(reader, 0, 16);
-    TableOptions::Read(entry.subspan(kOptionsOffset), read.options);
-    read.carried_value = fields::I32At(reader, 80);
-    read.kibitzer_count = fields::I32At(reader, 84);
-    for (size_t seat = 0; seat < 4; ++seat) {
-        const auto record = entry.subspan(88 + seat * LobbyPlayerSt::kSize, LobbyPlayerSt::kSize);
-        if (!LobbyPlayerSt::Read(record, read.seats[seat], problem)) {
-            return false;
-        }
-        read.join_pending[seat] = fields::FlagAt(reader, 424 + seat);
-    }
-    read.section_name = fields::TextAt(reader, 428, 16);
-    read.game_state = fields::I32At(reader, 444);
-    if (!reader.ok()) {
-        problem = "lobby table entry is short";
-        return false;
-    }
-    out = std::move(read);
-    return true;
-}
 
 TableItem::TableItem(Logging& log, const LobbyTableSt& entry) : BaseTable(log) {
     SetTableName(entry.table_name);

@@ -10,7 +10,7 @@ bool ReadResults(std::span<const uint8_t> message, size_t size, Record& out, std
         problem = "board results of " + std::to_string(message.size()) + " bytes are short";
         return false;
     }
-    return records::ReadRecord(message, size, out, problem, "board results");
+    return engine::records::ReadRecord(message, size, out, problem, "board results");
 }
 
 }  // namespace
@@ -21,7 +21,7 @@ bool BoardResultsSt::Read(std::span<const uint8_t> message, BoardResultsSt& out,
 }
 
 void BoardResultsSt::Write(bytes::ByteWriter& writer) const {
-    records::WriteRecord(writer, kRowsOffset, *this);
+    engine::records::WriteRecord(writer, kRowsOffset, *this);
 }
 
 bool SpadesBoardResultsSt::Read(std::span<const uint8_t> message, SpadesBoardResultsSt& out,
@@ -30,7 +30,7 @@ bool SpadesBoardResultsSt::Read(std::span<const uint8_t> message, SpadesBoardRes
 }
 
 void SpadesBoardResultsSt::Write(bytes::ByteWriter& writer) const {
-    records::WriteRecord(writer, kRowsOffset, *this);
+    engine::records::WriteRecord(writer, kRowsOffset, *this);
 }
 
 bool HeartsBoardResultsSt::Read(std::span<const uint8_t> message, HeartsBoardResultsSt& out,
@@ -39,5 +39,5 @@ bool HeartsBoardResultsSt::Read(std::span<const uint8_t> message, HeartsBoardRes
 }
 
 void HeartsBoardResultsSt::Write(bytes::ByteWriter& writer) const {
-    records::WriteRecord(writer, kSize, *this);
+    engine::records::WriteRecord(writer, kSize, *this);
 }

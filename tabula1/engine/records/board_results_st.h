@@ -99,8 +99,8 @@ struct BoardResultsSt : BoardResultsCommon {
     static void Fields(Self& self, Io& io) {
         CommonFields(self, io);
         io.I16(70, self.vulnerability);
-        io.Rows(records::CountedRows{kRowCountOffset, kRowsOffset, kRowSize, true}, self.rows,
-                "result");
+        io.Rows(engine::records::CountedRows{kRowCountOffset, kRowsOffset, kRowSize, true},
+                self.rows, "result");
     }
     static bool Read(std::span<const uint8_t> message, BoardResultsSt& out, std::string& problem);
     void Write(bytes::ByteWriter& writer) const;
@@ -137,8 +137,8 @@ struct SpadesBoardResultsSt : BoardResultsCommon {
     template <typename Self, typename Io>
     static void Fields(Self& self, Io& io) {
         CommonFields(self, io);
-        io.Rows(records::CountedRows{kRowCountOffset, kRowsOffset, kRowSize, true}, self.rows,
-                "result");
+        io.Rows(engine::records::CountedRows{kRowCountOffset, kRowsOffset, kRowSize, true},
+                self.rows, "result");
     }
     static bool Read(std::span<const uint8_t> message, SpadesBoardResultsSt& out,
                      std::string& problem);

@@ -8,9 +8,9 @@ bool ChatMessageSt::Read(std::span<const uint8_t> message, ChatMessageSt& out,
         problem = "short message of " + std::to_string(message.size()) + " bytes";
         return false;
     }
-    return records::ReadRecord(message, kMinSize, out, problem, "chat line");
+    return engine::records::ReadRecord(message, kMinSize, out, problem, "chat line");
 }
 
 void ChatMessageSt::Write(bytes::ByteWriter& writer) const {
-    records::WriteRecord(writer, kMinSize, *this);
+    engine::records::WriteRecord(writer, kMinSize, *this);
 }

@@ -1,41 +1,55 @@
 #include "tabula1/engine/records/full_player_reader.h"
 
-#include "tabula1/engine/records/message_fields.h"
-#include "tabula1/engine/rules/record_fields.h"
-
 namespace {
 
-std::string NameIn(std::span<const uint8_t> entry) {
-    bytes::ByteReader reader(entry);
-    return fields::TextAt(reader, 0, FullPlayerReader::kNameWidth);
+std::string NameAt(const std::vector<ListedNameSt>& names, int index) {
+    if (index < 0 || static_cast<size_t>(index) >= names.size()) {
+        return {};
+    }
+    return names[static_cast<size_t>(index)].name;
 }
 
 }  // namespace
 
-FullPlayerReader::FullPlayerReader(std::span<const uint8_t> block) : block_(block) {
+bool FullPlayerBlockSt::Read(std::span<const uint8_t> block, FullPlayerBlockSt& out,
+                             std::string& problem) {
+    return engine::records::ReadRecord(block, kSize, out, problem,
+                                       engine::records::Sized(block, "block"));
+}
+
+void FullPlayerBlockSt::Write(bytes::ByteWriter& writer) const {
+    engine::records::WriteRecord(writer, kSize, *this);
+}
+
+std::string FullPlayerBlockSt::UserNameIn(std::span<const uint8_t> block) {
+    engine::records::FieldReader reader(block);
+    std::string name;
+    reader.Text(kRecordOffset + 41, 14, name);
+    return name;
+}
+
+std::string FullPlayerBlockSt::SeatedProblem(std::span<const uint8_t> block) {
+    if (UserNameIn(block).empty()) {
+        return {};
+    }
+    FullPlayerBlockSt read;
+    std::string problem;
+    if (!Read(block, read, problem)) {
+        return problem;
+    }
+    return engine::records::Problem(read.player);
+}
+
+FullPlayerReader::FullPlayerReader(std::span<const uint8_t> block) {
     log_.SetClassName("FullPlayerReader");
-    bytes::ByteReader reader(block);
-    const size_t friends = fields::CountAt(reader, 496);
-    const size_t undesirables = fields::CountAt(reader, 500);
-    if (!reader.ok() || block.size() < kNamesOffset) {
-        Refuse(log_, "FullPlayerReader",
-               "block of " + std::to_string(block.size()) + " bytes is short");
+    std::string problem;
+    if (!FullPlayerBlockSt::Read(block, block_, problem)) {
+        Refuse(log_, "FullPlayerReader", problem);
         return;
     }
-    const records::CountedRows friend_rows{496, kNamesOffset, kNameWidth};
-    const records::CountedRows undesirable_rows{500, kNamesOffset + friends * kNameWidth,
-                                                kNameWidth};
-    if (!friend_rows.Fits(block, friends) || !undesirable_rows.Fits(block, undesirables)) {
-        Refuse(log_, "FullPlayerReader",
-               std::to_string(friends) + " friends and " + std::to_string(undesirables) +
-                   " undesirables do not fit a block of " + std::to_string(block.size()) +
-                   " bytes");
-        return;
-    }
-    friend_count_ = static_cast<int>(friends);
-    undesirable_count_ = static_cast<int>(undesirables);
-    first_ = block.subspan(kNamesOffset, friends * kNameWidth);
-    second_ = block.subspan(kNamesOffset + friends * kNameWidth, undesirables * kNameWidth);
+    const size_t friends = block_.friends.size() * kNameWidth;
+    first_ = block.subspan(kNamesOffset, friends);
+    second_ = block.subspan(kNamesOffset + friends, block_.undesirables.size() * kNameWidth);
 }
 
 bool FullPlayerReader::GetPlayerRecord(FullPlayerSt& out, std::string& problem) const {
@@ -43,13 +57,19 @@ bool FullPlayerReader::GetPlayerRecord(FullPlayerSt& out, std::string& problem) 
         problem = this->problem();
         return false;
     }
-    return FullPlayerSt::Read(block_.subspan(kRecordOffset), out, problem);
+    const std::string record_problem = engine::records::Problem(block_.player);
+    if (!record_problem.empty()) {
+        problem = record_problem;
+        return false;
+    }
+    out = block_.player;
+    return true;
 }
 
 std::string FullPlayerReader::GetFriendName(int index) const {
-    return NameIn(Entry(first_, kNameWidth, index));
+    return NameAt(block_.friends, index);
 }
 
 std::string FullPlayerReader::GetUndesirableName(int index) const {
-    return NameIn(Entry(second_, kNameWidth, index));
+    return NameAt(block_.undesirables, index);
 }

@@ -2,18 +2,64 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
+#include "platform/bytes/byte_writer.h"
 #include "tabula1/engine/records/list_reader.h"
 #include "tabula1/engine/records/player_records.h"
+#include "tabula1/engine/rules/record_fields.h"
 
-// A full-player block: header space (44 bytes), the player record, the friend and undesirable
-// counts at 496 and 500, and from 508 the friend names, then the undesirable names, 14 bytes
-// each. The reader points into the caller's block, which must outlive it.
+// A name of a full-player block's lists (14 bytes).
+struct ListedNameSt {
+    static constexpr size_t kSize = 14;
+
+    std::string name;
+
+    template <typename Self, typename Io>
+    static void Fields(Self& self, Io& io) {
+        io.Text(0, kSize, self.name);
+    }
+};
+
+// A full-player block, message 401 or a 512-byte block inside 400 and 406: header space
+// (44 bytes), the player record, the friend and undesirable counts at 496 and 500, and from 508
+// the friend names, then the undesirable names. A negative count is an empty list. Read checks
+// the counts, not the player record (`GetPlayerRecord` does); Write writes message 401 after
+// its header.
+struct FullPlayerBlockSt {
+    static constexpr size_t kRecordOffset = 44;
+    static constexpr size_t kSize = 508;
+
+    FullPlayerSt player;
+    std::vector<ListedNameSt> friends;
+    std::vector<ListedNameSt> undesirables;
+
+    template <typename Self, typename Io>
+    static void Fields(Self& self, Io& io) {
+        io.UncheckedPart(kRecordOffset, self.player);
+        io.Rows(engine::records::CountedRows{496, kSize, ListedNameSt::kSize, true}, self.friends,
+                "friend");
+        io.Rows(engine::records::CountedRows{500, kSize + self.friends.size() * ListedNameSt::kSize,
+                                             ListedNameSt::kSize, true},
+                self.undesirables, "undesirable");
+    }
+    static bool Read(std::span<const uint8_t> block, FullPlayerBlockSt& out, std::string& problem);
+    void Write(bytes::ByteWriter& writer) const;
+
+    // The user name in `block`; empty for a free seat.
+    static std::string UserNameIn(std::span<const uint8_t> block);
+    // Empty for a free seat or a seated player whose block and record pass their checks, else
+    // the reason.
+    static std::string SeatedProblem(std::span<const uint8_t> block);
+};
+
+// The reader over a full-player block. It points into the caller's block, which must outlive
+// it.
 class FullPlayerReader : public ListReader {
   public:
-    static constexpr size_t kRecordOffset = 44;
-    static constexpr size_t kNamesOffset = 508;
-    static constexpr size_t kNameWidth = 14;
+    static constexpr size_t kRecordOffset = FullPlayerBlockSt::kRecordOffset;
+    static constexpr size_t kNamesOffset = FullPlayerBlockSt::kSize;
+    static constexpr size_t kNameWidth = ListedNameSt::kSize;
     // The size of the blocks inside messages 400 and 406, which have room for no names.
     static constexpr size_t kBlockSize = 512;
     // Where the user name lies in a block.
@@ -23,15 +69,13 @@ class FullPlayerReader : public ListReader {
 
     // False, with the reason, when the reader is refused or the record fails its checks.
     bool GetPlayerRecord(FullPlayerSt& out, std::string& problem) const;
-    int GetFriendCount() const { return friend_count_; }
-    int GetUndesirableCount() const { return undesirable_count_; }
+    int GetFriendCount() const { return static_cast<int>(block_.friends.size()); }
+    int GetUndesirableCount() const { return static_cast<int>(block_.undesirables.size()); }
     // Name `index` of its list; empty past the count.
     std::string GetFriendName(int index) const;
     std::string GetUndesirableName(int index) const;
 
   private:
-    std::span<const uint8_t> block_;
-    int friend_count_ = 0;
-    int undesirable_count_ = 0;
+    FullPlayerBlockSt block_;
     Logging log_;
 };

@@ -21,9 +21,9 @@ std::vector<BidSeq> CallSt::To(const std::vector<CallSt>& calls) {
 
 bool GameInfoMessageSt::Read(std::span<const uint8_t> message, GameInfoMessageSt& out,
                              std::string& problem) {
-    return records::ReadRecord(message, kFixedSize, out, problem, "record");
+    return engine::records::ReadRecord(message, kFixedSize, out, problem, "record");
 }
 
 void GameInfoMessageSt::Write(bytes::ByteWriter& writer) const {
-    records::WriteRecord(writer, kFixedSize, *this);
+    engine::records::WriteRecord(writer, kFixedSize, *this);
 }

@@ -56,7 +56,7 @@ struct GameInfoMessageSt {
     static constexpr size_t kExplanationSize = CallSt::kExplanationSize;
     static constexpr size_t kCommentSize = 255;
     static constexpr size_t kSeatNameSize = 14;
-    static constexpr records::CountedRows kCalls{1966, kFixedSize, kCallSize};
+    static constexpr engine::records::CountedRows kCalls{1966, kFixedSize, kCallSize};
 
     int32_t message_type = 0;
     BoardInfoSt board;
@@ -124,7 +124,7 @@ struct GameInfoMessageSt {
         io.I32(1707, self.adjusted_contract.doubling);
         io.Text(1711, kCommentSize, self.adjusted_comment);
         io.Require(!self.has_adjusted_score ||
-                       IsValidAdjustment(self.adjusted_declarer, self.adjusted_contract),
+                       engine::IsValidAdjustment(self.adjusted_declarer, self.adjusted_contract),
                    [] { return std::string("adjusted score out of range"); });
     }
 

@@ -265,7 +265,12 @@ struct HeartsPassStatusSt {
     void Write(bytes::ByteWriter& writer) const;
 };
 
+namespace engine {
+
 // 600 request: the header alone.
 std::vector<uint8_t> WriteGetBoardRequest();
+
 // 338: spades (or hearts) have been broken.
 std::vector<uint8_t> WriteSuitBroken();
+
+}  // namespace engine

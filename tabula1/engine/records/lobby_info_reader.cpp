@@ -1,33 +1,31 @@
 #include "tabula1/engine/records/lobby_info_reader.h"
 
-#include "tabula1/engine/records/message_fields.h"
-#include "tabula1/engine/rules/record_fields.h"
+bool LobbyInfoSt::Read(std::span<const uint8_t> message, LobbyInfoSt& out, std::string& problem) {
+    return engine::records::ReadRecord(message, kSize, out, problem,
+                                       engine::records::Sized(message, "message"));
+}
+
+void LobbyInfoSt::Write(bytes::ByteWriter& writer) const {
+    engine::records::WriteRecord(writer, kSize, *this);
+}
 
 LobbyInfoReader::LobbyInfoReader(std::span<const uint8_t> message) {
     log_.SetClassName("LobbyInfoReader");
-    bytes::ByteReader reader(message);
-    const size_t players = fields::CountAt(reader, 124);
-    const size_t tables = fields::CountAt(reader, 128);
-    if (!reader.ok() || message.size() < kPlayersOffset) {
-        Refuse(log_, "LobbyInfoReader",
-               "message of " + std::to_string(message.size()) + " bytes is short");
+    LobbyInfoSt lobby;
+    std::string problem;
+    if (!LobbyInfoSt::Read(message, lobby, problem)) {
+        Refuse(log_, "LobbyInfoReader", problem);
         return;
     }
-    const records::CountedRows player_rows{124, kPlayersOffset, kPlayerSize};
-    const records::CountedRows table_rows{128, kPlayersOffset + players * kPlayerSize, kTableSize};
-    if (!player_rows.Fits(message, players) || !table_rows.Fits(message, tables)) {
-        Refuse(log_, "LobbyInfoReader",
-               std::to_string(players) + " players and " + std::to_string(tables) +
-                   " tables do not fit a message of " + std::to_string(message.size()) + " bytes");
-        return;
-    }
-    const size_t end = kPlayersOffset + players * kPlayerSize + tables * kTableSize;
-    copy_.assign(message.begin(), message.begin() + static_cast<std::ptrdiff_t>(end));
-    player_count_ = static_cast<int>(players);
-    table_count_ = static_cast<int>(tables);
+    const size_t players = lobby.players.size() * kPlayerSize;
+    const size_t tables = lobby.tables.size() * kTableSize;
+    copy_.assign(message.begin(),
+                 message.begin() + static_cast<std::ptrdiff_t>(kPlayersOffset + players + tables));
+    player_count_ = static_cast<int>(lobby.players.size());
+    table_count_ = static_cast<int>(lobby.tables.size());
     const std::span<const uint8_t> copy(copy_);
-    first_ = copy.subspan(kPlayersOffset, players * kPlayerSize);
-    second_ = copy.subspan(kPlayersOffset + players * kPlayerSize, tables * kTableSize);
+    first_ = copy.subspan(kPlayersOffset, players);
+    second_ = copy.subspan(kPlayersOffset + players, tables);
 }
 
 std::span<const uint8_t> LobbyInfoReader::GetPlayerEntry(int index) const {

@@ -27,9 +27,11 @@ struct NextBoard4MoneySt {
     }
     static bool Read(std::span<const uint8_t> message, NextBoard4MoneySt& out,
                      std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem, "next board offer");
+        return engine::records::ReadRecord(message, kSize, out, problem, "next board offer");
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };
 
 // 435: the table's money category.
@@ -52,9 +54,11 @@ struct MoneyCategoryInfoSt {
     }
     static bool Read(std::span<const uint8_t> message, MoneyCategoryInfoSt& out,
                      std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem, "money category");
+        return engine::records::ReadRecord(message, kSize, out, problem, "money category");
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };
 
 // 436: the user's cash balance.
@@ -68,7 +72,9 @@ struct CashBalanceSt {
         io.F64(41, self.balance);
     }
     static bool Read(std::span<const uint8_t> message, CashBalanceSt& out, std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem, "cash balance");
+        return engine::records::ReadRecord(message, kSize, out, problem, "cash balance");
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };

@@ -2,23 +2,23 @@
 
 #include "tabula1/engine/rules/record_fields.h"
 
-bool IsKibitzMode(int32_t mode) {
+bool engine::IsKibitzMode(int32_t mode) {
     return mode >= KibitzSeated && mode <= KibitzNone;
 }
 
 bool FullPlayerSt::Read(std::span<const uint8_t> record, FullPlayerSt& out, std::string& problem) {
-    return records::ReadRecord(record, kSize, out, problem, "player record");
+    return engine::records::ReadRecord(record, kSize, out, problem, "player record");
 }
 
 void FullPlayerSt::Write(bytes::ByteWriter& writer) const {
-    records::WritePart(writer, kSize, *this);
+    engine::records::WritePart(writer, kSize, *this);
 }
 
 bool LobbyPlayerSt::Read(std::span<const uint8_t> record, LobbyPlayerSt& out,
                          std::string& problem) {
-    return records::ReadRecord(record, kSize, out, problem, "lobby player record");
+    return engine::records::ReadRecord(record, kSize, out, problem, "lobby player record");
 }
 
 void LobbyPlayerSt::Write(bytes::ByteWriter& writer) const {
-    records::WritePart(writer, kSize, *this);
+    engine::records::WritePart(writer, kSize, *this);
 }

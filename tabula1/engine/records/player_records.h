@@ -8,8 +8,15 @@
 #include "platform/bytes/byte_writer.h"
 #include "tabula1/engine/records/seating.h"
 
+namespace engine {
+
 // The largest picture a player may have, in bytes.
 constexpr int kMaxPlayerPictureSize = 9999;
+
+// True for the modes a record may carry, 0 to 6.
+bool IsKibitzMode(int32_t mode);
+
+}  // namespace engine
 
 // A user's record as the server sends it inside a full-player block (452 bytes). Texts are
 // UTF-8 here and Windows-1252 on the wire; each is read within its field.
@@ -103,6 +110,3 @@ struct LobbyPlayerSt {
     static bool Read(std::span<const uint8_t> record, LobbyPlayerSt& out, std::string& problem);
     void Write(bytes::ByteWriter& writer) const;
 };
-
-// True for the modes a record may carry, 0 to 6.
-bool IsKibitzMode(int32_t mode);

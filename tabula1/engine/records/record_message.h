@@ -6,7 +6,7 @@
 #include "platform/bytes/byte_writer.h"
 #include "wirelink/protocol/base_comm_st.h"
 
-namespace records {
+namespace engine::records {
 
 // A whole message of `type`: a zero header, then the record.
 template <typename Record>
@@ -17,4 +17,4 @@ std::vector<uint8_t> Message(int32_t type, const Record& record) {
     return writer.Take();
 }
 
-}  // namespace records
+}  // namespace engine::records

@@ -2,13 +2,8 @@
 
 #include <algorithm>
 
-#include "tabula1/engine/records/message_fields.h"
-#include "tabula1/engine/rules/record_fields.h"
-
 namespace {
 
-constexpr size_t kNameWidth = 25;
-constexpr size_t kTextWidth = 100;
 constexpr size_t kSecondColumn = 25;
 constexpr size_t kThirdColumn = 50;
 
@@ -35,30 +30,6 @@ std::string Columns(const std::string& first, const std::string& second, const s
 }
 
 }  // namespace
-
-bool SavedChatLineSt::ReadAll(std::span<const uint8_t> message, std::vector<SavedChatLineSt>& out,
-                              std::string& problem) {
-    bytes::ByteReader reader(message);
-    const size_t lines = fields::CountAt(reader, kCountOffset);
-    if (!reader.ok()) {
-        problem = "saved chat of " + std::to_string(message.size()) + " bytes is short";
-        return false;
-    }
-    if (!records::CountedRows{kCountOffset, kLinesOffset, kSize}.Fits(message, lines)) {
-        problem = std::to_string(lines) + " saved chat lines do not fit a message of " +
-                  std::to_string(message.size()) + " bytes";
-        return false;
-    }
-    std::vector<SavedChatLineSt> read(lines);
-    for (size_t index = 0; index < lines; ++index) {
-        const size_t at = kLinesOffset + index * kSize;
-        read[index].sender = fields::TextAt(reader, at, kNameWidth);
-        read[index].destination = fields::TextAt(reader, at + kNameWidth, kNameWidth);
-        read[index].text = fields::TextAt(reader, at + 2 * kNameWidth, kTextWidth);
-    }
-    out = std::move(read);
-    return true;
-}
 
 std::string SavedChatLineSt::FileLine() const {
     return Columns(sender, destination, text) + "\r\n";

@@ -13,12 +13,17 @@
 // A total beyond what a game can reach is refused, so that adding the deals up cannot overflow.
 // Whole messages, read as seating_notices.h says.
 
+namespace engine {
+
 // The largest running total, either way, a spades or hearts game is taken to reach: far beyond
 // any game (a deal moves a total by well under a thousand points).
 inline constexpr int32_t kMaxRunningTotal = 1'000'000;
+
 // The most bags a side's running count is taken to reach; -1 where bags are not counted. Bags
 // are added up in 16 bits.
 inline constexpr int16_t kMaxRunningBags = 10'000;
+
+}  // namespace engine
 
 // 430: the spades totals and bags of both sides; both totals 0 start a new game.
 struct SpadesInfoSt {
@@ -35,15 +40,17 @@ struct SpadesInfoSt {
         io.I32(45, self.ew);
         io.I16(49, self.ns_bags);
         io.I16(51, self.ew_bags);
-        io.Range(self.ns, -kMaxRunningTotal, kMaxRunningTotal, "spades total");
-        io.Range(self.ew, -kMaxRunningTotal, kMaxRunningTotal, "spades total");
-        io.Range(self.ns_bags, -1, kMaxRunningBags, "spades bags");
-        io.Range(self.ew_bags, -1, kMaxRunningBags, "spades bags");
+        io.Range(self.ns, -engine::kMaxRunningTotal, engine::kMaxRunningTotal, "spades total");
+        io.Range(self.ew, -engine::kMaxRunningTotal, engine::kMaxRunningTotal, "spades total");
+        io.Range(self.ns_bags, -1, engine::kMaxRunningBags, "spades bags");
+        io.Range(self.ew_bags, -1, engine::kMaxRunningBags, "spades bags");
     }
     static bool Read(std::span<const uint8_t> message, SpadesInfoSt& out, std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem, "spades totals");
+        return engine::records::ReadRecord(message, kSize, out, problem, "spades totals");
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };
 
 // 437: the hearts totals of the four seats; all 0 start a new game.
@@ -56,11 +63,14 @@ struct HeartsInfoSt {
     static void Fields(Self& self, Io& io) {
         for (size_t seat = 0; seat < self.totals.size(); ++seat) {
             io.I32(41 + 4 * seat, self.totals[seat]);
-            io.Range(self.totals[seat], -kMaxRunningTotal, kMaxRunningTotal, "hearts total");
+            io.Range(self.totals[seat], -engine::kMaxRunningTotal, engine::kMaxRunningTotal,
+                     "hearts total");
         }
     }
     static bool Read(std::span<const uint8_t> message, HeartsInfoSt& out, std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem, "hearts totals");
+        return engine::records::ReadRecord(message, kSize, out, problem, "hearts totals");
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };

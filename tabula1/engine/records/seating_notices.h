@@ -34,9 +34,11 @@ struct AskJoinAsPlayerSt {
     }
     static bool Read(std::span<const uint8_t> message, AskJoinAsPlayerSt& out,
                      std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem, "join request");
+        return engine::records::ReadRecord(message, kSize, out, problem, "join request");
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };
 
 // 404: the seated players refused the user's request to join.
@@ -54,9 +56,11 @@ struct JoinRejectedSt {
         io.I32(75, self.reason);
     }
     static bool Read(std::span<const uint8_t> message, JoinRejectedSt& out, std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem, "join refusal");
+        return engine::records::ReadRecord(message, kSize, out, problem, "join refusal");
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };
 
 // 405: the user's request to join at `direction` was accepted.
@@ -73,9 +77,11 @@ struct JoinAcceptedSt {
         io.Range(self.direction, North, West, "seat");
     }
     static bool Read(std::span<const uint8_t> message, JoinAcceptedSt& out, std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem, "join acceptance");
+        return engine::records::ReadRecord(message, kSize, out, problem, "join acceptance");
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };
 
 // 406: a player sat down: the player's block, the seat and the seat's timer.
@@ -95,9 +101,11 @@ struct PlayerSeatedSt {
         io.Range(self.direction, North, West, "seat");
     }
     static bool Read(std::span<const uint8_t> message, PlayerSeatedSt& out, std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem, "seated player");
+        return engine::records::ReadRecord(message, kSize, out, problem, "seated player");
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };
 
 // 406 at a tournament table, where the seat's timer is not read.
@@ -115,16 +123,20 @@ struct TournamentPlayerSeatedSt {
     }
     static bool Read(std::span<const uint8_t> message, TournamentPlayerSeatedSt& out,
                      std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem, "seated player");
+        return engine::records::ReadRecord(message, kSize, out, problem, "seated player");
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };
 
-// 407: a user watches the table in `mode`.
+// 407: a user watches the table in `mode`; sent as 306 to ask for it.
 struct PlayerKibitzingSt {
     static constexpr size_t kSize = 61;
 
     std::string name;
+    // Set in the request (306) when the user changes what he watches; not read from 407.
+    bool mode_change = false;
     int32_t mode = 0;
     bool director = false;
     bool second = false;
@@ -132,6 +144,7 @@ struct PlayerKibitzingSt {
     template <typename Self, typename Io>
     static void Fields(Self& self, Io& io) {
         io.Text(41, 13, self.name);
+        io.Flag(54, self.mode_change);
         io.I32(55, self.mode);
         io.Flag(59, self.director);
         io.Flag(60, self.second);
@@ -139,9 +152,11 @@ struct PlayerKibitzingSt {
     }
     static bool Read(std::span<const uint8_t> message, PlayerKibitzingSt& out,
                      std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem, "kibitzer");
+        return engine::records::ReadRecord(message, kSize, out, problem, "kibitzer");
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };
 
 // 408: the player at `direction` left.
@@ -158,9 +173,11 @@ struct PlayerLeftSt {
         io.Range(self.direction, North, West, "seat");
     }
     static bool Read(std::span<const uint8_t> message, PlayerLeftSt& out, std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem, "player leaving");
+        return engine::records::ReadRecord(message, kSize, out, problem, "player leaving");
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };
 
 // 409: a kibitzer left.
@@ -182,9 +199,11 @@ struct KibitzerLeftSt {
         io.Flag(57, self.ejected);
     }
     static bool Read(std::span<const uint8_t> message, KibitzerLeftSt& out, std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem, "kibitzer leaving");
+        return engine::records::ReadRecord(message, kSize, out, problem, "kibitzer leaving");
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };
 
 // 418: the time left in the tournament round.
@@ -204,7 +223,9 @@ struct RoundTimeSt {
         io.I32(53, self.kind);
     }
     static bool Read(std::span<const uint8_t> message, RoundTimeSt& out, std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem, "round time");
+        return engine::records::ReadRecord(message, kSize, out, problem, "round time");
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };

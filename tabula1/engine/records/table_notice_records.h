@@ -38,14 +38,16 @@ struct SelectedKibitzerSt {
         io.Text(172, 20, self.country);
         io.I32(192, self.mp_rating);
         io.I32(196, self.imp_rating);
-        io.SizedBytes(200, 204, kMaxPlayerPictureSize, self.picture, "picture");
+        io.SizedBytes(200, 204, engine::kMaxPlayerPictureSize, self.picture, "picture");
     }
     static bool Read(std::span<const uint8_t> message, SelectedKibitzerSt& out,
                      std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem,
-                                   records::Sized(message, "player details"));
+        return engine::records::ReadRecord(message, kSize, out, problem,
+                                           engine::records::Sized(message, "player details"));
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 
   protected:
     template <typename Self, typename Io>
@@ -71,14 +73,16 @@ struct SelectedPlayerViewLobbySt : SelectedKibitzerSt {
         io.Text(172, 20, self.country);
         io.I32(202, self.mp_rating);
         io.I32(206, self.imp_rating);
-        io.SizedBytes(210, 214, kMaxPlayerPictureSize, self.picture, "picture");
+        io.SizedBytes(210, 214, engine::kMaxPlayerPictureSize, self.picture, "picture");
     }
     static bool Read(std::span<const uint8_t> message, SelectedPlayerViewLobbySt& out,
                      std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem,
-                                   records::Sized(message, "player details"));
+        return engine::records::ReadRecord(message, kSize, out, problem,
+                                           engine::records::Sized(message, "player details"));
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };
 
 // 438 and 439 (273 bytes): the hearts cards each seat passed.
@@ -116,10 +120,12 @@ struct HeartsGameAdditionalInfoSt {
     }
     static bool Read(std::span<const uint8_t> message, HeartsGameAdditionalInfoSt& out,
                      std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem,
-                                   records::Sized(message, "hearts passing record"));
+        return engine::records::ReadRecord(
+            message, kSize, out, problem, engine::records::Sized(message, "hearts passing record"));
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };
 
 // 440 (83 bytes): one board of a rubber.
@@ -149,14 +155,17 @@ struct RubberBoardResultSt {
         io.Flag(74, self.rubber_end_ew);
         io.I32(75, self.kept[0]);
         io.I32(79, self.kept[1]);
-        io.Range(self.vulnerability, kVulnerableNone, kVulnerableBoth, "vulnerability");
+        io.Range(self.vulnerability, engine::kVulnerableNone, engine::kVulnerableBoth,
+                 "vulnerability");
     }
     static bool Read(std::span<const uint8_t> message, RubberBoardResultSt& out,
                      std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem,
-                                   records::Sized(message, "rubber board result"));
+        return engine::records::ReadRecord(message, kSize, out, problem,
+                                           engine::records::Sized(message, "rubber board result"));
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };
 
 // 441: the rows that rebuild a rubber's score sheet, 83 bytes each from byte 49.
@@ -164,7 +173,7 @@ struct RubberGameResultToClientSt {
     static constexpr size_t kSize = 49;
     static constexpr size_t kRowsOffset = 49;
     static constexpr size_t kRowSize = 83;
-    static constexpr records::CountedRows kRows{45, kRowsOffset, kRowSize};
+    static constexpr engine::records::CountedRows kRows{45, kRowsOffset, kRowSize};
 
     int32_t value = 0;
     std::vector<std::array<uint8_t, kRowSize>> rows;
@@ -176,10 +185,12 @@ struct RubberGameResultToClientSt {
     }
     static bool Read(std::span<const uint8_t> message, RubberGameResultToClientSt& out,
                      std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem,
-                                   records::Sized(message, "rubber score sheet"));
+        return engine::records::ReadRecord(message, kSize, out, problem,
+                                           engine::records::Sized(message, "rubber score sheet"));
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };
 
 // 442 (121 bytes): the winner of a rubber, kept whole (with its header) by the table window.
@@ -194,8 +205,10 @@ struct RubberGameWinnerSt {
     }
     static bool Read(std::span<const uint8_t> message, RubberGameWinnerSt& out,
                      std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem,
-                                   records::Sized(message, "rubber winner"));
+        return engine::records::ReadRecord(message, kSize, out, problem,
+                                           engine::records::Sized(message, "rubber winner"));
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };

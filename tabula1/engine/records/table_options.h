@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 
+#include "platform/bytes/byte_writer.h"
+
 // The options of a table. On the wire they lie at offsets 44 to 61 of an options record
 // (`TableOptionsSt`), whose base is 16 bytes into a lobby table entry and 13 bytes into the
 // table record of message 400.
@@ -17,12 +19,22 @@ class TableOptions {
 
     TableOptions() = default;
 
-    // Reads the options record at the start of `base`; false (and `out` untouched) when it is
-    // short.
-    static bool Read(std::span<const uint8_t> base, TableOptions& out);
-    // Writes the values into an options record of at least kWireSize bytes, the note cut to
-    // four bytes; false when `base` is too small.
-    bool CopyTo(std::span<uint8_t> base) const;
+    template <typename Self, typename Io>
+    static void Fields(Self& self, Io& io) {
+        io.I32(44, self.kind_);
+        io.Flag(48, self.rated_);
+        io.U8(49, self.carried_byte1_);
+        io.Text(50, kNoteWidth, self.table_note_);
+        io.U8(54, self.carried_byte2_);
+        io.I32(56, self.carried_int_);
+        io.U8(60, self.carried_byte3_);
+        io.Flag(61, self.rubber_);
+    }
+    // Reads the options record at the start of `base`; false (the reason in `problem`, `out`
+    // untouched) when it is short.
+    static bool Read(std::span<const uint8_t> base, TableOptions& out, std::string& problem);
+    // Appends the options record from its own start, the note cut to four bytes.
+    void Write(bytes::ByteWriter& writer) const;
 
     int32_t GetKind() const { return kind_; }
     void SetKind(int32_t kind) { kind_ = kind; }

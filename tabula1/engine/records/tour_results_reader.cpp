@@ -1,44 +1,27 @@
 #include "tabula1/engine/records/tour_results_reader.h"
 
-#include "tabula1/engine/records/message_fields.h"
-#include "tabula1/engine/rules/record_fields.h"
-#include "wirelink/protocol/base_comm_st.h"
+bool TourResSt::Read(std::span<const uint8_t> message, TourResSt& out, std::string& problem) {
+    return engine::records::ReadRecord(message, kSize, out, problem,
+                                       engine::records::Sized(message, "message"));
+}
+
+void TourResSt::Write(bytes::ByteWriter& writer) const {
+    engine::records::WriteRecord(writer, kSize, *this);
+}
 
 TourResultsReader::TourResultsReader(std::span<const uint8_t> message) {
     log_.SetClassName("TourResultsReader");
-    bytes::ByteReader reader(message);
-    const size_t rows = fields::CountAt(reader, 41);
-    const int32_t method = fields::I32At(reader, 45);
-    if (!reader.ok() || message.size() < kRowsOffset) {
-        Refuse(log_, "TourResultsReader",
-               "message of " + std::to_string(message.size()) + " bytes is short");
+    std::string problem;
+    if (!TourResSt::Read(message, results_, problem)) {
+        Refuse(log_, "TourResultsReader", problem);
         return;
     }
-    if (!records::CountedRows{41, kRowsOffset, kRowSize}.Fits(message, rows)) {
-        Refuse(log_, "TourResultsReader",
-               std::to_string(rows) + " rows do not fit a message of " +
-                   std::to_string(message.size()) + " bytes");
-        return;
-    }
-    scoring_method_ = method;
-    row_count_ = static_cast<int>(rows);
-    first_ = message.subspan(kRowsOffset, rows * kRowSize);
+    first_ = message.subspan(kRowsOffset, results_.rows.size() * kRowSize);
 }
 
 TourResultRow TourResultsReader::GetRow(int index) const {
-    bytes::ByteReader reader(Entry(first_, kRowSize, index));
-    TourResultRow row;
-    row.player = fields::TextAt(reader, 0, BaseCommSt::kNameWidth);
-    row.partner = fields::TextAt(reader, 13, BaseCommSt::kNameWidth);
-    row.result = fields::DoubleAt(reader, 26);
-    return reader.ok() ? row : TourResultRow();
-}
-
-TourResSt TourResultsReader::GetResults() const {
-    TourResSt results;
-    results.scoring_method = scoring_method_;
-    for (int index = 0; index < row_count_; ++index) {
-        results.rows.push_back(GetRow(index));
+    if (index < 0 || static_cast<size_t>(index) >= results_.rows.size()) {
+        return {};
     }
-    return results;
+    return results_.rows[static_cast<size_t>(index)];
 }

@@ -25,9 +25,11 @@ struct VideoDirectionsSt {
     }
     static bool Read(std::span<const uint8_t> message, VideoDirectionsSt& out,
                      std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem, "video seats");
+        return engine::records::ReadRecord(message, kSize, out, problem, "video seats");
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };
 
 // 322, sent and received: the answer to a video request, with the partner's address and level
@@ -50,7 +52,9 @@ struct VideoConfirmationSt {
     }
     static bool Read(std::span<const uint8_t> message, VideoConfirmationSt& out,
                      std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem, "video confirmation");
+        return engine::records::ReadRecord(message, kSize, out, problem, "video confirmation");
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };

@@ -26,9 +26,11 @@ struct TableFlagSt {
         io.Flag(41, self.flag);
     }
     static bool Read(std::span<const uint8_t> message, TableFlagSt& out, std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem, "table flag");
+        return engine::records::ReadRecord(message, kSize, out, problem, "table flag");
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };
 
 // 427: which of the four seats (each named) shows its hand.
@@ -50,9 +52,11 @@ struct ExposeHandSt {
         }
     }
     static bool Read(std::span<const uint8_t> message, ExposeHandSt& out, std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem, "exposed hands");
+        return engine::records::ReadRecord(message, kSize, out, problem, "exposed hands");
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };
 
 // 433: the team number and a text that runs to the end of the message.
@@ -68,9 +72,11 @@ struct TeamInfoSt {
         io.TrailingText(45, self.text);
     }
     static bool Read(std::span<const uint8_t> message, TeamInfoSt& out, std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem, "team information");
+        return engine::records::ReadRecord(message, kSize, out, problem, "team information");
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };
 
 // 413: the picture of the player at `direction` (-1 for none).
@@ -89,18 +95,22 @@ struct PlayerPictureSt {
         io.Range(self.direction, -1, West, "seat");
     }
     static bool Read(std::span<const uint8_t> message, PlayerPictureSt& out, std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem, "player picture");
+        return engine::records::ReadRecord(message, kSize, out, problem, "player picture");
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };
 
-// 416: a convention card, its text running to the end of the message.
+// 416: a convention card, its text running to the end of the message; sent as 320 or 341.
 struct ConventionCardSt {
     static constexpr size_t kSize = 63;
 
     std::string owner;
     bool teacher = false;
     int32_t direction = 0;
+    // The message's size in bytes, as its sender gives it.
+    int32_t size = 0;
     std::string card;
 
     template <typename Self, typename Io>
@@ -108,11 +118,14 @@ struct ConventionCardSt {
         io.Text(41, 13, self.owner);
         io.Flag(54, self.teacher);
         io.I32(55, self.direction);
+        io.I32(59, self.size);
         io.TrailingText(63, self.card);
     }
     static bool Read(std::span<const uint8_t> message, ConventionCardSt& out,
                      std::string& problem) {
-        return records::ReadRecord(message, kSize, out, problem, "convention card");
+        return engine::records::ReadRecord(message, kSize, out, problem, "convention card");
     }
-    void Write(bytes::ByteWriter& writer) const { records::WriteRecord(writer, kSize, *this); }
+    void Write(bytes::ByteWriter& writer) const {
+        engine::records::WriteRecord(writer, kSize, *this);
+    }
 };

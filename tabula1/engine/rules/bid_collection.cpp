@@ -110,7 +110,7 @@ bool BidCollection::RemoveLastBid() {
 }
 
 Direction BidCollection::GetNextBidder(Direction dealer) const {
-    if (count_ == 0 || !IsDirection(dealer)) {
+    if (count_ == 0 || !engine::IsDirection(dealer)) {
         return dealer;
     }
     return RotateDirection(dealer, count_);
@@ -168,7 +168,7 @@ bool BidCollection::GetDeclarer(Direction dealer, Direction& out) const {
         log_.Add(DebugStep, "GetDeclerer returns false because bidding is passed out");
         return false;
     }
-    if (!IsDirection(dealer)) {
+    if (!engine::IsDirection(dealer)) {
         log_.Add(DebugError, "GetDeclarer returns false because the dealer is not a seat");
         return false;
     }

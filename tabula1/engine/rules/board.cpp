@@ -10,7 +10,7 @@ Board::Board(Logging& log, bool hearts) : log_(log), hearts_(hearts) {
 }
 
 bool Board::SetFromRecord(const BoardInfoSt& record) {
-    std::string problem = records::Problem(record);
+    std::string problem = engine::records::Problem(record);
     if (!problem.empty()) {
         log_ << DebugError << "SetFromRecord - Refused: " << problem << Print();
         return false;
@@ -23,11 +23,11 @@ bool Board::SetFromRecord(const BoardInfoSt& record) {
 }
 
 Hand* Board::GetHand(int32_t direction) {
-    return IsDirection(direction) ? &hands_[static_cast<size_t>(direction)] : nullptr;
+    return engine::IsDirection(direction) ? &hands_[static_cast<size_t>(direction)] : nullptr;
 }
 
 const Hand* Board::GetHand(int32_t direction) const {
-    return IsDirection(direction) ? &hands_[static_cast<size_t>(direction)] : nullptr;
+    return engine::IsDirection(direction) ? &hands_[static_cast<size_t>(direction)] : nullptr;
 }
 
 Direction Board::GetDealer() const {
@@ -46,5 +46,5 @@ Direction Board::GetDealer() const {
 
 int32_t Board::GetVulnerability() const {
     return record_.HasVulnerability() ? record_.vulnerability
-                                      : GetBoardVulnerability(record_.board_number);
+                                      : engine::GetBoardVulnerability(record_.board_number);
 }

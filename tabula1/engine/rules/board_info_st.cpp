@@ -3,9 +3,9 @@
 #include "tabula1/engine/rules/record_fields.h"
 
 bool BoardInfoSt::Read(std::span<const uint8_t> data, BoardInfoSt& out, std::string& problem) {
-    return records::ReadRecord(data, kSize, out, problem, "board record");
+    return engine::records::ReadRecord(data, kSize, out, problem, "board record");
 }
 
 void BoardInfoSt::Write(bytes::ByteWriter& writer) const {
-    records::WritePart(writer, kSize, *this);
+    engine::records::WritePart(writer, kSize, *this);
 }

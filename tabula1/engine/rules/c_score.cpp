@@ -240,7 +240,7 @@ int32_t CScore::GetScore(Direction direction) const {
 }
 
 int32_t CScore::GetHeartsPoints(int32_t direction) const {
-    return IsDirection(direction) ? hearts_points_[static_cast<size_t>(direction)] : 0;
+    return engine::IsDirection(direction) ? hearts_points_[static_cast<size_t>(direction)] : 0;
 }
 
 int32_t CScore::GetDoublingLevel(const Contract& contract) {

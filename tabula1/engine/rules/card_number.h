@@ -2,12 +2,16 @@
 
 #include <cstdint>
 
+namespace engine {
+
 // Suits of a card; kNoSuit for no card.
 constexpr int32_t kClubs = 0;
 constexpr int32_t kDiamonds = 1;
 constexpr int32_t kHearts = 2;
 constexpr int32_t kSpades = 3;
 constexpr int32_t kNoSuit = 4;
+
+}  // namespace engine
 
 // Card numbers as the engine counts them (1 to 52: clubs 1-13, diamonds 14-26, hearts 27-39,
 // spades 40-52, each from the two to the ace) and as the card controls count them (0 to 51, the

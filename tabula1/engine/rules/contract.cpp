@@ -58,14 +58,14 @@ int32_t ComputeContractResult(int32_t declarer, Contract& contract, int32_t tric
 
 const char* DeclarerName(int32_t declarer) {
     static const char* const names[] = {"N", "E", "S", "W"};
-    return IsDirection(declarer) ? names[declarer] : "Illegal";
+    return engine::IsDirection(declarer) ? names[declarer] : "Illegal";
 }
 
 int32_t StrainIndex(int32_t strain) {
     return strain - 1;
 }
 
-bool IsValidAdjustment(int32_t declarer, const Contract& contract) {
-    return IsDirection(declarer) && contract.IsValid() && contract.doubling >= engine::kDoubled &&
-           contract.doubling <= engine::kUndoubled;
+bool engine::IsValidAdjustment(int32_t declarer, const Contract& contract) {
+    return engine::IsDirection(declarer) && contract.IsValid() &&
+           contract.doubling >= engine::kDoubled && contract.doubling <= engine::kUndoubled;
 }

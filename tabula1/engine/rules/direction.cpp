@@ -9,10 +9,10 @@ constexpr int32_t kVulnerabilitySchedule[16] = {2, 0, 1, 2, 3, 1, 2, 3, 0, 2, 3,
 
 const char* DirectionName(int32_t direction) {
     static const char* const names[] = {"North", "East", "South", "West"};
-    return IsDirection(direction) ? names[direction] : "Illegal";
+    return engine::IsDirection(direction) ? names[direction] : "Illegal";
 }
 
-bool IsDirection(int32_t direction) {
+bool engine::IsDirection(int32_t direction) {
     return direction >= North && direction <= West;
 }
 
@@ -42,17 +42,17 @@ bool IsNorthSouth(int32_t direction) {
 
 bool IsVulnerable(int32_t direction, int32_t vulnerability) {
     switch (vulnerability) {
-        case kVulnerableBoth:
+        case engine::kVulnerableBoth:
             return true;
-        case kVulnerableNorthSouth:
+        case engine::kVulnerableNorthSouth:
             return IsNorthSouth(direction);
-        case kVulnerableEastWest:
+        case engine::kVulnerableEastWest:
             return direction == East || direction == West;
         default:
             return false;
     }
 }
 
-int32_t GetBoardVulnerability(int32_t board_number) {
+int32_t engine::GetBoardVulnerability(int32_t board_number) {
     return kVulnerabilitySchedule[static_cast<uint32_t>(board_number) % 16u];
 }

@@ -8,11 +8,11 @@
 namespace {
 
 bool IsHeart(const Card& card) {
-    return card.GetSuit() == kHearts;
+    return card.GetSuit() == engine::kHearts;
 }
 
 bool IsSpade(const Card& card) {
-    return card.GetSuit() == kSpades;
+    return card.GetSuit() == engine::kSpades;
 }
 
 bool IsPointCard(const Card& card) {
@@ -40,7 +40,7 @@ Hand::Hand(Logging& log, const HandCardsSt& record, const std::string& suit_orde
 }
 
 bool Hand::SetFromRecord(const HandCardsSt& record) {
-    std::string problem = records::Problem(record);
+    std::string problem = engine::records::Problem(record);
     if (!problem.empty()) {
         log_ << DebugError << "SetFromRecord - Refused: " << problem << Print();
         return false;
@@ -127,7 +127,7 @@ engine::ResultCode Hand::PlayCard(const Card& card, int32_t lead_suit, bool spad
                                   bool spades_broken) {
     log_ << DebugDetail << "PlayCard - Card " << card.GetSuitName() << " " << card.GetRank()
          << Print();
-    const bool leads = lead_suit == kNoSuit;
+    const bool leads = lead_suit == engine::kNoSuit;
     if (leads) {
         lead_suit = card.GetSuit();
     }
@@ -147,7 +147,7 @@ engine::ResultCode Hand::HeartsPlayCard(const Card& card, int32_t lead_suit, boo
                                         bool first_trick) {
     log_ << DebugDetail << "HeartsPlayCard - Card " << card.GetSuitName() << " " << card.GetRank()
          << Print();
-    const bool leads = lead_suit == kNoSuit;
+    const bool leads = lead_suit == engine::kNoSuit;
     if (leads && first_trick && card.GetValue() != Card::kTwoOfClubs) {
         log_ << DebugError << "HeartsPlayCard - Illegal play in first card of game - not 2Club "
              << Print();

@@ -40,7 +40,7 @@ struct PlayRecord {
         io.U8(600, self.flag);
         io.Text(601, kTextSize, self.text);
         io.Range(self.trick_number, 0, 13, "trick number");
-        io.Require(self.next_player == -1 || IsDirection(self.next_player), [&] {
+        io.Require(self.next_player == -1 || engine::IsDirection(self.next_player), [&] {
             return "next player " + std::to_string(self.next_player) + " out of range";
         });
         // Each count on its own first, so that their sum cannot wrap.

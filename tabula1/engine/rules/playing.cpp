@@ -32,7 +32,7 @@ Playing::Playing(Logging& log) : log_(log) {
 bool Playing::Init(Direction first, int32_t trump) {
     log_ << DebugStep << "Init - First direction is " << DirectionName(first) << " Trump suit is "
          << trump << Print();
-    if (!IsDirection(first)) {
+    if (!engine::IsDirection(first)) {
         log_ << DebugError << "Init - Refused: the first direction is not a seat" << Print();
         return false;
     }
@@ -40,7 +40,7 @@ bool Playing::Init(Direction first, int32_t trump) {
     next_player_ = first;
     tricks_[0].Reset(first);
     trump_ = trump;
-    lead_suit_ = kNoSuit;
+    lead_suit_ = engine::kNoSuit;
     return true;
 }
 
@@ -65,14 +65,14 @@ engine::ResultCode Playing::AddCard(const Card& card, int32_t& state, Direction&
     const bool first_card = state == kFirstCardOfDeal;
     const int32_t now = Now();
     Trick& trick = tricks_[static_cast<size_t>(trick_number_)];
-    if (!IsDirection(next_player_) ||
+    if (!engine::IsDirection(next_player_) ||
         !trick.AddCard(card, first_card ? 0 : Elapsed(now, start_time_))) {
         return Refuse("no seat is due");
     }
     if (first_card) {
         start_time_ = now;
     }
-    if (lead_suit_ == kNoSuit) {
+    if (lead_suit_ == engine::kNoSuit) {
         lead_suit_ = card.GetSuit();
         log_ << DebugDetail << "AddCard - Leading suit is " << card.GetSuitName() << Print();
     }
@@ -90,7 +90,7 @@ engine::ResultCode Playing::AddCard(const Card& card, int32_t& state, Direction&
         seat = next_player_;
         ++(IsNorthSouth(seat) ? ns_tricks_ : ew_tricks_);
         ++tricks_by_seat_[seat];
-        lead_suit_ = kNoSuit;
+        lead_suit_ = engine::kNoSuit;
         ns = ns_tricks_;
         ew = ew_tricks_;
     } else {
@@ -139,7 +139,7 @@ bool Playing::UndoCard() {
         TakeBackCompleteTrick(tricks_[static_cast<size_t>(trick_number_)]);
     } else if (!IsTrickEmpty()) {
         if (tricks_[static_cast<size_t>(trick_number_)].UndoLastCard()) {
-            lead_suit_ = kNoSuit;
+            lead_suit_ = engine::kNoSuit;
         }
     } else {
         log_ << DebugError << "UndoCard - No card to take back" << Print();
@@ -178,7 +178,7 @@ void Playing::TakeBackCompleteTrick(Trick& trick) {
 }
 
 bool Playing::SetFromRecord(const PlayRecord& record) {
-    std::string problem = records::Problem(record);
+    std::string problem = engine::records::Problem(record);
     if (!problem.empty()) {
         log_ << DebugError << "SetFromRecord - Refused: " << problem << Print();
         return false;
@@ -218,7 +218,7 @@ void Playing::GetTricks(int32_t& ns, int32_t& ew) const {
 }
 
 int32_t Playing::GetTricksOf(int32_t direction) const {
-    return IsDirection(direction) ? tricks_by_seat_[static_cast<size_t>(direction)] : 0;
+    return engine::IsDirection(direction) ? tricks_by_seat_[static_cast<size_t>(direction)] : 0;
 }
 
 void Playing::GetTricksByDirection(int32_t& north, int32_t& south, int32_t& east,
@@ -230,7 +230,7 @@ void Playing::GetTricksByDirection(int32_t& north, int32_t& south, int32_t& east
 }
 
 void Playing::SetTricksOf(int32_t direction, int32_t tricks) {
-    if (IsDirection(direction)) {
+    if (engine::IsDirection(direction)) {
         tricks_by_seat_[static_cast<size_t>(direction)] = tricks;
     }
 }
@@ -268,7 +268,7 @@ void Playing::CalcHeartsPoints(std::array<int32_t, 4>& points) const {
         }
         for (Direction seat : {North, East, South, West}) {
             const Card card = trick.GetCard(seat);
-            if (card.GetSuit() == kHearts) {
+            if (card.GetSuit() == engine::kHearts) {
                 points[winner] += 1;
             } else if (card.GetValue() == Card::kQueenOfSpades) {
                 points[winner] += kQueenOfSpadesPoints;
@@ -276,7 +276,7 @@ void Playing::CalcHeartsPoints(std::array<int32_t, 4>& points) const {
             }
         }
     }
-    if (IsDirection(queen_taker) && points[queen_taker] == kAllPoints) {
+    if (engine::IsDirection(queen_taker) && points[queen_taker] == kAllPoints) {
         for (Direction seat : {North, East, South, West}) {
             points[seat] = seat == queen_taker ? 0 : points[seat] + kAllPoints;
         }

@@ -85,8 +85,8 @@ class Playing {
     int32_t ns_tricks_ = 0;
     int32_t ew_tricks_ = 0;
     std::array<int32_t, 4> tricks_by_seat_{};
-    int32_t trump_ = kNoSuit;
-    int32_t lead_suit_ = kNoSuit;
+    int32_t trump_ = engine::kNoSuit;
+    int32_t lead_suit_ = engine::kNoSuit;
     int32_t start_time_ = 0;
     uint8_t flag_ = 0;
     std::string text_;

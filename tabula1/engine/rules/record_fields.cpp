@@ -6,7 +6,7 @@
 
 #include "platform/bytes/codepage.h"
 
-namespace records {
+namespace engine::records {
 
 bytes::ByteReader FieldReader::At(size_t at, size_t width) {
     const size_t offset = base_ + at;
@@ -136,4 +136,4 @@ std::vector<uint8_t> FieldWriter::Take(size_t size) {
     return data;
 }
 
-}  // namespace records
+}  // namespace engine::records

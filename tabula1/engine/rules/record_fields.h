@@ -23,7 +23,7 @@
 // naming each field with its offset (from the record's start; a whole message starts with its
 // 41-byte header) and each range it owns. FieldReader fills the fields and collects the first
 // range problem; FieldWriter writes them, its range checks doing nothing.
-namespace records {
+namespace engine::records {
 
 // A count of rows at `count_offset` and the rows from `rows_offset`, `row_size` bytes each.
 struct CountedRows {
@@ -350,4 +350,4 @@ inline std::string Sized(std::span<const uint8_t> data, std::string_view what) {
     return std::string(what) + " of " + std::to_string(data.size()) + " bytes";
 }
 
-}  // namespace records
+}  // namespace engine::records

@@ -18,7 +18,7 @@ void Trick::Reset(Direction leader) {
 }
 
 bool Trick::SetFromRecord(const TrickRecord& record) {
-    std::string problem = records::Problem(record);
+    std::string problem = engine::records::Problem(record);
     if (!problem.empty()) {
         log_ << DebugError << "SetFromRecord - Refused: " << problem << Print();
         return false;
@@ -35,7 +35,7 @@ bool Trick::SetFromRecord(const TrickRecord& record) {
 
 bool Trick::AddCard(const Card& card, int32_t time) {
     log_ << DebugDetail << "AddCard - card number " << card.GetValue() << Print();
-    if (!IsDirection(next_) || cards_[next_].IsCard()) {
+    if (!engine::IsDirection(next_) || cards_[next_].IsCard()) {
         log_ << DebugError << "AddCard - No seat is due in this trick" << Print();
         return false;
     }
@@ -66,16 +66,16 @@ void Trick::SetNextDirection() {
 }
 
 Card Trick::GetCard(Direction direction) const {
-    return IsDirection(direction) ? cards_[direction] : Card();
+    return engine::IsDirection(direction) ? cards_[direction] : Card();
 }
 
 int32_t Trick::GetCardTime(Direction direction) const {
-    return IsDirection(direction) ? times_[direction] : 0;
+    return engine::IsDirection(direction) ? times_[direction] : 0;
 }
 
 bool Trick::GetWinner(Direction& out) const {
     out = winner_;
-    return IsDirection(winner_);
+    return engine::IsDirection(winner_);
 }
 
 int32_t Trick::GetCardCount() const {

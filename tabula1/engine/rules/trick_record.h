@@ -29,8 +29,8 @@ struct TrickRecord {
         for (int32_t card : self.cards) {
             io.Range(card, 0, 52, "trick card");
         }
-        io.Require(IsDirection(self.leader) && IsDirection(self.next) &&
-                       (self.winner == -1 || IsDirection(self.winner)),
+        io.Require(engine::IsDirection(self.leader) && engine::IsDirection(self.next) &&
+                       (self.winner == -1 || engine::IsDirection(self.winner)),
                    [] { return std::string("trick seat out of range"); });
     }
 };

@@ -100,7 +100,7 @@ void TableC::SetHeartsTotals(int32_t north, int32_t east, int32_t south, int32_t
 }
 
 int32_t TableC::GetHeartsTotal(int direction) const {
-    return IsDirection(direction) ? hearts_totals_[static_cast<size_t>(direction)] : 0;
+    return engine::IsDirection(direction) ? hearts_totals_[static_cast<size_t>(direction)] : 0;
 }
 
 engine::ResultCode TableC::Send(std::span<const uint8_t> message) {

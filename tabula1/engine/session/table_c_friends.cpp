@@ -1,4 +1,5 @@
-#include "tabula1/engine/records/message_fields.h"
+#include "tabula1/engine/records/record_message.h"
+#include "tabula1/engine/records/table_requests.h"
 #include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/table_c.h"
 #include "wirelink/protocol/message_type.h"
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr size_t kNameWidth = BaseCommSt::kNameWidth;
 constexpr int32_t kFriend = 0;
 constexpr int32_t kUndesirable = 1;
 constexpr int32_t kNeutral = 2;
@@ -43,9 +43,6 @@ engine::ResultCode TableC::FriendRelation(const std::string& name, int32_t relat
     } else {
         my_player_->RemoveUndesirable(name);
     }
-    bytes::ByteWriter writer = fields::StartMessage(FuncTableS_AddFriend, 75);
-    fields::WriteName(writer, user_name_, kNameWidth);
-    fields::WriteName(writer, name, kNameWidth);
-    writer.WriteI32(0).WriteI32(relation);
-    return static_cast<engine::ResultCode>(SendMessage(fields::Finish(writer, 75)));
+    return static_cast<engine::ResultCode>(SendMessage(engine::records::Message(
+        FuncTableS_AddFriend, FriendRequestSt{user_name_, name, relation})));
 }

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "tabula1/engine/players/player_c.h"
-#include "tabula1/engine/records/message_fields.h"
+#include "tabula1/engine/records/full_player_reader.h"
 #include "tabula1/engine/records/player_for_req_st.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/rules/result_code.h"
@@ -14,7 +14,7 @@ namespace {
 
 // The watch mode of a seat: North 1 .. West 4; KibitzNone for no seat.
 KibitzMode WatchModeOf(int32_t direction) {
-    return IsDirection(direction) ? static_cast<KibitzMode>(direction + 1) : KibitzNone;
+    return engine::IsDirection(direction) ? static_cast<KibitzMode>(direction + 1) : KibitzNone;
 }
 
 }  // namespace
@@ -66,9 +66,7 @@ engine::ResultCode TableC::TableClosed() {
 
 engine::ResultCode TableC::PlayerSeated(std::span<const uint8_t> block, int32_t direction,
                                         int refresh, int32_t start_timer) {
-    bytes::ByteReader name_reader(block);
-    const std::string name = fields::TextAt(name_reader, FullPlayerReader::kUserNameOffset,
-                                            FullPlayerReader::kNameWidth);
+    const std::string name = FullPlayerBlockSt::UserNameIn(block);
     log_ << DebugStep << "PlayerSeated - Started" << Me();
     log_.Add(DebugStep, "PlayerSeated - Player: %s, direction: %s", name.c_str(),
              DirectionName(direction));

@@ -32,10 +32,7 @@ engine::ResultCode TableC::FillTable(const TableInfoReader& reader) {
     SetSectionName(reader.GetSectionName());
     log_.Add(DebugStep, "AcceptFullInfo - Name: %s", GetTableName().c_str());
     scoring_type_ = reader.GetScoringType();
-    TableOptions options;
-    if (TableOptions::Read(reader.GetOptionsRecord(), options)) {
-        SetOptions(options);
-    }
+    SetOptions(reader.GetOptions());
     engine::ResultCode result = engine::kSuccess;
     for (int direction = North; direction <= West && result == engine::kSuccess; ++direction) {
         const std::string name = reader.GetSeatedName(direction);

@@ -1,5 +1,6 @@
-#include "tabula1/engine/records/message_fields.h"
 #include "tabula1/engine/records/money_notices.h"
+#include "tabula1/engine/records/record_message.h"
+#include "tabula1/engine/records/table_requests.h"
 #include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/table_c.h"
 #include "wirelink/protocol/message_type.h"
@@ -12,9 +13,8 @@ unsigned long TableC::SendReplyNextBoard4Money(uint8_t first, uint8_t second) {
         log_ << DebugError << "SendReplyNextBoard4Money - not initialized" << Me();
         return engine::ToUnsignedLong(engine::kSessionNotInitialized);
     }
-    bytes::ByteWriter writer = fields::StartMessage(FuncTableS_SendReplyNextBoard4Money, 47);
-    writer.WriteU8(first).WriteU8(second).WriteI32(my_direction_);
-    return SendMessage(fields::Finish(writer, 47));
+    return SendMessage(engine::records::Message(FuncTableS_SendReplyNextBoard4Money,
+                                                NextBoardReplySt{first, second, my_direction_}));
 }
 
 engine::ResultCode TableC::OnNextBoard4Money(const BaseCommSt& header,

@@ -1,5 +1,8 @@
 #include "platform/bytes/codepage.h"
-#include "tabula1/engine/records/message_fields.h"
+#include "tabula1/engine/records/game_messages.h"
+#include "tabula1/engine/records/record_message.h"
+#include "tabula1/engine/records/table_requests.h"
+#include "tabula1/engine/records/window_notices.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/table_c.h"
@@ -7,21 +10,15 @@
 
 namespace {
 
-constexpr size_t kNameWidth = BaseCommSt::kNameWidth;
-constexpr size_t kCommentWidth = 255;
 // Header, owner, teacher flag, direction and length before the card text, plus its terminator.
 constexpr size_t kCardOverhead = 64;
 
 std::vector<uint8_t> NameMessage(int32_t type, const std::string& name) {
-    bytes::ByteWriter writer = fields::StartMessage(type, BaseCommSt::kSize + kNameWidth);
-    fields::WriteName(writer, name, kNameWidth);
-    return fields::Finish(writer, BaseCommSt::kSize + kNameWidth);
+    return engine::records::Message(type, NameRequestSt{name});
 }
 
 std::vector<uint8_t> FlagMessage(int32_t type, bool flag) {
-    bytes::ByteWriter writer = fields::StartMessage(type, BaseCommSt::kSize + 1);
-    writer.WriteU8(flag ? 1 : 0);
-    return fields::Finish(writer, BaseCommSt::kSize + 1);
+    return engine::records::Message(type, ByteRequestSt{static_cast<uint8_t>(flag ? 1 : 0)});
 }
 
 }  // namespace
@@ -33,10 +30,8 @@ unsigned long TableC::Refresh(bool from_open_table) {
     }
     unsigned long result = engine::ToUnsignedLong(engine::kSessionNotInitialized);
     if (HasChannelAndName()) {
-        bytes::ByteWriter writer = fields::StartMessage(FuncTableS_Refresh, 55);
-        fields::WriteName(writer, user_name_, kNameWidth);
-        writer.WriteU8(from_open_table ? 1 : 0);
-        result = SendMessage(fields::Finish(writer, 55));
+        result = SendMessage(engine::records::Message(
+            FuncTableS_Refresh, RefreshRequestSt{user_name_, from_open_table}));
     } else {
         log_ << DebugError << "Refresh - not initialized" << Me();
     }
@@ -61,9 +56,8 @@ unsigned long TableC::GetGameInfo(int board_id, int game_id) {
     log_ << DebugStep << "GetGameInfo - GameID: " << game_id << Me();
     unsigned long result = engine::ToUnsignedLong(engine::kSessionNotInitialized);
     if (channel_ != nullptr) {
-        bytes::ByteWriter writer = fields::StartMessage(FuncTableS_GetGameInfo, 49);
-        writer.WriteI32(board_id).WriteI32(game_id);
-        result = SendMessage(fields::Finish(writer, 49));
+        result = SendMessage(
+            engine::records::Message(FuncTableS_GetGameInfo, GameInfoRequestSt{board_id, game_id}));
     } else {
         NotInitialized("GetGameInfo");
     }
@@ -77,13 +71,12 @@ unsigned long TableC::GameOver() {
     if (kibitz_mode_ == KibitzSeated && game_ != nullptr) {
         // The dummy does not ask, or at a table where the dummy plays, the declarer.
         const int32_t dummy = game_->GetDummy();
-        const int32_t silent = !IsDirection(dummy)       ? -1
-                               : dummy_instead_declarer_ ? RotateDirection(dummy, 2)
-                                                         : dummy;
+        const int32_t silent = !engine::IsDirection(dummy) ? -1
+                               : dummy_instead_declarer_   ? RotateDirection(dummy, 2)
+                                                           : dummy;
         if (my_direction_ != silent) {
             log_ << DebugNotice << "GameOver - Request a new game" << Me();
-            result =
-                SendMessage(fields::StartMessage(FuncTableS_GameOver, BaseCommSt::kSize).Take());
+            result = SendMessage(engine::records::Message(FuncTableS_GameOver, HeaderOnlySt{}));
         }
     }
     if (kibitz_mode_ == KibitzSeated && substitute_return_) {
@@ -104,17 +97,17 @@ unsigned long TableC::DistributeCCReq(std::string card, bool teacher, bool money
     } else if (card.empty()) {
         log_ << DebugError << "DistributeCCReq - empty ConventionCard passed" << Me();
     } else {
-        const std::string text = bytes::Utf8ToCp1252(card);
-        const size_t size = text.size() + kCardOverhead;
+        const size_t size = bytes::Utf8ToCp1252(card).size() + kCardOverhead;
         log_ << DebugStep << "DistributeCCReq - buff size " << static_cast<unsigned long>(size)
              << Me();
-        bytes::ByteWriter writer = fields::StartMessage(
-            money_room ? FuncTableS_DistributeCCReqTeacher : FuncTableS_DistributeCCReq, size);
-        fields::WriteName(writer, user_name_, kNameWidth);
-        writer.WriteU8(teacher ? 1 : 0).WriteI32(my_direction_);
-        writer.WriteI32(static_cast<int32_t>(size));
-        writer.WriteBytes(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-        result = SendMessage(fields::Finish(writer, size));
+        ConventionCardSt request;
+        request.owner = user_name_;
+        request.teacher = teacher;
+        request.direction = my_direction_;
+        request.size = static_cast<int32_t>(size);
+        request.card = std::move(card);
+        result = SendMessage(engine::records::Message(
+            money_room ? FuncTableS_DistributeCCReqTeacher : FuncTableS_DistributeCCReq, request));
     }
     log_.Add(DebugStep, "DistributeCCReq - End. result = %d", static_cast<int>(result));
     return result;
@@ -123,11 +116,9 @@ unsigned long TableC::DistributeCCReq(std::string card, bool teacher, bool money
 unsigned long TableC::AdjustScoreReq(int game_id, int board_id, int level, int tricks,
                                      const int& strain, const int& doubling, int declarer,
                                      std::string comment) {
-    bytes::ByteWriter writer = fields::StartMessage(FuncTableS_AdjustScoreReq, 324);
-    writer.WriteI32(board_id).WriteI32(game_id).WriteI32(level).WriteI32(tricks);
-    writer.WriteI32(strain).WriteI32(doubling).WriteI32(declarer);
-    fields::WriteName(writer, comment, kCommentWidth);
-    return SendMessage(fields::Finish(writer, 324));
+    const AdjustScoreSt request{board_id, game_id,  level,    tricks,
+                                strain,   doubling, declarer, std::move(comment)};
+    return SendMessage(engine::records::Message(FuncTableS_AdjustScoreReq, request));
 }
 
 unsigned long TableC::SendProhibitFlagChanged(bool flag) {

@@ -1,4 +1,6 @@
-#include "tabula1/engine/records/message_fields.h"
+#include "tabula1/engine/records/record_message.h"
+#include "tabula1/engine/records/seating_notices.h"
+#include "tabula1/engine/records/table_requests.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/table_c.h"
@@ -6,29 +8,16 @@
 
 namespace {
 
-constexpr size_t kNameWidth = BaseCommSt::kNameWidth;
-constexpr size_t kJoinSize = 193;
-constexpr size_t kKibitzSize = 61;
-constexpr size_t kAnswerSize = 79;
-constexpr size_t kValueSize = 45;
-constexpr size_t kModeSize = 46;
-constexpr size_t kPictureSize = 63;
-
 std::vector<uint8_t> ValueMessage(int32_t type, int32_t value) {
-    bytes::ByteWriter writer = fields::StartMessage(type, kValueSize);
-    writer.WriteI32(value);
-    return fields::Finish(writer, kValueSize);
+    return engine::records::Message(type, ValueRequestSt{value});
 }
 
 }  // namespace
 
 std::vector<uint8_t> TableC::SeatRequest(int32_t type, const std::string& name, int32_t direction,
                                          bool take_seat, uint8_t leave, bool ejected) {
-    bytes::ByteWriter writer = fields::StartMessage(type, kSeatRequestSize);
-    fields::WriteName(writer, name, kNameWidth);
-    writer.WriteI32(direction).WriteU8(take_seat ? 1 : 0).WriteU8(leave);
-    writer.WriteU8(0).WriteU8(ejected ? 1 : 0);
-    return fields::Finish(writer, kSeatRequestSize);
+    return engine::records::Message(type,
+                                    SeatRequestSt{name, direction, take_seat, leave, ejected});
 }
 
 unsigned long TableC::RunRequest(const char* operation, bool ready,
@@ -46,10 +35,8 @@ unsigned long TableC::JoinAsPlayerReq(const int& direction, std::string player_n
     my_direction_ = static_cast<Direction>(direction);
     unsigned long result = engine::ToUnsignedLong(engine::kSessionNotInitialized);
     if (channel_ != nullptr) {
-        bytes::ByteWriter writer = fields::StartMessage(FuncTableS_JoinAsPlayerReq, kJoinSize);
-        fields::WriteName(writer, player_name, kNameWidth);
-        writer.WriteI32(direction);
-        result = SendMessage(fields::Finish(writer, kJoinSize));
+        result = SendMessage(engine::records::Message(FuncTableS_JoinAsPlayerReq,
+                                                      JoinRequestSt{player_name, direction}));
     } else {
         NotInitialized("JoinAsPlayerReq");
     }
@@ -60,10 +47,12 @@ unsigned long TableC::JoinAsPlayerReq(const int& direction, std::string player_n
 unsigned long TableC::JoinAsKibitzerReq(const int& mode, const bool& mode_change,
                                         const bool& director, const bool& second) {
     return RunRequest("JoinAsKibitzerReq", channel_ != nullptr, [&] {
-        bytes::ByteWriter writer = fields::StartMessage(FuncTableS_JoinAsKibitzerReq, kKibitzSize);
-        writer.Pad(kNameWidth).WriteU8(mode_change ? 1 : 0).WriteI32(mode);
-        writer.WriteU8(director ? 1 : 0).WriteU8(second ? 1 : 0);
-        return fields::Finish(writer, kKibitzSize);
+        PlayerKibitzingSt request;
+        request.mode_change = mode_change;
+        request.mode = mode;
+        request.director = director;
+        request.second = second;
+        return engine::records::Message(FuncTableS_JoinAsKibitzerReq, request);
     });
 }
 
@@ -116,9 +105,8 @@ unsigned long TableC::SkipHandReq(int value) {
 
 unsigned long TableC::ChangeKibitzModeReq(const int& mode, const bool& flag) {
     return RunRequest("ChangeKibitzModeReq", channel_ != nullptr, [&] {
-        bytes::ByteWriter writer = fields::StartMessage(FuncTableS_ChangeKibitzModeReq, kModeSize);
-        writer.WriteI32(mode).WriteU8(flag ? 1 : 0);
-        return fields::Finish(writer, kModeSize);
+        return engine::records::Message(FuncTableS_ChangeKibitzModeReq,
+                                        KibitzModeRequestSt{mode, flag});
     });
 }
 
@@ -126,10 +114,8 @@ unsigned long TableC::GetPlayerPicture(std::string name, int direction) {
     if (channel_ == nullptr) {
         return NotInitialized("GetPlayerPicture");
     }
-    bytes::ByteWriter writer = fields::StartMessage(FuncTableS_GetPlayerPicture, kPictureSize);
-    fields::WriteName(writer, name, kNameWidth);
-    writer.WriteI32(direction);
-    return SendMessage(fields::Finish(writer, kPictureSize));
+    return SendMessage(
+        engine::records::Message(FuncTableS_GetPlayerPicture, PictureRequestSt{name, direction}));
 }
 
 unsigned long TableC::AnswerJoinRequest(std::string name, int direction, bool accept) {
@@ -146,14 +132,13 @@ unsigned long TableC::AnswerJoinRequest(std::string name, int direction, bool ac
          << (accept ? " accepted to sit in table in direction: "
                     : " rejected to sit in table in direction: ")
          << DirectionName(direction) << Me();
-    bytes::ByteWriter writer = fields::StartMessage(
-        accept ? FuncTableS_AskJoinTableAccepted : FuncTableS_AskJoinTableRejected, kAnswerSize);
-    fields::WriteName(writer, my_player_ != nullptr ? my_player_->GetUserName() : user_name_,
-                      kNameWidth);
-    writer.WriteI32(my_direction_);
-    fields::WriteName(writer, name, kNameWidth);
-    writer.WriteI32(direction);
-    return SendMessage(fields::Finish(writer, kAnswerSize));
+    JoinAnswerSt answer;
+    answer.answering_name = my_player_ != nullptr ? my_player_->GetUserName() : user_name_;
+    answer.answering_direction = my_direction_;
+    answer.name = name;
+    answer.direction = direction;
+    return SendMessage(engine::records::Message(
+        accept ? FuncTableS_AskJoinTableAccepted : FuncTableS_AskJoinTableRejected, answer));
 }
 
 bool TableC::AreOpponentsRobots() {

@@ -15,7 +15,7 @@ constexpr int32_t kVideoLinkStarted = 4;
 
 // Video runs between North and East, and between South and West; -1 for no seat.
 int32_t VideoPartner(int32_t direction) {
-    return IsDirection(direction) ? direction ^ 1 : -1;
+    return engine::IsDirection(direction) ? direction ^ 1 : -1;
 }
 
 // Four decimal numbers 0 to 255 separated by dots.
@@ -48,8 +48,8 @@ unsigned long TableC::RequestVideoConnection(int direction) {
     log_ << DebugStep << "Request video connection - Started" << Me();
     unsigned long result = engine::ToUnsignedLong(engine::kSessionNotInitialized);
     if (channel_ != nullptr) {
-        result = SendMessage(records::Message(FuncTableS_RequestVideoConnection,
-                                              VideoDirectionsSt{direction, my_direction_}));
+        result = SendMessage(engine::records::Message(FuncTableS_RequestVideoConnection,
+                                                      VideoDirectionsSt{direction, my_direction_}));
         video_asked_ = direction;
     } else {
         NotInitialized("Request video connection");
@@ -86,7 +86,7 @@ engine::ResultCode TableC::ConfirmVideo(std::span<const uint8_t> message) {
         }
     }
     const engine::ResultCode result = static_cast<engine::ResultCode>(
-        SendMessage(records::Message(FuncTableS_ConfirmVideoConnection, answer)));
+        SendMessage(engine::records::Message(FuncTableS_ConfirmVideoConnection, answer)));
     log_ << DebugStep << "Confirm Video  - End" << Me();
     return result;
 }
@@ -118,8 +118,8 @@ engine::ResultCode TableC::StartVideo(std::span<const uint8_t> message) {
         }
         if (result == engine::kSuccess) {
             result = static_cast<engine::ResultCode>(SendMessage(
-                records::Message(FuncTableS_StartedVideoConnection,
-                                 VideoDirectionsSt{confirmation.sender, my_direction_})));
+                engine::records::Message(FuncTableS_StartedVideoConnection,
+                                         VideoDirectionsSt{confirmation.sender, my_direction_})));
             video_partner_ = confirmation.sender;
         }
     }
@@ -132,7 +132,7 @@ engine::ResultCode TableC::AcceptVideoStarted(std::span<const uint8_t> message) 
     if (!ReadNotice(FuncTableS_StartedVideoConnection, message, notice)) {
         return engine::kNullMessage;
     }
-    if (!IsDirection(notice.sender)) {
+    if (!engine::IsDirection(notice.sender)) {
         return Short(FuncTableS_StartedVideoConnection, message);
     }
     video_partner_ = notice.sender;
@@ -144,6 +144,6 @@ engine::ResultCode TableC::AcceptVideoStopped() {
 }
 
 unsigned long TableC::StopVideo() {
-    return SendMessage(records::Message(FuncTableS_StoppedVideoConnection,
-                                        VideoDirectionsSt{video_partner_, my_direction_}));
+    return SendMessage(engine::records::Message(FuncTableS_StoppedVideoConnection,
+                                                VideoDirectionsSt{video_partner_, my_direction_}));
 }

@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "platform/bytes/codepage.h"
-#include "tabula1/engine/records/message_fields.h"
+#include "tabula1/engine/records/record_message.h"
 #include "tabula1/engine/records/seating_notices.h"
+#include "tabula1/engine/records/table_requests.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/user_data_folder.h"
@@ -13,11 +13,8 @@
 
 namespace {
 
-constexpr size_t kEjectSize = 259;
-constexpr size_t kReasonWidth = 200;
-
 std::vector<uint8_t> HeaderOnly(int32_t type) {
-    return fields::StartMessage(type, BaseCommSt::kSize).Take();
+    return engine::records::Message(type, HeaderOnlySt{});
 }
 
 }  // namespace
@@ -76,11 +73,13 @@ engine::ResultCode TournamentTableC::OnCancelAllCalls(const BaseCommSt&, std::sp
 
 engine::ResultCode TournamentTableC::OnSavedChat(const BaseCommSt&,
                                                  std::span<const uint8_t> message) {
+    SavedChatSt chat;
     std::string problem;
-    if (!SavedChatLineSt::ReadAll(message, saved_chat_, problem)) {
+    if (!SavedChatSt::Read(message, chat, problem)) {
         log_ << DebugError << "OnReceive (Tournament) - saved chat refused: " << problem << Me();
         return engine::kNullMessage;
     }
+    saved_chat_ = std::move(chat.lines);
     return engine::kSuccess;
 }
 
@@ -152,14 +151,11 @@ unsigned long TournamentTableC::DirectorRequest(const char* operation, const cha
 
 unsigned long TournamentTableC::EjectPlayerFromContest(std::string name, std::string reason,
                                                        int value, uint8_t flag) {
-    bytes::ByteWriter writer = fields::StartMessage(FuncTableS_EjectPlayerFromContest, kEjectSize);
-    writer.WriteName(bytes::Utf8ToCp1252(name), BaseCommSt::kNameWidth);
-    writer.WriteI32(value);
-    writer.WriteName(bytes::Utf8ToCp1252(reason), kReasonWidth);
-    writer.WriteU8(flag);
     return DirectorRequest("EjectPlayerFromContest", "EjectPlayerFromContest - Start",
                            "EjectPlayerFromContest - Pointer to session not initialized",
-                           fields::Finish(writer, kEjectSize));
+                           engine::records::Message(FuncTableS_EjectPlayerFromContest,
+                                                    EjectFromContestSt{std::move(name), value,
+                                                                       std::move(reason), flag}));
 }
 
 unsigned long TournamentTableC::CallTD() {
@@ -181,7 +177,7 @@ unsigned long TournamentTableC::CancellTableCall() {
 }
 
 std::string TournamentTableC::GetPreviousChat() {
-    const std::filesystem::path folder = user_files::DataFolder();
+    const std::filesystem::path folder = engine::user_files::DataFolder();
     if (folder.empty()) {
         log_ << DebugNotice << "GetPreviousChat - no home folder to write the chat to" << Me();
         return {};
@@ -189,7 +185,8 @@ std::string TournamentTableC::GetPreviousChat() {
     std::error_code folder_error;
     std::filesystem::create_directories(folder, folder_error);
     const std::string name =
-        (folder / ("Table" + user_files::SafeNamePart(GetTableName()) + "chat.txt")).string();
+        (folder / ("Table" + engine::user_files::SafeNamePart(GetTableName()) + "chat.txt"))
+            .string();
     std::FILE* file = std::fopen(name.c_str(), "wb");
     if (file == nullptr) {
         log_ << DebugNotice << "GetPreviousChat - Exception in creating File:" << name

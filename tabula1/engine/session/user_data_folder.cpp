@@ -6,7 +6,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
-namespace user_files {
+namespace engine::user_files {
 
 namespace {
 
@@ -57,4 +57,4 @@ std::string SafeNamePart(std::string_view text) {
     return safe;
 }
 
-}  // namespace user_files
+}  // namespace engine::user_files

@@ -6,7 +6,7 @@
 
 // Where the client keeps the files it writes for the user, and how a name from the server
 // becomes part of a file name there.
-namespace user_files {
+namespace engine::user_files {
 
 // $XDG_DATA_HOME/quillory when that is an absolute path, else <home>/.local/share/quillory,
 // where home is $HOME when absolute, else the user's home folder in the user database. Never a
@@ -24,4 +24,4 @@ std::filesystem::path DataFolderFor(const char* xdg_data_home, const char* home,
 constexpr size_t kMaxNamePart = 64;
 std::string SafeNamePart(std::string_view text);
 
-}  // namespace user_files
+}  // namespace engine::user_files

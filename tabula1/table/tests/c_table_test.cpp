@@ -59,7 +59,7 @@ using CTableTest = TableFixture;
 // event plays a file that exists; a file the user chose stays.
 TEST_F(CTableTest, SoundsAreFoundThroughTheSchemeAndGatedByTheSetting) {
     const std::string alert = "AppEvents\\Schemes\\Apps\\Quillory\\qlAlert\\.current";
-    const std::string folder = (user_files::DataFolder() / "sounds").string();
+    const std::string folder = (engine::user_files::DataFolder() / "sounds").string();
     registry::DeleteValue(registry::Hive::CurrentUser, alert, "");
     InstallSoundScheme(folder);
     RegistryKey key("client");

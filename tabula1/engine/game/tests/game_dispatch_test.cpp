@@ -385,11 +385,11 @@ TEST_F(GameDispatchTest, UndoneCardCanBePlayedAgain) {
     game_->UndoCard(South);
     EXPECT_EQ(game_->GetPlaying().GetNextPlayer(), South);
     EXPECT_EQ(game_->GetHand(East)->GetCardCount(), 12);
-    EXPECT_EQ(game_->GetLeadSuit(), kHearts);
+    EXPECT_EQ(game_->GetLeadSuit(), engine::kHearts);
     game_->UndoCard(East);
     EXPECT_EQ(game_->GetHand(East)->GetCardCount(), 13);
     EXPECT_EQ(game_->GetPlaying().GetNextPlayer(), East);
-    EXPECT_EQ(game_->GetLeadSuit(), kNoSuit);
+    EXPECT_EQ(game_->GetLeadSuit(), engine::kNoSuit);
     EXPECT_EQ(Receive(CardMessage(East, H(3))), 0);
 }
 
@@ -417,10 +417,13 @@ Bytes FullInfoMessage(int32_t trick_number = 0) {
     for (Direction seat : {North, East, South, West}) {
         WriteHand(bytes, 661 + 68 * static_cast<size_t>(seat), seat, played[seat]);
     }
-    bytes.I32(933, South).I32(937, kHearts);
+    bytes.I32(933, South).I32(937, engine::kHearts);
     bytes.I32(941 + 4 * East, H(2)).I32(941 + 4 * South, D(2));
     bytes.I32(941 + 32, East).I32(941 + 36, West).I32(941 + 40, -1);
-    bytes.I32(1513, trick_number).I32(1517, West).I32(1529, kSpades).I32(1533, kHearts);
+    bytes.I32(1513, trick_number)
+        .I32(1517, West)
+        .I32(1529, engine::kSpades)
+        .I32(1533, engine::kHearts);
     bytes.I32(1966, 4);
     const int32_t calls[4][2] = {{4, 7}, {0, 0}, {0, 0}, {0, 0}};
     for (size_t i = 0; i < 4; ++i) {

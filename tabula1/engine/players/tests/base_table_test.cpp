@@ -106,26 +106,24 @@ TEST(TableOptionsTest, ReadWriteAndTheFourByteNote) {
     bytes.I32(44, TableOptions::kTeamsKind).U8(48, 0).U8(49, 5).Text(50, "abcd").U8(54, 7);
     bytes.I32(56, -9).U8(60, 3).U8(61, 1);
     TableOptions options;
-    ASSERT_TRUE(TableOptions::Read(bytes.bytes(), options));
+    std::string problem;
+    ASSERT_TRUE(TableOptions::Read(bytes.bytes(), options, problem)) << problem;
     EXPECT_EQ(options.GetKind(), 3);
     EXPECT_FALSE(options.IsRated());
     EXPECT_TRUE(options.IsRubber());
     EXPECT_EQ(options.GetTableNote(), "abcd");
 
-    std::vector<uint8_t> written(TableOptions::kWireSize, 0);
-    ASSERT_TRUE(options.CopyTo(written));
-    EXPECT_EQ(written, bytes.bytes());
-
     options.SetTableNote("vwxyz");
-    ASSERT_TRUE(options.CopyTo(written));
-    EXPECT_EQ(std::string(written.begin() + 50, written.begin() + 55), std::string("vwxy\x07"));
+    bytes::ByteWriter written;
+    options.Write(written);
+    EXPECT_EQ(std::string(written.data().begin() + 50, written.data().begin() + 55),
+              std::string("vwxy\x07"));
 
     TableOptions defaults;
     EXPECT_TRUE(defaults.IsRated());
     EXPECT_FALSE(defaults.IsRubber());
-    EXPECT_FALSE(TableOptions::Read(std::span(bytes.bytes()).first(61), defaults));
+    EXPECT_FALSE(TableOptions::Read(std::span(bytes.bytes()).first(61), defaults, problem));
     EXPECT_TRUE(defaults.IsRated());
-    EXPECT_FALSE(defaults.CopyTo(std::span(written).first(61)));
 }
 
 TEST(TableItemTest, SeatsFollowNamesAndPendingBytes) {

@@ -165,7 +165,7 @@ class GameStateTest : public ::testing::Test {
         for (int32_t seat = 0; seat < 4; ++seat) {
             WriteHand(bytes_, 661 + 68 * static_cast<size_t>(seat), seat, played[seat]);
         }
-        bytes_.I32(933, South).I32(937, kClubs);
+        bytes_.I32(933, South).I32(937, engine::kClubs);
         // Trick 0: cards by seat, times, leader North, next North, winner North.
         bytes_.I32(941, C(2)).I32(945, D(2)).I32(949, H(2)).I32(953, S(2));
         bytes_.I32(957, 0).I32(961, 3).I32(965, 5).I32(969, 9);
@@ -173,7 +173,7 @@ class GameStateTest : public ::testing::Test {
         // Trick 1: North and East have played.
         bytes_.I32(985, C(3)).I32(989, D(3)).I32(1017, North).I32(1021, South).I32(1025, -1);
         bytes_.I32(1513, 1).I32(1517, South).I32(1521, 1).I32(1525, 0);
-        bytes_.I32(1529, kNoSuit).I32(1533, kClubs).I32(1537, 1000).U8(1541, 1);
+        bytes_.I32(1529, engine::kNoSuit).I32(1533, engine::kClubs).I32(1537, 1000).U8(1541, 1);
         bytes_.Text(1542, "play");
         bytes_.Text(1585 + 14, "Eve").I32(1641 + 4, 2);
         bytes_.I16(1657, 1).I16(1659, 0).I16(1661, 0).I16(1663, 0).U8(1665, 1);
@@ -204,7 +204,7 @@ TEST_F(GameStateTest, ReadsEveryPartOfTheRecord) {
     EXPECT_EQ(record.hands[North].count, 11);
     EXPECT_EQ(record.hands[North].last_played, C(3));
     EXPECT_EQ(record.dummy, South);
-    EXPECT_EQ(record.lead_suit, kClubs);
+    EXPECT_EQ(record.lead_suit, engine::kClubs);
     EXPECT_EQ(record.tricks_by_seat[North], 1);
     EXPECT_TRUE(record.suit_broken);
     EXPECT_EQ(record.seat_names[East], "Eve");
@@ -235,7 +235,7 @@ TEST_F(GameStateTest, ReadsEveryPartOfTheRecord) {
     EXPECT_EQ(play.GetTrickNumber(), 1);
     EXPECT_EQ(play.GetNextPlayer(), South);
     EXPECT_EQ(play.GetTricksNS(), 1);
-    EXPECT_EQ(play.GetLeadSuit(), kClubs);
+    EXPECT_EQ(play.GetLeadSuit(), engine::kClubs);
     EXPECT_EQ(play.GetTrick(0)->GetCardTime(West), 9);
     EXPECT_EQ(play.GetTrick(1)->GetCardCount(), 2);
     int32_t state = 0;

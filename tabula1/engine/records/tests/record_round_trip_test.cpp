@@ -9,13 +9,23 @@
 
 #include "tabula1/engine/records/board_results_st.h"
 #include "tabula1/engine/records/chat_message_st.h"
+#include "tabula1/engine/records/full_player_reader.h"
 #include "tabula1/engine/records/game_info_message_st.h"
 #include "tabula1/engine/records/game_messages.h"
+#include "tabula1/engine/records/lobby_info_reader.h"
+#include "tabula1/engine/records/lobby_table_st.h"
 #include "tabula1/engine/records/money_notices.h"
+#include "tabula1/engine/records/player_for_req_st.h"
 #include "tabula1/engine/records/player_records.h"
+#include "tabula1/engine/records/saved_chat_line_st.h"
 #include "tabula1/engine/records/score_notices.h"
 #include "tabula1/engine/records/seating_notices.h"
+#include "tabula1/engine/records/table_info_reader.h"
 #include "tabula1/engine/records/table_notice_records.h"
+#include "tabula1/engine/records/table_options.h"
+#include "tabula1/engine/records/table_requests.h"
+#include "tabula1/engine/records/tests/table_fixtures.h"
+#include "tabula1/engine/records/tour_results_reader.h"
 #include "tabula1/engine/records/video_notices.h"
 #include "tabula1/engine/records/window_notices.h"
 #include "tabula1/engine/rules/board_info_st.h"
@@ -217,6 +227,82 @@ std::vector<RecordCase> Cases() {
             .Text(64, "bob")
             .I32(80, 6),
         84, [](const LobbyPlayerSt& r) { EXPECT_EQ(r.partner_name, "bob"); }, 0));
+    ByteBuilder options = Part(62).I32(44, 3).U8(48, 1).U8(49, 5).Text(50, "abcd").U8(54, 7);
+    options.I32(56, -9).U8(60, 2).U8(61, 1);
+    cases.push_back(Case<TableOptions>(
+        "table options", options, 62,
+        [](const TableOptions& r) {
+            EXPECT_EQ(r.GetKind(), 3);
+            EXPECT_EQ(r.GetTableNote(), "abcd");
+            EXPECT_TRUE(r.IsRubber());
+        },
+        0));
+    ByteBuilder lobby_table = Part(448).Text(0, "3-4").I32(16 + 44, 3).U8(16 + 48, 1);
+    lobby_table.I32(80, 11).I32(84, 6).Text(88 + 6, "north").I32(88 + 84 + 80, 2).U8(425, 1);
+    lobby_table.Text(428, "Main").I32(444, 2);
+    cases.push_back(Case<LobbyTableSt>(
+        "lobby table entry", lobby_table, 448,
+        [](const LobbyTableSt& r) {
+            EXPECT_EQ(r.options.GetKind(), 3);
+            EXPECT_EQ(r.seats[0].user_name, "north");
+            EXPECT_EQ(r.seats[1].kibitz_mode, 2);
+            EXPECT_TRUE(r.join_pending[1]);
+            EXPECT_EQ(r.game_state, 2);
+        },
+        0));
+    ByteBuilder asking = Part(137).Text(0, "Acol").Text(16, "me").I32(67, 'E').I32(71, 1500);
+    asking.I32(75, 1400).Text(79, "Ann Smith").Text(109, "Erewhon").U8(129, 1).I32(130, 3);
+    cases.push_back(Case<PlayerForReqSt>(
+        "402 asking player", asking.Text(134, "GIF"), 134,
+        [](const PlayerForReqSt& r) {
+            EXPECT_EQ(r.imp_rating, 1400);
+            EXPECT_TRUE(r.auto_accept);
+            EXPECT_EQ(r.picture.size(), 3u);
+        },
+        0));
+    // Lists.
+    ByteBuilder seatcard = Message(401, 508 + 3 * 14);
+    table_test::WriteFullPlayer(seatcard, 0, "ann", 2, 1);
+    seatcard.Text(508, "f1").Text(522, "f2").Text(536, "u1");
+    cases.push_back(
+        Case<FullPlayerBlockSt>("401 full player", seatcard, 508, [](const FullPlayerBlockSt& r) {
+            EXPECT_EQ(r.player.user_name, "ann");
+            ASSERT_EQ(r.undesirables.size(), 1u);
+            EXPECT_EQ(r.undesirables[0].name, "u1");
+        }));
+    ByteBuilder info = Message(400, 2412 + 54).Text(41, "3-12").I32(54 + 44, 3).I32(118, 'I');
+    table_test::WriteFullPlayer(info, 122 + 512, "east");
+    info.Text(2174, "Main").Text(2187 + 2 * 54 + 41, "sub").I32(2407, 1).U8(2411, 1);
+    info.Text(2412 + 41, "kib1");
+    cases.push_back(
+        Case<TableInfoSt>("400 table information", info, 2412, [](const TableInfoSt& r) {
+            EXPECT_EQ(r.options.GetKind(), 3);
+            EXPECT_EQ(r.blocks[1][44 + 41], 'e');
+            EXPECT_EQ(r.assigned[2].name, "sub");
+            ASSERT_EQ(r.kibitzers.size(), 1u);
+            EXPECT_EQ(r.kibitzers[0].name, "kib1");
+            EXPECT_TRUE(r.dummy_instead_declarer);
+        }));
+    ByteBuilder lobby = Message(423, 136 + 84 + 448).I32(124, 1).I32(128, 1);
+    lobby.Text(136 + 6, "ann").Text(136 + 84, "T1");
+    cases.push_back(Case<LobbyInfoSt>("423 lobby", lobby, 136, [](const LobbyInfoSt& r) {
+        ASSERT_EQ(r.tables.size(), 1u);
+        EXPECT_EQ(r.tables[0][1], '1');
+    }));
+    ByteBuilder results = Message(425, 53 + 2 * 34).I32(41, 2).I32(45, 'I');
+    F64(results.Text(53, "ann").Text(66, "bob"), 79, 50.0).Text(87, "solo");
+    cases.push_back(Case<TourResSt>("425 tournament results", results, 53, [](const TourResSt& r) {
+        ASSERT_EQ(r.rows.size(), 2u);
+        EXPECT_EQ(r.rows[0].result, 50.0);
+        EXPECT_EQ(r.rows[1].player, "solo");
+    }));
+    ByteBuilder saved = Message(443, 45 + 2 * 150).I32(41, 2).Text(45, "ann").Text(70, "TD");
+    saved.Text(95, "hello").Text(195, "bob").Text(245, "bye");
+    cases.push_back(Case<SavedChatSt>("443 saved chat", saved, 45, [](const SavedChatSt& r) {
+        ASSERT_EQ(r.lines.size(), 2u);
+        EXPECT_EQ(r.lines[0].destination, "TD");
+        EXPECT_EQ(r.lines[1].text, "bye");
+    }));
     // Seating notices.
     cases.push_back(Case<AskJoinAsPlayerSt>(
         "402 join request", Message(402, 62).Text(41, "ann").I32(54, 2).Text(58, "more"), 58,
@@ -365,6 +451,57 @@ std::vector<RecordCase> Cases() {
         "322 video confirmation",
         Message(322, 69).I32(41, 0).I32(45, 1).Text(49, "10.0.0.2").I32(65, 2), 69,
         [](const VideoConfirmationSt& r) { EXPECT_EQ(r.address, "10.0.0.2"); }));
+    // Requests.
+    cases.push_back(
+        Case<HeaderOnlySt>("header only", Message(317, 41), 41, [](const HeaderOnlySt&) {}));
+    cases.push_back(Case<NameRequestSt>("name request", Message(332, 54).Text(41, "bob"), 54,
+                                        [](const NameRequestSt& r) { EXPECT_EQ(r.name, "bob"); }));
+    cases.push_back(Case<ByteRequestSt>("flag request", Message(339, 42).U8(41, 7), 42,
+                                        [](const ByteRequestSt& r) { EXPECT_EQ(r.value, 7); }));
+    cases.push_back(Case<ValueRequestSt>("310 eject", Message(310, 45).I32(41, -3), 45,
+                                         [](const ValueRequestSt& r) { EXPECT_EQ(r.value, -3); }));
+    cases.push_back(
+        Case<RefreshRequestSt>("300 refresh", Message(300, 55).Text(41, "ann").U8(54, 1), 55,
+                               [](const RefreshRequestSt& r) { EXPECT_TRUE(r.from_open_table); }));
+    cases.push_back(
+        Case<GameInfoRequestSt>("302 game information", Message(302, 49).I32(41, 11).I32(45, 22),
+                                49, [](const GameInfoRequestSt& r) { EXPECT_EQ(r.game_id, 22); }));
+    cases.push_back(Case<SeatRequestSt>(
+        "305 seat request",
+        Message(305, 62).Text(41, "kim").I32(54, -1).U8(58, 1).U8(59, 1).U8(61, 1), 62,
+        [](const SeatRequestSt& r) {
+            EXPECT_EQ(r.direction, -1);
+            EXPECT_TRUE(r.ejected);
+        }));
+    cases.push_back(Case<JoinRequestSt>("303 join request",
+                                        Message(303, 193).Text(41, "ann").I32(54, 2), 193,
+                                        [](const JoinRequestSt& r) { EXPECT_EQ(r.direction, 2); }));
+    cases.push_back(
+        Case<PictureRequestSt>("314 picture request", Message(314, 63).Text(41, "ann").I32(54, 3),
+                               63, [](const PictureRequestSt& r) { EXPECT_EQ(r.name, "ann"); }));
+    cases.push_back(
+        Case<KibitzModeRequestSt>("311 kibitz mode", Message(311, 46).I32(41, 5).U8(45, 1), 46,
+                                  [](const KibitzModeRequestSt& r) { EXPECT_EQ(r.mode, 5); }));
+    cases.push_back(Case<JoinAnswerSt>(
+        "307 join answer",
+        Message(307, 79).Text(41, "ann").I32(54, 2).Text(58, "bob").I32(71, 1).I32(75, 3), 79,
+        [](const JoinAnswerSt& r) {
+            EXPECT_EQ(r.answering_direction, 2);
+            EXPECT_EQ(r.name, "bob");
+        }));
+    cases.push_back(Case<KibitzerDetailsRequestSt>(
+        "330 kibitzer details request", Message(330, 67).Text(41, "kim").Text(54, "ann"), 67,
+        [](const KibitzerDetailsRequestSt& r) { EXPECT_EQ(r.asking_name, "ann"); }));
+    cases.push_back(Case<NextBoardReplySt>(
+        "342 next board answer", Message(342, 47).U8(41, 1).U8(42, 2).I32(43, 3), 47,
+        [](const NextBoardReplySt& r) { EXPECT_EQ(r.direction, 3); }));
+    cases.push_back(Case<FriendRequestSt>(
+        "friend request", Message(319, 75).Text(41, "ann").Text(54, "bob").I32(71, 2), 75,
+        [](const FriendRequestSt& r) { EXPECT_EQ(r.relation, 2); }));
+    cases.push_back(Case<EjectFromContestSt>(
+        "eject from the contest",
+        Message(316, 259).Text(41, "bob").I32(54, 4).Text(58, "late").U8(258, 1), 259,
+        [](const EjectFromContestSt& r) { EXPECT_EQ(r.reason, "late"); }));
     return cases;
 }
 

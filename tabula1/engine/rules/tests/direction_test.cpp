@@ -47,11 +47,12 @@ TEST(Direction, VulnerabilityOfASeat) {
 TEST(Direction, VulnerabilityByBoardNumberFollowsTheDuplicateSchedule) {
     const int32_t schedule[16] = {0, 1, 2, 3, 1, 2, 3, 0, 2, 3, 0, 1, 3, 0, 1, 2};
     for (int32_t board = 1; board <= 16; ++board) {
-        EXPECT_EQ(GetBoardVulnerability(board), schedule[board - 1]) << "board " << board;
-        EXPECT_EQ(GetBoardVulnerability(board + 16), schedule[board - 1]) << "board " << board + 16;
+        EXPECT_EQ(engine::GetBoardVulnerability(board), schedule[board - 1]) << "board " << board;
+        EXPECT_EQ(engine::GetBoardVulnerability(board + 16), schedule[board - 1])
+            << "board " << board + 16;
     }
-    EXPECT_EQ(GetBoardVulnerability(0), 2);
-    EXPECT_EQ(GetBoardVulnerability(-15), 0);
+    EXPECT_EQ(engine::GetBoardVulnerability(0), 2);
+    EXPECT_EQ(engine::GetBoardVulnerability(-15), 0);
 }
 
 TEST(Card, SuitRankAndName) {
@@ -62,9 +63,11 @@ TEST(Card, SuitRankAndName) {
         const char* name;
     };
     const Case cases[] = {
-        {0, kNoSuit, 0, ""},        {53, kNoSuit, 0, ""},        {-3, kNoSuit, 0, ""},
-        {1, kClubs, 2, "Clubs"},    {13, kClubs, 14, "Clubs"},   {14, kDiamonds, 2, "Diamonds"},
-        {27, kHearts, 2, "Hearts"}, {50, kSpades, 12, "Spades"}, {52, kSpades, 14, "Spades"},
+        {0, engine::kNoSuit, 0, ""},         {53, engine::kNoSuit, 0, ""},
+        {-3, engine::kNoSuit, 0, ""},        {1, engine::kClubs, 2, "Clubs"},
+        {13, engine::kClubs, 14, "Clubs"},   {14, engine::kDiamonds, 2, "Diamonds"},
+        {27, engine::kHearts, 2, "Hearts"},  {50, engine::kSpades, 12, "Spades"},
+        {52, engine::kSpades, 14, "Spades"},
     };
     for (const Case& c : cases) {
         Card card(c.value);

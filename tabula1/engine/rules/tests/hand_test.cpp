@@ -86,24 +86,37 @@ TEST_F(HandTest, BridgeAndSpadesPlayRules) {
     const std::vector<int32_t> thirteen = {S(2), S(3), S(4), S(5), H(6),  H(7), H(8),
                                            D(2), D(3), D(4), C(9), C(10), C(11)};
     const PlayCase cases[] = {
-        {"follows suit", thirteen, D(3), kDiamonds, false, false, engine::kSuccess},
-        {"discards while holding the lead suit", thirteen, S(2), kDiamonds, false, false,
+        {"follows suit", thirteen, D(3), engine::kDiamonds, false, false, engine::kSuccess},
+        {"discards while holding the lead suit", thirteen, S(2), engine::kDiamonds, false, false,
          engine::kIllegalPlay},
-        {"discards when void", {S(2), H(6)}, S(2), kDiamonds, false, false, engine::kSuccess},
-        {"leads anything in bridge", thirteen, S(2), kNoSuit, false, false, engine::kSuccess},
-        {"card not held", thirteen, S(14), kNoSuit, false, false, engine::kCardNotInHand},
-        {"no card is never held", {S(2)}, 0, kNoSuit, false, false, engine::kCardNotInHand},
-        {"spade lead before spades are broken", thirteen, S(2), kNoSuit, true, false,
+        {"discards when void",
+         {S(2), H(6)},
+         S(2),
+         engine::kDiamonds,
+         false,
+         false,
+         engine::kSuccess},
+        {"leads anything in bridge", thirteen, S(2), engine::kNoSuit, false, false,
+         engine::kSuccess},
+        {"card not held", thirteen, S(14), engine::kNoSuit, false, false, engine::kCardNotInHand},
+        {"no card is never held", {S(2)}, 0, engine::kNoSuit, false, false, engine::kCardNotInHand},
+        {"spade lead before spades are broken", thirteen, S(2), engine::kNoSuit, true, false,
          engine::kIllegalPlay},
-        {"spade lead once broken", thirteen, S(2), kNoSuit, true, true, engine::kSuccess},
+        {"spade lead once broken", thirteen, S(2), engine::kNoSuit, true, true, engine::kSuccess},
         {"spade lead holding only spades",
          {S(2), S(9)},
          S(9),
-         kNoSuit,
+         engine::kNoSuit,
          true,
          false,
          engine::kSuccess},
-        {"spade trumping a void", {S(2), H(6)}, S(2), kDiamonds, true, false, engine::kSuccess},
+        {"spade trumping a void",
+         {S(2), H(6)},
+         S(2),
+         engine::kDiamonds,
+         true,
+         false,
+         engine::kSuccess},
     };
     for (const PlayCase& c : cases) {
         Hand hand(log_, "SHCD");
@@ -129,7 +142,7 @@ TEST_F(HandTest, BridgeAndSpadesPlayRules) {
 TEST_F(HandTest, RefusalIsLoggedWithTheLeadSuitFound) {
     Hand hand = Make({S(2), D(4)});
     testing_support::LogCapture capture;
-    EXPECT_EQ(hand.PlayCard(Card(S(2)), kDiamonds, false, false), engine::kIllegalPlay);
+    EXPECT_EQ(hand.PlayCard(Card(S(2)), engine::kDiamonds, false, false), engine::kIllegalPlay);
     EXPECT_TRUE(capture.Contains(
         "PlayCard - Illegal play - found lead suit Diamonds when playing card suit Spades"));
     EXPECT_TRUE(capture.Contains("PlayCard - End. result = -2147454970"));
@@ -137,8 +150,8 @@ TEST_F(HandTest, RefusalIsLoggedWithTheLeadSuitFound) {
 
 TEST_F(HandTest, SpadeLeadStaysLegalWhenOnlySpadesAreLeftAfterPlay) {
     Hand hand = Make({S(2), S(9), H(6)});
-    ASSERT_EQ(hand.PlayCard(Card(H(6)), kHearts, true, false), engine::kSuccess);
-    EXPECT_EQ(hand.PlayCard(Card(S(9)), kNoSuit, true, false), engine::kSuccess);
+    ASSERT_EQ(hand.PlayCard(Card(H(6)), engine::kHearts, true, false), engine::kSuccess);
+    EXPECT_EQ(hand.PlayCard(Card(S(9)), engine::kNoSuit, true, false), engine::kSuccess);
 }
 
 struct HeartsCase {
@@ -156,67 +169,85 @@ TEST_F(HandTest, HeartsPlayRules) {
         {"first lead is the two of clubs",
          {C(2), C(9), H(4)},
          C(2),
-         kNoSuit,
+         engine::kNoSuit,
          false,
          true,
          engine::kSuccess},
         {"first lead of another club",
          {C(2), C(9), H(4)},
          C(9),
-         kNoSuit,
+         engine::kNoSuit,
          false,
          true,
          engine::kIllegalPlay},
         {"first lead of a card not held",
          {C(9)},
          C(2),
-         kNoSuit,
+         engine::kNoSuit,
          false,
          true,
          engine::kCardNotInHand},
         {"void in clubs may not discard a heart on the first trick",
          {H(4), D(5)},
          H(4),
-         kClubs,
+         engine::kClubs,
          false,
          true,
          engine::kIllegalPlay},
         {"nor the queen of spades",
          {S(12), D(5)},
          S(12),
-         kClubs,
+         engine::kClubs,
          false,
          true,
          engine::kIllegalPlay},
-        {"a diamond is fine", {H(4), D(5)}, D(5), kClubs, false, true, engine::kSuccess},
+        {"a diamond is fine", {H(4), D(5)}, D(5), engine::kClubs, false, true, engine::kSuccess},
         {"only points left on the first trick",
          {H(4), S(12)},
          S(12),
-         kClubs,
+         engine::kClubs,
          false,
          true,
          engine::kSuccess},
-        {"must follow clubs", {C(5), D(5)}, D(5), kClubs, false, true, engine::kIllegalPlay},
+        {"must follow clubs",
+         {C(5), D(5)},
+         D(5),
+         engine::kClubs,
+         false,
+         true,
+         engine::kIllegalPlay},
         {"heart lead before hearts are broken",
          {H(4), D(5)},
          H(4),
-         kNoSuit,
+         engine::kNoSuit,
          false,
          false,
          engine::kIllegalPlay},
-        {"heart lead once broken", {H(4), D(5)}, H(4), kNoSuit, true, false, engine::kSuccess},
+        {"heart lead once broken",
+         {H(4), D(5)},
+         H(4),
+         engine::kNoSuit,
+         true,
+         false,
+         engine::kSuccess},
         {"heart lead holding only hearts",
          {H(4), H(9)},
          H(4),
-         kNoSuit,
+         engine::kNoSuit,
          false,
          false,
          engine::kSuccess},
-        {"heart discard later on", {H(4), D(5)}, H(4), kClubs, false, false, engine::kSuccess},
+        {"heart discard later on",
+         {H(4), D(5)},
+         H(4),
+         engine::kClubs,
+         false,
+         false,
+         engine::kSuccess},
         {"queen of spades led later",
          {S(12), D(5)},
          S(12),
-         kNoSuit,
+         engine::kNoSuit,
          false,
          false,
          engine::kSuccess},
@@ -239,7 +270,7 @@ TEST_F(HandTest, HeartsPlayRules) {
 TEST_F(HandTest, UndoPlayRestoresTheOrderOnceOnly) {
     Hand hand = Make({S(14), S(10), H(7), C(3), D(9)});
     const std::vector<int32_t> before = Values(hand);
-    ASSERT_EQ(hand.PlayCard(Card(H(7)), kNoSuit, false, false), engine::kSuccess);
+    ASSERT_EQ(hand.PlayCard(Card(H(7)), engine::kNoSuit, false, false), engine::kSuccess);
     EXPECT_EQ(hand.GetCardCount(), 4);
     EXPECT_TRUE(hand.UndoPlay());
     EXPECT_EQ(Values(hand), before);
@@ -266,7 +297,7 @@ TEST_F(HandTest, UndoPlayRefusesWhenNothingWasPlayed) {
 
 TEST_F(HandTest, CopyFromTakesCardsAndLastPlay) {
     Hand source = Make({S(14), H(7)});
-    ASSERT_EQ(source.PlayCard(Card(H(7)), kNoSuit, false, false), engine::kSuccess);
+    ASSERT_EQ(source.PlayCard(Card(H(7)), engine::kNoSuit, false, false), engine::kSuccess);
     Hand copy(log_, "SHCD");
     copy.CopyFrom(source);
     EXPECT_EQ(Values(copy), Values(source));

@@ -18,7 +18,7 @@ class PlayingTest : public ::testing::Test {
     // Plays the whole deal: North leads a spade each trick and the others discard, so North
     // wins all thirteen tricks.
     void PlayNorthWinsAll() {
-        ASSERT_TRUE(play_.Init(North, kNoSuit));
+        ASSERT_TRUE(play_.Init(North, engine::kNoSuit));
         for (int32_t rank = 2; rank <= 14; ++rank) {
             for (int32_t card : {S(rank), H(rank), D(rank), C(rank)}) {
                 ASSERT_EQ(Play(card), engine::kSuccess);
@@ -44,13 +44,21 @@ struct WinnerCase {
 
 TEST_F(PlayingTest, TrickWinners) {
     const WinnerCase cases[] = {
-        {"a small trump beats the ace led", kSpades, North, {H(14), S(2), H(5), H(6)}, East},
-        {"a higher trump beats it", kSpades, North, {H(14), S(2), S(3), H(6)}, South},
-        {"a discard never wins", kNoSuit, West, {D(2), C(14), D(5), D(13)}, South},
-        {"the highest of the lead suit", kNoSuit, East, {C(9), C(10), C(14), C(13)}, West},
-        {"the leader keeps it", kHearts, South, {D(14), D(2), C(14), S(14)}, South},
-        {"a trump led wins over side suits", kClubs, North, {C(2), D(14), H(14), S(14)}, North},
-        {"the highest trump of several", kDiamonds, East, {S(14), D(3), D(9), D(4)}, West},
+        {"a small trump beats the ace led",
+         engine::kSpades,
+         North,
+         {H(14), S(2), H(5), H(6)},
+         East},
+        {"a higher trump beats it", engine::kSpades, North, {H(14), S(2), S(3), H(6)}, South},
+        {"a discard never wins", engine::kNoSuit, West, {D(2), C(14), D(5), D(13)}, South},
+        {"the highest of the lead suit", engine::kNoSuit, East, {C(9), C(10), C(14), C(13)}, West},
+        {"the leader keeps it", engine::kHearts, South, {D(14), D(2), C(14), S(14)}, South},
+        {"a trump led wins over side suits",
+         engine::kClubs,
+         North,
+         {C(2), D(14), H(14), S(14)},
+         North},
+        {"the highest trump of several", engine::kDiamonds, East, {S(14), D(3), D(9), D(4)}, West},
     };
     for (const WinnerCase& c : cases) {
         Logging log;
@@ -72,17 +80,17 @@ TEST_F(PlayingTest, TrickWinners) {
         EXPECT_EQ(play.GetTricksOf(c.winner), 1) << c.label;
         EXPECT_EQ(IsNorthSouth(c.winner) ? ns : ew, 1) << c.label;
         EXPECT_EQ(play.GetTrick(1)->GetLeader(), c.winner) << c.label;
-        EXPECT_EQ(play.GetLeadSuit(), kNoSuit) << c.label;
+        EXPECT_EQ(play.GetLeadSuit(), engine::kNoSuit) << c.label;
     }
 }
 
 TEST_F(PlayingTest, StatesAndSeatsThroughATrick) {
-    ASSERT_TRUE(play_.Init(West, kNoSuit));
+    ASSERT_TRUE(play_.Init(West, engine::kNoSuit));
     EXPECT_TRUE(play_.IsBeforeFirstCard());
     ASSERT_EQ(Play(D(2)), engine::kSuccess);
     EXPECT_EQ(state_, Playing::kFirstCardOfDeal);
     EXPECT_EQ(seat_, North);
-    EXPECT_EQ(play_.GetLeadSuit(), kDiamonds);
+    EXPECT_EQ(play_.GetLeadSuit(), engine::kDiamonds);
     EXPECT_EQ(play_.GetTrick(0)->GetCardTime(West), 0);
     ASSERT_EQ(Play(D(3)), engine::kSuccess);
     EXPECT_EQ(state_, Playing::kCardInTrick);
@@ -100,7 +108,7 @@ TEST_F(PlayingTest, StatesAndSeatsThroughATrick) {
 TEST_F(PlayingTest, CardTimesCountFromAStartTimeThatIsNeverAheadOrNegative) {
     PlayRecord record;
     record.next_player = East;
-    record.lead_suit = kDiamonds;
+    record.lead_suit = engine::kDiamonds;
     record.tricks[0].cards[North] = D(2);
     record.tricks[0].leader = North;
     record.tricks[0].next = East;
@@ -128,7 +136,7 @@ TEST_F(PlayingTest, ThirteenthCardEndsThePlayAndAFourteenthIsRefused) {
 }
 
 TEST_F(PlayingTest, UndoAfterACompleteTrickTakesBackItsFourthCard) {
-    ASSERT_TRUE(play_.Init(North, kNoSuit));
+    ASSERT_TRUE(play_.Init(North, engine::kNoSuit));
     for (int32_t card : {S(2), S(3), S(14), S(4)}) {
         ASSERT_EQ(Play(card), engine::kSuccess);
     }
@@ -142,7 +150,7 @@ TEST_F(PlayingTest, UndoAfterACompleteTrickTakesBackItsFourthCard) {
     EXPECT_EQ(play_.GetTrickNumber(), 0);
     EXPECT_EQ(play_.GetTricksNS(), 0);
     EXPECT_EQ(play_.GetTricksOf(South), 0);
-    EXPECT_EQ(play_.GetLeadSuit(), kSpades);
+    EXPECT_EQ(play_.GetLeadSuit(), engine::kSpades);
     EXPECT_EQ(play_.GetNextPlayer(), West);
     EXPECT_EQ(play_.GetTrick(0)->GetCardCount(), 3);
     Direction winner;
@@ -164,19 +172,19 @@ TEST_F(PlayingTest, UndoAfterTheLastCardAndUndoOfTheFirst) {
     EXPECT_EQ(play_.GetTricksNS(), 12);
     EXPECT_EQ(play_.GetTricksOf(North), 12);
     EXPECT_EQ(play_.GetNextPlayer(), West);
-    EXPECT_EQ(play_.GetLeadSuit(), kSpades);
+    EXPECT_EQ(play_.GetLeadSuit(), engine::kSpades);
 
     Logging log;
     Playing fresh(log);
     EXPECT_FALSE(fresh.UndoCard());
-    ASSERT_TRUE(fresh.Init(East, kNoSuit));
+    ASSERT_TRUE(fresh.Init(East, engine::kNoSuit));
     int32_t state = 0;
     Direction seat = North;
     int32_t ns = 0;
     int32_t ew = 0;
     ASSERT_EQ(fresh.AddCard(Card(H(3)), state, seat, ns, ew), engine::kSuccess);
     ASSERT_TRUE(fresh.UndoCard());
-    EXPECT_EQ(fresh.GetLeadSuit(), kNoSuit);
+    EXPECT_EQ(fresh.GetLeadSuit(), engine::kNoSuit);
     EXPECT_EQ(fresh.GetNextPlayer(), East);
     EXPECT_TRUE(fresh.IsBeforeFirstCard());
     EXPECT_FALSE(fresh.UndoCard());
@@ -185,17 +193,17 @@ TEST_F(PlayingTest, UndoAfterTheLastCardAndUndoOfTheFirst) {
 
 TEST_F(PlayingTest, NoCardIsTakenWithoutASeatDue) {
     // A hearts deal whose dealer is unknown never starts.
-    EXPECT_FALSE(play_.Init(static_cast<Direction>(-1), kNoSuit));
+    EXPECT_FALSE(play_.Init(static_cast<Direction>(-1), engine::kNoSuit));
     EXPECT_EQ(play_.GetNextPlayer(), -1);
     EXPECT_EQ(Play(C(2)), engine::kIllegalPlay);
     EXPECT_TRUE(play_.IsBeforeFirstCard());
-    ASSERT_TRUE(play_.Init(North, kNoSuit));
+    ASSERT_TRUE(play_.Init(North, engine::kNoSuit));
     EXPECT_EQ(Play(0), engine::kIllegalPlay);
     EXPECT_TRUE(play_.IsBeforeFirstCard());
 }
 
 TEST_F(PlayingTest, HeartsPointsAndTakingThemAll) {
-    ASSERT_TRUE(play_.Init(North, kNoSuit));
+    ASSERT_TRUE(play_.Init(North, engine::kNoSuit));
     for (int32_t card : {D(14), H(2), S(12), C(3), D(2), D(3), H(4), H(5)}) {
         ASSERT_EQ(Play(card), engine::kSuccess);
     }
@@ -205,7 +213,7 @@ TEST_F(PlayingTest, HeartsPointsAndTakingThemAll) {
 
     Logging log;
     Playing all(log);
-    ASSERT_TRUE(all.Init(North, kNoSuit));
+    ASSERT_TRUE(all.Init(North, engine::kNoSuit));
     int32_t state = 0;
     Direction seat = North;
     int32_t ns = 0;
@@ -221,7 +229,7 @@ TEST_F(PlayingTest, HeartsPointsAndTakingThemAll) {
 }
 
 TEST_F(PlayingTest, ClaimsGiveTheOtherSideTheRest) {
-    ASSERT_TRUE(play_.Init(North, kNoSuit));
+    ASSERT_TRUE(play_.Init(North, engine::kNoSuit));
     for (int32_t card : {S(14), S(2), S(3), S(4)}) {
         ASSERT_EQ(Play(card), engine::kSuccess);
     }

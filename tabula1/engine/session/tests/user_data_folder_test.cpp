@@ -38,7 +38,7 @@ TEST(UserDataFolder, IsAbsoluteOrRefused) {
         {"database relative", "xdg", nullptr, &RelativeDatabaseHome, ""},
     };
     for (const FolderCase& c : cases) {
-        EXPECT_EQ(user_files::DataFolderFor(c.xdg_data_home, c.home, c.database).string(),
+        EXPECT_EQ(engine::user_files::DataFolderFor(c.xdg_data_home, c.home, c.database).string(),
                   c.expected)
             << c.name;
     }
@@ -47,7 +47,7 @@ TEST(UserDataFolder, IsAbsoluteOrRefused) {
 TEST(UserDataFolder, WithoutHomeTheUserDatabaseAnswers) {
     testing_support::ScopedEnvironment no_home("HOME", nullptr);
     testing_support::ScopedEnvironment no_data_home("XDG_DATA_HOME", nullptr);
-    const std::filesystem::path folder = user_files::DataFolder();
+    const std::filesystem::path folder = engine::user_files::DataFolder();
     EXPECT_TRUE(folder.empty() || folder.is_absolute()) << folder;
     EXPECT_TRUE(folder.empty() || folder.filename() == "quillory") << folder;
 }
