@@ -329,6 +329,16 @@ Catalogue TallyviewPictures() {
     return {
         {101, [] { return ResultsToolbox(); }},
         {202, [] { return ResultMarks(); }},
+        {114, [] { return ToolboxPicture(ToolboxIcon::Board); }},
+        {204, [] { return ReplayBackground(); }},
+        {208, [] { return CloseButton(false); }},
+        {209, [] { return CloseButton(true); }},
+        {223, [] { return ReplayMark(0); }},
+        {224, [] { return ReplayMark(2); }},
+        {225, [] { return ReplayMark(1); }},
+        {229, [] { return PassArrow(1); }},
+        {230, [] { return PassArrow(2); }},
+        {231, [] { return PassArrow(0); }},
     };
 }
 

@@ -7,6 +7,7 @@
 
 #include "assets/generator/button_art.h"
 #include "assets/generator/paint_helpers.h"
+#include "assets/generator/table_art.h"
 
 namespace art {
 namespace {
@@ -522,6 +523,68 @@ QImage ResultsToolbox() {
     for (const qreal y : {4.5, 7.5, 10.5}) {
         p.drawLine(QPointF(3, y), QPointF(12, y));
     }
+    return image;
+}
+
+}  // namespace art
+
+namespace art {
+
+QImage ReplayBackground() {
+    QImage image = Felt(QSize(592, 421));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x0f, 0x3a, 0x1f), 1.5));
+    p.setBrush(QColor(0x14, 0x4c, 0x29));
+    // The four seat areas in the corners, where the seat letters and the names are written.
+    for (const QRectF& seat : {QRectF(3.5, 3.5, 282, 38), QRectF(306.5, 3.5, 282, 38),
+                               QRectF(3.5, 379.5, 282, 38), QRectF(306.5, 379.5, 282, 38)}) {
+        p.drawRoundedRect(seat, 8, 8);
+    }
+    return image;
+}
+
+QImage ReplayMark(int mark) {
+    if (mark == 2) {
+        QImage image = NewPicture(QSize(7, 7));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        PaintStar(p, QRectF(0, 0, 7, 7), kStar);
+        return image;
+    }
+    const QSize size = mark == 0 ? QSize(9, 10) : QSize(11, 11);
+    QImage image = NewPicture(size);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    PaintFace(p, QRectF(0, 0, size.width(), size.width()), mark == 0);
+    return image;
+}
+
+QImage PassArrow(int direction) {
+    QImage image = NewPicture(QSize(43, 43));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor colour(0xf8, 0xe0, 0x60);
+    p.setPen(QPen(colour, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    // The shaft from the bottom middle, then the head: to the left, to the right or straight up.
+    QPainterPath shaft;
+    shaft.moveTo(21.5, 40);
+    QPolygonF head;
+    if (direction == 2) {
+        shaft.lineTo(21.5, 14);
+        head << QPointF(21.5, 3) << QPointF(12, 15) << QPointF(31, 15);
+    } else {
+        const qreal side = direction == 0 ? -1 : 1;
+        shaft.lineTo(21.5, 28);
+        shaft.quadTo(21.5, 18, 21.5 + side * 8, 18);
+        head << QPointF(21.5 + side * 19, 18) << QPointF(21.5 + side * 7, 8.5)
+             << QPointF(21.5 + side * 7, 27.5);
+    }
+    p.drawPath(shaft);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPolygon(head);
     return image;
 }
 

@@ -40,5 +40,12 @@ QImage RoomToolbox(bool lobby);
 QImage ResultMarks();
 // The 16 x 15 toolbox picture of the results list.
 QImage ResultsToolbox();
+// The board replay's green table, 592 x 421, with the four seat areas in its corners.
+QImage ReplayBackground();
+// The replay's player marks: 0 a smiling face (9 x 10), 1 a frowning face (11 x 11), 2 a star
+// (7 x 7), on transparent.
+QImage ReplayMark(int mark);
+// The hearts pass arrow, 43 x 43: 0 turning left, 1 turning right, 2 straight ahead.
+QImage PassArrow(int direction);
 
 }  // namespace art

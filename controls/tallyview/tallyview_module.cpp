@@ -1,3 +1,4 @@
+#include "controls/tallyview/replay_x.h"
 #include "controls/tallyview/result.h"
 #include "platform/com/com_module.h"
 
@@ -8,7 +9,9 @@ const com::ComModule& DescribeTallyview() {
         "Tallyview",
         LIBID_TALLYVIEWLib,
         {{CLSID_Tallyview, "Tallyview.Result", "Result Class", true, 101,
-          &com::CreateInstance<tallyview::Result>}},
+          &com::CreateInstance<tallyview::Result>},
+         {CLSID_ReplayX, "Tallyview.ReplayX", "ReplayX Class", true, 114,
+          &com::CreateInstance<tallyview::ReplayX>}},
         {CLSID_TallyviewVerCheck, IID_ITallyviewVerCheck, "Tallyview.TallyviewVerCheck"},
     };
     return module;

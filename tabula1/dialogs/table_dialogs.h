@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "outside/logging/logging.h"
+#include "tabula1/engine/records/game_info_message_st.h"
+#include "tabula1/engine/records/table_notice_records.h"
+
 class CTable;
 class TableC;
 
@@ -66,6 +70,16 @@ class BidExplanationDialog {
     // Asks the user what `call` meant to `asker`; the explanation typed (at most 254
     // characters).
     virtual std::string Run(const std::string& asker, const std::string& call) = 0;
+// The replay dialog (CReplayDlg): built for one board, run modally over the table window and
+// destroyed. Received messages keep being delivered while it runs.
+class ReplayDialogs {
+  public:
+    virtual ~ReplayDialogs() = default;
+    // `hearts_info` is null when none is kept.
+    virtual void RunReplay(const Logging& log, const std::string& user_name, int own_direction,
+                           const GameInfoMessageSt& game,
+                           const HeartsGameAdditionalInfoSt* hearts_info, bool tournament,
+                           bool spades, bool money, bool hearts, bool rubber) = 0;
 };
 
 // The dialogs the table control reaches; null until the dialog is built.
@@ -75,4 +89,5 @@ struct TableDialogs {
     BidBox* bid_box = nullptr;
     WaitWindow* wait = nullptr;
     BidExplanationDialog* explanation = nullptr;
+    ReplayDialogs* replay = nullptr;
 };

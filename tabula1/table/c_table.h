@@ -296,6 +296,8 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void OnLeaveFallbackTimer();
     void OnYourTurnTimer();
     void OnTrickShownTimer();
+    // Timer 20: runs the replay dialog of the kept board, then gives the chat the focus.
+    void OnReplayTimer();
     void OnClickPictureBottom(int32_t x, int32_t y);
     void OnClickPictureLeft(int32_t x, int32_t y);
     void OnClickPictureRight(int32_t x, int32_t y);
@@ -399,6 +401,9 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     GuiResultsCtl results_;
     int32_t selected_board_id_ = 0;
     int32_t selected_board_number_ = 0;
+    // The board to replay and the hearts passes of a replay, until timer 20 takes them.
+    std::unique_ptr<GameInfoMessageSt> replay_game_;
+    std::unique_ptr<HeartsGameAdditionalInfoSt> replay_hearts_;
 
     std::unique_ptr<TableC> session_;
     std::vector<std::unique_ptr<TableC>> ending_sessions_;

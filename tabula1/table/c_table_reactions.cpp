@@ -62,7 +62,6 @@ unsigned long CTable::VideoStarted() {
 unsigned long CTable::VideoStopped() {
     return 0;
 }
-void CTable::ReplayBoard(GameInfoMessageSt*) {}
 void CTable::ReplayInfoViewLobby(std::span<const uint8_t>) {}
 void CTable::SeatTaken() {}
 void CTable::EnableLeave() {
@@ -76,7 +75,6 @@ void CTable::SetConventionTeacher(std::string) {}
 void CTable::AcceptRejectUndo(Direction, bool, int) {}
 void CTable::UndoRejected(Direction, Direction, bool) {}
 void CTable::UndoAccepted(Direction, bool, Direction) {}
-void CTable::SetHeartsReplayAdditionalInfo(HeartsGameAdditionalInfoSt*) {}
 
 void CTable::OnPassCards() {}
 void CTable::OnLeaveButton() {}

@@ -186,6 +186,8 @@ void CTable::OnTimer(int id) {
         OnLeaveFallbackTimer();
     } else if (id == kTrickShownTimer) {
         OnTrickShownTimer();
+    } else if (id == kReplayTimer) {
+        OnReplayTimer();
     }
 }
 

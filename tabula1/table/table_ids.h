@@ -62,6 +62,8 @@ inline constexpr int kLamp[4] = {390, 392, 391, 393};
 
 // Timers.
 inline constexpr int kMainWorkTimer = 10;
+// Opens the replay dialog of a kept board.
+inline constexpr int kReplayTimer = 20;
 inline constexpr int kYourTurnTimer = 30;
 inline constexpr int kLeaveFallbackTimer = 40;
 inline constexpr int kTrickShownTimer = 50;

@@ -5,6 +5,7 @@
 #include "tabula1/dialogs/bid_box_widget.h"
 #include "tabula1/dialogs/bid_explanation_widget.h"
 #include "tabula1/dialogs/message_windows.h"
+#include "tabula1/dialogs/replay_dlg.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/table_settings.h"
 #include "tabula1/window/table_window.h"
@@ -34,6 +35,8 @@ class CTableEvents : public TableWindowEvents {
             dialogs.wait = wait_;
             dialogs.notice = notice_;
             dialogs.explanation = explanation_.get();
+            replay_ = std::make_unique<ReplayDialogRunner>(window);
+            dialogs.replay = replay_.get();
         }
         table_.OnInitTable(view, dialogs);
     }
@@ -89,6 +92,7 @@ class CTableEvents : public TableWindowEvents {
     WaitWindowWidget* wait_ = nullptr;
     NoticeWindowWidget* notice_ = nullptr;
     std::unique_ptr<BidExplanationRunner> explanation_;
+    std::unique_ptr<ReplayDialogRunner> replay_;
 };
 
 // Holds the router before the window is built and after the window has reported its end.

@@ -42,6 +42,10 @@ bool BaseGame::LoadGameInfo(std::span<const uint8_t> message) {
              << static_cast<unsigned long>(message.size()) << " bytes: " << problem << Print();
         return false;
     }
+    return LoadGameInfo(state);
+}
+
+bool BaseGame::LoadGameInfo(const GameInfoMessageSt& state) {
     if (!CreateBoard(state.board)) {
         return false;
     }

@@ -47,6 +47,8 @@ class BaseGame {
     // Rebuilds a whole played deal from message 415; false (logged, nothing changed) for a
     // message that does not check.
     bool LoadGameInfo(std::span<const uint8_t> message);
+    // The same from a message already read and checked; false when its board does not check.
+    bool LoadGameInfo(const GameInfoMessageSt& state);
 
   protected:
     // Fills `board` from the record and makes it the current board; false (nothing changed)

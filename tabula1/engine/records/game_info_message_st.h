@@ -55,6 +55,7 @@ struct GameInfoMessageSt {
     static constexpr size_t kCallSize = CallSt::kSize;
     static constexpr size_t kExplanationSize = CallSt::kExplanationSize;
     static constexpr size_t kCommentSize = 255;
+    static constexpr size_t kSeatNameSize = 14;
     static constexpr engine::records::CountedRows kCalls{1966, kFixedSize, kCallSize};
 
     int32_t message_type = 0;
@@ -64,8 +65,16 @@ struct GameInfoMessageSt {
     int32_t dummy = -1;
     int32_t lead_suit = 4;
     PlayRecord play;
+    // The players of the deal by seat, read inside the play record's text, and a mark of each.
+    std::array<std::string, 4> seat_names{};
+    std::array<int32_t, 4> seat_flags{};
     std::array<int16_t, 4> tricks_by_seat{};
     bool suit_broken = false;
+    // Results and scores of North-South and East-West.
+    double ns_result = 0;
+    double ew_result = 0;
+    int32_t ns_score = 0;
+    int32_t ew_score = 0;
     bool has_adjusted_score = false;
     Contract adjusted_contract;
     int32_t adjusted_declarer = -1;
@@ -92,6 +101,10 @@ struct GameInfoMessageSt {
             self.dummy >= -1 && self.dummy <= West && self.lead_suit >= 0 && self.lead_suit <= 4,
             [] { return std::string("dummy or lead suit out of range"); });
         io.Part(941, self.play);
+        for (size_t seat = 0; seat < self.seat_names.size(); ++seat) {
+            io.Name(1585 + kSeatNameSize * seat, kSeatNameSize, self.seat_names[seat]);
+            io.I32(1641 + 4 * seat, self.seat_flags[seat]);
+        }
         for (size_t seat = 0; seat < self.tricks_by_seat.size(); ++seat) {
             io.I16(1657 + 2 * seat, self.tricks_by_seat[seat]);
         }
@@ -99,6 +112,10 @@ struct GameInfoMessageSt {
                                        [](int16_t tricks) { return tricks >= 0 && tricks <= 13; }),
                    [] { return std::string("tricks by seat out of range"); });
         io.Flag(1665, self.suit_broken);
+        io.F64(1666, self.ns_result);
+        io.F64(1674, self.ew_result);
+        io.I32(1682, self.ns_score);
+        io.I32(1686, self.ew_score);
         io.Flag(1690, self.has_adjusted_score);
         io.I32(1691, self.adjusted_declarer);
         io.I32(1695, self.adjusted_contract.tricks);

@@ -28,6 +28,8 @@ class Board {
     int32_t GetBoardId() const { return record_.board_id; }
     int32_t GetScoringMode() const { return record_.scoring_mode; }
     const std::string& GetCommentary() const { return record_.commentary; }
+    // The name of the board's commentator, kept in the record's second text.
+    const std::string& GetCommentator() const { return record_.second_text; }
     bool IsHearts() const { return hearts_; }
     // Bridge: board 1 North, 2 East, 3 South, 4 West, and so on. Hearts: the seat holding the
     // two of clubs, -1 when no hand holds it.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,30 @@ class RecordingSoundPlayer : public sundrykit::SoundPlayer {
   public:
     void Play(const std::string& path) override { played.push_back(path); }
     std::vector<std::string> played;
+};
+
+// Remembers each replay it was asked to run; `during` runs inside the modal run.
+class RecordingReplayDialogs : public ReplayDialogs {
+  public:
+    struct Run {
+        std::string user_name;
+        int own_direction;
+        int board_id;
+        bool has_hearts_info;
+        int pass_direction;
+        bool spades, money, hearts;
+    };
+    void RunReplay(const Logging&, const std::string& user_name, int own_direction,
+                   const GameInfoMessageSt& game, const HeartsGameAdditionalInfoSt* hearts_info,
+                   bool, bool spades, bool money, bool hearts, bool) override {
+        runs.push_back({user_name, own_direction, game.board.board_id, hearts_info != nullptr,
+                        hearts_info != nullptr ? hearts_info->value : -1, spades, money, hearts});
+        if (during) {
+            during();
+        }
+    }
+    std::vector<Run> runs;
+    std::function<void()> during;
 };
 
 // A channel whose sends fail with `refusal` once it is set.
@@ -60,6 +85,9 @@ class TableFixture : public testing::Test {
         };
         table_ = com::MakeObject<CTable>(services);
         PlaceControls(view_);
+        if (dialogs.replay == nullptr) {
+            dialogs.replay = &replays_;
+        }
         table_->OnInitTable(view_, dialogs);
     }
     ~TableFixture() override {
@@ -120,6 +148,7 @@ class TableFixture : public testing::Test {
     com::ComPtr<FakeBoard> board_ = com::MakeObject<FakeBoard>();
     qtkit::ManualHandOver hand_over_;
     RecordingSoundPlayer sounds_;
+    RecordingReplayDialogs replays_;
     gui_testing::RecordingTableView view_;
     std::vector<Bytes> sent_;
     unsigned long refusal_ = 0;

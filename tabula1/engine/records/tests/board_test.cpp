@@ -68,6 +68,7 @@ TEST_F(BoardTest, FillsFromABoardRecord) {
     EXPECT_EQ(board.GetBoardNumber(), 16);
     EXPECT_EQ(board.GetBoardId(), 777);
     EXPECT_EQ(board.GetCommentary(), "Caf\xc3\xa9 board");
+    EXPECT_EQ(board.GetCommentator(), "second");
     EXPECT_EQ(board.GetScoringMode(), 2);
     EXPECT_EQ(board.GetDealer(), West);
     // The record's vulnerability at 612 applies only when 604 or 616 says so.
@@ -174,7 +175,11 @@ class GameStateTest : public ::testing::Test {
         bytes_.I32(1513, 1).I32(1517, South).I32(1521, 1).I32(1525, 0);
         bytes_.I32(1529, engine::kNoSuit).I32(1533, engine::kClubs).I32(1537, 1000).U8(1541, 1);
         bytes_.Text(1542, "play");
+        bytes_.Text(1585 + 14, "Eve").I32(1641 + 4, 2);
         bytes_.I16(1657, 1).I16(1659, 0).I16(1661, 0).I16(1663, 0).U8(1665, 1);
+        // -12.5 as a little-endian double, then the two scores.
+        bytes_.I32(1674, 0).I32(1678, static_cast<int32_t>(0xC0290000u));
+        bytes_.I32(1682, 420).I32(1686, -50);
         bytes_.U8(1690, 1).I32(1691, East).I32(1695, 9).I32(1699, 3).I32(1703, 5);
         bytes_.I32(1707, 6).Text(1711, "director");
         bytes_.I32(1966, static_cast<int32_t>(kCalls));
@@ -202,6 +207,12 @@ TEST_F(GameStateTest, ReadsEveryPartOfTheRecord) {
     EXPECT_EQ(record.lead_suit, engine::kClubs);
     EXPECT_EQ(record.tricks_by_seat[North], 1);
     EXPECT_TRUE(record.suit_broken);
+    EXPECT_EQ(record.seat_names[East], "Eve");
+    EXPECT_EQ(record.seat_names[North], "");
+    EXPECT_EQ(record.seat_flags[East], 2);
+    EXPECT_EQ(record.ew_result, -12.5);
+    EXPECT_EQ(record.ns_score, 420);
+    EXPECT_EQ(record.ew_score, -50);
     ASSERT_TRUE(record.has_adjusted_score);
     EXPECT_EQ(record.adjusted_contract, Contract(kStrainNoTrump, 3, 9, kDoubled));
     EXPECT_EQ(record.adjusted_declarer, East);

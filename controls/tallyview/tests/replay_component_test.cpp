@@ -1,0 +1,193 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTest>
+
+#include "controls/tallyview/tallyview_interfaces.h"
+#include "controls/testing/control_test_support.h"
+#include "controls/testing/event_log.h"
+#include "controls/testing/picture_checks.h"
+
+namespace {
+
+using com::Variant;
+using controls_test::Call;
+using testing::ElementsAre;
+
+const QColor kPanelText(200, 248, 184);
+
+std::string Hand(int first_of_each_suit) {
+    std::string text;
+    for (int suit = 0; suit < 4; ++suit) {
+        const int count = suit == 3 ? 4 : 3;
+        for (int card = 0; card < count; ++card) {
+            text += static_cast<char>(suit * 13 + first_of_each_suit + card + 1);
+        }
+    }
+    return text;
+}
+
+class ReplayControlTest : public testing::Test {
+  protected:
+    ReplayControlTest() { widget_->show(); }
+    ~ReplayControlTest() override {
+        events_.reset();
+        replay_.Reset();
+        controls_test::ProcessEvents();
+    }
+
+    QTableWidget* PlayList() const { return widget_->findChild<QTableWidget*>("216"); }
+
+    // Seats, board and the four hands of a board; North at the bottom.
+    void FeedSeatsAndHands() {
+        const char* names[4] = {"Nora", "Eli", "Sam", "Wendy"};
+        for (int16_t seat = 0; seat < 4; ++seat) {
+            ASSERT_EQ(replay_->put_Player(seat, names[seat]), S_OK);
+            ASSERT_EQ(replay_->put_FlagPlayer(seat, seat), S_OK);
+        }
+        replay_->put_Vunerability(2);
+        replay_->put_BoardID(7);
+        ASSERT_EQ(replay_->put_DealerDirection(3), S_OK);
+        ASSERT_EQ(replay_->put_BottomHandDirection(0), S_OK);
+    }
+    void FeedHandsAndRefresh() {
+        for (int16_t seat = 0; seat < 4; ++seat) {
+            ASSERT_EQ(replay_->put_Hand(seat, Hand(seat * 3)), S_OK);
+        }
+        ASSERT_EQ(replay_->Refresh(), S_OK);
+        controls_test::ProcessEvents();
+    }
+
+    // The modules of the hosted controls must be registered before the replay makes them.
+    const int32_t versions_ =
+        controls_test::VersionOf(CARDFAN_MODULE, "Cardfan.CardfanVerCheck") +
+        controls_test::VersionOf(CALLPAD_MODULE, "Callpad.CallpadVerCheck") +
+        controls_test::VersionOf(AUCTRAIL_MODULE, "Auctrail.AuctrailVerCheck");
+    com::ComPtr<IReplayX> replay_ =
+        controls_test::CreateControl<IReplayX>(TALLYVIEW_MODULE, "Tallyview.ReplayX", IID_IReplayX);
+    QWidget* widget_ = controls_test::WidgetOf(replay_.get());
+    std::unique_ptr<controls_test::EventLog> events_ = std::make_unique<controls_test::EventLog>(
+        replay_.get(), DIID__IReplayXEvents,
+        std::initializer_list<DISPID>{replay_events::kOnClose});
+};
+
+TEST(ReplayModuleTest, TheReplayIsMadeByItsProgIdBesideTheResultsList) {
+    EXPECT_EQ(controls_test::VersionOf(TALLYVIEW_MODULE, "Tallyview.TallyviewVerCheck"), 3);
+    EXPECT_TRUE(controls_test::CreateControl(TALLYVIEW_MODULE, "Tallyview.Result.1"));
+    EXPECT_TRUE(controls_test::CreateControl<IReplayX>(TALLYVIEW_MODULE, "Tallyview.ReplayX.1",
+                                                       IID_IReplayX));
+}
+
+TEST_F(ReplayControlTest, ABridgeBoardShowsItsHandsPlayResultAndCommentary) {
+    ASSERT_EQ(versions_, 9);
+    ASSERT_NE(widget_, nullptr);
+    ASSERT_EQ(replay_->SetMoneyPlay(0, 0, 0, 0), S_OK);
+    FeedSeatsAndHands();
+    ASSERT_EQ(replay_->put_CommentatorBoard("Vera"), S_OK);
+    ASSERT_EQ(replay_->put_CommentryBoard("A quiet lead against four hearts."), S_OK);
+    const int16_t calls[][2] = {{0, 0}, {3, 1}, {0, 0}, {3, 4}, {0, 0}, {0, 0}, {0, 0}};
+    for (const auto& call : calls) {
+        ASSERT_EQ(replay_->AddBid(call[0], call[1], 0), S_OK);
+    }
+    for (int16_t trick = 0; trick < 13; ++trick) {
+        for (int16_t seat = 0; seat < 4; ++seat) {
+            ASSERT_EQ(replay_->AddCard(static_cast<int16_t>(14 - trick), seat, seat == 2 ? 1 : 0,
+                                       seat, seat == 0 ? 1 : 0, 0),
+                      S_OK);
+        }
+    }
+    ASSERT_EQ(replay_->AddResult("4H+1 S", 450, 6, 'I', 0, ""), S_OK);
+    FeedHandsAndRefresh();
+
+    QTableWidget* plays = PlayList();
+    ASSERT_EQ(plays->rowCount(), 13);
+    EXPECT_EQ(plays->horizontalHeaderItem(1)->text(), "North");
+    EXPECT_EQ(plays->item(0, 0)->text(), "1");
+    EXPECT_EQ(plays->item(0, 3)->text(), "AH*");
+    EXPECT_EQ(plays->item(12, 4)->text(), "2S");
+    const QImage picture = controls_test::SaveScreenshot(widget_, "replay_bridge");
+    const auto* commentary = widget_->findChild<QPlainTextEdit*>("222");
+    EXPECT_TRUE(commentary->isVisible());
+    EXPECT_EQ(commentary->toPlainText().toStdString(),
+              "A quiet lead against four hearts.\n  Name of commentator  - Vera");
+    // The result lines are written in the panel colour beside the commentary.
+    const controls_test::InkTest result_ink = [&picture](QPoint at) {
+        return controls_test::ColourDistance(picture.pixelColor(at), kPanelText) < 60;
+    };
+    EXPECT_GT(controls_test::CountInk(picture, QRect(590, 470, 188, 38), result_ink), 20);
+    // Marks 0 to 2 show pictures, mark 3 none; West (mark 3) sits on the right with North below.
+    EXPECT_TRUE(widget_->findChild<QLabel*>("227")->isVisible());
+    EXPECT_FALSE(widget_->findChild<QLabel*>("224")->isVisible());
+
+    QTest::mouseClick(widget_->findChild<QAbstractButton*>("217"), Qt::LeftButton);
+    EXPECT_THAT(events_->Take(), ElementsAre("1()"));
+}
+
+TEST_F(ReplayControlTest, MoneyPlayHidesSeatHeadingsAndRefusesSeatsOutOfRange) {
+    ASSERT_EQ(replay_->SetMoneyPlay(1, 0, 2, 0), S_OK);
+    EXPECT_EQ(PlayList()->horizontalHeaderItem(2)->text(), " ");
+    EXPECT_EQ(replay_->put_Player(4, "x"), E_INVALIDARG);
+    EXPECT_EQ(replay_->put_Hand(-1, "x"), E_INVALIDARG);
+    EXPECT_EQ(replay_->put_FlagPlayer(9, 1), E_INVALIDARG);
+    EXPECT_EQ(replay_->AddHeartsScore(4, 1), E_INVALIDARG);
+    EXPECT_EQ(replay_->AddCard(14, 3, 1, 4, 0, 0), E_INVALIDARG);
+    EXPECT_EQ(replay_->put_BottomHandDirection(5), E_INVALIDARG);
+    EXPECT_EQ(replay_->put_DealerDirection(-2), E_INVALIDARG);
+    int16_t stored = 0;
+    ASSERT_EQ(replay_->get_BottomHandDirection(&stored), S_OK);
+    EXPECT_EQ(stored, 5);
+    // The refused bottom and dealer are not used by the layout.
+    EXPECT_EQ(replay_->Refresh(), S_OK);
+    EXPECT_EQ(Call(replay_.get(), IReplayX::kDispidPlayer,
+                   {Variant(int16_t{1}), Variant(std::string("Eli"))}),
+              "");
+    EXPECT_EQ(Call(replay_.get(), IReplayX::kDispidPlayer, {Variant(int16_t{1})}), "Eli");
+}
+
+TEST_F(ReplayControlTest, TheSpadesPanel) {
+    ASSERT_EQ(replay_->SetSpades(), S_OK);
+    ASSERT_EQ(replay_->SetMoneyPlay(0, 0, 2, 0), S_OK);
+    FeedSeatsAndHands();
+    const int bids[4] = {0, 14, 7, 12};
+    for (int16_t seat = 0; seat < 4; ++seat) {
+        ASSERT_EQ(replay_->put_Mades(seat, seat + 1, bids[seat]), S_OK);
+    }
+    ASSERT_EQ(replay_->put_SpadesScores(10, 20, 3, 4, 150, -80, 0, -100), S_OK);
+    FeedHandsAndRefresh();
+    const QImage picture = controls_test::SaveScreenshot(widget_, "replay_spades");
+    const controls_test::InkTest ink = [&picture](QPoint at) {
+        return controls_test::ColourDistance(picture.pixelColor(at), kPanelText) < 60;
+    };
+    // Every block of the panel has text: bids, scores, bonuses, penalties, bags.
+    for (const QRect& block :
+         {QRect(5, 425, 110, 80), QRect(125, 425, 145, 80), QRect(280, 425, 110, 80),
+          QRect(400, 425, 110, 80), QRect(520, 425, 68, 80)}) {
+        EXPECT_GT(controls_test::CountInk(picture, block, ink), 20) << block.x();
+    }
+    EXPECT_FALSE(widget_->findChild<QPlainTextEdit*>("222")->isVisible());
+}
+
+TEST_F(ReplayControlTest, TheHeartsPanel) {
+    ASSERT_EQ(replay_->SetHearts(), S_OK);
+    ASSERT_EQ(replay_->SetMoneyPlay(0, 0, 2, 0), S_OK);
+    FeedSeatsAndHands();
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        ASSERT_EQ(replay_->AddHeartsScore(seat, seat * 4), S_OK);
+        ASSERT_EQ(replay_->AddHeartsPassCards(seat, 1 + seat, 26, 52 - seat), S_OK);
+    }
+    ASSERT_EQ(replay_->AddHeartsPassDirection(1), S_OK);
+    FeedHandsAndRefresh();
+    controls_test::SaveScreenshot(widget_, "replay_hearts");
+    QLabel* arrow = widget_->findChild<QLabel*>("228");
+    EXPECT_TRUE(arrow->isVisible());
+    EXPECT_EQ(replay_->AddHeartsPassDirection(3), S_OK);
+    widget_->repaint();
+    EXPECT_FALSE(arrow->isVisible());
+    EXPECT_EQ(replay_->AddHeartsPassDirection(4), E_INVALIDARG);
+}
+
+}  // namespace
