@@ -70,6 +70,8 @@ class BidExplanationDialog {
     // Asks the user what `call` meant to `asker`; the explanation typed (at most 254
     // characters).
     virtual std::string Run(const std::string& asker, const std::string& call) = 0;
+};
+
 // The replay dialog (CReplayDlg): built for one board, run modally over the table window and
 // destroyed. Received messages keep being delivered while it runs.
 class ReplayDialogs {
