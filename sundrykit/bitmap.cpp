@@ -116,6 +116,18 @@ bool Bitmap::DrawPart(QPainter& painter, int x, int y, int source_x, int source_
     return true;
 }
 
+bool Bitmap::DrawStretched(QPainter& painter, const QRect& area) {
+    painter.drawRect(area);
+    const QPixmap picture = Load();
+    if (!picture.isNull() && !area.isEmpty()) {
+        const QPainter::CompositionMode mode = painter.compositionMode();
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawPixmap(area, picture);
+        painter.setCompositionMode(mode);
+    }
+    return true;
+}
+
 void Bitmap::DrawTransparent(QPainter& painter, int x, int y, QRgb key) {
     const QPixmap picture = Load();
     if (picture.isNull()) {

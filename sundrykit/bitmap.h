@@ -41,6 +41,9 @@ class Bitmap {
     bool DrawPart(QPainter& painter, int x, int y, int source_x, int source_y, int width,
                   int height);
 
+    // Fills `area` with the painter's pen and brush, then copies the whole picture over it,
+    // stretched to the area's size (a plain copy). Returns true.
+    bool DrawStretched(QPainter& painter, const QRect& area);
     // Copies the whole picture to (x, y), leaving out its pixels of the colour `key`.
     void DrawTransparent(QPainter& painter, int x, int y, QRgb key);
     // Copies the whole picture to the top left of the painter's device, a plain copy.

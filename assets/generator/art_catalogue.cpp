@@ -2,6 +2,7 @@
 
 #include "assets/generator/button_art.h"
 #include "assets/generator/card_art.h"
+#include "assets/generator/frame_art.h"
 #include "assets/generator/paint_helpers.h"
 #include "assets/generator/room_art.h"
 #include "assets/generator/suit_shapes.h"
@@ -200,6 +201,13 @@ Catalogue HallviewPictures() {
     };
 }
 
+Catalogue GamehostPictures() {
+    return {
+        {204, [] { return ProgramIcon(); }},
+        {209, [] { return FrameBackground(); }},
+    };
+}
+
 Catalogue SeatcardPictures() {
     return {
         {101, [] { return ToolboxPicture(ToolboxIcon::Picture); }},
@@ -331,6 +339,7 @@ const std::map<QString, Catalogue>& Catalogues() {
         {"betpad", BetpadPictures()},     {"roomgrid", RoomgridPictures()},
         {"hallview", HallviewPictures()}, {"seatcard", SeatcardPictures()},
         {"tabula1", Tabula1Pictures()},   {"tallyview", TallyviewPictures()},
+        {"gamehost", GamehostPictures()},
     };
     return catalogues;
 }

@@ -83,6 +83,7 @@ const std::map<QString, std::vector<PictureCase>>& Documented() {
         add({485, 484, 226, 227, 720, 719, 737, 736}, 42, 26);
         add({350, 348, 349, 347}, 66, 26);
         d["tallyview"] = {{101, 16, 15}, {202, 44, 11}};
+        d["gamehost"] = {{204, 32, 32}, {209, 1100, 800}};
         return d;
     }();
     return documented;

@@ -111,6 +111,26 @@ TEST(Bitmap, DrawsTheWholePictureOrAPart) {
     EXPECT_EQ(rows[7], "....bbbb");
 }
 
+TEST(Bitmap, DrawStretchedFillsTheAreaThenStretchesThePictureOverIt) {
+    // Picture 101 (4 x 3) doubled onto 8 x 6; a missing picture leaves the brush's fill.
+    Bitmap bitmap(kTestModule, 101);
+    Canvas canvas;
+    EXPECT_TRUE(bitmap.DrawStretched(canvas.painter(), QRect(0, 1, 8, 6)));
+    EXPECT_EQ(canvas.Rows(),
+              (std::vector<std::string>{"........", "rrrrgggg", "rrrrgggg", "rrrrgggg", "rrrrgggg",
+                                        "bbbbbbbb", "bbbbbbbb", "........"}));
+
+    Bitmap missing(ModuleInstance{"kitnone"}, 5);
+    Canvas filled;
+    filled.painter().setPen(Qt::NoPen);
+    filled.painter().setBrush(QColor(kBlue));
+    EXPECT_TRUE(missing.DrawStretched(filled.painter(), QRect(2, 2, 3, 2)));
+    const std::vector<std::string> rows = filled.Rows();
+    EXPECT_EQ(rows[2], "..bbb...");
+    EXPECT_EQ(rows[3], "..bbb...");
+    EXPECT_EQ(rows[4], "........");
+}
+
 TEST(Bitmap, BlendsTransparentAndTranslucentPixelsOverTheCanvas) {
     // A 3 x 1 picture: clear, half-covering red, solid blue; a card's rounded corner is made
     // of the first two kinds.

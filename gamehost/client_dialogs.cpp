@@ -1,0 +1,74 @@
+#include "gamehost/client_dialogs.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/qtkit/dialog_units.h"
+
+namespace {
+
+using qtkit::DialogUnits;
+
+QRect Units(const QRect& place) {
+    return DialogUnits::Rect(place.x(), place.y(), place.width(), place.height());
+}
+
+}  // namespace
+
+PromptDialog::PromptDialog(QWidget* owner, const Template& layout)
+    : QDialog(owner), edit_(new QLineEdit(this)) {
+    setWindowTitle(QStringLiteral("Dialog"));
+    setModal(true);
+    setFixedSize(DialogUnits::Size(layout.size.width(), layout.size.height()));
+    edit_->setObjectName(QString::number(layout.edit_id));
+    edit_->setGeometry(Units(layout.edit));
+    if (layout.hidden_text) {
+        edit_->setEchoMode(QLineEdit::Password);
+    }
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("1"));
+    ok->setGeometry(Units(layout.ok));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("2"));
+    cancel->setGeometry(Units(layout.cancel));
+    auto* label = new QLabel(QString::fromLatin1(layout.label), this);
+    label->setGeometry(Units(layout.label_place));
+    connect(ok, &QPushButton::clicked, this, &PromptDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &PromptDialog::reject);
+    setTabOrder(edit_, ok);
+    setTabOrder(ok, cancel);
+}
+
+int PromptDialog::Run() {
+    edit_->setFocus();
+    return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+}
+
+void PromptDialog::accept() {
+    text_ = edit_->text().left(kMaxTextLength).toStdString();
+    QDialog::accept();
+}
+
+CUserNameDlg::CUserNameDlg(QWidget* owner)
+    : PromptDialog(owner, {QSize(186, 71), 201, QRect(59, 18, 92, 14), QRect(32, 50, 50, 14),
+                           QRect(108, 49, 50, 14), "User Name", QRect(5, 20, 49, 11), false}) {}
+
+CPasswordDlg::CPasswordDlg(QWidget* owner)
+    : PromptDialog(owner, {QSize(177, 71), 202, QRect(59, 18, 92, 14), QRect(22, 44, 50, 14),
+                           QRect(110, 45, 50, 14), "Password", QRect(26, 21, 32, 8), true}) {}
+
+CWaitDlg::CWaitDlg(QWidget* owner) : QDialog(owner) {
+    setWindowTitle(QString());
+    setModal(false);
+    setFixedSize(DialogUnits::Size(74, 39).grownBy(QMargins(18, 0, 18, 0)));
+    auto* label = new QLabel(QStringLiteral("Please wait.."), this);
+    QFont font = label->font();
+    font.setPointSize(12);
+    label->setFont(font);
+    // The template's units are those of its 12-point font, larger than the 8-point units the
+    // converter knows: the text is centred over the whole window so that it is never cut.
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(rect());
+}

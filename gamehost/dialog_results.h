@@ -1,0 +1,6 @@
+#pragma once
+
+// The buttons that end a prompt or a message box.
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+inline constexpr int IDRETRY = 4;

@@ -1,0 +1,201 @@
+#include "gamehost/gamehost_frame.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <exception>
+
+#include "gamehost/client_dialogs.h"
+#include "gamehost/frame_layout.h"
+#include "platform/com/com_error.h"
+#include "platform/com/creation.h"
+
+namespace {
+
+const char* HostName(FrameWindows::Host host) {
+    switch (host) {
+        case FrameWindows::Host::Table:
+            return "table";
+        case FrameWindows::Host::Room:
+            return "room";
+        case FrameWindows::Host::Desk:
+            return "desk";
+    }
+    return "";
+}
+
+class WaitWindowHolder : public FrameWindows::WaitWindow {
+  public:
+    explicit WaitWindowHolder(CWaitDlg* window) : window_(window) {}
+    ~WaitWindowHolder() override { delete window_; }
+
+  private:
+    CWaitDlg* window_;
+};
+
+}  // namespace
+
+CGamehost::CGamehost(ProgramSettings& settings, Services services)
+    : services_(std::move(services)),
+      router_(settings, *this, gui_),
+      background_(ModuleInstance{QStringLiteral("gamehost")}, 209) {
+    log_.SetClassName("CGamehost");
+    setObjectName(QString::fromLatin1(kWindowName));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    for (Host host : {Host::Table, Host::Room, Host::Desk}) {
+        HostWindow& window = HostOf(host);
+        window.window = new QWidget(this);
+        window.window->setObjectName(QString::fromLatin1(HostName(host)) + " host");
+        window.window->setAutoFillBackground(true);
+    }
+}
+
+CGamehost::~CGamehost() {
+    sinks_.reset();
+    router_.SetControls({}, {}, {}, {});
+    // The table's channel closes while the room's connection is still there.
+    table_.control.Release();
+    desk_.control.Release();
+    room_.control.Release();
+}
+
+const CGamehost::HostWindow& CGamehost::HostOf(Host host) const {
+    switch (host) {
+        case Host::Room:
+            return room_;
+        case Host::Desk:
+            return desk_;
+        case Host::Table:
+            break;
+    }
+    return table_;
+}
+
+CGamehost::HostWindow& CGamehost::HostOf(Host host) {
+    return const_cast<HostWindow&>(std::as_const(*this).HostOf(host));
+}
+
+HRESULT CGamehost::CreateControl(Host host, const char* prog_id) {
+    CLSID clsid{};
+    if (const HRESULT hr = CLSIDFromProgID(prog_id, &clsid); FAILED(hr)) {
+        return hr;
+    }
+    HostWindow& window = HostOf(host);
+    if (const HRESULT hr = window.control.Create(clsid); FAILED(hr)) {
+        return hr;
+    }
+    window.embedded = window.control.Embed(window.window, window.window->rect());
+    return S_OK;
+}
+
+void CGamehost::AdviseEvents() {
+    sinks_ = std::make_unique<com::SinkTable>(router_.SinkEntries());
+    if (router_.room()) {
+        log_.Add(DebugStep, "adviseroom");
+        sinks_->Advise(EventRouter::kLobbyControl, router_.room(), DIID__IRoomEvents);
+        log_.Add(DebugStep, "after adviseroom");
+    } else if (router_.desk()) {
+        log_.Add(DebugStep, "advisedesk");
+        sinks_->Advise(EventRouter::kLobbyControl, router_.desk(), DIID__IDeskEvents);
+        log_.Add(DebugStep, "after advisedesk");
+    }
+    log_.Add(DebugStep, "advisetable");
+    sinks_->Advise(EventRouter::kTableControl, router_.table(), DIID__ITabula2Events);
+    log_.Add(DebugStep, "after advisetable");
+}
+
+void CGamehost::ShowHost(Host host, bool shown) {
+    HostOf(host).window->setVisible(shown);
+    log_.Add(DebugStep, "ShowHost - %s host %s", HostName(host), shown ? "shown" : "hidden");
+}
+
+bool CGamehost::IsHostShown(Host host) const {
+    return !HostOf(host).window->isHidden();
+}
+
+std::unique_ptr<FrameWindows::WaitWindow> CGamehost::ShowWaitWindow() {
+    auto* wait = new CWaitDlg(this);
+    wait->move(geometry().center() - wait->rect().center());
+    wait->show();
+    wait->repaint();
+    return std::make_unique<WaitWindowHolder>(wait);
+}
+
+void CGamehost::Close() {
+    close();
+}
+
+void CGamehost::Minimize() {
+    showMinimized();
+}
+
+void CGamehost::Maximize() {
+    showMaximized();
+}
+
+void CGamehost::ShowError(const std::string& text) {
+    if (services_.show_error) {
+        services_.show_error(text);
+        return;
+    }
+    QMessageBox::critical(this, windowTitle(), QString::fromStdString(text));
+}
+
+QSize CGamehost::ScreenSize() const {
+    if (services_.screen_size) {
+        return services_.screen_size();
+    }
+    const QScreen* shown_on = screen() ? screen() : QGuiApplication::primaryScreen();
+    return shown_on ? shown_on->geometry().size() : size();
+}
+
+void CGamehost::Layout() {
+    screen_ = ScreenSize();
+    const QRect place = HostPlace(screen_, size());
+    for (Host host : {Host::Room, Host::Desk, Host::Table}) {
+        HostWindow& window = HostOf(host);
+        window.window->setGeometry(place);
+        if (window.embedded) {
+            window.embedded->setGeometry(QRect(QPoint(0, 0), place.size()));
+        }
+        window.window->update();
+    }
+}
+
+void CGamehost::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Layout();
+}
+
+void CGamehost::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (PaintsBackground(screen_)) {
+        background_.DrawStretched(painter, QRect(QPoint(0, 0), screen_));
+    }
+}
+
+void CGamehost::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_F12) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (ITabula2* table = router_.table()) {
+        try {
+            com::ThrowIfFailed(table->SetFocusChat(), table, IID_ITabula2);
+        } catch (const std::exception& error) {
+            log_.Add(DebugError, "F12 - %s", error.what());
+        }
+    }
+}
+
+void CGamehost::mousePressEvent(QMouseEvent* event) {
+    // A click that activates the frame shows it maximized again.
+    if (!isMaximized() && !isMinimized()) {
+        showMaximized();
+    }
+    QWidget::mousePressEvent(event);
+}

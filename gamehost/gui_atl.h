@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "outside/logging/logging.h"
+#include "tabula1/table/base_gui.h"
+
+class EventRouter;
+
+// The client's GUI object for the room's chat session: shows a received chat line in the table
+// window while the table is shown, else in the room while the room is shown, else drops it.
+// Delete it as GuiATL (BaseGui's destructor is protected).
+class GuiATL final : public BaseGui {
+  public:
+    GuiATL();
+    ~GuiATL() = default;
+    GuiATL(const GuiATL&) = delete;
+    GuiATL& operator=(const GuiATL&) = delete;
+
+    void OnChat(std::string from, std::string to, unsigned int flags, std::string text) override;
+    bool IsTournament() override { return false; }
+
+    // The frame whose hosts and controls show the lines; none before the room attaches it.
+    void SetFrame(EventRouter* frame) { frame_ = frame; }
+
+  private:
+    EventRouter* frame_ = nullptr;
+    Logging log_;
+};

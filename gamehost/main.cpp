@@ -1,0 +1,14 @@
+// The client program: started by the service's web site with options or a launch file.
+#include <QApplication>
+#include <string>
+#include <vector>
+
+#include "gamehost/startup.h"
+
+int main(int argc, char** argv) {
+    // The web site's options are the program's alone: Qt is given none of them to read.
+    const std::vector<std::string> arguments(argv, argv + argc);
+    int qt_argc = 1;
+    QApplication application(qt_argc, argv);
+    return ProgramEntry(arguments, MachineServices());
+}

@@ -1,0 +1,99 @@
+#include "gamehost/program_settings.h"
+
+#include <cstdlib>
+
+#include "gamehost/command_line_parser.h"
+
+ProgramSettings ProgramSettings::FromParser(const CommandLineParser& parser) {
+    ProgramSettings settings;
+    settings.user_name = Cut(parser.user_name());
+    settings.password = Cut(parser.password());
+    settings.server_address = Cut(parser.server_address());
+    settings.partner_name = Cut(parser.partner_name());
+    settings.room_flags = parser.room_flags();
+    std::string room = Cut(parser.room_name());
+    if (room.empty()) {
+        room = "1";
+    }
+    settings.room_name =
+        ((settings.room_flags & kTournamentRoomFlag) != 0 ? "RoomT" : "RoomS") + room;
+    settings.player_mode = parser.player_mode();
+    settings.offered_version = parser.offered_version();
+    settings.o = parser.o();
+    settings.i = parser.i();
+    settings.c = parser.c();
+    settings.z = parser.z();
+    settings.spades = parser.spades();
+    settings.vugraph = parser.vugraph();
+    settings.hearts = parser.hearts();
+    return settings;
+}
+
+std::string ProgramSettings::Cut(std::string value) {
+    if (value.size() > kMaxValueBytes) {
+        value.resize(kMaxValueBytes);
+    }
+    return value;
+}
+
+bool UsesDesk(uint16_t room_flags, int32_t player_mode) {
+    return (room_flags & kTournamentRoomFlag) != 0 && (room_flags & kDirectorFlag) == 0 &&
+           player_mode != kKibitzerMode;
+}
+
+bool OfferedVersionIsNewer(const std::string& offered) {
+    return !offered.empty() && std::strtod(offered.c_str(), nullptr) > kProgramVersion;
+}
+
+std::string EditionTitle(bool spades, bool hearts) {
+    if (spades) {
+        return "Vantrel";
+    }
+    return hearts ? "Morcaste" : "Quillory";
+}
+
+FirstAction FirstAction::Parse(const std::string& action) {
+    FirstAction first;
+    if (action.empty()) {
+        return first;
+    }
+    switch (action[0]) {
+        case 'J':
+        case 'j':
+            first.kind = Kind::Join;
+            break;
+        case 'K':
+        case 'k':
+            first.kind = Kind::Watch;
+            break;
+        case 'O':
+        case 'o':
+            first.kind = Kind::Open;
+            return first;
+        default:
+            first.kind = Kind::Other;
+            return first;
+    }
+    const char seat = action.size() > 1 ? action[1] : '\0';
+    switch (seat) {
+        case 'E':
+        case 'e':
+            first.seat = 1;
+            break;
+        case 'S':
+        case 's':
+            first.seat = 2;
+            break;
+        case 'W':
+        case 'w':
+            first.seat = 3;
+            break;
+        default:
+            first.seat = 0;
+    }
+    first.table_name = action.size() > 2 ? action.substr(2) : std::string();
+    if (first.table_name.empty()) {
+        first.table_name = "1";
+    }
+    return first;
+}

@@ -1,0 +1,269 @@
+#include "gamehost/startup.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <exception>
+
+#include "gamehost/client_dialogs.h"
+#include "gamehost/command_line_parser.h"
+#include "gamehost/single_instance.h"
+#include "platform/com/com_error.h"
+#include "platform/qtkit/window_thread_hand_over.h"
+#include "sundrykit/site_pages.h"
+#include "wirelink/wirelink.h"
+
+namespace {
+
+using Host = FrameWindows::Host;
+using Icon = MessageBoxRequest::Icon;
+using Buttons = MessageBoxRequest::Buttons;
+
+constexpr char kOldVersionText[] =
+    "You have an old version of the playing software, please download the new version from the "
+    "site.";
+constexpr char kTableNotLoaded[] = "Cannot load Tabula control(Table).";
+constexpr char kLobbyNotLoaded[] = "Cannot load Lobby control.";
+constexpr char kDeskNotLoaded[] = "Cannot load Desk control.";
+
+int ShowMessageBox(const MessageBoxRequest& request) {
+    QMessageBox box(request.icon == Icon::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
+                    QString::fromStdString(request.caption), QString::fromStdString(request.text),
+                    request.buttons == Buttons::Ok ? QMessageBox::Ok
+                                                   : QMessageBox::Retry | QMessageBox::Cancel);
+    const int pressed = box.exec();
+    if (pressed == QMessageBox::Retry) {
+        return IDRETRY;
+    }
+    return pressed == QMessageBox::Ok ? IDOK : IDCANCEL;
+}
+
+class DialogPrompts : public PromptDialogs {
+  public:
+    explicit DialogPrompts(QWidget* owner) : user_name_(owner), password_(owner) {}
+    std::string AskUserName() override {
+        user_name_.Run();
+        return user_name_.text();
+    }
+    std::string AskPassword() override {
+        password_.Run();
+        return password_.text();
+    }
+
+  private:
+    CUserNameDlg user_name_;
+    CPasswordDlg password_;
+};
+
+}  // namespace
+
+StartupServices MachineServices() {
+    StartupServices services;
+    services.message_box = &ShowMessageBox;
+    services.versions = MachineVersions();
+    services.prompts = [](QWidget* owner) { return std::make_unique<DialogPrompts>(owner); };
+    services.run_message_loop = [](CGamehost&) { QApplication::exec(); };
+    services.instance_folder = SingleInstanceFolder();
+    return services;
+}
+
+Startup::Startup(StartupServices services) : services_(std::move(services)) {
+    log_.SetClassName("Gamehost");
+}
+
+Startup::~Startup() {
+    CWirelink::SetDeliveryHook({});
+}
+
+int Startup::Box(std::string text, std::string caption, Icon icon, Buttons buttons) {
+    return services_.message_box({std::move(text), std::move(caption), icon, buttons});
+}
+
+StartupResult Startup::Run(const std::vector<std::string>& arguments) {
+    log_.Add(DebugStep, "Reading Command line arguments");
+    CommandLineParser parser(log_);
+    if (arguments.size() < 2) {
+        Box("This application must be run from the Quillory web site: https://" +
+                sundrykit::SiteHost(sundrykit::Site::Bridge) + "/",
+            std::string("Quillory, Ver. ") + kProgramVersionText, Icon::Error);
+        return kNoArguments;
+    }
+    parser.Parser(arguments);
+    settings_ = ProgramSettings::FromParser(parser);
+
+    log_.Add(DebugStep, "CoInitialize");
+    log_.Add(DebugStep, "Version Check");
+    if (OfferedVersionIsNewer(settings_.offered_version)) {
+        Box(kOldVersionText, "", Icon::Error);
+        return kClientOutdated;
+    }
+    if (const std::string failed = FailedModules(services_.versions); !failed.empty()) {
+        Box(ReinstallMessage(failed), "", Icon::Error);
+        return kClientOutdated;
+    }
+    // Fonts and common controls of any size and version serve here.
+    log_.Add(DebugStep, "Check small fonts");
+    log_.Add(DebugStep, "Check common controls");
+
+    log_.Add(DebugStep, "Check multiple applications");
+    instance_ = std::make_unique<SingleInstance>(services_.instance_folder);
+    instance_->Claim(!parser.no_single_instance());
+    log_.Add(DebugStep, "initcommoncontrols");
+
+    auto frame = std::make_unique<CGamehost>(settings_, services_.frame);
+    QObject::connect(instance_.get(), &SingleInstance::QuitRequested, frame.get(), &QWidget::close);
+    frame->setWindowIcon(QIcon(Bitmap(ModuleInstance{QStringLiteral("gamehost")}, 204).Load()));
+    log_.Add(DebugStep, "creating main window");
+    frame->setWindowTitle(QString::fromStdString(EditionTitle(settings_.spades, settings_.hearts)));
+    frame->show();
+    frame->showMaximized();
+    // Every callback of the connection runs on this thread, for the frame while it lives.
+    hand_over_ = std::make_unique<qtkit::WindowThreadHandOver>(frame.get());
+    CWirelink::SetDeliveryHook(
+        [hand_over = hand_over_.get()](std::function<void()> work) { hand_over->Post(work); });
+
+    if (settings_.user_name.empty() || settings_.password.empty()) {
+        const std::unique_ptr<PromptDialogs> prompts = services_.prompts(frame.get());
+        while (settings_.user_name.empty()) {
+            settings_.user_name = ProgramSettings::Cut(prompts->AskUserName());
+        }
+        while (settings_.password.empty()) {
+            settings_.password = ProgramSettings::Cut(prompts->AskPassword());
+        }
+    }
+
+    log_.Add(DebugStep, "Hide all windows");
+    for (Host host : {Host::Table, Host::Room, Host::Desk}) {
+        frame->ShowHost(host, false);
+    }
+    const bool desk = UsesDesk(settings_.room_flags, settings_.player_mode);
+    if (const StartupResult result = CreateControls(*frame, desk); result != kStartupDone) {
+        return result;
+    }
+    frame->AdviseEvents();
+    if (settings_.server_address.empty()) {
+        settings_.server_address = "localhost";
+    }
+    FirstActionOrOpen(*frame, desk, parser.first_action());
+
+    log_.Add(DebugStep, "message loop");
+    services_.run_message_loop(*frame);
+    frame.reset();
+    return kStartupDone;
+}
+
+StartupResult Startup::CreateControls(CGamehost& frame, bool desk) {
+    log_.Add(DebugStep, "prepare to show room/desk");
+    log_.Add(DebugStep, "ccomptr1");
+    log_.Add(DebugStep, "queryhost1");
+    log_.Add(DebugStep, "bstrname1");
+    log_.Add(DebugStep, "createcontrol1");
+    if (FAILED(frame.CreateControl(Host::Table, "Tabula1.Tabula2"))) {
+        log_.Add(DebugError, "Createcontrol failed");
+        Box(kTableNotLoaded, "", Icon::None);
+        return kControlNotLoaded;
+    }
+    log_.Add(DebugStep, "After createcontrol1");
+    log_.Add(DebugStep, "querycontrol1");
+    com::ComPtr<ITabula2> table;
+    if (FAILED(frame.QueryControl(Host::Table, IID_ITabula2, &table))) {
+        log_.Add(DebugError, "querycontrol1 failed");
+        Box(kTableNotLoaded, "", Icon::None);
+        return kControlNotLoaded;
+    }
+    log_.Add(DebugStep, "after querycontrol1");
+
+    com::ComPtr<IRoom> room;
+    com::ComPtr<IDesk> desk_control;
+    com::ComPtr<IRoomChat> chat;
+    if (!desk) {
+        log_.Add(DebugStep, "showroom2");
+        frame.ShowHost(Host::Room, true);
+        for (const char* step : {"ccomptr2", "queryhost2", "bstname2", "createcontrol2"}) {
+            log_.Add(DebugStep, "%s", step);
+        }
+        if (FAILED(frame.CreateControl(Host::Room, "Lobby.Room"))) {
+            log_.Add(DebugError, "%s", kLobbyNotLoaded);
+            Box(kLobbyNotLoaded, "", Icon::None);
+            return kControlNotLoaded;
+        }
+        log_.Add(DebugStep, "after createcontrol2");
+        log_.Add(DebugStep, "querycontrol2");
+        if (FAILED(frame.QueryControl(Host::Room, IID_IRoom, &room))) {
+            log_.Add(DebugError, "querycontrol2 failed");
+            Box(kLobbyNotLoaded, "", Icon::None);
+            return kControlNotLoaded;
+        }
+        log_.Add(DebugStep, "after querycontrol2");
+        frame.QueryControl(Host::Room, IID_IRoomChat, &chat);
+    } else {
+        log_.Add(DebugStep, "showwindow3");
+        frame.ShowHost(Host::Desk, true);
+        for (const char* step : {"ccomptr3", "queryhost3", "bstrname3", "createcontrol3"}) {
+            log_.Add(DebugStep, "%s", step);
+        }
+        if (FAILED(frame.CreateControl(Host::Desk, "Lobby.Desk"))) {
+            log_.Add(DebugError, "createcontrol3 failed");
+            Box(kDeskNotLoaded, "", Icon::None);
+            return kControlNotLoaded;
+        }
+        log_.Add(DebugStep, "after createcontrol3");
+        log_.Add(DebugStep, "querycontrol3");
+        if (FAILED(frame.QueryControl(Host::Desk, IID_IDesk, &desk_control))) {
+            log_.Add(DebugError, "querycontrol3 failed");
+            Box(kDeskNotLoaded, "", Icon::None);
+            return kControlNotLoaded;
+        }
+        log_.Add(DebugStep, "after querycontrol3");
+        frame.QueryControl(Host::Desk, IID_IRoomChat, &chat);
+    }
+    if (chat) {
+        chat->AttachGui(&frame.gui());
+    }
+    frame.router().SetControls(std::move(table), std::move(room), std::move(desk_control),
+                               std::move(chat));
+    return kStartupDone;
+}
+
+void Startup::FirstActionOrOpen(CGamehost& frame, bool desk, const std::string& action) {
+    const ProgramSettings& s = settings_;
+    const auto open = [&](auto* control, const IID& iid) {
+        com::ThrowIfFailed(
+            control->Open(s.room_name, static_cast<int16_t>(s.room_flags), s.user_name, s.password,
+                          s.server_address, static_cast<int16_t>(s.player_mode), s.partner_name,
+                          s.o, s.i, s.c, s.z, s.spades, s.vugraph, s.hearts),
+            control, iid);
+    };
+    try {
+        const FirstAction first = FirstAction::Parse(action);
+        if (first.kind == FirstAction::Kind::Other) {
+            return;
+        }
+        if (desk) {
+            if (first.kind != FirstAction::Kind::None) {
+                log_.Add(DebugNotice, "The first action needs the room; the desk opens instead");
+            }
+            log_.Add(DebugStep, "frame open desk");
+            open(frame.router().desk(), IID_IDesk);
+            return;
+        }
+        IRoom* room = frame.router().room();
+        if (first.kind == FirstAction::Kind::Join || first.kind == FirstAction::Kind::Watch) {
+            com::ThrowIfFailed(room->PresetJoin(first.table_name, first.seat,
+                                                first.kind == FirstAction::Kind::Join ? 1 : 2),
+                               room, IID_IRoom);
+        } else if (first.kind == FirstAction::Kind::Open) {
+            com::ThrowIfFailed(room->PresetOpen(), room, IID_IRoom);
+        } else {
+            log_.Add(DebugStep, "frame open room");
+        }
+        open(room, IID_IRoom);
+    } catch (const std::exception& error) {
+        log_.Add(DebugError, "FirstActionOrOpen - %s", error.what());
+    }
+}
+
+int ProgramEntry(const std::vector<std::string>& arguments, StartupServices services) {
+    const StartupResult result = Startup(std::move(services)).Run(arguments);
+    return result == kNoArguments ? -1 : 0;
+}

@@ -1,0 +1,59 @@
+#include "gamehost/client_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "controls/testing/control_test_support.h"
+
+namespace {
+
+// Runs the dialog, doing `act` once it is shown; the dialog's result.
+int RunWith(PromptDialog& dialog, const std::function<void()>& act) {
+    QTimer::singleShot(0, &dialog, act);
+    return dialog.Run();
+}
+
+TEST(ClientDialogs, OkTakesAtMost128CharactersAndCancelKeepsTheLastOk) {
+    CUserNameDlg dialog;
+    EXPECT_EQ(RunWith(dialog,
+                      [&] {
+                          QTest::keyClicks(dialog.edit(), QString(200, 'a'));
+                          dialog.findChild<QPushButton*>("1")->click();
+                      }),
+              IDOK);
+    EXPECT_EQ(dialog.text(), std::string(128, 'a'));
+
+    EXPECT_EQ(RunWith(dialog,
+                      [&] {
+                          dialog.edit()->setText("other");
+                          QTest::keyClick(&dialog, Qt::Key_Escape);
+                      }),
+              IDCANCEL);
+    EXPECT_EQ(dialog.text(), std::string(128, 'a'));
+
+    EXPECT_EQ(RunWith(dialog,
+                      [&] {
+                          dialog.edit()->clear();
+                          QTest::keyClick(dialog.edit(), Qt::Key_Return);
+                      }),
+              IDOK);
+    EXPECT_EQ(dialog.text(), "");
+}
+
+TEST(ClientDialogs, ThePasswordIsHiddenAndTheDialogsHaveTheirTemplateSizes) {
+    CPasswordDlg password;
+    EXPECT_EQ(password.edit()->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(password.edit()->objectName(), "202");
+    EXPECT_EQ(password.size(), QSize(266, 115));
+    CUserNameDlg user;
+    EXPECT_EQ(user.edit()->objectName(), "201");
+    EXPECT_EQ(user.size(), QSize(279, 115));
+    user.show();
+    controls_test::SaveScreenshot(&user, "gamehost_user_name_dialog");
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include "gamehost/gamehost_frame.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "controls/testing/control_test_support.h"
+#include "gamehost/frame_layout.h"
+#include "gamehost/tests/fake_controls.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using Host = FrameWindows::Host;
+
+TEST(FrameLayout, HostsTakeTheTableSizeCentredOnALargerScreen) {
+    struct Case {
+        QSize screen;
+        QSize client;
+        QRect place;
+        bool background;
+    };
+    const Case cases[] = {
+        {{1920, 1080}, {1920, 1080}, {440, 150, 1040, 780}, true},
+        {{1280, 1024}, {1280, 1024}, {120, 122, 1040, 780}, true},
+        {{1041, 780}, {1041, 780}, {0, 0, 1040, 780}, true},
+        // Wider but lower: the width counts, the host stays at the top edge.
+        {{1280, 600}, {1280, 600}, {120, 0, 1040, 780}, true},
+        {{1040, 780}, {1040, 760}, {0, 0, 1040, 760}, false},
+        {{800, 600}, {800, 600}, {0, 0, 800, 600}, false},
+    };
+    for (const Case& one : cases) {
+        EXPECT_EQ(HostPlace(one.screen, one.client), one.place) << one.screen.width();
+        EXPECT_EQ(PaintsBackground(one.screen), one.background) << one.screen.width();
+    }
+}
+
+class Frame : public ::testing::Test {
+  protected:
+    Frame() {
+        services_.screen_size = [this] { return screen_; };
+        frame_ = std::make_unique<CGamehost>(settings_, services_);
+    }
+
+    ProgramSettings settings_;
+    QSize screen_{1280, 1024};
+    CGamehost::Services services_;
+    std::unique_ptr<CGamehost> frame_;
+};
+
+TEST_F(Frame, PlacesItsHostsAndPaintsTheBackgroundAroundThem) {
+    frame_->resize(screen_);
+    frame_->show();
+    controls_test::ProcessEvents();
+    for (Host host : {Host::Table, Host::Room, Host::Desk}) {
+        EXPECT_EQ(frame_->host_window(host)->geometry(), QRect(120, 122, 1040, 780));
+    }
+    frame_->ShowHost(Host::Room, false);
+    frame_->ShowHost(Host::Desk, false);
+    const QImage picture = controls_test::SaveScreenshot(frame_.get(), "gamehost_frame_empty");
+    // The felt of the background picture: green over red and blue.
+    const QColor corner = picture.pixelColor(20, 20);
+    EXPECT_GT(corner.green(), corner.red() + 10);
+    EXPECT_GT(corner.green(), corner.blue() + 10);
+
+    screen_ = QSize(800, 600);
+    frame_->resize(800, 600);
+    controls_test::ProcessEvents();
+    EXPECT_EQ(frame_->host_window(Host::Table)->geometry(), QRect(0, 0, 800, 600));
+}
+
+TEST_F(Frame, F12PutsTheFocusOnTheTableChatOnceTheTableExists) {
+    EXPECT_EQ(frame_->objectName(), QString(CGamehost::kWindowName));
+    const auto press_f12 = [this] {
+        QApplication::postEvent(frame_.get(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier));
+        controls_test::ProcessEvents();
+    };
+    press_f12();
+    auto calls = std::make_shared<std::vector<std::string>>();
+    auto table = com::MakeObject<fakes::FakeTable>(calls);
+    frame_->router().SetControls(com::ComPtr<ITabula2>(table.get()), {}, {}, {});
+    press_f12();
+    EXPECT_THAT(*calls, ElementsAre("SetFocusChat()"));
+}
+
+TEST_F(Frame, TheWaitWindowIsShownUntilItsHolderGoes) {
+    frame_->resize(screen_);
+    frame_->show();
+    auto wait = frame_->ShowWaitWindow();
+    QWidget* shown = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window != frame_.get()) {
+            shown = window;
+        }
+    }
+    ASSERT_NE(shown, nullptr);
+    controls_test::SaveScreenshot(shown, "gamehost_wait_window");
+    EXPECT_LE((shown->geometry().center() - frame_->geometry().center()).manhattanLength(), 4);
+    wait.reset();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        EXPECT_TRUE(window == frame_.get() || !window->isVisible());
+    }
+}
+
+}  // namespace

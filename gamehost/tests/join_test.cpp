@@ -1,0 +1,173 @@
+// The client's start-up against the loopback game server in this process: the room stand-in
+// opens the room channel, a join shows the table host.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+
+#include "controls/testing/control_test_support.h"
+#include "gamehost/startup.h"
+#include "platform/com/module_loader.h"
+#include "testing/log_capture.h"
+#include "testing/scratch_folder.h"
+#include "testserver/loopback_server.h"
+
+namespace {
+
+using Host = FrameWindows::Host;
+
+// Runs the window thread's work until `done` or 10 seconds.
+bool RunUntil(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 10000) {
+        controls_test::ProcessEvents();
+        usleep(5000);
+    }
+    return done();
+}
+
+// A loopback port where nothing listens.
+uint16_t ClosedPort() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+class JoinPictures : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // Every module built, so that the table window finds its controls.
+        for (const char* module : {CLIENT_MODULES}) {
+            ASSERT_EQ(com::RegisterModuleFile(module), S_OK) << module;
+        }
+    }
+
+    StartupServices Services() {
+        StartupServices services;
+        services.message_box = [](const MessageBoxRequest& box) {
+            ADD_FAILURE() << "box: " << box.text;
+            return IDOK;
+        };
+        services.versions = {[](const CLSID&, const IID&) { return 3; }, [] { return 3L; },
+                             [] { return 3L; }};
+        services.prompts = [](QWidget*) -> std::unique_ptr<PromptDialogs> { return nullptr; };
+        services.run_message_loop = [this](CGamehost& frame) { loop_(frame); };
+        services.frame.screen_size = [] { return QSize(1280, 1024); };
+        services.frame.show_error = [](const std::string& text) { ADD_FAILURE() << text; };
+        services.instance_folder = QString::fromStdString(folder_.path().string());
+        return services;
+    }
+
+    bool StartServer() {
+        ServerOptions options;
+        server_ = std::make_unique<LoopbackServer>(options, Logging());
+        return server_->Start();
+    }
+
+    std::vector<std::string> Arguments(const std::string& action, uint16_t port) {
+        std::vector<std::string> arguments{
+            "gamehost", "-nAlice", "-ssecret", "-a127.0.0.1", "-o" + std::to_string(port), "-l"};
+        if (!action.empty()) {
+            arguments.push_back("-c" + action);
+        }
+        return arguments;
+    }
+
+    static QWidget* RoomWindow(CGamehost& frame) {
+        return frame.host_window(Host::Room)->findChild<QWidget*>("room");
+    }
+
+    testing_support::ScratchFolder folder_;
+    std::unique_ptr<LoopbackServer> server_;
+    std::function<void(CGamehost&)> loop_;
+};
+
+TEST_F(JoinPictures, TheRoomListsItsTableAndItsJoinButtonShowsTheTableHost) {
+    ASSERT_TRUE(StartServer());
+    const uint16_t port = server_->port();
+    testing_support::LogCapture log;
+    bool looped = false;
+    loop_ = [&](CGamehost& frame) {
+        looped = true;
+        // The offscreen screen is smaller than the one the frame is told of.
+        frame.showNormal();
+        frame.resize(1280, 1024);
+        QWidget* room = RoomWindow(frame);
+        ASSERT_NE(room, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return frame.router().table() != nullptr; }));
+        controls_test::ProcessEvents();
+        controls_test::SaveScreenshot(&frame, "gamehost_room");
+        EXPECT_TRUE(frame.IsHostShown(Host::Room));
+        EXPECT_EQ(room->findChild<QLabel*>("error")->text(), "");
+        EXPECT_EQ(room->findChild<QLabel*>("status")->text().toStdString(),
+                  "Server 127.0.0.1:" + std::to_string(port));
+
+        QPushButton* join = nullptr;
+        for (QPushButton* button : room->findChildren<QPushButton*>()) {
+            if (button->text() == "Join") {
+                join = button;
+            }
+        }
+        ASSERT_NE(join, nullptr);
+        join->click();
+        ASSERT_TRUE(RunUntil([&] { return frame.IsHostShown(Host::Table); }));
+        EXPECT_FALSE(frame.IsHostShown(Host::Room));
+        // The robots take the other seats and the first board is dealt.
+        EXPECT_TRUE(RunUntil([&] { return server_->boards_started() >= 1; }));
+        controls_test::ProcessEvents();
+        const QImage picture = controls_test::SaveScreenshot(&frame, "gamehost_join");
+        EXPECT_EQ(frame.host_window(Host::Table)->geometry(), QRect(120, 122, 1040, 780));
+        EXPECT_EQ(picture.size(), QSize(1280, 1024));
+    };
+    EXPECT_EQ(Startup(Services()).Run(Arguments("", port)), kStartupDone);
+    EXPECT_TRUE(looped);
+    EXPECT_TRUE(log.Contains("Open - room channel RoomS1 to 127.0.0.1:" + std::to_string(port) +
+                             " as Alice"));
+    EXPECT_TRUE(log.Contains("ShowHost - table host shown"));
+    for (const std::string& line : log.Texts()) {
+        EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+    }
+}
+
+TEST_F(JoinPictures, AWebSiteJoinAtSouthSeatsTheUserOnAPortAbove32767) {
+    ASSERT_TRUE(StartServer());
+    const uint16_t port = server_->port();
+    // The kernel's free ports lie above the 16-bit sign.
+    ASSERT_GT(port, 32767);
+    loop_ = [&](CGamehost& frame) {
+        EXPECT_TRUE(RunUntil([&] { return frame.IsHostShown(Host::Table); }));
+        EXPECT_TRUE(RunUntil([&] { return server_->boards_started() >= 1; }));
+        EXPECT_TRUE(server_->boards_started() >= 1);
+    };
+    testing_support::LogCapture log;
+    EXPECT_EQ(Startup(Services()).Run(Arguments("JS1", port)), kStartupDone);
+    EXPECT_TRUE(log.Contains("ShowHost - table host shown"));
+}
+
+TEST_F(JoinPictures, WithNothingListeningTheRoomShowsAClearErrorWithoutHanging) {
+    const uint16_t port = ClosedPort();
+    testing_support::LogCapture log;
+    loop_ = [&](CGamehost& frame) {
+        QWidget* room = RoomWindow(frame);
+        ASSERT_NE(room, nullptr);
+        auto* error = room->findChild<QLabel*>("error");
+        EXPECT_TRUE(RunUntil([&] { return !error->text().isEmpty(); }));
+        EXPECT_EQ(error->text(), "The connection to the server is lost or could not be opened.");
+    };
+    EXPECT_EQ(Startup(Services()).Run(Arguments("JS1", port)), kStartupDone);
+    EXPECT_TRUE(log.Contains("The connection to the server is lost or could not be opened."));
+}
+
+}  // namespace

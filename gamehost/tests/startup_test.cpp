@@ -1,0 +1,252 @@
+#include "gamehost/startup.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include "controls/callpad/callpad_interfaces.h"
+#include "controls/cardfan/cardfan_interfaces.h"
+#include "controls/seatcard/seatcard_interfaces.h"
+#include "controls/testing/control_test_support.h"
+#include "gamehost/module_checks.h"
+#include "platform/com/module_loader.h"
+#include "testing/log_capture.h"
+#include "testing/scoped_environment.h"
+#include "testing/scratch_folder.h"
+#include "wirelink/wirelink.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using Host = FrameWindows::Host;
+
+// Versions of a machine where every module answers 3, except those set otherwise.
+struct FakeVersions {
+    std::map<std::string, int32_t> objects;
+    long comm = 3;
+    long logging = 3;
+
+    VersionServices Services() {
+        return {[this](const CLSID& clsid, const IID&) {
+                    const auto found = objects.find(com::ToString(clsid));
+                    return found == objects.end() ? 3 : found->second;
+                },
+                [this] { return comm; }, [this] { return logging; }};
+    }
+};
+
+class FakePrompts : public PromptDialogs {
+  public:
+    FakePrompts(std::vector<std::string> names, std::vector<std::string> passwords,
+                std::vector<std::string>& asked)
+        : names_(std::move(names)), passwords_(std::move(passwords)), asked_(asked) {}
+    std::string AskUserName() override { return Next(names_, "user name"); }
+    std::string AskPassword() override { return Next(passwords_, "password"); }
+
+  private:
+    std::string Next(std::vector<std::string>& answers, const char* what) {
+        asked_.push_back(what);
+        if (answers.empty()) {
+            ADD_FAILURE() << "asked once more for the " << what;
+            return "given up";
+        }
+        std::string answer = answers.front();
+        answers.erase(answers.begin());
+        return answer;
+    }
+
+    std::vector<std::string> names_;
+    std::vector<std::string> passwords_;
+    std::vector<std::string>& asked_;
+};
+
+class StartupTest : public ::testing::Test {
+  protected:
+    StartupServices Services() {
+        StartupServices services;
+        services.message_box = [this](const MessageBoxRequest& box) {
+            boxes_.push_back(box);
+            return IDOK;
+        };
+        services.versions = versions_.Services();
+        services.prompts = [this](QWidget*) {
+            return std::make_unique<FakePrompts>(names_, passwords_, asked_);
+        };
+        services.run_message_loop = [this](CGamehost& frame) {
+            if (loop_) {
+                loop_(frame);
+            }
+        };
+        services.frame.show_error = [this](const std::string& text) {
+            boxes_.push_back(
+                {text, "", MessageBoxRequest::Icon::Error, MessageBoxRequest::Buttons::Ok});
+        };
+        services.instance_folder = QString::fromStdString(folder_.path().string());
+        return services;
+    }
+
+    static void RegisterModules() {
+        // Every module built: the table window makes its controls when it is made.
+        for (const char* module : {CLIENT_MODULES}) {
+            ASSERT_EQ(com::RegisterModuleFile(module), S_OK) << module;
+        }
+    }
+
+    testing_support::ScratchFolder folder_;
+    FakeVersions versions_;
+    std::vector<MessageBoxRequest> boxes_;
+    std::vector<std::string> names_;
+    std::vector<std::string> passwords_;
+    std::vector<std::string> asked_;
+    std::function<void(CGamehost&)> loop_;
+};
+
+TEST_F(StartupTest, WithoutArgumentsOneBoxAndExitCodeMinusOneBeforeAnyWindow) {
+    EXPECT_EQ(ProgramEntry({"gamehost"}, Services()), -1);
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].text,
+              "This application must be run from the Quillory web site: "
+              "https://bridge.quillory.example/");
+    EXPECT_EQ(boxes_[0].caption, "Quillory, Ver. 9.02");
+    EXPECT_EQ(boxes_[0].icon, MessageBoxRequest::Icon::Error);
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+}
+
+TEST_F(StartupTest, ANewerOfferedVersionStopsWithTheOldVersionText) {
+    for (const char* offered : {"-v9.03", "-v10"}) {
+        boxes_.clear();
+        EXPECT_EQ(Startup(Services()).Run({"gamehost", "-nAlice", offered}), kClientOutdated);
+        ASSERT_EQ(boxes_.size(), 1u) << offered;
+        EXPECT_EQ(boxes_[0].text,
+                  "You have an old version of the playing software, please download the new "
+                  "version from the site.");
+        EXPECT_EQ(boxes_[0].caption, "");
+    }
+    EXPECT_EQ(ProgramEntry({"gamehost", "-v9.03"}, Services()), 0);
+}
+
+TEST_F(StartupTest, FailedModulesAreListedInOrderAndStopTheStart) {
+    versions_.comm = 2;
+    versions_.objects[com::ToString(CLSID_TabulaVerCheck)] = -1;
+    versions_.objects[com::ToString(CLSID_ScVerCheck)] = 2;
+    EXPECT_EQ(Startup(Services()).Run({"gamehost", "-v9.02", "-nAlice"}), kClientOutdated);
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].text,
+              "Quillory has detected a problem with your client, please reinstall it. If the "
+              "problem persists please contact Quillory and provide them with the following "
+              "information:\nWirelink.dll\n\nTabula.dll\n\nSeatcard.dll\n\n");
+    EXPECT_EQ(boxes_[0].icon, MessageBoxRequest::Icon::Error);
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+}
+
+TEST_F(StartupTest, ModuleChecksAskEachModuleInTheListOrder) {
+    std::vector<std::string> asked;
+    VersionServices versions{[&](const CLSID& clsid, const IID&) {
+                                 asked.push_back(com::ToString(clsid));
+                                 return 3;
+                             },
+                             [&] {
+                                 asked.push_back("comm");
+                                 return 3L;
+                             },
+                             [&] {
+                                 asked.push_back("logging");
+                                 return 3L;
+                             }};
+    EXPECT_EQ(FailedModules(versions), "");
+    ASSERT_EQ(asked.size(), 11u);
+    EXPECT_EQ(asked[1], "comm");
+    EXPECT_EQ(asked[2], com::ToString(CLSID_LobbyVerCheck));
+    EXPECT_EQ(asked[4], "logging");
+    EXPECT_EQ(asked[10], com::ToString(CLSID_ScVerCheck));
+
+    versions.comm_version = []() -> long { throw std::runtime_error("gone"); };
+    EXPECT_EQ(FailedModules(versions), "Unknown Error\n");
+}
+
+TEST_F(StartupTest, AMissingModuleOrOneAnsweringTwoFailsTheMachineCheck) {
+    RegisterModules();
+    const VersionServices machine = MachineVersions();
+    EXPECT_EQ(machine.object_version(CLSID_LobbyVerCheck, IID_ILobbyVerCheck), 3);
+    const CLSID unregistered = com::GuidLiteral("{0D6B3C52-8E1F-4C7A-9A3D-5B2E7F14C0A9}");
+    EXPECT_EQ(machine.object_version(unregistered, IID_ICardfanVerCheck), -1);
+    EXPECT_EQ(machine.comm_version(), 3);
+    EXPECT_EQ(machine.logging_version(), 3);
+    versions_.objects[com::ToString(CLSID_CallpadVerCheck)] = 2;
+    EXPECT_EQ(FailedModules(versions_.Services()), "Callpad.dll\n\n");
+}
+
+TEST_F(StartupTest, PromptsUntilNamesArGivenThenShowsTheRoomWithTheTableHidden) {
+    RegisterModules();
+    names_ = {"", "", std::string(60, 'A')};
+    passwords_ = {"secret"};
+    testing_support::LogCapture log;
+    bool looped = false;
+    loop_ = [&](CGamehost& frame) {
+        looped = true;
+        EXPECT_EQ(frame.objectName(), "Quillory_unique_name");
+        EXPECT_EQ(frame.windowTitle(), "Morcaste");
+        EXPECT_TRUE(frame.IsHostShown(Host::Room));
+        EXPECT_FALSE(frame.IsHostShown(Host::Table));
+        EXPECT_FALSE(frame.IsHostShown(Host::Desk));
+        EXPECT_NE(frame.router().table(), nullptr);
+        EXPECT_NE(frame.router().room(), nullptr);
+        EXPECT_EQ(frame.router().desk(), nullptr);
+    };
+    // X12 opens neither room nor desk.
+    EXPECT_EQ(Startup(Services()).Run({"gamehost", "-x", "-cX12", "-l"}), kStartupDone);
+    EXPECT_TRUE(looped);
+    EXPECT_THAT(asked_, ElementsAre("user name", "user name", "user name", "password"));
+    EXPECT_TRUE(boxes_.empty());
+
+    std::vector<std::string> steps;
+    for (const std::string& line : log.Texts()) {
+        for (const char* step :
+             {"Reading Command line arguments", "CoInitialize", "Version Check",
+              "Check small fonts", "Check common controls", "Check multiple applications",
+              "initcommoncontrols", "creating main window", "Hide all windows",
+              "After createcontrol1", "after querycontrol2", "after adviseroom",
+              "after advisetable", "message loop"}) {
+            if (line == step) {
+                steps.push_back(line);
+            }
+        }
+        EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+    }
+    EXPECT_EQ(steps.size(), 14u);
+    EXPECT_EQ(steps.front(), "Reading Command line arguments");
+    EXPECT_EQ(steps.back(), "message loop");
+}
+
+TEST_F(StartupTest, ATournamentPlayerGetsTheDeskAndAMissingControlStopsTheStart) {
+    RegisterModules();
+    bool looped = false;
+    loop_ = [&](CGamehost& frame) {
+        looped = true;
+        EXPECT_TRUE(frame.IsHostShown(Host::Desk));
+        EXPECT_FALSE(frame.IsHostShown(Host::Room));
+        EXPECT_NE(frame.router().desk(), nullptr);
+    };
+    EXPECT_EQ(Startup(Services()).Run({"gamehost", "-nAlice", "-sx", "-t", "-cX", "-l"}),
+              kStartupDone);
+    EXPECT_TRUE(looped);
+
+    // A store of its own, without the Lobby module: the other tests share this program's.
+    testing_support::ScopedEnvironment store("QUILLORY_REGISTRY",
+                                             (folder_.path() / "registry").string().c_str());
+    for (const char* module : {CLIENT_MODULES}) {
+        if (std::string(module) != LOBBY_MODULE) {
+            ASSERT_EQ(com::RegisterModuleFile(module), S_OK) << module;
+        }
+    }
+    EXPECT_EQ(Startup(Services()).Run({"gamehost", "-nAlice", "-sx", "-cX", "-l"}),
+              kControlNotLoaded);
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].text, "Cannot load Lobby control.");
+    EXPECT_EQ(boxes_[0].icon, MessageBoxRequest::Icon::None);
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+#include "controls/testing/control_test_support.h"
+#include "controls/testing/event_log.h"
+#include "outside/lobby/lobby_interfaces.h"
+
+namespace {
+
+using controls_test::CreateControl;
+
+TEST(LobbyModule, RoutesEveryDeclaredDispidAndAnswersItsVersionCheck) {
+    const std::map<DISPID, HRESULT> room =
+        controls_test::AnswersToTooManyArguments(CreateControl(LOBBY_MODULE, "Lobby.Room").get());
+    std::vector<DISPID> routed;
+    for (const auto& [dispid, hr] : room) {
+        routed.push_back(dispid);
+        EXPECT_EQ(hr, DISP_E_BADPARAMCOUNT) << dispid;
+    }
+    EXPECT_EQ(routed, (std::vector<DISPID>{IRoom::kDispidOpen, IRoom::kDispidPresetJoin,
+                                           IRoom::kDispidPresetOpen, IRoom::kDispidShow,
+                                           IRoom::kDispidChat, IRoom::kDispidJoinRequested,
+                                           IRoom::kDispidJoinFailed, IRoom::kDispidNextRound,
+                                           IRoom::kDispidViewLobby, IRoom::kDispidHide}));
+    EXPECT_EQ(
+        controls_test::AnswersToTooManyArguments(CreateControl(LOBBY_MODULE, "Lobby.Desk").get())
+            .size(),
+        4u);
+    EXPECT_EQ(controls_test::VersionOf(LOBBY_MODULE, "Lobby.LobbyVerCheck"), 3);
+}
+
+TEST(LobbyModule, ARoomThatCannotOpenSaysSoInItsWindowAndRaisesNothing) {
+    auto room = CreateControl<IRoom>(LOBBY_MODULE, "Lobby.Room", IID_IRoom);
+    ASSERT_TRUE(room);
+    controls_test::EventLog events(room.get(), DIID__IRoomEvents, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    QWidget* window = controls_test::WidgetOf(room.get());
+    ASSERT_NE(window, nullptr);
+    window->resize(600, 400);
+    window->show();
+
+    EXPECT_EQ(room->PresetJoin("1", 2, 1), S_OK);
+    EXPECT_EQ(room->Open("RoomSRoomName1", 0, "Alice", "secret", "127.0.0.1", 1, "", 1280, 120, 3,
+                         0, 0, 0, 0),
+              S_OK);
+    controls_test::ProcessEvents();
+    EXPECT_TRUE(events.Take().empty());
+    auto* error = window->findChild<QLabel*>("error");
+    ASSERT_NE(error, nullptr);
+    EXPECT_TRUE(error->text().contains("longer than 12 characters")) << error->text().toStdString();
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        EXPECT_FALSE(button->isEnabled()) << button->text().toStdString();
+    }
+
+    com::ComPtr<IRoomChat> chat;
+    ASSERT_EQ(room.As(IID_IRoomChat, &chat), S_OK);
+    EXPECT_EQ(chat->SendChat("hello", "Bob"), E_FAIL);
+}
+
+}  // namespace
