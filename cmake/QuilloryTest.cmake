@@ -5,7 +5,7 @@ include(GoogleTest)
 # main (testing/test_main.cpp) gives it its own registry store, state, data and config folders
 # under the build tree and runs Qt offscreen.
 function(quillory_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "ENVIRONMENT" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/testing/test_main.cpp)
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} quillory_testing GTest::gmock GTest::gtest)
   target_compile_definitions(${name} PRIVATE
@@ -16,5 +16,6 @@ function(quillory_add_test name)
     DISCOVERY_TIMEOUT 60
     # A failure in a suite's set-up makes GoogleTest print "SKIPPED" and exit non-zero; CTest
     # must see that as the failure it is.
-    PROPERTIES TIMEOUT 300 SKIP_REGULAR_EXPRESSION "^QUILLORY_NO_SKIP$")
+    PROPERTIES TIMEOUT 300 SKIP_REGULAR_EXPRESSION "^QUILLORY_NO_SKIP$"
+               ENVIRONMENT "${ARG_ENVIRONMENT}")
 endfunction()

@@ -173,6 +173,7 @@ engine::ResultCode GameC::BoardReceived(std::span<const uint8_t> message) {
     }
     game_log_.Add(DebugStep, "Started the game (dealer: %s", DirectionName(dealer_));
     initialised_ = true;
+    KeepSentCall();
     return engine::kSuccess;
 }
 
@@ -194,6 +195,7 @@ engine::ResultCode GameC::FullInfoReceived(std::span<const uint8_t> message) {
     game_log_ << DebugStep << "Initialized the board " << Me();
     gui_->StartGame();
     initialised_ = true;
+    KeepSentCall();
     return engine::kSuccess;
 }
 
@@ -212,6 +214,9 @@ engine::ResultCode GameC::BidReceived(std::span<const uint8_t> message) {
     if (skip_next_call_) {
         skip_next_call_ = false;
         own_call_pending_ = false;
+        if (received.direction == MyDirection()) {
+            sent_call_.reset();
+        }
         return engine::kSuccess;
     }
     if (spades_) {
@@ -220,6 +225,7 @@ engine::ResultCode GameC::BidReceived(std::span<const uint8_t> message) {
     const auto bidder = static_cast<Direction>(received.direction);
     if (!watching_ && bidder == MyDirection() && own_call_pending_) {
         own_call_pending_ = false;
+        sent_call_.reset();
         return engine::kSuccess;
     }
     const BidSeq call(received.bid, received.level, received.alert, received.explanation,
@@ -480,6 +486,24 @@ engine::ResultCode GameC::ProcessBid(const BidSeq& call, Direction bidder) {
     play_.Init(leader, contract.strain - 1);
     gui_->SetLeader(leader, static_cast<Direction>(dummy_));
     return engine::kSuccess;
+}
+
+void GameC::KeepSentCall() {
+    if (!sent_call_) {
+        return;
+    }
+    const BidSeq call = *sent_call_;
+    sent_call_.reset();
+    const Direction bidder = RotateDirection(dealer_, auction_.GetCallCount());
+    if (call.GetBoardID() == board_->GetBoardId() && bidder == MyDirection() &&
+        auction_.IsLegalBid(call) && ProcessBid(call, bidder) >= 0) {
+        game_log_ << DebugStep
+                  << "Kept the own call sent before the deal arrived: " << call.ToString() << Me();
+        sent_call_ = call;
+        own_call_pending_ = true;
+        return;
+    }
+    own_call_pending_ = false;
 }
 
 engine::ResultCode GameC::ProcessCard(const Card& card, Direction& seat) {

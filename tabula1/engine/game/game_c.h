@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -85,6 +86,10 @@ class GameC : public BaseGame {
 
     // Applies a call to the auction and the window.
     engine::ResultCode ProcessBid(const BidSeq& call, Direction bidder);
+    // After a board or deal state is taken: the own call sent before it and not echoed yet is
+    // missing from it, as the server took the call later, and its echo is skipped: the call is
+    // applied again. A call it cannot take is forgotten, and its echo, if any, applied.
+    void KeepSentCall();
     // Plays a card of `seat` to the deal; `seat` becomes the seat due next.
     engine::ResultCode ProcessCard(const Card& card, Direction& seat);
     // Puts the contract and declarer of the auction in the arguments and gives the tricks the
@@ -108,6 +113,8 @@ class GameC : public BaseGame {
     bool skip_next_card_ = false;
     bool skip_next_call_ = false;
     bool own_call_pending_ = false;
+    // The own call applied and sent whose echo is to be skipped, until the echo comes.
+    std::optional<BidSeq> sent_call_;
     int32_t last_bidder_ = -1;
     Logging game_log_;
     bool passing_complete_ = false;

@@ -43,6 +43,9 @@ engine::ResultCode GameC::AddBid(const BidSeq& call) {
         return result;
     }
     own_call_pending_ = true;
+    if (!watching_ && bidder == MyDirection()) {
+        sent_call_ = call;
+    }
     game_log_ << DebugDetail << "Sending Add Bid request..." << Me();
     BidMessageSt message;
     message.direction = bidder;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/bytes/byte_writer.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
+#include "tabula1/engine/records/game_info_message_st.h"
 #include "tabula1/engine/rules/result_code.h"
 
 namespace game_test {
@@ -72,6 +74,70 @@ TEST_F(GameRequestTest, CallsThatAreNotMadeSendNothing) {
     // Nothing is pending: the server's call for South is applied.
     EXPECT_EQ(Receive(BidMessage(South, engine::kCallPass, 0)), 0);
     EXPECT_EQ(gui_.calls.front(), "AddBid(South,P)");
+}
+
+// 603: board 1 as dealt, North and East having passed.
+Bytes StateAfterTwoPasses() {
+    GameInfoMessageSt state;
+    state.message_type = 603;
+    std::string problem;
+    const Bytes board = BoardMessage();
+    EXPECT_TRUE(BoardInfoSt::Read(std::span(board).subspan(41), state.board, problem)) << problem;
+    state.hands = state.board.hands;
+    state.calls = {BidSeq(engine::kCallPass, 0, false, "", 700),
+                   BidSeq(engine::kCallPass, 0, false, "", 700)};
+    bytes::ByteWriter writer;
+    state.Write(writer);
+    return writer.Take();
+}
+
+// The table session asks for the deal twice when a table fills: a board or state answering the
+// earlier request can arrive after the user's call went out, and lacks it. The call stays, and
+// its echo is still skipped.
+TEST_F(GameRequestTest, DealArrivingAfterTheOwnCallKeepsIt) {
+    struct Case {
+        const char* label;
+        // Up to South's turn: board 3 is dealt by South, board 1 by North.
+        std::vector<Bytes> before;
+        Bytes deal;
+    };
+    const Case cases[] = {
+        {"the board again", {BoardMessage(3)}, BoardMessage(3)},
+        {"the deal state",
+         {BoardMessage(), BidMessage(North, engine::kCallPass, 0),
+          BidMessage(East, engine::kCallPass, 0)},
+         StateAfterTwoPasses()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Start();
+        ReceiveAll(c.before);
+        const int32_t calls = game_->GetBidCollection().GetCallCount();
+        ASSERT_EQ(game_->AddBid(BidSeq(engine::kStrainNoTrump, 1, false, "", 700)), 0);
+        table_.sent.clear();
+        gui_.calls.clear();
+        ASSERT_EQ(Receive(c.deal), 0);
+        EXPECT_EQ(gui_.calls, (Lines{"StartGame()", "AddBid(South,1NT)", "SetBidDirection(West)"}));
+        EXPECT_EQ(game_->GetBidCollection().GetCallCount(), calls + 1);
+
+        ReceiveAll({BidMessage(South, engine::kStrainNoTrump, 1),
+                    BidMessage(West, engine::kCallPass, 0), BidMessage(North, engine::kCallPass, 0),
+                    BidMessage(East, engine::kCallPass, 0)});
+        EXPECT_EQ(game_->GetBidCollection().GetCallCount(), calls + 4);
+        EXPECT_TRUE(game_->GetBidCollection().IsComplete());
+        EXPECT_EQ(game_->GetDummy(), North);
+        EXPECT_TRUE(table_.sent.empty());
+    }
+}
+
+// A deal that cannot take the call sent: the call is dropped, and its echo is the server's word.
+TEST_F(GameRequestTest, DealThatCannotTakeTheOwnCallDropsIt) {
+    ASSERT_EQ(game_->AddBid(BidSeq(engine::kStrainNoTrump, 1, false, "", 700)), 0);
+    ASSERT_EQ(Receive(BoardMessage(2, 701)), 0);
+    EXPECT_EQ(game_->GetBidCollection().GetCallCount(), 0);
+    ReceiveAll({BidMessage(East, engine::kCallPass, 0, false, "", 701),
+                BidMessage(South, engine::kCallPass, 0, false, "", 701)});
+    EXPECT_EQ(game_->GetBidCollection().GetCallCount(), 2);
 }
 
 // South declares 1NT and plays the dummy's cards as well as its own.
