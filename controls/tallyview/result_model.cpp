@@ -183,6 +183,16 @@ HRESULT ResultModel::FindUs(int32_t board_id, UsRow*& row) {
     return S_OK;
 }
 
+ResultModel::ThemRow* ResultModel::FindThem(int32_t board_id, int32_t game_id) {
+    ThemRow* row = nullptr;
+    for (auto [it, end] = them_.equal_range(board_id); it != end; ++it) {
+        if (it->second.game_id == game_id) {
+            row = &it->second;
+        }
+    }
+    return row;
+}
+
 bool ResultModel::BoardComplete(int32_t board_id) const {
     return static_cast<int64_t>(them_.count(board_id)) + 1 == compare_amount_;
 }
@@ -344,12 +354,7 @@ HRESULT ResultModel::AddThem(int32_t board_id, int32_t game_id, int32_t type,
     if (const HRESULT hr = FindUs(board_id, us); FAILED(hr)) {
         return hr;
     }
-    ThemRow* row = nullptr;
-    for (auto [it, end] = them_.equal_range(board_id); it != end; ++it) {
-        if (it->second.game_id == game_id) {
-            row = &it->second;
-        }
-    }
+    ThemRow* row = FindThem(board_id, game_id);
     const bool updated = row != nullptr;
     if (updated) {
         row->result = result;
@@ -443,12 +448,7 @@ HRESULT ResultModel::SpadesAddThem(int32_t board_id, int32_t game_id, int32_t ty
         return hr;
     }
     my_direction_ = my_direction;
-    ThemRow* row = nullptr;
-    for (auto [it, end] = them_.equal_range(board_id); it != end; ++it) {
-        if (it->second.game_id == game_id) {
-            row = &it->second;
-        }
-    }
+    ThemRow* row = FindThem(board_id, game_id);
     const bool updated = row != nullptr;
     if (updated) {
         row->ns_result = ns_result;

@@ -124,6 +124,8 @@ class ResultModel {
     };
 
     HRESULT FindUs(int32_t board_id, UsRow*& row);
+    // The other table's row of the board and game (the last one stored); null when none.
+    ThemRow* FindThem(int32_t board_id, int32_t game_id);
     bool MoneyOutsideTournament() const { return money_ && !tournament_; }
     bool TournamentOrMoney() const { return tournament_ || money_; }
     bool PlainSpadesLayout() const { return !TournamentOrMoney() || rubber_; }
