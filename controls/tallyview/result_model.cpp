@@ -100,16 +100,10 @@ HRESULT ResultModel::SpadesInit(int32_t director, int32_t tournament, int32_t te
     spades_totals_ = {};
     my_direction_ = 0;
     money_ = money != 0;
-    if (initialised_) {
-        return OLE_E_BLANK;
+    if (const HRESULT hr = InitCardGame(director, tournament); FAILED(hr)) {
+        return hr;
     }
-    tournament_ = tournament != 0;
-    clear_shown_ = !TournamentOrMoney();
-    director_ = director != 0;
-    BuildColumns();
     caption_ = TournamentOrMoney() ? "Duplicate Spades" : "Spades";
-    initialised_ = true;
-    totals_shown_ = !TournamentOrMoney();
     return S_OK;
 }
 
@@ -120,6 +114,14 @@ HRESULT ResultModel::HeartsInit(int32_t director, int32_t tournament, int32_t te
     hearts_totals_ = {};
     my_direction_ = 0;
     money_ = money != 0;
+    if (const HRESULT hr = InitCardGame(director, tournament); FAILED(hr)) {
+        return hr;
+    }
+    caption_ = "Hearts";
+    return S_OK;
+}
+
+HRESULT ResultModel::InitCardGame(int32_t director, int32_t tournament) {
     if (initialised_) {
         return OLE_E_BLANK;
     }
@@ -127,7 +129,6 @@ HRESULT ResultModel::HeartsInit(int32_t director, int32_t tournament, int32_t te
     clear_shown_ = !TournamentOrMoney();
     director_ = director != 0;
     BuildColumns();
-    caption_ = "Hearts";
     initialised_ = true;
     totals_shown_ = !TournamentOrMoney();
     return S_OK;

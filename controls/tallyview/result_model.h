@@ -123,6 +123,8 @@ class ResultModel {
         int32_t fourth = 0;
     };
 
+    // What a spades or hearts Init does only once: the flags, the columns and the totals line.
+    HRESULT InitCardGame(int32_t director, int32_t tournament);
     HRESULT FindUs(int32_t board_id, UsRow*& row);
     // The other table's row of the board and game (the last one stored); null when none.
     ThemRow* FindThem(int32_t board_id, int32_t game_id);
