@@ -2,10 +2,8 @@
 // opens the room channel, a join shows the table host.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
+
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
@@ -13,6 +11,7 @@
 #include "controls/testing/control_test_support.h"
 #include "gamehost/startup.h"
 #include "platform/com/module_loader.h"
+#include "testing/closed_port.h"
 #include "testing/log_capture.h"
 #include "testing/scratch_folder.h"
 #include "testserver/loopback_server.h"
@@ -30,19 +29,6 @@ bool RunUntil(const std::function<bool()>& done) {
         usleep(5000);
     }
     return done();
-}
-
-// A loopback port where nothing listens.
-uint16_t ClosedPort() {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    close(probe);
-    return ntohs(address.sin_port);
 }
 
 class JoinPictures : public ::testing::Test {
@@ -157,7 +143,7 @@ TEST_F(JoinPictures, AWebSiteJoinAtSouthSeatsTheUserOnAPortAbove32767) {
 }
 
 TEST_F(JoinPictures, WithNothingListeningTheRoomShowsAClearErrorWithoutHanging) {
-    const uint16_t port = ClosedPort();
+    const uint16_t port = testing_support::ClosedPort();
     testing_support::LogCapture log;
     loop_ = [&](CGamehost& frame) {
         QWidget* room = RoomWindow(frame);

@@ -2,9 +2,6 @@
 // line and the test's folders, against the loopback game server program.
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,6 +9,7 @@
 #include <QThread>
 
 #include "platform/com/module_loader.h"
+#include "testing/closed_port.h"
 #include "testing/scratch_folder.h"
 
 namespace {
@@ -56,18 +54,6 @@ void End(QProcess& process) {
         process.kill();
         process.waitForFinished(5000);
     }
-}
-
-uint16_t ClosedPort() {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    close(probe);
-    return ntohs(address.sin_port);
 }
 
 class ClientProcess : public ::testing::Test {
@@ -140,7 +126,7 @@ TEST_F(ClientProcess, AWebSiteJoinReachesTheServerAndShowsTheTable) {
 }
 
 TEST_F(ClientProcess, WithNothingListeningTheClientSaysSoAndStaysResponsive) {
-    StartClient(ClosedPort());
+    StartClient(testing_support::ClosedPort());
     EXPECT_TRUE(WaitForLines(Folder("state"),
                              {"The connection to the server is lost or could not be opened."}))
         << ReadAll(Folder("state")).toStdString();
