@@ -31,6 +31,7 @@ class CTable::DetachedView : public TableView {
     void SetTimer(int, int) override {}
     void KillTimer(int) override {}
     int MessageBox(const std::string&, const std::string&, Buttons) override { return kCancel; }
+    int PopupMenu(int, const MenuItems&) override { return 0; }
     void SetWaitCursor(bool) override {}
     void Invalidate(int, int, int, int) override {}
     void ControlOrigin(int, int& x, int& y) override { x = y = 0; }
