@@ -260,6 +260,7 @@ void CTable::EndSession() {
     if (session_ == nullptr) {
         return;
     }
+    HideConventionCardDlg();
     results_.ForgetSession(session_.get());
     session_->Terminate();
     session_.reset();
@@ -268,6 +269,7 @@ void CTable::EndSession() {
 
 void CTable::OnSessionEnded(TableC* ended) {
     results_.ForgetSession(ended);
+    HideConventionCardDlg();
     if (session_.get() == ended) {
         ending_sessions_.push_back(std::move(session_));
     }
