@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tabula1/conventioncard/convention_card.h"
+#include "tabula1/conventioncard/convention_card_dialog.h"
 
 namespace conventioncard {
 
@@ -18,15 +19,6 @@ class CardDialogUser {
     // The file picked in the open or save dialog, starting in `folder`; empty when cancelled.
     virtual std::filesystem::path PickOpenFile(const std::filesystem::path& folder) = 0;
     virtual std::filesystem::path PickSaveFile(const std::filesystem::path& folder) = 0;
-};
-
-// What the card dialog needs of the table that owns it.
-class CardTable {
-  public:
-    virtual ~CardTable() = default;
-    // Sends our card to the table and gives the keyboard focus to the chat input.
-    virtual void DistributeCC(const std::string& card_text) = 0;
-    virtual void SetFocusChat() = 0;
 };
 
 inline constexpr char kCardCaption[] = "Convention Card";

@@ -129,6 +129,12 @@ void CardDialogWidget::ShowCard(bool ours, bool seat_captions, bool money_room,
     Refresh();
 }
 
+void CardDialogWidget::Show() {
+    show();
+    raise();
+    activateWindow();
+}
+
 void CardDialogWidget::SelectTab(int tab) {
     model_.SelectTab(tab);
     Refresh();

@@ -19,7 +19,7 @@ class CardPageWidget;
 
 // The convention card dialog: five tabs over the six pages, the buttons of the card, and the
 // message boxes and file dialogs they ask through. Modeless; its owner shows it after ShowCard.
-class CardDialogWidget : public QDialog {
+class CardDialogWidget : public QDialog, public ConventionCardDialog {
     Q_OBJECT
 
   public:
@@ -27,11 +27,18 @@ class CardDialogWidget : public QDialog {
                      QWidget* parent = nullptr);
 
     void SetTable(CardTable* table) { table_ = table; }
-    void ShowCard(bool ours, bool seat_captions, bool money_room, bool partner_robot);
-    void SetCardText(const std::string& card_text, bool ours) {
+
+    // ConventionCardDialog.
+    void ShowCard(bool ours, bool seat_captions, bool money_room, bool partner_robot) override;
+    void SetCardText(const std::string& card_text, bool ours) override {
         model_.SetCardText(card_text, ours);
     }
-    void SetBothCardTexts(const std::string& card_text) { model_.SetBothCardTexts(card_text); }
+    void SetBothCardTexts(const std::string& card_text) override {
+        model_.SetBothCardTexts(card_text);
+    }
+    void Show() override;
+    bool IsVisible() const override { return isVisible(); }
+    void Hide() override { hide(); }
 
     CardDialogModel& model() { return model_; }
     void SelectTab(int tab);

@@ -108,8 +108,17 @@ bool CardPage::AcceptsInput(int control, std::string_view text) const {
     return !FitsItem(control, current) && CharacterCount(text) < CharacterCount(current);
 }
 
+void CardPage::LimitField(int control, size_t characters) {
+    field_characters_[control] = characters;
+}
+
 bool CardPage::FitsItem(int control, std::string_view text) const {
-    return CharacterCount(text) <= table_->text_limit &&
+    size_t limit = table_->text_limit;
+    const auto field = field_characters_.find(control);
+    if (field != field_characters_.end() && field->second != 0) {
+        limit = std::min(limit, field->second);
+    }
+    return CharacterCount(text) <= limit &&
            (!IsDigitsOnly(control) ||
             std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }));
 }

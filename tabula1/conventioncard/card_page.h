@@ -33,9 +33,12 @@ class CardPage {
     bool Checked(int control) const;
     bool IsTextItem(int control) const;
     bool IsDigitsOnly(int control) const;
+    // Limits the edit box to what its field shows: at most `characters` (0: the item's own
+    // limit alone).
+    void LimitField(int control, size_t characters);
     // Whether the user may make `text` the value of the edit box: within the item's length
-    // limit, no '>' (the format cannot carry it), digits only where the box takes digits; a
-    // value read from a card that breaks these may still be shortened.
+    // limit and its field, no '>' (the format cannot carry it), digits only where the box takes
+    // digits; a value read from a card that breaks these may still be shortened.
     bool AcceptsInput(int control, std::string_view text) const;
     // The user's edit: refused (false, nothing changed) unless AcceptsInput.
     bool Type(int control, std::string_view text);
@@ -58,6 +61,7 @@ class CardPage {
     std::map<int, size_t> entry_of_;  // control (and mark static) -> entry index
     std::vector<std::string> texts_;  // by entry index
     std::vector<bool> checked_;       // by entry index
+    std::map<int, size_t> field_characters_;
 };
 
 }  // namespace conventioncard

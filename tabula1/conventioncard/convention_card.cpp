@@ -1,6 +1,7 @@
 #include "tabula1/conventioncard/convention_card.h"
 
 #include "tabula1/conventioncard/card_items.h"
+#include "tabula1/conventioncard/page_screen.h"
 
 namespace conventioncard {
 
@@ -11,7 +12,20 @@ bool IsReadableCardText(std::string_view card_text) {
 
 ConventionCard::ConventionCard()
     : pages_{CardPage(PageTableAt(0)), CardPage(PageTableAt(1)), CardPage(PageTableAt(2)),
-             CardPage(PageTableAt(3)), CardPage(PageTableAt(4)), CardPage(PageTableAt(5))} {}
+             CardPage(PageTableAt(3)), CardPage(PageTableAt(4)), CardPage(PageTableAt(5))} {
+    // An edit box takes no more than its field shows, so a full card stays readable.
+    for (int index = 0; index < kPageCount; ++index) {
+        for (const ScreenFrame& frame : PageScreenAt(index).frames) {
+            for (const std::vector<ScreenCell>& row : frame.rows) {
+                for (const ScreenCell& cell : row) {
+                    if (cell.kind == CellKind::Edit) {
+                        pages_[index].LimitField(cell.control, FieldCharacters(cell));
+                    }
+                }
+            }
+        }
+    }
+}
 
 std::string ConventionCard::GetCardText() const {
     std::string text;

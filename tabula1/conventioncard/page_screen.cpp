@@ -32,7 +32,7 @@ Rows R(std::initializer_list<const char*> rows) {
 PageScreen GeneralApproachScreen() {
     return {{
         {"", 0, 0, 1, 2,
-         R({"\"General Approach : \" e442/250",
+         R({"\"General Approach : \" e442/250s",
             "\"2 Over 1:\" \"Game Forcing\" r550 \"Game Forcing except when suit rebid\" r635 |",
             "\"Very Light:\" \"Openings\" c359 \"3rd Hand\" c361 \"Overcalls\" c362 "
             "\"Preempts\" c364 |",
@@ -210,7 +210,7 @@ std::vector<ScreenCell> ParseScreenRow(const std::string& row) {
                 cells.push_back({CellKind::Radio, control, "", 0});
                 break;
             case 'e':
-                cells.push_back({CellKind::Edit, control, "", width});
+                cells.push_back({CellKind::Edit, control, "", width, token.back() == 's'});
                 break;
             case 'n':
                 cells.push_back({CellKind::Note, control, "", 0});
@@ -223,6 +223,14 @@ std::vector<ScreenCell> ParseScreenRow(const std::string& row) {
         }
     }
     return cells;
+}
+
+size_t FieldCharacters(const ScreenCell& cell) {
+    constexpr int kAverageCharacterWidth = 4;
+    if (cell.kind != CellKind::Edit || cell.scrolls) {
+        return 0;
+    }
+    return static_cast<size_t>(std::max(cell.width / kAverageCharacterWidth, 1));
 }
 
 const PageScreen& PageScreenAt(int page) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,12 @@ struct ScreenCell {
     int control = 0;
     std::string text;  // the caption, or the card's letter
     int width = 0;
+    bool scrolls = false;  // an edit box that scrolls its text sideways
 };
+
+// How many characters an edit box takes: as many as fit its width (the font's average character
+// is 4 dialog units wide), with no limit of its own when it scrolls (0).
+size_t FieldCharacters(const ScreenCell& cell);
 
 struct ScreenFrame {
     std::string caption;  // "" for a frame without a caption
@@ -33,8 +39,9 @@ struct ScreenFrame {
     std::vector<std::vector<ScreenCell>> rows;
 };
 
-// Rows are written as text: "quoted captions", c<id> check, r<id> radio, e<id>/<width> edit,
-// n<id> note, k<id> card (its letter from the page table), | stretch.
+// Rows are written as text: "quoted captions", c<id> check, r<id> radio, e<id>/<width> edit
+// (e<id>/<width>s when it scrolls), n<id> note, k<id> card (its letter from the page table), |
+// stretch.
 std::vector<ScreenCell> ParseScreenRow(const std::string& row);
 
 struct PageScreen {

@@ -9,6 +9,7 @@
 #include "tabula1/engine/records/table_notice_records.h"
 
 class CTable;
+class ConventionCardDialogs;
 class TableC;
 
 // What the table control calls in the dialogs of its window. Each real dialog implements its
@@ -92,4 +93,6 @@ struct TableDialogs {
     WaitWindow* wait = nullptr;
     BidExplanationDialog* explanation = nullptr;
     ReplayDialogs* replay = nullptr;
+    // The convention-card dialog, made on first use.
+    ConventionCardDialogs* convention_card = nullptr;
 };

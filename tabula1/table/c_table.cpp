@@ -31,6 +31,7 @@ class CTable::DetachedView : public TableView {
     void SetTimer(int, int) override {}
     void KillTimer(int) override {}
     int MessageBox(const std::string&, const std::string&, Buttons) override { return kCancel; }
+    int PopupMenu(int, const MenuItems&) override { return 0; }
     void SetWaitCursor(bool) override {}
     void Invalidate(int, int, int, int) override {}
     void ControlOrigin(int, int& x, int& y) override { x = y = 0; }
@@ -259,6 +260,7 @@ void CTable::EndSession() {
     if (session_ == nullptr) {
         return;
     }
+    HideConventionCardDlg();
     results_.ForgetSession(session_.get());
     session_->Terminate();
     session_.reset();
@@ -267,6 +269,7 @@ void CTable::EndSession() {
 
 void CTable::OnSessionEnded(TableC* ended) {
     results_.ForgetSession(ended);
+    HideConventionCardDlg();
     if (session_.get() == ended) {
         ending_sessions_.push_back(std::move(session_));
     }

@@ -21,6 +21,7 @@
 #include "platform/com/sink_table.h"
 #include "platform/qtkit/hand_over.h"
 #include "sundrykit/sound_player.h"
+#include "tabula1/conventioncard/convention_card_dialog.h"
 #include "tabula1/dialogs/table_dialogs.h"
 #include "tabula1/engine/game/chat_c.h"
 #include "tabula1/engine/session/table_c.h"
@@ -308,6 +309,22 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void OnAdjust(int32_t board_id, int32_t board_number, int32_t game_id);
     void OnSelectedBoard(int32_t board_number, int32_t board_id);
     void OnPassingCardSelectBottom(int32_t x, int32_t y, int16_t slot);
+
+    // Convention cards (c_table_convention.cpp). The card dialog is made on first use, owned by
+    // the table window; received cards are stored in it; the CC button's menu and the teacher's
+    // "Set Convention Card" show a card in it. DistributeCC sends our card (341 from a money
+    // room, 320 otherwise) and answers the request's result.
+    void CreateConventionCardDlg();
+    ConventionCardDialog* ConventionCardDlg();
+    void TeacherShowConventionCard();
+    unsigned long DistributeCC(const std::string& card_text);
+    // The chat edit takes the focus unless the card dialog is shown.
+    void FocusChatUnlessCardShown();
+    void HideConventionCardDlg();
+    static constexpr int kOurCardCommand = 118;
+    static constexpr int kTheirCardCommand = 119;
+    static constexpr int kSaycCardCommand = 126;
+    static constexpr int kTwoOverOneCardCommand = 127;
 
     // Room flags given to Init.
     static constexpr int kTournamentRoom = 0x0001;

@@ -198,7 +198,7 @@ void CTable::AddCard(Direction direction, const Card& card) {
         view_->Enable(kUndo, false);
         undo_enabled_ = false;
     }
-    view_->Focus(kChatEdit);
+    FocusChatUnlessCardShown();
     log_.Add(DebugStep, "Tabula - AddCard end %s Card:%d", DirectionName(direction),
              card.GetValue());
 }
@@ -231,7 +231,7 @@ void CTable::UpdateTrickScore(Direction winner, int tricks) {
         return;
     }
     ShowTrickCount(position, tricks);
-    view_->Focus(kChatEdit);
+    FocusChatUnlessCardShown();
 }
 
 void CTable::ShowTrickCount(int position, int count) {

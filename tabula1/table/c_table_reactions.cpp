@@ -70,8 +70,6 @@ void CTable::EnableLeave() {
 void CTable::SessionLost() {}
 void CTable::ChatRxd(std::span<const uint8_t>) {}
 void CTable::SkipHand() {}
-void CTable::SetConvention(std::string, bool) {}
-void CTable::SetConventionTeacher(std::string) {}
 void CTable::AcceptRejectUndo(Direction, bool, int) {}
 void CTable::UndoRejected(Direction, Direction, bool) {}
 void CTable::UndoAccepted(Direction, bool, Direction) {}
@@ -93,7 +91,6 @@ void CTable::OnHelp() {}
 void CTable::OnRobot() {}
 void CTable::OnUndoButton() {}
 void CTable::OnLegend() {}
-void CTable::OnConventionCardButton() {}
 void CTable::OnChatTargetTyped() {}
 void CTable::OnChatTargetChosen() {}
 void CTable::OnNextBoard() {}

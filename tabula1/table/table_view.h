@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/com/unknown.h"
 
@@ -43,6 +45,12 @@ class TableView {
     // being delivered while it is open.
     virtual int MessageBox(const std::string& text, const std::string& caption,
                            Buttons buttons) = 0;
+
+    // A popup menu of (command, text) items, centred under the right end of the control's
+    // bottom edge: the command chosen, 0 when none. Received messages keep being delivered
+    // while it is open.
+    using MenuItems = std::vector<std::pair<int, std::string>>;
+    virtual int PopupMenu(int id, const MenuItems& items) = 0;
 
     // The wait cursor on, or the cursor kept before it back.
     virtual void SetWaitCursor(bool waiting) = 0;

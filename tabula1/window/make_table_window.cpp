@@ -2,10 +2,12 @@
 
 #include <QWidget>
 
+#include "tabula1/conventioncard/card_dialog_place.h"
 #include "tabula1/dialogs/bid_box_widget.h"
 #include "tabula1/dialogs/bid_explanation_widget.h"
 #include "tabula1/dialogs/message_windows.h"
 #include "tabula1/dialogs/replay_dlg.h"
+#include "tabula1/engine/session/user_data_folder.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/table_settings.h"
 #include "tabula1/window/table_window.h"
@@ -13,8 +15,9 @@
 
 namespace {
 
-// Routes the window's reports to the table control, as long as the control lives.
-class CTableEvents : public TableWindowEvents {
+// Routes the window's reports, and the card dialog's, to the table control, as long as the
+// control lives.
+class CTableEvents : public TableWindowEvents, public conventioncard::CardTable {
   public:
     CTableEvents(CTable& table, std::weak_ptr<bool> alive)
         : table_(table), alive_(std::move(alive)) {}
@@ -37,6 +40,9 @@ class CTableEvents : public TableWindowEvents {
             dialogs.explanation = explanation_.get();
             replay_ = std::make_unique<ReplayDialogRunner>(window);
             dialogs.replay = replay_.get();
+            card_dialog_ = std::make_unique<conventioncard::CardDialogPlace>(
+                window, *this, conventioncard::ModuleFolder(), engine::user_files::DataFolder());
+            dialogs.convention_card = card_dialog_.get();
         }
         table_.OnInitTable(view, dialogs);
     }
@@ -63,6 +69,17 @@ class CTableEvents : public TableWindowEvents {
     void OnFocusRequest() override {
         if (Alive()) {
             table_.OnFocusRequest();
+        }
+    }
+
+    void DistributeCC(const std::string& card_text) override {
+        if (Alive()) {
+            table_.DistributeCC(card_text);
+        }
+    }
+    void SetFocusChat() override {
+        if (Alive()) {
+            table_.SetFocusChat();
         }
     }
 
@@ -93,6 +110,7 @@ class CTableEvents : public TableWindowEvents {
     NoticeWindowWidget* notice_ = nullptr;
     std::unique_ptr<BidExplanationRunner> explanation_;
     std::unique_ptr<ReplayDialogRunner> replay_;
+    std::unique_ptr<conventioncard::CardDialogPlace> card_dialog_;
 };
 
 // Holds the router before the window is built and after the window has reported its end.

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -473,6 +474,20 @@ int TableWindow::MessageBox(const std::string& text, const std::string& caption,
                      : buttons == Buttons::OkCancel ? Box::OkCancel
                                                     : Box::YesNo;
     return boxes_->Show(this, text, caption, kind);
+}
+
+int TableWindow::PopupMenu(int id, const MenuItems& items) {
+    // Not a child of the window: the window may end while the menu runs its loop.
+    QMenu menu;
+    for (const auto& [command, text] : items) {
+        menu.addAction(Text(text))->setData(command);
+    }
+    const QWidget* button = Find(id);
+    const QPoint corner = button != nullptr
+                              ? button->mapToGlobal(QPoint(button->width(), button->height()))
+                              : mapToGlobal(QPoint(0, 0));
+    const QAction* chosen = menu.exec(corner - QPoint(menu.sizeHint().width() / 2, 0));
+    return chosen != nullptr ? chosen->data().toInt() : 0;
 }
 
 void TableWindow::SetWaitCursor(bool waiting) {

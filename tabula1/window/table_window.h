@@ -57,6 +57,7 @@ class TableWindow : public QWidget, public TableView {
     void SetTimer(int id, int milliseconds) override;
     void KillTimer(int id) override;
     int MessageBox(const std::string& text, const std::string& caption, Buttons buttons) override;
+    int PopupMenu(int id, const MenuItems& items) override;
     void SetWaitCursor(bool waiting) override;
     void Invalidate(int x, int y, int width, int height) override;
     void ControlOrigin(int id, int& x, int& y) override;

@@ -201,6 +201,26 @@ TEST_F(CardDialogModelTest, MyCardIsKeptInTheDataFolder) {
     EXPECT_EQ(dialog_.card().page(0).Text(442), "first");
 }
 
+// Folders deeper than 260 bytes are used whole.
+TEST_F(CardDialogModelTest, LongFoldersAreNotCut) {
+    std::filesystem::path deep = scratch_.path();
+    while (deep.string().size() <= 300) {
+        deep /= std::string(60, 'd');
+    }
+    std::filesystem::create_directories(deep);
+    std::filesystem::copy_file(CONVENTIONCARD_BLANK_CARD, deep / kBlankCardFile);
+    CardDialogModel dialog(deep, deep / "data");
+    dialog.Created();
+    dialog.card().page(0).Type(442, "deep");
+    dialog.SaveMyCC(user_);
+    EXPECT_TRUE(std::filesystem::exists(deep / "data" / kMyCardFile));
+    dialog.New();
+    EXPECT_EQ(dialog.card().page(0).Text(442), "");
+    dialog.LoadMyCC(user_);
+    EXPECT_EQ(dialog.card().page(0).Text(442), "deep");
+    EXPECT_TRUE(user_.said.empty());
+}
+
 TEST_F(CardDialogModelTest, WithoutADataFolderMyCardIsRefused) {
     CardDialogModel dialog(modules(), "");
     dialog.SaveMyCC(user_);

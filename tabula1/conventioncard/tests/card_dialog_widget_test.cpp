@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
@@ -12,7 +14,9 @@
 
 #include "controls/testing/control_test_support.h"
 #include "controls/testing/picture_checks.h"
+#include "tabula1/conventioncard/card_dialog_place.h"
 #include "tabula1/conventioncard/card_page_widget.h"
+#include "tabula1/conventioncard/tests/card_fixtures.h"
 #include "testing/scratch_folder.h"
 
 namespace conventioncard {
@@ -140,6 +144,58 @@ TEST_F(CardDialogPictures, FiveTabsOfAFilledCard) {
             EXPECT_EQ(controls_test::CountInk(picture, AreaOf(Control<QLabel>(3, 480)), dark), 0);
         }
     }
+}
+
+class RecordingTable : public CardTable {
+  public:
+    void DistributeCC(const std::string& card_text) override { sent.push_back(card_text); }
+    void SetFocusChat() override { ++focused; }
+    std::vector<std::string> sent;
+    int focused = 0;
+};
+
+// The table window's place makes the dialog once, as a window owned by the table window that
+// reports to the table; the dialog ends with its owner.
+TEST(CardDialogPlace, MakesOneDialogThatEndsWithItsOwner) {
+    testing_support::ScratchFolder data;
+    RecordingTable table;
+    auto owner = std::make_unique<QWidget>();
+    CardDialogPlace place(owner.get(), table,
+                          std::filesystem::path(CONVENTIONCARD_BLANK_CARD).parent_path(),
+                          data.path());
+    EXPECT_EQ(place.Dialog(), nullptr);
+    ConventionCardDialog* dialog = place.Create();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(place.Create(), dialog);
+    EXPECT_EQ(place.Dialog(), dialog);
+    auto* widget = dynamic_cast<CardDialogWidget*>(dialog);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->parentWidget(), owner.get());
+    EXPECT_TRUE(widget->isWindow());
+
+    ConventionCard filled;
+    FillCard(filled);
+    dialog->SetCardText(filled.GetCardText(), true);
+    dialog->ShowCard(true, false, false, false);
+    dialog->Show();
+    EXPECT_TRUE(dialog->IsVisible());
+    EXPECT_EQ(widget->windowTitle(), "Our convention card");
+    for (QPushButton* button : widget->findChildren<QPushButton*>()) {
+        if (button->text() == "Set CC") {
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+    }
+    EXPECT_EQ(table.sent, std::vector<std::string>{filled.GetCardText()});
+    dialog->Hide();
+    EXPECT_FALSE(dialog->IsVisible());
+
+    owner.reset();
+    EXPECT_EQ(place.Dialog(), nullptr);
+    EXPECT_EQ(place.Create(), nullptr);
+}
+
+TEST(CardDialogPlace, TheModuleFolderHoldsTheProgram) {
+    EXPECT_EQ(ModuleFolder(), std::filesystem::canonical("/proc/self/exe").parent_path());
 }
 
 }  // namespace

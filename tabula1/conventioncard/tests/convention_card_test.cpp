@@ -43,6 +43,55 @@ TEST(ConventionCard, LongValuesAreCutWhenWrittenAndNotesKeep2000) {
     EXPECT_EQ(read.page(5).Text(632), std::string(2000, 'n'));
 }
 
+// An edit box takes what its field shows: a box that scrolls up to 99 characters, one that does
+// not a character for every 4 dialog units of its width.
+TEST(ConventionCard, EditBoxesTakeWhatTheirFieldShows) {
+    const struct {
+        int page;
+        int control;
+        size_t takes;
+        char letter;
+    } cases[] = {
+        {0, 442, 99, 'w'},  // scrolls
+        {0, 274, 35, 'w'},  // 140 units
+        {4, 359, 12, 'w'},  // 49 units
+        {0, 211, 4, '7'},   // a point count, 18 units
+    };
+    for (const auto& c : cases) {
+        ConventionCard card;
+        CardPage& page = card.page(c.page);
+        EXPECT_TRUE(page.Type(c.control, std::string(c.takes, c.letter))) << c.control;
+        EXPECT_FALSE(page.Type(c.control, std::string(c.takes + 1, c.letter))) << c.control;
+        EXPECT_EQ(page.Text(c.control).size(), c.takes) << c.control;
+    }
+}
+
+// With every edit box as full as it takes and the note at 2,000 characters the card text is
+// still shorter than 10,000 characters, so it is read back whole.
+TEST(ConventionCard, TheFullestCardIsReadBack) {
+    ConventionCard card;
+    for (int index = 0; index < kPageCount; ++index) {
+        CardPage& page = card.page(index);
+        for (const PageEntry& entry : page.table().entries) {
+            if (entry.kind == EntryKind::Text) {
+                const char letter = entry.digits_only ? '9' : 'W';
+                std::string value;
+                while (page.Type(entry.control, value + letter)) {
+                    value += letter;
+                }
+            } else if (entry.kind != EntryKind::Fixed) {
+                page.Click(entry.control);
+            }
+        }
+    }
+    ASSERT_EQ(card.page(5).Text(632).size(), 2000u);
+    const std::string text = card.GetCardText();
+    EXPECT_TRUE(IsReadableCardText(text)) << text.size();
+    ConventionCard read;
+    read.ParseCard(text);
+    EXPECT_EQ(read.GetCardText(), text);
+}
+
 TEST(ConventionCard, GreaterThanInANoteEndsIt) {
     ConventionCard card;
     std::string text = card.GetCardText();

@@ -67,6 +67,19 @@ class RecordingTableView : public TableView {
         return answer;
     }
 
+    // Each menu shown, by control id; the choices answer in turn, then none (0).
+    std::vector<std::pair<int, MenuItems>> menus;
+    std::deque<int> menu_choices;
+    int PopupMenu(int id, const MenuItems& items) override {
+        menus.emplace_back(id, items);
+        if (menu_choices.empty()) {
+            return 0;
+        }
+        const int choice = menu_choices.front();
+        menu_choices.pop_front();
+        return choice;
+    }
+
     void SetWaitCursor(bool on) override { waiting = on; }
 
     void Invalidate(int, int, int, int) override { ++invalidated; }

@@ -10,6 +10,7 @@
 #include "tabula1/dialogs/table_dialogs.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/tests/fake_card_dialog.h"
 #include "tabula1/table/tests/table_fixture.h"
 
 namespace table_control_test {
@@ -72,6 +73,7 @@ struct FakeDialogs {
     FakeWait wait_;
     FakeNotice notice_;
     FakeExplanationDialog explanation_;
+    FakeCardDialogs card_dialogs_;
 
     TableDialogs Dialogs() {
         TableDialogs dialogs;
@@ -79,6 +81,7 @@ struct FakeDialogs {
         dialogs.wait = &wait_;
         dialogs.notice = &notice_;
         dialogs.explanation = &explanation_;
+        dialogs.convention_card = &card_dialogs_;
         return dialogs;
     }
 };

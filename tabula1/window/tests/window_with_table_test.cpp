@@ -3,13 +3,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "controls/cardfan/cardfan_interfaces.h"
 #include "controls/seatcard/seatcard_interfaces.h"
 #include "controls/testing/event_log.h"
+#include "platform/bytes/codepage.h"
+#include "tabula1/conventioncard/card_dialog_widget.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/window/tests/table_control_fixture.h"
 
@@ -101,6 +108,60 @@ TEST_F(WindowWithTableTest, APictureClickIsRaisedFromTheSeat) {
                                    {seatcard_events::kClickPicture});
     QTest::mouseClick(Control(263), Qt::LeftButton, {}, QPoint(12, 20));
     EXPECT_THAT(events.Take(), ElementsAre("1(12,20)"));
+}
+
+// Chooses the item of the next popup menu that shows `text`, once the menu runs.
+void ChooseFromMenu(const QString& text) {
+    QTimer::singleShot(0, [text] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions()) {
+            if (action->text() == text) {
+                menu->setActiveAction(action);
+            }
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+}
+
+// The CC button's menu shows a received card in the card dialog, a window of its own over the
+// table window; our card goes out from the dialog's "Set CC".
+TEST_F(WindowWithTableTest, TheCcButtonShowsCardsInTheCardDialog) {
+    Open();
+    Deliver(table_test::TableInfo({"ann", "bob", "cat", "dan"}));
+    conventioncard::ConventionCard theirs;
+    theirs.page(0).Type(442, "Strong club, caf\u00e9");
+    const std::string wire = bytes::Utf8ToCp1252(theirs.GetCardText());
+    const int32_t length = static_cast<int32_t>(63 + wire.size() + 1);
+    Deliver(table_test::Notice(416, length)
+                .Text(41, "bob")
+                .I32(55, East)
+                .I32(59, length)
+                .Text(63, wire));
+
+    ChooseFromMenu("Their Convention Card");
+    QTest::mouseClick(Control(325), Qt::LeftButton);
+    auto* dialog = window().findChild<conventioncard::CardDialogWidget*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->isWindow());
+    EXPECT_EQ(dialog->windowTitle(), "Opponent convention card");
+    EXPECT_EQ(dialog->model().card().page(0).Text(442), "Strong club, caf\u00e9");
+
+    ChooseFromMenu("Our Convention Card");
+    QTest::mouseClick(Control(325), Qt::LeftButton);
+    EXPECT_EQ(window().findChildren<conventioncard::CardDialogWidget*>().size(), 1);
+    EXPECT_EQ(dialog->windowTitle(), "Our convention card");
+    dialog->model().card().page(0).Type(442, "Precision");
+    sent_.clear();
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        if (button->text() == "Set CC") {
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+    }
+    ASSERT_EQ(SentTypes(), std::vector<int32_t>{320});
+    const std::string sent(sent_[0].begin() + 63, sent_[0].end() - 1);
+    EXPECT_NE(sent.find("General Approach -  :<Precision>"), std::string::npos);
 }
 
 }  // namespace
