@@ -33,6 +33,7 @@ class CTable::DetachedView : public TableView {
     int MessageBox(const std::string&, const std::string&, Buttons) override { return kCancel; }
     int PopupMenu(int, const MenuItems&) override { return 0; }
     void SetWaitCursor(bool) override {}
+    bool HasFocus(int) override { return false; }
     void Invalidate(int, int, int, int) override {}
     void ControlOrigin(int, int& x, int& y) override { x = y = 0; }
     void PictureSize(int, int& width, int& height) override { width = height = 0; }

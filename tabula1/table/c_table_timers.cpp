@@ -72,6 +72,8 @@ void CTable::OnMainWorkTimer() {
 
 void CTable::OnYourTurnTimer() {
     view_->KillTimer(kYourTurnTimer);
+    // The box takes the focus when it comes up: a user typing a chat line keeps typing.
+    const bool chatting = view_->HasFocus(kChatEdit);
     if ((room_flags_ & kAutomaticPlay) != 0) {
         return;
     }
@@ -86,6 +88,9 @@ void CTable::OnYourTurnTimer() {
                               session_->GetMyDirection() == next_bidder_;
     if (!TeacherControl() || teacher_acts) {
         ShowCallBox(true);
+    }
+    if (chatting) {
+        view_->Focus(kChatEdit);
     }
 }
 

@@ -55,6 +55,9 @@ class TableView {
     // The wait cursor on, or the cursor kept before it back.
     virtual void SetWaitCursor(bool waiting) = 0;
 
+    // Whether the control at `id`, or a window inside it, has the keyboard focus.
+    virtual bool HasFocus(int id) = 0;
+
     // Marks the rectangle (x, y, width, height) of the window for repainting.
     virtual void Invalidate(int x, int y, int width, int height) = 0;
     // The top-left corner of a control in the window's coordinates.

@@ -1,5 +1,6 @@
 #include "tabula1/window/table_window.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -329,9 +330,28 @@ void TableWindow::SetPicture(int id, int picture) {
 }
 
 void TableWindow::Focus(int id) {
-    if (QWidget* widget = Find(id)) {
-        widget->setFocus();
+    QWidget* widget = Find(id);
+    if (widget == nullptr) {
+        return;
     }
+    // A control of the table takes the focus back from the table's own modeless dialogs (the
+    // bidding box), never from a modal one or from another window of the program.
+    QWidget* active = QApplication::activeWindow();
+    if (active != nullptr && active != window() && QApplication::activeModalWidget() == nullptr &&
+        OwnsDialog(active)) {
+        activateWindow();
+    }
+    widget->setFocus();
+}
+
+bool TableWindow::OwnsDialog(const QWidget* dialog) const {
+    for (const QWidget* parent = dialog->parentWidget(); parent != nullptr;
+         parent = parent->parentWidget()) {
+        if (parent == this) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void TableWindow::SetToolTip(int id, const std::string& text) {
@@ -500,6 +520,13 @@ void TableWindow::SetWaitCursor(bool waiting) {
     } else {
         unsetCursor();
     }
+}
+
+bool TableWindow::HasFocus(int id) {
+    const QWidget* widget = Find(id);
+    const QWidget* focused = QApplication::focusWidget();
+    return widget != nullptr && focused != nullptr &&
+           (focused == widget || widget->isAncestorOf(focused));
 }
 
 void TableWindow::Invalidate(int x, int y, int width, int height) {

@@ -59,6 +59,7 @@ class TableWindow : public QWidget, public TableView {
     int MessageBox(const std::string& text, const std::string& caption, Buttons buttons) override;
     int PopupMenu(int id, const MenuItems& items) override;
     void SetWaitCursor(bool waiting) override;
+    bool HasFocus(int id) override;
     void Invalidate(int x, int y, int width, int height) override;
     void ControlOrigin(int id, int& x, int& y) override;
     void PictureSize(int picture, int& width, int& height) override;
@@ -79,6 +80,8 @@ class TableWindow : public QWidget, public TableView {
     void Build();
     void CreateHosted();
     QWidget* ParentOf(window_layout::Place place) const;
+    // Whether a window is one of the dialogs made as this window's children.
+    bool OwnsDialog(const QWidget* dialog) const;
     QPixmap Picture(int id);
     Bitmap& BitmapOf(int id);
 

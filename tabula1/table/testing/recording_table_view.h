@@ -30,13 +30,18 @@ class RecordingTableView : public TableView {
     std::vector<std::string> lines;
     std::deque<int> answers;
     bool waiting = false;
+    // The control that has the focus, 0 when none does.
+    int focused = 0;
     int invalidated = 0;
 
     void Show(int id, bool shown) override { controls[id].shown = shown; }
     void Enable(int id, bool enabled) override { controls[id].enabled = enabled; }
     void SetText(int id, const std::string& text) override { controls[id].text = text; }
     void SetPicture(int id, int picture) override { controls[id].picture = picture; }
-    void Focus(int id) override { lines.push_back("Focus(" + std::to_string(id) + ")"); }
+    void Focus(int id) override {
+        lines.push_back("Focus(" + std::to_string(id) + ")");
+        focused = id;
+    }
 
     void SetToolTip(int id, const std::string& text) override { controls[id].tool_tip = text; }
 
@@ -81,6 +86,7 @@ class RecordingTableView : public TableView {
     }
 
     void SetWaitCursor(bool on) override { waiting = on; }
+    bool HasFocus(int id) override { return focused == id; }
 
     void Invalidate(int, int, int, int) override { ++invalidated; }
     // Each control sits at (id, 2 * id), so a test sees which anchor an item took.

@@ -82,6 +82,22 @@ TEST_F(BiddingTest, TheUsersTurnArmsTheBiddingBox) {
     EXPECT_FALSE(bid_box_.shown);
 }
 
+// The bidding box takes the focus when it comes up; a user who was typing in the chat edit gets
+// it back, anyone else leaves it with the box.
+TEST_F(BiddingTest, TheYourTurnTimerGivesTheChatEditItsFocusBack) {
+    constexpr int kBox = 236;
+    Sit(South);
+    ReceiveAll({BoardMessage(), BidMessage(North, 1, 1), BidMessage(East, 2, 1)});
+    bid_box_.on_show = [this] { view_.focused = kBox; };
+    for (const bool chatting : {true, false}) {
+        view_.focused = chatting ? kChatEdit : 0;
+        view_.SetTimer(kYourTurnTimer, 500);
+        Fire(kYourTurnTimer);
+        EXPECT_TRUE(bid_box_.shown);
+        EXPECT_EQ(view_.focused, chatting ? kChatEdit : kBox) << chatting;
+    }
+}
+
 // Clicking an opponent's call asks once; the second click finds the waiting text. A kibitzer's
 // click and a click on the partner's call ask nothing; in spades no call offers explanations.
 TEST_F(BiddingTest, ExplanationsAreAskedOnceAndOnlyOfOpponents) {

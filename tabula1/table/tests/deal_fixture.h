@@ -33,7 +33,15 @@ class FakeBidBox : public BidBox {
         lines.push_back("OnBidSelected(" + std::to_string(bid) + "," + std::to_string(level) + "," +
                         std::to_string(doubling) + "," + std::to_string(alert) + ")");
     }
-    void Show(bool show) override { shown = show; }
+    void Show(bool show) override {
+        shown = show;
+        if (show && on_show) {
+            on_show();
+        }
+    }
+
+    // Runs when the box comes up, as a window taking the focus would.
+    std::function<void()> on_show;
 };
 
 class FakeWait : public WaitWindow {

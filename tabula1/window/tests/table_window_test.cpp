@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -93,11 +94,15 @@ TEST_F(TableWindowWidgetTest, BuildsEveryControlAndCreatesTheHostedOnesByClass) 
     EXPECT_THAT(events_.Take(), ElementsAre("InitTable"));
 
     // The hosted controls come from their modules, by class identifier.
+    // The hands are shown from the start (the table shows and hides their cards); the player
+    // pictures wait for their players.
     for (const int id : {217, 218, 219, 220}) {
         EXPECT_TRUE(Hosted<IHand>(id, IID_IHand)) << id;
+        EXPECT_FALSE(window_->Find(id)->isHidden()) << id;
     }
     for (const int id : {262, 263, 264, 265}) {
         EXPECT_TRUE(Hosted<ISeatcardCtl>(id, IID_ISeatcardCtl)) << id;
+        EXPECT_TRUE(window_->Find(id)->isHidden()) << id;
     }
     EXPECT_NE(window_->Control(216), nullptr);
     EXPECT_NE(window_->Control(277), nullptr);
@@ -227,6 +232,29 @@ TEST_F(TableWindowWidgetTest, TimersReportTheirIdsUntilKilled) {
     events_.Take();
     QTest::qWait(20);
     EXPECT_THAT(events_.Take(), IsEmpty());
+}
+
+// Focusing a control takes the keyboard back from the window's own modeless dialog (the bidding
+// box), never from a modal one; the focus query sees the control and what lies inside it.
+TEST_F(TableWindowWidgetTest, AFocusedControlTakesTheKeyboardBackFromAModelessDialog) {
+    Build();
+    QDialog box(window_.get());
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    EXPECT_FALSE(window_->HasFocus(209));
+    window_->Focus(209);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window_->HasFocus(209); }));
+    EXPECT_FALSE(window_->HasFocus(211));
+    EXPECT_TRUE(box.isVisible());
+
+    QDialog modal(window_.get());
+    modal.setModal(true);
+    modal.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&modal));
+    window_->Focus(211);
+    controls_test::ProcessEvents();
+    EXPECT_TRUE(modal.isActiveWindow());
+    EXPECT_FALSE(window_->HasFocus(211));
 }
 
 // Picture buttons show their pictures of the table module; a lamp takes the picture it is

@@ -1,0 +1,181 @@
+// A whole bridge board on the table window: the real table control, its sessions over the
+// engine's fake channel, the hosted controls from their modules, the window's own timers.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPainter>
+#include <QTest>
+
+#include "controls/cardfan/cardfan_interfaces.h"
+#include "controls/tallyview/tallyview_interfaces.h"
+#include "tabula1/dialogs/bid_box_widget.h"
+#include "tabula1/engine/game/testing/game_fixtures.h"
+#include "tabula1/table/table_ids.h"
+#include "tabula1/window/tests/table_control_fixture.h"
+
+namespace {
+
+using namespace game_test;
+using namespace table_ids;
+using testing::Contains;
+
+// The hands by screen position, and the buttons of the bidding box: 1D and OK.
+constexpr int kBottomHand = 218;
+constexpr int kTopHand = 217;
+constexpr int kOneDiamondButton = 202;
+constexpr int kOkButton = 239;
+// Long enough for several periods of the window's timers.
+constexpr int kWait = 5000;
+
+template <class I>
+com::ComPtr<I> Hosted(IUnknown* control, const IID& iid) {
+    com::ComPtr<I> answer;
+    if (control != nullptr) {
+        com::ComPtr<IUnknown>(control).As(iid, &answer);
+    }
+    return answer;
+}
+
+// The user "ann" sits South and declares 1D; each seat holds one suit, so the user's diamonds
+// win every trick after West's first lead.
+class WholeBoardWindowTest : public window_test::TableControlTest {
+  protected:
+    static void SetUpTestSuite() {
+        window_test::RegisterControlModules();
+        ASSERT_EQ(com::RegisterModuleFile(TALLYVIEW_MODULE), S_OK);
+    }
+
+    void SitSouth() {
+        Open();
+        table_->session()->SetMyDirection(South);
+        table_test::ByteBuilder own = table_test::Notice(401, 508);
+        table_test::WriteFullPlayer(own, 0, "ann");
+        Deliver(own);
+        table_->session()->GetMyPlayer()->GetKibitzMode() = KibitzSeated;
+        table_->session()->GetMyPlayer()->SetTeacher(false);
+        Deliver(table_test::TableInfo({"bob", "cat", "ann", "dan"}));
+        Deliver(table_test::Notice(411, 41));
+    }
+
+    void Receive(const Bytes& message) {
+        Deliver(message);
+        controls_test::ProcessEvents();
+    }
+
+    BidBoxWidget* BidBox() { return window().findChild<BidBoxWidget*>(); }
+    void Press(int id) {
+        auto* button = BidBox()->findChild<QAbstractButton*>(QString::number(id));
+        ASSERT_NE(button, nullptr) << id;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // The cards a hand holds, slot by slot (-1 for an empty slot).
+    std::vector<int16_t> Held(int hand_id) {
+        com::ComPtr<IHand> hand = Hosted<IHand>(window().Control(hand_id), IID_IHand);
+        std::vector<int16_t> cards(13, -1);
+        for (int16_t slot = 0; slot < 13 && hand; ++slot) {
+            hand->GetCard(slot, &cards[static_cast<size_t>(slot)]);
+        }
+        return cards;
+    }
+
+    // The user double-clicks the middle of a hand: the one card the hand lost goes to the server
+    // (the hand's cards count from 0, the game's from 1).
+    void PlayFrom(int hand_id) {
+        const std::vector<int16_t> before = Held(hand_id);
+        sent_.clear();
+        QWidget* hand = Control(hand_id);
+        ASSERT_TRUE(hand != nullptr && hand->isVisible()) << hand_id;
+        QTest::mouseDClick(hand, Qt::LeftButton, {}, QPoint(hand->width() / 2, hand->height() / 2));
+        controls_test::ProcessEvents();
+        ASSERT_EQ(SentTypes(), std::vector<int32_t>{602}) << hand_id;
+        const std::vector<int16_t> after = Held(hand_id);
+        std::vector<int16_t> lost;
+        for (const int16_t card : before) {
+            if (card != -1 && std::find(after.begin(), after.end(), card) == after.end()) {
+                lost.push_back(card);
+            }
+        }
+        ASSERT_EQ(lost.size(), 1u) << hand_id;
+        EXPECT_EQ(sent_.back()[45], lost[0] + 1) << hand_id;
+    }
+
+    // The window with the bidding box where it stands over it.
+    void Screenshot(const std::string& name) {
+        controls_test::ProcessEvents();
+        QPixmap picture = window().grab();
+        BidBoxWidget* box = BidBox();
+        if (box != nullptr && box->isVisible()) {
+            QPainter painter(&picture);
+            painter.drawPixmap(window().mapFromGlobal(box->mapToGlobal(QPoint(0, 0))), box->grab());
+        }
+        QLabel shot;
+        shot.setPixmap(picture);
+        shot.resize(picture.size());
+        controls_test::SaveScreenshot(&shot, name);
+    }
+};
+
+TEST_F(WholeBoardWindowTest, ABridgeBoardFromTheDealToTheResultsList) {
+    SitSouth();
+    Receive(BoardMessage());
+    Receive(BidMessage(North, engine::kCallPass, 0));
+    Receive(BidMessage(East, engine::kCallPass, 0));
+
+    // The your-turn timer brings the bidding box up; the user calls 1D with its buttons.
+    ASSERT_NE(BidBox(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return BidBox()->isVisible(); }, kWait));
+    sent_.clear();
+    Press(kOneDiamondButton);
+    Screenshot("table_window_board_auction");
+    Press(kOkButton);
+    ASSERT_EQ(SentTypes(), std::vector<int32_t>{601});
+    EXPECT_EQ(sent_[0][45], engine::kStrainDiamonds);
+    EXPECT_FALSE(BidBox()->isVisible());
+    for (const Direction seat : {South, West, North, East}) {
+        Receive(seat == South ? BidMessage(South, engine::kStrainDiamonds, 1)
+                              : BidMessage(seat, engine::kCallPass, 0));
+    }
+
+    // West leads; the user plays the dummy's card (top) and the own (bottom) in turn.
+    Receive(CardMessage(West, C(2)));
+    PlayFrom(kTopHand);
+    Receive(CardMessage(East, H(2)));
+    PlayFrom(kBottomHand);
+    for (int rank = 3; rank <= 13; ++rank) {
+        PlayFrom(kBottomHand);
+        Receive(CardMessage(West, C(rank)));
+        PlayFrom(kTopHand);
+        Receive(CardMessage(East, H(rank)));
+        if (rank == 7) {
+            Screenshot("table_window_board_play");
+        }
+    }
+    PlayFrom(kBottomHand);
+    Receive(CardMessage(West, C(14)));
+    // The dummy's last card goes by the main work timer.
+    sent_.clear();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !sent_.empty(); }, kWait));
+    EXPECT_EQ(sent_.back()[45], S(14));
+    Receive(CardMessage(East, H(14)));
+    EXPECT_EQ(table_->session()->GetGame()->GetPlaying().GetTricksNS(), 13);
+
+    // The score is in the results list; the deal-over step of the main work timer asks for the
+    // next deal and shows the results page.
+    com::ComPtr<IResult> results = Hosted<IResult>(window().Control(kResults), IID_IResult);
+    ASSERT_TRUE(results);
+    EXPECT_EQ(results->CheckUsBoardExists(700), S_OK);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            const std::vector<int32_t> types = SentTypes();
+            return std::find(types.begin(), types.end(), 313) != types.end();
+        },
+        kWait));
+    EXPECT_FALSE(table_->deal_over());
+    EXPECT_TRUE(Control(kResults)->isVisible());
+    Screenshot("table_window_board_score");
+}
+
+}  // namespace
