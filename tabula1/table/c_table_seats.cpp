@@ -58,6 +58,9 @@ void CTable::ShowTable() {
     log_.Add(DebugNotice, "Tabula - Enter ShowTable: %s", user_name_.c_str());
     view_->KillTimer(kLeaveFallbackTimer);
     paint_items_->ClearAll();
+    if (hearts_) {
+        ShowHeartsSumPage();
+    }
     if (session_ == nullptr) {
         return;
     }
