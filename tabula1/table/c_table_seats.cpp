@@ -145,6 +145,9 @@ void CTable::ShowTable() {
     chat_->SetPlayer(session_->SharedMyPlayer());
     FreeRetiredGuis();
     InitResults();
+    if (money_) {
+        WithResults("ShowTable", [&] { results_.SetMoneyPlay(); });
+    }
 
     if (director && !view_->HasItem(kChatTargets, "All")) {
         view_->AddItem(kChatTargets, "All");
