@@ -28,6 +28,7 @@ class CTable::DetachedView : public TableView {
     void SelectItem(int, const std::string&) override {}
     std::string SelectedItem(int) override { return ""; }
     void ClearItems(int) override {}
+    void SetTabText(int, int, const std::string&) override {}
     void SetTimer(int, int) override {}
     void KillTimer(int) override {}
     int MessageBox(const std::string&, const std::string&, Buttons) override { return kCancel; }

@@ -352,6 +352,10 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void WithResults(const char* operation, const std::function<void()>& step);
     void ShowResultsPage();
     void ShowBoardWinners();
+    // The caption a page's tab shows: at hearts tables the bids' tab reads "Sum" once shown.
+    std::string SideTabCaption(const std::string& page);
+    // Names the bids' tab "Sum", selects it and shows its page.
+    void ShowHeartsSumPage();
     // Binds the seat records to the hands and pictures of the view, bottom, right, left, top;
     // stops at the first hand it cannot reach and answers that failure.
     HRESULT InitSeats();

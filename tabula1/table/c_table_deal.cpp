@@ -74,6 +74,8 @@ void CTable::StartGame() {
         first_own_call_ = true;
         last_trick_ = false;
         own_cards_shown_ = false;
+        selected_board_id_ = 0;
+        selected_board_number_ = 0;
         log_.Add(DebugStep, "Tabula - StartGame: ");
         if (session_ == nullptr) {
             return;

@@ -58,6 +58,9 @@ void CTable::ShowTable() {
     log_.Add(DebugNotice, "Tabula - Enter ShowTable: %s", user_name_.c_str());
     view_->KillTimer(kLeaveFallbackTimer);
     paint_items_->ClearAll();
+    if (hearts_) {
+        ShowHeartsSumPage();
+    }
     if (session_ == nullptr) {
         return;
     }
@@ -142,6 +145,9 @@ void CTable::ShowTable() {
     chat_->SetPlayer(session_->SharedMyPlayer());
     FreeRetiredGuis();
     InitResults();
+    if (money_) {
+        WithResults("ShowTable", [&] { results_.SetMoneyPlay(); });
+    }
 
     if (director && !view_->HasItem(kChatTargets, "All")) {
         view_->AddItem(kChatTargets, "All");

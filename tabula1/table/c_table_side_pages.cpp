@@ -5,6 +5,13 @@
 // board winners. Money tables outside tournaments fold their shorter tab list onto the same
 // indexes.
 
+namespace {
+
+// The caption of page 0 at hearts tables, where the page holds the running scores.
+constexpr const char* kHeartsBids = "Sum";
+
+}  // namespace
+
 void CTable::ShowSidePage() {
     // The tabs keep this order; a money table outside tournaments has no "Kibitzers" tab, so
     // its later tabs take lower indexes.
@@ -12,7 +19,8 @@ void CTable::ShowSidePage() {
                                             "Results", "Rank",       "Board winners"};
     const std::string selected = view_->SelectedItem(table_ids::kSideTab);
     int index = 0;
-    for (const char* caption : kCaptions) {
+    for (const char* page : kCaptions) {
+        const std::string caption = SideTabCaption(page);
         if (selected == caption) {
             ShowSidePage(index);
             return;
@@ -21,6 +29,18 @@ void CTable::ShowSidePage() {
             ++index;
         }
     }
+}
+
+std::string CTable::SideTabCaption(const std::string& page) {
+    if (page == "Bids" && view_->HasItem(table_ids::kSideTab, kHeartsBids)) {
+        return kHeartsBids;
+    }
+    return page;
+}
+
+void CTable::ShowHeartsSumPage() {
+    view_->SetTabText(table_ids::kSideTab, 0, kHeartsBids);
+    SelectSidePage("Bids");
 }
 
 void CTable::ShowSidePage(int page) {

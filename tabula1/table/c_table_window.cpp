@@ -196,8 +196,9 @@ void CTable::OnFocusRequest() {
 }
 
 void CTable::SelectSidePage(const std::string& page) {
-    if (view_->SelectedItem(kSideTab) != page) {
-        view_->SelectItem(kSideTab, page);
+    const std::string caption = SideTabCaption(page);
+    if (view_->SelectedItem(kSideTab) != caption) {
+        view_->SelectItem(kSideTab, caption);
     }
     ShowSidePage();
 }

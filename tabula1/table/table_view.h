@@ -37,6 +37,9 @@ class TableView {
     virtual std::string SelectedItem(int id) = 0;
     virtual void ClearItems(int id) = 0;
 
+    // The caption of tab `index` of a tab control; nothing when it has no such tab.
+    virtual void SetTabText(int id, int index, const std::string& text) = 0;
+
     // A timer of the window; arming a running timer restarts it with the new period.
     virtual void SetTimer(int id, int milliseconds) = 0;
     virtual void KillTimer(int id) = 0;

@@ -480,6 +480,12 @@ void TableWindow::ClearItems(int id) {
     }
 }
 
+void TableWindow::SetTabText(int id, int index, const std::string& text) {
+    if (Find(id) == side_tab_ && side_tab_ != nullptr && index >= 0 && index < side_tab_->count()) {
+        side_tab_->setTabText(index, Text(text));
+    }
+}
+
 void TableWindow::SetTimer(int id, int milliseconds) {
     timers_.Set(id, milliseconds);
 }

@@ -54,6 +54,7 @@ class TableWindow : public QWidget, public TableView {
     void SelectItem(int id, const std::string& text) override;
     std::string SelectedItem(int id) override;
     void ClearItems(int id) override;
+    void SetTabText(int id, int index, const std::string& text) override;
     void SetTimer(int id, int milliseconds) override;
     void KillTimer(int id) override;
     int MessageBox(const std::string& text, const std::string& caption, Buttons buttons) override;

@@ -58,6 +58,18 @@ class RecordingTableView : public TableView {
     void SelectItem(int id, const std::string& text) override { controls[id].selected = text; }
     std::string SelectedItem(int id) override { return controls[id].selected; }
     void ClearItems(int id) override { controls[id].items.clear(); }
+    // A selected tab keeps its selection under its new caption.
+    void SetTabText(int id, int index, const std::string& text) override {
+        auto& control = controls[id];
+        if (index < 0 || index >= static_cast<int>(control.items.size())) {
+            return;
+        }
+        std::string& caption = control.items[static_cast<size_t>(index)];
+        if (control.selected == caption) {
+            control.selected = text;
+        }
+        caption = text;
+    }
 
     void SetTimer(int id, int milliseconds) override { timers[id] = milliseconds; }
     void KillTimer(int id) override { timers.erase(id); }

@@ -56,6 +56,14 @@ TEST_F(ResultsAtTableTest, TheControlIsInitialisedOnceByTheTablesEdition) {
     EXPECT_THAT(Take(), IsEmpty());
 }
 
+TEST_F(ResultsAtTableTest, AMoneyRoomsListIsAMoneyList) {
+    view_.hosted[table_ids::kResults] = result_.get();
+    table_->Init("Main Room", CTable::kMoneyRoom, "ann", "10.0.0.5", 0, "", "", 0, 0, 0, 0);
+    table_->NewTable("3-12", 0, 0);
+    Deliver(table_test::TableInfo({"ann", "bob", "cat", "dan"}));
+    EXPECT_THAT(Take(), ElementsAre("Init(0,0,0,0)", "SetReplayOff()", "SetMoneyPlay()"));
+}
+
 TEST_F(ResultsAtTableTest, SpadesTeamTablesInitialiseTheSpadesList) {
     Open({"ann", "bob", "cat", "dan"}, true, true);
     EXPECT_THAT(Take(), ElementsAre("SpadesInit(0,0,0,1,0,0)", "SetReplayOff()"));
@@ -217,6 +225,10 @@ TEST_F(ResultsAtTableTest, TheControlsEventsReachTheTable) {
     table_->OnSelectedBoard(4, 812);
     EXPECT_EQ(table_->selected_board_number(), 4);
     EXPECT_EQ(table_->selected_board_id(), 812);
+    // A new deal forgets the selection.
+    table_->StartGame();
+    EXPECT_EQ(table_->selected_board_number(), 0);
+    EXPECT_EQ(table_->selected_board_id(), 0);
 }
 
 TEST(TourResultText, PercentagesKeepFourDigitsAndImpsTheirSign) {

@@ -103,6 +103,29 @@ TEST_F(SidePagesTest, TheSelectedTabChoosesThePage) {
     }
 }
 
+// At a hearts table the first tab reads "Sum" once the table is shown; the tabs after it keep
+// their pages, and selecting the bids selects "Sum".
+TEST_F(SidePagesTest, AHeartsTableNamesItsFirstTabSum) {
+    table_->Init("Main Room", 0, "ann", "10.0.0.5", 0, "", "", 0, 0, 1, 0);
+    view_.SelectItem(kSideTab, "Results");
+    table_->NewTable("3-12", 0, 0);
+    Deliver(table_test::TableInfo({"ann", "bob", "cat", "dan"}));
+    EXPECT_THAT(view_.Items(kSideTab), ElementsAre("Sum", "Last Trick", "Kibitzers", "Results"));
+    EXPECT_EQ(view_.SelectedItem(kSideTab), "Sum");
+    EXPECT_TRUE(view_.Shown(kBiddingHistory));
+    EXPECT_FALSE(view_.Shown(kResults));
+
+    view_.SelectItem(kSideTab, "Results");
+    table_->ShowSidePage();
+    EXPECT_TRUE(view_.Shown(kResults));
+    EXPECT_FALSE(view_.Shown(kBiddingHistory));
+
+    table_->SelectSidePage("Bids");
+    EXPECT_EQ(view_.SelectedItem(kSideTab), "Sum");
+    EXPECT_TRUE(view_.Shown(kBiddingHistory));
+    EXPECT_FALSE(view_.Shown(kResults));
+}
+
 TEST_F(SidePagesTest, BoardWinnersNotYetDeterminedSayWhy) {
     InitTable();
     table_->ShowSidePage(5);

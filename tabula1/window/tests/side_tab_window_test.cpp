@@ -1,0 +1,164 @@
+// The side tab of the real table window: a click on a tab shows that tab's page, and the
+// results list shows our boards on its page.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTest>
+
+#include "controls/testing/picture_checks.h"
+#include "tabula1/table/tests/results_fixtures.h"
+#include "tabula1/window/tests/table_control_fixture.h"
+#include "tabula1/window/window_layout.h"
+
+namespace {
+
+using results_test::BridgeResults;
+using testing::ElementsAre;
+
+// Every window that lies in the page area under the tab.
+constexpr int kPages[] = {216, 1001, 1002, 1003, 1004, 1005, 324, 407, 408};
+
+class SideTabWindowTest : public window_test::TableControlTest {
+  protected:
+    static void SetUpTestSuite() {
+        window_test::RegisterControlModules();
+        ASSERT_EQ(com::RegisterModuleFile(TALLYVIEW_MODULE), S_OK);
+    }
+
+    // The user "ann" sits North at table "3-12" in a room with these flags.
+    void OpenIn(int16_t room_flags, int16_t hearts = 0) {
+        table_->Init("Main Room", room_flags, "ann", "10.0.0.5", 0, "", "", 0, 0, hearts, 0);
+        table_->NewTable("3-12", 0, 0);
+        Deliver(table_test::TableInfo({"ann", "bob", "cat", "dan"}));
+    }
+
+    QTabBar& Tab() { return *static_cast<QTabBar*>(Control(255)); }
+    std::vector<std::string> Captions() {
+        std::vector<std::string> captions;
+        for (int index = 0; index < Tab().count(); ++index) {
+            captions.push_back(Tab().tabText(index).toStdString());
+        }
+        return captions;
+    }
+    // Clicks the tab with this caption as a user does.
+    void ClickTab(const std::string& caption) {
+        for (int index = 0; index < Tab().count(); ++index) {
+            if (Tab().tabText(index).toStdString() == caption) {
+                QTest::mouseClick(&Tab(), Qt::LeftButton, {}, Tab().tabRect(index).center());
+                controls_test::ProcessEvents();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no tab " << caption;
+    }
+    // The page windows that show.
+    std::vector<int> ShownPages() {
+        std::vector<int> shown;
+        for (const int id : kPages) {
+            if (Control(id) != nullptr && Control(id)->isVisible()) {
+                shown.push_back(id);
+            }
+        }
+        return shown;
+    }
+};
+
+TEST_F(SideTabWindowTest, EachTabShowsItsPage) {
+    OpenIn(0);
+    ASSERT_THAT(Captions(), ElementsAre("Bids", "Last Trick", "Kibitzers", "Results"));
+    struct Case {
+        const char* tab;
+        int page;
+    };
+    // Back to the bids last: a tab clicked after another still switches.
+    const Case cases[] = {
+        {"Results", 324}, {"Kibitzers", 1001}, {"Last Trick", 1002}, {"Bids", 216}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        ClickTab(c.tab);
+        EXPECT_EQ(Tab().tabText(Tab().currentIndex()).toStdString(), c.tab);
+        EXPECT_THAT(ShownPages(), ElementsAre(c.page));
+    }
+}
+
+// Outside tournaments a money table has no kibitzers' tab: its results take index 2 and its
+// board winners index 3.
+TEST_F(SideTabWindowTest, AMoneyTableFoldsItsTabs) {
+    OpenIn(CTable::kMoneyRoom);
+    ASSERT_THAT(Captions(), ElementsAre("Bids", "Last Trick", "Results", "Board winners"));
+    ClickTab("Results");
+    EXPECT_THAT(ShownPages(), ElementsAre(324));
+    ClickTab("Board winners");
+    EXPECT_THAT(ShownPages(), ElementsAre(408));
+    EXPECT_EQ(static_cast<QListWidget*>(Control(408))->count(), 10);
+}
+
+TEST_F(SideTabWindowTest, AHeartsTablesFirstTabReadsSum) {
+    OpenIn(0, 1);
+    ASSERT_THAT(Captions(), ElementsAre("Sum", "Last Trick", "Kibitzers", "Results"));
+    ClickTab("Results");
+    EXPECT_THAT(ShownPages(), ElementsAre(324));
+    // The bids of a hearts table come with the show-last-trick button.
+    ClickTab("Sum");
+    EXPECT_THAT(ShownPages(), ElementsAre(216, 1004));
+}
+
+// Three boards of our table, each with another table's result; a click on a board of ours
+// lists the other table's result of that board.
+TEST_F(SideTabWindowTest, TheResultsPageListsOurBoards) {
+    OpenIn(0);
+    struct Board {
+        int32_t id, number, game, other_game;
+        double ours, theirs;
+    };
+    const Board boards[] = {
+        {9, 1, 801, 811, 62.5, 37.5}, {10, 2, 802, 812, 40, 60}, {11, 3, 803, 813, 55, 45}};
+    for (const Board& board : boards) {
+        BoardResultsSt result = BridgeResults("3-12", board.id, board.number, board.game,
+                                              {{.game = board.game,
+                                                .players = {"ann", "bob", "cat", "dan"},
+                                                .ns_result = board.ours,
+                                                .ew_result = 100 - board.ours},
+                                               {.game = board.other_game,
+                                                .players = {"pia", "quin", "rob", "sue"},
+                                                .ns_result = board.theirs,
+                                                .declarer = 1,
+                                                .level = 4,
+                                                .strain = 4,
+                                                .over = -1,
+                                                .score = -50}});
+        table_->gui()->ShowOneBoardResult(result);
+    }
+    ClickTab("Results");
+    ASSERT_THAT(ShownPages(), ElementsAre(324));
+
+    auto* ours = Control(324)->findChild<QTableWidget*>("201");
+    auto* others = Control(324)->findChild<QTableWidget*>("204");
+    ASSERT_NE(ours, nullptr);
+    ASSERT_NE(others, nullptr);
+    EXPECT_EQ(ours->rowCount(), 3);
+    QTest::mouseClick(ours->viewport(), Qt::LeftButton, {},
+                      ours->visualItemRect(ours->item(0, 0)).center());
+    controls_test::ProcessEvents();
+    EXPECT_EQ(others->rowCount(), 1);
+
+    const QImage shot = controls_test::SaveScreenshot(window_, "tabula1_side_tab_results");
+    // Our list lies on the page where the window shows it; each row not chosen is written dark
+    // on the list's light ground.
+    const QRect list(ours->mapTo(window_, QPoint(0, 0)), ours->size());
+    ASSERT_TRUE(window_layout::kSidePageArea.contains(list));
+    for (const int row : {1, 2}) {
+        const QRect cells = ours->visualItemRect(ours->item(row, 0))
+                                .united(ours->visualItemRect(ours->item(row, 3)))
+                                .translated(ours->viewport()->mapTo(window_, QPoint(0, 0)));
+        EXPECT_GT(controls_test::CountInk(
+                      shot, cells, [&](QPoint point) { return qGray(shot.pixel(point)) < 80; }),
+                  40)
+            << row;
+    }
+}
+
+}  // namespace
