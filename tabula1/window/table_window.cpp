@@ -17,6 +17,7 @@
 #include "platform/com/control_widget.h"
 #include "platform/qtkit/picture_button.h"
 #include "sundrykit/ql_font.h"
+#include "tabula1/engine/rules/card_number.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/window/window_layout.h"
 
@@ -327,6 +328,12 @@ void TableWindow::SetPicture(int id, int picture) {
     }
 }
 
+void TableWindow::SetCardPicture(int id, int card) {
+    if (auto* label = qobject_cast<QLabel*>(Find(id))) {
+        label->setPixmap(CardFace(card));
+    }
+}
+
 void TableWindow::Focus(int id) {
     if (QWidget* widget = Find(id)) {
         widget->setFocus();
@@ -535,6 +542,17 @@ Bitmap& TableWindow::BitmapOf(int id) {
 
 QPixmap TableWindow::Picture(int id) {
     return id == 0 ? QPixmap() : BitmapOf(id).Load();
+}
+
+QPixmap TableWindow::CardFace(int card) {
+    if (!engine::IsCardValue(card)) {
+        return QPixmap();
+    }
+    const QPixmap sheet = BitmapOf(window_layout::kCardFaces).Load();
+    const int width = sheet.width() / 13;
+    const int height = sheet.height() / 4;
+    const int face = engine::ControlCardOfValue(card);
+    return sheet.copy((face % 13) * width, (face / 13) * height, width, height);
 }
 
 void TableWindow::paintEvent(QPaintEvent*) {

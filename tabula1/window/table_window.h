@@ -45,6 +45,7 @@ class TableWindow : public QWidget, public TableView {
     void Enable(int id, bool enabled) override;
     void SetText(int id, const std::string& text) override;
     void SetPicture(int id, int picture) override;
+    void SetCardPicture(int id, int card) override;
     void Focus(int id) override;
     void SetToolTip(int id, const std::string& text) override;
     void AddItem(int id, const std::string& text) override;
@@ -79,6 +80,7 @@ class TableWindow : public QWidget, public TableView {
     void CreateHosted();
     QWidget* ParentOf(window_layout::Place place) const;
     QPixmap Picture(int id);
+    QPixmap CardFace(int card);
     Bitmap& BitmapOf(int id);
 
     Logging log_;

@@ -7,6 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabBar>
@@ -15,6 +16,7 @@
 #include "controls/cardfan/cardfan_interfaces.h"
 #include "controls/seatcard/seatcard_interfaces.h"
 #include "controls/testing/control_test_support.h"
+#include "controls/testing/picture_checks.h"
 #include "platform/qtkit/message_boxes.h"
 #include "platform/qtkit/picture_button.h"
 #include "tabula1/window/tests/window_test_support.h"
@@ -249,6 +251,35 @@ TEST_F(TableWindowWidgetTest, ButtonsShowTheirPictures) {
     int height = 0;
     window_->PictureSize(464, width, height);
     EXPECT_EQ(QSize(width, height), QSize(14, 14));
+}
+
+// A played-card place shows the face of the card it is given (1 to 52); any other value
+// leaves it empty.
+TEST_F(TableWindowWidgetTest, APlayedCardPlaceShowsTheCardsFace) {
+    Build();
+    auto* place = qobject_cast<QLabel*>(window_->Find(221));
+    ASSERT_NE(place, nullptr);
+    window_->SetCardPicture(221, 52);
+    const QImage ace = place->pixmap().toImage();
+    EXPECT_EQ(ace.size(), QSize(52, 67));
+    // A face: white in the middle of its left edge, and black ink of the spade.
+    EXPECT_GT(ace.pixelColor(3, 33).lightness(), 230);
+    EXPECT_GT(controls_test::CountInk(ace, ace.rect(),
+                                      [&](QPoint p) { return ace.pixelColor(p).lightness() < 60; }),
+              50);
+    window_->SetCardPicture(221, 27);
+    const QImage two = place->pixmap().toImage();
+    EXPECT_GT(controls_test::CountInk(two, two.rect(),
+                                      [&](QPoint p) {
+                                          const QColor c = two.pixelColor(p);
+                                          return c.red() > 150 && c.green() < 90;
+                                      }),
+              20);
+    for (const int nothing : {0, -1, 53}) {
+        window_->SetCardPicture(221, 52);
+        window_->SetCardPicture(221, nothing);
+        EXPECT_TRUE(place->pixmap().isNull()) << nothing;
+    }
 }
 
 }  // namespace
