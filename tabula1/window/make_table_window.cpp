@@ -79,6 +79,9 @@ class CTableEvents : public TableWindowEvents {
         return window_layout::kBridgeBackground;
     }
     OnPaintItems* PaintItems() { return Alive() ? &table_.paint_items() : nullptr; }
+    const ContractPicture* Contract() const {
+        return Alive() ? table_.contract_picture() : nullptr;
+    }
 
   private:
     bool Alive() const {
@@ -111,6 +114,7 @@ class CTableWindow : private RouterHolder, public TableWindow {
         Options options;
         options.background = [&events] { return events.Background(); };
         options.paint_items = [&events] { return events.PaintItems(); };
+        options.contract = [&events] { return events.Contract(); };
         return options;
     }
 };

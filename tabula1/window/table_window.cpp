@@ -18,6 +18,7 @@
 #include "platform/qtkit/picture_button.h"
 #include "sundrykit/ql_font.h"
 #include "tabula1/engine/rules/card_number.h"
+#include "tabula1/table/contract_picture.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/window/window_layout.h"
 
@@ -69,11 +70,14 @@ int FindRow(const QTabBar& tab, const std::string& text) {
     return -1;
 }
 
-// The chat list's rows: "from" and "message" separated by a tab.
+// The chat list's rows: "from" and "message" separated by a tab; fields between them (the
+// target) are not shown.
 QStringList ChatColumns(const std::string& text) {
     const QString line = Text(text);
-    const qsizetype tab = line.indexOf(QLatin1Char('\t'));
-    return tab < 0 ? QStringList{QString(), line} : QStringList{line.left(tab), line.mid(tab + 1)};
+    const qsizetype first = line.indexOf(QLatin1Char('\t'));
+    const qsizetype last = line.lastIndexOf(QLatin1Char('\t'));
+    return first < 0 ? QStringList{QString(), line}
+                     : QStringList{line.left(first), line.mid(last + 1)};
 }
 
 // Keeps the window quiet while the table itself changes a list or the tab: only the user's
@@ -279,6 +283,8 @@ void TableWindow::CreateHosted() {
         }
         widget->setObjectName(QString::number(hosted.id));
         widget->setVisible(place.shown);
+        // The window's own buttons (the Sit buttons over the hands) lie above hosted controls.
+        widget->lower();
         controls_[hosted.id] = widget;
     }
 }
@@ -565,9 +571,16 @@ void TableWindow::paintEvent(QPaintEvent*) {
     }
     // A copy taken under the list's lock: painting never holds it while drawing.
     const std::vector<OnPaintItemData> shown = items->Items();
+    const ContractPicture* contract = options_.contract ? options_.contract() : nullptr;
     for (const OnPaintItemData& item : shown) {
-        if (item.picture != 0) {
-            BitmapOf(item.picture).Draw(painter, item.x, item.y);
+        if (item.picture == 0) {
+            continue;
+        }
+        BitmapOf(item.picture).Draw(painter, item.x, item.y);
+        if (item.picture == ContractPicture::kCanvas && contract != nullptr) {
+            for (const ContractPicture::Layer& layer : contract->layers()) {
+                BitmapOf(layer.picture).Draw(painter, item.x + layer.x, item.y);
+            }
         }
     }
     for (const OnPaintItemData& item : shown) {

@@ -17,6 +17,7 @@
 #include "tabula1/window/table_window_events.h"
 #include "tabula1/window/window_layout.h"
 
+class ContractPicture;
 class OnPaintItems;
 class QTabBar;
 
@@ -33,6 +34,8 @@ class TableWindow : public QWidget, public TableView {
         qtkit::MessageBoxes* boxes = nullptr;
         // The items painted over the background; null: none. Asked at every paint.
         std::function<OnPaintItems*()> paint_items;
+        // The composed contract, drawn over each contract canvas item; null: the bare canvas.
+        std::function<const ContractPicture*()> contract;
     };
 
     // Builds every control, creates the hosted ones and calls `events.OnInitTable`. The window

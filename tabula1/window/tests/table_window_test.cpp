@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QTabBar>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "controls/cardfan/cardfan_interfaces.h"
 #include "controls/seatcard/seatcard_interfaces.h"
@@ -114,7 +115,7 @@ TEST_F(TableWindowWidgetTest, BuildsEveryControlAndCreatesTheHostedOnesByClass) 
     window_->ControlOrigin(324, x, y);
     EXPECT_EQ(QPoint(x, y), QPoint(0, 0));
     window_->ControlOrigin(227, x, y);
-    EXPECT_EQ(QPoint(x, y), QPoint(300, 572));
+    EXPECT_EQ(QPoint(x, y), QPoint(258, 572));
 
     window_.reset();
     EXPECT_THAT(events_.Take(), ElementsAre("Destroy"));
@@ -202,9 +203,15 @@ TEST_F(TableWindowWidgetTest, InputsAndNoticesAreReportedWithTheirCodes) {
     EXPECT_THAT(events_.Take(), ElementsAre("Command(292,6)"));
 
     window_->AddItem(211, "ann\thello");
-    auto* chat = static_cast<QAbstractScrollArea*>(window_->Find(211));
+    auto* chat = static_cast<QTreeWidget*>(window_->Find(211));
     QTest::mouseClick(chat->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
     EXPECT_THAT(events_.Take(), Contains("Notify(211,-2)"));
+    // A row with its target between sender and text shows the sender and the text.
+    window_->AddItem(211, "bob\tTable3-12\thi all");
+    const QTreeWidgetItem* row = chat->topLevelItem(1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->text(0), "bob");
+    EXPECT_EQ(row->text(1), "hi all");
 
     QTest::keyClick(window_.get(), Qt::Key_A);
     EXPECT_THAT(events_.Take(), ElementsAre("Focus"));
