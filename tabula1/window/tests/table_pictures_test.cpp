@@ -69,8 +69,14 @@ TEST_F(TablePictures, EmptyTable) {
     const QColor felt = shown.pixelColor(360, 470);
     EXPECT_GT(felt.green(), felt.red() + 40);
     EXPECT_LT(shown.pixelColor(1035, 415).lightness(), 80);
+    // Each Sit button is drawn over the empty hand's place: its white caption shows.
     for (const int sit : {336, 337, 338, 339}) {
         EXPECT_TRUE(Control(sit)->isVisible()) << sit;
+        EXPECT_GT(controls_test::CountInk(
+                      shown, Control(sit)->geometry(),
+                      [&](QPoint p) { return shown.pixelColor(p).lightness() > 200; }),
+                  10)
+            << sit;
     }
     // The Leave button shows its picture.
     const QRect leave = Control(201)->geometry();
@@ -137,6 +143,10 @@ TEST_F(TablePictures, ATrickOnTheTable) {
     using namespace game_test;
     Open();
     Deliver(table_test::TableInfo({"ann", "bob", "cat", "dan"}));
+    table_test::ByteBuilder own = Notice(401, 508);
+    table_test::WriteFullPlayer(own, 0, "ann");
+    Deliver(own);
+    table_->gui()->ShowTable();
     Deliver(Notice(411, 41));
     for (const table_test::Bytes& message :
          {BoardMessage(), BidMessage(North, engine::kStrainNoTrump, 1),
@@ -166,6 +176,11 @@ TEST_F(TablePictures, ATrickOnTheTable) {
         EXPECT_EQ(red > 20, played.red) << red;
     }
     EXPECT_FALSE(Control(223)->isVisible());
+    // The contract, 1NT, is drawn over its canvas at the declarer's seat.
+    const QRect contract(Control(285)->geometry().topLeft(), QSize(46, 14));
+    EXPECT_GT(controls_test::CountInk(
+                  shown, contract, [&](QPoint p) { return shown.pixelColor(p).lightness() < 90; }),
+              15);
 }
 
 // screenshots/tabula1_dialog_look.png: an empty dialog in the table dialogs' look, its caption
