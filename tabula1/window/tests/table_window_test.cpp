@@ -260,6 +260,17 @@ TEST_F(TableWindowWidgetTest, ButtonsShowTheirPictures) {
     EXPECT_EQ(QSize(width, height), QSize(14, 14));
 }
 
+// The contract is drawn at the declarer's marker: at every seat it stays on the felt, left of
+// the side panel.
+TEST_F(TableWindowWidgetTest, EveryMarkerLeavesRoomForTheContract) {
+    Build();
+    for (const int marker : {283, 284, 285, 286}) {
+        const QRect contract(window_->Find(marker)->geometry().topLeft(), QSize(46, 14));
+        EXPECT_LE(contract.right(), 720) << marker;
+        EXPECT_GE(contract.left(), 0) << marker;
+    }
+}
+
 // A played-card place shows the face of the card it is given (1 to 52); any other value
 // leaves it empty.
 TEST_F(TableWindowWidgetTest, APlayedCardPlaceShowsTheCardsFace) {
