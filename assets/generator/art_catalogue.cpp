@@ -232,6 +232,17 @@ void AddButton(Catalogue& pictures, ButtonIds ids, QSize size, const QString& ca
     }
 }
 
+// A button whose caption is drawn in `font` (normal and pressed looks).
+void AddButton(Catalogue& pictures, ButtonIds ids, QSize size, const QString& caption,
+               const QColor& colour, const QFont& font) {
+    pictures[ids.up] = [=] {
+        return CaptionButton(size, caption, colour, ButtonLook::Normal, font);
+    };
+    pictures[ids.down] = [=] {
+        return CaptionButton(size, caption, colour, ButtonLook::Chosen, font);
+    };
+}
+
 // The table window's pictures and those of the dialogs it opens.
 Catalogue Tabula1Pictures() {
     namespace colour = button_colour;
@@ -239,6 +250,8 @@ Catalogue Tabula1Pictures() {
         {219, [] { return TableBackground(TableGame::Bridge); }},
         {685, [] { return TableBackground(TableGame::Spades); }},
         {724, [] { return TableBackground(TableGame::Hearts); }},
+        {300, [] { return ChatIcons(); }},
+        {420, [] { return FaceSheet(QSize(52, 67)); }},
         {578, [] { return ContractCanvas(); }},
         {584, [] { return ContractDoubling(1); }},
         {586, [] { return ContractDoubling(2); }},
@@ -313,14 +326,20 @@ Catalogue Tabula1Pictures() {
     pictures[244] = [] { return DialogBackground(QSize(485, 210)); };
     pictures[245] = [] { return DialogBackground(QSize(290, 297)); };
     pictures[230] = [] { return DialogBackground(QSize(425, 442)); };
+    // The small buttons that stand side by side share one face, at a size where each caption
+    // fits whole; "Continue" stands alone.
     const QSize small(42, 26);
     const QSize wide(66, 26);
-    AddButton(pictures, {485, 484, 0}, small, "OK", colour::kPlain);
-    AddButton(pictures, {226, 227, 0}, small, "Cancel", colour::kPlain);
+    const int room = CaptionWidth(small.width());
+    const QFont side_by_side =
+        FittingFont("DejaVu Sans Condensed", QFont::Bold, 13, {"OK", "Cancel", "Leave"}, room);
+    const QFont alone = FittingFont("DejaVu Sans Condensed", QFont::Bold, 13, {"Continue"}, room);
+    AddButton(pictures, {485, 484, 0}, small, "OK", colour::kPlain, side_by_side);
+    AddButton(pictures, {226, 227, 0}, small, "Cancel", colour::kPlain, side_by_side);
     AddButton(pictures, {350, 348, 0}, wide, "Accept", colour::kPass);
     AddButton(pictures, {349, 347, 0}, wide, "Reject", colour::kDouble);
-    AddButton(pictures, {720, 719, 0}, small, "Leave", colour::kDouble);
-    AddButton(pictures, {737, 736, 0}, small, "Continue", colour::kPass);
+    AddButton(pictures, {720, 719, 0}, small, "Leave", colour::kDouble, side_by_side);
+    AddButton(pictures, {737, 736, 0}, small, "Continue", colour::kPass, alone);
     AddButton(pictures, {622, 623, 0}, QSize(93, 27), "Close", colour::kPlain);
     return pictures;
 }

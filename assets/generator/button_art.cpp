@@ -83,14 +83,25 @@ QImage BidButton(int denomination_suit, ButtonLook look) {
 }
 
 QImage CaptionButton(QSize size, const QString& caption, const QColor& colour, ButtonLook look) {
+    const int pixels = std::min(13, size.height() - 9);
+    return CaptionButton(size, caption, colour, look, ArtFont("DejaVu Sans", pixels, QFont::Bold));
+}
+
+QImage CaptionButton(QSize size, const QString& caption, const QColor& colour, ButtonLook look,
+                     const QFont& font) {
     const QColor fill = FillOf(colour, look);
     QImage image = Tile(size, fill, look);
     QPainter painter(&image);
     const QColor text = look == ButtonLook::Greyed ? kGreyedText : TextOn(fill);
-    const int pixels = std::min(13, size.height() - 9);
-    PaintFittedText(painter, QRectF(0, 0, size.width(), size.height()).adjusted(4, 0, -4, 0),
-                    caption, ArtFont("DejaVu Sans", pixels, QFont::Bold), text);
+    const int margin = (size.width() - CaptionWidth(size.width())) / 2;
+    PaintFittedText(painter,
+                    QRectF(0, 0, size.width(), size.height()).adjusted(margin, 0, -margin, 0),
+                    caption, font, text);
     return image;
+}
+
+int CaptionWidth(int width) {
+    return width - 8;
 }
 
 }  // namespace art

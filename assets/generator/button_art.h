@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -18,6 +19,11 @@ QImage BidButton(int denomination_suit, ButtonLook look);
 // A button with a caption; normal buttons take their own colour, chosen ones are gold and
 // greyed ones grey.
 QImage CaptionButton(QSize size, const QString& caption, const QColor& colour, ButtonLook look);
+// The same with the caption in `font`.
+QImage CaptionButton(QSize size, const QString& caption, const QColor& colour, ButtonLook look,
+                     const QFont& font);
+// The width a caption may take on a button of `width` pixels.
+int CaptionWidth(int width);
 
 // The colours of the buttons that carry a caption.
 namespace button_colour {

@@ -28,6 +28,22 @@ QFont ArtFont(const QString& family, int pixel_size, QFont::Weight weight) {
     return font;
 }
 
+QFont FittingFont(const QString& family, QFont::Weight weight, int largest,
+                  const QStringList& captions, qreal width) {
+    int pixels = largest;
+    for (; pixels > 8; --pixels) {
+        const QFontMetricsF metrics(ArtFont(family, pixels, weight));
+        bool fits = true;
+        for (const QString& caption : captions) {
+            fits = fits && metrics.tightBoundingRect(caption).width() <= width;
+        }
+        if (fits) {
+            break;
+        }
+    }
+    return ArtFont(family, pixels, weight);
+}
+
 void PaintFittedText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
                      const QColor& colour) {
     const QFontMetricsF metrics(font);

@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 
@@ -17,6 +18,11 @@ QImage NewPicture(QSize size, const QColor& fill);
 
 // A font of the given face, pixel size and weight, hinted the same way on every run.
 QFont ArtFont(const QString& family, int pixel_size, QFont::Weight weight);
+
+// The font of `family` and `weight` at the largest pixel size up to `largest` at which every
+// caption fits `width` pixels across; never below 8 pixels.
+QFont FittingFont(const QString& family, QFont::Weight weight, int largest,
+                  const QStringList& captions, qreal width);
 
 // Draws text centred in box, squeezed across when it is wider than the box.
 void PaintFittedText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,

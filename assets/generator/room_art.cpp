@@ -434,22 +434,52 @@ QImage ListRoles() {
     return flat;
 }
 
+namespace {
+
+// The place of image `index` in a strip of 16 x 16 images.
+QRectF StripCell(int index) {
+    return QRectF(index * 16 + 2, 2, 12, 12);
+}
+
+// The images a strip of player marks shares with the chat's: friend 0, undesirable 1,
+// director 2, top player 3, teacher 11, helper 12, staff 13, newcomer 14.
+void PaintPeopleMarks(QPainter& p) {
+    PaintHeart(p, StripCell(0), kFriend);
+    PaintCross(p, StripCell(1), kUndesirable);
+    Letter("D")(p, StripCell(2), kDirector);
+    PaintStar(p, StripCell(3).adjusted(-1, -1, 1, 1), kStar);
+    Letter("T")(p, StripCell(11), kTeacher);
+    Letter("H")(p, StripCell(12), kHelper);
+    Letter("W")(p, StripCell(13), kStaff);
+    Letter("N")(p, StripCell(14), kNewcomer);
+}
+
+}  // namespace
+
 QImage PlayerRoles() {
     QImage image = NewPicture(QSize(240, 16));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const auto cell = [](int index) { return QRectF(index * 16 + 2, 2, 12, 12); };
-    PaintHeart(p, cell(0), kFriend);
-    PaintCross(p, cell(1), kUndesirable);
-    Letter("D")(p, cell(2), kDirector);
-    PaintStar(p, cell(3).adjusted(-1, -1, 1, 1), kStar);
-    PaintChairIcon(p, cell(4), QColor(0x8a, 0x5a, 0x2e));
-    PaintWatcher(p, cell(5), QColor(0x30, 0x60, 0xa0));
-    PaintRobotIcon(p, cell(6), QColor(0x9a, 0xa4, 0xae));
-    Letter("T")(p, cell(11), kTeacher);
-    Letter("H")(p, cell(12), kHelper);
-    Letter("W")(p, cell(13), kStaff);
-    Letter("N")(p, cell(14), kNewcomer);
+    PaintPeopleMarks(p);
+    PaintChairIcon(p, StripCell(4), QColor(0x8a, 0x5a, 0x2e));
+    PaintWatcher(p, StripCell(5), QColor(0x30, 0x60, 0xa0));
+    PaintRobotIcon(p, StripCell(6), QColor(0x9a, 0xa4, 0xae));
+    p.end();
+    return Keyed(image, kListGreen);
+}
+
+QImage ChatIcons() {
+    QImage image = NewPicture(QSize(240, 16));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    PaintPeopleMarks(p);
+    // The table's own notices: a white "i" on a blue disc.
+    const QRectF notice = StripCell(10);
+    p.setPen(QPen(kOutline, 0.6));
+    p.setBrush(QColor(0x28, 0x70, 0xc8));
+    p.drawEllipse(notice.adjusted(0.5, 0.5, -0.5, -0.5));
+    PaintFittedText(p, notice.adjusted(2, 2, -2, -2), "i", ArtFont("DejaVu Sans", 10, QFont::Bold),
+                    Qt::white);
     p.end();
     return Keyed(image, kListGreen);
 }

@@ -31,6 +31,10 @@ QImage SeatBadge(Badge badge, QSize size);
 QImage ListRoles();
 // The lobby list's fifteen 16 x 16 player images, keyed with magenta.
 QImage PlayerRoles();
+// The table chat list's fifteen 16 x 16 line images, keyed with magenta: the marks of
+// PlayerRoles for friend, undesirable, director, top player, teacher, helper, staff and
+// newcomer, and at 10 the table's own notices; the other places are empty.
+QImage ChatIcons();
 // The lobby list's Close button, 43 x 26.
 QImage CloseButton(bool pressed);
 // The 16 x 15 toolbox pictures of the table list and the lobby list.

@@ -63,6 +63,21 @@ void PaintTable(QPainter& painter, const QColor& cloth) {
     painter.drawRoundedRect(rim.adjusted(20, 20, -20, -20), 50, 50);
 }
 
+// A thin frame around each place where a hand lies (the table window's hand controls, which
+// draw their own cloth): top, bottom, left, right.
+void PaintHandPlaces(QPainter& painter) {
+    const QRectF places[4] = {
+        {190, 118, 340, 92}, {190, 596, 340, 100}, {20, 282, 156, 196}, {544, 282, 156, 196}};
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    for (const QRectF& place : places) {
+        painter.setPen(QPen(QColor(0, 0, 0, 60), 3));
+        painter.drawRoundedRect(place.adjusted(-3, -2, 3, 4), 5, 5);
+        painter.setPen(QPen(QColor(kGold.red(), kGold.green(), kGold.blue(), 150), 1.2));
+        painter.drawRoundedRect(place.adjusted(-2.5, -2.5, 2.5, 2.5), 4, 4);
+    }
+}
+
 void PaintPanel(QPainter& painter) {
     QLinearGradient shade(QPointF(kFeltWidth, 0), QPointF(kWidth, 0));
     shade.setColorAt(0, kPanel.darker(120));
@@ -94,6 +109,7 @@ QImage TableBackground(TableGame game) {
     AddGrain(image, 3, 0x7ab1e + static_cast<unsigned>(game));
     QPainter painter(&image);
     PaintTable(painter, cloth);
+    PaintHandPlaces(painter);
     PaintPanel(painter);
     PaintBar(painter);
     return image;
@@ -213,17 +229,19 @@ QImage SeatMarker(bool bright) {
 }
 
 QImage CountPlate(int colour) {
-    const QColor colours[4] = {QColor(0xec, 0xe7, 0xd6), QColor(0xd6, 0xe4, 0xec),
-                               QColor(0xec, 0xd6, 0xd6), QColor(0xde, 0xec, 0xd6)};
-    QImage image = NewPicture(QSize(44, 22));
+    // Dark tints, so the count written over the plate in light ink reads.
+    const QColor colours[4] = {QColor(0x2c, 0x3a, 0x52), QColor(0x24, 0x4a, 0x5a),
+                               QColor(0x5a, 0x2a, 0x2c), QColor(0x2e, 0x4a, 0x2a)};
+    QImage image = NewPicture(QSize(44, 32));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(kInk, 1));
+    painter.setPen(QPen(QColor(0xd8, 0xc8, 0x90), 1));
     painter.setBrush(colours[colour & 3]);
-    painter.drawRoundedRect(QRectF(0.5, 0.5, 43, 21), 4, 4);
-    // A small card standing for the tricks.
+    painter.drawRoundedRect(QRectF(0.5, 0.5, 43, 31), 5, 5);
+    // A small card standing for the tricks, left of where the count is written.
+    painter.setPen(QPen(kInk, 1));
     painter.setBrush(Qt::white);
-    painter.drawRoundedRect(QRectF(4.5, 3.5, 11, 15), 2, 2);
+    painter.drawRoundedRect(QRectF(3.5, 9.5, 9, 13), 2, 2);
     return image;
 }
 

@@ -28,7 +28,7 @@ QImage ContractDoubling(int doubling);
 QImage TurnArrow(int position, bool glow);
 
 // The seat's marker disc (`bright` for the top and right seats) and the plate of a trick count
-// in one of four colours.
+// in one of four colours, with room for the count right of its small card.
 QImage SeatMarker(bool bright);
 QImage CountPlate(int colour);
 

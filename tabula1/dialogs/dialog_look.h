@@ -23,8 +23,9 @@ class DialogLook : public QDialog {
     // parent and `popup` false.
     DialogLook(int background, QWidget* parent, bool popup = true);
 
-    // The caption painted into the background at `x`, `y` (empty: none).
-    void SetCaption(const std::string& caption, int x = 2, int y = 0);
+    // The caption painted into the background's caption band at `x`, `y` (empty: none); by
+    // default a little in from the left edge.
+    void SetCaption(const std::string& caption, int x = 10, int y = 1);
     const std::string& caption() const { return caption_; }
 
     // A picture button `id` at (x, y): normal and pressed pictures of the table module. The

@@ -19,6 +19,7 @@ class CTable::DetachedView : public TableView {
     void Enable(int, bool) override {}
     void SetText(int, const std::string&) override {}
     void SetPicture(int, int) override {}
+    void SetCardPicture(int, int) override {}
     void Focus(int) override {}
     void SetToolTip(int, const std::string&) override {}
     void AddItem(int, const std::string&) override {}

@@ -305,7 +305,7 @@ void CTable::RestoreTrick(GameC& game) {
             trick != nullptr ? trick->GetCard(static_cast<Direction>(direction)).GetValue() : 0;
         if (value > 0) {
             log_.Add(DebugDetail, "Tabula - show card%d", value);
-            view_->SetPicture(seats_[position].played_card, value);
+            view_->SetCardPicture(seats_[position].played_card, value);
             view_->Show(seats_[position].played_card, true);
             if (number == 0) {
                 ShowDummy(static_cast<Direction>(game.GetDummy()));

@@ -185,7 +185,7 @@ void CTable::AddCard(Direction direction, const Card& card) {
             }
         }
     }
-    view_->SetPicture(seats_[position].played_card, card.GetValue());
+    view_->SetCardPicture(seats_[position].played_card, card.GetValue());
     view_->Show(seats_[position].played_card, true);
     if (!play.IsFinished() && in_trick == 0) {
         view_->SetTimer(kTrickShownTimer, kTrickShownMilliseconds);

@@ -24,6 +24,9 @@ class TableView {
     virtual void Enable(int id, bool enabled) = 0;
     virtual void SetText(int id, const std::string& text) = 0;
     virtual void SetPicture(int id, int picture) = 0;
+    // The face of a card (1 to 52, as the engine numbers cards) at a picture place; any other
+    // value leaves the place empty.
+    virtual void SetCardPicture(int id, int card) = 0;
     virtual void Focus(int id) = 0;
     virtual void SetToolTip(int id, const std::string& text) = 0;
 

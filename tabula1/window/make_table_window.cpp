@@ -96,6 +96,9 @@ class CTableEvents : public TableWindowEvents, public conventioncard::CardTable 
         return window_layout::kBridgeBackground;
     }
     OnPaintItems* PaintItems() { return Alive() ? &table_.paint_items() : nullptr; }
+    const ContractPicture* Contract() const {
+        return Alive() ? table_.contract_picture() : nullptr;
+    }
 
   private:
     bool Alive() const {
@@ -129,6 +132,7 @@ class CTableWindow : private RouterHolder, public TableWindow {
         Options options;
         options.background = [&events] { return events.Background(); };
         options.paint_items = [&events] { return events.PaintItems(); };
+        options.contract = [&events] { return events.Contract(); };
         return options;
     }
 };

@@ -19,6 +19,8 @@
 #include "platform/com/control_widget.h"
 #include "platform/qtkit/picture_button.h"
 #include "sundrykit/ql_font.h"
+#include "tabula1/engine/rules/card_number.h"
+#include "tabula1/table/contract_picture.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/window/window_layout.h"
 
@@ -70,11 +72,14 @@ int FindRow(const QTabBar& tab, const std::string& text) {
     return -1;
 }
 
-// The chat list's rows: "from" and "message" separated by a tab.
+// The chat list's rows: "from" and "message" separated by a tab; fields between them (the
+// target) are not shown.
 QStringList ChatColumns(const std::string& text) {
     const QString line = Text(text);
-    const qsizetype tab = line.indexOf(QLatin1Char('\t'));
-    return tab < 0 ? QStringList{QString(), line} : QStringList{line.left(tab), line.mid(tab + 1)};
+    const qsizetype first = line.indexOf(QLatin1Char('\t'));
+    const qsizetype last = line.lastIndexOf(QLatin1Char('\t'));
+    return first < 0 ? QStringList{QString(), line}
+                     : QStringList{line.left(first), line.mid(last + 1)};
 }
 
 // Keeps the window quiet while the table itself changes a list or the tab: only the user's
@@ -280,6 +285,8 @@ void TableWindow::CreateHosted() {
         }
         widget->setObjectName(QString::number(hosted.id));
         widget->setVisible(place.shown);
+        // The window's own buttons (the Sit buttons over the hands) lie above hosted controls.
+        widget->lower();
         controls_[hosted.id] = widget;
     }
 }
@@ -326,6 +333,12 @@ void TableWindow::SetPicture(int id, int picture) {
         button->SetPictures(looks);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setPixmap(Picture(picture));
+    }
+}
+
+void TableWindow::SetCardPicture(int id, int card) {
+    if (auto* label = qobject_cast<QLabel*>(Find(id))) {
+        label->setPixmap(CardFace(card));
     }
 }
 
@@ -585,6 +598,17 @@ QPixmap TableWindow::Picture(int id) {
     return id == 0 ? QPixmap() : BitmapOf(id).Load();
 }
 
+QPixmap TableWindow::CardFace(int card) {
+    if (!engine::IsCardValue(card)) {
+        return QPixmap();
+    }
+    const QPixmap sheet = BitmapOf(window_layout::kCardFaces).Load();
+    const int width = sheet.width() / 13;
+    const int height = sheet.height() / 4;
+    const int face = engine::ControlCardOfValue(card);
+    return sheet.copy((face % 13) * width, (face / 13) * height, width, height);
+}
+
 void TableWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     BitmapOf(options_.background ? options_.background() : window_layout::kBridgeBackground)
@@ -595,9 +619,16 @@ void TableWindow::paintEvent(QPaintEvent*) {
     }
     // A copy taken under the list's lock: painting never holds it while drawing.
     const std::vector<OnPaintItemData> shown = items->Items();
+    const ContractPicture* contract = options_.contract ? options_.contract() : nullptr;
     for (const OnPaintItemData& item : shown) {
-        if (item.picture != 0) {
-            BitmapOf(item.picture).Draw(painter, item.x, item.y);
+        if (item.picture == 0) {
+            continue;
+        }
+        BitmapOf(item.picture).Draw(painter, item.x, item.y);
+        if (item.picture == ContractPicture::kCanvas && contract != nullptr) {
+            for (const ContractPicture::Layer& layer : contract->layers()) {
+                BitmapOf(layer.picture).Draw(painter, item.x + layer.x, item.y);
+            }
         }
     }
     for (const OnPaintItemData& item : shown) {

@@ -17,6 +17,7 @@
 #include "tabula1/window/table_window_events.h"
 #include "tabula1/window/window_layout.h"
 
+class ContractPicture;
 class OnPaintItems;
 class QTabBar;
 
@@ -33,6 +34,8 @@ class TableWindow : public QWidget, public TableView {
         qtkit::MessageBoxes* boxes = nullptr;
         // The items painted over the background; null: none. Asked at every paint.
         std::function<OnPaintItems*()> paint_items;
+        // The composed contract, drawn over each contract canvas item; null: the bare canvas.
+        std::function<const ContractPicture*()> contract;
     };
 
     // Builds every control, creates the hosted ones and calls `events.OnInitTable`. The window
@@ -45,6 +48,7 @@ class TableWindow : public QWidget, public TableView {
     void Enable(int id, bool enabled) override;
     void SetText(int id, const std::string& text) override;
     void SetPicture(int id, int picture) override;
+    void SetCardPicture(int id, int card) override;
     void Focus(int id) override;
     void SetToolTip(int id, const std::string& text) override;
     void AddItem(int id, const std::string& text) override;
@@ -84,6 +88,7 @@ class TableWindow : public QWidget, public TableView {
     // Whether a window is one of the dialogs made as this window's children.
     bool OwnsDialog(const QWidget* dialog) const;
     QPixmap Picture(int id);
+    QPixmap CardFace(int card);
     Bitmap& BitmapOf(int id);
 
     Logging log_;

@@ -78,6 +78,10 @@ inline constexpr QRect kSidePageArea(730, 36, 300, 374);
 // The kibitzers page, which holds the kibitzer list.
 inline constexpr int kKibitzersPage = 1001;
 
+// The faces of the cards on the table: 13 columns by rank (two to ace), 4 rows by suit (clubs
+// at the top).
+inline constexpr int kCardFaces = 420;
+
 // Backgrounds: bridge, spades and hearts.
 inline constexpr int kBridgeBackground = 219;
 inline constexpr int kSpadesBackground = 685;

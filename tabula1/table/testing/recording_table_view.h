@@ -20,6 +20,8 @@ class RecordingTableView : public TableView {
         bool enabled = true;
         std::string text;
         int picture = 0;
+        // The card whose face the place shows, 0 for none.
+        int card = 0;
         std::vector<std::string> items;
         std::string selected;
         std::string tool_tip;
@@ -38,6 +40,7 @@ class RecordingTableView : public TableView {
     void Enable(int id, bool enabled) override { controls[id].enabled = enabled; }
     void SetText(int id, const std::string& text) override { controls[id].text = text; }
     void SetPicture(int id, int picture) override { controls[id].picture = picture; }
+    void SetCardPicture(int id, int card) override { controls[id].card = card; }
     void Focus(int id) override {
         lines.push_back("Focus(" + std::to_string(id) + ")");
         focused = id;

@@ -184,7 +184,7 @@ TEST_F(DealStartTest, ARebuiltDealInThePlayShowsTheTricksTheTrickAndTheDummy) {
     const int north = table_->GetSeatMap().PositionOf(North);
     const int south = table_->GetSeatMap().PositionOf(South);
     EXPECT_TRUE(view_.Shown(seats[north].played_card));
-    EXPECT_EQ(view_.controls[seats[north].played_card].picture, S(3));
+    EXPECT_EQ(view_.controls[seats[north].played_card].card, S(3));
     for (const int other : {East, South, West}) {
         EXPECT_FALSE(view_.Shown(seats[table_->GetSeatMap().PositionOf(other)].played_card));
     }

@@ -22,6 +22,10 @@ class PlayTest : public DealFixture {
     bool CardShownAt(int direction) {
         return view_.Shown(table_->seats()[PositionOf(direction)].played_card);
     }
+    // The card whose face lies at the seat of `direction`.
+    int CardAt(int direction) {
+        return view_.controls[table_->seats()[PositionOf(direction)].played_card].card;
+    }
     // The trick North wins in the fixture's deals, 1S by North: East leads.
     std::vector<Bytes> TrickLedBy(Direction leader, int rank) {
         std::vector<Bytes> cards;
@@ -93,19 +97,21 @@ TEST_F(PlayTest, AnEmptySlotPlaysNothing) {
     EXPECT_TRUE(sent_.empty());
 }
 
-// The first card of a new trick hides the previous trick at once; otherwise a complete trick
-// goes from the table 4 seconds later.
+// Each card played lies face up at its seat. The first card of a new trick hides the previous
+// trick at once; otherwise a complete trick goes from the table 4 seconds later.
 TEST_F(PlayTest, TheCardsOfATrickLeaveTheTable) {
     Sit(West);
     BidOneSpadeByNorth();
     ReceiveAll(TrickLedBy(East, 2));
     for (int seat = North; seat <= West; ++seat) {
         EXPECT_TRUE(CardShownAt(seat));
+        EXPECT_EQ(CardAt(seat), CardOf(static_cast<Direction>(seat), 2)) << seat;
     }
     EXPECT_EQ(view_.timers[kTrickShownTimer], 4000);
     Receive(CardMessage(North, S(3)));
     EXPECT_FALSE(Armed(kTrickShownTimer));
     EXPECT_TRUE(CardShownAt(North));
+    EXPECT_EQ(CardAt(North), S(3));
     EXPECT_FALSE(CardShownAt(East));
     ReceiveAll({CardMessage(East, H(3)), CardMessage(South, D(3)), CardMessage(West, C(3))});
     Fire(kTrickShownTimer);

@@ -9,6 +9,7 @@
 #include "controls/testing/picture_checks.h"
 #include "platform/qtkit/picture_button.h"
 #include "tabula1/dialogs/dialog_look.h"
+#include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/window/tests/table_control_fixture.h"
 
 namespace {
@@ -68,8 +69,14 @@ TEST_F(TablePictures, EmptyTable) {
     const QColor felt = shown.pixelColor(360, 470);
     EXPECT_GT(felt.green(), felt.red() + 40);
     EXPECT_LT(shown.pixelColor(1035, 415).lightness(), 80);
+    // Each Sit button is drawn over the empty hand's place: its white caption shows.
     for (const int sit : {336, 337, 338, 339}) {
         EXPECT_TRUE(Control(sit)->isVisible()) << sit;
+        EXPECT_GT(controls_test::CountInk(
+                      shown, Control(sit)->geometry(),
+                      [&](QPoint p) { return shown.pixelColor(p).lightness() > 200; }),
+                  10)
+            << sit;
     }
     // The Leave button shows its picture.
     const QRect leave = Control(201)->geometry();
@@ -127,6 +134,53 @@ TEST_F(TablePictures, FourSeatedPlayersWithPictures) {
     EXPECT_GT(controls_test::CountInk(
                   shown, name, [&](QPoint p) { return shown.pixelColor(p).lightness() > 170; }),
               20);
+}
+
+// screenshots/tabula1_table_trick.png: the user (North, at the bottom) declares 1NT; East's
+// queen of hearts, the dummy's five of diamonds and West's nine of clubs lie face up before their
+// seats.
+TEST_F(TablePictures, ATrickOnTheTable) {
+    using namespace game_test;
+    Open();
+    Deliver(table_test::TableInfo({"ann", "bob", "cat", "dan"}));
+    table_test::ByteBuilder own = Notice(401, 508);
+    table_test::WriteFullPlayer(own, 0, "ann");
+    Deliver(own);
+    table_->gui()->ShowTable();
+    Deliver(Notice(411, 41));
+    for (const table_test::Bytes& message :
+         {BoardMessage(), BidMessage(North, engine::kStrainNoTrump, 1),
+          BidMessage(East, engine::kCallPass, 0), BidMessage(South, engine::kCallPass, 0),
+          BidMessage(West, engine::kCallPass, 0), CardMessage(East, H(12)),
+          CardMessage(South, D(5)), CardMessage(West, C(9))}) {
+        Deliver(message);
+    }
+    const QImage shown = controls_test::SaveScreenshot(window_, "tabula1_table_trick");
+    // East plays at the left, the dummy at the top, West at the right; North has not played.
+    struct Played {
+        int place;
+        bool red;
+    };
+    for (const Played& played : {Played{224, true}, Played{221, true}, Played{222, false}}) {
+        SCOPED_TRACE(played.place);
+        QWidget* place = Control(played.place);
+        ASSERT_TRUE(place->isVisible());
+        const QRect face = place->geometry();
+        EXPECT_GT(controls_test::CountInk(
+                      shown, face, [&](QPoint p) { return shown.pixelColor(p).lightness() > 230; }),
+                  face.width() * face.height() / 2);
+        const int red = controls_test::CountInk(shown, face, [&](QPoint p) {
+            const QColor c = shown.pixelColor(p);
+            return c.red() > 150 && c.green() < 90 && c.blue() < 90;
+        });
+        EXPECT_EQ(red > 20, played.red) << red;
+    }
+    EXPECT_FALSE(Control(223)->isVisible());
+    // The contract, 1NT, is drawn over its canvas at the declarer's seat.
+    const QRect contract(Control(285)->geometry().topLeft(), QSize(46, 14));
+    EXPECT_GT(controls_test::CountInk(
+                  shown, contract, [&](QPoint p) { return shown.pixelColor(p).lightness() < 90; }),
+              15);
 }
 
 // screenshots/tabula1_dialog_look.png: an empty dialog in the table dialogs' look, its caption

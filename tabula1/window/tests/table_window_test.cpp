@@ -8,14 +8,17 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabBar>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "controls/cardfan/cardfan_interfaces.h"
 #include "controls/seatcard/seatcard_interfaces.h"
 #include "controls/testing/control_test_support.h"
+#include "controls/testing/picture_checks.h"
 #include "platform/qtkit/message_boxes.h"
 #include "platform/qtkit/picture_button.h"
 #include "tabula1/window/tests/window_test_support.h"
@@ -117,7 +120,7 @@ TEST_F(TableWindowWidgetTest, BuildsEveryControlAndCreatesTheHostedOnesByClass) 
     window_->ControlOrigin(324, x, y);
     EXPECT_EQ(QPoint(x, y), QPoint(0, 0));
     window_->ControlOrigin(227, x, y);
-    EXPECT_EQ(QPoint(x, y), QPoint(300, 572));
+    EXPECT_EQ(QPoint(x, y), QPoint(258, 572));
 
     window_.reset();
     EXPECT_THAT(events_.Take(), ElementsAre("Destroy"));
@@ -205,9 +208,15 @@ TEST_F(TableWindowWidgetTest, InputsAndNoticesAreReportedWithTheirCodes) {
     EXPECT_THAT(events_.Take(), ElementsAre("Command(292,6)"));
 
     window_->AddItem(211, "ann\thello");
-    auto* chat = static_cast<QAbstractScrollArea*>(window_->Find(211));
+    auto* chat = static_cast<QTreeWidget*>(window_->Find(211));
     QTest::mouseClick(chat->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
     EXPECT_THAT(events_.Take(), Contains("Notify(211,-2)"));
+    // A row with its target between sender and text shows the sender and the text.
+    window_->AddItem(211, "bob\tTable3-12\thi all");
+    const QTreeWidgetItem* row = chat->topLevelItem(1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->text(0), "bob");
+    EXPECT_EQ(row->text(1), "hi all");
 
     QTest::keyClick(window_.get(), Qt::Key_A);
     EXPECT_THAT(events_.Take(), ElementsAre("Focus"));
@@ -277,6 +286,46 @@ TEST_F(TableWindowWidgetTest, ButtonsShowTheirPictures) {
     int height = 0;
     window_->PictureSize(464, width, height);
     EXPECT_EQ(QSize(width, height), QSize(14, 14));
+}
+
+// The contract is drawn at the declarer's marker: at every seat it stays on the felt, left of
+// the side panel.
+TEST_F(TableWindowWidgetTest, EveryMarkerLeavesRoomForTheContract) {
+    Build();
+    for (const int marker : {283, 284, 285, 286}) {
+        const QRect contract(window_->Find(marker)->geometry().topLeft(), QSize(46, 14));
+        EXPECT_LE(contract.right(), 720) << marker;
+        EXPECT_GE(contract.left(), 0) << marker;
+    }
+}
+
+// A played-card place shows the face of the card it is given (1 to 52); any other value
+// leaves it empty.
+TEST_F(TableWindowWidgetTest, APlayedCardPlaceShowsTheCardsFace) {
+    Build();
+    auto* place = qobject_cast<QLabel*>(window_->Find(221));
+    ASSERT_NE(place, nullptr);
+    window_->SetCardPicture(221, 52);
+    const QImage ace = place->pixmap().toImage();
+    EXPECT_EQ(ace.size(), QSize(52, 67));
+    // A face: white in the middle of its left edge, and black ink of the spade.
+    EXPECT_GT(ace.pixelColor(3, 33).lightness(), 230);
+    EXPECT_GT(controls_test::CountInk(ace, ace.rect(),
+                                      [&](QPoint p) { return ace.pixelColor(p).lightness() < 60; }),
+              50);
+    window_->SetCardPicture(221, 27);
+    const QImage two = place->pixmap().toImage();
+    EXPECT_GT(controls_test::CountInk(two, two.rect(),
+                                      [&](QPoint p) {
+                                          const QColor c = two.pixelColor(p);
+                                          return c.red() > 150 && c.green() < 90;
+                                      }),
+              20);
+    for (const int nothing : {0, -1, 53}) {
+        window_->SetCardPicture(221, 52);
+        window_->SetCardPicture(221, nothing);
+        EXPECT_TRUE(place->pixmap().isNull()) << nothing;
+    }
 }
 
 }  // namespace
