@@ -2,8 +2,10 @@
 
 #include <QWidget>
 
+#include "tabula1/dialogs/accept_undo_widget.h"
 #include "tabula1/dialogs/bid_box_widget.h"
 #include "tabula1/dialogs/bid_explanation_widget.h"
+#include "tabula1/dialogs/claim_widgets.h"
 #include "tabula1/dialogs/message_windows.h"
 #include "tabula1/dialogs/replay_dlg.h"
 #include "tabula1/table/c_table.h"
@@ -37,6 +39,10 @@ class CTableEvents : public TableWindowEvents {
             dialogs.explanation = explanation_.get();
             replay_ = std::make_unique<ReplayDialogRunner>(window);
             dialogs.replay = replay_.get();
+            claims_ = std::make_unique<ClaimDialogRunner>(window);
+            dialogs.claims = claims_.get();
+            undo_question_ = std::make_unique<UndoQuestionRunner>(window);
+            dialogs.undo_question = undo_question_.get();
         }
         table_.OnInitTable(view, dialogs);
     }
@@ -93,6 +99,8 @@ class CTableEvents : public TableWindowEvents {
     NoticeWindowWidget* notice_ = nullptr;
     std::unique_ptr<BidExplanationRunner> explanation_;
     std::unique_ptr<ReplayDialogRunner> replay_;
+    std::unique_ptr<ClaimDialogRunner> claims_;
+    std::unique_ptr<UndoQuestionRunner> undo_question_;
 };
 
 // Holds the router before the window is built and after the window has reported its end.
