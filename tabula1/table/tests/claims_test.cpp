@@ -40,36 +40,74 @@ class ClaimTest : public DealFixture {
     }
 };
 
-// North-South have won 3 tricks, East-West none; a claim of 13 is clamped to 10. A player
-// sends its side's total; a director chooses the side, confirms the contract's making count
-// and sends the side's code.
+// Three tricks are won by the declaring side, none by the other; a claim of 13 is clamped to
+// 10. A player sends its side's total; a director or a teacher (watching all hands) chooses
+// the side, confirms the contract's making count and sends the side's code.
 TEST_F(ClaimTest, TheClampedTotalAndTheSideAreSent) {
+    enum class Claimer { kPlayer, kDirector, kTeacher };
     struct Case {
         const char* label;
+        bool dummy_west;  // 1H by East; otherwise 1S by North
+        Claimer claimer;
         Direction seat;
-        int16_t flags;
         int typed;
         bool north_south;
         int total;
         int side;
-        const char* question;
+        const char* making;
     };
     const Case cases[] = {
-        {"declarer", North, 0, 13, true, 13, 2, nullptr},
-        {"defender", East, 0, 13, true, 10, 2, nullptr},
-        {"defender claims 2", East, 0, 2, true, 2, 2, nullptr},
-        {"director for NS", West, 0x0002, 13, true, 13, 0,
-         "Are you sure you want to claim for 1S making 13 tricks ?"},
-        {"director for EW", West, 0x0002, 13, false, 10, 1,
-         "Are you sure you want to claim for 1S making 3 tricks ?"},
-        {"director for EW, 4", West, 0x0002, 4, false, 4, 1,
-         "Are you sure you want to claim for 1S making 9 tricks ?"},
+        {"declarer", false, Claimer::kPlayer, North, 13, true, 13, 2, nullptr},
+        {"defender", false, Claimer::kPlayer, East, 13, true, 10, 2, nullptr},
+        {"defender claims 2", false, Claimer::kPlayer, East, 2, true, 2, 2, nullptr},
+        {"director, NS, dummy South", false, Claimer::kDirector, West, 13, true, 13, 0,
+         "1S making 13"},
+        {"director, EW, dummy South", false, Claimer::kDirector, West, 13, false, 10, 1,
+         "1S making 3"},
+        {"director, EW 4, dummy South", false, Claimer::kDirector, West, 4, false, 4, 1,
+         "1S making 9"},
+        {"teacher, NS, dummy South", false, Claimer::kTeacher, North, 13, true, 13, 0,
+         "1S making 13"},
+        {"director, NS, dummy West", true, Claimer::kDirector, South, 13, true, 10, 0,
+         "1H making 3"},
+        {"director, EW, dummy West", true, Claimer::kDirector, South, 13, false, 13, 1,
+         "1H making 13"},
+        {"teacher, EW 5, dummy West", true, Claimer::kTeacher, North, 5, false, 8, 1,
+         "1H making 8"},
     };
     for (const Case& c : cases) {
-        Sit(c.seat, c.flags);
-        BidOneSpadeByNorth();
-        PlayTricks(3);
-        if (c.seat == East) {
+        if (c.claimer == Claimer::kTeacher) {
+            Watch(KibitzAll, CTable::kTeachingRoom);
+            table_->session()->GetMyPlayer()->SetTeacher(true);
+        } else {
+            Sit(c.seat, c.claimer == Claimer::kDirector ? CTable::kDirectorRoom : 0);
+        }
+        Receive(BoardMessage());
+        if (c.claimer == Claimer::kTeacher) {
+            // The students play: the teacher has not taken control.
+            table_->session()->GetMyPlayer()->SetTakenControl(false);
+        }
+        if (c.dummy_west) {
+            ReceiveAll({BidMessage(North, engine::kCallPass, 0),
+                        BidMessage(East, engine::kStrainHearts, 1),
+                        BidMessage(South, engine::kCallPass, 0),
+                        BidMessage(West, engine::kCallPass, 0),
+                        BidMessage(North, engine::kCallPass, 0)});
+            for (int trick = 0; trick < 3; ++trick) {
+                const Direction leader = trick == 0 ? South : East;
+                for (int step = 0; step < 4; ++step) {
+                    const Direction seat = RotateDirection(leader, step);
+                    Receive(CardMessage(seat, CardOf(seat, 2 + trick)));
+                }
+            }
+        } else {
+            ReceiveAll({BidMessage(North, engine::kStrainSpades, 1),
+                        BidMessage(East, engine::kCallPass, 0),
+                        BidMessage(South, engine::kCallPass, 0),
+                        BidMessage(West, engine::kCallPass, 0)});
+            PlayTricks(3);
+        }
+        if (c.claimer == Claimer::kPlayer && c.seat == East) {
             Receive(CardMessage(North, S(5)));
         }
         ASSERT_TRUE(table_->claim_enabled()) << c.label;
@@ -79,17 +117,23 @@ TEST_F(ClaimTest, TheClampedTotalAndTheSideAreSent) {
         view_.answers = {TableView::kYes};
         sent_.clear();
         table_->OnCommand(kClaim, 0);
-        const bool director = (c.flags & 0x0002) != 0;
-        EXPECT_THAT(claims_.lines, ElementsAre(director ? "RunClaim(10,sides)" : "RunClaim(10)"))
+        const bool sides = c.claimer != Claimer::kPlayer;
+        EXPECT_THAT(claims_.lines, ElementsAre(sides ? "RunClaim(10,sides)" : "RunClaim(10)"))
             << c.label;
         const std::vector<Bytes> claims = SentOf(607);
         ASSERT_EQ(claims.size(), 1u) << c.label;
         EXPECT_EQ(Field(claims[0], 50), c.total) << c.label;
         EXPECT_EQ(Field(claims[0], 45), c.side) << c.label;
+        EXPECT_EQ(claims[0][49], c.claimer == Claimer::kTeacher ? 1 : 0) << c.label;
+        const std::string question = c.making != nullptr ? std::string(
+                                                               "Are you sure you want "
+                                                               "to claim for ") +
+                                                               c.making + " tricks ?"
+                                                         : "";
         const bool asked = std::any_of(view_.lines.begin(), view_.lines.end(), [&](auto& line) {
-            return c.question != nullptr && line.find(c.question) != std::string::npos;
+            return c.making != nullptr && line.find(question) != std::string::npos;
         });
-        EXPECT_EQ(asked, c.question != nullptr) << c.label;
+        EXPECT_EQ(asked, c.making != nullptr) << c.label;
     }
 }
 

@@ -41,30 +41,45 @@ class UndoTest : public DealFixture {
 };
 
 // The seat whose call or card the Undo button asks to take back, by deal state; the user's own
-// request waits for approval, the director's and a teacher's act at once.
+// request waits for approval with the button off, the director's and a teacher's (watching all
+// hands) act at once and leave the button on while something is left to undo.
 TEST_F(UndoTest, TheButtonAsksForTheRightSeat) {
+    enum class Actor { kPlayer, kDirector, kTeacher };
     struct Case {
         const char* label;
+        Actor actor;
         Direction seat;
-        int16_t flags;
         int calls;  // of 1S, pass, pass, pass
         int cards;
         Direction undone;
+        int button;  // -1: left as it was
     };
     const Case cases[] = {
-        {"own call", North, 0, 1, 0, North},
-        {"declarer after the dummy's card", North, 0, 4, 2, South},
-        {"declarer after the own ruff completed the trick", North, 0, 4, 4, North},
-        {"declarer after the own lead", North, 0, 4, 5, North},
-        {"defender's card", East, 0, 4, 1, East},
-        {"director: the last bidder", West, 0x0002, 2, 0, East},
-        {"director: the last card", West, 0x0002, 4, 3, West},
-        {"director: the last card of the trick", West, 0x0002, 4, 4, North},
-        {"director: the last call before the lead", West, 0x0002, 4, 0, West},
+        {"own call", Actor::kPlayer, North, 1, 0, North, 0},
+        {"declarer after the dummy's card", Actor::kPlayer, North, 4, 2, South, 0},
+        {"declarer after the own ruff completed the trick", Actor::kPlayer, North, 4, 4, North, 0},
+        {"declarer after the own lead", Actor::kPlayer, North, 4, 5, North, 0},
+        {"defender's card", Actor::kPlayer, East, 4, 1, East, 0},
+        {"director: the dealer's only call", Actor::kDirector, West, 1, 0, North, 0},
+        {"director: the last bidder", Actor::kDirector, West, 2, 0, East, -1},
+        {"director: the last call before the lead", Actor::kDirector, West, 4, 0, West, 1},
+        {"director: the last card", Actor::kDirector, West, 4, 3, West, 1},
+        {"director: the lead of the second trick", Actor::kDirector, West, 4, 5, North, 0},
+        {"director: the last card of the trick", Actor::kDirector, West, 4, 4, North, 1},
+        {"teacher: the last call", Actor::kTeacher, North, 3, 0, South, -1},
+        {"teacher: the last card", Actor::kTeacher, North, 4, 2, South, 1},
     };
     for (const Case& c : cases) {
-        Sit(c.seat, c.flags);
+        if (c.actor == Actor::kTeacher) {
+            Watch(KibitzAll, CTable::kTeachingRoom);
+            table_->session()->GetMyPlayer()->SetTeacher(true);
+        } else {
+            Sit(c.seat, c.actor == Actor::kDirector ? CTable::kDirectorRoom : 0);
+        }
         Receive(BoardMessage());
+        if (c.actor == Actor::kTeacher) {
+            table_->session()->GetMyPlayer()->SetTakenControl(false);
+        }
         const std::vector<Bytes> calls = {
             BidMessage(North, engine::kStrainSpades, 1), BidMessage(East, engine::kCallPass, 0),
             BidMessage(South, engine::kCallPass, 0), BidMessage(West, engine::kCallPass, 0)};
@@ -72,17 +87,17 @@ TEST_F(UndoTest, TheButtonAsksForTheRightSeat) {
         PlayCards(c.cards);
         sent_.clear();
         wait_.lines.clear();
+        const bool before = table_->undo_enabled();
         table_->OnCommand(kUndo, 0);
         const std::vector<Bytes> requests = SentOf(612);
         ASSERT_EQ(requests.size(), 1u) << c.label;
         EXPECT_EQ(Field(requests[0], 41), c.undone) << c.label;
-        const bool acting = c.flags != 0;
+        const bool acting = c.actor != Actor::kPlayer;
         EXPECT_EQ(requests[0][46], acting ? 1 : 0) << c.label;
-        if (acting) {
-            EXPECT_THAT(wait_.lines, IsEmpty()) << c.label;
-        } else {
-            EXPECT_THAT(wait_.lines, ElementsAre("Show(Wait for undo approval.)")) << c.label;
-            EXPECT_FALSE(table_->undo_enabled()) << c.label;
+        EXPECT_EQ(wait_.lines.empty(), acting) << c.label;
+        EXPECT_EQ(table_->undo_enabled(), c.button == -1 ? before : c.button == 1) << c.label;
+        if (c.button != -1) {
+            EXPECT_EQ(view_.controls[kUndo].enabled, c.button == 1) << c.label;
         }
         for (const ScreenPosition position : {kBottom, kLeft, kTop, kRight}) {
             EXPECT_EQ(HandAt(position).enabled, 0) << c.label;
