@@ -244,7 +244,12 @@ TEST_F(ClaimTest, AQuestionEndedMeanwhileIsNotAnswered) {
     const std::vector<std::pair<const char*, std::function<void()>>> endings = {
         {"partner rejected", [this] { Receive(ClaimAnswerMessage(610, North, West, 12)); }},
         {"new deal", [this] { Receive(BoardMessage(2, 701)); }},
-        {"table ended", [this] { Deliver(table_test::Notice(410, 41)); }},
+        {"table ended",
+         [this] {
+             // The session and its game are freed inside the dialog's loop.
+             Deliver(table_test::Notice(410, 41));
+             hand_over_.RunAll();
+         }},
     };
     for (const auto& [label, ending] : endings) {
         Sit(East);

@@ -257,7 +257,11 @@ TEST_F(UndoTest, TheTableEndedDuringTheQuestion) {
     Sit(East);
     BidOneSpadeByNorth();
     sent_.clear();
-    undo_question_.during = [this] { Deliver(table_test::Notice(410, 41)); };
+    undo_question_.during = [this] {
+        // The session and its game are freed inside the dialog's loop.
+        Deliver(table_test::Notice(410, 41));
+        hand_over_.RunAll();
+    };
     Receive(UndoAskMessage(North, true, 0));
     hand_over_.RunAll();
     EXPECT_EQ(table_->session(), nullptr);
