@@ -499,6 +499,9 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     // seat's action without approval.
     bool ActingForOthers();
     void SetUndoButton(bool enabled);
+    // The Undo button after a call, and after a card (`lead`: the first of its trick).
+    void UndoButtonAfterCall(Direction bidder);
+    void UndoButtonAfterCard(Direction player, bool lead);
     void UndoCalls(GameC& game, Direction undoer);
     void UndoCards(GameC& game, Direction undoer);
     bool claim_enabled_ = false;

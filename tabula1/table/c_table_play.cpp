@@ -201,6 +201,7 @@ void CTable::AddCard(Direction direction, const Card& card) {
         }
     }
     EnableClaimButton(false);
+    UndoButtonAfterCard(direction, in_trick == 1);
     RemoveCard(direction, card);
     if (play.GetTrickNumber() == Playing::kTricks - 1 && in_trick >= 1) {
         last_trick_ = true;

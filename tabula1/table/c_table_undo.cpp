@@ -44,6 +44,69 @@ void CTable::SetUndoButton(bool enabled) {
     undo_enabled_ = enabled;
 }
 
+void CTable::UndoButtonAfterCall(Direction bidder) {
+    const KibitzMode mode = OwnKibitzMode();
+    const bool director = (room_flags_ & kDirectorRoom) != 0;
+    const bool controlled = TeacherControl();
+    if (bidder == session_->GetMyDirection() && (mode == KibitzSeated || director)) {
+        SetUndoButton(true);
+    }
+    if (director && mode == KibitzAll) {
+        view_->Enable(kUndo, false);
+        undo_enabled_ = false;
+    }
+    if (teacher_mode_ && mode == KibitzAll) {
+        SetUndoButton(true);
+    }
+    if (teacher_mode_ && mode == KibitzSeated) {
+        if (!controlled || bidder == session_->GetMyDirection()) {
+            view_->Enable(kUndo, true);
+        }
+        undo_enabled_ = true;
+    }
+}
+
+void CTable::UndoButtonAfterCard(Direction player, bool lead) {
+    GameC* game = session_ != nullptr ? session_->GetGame() : nullptr;
+    if (game == nullptr) {
+        return;
+    }
+    const KibitzMode mode = OwnKibitzMode();
+    const bool seated = mode == KibitzSeated;
+    const bool director = (room_flags_ & kDirectorRoom) != 0;
+    const bool controlled = TeacherControl();
+    const int me = session_->GetMyDirection();
+    const int dummy = game->GetDummy();
+    const int declarer = table_rules::PartnerOf(dummy);
+    if (lead) {
+        if (director) {
+            SetUndoButton(true);
+        } else {
+            if (!controlled || (teacher_mode_ && seated)) {
+                view_->Enable(kUndo, false);
+            }
+            undo_enabled_ = false;
+        }
+    }
+    const bool for_declarer = session_->GetDummyInsteadDeclarerFlag();
+    const bool teacher = teacher_mode_ && (mode == KibitzAll || (seated && !controlled));
+    if (!((seated && (me != dummy || for_declarer)) || director || teacher || spades_)) {
+        return;
+    }
+    if (player == me || (player == dummy && me == declarer) || director) {
+        if ((!controlled && (!spades_ || seated)) || (controlled && teacher_mode_ && seated)) {
+            view_->Enable(kUndo, true);
+        }
+        undo_enabled_ = true;
+    }
+    if (teacher) {
+        SetUndoButton(true);
+    }
+    if (director && mode == KibitzAll) {
+        SetUndoButton(false);
+    }
+}
+
 void CTable::OnUndoButton() {
     view_->Focus(kChatEdit);
     GameC* game = session_ != nullptr ? session_->GetGame() : nullptr;
@@ -83,11 +146,6 @@ void CTable::OnUndoButton() {
             me = PreviousDirection(static_cast<Direction>(turn));
         }
     }
-    for (int position = 0; position < 4; ++position) {
-        if (IHand* hand = seats_[position].hand.get()) {
-            hand->Enable(0);
-        }
-    }
     const int declarer = table_rules::PartnerOf(dummy);
     Direction undone = me;
     if (auction.IsComplete() && me == declarer) {
@@ -97,6 +155,14 @@ void CTable::OnUndoButton() {
                 SeatsBetween(from, declarer) > SeatsBetween(from, dummy) ? declarer : dummy);
         } else if (!trick->IsEmpty()) {
             undone = static_cast<Direction>(SeatsBetween(dummy, next) > 2 ? declarer : dummy);
+        }
+    }
+    if (!engine::IsDirection(undone)) {
+        return;
+    }
+    for (int position = 0; position < 4; ++position) {
+        if (IHand* hand = seats_[position].hand.get()) {
+            hand->Enable(0);
         }
     }
     game->UndoReq(undone, acting);

@@ -105,6 +105,41 @@ TEST_F(UndoTest, TheButtonAsksForTheRightSeat) {
     }
 }
 
+// The Undo button after calls and cards: the own call or card turns it on, a lead of another
+// seat off; the declarer may take back the dummy's card; a director may undo any card.
+TEST_F(UndoTest, TheButtonFollowsCallsAndCards) {
+    struct Case {
+        const char* label;
+        Direction seat;
+        int16_t flags;
+        int calls;
+        int cards;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"own call", North, 0, 1, 0, true},
+        {"opponent's call only", East, 0, 1, 0, false},
+        {"own lead", East, 0, 4, 1, true},
+        {"opponent's lead", West, 0, 4, 1, false},
+        {"own card after the lead", West, 0, 4, 3, true},
+        {"dummy's card, declarer", North, 0, 4, 2, true},
+        {"dummy's card, the dummy", South, 0, 4, 2, false},
+        {"next trick led by an opponent", West, 0, 4, 5, false},
+        {"director, opponents' lead", West, CTable::kDirectorRoom, 4, 5, true},
+    };
+    for (const Case& c : cases) {
+        Sit(c.seat, c.flags);
+        Receive(BoardMessage());
+        const std::vector<Bytes> calls = {
+            BidMessage(North, engine::kStrainSpades, 1), BidMessage(East, engine::kCallPass, 0),
+            BidMessage(South, engine::kCallPass, 0), BidMessage(West, engine::kCallPass, 0)};
+        ReceiveAll({calls.begin(), calls.begin() + c.calls});
+        PlayCards(c.cards);
+        EXPECT_EQ(table_->undo_enabled(), c.enabled) << c.label;
+        EXPECT_EQ(view_.controls[kUndo].enabled, c.enabled) << c.label;
+    }
+}
+
 // An opponent's question: a card of another trick, or a call once a card is down, is rejected
 // without a dialog; the dialog names the asker (a money-room name in a money room); a second
 // question while it is open is rejected without a second dialog.
