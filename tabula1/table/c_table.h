@@ -325,6 +325,12 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     static constexpr int kTheirCardCommand = 119;
     static constexpr int kSaycCardCommand = 126;
     static constexpr int kTwoOverOneCardCommand = 127;
+    // Claims (c_table_claims.cpp) and undo (c_table_undo.cpp). The claim button shows its
+    // active picture while claiming is possible; at spades and hearts tables it is hidden.
+    void EnableClaimButton(bool enabled);
+    bool claim_enabled() const { return claim_enabled_; }
+    // The seat before `direction`.
+    static Direction PreviousDirection(Direction direction);
 
     // Room flags given to Init.
     static constexpr int kTournamentRoom = 0x0001;
@@ -500,4 +506,26 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     std::vector<ExplanationRequest> explanation_requests_;
     enum class Explaining { kIdle, kWaiting, kAnswering };
     Explaining explaining_ = Explaining::kIdle;
+
+    // Claims and undo. The questions of other players run from the hand-over, never inside a
+    // received message; one of each kind is open at a time.
+    void OnAskedClaim(Direction claimant, int tricks, const std::string& explanation);
+    void OnAskedUndo(Direction asker, bool call_undo, int trick_number);
+    // Ends an open claim question with no answer (a new deal, the table cleared).
+    void EndClaimQuestion();
+    // Who the questions and the rejections name: the money-play name or the direction's name.
+    std::string QuestionName(Direction direction);
+    // The director, or a teacher watching all hands or seated without control, undoes any
+    // seat's action without approval.
+    bool ActingForOthers();
+    void SetUndoButton(bool enabled);
+    // The Undo button after a call, and after a card (`lead`: the first of its trick).
+    void UndoButtonAfterCall(Direction bidder);
+    void UndoButtonAfterCard(Direction player, bool lead);
+    void UndoCalls(GameC& game, Direction undoer);
+    void UndoCards(GameC& game, Direction undoer);
+    bool claim_enabled_ = false;
+    bool claim_entry_open_ = false;
+    bool claim_question_open_ = false;
+    bool undo_question_open_ = false;
 };

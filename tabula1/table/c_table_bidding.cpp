@@ -95,6 +95,7 @@ void CTable::AddBid(Direction bidder, const BidSeq& call) {
         PlaySoundEvent("qlAlert");
     }
     auctrail_.AddBid(call.GetBid(), call.GetLevel(), alert);
+    UndoButtonAfterCall(bidder);
     if (!spades_ && mode == KibitzSeated && bidder != me && bidder != table_rules::PartnerOf(me)) {
         auctrail_.SetHoverText(game->GetBidCollection().GetCallCount(), kClickForExplanation, 0);
     }

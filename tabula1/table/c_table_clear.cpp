@@ -21,6 +21,7 @@ void CTable::ClearTable(bool leave_form, bool round_finished) {
         OpenContentPage();
     }
     log_.Add(DebugStep, "Tabula -  ClearTable ");
+    EndClaimQuestion();
     if (leave_form) {
         view_->Enable(kChatEdit, false);
         view_->Enable(kSendChat, false);

@@ -80,6 +80,8 @@ void CTable::StartGame() {
         if (session_ == nullptr) {
             return;
         }
+        EnableClaimButton(false);
+        EndClaimQuestion();
         const bool money_only = money_ && !session_->IsTournament();
         if (money_only) {
             view_->Enable(kLeave, false);

@@ -108,6 +108,7 @@ void CTable::HandleTurnToPlay(Direction direction) {
             ChooseAutomaticCard(position);
         } else if (!TeacherControl() || teacher_mode_) {
             hand->Enable(1);
+            EnableClaimButton(true);
         }
         if ((room_flags_ & kAutomaticPlay) != 0) {
             ChooseAutomaticCard(position);
@@ -125,6 +126,9 @@ void CTable::HandleTurnToPlay(Direction direction) {
         (me == declarer || (me == dummy && for_declarer))) {
         prepare(dummy);
     }
+    if ((room_flags_ & kDirectorRoom) != 0) {
+        EnableClaimButton(true);
+    }
 }
 
 void CTable::EnableTurnHand(Direction direction) {
@@ -136,12 +140,14 @@ void CTable::EnableTurnHand(Direction direction) {
     }
     if (teacher_mode_ && (mode == KibitzAll || mode == KibitzSeated) && !TeacherControl()) {
         hand->Enable(1);
+        EnableClaimButton(true);
         return;
     }
     const int dummy = game->GetDummy();
     if (session_->GetDummyInsteadDeclarerFlag() && session_->GetMyDirection() == dummy &&
         (direction == dummy || direction == table_rules::PartnerOf(dummy))) {
         hand->Enable(1);
+        EnableClaimButton(true);
     }
 }
 
@@ -189,7 +195,13 @@ void CTable::AddCard(Direction direction, const Card& card) {
     view_->Show(seats_[position].played_card, true);
     if (!play.IsFinished() && in_trick == 0) {
         view_->SetTimer(kTrickShownTimer, kTrickShownMilliseconds);
+        // A claim being entered is about a trick that is now complete.
+        if (claim_entry_open_ && dialogs_.claims != nullptr) {
+            dialogs_.claims->EndClaim();
+        }
     }
+    EnableClaimButton(false);
+    UndoButtonAfterCard(direction, in_trick == 1);
     RemoveCard(direction, card);
     if (play.GetTrickNumber() == Playing::kTricks - 1 && in_trick >= 1) {
         last_trick_ = true;

@@ -46,9 +46,6 @@ void CTable::PlayerLeftTable(std::string, Direction, LeaveReason) {}
 void CTable::StartSit() {}
 void CTable::CancellCallForTD() {}
 void CTable::AnswerEducationBoard(unsigned int, bool) {}
-void CTable::AcceptRejectClaim(Direction, int, std::string) {}
-void CTable::ClaimRejected(Direction, Direction) {}
-void CTable::ClaimAccepted(Direction, int) {}
 void CTable::GetVideoProperties() {}
 unsigned long CTable::StartVideoConnection(ConfirmVideoConnectionSt) {
     return 0;
@@ -70,9 +67,6 @@ void CTable::EnableLeave() {
 void CTable::SessionLost() {}
 void CTable::ChatRxd(std::span<const uint8_t>) {}
 void CTable::SkipHand() {}
-void CTable::AcceptRejectUndo(Direction, bool, int) {}
-void CTable::UndoRejected(Direction, Direction, bool) {}
-void CTable::UndoAccepted(Direction, bool, Direction) {}
 
 void CTable::OnPassCards() {}
 void CTable::OnLeaveButton() {}
@@ -82,14 +76,12 @@ void CTable::OnChatEditChange() {}
 void CTable::OnChatListClick() {}
 void CTable::OnCopyMessage() {}
 void CTable::OnReplyToSender() {}
-void CTable::OnClaim() {}
 void CTable::OnSendChat() {}
 void CTable::OnNewChat() {}
 void CTable::OnViewLobby() {}
 void CTable::OnOptions() {}
 void CTable::OnHelp() {}
 void CTable::OnRobot() {}
-void CTable::OnUndoButton() {}
 void CTable::OnLegend() {}
 void CTable::OnChatTargetTyped() {}
 void CTable::OnChatTargetChosen() {}

@@ -3,8 +3,10 @@
 #include <QWidget>
 
 #include "tabula1/conventioncard/card_dialog_place.h"
+#include "tabula1/dialogs/accept_undo_widget.h"
 #include "tabula1/dialogs/bid_box_widget.h"
 #include "tabula1/dialogs/bid_explanation_widget.h"
+#include "tabula1/dialogs/claim_widgets.h"
 #include "tabula1/dialogs/message_windows.h"
 #include "tabula1/dialogs/replay_dlg.h"
 #include "tabula1/engine/session/user_data_folder.h"
@@ -43,6 +45,10 @@ class CTableEvents : public TableWindowEvents, public conventioncard::CardTable 
             card_dialog_ = std::make_unique<conventioncard::CardDialogPlace>(
                 window, *this, conventioncard::ModuleFolder(), engine::user_files::DataFolder());
             dialogs.convention_card = card_dialog_.get();
+            claims_ = std::make_unique<ClaimDialogRunner>(window);
+            dialogs.claims = claims_.get();
+            undo_question_ = std::make_unique<UndoQuestionRunner>(window);
+            dialogs.undo_question = undo_question_.get();
         }
         table_.OnInitTable(view, dialogs);
     }
@@ -114,6 +120,8 @@ class CTableEvents : public TableWindowEvents, public conventioncard::CardTable 
     std::unique_ptr<BidExplanationRunner> explanation_;
     std::unique_ptr<ReplayDialogRunner> replay_;
     std::unique_ptr<conventioncard::CardDialogPlace> card_dialog_;
+    std::unique_ptr<ClaimDialogRunner> claims_;
+    std::unique_ptr<UndoQuestionRunner> undo_question_;
 };
 
 // Holds the router before the window is built and after the window has reported its end.

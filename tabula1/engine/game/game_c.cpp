@@ -136,6 +136,36 @@ void GameC::UndoCard(int32_t direction) {
     }
     play_.UndoCard();
     lead_suit_ = play_.GetLeadSuit();
+    // The card taken back may have been the one that broke the suit.
+    if (BreaksSuit(card)) {
+        broken_ = AnyPlayedCardBreaksSuit();
+    }
+    if (hearts_) {
+        first_trick_ = play_.GetTrickNumber() == 0;
+    }
+}
+
+bool GameC::BreaksSuit(const Card& card) const {
+    return (spades_ && card.GetSuit() == engine::kSpades) ||
+           (hearts_ &&
+            (card.GetSuit() == engine::kHearts || card.GetValue() == Card::kQueenOfSpades));
+}
+
+bool GameC::AnyPlayedCardBreaksSuit() const {
+    const int32_t last = std::min(play_.GetTrickNumber(), Playing::kTricks - 1);
+    for (int32_t index = 0; index <= last; ++index) {
+        const Trick* trick = play_.GetTrick(index);
+        if (trick == nullptr) {
+            continue;
+        }
+        for (const Direction seat : {North, East, South, West}) {
+            const Card played = trick->GetCard(seat);
+            if (played.IsCard() && BreaksSuit(played)) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 engine::ResultCode GameC::BoardReceived(std::span<const uint8_t> message) {
@@ -528,9 +558,7 @@ engine::ResultCode GameC::ProcessCard(const Card& card, Direction& seat) {
         *hand = before;
         return result;
     }
-    if ((spades_ && card.GetSuit() == engine::kSpades) ||
-        (hearts_ &&
-         (card.GetSuit() == engine::kHearts || card.GetValue() == Card::kQueenOfSpades))) {
+    if (BreaksSuit(card)) {
         broken_ = true;
     }
     switch (state) {

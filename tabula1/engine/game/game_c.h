@@ -64,7 +64,8 @@ class GameC : public BaseGame {
     void SetSkipNextBid(bool skip);
     void SortDummyHand(int32_t direction, const std::string& suit_order);
     // Takes back the latest card of the play into the hand of `direction`; nothing changes when
-    // that seat did not play it.
+    // that seat did not play it. The broken suit and the hearts first trick follow the cards
+    // still played.
     void UndoCard(int32_t direction);
 
   private:
@@ -92,6 +93,10 @@ class GameC : public BaseGame {
     void KeepSentCall();
     // Plays a card of `seat` to the deal; `seat` becomes the seat due next.
     engine::ResultCode ProcessCard(const Card& card, Direction& seat);
+    // A card that breaks the suit led only once broken: a spade in spades, a heart or the queen
+    // of spades in hearts.
+    bool BreaksSuit(const Card& card) const;
+    bool AnyPlayedCardBreaksSuit() const;
     // Puts the contract and declarer of the auction in the arguments and gives the tricks the
     // declaring side took; logged under `operation`.
     int32_t DeclarerTricks(const char* operation, Contract& contract, Direction& declarer);

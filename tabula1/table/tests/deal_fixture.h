@@ -76,12 +76,80 @@ class FakeExplanationDialog : public BidExplanationDialog {
     }
 };
 
+// The claim dialogs: each run answers `entry` or `answer` unless ended meanwhile; `during`
+// runs inside the dialog.
+class FakeClaimDialogs : public ClaimDialogs {
+  public:
+    Lines lines;
+    ClaimEntry entry;
+    int answer = 1;
+    std::function<void()> during;
+
+    ClaimEntry RunClaim(int tricks_left, bool side_choice) override {
+        lines.push_back("RunClaim(" + std::to_string(tricks_left) +
+                        (side_choice ? ",sides)" : ")"));
+        return Ran() ? ClaimEntry{} : entry;
+    }
+    void EndClaim() override {
+        lines.push_back("EndClaim");
+        ended_ = true;
+    }
+    int RunAcceptClaim(const std::string& claimer, int total,
+                       const std::string& explanation) override {
+        lines.push_back("RunAcceptClaim(" + claimer + "," + std::to_string(total) + "," +
+                        explanation + ")");
+        return Ran() ? -1 : answer;
+    }
+    void EndAcceptClaim() override {
+        lines.push_back("EndAcceptClaim");
+        ended_ = true;
+    }
+
+  private:
+    // Runs `during` once; true when the dialog was ended meanwhile.
+    bool Ran() {
+        ended_ = false;
+        if (during) {
+            auto run = std::move(during);
+            run();
+        }
+        return ended_;
+    }
+    bool ended_ = false;
+};
+
+class FakeUndoQuestion : public UndoQuestion {
+  public:
+    Lines lines;
+    int answer = 1;
+    std::function<void()> during;
+
+    int Run(const std::string& asker, bool call_undo) override {
+        lines.push_back("Run(" + asker + (call_undo ? ",bid)" : ",card)"));
+        ended_ = false;
+        if (during) {
+            auto run = std::move(during);
+            run();
+        }
+        return ended_ ? -1 : answer;
+    }
+    void End() override {
+        lines.push_back("End");
+        ended_ = true;
+    }
+
+  private:
+    bool ended_ = false;
+};
+
 struct FakeDialogs {
     FakeBidBox bid_box_;
     FakeWait wait_;
     FakeNotice notice_;
     FakeExplanationDialog explanation_;
     FakeCardDialogs card_dialogs_;
+    FakeClaimDialogs claims_;
+    FakeUndoQuestion undo_question_;
 
     TableDialogs Dialogs() {
         TableDialogs dialogs;
@@ -90,6 +158,8 @@ struct FakeDialogs {
         dialogs.notice = &notice_;
         dialogs.explanation = &explanation_;
         dialogs.convention_card = &card_dialogs_;
+        dialogs.claims = &claims_;
+        dialogs.undo_question = &undo_question_;
         return dialogs;
     }
 };

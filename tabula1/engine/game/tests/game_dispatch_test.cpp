@@ -428,6 +428,49 @@ TEST_F(GameDispatchTest, UndoneCardCanBePlayedAgain) {
     EXPECT_EQ(Receive(CardMessage(East, H(3))), 0);
 }
 
+// Spades board 3 (dealer South, West leads): West holds the clubs but the two and the ace of
+// spades, North the other spades and the ace of diamonds, South the two of clubs. West leads
+// the ace of clubs and North ruffs, which breaks spades. Taking that trick back mends the
+// broken suit: after North discards instead, West wins and may not lead its spade.
+TEST_F(GameDispatchTest, UndoOfTheCardThatBrokeSpadesMendsTheSuit) {
+    Start(true, false);
+    ByteBuilder board(661);
+    board.I32(0, 600).I32(41, 3).I32(45, 700);
+    const std::array<std::vector<int32_t>, 4> hands = {{
+        {S(2), S(3), S(4), S(5), S(6), S(7), S(8), S(9), S(10), S(11), S(12), S(13), D(14)},
+        {H(2), H(3), H(4), H(5), H(6), H(7), H(8), H(9), H(10), H(11), H(12), H(13), H(14)},
+        {D(2), D(3), D(4), D(5), D(6), D(7), D(8), D(9), D(10), D(11), D(12), D(13), C(2)},
+        {C(3), C(4), C(5), C(6), C(7), C(8), C(9), C(10), C(11), C(12), C(13), C(14), S(14)},
+    }};
+    for (size_t seat = 0; seat < 4; ++seat) {
+        const size_t at = 41 + 332 + 68 * seat;
+        for (size_t slot = 0; slot < 13; ++slot) {
+            board.I32(at + 4 * slot, hands[seat][slot]);
+        }
+        board.I32(at + 52, 13);
+    }
+    ReceiveAll({board.bytes(), BidMessage(South, 4, 3), BidMessage(West, 4, 3),
+                BidMessage(North, 4, 3), BidMessage(East, 4, 3)});
+    ReceiveAll({CardMessage(West, C(14)), CardMessage(North, S(2)), CardMessage(East, H(2)),
+                CardMessage(South, C(2))});
+    ASSERT_TRUE(game_->IsSuitBroken());
+    for (const Direction seat : {South, East, North}) {
+        game_->UndoCard(seat);
+    }
+    EXPECT_FALSE(game_->IsSuitBroken());
+    EXPECT_EQ(game_->GetPlaying().GetNextPlayer(), North);
+    ReceiveAll({CardMessage(North, D(14)), CardMessage(East, H(2)), CardMessage(South, C(2))});
+    ASSERT_EQ(game_->GetPlaying().GetNextPlayer(), West);
+    EXPECT_EQ(Receive(CardMessage(West, S(14))), engine::kIllegalPlay);
+    EXPECT_EQ(Receive(CardMessage(West, C(3))), 0);
+    // A card taken back that broke nothing leaves a broken suit broken.
+    ReceiveAll({CardMessage(North, S(3))});
+    ASSERT_TRUE(game_->IsSuitBroken());
+    ReceiveAll({CardMessage(East, H(3))});
+    game_->UndoCard(East);
+    EXPECT_TRUE(game_->IsSuitBroken());
+}
+
 // Every received type, one byte shorter than its documented size, is refused untouched.
 TEST_F(GameDispatchTest, ShortMessagesAreRefused) {
     const std::pair<int32_t, size_t> sizes[] = {{600, 661}, {601, 138}, {602, 49},  {603, 1970},

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+// The undo question's line without its window: the asker, "wants to undo his last ", and the
+// word for what is to be taken back.
+namespace accept_undo {
+
+inline constexpr const char* kWants = "wants to undo his last ";
+
+inline std::string UndoneWord(bool call_undo) {
+    return call_undo ? "bid" : "card";
+}
+
+}  // namespace accept_undo

@@ -1,0 +1,307 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "controls/testing/event_log.h"
+#include "tabula1/table/tests/deal_fixture.h"
+
+namespace table_control_test {
+namespace {
+
+using namespace game_test;
+using namespace table_ids;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+int32_t Field(const Bytes& message, size_t at) {
+    return static_cast<int32_t>(message[at] | message[at + 1] << 8 | message[at + 2] << 16 |
+                                message[at + 3] << 24);
+}
+
+// 1S by North (South the dummy); East leads, North ruffs and leads its spades.
+class UndoTest : public DealFixture {
+  protected:
+    void PlayCards(int count) {
+        for (int card = 0; card < count; ++card) {
+            const int trick = card / 4;
+            const Direction leader = trick == 0 ? East : North;
+            const Direction seat = RotateDirection(leader, card % 4);
+            Receive(CardMessage(seat, CardOf(seat, 2 + trick)));
+        }
+    }
+    std::vector<Bytes> SentOf(int32_t type) const {
+        std::vector<Bytes> found;
+        for (const Bytes& message : sent_) {
+            if (Field(message, 0) == type) {
+                found.push_back(message);
+            }
+        }
+        return found;
+    }
+    std::vector<std::string> Chat() { return view_.Items(kChatList); }
+};
+
+// The seat whose call or card the Undo button asks to take back, by deal state; the user's own
+// request waits for approval with the button off, the director's and a teacher's (watching all
+// hands) act at once and leave the button on while something is left to undo.
+TEST_F(UndoTest, TheButtonAsksForTheRightSeat) {
+    enum class Actor { kPlayer, kDirector, kTeacher };
+    struct Case {
+        const char* label;
+        Actor actor;
+        Direction seat;
+        int calls;  // of 1S, pass, pass, pass
+        int cards;
+        Direction undone;
+        int button;  // -1: left as it was
+    };
+    const Case cases[] = {
+        {"own call", Actor::kPlayer, North, 1, 0, North, 0},
+        {"declarer after the dummy's card", Actor::kPlayer, North, 4, 2, South, 0},
+        {"declarer after the own ruff completed the trick", Actor::kPlayer, North, 4, 4, North, 0},
+        {"declarer after the own lead", Actor::kPlayer, North, 4, 5, North, 0},
+        {"defender's card", Actor::kPlayer, East, 4, 1, East, 0},
+        {"director: the dealer's only call", Actor::kDirector, West, 1, 0, North, 0},
+        {"director: the last bidder", Actor::kDirector, West, 2, 0, East, -1},
+        {"director: the last call before the lead", Actor::kDirector, West, 4, 0, West, 1},
+        {"director: the last card", Actor::kDirector, West, 4, 3, West, 1},
+        {"director: the lead of the second trick", Actor::kDirector, West, 4, 5, North, 0},
+        {"director: the last card of the trick", Actor::kDirector, West, 4, 4, North, 1},
+        {"teacher: the last call", Actor::kTeacher, North, 3, 0, South, -1},
+        {"teacher: the last card", Actor::kTeacher, North, 4, 2, South, 1},
+    };
+    for (const Case& c : cases) {
+        if (c.actor == Actor::kTeacher) {
+            Watch(KibitzAll, CTable::kTeachingRoom);
+            table_->session()->GetMyPlayer()->SetTeacher(true);
+        } else {
+            Sit(c.seat, c.actor == Actor::kDirector ? CTable::kDirectorRoom : 0);
+        }
+        Receive(BoardMessage());
+        if (c.actor == Actor::kTeacher) {
+            table_->session()->GetMyPlayer()->SetTakenControl(false);
+        }
+        const std::vector<Bytes> calls = {
+            BidMessage(North, engine::kStrainSpades, 1), BidMessage(East, engine::kCallPass, 0),
+            BidMessage(South, engine::kCallPass, 0), BidMessage(West, engine::kCallPass, 0)};
+        ReceiveAll({calls.begin(), calls.begin() + c.calls});
+        PlayCards(c.cards);
+        sent_.clear();
+        wait_.lines.clear();
+        const bool before = table_->undo_enabled();
+        table_->OnCommand(kUndo, 0);
+        const std::vector<Bytes> requests = SentOf(612);
+        ASSERT_EQ(requests.size(), 1u) << c.label;
+        EXPECT_EQ(Field(requests[0], 41), c.undone) << c.label;
+        const bool acting = c.actor != Actor::kPlayer;
+        EXPECT_EQ(requests[0][46], acting ? 1 : 0) << c.label;
+        EXPECT_EQ(wait_.lines.empty(), acting) << c.label;
+        EXPECT_EQ(table_->undo_enabled(), c.button == -1 ? before : c.button == 1) << c.label;
+        if (c.button != -1) {
+            EXPECT_EQ(view_.controls[kUndo].enabled, c.button == 1) << c.label;
+        }
+        for (const ScreenPosition position : {kBottom, kLeft, kTop, kRight}) {
+            EXPECT_EQ(HandAt(position).enabled, 0) << c.label;
+        }
+    }
+}
+
+// The Undo button after calls and cards: the own call or card turns it on, a lead of another
+// seat off; the declarer may take back the dummy's card; a director may undo any card.
+TEST_F(UndoTest, TheButtonFollowsCallsAndCards) {
+    struct Case {
+        const char* label;
+        Direction seat;
+        int16_t flags;
+        int calls;
+        int cards;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"own call", North, 0, 1, 0, true},
+        {"opponent's call only", East, 0, 1, 0, false},
+        {"own lead", East, 0, 4, 1, true},
+        {"opponent's lead", West, 0, 4, 1, false},
+        {"own card after the lead", West, 0, 4, 3, true},
+        {"dummy's card, declarer", North, 0, 4, 2, true},
+        {"dummy's card, the dummy", South, 0, 4, 2, false},
+        {"next trick led by an opponent", West, 0, 4, 5, false},
+        {"director, opponents' lead", West, CTable::kDirectorRoom, 4, 5, true},
+    };
+    for (const Case& c : cases) {
+        Sit(c.seat, c.flags);
+        Receive(BoardMessage());
+        const std::vector<Bytes> calls = {
+            BidMessage(North, engine::kStrainSpades, 1), BidMessage(East, engine::kCallPass, 0),
+            BidMessage(South, engine::kCallPass, 0), BidMessage(West, engine::kCallPass, 0)};
+        ReceiveAll({calls.begin(), calls.begin() + c.calls});
+        PlayCards(c.cards);
+        EXPECT_EQ(table_->undo_enabled(), c.enabled) << c.label;
+        EXPECT_EQ(view_.controls[kUndo].enabled, c.enabled) << c.label;
+    }
+}
+
+// An opponent's question: a card of another trick, or a call once a card is down, is rejected
+// without a dialog; the dialog names the asker (a money-room name in a money room); a second
+// question while it is open is rejected without a second dialog.
+TEST_F(UndoTest, TheQuestionAndItsAutomaticRejections) {
+    struct Case {
+        const char* label;
+        bool call;
+        int trick;
+        int cards;
+        Lines dialogs;
+        int accepted;
+    };
+    const Case cases[] = {
+        {"card of this trick", false, 0, 2, {"Run(North,card)"}, 1},
+        {"card of another trick", false, 1, 2, {}, 0},
+        {"call after the lead", true, 0, 1, {}, 0},
+        {"call after the first trick", true, 0, 4, {}, 0},
+        {"call before the lead", true, 0, 0, {"Run(North,bid)"}, 1},
+    };
+    for (const Case& c : cases) {
+        Sit(East);
+        BidOneSpadeByNorth();
+        PlayCards(c.cards);
+        sent_.clear();
+        undo_question_.lines.clear();
+        Receive(UndoAskMessage(North, c.call, c.trick));
+        hand_over_.RunAll();
+        EXPECT_EQ(undo_question_.lines, c.dialogs) << c.label;
+        const std::vector<Bytes> answers = SentOf(614);
+        ASSERT_EQ(answers.size(), 1u) << c.label;
+        EXPECT_EQ(Field(answers[0], 41), North) << c.label;
+        EXPECT_EQ(answers[0][49], c.accepted) << c.label;
+    }
+
+    Sit(East, 0x0020);
+    BidOneSpadeByNorth();
+    sent_.clear();
+    undo_question_.lines.clear();
+    undo_question_.answer = 2;
+    undo_question_.during = [this] {
+        Receive(UndoAskMessage(South, true, 0));
+        hand_over_.RunAll();
+    };
+    Receive(UndoAskMessage(North, true, 0));
+    hand_over_.RunAll();
+    EXPECT_THAT(undo_question_.lines, ElementsAre("Run(RHO,bid)"));
+    const std::vector<Bytes> answers = SentOf(614);
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(Field(answers[0], 41), South);
+    EXPECT_EQ(Field(answers[1], 41), North);
+    EXPECT_EQ(answers[1][49], 0);
+}
+
+// The partner's request: a notice in the chat and the own hand disabled, no answer.
+TEST_F(UndoTest, ThePartnersRequestIsNoticed) {
+    Sit(West);
+    BidOneSpadeByNorth();
+    HandAt(kBottom).enabled = 1;
+    sent_.clear();
+    Receive(UndoAskMessage(East, false, 0));
+    hand_over_.RunAll();
+    EXPECT_THAT(Chat(),
+                testing::Contains("\t\tYour partner has requested an undo. Please wait ... "));
+    EXPECT_EQ(HandAt(kBottom).enabled, 0);
+    EXPECT_THAT(SentOf(614), IsEmpty());
+    EXPECT_THAT(undo_question_.lines, IsEmpty());
+}
+
+// The rejection names the rejecter by direction, in a money room by its money-room name; a
+// rejection by the partner ends the open question, which then answers nothing.
+TEST_F(UndoTest, RejectionsNameTheRejecter) {
+    Sit(North);
+    BidOneSpadeByNorth();
+    Receive(UndoAnswerMessage(615, North, East, false));
+    EXPECT_THAT(Chat(), testing::Contains("\t\tUndo was rejected by East"));
+    EXPECT_THAT(wait_.lines, testing::Contains("Hide"));
+
+    Sit(North, 0x0020);
+    BidOneSpadeByNorth();
+    Receive(UndoAnswerMessage(615, North, West, false));
+    EXPECT_THAT(Chat(), testing::Contains("\t\tUndo was rejected by RHO"));
+
+    Sit(East);
+    BidOneSpadeByNorth();
+    sent_.clear();
+    undo_question_.lines.clear();
+    undo_question_.during = [this] { Receive(UndoAnswerMessage(615, North, West, true)); };
+    Receive(UndoAskMessage(North, true, 0));
+    hand_over_.RunAll();
+    EXPECT_THAT(undo_question_.lines, ElementsAre("Run(North,bid)", "End"));
+    EXPECT_THAT(SentOf(614), IsEmpty());
+}
+
+// An accepted undo of the own call takes back the calls up to it, brings the bidding box up
+// with "qlBid" and asks the client program to show the window.
+TEST_F(UndoTest, AnAcceptedCallUndoRollsTheAuctionBack) {
+    Sit(North);
+    ReceiveAll({BoardMessage(), BidMessage(North, engine::kStrainSpades, 1),
+                BidMessage(East, engine::kCallPass, 0), BidMessage(South, engine::kCallPass, 0)});
+    controls_test::EventLog events(static_cast<ITabula2*>(table_.get()), DIID__ITabula2Events,
+                                   {tabula1_events::kOnRequestToMaximize});
+    const size_t sounds = sounds_.played.size();
+    bid_box_.lines.clear();
+    Receive(UndoAnswerMessage(616, North, East, true));
+    EXPECT_EQ(table_->session()->GetGame()->GetBidCollection().GetCallCount(), 0);
+    EXPECT_THAT(history_->calls, IsEmpty());
+    EXPECT_THAT(events.Take(), ElementsAre("8()"));
+    EXPECT_EQ(sounds_.played.size(), sounds + 1);
+    EXPECT_TRUE(bid_box_.shown);
+    EXPECT_THAT(bid_box_.lines, ElementsAre("SetLegalBids(1,1,8)"));
+}
+
+// An accepted undo of the card that completed a trick reopens it: the four cards show again
+// but the one taken back, which returns to its hand, and the trick count goes back.
+TEST_F(UndoTest, AnAcceptedCardUndoReopensTheTrick) {
+    Sit(West);
+    BidOneSpadeByNorth();
+    PlayCards(4);
+    const int north = table_->GetSeatMap().PositionOf(North);
+    Receive(UndoAnswerMessage(616, North, East, false));
+    GameC* game = table_->session()->GetGame();
+    EXPECT_EQ(game->GetPlaying().GetTrickNumber(), 0);
+    EXPECT_EQ(game->GetPlaying().GetNextPlayer(), North);
+    EXPECT_EQ(game->GetHand(North)->GetCardCount(), 13);
+    for (const Direction seat : {East, South, West}) {
+        const int position = table_->GetSeatMap().PositionOf(seat);
+        EXPECT_TRUE(view_.Shown(table_->seats()[position].played_card)) << seat;
+    }
+    EXPECT_FALSE(view_.Shown(table_->seats()[north].played_card));
+    EXPECT_EQ(view_.controls[table_->seats()[north].trick_count_position].text, "0");
+    EXPECT_EQ(HandAt(static_cast<ScreenPosition>(north)).Held().size(), 13u);
+}
+
+// The director's undo of a card the seat asked about did not play stops at once: nothing is
+// taken back past what was played.
+TEST_F(UndoTest, AnUndoNeverRunsPastThePlay) {
+    Sit(West);
+    BidOneSpadeByNorth();
+    PlayCards(1);
+    // West is due; an undo named for West would take back three cards of a trick of one.
+    Receive(UndoAnswerMessage(616, West, North, false));
+    GameC* game = table_->session()->GetGame();
+    EXPECT_EQ(game->GetPlaying().GetTrick(0)->GetCardCount(), 1);
+    EXPECT_EQ(game->GetHand(East)->GetCardCount(), 12);
+}
+
+// A notice that ends the table while the undo question is open: nothing is answered and
+// nothing touches the freed game after the dialog.
+TEST_F(UndoTest, TheTableEndedDuringTheQuestion) {
+    Sit(East);
+    BidOneSpadeByNorth();
+    sent_.clear();
+    undo_question_.during = [this] {
+        // The session and its game are freed inside the dialog's loop.
+        Deliver(table_test::Notice(410, 41));
+        hand_over_.RunAll();
+    };
+    Receive(UndoAskMessage(North, true, 0));
+    hand_over_.RunAll();
+    EXPECT_EQ(table_->session(), nullptr);
+    EXPECT_THAT(SentOf(614), IsEmpty());
+}
+
+}  // namespace
+}  // namespace table_control_test
