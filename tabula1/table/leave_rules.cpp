@@ -92,6 +92,10 @@ bool OffersSeat(int mode, int left, int dummy) {
 bool BlocksChat(int mode, int own_direction, int left, bool partner_seat_empty_or_robot) {
     const int reference =
         mode == 0 || mode == 6 ? own_direction : table_rules::WatchDirection(mode);
+    // A kibitzer watching every hand has no seat of reference.
+    if (reference < 0) {
+        return false;
+    }
     const bool beside = left == (reference + 3) % 4 || left == (reference + 1) % 4;
     return beside && partner_seat_empty_or_robot;
 }

@@ -1,12 +1,16 @@
 #include "tabula1/window/make_table_window.h"
 
+#include <QListWidget>
 #include <QWidget>
 
 #include "tabula1/dialogs/bid_box_widget.h"
 #include "tabula1/dialogs/bid_explanation_widget.h"
+#include "tabula1/dialogs/kibitzer_list_widget.h"
 #include "tabula1/dialogs/message_windows.h"
+#include "tabula1/dialogs/player_details_widget.h"
 #include "tabula1/dialogs/replay_dlg.h"
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_settings.h"
 #include "tabula1/window/table_window.h"
 #include "tabula1/window/window_layout.h"
@@ -37,6 +41,13 @@ class CTableEvents : public TableWindowEvents {
             dialogs.explanation = explanation_.get();
             replay_ = std::make_unique<ReplayDialogRunner>(window);
             dialogs.replay = replay_.get();
+            details_ = std::make_unique<PlayerDetailsRunner>(window);
+            dialogs.player_details = details_.get();
+            if (auto* table_window = dynamic_cast<TableWindow*>(window)) {
+                KibitzerListPage::Build(
+                    table_window->Find(window_layout::kKibitzersPage),
+                    qobject_cast<QListWidget*>(table_window->Find(table_ids::kKibitzerList)));
+            }
         }
         table_.OnInitTable(view, dialogs);
     }
@@ -93,6 +104,7 @@ class CTableEvents : public TableWindowEvents {
     NoticeWindowWidget* notice_ = nullptr;
     std::unique_ptr<BidExplanationRunner> explanation_;
     std::unique_ptr<ReplayDialogRunner> replay_;
+    std::unique_ptr<PlayerDetailsRunner> details_;
 };
 
 // Holds the router before the window is built and after the window has reported its end.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ class RecordingTableView : public TableView {
     std::map<int, int> timers;
     std::vector<std::string> lines;
     std::deque<int> answers;
+    // Runs once inside the next box, as the box's loop delivers messages.
+    std::function<void()> during_box;
     bool waiting = false;
     int invalidated = 0;
 
@@ -59,6 +62,10 @@ class RecordingTableView : public TableView {
 
     int MessageBox(const std::string& text, const std::string& caption, Buttons) override {
         lines.push_back("MessageBox(" + caption + "," + text + ")");
+        if (during_box) {
+            auto during = std::move(during_box);
+            during();
+        }
         if (answers.empty()) {
             return kOk;
         }
