@@ -61,12 +61,12 @@ PlayerDetailsWidget::PlayerDetailsWidget(QWidget* parent, const PlayerDetails& d
     title_font.setWeight(QFont::Black);
     title_->setFont(title_font);
 
-    Label(this, "Full Name:", DialogUnits::Rect(10, 32, 50, 9), true);
-    Field(this, details.full_name, DialogUnits::Rect(62, 30, 80, 12));
-    Label(this, "User Name:", DialogUnits::Rect(10, 46, 50, 9), true);
-    Field(this, details.user_name, DialogUnits::Rect(62, 44, 80, 12));
-    Label(this, "Country:", DialogUnits::Rect(10, 60, 50, 9), true);
-    Field(this, details.country, DialogUnits::Rect(62, 58, 80, 12));
+    Label(this, "Full Name:", DialogUnits::Rect(10, 32, 54, 9), true);
+    Field(this, details.full_name, DialogUnits::Rect(66, 30, 78, 12));
+    Label(this, "User Name:", DialogUnits::Rect(10, 46, 54, 9), true);
+    Field(this, details.user_name, DialogUnits::Rect(66, 44, 78, 12));
+    Label(this, "Country:", DialogUnits::Rect(10, 60, 54, 9), true);
+    Field(this, details.country, DialogUnits::Rect(66, 58, 78, 12));
 
     Label(this, bridge ? "MP Rating:" : "ELO Rating:", DialogUnits::Rect(10, 76, 50, 9));
     Label(this, QString::fromStdString(model_.FirstRating()), DialogUnits::Rect(62, 76, 50, 9));
@@ -82,7 +82,7 @@ PlayerDetailsWidget::PlayerDetailsWidget(QWidget* parent, const PlayerDetails& d
         auto* icon = new QLabel(this);
         icon->setObjectName(QString::number(badge.control));
         icon->setPixmap(Bitmap(kTableModule, badge.picture).Load());
-        icon->setGeometry(DialogUnits::Rect(150 + 9 * slot, 14, 8, 10));
+        icon->setGeometry(DialogUnits::Rect(150 + 9 * slot, 90, 8, 10));
     }
 
     int row = bridge ? 114 : 100;
@@ -90,8 +90,8 @@ PlayerDetailsWidget::PlayerDetailsWidget(QWidget* parent, const PlayerDetails& d
     Field(this, model_.LevelText(), DialogUnits::Rect(62, row, 80, 12));
     row += 14;
     if (bridge) {
-        Label(this, "Preferred System:", DialogUnits::Rect(10, row + 2, 60, 9));
-        Field(this, details.preferred_system, DialogUnits::Rect(72, row, 70, 12));
+        Label(this, "Preferred System:", DialogUnits::Rect(10, row + 2, 68, 9));
+        Field(this, details.preferred_system, DialogUnits::Rect(80, row, 64, 12));
         row += 14;
     }
     Label(this, "Self Description:", DialogUnits::Rect(10, row, 80, 9));
@@ -108,15 +108,15 @@ PlayerDetailsWidget::PlayerDetailsWidget(QWidget* parent, const PlayerDetails& d
         int x;
         bool checked;
     } marks[] = {{PlayerDetailsDialog::kFriend, "Friend", 10, details.is_friend},
-                 {PlayerDetailsDialog::kUndesirable, "Undesirable", 60, details.undesirable},
-                 {PlayerDetailsDialog::kNeutral, " Neutral", 120,
+                 {PlayerDetailsDialog::kUndesirable, "Undesirable", 62, details.undesirable},
+                 {PlayerDetailsDialog::kNeutral, " Neutral", 130,
                   !details.is_friend && !details.undesirable}};
     const bool enabled = model_.MarksEnabled();
     marks_label->setEnabled(enabled);
     for (const auto& entry : marks) {
         auto* radio = new QRadioButton(entry.text, this);
         radio->setObjectName(QString::number(entry.id));
-        radio->setGeometry(DialogUnits::Rect(entry.x, row + 11, 58, 10));
+        radio->setGeometry(DialogUnits::Rect(entry.x, row + 11, 64, 10));
         radio->setChecked(entry.checked);
         radio->setEnabled(enabled);
         group->addButton(radio, entry.id);
