@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,6 +165,11 @@ QAbstractButton* PlayerDetailsWidget::button(int id) const {
 
 QRadioButton* PlayerDetailsWidget::mark(int id) const {
     return findChild<QRadioButton*>(QString::number(id));
+}
+
+void PlayerDetailsWidget::closeEvent(QCloseEvent* event) {
+    event->accept();
+    done(QDialog::Rejected);
 }
 
 void PlayerDetailsWidget::Click(int id) {

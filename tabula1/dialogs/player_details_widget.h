@@ -22,6 +22,7 @@ class PlayerDetailsWidget : public DialogLook {
     PlayerDetailsWidget(QWidget* parent, const PlayerDetails& details);
 
     PlayerDetailsAnswer Answer() const { return model_.Answer(); }
+    const PlayerDetails& details() const { return model_.details(); }
     QWidget* picture() const { return picture_; }
     QLabel* title() const { return title_; }
     QAbstractButton* button(int id) const;
@@ -29,6 +30,10 @@ class PlayerDetailsWidget : public DialogLook {
 
     // Enter is OK (Accept in accept mode); Escape does not close it.
     void reject() override {}
+
+  protected:
+    // Closing the window ends the dialog and leaves the answer as it is.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void Click(int id);

@@ -487,8 +487,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     // The kibitzers page chose another kibitzer (WM_APP+105).
     void OnKibitzerChosen();
     const TableEnding& ending() const { return ending_; }
-    bool seat_offer() const { return seat_offer_; }
-    const std::string& director_name() const { return director_name_; }
 
   private:
     // Runs once a table: blocks the session, drops the chat, shows the box, sends the leave,
@@ -512,5 +510,4 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
 
     TableEnding ending_;
     std::string director_name_;
-    bool from_lobby_view_ = false;
 };

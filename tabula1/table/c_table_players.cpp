@@ -397,7 +397,6 @@ PlayerDetails CTable::DetailsOf(const Player& player, bool accept_mode, int dire
         details.user_name = player.GetUserName();
     }
     details.is_me = player.GetUserName() == user_name_;
-    details.from_lobby_view = from_lobby_view_;
     details.top_player = player.IsTopPlayer();
     details.robot = player.IsRobot();
     details.teacher = player.IsTeacher();

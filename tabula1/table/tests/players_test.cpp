@@ -327,6 +327,34 @@ TEST_F(PlayersTest, PictureClicksShowDetailsAndSendAChangedMarkOnly) {
     EXPECT_EQ(details_.runs.size(), 4u);
 }
 
+// A friend kept lower-cased is found under a capitalised name, also after a repeated 401: the
+// dialog starts on the mark and keeping it sends nothing.
+TEST_F(PlayersTest, AFriendWithCapitalsIsFoundAfterARepeated401) {
+    OpenTable(0, Edition::kBridge);
+    table_->session()->SetMyDirection(South);
+    const auto own_record = [] {
+        ByteBuilder own = table_test::Notice(401, 508 + 14);
+        table_test::WriteFullPlayer(own, 0, "ann", 1);
+        own.Text(508, "Eve");
+        return own;
+    };
+    Deliver(own_record());
+    table_->session()->GetMyPlayer()->GetKibitzMode() = KibitzSeated;
+    Deliver(table_test::TableInfo({"bob", "cat", "ann", "Eve"}));
+    Deliver(own_record());
+    EXPECT_EQ(table_->session()->GetMyPlayer()->GetFriends(), std::vector<std::string>{"eve"});
+    sent_.clear();
+    details_.answer.mark = PlayerDetailsAnswer::Mark::kFriend;
+    table_->OnClickPictureLeft(0, 0);
+    ASSERT_EQ(details_.runs.size(), 1u);
+    EXPECT_EQ(details_.runs[0].user_name, "Eve");
+    EXPECT_TRUE(details_.runs[0].is_friend);
+    EXPECT_TRUE(sent_.empty());
+    details_.answer.mark = PlayerDetailsAnswer::Mark::kNeutral;
+    table_->OnClickPictureLeft(0, 0);
+    EXPECT_EQ(SentTypes(), std::vector<int32_t>{FuncTableS_AddFriend});
+}
+
 TEST_F(PlayersTest, AMoneyRobotIsShownAsRobotWithoutAFullName) {
     Sit(South, CTable::kMoneyRoom, Edition::kBridge, West);
     table_->OnClickPictureLeft(0, 0);
