@@ -186,16 +186,20 @@ int ClientConnection::Send(char kind, std::span<const uint8_t> payload, AckCallb
 }
 
 void ClientConnection::WriteQueued() {
+    HoldAll();
+    WriteTaken();
+    ReleaseAll();
+}
+
+void ClientConnection::WriteTaken() {
     writing_.clear();
     {
         std::lock_guard lock(queue_mutex_);
         writing_.swap(queue_);
     }
-    HoldAll();
     for (Queued& queued : writing_) {
         WriteToAll(queued.frame, queued.tracked ? &queued.pending : nullptr);
     }
-    ReleaseAll();
 }
 
 void ClientConnection::HoldAll() {
@@ -384,6 +388,9 @@ void ClientConnection::ServeSocket(const SocketPtr& socket) {
     if (appended) {
         HoldAll();
         HandleFrames();
+        // Frames queued meanwhile (an answer the listener sent at once) leave with the
+        // acknowledgements in the same write; their wake-up then finds nothing to do.
+        WriteTaken();
         ReleaseAll();
     }
     ArmRead(socket);

@@ -81,6 +81,8 @@ class ClientConnection {
     void Connected(const SocketPtr& socket);
     void WriteToAll(const std::vector<uint8_t>& frame, PendingMessage* pending);
     void WriteQueued();
+    // Writes the frames queued so far, in their order.
+    void WriteTaken();
     // Frames written between the two leave each socket in one write.
     void HoldAll();
     void ReleaseAll();

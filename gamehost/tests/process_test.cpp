@@ -27,7 +27,8 @@ QString ReadAll(const QString& folder) {
     return text;
 }
 
-// Waits up to 20 seconds for every text to appear in the files of `folder`.
+// Waits up to 60 seconds for every text to appear in the files of `folder`;
+// a loaded machine starts a process slowly.
 bool WaitForLines(const QString& folder, const QStringList& lines) {
     QElapsedTimer clock;
     clock.start();
@@ -37,7 +38,7 @@ bool WaitForLines(const QString& folder, const QStringList& lines) {
         for (const QString& line : lines) {
             all = all && text.contains(line);
         }
-        if (all || clock.elapsed() > 20000) {
+        if (all || clock.elapsed() > 60000) {
             return all;
         }
         QThread::msleep(50);

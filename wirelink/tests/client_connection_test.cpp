@@ -238,6 +238,31 @@ TEST_F(ClientAgainstRawPeer, CorruptFrameLengthEndsTheConnection) {
     }
 }
 
+TEST_F(ClientAgainstRawPeer, AnswersTheListenerSendsFollowTheAcksOfTheirRead) {
+    // The listener answers each message at once, on the worker, while its read is handled.
+    ClientConnection client(1, log_, timers_);
+    ASSERT_TRUE(client.Start(
+        "127.0.0.1",
+        [&client](const uint8_t* payload, size_t length, char kind, const std::string&) {
+            if (kind == MSG_DATA) {
+                std::vector<uint8_t> answer(length, static_cast<uint8_t>(payload[0] + 100));
+                client.Send(MSG_DATA, answer);
+            }
+        },
+        "ann", peer_.port(), 0));
+    auto index = peer_.Accept();
+    ASSERT_TRUE(index);
+    peer_.Write(*index, Join({BuildOffsetFrame(0), DataFrame(1), DataFrame(2)}));
+    std::vector<uint8_t> expected =
+        Join({BuildFrame(MSG_ACK), BuildFrame(MSG_ACK), DataFrame(101), DataFrame(102)});
+    EXPECT_EQ(peer_.Read(*index, expected.size()), expected);
+    // A message alone in its read: its ack, then the answer.
+    peer_.Write(*index, DataFrame(3));
+    expected = Join({BuildFrame(MSG_ACK), DataFrame(103)});
+    EXPECT_EQ(peer_.Read(*index, expected.size()), expected);
+    EXPECT_EQ(client.PendingCount(), 3u);
+}
+
 TEST_F(ClientAgainstRawPeer, SocketWithoutItsOffsetBlocksRotation) {
     Open(2);
     peer_.Write(0, BuildOffsetFrame(0));
