@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include "controls/testing/control_test_support.h"
 #include "gamehost/startup.h"
@@ -145,15 +148,26 @@ TEST_F(JoinPictures, AWebSiteJoinAtSouthSeatsTheUserOnAPortAbove32767) {
 TEST_F(JoinPictures, WithNothingListeningTheRoomShowsAClearErrorWithoutHanging) {
     const uint16_t port = testing_support::ClosedPort();
     testing_support::LogCapture log;
+    // The joined table tells of the lost connection in its own box, which the test closes.
+    std::string table_box;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&table_box] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            table_box = box->text().toStdString();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    closer.start(20);
     loop_ = [&](CGamehost& frame) {
         QWidget* room = RoomWindow(frame);
         ASSERT_NE(room, nullptr);
         auto* error = room->findChild<QLabel*>("error");
-        EXPECT_TRUE(RunUntil([&] { return !error->text().isEmpty(); }));
+        EXPECT_TRUE(RunUntil([&] { return !error->text().isEmpty() && !table_box.empty(); }));
         EXPECT_EQ(error->text(), "The connection to the server is lost or could not be opened.");
     };
     EXPECT_EQ(Startup(Services()).Run(Arguments("JS1", port)), kStartupDone);
     EXPECT_TRUE(log.Contains("The connection to the server is lost or could not be opened."));
+    EXPECT_EQ(table_box.rfind("The connection with the server has been lost", 0), 0u);
 }
 
 }  // namespace

@@ -169,7 +169,7 @@ void CTable::OnInitTable(TableView& view, TableDialogs dialogs) {
 void CTable::OnDestroy() {
     log_.Add(DebugStep, "Tabula - OnDestroy %s", user_name_.c_str());
     if (session_ != nullptr) {
-        if (!leave_request_sent_) {
+        if (!ending_.leave_requested()) {
             VideoStopped();
             session_->BlockRx();
             if (session_->GetMyPlayer() != nullptr) {
@@ -179,7 +179,7 @@ void CTable::OnDestroy() {
                 } else {
                     session_->LeaveTableReq(true);
                 }
-                leave_request_sent_ = true;
+                ending_.SetLeaveRequested();
             }
         }
     }

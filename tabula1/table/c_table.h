@@ -37,6 +37,7 @@
 #include "tabula1/table/seat_records.h"
 #include "tabula1/table/session_channel.h"
 #include "tabula1/table/show_player_turn.h"
+#include "tabula1/table/table_ending.h"
 #include "tabula1/table/table_settings.h"
 #include "tabula1/table/table_view.h"
 #include "tabula1/table/tabula1_interfaces.h"
@@ -115,9 +116,9 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     const TableSettings& settings() const { return settings_; }
     const std::string& Caption() const;
     bool IsTournament() const { return (room_flags_ & kTournamentRoom) != 0; }
-    bool IsExiting() const { return exiting_; }
+    bool IsExiting() const { return ending_.exiting(); }
     // The leave request went to the server (the leave paths set it).
-    void SetLeaveRequestSent() { leave_request_sent_ = true; }
+    void SetLeaveRequestSent() { ending_.SetLeaveRequested(); }
     bool IsMoneyRoom() const { return money_; }
     const SeatMap& GetSeatMap() const { return seat_map_; }
     TableC* session() { return session_.get(); }
@@ -461,9 +462,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     bool desk_gui_ = false;
     bool prepared_to_open_ = false;
 
-    bool exiting_ = false;
-    bool leave_request_sent_ = false;
-    bool table_ended_ = false;
     bool seat_offer_ = true;
     bool table_shown_ = false;
     bool first_display_ = true;
@@ -528,4 +526,37 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     bool claim_entry_open_ = false;
     bool claim_question_open_ = false;
     bool undo_question_open_ = false;
+
+    // Players and kibitzers coming and going, the end of the table and the player details
+    // (c_table_players.cpp, c_table_leave.cpp).
+  public:
+    // Shows the details of `player` over the table window (null: nothing) and answers the
+    // accept answer; `direction` is a seat or -1. Nothing shows once the table is ending.
+    bool ShowPlayerDetails(const Player* player, bool view_only, bool accept_mode, int direction);
+    // The kibitzers page chose another kibitzer (WM_APP+105).
+    void OnKibitzerChosen();
+    const TableEnding& ending() const { return ending_; }
+
+  private:
+    // Runs once a table: blocks the session, drops the chat, shows the box, sends the leave,
+    // forgets the session and raises OnLeaveTable.
+    void EndOfTable(const std::string& text, const std::string& caption, const char* line,
+                    bool hide_call_box);
+    void PrepareLeaveTable();
+    void LeaveAndExit();
+    // Blocks, terminates and drops the session; one inside its own notice is freed by its ended
+    // handler once the notice is done.
+    void ForgetSession(const char* line);
+    void DropChat();
+    void CloseDetailsDialog();
+    void RaiseLeaveTable();
+    // Hides the hands, pictures and role icons of the four seats.
+    void ClearSeats();
+    void PostSystemLine(const std::string& text);
+    void OpenExitPage(const std::string& path);
+    void OnClickPicture(int position);
+    PlayerDetails DetailsOf(const Player& player, bool accept_mode, int direction) const;
+
+    TableEnding ending_;
+    std::string director_name_;
 };

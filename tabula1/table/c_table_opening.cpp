@@ -40,10 +40,8 @@ HRESULT CTable::Init(std::string room_name, int16_t tournament_room, std::string
 
     player_mode_ = player_mode;
     view_->SetWaitCursor(true);
-    table_ended_ = false;
+    ending_.Reset();
     seat_offer_ = true;
-    exiting_ = false;
-    leave_request_sent_ = false;
     table_shown_ = false;
     first_display_ = true;
     seat_map_.Reset();

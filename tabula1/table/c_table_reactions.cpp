@@ -18,14 +18,12 @@ void CTable::ShowLeave4Money() {}
 void CTable::ShowMoneyCategoryInfo(double, double, int, int, double) {}
 void CTable::ShowNextBoard4Money(int, double, bool) {}
 void CTable::ShowDummyInsteadDeclarer(Direction) {}
-void CTable::KibitzingNotAllowed() {}
 void CTable::SetShowCards() {}
 void CTable::SetDoubleNil() {}
 void CTable::ShowSpadesBets() {}
 void CTable::ShowError(std::string) {}
 void CTable::SystemChat(std::string) {}
 void CTable::ShowMessage(std::string) {}
-void CTable::ShowKibitzerDetails(SelectedKibitzerSt*) {}
 void CTable::ShowPlayerDetailsViewLobby(SelectedPlayerViewLobbySt*) {}
 void CTable::TeacherBlockFlagReceive(bool) {}
 void CTable::ProhibitFlagReceive(bool) {}
@@ -33,17 +31,6 @@ void CTable::AcceptExposeHand(const std::array<Direction, 4>&, const std::array<
                               const std::array<bool, 4>&) {}
 void CTable::AcceptExposeAll(bool, bool) {}
 void CTable::PutExposeAll(bool) {}
-// Until the seat requests are built the user's answer is "no": the question stays open.
-bool CTable::AcceptNewPlayer(std::string, Direction, const PlayerForReqSt&) {
-    return false;
-}
-void CTable::AddPlayerToMyTable(std::string, Direction) {}
-void CTable::AddKibitzerToMyTable(std::string, KibitzMode, bool, bool) {}
-void CTable::KibitzerLeftTable(std::string, bool, bool, bool, bool) {}
-void CTable::ChangeKibitzMode(KibitzMode, bool, Direction, bool) {}
-void CTable::JoinRejected(std::string, Direction, RejectReason) {}
-void CTable::PlayerLeftTable(std::string, Direction, LeaveReason) {}
-void CTable::StartSit() {}
 void CTable::CancellCallForTD() {}
 void CTable::AnswerEducationBoard(unsigned int, bool) {}
 void CTable::GetVideoProperties() {}
@@ -60,16 +47,13 @@ unsigned long CTable::VideoStopped() {
     return 0;
 }
 void CTable::ReplayInfoViewLobby(std::span<const uint8_t>) {}
-void CTable::SeatTaken() {}
 void CTable::EnableLeave() {
     view_->Enable(table_ids::kLeave, true);
 }
-void CTable::SessionLost() {}
 void CTable::ChatRxd(std::span<const uint8_t>) {}
 void CTable::SkipHand() {}
 
 void CTable::OnPassCards() {}
-void CTable::OnLeaveButton() {}
 void CTable::OnDirectorMenu() {}
 void CTable::OnTeacherButton() {}
 void CTable::OnChatEditChange() {}
@@ -88,9 +72,8 @@ void CTable::OnChatTargetChosen() {}
 void CTable::OnNextBoard() {}
 void CTable::OnMoneyLeave() {}
 void CTable::OnAddMoney() {}
-void CTable::OnLeaveFallbackTimer() {}
-void CTable::OnClickPictureBottom(int32_t, int32_t) {}
-void CTable::OnClickPictureLeft(int32_t, int32_t) {}
-void CTable::OnClickPictureRight(int32_t, int32_t) {}
-void CTable::OnClickPictureTop(int32_t, int32_t) {}
 void CTable::OnPassingCardSelectBottom(int32_t, int32_t, int16_t) {}
+// The kibitzers page's choice; until the options are built it asks for the details only.
+void CTable::OnKibitzerChosen() {
+    OnKibitzerSelected();
+}

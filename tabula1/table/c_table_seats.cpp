@@ -57,6 +57,7 @@ void CTable::RotateSeats(int bottom) {
 void CTable::ShowTable() {
     log_.Add(DebugNotice, "Tabula - Enter ShowTable: %s", user_name_.c_str());
     view_->KillTimer(kLeaveFallbackTimer);
+    ending_.SetModeSwitchPending(false);
     paint_items_->ClearAll();
     if (hearts_) {
         ShowHeartsSumPage();

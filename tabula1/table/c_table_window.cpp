@@ -135,7 +135,7 @@ void CTable::OnCommand(int id, int notification) {
         {kMinimize, kAnyNotification, [](CTable& table) { table.OnMinimize(); }},
         {kTd, kAnyNotification, [](CTable& table) { table.OnDirectorMenu(); }},
         {kTeacher, kAnyNotification, [](CTable& table) { table.OnTeacherButton(); }},
-        {kKibitzerList, 1, [](CTable& table) { table.OnKibitzerSelected(); }},
+        {kKibitzerList, 1, [](CTable& table) { table.OnKibitzerChosen(); }},
         {kChatEdit, 0x300, [](CTable& table) { table.OnChatEditChange(); }},
         {kCopyMessage, kAnyNotification, [](CTable& table) { table.OnCopyMessage(); }},
         {kReplyToSender, kAnyNotification, [](CTable& table) { table.OnReplyToSender(); }},

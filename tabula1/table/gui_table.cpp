@@ -286,10 +286,6 @@ void GuiTable::InformChangeMode() {
     table_->InformChangeMode();
 }
 void GuiTable::SessionLost() {
-    ShowError(
-        "The connection with the server has been lost, probably because of a problem with your "
-        "internet connection.\n Please check your internet connection is OK and then reenter the "
-        "room.");
     table_->SessionLost();
 }
 void GuiTable::ChatRxd(std::span<const uint8_t> message) {

@@ -1,5 +1,6 @@
 #include "tabula1/window/make_table_window.h"
 
+#include <QListWidget>
 #include <QWidget>
 
 #include "tabula1/conventioncard/card_dialog_place.h"
@@ -7,10 +8,13 @@
 #include "tabula1/dialogs/bid_box_widget.h"
 #include "tabula1/dialogs/bid_explanation_widget.h"
 #include "tabula1/dialogs/claim_widgets.h"
+#include "tabula1/dialogs/kibitzer_list_widget.h"
 #include "tabula1/dialogs/message_windows.h"
+#include "tabula1/dialogs/player_details_widget.h"
 #include "tabula1/dialogs/replay_dlg.h"
 #include "tabula1/engine/session/user_data_folder.h"
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_settings.h"
 #include "tabula1/window/table_window.h"
 #include "tabula1/window/window_layout.h"
@@ -49,6 +53,13 @@ class CTableEvents : public TableWindowEvents, public conventioncard::CardTable 
             dialogs.claims = claims_.get();
             undo_question_ = std::make_unique<UndoQuestionRunner>(window);
             dialogs.undo_question = undo_question_.get();
+            details_ = std::make_unique<PlayerDetailsRunner>(window);
+            dialogs.player_details = details_.get();
+            if (auto* table_window = dynamic_cast<TableWindow*>(window)) {
+                KibitzerListPage::Build(
+                    table_window->Find(window_layout::kKibitzersPage),
+                    qobject_cast<QListWidget*>(table_window->Find(table_ids::kKibitzerList)));
+            }
         }
         table_.OnInitTable(view, dialogs);
     }
@@ -122,6 +133,7 @@ class CTableEvents : public TableWindowEvents, public conventioncard::CardTable 
     std::unique_ptr<conventioncard::CardDialogPlace> card_dialog_;
     std::unique_ptr<ClaimDialogRunner> claims_;
     std::unique_ptr<UndoQuestionRunner> undo_question_;
+    std::unique_ptr<PlayerDetailsRunner> details_;
 };
 
 // Holds the router before the window is built and after the window has reported its end.

@@ -17,7 +17,7 @@ void RemoveAll(std::vector<std::string>& list, const std::string& name) {
 }
 
 bool Contains(const std::vector<std::string>& list, const std::string& name) {
-    return std::find(list.begin(), list.end(), name) != list.end();
+    return std::find(list.begin(), list.end(), LowerCase(name)) != list.end();
 }
 
 }  // namespace
@@ -66,6 +66,14 @@ void Player::CopyUndesirablesTo(Player* other) const {
     for (const std::string& name : undesirables_) {
         other->AddUndesirable(name);
     }
+}
+
+void Player::ReplaceRelationsOf(Player* other) const {
+    if (other == nullptr || other == this) {
+        return;
+    }
+    other->friends_ = friends_;
+    other->undesirables_ = undesirables_;
 }
 
 const uint8_t* Player::GetPicture() const {

@@ -22,11 +22,13 @@ class Player : public BasePlayer {
     // Lower-cases the name and removes every equal entry.
     void RemoveFriend(const std::string& name);
     void RemoveUndesirable(const std::string& name);
-    // Exact comparison with the name as given: a name with capitals is never found.
+    // Compared without regard to ASCII case, as the lists are kept.
     bool IsFriend(const std::string& name) const;
     bool IsUndesirable(const std::string& name) const;
     void CopyFriendsTo(Player* other) const;
     void CopyUndesirablesTo(Player* other) const;
+    // Both lists become this player's (a new full record replaces the old lists).
+    void ReplaceRelationsOf(Player* other) const;
     const std::vector<std::string>& GetFriends() const { return friends_; }
     const std::vector<std::string>& GetUndesirables() const { return undesirables_; }
 

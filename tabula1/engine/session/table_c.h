@@ -54,6 +54,8 @@ class TableC : public Table, public GameTable {
     // Closes the channel, frees the game session, the seats and kibitzers; always 0.
     unsigned long Terminate();
     bool IsTerminated() const { return terminated_; }
+    // A notice is being handled: a Terminate now calls the ended handler when it is done.
+    bool IsReceiving() const { return receiving_ > 0; }
     unsigned long BlockRx();
     unsigned long GetIP(std::string& address);
 

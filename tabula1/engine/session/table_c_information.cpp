@@ -109,8 +109,7 @@ engine::ResultCode TableC::AcceptPlayer(const FullPlayerReader& reader) {
     if (kibitz_mode_ == KibitzSeated && my_player_ != nullptr) {
         log_ << DebugStep << "AcceptPlayer - player (not kibitzer) - replace in table" << name
              << Me();
-        player->CopyFriendsTo(my_player_.get());
-        player->CopyUndesirablesTo(my_player_.get());
+        player->ReplaceRelationsOf(my_player_.get());
     } else {
         log_ << DebugStep << "AcceptPlayer - kibitzer - call refresh" << name << Me();
         if (my_player_ == nullptr) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ class RecordingTableView : public TableView {
     std::map<int, int> timers;
     std::vector<std::string> lines;
     std::deque<int> answers;
+    // Runs once inside the next box, as the box's loop delivers messages.
+    std::function<void()> during_box;
     bool waiting = false;
     // The control that has the focus, 0 when none does.
     int focused = 0;
@@ -79,6 +82,10 @@ class RecordingTableView : public TableView {
 
     int MessageBox(const std::string& text, const std::string& caption, Buttons) override {
         lines.push_back("MessageBox(" + caption + "," + text + ")");
+        if (during_box) {
+            auto during = std::move(during_box);
+            during();
+        }
         if (answers.empty()) {
             return kOk;
         }

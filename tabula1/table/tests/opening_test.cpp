@@ -96,7 +96,8 @@ TEST_F(OpeningTest, JoiningAsAPlayer) {
         EXPECT_EQ(result, 0);
         EXPECT_EQ(SentTypes(), c.sent);
         EXPECT_EQ(view_.HasItem(kChatList, "\t\tWaiting for seating approval"), c.waiting_line);
-        EXPECT_TRUE(view_.Enabled(kLeave));
+        // Sitting at once starts the seating, which holds the Leave button.
+        EXPECT_EQ(view_.Enabled(kLeave), c.waiting_line);
         ASSERT_NE(table_->session(), nullptr);
     }
 }

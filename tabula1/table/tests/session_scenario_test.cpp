@@ -48,7 +48,7 @@ TEST_F(SessionScenarioTest, NoticesReachTheTable) {
 }
 
 // A session that ends inside its own notice is freed once, after the notice, from the
-// hand-over; a chat line sent meanwhile finds no channel and fails.
+// hand-over; the table's chat goes with the table, so nothing can send on the ended session.
 TEST_F(SessionScenarioTest, ASessionEndedInItsNoticeIsFreedLater) {
     testing_support::LogCapture log;
     InitTable();
@@ -61,14 +61,8 @@ TEST_F(SessionScenarioTest, ASessionEndedInItsNoticeIsFreedLater) {
     EXPECT_EQ(table_->session(), nullptr);
     EXPECT_TRUE(log.Contains("OnReceive - delete this "));
     EXPECT_EQ(hand_over_.pending(), 1u);
-    EXPECT_EQ(table_->chat()->SendChatMessage("hello", "Table", ""),
-              engine::ToUnsignedLong(engine::kChatSendFailed));
-    EXPECT_TRUE(sent_.empty());
-
+    EXPECT_EQ(table_->chat(), nullptr);
     EXPECT_EQ(hand_over_.RunAll(), 1u);
-    EXPECT_EQ(table_->chat()->SendChatMessage("again", "Table", ""),
-              engine::ToUnsignedLong(engine::kChatSendFailed));
-    EXPECT_TRUE(sent_.empty());
 
     // The next table gets its own session; the ended one is gone for good.
     InitTable();

@@ -17,6 +17,7 @@
 #include "controls/testing/event_log.h"
 #include "platform/bytes/codepage.h"
 #include "tabula1/conventioncard/card_dialog_widget.h"
+#include "tabula1/dialogs/player_details_widget.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/window/tests/table_control_fixture.h"
 
@@ -89,7 +90,8 @@ TEST_F(WindowWithTableTest, ACardDoubleClickedInAHandIsPlayed) {
     EXPECT_LE(played[45], D(14));
 }
 
-// A click on a seated player's picture is raised to the table's sink, beside any other host.
+// A click on a seated player's picture is raised to the table's sink, beside any other host;
+// the table shows that player's details, and closing their window ends the dialog.
 TEST_F(WindowWithTableTest, APictureClickIsRaisedFromTheSeat) {
     Open();
     Deliver(table_test::TableInfo({"ann", "bob", "", ""}));
@@ -106,8 +108,16 @@ TEST_F(WindowWithTableTest, APictureClickIsRaisedFromTheSeat) {
     window().Show(263, true);
     controls_test::EventLog events(left.get(), DIID__ISeatcardCtlEvents,
                                    {seatcard_events::kClickPicture});
+    std::string shown;
+    QTimer::singleShot(0, [&shown] {
+        if (auto* details = dynamic_cast<PlayerDetailsWidget*>(QApplication::activeModalWidget())) {
+            shown = details->details().user_name;
+            details->close();
+        }
+    });
     QTest::mouseClick(Control(263), Qt::LeftButton, {}, QPoint(12, 20));
     EXPECT_THAT(events.Take(), ElementsAre("1(12,20)"));
+    EXPECT_EQ(shown, "bob");
 }
 
 // Chooses the item of the next popup menu that shows `text`, once the menu runs.

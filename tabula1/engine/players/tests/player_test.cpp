@@ -28,13 +28,14 @@ TEST_F(PlayerTest, NewRecordHasTheDocumentedDefaults) {
     EXPECT_FALSE(player.HasCalledDirector());
 }
 
-TEST_F(PlayerTest, FriendsAreStoredLowerCasedAndComparedExactly) {
+TEST_F(PlayerTest, FriendsAreStoredLowerCasedAndFoundWithoutRegardToCase) {
     PlayerC player(log_);
     player.AddFriend("Bob");
     player.AddFriend("BOB");
     EXPECT_EQ(player.GetFriends(), (std::vector<std::string>{"bob", "bob"}));
-    EXPECT_FALSE(player.IsFriend("Bob"));
+    EXPECT_TRUE(player.IsFriend("Bob"));
     EXPECT_TRUE(player.IsFriend("bob"));
+    EXPECT_FALSE(player.IsUndesirable("Bob"));
 
     player.AddUndesirable("Eve");
     player.RemoveFriend("bOb");
@@ -46,6 +47,11 @@ TEST_F(PlayerTest, FriendsAreStoredLowerCasedAndComparedExactly) {
     player.CopyUndesirablesTo(&player);
     EXPECT_EQ(other.GetUndesirables(), (std::vector<std::string>{"zed", "eve"}));
     EXPECT_EQ(player.GetUndesirables(), (std::vector<std::string>{"eve"}));
+    EXPECT_TRUE(other.IsUndesirable("EVE"));
+
+    player.ReplaceRelationsOf(&other);
+    EXPECT_EQ(other.GetUndesirables(), (std::vector<std::string>{"eve"}));
+    EXPECT_TRUE(other.GetFriends().empty());
 }
 
 TEST_F(PlayerTest, PictureAboveTheLimitKeepsTheOldOne) {

@@ -286,7 +286,7 @@ TEST_F(SeatingTest, EveryTableInformationSetsTheDummyFlag) {
 }
 
 // 401 for a kibitzer makes the own record and refreshes, each time; for a seated user it only
-// brings the friend and undesirable lists in.
+// replaces the friend and undesirable lists.
 TEST_F(SeatingTest, OwnFullRecord) {
     Open();
     // The whole message is the block: its header lies in the block's header space.
@@ -311,8 +311,10 @@ TEST_F(SeatingTest, OwnFullRecord) {
     Player* kept = table_->GetMyPlayer();
     sent_.clear();
     Receive(own_record(2));
+    Receive(own_record(2));
     EXPECT_EQ(table_->GetMyPlayer(), kept);
-    EXPECT_TRUE(kept->IsFriend("pal1"));
+    EXPECT_TRUE(kept->IsFriend("PAL1"));
+    EXPECT_EQ(kept->GetFriends(), (std::vector<std::string>{"pal0", "pal1"}));
     EXPECT_TRUE(sent_.empty());
 }
 

@@ -1,0 +1,105 @@
+#include "tabula1/dialogs/player_details.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QRadioButton>
+
+#include "tabula1/dialogs/player_details_widget.h"
+
+namespace {
+
+PlayerDetails Bridge() {
+    PlayerDetails details;
+    details.user_name = "bob";
+    details.full_name = "Bob <i>Smith</i>";
+    details.level = 'E';
+    details.mp_rating = 12.5;
+    details.imp_rating = 0.25;
+    return details;
+}
+
+TEST(PlayerDetailsDialogTest, TextsOfTheDialog) {
+    PlayerDetails details = Bridge();
+    PlayerDetailsDialog bridge(details);
+    EXPECT_EQ(bridge.Title(), "Player Information");
+    EXPECT_EQ(bridge.LevelText(), "Expert");
+    EXPECT_EQ(bridge.FirstRating(), "12.5000");
+    EXPECT_EQ(bridge.SecondRating(), "0.2500");
+
+    details.spades = true;
+    details.elo_rating = 1234;
+    details.accept_mode = true;
+    details.direction = 3;
+    details.level = 'X';
+    PlayerDetailsDialog spades(details);
+    EXPECT_EQ(spades.Title(), "Accept player at West?");
+    EXPECT_EQ(spades.LevelText(), "");
+    EXPECT_EQ(spades.FirstRating(), "1234");
+    details.direction = 9;
+    EXPECT_EQ(PlayerDetailsDialog(details).Title(), "Accept player at Illegal?");
+}
+
+TEST(PlayerDetailsDialogTest, BadgesAndMarks) {
+    PlayerDetails details = Bridge();
+    details.undesirable = true;
+    details.teacher = true;
+    details.newcomer = true;
+    details.top_player = true;
+    PlayerDetailsDialog dialog(details);
+    const auto badges = dialog.Badges();
+    ASSERT_EQ(badges.size(), 3u);
+    EXPECT_EQ(badges[0].control, 315);
+    EXPECT_EQ(badges[0].picture, 317);
+    EXPECT_EQ(badges[1].control, 317);
+    EXPECT_EQ(badges[2].control, 318);
+    EXPECT_EQ(badges[2].picture, 706);
+    EXPECT_TRUE(dialog.MarksEnabled());
+    for (const auto set : {&PlayerDetails::is_me, &PlayerDetails::robot,
+                           &PlayerDetails::accept_mode, &PlayerDetails::from_lobby_view}) {
+        PlayerDetails fixed = Bridge();
+        fixed.*set = true;
+        EXPECT_FALSE(PlayerDetailsDialog(fixed).MarksEnabled());
+    }
+}
+
+TEST(PlayerDetailsDialogTest, ButtonsAndMarks) {
+    PlayerDetails details = Bridge();
+    details.is_friend = true;
+    PlayerDetailsDialog dialog(details);
+    EXPECT_EQ(dialog.Answer().mark, PlayerDetailsAnswer::Mark::kFriend);
+    EXPECT_FALSE(dialog.OnCommand(PlayerDetailsDialog::kUndesirable));
+    EXPECT_FALSE(dialog.OnCommand(PlayerDetailsDialog::kNeutral));
+    EXPECT_EQ(dialog.Answer().mark, PlayerDetailsAnswer::Mark::kNeutral);
+    EXPECT_TRUE(dialog.OnCommand(PlayerDetailsDialog::kOk));
+    EXPECT_TRUE(dialog.Answer().accepted);
+    EXPECT_TRUE(dialog.OnCommand(PlayerDetailsDialog::kReject));
+    EXPECT_FALSE(dialog.Answer().accepted);
+}
+
+// Accept mode shows Accept and Reject only, the marks fixed; names stay plain text.
+TEST(PlayerDetailsWidgetTest, AcceptModeWindow) {
+    PlayerDetails details = Bridge();
+    details.accept_mode = true;
+    details.direction = 1;
+    PlayerDetailsWidget widget(nullptr, details);
+    EXPECT_EQ(widget.title()->text(), "Accept player at East?");
+    EXPECT_EQ(widget.title()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(widget.button(PlayerDetailsDialog::kOk), nullptr);
+    ASSERT_NE(widget.button(PlayerDetailsDialog::kAccept), nullptr);
+    EXPECT_FALSE(widget.mark(PlayerDetailsDialog::kFriend)->isEnabled());
+    EXPECT_EQ(widget.picture(), nullptr);
+    widget.button(PlayerDetailsDialog::kAccept)->click();
+    EXPECT_TRUE(widget.Answer().accepted);
+}
+
+TEST(PlayerDetailsWidgetTest, MarkChosenInTheWindow) {
+    PlayerDetailsWidget widget(nullptr, Bridge());
+    EXPECT_TRUE(widget.mark(PlayerDetailsDialog::kNeutral)->isChecked());
+    widget.mark(PlayerDetailsDialog::kFriend)->click();
+    widget.button(PlayerDetailsDialog::kOk)->click();
+    EXPECT_EQ(widget.Answer().mark, PlayerDetailsAnswer::Mark::kFriend);
+}
+
+}  // namespace

@@ -1,0 +1,406 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "controls/testing/event_log.h"
+#include "tabula1/table/leave_rules.h"
+#include "tabula1/table/tests/deal_fixture.h"
+
+namespace table_control_test {
+namespace {
+
+using testing::ElementsAre;
+
+// Answers every run with `answer`; `during` runs inside the dialog's loop.
+class FakeDetailsDialogs : public PlayerDetailsDialogs {
+  public:
+    std::vector<PlayerDetails> runs;
+    PlayerDetailsAnswer answer;
+    std::function<void()> during;
+    int closed = 0;
+
+    PlayerDetailsAnswer Run(const PlayerDetails& details) override {
+        runs.push_back(details);
+        if (during) {
+            auto run = std::move(during);
+            run();
+        }
+        return answer;
+    }
+    void Close() override { ++closed; }
+};
+
+struct DetailsHolder {
+    FakeDetailsDialogs details_;
+};
+
+// A table with the fake details dialog among its dialogs and a log of its events.
+class PlayersTest : protected DetailsHolder, public DealFixture {
+  protected:
+    PlayersTest() {
+        TableDialogs dialogs = Dialogs();
+        dialogs.player_details = &details_;
+        dialogs.replay = &replays_;
+        table_->OnInitTable(view_, dialogs);
+    }
+
+    std::vector<std::string> Events() { return events_.Take(); }
+    std::vector<std::string> Boxes() const {
+        std::vector<std::string> boxes;
+        for (const std::string& line : view_.lines) {
+            if (line.rfind("MessageBox(", 0) == 0) {
+                boxes.push_back(line);
+            }
+        }
+        return boxes;
+    }
+    bool ChatHas(const std::string& text) {
+        return view_.HasItem(table_ids::kChatList, "\t\t" + text);
+    }
+    void Ask(const std::string& name, Direction direction) {
+        Deliver(table_test::Notice(402, 58 + 134)
+                    .Text(41, name)
+                    .I32(54, direction)
+                    .Text(58 + 79, "Bob Smith"));
+    }
+
+    controls_test::EventLog events_{
+        static_cast<ITabula2*>(table_.get()),
+        DIID__ITabula2Events,
+        {tabula1_events::kOnLeaveTable, tabula1_events::kOnRequestToExit,
+         tabula1_events::kOnRequestToJoinTable}};
+};
+
+// Two refusals give one box and one OnLeaveTable; the second one, arriving inside the first
+// box's loop, finds the table ending, and nothing reaches the chat meanwhile.
+TEST_F(PlayersTest, RefusalsEndTheTableOnce) {
+    Sit(South);
+    view_.during_box = [this] {
+        EXPECT_EQ(table_->chat(), nullptr);
+        Deliver(table_test::Notice(FuncTableC_KibitzingNotAllowed, 41));
+        table_->SeatTaken();
+    };
+    Deliver(table_test::Notice(FuncTableC_KibitzingNotAllowed, 41));
+    EXPECT_THAT(Boxes(), ElementsAre("MessageBox(,Kibitzing this table is not allowed)"));
+    EXPECT_THAT(Events(), ElementsAre("1()"));
+    EXPECT_EQ(table_->session(), nullptr);
+    EXPECT_THAT(SentTypes(), testing::Contains(FuncTableS_LeaveTableReq));
+    hand_over_.RunAll();
+
+    table_->JoinRejected("bob", North, RejectedByPlayer);
+    EXPECT_EQ(Boxes().size(), 1u);
+}
+
+TEST_F(PlayersTest, JoinRejectedShowsItsTextWithAnEmptyCaption) {
+    Sit(South);
+    table_->JoinRejected("bob", static_cast<Direction>(77), RejectedByPlayer);
+    EXPECT_THAT(Boxes(), ElementsAre("MessageBox(,bob  is sorry but can not play with you)"));
+    EXPECT_THAT(Events(), ElementsAre("1()"));
+}
+
+// Leave pressed inside the seat-taken box does nothing: one box, one leave request.
+TEST_F(PlayersTest, LeaveDuringASeatTakenBoxRunsOnce) {
+    Sit(South);
+    sent_.clear();
+    view_.during_box = [this] { table_->OnCommand(table_ids::kLeave, 0); };
+    table_->SeatTaken();
+    EXPECT_THAT(Boxes(), ElementsAre("MessageBox(Quillory,Seat taken)"));
+    EXPECT_EQ(SentTypes(), std::vector<int32_t>{FuncTableS_LeaveTableReq});
+    EXPECT_THAT(Events(), ElementsAre("1()"));
+}
+
+TEST_F(PlayersTest, LeaveAndExitRaisesOnLeaveTableBeforeOnRequestToExit) {
+    Sit(South, CTable::kMoneyRoom);
+    table_->OnCommand(table_ids::kLeave, 0);
+    EXPECT_THAT(Events(), ElementsAre("1()", "3()"));
+    EXPECT_TRUE(table_->IsExiting());
+    EXPECT_TRUE(Armed(table_ids::kLeaveFallbackTimer));
+    Fire(table_ids::kLeaveFallbackTimer);
+    EXPECT_TRUE(Events().empty());
+    // A seat taken afterwards at a money table runs the path no more.
+    table_->SeatTaken();
+    EXPECT_TRUE(Boxes().empty());
+}
+
+// No leaves everything as it was; Yes sends the leave and waits for the server, which never
+// answers: timer 40 ends the table.
+TEST_F(PlayersTest, LeaveButtonAsksThenFallsBackWhenTheServerNeverConfirms) {
+    Sit(South);
+    sent_.clear();
+    view_.answers = {TableView::kNo, TableView::kYes};
+    table_->OnCommand(table_ids::kLeave, 0);
+    EXPECT_FALSE(table_->IsExiting());
+    EXPECT_TRUE(sent_.empty());
+    EXPECT_NE(table_->session(), nullptr);
+
+    table_->OnCommand(table_ids::kLeave, 0);
+    EXPECT_THAT(Boxes(), ElementsAre("MessageBox(Quillory,Are you sure you want to leave this "
+                                     "table?)",
+                                     "MessageBox(Quillory,Are you sure you want to leave this "
+                                     "table?)"));
+    EXPECT_EQ(SentTypes(), std::vector<int32_t>{FuncTableS_LeaveTableReq});
+    EXPECT_EQ(view_.timers[table_ids::kLeaveFallbackTimer], 10000);
+    EXPECT_TRUE(Events().empty());
+    Fire(table_ids::kLeaveFallbackTimer);
+    EXPECT_THAT(Events(), ElementsAre("1()"));
+    EXPECT_EQ(table_->session(), nullptr);
+    table_->OnCommand(table_ids::kLeave, 0);
+    EXPECT_EQ(Boxes().size(), 2u);
+}
+
+TEST_F(PlayersTest, SessionLostIsReportedOnce) {
+    Sit(South);
+    Deliver(table_test::Notice(801, 41));
+    table_->gui()->SessionLost();
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_NE(Boxes()[0].find("internet connection.\n Please check"), std::string::npos);
+    EXPECT_THAT(Events(), ElementsAre("1()"));
+    EXPECT_EQ(table_->session(), nullptr);
+    hand_over_.RunAll();
+}
+
+// The own seat taken away ends the table; a notice inside the ejected box finds it ending.
+TEST_F(PlayersTest, OwnSeatGoneEndsTheTableAndAForgottenSessionIsFreed) {
+    Sit(South);
+    view_.during_box = [this] { table_->KibitzingNotAllowed(); };
+    table_->session()->LeaveTableReq(false);
+    Deliver(table_test::Notice(408, 49).I32(41, South).I32(45, LeftEjected));
+    EXPECT_THAT(Boxes(), ElementsAre("MessageBox(Quillory,You were ejected from the table !)"));
+    EXPECT_THAT(Events(), ElementsAre("1()"));
+    EXPECT_EQ(table_->session(), nullptr);
+    EXPECT_FALSE(view_.controls[table_ids::kChatEdit].enabled);
+    hand_over_.RunAll();
+}
+
+TEST_F(PlayersTest, OthersLeavingPostTheirNoticeAndMayBlockTheChat) {
+    Sit(South, 0, Edition::kBridge, East);
+    table_->PlayerLeftTable("3-12", West, LeftTable);
+    EXPECT_TRUE(ChatHas("Player eve has left the table"));
+    EXPECT_TRUE(ChatHas("Chat to the table is now blocked because you have no opponents."));
+    EXPECT_TRUE(Events().empty());
+    // Another table's notice is not ours to announce.
+    table_->PlayerLeftTable("other", North, LeftTable);
+    EXPECT_FALSE(ChatHas("Player bob has left the table"));
+}
+
+// The dummy's declarer leaving: timer 80 after 500 ms, 45 s at a money table, none at a money
+// table in a tournament room.
+TEST_F(PlayersTest, DeclarerGoneStartsTheDummysTimer) {
+    struct Case {
+        int16_t flags;
+        int delay;
+    };
+    const Case cases[] = {
+        {0, 500}, {CTable::kMoneyRoom, 45000}, {CTable::kMoneyRoom | CTable::kTournamentRoom, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        Sit(South, c.flags);
+        BidOneSpadeByNorth();
+        table_->PlayerLeftTable("3-12", North, LeftDisconnected);
+        if (c.delay > 0) {
+            EXPECT_EQ(view_.timers[leave_rules::kDeclarerGoneTimer], c.delay);
+        } else {
+            EXPECT_FALSE(Armed(leave_rules::kDeclarerGoneTimer));
+        }
+        view_.KillTimer(leave_rules::kDeclarerGoneTimer);
+        hand_over_.RunAll();
+    }
+}
+
+// A kibitzer watching the dummy sees the Sit button where the declarer sat.
+TEST_F(PlayersTest, TheDummysWatcherIsOfferedTheDeclarersSeat) {
+    Watch(KibitzSouth);
+    BidOneSpadeByNorth();
+    table_->PlayerLeftTable("3-12", North, LeftTable);
+    EXPECT_TRUE(view_.controls[table_ids::kSit[table_->GetSeatMap().PositionOf(North)]].shown);
+}
+
+TEST_F(PlayersTest, ModeSwitchesSendTheirRequestsInOrder) {
+    Sit(South);
+    sent_.clear();
+    table_->ChangeKibitzMode(KibitzNorth, false, static_cast<Direction>(-1), true);
+    EXPECT_EQ(SentTypes(),
+              (std::vector<int32_t>{FuncTableS_LeaveTableReq, FuncTableS_JoinAsKibitzerReq}));
+    EXPECT_TRUE(table_->ending().mode_switch_pending());
+    // Losing the seat now is the switch, not leaving the table.
+    table_->PlayerLeftTable("3-12", South, LeftTable);
+    EXPECT_TRUE(Events().empty());
+    EXPECT_NE(table_->session(), nullptr);
+    EXPECT_FALSE(table_->ending().mode_switch_pending());
+
+    for (const bool approval : {true, false}) {
+        SCOPED_TRACE(approval);
+        Watch(KibitzNorth);
+        sent_.clear();
+        table_->ChangeKibitzMode(KibitzSeated, false, East, approval);
+        EXPECT_EQ(SentTypes(),
+                  approval ? (std::vector<int32_t>{FuncTableS_LeaveKibitzingReq,
+                                                   FuncTableS_JoinAsPlayerReq})
+                           : (std::vector<int32_t>{FuncTableS_LeaveKibitzingReq, FuncTableS_Sit}));
+        EXPECT_EQ(ChatHas("Waiting for seating approval"), approval);
+        EXPECT_EQ(Events(), approval ? std::vector<std::string>{"6(3-12,1,0,0,0)"}
+                                     : std::vector<std::string>{});
+        EXPECT_EQ(table_->session()->GetMyPlayer()->GetKibitzMode(), KibitzSeated);
+        hand_over_.RunAll();
+    }
+}
+
+// The question runs after the notice; its answer goes out through the session, and an answer
+// after the table ended sends nothing.
+TEST_F(PlayersTest, AcceptQuestionIsAnsweredThroughTheSession) {
+    for (const bool accept : {true, false}) {
+        SCOPED_TRACE(accept);
+        Sit(North);
+        sent_.clear();
+        details_.runs.clear();
+        details_.answer.accepted = accept;
+        Ask("bob", East);
+        EXPECT_TRUE(details_.runs.empty());
+        EXPECT_TRUE(sent_.empty());
+        hand_over_.RunAll();
+        ASSERT_EQ(details_.runs.size(), 1u);
+        EXPECT_TRUE(details_.runs[0].accept_mode);
+        EXPECT_EQ(details_.runs[0].direction, East);
+        EXPECT_EQ(details_.runs[0].full_name, "Bob Smith");
+        EXPECT_EQ(SentTypes(), std::vector<int32_t>{accept ? FuncTableS_AskJoinTableAccepted
+                                                           : FuncTableS_AskJoinTableRejected});
+    }
+
+    Sit(North);
+    details_.runs.clear();
+    Ask("bob", East);
+    table_->SeatTaken();
+    sent_.clear();
+    hand_over_.RunAll();
+    EXPECT_TRUE(details_.runs.empty());
+    EXPECT_TRUE(sent_.empty());
+
+    // Ended inside the dialog: nothing is sent either.
+    Sit(North);
+    details_.answer.accepted = true;
+    details_.during = [this] { table_->SeatTaken(); };
+    Ask("bob", East);
+    sent_.clear();
+    hand_over_.RunAll();
+    EXPECT_EQ(SentTypes(), std::vector<int32_t>{FuncTableS_LeaveTableReq});
+}
+
+TEST_F(PlayersTest, AMoneyTableOrAnAutoAcceptIsAcceptedWithoutTheDialog) {
+    Sit(North, CTable::kMoneyRoom);
+    sent_.clear();
+    Ask("bob", East);
+    hand_over_.RunAll();
+    EXPECT_TRUE(details_.runs.empty());
+    EXPECT_EQ(SentTypes(), std::vector<int32_t>{FuncTableS_AskJoinTableAccepted});
+}
+
+// The mark is sent only when it changed; one's own picture is view-only.
+TEST_F(PlayersTest, PictureClicksShowDetailsAndSendAChangedMarkOnly) {
+    Sit(South);
+    sent_.clear();
+    details_.answer.mark = PlayerDetailsAnswer::Mark::kFriend;
+    table_->OnClickPictureLeft(0, 0);
+    ASSERT_EQ(details_.runs.size(), 1u);
+    EXPECT_EQ(details_.runs[0].user_name, "eve");
+    EXPECT_FALSE(details_.runs[0].is_friend);
+    EXPECT_EQ(SentTypes(), std::vector<int32_t>{FuncTableS_AddFriend});
+
+    table_->OnClickPictureLeft(0, 0);
+    EXPECT_TRUE(details_.runs[1].is_friend);
+    EXPECT_EQ(sent_.size(), 1u);
+
+    details_.answer.mark = PlayerDetailsAnswer::Mark::kNeutral;
+    table_->OnClickPictureBottom(0, 0);
+    EXPECT_TRUE(details_.runs[2].is_me);
+    EXPECT_EQ(sent_.size(), 1u);
+
+    // A notice ending the table while the dialog is open: nothing more is sent.
+    details_.during = [this] { Deliver(table_test::Notice(FuncTableC_KibitzingNotAllowed, 41)); };
+    table_->OnClickPictureLeft(0, 0);
+    EXPECT_EQ(SentTypes(), (std::vector<int32_t>{FuncTableS_AddFriend, FuncTableS_LeaveTableReq}));
+    hand_over_.RunAll();
+    // Nothing shows once the table ended.
+    table_->OnClickPictureLeft(0, 0);
+    EXPECT_EQ(details_.runs.size(), 4u);
+}
+
+// A friend kept lower-cased is found under a capitalised name, also after a repeated 401: the
+// dialog starts on the mark and keeping it sends nothing.
+TEST_F(PlayersTest, AFriendWithCapitalsIsFoundAfterARepeated401) {
+    OpenTable(0, Edition::kBridge);
+    table_->session()->SetMyDirection(South);
+    const auto own_record = [] {
+        ByteBuilder own = table_test::Notice(401, 508 + 14);
+        table_test::WriteFullPlayer(own, 0, "ann", 1);
+        own.Text(508, "Eve");
+        return own;
+    };
+    Deliver(own_record());
+    table_->session()->GetMyPlayer()->GetKibitzMode() = KibitzSeated;
+    Deliver(table_test::TableInfo({"bob", "cat", "ann", "Eve"}));
+    Deliver(own_record());
+    EXPECT_EQ(table_->session()->GetMyPlayer()->GetFriends(), std::vector<std::string>{"eve"});
+    sent_.clear();
+    details_.answer.mark = PlayerDetailsAnswer::Mark::kFriend;
+    table_->OnClickPictureLeft(0, 0);
+    ASSERT_EQ(details_.runs.size(), 1u);
+    EXPECT_EQ(details_.runs[0].user_name, "Eve");
+    EXPECT_TRUE(details_.runs[0].is_friend);
+    EXPECT_TRUE(sent_.empty());
+    details_.answer.mark = PlayerDetailsAnswer::Mark::kNeutral;
+    table_->OnClickPictureLeft(0, 0);
+    EXPECT_EQ(SentTypes(), std::vector<int32_t>{FuncTableS_AddFriend});
+}
+
+TEST_F(PlayersTest, AMoneyRobotIsShownAsRobotWithoutAFullName) {
+    Sit(South, CTable::kMoneyRoom, Edition::kBridge, West);
+    table_->OnClickPictureLeft(0, 0);
+    ASSERT_EQ(details_.runs.size(), 1u);
+    EXPECT_EQ(details_.runs[0].user_name, "Robot");
+    EXPECT_EQ(details_.runs[0].full_name, "");
+    EXPECT_TRUE(details_.runs[0].robot);
+}
+
+// 421 opens that kibitzer's details; the kibitzers page asks for them on a changed selection.
+TEST_F(PlayersTest, KibitzerDetailsAreAskedAndShown) {
+    Sit(South);
+    sent_.clear();
+    view_.SelectItem(table_ids::kKibitzerList, "kim");
+    table_->OnCommand(table_ids::kKibitzerList, 1);
+    EXPECT_EQ(SentTypes(), std::vector<int32_t>{FuncTableS_GetKibitzerDetails});
+
+    SelectedKibitzerSt kibitzer;
+    kibitzer.user_name = "kim";
+    kibitzer.full_name = "Kim <b>Lee</b>";
+    kibitzer.picture = {1, 2, 3};
+    table_->gui()->ShowKibitzerDetails(&kibitzer);
+    ASSERT_EQ(details_.runs.size(), 1u);
+    EXPECT_EQ(details_.runs[0].user_name, "kim");
+    EXPECT_EQ(details_.runs[0].full_name, "Kim <b>Lee</b>");
+    EXPECT_EQ(details_.runs[0].direction, -1);
+    EXPECT_EQ(details_.runs[0].picture.size(), 3u);
+}
+
+TEST_F(PlayersTest, KibitzersComingAndGoing) {
+    Sit(South);
+    table_->AddKibitzerToMyTable("kim", KibitzNorth, false, false);
+    table_->AddKibitzerToMyTable("ann", KibitzNorth, false, false);
+    EXPECT_TRUE(ChatHas("Kibitzer kim entered table"));
+    EXPECT_TRUE(view_.HasItem(table_ids::kKibitzerList, "kim"));
+    EXPECT_FALSE(view_.HasItem(table_ids::kKibitzerList, "ann"));
+    table_->KibitzerLeftTable("kim", true, false, false, true);
+    EXPECT_TRUE(ChatHas("Kibitzer kim was ejected from the table"));
+    EXPECT_FALSE(view_.HasItem(table_ids::kKibitzerList, "kim"));
+
+    // The own exit: only OnRequestToExit.
+    table_->KibitzerLeftTable("ann", true, true, false, false);
+    EXPECT_THAT(Events(), ElementsAre("3()"));
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(table_->session(), nullptr);
+}
+
+}  // namespace
+}  // namespace table_control_test

@@ -1,0 +1,97 @@
+// Pictures for a person to look at: the player-details dialogs of bridge and spades with a
+// picture, asking whether to accept the player, and the kibitzers page of the side tab.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QListWidget>
+#include <QPainter>
+
+#include "tabula1/dialogs/player_details_widget.h"
+#include "tabula1/window/tests/table_control_fixture.h"
+#include "wirelink/protocol/message_type.h"
+
+namespace {
+
+std::vector<uint8_t> Portrait() {
+    QImage image(64, 80, QImage::Format_RGB32);
+    image.fill(QColor(70, 110, 160));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(60, 40, 30));
+    painter.drawEllipse(QRectF(15, 10, 34, 34));
+    painter.setBrush(QColor(230, 190, 160));
+    painter.drawEllipse(QRectF(18, 16, 28, 32));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return {bytes.begin(), bytes.end()};
+}
+
+PlayerDetails Asking(bool spades) {
+    PlayerDetails details;
+    details.spades = spades;
+    details.accept_mode = true;
+    details.direction = 1;
+    details.user_name = "bob";
+    details.full_name = "Bob <b>Smith</b>";
+    details.country = "Norway";
+    details.self_description = "Likes a weak two and a strong club.";
+    details.preferred_system = "2/1";
+    details.level = 'I';
+    details.mp_rating = 54.125;
+    details.imp_rating = 0.5;
+    details.elo_rating = 1234;
+    details.top_player = true;
+    details.newcomer = true;
+    details.picture = Portrait();
+    return details;
+}
+
+using PlayersPictures = window_test::TableControlTest;
+
+// screenshots/tabula1_player_details_bridge.png and _spades.png.
+TEST_F(PlayersPictures, DetailsAskingToAcceptAPlayerWithAPicture) {
+    for (const bool spades : {false, true}) {
+        SCOPED_TRACE(spades);
+        PlayerDetailsWidget dialog(window_, Asking(spades));
+        dialog.show();
+        controls_test::ProcessEvents();
+        ASSERT_NE(dialog.picture(), nullptr);
+        EXPECT_TRUE(dialog.picture()->isVisible());
+        EXPECT_NE(dialog.button(PlayerDetailsDialog::kAccept), nullptr);
+        EXPECT_EQ(dialog.button(PlayerDetailsDialog::kOk), nullptr);
+        controls_test::SaveScreenshot(
+            &dialog, spades ? "tabula1_player_details_spades" : "tabula1_player_details_bridge");
+    }
+}
+
+// screenshots/tabula1_kibitzers_page.png. A changed selection asks for that kibitzer's details
+// once; choosing the selected name again asks nothing.
+TEST_F(PlayersPictures, KibitzersPageAsksForTheChosenKibitzer) {
+    Open();
+    for (const char* name : {"zed", "kim", "amy"}) {
+        table_->AddKibitzerToMyTable(name, KibitzNorth, false, false);
+    }
+    table_->SelectSidePage("Kibitzers");
+    controls_test::ProcessEvents();
+    auto* list = qobject_cast<QListWidget*>(Control(215));
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    ASSERT_EQ(list->count(), 3);
+
+    sent_.clear();
+    list->setCurrentRow(1);
+    list->setCurrentRow(1);
+    ASSERT_EQ(sent_.size(), 1u);
+    EXPECT_EQ(sent_[0][0] | sent_[0][1] << 8, FuncTableS_GetKibitzerDetails);
+    list->setCurrentRow(0);
+    list->setCurrentRow(1);
+    EXPECT_EQ(sent_.size(), 3u);
+    controls_test::SaveScreenshot(Control(window_layout::kKibitzersPage), "tabula1_kibitzers_page");
+}
+
+}  // namespace
