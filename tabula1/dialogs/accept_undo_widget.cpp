@@ -6,6 +6,7 @@
 #include "platform/qtkit/dialog_units.h"
 #include "platform/qtkit/picture_button.h"
 #include "tabula1/dialogs/accept_undo.h"
+#include "tabula1/dialogs/run_one_modal.h"
 
 namespace {
 
@@ -47,18 +48,9 @@ AcceptUndoWidget::AcceptUndoWidget(QWidget* parent, const std::string& asker, bo
 }
 
 int UndoQuestionRunner::Run(const std::string& asker, bool call_undo) {
-    if (question_ != nullptr) {
-        return -1;
-    }
-    QPointer<AcceptUndoWidget> dialog = new AcceptUndoWidget(table_, asker, call_undo);
-    question_ = dialog;
-    dialog->raise();
-    const int result = dialog->exec();
-    if (dialog == nullptr) {
-        return -1;
-    }
-    delete dialog;
-    return result;
+    return RunOneModal(
+        question_, -1, [&] { return new AcceptUndoWidget(table_, asker, call_undo); },
+        [](AcceptUndoWidget&, int result) { return result; });
 }
 
 void UndoQuestionRunner::End() {

@@ -9,6 +9,7 @@
 #include "platform/qtkit/dialog_units.h"
 #include "platform/qtkit/picture_button.h"
 #include "tabula1/dialogs/claim_dialog.h"
+#include "tabula1/dialogs/run_one_modal.h"
 
 namespace {
 
@@ -108,19 +109,11 @@ AcceptClaimWidget::AcceptClaimWidget(QWidget* parent, const std::string& claimer
 }
 
 ClaimEntry ClaimDialogRunner::RunClaim(int tricks_left, bool side_choice) {
-    if (claim_ != nullptr) {
-        return {};
-    }
-    QPointer<ClaimWidget> dialog = new ClaimWidget(table_, tricks_left, side_choice);
-    claim_ = dialog;
-    dialog->raise();
-    const int result = dialog->exec();
-    if (dialog == nullptr) {
-        return {};
-    }
-    const ClaimEntry entry = result == ClaimWidget::kOk ? dialog->entry() : ClaimEntry{};
-    delete dialog;
-    return entry;
+    return RunOneModal(
+        claim_, ClaimEntry{}, [&] { return new ClaimWidget(table_, tricks_left, side_choice); },
+        [](ClaimWidget& dialog, int result) {
+            return result == ClaimWidget::kOk ? dialog.entry() : ClaimEntry{};
+        });
 }
 
 void ClaimDialogRunner::EndClaim() {
@@ -131,18 +124,9 @@ void ClaimDialogRunner::EndClaim() {
 
 int ClaimDialogRunner::RunAcceptClaim(const std::string& claimer, int total,
                                       const std::string& explanation) {
-    if (question_ != nullptr) {
-        return -1;
-    }
-    QPointer<AcceptClaimWidget> dialog = new AcceptClaimWidget(table_, claimer, total, explanation);
-    question_ = dialog;
-    dialog->raise();
-    const int result = dialog->exec();
-    if (dialog == nullptr) {
-        return -1;
-    }
-    delete dialog;
-    return result;
+    return RunOneModal(
+        question_, -1, [&] { return new AcceptClaimWidget(table_, claimer, total, explanation); },
+        [](AcceptClaimWidget&, int result) { return result; });
 }
 
 void ClaimDialogRunner::EndAcceptClaim() {
