@@ -550,6 +550,9 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void DropChat();
     void CloseDetailsDialog();
     void RaiseLeaveTable();
+    // The user's own seat or watch is gone: the call box and the replay off, the chat closed, and
+    // the leave raised unless a tournament keeps its player at the table.
+    void CloseOwnPlace(const char* operation);
     // Hides the hands, pictures and role icons of the four seats.
     void ClearSeats();
     void PostSystemLine(const std::string& text);

@@ -183,17 +183,7 @@ void CTable::PlayerLeftTable(std::string table_name, Direction direction, LeaveR
         CloseDetailsDialog();
         view_->KillTimer(kMainWorkTimer);
         ForgetSession("Tabula - terminate");
-        ShowCallBox(false);
-        WithResults("PlayerLeftTable", [this] { results_.SetReplayOff(); });
-        const bool director = (room_flags_ & kDirectorRoom) != 0;
-        if (IsTournament() && !director) {
-            view_->Enable(kLeave, false);
-        }
-        view_->Enable(kChatEdit, false);
-        view_->Enable(kSendChat, false);
-        if (ending_.leave_requested() || !IsTournament() || director) {
-            RaiseLeaveTable();
-        }
+        CloseOwnPlace("PlayerLeftTable");
     } else if (my_table && !me_leaving) {
         log_.Add(DebugStep, "Tabula - not me...");
         leave_rules::LeaveFacts facts;
@@ -230,6 +220,20 @@ void CTable::PlayerLeftTable(std::string table_name, Direction direction, LeaveR
         }
     }
     log_.Add(DebugStep, "Tabula - End of PlayerLeftTable  Direction: %d", left);
+}
+
+void CTable::CloseOwnPlace(const char* operation) {
+    ShowCallBox(false);
+    WithResults(operation, [this] { results_.SetReplayOff(); });
+    const bool director = (room_flags_ & kDirectorRoom) != 0;
+    if (IsTournament() && !director) {
+        view_->Enable(kLeave, false);
+    }
+    view_->Enable(kChatEdit, false);
+    view_->Enable(kSendChat, false);
+    if (ending_.leave_requested() || !IsTournament() || director) {
+        RaiseLeaveTable();
+    }
 }
 
 void CTable::OpenExitPage(const std::string& path) {
@@ -286,17 +290,7 @@ void CTable::KibitzerLeftTable(std::string name, bool gone, bool exit, bool teac
         if (ejected) {
             view_->MessageBox(kEjectedText, Caption(), TableView::Buttons::Ok);
         }
-        ShowCallBox(false);
-        WithResults("KibitzerLeftTable", [this] { results_.SetReplayOff(); });
-        const bool director = (room_flags_ & kDirectorRoom) != 0;
-        if (IsTournament() && !director) {
-            view_->Enable(kLeave, false);
-        }
-        view_->Enable(kChatEdit, false);
-        view_->Enable(kSendChat, false);
-        if (ending_.leave_requested() || !IsTournament() || director) {
-            RaiseLeaveTable();
-        }
+        CloseOwnPlace("KibitzerLeftTable");
         return;
     }
     log_.Add(DebugStep, "Tabula - KibitzerLeftTable - not my player %s", user_name_.c_str());
