@@ -11,11 +11,6 @@ using namespace table_ids;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-int32_t Field(const Bytes& message, size_t at) {
-    return static_cast<int32_t>(message[at] | message[at + 1] << 8 | message[at + 2] << 16 |
-                                message[at + 3] << 24);
-}
-
 // 1S by North (South the dummy). East leads the first trick and North ruffs; North then
 // leads its spades.
 class ClaimTest : public DealFixture {
@@ -28,15 +23,6 @@ class ClaimTest : public DealFixture {
                 Receive(CardMessage(seat, CardOf(seat, 2 + trick)));
             }
         }
-    }
-    std::vector<Bytes> SentOf(int32_t type) const {
-        std::vector<Bytes> found;
-        for (const Bytes& message : sent_) {
-            if (Field(message, 0) == type) {
-                found.push_back(message);
-            }
-        }
-        return found;
     }
 };
 

@@ -125,6 +125,23 @@ class TableFixture : public testing::Test {
         return texts;
     }
 
+    // The little-endian 32-bit field at `at` of a sent message.
+    static int32_t Field(const Bytes& message, size_t at) {
+        return static_cast<int32_t>(message[at] | message[at + 1] << 8 | message[at + 2] << 16 |
+                                    message[at + 3] << 24);
+    }
+
+    // The messages sent of one type, in order.
+    std::vector<Bytes> SentOf(int32_t type) const {
+        std::vector<Bytes> found;
+        for (const Bytes& message : sent_) {
+            if (Field(message, 0) == type) {
+                found.push_back(message);
+            }
+        }
+        return found;
+    }
+
     // Hands and pictures by screen position (bottom, left, top, right) and the bidding history
     // in their places of the window.
     void PlaceControls(gui_testing::RecordingTableView& view) {

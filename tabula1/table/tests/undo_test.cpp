@@ -12,11 +12,6 @@ using namespace table_ids;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-int32_t Field(const Bytes& message, size_t at) {
-    return static_cast<int32_t>(message[at] | message[at + 1] << 8 | message[at + 2] << 16 |
-                                message[at + 3] << 24);
-}
-
 // 1S by North (South the dummy); East leads, North ruffs and leads its spades.
 class UndoTest : public DealFixture {
   protected:
@@ -27,15 +22,6 @@ class UndoTest : public DealFixture {
             const Direction seat = RotateDirection(leader, card % 4);
             Receive(CardMessage(seat, CardOf(seat, 2 + trick)));
         }
-    }
-    std::vector<Bytes> SentOf(int32_t type) const {
-        std::vector<Bytes> found;
-        for (const Bytes& message : sent_) {
-            if (Field(message, 0) == type) {
-                found.push_back(message);
-            }
-        }
-        return found;
     }
     std::vector<std::string> Chat() { return view_.Items(kChatList); }
 };
