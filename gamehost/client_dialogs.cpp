@@ -1,5 +1,7 @@
 #include "gamehost/client_dialogs.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,7 +36,15 @@ PromptDialog::PromptDialog(QWidget* owner, const Template& layout)
     cancel->setObjectName(QStringLiteral("2"));
     cancel->setGeometry(Units(layout.cancel));
     auto* label = new QLabel(QString::fromLatin1(layout.label), this);
-    label->setGeometry(Units(layout.label_place));
+    // The substitute face can be wider than the template's: the label keeps its right edge by
+    // the edit box and grows to the left, up to the dialog's margin.
+    QRect place = Units(layout.label_place);
+    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2;
+    if (needed > place.width()) {
+        place.setLeft(std::max(DialogUnits::X(2), place.right() + 1 - needed));
+    }
+    label->setGeometry(place);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(ok, &QPushButton::clicked, this, &PromptDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &PromptDialog::reject);
     setTabOrder(edit_, ok);

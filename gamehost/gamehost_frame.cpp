@@ -134,6 +134,10 @@ void CGamehost::Minimize() {
 }
 
 void CGamehost::Maximize() {
+    // Without a window manager a maximized window keeps its own size: it gets the screen first.
+    if (const QScreen* shown_on = screen()) {
+        setGeometry(shown_on->availableGeometry());
+    }
     showMaximized();
 }
 
@@ -195,7 +199,7 @@ void CGamehost::keyPressEvent(QKeyEvent* event) {
 void CGamehost::mousePressEvent(QMouseEvent* event) {
     // A click that activates the frame shows it maximized again.
     if (!isMaximized() && !isMinimized()) {
-        showMaximized();
+        Maximize();
     }
     QWidget::mousePressEvent(event);
 }

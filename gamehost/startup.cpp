@@ -115,8 +115,7 @@ StartupResult Startup::Run(const std::vector<std::string>& arguments) {
     frame->setWindowIcon(QIcon(Bitmap(ModuleInstance{QStringLiteral("gamehost")}, 204).Load()));
     log_.Add(DebugStep, "creating main window");
     frame->setWindowTitle(QString::fromStdString(EditionTitle(settings_.spades, settings_.hearts)));
-    frame->show();
-    frame->showMaximized();
+    frame->Maximize();
     // Every callback of the connection runs on this thread, for the frame while it lives.
     hand_over_ = std::make_unique<qtkit::WindowThreadHandOver>(frame.get());
     CWirelink::SetDeliveryHook(
