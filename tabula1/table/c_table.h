@@ -24,6 +24,7 @@
 #include "tabula1/conventioncard/convention_card_dialog.h"
 #include "tabula1/dialogs/table_dialogs.h"
 #include "tabula1/engine/game/chat_c.h"
+#include "tabula1/engine/rules/trick.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/content_page.h"
 #include "tabula1/table/contract_picture.h"
@@ -180,6 +181,12 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     GuiResultsCtl& results() { return results_; }
     // Shows page 0 to 5 of the side tab.
     void ShowSidePage(int page);
+    // Shows the last complete trick of the deal on the last-trick pages; empty before the first.
+    void UpdateLastTrick();
+    // A spades or hearts player asked for the last trick: page 0 shows it in place of the
+    // button until the next deal.
+    void ShowLastTrick();
+    bool last_trick_requested() const { return last_trick_requested_; }
     int32_t selected_board_id() const { return selected_board_id_; }
     int32_t selected_board_number() const { return selected_board_number_; }
 
@@ -359,6 +366,13 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void WithResults(const char* operation, const std::function<void()>& step);
     void ShowResultsPage();
     void ShowBoardWinners();
+    // The last complete trick of the deal; null before the first or without a deal.
+    const Trick* LastCompleteTrick();
+    // Puts each card of `trick` at its seat's place of `places` (by screen position); no trick
+    // empties the four places.
+    void ShowTrickAt(const int (&places)[4], const Trick* trick);
+    // Empties both last-trick pages.
+    void ClearLastTrick();
     // The caption a page's tab shows: at hearts tables the bids' tab reads "Sum" once shown.
     std::string SideTabCaption(const std::string& page);
     // Names the bids' tab "Sum", selects it and shows its page.
@@ -492,6 +506,8 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     int next_bidder_ = -1;
     int previous_turn_ = -1;
     bool last_trick_ = false;
+    // Spades and hearts: the player asked to see the last trick on page 0.
+    bool last_trick_requested_ = false;
     bool deal_over_ = false;
     bool bid_box_shown_ = false;
     bool undo_enabled_ = false;

@@ -56,6 +56,8 @@ void CTable::ClearTable(bool leave_form, bool round_finished) {
         UpdateTrickScore(South, 0);
         UpdateTrickScore(East, 0);
     }
+    // After the counts: their refresh would show the last trick of the deal again.
+    ClearLastTrick();
     if (spades_) {
         bets_ = {-1, -1, -1, -1};
         ShowSpadesBets();

@@ -94,6 +94,8 @@ void CTable::StartGame() {
         } else if (hearts_) {
             ClearTable(false, false);
         }
+        ClearLastTrick();
+        last_trick_requested_ = false;
         if (new_deal_notice_ && !hearts_) {
             OnChat("", "", kSystemLine, "New deal has started.");
             new_deal_notice_ = false;

@@ -243,6 +243,7 @@ void CTable::UpdateTrickScore(Direction winner, int tricks) {
         return;
     }
     ShowTrickCount(position, tricks);
+    UpdateLastTrick();
     FocusChatUnlessCardShown();
 }
 

@@ -59,10 +59,17 @@ void CTable::ShowSidePage(int page) {
         case 0:
             view_->Show(kBiddingHistory, true);
             if (cards_game) {
-                view_->Show(kShowLastTrickDialog, true);
+                if (const Trick* trick = LastCompleteTrick()) {
+                    ShowTrickAt(kSecondLastTrickCards, trick);
+                }
+                view_->Show(last_trick_requested_ ? kSecondLastTrickWindow : kShowLastTrickDialog,
+                            true);
             }
             break;
         case 1:
+            if (const Trick* trick = LastCompleteTrick()) {
+                ShowTrickAt(kLastTrickCards, trick);
+            }
             view_->Show(kLastTrickWindow, true);
             break;
         case 2:
@@ -114,4 +121,46 @@ void CTable::ShowBoardWinners() {
     view_->AddItem(table_ids::kBoardWinners, "  The winner for this board has not been  ");
     view_->AddItem(table_ids::kBoardWinners, "                 determined yet.");
     view_->Show(table_ids::kBoardWinners, true);
+}
+
+const Trick* CTable::LastCompleteTrick() {
+    GameC* game = session_ != nullptr ? session_->GetGame() : nullptr;
+    if (game == nullptr) {
+        return nullptr;
+    }
+    const Playing& play = game->GetPlaying();
+    return play.GetTrick(play.GetTrickNumber() - 1);
+}
+
+void CTable::ShowTrickAt(const int (&places)[4], const Trick* trick) {
+    for (int direction = North; direction <= West; ++direction) {
+        const int position = seat_map_.PositionOf(direction);
+        if (position < 0) {
+            continue;
+        }
+        const int card =
+            trick != nullptr ? trick->GetCard(static_cast<Direction>(direction)).GetValue() : 0;
+        view_->SetCardPicture(places[position], card);
+    }
+}
+
+void CTable::ClearLastTrick() {
+    ShowTrickAt(table_ids::kLastTrickCards, nullptr);
+    ShowTrickAt(table_ids::kSecondLastTrickCards, nullptr);
+}
+
+void CTable::UpdateLastTrick() {
+    if (session_ == nullptr || session_->GetGame() == nullptr) {
+        return;
+    }
+    const Trick* trick = LastCompleteTrick();
+    ShowTrickAt(table_ids::kLastTrickCards, trick);
+    if (spades_ || hearts_) {
+        ShowTrickAt(table_ids::kSecondLastTrickCards, trick);
+    }
+}
+
+void CTable::ShowLastTrick() {
+    last_trick_requested_ = true;
+    ShowSidePage(0);
 }

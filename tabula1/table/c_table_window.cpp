@@ -158,6 +158,7 @@ void CTable::OnCommand(int id, int notification) {
         {kNextBoard, kAnyNotification, [](CTable& table) { table.OnNextBoard(); }},
         {kMoneyLeave, kAnyNotification, [](CTable& table) { table.OnMoneyLeave(); }},
         {kAddMoney, kAnyNotification, [](CTable& table) { table.OnAddMoney(); }},
+        {kShowLastTrick, kAnyNotification, [](CTable& table) { table.ShowLastTrick(); }},
     };
     for (const Route& route : kRoutes) {
         if (route.id == id &&

@@ -31,6 +31,8 @@ inline constexpr int kReplyToSender = 448;
 inline constexpr int kNextBoard = 488;
 inline constexpr int kMoneyLeave = 489;
 inline constexpr int kPassCards = 515;
+// The button of the show-last-trick page.
+inline constexpr int kShowLastTrick = 482;
 // Sit buttons by screen position: bottom, left, top, right.
 inline constexpr int kSit[4] = {336, 338, 339, 337};
 
@@ -46,6 +48,10 @@ inline constexpr int kLastTrickWindow = 1002;
 inline constexpr int kSecondLastTrickWindow = 1003;
 inline constexpr int kShowLastTrickDialog = 1004;
 inline constexpr int kRubberScoreSheet = 1005;
+// The card places of the last-trick pages by screen position: bottom, left, top, right. The
+// second page (spades and hearts) has places of its own.
+inline constexpr int kLastTrickCards[4] = {254, 253, 251, 252};
+inline constexpr int kSecondLastTrickCards[4] = {1254, 1253, 1251, 1252};
 
 // Paint anchors.
 inline constexpr int kTitle = 326;

@@ -245,7 +245,7 @@ void TableWindow::Build() {
         }
         widget->setObjectName(QString::number(control.id));
         widget->setGeometry(control.rect);
-        if (control.kind != Kind::Static) {
+        if (control.kind != Kind::Static || control.place != window_layout::Place::Window) {
             widget->setVisible(control.shown);
         }
         controls_[control.id] = widget;
@@ -258,6 +258,12 @@ QWidget* TableWindow::ParentOf(window_layout::Place place) const {
             return side_pages_;
         case window_layout::Place::KibitzersPage:
             return Find(window_layout::kKibitzersPage);
+        case window_layout::Place::LastTrickPage:
+            return Find(window_layout::kLastTrickPage);
+        case window_layout::Place::SecondLastTrickPage:
+            return Find(window_layout::kSecondLastTrickPage);
+        case window_layout::Place::ShowLastTrickPage:
+            return Find(window_layout::kShowLastTrickPage);
         case window_layout::Place::Window:
             break;
     }

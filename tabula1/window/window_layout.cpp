@@ -18,6 +18,14 @@ constexpr Kind H = Kind::Hosted;
 // The side tab: its bar, and under it the area its pages fill.
 constexpr QRect kTabBar(730, 10, 300, 26);
 constexpr QRect kPage(0, 0, 300, 374);
+// The pages under the bids at spades and hearts tables.
+constexpr QRect kLowerPage(0, 174, 300, 200);
+constexpr QRect kButtonPage(0, 300, 300, 74);
+// A trick's cards around the middle of a page: bottom, left, top, right.
+constexpr QRect kTrickBottom(124, 110, 52, 67);
+constexpr QRect kTrickLeft(54, 60, 52, 67);
+constexpr QRect kTrickTop(124, 10, 52, 67);
+constexpr QRect kTrickRight(194, 60, 52, 67);
 
 const auto kControls = std::to_array<Control>({
     // Labels and paint positions of the title lines.
@@ -119,9 +127,18 @@ const auto kControls = std::to_array<Control>({
     {216, H, kPage, "", true, Place::SidePage},
     {kKibitzersPage, Kind::Page, kPage, "", false, Place::SidePage},
     {215, Kind::ListBox, kPage, "", true, Place::KibitzersPage},
-    {1002, Kind::Page, kPage, "", false, Place::SidePage},
-    {1003, Kind::Page, kPage, "", false, Place::SidePage},
-    {1004, Kind::Page, kPage, "", false, Place::SidePage},
+    {kLastTrickPage, Kind::Page, kPage, "", false, Place::SidePage},
+    {254, S, kTrickBottom, "", true, Place::LastTrickPage},
+    {253, S, kTrickLeft, "", true, Place::LastTrickPage},
+    {251, S, kTrickTop, "", true, Place::LastTrickPage},
+    {252, S, kTrickRight, "", true, Place::LastTrickPage},
+    {kSecondLastTrickPage, Kind::Page, kLowerPage, "", false, Place::SidePage},
+    {1254, S, kTrickBottom, "", true, Place::SecondLastTrickPage},
+    {1253, S, kTrickLeft, "", true, Place::SecondLastTrickPage},
+    {1251, S, kTrickTop, "", true, Place::SecondLastTrickPage},
+    {1252, S, kTrickRight, "", true, Place::SecondLastTrickPage},
+    {kShowLastTrickPage, Kind::Page, kButtonPage, "", false, Place::SidePage},
+    {482, Kind::PushButton, {75, 22, 150, 30}, "Show Last Trick", true, Place::ShowLastTrickPage},
     {1005, Kind::Page, kPage, "", false, Place::SidePage},
     {324, H, kPage, "", false, Place::SidePage},
     {407, Kind::ListBox, kPage, "", false, Place::SidePage},

@@ -34,9 +34,16 @@ enum class Kind {
     Page,
 };
 
-// Where a control goes: on the window, on the page area under the side tab, or inside the
-// kibitzers page.
-enum class Place { Window, SidePage, KibitzersPage };
+// Where a control goes: on the window, on the page area under the side tab, or inside one of
+// its pages. Statics inside a page show with their page.
+enum class Place {
+    Window,
+    SidePage,
+    KibitzersPage,
+    LastTrickPage,
+    SecondLastTrickPage,
+    ShowLastTrickPage
+};
 
 struct Control {
     int id;
@@ -77,6 +84,11 @@ std::span<const HostedControl> HostedControls();
 inline constexpr QRect kSidePageArea(730, 36, 300, 374);
 // The kibitzers page, which holds the kibitzer list.
 inline constexpr int kKibitzersPage = 1001;
+// The last-trick pages: the one of its own tab, the one under the bids at spades and hearts
+// tables, and the page with the button that asks for it there.
+inline constexpr int kLastTrickPage = 1002;
+inline constexpr int kSecondLastTrickPage = 1003;
+inline constexpr int kShowLastTrickPage = 1004;
 
 // The faces of the cards on the table: 13 columns by rank (two to ace), 4 rows by suit (clubs
 // at the top).

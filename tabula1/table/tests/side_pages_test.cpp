@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/tests/deal_fixture.h"
 #include "tabula1/table/tests/results_fixtures.h"
 #include "tabula1/table/tests/table_fixture.h"
 
@@ -145,6 +146,88 @@ TEST_F(SidePagesTest, AMoneyTablesResultsPageTurnsReplayOff) {
     result->lines.clear();
     table_->ShowSidePage(2);
     EXPECT_THAT(result->lines, ElementsAre("SetReplayOff()"));
+}
+
+}  // namespace
+}  // namespace table_control_test
+
+namespace table_control_test {
+namespace {
+
+using namespace game_test;
+using namespace table_ids;
+
+class LastTrickTest : public DealFixture {
+  protected:
+    // The cards the places show, by screen position: bottom, left, top, right.
+    std::vector<int> CardsAt(const int (&places)[4]) {
+        std::vector<int> cards;
+        for (const int place : places) {
+            cards.push_back(view_.controls[place].card);
+        }
+        return cards;
+    }
+    // A trick of the fixture's deal: each seat plays its suit's card of `rank`.
+    std::vector<Bytes> TrickLedBy(Direction leader, int rank) {
+        std::vector<Bytes> cards;
+        for (int step = 0; step < 4; ++step) {
+            const Direction seat = RotateDirection(leader, step);
+            cards.push_back(CardMessage(seat, CardOf(seat, rank)));
+        }
+        return cards;
+    }
+};
+
+// The user sits East: East's card lies at the bottom, South's at the left, West's at the top and
+// North's at the right. The page keeps the last complete trick while the next is under way, and
+// a new deal empties it.
+TEST_F(LastTrickTest, ThePageShowsTheLastCompleteTrickBySeat) {
+    Sit(East);
+    BidOneSpadeByNorth();
+    table_->ShowSidePage(1);
+    EXPECT_THAT(CardsAt(kLastTrickCards), ElementsAre(0, 0, 0, 0));
+    EXPECT_TRUE(view_.Shown(kLastTrickWindow));
+
+    ReceiveAll(TrickLedBy(East, 2));
+    const std::vector<int> first = {CardOf(East, 2), CardOf(South, 2), CardOf(West, 2),
+                                    CardOf(North, 2)};
+    EXPECT_EQ(CardsAt(kLastTrickCards), first);
+    Receive(CardMessage(North, CardOf(North, 3)));
+    EXPECT_EQ(CardsAt(kLastTrickCards), first);
+    ReceiveAll({CardMessage(East, CardOf(East, 3)), CardMessage(South, CardOf(South, 3)),
+                CardMessage(West, CardOf(West, 3))});
+    EXPECT_EQ(CardsAt(kLastTrickCards), (std::vector<int>{CardOf(East, 3), CardOf(South, 3),
+                                                          CardOf(West, 3), CardOf(North, 3)}));
+
+    Receive(BoardMessage(2, 702));
+    EXPECT_THAT(CardsAt(kLastTrickCards), ElementsAre(0, 0, 0, 0));
+}
+
+// At a spades table page 0 holds the button until the player asks for the last trick; then the
+// second page shows it until the next deal.
+TEST_F(LastTrickTest, ASpadesPlayerAsksForTheLastTrick) {
+    Sit(South, 0, Edition::kSpades);
+    ReceiveAll({BoardMessage(), BidMessage(North, 4, 3), BidMessage(East, 4, 3),
+                BidMessage(South, 4, 3), BidMessage(West, 4, 3)});
+    ReceiveAll(TrickLedBy(East, 2));
+    table_->ShowSidePage(0);
+    EXPECT_TRUE(view_.Shown(kShowLastTrickDialog));
+    EXPECT_FALSE(view_.Shown(kSecondLastTrickWindow));
+
+    table_->OnCommand(kShowLastTrick, 0);
+    EXPECT_TRUE(table_->last_trick_requested());
+    EXPECT_TRUE(view_.Shown(kBiddingHistory));
+    EXPECT_TRUE(view_.Shown(kSecondLastTrickWindow));
+    EXPECT_FALSE(view_.Shown(kShowLastTrickDialog));
+    EXPECT_EQ(
+        CardsAt(kSecondLastTrickCards),
+        (std::vector<int>{CardOf(South, 2), CardOf(West, 2), CardOf(North, 2), CardOf(East, 2)}));
+
+    Receive(BoardMessage(2, 702));
+    EXPECT_FALSE(table_->last_trick_requested());
+    EXPECT_THAT(CardsAt(kSecondLastTrickCards), ElementsAre(0, 0, 0, 0));
+    table_->ShowSidePage(0);
+    EXPECT_TRUE(view_.Shown(kShowLastTrickDialog));
 }
 
 }  // namespace

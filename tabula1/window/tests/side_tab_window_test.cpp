@@ -3,12 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QListWidget>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 
 #include "controls/testing/picture_checks.h"
+#include "tabula1/engine/game/testing/game_fixtures.h"
+#include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/results_fixtures.h"
 #include "tabula1/window/tests/table_control_fixture.h"
 #include "tabula1/window/window_layout.h"
@@ -101,9 +105,16 @@ TEST_F(SideTabWindowTest, AHeartsTablesFirstTabReadsSum) {
     ASSERT_THAT(Captions(), ElementsAre("Sum", "Last Trick", "Kibitzers", "Results"));
     ClickTab("Results");
     EXPECT_THAT(ShownPages(), ElementsAre(324));
-    // The bids of a hearts table come with the show-last-trick button.
+    // The bids of a hearts table come with the show-last-trick button; pressed, it gives way to
+    // the last trick.
     ClickTab("Sum");
     EXPECT_THAT(ShownPages(), ElementsAre(216, 1004));
+    auto* button = qobject_cast<QAbstractButton*>(Control(table_ids::kShowLastTrick));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "Show Last Trick");
+    QTest::mouseClick(button, Qt::LeftButton);
+    controls_test::ProcessEvents();
+    EXPECT_THAT(ShownPages(), ElementsAre(216, 1003));
 }
 
 // Three boards of our table, each with another table's result; a click on a board of ours
@@ -158,6 +169,46 @@ TEST_F(SideTabWindowTest, TheResultsPageListsOurBoards) {
                       shot, cells, [&](QPoint point) { return qGray(shot.pixel(point)) < 80; }),
                   40)
             << row;
+    }
+}
+
+// A trick played at a bridge table: the Last Trick tab shows its four cards around the page,
+// each at its seat's side (the user sits North, at the bottom).
+TEST_F(SideTabWindowTest, TheLastTrickPageShowsTheTrick) {
+    using namespace game_test;
+    Open();
+    table_->session()->SetMyDirection(North);
+    table_test::ByteBuilder own = table_test::Notice(401, 508);
+    table_test::WriteFullPlayer(own, 0, "ann");
+    Deliver(own);
+    table_->session()->GetMyPlayer()->GetKibitzMode() = KibitzSeated;
+    Deliver(table_test::TableInfo({"ann", "bob", "cat", "dan"}));
+    Deliver(table_test::Notice(411, 41));
+    for (const Bytes& message :
+         {BoardMessage(), BidMessage(North, engine::kStrainSpades, 1),
+          BidMessage(East, engine::kCallPass, 0), BidMessage(South, engine::kCallPass, 0),
+          BidMessage(West, engine::kCallPass, 0), CardMessage(East, CardOf(East, 2)),
+          CardMessage(South, CardOf(South, 2)), CardMessage(West, CardOf(West, 2)),
+          CardMessage(North, CardOf(North, 2))}) {
+        Deliver(message);
+    }
+    controls_test::ProcessEvents();
+    ClickTab("Last Trick");
+    ASSERT_THAT(ShownPages(), ElementsAre(1002));
+
+    const QImage shot = controls_test::SaveScreenshot(window_, "tabula1_last_trick_page");
+    for (const int place : table_ids::kLastTrickCards) {
+        auto* card = static_cast<QLabel*>(Control(place));
+        ASSERT_NE(card, nullptr) << place;
+        EXPECT_TRUE(card->isVisible()) << place;
+        EXPECT_FALSE(card->pixmap().isNull()) << place;
+        const QRect face(card->mapTo(window_, QPoint(0, 0)), card->size());
+        EXPECT_TRUE(window_layout::kSidePageArea.contains(face)) << place;
+        // A face is mostly white.
+        EXPECT_GT(controls_test::CountInk(
+                      shot, face, [&](QPoint point) { return qGray(shot.pixel(point)) > 200; }),
+                  face.width() * face.height() / 2)
+            << place;
     }
 }
 
