@@ -173,6 +173,16 @@ class DealFixture : protected FakeDialogs, public TableFixture {
 
     DealFixture() : TableFixture(Dialogs()) {}
 
+    // A trick of the fixture's deal: each seat from `leader` on plays its suit's card of `rank`.
+    static std::vector<Bytes> TrickLedBy(Direction leader, int rank) {
+        std::vector<Bytes> cards;
+        for (int step = 0; step < 4; ++step) {
+            const Direction seat = RotateDirection(leader, step);
+            cards.push_back(game_test::CardMessage(seat, game_test::CardOf(seat, rank)));
+        }
+        return cards;
+    }
+
     void OpenTable(int16_t flags, Edition edition) {
         table_->Init("Main Room", flags, "ann", "10.0.0.5", 0, "", "",
                      edition == Edition::kSpades ? 1 : 0, 0, edition == Edition::kHearts ? 1 : 0,

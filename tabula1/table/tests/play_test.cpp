@@ -26,15 +26,6 @@ class PlayTest : public DealFixture {
     int CardAt(int direction) {
         return view_.controls[table_->seats()[PositionOf(direction)].played_card].card;
     }
-    // The trick North wins in the fixture's deals, 1S by North: East leads.
-    std::vector<Bytes> TrickLedBy(Direction leader, int rank) {
-        std::vector<Bytes> cards;
-        for (int step = 0; step < 4; ++step) {
-            const Direction seat = RotateDirection(leader, step);
-            cards.push_back(CardMessage(seat, CardOf(seat, rank)));
-        }
-        return cards;
-    }
 };
 
 TEST(DummySuitOrderTest, ByTrumpAndScreenPosition) {

@@ -167,15 +167,6 @@ class LastTrickTest : public DealFixture {
         }
         return cards;
     }
-    // A trick of the fixture's deal: each seat plays its suit's card of `rank`.
-    std::vector<Bytes> TrickLedBy(Direction leader, int rank) {
-        std::vector<Bytes> cards;
-        for (int step = 0; step < 4; ++step) {
-            const Direction seat = RotateDirection(leader, step);
-            cards.push_back(CardMessage(seat, CardOf(seat, rank)));
-        }
-        return cards;
-    }
 };
 
 // The user sits East: East's card lies at the bottom, South's at the left, West's at the top and
