@@ -1,5 +1,7 @@
 #include "tabula1/window/table_window.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -306,6 +308,27 @@ void TableWindow::Show(int id, bool shown) {
     if (QWidget* widget = Find(id)) {
         widget->setVisible(shown);
     }
+    if (id == window_layout::kSecondLastTrickPage || id == window_layout::kShowLastTrickPage) {
+        FitBidsAboveLowerPages();
+    }
+}
+
+void TableWindow::FitBidsAboveLowerPages() {
+    QWidget* bids = Find(216);
+    if (bids == nullptr) {
+        return;
+    }
+    if (bids_full_height_ < 0) {
+        bids_full_height_ = bids->height();
+    }
+    int bottom = bids->y() + bids_full_height_;
+    for (const int id : {window_layout::kSecondLastTrickPage, window_layout::kShowLastTrickPage}) {
+        const QWidget* page = Find(id);
+        if (page != nullptr && !page->isHidden()) {
+            bottom = std::min(bottom, page->y());
+        }
+    }
+    bids->resize(bids->width(), bottom - bids->y());
 }
 
 void TableWindow::Enable(int id, bool enabled) {

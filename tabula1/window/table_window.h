@@ -87,6 +87,8 @@ class TableWindow : public QWidget, public TableView {
     QWidget* ParentOf(window_layout::Place place) const;
     // Whether a window is one of the dialogs made as this window's children.
     bool OwnsDialog(const QWidget* dialog) const;
+    // The bids end where a shown lower page of the first side page begins.
+    void FitBidsAboveLowerPages();
     QPixmap Picture(int id);
     QPixmap CardFace(int card);
     Bitmap& BitmapOf(int id);
@@ -98,6 +100,7 @@ class TableWindow : public QWidget, public TableView {
     qtkit::MessageBoxes* boxes_;
     qtkit::WindowTimers timers_;
     std::map<int, QWidget*> controls_;
+    int bids_full_height_ = -1;
     std::map<int, qtkit::ControlHost> hosts_;
     std::map<int, Bitmap> bitmaps_;
     QTabBar* side_tab_ = nullptr;

@@ -109,12 +109,15 @@ TEST_F(SideTabWindowTest, AHeartsTablesFirstTabReadsSum) {
     // the last trick.
     ClickTab("Sum");
     EXPECT_THAT(ShownPages(), ElementsAre(216, 1004));
+    // The bids end where the lower page begins, so no row of theirs lies under it.
+    EXPECT_LE(Control(216)->geometry().bottom(), Control(1004)->geometry().top());
     auto* button = qobject_cast<QAbstractButton*>(Control(table_ids::kShowLastTrick));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), "Show Last Trick");
     QTest::mouseClick(button, Qt::LeftButton);
     controls_test::ProcessEvents();
     EXPECT_THAT(ShownPages(), ElementsAre(216, 1003));
+    EXPECT_LE(Control(216)->geometry().bottom(), Control(1003)->geometry().top());
 }
 
 // Three boards of our table, each with another table's result; a click on a board of ours
