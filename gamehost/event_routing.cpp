@@ -192,16 +192,7 @@ void EventRouter::JoinTable(const std::string& table_name, int16_t seat, int16_t
         return;
     }
     SetUpTable(table_name, rubber);
-    int32_t result = 0;
-    ThrowIfFailed(table_->JoinTable(table_name, seat, kJoinAsPlayer, &result), table_.get(),
-                  IID_ITabula2);
-    if (result != 0) {
-        if (room_) {
-            ThrowIfFailed(room_->JoinFailed(table_name, seat), room_.get(), IID_IRoom);
-        }
-        return;
-    }
-    SwitchToTable();
+    JoinSetUpTable(table_name, seat, kJoinAsPlayer);
 }
 
 void EventRouter::OnKibitzTable(const std::string& table_name, int16_t seat, uint16_t room_flags,
@@ -210,20 +201,25 @@ void EventRouter::OnKibitzTable(const std::string& table_name, int16_t seat, uin
     if (!TableNameFits(table_name, seat, true)) {
         return;
     }
+    // Shown whatever the skip flag says, which stays as it is.
+    const auto wait = windows_.ShowWaitWindow();
+    SetUpTable(table_name, rubber);
+    JoinSetUpTable(table_name, seat, kJoinAsKibitzer);
+}
+
+void EventRouter::JoinSetUpTable(const std::string& table_name, int16_t seat, int16_t mode) {
     int32_t result = 0;
-    {
-        // Shown whatever the skip flag says, which stays as it is.
-        const auto wait = windows_.ShowWaitWindow();
-        SetUpTable(table_name, rubber);
-        ThrowIfFailed(table_->JoinTable(table_name, seat, kJoinAsKibitzer, &result), table_.get(),
-                      IID_ITabula2);
-        if (result != 0) {
-            if (room_) {
-                ThrowIfFailed(room_->JoinFailed(table_name, seat), room_.get(), IID_IRoom);
-            }
-            return;
-        }
-        SwitchToTable();
+    ThrowIfFailed(table_->JoinTable(table_name, seat, mode, &result), table_.get(), IID_ITabula2);
+    if (result != 0) {
+        TellRoomJoinFailed(table_name, seat);
+        return;
+    }
+    SwitchToTable();
+}
+
+void EventRouter::TellRoomJoinFailed(const std::string& table_name, int16_t seat) {
+    if (room_) {
+        ThrowIfFailed(room_->JoinFailed(table_name, seat), room_.get(), IID_IRoom);
     }
 }
 
@@ -309,8 +305,8 @@ bool EventRouter::TableNameFits(const std::string& table_name, int16_t seat, boo
                              " characters.";
     log_.Add(DebugError, "%s", text.c_str());
     windows_.ShowError(text);
-    if (tell_room && room_) {
-        ThrowIfFailed(room_->JoinFailed(table_name, seat), room_.get(), IID_IRoom);
+    if (tell_room) {
+        TellRoomJoinFailed(table_name, seat);
     }
     return false;
 }

@@ -79,6 +79,10 @@ class EventRouter {
 
   private:
     void JoinTable(const std::string& table_name, int16_t seat, int16_t set_up, int16_t rubber);
+    // Joins the table set up for it in `mode`: a refused join is told to the room, a granted one
+    // shows the table.
+    void JoinSetUpTable(const std::string& table_name, int16_t seat, int16_t mode);
+    void TellRoomJoinFailed(const std::string& table_name, int16_t seat);
     // False, with a message and a log line, when the table's channel name would not fit.
     bool TableNameFits(const std::string& table_name, int16_t seat, bool tell_room);
     std::unique_ptr<FrameWindows::WaitWindow> WaitWindowUnlessSkipped();
