@@ -73,6 +73,8 @@ inline constexpr int kReplayTimer = 20;
 inline constexpr int kYourTurnTimer = 30;
 inline constexpr int kLeaveFallbackTimer = 40;
 inline constexpr int kTrickShownTimer = 50;
+// Opens the view-lobby dialog of a kept room view.
+inline constexpr int kLobbyViewTimer = 60;
 
 // Text fonts: height and weight.
 inline constexpr int kNormalWeight = 400;
