@@ -76,9 +76,11 @@ HeartsFinalWidget::HeartsFinalWidget(QWidget* table, const std::array<int, 4>& t
     resize(DialogUnits::Size(177, 166));
     SetCaption(hearts_sheets::kFinalCaption);
     Frame(this, DialogUnits::Rect(8, 16, 161, 146));
-    // Room for three lines: four winners at this size take them.
-    winner_ = Static(this, hearts_sheets::WinnerLine(totals), DialogUnits::Rect(12, 19, 153, 46),
-                     479, Qt::AlignCenter);
+    // Room for three lines: four winners at this size take them. The line's "&&" shows as one
+    // "&", as a static text draws it.
+    winner_ = Static(this, "", DialogUnits::Rect(12, 19, 153, 46), 479, Qt::AlignCenter);
+    winner_->setText(QString::fromStdString(hearts_sheets::WinnerLine(totals))
+                         .replace(QStringLiteral("&&"), QStringLiteral("&")));
     winner_->setFont(winner_font_.GetFont());
     winner_->setWordWrap(true);
     Static(this, hearts_sheets::kFinalScore, DialogUnits::Rect(12, 66, 153, 12), 523,

@@ -95,7 +95,7 @@ TEST(HeartsSheetPictures, BoardSheetAndFinalSheet) {
     HeartsFinalWidget final_sheet(nullptr, {45, 102, 45, 60});
     final_sheet.show();
     EXPECT_EQ(final_sheet.size(), qtkit::DialogUnits::Size(177, 166));
-    EXPECT_EQ(final_sheet.winner()->text(), QStringLiteral("The winner : North && South"));
+    EXPECT_EQ(final_sheet.winner()->text(), QStringLiteral("The winner : North & South"));
     EXPECT_EQ(final_sheet.total(1)->text(), QStringLiteral("102"));
     EXPECT_EQ(final_sheet.caption(), "GAME OVER");
     ExpectCaptionAndText(controls_test::SaveScreenshot(&final_sheet, "tabula1_hearts_final"),
