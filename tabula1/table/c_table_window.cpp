@@ -191,6 +191,10 @@ void CTable::OnTimer(int id) {
         OnReplayTimer();
     } else if (id == kLobbyViewTimer) {
         OnLobbyViewTimer();
+    } else if (id == kHeartsSheetTimer) {
+        OnHeartsSheetTimer();
+    } else if (id == kHeartsFinalTimer) {
+        OnHeartsFinalTimer();
     }
 }
 

@@ -75,6 +75,9 @@ inline constexpr int kLeaveFallbackTimer = 40;
 inline constexpr int kTrickShownTimer = 50;
 // Opens the view-lobby dialog of a kept room view.
 inline constexpr int kLobbyViewTimer = 60;
+// Close the hearts board sheet and the hearts final sheet.
+inline constexpr int kHeartsSheetTimer = 130;
+inline constexpr int kHeartsFinalTimer = 140;
 
 // Text fonts: height and weight.
 inline constexpr int kNormalWeight = 400;
