@@ -26,9 +26,13 @@ const char* const kLost =
 
 class BoardProcess : public ClientProcess {
   protected:
+    // The server's log from the deal of `board` to the deal of the next.
     QString ServerBoard(int board) {
-        return Part(Log("server"), QString("Board %1 dealt").arg(board), 0);
+        const QString text = Part(Log("server"), QString("Board %1 dealt").arg(board), 0);
+        const qsizetype next = text.indexOf(QString("Board %1 dealt").arg(board + 1));
+        return next < 0 ? text : text.left(next);
     }
+    // The client's log from the start of `board` to the start of the next.
     QString ClientBoard(int board) {
         return Part(Log("state"), "GameStarted - create new Game", board - kFirstBoard);
     }
