@@ -237,6 +237,7 @@ void EventRouter::OnShowLobby() {
 }
 
 void EventRouter::OnLeaveTable() {
+    log_.Add(DebugStep, "OnLeaveTable - the table has ended");
     if (room_) {
         windows_.ShowHost(Host::Table, false);
         windows_.ShowHost(Host::Room, true);

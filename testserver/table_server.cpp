@@ -252,8 +252,10 @@ void TableServer::SendTo(const std::string& player, std::vector<uint8_t> message
 
 void TableServer::SendToTable(std::vector<uint8_t> message) {
     WriteChannelName(message, channel_);
+    const std::string name(MessageTypeName(ReadMessageType(message)));
     if (!link_.SendToGroup(channel_, message)) {
-        log_ << DebugNotice << "Nobody at the table took "
-             << std::string(MessageTypeName(ReadMessageType(message))) << Print();
+        log_ << DebugNotice << "Nobody at the table took " << name << Print();
+        return;
     }
+    log_ << DebugStep << "Sent " << name << " to the table" << Print();
 }

@@ -2,10 +2,27 @@
 
 #include <QMessageBox>
 
+#include "outside/logging/logging.h"
+
 namespace qtkit {
+
+namespace {
+
+int DefaultAnswer(MessageBoxes::Buttons buttons) {
+    return buttons == MessageBoxes::Buttons::YesNo ? MessageBoxes::kYes : MessageBoxes::kOk;
+}
+
+}  // namespace
 
 int QtMessageBoxes::Show(QWidget* owner, const std::string& text, const std::string& caption,
                          Buttons buttons) {
+    if (qEnvironmentVariableIsSet(kAnswerBoxesVariable)) {
+        Logging log;
+        log.SetClassName("MessageBoxes");
+        log << DebugNotice << "Show - answered with its default button: " << caption << ": " << text
+            << Print();
+        return DefaultAnswer(buttons);
+    }
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption),
                     QString::fromStdString(text), QMessageBox::NoButton, owner);
     switch (buttons) {

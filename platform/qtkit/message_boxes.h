@@ -25,8 +25,13 @@ class MessageBoxes {
 };
 
 // The real boxes, with Qt's QMessageBox. Received work keeps running in its nested loop.
+// With the environment variable kAnswerBoxesVariable set (to anything), as the tests of the
+// built programs and a smoke run do, no box is shown: its text is logged and its default
+// button (OK, or Yes) answers it.
 class QtMessageBoxes : public MessageBoxes {
   public:
+    static constexpr const char* kAnswerBoxesVariable = "QUILLORY_ANSWER_BOXES";
+
     int Show(QWidget* owner, const std::string& text, const std::string& caption,
              Buttons buttons) override;
 };

@@ -1,0 +1,128 @@
+#include "gamehost/tests/client_process.h"
+
+#include <algorithm>
+
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+#include "platform/com/module_loader.h"
+#include "platform/qtkit/message_boxes.h"
+
+namespace gamehost_process_test {
+
+QString ReadAll(const QString& folder) {
+    QString text;
+    QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (file.open(QIODevice::ReadOnly)) {
+            text += QString::fromUtf8(file.readAll());
+        }
+    }
+    return text;
+}
+
+bool WaitUntil(const std::function<bool()>& done, int seconds) {
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        if (done()) {
+            return true;
+        }
+        if (clock.elapsed() > seconds * 1000) {
+            return false;
+        }
+        QThread::msleep(50);
+    }
+}
+
+bool WaitForLines(const QString& folder, const QStringList& lines, int seconds) {
+    return WaitUntil(
+        [&] {
+            const QString text = ReadAll(folder);
+            return std::all_of(lines.begin(), lines.end(),
+                               [&](const QString& line) { return text.contains(line); });
+        },
+        seconds);
+}
+
+int Count(const QString& text, const QString& part) {
+    return static_cast<int>(text.count(part));
+}
+
+QString Part(const QString& text, const QString& start, int nth) {
+    qsizetype at = -1;
+    for (int i = 0; i <= nth; ++i) {
+        at = text.indexOf(start, at + 1);
+        if (at < 0) {
+            return {};
+        }
+    }
+    const qsizetype next = text.indexOf(start, at + 1);
+    return text.mid(at, next < 0 ? -1 : next - at);
+}
+
+void End(QProcess& process) {
+    if (process.state() == QProcess::NotRunning) {
+        return;
+    }
+    process.terminate();
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
+void ClientProcess::SetUp() {
+    for (const char* module : {CLIENT_MODULES}) {
+        ASSERT_EQ(com::RegisterModuleFile(module), S_OK) << module;
+    }
+}
+
+void ClientProcess::TearDown() {
+    End(client_);
+    End(server_);
+}
+
+QString ClientProcess::Folder(const char* name) const {
+    return QString::fromStdString((folder_.path() / name).string());
+}
+
+QString ClientProcess::Log(const char* folder) const {
+    QFile file(Folder(folder) + "/quillory/logs/client.log");
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+uint16_t ClientProcess::StartServer(const QStringList& options) {
+    server_.start(TESTSERVER_PROGRAM, QStringList{"--log-folder", Folder("server")} + options);
+    if (!server_.waitForStarted(5000) || !server_.waitForReadyRead(10000)) {
+        return 0;
+    }
+    return static_cast<uint16_t>(server_.readLine().trimmed().toUInt());
+}
+
+void ClientProcess::StartClient(uint16_t port, const QStringList& options) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QUILLORY_REGISTRY", qgetenv("QUILLORY_REGISTRY"));
+    environment.insert("XDG_STATE_HOME", Folder("state"));
+    environment.insert("XDG_DATA_HOME", Folder("data"));
+    environment.insert("XDG_CONFIG_HOME", Folder("config"));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert(qtkit::QtMessageBoxes::kAnswerBoxesVariable, "1");
+    client_.setProcessEnvironment(environment);
+    client_.start(GAMEHOST_PROGRAM, QStringList{"-nAlice", "-ssecret", "-a127.0.0.1",
+                                                "-o" + QString::number(port), "-cJS1"} +
+                                        options + QStringList{"-l"});
+    ASSERT_TRUE(client_.waitForStarted(5000));
+}
+
+void ClientProcess::ExpectNoPasswordAnywhere() {
+    for (const char* folder : {"state", "data", "config", "server"}) {
+        EXPECT_FALSE(ReadAll(Folder(folder)).contains("secret")) << folder;
+    }
+    EXPECT_FALSE(ReadAll(QString::fromLocal8Bit(qgetenv("QUILLORY_REGISTRY"))).contains("secret"));
+}
+
+}  // namespace gamehost_process_test

@@ -1,0 +1,59 @@
+#pragma once
+
+// The built client program and the loopback game server started as processes of their own,
+// each with the test's folders, and what they log.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include "testing/scratch_folder.h"
+
+namespace gamehost_process_test {
+
+// Every text file under `folder`, read whole.
+QString ReadAll(const QString& folder);
+
+// Waits up to `seconds` for every text to appear in the files of `folder`; a loaded machine
+// starts a process slowly.
+bool WaitForLines(const QString& folder, const QStringList& lines, int seconds = 60);
+
+// How often `text` holds `part`.
+int Count(const QString& text, const QString& part);
+
+// Waits up to `seconds` for `done` to hold.
+bool WaitUntil(const std::function<bool()>& done, int seconds);
+
+// The `nth` (0 first) part of `text` that begins with a line holding `start`, up to the next
+// such line or the end; empty when there are fewer.
+QString Part(const QString& text, const QString& start, int nth);
+
+// Ends a child process: asked first, then killed; never left behind.
+void End(QProcess& process);
+
+class ClientProcess : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QString Folder(const char* name) const;
+    // The log of the server ("server") or of the client ("state").
+    QString Log(const char* folder) const;
+
+    // Starts the loopback server with `options`; its port, 0 when it did not start.
+    uint16_t StartServer(const QStringList& options = {});
+    // Starts the client offscreen as a web site does, joined at South of table 1, with
+    // `options` after the site's; every message box is logged and answered.
+    void StartClient(uint16_t port, const QStringList& options = {});
+
+    void ExpectNoPasswordAnywhere();
+
+    testing_support::ScratchFolder folder_;
+    QProcess server_;
+    QProcess client_;
+};
+
+}  // namespace gamehost_process_test
