@@ -179,7 +179,9 @@ void PlayerDetailsWidget::Click(int id) {
 }
 
 PlayerDetailsAnswer PlayerDetailsRunner::Run(const PlayerDetails& details) {
-    QPointer<PlayerDetailsWidget> dialog = new PlayerDetailsWidget(table_, details);
+    QWidget* over = details.from_lobby_view && lobby_view_ ? lobby_view_() : nullptr;
+    QPointer<PlayerDetailsWidget> dialog =
+        new PlayerDetailsWidget(over != nullptr ? over : table_, details);
     open_ = dialog;
     dialog->exec();
     if (dialog == nullptr) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <QPointer>
@@ -44,14 +45,17 @@ class PlayerDetailsWidget : public DialogLook {
     QLabel* title_ = nullptr;
 };
 
-// Runs the dialog modally over the table window for each opening; Close ends the open one.
+// Runs the dialog modally over the table window for each opening, or over the open view-lobby
+// dialog (`lobby_view`, null while none) for details asked from it; Close ends the open one.
 class PlayerDetailsRunner : public PlayerDetailsDialogs {
   public:
-    explicit PlayerDetailsRunner(QWidget* table) : table_(table) {}
+    explicit PlayerDetailsRunner(QWidget* table, std::function<QWidget*()> lobby_view = {})
+        : table_(table), lobby_view_(std::move(lobby_view)) {}
     PlayerDetailsAnswer Run(const PlayerDetails& details) override;
     void Close() override;
 
   private:
     QWidget* table_;
+    std::function<QWidget*()> lobby_view_;
     QPointer<PlayerDetailsWidget> open_;
 };

@@ -2,15 +2,19 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "outside/logging/logging.h"
 #include "tabula1/engine/records/game_info_message_st.h"
+#include "tabula1/engine/records/lobby_info_reader.h"
 #include "tabula1/engine/records/table_notice_records.h"
 
 class CTable;
 class ConventionCardDialogs;
+class Player;
 class TableC;
 
 // What the table control calls in the dialogs of its window. Each real dialog implements its
@@ -176,6 +180,29 @@ class PlayerDetailsDialogs {
     virtual void Close() = 0;
 };
 
+// What the view-lobby dialog (CLobbyDlg) is opened with.
+struct LobbyViewRequest {
+    // The room view received; the dialog owns it.
+    std::unique_ptr<LobbyInfoReader> lobby;
+    // The user's own record, read only while the list is filled (friends and undesirables);
+    // null for none.
+    const Player* me = nullptr;
+    std::string user_name;
+    bool spades = false;
+    // Called with the name of each player picked in the list.
+    std::function<void(const std::string& name)> pick;
+};
+
+// The view-lobby dialog, run modally over the table window. Received messages keep being
+// delivered while it runs.
+class LobbyViewDialogs {
+  public:
+    virtual ~LobbyViewDialogs() = default;
+    virtual void Run(const Logging& log, LobbyViewRequest request) = 0;
+    // Closes the open dialog, if any (the table ends).
+    virtual void Close() = 0;
+};
+
 // The hearts score sheets (CHeartsScoringDlg, CHeartsFinalDlg), each run modally over the table
 // window's anchor 414. Received messages keep being delivered while one is open.
 class HeartsScoreSheets {
@@ -204,5 +231,6 @@ struct TableDialogs {
     ClaimDialogs* claims = nullptr;
     UndoQuestion* undo_question = nullptr;
     PlayerDetailsDialogs* player_details = nullptr;
+    LobbyViewDialogs* lobby_view = nullptr;
     HeartsScoreSheets* hearts_sheets = nullptr;
 };

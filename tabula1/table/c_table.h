@@ -580,6 +580,21 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     TableEnding ending_;
     std::string director_name_;
 
+    // The view of the room (c_table_lobby_view.cpp): the room view is kept until timer 60 runs
+    // its dialog; a player picked there is asked of the server (333) and the answer shown over
+    // the dialog while it is open.
+  public:
+    void OnLobbyViewTimer();
+    // Wait cursor, the request when a session exists, cursor back.
+    void GetPlayerInformation(const std::string& user_name);
+    bool lobby_view_open() const { return lobby_view_open_; }
+
+  private:
+    std::unique_ptr<LobbyInfoReader> lobby_view_;
+    bool lobby_view_open_ = false;
+    // Set while details asked from the room view are shown.
+    bool from_lobby_view_ = false;
+
     // Hearts passing and the hearts score sheets (c_table_hearts.cpp).
   public:
     const hearts_passing::PassSelection& pass_selection() const { return pass_selection_; }

@@ -62,6 +62,9 @@ void CTable::CloseDetailsDialog() {
     if (dialogs_.player_details != nullptr) {
         dialogs_.player_details->Close();
     }
+    if (dialogs_.lobby_view != nullptr) {
+        dialogs_.lobby_view->Close();
+    }
 }
 
 void CTable::EndOfTable(const std::string& text, const std::string& caption, const char* line,

@@ -398,6 +398,7 @@ PlayerDetails CTable::DetailsOf(const Player& player, bool accept_mode, int dire
     details.staff = player.IsQLWorker();
     details.newcomer = player.IsNewComer();
     details.director = (room_flags_ & kDirectorRoom) != 0;
+    details.from_lobby_view = from_lobby_view_;
     if (player.GetPictureSize() > 0) {
         details.picture.assign(player.GetPicture(), player.GetPicture() + player.GetPictureSize());
     }

@@ -22,7 +22,6 @@ void CTable::ShowSpadesBets() {}
 void CTable::ShowError(std::string) {}
 void CTable::SystemChat(std::string) {}
 void CTable::ShowMessage(std::string) {}
-void CTable::ShowPlayerDetailsViewLobby(SelectedPlayerViewLobbySt*) {}
 void CTable::TeacherBlockFlagReceive(bool) {}
 void CTable::ProhibitFlagReceive(bool) {}
 void CTable::AcceptExposeHand(const std::array<Direction, 4>&, const std::array<std::string, 4>&,
@@ -44,7 +43,6 @@ unsigned long CTable::VideoStarted() {
 unsigned long CTable::VideoStopped() {
     return 0;
 }
-void CTable::ReplayInfoViewLobby(std::span<const uint8_t>) {}
 void CTable::EnableLeave() {
     view_->Enable(table_ids::kLeave, true);
 }
@@ -59,7 +57,6 @@ void CTable::OnCopyMessage() {}
 void CTable::OnReplyToSender() {}
 void CTable::OnSendChat() {}
 void CTable::OnNewChat() {}
-void CTable::OnViewLobby() {}
 void CTable::OnOptions() {}
 void CTable::OnHelp() {}
 void CTable::OnRobot() {}

@@ -73,6 +73,8 @@ inline constexpr int kReplayTimer = 20;
 inline constexpr int kYourTurnTimer = 30;
 inline constexpr int kLeaveFallbackTimer = 40;
 inline constexpr int kTrickShownTimer = 50;
+// Opens the view-lobby dialog of a kept room view.
+inline constexpr int kLobbyViewTimer = 60;
 // Close the hearts board sheet and the hearts final sheet.
 inline constexpr int kHeartsSheetTimer = 130;
 inline constexpr int kHeartsFinalTimer = 140;

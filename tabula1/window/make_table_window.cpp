@@ -10,6 +10,7 @@
 #include "tabula1/dialogs/claim_widgets.h"
 #include "tabula1/dialogs/hearts_sheet_widgets.h"
 #include "tabula1/dialogs/kibitzer_list_widget.h"
+#include "tabula1/dialogs/lobby_view_dlg.h"
 #include "tabula1/dialogs/message_windows.h"
 #include "tabula1/dialogs/player_details_widget.h"
 #include "tabula1/dialogs/replay_dlg.h"
@@ -54,7 +55,10 @@ class CTableEvents : public TableWindowEvents, public conventioncard::CardTable 
             dialogs.claims = claims_.get();
             undo_question_ = std::make_unique<UndoQuestionRunner>(window);
             dialogs.undo_question = undo_question_.get();
-            details_ = std::make_unique<PlayerDetailsRunner>(window);
+            lobby_view_ = std::make_unique<LobbyViewRunner>(window);
+            dialogs.lobby_view = lobby_view_.get();
+            details_ = std::make_unique<PlayerDetailsRunner>(
+                window, [lobby_view = lobby_view_.get()] { return lobby_view->open(); });
             dialogs.player_details = details_.get();
             hearts_sheets_ = std::make_unique<HeartsSheetRunner>(window);
             dialogs.hearts_sheets = hearts_sheets_.get();
@@ -136,6 +140,7 @@ class CTableEvents : public TableWindowEvents, public conventioncard::CardTable 
     std::unique_ptr<conventioncard::CardDialogPlace> card_dialog_;
     std::unique_ptr<ClaimDialogRunner> claims_;
     std::unique_ptr<UndoQuestionRunner> undo_question_;
+    std::unique_ptr<LobbyViewRunner> lobby_view_;
     std::unique_ptr<PlayerDetailsRunner> details_;
     std::unique_ptr<HeartsSheetRunner> hearts_sheets_;
 };

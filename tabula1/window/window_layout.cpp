@@ -26,6 +26,9 @@ constexpr QRect kTrickBottom(124, 110, 52, 67);
 constexpr QRect kTrickLeft(54, 60, 52, 67);
 constexpr QRect kTrickTop(124, 10, 52, 67);
 constexpr QRect kTrickRight(194, 60, 52, 67);
+// The bridge page holds the trick in the middle of its height, the lower page of spades and
+// hearts from its top.
+constexpr int kTrickPageDrop = 93;
 
 const auto kControls = std::to_array<Control>({
     // Labels and paint positions of the title lines.
@@ -132,10 +135,10 @@ const auto kControls = std::to_array<Control>({
     {kKibitzersPage, Kind::Page, kPage, "", false, Place::SidePage},
     {215, Kind::ListBox, kPage, "", true, Place::KibitzersPage},
     {kLastTrickPage, Kind::Page, kPage, "", false, Place::SidePage},
-    {254, S, kTrickBottom, "", true, Place::LastTrickPage},
-    {253, S, kTrickLeft, "", true, Place::LastTrickPage},
-    {251, S, kTrickTop, "", true, Place::LastTrickPage},
-    {252, S, kTrickRight, "", true, Place::LastTrickPage},
+    {254, S, kTrickBottom.translated(0, kTrickPageDrop), "", true, Place::LastTrickPage},
+    {253, S, kTrickLeft.translated(0, kTrickPageDrop), "", true, Place::LastTrickPage},
+    {251, S, kTrickTop.translated(0, kTrickPageDrop), "", true, Place::LastTrickPage},
+    {252, S, kTrickRight.translated(0, kTrickPageDrop), "", true, Place::LastTrickPage},
     {kSecondLastTrickPage, Kind::Page, kLowerPage, "", false, Place::SidePage},
     {1254, S, kTrickBottom, "", true, Place::SecondLastTrickPage},
     {1253, S, kTrickLeft, "", true, Place::SecondLastTrickPage},

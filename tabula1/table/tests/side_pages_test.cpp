@@ -159,6 +159,25 @@ using namespace table_ids;
 
 class LastTrickTest : public DealFixture {
   protected:
+    // The user sits South and the first trick of a deal of the edition is played: led by East
+    // after North's spade contract, by East after the spades bets, by West's two of clubs in
+    // hearts.
+    void PlayFirstTrick(Edition edition) {
+        Sit(South, 0, edition);
+        if (edition == Edition::kBridge) {
+            BidOneSpadeByNorth();
+        } else if (edition == Edition::kSpades) {
+            ReceiveAll({BoardMessage(), BidMessage(North, 4, 3), BidMessage(East, 4, 3),
+                        BidMessage(South, 4, 3), BidMessage(West, 4, 3)});
+        } else {
+            ReceiveAll({PassStatusMessage(3, true, true), BoardMessage()});
+        }
+        ReceiveAll(TrickLedBy(edition == Edition::kHearts ? West : East, 2));
+    }
+    // Its cards at the bottom, left, top and right.
+    static std::vector<int> FirstTrickFromSouth() {
+        return {CardOf(South, 2), CardOf(West, 2), CardOf(North, 2), CardOf(East, 2)};
+    }
     // The cards the places show, by screen position: bottom, left, top, right.
     std::vector<int> CardsAt(const int (&places)[4]) {
         std::vector<int> cards;
@@ -194,31 +213,44 @@ TEST_F(LastTrickTest, ThePageShowsTheLastCompleteTrickBySeat) {
     EXPECT_THAT(CardsAt(kLastTrickCards), ElementsAre(0, 0, 0, 0));
 }
 
-// At a spades table page 0 holds the button until the player asks for the last trick; then the
-// second page shows it until the next deal.
-TEST_F(LastTrickTest, ASpadesPlayerAsksForTheLastTrick) {
-    Sit(South, 0, Edition::kSpades);
-    ReceiveAll({BoardMessage(), BidMessage(North, 4, 3), BidMessage(East, 4, 3),
-                BidMessage(South, 4, 3), BidMessage(West, 4, 3)});
-    ReceiveAll(TrickLedBy(East, 2));
-    table_->ShowSidePage(0);
-    EXPECT_TRUE(view_.Shown(kShowLastTrickDialog));
-    EXPECT_FALSE(view_.Shown(kSecondLastTrickWindow));
+// At spades and hearts tables page 0 holds the button until the player asks for the last
+// trick; then the second page shows it until the next deal.
+TEST_F(LastTrickTest, ASpadesOrHeartsPlayerAsksForTheLastTrick) {
+    for (const Edition edition : {Edition::kSpades, Edition::kHearts}) {
+        SCOPED_TRACE(edition == Edition::kSpades ? "spades" : "hearts");
+        PlayFirstTrick(edition);
+        table_->ShowSidePage(0);
+        EXPECT_TRUE(view_.Shown(kShowLastTrickDialog));
+        EXPECT_FALSE(view_.Shown(kSecondLastTrickWindow));
 
-    table_->OnCommand(kShowLastTrick, 0);
-    EXPECT_TRUE(table_->last_trick_requested());
-    EXPECT_TRUE(view_.Shown(kBiddingHistory));
-    EXPECT_TRUE(view_.Shown(kSecondLastTrickWindow));
-    EXPECT_FALSE(view_.Shown(kShowLastTrickDialog));
-    EXPECT_EQ(
-        CardsAt(kSecondLastTrickCards),
-        (std::vector<int>{CardOf(South, 2), CardOf(West, 2), CardOf(North, 2), CardOf(East, 2)}));
+        table_->OnCommand(kShowLastTrick, 0);
+        EXPECT_TRUE(table_->last_trick_requested());
+        EXPECT_TRUE(view_.Shown(kBiddingHistory));
+        EXPECT_TRUE(view_.Shown(kSecondLastTrickWindow));
+        EXPECT_FALSE(view_.Shown(kShowLastTrickDialog));
+        EXPECT_EQ(CardsAt(kSecondLastTrickCards), FirstTrickFromSouth());
 
-    Receive(BoardMessage(2, 702));
-    EXPECT_FALSE(table_->last_trick_requested());
-    EXPECT_THAT(CardsAt(kSecondLastTrickCards), ElementsAre(0, 0, 0, 0));
-    table_->ShowSidePage(0);
-    EXPECT_TRUE(view_.Shown(kShowLastTrickDialog));
+        Receive(BoardMessage(2, 702));
+        EXPECT_FALSE(table_->last_trick_requested());
+        EXPECT_THAT(CardsAt(kSecondLastTrickCards), ElementsAre(0, 0, 0, 0));
+        table_->ShowSidePage(0);
+        EXPECT_TRUE(view_.Shown(kShowLastTrickDialog));
+    }
+}
+
+// Clearing the table empties both pages in every edition.
+TEST_F(LastTrickTest, ClearingTheTableEmptiesThePages) {
+    for (const Edition edition : {Edition::kBridge, Edition::kSpades, Edition::kHearts}) {
+        SCOPED_TRACE(static_cast<int>(edition));
+        PlayFirstTrick(edition);
+        EXPECT_EQ(CardsAt(kLastTrickCards), FirstTrickFromSouth());
+        if (edition != Edition::kBridge) {
+            EXPECT_EQ(CardsAt(kSecondLastTrickCards), FirstTrickFromSouth());
+        }
+        table_->ClearTable(false, false);
+        EXPECT_THAT(CardsAt(kLastTrickCards), ElementsAre(0, 0, 0, 0));
+        EXPECT_THAT(CardsAt(kSecondLastTrickCards), ElementsAre(0, 0, 0, 0));
+    }
 }
 
 }  // namespace

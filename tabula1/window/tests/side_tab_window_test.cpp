@@ -58,6 +58,62 @@ class SideTabWindowTest : public window_test::TableControlTest {
         }
         ADD_FAILURE() << "no tab " << caption;
     }
+    // The user "ann" sits North at a bridge or hearts table and the first trick is played:
+    // North's spade contract led by East, or West's two of clubs.
+    void SitNorthAndPlayFirstTrick(bool hearts) {
+        using namespace game_test;
+        table_->Init("Main Room", 0, "ann", "10.0.0.5", 0, "", "", 0, 0, hearts ? 1 : 0, 0);
+        table_->NewTable("3-12", 0, 0);
+        table_->session()->SetMyDirection(North);
+        table_test::ByteBuilder own = table_test::Notice(401, 508);
+        table_test::WriteFullPlayer(own, 0, "ann");
+        Deliver(own);
+        table_->session()->GetMyPlayer()->GetKibitzMode() = KibitzSeated;
+        Deliver(table_test::TableInfo({"ann", "bob", "cat", "dan"}));
+        Deliver(table_test::Notice(411, 41));
+        std::vector<Bytes> messages;
+        if (hearts) {
+            messages = {PassStatusMessage(3, true, true), BoardMessage()};
+        } else {
+            messages = {BoardMessage(), BidMessage(North, engine::kStrainSpades, 1),
+                        BidMessage(East, engine::kCallPass, 0),
+                        BidMessage(South, engine::kCallPass, 0),
+                        BidMessage(West, engine::kCallPass, 0)};
+        }
+        const Direction leader = hearts ? West : East;
+        for (int step = 0; step < 4; ++step) {
+            const Direction seat = RotateDirection(leader, step);
+            messages.push_back(CardMessage(seat, CardOf(seat, 2)));
+        }
+        for (const Bytes& message : messages) {
+            Deliver(message);
+        }
+        controls_test::ProcessEvents();
+    }
+    // The places of the four cards, in the window.
+    QRect PlacesOf(const int (&places)[4]) {
+        QRect all;
+        for (const int place : places) {
+            all |= QRect(Control(place)->mapTo(window_, QPoint(0, 0)), Control(place)->size());
+        }
+        return all;
+    }
+    // Each place shows a card face, mostly white, on the side page.
+    void ExpectFacesAt(const QImage& shot, const int (&places)[4]) {
+        for (const int place : places) {
+            auto* card = static_cast<QLabel*>(Control(place));
+            ASSERT_NE(card, nullptr) << place;
+            EXPECT_TRUE(card->isVisible()) << place;
+            EXPECT_FALSE(card->pixmap().isNull()) << place;
+            const QRect face(card->mapTo(window_, QPoint(0, 0)), card->size());
+            EXPECT_TRUE(window_layout::kSidePageArea.contains(face)) << place;
+            EXPECT_GT(controls_test::CountInk(
+                          shot, face, [&](QPoint point) { return qGray(shot.pixel(point)) > 200; }),
+                      face.width() * face.height() / 2)
+                << place;
+        }
+    }
+
     // The page windows that show.
     std::vector<int> ShownPages() {
         std::vector<int> shown;
@@ -175,44 +231,33 @@ TEST_F(SideTabWindowTest, TheResultsPageListsOurBoards) {
     }
 }
 
-// A trick played at a bridge table: the Last Trick tab shows its four cards around the page,
-// each at its seat's side (the user sits North, at the bottom).
+// A trick played at a bridge table: the Last Trick tab shows its four cards in the middle of
+// the page, each at its seat's side (the user sits North, at the bottom).
 TEST_F(SideTabWindowTest, TheLastTrickPageShowsTheTrick) {
-    using namespace game_test;
-    Open();
-    table_->session()->SetMyDirection(North);
-    table_test::ByteBuilder own = table_test::Notice(401, 508);
-    table_test::WriteFullPlayer(own, 0, "ann");
-    Deliver(own);
-    table_->session()->GetMyPlayer()->GetKibitzMode() = KibitzSeated;
-    Deliver(table_test::TableInfo({"ann", "bob", "cat", "dan"}));
-    Deliver(table_test::Notice(411, 41));
-    for (const Bytes& message :
-         {BoardMessage(), BidMessage(North, engine::kStrainSpades, 1),
-          BidMessage(East, engine::kCallPass, 0), BidMessage(South, engine::kCallPass, 0),
-          BidMessage(West, engine::kCallPass, 0), CardMessage(East, CardOf(East, 2)),
-          CardMessage(South, CardOf(South, 2)), CardMessage(West, CardOf(West, 2)),
-          CardMessage(North, CardOf(North, 2))}) {
-        Deliver(message);
-    }
-    controls_test::ProcessEvents();
+    SitNorthAndPlayFirstTrick(false);
     ClickTab("Last Trick");
     ASSERT_THAT(ShownPages(), ElementsAre(1002));
-
     const QImage shot = controls_test::SaveScreenshot(window_, "tabula1_last_trick_page");
-    for (const int place : table_ids::kLastTrickCards) {
-        auto* card = static_cast<QLabel*>(Control(place));
-        ASSERT_NE(card, nullptr) << place;
-        EXPECT_TRUE(card->isVisible()) << place;
-        EXPECT_FALSE(card->pixmap().isNull()) << place;
-        const QRect face(card->mapTo(window_, QPoint(0, 0)), card->size());
-        EXPECT_TRUE(window_layout::kSidePageArea.contains(face)) << place;
-        // A face is mostly white.
-        EXPECT_GT(controls_test::CountInk(
-                      shot, face, [&](QPoint point) { return qGray(shot.pixel(point)) > 200; }),
-                  face.width() * face.height() / 2)
-            << place;
-    }
+    ExpectFacesAt(shot, table_ids::kLastTrickCards);
+    // As far from the page's top as from its bottom.
+    const QRect page(Control(1002)->mapTo(window_, QPoint(0, 0)), Control(1002)->size());
+    const QRect trick = PlacesOf(table_ids::kLastTrickCards);
+    EXPECT_NEAR(trick.top() - page.top(), page.bottom() - trick.bottom(), 4);
+}
+
+// At a hearts table the trick shows under the running scores once the player asks for it.
+TEST_F(SideTabWindowTest, AHeartsPlayerSeesTheLastTrickUnderTheScores) {
+    SitNorthAndPlayFirstTrick(true);
+    ClickTab("Sum");
+    ASSERT_THAT(ShownPages(), ElementsAre(216, 1004));
+    QTest::mouseClick(qobject_cast<QAbstractButton*>(Control(table_ids::kShowLastTrick)),
+                      Qt::LeftButton);
+    controls_test::ProcessEvents();
+    ASSERT_THAT(ShownPages(), ElementsAre(216, 1003));
+    const QImage shot = controls_test::SaveScreenshot(window_, "tabula1_last_trick_hearts");
+    ExpectFacesAt(shot, table_ids::kSecondLastTrickCards);
+    const QRect scores(Control(216)->mapTo(window_, QPoint(0, 0)), Control(216)->size());
+    EXPECT_FALSE(scores.intersects(PlacesOf(table_ids::kSecondLastTrickCards)));
 }
 
 }  // namespace

@@ -1,0 +1,152 @@
+#include "tabula1/dialogs/lobby_view.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tabula1/dialogs/tests/lobby_view_fixtures.h"
+
+namespace {
+
+using lobby_view_test::Message;
+using lobby_view_test::Player;
+using lobby_view_test::Table;
+using testing::ElementsAre;
+
+std::vector<std::string> Names(const LobbyView& view) {
+    std::vector<std::string> names;
+    for (const LobbyView::PlayerRow& row : view.players()) {
+        names.push_back(row.name);
+    }
+    return names;
+}
+
+std::vector<int32_t> TableIds(const LobbyView& view) {
+    std::vector<int32_t> ids;
+    for (const tagTABLEINFO& table : view.tables()) {
+        ids.push_back(table.nTableID);
+    }
+    return ids;
+}
+
+class LobbyViewTest : public testing::Test {
+  protected:
+    HRESULT Build(const std::vector<uint8_t>& message, const ::Player* me = nullptr) {
+        EXPECT_EQ(view_.Init(std::make_unique<LobbyInfoReader>(message)), S_OK);
+        return view_.Build(me);
+    }
+
+    Logging log_;
+    LobbyView view_{log_, "ann"};
+};
+
+TEST_F(LobbyViewTest, TablesAndPlayersGoToTheListSortedByNameTheLaterOfTwinsKept) {
+    LobbyPlayerSt first_bob = Player("bob", KibitzNone, 'M', "Chile");
+    LobbyPlayerSt robot = Player("Robot7", KibitzNone, 'F');
+    robot.robot = true;
+    const std::vector<uint8_t> message =
+        Message({Player("zed", KibitzAll), first_bob, Player("Amy", KibitzNorth), robot, Player(""),
+                 Player("bob", KibitzNone, 'M', "Kenya")},
+                {Table("1-7", {"zed", "", "", ""}), Table("", {"Amy", "", "", ""}),
+                 Table("1-12", {"", "", "", ""}), Table("1-3", {"", "", "", ""}),
+                 Table("1-7", {"bob", "ghost", "", ""})});
+    ASSERT_EQ(Build(message), S_OK);
+
+    // Byte order: upper case first, "1-12" before "1-3".
+    EXPECT_THAT(Names(view_), ElementsAre("Amy", "Robot7", "bob", "zed"));
+    EXPECT_THAT(TableIds(view_), ElementsAre(12, 3, 7));
+    const std::vector<LobbyView::PlayerRow>& rows = view_.players();
+    EXPECT_EQ(rows[2].country, "Kenya");
+    EXPECT_EQ(rows[1].flags.bIsRobot, 1);
+    // A watcher stays one; a player at a listed table is seated, even at the table replaced
+    // later; a seated name missing from the players adds none.
+    EXPECT_EQ(rows[0].flags.modeKibitz, KibitzNorth);
+    EXPECT_EQ(rows[2].flags.modeKibitz, KibitzSeated);
+    EXPECT_EQ(rows[3].flags.modeKibitz, KibitzSeated);
+    const PlayerItemInfo info = rows[2].Info();
+    EXPECT_STREQ(info.zsName, "bob");
+    EXPECT_STREQ(info.zsCountry, "Kenya");
+
+    const tagTABLEINFO& seven = view_.tables()[2];
+    EXPECT_STREQ(seven.Players[North].zsName, "bob");
+    EXPECT_STREQ(seven.Players[East].zsName, "ghost");
+    EXPECT_EQ(seven.nNoPlayers, 2);
+    EXPECT_EQ(seven.Players[South].bIsEmptySeat, 1);
+}
+
+TEST_F(LobbyViewTest, EachSeatAndTableCarriesItsFlagsAndTexts) {
+    LobbyTableSt table = Table("2-14", {"", "", "", ""});
+    LobbyPlayerSt robot = Player("Robot1", KibitzSeated, 'F', "Japan");
+    robot.robot = true;
+    LobbyPlayerSt teacher =
+        Player("Jos\u00e9", KibitzSeated, 'F', "The United Kingdom of Great Britain");
+    teacher.teacher = true;
+    teacher.top_player = true;
+    table.seats[North] = teacher;
+    table.seats[East] = robot;
+    table.seats[South] = Player("sam", KibitzSeated, 'X');
+    table.join_pending[West] = true;
+    table.kibitzer_count = 5;
+    table.game_state = 1;
+    table.section_name = "Open";
+    table.options.SetTableNote("slow");
+    table.options.SetRated(false);
+    table.options.SetRubber(true);
+    table.options.SetKind(3);
+    auto me = std::make_unique<PlayerItem>(Player("ann"), log_);
+    me->AddFriend("JOS\u00e9");
+    me->AddUndesirable("sam");
+    ASSERT_EQ(
+        Build(Message({Player("sam"), Player("Jos\u00e9", KibitzSeated, 'F')}, {table}), me.get()),
+        S_OK);
+
+    ASSERT_EQ(view_.tables().size(), 1u);
+    const tagTABLEINFO& info = view_.tables()[0];
+    EXPECT_EQ(info.nTableID, 14);
+    EXPECT_EQ(info.nNoPlayers, 3);
+    EXPECT_EQ(info.nNoKibitzers, 5);
+    EXPECT_STREQ(info.zsTableNote, "slow");
+    EXPECT_EQ(info.bIsRated, 0);
+    EXPECT_EQ(info.bRubber, 1);
+    EXPECT_EQ(info.bTeams, 1);
+    EXPECT_EQ(info.nGameState, 1);
+    EXPECT_STREQ(info.zsSectionName, "Open");
+
+    const tagPlayer& north = info.Players[North];
+    // The seat's texts are the list's Windows-1252, the country cut to its field.
+    EXPECT_STREQ(north.zsName, "Jos\xe9");
+    EXPECT_STREQ(north.szCountry, "The United Kingdom ");
+    EXPECT_EQ(north.bIsTeacher, 1);
+    EXPECT_EQ(north.bIsTopPlayer, 1);
+    EXPECT_EQ(north.bIsFriend, 1);
+    EXPECT_EQ(north.nGender, 1);
+    EXPECT_EQ(info.Players[East].nGender, 3);
+    EXPECT_EQ(info.Players[South].nGender, 2);
+    EXPECT_EQ(info.Players[South].bIsUndesirable, 1);
+    EXPECT_STREQ(info.Players[West].zsName, LobbyView::kJoining);
+    EXPECT_EQ(info.Players[West].bIsEmptySeat, 1);
+
+    // The player's texts stay UTF-8.
+    EXPECT_THAT(Names(view_), ElementsAre("Jos\u00e9", "sam"));
+    EXPECT_EQ(view_.players()[0].flags.bIsFriend, 1);
+    EXPECT_EQ(view_.players()[1].flags.bIsUndesirable, 1);
+}
+
+TEST_F(LobbyViewTest, AnEmptyViewOrARefusedEntryGivesAnEmptyList) {
+    EXPECT_EQ(view_.Init(nullptr), E_INVALIDARG);
+    ASSERT_EQ(Build(Message({}, {})), S_OK);
+    EXPECT_TRUE(view_.tables().empty());
+    EXPECT_TRUE(view_.players().empty());
+
+    // A kibitz mode out of range in a player record, or in a seat of a table.
+    std::vector<uint8_t> bad_player = Message({Player("amy"), Player("bob")}, {Table("1-1", {})});
+    bad_player[136 + 84 + 80] = 9;
+    std::vector<uint8_t> bad_seat = Message({Player("amy")}, {Table("1-1", {"amy", "", "", ""})});
+    bad_seat[136 + 84 + 88 + 80] = 9;
+    for (const std::vector<uint8_t>& message : {bad_player, bad_seat}) {
+        EXPECT_EQ(Build(message), LobbyView::kEntryRefused);
+        EXPECT_TRUE(view_.tables().empty());
+        EXPECT_TRUE(view_.players().empty());
+    }
+}
+
+}  // namespace

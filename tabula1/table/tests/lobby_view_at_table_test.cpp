@@ -1,0 +1,178 @@
+// The view of the room from the table: the View Lobby button asks for it, the answer opens the
+// dialog from timer 60, and details of a player picked there show over it while it is open.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tabula1/dialogs/tests/lobby_view_fixtures.h"
+#include "tabula1/engine/records/record_message.h"
+#include "tabula1/table/table_ids.h"
+#include "tabula1/table/tests/deal_fixture.h"
+
+namespace table_control_test {
+namespace {
+
+using lobby_view_test::Message;
+using lobby_view_test::Player;
+using lobby_view_test::Table;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Remembers each view it was asked to run; `during` runs inside the modal run.
+class FakeLobbyViewDialogs : public LobbyViewDialogs {
+  public:
+    struct Opened {
+        int players;
+        int tables;
+        std::string user_name;
+        bool spades;
+        const ::Player* me;
+    };
+    void Run(const Logging&, LobbyViewRequest request) override {
+        opened.push_back({request.lobby->GetPlayerCount(), request.lobby->GetTableCount(),
+                          request.user_name, request.spades, request.me});
+        if (during) {
+            auto run = std::move(during);
+            run(request);
+        }
+    }
+    void Close() override { ++closed; }
+
+    std::vector<Opened> opened;
+    std::function<void(LobbyViewRequest&)> during;
+    int closed = 0;
+};
+
+class FakeDetails : public PlayerDetailsDialogs {
+  public:
+    PlayerDetailsAnswer Run(const PlayerDetails& details) override {
+        shown.push_back(details);
+        return {};
+    }
+    void Close() override {}
+
+    std::vector<PlayerDetails> shown;
+};
+
+struct LobbyDialogsHolder {
+    FakeLobbyViewDialogs lobby_;
+    FakeDetails details_;
+};
+
+class LobbyViewAtTableTest : protected LobbyDialogsHolder, public DealFixture {
+  protected:
+    LobbyViewAtTableTest() {
+        TableDialogs dialogs = Dialogs();
+        dialogs.lobby_view = &lobby_;
+        dialogs.player_details = &details_;
+        dialogs.replay = &replays_;
+        table_->OnInitTable(view_, dialogs);
+    }
+
+    bool TimerRunning() const { return view_.timers.contains(table_ids::kLobbyViewTimer); }
+    // Message 424: the details of `name`.
+    void ReceiveDetails(const std::string& name) {
+        SelectedPlayerViewLobbySt details;
+        details.user_name = name;
+        details.full_name = "Bob Smith";
+        details.request_value = 7;
+        Receive(engine::records::Message(FuncTableC_ShowPlayerDetailsViewLobby, details));
+    }
+};
+
+TEST_F(LobbyViewAtTableTest, TheButtonAsksForTheRoomWithTheOwnName) {
+    table_->OnCommand(table_ids::kViewLobby, 0);
+    EXPECT_THAT(sent_, IsEmpty());
+    Sit(South);
+    sent_.clear();
+    table_->OnCommand(table_ids::kViewLobby, 0);
+    const std::vector<Bytes> asked = SentOf(FuncTableS_GetFullInfoLobby);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(asked[0].data() + 41)), "ann");
+}
+
+// The answer only arms timer 60; a second answer before it fires replaces the first, and the
+// timer opens one dialog with the newer view, then gives the chat the focus.
+TEST_F(LobbyViewAtTableTest, TheLatestAnswerOpensOneDialogWhenTimer60Fires) {
+    Sit(South, 0, Edition::kSpades);
+    Receive(Message({Player("bob")}, {Table("1-1", {"bob", "", "", ""})}));
+    EXPECT_THAT(lobby_.opened, IsEmpty());
+    ASSERT_TRUE(TimerRunning());
+    EXPECT_EQ(view_.timers.at(table_ids::kLobbyViewTimer), 200);
+    Receive(lobby_view_test::Room());
+
+    table_->OnTimer(table_ids::kLobbyViewTimer);
+    EXPECT_FALSE(TimerRunning());
+    ASSERT_EQ(lobby_.opened.size(), 1u);
+    EXPECT_EQ(lobby_.opened[0].players, 80);
+    EXPECT_EQ(lobby_.opened[0].tables, 20);
+    EXPECT_EQ(lobby_.opened[0].user_name, "ann");
+    EXPECT_TRUE(lobby_.opened[0].spades);
+    EXPECT_EQ(lobby_.opened[0].me, table_->session()->GetMyPlayer());
+    EXPECT_FALSE(table_->lobby_view_open());
+    EXPECT_EQ(view_.lines.back(), "Focus(209)");
+
+    table_->OnTimer(table_ids::kLobbyViewTimer);
+    EXPECT_EQ(lobby_.opened.size(), 1u);
+}
+
+TEST_F(LobbyViewAtTableTest, AShortOrLyingAnswerOpensNothing) {
+    Sit(South);
+    Bytes lying = Message({Player("bob")}, {});
+    lying[124] = 2;
+    Bytes short_answer = Message({}, {});
+    short_answer.resize(135);
+    for (const Bytes& message : {lying, short_answer}) {
+        Receive(message);
+        EXPECT_FALSE(TimerRunning());
+    }
+    table_->OnTimer(table_ids::kLobbyViewTimer);
+    EXPECT_THAT(lobby_.opened, IsEmpty());
+}
+
+// A pick asks for the details (333) under the wait cursor; the answer shows over the open
+// dialog, marked as from the lobby view. After the dialog has closed answers are dropped.
+TEST_F(LobbyViewAtTableTest, APickedPlayersDetailsShowOnlyWhileTheDialogIsOpen) {
+    Sit(South);
+    Receive(lobby_view_test::Room());
+    sent_.clear();
+    lobby_.during = [this](LobbyViewRequest& request) {
+        request.pick("bob");
+        EXPECT_FALSE(view_.waiting);
+        ReceiveDetails("bob");
+        EXPECT_THAT(details_.shown, IsEmpty()) << "never inside the notice";
+        hand_over_.RunAll();
+    };
+    table_->OnTimer(table_ids::kLobbyViewTimer);
+    const std::vector<Bytes> asked = SentOf(FuncTableS_GetPlayerDetails);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(asked[0].data() + 41)), "bob");
+    ASSERT_EQ(details_.shown.size(), 1u);
+    EXPECT_EQ(details_.shown[0].user_name, "bob");
+    EXPECT_EQ(details_.shown[0].full_name, "Bob Smith");
+    EXPECT_TRUE(details_.shown[0].from_lobby_view);
+
+    ReceiveDetails("cat");
+    hand_over_.RunAll();
+    EXPECT_EQ(details_.shown.size(), 1u);
+    // Details asked elsewhere carry no mark.
+    table_->OnClickPictureLeft(0, 0);
+    ASSERT_EQ(details_.shown.size(), 2u);
+    EXPECT_FALSE(details_.shown[1].from_lobby_view);
+}
+
+// The table ending closes the open dialog; a table destroyed meanwhile is not touched after it.
+TEST_F(LobbyViewAtTableTest, AnEndingTableClosesTheDialogAndIsNotTouchedAfterIt) {
+    Sit(South);
+    Receive(lobby_view_test::Room());
+    lobby_.during = [this](LobbyViewRequest&) {
+        table_->SessionLost();
+        table_->OnDestroy();
+        view_.lines.clear();
+    };
+    table_->OnTimer(table_ids::kLobbyViewTimer);
+    EXPECT_EQ(lobby_.closed, 1);
+    EXPECT_THAT(view_.lines, IsEmpty());
+}
+
+}  // namespace
+}  // namespace table_control_test
