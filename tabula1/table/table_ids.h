@@ -62,6 +62,12 @@ inline constexpr int kPassArrows[3] = {394, 388, 389};
 inline constexpr int kUserLine = 349;
 inline constexpr int kTimeUsed = 354;
 inline constexpr int kRoundCounter = 360;
+// Spades: the running totals, their heading and the bag pictures.
+inline constexpr int kSpadesTotalNS = 351;
+inline constexpr int kSpadesTotalHeading = 352;
+inline constexpr int kSpadesTotalEW = 353;
+inline constexpr int kBagsNS = 595;
+inline constexpr int kBagsEW = 596;
 
 // Lamps by screen position: bottom, left, top, right.
 inline constexpr int kLamp[4] = {390, 392, 391, 393};
@@ -73,6 +79,9 @@ inline constexpr int kReplayTimer = 20;
 inline constexpr int kYourTurnTimer = 30;
 inline constexpr int kLeaveFallbackTimer = 40;
 inline constexpr int kTrickShownTimer = 50;
+// End the spades board sheet and final sheet.
+inline constexpr int kSpadesSheetTimer = 90;
+inline constexpr int kSpadesFinalTimer = 100;
 
 // Text fonts: height and weight.
 inline constexpr int kNormalWeight = 400;
