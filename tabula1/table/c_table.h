@@ -424,6 +424,9 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     // Spades: the bet turn of the your-turn timer; the sheets run from the main work timer;
     // timers 90 and 100 end them.
     void ShowBetTurn();
+    // Forgets the show-cards choice unless it was made for the board on the table.
+    void KeepSpadesChoiceOfBoard();
+    void RememberSpadesChoiceBoard();
     void RunSpadesBoardSheet();
     void RunSpadesFinalSheet();
     void OnSpadesSheetTimer();
@@ -530,6 +533,8 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     bool undo_enabled_ = false;
     bool own_cards_shown_ = false;
     bool double_nil_chosen_ = false;
+    // The board the show-cards choice was made for: a rebuilt deal of that board keeps it.
+    int32_t spades_choice_board_ = -1;
     // The bet turn came before the show-cards choice: the choice brings the bet box.
     bool bet_box_waiting_ = false;
     // The final scores of a spades game that reached 500, until the final sheet shows them.

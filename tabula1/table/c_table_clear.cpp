@@ -36,6 +36,7 @@ void CTable::ClearTable(bool leave_form, bool round_finished) {
     }
     ShowCallBox(false);
     if (spades_) {
+        spades_choice_board_ = -1;
         log_.Add(DebugStep, "Tabula -  ClearTable, ShowCardsDlg - hide ");
         if (dialogs_.show_cards != nullptr) {
             dialogs_.show_cards->Show(false);

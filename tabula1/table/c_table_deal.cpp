@@ -73,8 +73,7 @@ void CTable::StartGame() {
         leave_text_ = 118;
         first_own_call_ = true;
         last_trick_ = false;
-        own_cards_shown_ = false;
-        double_nil_chosen_ = false;
+        KeepSpadesChoiceOfBoard();
         bet_box_waiting_ = false;
         selected_board_id_ = 0;
         selected_board_number_ = 0;
@@ -143,7 +142,7 @@ void CTable::StartGame() {
                 } else {
                     log_.Add(DebugStep, "Tabula - StartGame, before ShowCardsDlg: ");
                     if (dialogs_.show_cards != nullptr) {
-                        dialogs_.show_cards->Show(true);
+                        dialogs_.show_cards->Show(!own_cards_shown_ && !double_nil_chosen_);
                     }
                     log_.Add(DebugStep, "Tabula - StartGame, after ShowCardsDlg: ");
                 }

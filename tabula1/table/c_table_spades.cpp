@@ -86,8 +86,25 @@ void CTable::CheckSpadesGameEnd() {
     view_->SetTimer(kMainWorkTimer, 500);
 }
 
+void CTable::KeepSpadesChoiceOfBoard() {
+    GameC* game = session_ != nullptr ? session_->GetGame() : nullptr;
+    const Board* board = game != nullptr ? game->GetCurrentBoard() : nullptr;
+    if (board == nullptr || board->GetBoardId() != spades_choice_board_) {
+        own_cards_shown_ = false;
+        double_nil_chosen_ = false;
+        spades_choice_board_ = -1;
+    }
+}
+
+void CTable::RememberSpadesChoiceBoard() {
+    GameC* game = session_ != nullptr ? session_->GetGame() : nullptr;
+    const Board* board = game != nullptr ? game->GetCurrentBoard() : nullptr;
+    spades_choice_board_ = board != nullptr ? board->GetBoardId() : -1;
+}
+
 void CTable::SetDoubleNil() {
     double_nil_chosen_ = true;
+    RememberSpadesChoiceBoard();
     if (dialogs_.show_cards != nullptr) {
         dialogs_.show_cards->Show(false);
     }
@@ -99,6 +116,7 @@ void CTable::SetDoubleNil() {
 
 void CTable::SetShowCards() {
     own_cards_shown_ = true;
+    RememberSpadesChoiceBoard();
     log_.Add(DebugStep, "Tabula -  SetShowCards, ShowCardsDlg - hide ");
     if (dialogs_.show_cards != nullptr) {
         dialogs_.show_cards->Show(false);

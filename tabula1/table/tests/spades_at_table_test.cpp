@@ -124,12 +124,22 @@ TEST_F(SpadesAtTableTest, TournamentsShowTheCardsAndAutomaticPlayBetsThree) {
     EXPECT_TRUE(table_->own_cards_shown());
 }
 
-// A rebuilt deal in which the user has bet hides the choice again; clearing the table hides
-// both boxes.
-TEST_F(SpadesAtTableTest, ARebuiltDealAfterTheBetAndClearingHideTheBoxes) {
+// A deal rebuilt for the same board (the session asks for it twice when the table fills) keeps
+// the show-cards choice, and one where the user has bet hides the choice; the next board asks
+// again. Clearing the table hides both boxes.
+TEST_F(SpadesAtTableTest, RebuiltDealsKeepTheChoiceAndClearingHidesTheBoxes) {
     SitAtSpades();
-    BetsBeforeTheUser();
-    Receive(BidMessage(South, kBet, 2));
+    show_cards_.OnShowCardsChosen();
+    Receive(BoardMessage());
+    EXPECT_FALSE(show_cards_window_.shown);
+    EXPECT_EQ(HandAt(kBottom).cards_shown, 1);
+    Receive(BoardMessage(2, 701));
+    EXPECT_TRUE(show_cards_window_.shown);
+    EXPECT_EQ(HandAt(kBottom).cards_shown, 0);
+
+    ReceiveAll({BidMessage(North, kBet, 3, false, "", 701),
+                BidMessage(East, kBet, 5, false, "", 701),
+                BidMessage(South, kBet, 2, false, "", 701)});
     table_->StartGame();
     EXPECT_FALSE(show_cards_window_.shown);
     EXPECT_TRUE(table_->own_cards_shown());
