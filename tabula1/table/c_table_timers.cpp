@@ -70,9 +70,7 @@ void CTable::OnMainWorkTimer() {
             return;
         }
         if (hearts_ && !IsTournament() && !money_ && session_ != nullptr) {
-            auctrail_.SetHeartsScores(
-                {session_->GetHeartsTotal(North), session_->GetHeartsTotal(East),
-                 session_->GetHeartsTotal(South), session_->GetHeartsTotal(West)});
+            ShowHeartsScoreSheet();
         }
         return;
     }

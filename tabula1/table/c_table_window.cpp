@@ -193,6 +193,10 @@ void CTable::OnTimer(int id) {
         OnSpadesSheetTimer();
     } else if (id == kSpadesFinalTimer) {
         OnSpadesFinalTimer();
+    } else if (id == kHeartsSheetTimer) {
+        OnHeartsSheetTimer();
+    } else if (id == kHeartsFinalTimer) {
+        OnHeartsFinalTimer();
     }
 }
 

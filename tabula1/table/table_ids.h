@@ -82,6 +82,9 @@ inline constexpr int kTrickShownTimer = 50;
 // End the spades board sheet and final sheet.
 inline constexpr int kSpadesSheetTimer = 90;
 inline constexpr int kSpadesFinalTimer = 100;
+// Close the hearts board sheet and the hearts final sheet.
+inline constexpr int kHeartsSheetTimer = 130;
+inline constexpr int kHeartsFinalTimer = 140;
 
 // Text fonts: height and weight.
 inline constexpr int kNormalWeight = 400;

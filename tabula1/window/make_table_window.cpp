@@ -8,6 +8,7 @@
 #include "tabula1/dialogs/bid_box_widget.h"
 #include "tabula1/dialogs/bid_explanation_widget.h"
 #include "tabula1/dialogs/claim_widgets.h"
+#include "tabula1/dialogs/hearts_sheet_widgets.h"
 #include "tabula1/dialogs/kibitzer_list_widget.h"
 #include "tabula1/dialogs/message_windows.h"
 #include "tabula1/dialogs/player_details_widget.h"
@@ -63,6 +64,8 @@ class CTableEvents : public TableWindowEvents, public conventioncard::CardTable 
             dialogs.spades_bet_box = &spade_box_->dialog();
             dialogs.show_cards = &show_cards_->dialog();
             dialogs.spades_sheets = spades_sheets_.get();
+            hearts_sheets_ = std::make_unique<HeartsSheetRunner>(window);
+            dialogs.hearts_sheets = hearts_sheets_.get();
             if (auto* table_window = dynamic_cast<TableWindow*>(window)) {
                 KibitzerListPage::Build(
                     table_window->Find(window_layout::kKibitzersPage),
@@ -145,6 +148,7 @@ class CTableEvents : public TableWindowEvents, public conventioncard::CardTable 
     SpadeBoxWidget* spade_box_ = nullptr;
     ShowCardsBoxWidget* show_cards_ = nullptr;
     std::unique_ptr<SpadesSheetsRunner> spades_sheets_;
+    std::unique_ptr<HeartsSheetRunner> hearts_sheets_;
 };
 
 // Holds the router before the window is built and after the window has reported its end.

@@ -186,6 +186,53 @@ class FakeSpadesSheets : public SpadesScoreSheets {
     }
 };
 
+// The hearts sheets: each run is written as a line and answers `answer`, or the result it was
+// ended with; `during` runs inside the sheet, as received messages and timers do.
+class FakeHeartsSheets : public HeartsScoreSheets {
+  public:
+    std::vector<std::string> lines;
+    int answer = 1;
+    std::function<void()> during;
+
+    int RunBoardSheet(int board_number, const std::array<int, 4>& points) override {
+        lines.push_back("Board(" + std::to_string(board_number) + Join(points) + ")");
+        return Run();
+    }
+    int RunFinalSheet(const std::array<int, 4>& totals) override {
+        lines.push_back("Final(" + Join(totals).substr(1) + ")");
+        return Run();
+    }
+    void EndBoardSheet(int result) override { End("EndBoard", result); }
+    void EndFinalSheet(int result) override { End("EndFinal", result); }
+
+  private:
+    static std::string Join(const std::array<int, 4>& scores) {
+        std::string text;
+        for (const int score : scores) {
+            text += "," + std::to_string(score);
+        }
+        return text;
+    }
+    int Run() {
+        open_ = true;
+        ended_ = answer;
+        if (during) {
+            auto run = std::move(during);
+            run();
+        }
+        open_ = false;
+        return ended_;
+    }
+    void End(const std::string& what, int result) {
+        lines.push_back(what + "(" + std::to_string(result) + ")");
+        if (open_) {
+            ended_ = result;
+        }
+    }
+    bool open_ = false;
+    int ended_ = 0;
+};
+
 struct FakeDialogs {
     FakeBidBox bid_box_;
     FakeWait wait_;
@@ -200,6 +247,7 @@ struct FakeDialogs {
     SpadeBoxDialog bet_box_{bet_box_window_};
     ShowCardsDialog show_cards_{show_cards_window_};
     FakeSpadesSheets spades_sheets_;
+    FakeHeartsSheets sheets_;
 
     TableDialogs Dialogs() {
         TableDialogs dialogs;
@@ -213,6 +261,7 @@ struct FakeDialogs {
         dialogs.spades_bet_box = &bet_box_;
         dialogs.show_cards = &show_cards_;
         dialogs.spades_sheets = &spades_sheets_;
+        dialogs.hearts_sheets = &sheets_;
         return dialogs;
     }
 };
