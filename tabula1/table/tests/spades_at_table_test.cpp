@@ -16,8 +16,8 @@ constexpr int32_t kBet = 4;
 // before the user.
 class SpadesAtTableTest : public DealFixture {
   protected:
-    void SitAtSpades(int16_t flags = 0) {
-        Sit(South, flags, Edition::kSpades);
+    void SitAtSpades(int flags = 0) {
+        Sit(South, static_cast<int16_t>(flags), Edition::kSpades);
         Receive(BoardMessage());
     }
     void BetsBeforeTheUser() {
