@@ -297,6 +297,7 @@ Catalogue Tabula1Pictures() {
     for (int i = 0; i < 6; ++i) {
         pictures[plates[i]] = [i] { return CountPlate(i % 4); };
     }
+    pictures[684] = [] { return BagPicture(); };
 
     const QSize bar(56, 28);
     const QSize chat(56, 24);

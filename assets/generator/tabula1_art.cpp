@@ -245,6 +245,27 @@ QImage CountPlate(int colour) {
     return image;
 }
 
+QImage BagPicture() {
+    QImage image = NewPicture(QSize(34, 28));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor cloth(0x7a, 0x52, 0x2c);
+    painter.setPen(QPen(QColor(0xd8, 0xc8, 0x90), 1));
+    painter.setBrush(cloth);
+    // The tied neck, then the round body where the count is written.
+    QPainterPath neck;
+    neck.moveTo(12.5, 1.5);
+    neck.lineTo(21.5, 1.5);
+    neck.lineTo(19.5, 7.5);
+    neck.lineTo(14.5, 7.5);
+    neck.closeSubpath();
+    painter.drawPath(neck);
+    painter.drawRoundedRect(QRectF(4.5, 7.5, 25, 19.5), 9, 8);
+    painter.setPen(QPen(QColor(0xd8, 0xc8, 0x90), 1.5));
+    painter.drawLine(QPointF(13, 7.5), QPointF(21, 7.5));
+    return image;
+}
+
 QImage StockPortrait(QSize size) {
     QImage image = NewPicture(size, QColor(0x3a, 0x4a, 0x5a));
     QPainter painter(&image);

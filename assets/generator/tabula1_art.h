@@ -31,6 +31,8 @@ QImage TurnArrow(int position, bool glow);
 // in one of four colours, with room for the count right of its small card.
 QImage SeatMarker(bool bright);
 QImage CountPlate(int colour);
+// The spades bag: a small sack with room for the bag count on its body.
+QImage BagPicture();
 
 // The stock portrait of a player without a picture.
 QImage StockPortrait(QSize size);

@@ -203,6 +203,59 @@ class LobbyViewDialogs {
     virtual void Close() = 0;
 };
 
+// The spades bet dialog (CSpadeBoxDlg): hosts the bet box and makes the bet it reports.
+class SpadesBetBox {
+  public:
+    virtual ~SpadesBetBox() = default;
+    // A spades deal starts: the session whose game takes the bets; every bet offered again.
+    virtual void Init(TableC* session) = 0;
+    // Offers at most what the partner's bet leaves (13 - bet for a bet of 1 to 13, else 13).
+    virtual void OnShowCards() = 0;
+    // Makes the bet `level` (0 nil, 1 to 13); an illegal one shows "Illegal bid".
+    virtual void OnBidSelected(int16_t bid, int16_t level, int16_t doubling, int16_t alert) = 0;
+    // Shown over its anchor and brought to the top, or hidden.
+    virtual void Show(bool shown) = 0;
+};
+
+// The show-cards dialog (CShowCardsDlg): before the player sees the cards of a spades deal,
+// the choice between double nil and showing the cards.
+class ShowCardsBox {
+  public:
+    virtual ~ShowCardsBox() = default;
+    virtual void Init(TableC* session) = 0;
+    // Makes the double-nil bet (14); an illegal one shows "Illegal bid".
+    virtual void BidDoubleNil() = 0;
+    virtual void Show(bool shown) = 0;
+};
+
+// What the spades board sheet (CSpadesScoringDlg) shows of one board; bets and tricks by North,
+// South, East, West.
+struct SpadesBoardSheet {
+    int board_number = 0;
+    std::array<int, 4> bets{};
+    std::array<int, 4> made{};
+    int ns_score = 0;
+    int ew_score = 0;
+    int ns_bonus = 0;
+    int ew_bonus = 0;
+    int ns_penalty = 0;
+    int ew_penalty = 0;
+};
+
+// The spades board sheet and final sheet (CSpadesFinalDlg), each run modally over the table
+// window. Received messages keep being delivered while one is open.
+class SpadesScoreSheets {
+  public:
+    virtual ~SpadesScoreSheets() = default;
+    // The sheet's result: 1 for OK (also when ended from outside), -1 when its window ended or
+    // another sheet of the kind is open.
+    virtual int RunBoardSheet(const SpadesBoardSheet& sheet) = 0;
+    virtual void EndBoardSheet() = 0;
+    // The final scores: the higher side wins, equal scores tie.
+    virtual int RunFinalSheet(int north_south, int east_west) = 0;
+    virtual void EndFinalSheet() = 0;
+};
+
 // The hearts score sheets (CHeartsScoringDlg, CHeartsFinalDlg), each run modally over the table
 // window's anchor 414. Received messages keep being delivered while one is open.
 class HeartsScoreSheets {
@@ -232,5 +285,8 @@ struct TableDialogs {
     UndoQuestion* undo_question = nullptr;
     PlayerDetailsDialogs* player_details = nullptr;
     LobbyViewDialogs* lobby_view = nullptr;
+    SpadesBetBox* spades_bet_box = nullptr;
+    ShowCardsBox* show_cards = nullptr;
+    SpadesScoreSheets* spades_sheets = nullptr;
     HeartsScoreSheets* hearts_sheets = nullptr;
 };

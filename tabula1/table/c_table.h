@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QPointer>
@@ -145,6 +147,14 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     int leave_restart() const { return leave_restart_; }
     void StoreVideoProperties(const VIDEOPROPERTIES& properties) { video_ = properties; }
     const VIDEOPROPERTIES& video_properties() const { return video_; }
+
+    // Spades (c_table_spades.cpp): the running totals with the bags, the end of a game at 500,
+    // the show-cards choice and the bet turn, the board and final sheets.
+    void ShowSpadesTotals();
+    void CheckSpadesGameEnd();
+    bool own_cards_shown() const { return own_cards_shown_; }
+    bool double_nil_chosen() const { return double_nil_chosen_; }
+    bool bet_box_waiting() const { return bet_box_waiting_; }
 
     // Seats and layout.
     void RotateSeats(int bottom);
@@ -412,6 +422,16 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     // The game clock of a money table.
     void StartGameClock();
     void StopGameClock();
+    // Spades: the bet turn of the your-turn timer; the sheets run from the main work timer;
+    // timers 90 and 100 end them.
+    void ShowBetTurn();
+    // Forgets the show-cards choice unless it was made for the board on the table.
+    void KeepSpadesChoiceOfBoard();
+    void RememberSpadesChoiceBoard();
+    void RunSpadesBoardSheet();
+    void RunSpadesFinalSheet();
+    void OnSpadesSheetTimer();
+    void OnSpadesFinalTimer();
     void OpenContentPage();
     void CloseContentPage();
     // The own record's kibitz mode; the session's before the record arrived.
@@ -513,6 +533,14 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     bool bid_box_shown_ = false;
     bool undo_enabled_ = false;
     bool own_cards_shown_ = false;
+    bool double_nil_chosen_ = false;
+    // The board the show-cards choice was made for: a rebuilt deal of that board keeps it.
+    int32_t spades_choice_board_ = -1;
+    // The bet turn came before the show-cards choice: the choice brings the bet box.
+    bool bet_box_waiting_ = false;
+    // The final scores of a spades game that reached 500, until the final sheet shows them.
+    std::optional<std::pair<int, int>> spades_final_;
+    bool spades_sheet_open_ = false;
     // Explanations asked of the user: (call number, asker) waiting for the main work timer.
     struct ExplanationRequest {
         int number;

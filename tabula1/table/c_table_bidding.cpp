@@ -58,6 +58,9 @@ void CTable::ShowCallBox(bool shown) {
     if (!spades_ && !hearts_ && dialogs_.bid_box != nullptr) {
         dialogs_.bid_box->Show(shown);
     }
+    if (spades_ && dialogs_.spades_bet_box != nullptr) {
+        dialogs_.spades_bet_box->Show(shown);
+    }
     bid_box_shown_ = shown;
 }
 

@@ -34,10 +34,13 @@ void CTable::ClearTable(bool leave_form, bool round_finished) {
             seat.hand->ShowCtrl(0);
         }
     }
-    if (!spades_) {
-        ShowCallBox(false);
-    } else {
+    ShowCallBox(false);
+    if (spades_) {
+        spades_choice_board_ = -1;
         log_.Add(DebugStep, "Tabula -  ClearTable, ShowCardsDlg - hide ");
+        if (dialogs_.show_cards != nullptr) {
+            dialogs_.show_cards->Show(false);
+        }
     }
     auctrail_.Clear();
     view_->Show(kBoard, false);

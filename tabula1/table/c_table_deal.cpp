@@ -74,7 +74,8 @@ void CTable::StartGame() {
         leave_text_ = 118;
         first_own_call_ = true;
         last_trick_ = false;
-        own_cards_shown_ = false;
+        KeepSpadesChoiceOfBoard();
+        bet_box_waiting_ = false;
         selected_board_id_ = 0;
         selected_board_number_ = 0;
         log_.Add(DebugStep, "Tabula - StartGame: ");
@@ -92,6 +93,9 @@ void CTable::StartGame() {
         }
         if (spades_) {
             bets_ = {-1, -1, -1, -1};
+            if (!IsTournament() && !money_) {
+                CheckSpadesGameEnd();
+            }
         } else if (hearts_) {
             ClearTable(false, false);
         }
@@ -125,9 +129,28 @@ void CTable::StartGame() {
         }
 
         if (spades_) {
-            if (seated && (IsTournament() || money_)) {
-                own_cards_shown_ = true;
-                ShowMyCards();
+            if (seated) {
+                if (dialogs_.show_cards != nullptr) {
+                    dialogs_.show_cards->Init(session_.get());
+                }
+                if (IsTournament() || money_) {
+                    log_.Add(DebugStep, "Tabula - StartGame, if is tournament ShowCardsDlg-hide: ");
+                    if (dialogs_.show_cards != nullptr) {
+                        dialogs_.show_cards->Show(false);
+                    }
+                    own_cards_shown_ = true;
+                    ShowMyCards();
+                } else {
+                    log_.Add(DebugStep, "Tabula - StartGame, before ShowCardsDlg: ");
+                    if (dialogs_.show_cards != nullptr) {
+                        dialogs_.show_cards->Show(!own_cards_shown_ && !double_nil_chosen_);
+                    }
+                    log_.Add(DebugStep, "Tabula - StartGame, after ShowCardsDlg: ");
+                }
+                if (dialogs_.spades_bet_box != nullptr) {
+                    dialogs_.spades_bet_box->Init(session_.get());
+                    dialogs_.spades_bet_box->Show(false);
+                }
             }
         } else if (!hearts_ && dialogs_.bid_box != nullptr) {
             dialogs_.bid_box->Init(session_.get());
@@ -165,12 +188,16 @@ void CTable::StartGame() {
                 if (!auction.GetBid(index, call)) {
                     continue;
                 }
+                // The player has bet, so has seen the own cards.
                 if (seated && bidder == session_->GetMyDirection()) {
-                    own_cards_shown_ = true;
+                    SetShowCards();
                 }
                 StoreSpadesBet(bidder, call.GetLevel());
             }
             ShowSpadesBets();
+            if (!IsTournament() && !money_) {
+                ShowSpadesTotals();
+            }
         }
 
         if (hearts_) {

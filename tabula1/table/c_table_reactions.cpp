@@ -15,10 +15,6 @@ void CTable::UpdateCashBalance4Money(double) {}
 void CTable::ShowLeave4Money() {}
 void CTable::ShowMoneyCategoryInfo(double, double, int, int, double) {}
 void CTable::ShowNextBoard4Money(int, double, bool) {}
-void CTable::ShowDummyInsteadDeclarer(Direction) {}
-void CTable::SetShowCards() {}
-void CTable::SetDoubleNil() {}
-void CTable::ShowSpadesBets() {}
 void CTable::ShowError(std::string) {}
 void CTable::SystemChat(std::string) {}
 void CTable::ShowMessage(std::string) {}

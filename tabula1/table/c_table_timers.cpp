@@ -27,7 +27,13 @@ void CTable::OnMainWorkTimer() {
         if (spades_) {
             log_.Add(DebugStep, "Tabula OnTimer - Making first bid, ShowCardsDlg - hide ");
             own_cards_shown_ = true;
+            if (dialogs_.show_cards != nullptr) {
+                dialogs_.show_cards->Show(false);
+            }
             ShowMyCards();
+            if (dialogs_.spades_bet_box != nullptr) {
+                dialogs_.spades_bet_box->OnBidSelected(0, 3, 0, 0);
+            }
         } else if (dialogs_.bid_box != nullptr) {
             log_.Add(DebugStep, first ? "Tabula OnTimer - Making first bid "
                                       : "Tabula OnTimer - Making not first bid ");
@@ -58,9 +64,18 @@ void CTable::OnMainWorkTimer() {
         }
         SelectSidePage("Results");
         StopGameClock();
+        if (spades_ && !IsTournament() && !money_ && session_ != nullptr) {
+            ShowSpadesTotals();
+            RunSpadesBoardSheet();
+            return;
+        }
         if (hearts_ && !IsTournament() && !money_ && session_ != nullptr) {
             ShowHeartsScoreSheet();
         }
+        return;
+    }
+    if (spades_final_ && !spades_sheet_open_) {
+        RunSpadesFinalSheet();
         return;
     }
     if (explaining_ == Explaining::kWaiting) {
@@ -85,7 +100,11 @@ void CTable::OnYourTurnTimer() {
                               me->GetKibitzMode() == KibitzSeated &&
                               session_->GetMyDirection() == next_bidder_;
     if (!TeacherControl() || teacher_acts) {
-        ShowCallBox(true);
+        if (spades_) {
+            ShowBetTurn();
+        } else {
+            ShowCallBox(true);
+        }
     }
     if (chatting) {
         view_->Focus(kChatEdit);

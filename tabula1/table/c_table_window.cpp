@@ -191,6 +191,10 @@ void CTable::OnTimer(int id) {
         OnReplayTimer();
     } else if (id == kLobbyViewTimer) {
         OnLobbyViewTimer();
+    } else if (id == kSpadesSheetTimer) {
+        OnSpadesSheetTimer();
+    } else if (id == kSpadesFinalTimer) {
+        OnSpadesFinalTimer();
     } else if (id == kHeartsSheetTimer) {
         OnHeartsSheetTimer();
     } else if (id == kHeartsFinalTimer) {

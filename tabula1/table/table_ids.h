@@ -62,6 +62,12 @@ inline constexpr int kPassArrows[3] = {394, 388, 389};
 inline constexpr int kUserLine = 349;
 inline constexpr int kTimeUsed = 354;
 inline constexpr int kRoundCounter = 360;
+// Spades: the running totals, their heading and the bag pictures.
+inline constexpr int kSpadesTotalNS = 351;
+inline constexpr int kSpadesTotalHeading = 352;
+inline constexpr int kSpadesTotalEW = 353;
+inline constexpr int kBagsNS = 595;
+inline constexpr int kBagsEW = 596;
 
 // Lamps by screen position: bottom, left, top, right.
 inline constexpr int kLamp[4] = {390, 392, 391, 393};
@@ -75,6 +81,9 @@ inline constexpr int kLeaveFallbackTimer = 40;
 inline constexpr int kTrickShownTimer = 50;
 // Opens the view-lobby dialog of a kept room view.
 inline constexpr int kLobbyViewTimer = 60;
+// End the spades board sheet and final sheet.
+inline constexpr int kSpadesSheetTimer = 90;
+inline constexpr int kSpadesFinalTimer = 100;
 // Close the hearts board sheet and the hearts final sheet.
 inline constexpr int kHeartsSheetTimer = 130;
 inline constexpr int kHeartsFinalTimer = 140;

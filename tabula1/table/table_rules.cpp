@@ -74,6 +74,16 @@ std::string DummySuitOrder(int strain, int position) {
     return kOrders[strain - engine::kStrainClubs][position < 2 ? 0 : 1];
 }
 
+std::string BetText(int bet) {
+    if (bet < 0) {
+        return "?";
+    }
+    if (bet == 0) {
+        return "N";
+    }
+    return bet >= 14 ? "DN" : std::to_string(bet);
+}
+
 std::string CallText(int bid, int level) {
     static const char* const kStrains[5] = {"C", "D", "H", "S", "NT"};
     if (bid == engine::kCallPass) {

@@ -36,6 +36,10 @@ std::string DummySuitOrder(int strain, int position);
 // "D", "H", "S" or "NT".
 std::string CallText(int bid, int level);
 
+// A spades bet as the seat shows it: "?" before the bet, "N" for nil, "DN" for double nil (14 or
+// more), else the number.
+std::string BetText(int bet);
+
 // The game clock: minutes and seconds, each with a leading 0 below 10 ("00:00", "100:00").
 std::string ClockText(int seconds);
 

@@ -14,6 +14,8 @@
 #include "tabula1/dialogs/message_windows.h"
 #include "tabula1/dialogs/player_details_widget.h"
 #include "tabula1/dialogs/replay_dlg.h"
+#include "tabula1/dialogs/spades_bet_widgets.h"
+#include "tabula1/dialogs/spades_sheet_widgets.h"
 #include "tabula1/engine/session/user_data_folder.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/table_ids.h"
@@ -60,6 +62,12 @@ class CTableEvents : public TableWindowEvents, public conventioncard::CardTable 
             details_ = std::make_unique<PlayerDetailsRunner>(
                 window, [lobby_view = lobby_view_.get()] { return lobby_view->open(); });
             dialogs.player_details = details_.get();
+            spade_box_ = new SpadeBoxWidget(window);
+            show_cards_ = new ShowCardsBoxWidget(window);
+            spades_sheets_ = std::make_unique<SpadesSheetsRunner>(window);
+            dialogs.spades_bet_box = &spade_box_->dialog();
+            dialogs.show_cards = &show_cards_->dialog();
+            dialogs.spades_sheets = spades_sheets_.get();
             hearts_sheets_ = std::make_unique<HeartsSheetRunner>(window);
             dialogs.hearts_sheets = hearts_sheets_.get();
             if (auto* table_window = dynamic_cast<TableWindow*>(window)) {
@@ -142,6 +150,9 @@ class CTableEvents : public TableWindowEvents, public conventioncard::CardTable 
     std::unique_ptr<UndoQuestionRunner> undo_question_;
     std::unique_ptr<LobbyViewRunner> lobby_view_;
     std::unique_ptr<PlayerDetailsRunner> details_;
+    SpadeBoxWidget* spade_box_ = nullptr;
+    ShowCardsBoxWidget* show_cards_ = nullptr;
+    std::unique_ptr<SpadesSheetsRunner> spades_sheets_;
     std::unique_ptr<HeartsSheetRunner> hearts_sheets_;
 };
 

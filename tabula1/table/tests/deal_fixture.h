@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tabula1/dialogs/spades_bet_dialogs.h"
 #include "tabula1/dialogs/table_dialogs.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/table/table_ids.h"
@@ -142,6 +143,49 @@ class FakeUndoQuestion : public UndoQuestion {
     bool ended_ = false;
 };
 
+// The window of a spades dialog: whether it is shown, and its messages.
+class FakeSpadesBoxWindow : public SpadesBoxWindow {
+  public:
+    Lines messages;
+    bool shown = false;
+    void ShowPlaced(bool) override { shown = true; }
+    void HideWindow() override { shown = false; }
+    void Message(const std::string& text) override { messages.push_back(text); }
+};
+
+// The spades sheets: each run keeps what it showed; `during` runs inside the sheet.
+class FakeSpadesSheets : public SpadesScoreSheets {
+  public:
+    Lines lines;
+    std::function<void()> during;
+
+    int RunBoardSheet(const SpadesBoardSheet& sheet) override {
+        std::string line = "Board(" + std::to_string(sheet.board_number);
+        for (size_t seat = 0; seat < 4; ++seat) {
+            line += "," + std::to_string(sheet.bets[seat]) + "/" + std::to_string(sheet.made[seat]);
+        }
+        lines.push_back(line + "," + std::to_string(sheet.ns_score) + "," +
+                        std::to_string(sheet.ew_score) + ")");
+        return Ran();
+    }
+    void EndBoardSheet() override { lines.push_back("EndBoard"); }
+    int RunFinalSheet(int north_south, int east_west) override {
+        lines.push_back("Final(" + std::to_string(north_south) + "," + std::to_string(east_west) +
+                        ")");
+        return Ran();
+    }
+    void EndFinalSheet() override { lines.push_back("EndFinal"); }
+
+  private:
+    int Ran() {
+        if (during) {
+            auto run = std::move(during);
+            run();
+        }
+        return 1;
+    }
+};
+
 // The hearts sheets: each run is written as a line and answers `answer`, or the result it was
 // ended with; `during` runs inside the sheet, as received messages and timers do.
 class FakeHeartsSheets : public HeartsScoreSheets {
@@ -197,6 +241,12 @@ struct FakeDialogs {
     FakeCardDialogs card_dialogs_;
     FakeClaimDialogs claims_;
     FakeUndoQuestion undo_question_;
+    // The spades dialogs' own models over fake windows.
+    FakeSpadesBoxWindow bet_box_window_;
+    FakeSpadesBoxWindow show_cards_window_;
+    SpadeBoxDialog bet_box_{bet_box_window_};
+    ShowCardsDialog show_cards_{show_cards_window_};
+    FakeSpadesSheets spades_sheets_;
     FakeHeartsSheets sheets_;
 
     TableDialogs Dialogs() {
@@ -208,6 +258,9 @@ struct FakeDialogs {
         dialogs.convention_card = &card_dialogs_;
         dialogs.claims = &claims_;
         dialogs.undo_question = &undo_question_;
+        dialogs.spades_bet_box = &bet_box_;
+        dialogs.show_cards = &show_cards_;
+        dialogs.spades_sheets = &spades_sheets_;
         dialogs.hearts_sheets = &sheets_;
         return dialogs;
     }
