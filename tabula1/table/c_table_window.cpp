@@ -189,6 +189,8 @@ void CTable::OnTimer(int id) {
         OnTrickShownTimer();
     } else if (id == kReplayTimer) {
         OnReplayTimer();
+    } else if (id == kTeacherTimer) {
+        OnTeacherTimer();
     }
 }
 

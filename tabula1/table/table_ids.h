@@ -57,6 +57,7 @@ inline constexpr int kSecondLastTrickCards[4] = {1254, 1253, 1251, 1252};
 inline constexpr int kTitle = 326;
 inline constexpr int kClock = 355;
 inline constexpr int kExposedText = 447;
+inline constexpr int kTeacherNotice = 432;
 inline constexpr int kPassDirection = 395;
 inline constexpr int kPassArrows[3] = {394, 388, 389};
 inline constexpr int kUserLine = 349;
@@ -73,6 +74,8 @@ inline constexpr int kReplayTimer = 20;
 inline constexpr int kYourTurnTimer = 30;
 inline constexpr int kLeaveFallbackTimer = 40;
 inline constexpr int kTrickShownTimer = 50;
+// The teacher's change of control takes effect.
+inline constexpr int kTeacherTimer = 70;
 
 // Text fonts: height and weight.
 inline constexpr int kNormalWeight = 400;

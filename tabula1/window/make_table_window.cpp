@@ -8,7 +8,9 @@
 #include "tabula1/dialogs/bid_box_widget.h"
 #include "tabula1/dialogs/bid_explanation_widget.h"
 #include "tabula1/dialogs/claim_widgets.h"
+#include "tabula1/dialogs/director_widgets.h"
 #include "tabula1/dialogs/kibitzer_list_widget.h"
+#include "tabula1/dialogs/legend_teacher_widgets.h"
 #include "tabula1/dialogs/message_windows.h"
 #include "tabula1/dialogs/player_details_widget.h"
 #include "tabula1/dialogs/replay_dlg.h"
@@ -55,6 +57,11 @@ class CTableEvents : public TableWindowEvents, public conventioncard::CardTable 
             dialogs.undo_question = undo_question_.get();
             details_ = std::make_unique<PlayerDetailsRunner>(window);
             dialogs.player_details = details_.get();
+            legend_teacher_ = std::make_unique<LegendTeacherRunner>(window);
+            dialogs.legend = legend_teacher_.get();
+            dialogs.teacher_board = legend_teacher_.get();
+            director_ = std::make_unique<DirectorDialogRunner>(window);
+            dialogs.director = director_.get();
             if (auto* table_window = dynamic_cast<TableWindow*>(window)) {
                 KibitzerListPage::Build(
                     table_window->Find(window_layout::kKibitzersPage),
@@ -134,6 +141,8 @@ class CTableEvents : public TableWindowEvents, public conventioncard::CardTable 
     std::unique_ptr<ClaimDialogRunner> claims_;
     std::unique_ptr<UndoQuestionRunner> undo_question_;
     std::unique_ptr<PlayerDetailsRunner> details_;
+    std::unique_ptr<LegendTeacherRunner> legend_teacher_;
+    std::unique_ptr<DirectorDialogRunner> director_;
 };
 
 // Holds the router before the window is built and after the window has reported its end.
