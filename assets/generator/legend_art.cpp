@@ -17,7 +17,7 @@ const QColor kText(0xf2, 0xf2, 0xf2);
 const QColor kHeading(0xe6, 0xc8, 0x7a);
 const QColor kRule(0xc9, 0xa2, 0x4a, 110);
 
-constexpr int kRow = 27;
+constexpr int kRow = 30;
 constexpr int kMarkWidth = 58;
 
 // One entry: its mark drawn in the mark's cell, then its meaning.
@@ -26,18 +26,26 @@ struct Entry {
     QString meaning;
 };
 
-// The chat's image `index` of the strip, its keyed colour left out.
-QImage ChatIcon(int index) {
-    const QImage strip = ChatIcons().convertToFormat(QImage::Format_ARGB32);
-    QImage icon = strip.copy(index * 16, 0, 16, 16);
-    for (int y = 0; y < icon.height(); ++y) {
-        for (int x = 0; x < icon.width(); ++x) {
-            if (icon.pixelColor(x, y) == kKeyColour) {
-                icon.setPixelColor(x, y, Qt::transparent);
+// A picture drawn on the keyed colour, that colour left out.
+QImage Unkeyed(const QImage& keyed) {
+    QImage image = keyed.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == kKeyColour) {
+                image.setPixelColor(x, y, Qt::transparent);
             }
         }
     }
-    return icon;
+    return image;
+}
+
+// The chat's image `index` of the strip.
+QImage ChatIcon(int index) {
+    return Unkeyed(ChatIcons().copy(index * 16, 0, 16, 16));
+}
+
+QImage BadgeMark(Badge badge) {
+    return Unkeyed(SeatBadge(badge, QSize(18, 18)));
 }
 
 // The marks of several pictures side by side.
@@ -127,16 +135,14 @@ QImage LegendPicture(LegendKind kind) {
     const int column = 300;
     const QPoint left(28, 30);
     const QPoint right(360, 30);
-    const QSize badge(18, 18);
-
     std::vector<Entry> seats = {
-        {SeatBadge(Badge::Teacher, badge), "Teacher"},
-        {SeatBadge(Badge::Helper, badge), "Helper"},
-        {SeatBadge(Badge::Staff, badge), "Staff member"},
-        {SeatBadge(Badge::Friend, badge), "Your friend"},
-        {SeatBadge(Badge::Undesirable, badge), "A player you avoid"},
-        {SeatBadge(Badge::TopPlayer, badge), "Top player"},
-        {SeatBadge(Badge::Newcomer, badge), "Newcomer"},
+        {BadgeMark(Badge::Teacher), "Teacher"},
+        {BadgeMark(Badge::Helper), "Helper"},
+        {BadgeMark(Badge::Staff), "Staff member"},
+        {BadgeMark(Badge::Friend), "Your friend"},
+        {BadgeMark(Badge::Undesirable), "A player you avoid"},
+        {BadgeMark(Badge::TopPlayer), "Top player"},
+        {BadgeMark(Badge::Newcomer), "Newcomer"},
     };
     int used = PaintSection(painter, left, column, "Players at the seats", seats);
     PaintSection(painter, left + QPoint(0, used + 12), column, "Connection",
@@ -147,7 +153,6 @@ QImage LegendPicture(LegendKind kind) {
 
     std::vector<Entry> play = {
         {TurnArrow(0, false), "Whose turn it is"},
-        {SeatMarker(true), "The declarer's seat"},
     };
     if (kind == LegendKind::Spades) {
         play.push_back({Word("?", kText, 30), "No bet made yet"});
@@ -164,7 +169,8 @@ QImage LegendPicture(LegendKind kind) {
     std::vector<Entry> chat = {
         {Row({ChatIcon(10)}), "A notice of the table"},
         {Row({ChatIcon(0), ChatIcon(1)}), "From a friend, from a player you avoid"},
-        {Row({ChatIcon(11), ChatIcon(12), ChatIcon(13)}), "From a teacher, helper, staff"},
+        {Row({ChatIcon(11), ChatIcon(12), ChatIcon(13)}), "From a teacher, a helper, staff"},
+        {Row({ChatIcon(3), ChatIcon(14)}), "From a top player, a newcomer"},
     };
     if (kind == LegendKind::Tournament) {
         chat.push_back({Row({ChatIcon(2)}), "From the tournament director"});

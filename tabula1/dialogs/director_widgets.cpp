@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -52,7 +53,7 @@ QPixmap Veiled(const QPixmap& picture) {
 }  // namespace
 
 EjectWidget::EjectWidget(QWidget* parent)
-    : DialogLook(kBackground, parent),
+    : FramedDialogLook(kBackground, parent),
       name_(new QLineEdit(this)),
       reason_(new QPlainTextEdit(this)),
       rejoin_(new QCheckBox(QStringLiteral("Player can rejoin the tournament"), this)) {
@@ -67,7 +68,10 @@ EjectWidget::EjectWidget(QWidget* parent)
     reason_->setObjectName(QStringLiteral("278"));
     reason_->setGeometry(DialogUnits::Rect(10, 66, 144, 68));
     rejoin_->setObjectName(QStringLiteral("279"));
-    rejoin_->setGeometry(DialogUnits::Rect(10, 140, 144, 12));
+    rejoin_->setGeometry(DialogUnits::Rect(8, 140, 154, 12));
+    QFont small = rejoin_->font();
+    small.setPixelSize(12);
+    rejoin_->setFont(small);
     const int middle = width() / 2;
     qtkit::PictureButton* ok =
         AddPictureButton(kOk, kOkUp, kOkDown, middle - 52, DialogUnits::Y(160));
@@ -103,27 +107,24 @@ void EjectWidget::OnNameChanged() {
 }
 
 AdjustScoreWidget::AdjustScoreWidget(QWidget* parent, int board_number)
-    : DialogLook(kBackground, parent),
-      level_(Choices(this, director_tools::LevelChoices(), DialogUnits::Rect(58, 24, 24, 80))),
-      strain_(Choices(this, director_tools::StrainChoices(), DialogUnits::Rect(86, 24, 48, 80))),
+    : FramedDialogLook(kBackground, parent),
+      level_(Choices(this, director_tools::LevelChoices(), DialogUnits::Rect(62, 24, 28, 13))),
+      strain_(Choices(this, director_tools::StrainChoices(), DialogUnits::Rect(94, 24, 58, 13))),
       doubling_(
-          Choices(this, director_tools::DoublingChoices(), DialogUnits::Rect(138, 24, 52, 80))),
+          Choices(this, director_tools::DoublingChoices(), DialogUnits::Rect(156, 24, 64, 13))),
       declarer_(
-          Choices(this, director_tools::DeclarerChoices(), DialogUnits::Rect(58, 44, 48, 80))),
-      tricks_(Choices(this, director_tools::TrickChoices(), DialogUnits::Rect(138, 64, 28, 80))),
+          Choices(this, director_tools::DeclarerChoices(), DialogUnits::Rect(62, 44, 58, 13))),
+      tricks_(Choices(this, director_tools::TrickChoices(), DialogUnits::Rect(150, 64, 32, 13))),
       reason_(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("336"));
-    resize(DialogUnits::Size(200, 168));
+    resize(DialogUnits::Size(230, 168));
     SetCaption(director_tools::AdjustCaption(board_number));
-    for (QComboBox* combo : {level_, strain_, doubling_, declarer_, tricks_}) {
-        combo->resize(combo->width(), DialogUnits::Y(13));
-    }
     Static(this, QStringLiteral("Contract:"), DialogUnits::Rect(10, 26, 46, 10));
     Static(this, QStringLiteral("Declarer:"), DialogUnits::Rect(10, 46, 46, 10));
     Static(this, QStringLiteral("Tricks taken by the declaring side:"),
-           DialogUnits::Rect(10, 66, 126, 10));
+           DialogUnits::Rect(10, 66, 138, 10));
     Static(this, QStringLiteral("Reason:"), DialogUnits::Rect(10, 84, 60, 10));
-    reason_->setGeometry(DialogUnits::Rect(10, 96, 180, 40));
+    reason_->setGeometry(DialogUnits::Rect(10, 96, 210, 40));
     const int middle = width() / 2;
     ok_ = AddPictureButton(kOk, kOkUp, kOkDown, middle - 52, DialogUnits::Y(143));
     cancel_ = AddPictureButton(kCancel, 226, 227, middle + 10, DialogUnits::Y(143));

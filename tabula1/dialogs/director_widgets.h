@@ -6,6 +6,7 @@
 
 #include "tabula1/dialogs/dialog_look.h"
 #include "tabula1/dialogs/director_tools.h"
+#include "tabula1/dialogs/framed_dialog_look.h"
 #include "tabula1/dialogs/table_dialogs.h"
 
 class QAbstractButton;
@@ -17,7 +18,7 @@ class QPlainTextEdit;
 // The director's "Remove Player" dialog (template 335) on background 230: the player's name
 // (209), the reason (278) and "Player can rejoin the tournament" (279), which with OK (1) wait
 // for a name; Cancel (2).
-class EjectWidget : public DialogLook {
+class EjectWidget : public FramedDialogLook {
   public:
     static constexpr int kOk = 1;
     static constexpr int kCancel = 2;
@@ -47,7 +48,7 @@ class EjectWidget : public DialogLook {
 // The director's adjust-score dialog (336) on background 230, captioned with the board number:
 // the contract (level, strain, doubling), the declarer, the tricks the declaring side took and
 // the reason; OK (1) keeps the adjustment, Cancel (2).
-class AdjustScoreWidget : public DialogLook {
+class AdjustScoreWidget : public FramedDialogLook {
   public:
     static constexpr int kOk = 1;
     static constexpr int kCancel = 2;

@@ -29,7 +29,9 @@ LegendWidget::LegendWidget(QWidget* parent, bool spades, bool tournament)
 }
 
 TeacherWidget::TeacherWidget(QWidget* parent, int board_id)
-    : DialogLook(kTeacherBackground, parent), board_id_(board_id), edit_(new QLineEdit(this)) {
+    : FramedDialogLook(kTeacherBackground, parent),
+      board_id_(board_id),
+      edit_(new QLineEdit(this)) {
     setObjectName(QStringLiteral("626"));
     resize(DialogUnits::Size(187, 84));
     auto* group = new QGroupBox(this);

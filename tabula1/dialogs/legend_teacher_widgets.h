@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "tabula1/dialogs/dialog_look.h"
+#include "tabula1/dialogs/framed_dialog_look.h"
 #include "tabula1/dialogs/table_dialogs.h"
 
 class QAbstractButton;
@@ -28,7 +29,7 @@ class LegendWidget : public DialogLook {
 
 // The teacher's board question (template 626) on background 230 without a caption: "Board ID"
 // with the number edit (209), OK (1) keeps the number typed, Cancel (2).
-class TeacherWidget : public DialogLook {
+class TeacherWidget : public FramedDialogLook {
   public:
     static constexpr int kOk = 1;
     static constexpr int kCancel = 2;
