@@ -604,7 +604,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     bool director_called() const { return director_called_; }
     // The director's tools. Each answers the request's result (0 when nothing was sent).
     unsigned long CallTD();
-    unsigned long CancellTableCall();
     unsigned long EjectPlayerFromContest(const std::string& name, const std::string& reason,
                                          int value, bool can_rejoin);
     // Opens the chat saved for the director, written into the user's data folder.

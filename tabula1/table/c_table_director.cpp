@@ -89,12 +89,6 @@ unsigned long CTable::CallTD() {
     return tournament != nullptr ? tournament->CallTD() : 0;
 }
 
-unsigned long CTable::CancellTableCall() {
-    log_.Add(DebugNotice, "Tabula - CancellTableCall %s", user_name_.c_str());
-    TournamentTableC* tournament = TournamentSession();
-    return tournament != nullptr ? tournament->CancellTableCall() : 0;
-}
-
 unsigned long CTable::EjectPlayerFromContest(const std::string& name, const std::string& reason,
                                              int value, bool can_rejoin) {
     log_.Add(DebugNotice, "Tabula - EjectPlayerFromContest, player %s", name.c_str());
