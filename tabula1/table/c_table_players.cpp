@@ -125,7 +125,9 @@ void CTable::PlayerLeftTable(std::string table_name, Direction direction, LeaveR
     const bool seat_gone =
         own_seat && !money_end && (!ending_.mode_switch_pending() || reason == LeftEjected);
 
-    TeacherControlOnLeaving(leaving);
+    if (my_table) {
+        TeacherControlOnLeaving(leaving);
+    }
 
     const TableEnding::Hold hold = ending_.Lock();
     if (seat_gone) {
