@@ -11,8 +11,6 @@ void CTable::OnChat(std::string from, std::string to, unsigned int /*flags*/, st
 void CTable::UpdateRubberBoardResult(RubberBoardResultSt*) {}
 void CTable::UpdateRubberGameResult(RubberGameResultToClientSt*) {}
 void CTable::SetRubberGameWinner(RubberGameWinnerSt*) {}
-void CTable::AddHeartsPassingCards(HeartsGameAdditionalInfoSt*) {}
-void CTable::StartHeartsPassing() {}
 void CTable::UpdateCashBalance4Money(double) {}
 void CTable::ShowLeave4Money() {}
 void CTable::ShowMoneyCategoryInfo(double, double, int, int, double) {}
@@ -50,7 +48,6 @@ void CTable::EnableLeave() {
 }
 void CTable::ChatRxd(std::span<const uint8_t>) {}
 
-void CTable::OnPassCards() {}
 void CTable::OnChatEditChange() {}
 void CTable::OnChatListClick() {}
 void CTable::OnCopyMessage() {}
@@ -66,7 +63,6 @@ void CTable::OnChatTargetChosen() {}
 void CTable::OnNextBoard() {}
 void CTable::OnMoneyLeave() {}
 void CTable::OnAddMoney() {}
-void CTable::OnPassingCardSelectBottom(int32_t, int32_t, int16_t) {}
 // The kibitzers page's choice; until the options are built it asks for the details only.
 void CTable::OnKibitzerChosen() {
     OnKibitzerSelected();

@@ -191,6 +191,10 @@ void CTable::OnTimer(int id) {
         OnReplayTimer();
     } else if (id == kTeacherTimer) {
         OnTeacherTimer();
+    } else if (id == kHeartsSheetTimer) {
+        OnHeartsSheetTimer();
+    } else if (id == kHeartsFinalTimer) {
+        OnHeartsFinalTimer();
     }
 }
 

@@ -76,6 +76,9 @@ inline constexpr int kLeaveFallbackTimer = 40;
 inline constexpr int kTrickShownTimer = 50;
 // The teacher's change of control takes effect.
 inline constexpr int kTeacherTimer = 70;
+// Close the hearts board sheet and the hearts final sheet.
+inline constexpr int kHeartsSheetTimer = 130;
+inline constexpr int kHeartsFinalTimer = 140;
 
 // Text fonts: height and weight.
 inline constexpr int kNormalWeight = 400;

@@ -9,6 +9,7 @@
 #include "tabula1/dialogs/bid_explanation_widget.h"
 #include "tabula1/dialogs/claim_widgets.h"
 #include "tabula1/dialogs/director_widgets.h"
+#include "tabula1/dialogs/hearts_sheet_widgets.h"
 #include "tabula1/dialogs/kibitzer_list_widget.h"
 #include "tabula1/dialogs/legend_teacher_widgets.h"
 #include "tabula1/dialogs/message_windows.h"
@@ -62,6 +63,8 @@ class CTableEvents : public TableWindowEvents, public conventioncard::CardTable 
             dialogs.teacher_board = legend_teacher_.get();
             director_ = std::make_unique<DirectorDialogRunner>(window);
             dialogs.director = director_.get();
+            hearts_sheets_ = std::make_unique<HeartsSheetRunner>(window);
+            dialogs.hearts_sheets = hearts_sheets_.get();
             if (auto* table_window = dynamic_cast<TableWindow*>(window)) {
                 KibitzerListPage::Build(
                     table_window->Find(window_layout::kKibitzersPage),
@@ -143,6 +146,7 @@ class CTableEvents : public TableWindowEvents, public conventioncard::CardTable 
     std::unique_ptr<PlayerDetailsRunner> details_;
     std::unique_ptr<LegendTeacherRunner> legend_teacher_;
     std::unique_ptr<DirectorDialogRunner> director_;
+    std::unique_ptr<HeartsSheetRunner> hearts_sheets_;
 };
 
 // Holds the router before the window is built and after the window has reported its end.
