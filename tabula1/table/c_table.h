@@ -638,6 +638,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     bool blocked_by_teacher_ = false;
     bool frozen_ = false;
     bool director_called_ = false;
+
     // Hearts passing and the hearts score sheets (c_table_hearts.cpp).
   public:
     const hearts_passing::PassSelection& pass_selection() const { return pass_selection_; }
