@@ -3,6 +3,7 @@
 #include "assets/generator/button_art.h"
 #include "assets/generator/card_art.h"
 #include "assets/generator/frame_art.h"
+#include "assets/generator/legend_art.h"
 #include "assets/generator/paint_helpers.h"
 #include "assets/generator/room_art.h"
 #include "assets/generator/suit_shapes.h"
@@ -346,6 +347,10 @@ Catalogue Tabula1Pictures() {
     AddButton(pictures, {720, 719, 0}, small, "Leave", colour::kDouble, side_by_side);
     AddButton(pictures, {737, 736, 0}, small, "Continue", colour::kPass, alone);
     AddButton(pictures, {622, 623, 0}, QSize(93, 27), "Close", colour::kPlain);
+    // The legends: at spades tables, in tournament rooms, elsewhere.
+    pictures[693] = [] { return LegendPicture(LegendKind::Spades); };
+    pictures[620] = [] { return LegendPicture(LegendKind::Tournament); };
+    pictures[621] = [] { return LegendPicture(LegendKind::Plain); };
     return pictures;
 }
 

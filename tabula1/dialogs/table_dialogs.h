@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -256,6 +257,50 @@ class SpadesScoreSheets {
     virtual void EndFinalSheet() = 0;
 };
 
+// The legend of the table window (CLegendDlg), run modally: the spades picture at spades tables,
+// else the tournament one in tournament rooms, else the plain one.
+class LegendDialog {
+  public:
+    virtual ~LegendDialog() = default;
+    virtual void Run(bool spades, bool tournament) = 0;
+};
+
+// The teacher's question for the next board (CTeacherDlg), run modally: opens with `board_id`
+// and answers the identifier typed at OK (0 when it is no number), nothing after Cancel.
+class TeacherBoardDialog {
+  public:
+    virtual ~TeacherBoardDialog() = default;
+    virtual std::optional<int> Run(int board_id) = 0;
+};
+
+// What the director entered to remove a player from the contest (EjectDialog).
+struct EjectEntry {
+    std::string name;
+    std::string reason;
+    bool can_rejoin = true;
+};
+
+// A director's adjusted score: the contract (level 1 to 7, strain 1 clubs to 5 no trump,
+// declarer 0 to 3, doubling 6 doubled, 7 redoubled, 8 undoubled), the tricks the declaring side
+// took and the reason.
+struct ScoreAdjustment {
+    int level = 1;
+    int strain = 1;
+    int declarer = 0;
+    int doubling = 8;
+    int tricks = 0;
+    std::string reason;
+};
+
+// The director's dialogs, each run modally over the table window: nothing after Cancel.
+class DirectorDialogs {
+  public:
+    virtual ~DirectorDialogs() = default;
+    virtual std::optional<EjectEntry> RunEject() = 0;
+    // The adjustment of the board numbered `board_number`.
+    virtual std::optional<ScoreAdjustment> RunAdjustScore(int board_number) = 0;
+};
+
 // The hearts score sheets (CHeartsScoringDlg, CHeartsFinalDlg), each run modally over the table
 // window's anchor 414. Received messages keep being delivered while one is open.
 class HeartsScoreSheets {
@@ -288,5 +333,8 @@ struct TableDialogs {
     SpadesBetBox* spades_bet_box = nullptr;
     ShowCardsBox* show_cards = nullptr;
     SpadesScoreSheets* spades_sheets = nullptr;
+    LegendDialog* legend = nullptr;
+    TeacherBoardDialog* teacher_board = nullptr;
+    DirectorDialogs* director = nullptr;
     HeartsScoreSheets* hearts_sheets = nullptr;
 };

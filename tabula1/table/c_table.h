@@ -46,6 +46,8 @@
 #include "tabula1/table/table_view.h"
 #include "tabula1/table/tabula1_interfaces.h"
 
+class TournamentTableC;
+
 // The table control: shows one table at a time in its window, owns the sessions of that table
 // and raises _ITabula2Events to the client program. Runs on the window thread.
 class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IControlWidget> {
@@ -63,6 +65,9 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
         std::function<QWidget*(CTable& table, std::weak_ptr<bool> alive)> make_window = nullptr;
         // Starts the browser on a page; null: the user's browser.
         ContentPage::Opener open_page = nullptr;
+        // Opens a file of the user's data folder with the desktop's opener (no shell); null: the
+        // desktop's.
+        std::function<void(const std::string& path)> open_file = nullptr;
     };
 
     CTable();
@@ -622,6 +627,59 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     bool lobby_view_open_ = false;
     // Set while details asked from the room view are shown.
     bool from_lobby_view_ = false;
+    // The teacher's and the director's controls, the legend and a skipped hand
+    // (c_table_teacher.cpp, c_table_director.cpp, c_table_legend.cpp, c_table_skip_hand.cpp).
+  public:
+    // Timer 70: the teacher's change of control takes effect.
+    void OnTeacherTimer();
+    // The teacher's "Get hand": asks for the board typed in the teacher's dialog unless it is
+    // the current one at a table without a name.
+    void AskEducationBoard();
+    // The teacher controls the students' bidding and play (the Teacher button reads
+    // "Relinquish control").
+    bool TeacherInControl() const { return teacher_mode_ && !take_control_caption_; }
+    // The seats left empty at a teacher's table; control cannot be taken while one is.
+    int vacant_seats() const { return vacant_seats_; }
+    // A student's window locked by the teacher.
+    bool blocked_by_teacher() const { return blocked_by_teacher_; }
+    // The claim button is blocked while control changes and while the students are blocked.
+    bool frozen() const { return frozen_; }
+    bool director_called() const { return director_called_; }
+    // The director's tools. Each answers the request's result (0 when nothing was sent).
+    unsigned long CallTD();
+    unsigned long EjectPlayerFromContest(const std::string& name, const std::string& reason,
+                                         int value, bool can_rejoin);
+    // Opens the chat saved for the director, written into the user's data folder.
+    void ViewPreviousChat();
+    // Board 0 adjusts the deal being played (617), another an earlier board (326).
+    unsigned long AdjustScoreReq(int board_id, int game_id, int level, int strain, int declarer,
+                                 int doubling, int tricks, const std::string& reason);
+
+  private:
+    TournamentTableC* TournamentSession();
+    void ShowTDMenu();
+    // The director's adjust-score dialog of a board; its OK sends the adjustment.
+    void AdjustScore(int board_id, int board_number, int game_id);
+    void RedrawDirectorButton();
+    // The seats without a player, at a teacher's table.
+    void CountVacantSeats();
+    // A player left: a leaving teacher frees the students; the teacher counts the empty seat
+    // and gives control back.
+    void TeacherControlOnLeaving(const Player* leaving);
+    // The teacher's request goes out; timer 70 applies it.
+    void ChangeTeacherControl(bool take);
+    void ApplyStudentBlock(bool blocked);
+    // Hides the bidding or bet box and keeps its shown mark, or shows it again by the mark.
+    void HideCallBoxKeepingMark();
+    void ShowCallBoxByMark();
+    void SetAllHandsEnabled(bool enabled);
+    void SetLegalCallsFromAuction();
+
+    int vacant_seats_ = 0;
+    bool take_control_caption_ = true;
+    bool blocked_by_teacher_ = false;
+    bool frozen_ = false;
+    bool director_called_ = false;
 
     // Hearts passing and the hearts score sheets (c_table_hearts.cpp).
   public:

@@ -27,13 +27,13 @@ void CTable::EnableClaimButton(bool enabled) {
         view_->Show(kClaim, false);
         return;
     }
-    view_->SetPicture(kClaim, claim_enabled_ ? kClaimActive : kClaimIdle);
+    view_->SetPicture(kClaim, claim_enabled_ && !frozen_ ? kClaimActive : kClaimIdle);
 }
 
 void CTable::OnClaim() {
     view_->Focus(kChatEdit);
     GameC* game = session_ != nullptr ? session_->GetGame() : nullptr;
-    if (!claim_enabled_ || spades_ || hearts_ || claim_entry_open_ || game == nullptr ||
+    if (!claim_enabled_ || frozen_ || spades_ || hearts_ || claim_entry_open_ || game == nullptr ||
         dialogs_.claims == nullptr) {
         return;
     }

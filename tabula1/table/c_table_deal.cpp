@@ -43,8 +43,11 @@ KibitzMode CTable::OwnKibitzMode() {
 }
 
 bool CTable::TeacherControl() {
+    if (!teacher_mode_) {
+        return blocked_by_teacher_;
+    }
     Player* me = session_ != nullptr ? session_->GetMyPlayer() : nullptr;
-    return teacher_mode_ && me != nullptr && me->HasTakenControl();
+    return me != nullptr && me->HasTakenControl();
 }
 
 IHand* CTable::HandOf(int direction) {
@@ -125,6 +128,7 @@ void CTable::StartGame() {
             (me->IsTeacher() || me->IsPrivileged())) {
             teacher_mode_ = true;
             me->SetTeacher(true);
+            CountVacantSeats();
             view_->Enable(kTeacher, true);
         }
 

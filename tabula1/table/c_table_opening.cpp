@@ -54,6 +54,11 @@ HRESULT CTable::Init(std::string room_name, int16_t tournament_room, std::string
     view_->Enable(kLeave, false);
     view_->ClearItems(kChatList);
     kibitzers_.Clear();
+    take_control_caption_ = true;
+    blocked_by_teacher_ = false;
+    frozen_ = false;
+    director_called_ = false;
+    vacant_seats_ = 0;
 
     user_name_ = std::move(user_name);
     server_address_ = std::move(server_address);

@@ -40,6 +40,9 @@ void CTable::AddPlayerToMyTable(std::string name, Direction direction) {
     if (session_ == nullptr || session_->GetMyPlayer() == nullptr || position < 0) {
         return;
     }
+    if (teacher_mode_ && vacant_seats_ > 0) {
+        --vacant_seats_;
+    }
     if (!money_ && !table_rules::IsRobotName(name) && !view_->HasItem(kChatTargets, name)) {
         view_->AddItem(kChatTargets, name);
     }
@@ -121,6 +124,10 @@ void CTable::PlayerLeftTable(std::string table_name, Direction direction, LeaveR
         own_seat && reason >= LeftMoneySessionFirst && reason <= LeftMoneySessionLast;
     const bool seat_gone =
         own_seat && !money_end && (!ending_.mode_switch_pending() || reason == LeftEjected);
+
+    if (my_table) {
+        TeacherControlOnLeaving(leaving);
+    }
 
     const TableEnding::Hold hold = ending_.Lock();
     if (seat_gone) {

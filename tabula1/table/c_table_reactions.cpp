@@ -18,13 +18,11 @@ void CTable::ShowNextBoard4Money(int, double, bool) {}
 void CTable::ShowError(std::string) {}
 void CTable::SystemChat(std::string) {}
 void CTable::ShowMessage(std::string) {}
-void CTable::TeacherBlockFlagReceive(bool) {}
 void CTable::ProhibitFlagReceive(bool) {}
 void CTable::AcceptExposeHand(const std::array<Direction, 4>&, const std::array<std::string, 4>&,
                               const std::array<bool, 4>&) {}
 void CTable::AcceptExposeAll(bool, bool) {}
 void CTable::PutExposeAll(bool) {}
-void CTable::CancellCallForTD() {}
 void CTable::AnswerEducationBoard(unsigned int, bool) {}
 void CTable::GetVideoProperties() {}
 unsigned long CTable::StartVideoConnection(ConfirmVideoConnectionSt) {
@@ -43,10 +41,7 @@ void CTable::EnableLeave() {
     view_->Enable(table_ids::kLeave, true);
 }
 void CTable::ChatRxd(std::span<const uint8_t>) {}
-void CTable::SkipHand() {}
 
-void CTable::OnDirectorMenu() {}
-void CTable::OnTeacherButton() {}
 void CTable::OnChatEditChange() {}
 void CTable::OnChatListClick() {}
 void CTable::OnCopyMessage() {}
@@ -56,7 +51,6 @@ void CTable::OnNewChat() {}
 void CTable::OnOptions() {}
 void CTable::OnHelp() {}
 void CTable::OnRobot() {}
-void CTable::OnLegend() {}
 void CTable::OnChatTargetTyped() {}
 void CTable::OnChatTargetChosen() {}
 void CTable::OnNextBoard() {}

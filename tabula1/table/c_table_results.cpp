@@ -125,10 +125,6 @@ void CTable::OnReplay(int32_t board_id, int32_t game_id) {
     }
 }
 
-void CTable::OnAdjust(int32_t board_id, int32_t, int32_t game_id) {
-    log_.Add(DebugNotice, "Tabula - OnAdjust BoardID= GameID=%d %d", board_id, game_id);
-}
-
 void CTable::OnSelectedBoard(int32_t board_number, int32_t board_id) {
     log_.Add(DebugNotice, "Tabula - OnSelectedBoard BoardID=%d", board_id);
     selected_board_id_ = board_id;

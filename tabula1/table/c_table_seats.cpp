@@ -117,6 +117,8 @@ void CTable::ShowTable() {
         me->SetTakenControl(true);
         view_->SetText(kTeacher, "Take control");
         view_->Show(kTeacher, true);
+        take_control_caption_ = true;
+        CountVacantSeats();
     }
 
     const bool director = (room_flags_ & kDirectorRoom) != 0;

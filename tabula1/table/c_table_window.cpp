@@ -195,6 +195,8 @@ void CTable::OnTimer(int id) {
         OnSpadesSheetTimer();
     } else if (id == kSpadesFinalTimer) {
         OnSpadesFinalTimer();
+    } else if (id == kTeacherTimer) {
+        OnTeacherTimer();
     } else if (id == kHeartsSheetTimer) {
         OnHeartsSheetTimer();
     } else if (id == kHeartsFinalTimer) {

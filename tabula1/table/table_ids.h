@@ -57,6 +57,7 @@ inline constexpr int kSecondLastTrickCards[4] = {1254, 1253, 1251, 1252};
 inline constexpr int kTitle = 326;
 inline constexpr int kClock = 355;
 inline constexpr int kExposedText = 447;
+inline constexpr int kTeacherNotice = 432;
 inline constexpr int kPassDirection = 395;
 inline constexpr int kPassArrows[3] = {394, 388, 389};
 inline constexpr int kUserLine = 349;
@@ -84,6 +85,8 @@ inline constexpr int kLobbyViewTimer = 60;
 // End the spades board sheet and final sheet.
 inline constexpr int kSpadesSheetTimer = 90;
 inline constexpr int kSpadesFinalTimer = 100;
+// The teacher's change of control takes effect.
+inline constexpr int kTeacherTimer = 70;
 // Close the hearts board sheet and the hearts final sheet.
 inline constexpr int kHeartsSheetTimer = 130;
 inline constexpr int kHeartsFinalTimer = 140;

@@ -8,8 +8,10 @@
 #include "tabula1/dialogs/bid_box_widget.h"
 #include "tabula1/dialogs/bid_explanation_widget.h"
 #include "tabula1/dialogs/claim_widgets.h"
+#include "tabula1/dialogs/director_widgets.h"
 #include "tabula1/dialogs/hearts_sheet_widgets.h"
 #include "tabula1/dialogs/kibitzer_list_widget.h"
+#include "tabula1/dialogs/legend_teacher_widgets.h"
 #include "tabula1/dialogs/lobby_view_dlg.h"
 #include "tabula1/dialogs/message_windows.h"
 #include "tabula1/dialogs/player_details_widget.h"
@@ -68,6 +70,11 @@ class CTableEvents : public TableWindowEvents, public conventioncard::CardTable 
             dialogs.spades_bet_box = &spade_box_->dialog();
             dialogs.show_cards = &show_cards_->dialog();
             dialogs.spades_sheets = spades_sheets_.get();
+            legend_teacher_ = std::make_unique<LegendTeacherRunner>(window);
+            dialogs.legend = legend_teacher_.get();
+            dialogs.teacher_board = legend_teacher_.get();
+            director_ = std::make_unique<DirectorDialogRunner>(window);
+            dialogs.director = director_.get();
             hearts_sheets_ = std::make_unique<HeartsSheetRunner>(window);
             dialogs.hearts_sheets = hearts_sheets_.get();
             if (auto* table_window = dynamic_cast<TableWindow*>(window)) {
@@ -153,6 +160,8 @@ class CTableEvents : public TableWindowEvents, public conventioncard::CardTable 
     SpadeBoxWidget* spade_box_ = nullptr;
     ShowCardsBoxWidget* show_cards_ = nullptr;
     std::unique_ptr<SpadesSheetsRunner> spades_sheets_;
+    std::unique_ptr<LegendTeacherRunner> legend_teacher_;
+    std::unique_ptr<DirectorDialogRunner> director_;
     std::unique_ptr<HeartsSheetRunner> hearts_sheets_;
 };
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+// The rules of the legend and of the teacher's board question, without their windows.
+namespace legend_dialog {
+
+inline constexpr int kSpadesPicture = 693;
+inline constexpr int kTournamentPicture = 620;
+inline constexpr int kPlainPicture = 621;
+
+// The legend picture: the spades one at spades tables, whatever the room; else the tournament
+// one in tournament rooms; else the plain one.
+int Picture(bool spades, bool tournament);
+
+}  // namespace legend_dialog
+
+namespace teacher_dialog {
+
+// The board identifier as typed: a signed decimal number, blanks around it allowed; 0 when the
+// text is no number or does not fit 32 bits.
+int ReadBoardId(const std::string& text);
+
+}  // namespace teacher_dialog

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <string>
+
+#include "controls/testing/control_test_support.h"
+#include "controls/testing/picture_checks.h"
+#include "platform/qtkit/dialog_units.h"
+#include "tabula1/dialogs/director_tools.h"
+#include "tabula1/dialogs/director_widgets.h"
+#include "tabula1/dialogs/legend_and_teacher.h"
+#include "tabula1/dialogs/legend_teacher_widgets.h"
+#include "tabula1/engine/rules/call_codes.h"
+
+namespace {
+
+using qtkit::DialogUnits;
+
+// The spades legend wins over the room; the tournament one only outside spades.
+TEST(LegendDialogTest, ThePictureFollowsTheEditionAndTheRoom) {
+    EXPECT_EQ(legend_dialog::Picture(false, false), 621);
+    EXPECT_EQ(legend_dialog::Picture(false, true), 620);
+    EXPECT_EQ(legend_dialog::Picture(true, false), 693);
+    EXPECT_EQ(legend_dialog::Picture(true, true), 693);
+}
+
+TEST(TeacherDialogTest, TheBoardIdentifierIsASignedNumberOrZero) {
+    const struct {
+        const char* typed;
+        int read;
+    } cases[] = {{"1234", 1234},
+                 {" -17 ", -17},
+                 {"+5", 5},
+                 {"abc", 0},
+                 {"12abc", 0},
+                 {"", 0},
+                 {"-", 0},
+                 {"2147483647", 2147483647},
+                 {"2147483648", 0},
+                 {"-2147483648", -2147483647 - 1},
+                 {"99999999999999", 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(teacher_dialog::ReadBoardId(c.typed), c.read) << c.typed;
+    }
+}
+
+// A typed name enables the reason, the box and OK and checks the box, even after it was
+// unchecked; an empty name disables them. OK cuts the name to 13 characters, the reason to 199.
+TEST(EjectDialogTest, TheNameEnablesTheRestAndTheFieldsAreCut) {
+    director_tools::EjectDialogModel model;
+    EXPECT_FALSE(model.enabled());
+    model.NameChanged("m");
+    EXPECT_TRUE(model.enabled());
+    EXPECT_TRUE(model.can_rejoin());
+    model.SetCanRejoin(false);
+    model.NameChanged("");
+    EXPECT_FALSE(model.enabled());
+    model.SetCanRejoin(false);
+    model.NameChanged("ma");
+    EXPECT_TRUE(model.can_rejoin());
+
+    const EjectEntry entry =
+        model.Ok(std::string(20, 'n'), std::string(150, 'r') + std::string(100, 's'));
+    EXPECT_EQ(entry.name, std::string(13, 'n'));
+    EXPECT_EQ(entry.reason, std::string(150, 'r') + std::string(49, 's'));
+    // Characters, not bytes: an accented name keeps its last whole letter.
+    EXPECT_EQ(director_tools::CutCharacters(std::string(12, 'a') + "\xc3\xa9\xc3\xa9", 13),
+              std::string(12, 'a') + "\xc3\xa9");
+}
+
+TEST(AdjustScoreTest, TheChosenRowsBecomeTheAdjustment) {
+    EXPECT_EQ(director_tools::AdjustCaption(7), "Adjust score of board 7");
+    const ScoreAdjustment three_nt_doubled =
+        director_tools::ReadAdjustment(2, 4, 3, 1, 9, std::string(300, 'x'));
+    EXPECT_EQ(three_nt_doubled.level, 3);
+    EXPECT_EQ(three_nt_doubled.strain, engine::kStrainNoTrump);
+    EXPECT_EQ(three_nt_doubled.declarer, 3);
+    EXPECT_EQ(three_nt_doubled.doubling, engine::kDoubled);
+    EXPECT_EQ(three_nt_doubled.tricks, 9);
+    EXPECT_EQ(three_nt_doubled.reason.size(), 255u);
+    // Rows outside their lists take the first row.
+    const ScoreAdjustment fallback = director_tools::ReadAdjustment(-1, 9, 4, 3, 14, "");
+    EXPECT_EQ(fallback.level, 1);
+    EXPECT_EQ(fallback.strain, engine::kStrainClubs);
+    EXPECT_EQ(fallback.declarer, 0);
+    EXPECT_EQ(fallback.doubling, engine::kUndoubled);
+    EXPECT_EQ(fallback.tricks, 0);
+}
+
+// The teacher's question opens with the current board; OK reads what was typed (no number
+// reads 0), Cancel answers nothing.
+TEST(TeacherWidgetTest, OkReadsTheTypedBoardAndCancelKeepsNone) {
+    QWidget table;
+    LegendTeacherRunner runner(&table);
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(runner.teacher(), nullptr);
+        EXPECT_EQ(runner.teacher()->edit()->text(), QStringLiteral("4021"));
+        runner.teacher()->edit()->setText(QStringLiteral("5000"));
+        runner.teacher()->ok_button()->click();
+    });
+    EXPECT_EQ(runner.Run(4021), std::optional<int>(5000));
+    QTimer::singleShot(0, [&] {
+        runner.teacher()->edit()->setText(QStringLiteral("next"));
+        runner.teacher()->ok_button()->click();
+    });
+    EXPECT_EQ(runner.Run(4021), std::optional<int>(0));
+    QTimer::singleShot(0, [&] {
+        runner.teacher()->edit()->setText(QStringLiteral("5000"));
+        runner.teacher()->cancel_button()->click();
+    });
+    EXPECT_EQ(runner.Run(4021), std::nullopt);
+
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(runner.legend(), nullptr);
+        EXPECT_EQ(runner.legend()->picture(), 620);
+        runner.legend()->close_button()->click();
+    });
+    runner.Run(false, true);
+    EXPECT_EQ(runner.legend(), nullptr);
+}
+
+// The eject dialog waits for a name; the adjust dialog answers its lists' choices.
+TEST(DirectorWidgetTest, TheDialogsAnswerWhatWasEntered) {
+    QWidget table;
+    DirectorDialogRunner runner(&table);
+    QTimer::singleShot(0, [&] {
+        EjectWidget& eject = *runner.eject();
+        EXPECT_FALSE(eject.ok_button()->isEnabled());
+        EXPECT_FALSE(eject.reason_edit()->isEnabled());
+        EXPECT_FALSE(eject.rejoin_box()->isEnabled());
+        QTest::keyClicks(eject.name_edit(), "mallory_the_slow_one");
+        EXPECT_EQ(eject.name_edit()->text(), QStringLiteral("mallory_the_s"));
+        EXPECT_TRUE(eject.ok_button()->isEnabled());
+        EXPECT_TRUE(eject.rejoin_box()->isChecked());
+        eject.rejoin_box()->click();
+        QTest::keyClicks(eject.reason_edit(), "slow play");
+        eject.ok_button()->click();
+    });
+    const std::optional<EjectEntry> entry = runner.RunEject();
+    ASSERT_TRUE(entry.has_value());
+    EXPECT_EQ(entry->name, "mallory_the_s");
+    EXPECT_EQ(entry->reason, "slow play");
+    EXPECT_FALSE(entry->can_rejoin);
+
+    QTimer::singleShot(0, [&] { runner.eject()->cancel_button()->click(); });
+    EXPECT_EQ(runner.RunEject(), std::nullopt);
+
+    QTimer::singleShot(0, [&] {
+        AdjustScoreWidget& adjust = *runner.adjust();
+        EXPECT_EQ(adjust.caption(), "Adjust score of board 12");
+        adjust.level()->setCurrentIndex(3);
+        adjust.strain()->setCurrentIndex(3);
+        adjust.doubling()->setCurrentIndex(2);
+        adjust.declarer()->setCurrentIndex(1);
+        adjust.tricks()->setCurrentIndex(10);
+        QTest::keyClicks(adjust.reason_edit(), "revoke");
+        adjust.ok_button()->click();
+    });
+    const std::optional<ScoreAdjustment> adjustment = runner.RunAdjustScore(12);
+    ASSERT_TRUE(adjustment.has_value());
+    EXPECT_EQ(adjustment->level, 4);
+    EXPECT_EQ(adjustment->strain, engine::kStrainSpades);
+    EXPECT_EQ(adjustment->doubling, engine::kRedoubled);
+    EXPECT_EQ(adjustment->declarer, 1);
+    EXPECT_EQ(adjustment->tricks, 10);
+    EXPECT_EQ(adjustment->reason, "revoke");
+    QTimer::singleShot(0, [&] { runner.adjust()->cancel_button()->click(); });
+    EXPECT_EQ(runner.RunAdjustScore(12), std::nullopt);
+}
+
+bool Light(const QImage& shown, QPoint p) {
+    return shown.pixelColor(p).lightness() > 200;
+}
+
+// screenshots/tabula1_legend.png, tabula1_legend_tournament.png, tabula1_legend_spades.png: the
+// three legends with their Close button; tabula1_teacher_dialog.png: the teacher's board
+// question; tabula1_eject_dialog.png and tabula1_adjust_score_dialog.png: the director's tools.
+TEST(LegendTeacherDirectorPictures, LegendsTeacherAndDirectorDialogs) {
+    const struct {
+        bool spades;
+        bool tournament;
+        const char* name;
+    } legends[] = {{false, false, "tabula1_legend"},
+                   {false, true, "tabula1_legend_tournament"},
+                   {true, true, "tabula1_legend_spades"}};
+    for (const auto& c : legends) {
+        LegendWidget legend(nullptr, c.spades, c.tournament);
+        legend.show();
+        EXPECT_EQ(legend.size(), DialogUnits::Size(454, 317));
+        const QImage shown = controls_test::SaveScreenshot(&legend, c.name);
+        // The title in the band, light ink in both columns, and the Close button.
+        EXPECT_GT(controls_test::CountInk(shown, QRect(200, 0, 280, 18),
+                                          [&](QPoint p) { return Light(shown, p); }),
+                  40);
+        EXPECT_GT(controls_test::CountInk(shown, QRect(100, 60, 200, 300),
+                                          [&](QPoint p) { return Light(shown, p); }),
+                  400);
+        EXPECT_GT(controls_test::CountInk(shown, QRect(440, 60, 200, 300),
+                                          [&](QPoint p) { return Light(shown, p); }),
+                  400);
+        EXPECT_EQ(legend.close_button()->geometry(),
+                  QRect(DialogUnits::Point(191, 288), DialogUnits::Size(64, 14)));
+    }
+
+    TeacherWidget teacher(nullptr, 4021);
+    teacher.show();
+    EXPECT_EQ(teacher.size(), DialogUnits::Size(187, 84));
+    const QImage asked = controls_test::SaveScreenshot(&teacher, "tabula1_teacher_dialog");
+    EXPECT_GT(controls_test::CountInk(asked, QRect(20, 30, 100, 40),
+                                      [&](QPoint p) { return Light(asked, p); }),
+              20);
+
+    EjectWidget eject(nullptr);
+    eject.show();
+    QTest::keyClicks(eject.name_edit(), "mallory");
+    QTest::keyClicks(eject.reason_edit(), "Left the table in the middle of the round.");
+    const QImage ejecting = controls_test::SaveScreenshot(&eject, "tabula1_eject_dialog");
+    EXPECT_GT(controls_test::CountInk(ejecting, QRect(0, 0, 120, 18),
+                                      [&](QPoint p) { return Light(ejecting, p); }),
+              10);
+
+    AdjustScoreWidget adjust(nullptr, 12);
+    adjust.show();
+    adjust.level()->setCurrentIndex(2);
+    adjust.strain()->setCurrentIndex(4);
+    adjust.tricks()->setCurrentIndex(8);
+    const QImage adjusting = controls_test::SaveScreenshot(&adjust, "tabula1_adjust_score_dialog");
+    EXPECT_GT(controls_test::CountInk(adjusting, QRect(0, 0, 160, 18),
+                                      [&](QPoint p) { return Light(adjusting, p); }),
+              10);
+}
+
+}  // namespace

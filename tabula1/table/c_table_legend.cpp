@@ -1,0 +1,17 @@
+#include <memory>
+
+#include "tabula1/table/c_table.h"
+#include "tabula1/table/table_ids.h"
+
+// The Legend button: the legend of the edition and the room, then the chat takes the focus.
+
+void CTable::OnLegend() {
+    if (dialogs_.legend != nullptr) {
+        const std::weak_ptr<bool> alive = alive_;
+        dialogs_.legend->Run(spades_, IsTournament());
+        if (alive.expired()) {
+            return;
+        }
+    }
+    view_->Focus(table_ids::kChatEdit);
+}

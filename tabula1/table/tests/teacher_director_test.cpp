@@ -1,0 +1,432 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tabula1/engine/session/user_data_folder.h"
+#include "tabula1/table/table_ids.h"
+#include "tabula1/table/tests/deal_fixture.h"
+
+namespace table_control_test {
+namespace {
+
+using game_test::BidMessage;
+using game_test::BoardMessage;
+using testing::ElementsAre;
+
+// The legend and the teacher's question: each run is a line; the teacher's answers `typed`.
+class FakeLegendTeacher : public LegendDialog, public TeacherBoardDialog {
+  public:
+    Lines lines;
+    std::optional<int> typed;
+
+    void Run(bool spades, bool tournament) override {
+        lines.push_back(std::string("Legend(") + (spades ? "spades" : "") +
+                        (tournament ? "tournament" : "") + ")");
+    }
+    std::optional<int> Run(int board_id) override {
+        lines.push_back("Teacher(" + std::to_string(board_id) + ")");
+        return typed;
+    }
+};
+
+class FakeDirectorDialogs : public DirectorDialogs {
+  public:
+    Lines lines;
+    std::optional<EjectEntry> eject;
+    std::optional<ScoreAdjustment> adjustment;
+
+    std::optional<EjectEntry> RunEject() override {
+        lines.push_back("Eject");
+        return eject;
+    }
+    std::optional<ScoreAdjustment> RunAdjustScore(int board_number) override {
+        lines.push_back("Adjust(" + std::to_string(board_number) + ")");
+        return adjustment;
+    }
+};
+
+struct TeacherDirectorFakes {
+    FakeLegendTeacher legend_teacher_;
+    FakeDirectorDialogs director_;
+    std::vector<std::string> opened_;
+};
+
+class TeacherDirectorTest : protected TeacherDirectorFakes, public DealFixture {
+  protected:
+    TeacherDirectorTest() {
+        TableDialogs dialogs = Dialogs();
+        dialogs.replay = &replays_;
+        dialogs.legend = &legend_teacher_;
+        dialogs.teacher_board = &legend_teacher_;
+        dialogs.director = &director_;
+        table_->OnInitTable(view_, dialogs);
+    }
+
+    // The teacher watches every seat of a full teaching table with a board dealt.
+    void TeacherWatches() {
+        Watch(KibitzAll, CTable::kTeachingRoom);
+        table_->session()->GetMyPlayer()->SetTeacher(true);
+        // The students.
+        for (const Direction seat : {North, East, South, West}) {
+            table_->session()->GetPlayer(seat)->SetTeacher(false);
+        }
+        Receive(BoardMessage());
+        ASSERT_TRUE(table_->IsTeacherMode());
+    }
+
+    void PressTeacher() { table_->OnCommand(table_ids::kTeacher, 0); }
+
+    // The flags of the 334s sent since the last look.
+    std::vector<int> BlockRequests() {
+        std::vector<int> flags;
+        for (const Bytes& message : SentOf(FuncTableS_BlockFromTeacher)) {
+            flags.push_back(message[41]);
+        }
+        sent_.clear();
+        return flags;
+    }
+
+    std::vector<int> HandsEnabled() {
+        std::vector<int> enabled;
+        for (const auto& hand : hands_) {
+            enabled.push_back(hand->enabled);
+        }
+        return enabled;
+    }
+
+    bool ChatMentions(const std::string& text) {
+        for (const std::string& row : view_.controls[table_ids::kChatList].items) {
+            if (row.find(text) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::vector<std::string> Boxes() const {
+        std::vector<std::string> boxes;
+        for (const std::string& line : view_.lines) {
+            if (line.rfind("MessageBox(", 0) == 0) {
+                boxes.push_back(line);
+            }
+        }
+        return boxes;
+    }
+
+    int ClaimPicture() { return view_.controls[table_ids::kClaim].picture; }
+};
+
+// Taking control sends 334 at once and freezes the table behind the wait window; timer 70
+// then applies it. Giving it back does the same the other way.
+TEST_F(TeacherDirectorTest, TheTeacherTakesAndRelinquishesControl) {
+    TeacherWatches();
+    sent_.clear();
+    wait_.lines.clear();
+    EXPECT_EQ(view_.controls[table_ids::kTeacher].text, "Take control");
+
+    PressTeacher();
+    EXPECT_THAT(BlockRequests(), ElementsAre(1));
+    EXPECT_EQ(view_.controls[table_ids::kTeacher].text, "Relinquish control");
+    EXPECT_TRUE(table_->TeacherInControl());
+    EXPECT_TRUE(table_->session()->GetMyPlayer()->HasTakenControl());
+    EXPECT_EQ(view_.timers[table_ids::kTeacherTimer], 5000);
+    EXPECT_THAT(wait_.lines, ElementsAre("Show(       Please wait...)"));
+    EXPECT_TRUE(table_->frozen());
+    EXPECT_EQ(ClaimPicture(), 341);
+    EXPECT_THAT(HandsEnabled(), ElementsAre(0, 0, 0, 0));
+    EXPECT_EQ(view_.focused, table_ids::kChatEdit);
+
+    Fire(table_ids::kTeacherTimer);
+    EXPECT_FALSE(Armed(table_ids::kTeacherTimer));
+    EXPECT_EQ(wait_.lines.back(), "Hide");
+    EXPECT_THAT(TextsAt(table_ids::kTeacherNotice),
+                ElementsAre("You are now controlling the bidding and play."));
+    EXPECT_FALSE(table_->frozen());
+    EXPECT_EQ(view_.timers[table_ids::kYourTurnTimer], 500);
+    // Watching all seats in the auction, the teacher calls for every seat.
+    EXPECT_TRUE(bid_box_.shown);
+
+    PressTeacher();
+    EXPECT_THAT(BlockRequests(), ElementsAre(0));
+    EXPECT_EQ(view_.controls[table_ids::kTeacher].text, "Take control");
+    EXPECT_FALSE(table_->session()->GetMyPlayer()->HasTakenControl());
+    Fire(table_ids::kTeacherTimer);
+    EXPECT_TRUE(TextsAt(table_ids::kTeacherNotice).empty());
+    EXPECT_FALSE(bid_box_.shown);
+    // A teacher watching every seat without control cannot claim.
+    EXPECT_TRUE(table_->frozen());
+}
+
+// An empty seat refuses control with a box and sends nothing; a player taking it lifts the
+// refusal. A student leaving while the teacher controls gives control back at once.
+TEST_F(TeacherDirectorTest, AVacantSeatRefusesControlAndALeavingStudentEndsIt) {
+    TeacherWatches();
+    sent_.clear();
+    table_->PlayerLeftTable("3-12", North, LeftTable);
+    EXPECT_EQ(table_->vacant_seats(), 1);
+    PressTeacher();
+    EXPECT_THAT(Boxes(), ElementsAre("MessageBox(Quillory,You can not take control - because "
+                                     "there is a vacant seat)"));
+    EXPECT_TRUE(BlockRequests().empty());
+    EXPECT_EQ(view_.controls[table_ids::kTeacher].text, "Take control");
+    EXPECT_FALSE(Armed(table_ids::kTeacherTimer));
+
+    table_->AddPlayerToMyTable("fred", North);
+    EXPECT_EQ(table_->vacant_seats(), 0);
+    PressTeacher();
+    EXPECT_THAT(BlockRequests(), ElementsAre(1));
+    Fire(table_ids::kTeacherTimer);
+
+    table_->PlayerLeftTable("3-12", East, LeftTable);
+    EXPECT_THAT(BlockRequests(), ElementsAre(0));
+    EXPECT_FALSE(table_->TeacherInControl());
+    EXPECT_EQ(view_.controls[table_ids::kTeacher].text, "Take control");
+    EXPECT_TRUE(Armed(table_ids::kTeacherTimer));
+}
+
+// A blocked student's window shows the notice, hides the bidding box keeping its mark and
+// disables every hand; unblocked in the play, only the hand whose turn it is comes back.
+TEST_F(TeacherDirectorTest, StudentsAreBlockedAndUnblocked) {
+    Sit(East);
+    Receive(BoardMessage());
+    Receive(BidMessage(North, engine::kCallPass, 0));
+    Fire(table_ids::kYourTurnTimer);
+    ASSERT_TRUE(bid_box_.shown);
+
+    table_->TeacherBlockFlagReceive(true);
+    EXPECT_TRUE(table_->blocked_by_teacher());
+    EXPECT_TRUE(ChatMentions("The teacher is now controlling the bidding and play"));
+    EXPECT_THAT(TextsAt(table_ids::kTeacherNotice),
+                ElementsAre("Your teacher is now controlling the bidding and play."));
+    EXPECT_FALSE(bid_box_.shown);
+    EXPECT_TRUE(table_->bid_box_shown());
+    EXPECT_THAT(HandsEnabled(), ElementsAre(0, 0, 0, 0));
+    EXPECT_TRUE(table_->frozen());
+    table_->OnClaim();
+    EXPECT_TRUE(claims_.lines.empty());
+
+    table_->TeacherBlockFlagReceive(false);
+    EXPECT_TRUE(ChatMentions("You can now bid and play as usual."));
+    EXPECT_TRUE(TextsAt(table_ids::kTeacherNotice).empty());
+    EXPECT_TRUE(bid_box_.shown);
+    EXPECT_FALSE(table_->frozen());
+
+    // In the play: 1S by North; East leads.
+    Sit(East);
+    BidOneSpadeByNorth();
+    table_->TeacherBlockFlagReceive(true);
+    EXPECT_THAT(HandsEnabled(), ElementsAre(0, 0, 0, 0));
+    table_->TeacherBlockFlagReceive(false);
+    const int east = table_->GetSeatMap().PositionOf(East);
+    for (int position = 0; position < 4; ++position) {
+        EXPECT_EQ(hands_[position]->enabled, position == east ? 1 : 0) << position;
+    }
+
+    // The teacher leaving frees the students.
+    table_->TeacherBlockFlagReceive(true);
+    table_->session()->GetPlayer(West)->SetTeacher(true);
+    table_->PlayerLeftTable("3-12", West, LeftTable);
+    EXPECT_FALSE(table_->blocked_by_teacher());
+    EXPECT_FALSE(table_->frozen());
+    EXPECT_TRUE(TextsAt(table_ids::kTeacherNotice).empty());
+}
+
+// The teacher's own window ignores the students' flag, and so does a table without a deal.
+TEST_F(TeacherDirectorTest, TheBlockFlagNeedsAStudentAndADeal) {
+    TeacherWatches();
+    table_->TeacherBlockFlagReceive(true);
+    EXPECT_FALSE(table_->blocked_by_teacher());
+    Sit(East);
+    table_->TeacherBlockFlagReceive(true);
+    EXPECT_FALSE(table_->blocked_by_teacher());
+}
+
+// A player calls the director with the TD button and dismisses the call with it; the server's
+// cancellation redraws it too.
+TEST_F(TeacherDirectorTest, APlayerCallsAndDismissesTheDirector) {
+    Sit(South, CTable::kTournamentRoom);
+    sent_.clear();
+    table_->OnCommand(table_ids::kTd, 0);
+    EXPECT_TRUE(table_->director_called());
+    EXPECT_EQ(view_.controls[table_ids::kTd].picture, 334);
+    table_->OnCommand(table_ids::kTd, 0);
+    EXPECT_FALSE(table_->director_called());
+    EXPECT_EQ(view_.controls[table_ids::kTd].picture, 333);
+    EXPECT_EQ(SentTypes(), (std::vector<int32_t>{FuncTableS_CallTD, FuncTableS_DismissTD}));
+
+    table_->OnCommand(table_ids::kTd, 0);
+    table_->CancellCallForTD();
+    EXPECT_FALSE(table_->director_called());
+    EXPECT_EQ(view_.controls[table_ids::kTd].picture, 333);
+}
+
+// The director's menu: the eject dialog's entry goes out as 316 (name, reason, flag), "Set
+// Call" sends 317, a dismissed menu or dialog nothing.
+TEST_F(TeacherDirectorTest, TheDirectorsMenuEjectsAndSetsACall) {
+    Sit(South, CTable::kTournamentRoom | CTable::kDirectorRoom);
+    sent_.clear();
+    view_.menu_choices = {32769, 32769, 32772, 0};
+    director_.eject = EjectEntry{"mallory", "slow play", false};
+    table_->OnCommand(table_ids::kTd, 0);
+    ASSERT_EQ(view_.menus.size(), 1u);
+    EXPECT_EQ(view_.menus[0].first, table_ids::kTd);
+    EXPECT_EQ(view_.menus[0].second,
+              (TableView::MenuItems{
+                  {32769, "&Eject Player"}, {32772, "&Set Call"}, {32778, "&View Previous Chat"}}));
+    const std::vector<Bytes> ejected = SentOf(FuncTableS_EjectPlayerFromContest);
+    ASSERT_EQ(ejected.size(), 1u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&ejected[0][41])), "mallory");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&ejected[0][58])), "slow play");
+    EXPECT_EQ(ejected[0][258], 0);
+
+    director_.eject.reset();
+    table_->OnCommand(table_ids::kTd, 0);
+    table_->OnCommand(table_ids::kTd, 0);
+    table_->OnCommand(table_ids::kTd, 0);
+    EXPECT_THAT(director_.lines, ElementsAre("Eject", "Eject"));
+    EXPECT_EQ(SentTypes(),
+              (std::vector<int32_t>{FuncTableS_EjectPlayerFromContest, FuncTableS_CallTD}));
+    EXPECT_FALSE(table_->director_called());
+}
+
+// "View Previous Chat" writes the director's saved chat into the data folder and opens that
+// file, whatever the table's name holds.
+TEST_F(TeacherDirectorTest, ThePreviousChatOpensOnlyTheDataFolderFile) {
+    CTable::Services services;
+    services.hand_over = &hand_over_;
+    services.prepare_session = [this](TableC& session) {
+        session.SetChannelFactory([this](Communicating*, const Logging&) {
+            return std::make_unique<table_test::FakeChannel>(sent_);
+        });
+    };
+    services.open_file = [this](const std::string& path) { opened_.push_back(path); };
+    com::ComPtr<CTable> table = com::MakeObject<CTable>(services);
+    gui_testing::RecordingTableView view;
+    table->OnInitTable(view, TableDialogs{});
+    table->Init("Main Room", CTable::kTournamentRoom | CTable::kDirectorRoom, "ann", "10.0.0.5", 0,
+                "", "", 0, 0, 0, 0);
+    const std::string hostile = "../$(x);|";
+    table->NewTable(hostile, 0, 0);
+    view.menu_choices = {32778};
+    table->OnCommand(table_ids::kTd, 0);
+
+    ASSERT_EQ(opened_.size(), 1u);
+    const std::filesystem::path opened(opened_[0]);
+    EXPECT_EQ(opened.parent_path(), engine::user_files::DataFolder());
+    EXPECT_EQ(opened.filename().string().find_first_of("/$();|"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(opened));
+    table->OnDestroy();
+    hand_over_.RunAll();
+}
+
+// The adjust-score dialog of the results list sends 326 for an earlier board; the deal being
+// played takes 617, and without a deal nothing goes out.
+TEST_F(TeacherDirectorTest, TheAdjustScoreDialogSendsTheAdjustment) {
+    Sit(South, CTable::kTournamentRoom | CTable::kDirectorRoom);
+    sent_.clear();
+    director_.adjustment =
+        ScoreAdjustment{4, engine::kStrainHearts, West, engine::kDoubled, 9, "revoke"};
+    table_->OnAdjust(77, 5, 12);
+    EXPECT_THAT(director_.lines, ElementsAre("Adjust(5)"));
+    const std::vector<Bytes> earlier = SentOf(FuncTableS_AdjustScoreReq);
+    ASSERT_EQ(earlier.size(), 1u);
+    EXPECT_EQ(Field(earlier[0], 41), 77);
+    EXPECT_EQ(Field(earlier[0], 45), 12);
+    EXPECT_EQ(Field(earlier[0], 49), 4);
+    EXPECT_EQ(Field(earlier[0], 53), 9);
+    EXPECT_EQ(Field(earlier[0], 57), engine::kStrainHearts);
+    EXPECT_EQ(Field(earlier[0], 61), engine::kDoubled);
+    EXPECT_EQ(Field(earlier[0], 65), West);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&earlier[0][69])), "revoke");
+
+    sent_.clear();
+    EXPECT_EQ(
+        table_->AdjustScoreReq(0, 0, 3, engine::kStrainNoTrump, North, engine::kUndoubled, 8, ""),
+        0u);
+    EXPECT_TRUE(sent_.empty());
+    Receive(BoardMessage());
+    sent_.clear();
+    table_->AdjustScoreReq(0, 0, 3, engine::kStrainNoTrump, North, engine::kUndoubled, 8, "");
+    EXPECT_EQ(SentTypes(), std::vector<int32_t>{FuncGame_AdjustScore});
+
+    // Cancel sends nothing; a player's window has no adjust dialog.
+    sent_.clear();
+    director_.adjustment.reset();
+    table_->OnAdjust(77, 5, 12);
+    Sit(South, CTable::kTournamentRoom);
+    sent_.clear();
+    director_.adjustment = ScoreAdjustment{};
+    table_->OnAdjust(77, 5, 12);
+    EXPECT_THAT(director_.lines, ElementsAre("Adjust(5)", "Adjust(5)"));
+    EXPECT_TRUE(sent_.empty());
+}
+
+// The legend by edition and room, then the chat takes the focus.
+TEST_F(TeacherDirectorTest, TheLegendFollowsTheEditionAndTheRoom) {
+    const struct {
+        int16_t flags;
+        Edition edition;
+        const char* line;
+    } cases[] = {
+        {0, Edition::kBridge, "Legend()"},
+        {CTable::kTournamentRoom, Edition::kBridge, "Legend(tournament)"},
+        {CTable::kTournamentRoom, Edition::kSpades, "Legend(spadestournament)"},
+    };
+    for (const auto& c : cases) {
+        OpenTable(c.flags, c.edition);
+        legend_teacher_.lines.clear();
+        view_.focused = 0;
+        table_->OnCommand(table_ids::kLegend, 0);
+        EXPECT_THAT(legend_teacher_.lines, ElementsAre(c.line));
+        EXPECT_EQ(view_.focused, table_ids::kChatEdit);
+    }
+}
+
+// "Get hand" asks for the typed board, unless it is the current one at a table without a name;
+// Cancel asks for nothing.
+TEST_F(TeacherDirectorTest, TheTeacherAsksForTheTypedBoard) {
+    TeacherWatches();
+    const int current = table_->session()->GetGame()->GetCurrentBoard()->GetBoardId();
+    sent_.clear();
+    legend_teacher_.typed = current + 5;
+    table_->AskEducationBoard();
+    legend_teacher_.typed = current;
+    table_->AskEducationBoard();
+    legend_teacher_.typed.reset();
+    table_->AskEducationBoard();
+    EXPECT_EQ(legend_teacher_.lines, Lines(3, "Teacher(" + std::to_string(current) + ")"));
+    const std::vector<Bytes> asked = SentOf(FuncGame_GetEduBoard);
+    // The table has a name, so the current board is asked for again.
+    ASSERT_EQ(asked.size(), 2u);
+}
+
+// A skipped hand clears the table and offers a watcher every empty seat, outside tournaments.
+TEST_F(TeacherDirectorTest, ASkippedHandOffersTheEmptySeatsToAWatcher) {
+    for (const int16_t flags : {int16_t{0}, int16_t{CTable::kTournamentRoom}}) {
+        SCOPED_TRACE(flags);
+        Watch(KibitzNorth, flags);
+        Deliver(table_test::Notice(408, 49).I32(41, West).I32(45, LeftTable));
+        Deliver(table_test::Notice(408, 49).I32(41, East).I32(45, LeftTable));
+        for (const int sit : table_ids::kSit) {
+            view_.Show(sit, false);
+        }
+        view_.SetTimer(table_ids::kMainWorkTimer, 500);
+        table_->SkipHand();
+        EXPECT_FALSE(Armed(table_ids::kMainWorkTimer));
+        EXPECT_EQ(table_->leave_text(), 118);
+        for (const Direction direction : {North, East, South, West}) {
+            const bool offered = flags == 0 && (direction == East || direction == West);
+            EXPECT_EQ(
+                view_.controls[table_ids::kSit[table_->GetSeatMap().PositionOf(direction)]].shown,
+                offered)
+                << direction;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace table_control_test
