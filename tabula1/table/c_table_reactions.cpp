@@ -4,10 +4,6 @@
 // The table's reactions to the sessions whose Parts come later. Each issue that builds a Part
 // fills its reactions here; until then the table ignores the call.
 
-void CTable::OnChat(std::string from, std::string to, unsigned int /*flags*/, std::string text) {
-    view_->AddItem(table_ids::kChatList, from + "\t" + to + "\t" + text);
-}
-
 void CTable::UpdateRubberBoardResult(RubberBoardResultSt*) {}
 void CTable::UpdateRubberGameResult(RubberGameResultToClientSt*) {}
 void CTable::SetRubberGameWinner(RubberGameWinnerSt*) {}
@@ -21,12 +17,8 @@ void CTable::ShowDummyInsteadDeclarer(Direction) {}
 void CTable::SetShowCards() {}
 void CTable::SetDoubleNil() {}
 void CTable::ShowSpadesBets() {}
-void CTable::ShowError(std::string) {}
-void CTable::SystemChat(std::string) {}
-void CTable::ShowMessage(std::string) {}
 void CTable::ShowPlayerDetailsViewLobby(SelectedPlayerViewLobbySt*) {}
 void CTable::TeacherBlockFlagReceive(bool) {}
-void CTable::ProhibitFlagReceive(bool) {}
 void CTable::AcceptExposeHand(const std::array<Direction, 4>&, const std::array<std::string, 4>&,
                               const std::array<bool, 4>&) {}
 void CTable::AcceptExposeAll(bool, bool) {}
@@ -50,25 +42,16 @@ void CTable::ReplayInfoViewLobby(std::span<const uint8_t>) {}
 void CTable::EnableLeave() {
     view_->Enable(table_ids::kLeave, true);
 }
-void CTable::ChatRxd(std::span<const uint8_t>) {}
 void CTable::SkipHand() {}
 
 void CTable::OnPassCards() {}
 void CTable::OnDirectorMenu() {}
 void CTable::OnTeacherButton() {}
-void CTable::OnChatEditChange() {}
-void CTable::OnChatListClick() {}
-void CTable::OnCopyMessage() {}
-void CTable::OnReplyToSender() {}
-void CTable::OnSendChat() {}
-void CTable::OnNewChat() {}
 void CTable::OnViewLobby() {}
 void CTable::OnOptions() {}
 void CTable::OnHelp() {}
 void CTable::OnRobot() {}
 void CTable::OnLegend() {}
-void CTable::OnChatTargetTyped() {}
-void CTable::OnChatTargetChosen() {}
 void CTable::OnNextBoard() {}
 void CTable::OnMoneyLeave() {}
 void CTable::OnAddMoney() {}
