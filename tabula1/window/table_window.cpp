@@ -1,6 +1,7 @@
 #include "tabula1/window/table_window.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QApplication>
 #include <QBitmap>
@@ -16,7 +17,10 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
+#include <QTextLayout>
 #include <QTreeWidget>
 
 #include "platform/com/control_widget.h"
@@ -43,6 +47,9 @@ const QColor kPrivateTarget(255, 0, 255);
 // The chat list's images: a strip of 16 x 16 pictures.
 constexpr int kChatIconSize = 16;
 constexpr int kChatIconCount = 15;
+constexpr int kChatPrefixWidth = 124;
+// The room the list's delegate leaves on each side of a text.
+constexpr int kChatTextMargin = 4;
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -78,6 +85,22 @@ int FindRow(const QTabBar& tab, const std::string& text) {
         }
     }
     return -1;
+}
+
+// The height of `text` wrapped at words, or anywhere in a word too long, within `width`.
+int WrappedHeight(const QFont& font, const QString& text, int width) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(width, 1));
+        height += line.height();
+    }
+    layout.endLayout();
+    return static_cast<int>(std::ceil(height));
 }
 
 // Keeps the window quiet while the table itself changes a list or the tab: only the user's
@@ -184,7 +207,13 @@ void TableWindow::Build() {
                 list->setHeaderHidden(true);
                 list->setRootIsDecorated(false);
                 list->setSelectionBehavior(QAbstractItemView::SelectRows);
-                list->setColumnWidth(0, 120);
+                list->setColumnWidth(0, kChatPrefixWidth);
+                // Long lines wrap under their text; every row keeps the place of a picture, so
+                // the prefixes line up.
+                list->setWordWrap(true);
+                list->setTextElideMode(Qt::ElideNone);
+                list->setIconSize(QSize(kChatIconSize, kChatIconSize));
+                list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 QPalette palette = list->palette();
                 palette.setColor(QPalette::Base, kChatBackground);
                 list->setPalette(palette);
@@ -532,7 +561,19 @@ void TableWindow::AddChatRow(int id, const std::string& prefix, const std::strin
     }
     auto* row = new QTreeWidgetItem(chat, {Text(prefix), Text(text)});
     row->setIcon(0, ChatIcon(icon));
-    row->setToolTip(1, Text(text));
+    row->setData(0, kChatIconRole, icon);
+    // The row is as tall as its longer column once wrapped; the delegate's margins are kept,
+    // and the scroll bar's room even before it shows.
+    const int prefix_width = chat->columnWidth(0) - kChatIconSize - 4 * kChatTextMargin;
+    const int bar = chat->verticalScrollBar()->isVisible()
+                        ? 0
+                        : chat->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int text_width =
+        chat->viewport()->width() - bar - chat->columnWidth(0) - 2 * kChatTextMargin;
+    const int height =
+        std::max({kChatIconSize, WrappedHeight(chat->font(), row->text(0), prefix_width),
+                  WrappedHeight(chat->font(), row->text(1), text_width)});
+    row->setSizeHint(1, QSize(text_width, height + 2));
     if (into_view) {
         chat->scrollToItem(row);
     }
@@ -586,12 +627,11 @@ void TableWindow::MarkPrivateTarget(bool private_target) {
 }
 
 QIcon TableWindow::ChatIcon(int icon) {
-    if (icon < 0 || icon >= kChatIconCount) {
-        return QIcon();
-    }
-    QPixmap strip = Picture(window_layout::kChatIcons);
-    if (strip.isNull()) {
-        return QIcon();
+    const QPixmap strip = Picture(window_layout::kChatIcons);
+    if (icon < 0 || icon >= kChatIconCount || strip.isNull()) {
+        QPixmap blank(kChatIconSize, kChatIconSize);
+        blank.fill(Qt::transparent);
+        return QIcon(blank);
     }
     QPixmap image = strip.copy(icon * kChatIconSize, 0, kChatIconSize, kChatIconSize);
     image.setMask(image.createMaskFromColor(QColor(255, 0, 255), Qt::MaskInColor));

@@ -82,6 +82,8 @@ class TableWindow : public QWidget, public TableView {
     // The widget of a control; null for an id the window does not have or an empty hosted
     // place.
     QWidget* Find(int id) const;
+    // The chat list keeps each row's picture index (-2 for none) in column 0 under this role.
+    static constexpr int kChatIconRole = Qt::UserRole;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
