@@ -321,6 +321,10 @@ Catalogue Tabula1Pictures() {
     AddButton(pictures, {718, 717, 0}, QSize(100, 28), "Next board", colour::kPass);
     AddButton(pictures, {715, 714, 0}, QSize(100, 28), "Leave", colour::kDouble);
     AddButton(pictures, {726, 725, 0}, QSize(64, 28), "Pass", colour::kPass);
+    // The hearts pass arrows: to the left, to the right, across.
+    pictures[730] = [] { return PassArrow(0); };
+    pictures[728] = [] { return PassArrow(1); };
+    pictures[729] = [] { return PassArrow(2); };
 
     // The dialogs' backgrounds and buttons.
     pictures[244] = [] { return DialogBackground(QSize(485, 210)); };

@@ -33,6 +33,7 @@
 #include "tabula1/table/gui_kibitzer.h"
 #include "tabula1/table/gui_results_ctl.h"
 #include "tabula1/table/gui_table.h"
+#include "tabula1/table/hearts_passing.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
@@ -600,4 +601,30 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     std::string clicked_text_;
     bool private_target_ = false;
     bool kibitzer_chat_prohibited_ = false;
+
+    // Hearts passing and the hearts score sheets (c_table_hearts.cpp).
+  public:
+    const hearts_passing::PassSelection& pass_selection() const { return pass_selection_; }
+    const std::array<int32_t, 3>& received_cards() const { return received_cards_; }
+    // The own hand's slots of the three cards received (0 for one not held) for the next
+    // StartGame, which marks them; the received cards are forgotten.
+    std::array<int16_t, 3> TakeReceivedCardPositions();
+    // Ends the game when a running total reached 100: the final sheet runs. False then.
+    bool CheckHeartsGameEnd();
+    void OnHeartsSheetTimer();
+    void OnHeartsFinalTimer();
+
+  private:
+    // The main work timer's end of a hearts deal: the totals in the history, the board's sheet,
+    // then the end of the game.
+    void ShowHeartsScoreSheet();
+    void DisableUndo();
+    // Whether the table, its window and `session` are still those a modal run started with.
+    bool StillAt(const std::weak_ptr<bool>& alive, const TableView* window,
+                 const TableC* session) const;
+
+    hearts_passing::PassSelection pass_selection_;
+    std::array<int32_t, 3> received_cards_{};
+    int hearts_sheet_result_ = 0;
+    int hearts_final_result_ = 0;
 };

@@ -1,3 +1,4 @@
+#include <array>
 #include <exception>
 #include <string>
 
@@ -182,8 +183,13 @@ void CTable::StartGame() {
         }
         SetHandCards();
         if (hearts_ && seated) {
+            // One card at a time; the cards received in the passing go up.
             if (IHand* own = HandOf(session_->GetMyDirection())) {
-                own->SetHeartsStatusPassing(1, 0, 0, 0);
+                const std::array<int16_t, 3> received =
+                    game->GetHeartsPassDirection() == hearts_passing::kNoPass
+                        ? std::array<int16_t, 3>{}
+                        : TakeReceivedCardPositions();
+                own->SetHeartsStatusPassing(1, received[0], received[1], received[2]);
             }
         }
         if (seated && me != nullptr) {

@@ -24,6 +24,7 @@ HRESULT CTable::Init(std::string room_name, int16_t tournament_room, std::string
         if (IHand* bottom = seats_[kBottom].hand.get()) {
             bottom->SetHeartsStatusPassing(0, 0, 0, 0);
         }
+        pass_selection_.Reset();
     }
     SelectSidePage("Bids");
     seats_.SetEdition(spades_ || hearts_);

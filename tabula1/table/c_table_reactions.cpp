@@ -7,8 +7,6 @@
 void CTable::UpdateRubberBoardResult(RubberBoardResultSt*) {}
 void CTable::UpdateRubberGameResult(RubberGameResultToClientSt*) {}
 void CTable::SetRubberGameWinner(RubberGameWinnerSt*) {}
-void CTable::AddHeartsPassingCards(HeartsGameAdditionalInfoSt*) {}
-void CTable::StartHeartsPassing() {}
 void CTable::UpdateCashBalance4Money(double) {}
 void CTable::ShowLeave4Money() {}
 void CTable::ShowMoneyCategoryInfo(double, double, int, int, double) {}
@@ -44,7 +42,6 @@ void CTable::EnableLeave() {
 }
 void CTable::SkipHand() {}
 
-void CTable::OnPassCards() {}
 void CTable::OnDirectorMenu() {}
 void CTable::OnTeacherButton() {}
 void CTable::OnViewLobby() {}
@@ -55,7 +52,6 @@ void CTable::OnLegend() {}
 void CTable::OnNextBoard() {}
 void CTable::OnMoneyLeave() {}
 void CTable::OnAddMoney() {}
-void CTable::OnPassingCardSelectBottom(int32_t, int32_t, int16_t) {}
 // The kibitzers page's choice; until the options are built it asks for the details only.
 void CTable::OnKibitzerChosen() {
     OnKibitzerSelected();

@@ -59,9 +59,7 @@ void CTable::OnMainWorkTimer() {
         SelectSidePage("Results");
         StopGameClock();
         if (hearts_ && !IsTournament() && !money_ && session_ != nullptr) {
-            auctrail_.SetHeartsScores(
-                {session_->GetHeartsTotal(North), session_->GetHeartsTotal(East),
-                 session_->GetHeartsTotal(South), session_->GetHeartsTotal(West)});
+            ShowHeartsScoreSheet();
         }
         return;
     }

@@ -189,6 +189,10 @@ void CTable::OnTimer(int id) {
         OnTrickShownTimer();
     } else if (id == kReplayTimer) {
         OnReplayTimer();
+    } else if (id == kHeartsSheetTimer) {
+        OnHeartsSheetTimer();
+    } else if (id == kHeartsFinalTimer) {
+        OnHeartsFinalTimer();
     }
 }
 

@@ -73,6 +73,9 @@ inline constexpr int kReplayTimer = 20;
 inline constexpr int kYourTurnTimer = 30;
 inline constexpr int kLeaveFallbackTimer = 40;
 inline constexpr int kTrickShownTimer = 50;
+// Close the hearts board sheet and the hearts final sheet.
+inline constexpr int kHeartsSheetTimer = 130;
+inline constexpr int kHeartsFinalTimer = 140;
 
 // Text fonts: height and weight.
 inline constexpr int kNormalWeight = 400;

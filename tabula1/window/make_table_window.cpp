@@ -8,6 +8,7 @@
 #include "tabula1/dialogs/bid_box_widget.h"
 #include "tabula1/dialogs/bid_explanation_widget.h"
 #include "tabula1/dialogs/claim_widgets.h"
+#include "tabula1/dialogs/hearts_sheet_widgets.h"
 #include "tabula1/dialogs/kibitzer_list_widget.h"
 #include "tabula1/dialogs/message_windows.h"
 #include "tabula1/dialogs/player_details_widget.h"
@@ -55,6 +56,8 @@ class CTableEvents : public TableWindowEvents, public conventioncard::CardTable 
             dialogs.undo_question = undo_question_.get();
             details_ = std::make_unique<PlayerDetailsRunner>(window);
             dialogs.player_details = details_.get();
+            hearts_sheets_ = std::make_unique<HeartsSheetRunner>(window);
+            dialogs.hearts_sheets = hearts_sheets_.get();
             if (auto* table_window = dynamic_cast<TableWindow*>(window)) {
                 KibitzerListPage::Build(
                     table_window->Find(window_layout::kKibitzersPage),
@@ -134,6 +137,7 @@ class CTableEvents : public TableWindowEvents, public conventioncard::CardTable 
     std::unique_ptr<ClaimDialogRunner> claims_;
     std::unique_ptr<UndoQuestionRunner> undo_question_;
     std::unique_ptr<PlayerDetailsRunner> details_;
+    std::unique_ptr<HeartsSheetRunner> hearts_sheets_;
 };
 
 // Holds the router before the window is built and after the window has reported its end.

@@ -98,6 +98,10 @@ const auto kControls = std::to_array<Control>({
     {414, S, {252, 246, 0, 0}},
     {415, S, {256, 296, 0, 0}},
     {466, S, {256, 250, 0, 0}},
+    // The hearts pass arrows beside and above the Pass button: left, right, across.
+    {394, S, {278, 537, 43, 43}},
+    {388, S, {406, 537, 43, 43}},
+    {389, S, {338, 492, 43, 43}},
     // Sit buttons: bottom, right, left, top.
     {336, B, {310, 626, 100, 32}, "Sit", false},
     {337, B, {565, 364, 100, 32}, "Sit", false},

@@ -142,6 +142,53 @@ class FakeUndoQuestion : public UndoQuestion {
     bool ended_ = false;
 };
 
+// The hearts sheets: each run is written as a line and answers `answer`, or the result it was
+// ended with; `during` runs inside the sheet, as received messages and timers do.
+class FakeHeartsSheets : public HeartsScoreSheets {
+  public:
+    std::vector<std::string> lines;
+    int answer = 1;
+    std::function<void()> during;
+
+    int RunBoardSheet(int board_number, const std::array<int, 4>& points) override {
+        lines.push_back("Board(" + std::to_string(board_number) + Join(points) + ")");
+        return Run();
+    }
+    int RunFinalSheet(const std::array<int, 4>& totals) override {
+        lines.push_back("Final(" + Join(totals).substr(1) + ")");
+        return Run();
+    }
+    void EndBoardSheet(int result) override { End("EndBoard", result); }
+    void EndFinalSheet(int result) override { End("EndFinal", result); }
+
+  private:
+    static std::string Join(const std::array<int, 4>& scores) {
+        std::string text;
+        for (const int score : scores) {
+            text += "," + std::to_string(score);
+        }
+        return text;
+    }
+    int Run() {
+        open_ = true;
+        ended_ = answer;
+        if (during) {
+            auto run = std::move(during);
+            run();
+        }
+        open_ = false;
+        return ended_;
+    }
+    void End(const std::string& what, int result) {
+        lines.push_back(what + "(" + std::to_string(result) + ")");
+        if (open_) {
+            ended_ = result;
+        }
+    }
+    bool open_ = false;
+    int ended_ = 0;
+};
+
 struct FakeDialogs {
     FakeBidBox bid_box_;
     FakeWait wait_;
@@ -150,6 +197,7 @@ struct FakeDialogs {
     FakeCardDialogs card_dialogs_;
     FakeClaimDialogs claims_;
     FakeUndoQuestion undo_question_;
+    FakeHeartsSheets sheets_;
 
     TableDialogs Dialogs() {
         TableDialogs dialogs;
@@ -160,6 +208,7 @@ struct FakeDialogs {
         dialogs.convention_card = &card_dialogs_;
         dialogs.claims = &claims_;
         dialogs.undo_question = &undo_question_;
+        dialogs.hearts_sheets = &sheets_;
         return dialogs;
     }
 };

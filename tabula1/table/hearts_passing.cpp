@@ -1,0 +1,67 @@
+#include "tabula1/table/hearts_passing.h"
+
+namespace hearts_passing {
+namespace {
+
+// The arrow pictures and their anchors by pass direction: left, right, across.
+constexpr Prompt kPrompts[3] = {
+    {730, 394, "Please pass 3 cards to your left."},
+    {728, 388, "Please pass 3 cards to your right."},
+    {729, 389, "Please pass 3 cards across."},
+};
+
+}  // namespace
+
+int Giver(int receiver, int pass_direction) {
+    if (receiver < 0 || receiver > 3) {
+        return -1;
+    }
+    switch (pass_direction) {
+        case kLeft:
+            return (receiver + 3) % 4;
+        case kRight:
+            return (receiver + 1) % 4;
+        case kAcross:
+            return (receiver + 2) % 4;
+        case kNoPass:
+            return receiver;
+        default:
+            return -1;
+    }
+}
+
+std::optional<Prompt> PromptOf(int pass_direction) {
+    if (pass_direction < kLeft || pass_direction > kAcross) {
+        return std::nullopt;
+    }
+    return kPrompts[pass_direction];
+}
+
+bool PassSelection::Toggle(int slot, int card) {
+    if (slot < 0 || slot >= kSlots || card < 1 || card > 52) {
+        return false;
+    }
+    int& chosen = cards_[static_cast<size_t>(slot)];
+    chosen = chosen == -1 ? card : -1;
+    return true;
+}
+
+std::optional<std::array<int32_t, kCardsPassed>> PassSelection::ChosenThree() const {
+    std::array<int32_t, kCardsPassed> three{};
+    size_t count = 0;
+    for (const int card : cards_) {
+        if (card == -1) {
+            continue;
+        }
+        if (count == three.size()) {
+            return std::nullopt;
+        }
+        three[count++] = card;
+    }
+    if (count != three.size()) {
+        return std::nullopt;
+    }
+    return three;
+}
+
+}  // namespace hearts_passing

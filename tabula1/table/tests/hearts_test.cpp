@@ -1,0 +1,270 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "tabula1/table/hearts_passing.h"
+#include "tabula1/table/table_ids.h"
+#include "tabula1/table/tests/deal_fixture.h"
+
+namespace table_control_test {
+namespace {
+
+using namespace game_test;
+using namespace table_ids;
+using testing::ElementsAre;
+using Scores = std::array<int32_t, 4>;
+
+// The user "ann" at a hearts table; South holds the diamonds, West the clubs, North the spades
+// and East the hearts.
+class HeartsTest : public DealFixture {
+  protected:
+    // Seated at `me`, the deal dealt with passing to `pass`.
+    void PassingAt(Direction me, int pass) {
+        Sit(me, 0, Edition::kHearts);
+        Receive(PassStatusMessage(pass, false, false));
+        Receive(BoardMessage());
+    }
+
+    // A click on the card in `slot` of the bottom hand, as its CardClick reports it.
+    void Click(int16_t slot) { table_->OnPassingCardSelectBottom(0, 0, slot); }
+
+    int ChatLinesWith(const std::string& text) {
+        int count = 0;
+        for (const std::string& line : view_.Items(kChatList)) {
+            count += line.find(text) != std::string::npos ? 1 : 0;
+        }
+        return count;
+    }
+    std::vector<int> PicturesAt(int anchor) const {
+        std::vector<int> pictures;
+        for (const OnPaintItemData& item : table_->paint_items().Items()) {
+            if (item.anchor == anchor && item.picture != 0) {
+                pictures.push_back(item.picture);
+            }
+        }
+        return pictures;
+    }
+
+    // The board just played: its points listed, the running totals set, the deal over.
+    void BoardScored(int board_number, const Scores& points, const Scores& totals) {
+        TableC& session = *table_->session();
+        session.GetHeartsHands().push_back({board_number, points});
+        session.SetHeartsTotals(totals[0], totals[1], totals[2], totals[3]);
+        Logging log;
+        table_->ShowScore(Contract(), North, 13, CScore(log, false));
+    }
+};
+
+TEST(HeartsPassingTest, TheGiverByPassDirection) {
+    struct Case {
+        int receiver;
+        int pass;
+        int giver;
+    };
+    const Case cases[] = {
+        {South, hearts_passing::kLeft, East},
+        {South, hearts_passing::kRight, West},
+        {South, hearts_passing::kAcross, North},
+        {South, hearts_passing::kNoPass, South},
+        {North, hearts_passing::kLeft, West},
+        {West, hearts_passing::kRight, North},
+        {South, 4, -1},
+        {4, hearts_passing::kLeft, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(hearts_passing::Giver(c.receiver, c.pass), c.giver)
+            << c.receiver << "/" << c.pass;
+    }
+}
+
+// The arrow and the line by pass direction; a deal without a pass shows neither.
+TEST_F(HeartsTest, PassingStartsWithTheArrowTheLineAndThePassButton) {
+    struct Case {
+        int pass;
+        int anchor;
+        int picture;
+        const char* line;
+    };
+    const Case cases[] = {
+        {hearts_passing::kLeft, 394, 730, "Please pass 3 cards to your left."},
+        {hearts_passing::kRight, 388, 728, "Please pass 3 cards to your right."},
+        {hearts_passing::kAcross, 389, 729, "Please pass 3 cards across."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pass);
+        PassingAt(South, c.pass);
+        EXPECT_THAT(PicturesAt(c.anchor), ElementsAre(c.picture));
+        EXPECT_EQ(ChatLinesWith(c.line), 1);
+        EXPECT_EQ(ChatLinesWith("New deal has started."), 1);
+        EXPECT_TRUE(view_.Shown(kPassCards));
+        EXPECT_EQ(HandAt(kBottom).passing.back(), "0,0,0,0");
+        EXPECT_EQ(HandAt(kBottom).enabled, 1);
+        EXPECT_EQ(HandAt(kBottom).Held().size(), 13u);
+        EXPECT_FALSE(view_.Enabled(kUndo));
+        // The next start replaces the arrow rather than adding one.
+        table_->StartHeartsPassing();
+        EXPECT_THAT(PicturesAt(c.anchor), ElementsAre(c.picture));
+    }
+    Sit(South, 0, Edition::kHearts);
+    Receive(PassStatusMessage(hearts_passing::kNoPass, false, false));
+    table_->StartHeartsPassing();
+    for (const int anchor : kPassArrows) {
+        EXPECT_TRUE(PicturesAt(anchor).empty());
+    }
+}
+
+// Only exactly three chosen cards are passed: a second click unchooses, four or two show the
+// error and send nothing, three go in slot order and leave the hand.
+TEST_F(HeartsTest, ExactlyThreeCardsArePassed) {
+    PassingAt(South, hearts_passing::kLeft);
+    Click(4);
+    Click(4);
+    EXPECT_EQ(table_->pass_selection().At(4), -1);
+    for (const int16_t slot : {9, 2, 5, 7}) {
+        Click(slot);
+    }
+    table_->OnPassCards();
+    EXPECT_TRUE(SentOf(621).empty());
+    EXPECT_TRUE(view_.Shown(kPassCards));
+    Click(7);
+    Click(5);
+    table_->OnPassCards();
+    EXPECT_TRUE(SentOf(621).empty());
+    // A slot the hand refuses, or an empty one, chooses nothing.
+    Click(13);
+    Click(-1);
+
+    Click(5);
+    const std::array<int16_t, 13> held = HandAt(kBottom).cards;
+    table_->OnPassCards();
+    const std::vector<Bytes> passes = SentOf(621);
+    ASSERT_EQ(passes.size(), 1u);
+    EXPECT_EQ(Field(passes[0], 41), held[2] + 1);
+    EXPECT_EQ(Field(passes[0], 45), held[5] + 1);
+    EXPECT_EQ(Field(passes[0], 49), held[9] + 1);
+    EXPECT_EQ(Field(passes[0], 53), South);
+    EXPECT_FALSE(view_.Shown(kPassCards));
+    EXPECT_EQ(HandAt(kBottom).Held().size(), 10u);
+    EXPECT_EQ(ChatLinesWith("Please wait for all players to pass cards."), 1);
+}
+
+TEST_F(HeartsTest, AKibitzerNeitherSeesThePassButtonNorPasses) {
+    OpenTable(0, Edition::kHearts);
+    table_->SetKibitzMode(KibitzSouth);
+    SendOwnRecord(KibitzSouth);
+    Deliver(table_test::TableInfo(Names(-1)));
+    Deliver(table_test::Notice(411, 41));
+    Receive(PassStatusMessage(hearts_passing::kLeft, false, false));
+    Receive(BoardMessage());
+    EXPECT_FALSE(view_.Shown(kPassCards));
+    for (const int16_t slot : {0, 1, 2}) {
+        Click(slot);
+    }
+    table_->OnPassCards();
+    EXPECT_TRUE(SentOf(621).empty());
+}
+
+// The cards received come from the giver's entry and go up in the hand when the play starts;
+// one no longer held is marked at slot 0.
+TEST_F(HeartsTest, TheCardsReceivedAreMarkedWhenThePlayStarts) {
+    struct Case {
+        int pass;
+        std::array<int32_t, 3> received;
+        std::string passing;
+    };
+    // The entries: each seat passes its suit's 2, 3 and 4, except that West's entry names a
+    // diamond South holds, the sixth card of its hand from the ace down.
+    const Case cases[] = {
+        {hearts_passing::kRight, {C(2), D(9), C(4)}, "1,0,5,0"},
+        {hearts_passing::kAcross, {S(2), S(3), S(4)}, "1,0,0,0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pass);
+        PassingAt(South, c.pass);
+        HeartsGameAdditionalInfoSt info;
+        for (int seat = North; seat <= West; ++seat) {
+            info.passed[static_cast<size_t>(seat)] = {
+                {CardOf(static_cast<Direction>(seat), 2), CardOf(static_cast<Direction>(seat), 3),
+                 CardOf(static_cast<Direction>(seat), 4)},
+                seat};
+        }
+        info.passed[West].cards[1] = D(9);
+        table_->gui()->AddHeartsPassingCards(&info);
+        EXPECT_EQ(table_->received_cards(), c.received);
+        // The play starts: the pass is complete.
+        Receive(PassStatusMessage(c.pass, true, true));
+        Receive(BoardMessage());
+        EXPECT_EQ(HandAt(kBottom).passing.back(), c.passing);
+        EXPECT_EQ(table_->received_cards(), (std::array<int32_t, 3>{}));
+    }
+}
+
+TEST_F(HeartsTest, TheGameEndsWhenATotalReaches100) {
+    Sit(South, 0, Edition::kHearts);
+    TableC& session = *table_->session();
+    session.GetHeartsHands().push_back({1, {99, 40, 12, 0}});
+    session.SetHeartsTotals(99, 40, 12, 0);
+    EXPECT_TRUE(table_->CheckHeartsGameEnd());
+    EXPECT_TRUE(sheets_.lines.empty());
+    EXPECT_EQ(session.GetHeartsHands().size(), 1u);
+
+    session.SetHeartsTotals(100, 40, 12, 0);
+    EXPECT_FALSE(table_->CheckHeartsGameEnd());
+    EXPECT_THAT(sheets_.lines, ElementsAre("Final(100,40,12,0)"));
+    EXPECT_EQ(view_.timers.at(kHeartsFinalTimer), 60000);
+    EXPECT_TRUE(session.GetHeartsHands().empty());
+    for (int seat = North; seat <= West; ++seat) {
+        EXPECT_EQ(session.GetHeartsTotal(seat), 0);
+    }
+}
+
+// The main work timer ends a hearts deal with the board's sheet, which timer 130 closes after
+// 20 seconds; a total of 100 then runs the final sheet, which timer 140 closes.
+TEST_F(HeartsTest, TheDealEndsWithTheBoardSheetThenTheFinalSheet) {
+    Sit(South, 0, Edition::kHearts);
+    BoardScored(7, {0, 26, 0, 0}, {12, 104, 30, 40});
+    sheets_.during = [this] {
+        EXPECT_EQ(view_.timers.at(kHeartsSheetTimer), 20000);
+        Fire(kHeartsSheetTimer);
+        sheets_.during = [this] { Fire(kHeartsFinalTimer); };
+    };
+    Fire(kMainWorkTimer);
+    EXPECT_THAT(sheets_.lines, ElementsAre("Board(7,0,26,0,0)", "EndBoard(0)",
+                                           "Final(12,104,30,40)", "EndFinal(0)"));
+    EXPECT_EQ(SentTypes().back(), 313);
+    EXPECT_FALSE(Armed(kHeartsSheetTimer));
+    EXPECT_FALSE(Armed(kHeartsFinalTimer));
+
+    // The next sheet, closed by the timer, ends with the result the last one was closed with.
+    sheets_.lines.clear();
+    sheets_.answer = 1;
+    BoardScored(8, {26, 0, 0, 0}, {26, 0, 0, 0});
+    Fire(kMainWorkTimer);
+    Fire(kHeartsSheetTimer);
+    EXPECT_THAT(sheets_.lines, ElementsAre("Board(8,26,0,0,0)", "EndBoard(1)"));
+}
+
+// Tournament and money tables show no sheets.
+TEST_F(HeartsTest, TournamentAndMoneyTablesShowNoSheets) {
+    for (const int16_t flags : {int16_t{CTable::kTournamentRoom}, int16_t{CTable::kMoneyRoom}}) {
+        Sit(South, flags, Edition::kHearts);
+        BoardScored(3, {0, 26, 0, 0}, {0, 126, 0, 0});
+        Fire(kMainWorkTimer);
+        EXPECT_TRUE(sheets_.lines.empty());
+    }
+}
+
+// The table left while the board's sheet is open: no final sheet follows.
+TEST_F(HeartsTest, ATableLeftDuringTheSheetRunsNoFinalSheet) {
+    Sit(South, 0, Edition::kHearts);
+    BoardScored(7, {0, 26, 0, 0}, {12, 104, 30, 40});
+    sheets_.during = [this] { table_->NewTable("4-1", 0, 0); };
+    Fire(kMainWorkTimer);
+    EXPECT_THAT(sheets_.lines, ElementsAre("Board(7,0,26,0,0)"));
+}
+
+}  // namespace
+}  // namespace table_control_test

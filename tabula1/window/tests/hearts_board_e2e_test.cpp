@@ -1,0 +1,243 @@
+// A hearts board against the loopback game server in this process: the real table control with
+// its window and the control modules, over the transport on a free loopback port. The user
+// passes three cards through the hand control and the Pass button, plays the board, and the
+// board's score sheet comes up.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QStyleHints>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/cardfan/cardfan_interfaces.h"
+#include "controls/testing/control_test_support.h"
+#include "platform/com/com_ptr.h"
+#include "platform/qtkit/window_thread_hand_over.h"
+#include "sundrykit/registry_key.h"
+#include "tabula1/dialogs/hearts_sheet_widgets.h"
+#include "tabula1/table/c_table.h"
+#include "tabula1/table/table_ids.h"
+#include "tabula1/window/make_table_window.h"
+#include "tabula1/window/table_window.h"
+#include "tabula1/window/tests/window_test_support.h"
+#include "testing/log_capture.h"
+#include "testserver/loopback_server.h"
+#include "wirelink/communicating.h"
+#include "wirelink/wirelink.h"
+
+namespace {
+
+using namespace table_ids;
+
+constexpr int kBottomHand = 218;
+constexpr int kWait = 30000;
+
+// The room channel's listener: the room says nothing here.
+class QuietRoom : public Communicating {
+  public:
+    long GetVersion() override { return 3; }
+    void OnReceive(std::string, const uint8_t*, size_t) override {}
+    void SetValue(std::string, int) override {}
+    int GetValue(std::string) override { return 0; }
+};
+
+class HeartsBoardEndToEnd : public testing::Test {
+  protected:
+    static void SetUpTestSuite() { window_test::RegisterControlModules(); }
+
+    void SetUp() override {
+        RegistryKey::EnsureProductKey();
+        ServerOptions options;
+        options.table.table_name = "E2E";
+        options.table.edition = Edition::kHearts;
+        // Board 1 passes to the left.
+        options.table.first_board = 1;
+        server_ = std::make_unique<LoopbackServer>(options, log_);
+        ASSERT_TRUE(server_->Start());
+        // Every callback of the connection runs on this thread, as in the client program.
+        CWirelink::SetDeliveryHook(
+            [this](std::function<void()> work) { hand_over_.Post(std::move(work)); });
+        room_ = std::make_unique<CWirelink>(&room_listener_, log_);
+        ASSERT_EQ(room_->Init("127.0.0.1", "Room1", "ann", server_->port(), 30, 3), 0u);
+
+        CTable::Services services;
+        services.hand_over = &hand_over_;
+        services.make_window = &MakeTableWindow;
+        table_ = com::MakeObject<CTable>(services);
+        window_ = table_->GetWidget();
+        window_->show();
+    }
+    void TearDown() override {
+        table_.Reset();
+        room_.reset();
+        controls_test::ProcessEvents();
+        if (server_) {
+            server_->Stop();
+        }
+        CWirelink::SetDeliveryHook({});
+    }
+
+    TableWindow& window() { return *static_cast<TableWindow*>(window_); }
+    com::ComPtr<IHand> BottomHand() {
+        com::ComPtr<IHand> hand;
+        if (IUnknown* control = window().Control(kBottomHand)) {
+            com::ComPtr<IUnknown>(control).As(IID_IHand, &hand);
+        }
+        return hand;
+    }
+    std::vector<int16_t> Held() {
+        std::vector<int16_t> cards;
+        com::ComPtr<IHand> hand = BottomHand();
+        for (int16_t slot = 0; slot < 13 && hand; ++slot) {
+            int16_t card = -1;
+            hand->GetCard(slot, &card);
+            if (card != -1) {
+                cards.push_back(card);
+            }
+        }
+        return cards;
+    }
+
+    // The user's turn: the lowest card the rules take, as a click would play it.
+    bool PlayOwnCard() {
+        GameC* game = table_->session() != nullptr ? table_->session()->GetGame() : nullptr;
+        if (game == nullptr || !game->IsInitialised()) {
+            return false;
+        }
+        const Playing& play = game->GetPlaying();
+        if (play.IsFinished() || play.GetNextPlayer() != South) {
+            return false;
+        }
+        const Hand& hand = *game->GetHand(South);
+        const auto held =
+            std::span(hand.GetCards()).first(static_cast<size_t>(hand.GetCardCount()));
+        std::vector<Card> cards(held.begin(), held.end());
+        std::stable_sort(cards.begin(), cards.end(), [](const Card& one, const Card& other) {
+            return one.GetRank() < other.GetRank();
+        });
+        for (const Card& card : cards) {
+            if (game->PlayCard(card) >= 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The window with the sheet where it stands over it.
+    void Screenshot(QWidget* sheet, const std::string& name) {
+        controls_test::ProcessEvents();
+        QPixmap picture = window().grab();
+        if (sheet != nullptr) {
+            QPainter painter(&picture);
+            painter.drawPixmap(window().mapFromGlobal(sheet->mapToGlobal(QPoint(0, 0))),
+                               sheet->grab());
+        }
+        QLabel shot;
+        shot.setPixmap(picture);
+        shot.resize(picture.size());
+        controls_test::SaveScreenshot(&shot, name);
+    }
+
+    Logging log_;
+    qtkit::WindowThreadHandOver hand_over_;
+    QuietRoom room_listener_;
+    std::unique_ptr<LoopbackServer> server_;
+    std::unique_ptr<CWirelink> room_;
+    com::ComPtr<CTable> table_;
+    QWidget* window_ = nullptr;
+};
+
+TEST_F(HeartsBoardEndToEnd, ThreeCardsPassedThroughTheHandThenTheBoardToItsScoreSheet) {
+    testing_support::LogCapture log;
+    table_->Init("Room1", 0, "ann", "127.0.0.1", 0, "", "E2E", 0, 0, 1, 0);
+    int32_t joined = -1;
+    ASSERT_EQ(table_->JoinTable("E2E", South, 1, &joined), S_OK);
+    ASSERT_EQ(joined, 0);
+
+    // The robots sit, the board is dealt and the passing starts.
+    QWidget* pass = window().Find(kPassCards);
+    ASSERT_NE(pass, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pass->isVisible() && Held().size() == 13; }, kWait));
+    QWidget* hand = window().Find(kBottomHand);
+    ASSERT_NE(hand, nullptr);
+    controls_test::ProcessEvents();
+    // Three cards a little apart along the fan.
+    const int middle = hand->width() / 2;
+    for (const int x : {middle - 50, middle, middle + 50}) {
+        QTest::mouseClick(hand, Qt::LeftButton, {}, QPoint(x, hand->height() - 20));
+        // Clicks apart, so that none is taken for a double click.
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    }
+    std::vector<int> chosen;
+    for (int slot = 0; slot < 13; ++slot) {
+        if (table_->pass_selection().At(slot) != -1) {
+            chosen.push_back(table_->pass_selection().At(slot));
+        }
+    }
+    ASSERT_EQ(chosen.size(), 3u);
+    Screenshot(nullptr, "tabula1_hearts_passing");
+    QTest::mouseClick(pass, Qt::LeftButton);
+    EXPECT_FALSE(pass->isVisible());
+
+    // Every seat passed: the play starts with the three cards received back in the hand.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            GameC* game = table_->session()->GetGame();
+            return game != nullptr && game->IsInitialised() && Held().size() == 13 &&
+                   table_->received_cards() == std::array<int32_t, 3>{};
+        },
+        kWait));
+    const std::vector<int16_t> held = Held();
+    for (const int card : chosen) {
+        EXPECT_EQ(std::count(held.begin(), held.end(), card - 1), 0) << card;
+    }
+
+    // The board is played; the main work timer shows its sheet, which the user closes.
+    std::string caption;
+    std::vector<std::string> shown;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* sheet =
+            dynamic_cast<HeartsScoringWidget*>(window().findChild<QWidget*>(QStringLiteral("723")));
+        if (sheet == nullptr || !sheet->isVisible() || !caption.empty()) {
+            return;
+        }
+        caption = sheet->caption();
+        for (int seat = 0; seat < 4; ++seat) {
+            shown.push_back(sheet->score(seat)->text().toStdString());
+        }
+        Screenshot(sheet, "tabula1_hearts_board_sheet");
+        sheet->ok_button()->click();
+    });
+    watcher.start(50);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            PlayOwnCard();
+            return !caption.empty();
+        },
+        kWait));
+    EXPECT_EQ(caption, "Results of Board number: 1");
+    const std::vector<HeartsHandRecord>& hands = table_->session()->GetHeartsHands();
+    ASSERT_EQ(hands.size(), 1u);
+    int points = 0;
+    for (size_t seat = 0; seat < 4; ++seat) {
+        EXPECT_EQ(shown[seat], std::to_string(hands[0].points[seat])) << seat;
+        points += hands[0].points[seat];
+    }
+    EXPECT_TRUE(points == 26 || points == 78) << points;
+    // The user asked for the next board, which the server deals.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server_->boards_started() == 2; }, kWait));
+    for (const LogRecord& record : log.Records()) {
+        EXPECT_NE(record.text.rfind("Refused", 0), 0u) << record.text;
+    }
+}
+
+}  // namespace
