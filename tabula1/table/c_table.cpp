@@ -29,6 +29,11 @@ class CTable::DetachedView : public TableView {
     void SelectItem(int, const std::string&) override {}
     std::string SelectedItem(int) override { return ""; }
     void ClearItems(int) override {}
+    void AddChatRow(int, const std::string&, const std::string&, int, bool) override {}
+    int RowsBelowView(int) override { return 0; }
+    void ScrollToLastRow(int) override {}
+    std::string GetText(int) override { return ""; }
+    void MarkPrivateTarget(bool) override {}
     void SetTabText(int, int, const std::string&) override {}
     void SetTimer(int, int) override {}
     void KillTimer(int) override {}

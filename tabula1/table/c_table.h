@@ -680,6 +680,27 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     bool blocked_by_teacher_ = false;
     bool frozen_ = false;
     bool director_called_ = false;
+    // Chat (c_table_chat.cpp): typed lines sent to the chosen target and echoed, received lines
+    // and the table's notices shown in the chat list, and clicked lines reused.
+  public:
+    // Sends `text` to `target` (the target box's text) and shows the echo.
+    void SendChat(const std::string& text, const std::string& target);
+    // Adds a row to the chat list; a money table hides the user names in the prefix.
+    void AddChatLine(const std::string& text, const std::string& prefix, int icon);
+    bool kibitzer_chat_prohibited() const { return kibitzer_chat_prohibited_; }
+
+  private:
+    // Marks the edit and the target box when `target` names a person.
+    void ChatTargetChanged(const std::string& target);
+    // Selects the target box's current entry again ("Table" when none), undoing typing there.
+    void ReselectChatTarget();
+    // The own player may write to everybody.
+    bool ChatPrivileged();
+
+    std::string clicked_name_;
+    std::string clicked_text_;
+    bool private_target_ = false;
+    bool kibitzer_chat_prohibited_ = false;
 
     // Hearts passing and the hearts score sheets (c_table_hearts.cpp).
   public:

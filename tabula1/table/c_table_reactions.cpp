@@ -4,10 +4,6 @@
 // The table's reactions to the sessions whose Parts come later. Each issue that builds a Part
 // fills its reactions here; until then the table ignores the call.
 
-void CTable::OnChat(std::string from, std::string to, unsigned int /*flags*/, std::string text) {
-    view_->AddItem(table_ids::kChatList, from + "\t" + to + "\t" + text);
-}
-
 void CTable::UpdateRubberBoardResult(RubberBoardResultSt*) {}
 void CTable::UpdateRubberGameResult(RubberGameResultToClientSt*) {}
 void CTable::SetRubberGameWinner(RubberGameWinnerSt*) {}
@@ -15,10 +11,6 @@ void CTable::UpdateCashBalance4Money(double) {}
 void CTable::ShowLeave4Money() {}
 void CTable::ShowMoneyCategoryInfo(double, double, int, int, double) {}
 void CTable::ShowNextBoard4Money(int, double, bool) {}
-void CTable::ShowError(std::string) {}
-void CTable::SystemChat(std::string) {}
-void CTable::ShowMessage(std::string) {}
-void CTable::ProhibitFlagReceive(bool) {}
 void CTable::AcceptExposeHand(const std::array<Direction, 4>&, const std::array<std::string, 4>&,
                               const std::array<bool, 4>&) {}
 void CTable::AcceptExposeAll(bool, bool) {}
@@ -40,19 +32,10 @@ unsigned long CTable::VideoStopped() {
 void CTable::EnableLeave() {
     view_->Enable(table_ids::kLeave, true);
 }
-void CTable::ChatRxd(std::span<const uint8_t>) {}
 
-void CTable::OnChatEditChange() {}
-void CTable::OnChatListClick() {}
-void CTable::OnCopyMessage() {}
-void CTable::OnReplyToSender() {}
-void CTable::OnSendChat() {}
-void CTable::OnNewChat() {}
 void CTable::OnOptions() {}
 void CTable::OnHelp() {}
 void CTable::OnRobot() {}
-void CTable::OnChatTargetTyped() {}
-void CTable::OnChatTargetChosen() {}
 void CTable::OnNextBoard() {}
 void CTable::OnMoneyLeave() {}
 void CTable::OnAddMoney() {}

@@ -40,6 +40,17 @@ class TableView {
     virtual std::string SelectedItem(int id) = 0;
     virtual void ClearItems(int id) = 0;
 
+    // The chat: a row of the list of the prefix with its picture (an index of the list's images,
+    // -2 for none) and the text, scrolled into view when `into_view`; the rows below the list's
+    // visible part; the list scrolled to its last row; the text of an edit or of a combo box's
+    // edit field; the edit and the target box marked for a private target.
+    virtual void AddChatRow(int id, const std::string& prefix, const std::string& text, int icon,
+                            bool into_view) = 0;
+    virtual int RowsBelowView(int id) = 0;
+    virtual void ScrollToLastRow(int id) = 0;
+    virtual std::string GetText(int id) = 0;
+    virtual void MarkPrivateTarget(bool private_target) = 0;
+
     // The caption of tab `index` of a tab control; nothing when it has no such tab.
     virtual void SetTabText(int id, int index, const std::string& text) = 0;
 

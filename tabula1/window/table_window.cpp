@@ -1,8 +1,10 @@
 #include "tabula1/window/table_window.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QApplication>
+#include <QBitmap>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -15,7 +17,10 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
+#include <QTextLayout>
 #include <QTreeWidget>
 
 #include "platform/com/control_widget.h"
@@ -37,6 +42,14 @@ const ModuleInstance kTableModule{QStringLiteral("tabula1")};
 const QColor kFeltText(0xf4, 0xee, 0xd8);
 // The chat list's background.
 const QColor kChatBackground(204, 220, 204);
+// The chat edit's text and the target box's ground while the target is a person.
+const QColor kPrivateTarget(255, 0, 255);
+// The chat list's images: a strip of 16 x 16 pictures.
+constexpr int kChatIconSize = 16;
+constexpr int kChatIconCount = 15;
+constexpr int kChatPrefixWidth = 124;
+// The room the list's delegate leaves on each side of a text.
+constexpr int kChatTextMargin = 4;
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -74,14 +87,20 @@ int FindRow(const QTabBar& tab, const std::string& text) {
     return -1;
 }
 
-// The chat list's rows: "from" and "message" separated by a tab; fields between them (the
-// target) are not shown.
-QStringList ChatColumns(const std::string& text) {
-    const QString line = Text(text);
-    const qsizetype first = line.indexOf(QLatin1Char('\t'));
-    const qsizetype last = line.lastIndexOf(QLatin1Char('\t'));
-    return first < 0 ? QStringList{QString(), line}
-                     : QStringList{line.left(first), line.mid(last + 1)};
+// The height of `text` wrapped at words, or anywhere in a word too long, within `width`.
+int WrappedHeight(const QFont& font, const QString& text, int width) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(width, 1));
+        height += line.height();
+    }
+    layout.endLayout();
+    return static_cast<int>(std::ceil(height));
 }
 
 // Keeps the window quiet while the table itself changes a list or the tab: only the user's
@@ -188,7 +207,13 @@ void TableWindow::Build() {
                 list->setHeaderHidden(true);
                 list->setRootIsDecorated(false);
                 list->setSelectionBehavior(QAbstractItemView::SelectRows);
-                list->setColumnWidth(0, 120);
+                list->setColumnWidth(0, kChatPrefixWidth);
+                // Long lines wrap under their text; every row keeps the place of a picture, so
+                // the prefixes line up.
+                list->setWordWrap(true);
+                list->setTextElideMode(Qt::ElideNone);
+                list->setIconSize(QSize(kChatIconSize, kChatIconSize));
+                list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 QPalette palette = list->palette();
                 palette.setColor(QPalette::Base, kChatBackground);
                 list->setPalette(palette);
@@ -345,6 +370,7 @@ void TableWindow::SetText(int id, const std::string& text) {
         label->setText(Text(text));
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
         edit->setPlainText(Text(text));
+        edit->moveCursor(QTextCursor::End);
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         combo->setEditText(Text(text));
     }
@@ -417,9 +443,6 @@ void TableWindow::AddItem(int id, const std::string& text) {
         combo->addItem(Text(text));
     } else if (widget == side_tab_ && side_tab_ != nullptr) {
         side_tab_->addTab(Text(text));
-    } else if (auto* chat = qobject_cast<QTreeWidget*>(widget)) {
-        auto* row = new QTreeWidgetItem(chat, ChatColumns(text));
-        chat->scrollToItem(row);
     }
 }
 
@@ -496,12 +519,20 @@ std::string TableWindow::SelectedItem(int id) {
         return list->currentItem() != nullptr ? list->currentItem()->text().toStdString() : "";
     }
     if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        return combo->currentIndex() >= 0 ? combo->currentText().toStdString() : "";
+        // The entry, not what was typed over it.
+        return combo->currentIndex() >= 0 ? combo->itemText(combo->currentIndex()).toStdString()
+                                          : "";
     }
     if (widget == side_tab_ && side_tab_ != nullptr) {
         return side_tab_->currentIndex() >= 0
                    ? side_tab_->tabText(side_tab_->currentIndex()).toStdString()
                    : "";
+    }
+    if (auto* chat = qobject_cast<QTreeWidget*>(widget)) {
+        // A chat row as "prefix\ttext".
+        const QTreeWidgetItem* row = chat->currentItem();
+        return row != nullptr ? (row->text(0) + QLatin1Char('\t') + row->text(1)).toStdString()
+                              : "";
     }
     return "";
 }
@@ -520,6 +551,91 @@ void TableWindow::ClearItems(int id) {
     } else if (auto* chat = qobject_cast<QTreeWidget*>(widget)) {
         chat->clear();
     }
+}
+
+void TableWindow::AddChatRow(int id, const std::string& prefix, const std::string& text, int icon,
+                             bool into_view) {
+    auto* chat = qobject_cast<QTreeWidget*>(Find(id));
+    if (chat == nullptr) {
+        return;
+    }
+    auto* row = new QTreeWidgetItem(chat, {Text(prefix), Text(text)});
+    row->setIcon(0, ChatIcon(icon));
+    row->setData(0, kChatIconRole, icon);
+    // The row is as tall as its longer column once wrapped; the delegate's margins are kept,
+    // and the scroll bar's room even before it shows.
+    const int prefix_width = chat->columnWidth(0) - kChatIconSize - 4 * kChatTextMargin;
+    const int bar = chat->verticalScrollBar()->isVisible()
+                        ? 0
+                        : chat->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int text_width =
+        chat->viewport()->width() - bar - chat->columnWidth(0) - 2 * kChatTextMargin;
+    const int height =
+        std::max({kChatIconSize, WrappedHeight(chat->font(), row->text(0), prefix_width),
+                  WrappedHeight(chat->font(), row->text(1), text_width)});
+    row->setSizeHint(1, QSize(text_width, height + 2));
+    if (into_view) {
+        chat->scrollToItem(row);
+    }
+}
+
+int TableWindow::RowsBelowView(int id) {
+    auto* chat = qobject_cast<QTreeWidget*>(Find(id));
+    if (chat == nullptr || chat->topLevelItemCount() == 0) {
+        return 0;
+    }
+    const QRect view = chat->viewport()->rect();
+    const QModelIndex last = chat->indexAt(QPoint(view.left() + 1, view.bottom()));
+    if (!last.isValid()) {
+        return 0;
+    }
+    return chat->topLevelItemCount() - 1 - last.row();
+}
+
+void TableWindow::ScrollToLastRow(int id) {
+    if (auto* chat = qobject_cast<QTreeWidget*>(Find(id))) {
+        chat->scrollToBottom();
+    }
+}
+
+std::string TableWindow::GetText(int id) {
+    QWidget* widget = Find(id);
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+        return edit->toPlainText().toStdString();
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        return combo->currentText().toStdString();
+    }
+    return "";
+}
+
+void TableWindow::MarkPrivateTarget(bool private_target) {
+    // A private target: the edit writes magenta, the target box lies on magenta.
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(Find(window_layout::kChatEdit))) {
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Text, private_target ? kPrivateTarget : QColor(Qt::black));
+        edit->setPalette(palette);
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(Find(window_layout::kChatTargets))) {
+        QPalette palette = combo->palette();
+        const QColor ground = private_target ? kPrivateTarget : QColor(Qt::white);
+        palette.setColor(QPalette::Base, ground);
+        palette.setColor(QPalette::Button, ground);
+        combo->setPalette(palette);
+        combo->lineEdit()->setPalette(palette);
+    }
+}
+
+QIcon TableWindow::ChatIcon(int icon) {
+    const QPixmap strip = Picture(window_layout::kChatIcons);
+    if (icon < 0 || icon >= kChatIconCount || strip.isNull()) {
+        QPixmap blank(kChatIconSize, kChatIconSize);
+        blank.fill(Qt::transparent);
+        return QIcon(blank);
+    }
+    QPixmap image = strip.copy(icon * kChatIconSize, 0, kChatIconSize, kChatIconSize);
+    image.setMask(image.createMaskFromColor(QColor(255, 0, 255), Qt::MaskInColor));
+    return QIcon(image);
 }
 
 void TableWindow::SetTabText(int id, int index, const std::string& text) {

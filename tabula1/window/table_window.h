@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include <QIcon>
 #include <QPixmap>
 #include <QWidget>
 
@@ -58,6 +59,12 @@ class TableWindow : public QWidget, public TableView {
     void SelectItem(int id, const std::string& text) override;
     std::string SelectedItem(int id) override;
     void ClearItems(int id) override;
+    void AddChatRow(int id, const std::string& prefix, const std::string& text, int icon,
+                    bool into_view) override;
+    int RowsBelowView(int id) override;
+    void ScrollToLastRow(int id) override;
+    std::string GetText(int id) override;
+    void MarkPrivateTarget(bool private_target) override;
     void SetTabText(int id, int index, const std::string& text) override;
     void SetTimer(int id, int milliseconds) override;
     void KillTimer(int id) override;
@@ -75,6 +82,8 @@ class TableWindow : public QWidget, public TableView {
     // The widget of a control; null for an id the window does not have or an empty hosted
     // place.
     QWidget* Find(int id) const;
+    // The chat list keeps each row's picture index (-2 for none) in column 0 under this role.
+    static constexpr int kChatIconRole = Qt::UserRole;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -90,6 +99,8 @@ class TableWindow : public QWidget, public TableView {
     // The bids end where a shown lower page of the first side page begins.
     void FitBidsAboveLowerPages();
     QPixmap Picture(int id);
+    // Image `icon` of the chat list's pictures; none for -2.
+    QIcon ChatIcon(int icon);
     QPixmap CardFace(int card);
     Bitmap& BitmapOf(int id);
 

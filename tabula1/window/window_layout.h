@@ -93,6 +93,10 @@ inline constexpr int kShowLastTrickPage = 1004;
 // The faces of the cards on the table: 13 columns by rank (two to ace), 4 rows by suit (clubs
 // at the top).
 inline constexpr int kCardFaces = 420;
+// The chat: its edit, target box and the list's images.
+inline constexpr int kChatEdit = 209;
+inline constexpr int kChatTargets = 292;
+inline constexpr int kChatIcons = 300;
 
 // Backgrounds: bridge, spades and hearts.
 inline constexpr int kBridgeBackground = 219;

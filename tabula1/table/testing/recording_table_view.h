@@ -26,6 +26,9 @@ class RecordingTableView : public TableView {
         std::vector<std::string> items;
         std::string selected;
         std::string tool_tip;
+        std::vector<int> icons;
+        int rows_below = 0;
+        int scrolled_to = -1;
     };
 
     std::map<int, Control> controls;
@@ -63,7 +66,30 @@ class RecordingTableView : public TableView {
     int ItemCount(int id) override { return static_cast<int>(controls[id].items.size()); }
     void SelectItem(int id, const std::string& text) override { controls[id].selected = text; }
     std::string SelectedItem(int id) override { return controls[id].selected; }
-    void ClearItems(int id) override { controls[id].items.clear(); }
+    void ClearItems(int id) override {
+        controls[id].items.clear();
+        controls[id].icons.clear();
+    }
+    // A chat row is the item "prefix\ttext" with its picture in `icons`; `rows_below` answers
+    // RowsBelowView, and the list's `scrolled_to` is the last row scrolled into view (-1: none).
+    void AddChatRow(int id, const std::string& prefix, const std::string& text, int icon,
+                    bool into_view) override {
+        auto& list = controls[id];
+        list.items.push_back(prefix + "\t" + text);
+        list.icons.push_back(icon);
+        if (into_view) {
+            list.scrolled_to = static_cast<int>(list.items.size()) - 1;
+        }
+    }
+    int RowsBelowView(int id) override { return controls[id].rows_below; }
+    void ScrollToLastRow(int id) override {
+        auto& list = controls[id];
+        list.scrolled_to = static_cast<int>(list.items.size()) - 1;
+        list.rows_below = 0;
+    }
+    std::string GetText(int id) override { return controls[id].text; }
+    bool private_target = false;
+    void MarkPrivateTarget(bool marked) override { private_target = marked; }
     // A selected tab keeps its selection under its new caption.
     void SetTabText(int id, int index, const std::string& text) override {
         auto& control = controls[id];

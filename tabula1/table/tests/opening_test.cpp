@@ -95,7 +95,8 @@ TEST_F(OpeningTest, JoiningAsAPlayer) {
         table_->JoinTable("3-12", East, 1, &result);
         EXPECT_EQ(result, 0);
         EXPECT_EQ(SentTypes(), c.sent);
-        EXPECT_EQ(view_.HasItem(kChatList, "\t\tWaiting for seating approval"), c.waiting_line);
+        EXPECT_EQ(view_.HasItem(kChatList, "\t***   Waiting for seating approval   ***"),
+                  c.waiting_line);
         // Sitting at once starts the seating, which holds the Leave button.
         EXPECT_EQ(view_.Enabled(kLeave), c.waiting_line);
         ASSERT_NE(table_->session(), nullptr);
@@ -129,7 +130,7 @@ TEST_F(OpeningTest, AKibitzerAlwaysReportsZero) {
 TEST_F(OpeningTest, ChatFromOutsideAndTheFocus) {
     table_->SetKibitzMode(KibitzEast);
     table_->ChatMsg("hello", "bob", "Lobby");
-    EXPECT_TRUE(view_.HasItem(kChatList, "bob\tLobby\thello"));
+    EXPECT_TRUE(view_.HasItem(kChatList, "bob :\thello"));
     table_->SetFocusChat();
     EXPECT_THAT(view_.lines, ElementsAre("Focus(209)"));
 }

@@ -58,7 +58,7 @@ class PlayersTest : protected DetailsHolder, public DealFixture {
         return boxes;
     }
     bool ChatHas(const std::string& text) {
-        return view_.HasItem(table_ids::kChatList, "\t\t" + text);
+        return view_.HasItem(table_ids::kChatList, "\t***   " + text + "   ***");
     }
     void Ask(const std::string& name, Direction direction) {
         Deliver(table_test::Notice(402, 58 + 134)

@@ -187,8 +187,8 @@ TEST_F(UndoTest, ThePartnersRequestIsNoticed) {
     sent_.clear();
     Receive(UndoAskMessage(East, false, 0));
     hand_over_.RunAll();
-    EXPECT_THAT(Chat(),
-                testing::Contains("\t\tYour partner has requested an undo. Please wait ... "));
+    EXPECT_THAT(Chat(), testing::Contains(
+                            "\t***   Your partner has requested an undo. Please wait ...    ***"));
     EXPECT_EQ(HandAt(kBottom).enabled, 0);
     EXPECT_THAT(SentOf(614), IsEmpty());
     EXPECT_THAT(undo_question_.lines, IsEmpty());
@@ -200,13 +200,13 @@ TEST_F(UndoTest, RejectionsNameTheRejecter) {
     Sit(North);
     BidOneSpadeByNorth();
     Receive(UndoAnswerMessage(615, North, East, false));
-    EXPECT_THAT(Chat(), testing::Contains("\t\tUndo was rejected by East"));
+    EXPECT_THAT(Chat(), testing::Contains("\t***   Undo was rejected by East   ***"));
     EXPECT_THAT(wait_.lines, testing::Contains("Hide"));
 
     Sit(North, 0x0020);
     BidOneSpadeByNorth();
     Receive(UndoAnswerMessage(615, North, West, false));
-    EXPECT_THAT(Chat(), testing::Contains("\t\tUndo was rejected by RHO"));
+    EXPECT_THAT(Chat(), testing::Contains("\t***   Undo was rejected by RHO   ***"));
 
     Sit(East);
     BidOneSpadeByNorth();

@@ -207,16 +207,18 @@ TEST_F(TableWindowWidgetTest, InputsAndNoticesAreReportedWithTheirCodes) {
     QTest::keyClick(targets->lineEdit(), Qt::Key_X);
     EXPECT_THAT(events_.Take(), ElementsAre("Command(292,6)"));
 
-    window_->AddItem(211, "ann\thello");
+    window_->AddChatRow(211, "ann :", "hello", -2, true);
     auto* chat = static_cast<QTreeWidget*>(window_->Find(211));
     QTest::mouseClick(chat->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
     EXPECT_THAT(events_.Take(), Contains("Notify(211,-2)"));
-    // A row with its target between sender and text shows the sender and the text.
-    window_->AddItem(211, "bob\tTable3-12\thi all");
+    EXPECT_EQ(window_->SelectedItem(211), "ann :\thello");
+    window_->AddChatRow(211, "bob :", "hi all", 11, true);
     const QTreeWidgetItem* row = chat->topLevelItem(1);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->text(0), "bob");
+    EXPECT_EQ(row->text(0), "bob :");
     EXPECT_EQ(row->text(1), "hi all");
+    EXPECT_EQ(row->data(0, TableWindow::kChatIconRole).toInt(), 11);
+    EXPECT_EQ(chat->topLevelItem(0)->data(0, TableWindow::kChatIconRole).toInt(), -2);
 
     QTest::keyClick(window_.get(), Qt::Key_A);
     EXPECT_THAT(events_.Take(), ElementsAre("Focus"));

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tabula1/table/chat_display.h"
+#include "tabula1/table/chat_receiver.h"
+#include "tabula1/table/chat_typing.h"
+
+namespace {
+
+using chat_receiver::ChatSend;
+
+TEST(ChatReceiverTest, EachTargetHasItsReceivers) {
+    struct Case {
+        const char* target;
+        bool privileged;
+        std::vector<ChatSend> sends;
+    };
+    const Case cases[] = {
+        {"Table", false, {{"Table3-12", ""}}},
+        {"kibitzers", false, {{"KIBMain RoomTable3-12", ""}}},
+        {"Opponents", false, {{"OPPMain RoomTable3-12", ""}}},
+        {"LOBBY", false, {{"LOBBY", ""}, {"Table3-12", "ann --> Lobby"}}},
+        {"All", true, {{"$ALL$", ""}}},
+        // Without the role "all" is a user's name.
+        {"All", false, {{"All", ""}}},
+        {"table 7-1", false, {{"Table7-1", ""}}},
+        {"Table 7-1", false, {{"Table7-1", ""}}},
+        {"bob", false, {{"bob", ""}}},
+        {"TD", false, {{"TD", ""}}},
+    };
+    const chat_receiver::ChatPlace ordinary{"Main Room", "3-12", "ann", false};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        chat_receiver::ChatPlace place = ordinary;
+        place.privileged = c.privileged;
+        EXPECT_EQ(chat_receiver::SendsFor(c.target, place), c.sends);
+    }
+}
+
+TEST(ChatReceiverTest, PrivateTargetsNamePeople) {
+    using chat_receiver::IsPrivateTarget;
+    for (const char* group : {"Table", "KIBITZERS", "lobby"}) {
+        SCOPED_TRACE(group);
+        EXPECT_FALSE(IsPrivateTarget(group, false));
+        EXPECT_FALSE(IsPrivateTarget(group, true));
+    }
+    EXPECT_TRUE(IsPrivateTarget("bob", false));
+    EXPECT_TRUE(IsPrivateTarget("all", false));
+    EXPECT_FALSE(IsPrivateTarget("All", true));
+    EXPECT_TRUE(IsPrivateTarget("Opponents", false));
+}
+
+TEST(ChatDisplayTest, PrefixIconAndSoundFollowTheFlags) {
+    using namespace chat_display;
+    struct Case {
+        const char* sender;
+        const char* target;
+        unsigned int flags;
+        bool tournament, money, is_friend, undesirable;
+        const char* prefix;
+        const char* text;
+        int icon;
+        const char* sound;
+    };
+    const Case cases[] = {
+        {"bob", "Table3-12", 0, false, false, false, false, "bob :", "hi", kNoIcon, ""},
+        {"bob", "Table3-12", 0, false, false, true, false, "bob :", "hi", kFriendIcon, ""},
+        {"bob", "Table3-12", 0, false, false, true, true, "bob :", "hi", kUndesirableIcon, ""},
+        {"td", "Table3-12", kDirectorSide, true, false, false, false, "td :", "hi", kDirectorIcon,
+         ""},
+        // The director's side shows nothing outside tournaments, whatever else is set.
+        {"td", "Table3-12", kDirectorSide | kTeacher, false, false, false, false, "td :", "hi",
+         kNoIcon, ""},
+        {"tom", "Table3-12", kTeacher | kTopPlayer, false, false, false, false, "tom :", "hi",
+         kTeacherIcon, ""},
+        {"hal", "Table3-12", kHelper, false, false, false, false, "hal :", "hi", kHelperIcon, ""},
+        {"sam", "Table3-12", kStaff | kNewcomer, false, false, false, false, "sam :", "hi",
+         kStaffIcon, ""},
+        {"top", "Table3-12", kTopPlayer | kNewcomer, false, false, false, false, "top :", "hi",
+         kTopPlayerIcon, ""},
+        {"new", "Table3-12", kNewcomer, false, false, false, false, "new :", "hi", kNewcomerIcon,
+         ""},
+        // Money tables show only the director's picture.
+        {"tom", "Table3-12", kTeacher, false, true, true, false, "tom :", "hi", kNoIcon, ""},
+        {"td", "Table3-12", kDirectorSide, true, true, false, false, "td :", "hi", kDirectorIcon,
+         ""},
+        {"bob", "ann", kPrivateLine, false, false, false, false, "bob (private) :", "hi", kNoIcon,
+         "qlPrivateChat"},
+        // The opponents' and the kibitzers' lines go to groups in the room: never private.
+        {"bob", "OPPMain RoomTable3-12", kPrivateLine, false, false, false, false, "bob :", "hi",
+         kNoIcon, ""},
+        {"bob", "Lobby", 0, false, false, false, false, "bob :", "hi", kNoIcon, ""},
+        {"", "", kSystemLine, false, false, false, false, "", "***   hi   ***", kNoticeIcon,
+         "qlSystemMessage"},
+        {"", "", kSystemLine | kTeacher, false, false, false, false, "", "***   hi   ***",
+         kTeacherIcon, "qlSystemMessage"},
+        {"", "", kSystemLine | kNewcomer, false, false, false, false, "", "***   hi   ***",
+         kNewcomerIcon, "qlSystemMessage"},
+        {"", "", kSystemLine | kDirectorSide, true, false, false, false, "", "***   hi   ***",
+         kDirectorIcon, "qlSystemMessage"},
+        {"", "", kSystemLine | kTeacher, true, false, false, false, "", "***   hi   ***",
+         kNoticeIcon, "qlSystemMessage"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.sender << " " << c.flags << " " << c.money);
+        Viewer viewer{"ann", c.tournament, c.money, c.is_friend, c.undesirable};
+        const Line line = LineOf(c.sender, c.target, c.flags, "hi", viewer);
+        EXPECT_TRUE(line.shown);
+        EXPECT_EQ(line.prefix, c.prefix);
+        EXPECT_EQ(line.text, c.text);
+        EXPECT_EQ(line.icon, c.icon);
+        EXPECT_EQ(line.sound, c.sound);
+    }
+    EXPECT_EQ(LineOf("", "", kSystemLine, "Your friend bob is here", {}).sound, "qlFriend");
+}
+
+TEST(ChatDisplayTest, OwnLinesComeBackOnlyWhenSentToTheUser) {
+    using chat_display::LineOf;
+    const chat_display::Viewer viewer{"ann"};
+    EXPECT_FALSE(LineOf("ann", "Table3-12", 0, "hi", viewer).shown);
+    EXPECT_TRUE(LineOf("ann", "ann", 1, "note to self", viewer).shown);
+    EXPECT_TRUE(LineOf("ann --> Lobby", "Table3-12", 0, "hi room", viewer).shown);
+}
+
+TEST(ChatDisplayTest, MoneyTablesHideUserNames) {
+    using chat_display::AnonymousPrefix;
+    const std::array<chat_display::Seat, 4> seats{
+        {{"ann", "You"}, {"bob", "LHO"}, {"", "Partner"}, {"cy", "RHO"}}};
+    struct Case {
+        const char* prefix;
+        int icon;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"bob :", -2, "  LHO :"},
+        {"bob (private) :", -2, "  LHO :"},
+        {"cy --> Lobby :", -2, "  RHO --> Lobby :"},
+        {"kim :", -2, " Original :"},
+        {"kim --> Lobby :", -2, " Original --> Lobby :"},
+        {"td :", 2, "td :"},
+        {"To Table :", -2, "To Table :"},
+        {"", 10, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefix);
+        EXPECT_EQ(AnonymousPrefix(c.prefix, c.icon, "ann", seats), c.shown);
+    }
+    // The user's own name is kept when the user does not sit (a watcher's line to himself).
+    const std::array<chat_display::Seat, 4> empty{};
+    EXPECT_EQ(AnonymousPrefix("ann (private) :", -2, "ann", empty), "ann (private) :");
+}
+
+TEST(ChatDisplayTest, RowsFarBelowTheViewKeepThePlaceAndShowNew) {
+    using chat_display::PlaceRow;
+    const chat_display::Placement at_end = PlaceRow(11, 4);
+    EXPECT_EQ(at_end.icon, 11);
+    EXPECT_TRUE(at_end.into_view);
+    EXPECT_FALSE(at_end.new_button);
+    const chat_display::Placement scrolled_up = PlaceRow(11, 5);
+    EXPECT_EQ(scrolled_up.icon, chat_display::kNoIcon);
+    EXPECT_FALSE(scrolled_up.into_view);
+    EXPECT_TRUE(scrolled_up.new_button);
+}
+
+TEST(ChatDisplayTest, ControlCharactersKeepALineOnOneRow) {
+    EXPECT_EQ(chat_display::OneRow("a\tb\nc\r\x7f"
+                                   "d <b>é</b>"),
+              "a b c  d <b>é</b>");
+}
+
+TEST(ChatTypingTest, EnterSendsTheFirstLineOrJoinsAWrappedOne) {
+    struct Case {
+        const char* edit;
+        const char* message;
+        const char* rest;
+    };
+    const Case cases[] = {
+        {"hello there\n", "hello there", ""},
+        {"hello there \nmy friend", "hello there my friend", ""},
+        {"hello\r\nwo", "hello", "wo"},
+        {"hello\nw", "hello", ""},
+        {"hello\né", "hello", ""},
+        {"hello\nwé", "hello", "wé"},
+        {"\nx", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        const auto entered = chat_typing::OnEnter(c.edit);
+        ASSERT_TRUE(entered.has_value());
+        EXPECT_EQ(entered->message, c.message);
+        EXPECT_EQ(entered->rest, c.rest);
+    }
+    EXPECT_FALSE(chat_typing::OnEnter("one line, however long").has_value());
+}
+
+TEST(ChatTypingTest, LinesAreCutByCharacters) {
+    const std::string long_line = std::string(199, 'a') + "éé";
+    EXPECT_EQ(chat_typing::EditLine(long_line + "\nnext", 0), std::string(199, 'a') + "é");
+    EXPECT_EQ(chat_typing::EditLine("one\ntwo", 1), "two");
+    EXPECT_EQ(chat_typing::EditLine("one", 1), "");
+    EXPECT_EQ(chat_typing::FirstChars("ßßß", 2), "ßß");
+}
+
+TEST(ChatTypingTest, ClickedPrefixesGiveTheName) {
+    struct Case {
+        const char* prefix;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"To bob :", "bob"},
+        {"To Table :", "Table"},
+        {"ann --> Lobby :", "Lobby"},
+        {"bob (private) :", "bob"},
+        {"bob :", "bob"},
+        {"bob:", "bob"},
+        {"bob", "bob"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefix);
+        EXPECT_EQ(chat_typing::ClickedName(c.prefix), c.name);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+// The chat strip of the real table window: lines from every kind of sender with their pictures,
+// text that looks like markup shown as it came, typing with Enter, replying to a clicked line,
+// and the "New" button of a list scrolled up.
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "controls/testing/picture_checks.h"
+#include "tabula1/window/tests/table_control_fixture.h"
+
+namespace {
+
+using table_test::Notice;
+
+class ChatWindowTest : public window_test::TableControlTest {
+  protected:
+    // "ann" sits South with bob, cat and dan; cat is her friend.
+    void SitDown() {
+        Open();
+        Deliver(table_test::TableInfo({"bob", "cat", "ann", "dan"}));
+        table_test::ByteBuilder own = Notice(401, 508);
+        table_test::WriteFullPlayer(own, 0, "ann");
+        Deliver(own);
+        table_->session()->GetMyPlayer()->AddFriend("cat");
+        table_->gui()->ShowTable();
+    }
+    void Chat(const std::string& from, const std::string& to, int32_t flags,
+              const std::string& text) {
+        Deliver(Notice(500, 96 + text.size())
+                    .I32(41, flags)
+                    .Text(45, from)
+                    .Text(70, to)
+                    .Text(95, text));
+    }
+    QTreeWidget& List() { return *qobject_cast<QTreeWidget*>(Control(211)); }
+    QPlainTextEdit& Edit() { return *qobject_cast<QPlainTextEdit*>(Control(209)); }
+    QComboBox& Targets() { return *qobject_cast<QComboBox*>(Control(292)); }
+    QTreeWidgetItem* LastRow() { return List().topLevelItem(List().topLevelItemCount() - 1); }
+};
+
+// screenshots/tabula1_table_chat.png: the table with chat from players, a friend, a teacher, a
+// helper, staff, a top player, a newcomer, the director's side, a private line, a line copied
+// to the lobby, the table's notices and the user's own echo.
+TEST_F(ChatWindowTest, LinesOfEveryKindOfSender) {
+    SitDown();
+    struct Line {
+        const char* from;
+        const char* to;
+        int32_t flags;
+        const char* text;
+        const char* prefix;
+        bool icon;
+    };
+    const Line lines[] = {
+        {"bob", "Table3-12", 0, "Good evening all", "bob :", false},
+        {"cat", "Table3-12", 0, "Hi! Ready when you are", "cat :", true},
+        {"tom", "Table3-12", 0x08, "Watch the trump count here", "tom :", true},
+        {"hal", "Table3-12", 0x10, "Ask me if anything is unclear", "hal :", true},
+        {"sue", "Table3-12", 0x20, "Servers restart at midnight", "sue :", true},
+        {"max", "KIBMain RoomTable3-12", 0x04, "Nice defence", "max :", true},
+        {"neo", "Table3-12", 0x40, "First time here, hello", "neo :", true},
+        {"dan", "Table3-12", 0x02, "No director here: no picture", "dan :", false},
+        {"bob", "ann", 0x01, "Lead a spade next time", "bob (private) :", false},
+        {"dan --> Lobby", "Table3-12", 0, "Anyone for a game later?", "dan --> Lobby :", false},
+        {"<b>eve</b>", "Table3-12", 0, "<i>not italic</i> &amp; <a href='x'>no link</a>",
+         "<b>eve</b> :", false},
+    };
+    for (const Line& line : lines) {
+        Chat(line.from, line.to, line.flags, line.text);
+    }
+    table_->SystemChat("New deal has started.");
+
+    QTest::keyClicks(&Edit(), "Good luck partner");
+    QTest::keyClick(&Edit(), Qt::Key_Return);
+    EXPECT_EQ(Edit().toPlainText(), "");
+    controls_test::ProcessEvents();
+
+    const int first = List().topLevelItemCount() - static_cast<int>(std::size(lines)) - 2;
+    ASSERT_GE(first, 0);
+    for (size_t i = 0; i < std::size(lines); ++i) {
+        SCOPED_TRACE(lines[i].text);
+        const QTreeWidgetItem* row = List().topLevelItem(first + static_cast<int>(i));
+        EXPECT_EQ(row->text(0).toStdString(), lines[i].prefix);
+        EXPECT_EQ(row->text(1).toStdString(), lines[i].text);
+        EXPECT_EQ(row->data(0, TableWindow::kChatIconRole).toInt() != -2, lines[i].icon);
+    }
+    const QTreeWidgetItem* notice = List().topLevelItem(List().topLevelItemCount() - 2);
+    EXPECT_EQ(notice->text(1).toStdString(), "***   New deal has started.   ***");
+    EXPECT_EQ(notice->data(0, TableWindow::kChatIconRole).toInt(), 10);
+    EXPECT_EQ(LastRow()->text(0).toStdString(), "To Table :");
+    EXPECT_EQ(LastRow()->text(1).toStdString(), "Good luck partner");
+
+    const QImage shown = controls_test::SaveScreenshot(window_, "tabula1_table_chat");
+    // The picture of the teacher's line shows beside its prefix.
+    const QTreeWidgetItem* teacher = List().topLevelItem(first + 2);
+    const QRect row =
+        List().visualItemRect(teacher).translated(List().viewport()->mapTo(window_, QPoint(0, 0)));
+    EXPECT_GT(controls_test::CountInk(shown, QRect(row.left(), row.top(), 24, row.height()),
+                                      [&](QPoint p) {
+                                          return controls_test::ColourDistance(
+                                                     shown.pixelColor(p), QColor(204, 220, 204)) >
+                                                 60;
+                                      }),
+              10);
+}
+
+TEST_F(ChatWindowTest, ReplyingToAClickedLineMarksAPrivateTarget) {
+    SitDown();
+    Chat("bob", "ann", 0x01, "Lead a spade next time");
+    const QRect row = List().visualItemRect(LastRow());
+    QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseClick(qobject_cast<QAbstractButton*>(Control(448)), Qt::LeftButton);
+    EXPECT_EQ(Targets().currentText().toStdString(), "bob");
+    EXPECT_EQ(Edit().palette().color(QPalette::Text), QColor(255, 0, 255));
+
+    QTest::mouseClick(qobject_cast<QAbstractButton*>(Control(208)), Qt::LeftButton);
+    EXPECT_EQ(Edit().toPlainText().toStdString(), "Lead a spade next time");
+    EXPECT_EQ(Edit().textCursor().position(), Edit().toPlainText().size());
+
+    Targets().setCurrentIndex(0);
+    emit Targets().activated(0);
+    EXPECT_EQ(Edit().palette().color(QPalette::Text), QColor(Qt::black));
+}
+
+TEST_F(ChatWindowTest, AListScrolledUpKeepsItsPlaceUntilNew) {
+    SitDown();
+    for (int i = 0; i < 40; ++i) {
+        Chat("bob", "Table3-12", 0, "line " + std::to_string(i));
+    }
+    controls_test::ProcessEvents();
+    QScrollBar* bar = List().verticalScrollBar();
+    EXPECT_EQ(bar->value(), bar->maximum());
+    bar->setValue(0);
+    Chat("bob", "Table3-12", 0, "while reading back");
+    EXPECT_EQ(bar->value(), 0);
+    QWidget* new_button = Control(379);
+    EXPECT_TRUE(new_button->isVisible());
+
+    QTest::mouseClick(qobject_cast<QAbstractButton*>(new_button), Qt::LeftButton);
+    controls_test::ProcessEvents();
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_FALSE(new_button->isVisible());
+}
+
+}  // namespace
