@@ -20,6 +20,7 @@
 #include "controls/cardfan/cardfan_interfaces.h"
 #include "controls/testing/control_test_support.h"
 #include "platform/com/com_ptr.h"
+#include "platform/qtkit/message_boxes.h"
 #include "platform/qtkit/window_thread_hand_over.h"
 #include "sundrykit/registry_key.h"
 #include "tabula1/dialogs/hearts_sheet_widgets.h"
@@ -29,6 +30,7 @@
 #include "tabula1/window/table_window.h"
 #include "tabula1/window/tests/window_test_support.h"
 #include "testing/log_capture.h"
+#include "testing/scoped_environment.h"
 #include "testserver/loopback_server.h"
 #include "wirelink/communicating.h"
 #include "wirelink/wirelink.h"
@@ -146,6 +148,10 @@ class HeartsBoardEndToEnd : public testing::Test {
         controls_test::SaveScreenshot(&shot, name);
     }
 
+    // The user's cards are tried lowest first; each refused one shows "Illegal card", which is
+    // answered without a window.
+    testing_support::ScopedEnvironment answer_boxes_{qtkit::QtMessageBoxes::kAnswerBoxesVariable,
+                                                     "1"};
     Logging log_;
     qtkit::WindowThreadHandOver hand_over_;
     QuietRoom room_listener_;
