@@ -21,12 +21,14 @@
 #include "controls/cardfan/cardfan_interfaces.h"
 #include "controls/testing/control_test_support.h"
 #include "platform/com/module_loader.h"
+#include "platform/qtkit/message_boxes.h"
 #include "platform/qtkit/window_thread_hand_over.h"
 #include "sundrykit/registry_key.h"
 #include "tabula1/dialogs/spades_sheet_widgets.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/window/make_table_window.h"
 #include "tabula1/window/table_window.h"
+#include "testing/scoped_environment.h"
 #include "testserver/loopback_server.h"
 #include "wirelink/communicating.h"
 #include "wirelink/wirelink.h"
@@ -127,6 +129,10 @@ class SpadesServerTest : public testing::Test {
         }
     }
 
+    // A double-click on a card the rules refuse shows "Illegal card", which is answered without
+    // a window.
+    testing_support::ScopedEnvironment answer_boxes_{qtkit::QtMessageBoxes::kAnswerBoxesVariable,
+                                                     "1"};
     Logging log_;
     QuietRoom room_listener_;
     std::unique_ptr<qtkit::WindowThreadHandOver> delivery_;
