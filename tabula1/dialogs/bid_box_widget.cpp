@@ -66,14 +66,7 @@ void BidBoxWidget::done(int) {
 }
 
 void BidBoxWidget::ShowPlaced(bool teacher) {
-    if (teacher) {
-        PlaceBottomRight(20, 1);
-    } else {
-        SetParentWnd(table_window_, kAnchor);
-    }
-    show();
-    Place();
-    raise();
+    ShowPlacedOver(table_window_, kAnchor, teacher);
 }
 
 void BidBoxWidget::HideWindow() {

@@ -71,6 +71,17 @@ void DialogLook::PlaceBottomRight(int right, int bottom) {
     bottom_ = bottom;
 }
 
+void DialogLook::ShowPlacedOver(QWidget* table_window, int anchor, bool teacher) {
+    if (teacher) {
+        PlaceBottomRight(20, 1);
+    } else {
+        SetParentWnd(table_window, anchor);
+    }
+    show();
+    Place();
+    raise();
+}
+
 void DialogLook::Place() {
     switch (placement_) {
         case Placement::Anchor: {

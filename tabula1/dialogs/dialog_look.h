@@ -40,6 +40,9 @@ class DialogLook : public QDialog {
     void PlaceBottomRight(int right, int bottom);
     // Moves the dialog to its place now.
     void Place();
+    // Shows the dialog on top over the table window's anchor, or for a teacher at the bottom
+    // right of the screen.
+    void ShowPlacedOver(QWidget* table_window, int anchor, bool teacher);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -80,14 +80,7 @@ void SpadeBoxWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 void SpadeBoxWidget::ShowPlaced(bool teacher) {
-    if (teacher) {
-        PlaceBottomRight(20, 1);
-    } else {
-        SetParentWnd(table_window_, kAnchor);
-    }
-    show();
-    Place();
-    raise();
+    ShowPlacedOver(table_window_, kAnchor, teacher);
 }
 
 void SpadeBoxWidget::HideWindow() {
@@ -139,10 +132,7 @@ void ShowCardsBoxWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 void ShowCardsBoxWidget::ShowPlaced(bool) {
-    SetParentWnd(table_window_, kAnchor);
-    show();
-    Place();
-    raise();
+    ShowPlacedOver(table_window_, kAnchor, false);
 }
 
 void ShowCardsBoxWidget::HideWindow() {

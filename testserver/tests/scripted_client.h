@@ -17,22 +17,13 @@
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/testing/recording_table_gui.h"
 #include "testserver/board_play.h"
-#include "wirelink/communicating.h"
+#include "testserver/quiet_room.h"
 #include "wirelink/wirelink.h"
 
 namespace testserver_test {
 
 constexpr auto kWait = std::chrono::seconds(60);
 constexpr int32_t kBidDiamonds = engine::kStrainDiamonds;
-
-// The room channel's listener: the room says nothing here.
-class QuietRoom : public Communicating {
-  public:
-    long GetVersion() override { return 3; }
-    void OnReceive(std::string, const uint8_t*, size_t) override {}
-    void SetValue(std::string, int) override {}
-    int GetValue(std::string) override { return 0; }
-};
 
 // The window of a scripted client: also records the passing of hearts cards and the spades
 // results.

@@ -32,7 +32,7 @@
 #include "testing/log_capture.h"
 #include "testing/scoped_environment.h"
 #include "testserver/loopback_server.h"
-#include "wirelink/communicating.h"
+#include "testserver/quiet_room.h"
 #include "wirelink/wirelink.h"
 
 namespace {
@@ -41,15 +41,6 @@ using namespace table_ids;
 
 constexpr int kBottomHand = 218;
 constexpr int kWait = 30000;
-
-// The room channel's listener: the room says nothing here.
-class QuietRoom : public Communicating {
-  public:
-    long GetVersion() override { return 3; }
-    void OnReceive(std::string, const uint8_t*, size_t) override {}
-    void SetValue(std::string, int) override {}
-    int GetValue(std::string) override { return 0; }
-};
 
 class HeartsBoardEndToEnd : public testing::Test {
   protected:

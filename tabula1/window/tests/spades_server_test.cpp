@@ -30,22 +30,13 @@
 #include "tabula1/window/table_window.h"
 #include "testing/scoped_environment.h"
 #include "testserver/loopback_server.h"
-#include "wirelink/communicating.h"
+#include "testserver/quiet_room.h"
 #include "wirelink/wirelink.h"
 
 namespace {
 
 constexpr int kBottomHand = 218;
 constexpr qint64 kWaitMs = 60000;
-
-// The room channel's listener: the room says nothing here.
-class QuietRoom : public Communicating {
-  public:
-    long GetVersion() override { return 3; }
-    void OnReceive(std::string, const uint8_t*, size_t) override {}
-    void SetValue(std::string, int) override {}
-    int GetValue(std::string) override { return 0; }
-};
 
 // Runs the window thread's work until `done` or the wait runs out.
 bool RunUntil(const std::function<bool()>& done) {
