@@ -17,27 +17,20 @@ constexpr int kBackground = 244;
 constexpr int kTemplateX = 330;
 constexpr int kTemplateY = 220;
 
-QLabel* Static(QWidget* parent, const std::string& text, QRect place) {
-    auto* label = new QLabel(QString::fromStdString(text), parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(place);
-    return label;
-}
-
 }  // namespace
 
 AcceptUndoWidget::AcceptUndoWidget(QWidget* parent, const std::string& asker, bool call_undo)
     : DialogLook(kBackground, parent),
-      asker_(Static(this, asker, DialogUnits::Rect(4, 24, 50, 10))),
-      undone_(
-          Static(this, accept_undo::UndoneWord(call_undo), DialogUnits::Rect(160, 24, 28, 10))) {
+      asker_(PlainLabel(this, QString::fromStdString(asker), DialogUnits::Rect(4, 24, 50, 10))),
+      undone_(PlainLabel(this, QString::fromStdString(accept_undo::UndoneWord(call_undo)),
+                         DialogUnits::Rect(160, 24, 28, 10))) {
     setObjectName(QStringLiteral("360"));
     resize(DialogUnits::Size(191, 73));
     SetCaption("Undo Response ");
     asker_->setObjectName(QStringLiteral("274"));
     asker_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     undone_->setObjectName(QStringLiteral("275"));
-    Static(this, accept_undo::kWants, DialogUnits::Rect(56, 24, 102, 10));
+    PlainLabel(this, accept_undo::kWants, DialogUnits::Rect(56, 24, 102, 10));
     accept_ = AddPictureButton(kAccept, 350, 348, DialogUnits::X(40), DialogUnits::Y(46), 66, 26);
     reject_ = AddPictureButton(kReject, 349, 347, DialogUnits::X(107), DialogUnits::Y(46), 66, 26);
     connect(accept_, &QAbstractButton::clicked, this, [this] { done(kAccept); });

@@ -20,13 +20,6 @@ constexpr int kBackground = 244;
 constexpr int kRight = 10;
 constexpr int kBottom = 30;
 
-QLabel* Static(QWidget* parent, const QString& text, QRect place) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(place);
-    return label;
-}
-
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -45,7 +38,7 @@ ClaimWidget::ClaimWidget(QWidget* parent, int tricks_left, bool side_choice)
     resize(DialogUnits::Size(182, 119));
     SetCaption("Claim ");
     PlaceBottomRight(kRight, kBottom);
-    Static(this, QStringLiteral("I wish to claim"), DialogUnits::Rect(10, 24, 66, 10));
+    PlainLabel(this, QStringLiteral("I wish to claim"), DialogUnits::Rect(10, 24, 66, 10));
     choice_->setObjectName(QStringLiteral("272"));
     choice_->setEditable(true);
     choice_->setInsertPolicy(QComboBox::NoInsert);
@@ -54,10 +47,10 @@ ClaimWidget::ClaimWidget(QWidget* parent, int tricks_left, bool side_choice)
     }
     choice_->setCurrentIndex(0);
     choice_->setGeometry(DialogUnits::Rect(78, 21, 40, 14));
-    Static(this, QStringLiteral("of the remaining"), DialogUnits::Rect(10, 42, 66, 10));
-    Static(this, QString::number(tricks_left_), DialogUnits::Rect(78, 42, 10, 10))
+    PlainLabel(this, QStringLiteral("of the remaining"), DialogUnits::Rect(10, 42, 66, 10));
+    PlainLabel(this, QString::number(tricks_left_), DialogUnits::Rect(78, 42, 10, 10))
         ->setObjectName(QStringLiteral("273"));
-    Static(this, QStringLiteral("tricks"), DialogUnits::Rect(90, 42, 30, 10));
+    PlainLabel(this, QStringLiteral("tricks"), DialogUnits::Rect(90, 42, 30, 10));
     north_south_->setObjectName(QStringLiteral("406"));
     north_south_->setGeometry(DialogUnits::Rect(132, 22, 40, 12));
     east_west_->setObjectName(QStringLiteral("407"));
@@ -65,7 +58,7 @@ ClaimWidget::ClaimWidget(QWidget* parent, int tricks_left, bool side_choice)
     north_south_->setChecked(true);
     north_south_->setVisible(side_choice_);
     east_west_->setVisible(side_choice_);
-    Static(this, QStringLiteral("Explanation:"), DialogUnits::Rect(10, 58, 60, 10));
+    PlainLabel(this, QStringLiteral("Explanation:"), DialogUnits::Rect(10, 58, 60, 10));
     explanation_->setObjectName(QStringLiteral("267"));
     explanation_->setGeometry(DialogUnits::Rect(10, 69, 162, 24));
     ok_ = AddPictureButton(kOk, 485, 484, DialogUnits::X(48), DialogUnits::Y(98));
@@ -84,8 +77,8 @@ void ClaimWidget::OnOk() {
 AcceptClaimWidget::AcceptClaimWidget(QWidget* parent, const std::string& claimer, int total,
                                      const std::string& explanation)
     : DialogLook(kBackground, parent),
-      claimer_(Static(this, Text(claimer), DialogUnits::Rect(4, 24, 50, 10))),
-      total_(Static(this, QString::number(total), DialogUnits::Rect(146, 24, 14, 10))),
+      claimer_(PlainLabel(this, Text(claimer), DialogUnits::Rect(4, 24, 50, 10))),
+      total_(PlainLabel(this, QString::number(total), DialogUnits::Rect(146, 24, 14, 10))),
       explanation_(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("114"));
     resize(DialogUnits::Size(191, 126));
@@ -93,10 +86,10 @@ AcceptClaimWidget::AcceptClaimWidget(QWidget* parent, const std::string& claimer
     PlaceBottomRight(kRight, kBottom);
     claimer_->setObjectName(QStringLiteral("274"));
     claimer_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Static(this, QStringLiteral("claims for a total of "), DialogUnits::Rect(56, 24, 90, 10));
+    PlainLabel(this, QStringLiteral("claims for a total of "), DialogUnits::Rect(56, 24, 90, 10));
     total_->setObjectName(QStringLiteral("275"));
-    Static(this, QStringLiteral("tricks"), DialogUnits::Rect(161, 24, 28, 10));
-    Static(this, QStringLiteral("Explanation:"), DialogUnits::Rect(10, 42, 60, 10))
+    PlainLabel(this, QStringLiteral("tricks"), DialogUnits::Rect(161, 24, 28, 10));
+    PlainLabel(this, QStringLiteral("Explanation:"), DialogUnits::Rect(10, 42, 60, 10))
         ->setObjectName(QStringLiteral("297"));
     explanation_->setObjectName(QStringLiteral("267"));
     explanation_->setReadOnly(true);

@@ -18,6 +18,18 @@ QPixmap Picture(int id) {
 
 }  // namespace
 
+QLabel* PlainLabel(QWidget* parent, const QString& text, QRect place, Qt::Alignment alignment) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment);
+    label->setGeometry(place);
+    return label;
+}
+
+QLabel* PlainLabel(QWidget* parent, const std::string& text, QRect place, Qt::Alignment alignment) {
+    return PlainLabel(parent, QString::fromStdString(text), place, alignment);
+}
+
 DialogLook::DialogLook(int background, QWidget* parent, bool popup)
     : QDialog(parent, popup ? Qt::Dialog | Qt::FramelessWindowHint : Qt::Widget),
       background_(kTableModule, background),

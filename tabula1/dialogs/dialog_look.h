@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QLabel>
 #include <QPointer>
 
 #include <map>
@@ -17,6 +18,10 @@ class PictureButton;
 // buttons that are pictures changing while pressed, static texts over the background, and a
 // place over an anchor of the table window or at the bottom right of the screen. Each table
 // dialog derives from it.
+// A static text of a dialog: the text as it stands, never markup, at `place`.
+QLabel* PlainLabel(QWidget* parent, const QString& text, QRect place,
+                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
 class DialogLook : public QDialog {
   public:
     // `background`: a picture of the table module (0: none). A child side-tab page passes its

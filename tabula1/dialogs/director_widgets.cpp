@@ -25,13 +25,6 @@ constexpr int kBackground = 230;
 constexpr int kOkUp = 485;
 constexpr int kOkDown = 484;
 
-QLabel* Static(QWidget* parent, const QString& text, QRect place) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(place);
-    return label;
-}
-
 QComboBox* Choices(QWidget* parent, const std::vector<std::string>& choices, QRect place) {
     auto* combo = new QComboBox(parent);
     for (const std::string& choice : choices) {
@@ -60,11 +53,12 @@ EjectWidget::EjectWidget(QWidget* parent)
     setObjectName(QStringLiteral("335"));
     resize(DialogUnits::Size(164, 191));
     SetCaption("Remove Player");
-    Static(this, QStringLiteral("Player to eject:"), DialogUnits::Rect(10, 20, 140, 10));
+    PlainLabel(this, QStringLiteral("Player to eject:"), DialogUnits::Rect(10, 20, 140, 10));
     name_->setObjectName(QStringLiteral("209"));
     name_->setMaxLength(static_cast<int>(director_tools::EjectDialogModel::kNameCharacters));
     name_->setGeometry(DialogUnits::Rect(10, 32, 90, 14));
-    Static(this, QStringLiteral("Reason for ejecting player:"), DialogUnits::Rect(10, 54, 140, 10));
+    PlainLabel(this, QStringLiteral("Reason for ejecting player:"),
+               DialogUnits::Rect(10, 54, 140, 10));
     reason_->setObjectName(QStringLiteral("278"));
     reason_->setGeometry(DialogUnits::Rect(10, 66, 144, 68));
     rejoin_->setObjectName(QStringLiteral("279"));
@@ -119,11 +113,11 @@ AdjustScoreWidget::AdjustScoreWidget(QWidget* parent, int board_number)
     setObjectName(QStringLiteral("336"));
     resize(DialogUnits::Size(230, 168));
     SetCaption(director_tools::AdjustCaption(board_number));
-    Static(this, QStringLiteral("Contract:"), DialogUnits::Rect(10, 26, 46, 10));
-    Static(this, QStringLiteral("Declarer:"), DialogUnits::Rect(10, 46, 46, 10));
-    Static(this, QStringLiteral("Tricks taken by the declaring side:"),
-           DialogUnits::Rect(10, 66, 138, 10));
-    Static(this, QStringLiteral("Reason:"), DialogUnits::Rect(10, 84, 60, 10));
+    PlainLabel(this, QStringLiteral("Contract:"), DialogUnits::Rect(10, 26, 46, 10));
+    PlainLabel(this, QStringLiteral("Declarer:"), DialogUnits::Rect(10, 46, 46, 10));
+    PlainLabel(this, QStringLiteral("Tricks taken by the declaring side:"),
+               DialogUnits::Rect(10, 66, 138, 10));
+    PlainLabel(this, QStringLiteral("Reason:"), DialogUnits::Rect(10, 84, 60, 10));
     reason_->setGeometry(DialogUnits::Rect(10, 96, 210, 40));
     const int middle = width() / 2;
     ok_ = AddPictureButton(kOk, kOkUp, kOkDown, middle - 52, DialogUnits::Y(143));

@@ -23,10 +23,7 @@ constexpr int kOkHeight = 16;
 
 QLabel* Static(QWidget* parent, const std::string& text, QRect place, int id,
                Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* label = new QLabel(QString::fromStdString(text), parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(place);
-    label->setAlignment(alignment);
+    QLabel* label = PlainLabel(parent, QString::fromStdString(text), place, alignment);
     if (id != 0) {
         label->setObjectName(QString::number(id));
     }

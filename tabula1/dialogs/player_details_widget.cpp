@@ -28,9 +28,7 @@ constexpr int kPictureControl = 365;
 const ModuleInstance kTableModule{QStringLiteral("tabula1")};
 
 QLabel* Label(QWidget* parent, const QString& text, QRect place, bool heavy = false) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(place);
+    QLabel* label = PlainLabel(parent, text, place);
     if (heavy) {
         QFont font = label->font();
         font.setWeight(QFont::Black);

@@ -20,15 +20,6 @@ constexpr int kAnchor = 414;
 constexpr int kOkPicture = 485;
 constexpr int kOkPressed = 484;
 
-QLabel* Static(QWidget* parent, const std::string& text, QRect place,
-               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* label = new QLabel(QString::fromStdString(text), parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(alignment);
-    label->setGeometry(place);
-    return label;
-}
-
 QGroupBox* Group(QWidget* parent, const char* title, QRect place) {
     auto* group = new QGroupBox(QString::fromLatin1(title), parent);
     group->setGeometry(place);
@@ -87,21 +78,21 @@ SpadesScoringWidget::SpadesScoringWidget(QWidget* table_window, const SpadesBoar
         Group(this, side->title, DialogUnits::Rect(kGroupX, top, kGroupWidth, kGroupHeight));
         const char* headings[3] = {side->first, side->second, "Total"};
         for (int column = 0; column < 3; ++column) {
-            Static(this, headings[column],
-                   DialogUnits::Rect(kColumnX[column], top + 12, kColumnWidth, 10),
-                   Qt::AlignCenter);
+            PlainLabel(this, headings[column],
+                       DialogUnits::Rect(kColumnX[column], top + 12, kColumnWidth, 10),
+                       Qt::AlignCenter);
         }
         for (int row = 0; row < 5; ++row) {
             const int y = top + 26 + kRowStep * row;
-            Static(this, kRows[row], DialogUnits::Rect(kLabelX, y, 38, 10));
+            PlainLabel(this, kRows[row], DialogUnits::Rect(kLabelX, y, 38, 10));
             for (int column = 0; column < 3; ++column) {
                 const int id = side->ids[row][column];
                 if (id == 0) {
                     continue;
                 }
-                QLabel* value = Static(this, values.at(id),
-                                       DialogUnits::Rect(kColumnX[column], y, kColumnWidth, 10),
-                                       Qt::AlignCenter);
+                QLabel* value = PlainLabel(this, QString::fromStdString(values.at(id)),
+                                           DialogUnits::Rect(kColumnX[column], y, kColumnWidth, 10),
+                                           Qt::AlignCenter);
                 value->setObjectName(QString::number(id));
                 values_[id] = value;
             }
@@ -123,22 +114,23 @@ SpadesFinalWidget::SpadesFinalWidget(QWidget* table_window, int north_south, int
     resize(DialogUnits::Size(175, 94));
     SetCaption("GAME OVER");
     SetParentWnd(table_window, kAnchor);
-    Static(this, "The winner : ", DialogUnits::Rect(10, 20, 50, 10));
-    winner_ = Static(this, spades_sheet::Winner(north_south, east_west),
-                     DialogUnits::Rect(60, 20, 100, 10));
+    PlainLabel(this, "The winner : ", DialogUnits::Rect(10, 20, 50, 10));
+    winner_ = PlainLabel(this, QString::fromStdString(spades_sheet::Winner(north_south, east_west)),
+                         DialogUnits::Rect(60, 20, 100, 10));
     winner_->setObjectName(QStringLiteral("479"));
     QFont bold = winner_->font();
     bold.setBold(true);
     winner_->setFont(bold);
-    Static(this, "Final score : ", DialogUnits::Rect(10, 36, 60, 10));
+    PlainLabel(this, "Final score : ", DialogUnits::Rect(10, 36, 60, 10));
     auto* underline = new QFrame(this);
     underline->setFrameShape(QFrame::HLine);
     underline->setGeometry(DialogUnits::Rect(10, 46, 50, 2));
-    Static(this, "North-South - ", DialogUnits::Rect(16, 52, 56, 10));
-    north_south_ = Static(this, std::to_string(north_south), DialogUnits::Rect(72, 52, 34, 10));
+    PlainLabel(this, "North-South - ", DialogUnits::Rect(16, 52, 56, 10));
+    north_south_ =
+        PlainLabel(this, QString::number(north_south), DialogUnits::Rect(72, 52, 34, 10));
     north_south_->setObjectName(QStringLiteral("486"));
-    Static(this, "East-West - ", DialogUnits::Rect(16, 66, 56, 10));
-    east_west_ = Static(this, std::to_string(east_west), DialogUnits::Rect(72, 66, 34, 10));
+    PlainLabel(this, "East-West - ", DialogUnits::Rect(16, 66, 56, 10));
+    east_west_ = PlainLabel(this, QString::number(east_west), DialogUnits::Rect(72, 66, 34, 10));
     east_west_->setObjectName(QStringLiteral("487"));
     auto* group = new QGroupBox(this);
     group->setGeometry(DialogUnits::Rect(120, 40, 46, 42));
