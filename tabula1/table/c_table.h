@@ -597,6 +597,9 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     // Blocks, terminates and drops the session; one inside its own notice is freed by its ended
     // handler once the notice is done.
     void ForgetSession(const char* line);
+    // The table ends for good: no timer runs on, the chat and the details dialog go, and the
+    // session is forgotten.
+    void EndOwnSession();
     void DropChat();
     void CloseDetailsDialog();
     void RaiseLeaveTable();

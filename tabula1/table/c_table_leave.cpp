@@ -38,6 +38,15 @@ void CTable::DropChat() {
     chat_gui_ = nullptr;
 }
 
+void CTable::EndOwnSession() {
+    ending_.Begin();
+    view_->KillTimer(kMainWorkTimer);
+    view_->KillTimer(kLeaveFallbackTimer);
+    DropChat();
+    CloseDetailsDialog();
+    ForgetSession("Tabula - terminate");
+}
+
 void CTable::ForgetSession(const char* line) {
     if (session_ == nullptr) {
         return;
@@ -248,12 +257,7 @@ void CTable::SessionLost() {
         return;
     }
     // No other path ends this table again, and nothing sends on the lost connection.
-    ending_.Begin();
-    view_->KillTimer(kMainWorkTimer);
-    view_->KillTimer(kLeaveFallbackTimer);
-    DropChat();
-    CloseDetailsDialog();
-    ForgetSession("Tabula - terminate");
+    EndOwnSession();
     view_->MessageBox(kSessionLostText, Caption(), TableView::Buttons::Ok);
     ShowCallBox(false);
     RaiseLeaveTable();

@@ -284,12 +284,7 @@ void CTable::KibitzerLeftTable(std::string name, bool gone, bool exit, bool teac
     if (name == user_name_) {
         log_.Add(DebugStep, "Tabula - KibitzerLeftTable - my player %s", user_name_.c_str());
         const TableEnding::Hold hold = ending_.Lock();
-        ending_.Begin();
-        view_->KillTimer(kMainWorkTimer);
-        view_->KillTimer(kLeaveFallbackTimer);
-        DropChat();
-        CloseDetailsDialog();
-        ForgetSession("Tabula - terminate");
+        EndOwnSession();
         if (exit) {
             Fire(tabula1_events::kOnRequestToExit);
             return;

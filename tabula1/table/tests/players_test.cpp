@@ -48,15 +48,6 @@ class PlayersTest : protected DetailsHolder, public DealFixture {
     }
 
     std::vector<std::string> Events() { return events_.Take(); }
-    std::vector<std::string> Boxes() const {
-        std::vector<std::string> boxes;
-        for (const std::string& line : view_.lines) {
-            if (line.rfind("MessageBox(", 0) == 0) {
-                boxes.push_back(line);
-            }
-        }
-        return boxes;
-    }
     bool ChatHas(const std::string& text) {
         return view_.HasItem(table_ids::kChatList, "\t***   " + text + "   ***");
     }

@@ -125,6 +125,17 @@ class TableFixture : public testing::Test {
         return texts;
     }
 
+    // The message boxes the table showed, as the view recorded them.
+    std::vector<std::string> Boxes() const {
+        std::vector<std::string> boxes;
+        for (const std::string& line : view_.lines) {
+            if (line.rfind("MessageBox(", 0) == 0) {
+                boxes.push_back(line);
+            }
+        }
+        return boxes;
+    }
+
     // The little-endian 32-bit field at `at` of a sent message.
     static int32_t Field(const Bytes& message, size_t at) {
         return static_cast<int32_t>(message[at] | message[at + 1] << 8 | message[at + 2] << 16 |

@@ -107,16 +107,6 @@ class TeacherDirectorTest : protected TeacherDirectorFakes, public DealFixture {
         return false;
     }
 
-    std::vector<std::string> Boxes() const {
-        std::vector<std::string> boxes;
-        for (const std::string& line : view_.lines) {
-            if (line.rfind("MessageBox(", 0) == 0) {
-                boxes.push_back(line);
-            }
-        }
-        return boxes;
-    }
-
     int ClaimPicture() { return view_.controls[table_ids::kClaim].picture; }
 };
 
