@@ -307,6 +307,8 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void OnNewChat();
     void OnViewLobby();
     void OnOptions();
+    // The teacher's menu of the Options button.
+    void ShowTeacherMenu();
     void OnHelp();
     void OnRobot();
     void OnUndoButton();
@@ -515,6 +517,13 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
 
     int leave_duration_ = 300;
     int leave_restart_ = 0;
+    // Money play: the category of ShowMoneyCategoryInfo, which the winners lists read (kind 3:
+    // robots fill the other seats), and the last rubber's winners until Next board forgets them.
+    double entry_fee_ = 0;
+    double prize_ = 0;
+    int compare_count_ = 0;
+    int category_kind_ = 0;
+    std::unique_ptr<RubberGameWinnerSt> rubber_winner_;
     // The game clock's seconds and pauses, changed here and read by its thread.
     std::atomic<int> game_clock_start_{0};
     std::atomic<int> pending_pauses_{0};

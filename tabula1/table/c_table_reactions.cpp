@@ -34,6 +34,7 @@ void CTable::EnableLeave() {
 }
 
 void CTable::OnOptions() {}
+void CTable::ShowTeacherMenu() {}
 void CTable::OnHelp() {}
 void CTable::OnRobot() {}
 void CTable::OnNextBoard() {}
