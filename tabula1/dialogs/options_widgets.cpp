@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QRadioButton>
 
 #include "platform/qtkit/dialog_units.h"
@@ -55,7 +56,12 @@ std::vector<std::string> TextsOf(const std::vector<RemovalEntry>& entries) {
 }  // namespace
 
 OptionsWidget::OptionsWidget(int background, QWidget* parent)
-    : FramedDialogLook(background, parent) {}
+    : FramedDialogLook(background, parent) {
+    // A choice that cannot be made reads dimmed on the cloth.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x93, 0xab, 0x9b));
+    setPalette(palette);
+}
 
 QCheckBox* OptionsWidget::box(int id) const {
     const auto found = boxes_.find(id);

@@ -315,6 +315,8 @@ TEST(OptionsWidgetTest, TheWindowsAnswerWhatWasClicked) {
     host.removable = options_dialogs::HostRemovalEntries({"South"}, {"nina", "", "sue", ""});
     QTimer::singleShot(0, [&] {
         OptionsWidget& dialog = *runner.open();
+        EXPECT_EQ(dialog.box(OptionsWidget::kProhibitChat)->text(),
+                  QStringLiteral("Prohibit chat  for kibitzers"));
         EXPECT_FALSE(dialog.list()->isEnabled());
         dialog.box(OptionsWidget::kRemove)->click();
         EXPECT_TRUE(dialog.list()->isEnabled());
