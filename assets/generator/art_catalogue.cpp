@@ -347,6 +347,8 @@ Catalogue Tabula1Pictures() {
     AddButton(pictures, {720, 719, 0}, small, "Leave", colour::kDouble, side_by_side);
     AddButton(pictures, {737, 736, 0}, small, "Continue", colour::kPass, alone);
     AddButton(pictures, {622, 623, 0}, QSize(93, 27), "Close", colour::kPlain);
+    // Skip hand of the host's and the director's options.
+    AddButton(pictures, {352, 351, 0}, QSize(72, 26), "Skip hand", colour::kAlert);
     // The legends: at spades tables, in tournament rooms, elsewhere.
     pictures[693] = [] { return LegendPicture(LegendKind::Spades); };
     pictures[620] = [] { return LegendPicture(LegendKind::Tournament); };

@@ -30,6 +30,14 @@ QLabel* PlainLabel(QWidget* parent, const std::string& text, QRect place, Qt::Al
     return PlainLabel(parent, QString::fromStdString(text), place, alignment);
 }
 
+QPixmap Veiled(const QPixmap& picture) {
+    QPixmap veiled = picture;
+    QPainter painter(&veiled);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    painter.fillRect(veiled.rect(), QColor(0x17, 0x3c, 0x27, 150));
+    return veiled;
+}
+
 DialogLook::DialogLook(int background, QWidget* parent, bool popup)
     : QDialog(parent, popup ? Qt::Dialog | Qt::FramelessWindowHint : Qt::Widget),
       background_(kTableModule, background),

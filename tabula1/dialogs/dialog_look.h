@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QPixmap>
 #include <QPointer>
 
 #include <map>
@@ -21,6 +22,8 @@ class PictureButton;
 // A static text of a dialog: the text as it stands, never markup, at `place`.
 QLabel* PlainLabel(QWidget* parent, const QString& text, QRect place,
                    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+// A picture button's picture while it is disabled: under a veil of the cloth.
+QPixmap Veiled(const QPixmap& picture);
 
 class DialogLook : public QDialog {
   public:

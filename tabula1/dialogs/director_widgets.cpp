@@ -6,7 +6,6 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 
 #include <string>
@@ -32,15 +31,6 @@ QComboBox* Choices(QWidget* parent, const std::vector<std::string>& choices, QRe
     }
     combo->setGeometry(place);
     return combo;
-}
-
-// OK while it waits for a name: its picture under a veil of the cloth.
-QPixmap Veiled(const QPixmap& picture) {
-    QPixmap veiled = picture;
-    QPainter painter(&veiled);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-    painter.fillRect(veiled.rect(), QColor(0x17, 0x3c, 0x27, 150));
-    return veiled;
 }
 
 }  // namespace
