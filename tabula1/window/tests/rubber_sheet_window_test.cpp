@@ -16,6 +16,7 @@
 #include "tabula1/window/tests/table_control_fixture.h"
 #include "tabula1/window/window_layout.h"
 #include "testing/scoped_environment.h"
+#include "wirelink/protocol/message_type.h"
 
 namespace {
 
