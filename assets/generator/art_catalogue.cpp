@@ -353,6 +353,9 @@ Catalogue Tabula1Pictures() {
     pictures[693] = [] { return LegendPicture(LegendKind::Spades); };
     pictures[620] = [] { return LegendPicture(LegendKind::Tournament); };
     pictures[621] = [] { return LegendPicture(LegendKind::Plain); };
+    // The rubber score sheet's vulnerability marks: vulnerable, not vulnerable.
+    pictures[742] = [] { return VulnerabilityPlate(true); };
+    pictures[743] = [] { return VulnerabilityPlate(false); };
     return pictures;
 }
 

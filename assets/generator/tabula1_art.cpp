@@ -266,6 +266,18 @@ QImage BagPicture() {
     return image;
 }
 
+QImage VulnerabilityPlate(bool vulnerable) {
+    QImage image = NewPicture(QSize(67, 15));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0xd8, 0xc8, 0x90), 1));
+    painter.setBrush(vulnerable ? QColor(0xb0, 0x24, 0x24) : QColor(0x2e, 0x6e, 0x3a));
+    painter.drawRoundedRect(QRectF(0.5, 0.5, 66, 14), 4, 4);
+    PaintFittedText(painter, QRectF(2, 0, 63, 15), vulnerable ? "VULNERABLE" : "NOT VUL.",
+                    ArtFont("DejaVu Sans Condensed", 10, QFont::Bold), Qt::white);
+    return image;
+}
+
 QImage StockPortrait(QSize size) {
     QImage image = NewPicture(size, QColor(0x3a, 0x4a, 0x5a));
     QPainter painter(&image);

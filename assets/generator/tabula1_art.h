@@ -34,6 +34,10 @@ QImage CountPlate(int colour);
 // The spades bag: a small sack with room for the bag count on its body.
 QImage BagPicture();
 
+// The rubber score sheet's mark of a side's vulnerability: a red "VULNERABLE" plate, or a green
+// "NOT VUL." one.
+QImage VulnerabilityPlate(bool vulnerable);
+
 // The stock portrait of a player without a picture.
 QImage StockPortrait(QSize size);
 

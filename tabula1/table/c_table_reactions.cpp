@@ -4,8 +4,6 @@
 // The table's reactions to the sessions whose Parts come later. Each issue that builds a Part
 // fills its reactions here; until then the table ignores the call.
 
-void CTable::UpdateRubberBoardResult(RubberBoardResultSt*) {}
-void CTable::UpdateRubberGameResult(RubberGameResultToClientSt*) {}
 void CTable::UpdateCashBalance4Money(double) {}
 void CTable::ShowLeave4Money() {}
 void CTable::ShowMoneyCategoryInfo(double, double, int, int, double) {}

@@ -17,6 +17,7 @@
 #include "tabula1/dialogs/options_widgets.h"
 #include "tabula1/dialogs/player_details_widget.h"
 #include "tabula1/dialogs/replay_dlg.h"
+#include "tabula1/dialogs/rubber_sheet_widget.h"
 #include "tabula1/dialogs/spades_bet_widgets.h"
 #include "tabula1/dialogs/spades_sheet_widgets.h"
 #include "tabula1/engine/session/user_data_folder.h"
@@ -84,6 +85,9 @@ class CTableEvents : public TableWindowEvents, public conventioncard::CardTable 
                 KibitzerListPage::Build(
                     table_window->Find(window_layout::kKibitzersPage),
                     qobject_cast<QListWidget*>(table_window->Find(table_ids::kKibitzerList)));
+                if (QWidget* page = table_window->Find(table_ids::kRubberScoreSheet)) {
+                    dialogs.rubber_score_sheet = &(new RubberSheetWidget(page))->sheet();
+                }
             }
         }
         table_.OnInitTable(view, dialogs);

@@ -1,0 +1,69 @@
+#include <string>
+
+#include "tabula1/table/c_table.h"
+
+// Rubber bridge: each scored board (440) goes onto the rubber score sheet with the totals and
+// the vulnerability; the whole rubber so far (441) rebuilds the sheet.
+
+namespace {
+
+constexpr char kRubberEndCaption[] = "Rubber game";
+constexpr char kRubberEndText[] = "The rubber was finished.\nYou now start the next rubber";
+
+void AddBoard(RubberScoreSheet& sheet, int index, const RubberBoardResultSt& board) {
+    sheet.AddBoardResult(index, board.points[0], board.points[1], board.points[2], board.points[3],
+                         board.rubber_end_ns, board.rubber_end_ew, board.kept[0], board.kept[1]);
+}
+
+}  // namespace
+
+void CTable::UpdateRubberBoardResult(RubberBoardResultSt* result) {
+    if (result == nullptr) {
+        return;
+    }
+    const int vulnerability = result->vulnerability;
+    const bool north_south = vulnerability == 1 || vulnerability == 3;
+    const bool east_west = vulnerability == 2 || vulnerability == 3;
+    if (RubberScoreSheet* sheet = dialogs_.rubber_score_sheet) {
+        sheet->SetVulnerability(north_south, east_west);
+        // The sheet places a board by its number within the rubber, counted from 1.
+        if (result->board_number >= 1) {
+            AddBoard(*sheet, result->board_number - 1, *result);
+        } else {
+            log_.Add(DebugError, "Tabula - rubber board without a number: %d",
+                     result->board_number);
+        }
+        sheet->SetTotals(result->ns_total, result->ew_total);
+    }
+    if (!money_ && (result->rubber_end_ns || result->rubber_end_ew) &&
+        OwnKibitzMode() == KibitzSeated) {
+        view_->MessageBox(kRubberEndText, kRubberEndCaption, TableView::Buttons::Ok);
+    }
+}
+
+void CTable::UpdateRubberGameResult(RubberGameResultToClientSt* result) {
+    if (result == nullptr) {
+        return;
+    }
+    RubberScoreSheet* sheet = dialogs_.rubber_score_sheet;
+    if (sheet != nullptr) {
+        sheet->Reset();
+    }
+    // Every board but the last goes on by its place in the record; the last one as a board of
+    // its own, with the vulnerability, the totals and the end of the rubber.
+    const size_t count = result->rows.size();
+    for (size_t index = 0; index < count; ++index) {
+        RubberBoardResultSt board;
+        std::string problem;
+        if (!RubberBoardResultSt::Read(result->rows[index], board, problem)) {
+            log_.Add(DebugError, "Tabula - UpdateRubberGameResult row %d: %s",
+                     static_cast<int>(index), problem.c_str());
+            continue;
+        }
+        if (index + 1 == count) {
+            UpdateRubberBoardResult(&board);
+        } else if (sheet != nullptr) {
+            AddBoard(*sheet, static_cast<int>(index), board);
+        }
+    }
+}
