@@ -38,7 +38,7 @@ class CTable::DetachedView : public TableView {
     void SetTimer(int, int) override {}
     void KillTimer(int) override {}
     int MessageBox(const std::string&, const std::string&, Buttons) override { return kCancel; }
-    int PopupMenu(int, const MenuItems&) override { return 0; }
+    int PopupMenu(int, const MenuItems&, const std::vector<int>&) override { return 0; }
     void SetWaitCursor(bool) override {}
     bool HasFocus(int) override { return false; }
     void Invalidate(int, int, int, int) override {}
