@@ -142,6 +142,7 @@ void CTable::OnInitTable(TableView& view, TableDialogs dialogs) {
     kibitzers_.Bind(*view_);
     seat_map_.Reset();
     seat_names_ = {};
+    exposed_all_ = false;
     view_->ClearItems(kChatTargets);
     for (const char* target : {"Table", "Kibitzers", "Lobby"}) {
         view_->AddItem(kChatTargets, target);
