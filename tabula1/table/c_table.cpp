@@ -38,7 +38,7 @@ class CTable::DetachedView : public TableView {
     void SetTimer(int, int) override {}
     void KillTimer(int) override {}
     int MessageBox(const std::string&, const std::string&, Buttons) override { return kCancel; }
-    int PopupMenu(int, const MenuItems&) override { return 0; }
+    int PopupMenu(int, const MenuItems&, const std::vector<int>&) override { return 0; }
     void SetWaitCursor(bool) override {}
     bool HasFocus(int) override { return false; }
     void Invalidate(int, int, int, int) override {}
@@ -142,6 +142,7 @@ void CTable::OnInitTable(TableView& view, TableDialogs dialogs) {
     kibitzers_.Bind(*view_);
     seat_map_.Reset();
     seat_names_ = {};
+    exposed_all_ = false;
     view_->ClearItems(kChatTargets);
     for (const char* target : {"Table", "Kibitzers", "Lobby"}) {
         view_->AddItem(kChatTargets, target);

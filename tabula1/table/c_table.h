@@ -39,6 +39,7 @@
 #include "tabula1/table/hearts_passing.h"
 #include "tabula1/table/money_winners.h"
 #include "tabula1/table/on_paint_items.h"
+#include "tabula1/table/remote_video.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
 #include "tabula1/table/session_channel.h"
@@ -238,7 +239,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void AcceptExposeHand(const std::array<Direction, 4>& directions,
                           const std::array<std::string, 4>& names,
                           const std::array<bool, 4>& exposed);
-    void AcceptExposeAll(bool exposed, bool from_server);
+    void AcceptExposeAll(bool exposed, bool announce);
     void PutExposeAll(bool exposed);
     bool AcceptNewPlayer(std::string name, Direction direction, const PlayerForReqSt& player);
     void AddPlayerToMyTable(std::string name, Direction direction);
@@ -299,7 +300,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void OnLeaveButton();
     void OnDirectorMenu();
     void OnTeacherButton();
-    void OnKibitzerSelected();
     void OnChatEditChange();
     void OnChatListClick();
     void OnCopyMessage();
@@ -707,6 +707,44 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     bool blocked_by_teacher_ = false;
     bool frozen_ = false;
     bool director_called_ = false;
+    // The teacher's menu, the exposed hands, the service's pages and the video link between
+    // partners (c_table_teacher_menu.cpp, c_table_expose.cpp, c_table_site_pages.cpp,
+    // c_table_video.cpp).
+  public:
+    static constexpr int kGetHandCommand = 32773;
+    static constexpr int kExposeCommand = 32774;
+    static constexpr int kSkipHandCommand = 32775;
+    static constexpr int kSetCardCommand = 32776;
+    // The teacher has exposed all hands.
+    bool exposed_all() const { return exposed_all_; }
+    // Gives the control's tool tip the text.
+    void SetControlTooltip(int control, const std::string& text);
+    const VIDEOPROPERTIES& partner_video_properties() const { return partner_video_; }
+    // The test for video succeeded; the registry is not read again until the link stops.
+    bool video_known() const { return video_known_; }
+    bool has_video_control() const { return video_control_ != nullptr; }
+
+  private:
+    void TeacherSkipHand();
+    // Sends the exposed-all flag and shows or removes the teacher's notice of it.
+    void ExposeHands();
+    // A new deal: the teacher's notice of exposed hands, or a seated student's hands laid out by
+    // the flag.
+    void ShowExposedState();
+    // The teacher's notice "Hands are exposed.", shown once or removed.
+    void ShowExposedNotice(bool shown);
+    // Opens a page of the table's site: the spades site at spades tables, the prizes site in
+    // money rooms, the bridge site otherwise, each under its own folder.
+    void OpenSitePage(const std::string& page);
+    void OnInitVideo();
+    void OnStartVideo();
+    void OnUnInitVideo();
+
+    bool exposed_all_ = false;
+    VIDEOPROPERTIES partner_video_;
+    bool video_known_ = false;
+    bool video_started_ = false;
+    com::ComPtr<IRemoteVideo> video_control_;
     // Chat (c_table_chat.cpp): typed lines sent to the chosen target and echoed, received lines
     // and the table's notices shown in the chat list, and clicked lines reused.
   public:

@@ -213,6 +213,7 @@ void CTable::StartGame() {
             ReplayAuction(*game);
         }
         SetHandCards();
+        ShowExposedState();
         if (hearts_ && seated) {
             // One card at a time; the cards received in the passing go up.
             if (IHand* own = HandOf(session_->GetMyDirection())) {

@@ -59,6 +59,7 @@ HRESULT CTable::Init(std::string room_name, int16_t tournament_room, std::string
     frozen_ = false;
     director_called_ = false;
     vacant_seats_ = 0;
+    exposed_all_ = false;
 
     user_name_ = std::move(user_name);
     server_address_ = std::move(server_address);

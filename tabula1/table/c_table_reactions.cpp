@@ -8,36 +8,11 @@ void CTable::UpdateCashBalance4Money(double) {}
 void CTable::ShowLeave4Money() {}
 void CTable::ShowMoneyCategoryInfo(double, double, int, int, double) {}
 void CTable::ShowNextBoard4Money(int, double, bool) {}
-void CTable::AcceptExposeHand(const std::array<Direction, 4>&, const std::array<std::string, 4>&,
-                              const std::array<bool, 4>&) {}
-void CTable::AcceptExposeAll(bool, bool) {}
-void CTable::PutExposeAll(bool) {}
-void CTable::AnswerEducationBoard(unsigned int, bool) {}
-void CTable::GetVideoProperties() {}
-unsigned long CTable::StartVideoConnection(ConfirmVideoConnectionSt) {
-    return 0;
-}
-unsigned long CTable::InitVideoConnection() {
-    return 0;
-}
-unsigned long CTable::VideoStarted() {
-    return 0;
-}
-unsigned long CTable::VideoStopped() {
-    return 0;
-}
 void CTable::EnableLeave() {
     view_->Enable(table_ids::kLeave, true);
 }
 
 void CTable::OnOptions() {}
-void CTable::ShowTeacherMenu() {}
-void CTable::OnHelp() {}
-void CTable::OnRobot() {}
 void CTable::OnNextBoard() {}
 void CTable::OnMoneyLeave() {}
 void CTable::OnAddMoney() {}
-// The kibitzers page's choice; until the options are built it asks for the details only.
-void CTable::OnKibitzerChosen() {
-    OnKibitzerSelected();
-}

@@ -336,7 +336,7 @@ void CTable::SetConnectionSpeed(Direction direction, int speed) {
     Lamp lamp{};
     if (LampOf(speed, lamp)) {
         lamp_pictures_[At(direction)] = lamp.picture;
-        view_->SetToolTip(kLamp[position], lamp.tip);
+        SetControlTooltip(kLamp[position], lamp.tip);
     } else if (lamp_pictures_[At(direction)] == 0) {
         LampOf(0, lamp);
         lamp_pictures_[At(direction)] = lamp.picture;

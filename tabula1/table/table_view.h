@@ -64,10 +64,11 @@ class TableView {
                            Buttons buttons) = 0;
 
     // A popup menu of (command, text) items, centred under the right end of the control's
-    // bottom edge: the command chosen, 0 when none. Received messages keep being delivered
-    // while it is open.
+    // bottom edge: the command chosen, 0 when none. The items whose commands are in `greyed`
+    // are shown but cannot be chosen. Received messages keep being delivered while it is open.
     using MenuItems = std::vector<std::pair<int, std::string>>;
-    virtual int PopupMenu(int id, const MenuItems& items) = 0;
+    virtual int PopupMenu(int id, const MenuItems& items, const std::vector<int>& greyed) = 0;
+    int PopupMenu(int id, const MenuItems& items) { return PopupMenu(id, items, {}); }
 
     // The wait cursor on, or the cursor kept before it back.
     virtual void SetWaitCursor(bool waiting) = 0;

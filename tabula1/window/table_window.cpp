@@ -660,11 +660,13 @@ int TableWindow::MessageBox(const std::string& text, const std::string& caption,
     return boxes_->Show(this, text, caption, kind);
 }
 
-int TableWindow::PopupMenu(int id, const MenuItems& items) {
+int TableWindow::PopupMenu(int id, const MenuItems& items, const std::vector<int>& greyed) {
     // Not a child of the window: the window may end while the menu runs its loop.
     QMenu menu;
     for (const auto& [command, text] : items) {
-        menu.addAction(Text(text))->setData(command);
+        QAction* action = menu.addAction(Text(text));
+        action->setData(command);
+        action->setEnabled(std::find(greyed.begin(), greyed.end(), command) == greyed.end());
     }
     const QWidget* button = Find(id);
     const QPoint corner = button != nullptr

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QIcon>
 #include <QPixmap>
@@ -69,7 +70,8 @@ class TableWindow : public QWidget, public TableView {
     void SetTimer(int id, int milliseconds) override;
     void KillTimer(int id) override;
     int MessageBox(const std::string& text, const std::string& caption, Buttons buttons) override;
-    int PopupMenu(int id, const MenuItems& items) override;
+    using TableView::PopupMenu;
+    int PopupMenu(int id, const MenuItems& items, const std::vector<int>& greyed) override;
     void SetWaitCursor(bool waiting) override;
     bool HasFocus(int id) override;
     void Invalidate(int x, int y, int width, int height) override;

@@ -120,11 +120,15 @@ class RecordingTableView : public TableView {
         return answer;
     }
 
-    // Each menu shown, by control id; the choices answer in turn, then none (0).
+    // Each menu shown, by control id, with the commands it showed greyed; the choices answer in
+    // turn, then none (0).
     std::vector<std::pair<int, MenuItems>> menus;
+    std::vector<std::vector<int>> greyed_commands;
     std::deque<int> menu_choices;
-    int PopupMenu(int id, const MenuItems& items) override {
+    using TableView::PopupMenu;
+    int PopupMenu(int id, const MenuItems& items, const std::vector<int>& greyed) override {
         menus.emplace_back(id, items);
+        greyed_commands.push_back(greyed);
         if (menu_choices.empty()) {
             return 0;
         }

@@ -144,8 +144,8 @@ TEST_F(CTableTest, GuiTableKeepsItsState) {
 
     VIDEOPROPERTIES video{"192.0.2.1", 4};
     gui.SetVideoProperties(&video);
-    EXPECT_EQ(gui.GetVideoProperties().address, "192.0.2.1");
-    EXPECT_EQ(gui.GetVideoProperties().level, 4);
+    EXPECT_EQ(table_->video_properties().address, "192.0.2.1");
+    EXPECT_EQ(table_->video_properties().level, 4);
 
     EXPECT_FALSE(gui.IsDeskGui());
     table_->SetDeskGui();

@@ -16,6 +16,8 @@
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/testing/recording_table_view.h"
 #include "tabula1/table/tests/fake_controls.h"
+#include "testing/scoped_environment.h"
+#include "testing/scratch_folder.h"
 #include "wirelink/protocol/message_type.h"
 
 namespace table_control_test {
@@ -52,6 +54,17 @@ class RecordingReplayDialogs : public ReplayDialogs {
     }
     std::vector<Run> runs;
     std::function<void()> during;
+};
+
+// A registry store of the test's own, for tests that write what others read: the tests of one
+// program run side by side on their shared store. Derive from it before the table's fixture.
+class OwnRegistryStore {
+  protected:
+    OwnRegistryStore() : environment_("QUILLORY_REGISTRY", folder_.path().c_str()) {}
+
+  private:
+    testing_support::ScratchFolder folder_;
+    testing_support::ScopedEnvironment environment_;
 };
 
 // A channel whose sends fail with `refusal` once it is set.

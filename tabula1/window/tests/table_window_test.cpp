@@ -3,16 +3,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "controls/cardfan/cardfan_interfaces.h"
@@ -152,6 +157,38 @@ TEST_F(TableWindowWidgetTest, ToolTipsAreSet) {
     }
     window_->SetToolTip(390, "Good Connection");
     EXPECT_EQ(window_->Find(390)->toolTip(), "Good Connection");
+}
+
+// A greyed item shows but cannot be chosen: the menu ends with no command.
+TEST_F(TableWindowWidgetTest, AGreyedMenuItemCannotBeChosen) {
+    Build();
+    const TableView::MenuItems items{{32773, "Get hand"}, {32774, "Expose all"}};
+    const auto choose = [](int index, std::vector<bool>& enabled) {
+        QTimer::singleShot(0, [index, &enabled] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (const QAction* action : menu->actions()) {
+                enabled.push_back(action->isEnabled());
+            }
+            menu->setActiveAction(menu->actions()[index]);
+            QTest::keyClick(menu, Qt::Key_Return);
+            // Still open after Return on a greyed item.
+            if (menu->isVisible()) {
+                QTest::keyClick(menu, Qt::Key_Escape);
+            }
+        });
+    };
+    std::vector<bool> enabled;
+    choose(1, enabled);
+    EXPECT_EQ(window_->PopupMenu(323, items, {32774}), 0);
+    EXPECT_THAT(enabled, ElementsAre(true, false));
+    enabled.clear();
+    choose(0, enabled);
+    EXPECT_EQ(window_->PopupMenu(323, items, {32774}), 32773);
+    enabled.clear();
+    choose(1, enabled);
+    EXPECT_EQ(window_->PopupMenu(323, items), 32774);
+    EXPECT_THAT(enabled, ElementsAre(true, true));
 }
 
 TEST_F(TableWindowWidgetTest, AButtonClickIsItsCommand) {
