@@ -33,7 +33,6 @@ void CTable::EnableLeave() {
     view_->Enable(table_ids::kLeave, true);
 }
 
-void CTable::OnOptions() {}
 void CTable::ShowTeacherMenu() {}
 void CTable::OnHelp() {}
 void CTable::OnRobot() {}
