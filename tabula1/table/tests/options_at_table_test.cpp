@@ -430,6 +430,28 @@ TEST_F(OptionsTest, ShowAllFourHandsAsDummyDuringThePlay) {
     EXPECT_FALSE(Armed(leave_rules::kDeclarerGoneTimer));
 }
 
+// With the option on before the deal, the dummy's hands go down with the side hands faced,
+// unless the declarer is a robot.
+TEST_F(OptionsTest, TheOptionLaysTheNextDummyOut) {
+    for (const bool robot : {false, true}) {
+        SCOPED_TRACE(robot);
+        Sit(South, 0, Edition::kBridge, robot ? North : -1);
+        const auto show_all = [](auto& options) {
+            options.show_all_hands.value = true;
+            options.ok = true;
+        };
+        options_.answer_player = show_all;
+        options_.answer_host = show_all;
+        PressOptions();
+        ASSERT_TRUE(table_->show_all_hands());
+        BidOneSpadeByNorth();
+        Receive(CardMessage(East, game_test::CardOf(East, 2)));
+        for (const ScreenPosition side : {kLeft, kRight}) {
+            EXPECT_EQ(HandAt(side).cards_shown, robot ? 0 : 1);
+        }
+    }
+}
+
 // A session that ends inside the dialog: only the focus moves, nothing is applied or sent.
 TEST_F(OptionsTest, ASessionEndingDuringTheDialogAppliesNothing) {
     Sit(North);
