@@ -395,6 +395,22 @@ TEST_F(OptionsTest, TheDirectorSkipsAHandOrRemovesASeat) {
                                           Sent{FuncTableS_EjectPlayerReq, West}));
 }
 
+// The spades host's dialog: Skip hand forbidden at a team table; no pop-up choice is written.
+TEST_F(OptionsTest, TheSpadesHostAtATeamTable) {
+    Sit(North, 0, Edition::kSpades);
+    table_->session()->GetOptions()->SetKind(TableOptions::kTeamsKind);
+    sent_.clear();
+    options_.answer_host = [](HostOptions& options) {
+        Click(options.popups_disabled);
+        options.ok = true;
+    };
+    PressOptions();
+    EXPECT_TRUE(options_.host.spades_form);
+    EXPECT_TRUE(options_.host.skip_hand_disabled);
+    EXPECT_TRUE(sent_.empty());
+    EXPECT_FALSE(Written("PopUpDisabled").has_value());
+}
+
 // The dummy who switches "Show all four hands" on after the opening lead sees the left and
 // right hands at once, and no longer gets the offer to play for a declarer who leaves; switching
 // it off turns them face down again.
