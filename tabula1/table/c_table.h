@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -36,6 +37,7 @@
 #include "tabula1/table/gui_results_ctl.h"
 #include "tabula1/table/gui_table.h"
 #include "tabula1/table/hearts_passing.h"
+#include "tabula1/table/money_winners.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
@@ -418,6 +420,15 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void WithResults(const char* operation, const std::function<void()>& step);
     void ShowResultsPage();
     void ShowBoardWinners();
+    // Money winners (c_table_money_winners.cpp): a money table outside tournaments keeps the
+    // winners block of each board by its ID, a later block replacing an earlier one. The page's
+    // lines are those of the selected board's block or, at a rubber table, of the kept rubber
+    // winners; none without them.
+    void ShowMoneyWinners(const BoardResultsSt& results);
+    void ShowMoneyWinners(const SpadesBoardResultsSt& results);
+    bool KeepsMoneyWinners() const;
+    money_winners::Category MoneyCategory() const;
+    std::vector<std::string> MoneyWinnersLines() const;
     // The last complete trick of the deal; null before the first or without a deal.
     const Trick* LastCompleteTrick();
     // Puts each card of `trick` at its seat's place of `places` (by screen position); no trick
@@ -558,6 +569,10 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     int compare_count_ = 0;
     int category_kind_ = 0;
     std::unique_ptr<RubberGameWinnerSt> rubber_winner_;
+    std::map<int32_t, money_winners::Block> bridge_winners_;
+    std::map<int32_t, money_winners::Block> spades_winners_;
+    // Sets the category in tests of the winners lists.
+    friend struct MoneyCategoryForTests;
     // The game clock's seconds and pauses, changed here and read by its thread.
     std::atomic<int> game_clock_start_{0};
     std::atomic<int> pending_pauses_{0};

@@ -6,7 +6,6 @@
 
 void CTable::UpdateRubberBoardResult(RubberBoardResultSt*) {}
 void CTable::UpdateRubberGameResult(RubberGameResultToClientSt*) {}
-void CTable::SetRubberGameWinner(RubberGameWinnerSt*) {}
 void CTable::UpdateCashBalance4Money(double) {}
 void CTable::ShowLeave4Money() {}
 void CTable::ShowMoneyCategoryInfo(double, double, int, int, double) {}

@@ -33,6 +33,7 @@ void CTable::InitResults() {
 }
 
 void CTable::ShowBoardResults(BoardResultsSt& results) {
+    ShowMoneyWinners(results);
     const std::string& name = results.table_name;
     WithResults("ShowBoardResults", [&] {
         if (session_ != nullptr && name == session_->GetTableName()) {
@@ -50,6 +51,7 @@ void CTable::ShowBoardSpadesResults(SpadesBoardResultsSt& results) {
     if (session_ == nullptr) {
         return;
     }
+    ShowMoneyWinners(results);
     const std::string& name = results.table_name;
     const bool own_table = name == session_->GetTableName();
     const bool compared = session_->IsTournament() || session_->IsMoneyPlay() ||
@@ -78,6 +80,8 @@ void CTable::ShowBoardHeartsResults(HeartsBoardResultsSt& results) {
 
 void CTable::ShowOneBoardResult(BoardResultsSt& result) {
     log_.Add(DebugStep, "ShowOneBoardResult, table %s", result.table_name.c_str());
+    // The winners block is built before our row is taken out of the record.
+    ShowMoneyWinners(result);
     WithResults("ShowOneBoardResult", [&] {
         if (vugraph_) {
             results_.DeleteBoard(result.board_id);

@@ -115,11 +115,15 @@ void CTable::ShowResultsPage() {
 
 void CTable::ShowBoardWinners() {
     view_->ClearItems(table_ids::kBoardWinners);
-    for (int line = 0; line < 8; ++line) {
-        view_->AddItem(table_ids::kBoardWinners, "");
+    std::vector<std::string> lines = MoneyWinnersLines();
+    if (lines.empty()) {
+        lines.assign(8, "");
+        lines.emplace_back("  The winner for this board has not been  ");
+        lines.emplace_back("                 determined yet.");
     }
-    view_->AddItem(table_ids::kBoardWinners, "  The winner for this board has not been  ");
-    view_->AddItem(table_ids::kBoardWinners, "                 determined yet.");
+    for (const std::string& line : lines) {
+        view_->AddItem(table_ids::kBoardWinners, line);
+    }
     view_->Show(table_ids::kBoardWinners, true);
 }
 
