@@ -368,6 +368,40 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     static constexpr int kMoneyRoom = 0x0020;
     static constexpr int kAutomaticPlay = 0x8000;
 
+    // The Options button (c_table_options.cpp): the options of the user's role, applied once
+    // its dialog closes; the card size and the dummy's view of the hands. Room flag 0x0040
+    // keeps a player from showing all four hands as dummy.
+    static constexpr int kNoShowAllHands = 0x0040;
+    // Writes "CardsSize" and lays the top and bottom hands out for the card size.
+    void ApplyCardSize();
+    // The dummy's view: the declarer's hand and the own faced, the left and right hands faced
+    // only with the show-all-hands option.
+    void ShowHandsToDummy();
+    bool show_all_hands() const { return show_all_hands_; }
+    // The show-all-hands option was switched on during this deal.
+    bool all_hands_seen() const { return all_hands_seen_; }
+    bool ban_kibitzers() const { return ban_kibitzers_; }
+
+  private:
+    void RunKibitzerOptions();
+    void RunPlayerOptions();
+    void RunHostOptions();
+    void RunDirectorOptions();
+    // Runs an options dialog; the chat edit then takes the focus. False when the table or its
+    // session has gone meanwhile.
+    bool RunOptionsDialog(const std::function<void()>& run);
+    std::array<std::string, 4> SeatedNames();
+    // A sounds or pop-ups choice clicked to another value is kept and written.
+    void ApplySounds(const OptionChoice& choice);
+    void ApplyPopups(const OptionChoice& choice);
+    void ApplyCardChoice(bool large_cards);
+    void ApplyShowAllHands(bool chosen);
+    void ApplyRemoval(const std::optional<RemovalEntry>& entry);
+
+    bool show_all_hands_ = false;
+    bool all_hands_seen_ = false;
+    bool ban_kibitzers_ = false;
+
   protected:
     void* FindInterface(const IID& iid) override;
 

@@ -77,6 +77,7 @@ void CTable::StartGame() {
         leave_text_ = 118;
         first_own_call_ = true;
         last_trick_ = false;
+        all_hands_seen_ = false;
         KeepSpadesChoiceOfBoard();
         bet_box_waiting_ = false;
         selected_board_id_ = 0;

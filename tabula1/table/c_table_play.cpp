@@ -291,11 +291,13 @@ void CTable::ShowDummy(Direction dummy) {
             own->SetCardSpacing(FaceSpacing(kBottom));
             own->ShowCtrl(1);
         }
+        const Player* declarer = session_->GetPlayer(table_rules::PartnerOf(dummy));
+        const bool all_four = show_all_hands_ && (declarer == nullptr || !declarer->IsRobot());
         for (const int side : {kLeft, kRight}) {
             if (IHand* hand = seats_[side].hand.get()) {
                 hand->ShowCards(0);
             }
-            if (teacher_mode_) {
+            if (teacher_mode_ || all_four) {
                 ShowFaces(side);
             }
         }

@@ -203,7 +203,8 @@ void CTable::PlayerLeftTable(std::string table_name, Direction direction, LeaveR
         PostSystemLine(leave_rules::LeaveNotice(facts));
         const bool bridge = !spades_ && !hearts_;
         if (bridge && (reason == LeftTable || reason == LeftDisconnected) && dummy >= 0 &&
-            left == table_rules::PartnerOf(dummy) && mode == KibitzSeated && own == dummy) {
+            left == table_rules::PartnerOf(dummy) && mode == KibitzSeated && own == dummy &&
+            !all_hands_seen_) {
             const int delay = leave_rules::DeclarerGoneDelay(money_, IsTournament());
             if (delay > 0) {
                 view_->SetTimer(leave_rules::kDeclarerGoneTimer, delay);

@@ -12,7 +12,6 @@ void CTable::EnableLeave() {
     view_->Enable(table_ids::kLeave, true);
 }
 
-void CTable::OnOptions() {}
 void CTable::OnNextBoard() {}
 void CTable::OnMoneyLeave() {}
 void CTable::OnAddMoney() {}

@@ -39,6 +39,18 @@ void TableSettings::Read() {
     ReadSetting(key, "SoundsEnabled", sounds);
 }
 
+bool WriteTableSetting(Logging& log, std::string_view name, bool value) {
+    RegistryKey key(RegistryKey::kProductKey, "client");
+    const HRESULT result = key.WriteDword(name, value ? 1 : 0);
+    if (result != S_OK) {
+        const std::string text(name);
+        log.Add(DebugError, "Tabula - the setting %s was not written (0x%08x)", text.c_str(),
+                static_cast<unsigned int>(result));
+        return false;
+    }
+    return true;
+}
+
 void InstallSoundScheme(const std::string& folder) {
     RegistryKey key("client");
     std::error_code error;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "outside/logging/logging.h"
+
 // The user's settings of the table, read from the product key, and the sound events.
 struct TableSettings {
     bool large_cards = true;
@@ -14,6 +16,10 @@ struct TableSettings {
     // missing one leaves the setting as it is.
     void Read();
 };
+
+// Writes a setting under the product key as 0 or 1. A failed write is logged on `log` and
+// answered false; the caller keeps the setting it changed.
+bool WriteTableSetting(Logging& log, std::string_view name, bool value);
 
 // The sound events the table plays.
 inline constexpr std::array<std::string_view, 9> kSoundEvents{

@@ -64,6 +64,7 @@ class FakeHand : public FakeControl<IHand> {
     int shown = -1;
     int teacher = -1;
     int large_cards = -1;
+    double suit_space = -1;
     std::vector<std::string> passing;
 
     HRESULT put_BackColor(OLE_COLOR) override { return S_OK; }
@@ -145,7 +146,10 @@ class FakeHand : public FakeControl<IHand> {
         large_cards = large;
         return S_OK;
     }
-    HRESULT ChangeSuitSpace(double) override { return S_OK; }
+    HRESULT ChangeSuitSpace(double space) override {
+        suit_space = space;
+        return S_OK;
+    }
     HRESULT DrawCard(QPainter*, int32_t, int32_t, int32_t) override { return S_OK; }
     HRESULT SetTeacher(int32_t value) override {
         teacher = value;
