@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "tabula1/engine/rules/direction.h"
-
 namespace options_dialogs {
 
 namespace {
@@ -18,10 +16,6 @@ std::string Folded(const std::string& text) {
         }
     }
     return folded;
-}
-
-RemovalEntry SeatEntry(int direction, const std::string& name) {
-    return {std::string(DirectionName(direction)) + " - " + name, direction, ""};
 }
 
 template <typename Entry>
@@ -49,32 +43,6 @@ bool ListOrder(const std::string& first, const std::string& second) {
         return first_folded < second_folded;
     }
     return first < second;
-}
-
-std::vector<RemovalEntry> HostRemovalEntries(const std::vector<std::string>& kibitzers,
-                                             const std::array<std::string, 4>& players) {
-    std::vector<RemovalEntry> entries;
-    for (const std::string& kibitzer : kibitzers) {
-        if (!kibitzer.empty()) {
-            entries.push_back({kibitzer, -1, kibitzer});
-        }
-    }
-    for (int direction = 1; direction < 4; ++direction) {
-        if (!players[direction].empty()) {
-            entries.push_back(SeatEntry(direction, players[direction]));
-        }
-    }
-    return entries;
-}
-
-std::vector<RemovalEntry> DirectorRemovalEntries(const std::array<std::string, 4>& players) {
-    std::vector<RemovalEntry> entries;
-    for (int direction = 0; direction < 4; ++direction) {
-        if (!players[direction].empty()) {
-            entries.push_back(SeatEntry(direction, players[direction]));
-        }
-    }
-    return entries;
 }
 
 KibitzerDialog::KibitzerDialog(KibitzerOptions& options) : options_(options) {

@@ -17,14 +17,6 @@ void Click(OptionChoice& choice);
 // The order of a sorted list box: letters without regard to case, then the texts as they are.
 bool ListOrder(const std::string& first, const std::string& second);
 
-// The removal list of the host's dialog: each kibitzer by name, then each seated player of East,
-// South and West as "<direction> - <name>"; North, the host's own seat, is not listed. Empty
-// names are left out.
-std::vector<RemovalEntry> HostRemovalEntries(const std::vector<std::string>& kibitzers,
-                                             const std::array<std::string, 4>& players);
-// The director's list: the seated players of North to West, as above.
-std::vector<RemovalEntry> DirectorRemovalEntries(const std::array<std::string, 4>& players);
-
 // An entry of the kibitzer's list: the text shown and the kibitz mode it asks for.
 struct KibitzEntry {
     std::string text;

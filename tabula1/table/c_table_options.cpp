@@ -29,11 +29,6 @@ bool IsSeat(int direction) {
     return direction >= North && direction <= West;
 }
 
-// "East - bob": a seat's entry in the removal lists.
-RemovalEntry SeatEntry(Direction direction, const std::string& name) {
-    return RemovalEntry{std::string(DirectionName(direction)) + " - " + name, direction, {}};
-}
-
 }  // namespace
 
 void CTable::OnOptions() {
@@ -163,15 +158,7 @@ void CTable::RunPlayerOptions() {
 void CTable::RunHostOptions() {
     HostOptions options;
     options.spades_form = spades_ || hearts_;
-    // The kibitzers by name, then the seats beside the host's own at North.
-    for (const std::string& kibitzer : session_->GetKibitzers()) {
-        options.removable.push_back(RemovalEntry{kibitzer, -1, kibitzer});
-    }
-    for (const Direction direction : {East, South, West}) {
-        if (const Player* player = session_->GetPlayer(direction)) {
-            options.removable.push_back(SeatEntry(direction, player->GetUserName()));
-        }
-    }
+    options.removable = options_role::HostRemovalEntries(session_->GetKibitzers(), SeatedNames());
     options.show_all_hands.value = show_all_hands_;
     options.show_all_forbidden = session_->GetDummyInsteadDeclarerFlag();
     options.sounds.value = settings_.sounds;
@@ -225,11 +212,7 @@ void CTable::ApplyRemoval(const std::optional<RemovalEntry>& entry) {
 
 void CTable::RunDirectorOptions() {
     DirectorOptions options;
-    for (const Direction direction : {North, East, South, West}) {
-        if (const Player* player = session_->GetPlayer(direction)) {
-            options.players.push_back(SeatEntry(direction, player->GetUserName()));
-        }
-    }
+    options.players = options_role::DirectorRemovalEntries(SeatedNames());
     options.show_all_hands = show_all_hands_;
     options.sounds.value = settings_.sounds;
     const std::weak_ptr<bool> alive = alive_;

@@ -1,5 +1,7 @@
 #include "tabula1/table/options_role.h"
 
+#include "tabula1/engine/rules/direction.h"
+
 namespace options_role {
 
 namespace {
@@ -7,6 +9,11 @@ namespace {
 constexpr int kSeated = 0;
 // The player mode of a tournament kibitzer who may open the options.
 constexpr int kWatchingPlayerMode = 2;
+
+// "East - bob": a seat's entry in the removal lists.
+RemovalEntry SeatEntry(int direction, const std::string& name) {
+    return {std::string(DirectionName(direction)) + " - " + name, direction, ""};
+}
 
 }  // namespace
 
@@ -30,6 +37,32 @@ OptionsRole OptionsRoleOf(const RoleFacts& facts) {
         return OptionsRole::kHost;
     }
     return OptionsRole::kPlayer;
+}
+
+std::vector<RemovalEntry> HostRemovalEntries(const std::vector<std::string>& kibitzers,
+                                             const std::array<std::string, 4>& players) {
+    std::vector<RemovalEntry> entries;
+    for (const std::string& kibitzer : kibitzers) {
+        if (!kibitzer.empty()) {
+            entries.push_back({kibitzer, -1, kibitzer});
+        }
+    }
+    for (int direction = 1; direction < 4; ++direction) {
+        if (!players[direction].empty()) {
+            entries.push_back(SeatEntry(direction, players[direction]));
+        }
+    }
+    return entries;
+}
+
+std::vector<RemovalEntry> DirectorRemovalEntries(const std::array<std::string, 4>& players) {
+    std::vector<RemovalEntry> entries;
+    for (int direction = 0; direction < 4; ++direction) {
+        if (!players[direction].empty()) {
+            entries.push_back(SeatEntry(direction, players[direction]));
+        }
+    }
+    return entries;
 }
 
 }  // namespace options_role

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <array>
+#include <string>
+#include <vector>
+
+#include "tabula1/dialogs/table_dialogs.h"
+
 // Which options the Options button opens for the user's role at the table.
 namespace options_role {
 
@@ -27,5 +33,13 @@ struct RoleFacts {
 // and money rooms the user at North, or anyone while North is empty, the host's; anyone while a
 // robot sits at North the host's; everyone else the player's.
 OptionsRole OptionsRoleOf(const RoleFacts& facts);
+
+// The removal list of the host's dialog: each kibitzer by name, then each seated player of East,
+// South and West as "<direction> - <name>"; North, the host's own seat, is not listed. Empty
+// names are left out.
+std::vector<RemovalEntry> HostRemovalEntries(const std::vector<std::string>& kibitzers,
+                                             const std::array<std::string, 4>& players);
+// The director's list: the seated players of North to West, as above.
+std::vector<RemovalEntry> DirectorRemovalEntries(const std::array<std::string, 4>& players);
 
 }  // namespace options_role

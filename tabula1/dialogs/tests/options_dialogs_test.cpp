@@ -10,6 +10,7 @@
 
 #include "tabula1/dialogs/options_dialogs.h"
 #include "tabula1/dialogs/options_widgets.h"
+#include "tabula1/table/options_role.h"
 
 namespace {
 
@@ -133,15 +134,14 @@ TEST(PlayerOptionsTest, ForbiddenChoicesOpenOffAndTakeNoClick) {
 
 TEST(RemovalEntriesTest, TheHostListsKibitzersAndTheOtherSeatsTheDirectorEverySeat) {
     const std::array<std::string, 4> players = {"nina", "eve", "", "walt"};
-    const std::vector<RemovalEntry> host =
-        options_dialogs::HostRemovalEntries({"zoe", ""}, players);
+    const std::vector<RemovalEntry> host = options_role::HostRemovalEntries({"zoe", ""}, players);
     ASSERT_EQ(Texts(host), (std::vector<std::string>{"zoe", "East - eve", "West - walt"}));
     EXPECT_EQ(host[0].direction, -1);
     EXPECT_EQ(host[0].kibitzer, "zoe");
     EXPECT_EQ(host[1].direction, 1);
     EXPECT_EQ(host[2].direction, 3);
     EXPECT_TRUE(host[2].kibitzer.empty());
-    const std::vector<RemovalEntry> director = options_dialogs::DirectorRemovalEntries(players);
+    const std::vector<RemovalEntry> director = options_role::DirectorRemovalEntries(players);
     EXPECT_EQ(Texts(director),
               (std::vector<std::string>{"North - nina", "East - eve", "West - walt"}));
     EXPECT_EQ(director[0].direction, 0);
@@ -151,8 +151,8 @@ class HostOptionsTest : public testing::Test {
   protected:
     HostOptionsTest() {
         // A kibitzer named like a seat, and one like a seat's entry.
-        options_.removable = options_dialogs::HostRemovalEntries({"South", "West - walt", "bob"},
-                                                                 {"nina", "", "sue", "walt"});
+        options_.removable = options_role::HostRemovalEntries({"South", "West - walt", "bob"},
+                                                              {"nina", "", "sue", "walt"});
     }
 
     HostOptions options_;
@@ -251,7 +251,7 @@ TEST(HostShowAllTest, ARobotPartnerForbidsShowingAllFourHands) {
 // given for removal; Skip hand is the one action.
 TEST(DirectorOptionsTest, NoSeatIsChosenAndSkipHandIsKept) {
     DirectorOptions options;
-    options.players = options_dialogs::DirectorRemovalEntries({"nina", "eve", "sue", "walt"});
+    options.players = options_role::DirectorRemovalEntries({"nina", "eve", "sue", "walt"});
     options_dialogs::DirectorDialog dialog(options);
     EXPECT_EQ(Texts(dialog.entries()), (std::vector<std::string>{"East - eve", "North - nina",
                                                                  "South - sue", "West - walt"}));
@@ -312,7 +312,7 @@ TEST(OptionsWidgetTest, TheWindowsAnswerWhatWasClicked) {
     EXPECT_TRUE(money.popups_disabled.changed);
 
     HostOptions host;
-    host.removable = options_dialogs::HostRemovalEntries({"South"}, {"nina", "", "sue", ""});
+    host.removable = options_role::HostRemovalEntries({"South"}, {"nina", "", "sue", ""});
     QTimer::singleShot(0, [&] {
         OptionsWidget& dialog = *runner.open();
         EXPECT_EQ(dialog.box(OptionsWidget::kProhibitChat)->text(),
@@ -346,7 +346,7 @@ TEST(OptionsWidgetTest, TheWindowsAnswerWhatWasClicked) {
     EXPECT_TRUE(team.sounds.changed);
 
     DirectorOptions director;
-    director.players = options_dialogs::DirectorRemovalEntries({"nina", "eve", "sue", "walt"});
+    director.players = options_role::DirectorRemovalEntries({"nina", "eve", "sue", "walt"});
     QTimer::singleShot(0, [&] {
         OptionsWidget& dialog = *runner.open();
         dialog.box(OptionsWidget::kRemove)->click();

@@ -15,6 +15,7 @@
 #include "controls/testing/picture_checks.h"
 #include "tabula1/dialogs/options_dialogs.h"
 #include "tabula1/dialogs/options_widgets.h"
+#include "tabula1/table/options_role.h"
 #include "tabula1/window/tests/table_control_fixture.h"
 
 namespace {
@@ -103,8 +104,7 @@ TEST_F(OptionsPictures, KibitzerAndPlayers) {
 TEST_F(OptionsPictures, HostsAndDirector) {
     Open();
     HostOptions host;
-    host.removable =
-        options_dialogs::HostRemovalEntries({"kim", "lou"}, {"ann", "omar", "", "walt"});
+    host.removable = options_role::HostRemovalEntries({"kim", "lou"}, {"ann", "omar", "", "walt"});
     host.sounds.value = true;
     host.prohibit_chat.value = true;
     Shoot(
@@ -119,12 +119,12 @@ TEST_F(OptionsPictures, HostsAndDirector) {
     HostOptions team;
     team.spades_form = true;
     team.skip_hand_disabled = true;
-    team.removable = options_dialogs::HostRemovalEntries({"kim"}, {"ann", "omar", "sue", "walt"});
+    team.removable = options_role::HostRemovalEntries({"kim"}, {"ann", "omar", "sue", "walt"});
     team.ban_kibitzers.value = true;
     Shoot("tabula1_options_host_spades", [&] { runner_.RunHost(team); });
 
     DirectorOptions director;
-    director.players = options_dialogs::DirectorRemovalEntries({"ann", "omar", "sue", "walt"});
+    director.players = options_role::DirectorRemovalEntries({"ann", "omar", "sue", "walt"});
     director.sounds.value = true;
     Shoot("tabula1_options_director", [&] { runner_.RunDirector(director); });
 }
