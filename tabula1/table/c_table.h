@@ -319,6 +319,9 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void OnNextBoard();
     void OnMoneyLeave();
     void OnAddMoney();
+    // Timers 110, 120, 150 and 160 of money play.
+    void OnMoneyTimer(int id);
+    bool leave_countdown_open() const { return leave_countdown_ != LeaveCountdownState::kIdle; }
     void OnMainWorkTimer();
     void OnLeaveFallbackTimer();
     void OnYourTurnTimer();
@@ -524,6 +527,19 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     int compare_count_ = 0;
     int category_kind_ = 0;
     std::unique_ptr<RubberGameWinnerSt> rubber_winner_;
+    // The money next-board panel (c_table_money.cpp): its countdown in seconds and the cash it
+    // shows. The leave countdown is posted, then runs; a deal that starts ends it.
+    int next_board_seconds_ = 0;
+    double next_board_cash_ = 0;
+    enum class LeaveCountdownState { kIdle, kPosted, kRunning };
+    LeaveCountdownState leave_countdown_ = LeaveCountdownState::kIdle;
+    void RunLeaveCountdown();
+    void EndLeaveCountdown();
+    void AnswerNextBoard(bool leave, bool next);
+    void RunMoneySpadesSheet();
+    void ShowNextBoardPanel();
+    void RemoveNextBoardTexts();
+    void CloseNextBoardPanel();
     // The game clock's seconds and pauses, changed here and read by its thread.
     std::atomic<int> game_clock_start_{0};
     std::atomic<int> pending_pauses_{0};

@@ -7,10 +7,6 @@
 void CTable::UpdateRubberBoardResult(RubberBoardResultSt*) {}
 void CTable::UpdateRubberGameResult(RubberGameResultToClientSt*) {}
 void CTable::SetRubberGameWinner(RubberGameWinnerSt*) {}
-void CTable::UpdateCashBalance4Money(double) {}
-void CTable::ShowLeave4Money() {}
-void CTable::ShowMoneyCategoryInfo(double, double, int, int, double) {}
-void CTable::ShowNextBoard4Money(int, double, bool) {}
 void CTable::AcceptExposeHand(const std::array<Direction, 4>&, const std::array<std::string, 4>&,
                               const std::array<bool, 4>&) {}
 void CTable::AcceptExposeAll(bool, bool) {}
@@ -37,9 +33,6 @@ void CTable::OnOptions() {}
 void CTable::ShowTeacherMenu() {}
 void CTable::OnHelp() {}
 void CTable::OnRobot() {}
-void CTable::OnNextBoard() {}
-void CTable::OnMoneyLeave() {}
-void CTable::OnAddMoney() {}
 // The kibitzers page's choice; until the options are built it asks for the details only.
 void CTable::OnKibitzerChosen() {
     OnKibitzerSelected();
