@@ -86,7 +86,7 @@ struct MoneyFakes {
 // sits at South.
 class MoneyPanelTest : protected MoneyFakes, public DealFixture {
   protected:
-    void SitAt(int16_t flags, Edition edition = Edition::kBridge, bool rubber = false) {
+    void SitAt(int flags, Edition edition = Edition::kBridge, bool rubber = false) {
         table_->OnDestroy();
         hand_over_.RunAll();
         CTable::Services services;
@@ -111,7 +111,7 @@ class MoneyPanelTest : protected MoneyFakes, public DealFixture {
             static_cast<ITabula2*>(table_.get()), DIID__ITabula2Events,
             std::initializer_list<DISPID>{tabula1_events::kOnLeaveTable,
                                           tabula1_events::kOnRequestToExit});
-        table_->Init("Main Room", flags, "ann", "10.0.0.5", 0, "", "",
+        table_->Init("Main Room", static_cast<int16_t>(flags), "ann", "10.0.0.5", 0, "", "",
                      edition == Edition::kSpades ? 1 : 0, 0, 0, rubber ? 1 : 0);
         table_->NewTable("3-12", 0, 0);
         table_->session()->SetMyDirection(South);
