@@ -407,6 +407,40 @@ class OptionsDialogs {
     virtual void RunDirector(DirectorOptions& options) = 0;
 };
 
+// The money table's leave countdown (CLeaveDlg), run modally over the table window's anchor
+// 415 while the table waits for players. Received messages keep being delivered while it runs.
+class LeaveCountdownDialog {
+  public:
+    virtual ~LeaveCountdownDialog() = default;
+    // Counts `duration` seconds down; at each step `take_restart` answers (and clears) the
+    // table's restart flag, and a restart starts the count again. True when the player leaves:
+    // Leave pressed or the time ran out; false when ended from outside or already open.
+    virtual bool Run(int duration, std::function<bool()> take_restart) = 0;
+    // Ends an open countdown without the leave.
+    virtual void End() = 0;
+    // The waiting text of an open countdown.
+    virtual void SetWaitText(const std::string& text) = 0;
+};
+
+// What the money spades sheet (CMoneySpadesScoringDlg) shows: the running scores and bags of
+// both sides, the group of boards, and the own direction it is given.
+struct MoneySpadesScores {
+    int ns_score = 0;
+    int ew_score = 0;
+    int ns_bags = 0;
+    int ew_bags = 0;
+    int group_number = 0;
+    int my_direction = 0;
+};
+
+// The money spades sheet, run modally over the table window: 2 for Continue, 489 for Leave,
+// -1 when its window ended or one is open already.
+class MoneySpadesSheetDialog {
+  public:
+    virtual ~MoneySpadesSheetDialog() = default;
+    virtual int Run(const MoneySpadesScores& scores) = 0;
+};
+
 // The dialogs the table control reaches; null until the dialog is built.
 struct TableDialogs {
     RubberScoreSheet* rubber_score_sheet = nullptr;
@@ -429,4 +463,6 @@ struct TableDialogs {
     DirectorDialogs* director = nullptr;
     HeartsScoreSheets* hearts_sheets = nullptr;
     OptionsDialogs* options = nullptr;
+    LeaveCountdownDialog* leave_countdown = nullptr;
+    MoneySpadesSheetDialog* money_spades_sheet = nullptr;
 };

@@ -35,6 +35,10 @@ class CTable::DetachedView : public TableView {
     std::string GetText(int) override { return ""; }
     void MarkPrivateTarget(bool) override {}
     void SetTabText(int, int, const std::string&) override {}
+    void SetProgressRange(int, int, int) override {}
+    void SetProgressStep(int, int) override {}
+    void SetProgressPosition(int, int) override {}
+    void StepProgress(int) override {}
     void SetTimer(int, int) override {}
     void KillTimer(int) override {}
     int MessageBox(const std::string&, const std::string&, Buttons) override { return kCancel; }

@@ -209,7 +209,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     int32_t selected_board_id() const { return selected_board_id_; }
     int32_t selected_board_number() const { return selected_board_number_; }
 
-    // Reactions whose Parts come later: each is filled by its own issue.
+    // The reactions to the sessions' notices, which GuiTable forwards.
     void OnChat(std::string from, std::string to, unsigned int flags, std::string text);
     void UpdateRubberBoardResult(RubberBoardResultSt* result);
     void UpdateRubberGameResult(RubberGameResultToClientSt* result);
@@ -295,7 +295,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void ShowMyCards();
     void SetHeartsReplayAdditionalInfo(HeartsGameAdditionalInfoSt* info);
 
-    // The window's commands, notices, timers and control events whose Parts come later.
+    // The window's commands, notices, timers and control events.
     void OnPassCards();
     void OnLeaveButton();
     void OnDirectorMenu();
@@ -321,6 +321,9 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void OnNextBoard();
     void OnMoneyLeave();
     void OnAddMoney();
+    // Timers 110, 120, 150 and 160 of money play.
+    void OnMoneyTimer(int id);
+    bool leave_countdown_open() const { return leave_countdown_ != LeaveCountdownState::kIdle; }
     void OnMainWorkTimer();
     void OnLeaveFallbackTimer();
     void OnYourTurnTimer();
@@ -571,8 +574,19 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     std::unique_ptr<RubberGameWinnerSt> rubber_winner_;
     std::map<int32_t, money_winners::Block> bridge_winners_;
     std::map<int32_t, money_winners::Block> spades_winners_;
-    // Sets the category in tests of the winners lists.
-    friend struct MoneyCategoryForTests;
+    // The money next-board panel (c_table_money.cpp): its countdown in seconds and the cash it
+    // shows. The leave countdown is posted, then runs; a deal that starts ends it.
+    int next_board_seconds_ = 0;
+    double next_board_cash_ = 0;
+    enum class LeaveCountdownState { kIdle, kPosted, kRunning };
+    LeaveCountdownState leave_countdown_ = LeaveCountdownState::kIdle;
+    void RunLeaveCountdown();
+    void EndLeaveCountdown();
+    void AnswerNextBoard(bool leave, bool next);
+    void RunMoneySpadesSheet();
+    void ShowNextBoardPanel();
+    void RemoveNextBoardTexts();
+    void CloseNextBoardPanel();
     // The game clock's seconds and pauses, changed here and read by its thread.
     std::atomic<int> game_clock_start_{0};
     std::atomic<int> pending_pauses_{0};

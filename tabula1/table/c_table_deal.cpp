@@ -83,6 +83,7 @@ void CTable::StartGame() {
         selected_board_id_ = 0;
         selected_board_number_ = 0;
         log_.Add(DebugStep, "Tabula - StartGame: ");
+        EndLeaveCountdown();
         if (session_ == nullptr) {
             return;
         }

@@ -25,6 +25,7 @@ constexpr int kGameEndTotal = 100;
 void CTable::StartHeartsPassing() {
     try {
         log_.Add(DebugStep, "Tabula - StartGame: ");
+        EndLeaveCountdown();
         ClearTable(false, false);
         pass_selection_.Reset();
         if (IHand* bottom = seats_[kBottom].hand.get()) {

@@ -168,6 +168,10 @@ void CTable::ClearSeats() {
     }
 }
 
+void CTable::EnableLeave() {
+    view_->Enable(kLeave, true);
+}
+
 void CTable::OnLeaveButton() {
     if (money_ && !IsTournament()) {
         LeaveAndExit();

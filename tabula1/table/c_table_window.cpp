@@ -201,6 +201,9 @@ void CTable::OnTimer(int id) {
         OnHeartsSheetTimer();
     } else if (id == kHeartsFinalTimer) {
         OnHeartsFinalTimer();
+    } else if (id == kMoneyStepTimer || id == kMoneyCloseTimer || id == kMoneyAnswerTimer ||
+               id == kMoneyExitTimer) {
+        OnMoneyTimer(id);
     }
 }
 

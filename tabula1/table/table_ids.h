@@ -70,6 +70,15 @@ inline constexpr int kSpadesTotalEW = 353;
 inline constexpr int kBagsNS = 595;
 inline constexpr int kBagsEW = 596;
 
+// The money next-board panel: its frame, texts, progress bar and the picture it hides.
+inline constexpr int kMoneyFrame = 503;
+inline constexpr int kMoneyConfirmText = 504;
+inline constexpr int kMoneyCloseText = 505;
+inline constexpr int kMoneyCashText = 506;
+inline constexpr int kMoneyUnderline = 512;
+inline constexpr int kMoneyPicture = 514;
+inline constexpr int kMoneyProgress = 495;
+
 // Lamps by screen position: bottom, left, top, right.
 inline constexpr int kLamp[4] = {390, 392, 391, 393};
 
@@ -87,6 +96,12 @@ inline constexpr int kSpadesSheetTimer = 90;
 inline constexpr int kSpadesFinalTimer = 100;
 // The teacher's change of control takes effect.
 inline constexpr int kTeacherTimer = 70;
+// The money next-board panel: the progress bar's step and the table's close; the answer a
+// moment after an automatic next board, and the leave a moment after the purchase page opens.
+inline constexpr int kMoneyStepTimer = 110;
+inline constexpr int kMoneyCloseTimer = 120;
+inline constexpr int kMoneyAnswerTimer = 150;
+inline constexpr int kMoneyExitTimer = 160;
 // Close the hearts board sheet and the hearts final sheet.
 inline constexpr int kHeartsSheetTimer = 130;
 inline constexpr int kHeartsFinalTimer = 140;

@@ -54,6 +54,13 @@ class TableView {
     // The caption of tab `index` of a tab control; nothing when it has no such tab.
     virtual void SetTabText(int id, int index, const std::string& text) = 0;
 
+    // A progress bar: its range, the amount one step adds, its position, and one step forward
+    // (a step past the top of the range stays at the top).
+    virtual void SetProgressRange(int id, int low, int high) = 0;
+    virtual void SetProgressStep(int id, int step) = 0;
+    virtual void SetProgressPosition(int id, int position) = 0;
+    virtual void StepProgress(int id) = 0;
+
     // A timer of the window; arming a running timer restarts it with the new period.
     virtual void SetTimer(int id, int milliseconds) = 0;
     virtual void KillTimer(int id) = 0;

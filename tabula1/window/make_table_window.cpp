@@ -14,6 +14,7 @@
 #include "tabula1/dialogs/legend_teacher_widgets.h"
 #include "tabula1/dialogs/lobby_view_dlg.h"
 #include "tabula1/dialogs/message_windows.h"
+#include "tabula1/dialogs/money_dialog_widgets.h"
 #include "tabula1/dialogs/options_widgets.h"
 #include "tabula1/dialogs/player_details_widget.h"
 #include "tabula1/dialogs/replay_dlg.h"
@@ -81,6 +82,9 @@ class CTableEvents : public TableWindowEvents, public conventioncard::CardTable 
             dialogs.hearts_sheets = hearts_sheets_.get();
             options_ = std::make_unique<OptionsDialogRunner>(window);
             dialogs.options = options_.get();
+            money_dialogs_ = std::make_unique<MoneyDialogRunner>(window);
+            dialogs.leave_countdown = money_dialogs_.get();
+            dialogs.money_spades_sheet = money_dialogs_.get();
             if (auto* table_window = dynamic_cast<TableWindow*>(window)) {
                 KibitzerListPage::Build(
                     table_window->Find(window_layout::kKibitzersPage),
@@ -171,6 +175,7 @@ class CTableEvents : public TableWindowEvents, public conventioncard::CardTable 
     std::unique_ptr<DirectorDialogRunner> director_;
     std::unique_ptr<HeartsSheetRunner> hearts_sheets_;
     std::unique_ptr<OptionsDialogRunner> options_;
+    std::unique_ptr<MoneyDialogRunner> money_dialogs_;
 };
 
 // Holds the router before the window is built and after the window has reported its end.

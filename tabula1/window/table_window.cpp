@@ -7,6 +7,7 @@
 #include <QBitmap>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -260,9 +261,21 @@ void TableWindow::Build() {
                 widget = side_tab_;
                 break;
             }
-            case Kind::Progress:
-                widget = new QProgressBar(parent);
+            case Kind::Progress: {
+                auto* bar = new QProgressBar(parent);
+                bar->setTextVisible(false);
+                widget = bar;
                 break;
+            }
+            case Kind::Frame: {
+                auto* frame = new QFrame(parent);
+                frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+                QPalette palette = frame->palette();
+                palette.setColor(QPalette::WindowText, kFeltText);
+                frame->setPalette(palette);
+                widget = frame;
+                break;
+            }
             case Kind::Page:
                 widget = new QWidget(parent);
                 break;
@@ -641,6 +654,30 @@ QIcon TableWindow::ChatIcon(int icon) {
 void TableWindow::SetTabText(int id, int index, const std::string& text) {
     if (Find(id) == side_tab_ && side_tab_ != nullptr && index >= 0 && index < side_tab_->count()) {
         side_tab_->setTabText(index, Text(text));
+    }
+}
+
+void TableWindow::SetProgressRange(int id, int low, int high) {
+    if (auto* bar = qobject_cast<QProgressBar*>(Find(id))) {
+        bar->setRange(low, high);
+    }
+}
+
+void TableWindow::SetProgressStep(int id, int step) {
+    progress_steps_[id] = step;
+}
+
+void TableWindow::SetProgressPosition(int id, int position) {
+    if (auto* bar = qobject_cast<QProgressBar*>(Find(id))) {
+        bar->setValue(position);
+    }
+}
+
+void TableWindow::StepProgress(int id) {
+    if (auto* bar = qobject_cast<QProgressBar*>(Find(id))) {
+        // A bar never set reads one below its range.
+        const int from = std::max(bar->value(), bar->minimum());
+        bar->setValue(std::min(from + progress_steps_[id], bar->maximum()));
     }
 }
 

@@ -67,6 +67,10 @@ class TableWindow : public QWidget, public TableView {
     std::string GetText(int id) override;
     void MarkPrivateTarget(bool private_target) override;
     void SetTabText(int id, int index, const std::string& text) override;
+    void SetProgressRange(int id, int low, int high) override;
+    void SetProgressStep(int id, int step) override;
+    void SetProgressPosition(int id, int position) override;
+    void StepProgress(int id) override;
     void SetTimer(int id, int milliseconds) override;
     void KillTimer(int id) override;
     int MessageBox(const std::string& text, const std::string& caption, Buttons buttons) override;
@@ -113,6 +117,8 @@ class TableWindow : public QWidget, public TableView {
     qtkit::MessageBoxes* boxes_;
     qtkit::WindowTimers timers_;
     std::map<int, QWidget*> controls_;
+    // The step of each progress bar, which Qt's bar does not keep.
+    std::map<int, int> progress_steps_;
     int bids_full_height_ = -1;
     std::map<int, qtkit::ControlHost> hosts_;
     std::map<int, Bitmap> bitmaps_;

@@ -34,8 +34,9 @@ const auto kControls = std::to_array<Control>({
     // Labels and paint positions of the title lines.
     {326, S, {90, 12, 500, 20}},
     {349, S, {90, 34, 230, 20}},
-    {354, S, {330, 34, 180, 20}},
-    {355, S, {510, 34, 90, 20}},
+    // A money table's time used for the board and its clock, under the cash balance line.
+    {354, S, {90, 56, 180, 20}},
+    {355, S, {270, 56, 90, 20}},
     {360, S, {90, 56, 420, 18}},
     // Trick counts (bridge: North-South, East-West).
     {289, S, {12, 100, 44, 32}},
@@ -119,10 +120,17 @@ const auto kControls = std::to_array<Control>({
     // Buttons of the table that show only at times.
     {515, B, {328, 544, 64, 28}, "Pass", false},
     {207, Kind::PushButton, {12, 690, 150, 26}, "Teacher - Block / Unblock ", false},
-    {380, B, {612, 12, 100, 28}, "Add money", false},
-    {488, B, {612, 44, 100, 28}, "Next board", false},
-    {489, B, {612, 76, 100, 28}, "Leave", false},
-    {495, Kind::Progress, {180, 704, 360, 12}, "", false},
+    // The money next-board panel in the middle of the felt: its frame, the places of its texts
+    // (confirm, close, underline, cash), the countdown's bar and its three buttons.
+    {503, Kind::Frame, {224, 256, 272, 196}, "", false},
+    {504, S, {240, 268, 0, 0}},
+    {505, S, {240, 294, 0, 0}},
+    {512, S, {240, 332, 0, 0}},
+    {506, S, {240, 360, 0, 0}},
+    {495, Kind::Progress, {240, 320, 240, 12}, "", false},
+    {488, B, {236, 408, 76, 28}, "Next board", false},
+    {489, B, {322, 408, 76, 28}, "Leave", false},
+    {380, B, {408, 408, 76, 28}, "Add money", false},
     // The button bar.
     {201, B, {12, 738, 56, 28}, "Leave"},
     {230, B, {76, 738, 56, 28}, "Minimize"},

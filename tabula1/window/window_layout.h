@@ -28,6 +28,8 @@ enum class Kind {
     ChatTargets,
     SideTab,
     Progress,
+    // A box drawn around a group of controls, under them.
+    Frame,
     // A control of another module, created by class identifier.
     Hosted,
     // A window that is a page of the side tab.

@@ -48,7 +48,7 @@ TEST(PageTables, HoldTheirItemsOnceAndTheirGroupsOverThem) {
     EXPECT_EQ(SlamBiddingTable().holdings.size(), 27u);
 }
 
-// Lines of the blank pages as the page Parts give them.
+// Lines of the blank pages as the card's pages give them.
 TEST(PageTables, BlankPagesWriteTheGivenLines) {
     const std::string u15(15, '_');
     const struct {
@@ -82,7 +82,7 @@ TEST(PageTables, BlankPagesWriteTheGivenLines) {
     EXPECT_EQ(CardPage(NotesTable()).GetPageText(), "Notes\r\n_____\r\n :<>\r\n_____\r\n\r\n");
 }
 
-// The blank card byte for byte, as checked against the page Parts and kept for peers.
+// The blank card byte for byte, as peers keep it.
 TEST(PageTables, BlankCardIsWrittenByteForByte) {
     const std::string blank = ConventionCard().GetCardText();
     EXPECT_EQ(blank, testing_support::FileText(CONVENTIONCARD_TEST_DATA "/blank_card.txt"));

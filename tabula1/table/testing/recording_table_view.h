@@ -29,6 +29,11 @@ class RecordingTableView : public TableView {
         std::vector<int> icons;
         int rows_below = 0;
         int scrolled_to = -1;
+        // A progress bar's range, step and position.
+        int low = 0;
+        int high = 100;
+        int step = 10;
+        int position = 0;
     };
 
     std::map<int, Control> controls;
@@ -101,6 +106,17 @@ class RecordingTableView : public TableView {
             control.selected = text;
         }
         caption = text;
+    }
+
+    void SetProgressRange(int id, int low, int high) override {
+        controls[id].low = low;
+        controls[id].high = high;
+    }
+    void SetProgressStep(int id, int step) override { controls[id].step = step; }
+    void SetProgressPosition(int id, int position) override { controls[id].position = position; }
+    void StepProgress(int id) override {
+        auto& bar = controls[id];
+        bar.position = std::min(bar.position + bar.step, bar.high);
     }
 
     void SetTimer(int id, int milliseconds) override { timers[id] = milliseconds; }

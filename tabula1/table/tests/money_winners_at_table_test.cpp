@@ -9,14 +9,6 @@
 #include "testing/log_capture.h"
 
 // The money panel sets the category in play; these tests set it directly.
-struct MoneyCategoryForTests {
-    static void Set(CTable& table, double prize, int compare_count, int kind) {
-        table.prize_ = prize;
-        table.compare_count_ = compare_count;
-        table.category_kind_ = kind;
-    }
-};
-
 namespace table_control_test {
 namespace {
 
@@ -43,7 +35,7 @@ class MoneyWinnersAtTableTest : public TableFixture {
         table_->Init("Main Room", room_flags, "ann", "10.0.0.5", 0, "", "", spades, 0, 0, rubber);
         table_->NewTable("3-12", 0, 0);
         Deliver(table_test::TableInfo({"ann", "bob", "cat", "dan"}));
-        MoneyCategoryForTests::Set(*table_, 18, 2, 0);
+        table_->ShowMoneyCategoryInfo(5, 18, 2, 0, 100);
     }
     std::vector<std::string> Page() {
         table_->ShowSidePage(5);
@@ -142,7 +134,7 @@ RubberGameWinnerSt Winner(int32_t count, int32_t first, int32_t second) {
 
 TEST_F(MoneyWinnersAtTableTest, ARubberTableListsTheKeptWinners) {
     Open(CTable::kMoneyRoom, 0, 1);
-    MoneyCategoryForTests::Set(*table_, 8, 1, 0);
+    table_->ShowMoneyCategoryInfo(2, 8, 1, 0, 100);
     EXPECT_EQ(Page(), kNotDetermined);
 
     RubberGameWinnerSt winner = Winner(2, 900, 300);
