@@ -784,6 +784,8 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     // Opens a page of the table's site: the spades site at spades tables, the prizes site in
     // money rooms, the bridge site otherwise, each under its own folder.
     void OpenSitePage(const std::string& page);
+    // The test's opener, or the user's browser.
+    void OpenInBrowser(const std::string& address);
     void OnInitVideo();
     void OnStartVideo();
     void OnUnInitVideo();

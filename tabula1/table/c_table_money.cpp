@@ -2,7 +2,6 @@
 #include <memory>
 #include <string>
 
-#include "sundrykit/registry_key.h"
 #include "sundrykit/site_pages.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/money_amount.h"
@@ -172,11 +171,7 @@ void CTable::OnAddMoney() {
                                          "spades/base/PurchaseSocialTicket.asp", {})
                 : sundrykit::PageAddress(sundrykit::Site::Prizes,
                                          "prizes/base/PurchaseSocialTicket.asp", {});
-    if (services_.open_page) {
-        services_.open_page(address);
-    } else {
-        RegistryKey("client").OpenInBrowser(address);
-    }
+    OpenInBrowser(address);
     // The browser starts before the table leaves.
     view_->SetTimer(kMoneyExitTimer, kAnswerDelay);
 }

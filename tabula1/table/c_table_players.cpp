@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "sundrykit/registry_key.h"
 #include "sundrykit/site_pages.h"
 #include "tabula1/engine/players/player_c.h"
 #include "tabula1/engine/records/player_for_req_st.h"
@@ -250,11 +249,7 @@ void CTable::OpenExitPage(const std::string& path) {
     }
     const std::string address = sundrykit::PageAddress(
         spades_ ? sundrykit::Site::Spades : sundrykit::Site::Prizes, path, {{"pname", user_name_}});
-    if (services_.open_page) {
-        services_.open_page(address);
-    } else {
-        RegistryKey("client").OpenInBrowser(address);
-    }
+    OpenInBrowser(address);
 }
 
 void CTable::AddKibitzerToMyTable(std::string name, KibitzMode /*mode*/, bool director,

@@ -4,7 +4,8 @@
 #include "sundrykit/site_pages.h"
 #include "tabula1/table/c_table.h"
 
-// The Robot and help buttons open the invite-robot page and the table's help page of the site.
+// The Robot and help buttons open the invite-robot page and the table's help page of the site;
+// every page of the table opens in the browser the same way.
 
 void CTable::OnRobot() {
     OpenSitePage("base/InviteRobot.asp");
@@ -23,6 +24,10 @@ void CTable::OpenSitePage(const std::string& page) {
     } else {
         address = sundrykit::PageAddress(sundrykit::Site::Bridge, page, {});
     }
+    OpenInBrowser(address);
+}
+
+void CTable::OpenInBrowser(const std::string& address) {
     if (services_.open_page) {
         services_.open_page(address);
     } else {

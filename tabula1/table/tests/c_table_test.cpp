@@ -9,24 +9,11 @@
 #include "tabula1/engine/session/user_data_folder.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/table_fixture.h"
-#include "testing/scoped_environment.h"
-#include "testing/scratch_folder.h"
 
 namespace table_control_test {
 namespace {
 
 using testing::ElementsAre;
-
-// A registry store of the test's own: the tests of one program run side by side on the shared
-// store, and these change settings the others read.
-class PrivateStore {
-  public:
-    PrivateStore() : environment_("QUILLORY_REGISTRY", folder_.path().c_str()) {}
-
-  private:
-    testing_support::ScratchFolder folder_;
-    testing_support::ScopedEnvironment environment_;
-};
 
 void SetSetting(const char* name, std::optional<uint32_t> value) {
     RegistryKey::EnsureProductKey();
@@ -38,7 +25,7 @@ void SetSetting(const char* name, std::optional<uint32_t> value) {
 }
 
 TEST(TableSettingsTest, AReadableValueDecidesAMissingOneKeepsTheDefault) {
-    const PrivateStore store;
+    const OwnRegistryStore store;
     struct Case {
         std::optional<uint32_t> value;
         bool expected_on;
@@ -72,7 +59,7 @@ using CTableTest = TableFixture;
 // The first reading of the settings names a tone for every event the scheme lacks, so each
 // event plays a file that exists; a file the user chose stays.
 TEST_F(CTableTest, SoundsAreFoundThroughTheSchemeAndGatedByTheSetting) {
-    const PrivateStore store;
+    const OwnRegistryStore store;
     const std::string alert = "AppEvents\\Schemes\\Apps\\Quillory\\qlAlert\\.current";
     const std::string folder = (engine::user_files::DataFolder() / "sounds").string();
     registry::DeleteValue(registry::Hive::CurrentUser, alert, "");

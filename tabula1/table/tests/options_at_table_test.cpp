@@ -14,8 +14,6 @@
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/deal_fixture.h"
 #include "testing/log_capture.h"
-#include "testing/scoped_environment.h"
-#include "testing/scratch_folder.h"
 
 namespace table_control_test {
 namespace {
@@ -68,18 +66,8 @@ void Click(OptionChoice& choice) {
     choice.changed = true;
 }
 
-// A registry store of the test's own, made before the table reads its settings.
-class PrivateStore {
-  public:
-    PrivateStore() : environment_("QUILLORY_REGISTRY", folder_.path().c_str()) {}
-
-  private:
-    testing_support::ScratchFolder folder_;
-    testing_support::ScopedEnvironment environment_;
-};
-
 struct OptionsFakes {
-    PrivateStore store_;
+    OwnRegistryStore store_;
     FakeOptionsDialogs options_;
 };
 

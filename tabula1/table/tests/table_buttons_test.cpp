@@ -64,8 +64,7 @@ TEST(TableButtonsTest, RobotAndHelpOpenThePagesOfTheTablesSite) {
 
 // The site's host is the user's setting when one is given.
 TEST(TableButtonsTest, TheSiteSettingNamesTheHost) {
-    struct Store : OwnRegistryStore {
-    } store;
+    const OwnRegistryStore store;
     RegistryKey::EnsureProductKey();
     ASSERT_TRUE(registry::WriteValue(registry::Hive::CurrentUser, "Software\\Quillory",
                                      "BridgeSite", std::string("cards.example.net")));

@@ -57,9 +57,9 @@ class RecordingReplayDialogs : public ReplayDialogs {
 };
 
 // A registry store of the test's own, for tests that write what others read: the tests of one
-// program run side by side on their shared store. Derive from it before the table's fixture.
+// program run side by side on their shared store. Make it (or derive from it) before the table.
 class OwnRegistryStore {
-  protected:
+  public:
     OwnRegistryStore() : environment_("QUILLORY_REGISTRY", folder_.path().c_str()) {}
 
   private:
