@@ -22,6 +22,9 @@ using Buttons = MessageBoxRequest::Buttons;
 constexpr char kOldVersionText[] =
     "You have an old version of the playing software, please download the new version from the "
     "site.";
+// The connection's first frame separates the user name from its numbers with ':'.
+constexpr char kColonInName[] =
+    "A user name may not contain the character ':'. Please enter another user name.";
 constexpr char kTableNotLoaded[] = "Cannot load Tabula control(Table).";
 constexpr char kLobbyNotLoaded[] = "Cannot load Lobby control.";
 constexpr char kDeskNotLoaded[] = "Cannot load Desk control.";
@@ -79,6 +82,13 @@ int Startup::Box(std::string text, std::string caption, Icon icon, Buttons butto
     return services_.message_box({std::move(text), std::move(caption), icon, buttons});
 }
 
+void Startup::RefuseColonInName() {
+    if (settings_.user_name.find(':') != std::string::npos) {
+        Box(kColonInName, "", Icon::Error);
+        settings_.user_name.clear();
+    }
+}
+
 StartupResult Startup::Run(const std::vector<std::string>& arguments) {
     log_.Add(DebugStep, "Reading Command line arguments");
     CommandLineParser parser(log_);
@@ -121,10 +131,12 @@ StartupResult Startup::Run(const std::vector<std::string>& arguments) {
     CWirelink::SetDeliveryHook(
         [hand_over = hand_over_.get()](std::function<void()> work) { hand_over->Post(work); });
 
+    RefuseColonInName();
     if (settings_.user_name.empty() || settings_.password.empty()) {
         const std::unique_ptr<PromptDialogs> prompts = services_.prompts(frame.get());
         while (settings_.user_name.empty()) {
             settings_.user_name = ProgramSettings::Cut(prompts->AskUserName());
+            RefuseColonInName();
         }
         while (settings_.password.empty()) {
             settings_.password = ProgramSettings::Cut(prompts->AskPassword());

@@ -79,6 +79,8 @@ class Startup {
   private:
     StartupResult CreateControls(CGamehost& frame, bool desk);
     void FirstActionOrOpen(CGamehost& frame, bool desk, const std::string& action);
+    // A user name holding ':' is refused with a box and forgotten, so it is asked for again.
+    void RefuseColonInName();
     int Box(std::string text, std::string caption, MessageBoxRequest::Icon icon,
             MessageBoxRequest::Buttons buttons = MessageBoxRequest::Buttons::Ok);
 

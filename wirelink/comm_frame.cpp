@@ -88,7 +88,9 @@ ConnectInfo ParseConnectPayload(std::span<const uint8_t> payload) {
     size_t second = rest.find(':');
     info.session_id = ParseDecimal<int>(rest.substr(0, second));
     if (second != std::string_view::npos) {
-        info.bytes_sent = ParseDecimal<uint32_t>(rest.substr(second + 1));
+        const std::string_view bytes_sent = rest.substr(second + 1);
+        info.well_formed = bytes_sent.find(':') == std::string_view::npos;
+        info.bytes_sent = ParseDecimal<uint32_t>(bytes_sent);
     }
     return info;
 }

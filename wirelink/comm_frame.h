@@ -69,6 +69,9 @@ struct ConnectInfo {
     std::string user;
     int session_id = 0;
     uint32_t bytes_sent = 0;
+    // False when the text holds more than two colons: a name with a colon cannot be told from
+    // its numbers, and such a frame is refused.
+    bool well_formed = true;
 };
 
 // Splits at the first two colons; without a colon the whole text is the name and both numbers

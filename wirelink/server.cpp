@@ -165,7 +165,14 @@ void CServer::ReadConnect(const SocketPtr& socket, const PlayerPtr& player) {
             DropSocket(socket, "FD_CLOSE_WITH_DISCONNECTION for player %s\n");
             return;
         }
-        HandleConnect(socket, player, ParseConnectPayload(frame.payload));
+        const ConnectInfo info = ParseConnectPayload(frame.payload);
+        if (!info.well_formed) {
+            log_.Add(DebugError, "CONNECT: refused, a colon in the name on socket %d",
+                     socket->id());
+            DropSocket(socket, "FD_CLOSE_WITH_DISCONNECTION for player %s\n");
+            return;
+        }
+        HandleConnect(socket, player, info);
         return;
     }
     ArmRead(socket);

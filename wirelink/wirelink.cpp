@@ -193,6 +193,11 @@ CWirelink::CWirelink(Communicating* listener, const Logging&) : listener_(listen
 unsigned long CWirelink::Init(std::string host, std::string channel, std::string user,
                               unsigned short port, int timeout_seconds, int sockets) {
     LinkState& state = State();
+    if (channel.size() > kMaxChannelName) {
+        state.log.Add(DebugError, "Init - Channel name %s is longer than %zu characters, refused",
+                      channel.c_str(), kMaxChannelName);
+        return kNameRefused;
+    }
     channel_ = std::move(channel);
     user_ = std::move(user);
     if (IsRoomChannel(channel_)) {

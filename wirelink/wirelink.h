@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,7 +19,9 @@ class CWirelink {
     CWirelink(const CWirelink&) = delete;
     CWirelink& operator=(const CWirelink&) = delete;
 
-    // Host address (dotted), channel name, user name, port, time-out in seconds, sockets.
+    // Host address (dotted), channel name, user name, port, time-out in seconds, sockets. A
+    // channel name longer than the header's 12 characters could never receive: it is refused
+    // with kNameRefused and nothing is opened or sent.
     unsigned long Init(std::string host, std::string channel, std::string user, unsigned short port,
                        int timeout_seconds, int sockets);
     // Sends one message (its 41-byte header and payload) on this channel; the channel name is
@@ -43,6 +46,8 @@ class CWirelink {
 
     // Result of Send for a message it refuses (E_INVALIDARG).
     static constexpr unsigned long kSendRefused = 0x80070057UL;
+    static constexpr unsigned long kNameRefused = 0x80070057UL;
+    static constexpr size_t kMaxChannelName = 12;
 
   private:
     enum Mode { kRoom = 1, kShared = 2, kUnopened = 3 };

@@ -179,6 +179,23 @@ TEST_F(StartupTest, AMissingModuleOrOneAnsweringTwoFailsTheMachineCheck) {
     EXPECT_EQ(FailedModules(versions_.Services()), "Callpad.dll\n\n");
 }
 
+// The connection's first frame would split such a name: it is refused, from the command line
+// and from the prompt alike, and asked for again.
+TEST_F(StartupTest, AUserNameWithAColonIsRefusedAndAskedAgain) {
+    RegisterModules();
+    names_ = {"also:bad", "ann"};
+    loop_ = [](CGamehost&) {};
+    EXPECT_EQ(Startup(Services()).Run({"gamehost", "-x", "-cX12", "-l", "-nbad:name", "-ssecret"}),
+              kStartupDone);
+    EXPECT_THAT(asked_, ElementsAre("user name", "user name"));
+    ASSERT_EQ(boxes_.size(), 2u);
+    for (const MessageBoxRequest& box : boxes_) {
+        EXPECT_EQ(box.text,
+                  "A user name may not contain the character ':'. Please enter another user name.");
+        EXPECT_EQ(box.icon, MessageBoxRequest::Icon::Error);
+    }
+}
+
 TEST_F(StartupTest, PromptsUntilNamesArGivenThenShowsTheRoomWithTheTableHidden) {
     RegisterModules();
     names_ = {"", "", std::string(60, 'A')};

@@ -76,11 +76,11 @@ class Sink {
         line += std::to_string(static_cast<int>(record.level));
         line += ' ';
         if (!record.room_name.empty() || !record.table_name.empty()) {
-            line += record.room_name + '/' + record.table_name + ' ';
+            line += OneLine(record.room_name) + '/' + OneLine(record.table_name) + ' ';
         }
-        line += record.class_name + ": " + record.text;
+        line += OneLine(record.class_name) + ": " + OneLine(record.text);
         if (!record.print_text.empty()) {
-            line += " [" + record.print_text + ']';
+            line += " [" + OneLine(record.print_text) + ']';
         }
         line += '\n';
         WriteAll(file, line);
@@ -133,6 +133,31 @@ Sink& TheSink() {
 }
 
 }  // namespace
+
+std::string OneLine(std::string_view text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) {
+        text.remove_suffix(1);
+    }
+    std::string line;
+    line.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            line += "\\n";
+        } else if (c == '\r') {
+            line += "\\r";
+        } else if (c == '\t') {
+            line += "\\t";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            line += escaped;
+        } else {
+            line += c;
+        }
+    }
+    return line;
+}
 
 void WriteRecord(const LogRecord& record) {
     TheSink().Write(record);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "outside/logging/logging.h"
 
 namespace logging_detail {
@@ -13,5 +16,10 @@ void WriteRecord(const LogRecord& record);
 // Whether a line of this level would be written to a file or seen by an observer; cheap.
 bool Takes(DebugLevel level);
 void SetObserver(std::function<void(const LogRecord&)> observer);
+
+// A piece of a log line as it is written: names, chat and other text from outside may hold line
+// breaks that would forge lines of their own. Line breaks at the end are dropped; every other
+// control character is written as \n, \r, \t or \xNN.
+std::string OneLine(std::string_view text);
 
 }  // namespace logging_detail

@@ -129,6 +129,7 @@ TEST(ConnectText, ParsesWhatTheClientComposes) {
         std::string user;
         int session;
         uint32_t sent;
+        bool well_formed = true;
     };
     const Case cases[] = {
         {"ann:77:1000", "ann", 77, 1000},
@@ -136,6 +137,8 @@ TEST(ConnectText, ParsesWhatTheClientComposes) {
         {"carl:12", "carl", 12, 0},
         {"dee:x:y", "dee", 0, 0},
         {std::string(1200, 'n') + ":5:6", std::string(999, 'n'), 5, 6},
+        // A name with a colon: its numbers cannot be found.
+        {"e:ve:77:1000", "e", 0, 0, false},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> payload(c.text.begin(), c.text.end());
@@ -144,6 +147,7 @@ TEST(ConnectText, ParsesWhatTheClientComposes) {
         EXPECT_EQ(info.user, c.user) << c.text.substr(0, 20);
         EXPECT_EQ(info.session_id, c.session) << c.text.substr(0, 20);
         EXPECT_EQ(info.bytes_sent, c.sent) << c.text.substr(0, 20);
+        EXPECT_EQ(info.well_formed, c.well_formed) << c.text.substr(0, 20);
     }
     std::vector<uint8_t> composed =
         ComposeConnectPayload(std::string(2000, 'u'), 32757, 4000000000u);

@@ -194,6 +194,21 @@ TEST_F(ServerLoopback, SecondLoginWithAnotherSessionClosesTheFirst) {
     EXPECT_FALSE(second->GetStatus().stopped);
 }
 
+// A colon in the name would shift the numbers behind it: the socket is dropped unread.
+TEST_F(ServerLoopback, AConnectWithAColonInTheNameIsRefused) {
+    RawPeer raw;
+    auto index = raw.Connect(server_.port());
+    ASSERT_TRUE(index);
+    const std::string text = "e:ve:5:0";
+    std::vector<uint8_t> connect(text.begin(), text.end());
+    connect.push_back(0);
+    raw.Write(*index, BuildFrame(MSG_CONNECT, connect));
+    EXPECT_FALSE(raw.Read(*index, kOffsetFrameSize));
+    std::vector<std::string> lobby;
+    server_.PlayersInGroup(kLobbyGroup, lobby);
+    EXPECT_TRUE(lobby.empty());
+}
+
 TEST_F(ServerLoopback, SilentPlayerIsClosedAtTheSecondTickUnlessItKeepsAlive) {
     RawPeer raw;
     for (const char* name : {"bob", "cid"}) {

@@ -132,6 +132,24 @@ TEST_F(WirelinkLoopback, OnlyARoomChannelOpensAndOnlyTableChannelsAnnounceThemse
     EXPECT_EQ(data[0].bytes.size(), 54u);
 }
 
+// A name longer than the header's twelve characters would be cut on the wire and never
+// receive: it is refused before anything is registered or sent.
+TEST_F(WirelinkLoopback, AChannelNameOverTwelveCharactersIsRefused) {
+    Listener room_listener;
+    auto room = OpenRoom(&room_listener);
+    testing_support::LogCapture capture;
+    Listener table_listener;
+    CWirelink refused(&table_listener, log_);
+    EXPECT_EQ(refused.Init("127.0.0.1", "TableT1234567", "ann", port(), 30, 1),
+              CWirelink::kNameRefused);
+    EXPECT_TRUE(capture.Contains(
+        "Init - Channel name TableT1234567 is longer than 12 characters, refused"));
+    CWirelink longest(&table_listener, log_);
+    EXPECT_EQ(longest.Init("127.0.0.1", "TableT123456", "ann", port(), 30, 1), 0u);
+    ASSERT_TRUE(WaitForServerData(1));
+    EXPECT_EQ(ServerData()[0].bytes, BuildChannelMessage(FuncC_OpenChannel, "TableT123456", "ann"));
+}
+
 TEST_F(WirelinkLoopback, RoutesByChannelNameAndGivesTheRoomItsSpeedFirst) {
     Listener room_listener;
     auto room = OpenRoom(&room_listener);

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "outside/logging/log_sink.h"
 #include "testing/file_text.h"
 #include "testing/log_capture.h"
 #include "testing/scratch_folder.h"
@@ -144,20 +145,43 @@ TEST(LoggingDeathTest, FilesTakeLinesUpToTheirLevelAndOnlyTheUserReadsThem) {
             log << DebugDetail << "Op - detail line" << 4 << Print();
             log.Add(DebugDetail, "Op - detail %s", "added");
             log.Add(DebugError, "Op - error %d", 1);
+            // A name from outside that would forge a line of its own.
+            log.SetTableName("T1\n2026-01-01 00:00:00.000 1 0 Probe: forged");
+            log.Add(DebugError, "Op - chat from %s\n", "eve\r\nProbe: forged");
             const auto folder = state / "quillory" / "logs";
             const std::string text = testing_support::FileText(folder / "client.log");
             struct stat file_status {};
             struct stat folder_status {};
-            const bool ok = stat((folder / "client.log").c_str(), &file_status) == 0 &&
-                            stat(folder.c_str(), &folder_status) == 0 &&
-                            (file_status.st_mode & 0777) == 0600 &&
-                            (folder_status.st_mode & 0777) == 0700 &&
-                            text.find("Probe: Op - step line\n") != std::string::npos &&
-                            text.find("Probe: Op - error 1\n") != std::string::npos &&
-                            text.find("detail") == std::string::npos;
+            const bool ok =
+                stat((folder / "client.log").c_str(), &file_status) == 0 &&
+                stat(folder.c_str(), &folder_status) == 0 && (file_status.st_mode & 0777) == 0600 &&
+                (folder_status.st_mode & 0777) == 0700 &&
+                text.find("Probe: Op - step line\n") != std::string::npos &&
+                text.find("Probe: Op - error 1\n") != std::string::npos &&
+                text.find("\nProbe: forged") == std::string::npos &&
+                text.find("\n2026-01-01") == std::string::npos &&
+                text.find("Probe: Op - chat from eve\\r\\nProbe: forged\n") != std::string::npos &&
+                text.find("detail") == std::string::npos;
             std::exit(ok ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+TEST(Logging, OutsideTextIsWrittenOnOneLine) {
+    struct Case {
+        std::string text;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"plain C:\\path", "plain C:\\path"},
+        {"ends with its own break\n", "ends with its own break"},
+        {"a\nb\r\nc\td", "a\\nb\\r\\nc\\td"},
+        {std::string("bell\a esc\x1b del\x7f", 15), "bell\\x07 esc\\x1b del\\x7f"},
+        {"\n\n", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(logging_detail::OneLine(c.text), c.line) << c.text;
+    }
 }
 
 TEST(Logging, VersionIsThree) {
