@@ -21,7 +21,7 @@ constexpr int kBoardSeconds = 240;
 
 const char* const kLost =
     "The connection with the server has been lost, probably because of a problem with your "
-    "internet connection.\n Please check your internet connection is OK and then reenter the "
+    "internet connection.\\n Please check your internet connection is OK and then reenter the "
     "room.";
 
 class BoardProcess : public ClientProcess {
