@@ -390,9 +390,10 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void RunPlayerOptions();
     void RunHostOptions();
     void RunDirectorOptions();
-    // Runs an options dialog; the chat edit then takes the focus. False when the table or its
-    // session has gone meanwhile.
-    bool RunOptionsDialog(const std::function<void()>& run);
+    // What is left once an options dialog has run: messages were delivered meanwhile.
+    enum class AfterDialog { kTableGone, kSessionChanged, kSame };
+    // Runs an options dialog; unless the table has gone, the chat edit then takes the focus.
+    AfterDialog RunOptionsDialog(const std::function<void()>& run);
     std::array<std::string, 4> SeatedNames();
     // A sounds or pop-ups choice clicked to another value is kept and written.
     void ApplySounds(const OptionChoice& choice);

@@ -77,7 +77,7 @@ void CTable::OnOptions() {
     }
 }
 
-bool CTable::RunOptionsDialog(const std::function<void()>& run) {
+CTable::AfterDialog CTable::RunOptionsDialog(const std::function<void()>& run) {
     const std::weak_ptr<bool> alive = alive_;
     const TableView* window = view_;
     const TableC* session = session_.get();
@@ -85,10 +85,10 @@ bool CTable::RunOptionsDialog(const std::function<void()>& run) {
     // Received messages were delivered meanwhile: the table may have ended or changed session.
     const std::shared_ptr<bool> still = alive.lock();
     if (!still || !*still) {
-        return false;
+        return AfterDialog::kTableGone;
     }
     view_->Focus(kChatEdit);
-    return StillAt(alive, window, session);
+    return StillAt(alive, window, session) ? AfterDialog::kSame : AfterDialog::kSessionChanged;
 }
 
 std::array<std::string, 4> CTable::SeatedNames() {
@@ -106,7 +106,7 @@ void CTable::RunKibitzerOptions() {
     options.names = SeatedNames();
     options.sounds.value = settings_.sounds;
     options.large_cards.value = settings_.large_cards;
-    if (!RunOptionsDialog([&] { dialogs_.options->RunKibitzer(options); })) {
+    if (RunOptionsDialog([&] { dialogs_.options->RunKibitzer(options); }) != AfterDialog::kSame) {
         return;
     }
     ApplySounds(options.sounds);
@@ -133,7 +133,7 @@ void CTable::RunPlayerOptions() {
     options.popups_disabled.value = settings_.popups_disabled;
     options.ban_kibitzers.value = tournament && ban_kibitzers_;
     options.ban_forbidden = !tournament;
-    if (!RunOptionsDialog([&] { dialogs_.options->RunPlayer(options); })) {
+    if (RunOptionsDialog([&] { dialogs_.options->RunPlayer(options); }) != AfterDialog::kSame) {
         return;
     }
     ApplySounds(options.sounds);
@@ -168,7 +168,7 @@ void CTable::RunHostOptions() {
     options.popups_disabled.value = settings_.popups_disabled;
     options.skip_hand_disabled =
         options.spades_form && session_->GetOptions()->GetKind() == TableOptions::kTeamsKind;
-    if (!RunOptionsDialog([&] { dialogs_.options->RunHost(options); })) {
+    if (RunOptionsDialog([&] { dialogs_.options->RunHost(options); }) != AfterDialog::kSame) {
         return;
     }
     ApplySounds(options.sounds);
@@ -215,18 +215,13 @@ void CTable::RunDirectorOptions() {
     options.players = options_role::DirectorRemovalEntries(SeatedNames());
     options.show_all_hands = show_all_hands_;
     options.sounds.value = settings_.sounds;
-    const std::weak_ptr<bool> alive = alive_;
-    const TableView* window = view_;
-    const TableC* session = session_.get();
-    dialogs_.options->RunDirector(options);
-    const std::shared_ptr<bool> still = alive.lock();
-    if (!still || !*still) {
+    const AfterDialog after = RunOptionsDialog([&] { dialogs_.options->RunDirector(options); });
+    if (after == AfterDialog::kTableGone) {
         return;
     }
-    view_->Focus(kChatEdit);
     // The sounds are the user's own: kept even when the session has gone.
     ApplySounds(options.sounds);
-    if (!StillAt(alive, window, session)) {
+    if (after != AfterDialog::kSame) {
         return;
     }
     if (options.skip_hand) {
