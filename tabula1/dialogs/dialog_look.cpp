@@ -12,11 +12,11 @@ namespace {
 
 const ModuleInstance kTableModule{QStringLiteral("tabula1")};
 
-QPixmap Picture(int id) {
+}  // namespace
+
+QPixmap TablePicture(int id) {
     return id == 0 ? QPixmap() : Bitmap(kTableModule, id).Load();
 }
-
-}  // namespace
 
 QLabel* PlainLabel(QWidget* parent, const QString& text, QRect place, Qt::Alignment alignment) {
     auto* label = new QLabel(text, parent);
@@ -65,7 +65,7 @@ void DialogLook::SetCaption(const std::string& caption, int x, int y) {
 
 qtkit::PictureButton* DialogLook::AddPictureButton(int id, int normal, int pressed, int x, int y,
                                                    int width, int height) {
-    qtkit::ButtonPictures pictures{Picture(normal), Picture(pressed), {}};
+    qtkit::ButtonPictures pictures{TablePicture(normal), TablePicture(pressed), {}};
     auto* button = new qtkit::PictureButton(id, QString(), pictures, this);
     const QSize size = width > 0 && height > 0 ? QSize(width, height)
                                                : pictures.up.deviceIndependentSize().toSize();

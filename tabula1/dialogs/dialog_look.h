@@ -14,17 +14,20 @@ namespace qtkit {
 class PictureButton;
 }
 
-// The look the table window's dialogs share: a window without a title bar whose client area is
-// its background picture at the picture's own size, with the caption painted in white into it,
-// buttons that are pictures changing while pressed, static texts over the background, and a
-// place over an anchor of the table window or at the bottom right of the screen. Each table
-// dialog derives from it.
+// A picture of the table module; none for 0.
+QPixmap TablePicture(int id);
+
 // A static text of a dialog: the text as it stands, never markup, at `place`.
 QLabel* PlainLabel(QWidget* parent, const QString& text, QRect place,
                    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 // A picture button's picture while it is disabled: under a veil of the cloth.
 QPixmap Veiled(const QPixmap& picture);
 
+// The look the table window's dialogs share: a window without a title bar whose client area is
+// its background picture at the picture's own size, with the caption painted in white into it,
+// buttons that are pictures changing while pressed, static texts over the background, and a
+// place over an anchor of the table window or at the bottom right of the screen. Each table
+// dialog derives from it.
 class DialogLook : public QDialog {
   public:
     // `background`: a picture of the table module (0: none). A child side-tab page passes its

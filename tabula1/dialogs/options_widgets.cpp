@@ -12,7 +12,6 @@
 
 #include "platform/qtkit/dialog_units.h"
 #include "platform/qtkit/picture_button.h"
-#include "sundrykit/bitmap.h"
 #include "tabula1/dialogs/run_one_modal.h"
 
 namespace {
@@ -24,8 +23,6 @@ constexpr int kBackground = 230;
 constexpr int kRemovalList = 334;
 constexpr int kKibitzList = 321;
 constexpr int kButtonGap = 16;
-
-const ModuleInstance kTableModule{QStringLiteral("tabula1")};
 
 constexpr const char* kPartnerOnlyText = "Show Partner's hand only";
 constexpr const char* kShowAllText = "Show all four hands";
@@ -120,8 +117,8 @@ void OptionsWidget::AddButtons(int y, bool skip_hand) {
     int row_width = -kButtonGap;
     for (const Face& face : faces) {
         qtkit::PictureButton* button = AddPictureButton(face.id, face.normal, face.pressed, 0, y);
-        const QPixmap up = Bitmap(kTableModule, face.normal).Load();
-        button->SetPictures({up, Bitmap(kTableModule, face.pressed).Load(), Veiled(up)});
+        const QPixmap up = TablePicture(face.normal);
+        button->SetPictures({up, TablePicture(face.pressed), Veiled(up)});
         row_width += button->width() + kButtonGap;
         row.push_back(button);
         buttons_[face.id] = button;

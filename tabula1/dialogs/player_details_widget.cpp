@@ -12,7 +12,6 @@
 #include "controls/seatcard/seatcard_interfaces.h"
 #include "platform/qtkit/dialog_units.h"
 #include "platform/qtkit/picture_button.h"
-#include "sundrykit/bitmap.h"
 
 namespace {
 
@@ -24,8 +23,6 @@ constexpr int kAcceptPressed = 348;
 constexpr int kRejectPicture = 349;
 constexpr int kRejectPressed = 347;
 constexpr int kPictureControl = 365;
-
-const ModuleInstance kTableModule{QStringLiteral("tabula1")};
 
 QLabel* Label(QWidget* parent, const QString& text, QRect place, bool heavy = false) {
     QLabel* label = PlainLabel(parent, text, place);
@@ -80,7 +77,7 @@ PlayerDetailsWidget::PlayerDetailsWidget(QWidget* parent, const PlayerDetails& d
         const int slot = badge.control - 315;
         auto* icon = new QLabel(this);
         icon->setObjectName(QString::number(badge.control));
-        icon->setPixmap(Bitmap(kTableModule, badge.picture).Load());
+        icon->setPixmap(TablePicture(badge.picture));
         icon->setGeometry(DialogUnits::Rect(150 + 9 * slot, 90, 8, 10));
     }
 

@@ -9,14 +9,11 @@
 
 #include <string>
 
-#include "sundrykit/bitmap.h"
 #include "tabula1/dialogs/dialog_look.h"
 
 namespace {
 
 using namespace rubber_sheet;
-
-const ModuleInstance kTableModule{QStringLiteral("tabula1")};
 
 constexpr int kVulnerable = 742;
 constexpr int kNotVulnerable = 743;
@@ -72,7 +69,7 @@ void WordDown(QWidget* parent, const QString& word, int top, int height) {
 }
 
 QPixmap MarkOf(bool vulnerable) {
-    return Bitmap(kTableModule, vulnerable ? kVulnerable : kNotVulnerable).Load();
+    return TablePicture(vulnerable ? kVulnerable : kNotVulnerable);
 }
 
 }  // namespace
