@@ -1,0 +1,10 @@
+#pragma once
+
+namespace fuzzing {
+
+// Once per run: the user's data, config and state folders in a scratch folder removed at the
+// end, and the log at level 0, so that every line is still made (and given to a capture) but
+// none is written to a file.
+void UseScratchHome();
+
+}  // namespace fuzzing
