@@ -9,7 +9,8 @@ namespace fuzzing {
 void UseScratchHome() {
     static const testing_support::ScratchFolder home;
     static const bool set = [] {
-        for (const char* variable : {"XDG_STATE_HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
+        for (const char* variable :
+             {"QUILLORY_REGISTRY", "XDG_STATE_HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
             setenv(variable, (home.path() / variable).c_str(), 1);
         }
         setenv("QUILLORY_LOG_LEVEL", "0", 1);

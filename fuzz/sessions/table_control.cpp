@@ -25,9 +25,8 @@ namespace {
 
 using fuzzing::TableChoice;
 
-// The table with its own registry store, joined as the table tests join it.
-class FuzzTable : private table_control_test::OwnRegistryStore,
-                  public table_control_test::DealFixture {
+// The table joined as the table tests join it.
+class FuzzTable : public table_control_test::DealFixture {
   public:
     explicit FuzzTable(const TableChoice& choice) {
         const int16_t flags =
