@@ -1,5 +1,6 @@
 // The table session with its game session: after a join, whatever messages of the types they
-// handle arrive, in whatever order, are taken without harm, until the session ends.
+// handle arrive, in whatever order, are taken without harm, until the session ends; whatever
+// the session sends in answer holds at least a message header.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "tabula1/engine/session/testing/seating_fixtures.h"
 #include "tabula1/engine/session/tournament_table_c.h"
 #include "testing/log_capture.h"
+#include "wirelink/protocol/base_comm_st.h"
 #include "wirelink/protocol/message_type.h"
 
 namespace fuzzing {
@@ -70,6 +72,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     while (!ended && !session->IsTerminated() && script.Next(step)) {
         if (!step.fire_timer) {
             Deliver(*session, step.bytes);
+        }
+    }
+    for (const table_test::Bytes& message : sent) {
+        if (message.size() < BaseCommSt::kSize) {
+            std::abort();
         }
     }
     return 0;
