@@ -63,6 +63,21 @@ Steps BridgeDeal(const Steps& timers) {
     return steps;
 }
 
+// The deal resumed from its full state in play, then shown again as a past deal.
+Steps ResumedDeal(const Steps& timers) {
+    using namespace game_test;
+    Bytes past = FullInfoMessage(1);
+    past[0] = FuncTableC_AcceptGameInfo & 0xff;
+    past[1] = FuncTableC_AcceptGameInfo >> 8;
+    Steps steps{Of(FullInfoMessage())};
+    AddTimers(steps, timers);
+    steps.push_back(Of(CardMessage(West, CardOf(West, 2))));
+    AddTrick(steps, North, 3);
+    AddTimers(steps, timers);
+    steps.push_back(Of(past));
+    return steps;
+}
+
 Steps SpadesDeal(const Steps& timers) {
     using namespace game_test;
     Steps steps{Of(BoardMessage())};
@@ -139,6 +154,7 @@ std::vector<Seed> DealScripts(const Steps& timers) {
         MessageScript::Write(TableChoice::Byte(Edition::kBridge, true), BridgeDeal(timers)),
         MessageScript::Write(TableChoice::Byte(Edition::kBridge, false, false, true),
                              BridgeDeal(timers)),
+        MessageScript::Write(TableChoice::Byte(Edition::kBridge), ResumedDeal(timers)),
         MessageScript::Write(TableChoice::Byte(Edition::kSpades), SpadesDeal(timers)),
         MessageScript::Write(TableChoice::Byte(Edition::kSpades, false, false, true),
                              SpadesDeal(timers)),
