@@ -486,31 +486,6 @@ TEST_F(GameDispatchTest, ShortMessagesAreRefused) {
     }
 }
 
-// A full deal state (603): 7S by North, East led the two of hearts and South followed.
-Bytes FullInfoMessage(int32_t trick_number = 0) {
-    ByteBuilder bytes(1970 + 4 * 93);
-    bytes.I32(0, 603);
-    WriteBoard(bytes, 41, 1, 700);
-    const int32_t played[] = {0, 1, 1, 0};
-    for (Direction seat : {North, East, South, West}) {
-        WriteHand(bytes, 661 + 68 * static_cast<size_t>(seat), seat, played[seat]);
-    }
-    bytes.I32(933, South).I32(937, engine::kHearts);
-    bytes.I32(941 + 4 * East, H(2)).I32(941 + 4 * South, D(2));
-    bytes.I32(941 + 32, East).I32(941 + 36, West).I32(941 + 40, -1);
-    bytes.I32(1513, trick_number)
-        .I32(1517, West)
-        .I32(1529, engine::kSpades)
-        .I32(1533, engine::kHearts);
-    bytes.I32(1966, 4);
-    const int32_t calls[4][2] = {{4, 7}, {0, 0}, {0, 0}, {0, 0}};
-    for (size_t i = 0; i < 4; ++i) {
-        bytes.I32(1970 + 93 * i, calls[i][0]).I32(1974 + 93 * i, calls[i][1]);
-        bytes.I32(1979 + 93 * i, 700);
-    }
-    return bytes.bytes();
-}
-
 TEST_F(GameDispatchTest, FullStateResumesTheDeal) {
     Enter(Stage::kNoBoard);
     ASSERT_EQ(Receive(FullInfoMessage()), 0);

@@ -1,0 +1,169 @@
+#include "fuzz/sessions/deal_scripts.h"
+
+#include "tabula1/engine/game/testing/game_fixtures.h"
+#include "tabula1/engine/session/testing/seating_fixtures.h"
+#include "wirelink/protocol/message_type.h"
+
+namespace fuzzing {
+
+namespace {
+
+using Edition = TableChoice::Edition;
+using Steps = std::vector<MessageScript::Step>;
+using game_test::Bytes;
+
+MessageScript::Step Of(const Bytes& message) {
+    return MessageScript::Message(message);
+}
+MessageScript::Step Of(const testing_support::ByteBuilder& message) {
+    return MessageScript::Message(message.bytes());
+}
+
+// Each seat from `leader` on plays its suit's card of `rank`.
+void AddTrick(Steps& steps, Direction leader, int rank) {
+    for (int step = 0; step < 4; ++step) {
+        const Direction seat = RotateDirection(leader, step);
+        steps.push_back(Of(game_test::CardMessage(seat, game_test::CardOf(seat, rank))));
+    }
+}
+
+void AddTimers(Steps& steps, const Steps& timers) {
+    steps.insert(steps.end(), timers.begin(), timers.end());
+}
+
+Bytes ChatLine(const std::string& sender, const std::string& text) {
+    testing_support::ByteBuilder line(96 + text.size());
+    line.I32(0, FuncChat_Message).Text(45, sender).Text(70, "3-12").Text(95, text);
+    return line.bytes();
+}
+
+Steps BridgeDeal(const Steps& timers) {
+    using namespace game_test;
+    Steps steps{Of(BoardMessage())};
+    AddTimers(steps, timers);
+    steps.push_back(Of(BidMessage(North, engine::kStrainSpades, 1, true, "five spades")));
+    steps.push_back(Of(ExplainAskMessage(North, 0, East)));
+    steps.push_back(Of(ExplanationMessage(East, "five spades", 0)));
+    for (Direction seat : {East, South, West}) {
+        steps.push_back(Of(BidMessage(seat, engine::kCallPass, 0)));
+    }
+    AddTimers(steps, timers);
+    AddTrick(steps, East, 2);
+    steps.push_back(Of(UndoAskMessage(North, false, 1)));
+    steps.push_back(Of(UndoAnswerMessage(616, North, East, false)));
+    AddTrick(steps, North, 3);
+    steps.push_back(Of(ClaimMessage(North, 11, "trumps are good")));
+    steps.push_back(Of(ClaimAnswerMessage(611, North, East, 11)));
+    AddTimers(steps, timers);
+    steps.push_back(Of(AdjustMessage(4, 10, engine::kStrainSpades, 0, North, "adjusted")));
+    steps.push_back(Of(table_test::Notice(414, 74 + 109).I32(41, 700).I32(66, 1)));
+    steps.push_back(Of(ChatLine("bob", "well played")));
+    steps.push_back(Of(BoardMessage(2, 701)));
+    AddTimers(steps, timers);
+    return steps;
+}
+
+// The deal resumed from its full state in play, then shown again as a past deal.
+Steps ResumedDeal(const Steps& timers) {
+    using namespace game_test;
+    Bytes past = FullInfoMessage(1);
+    past[0] = FuncTableC_AcceptGameInfo & 0xff;
+    past[1] = FuncTableC_AcceptGameInfo >> 8;
+    Steps steps{Of(FullInfoMessage())};
+    AddTimers(steps, timers);
+    steps.push_back(Of(CardMessage(West, CardOf(West, 2))));
+    AddTrick(steps, North, 3);
+    AddTimers(steps, timers);
+    steps.push_back(Of(past));
+    return steps;
+}
+
+Steps SpadesDeal(const Steps& timers) {
+    using namespace game_test;
+    Steps steps{Of(BoardMessage())};
+    AddTimers(steps, timers);
+    for (Direction seat : {North, East, South, West}) {
+        steps.push_back(Of(BidMessage(seat, 4, 3)));
+    }
+    AddTimers(steps, timers);
+    AddTrick(steps, East, 2);
+    AddTrick(steps, North, 3);
+    steps.push_back(Of(table_test::Notice(430, 41)));
+    steps.push_back(Of(table_test::Notice(419, 70 + 108).I32(41, 700).I32(66, 1)));
+    AddTimers(steps, timers);
+    return steps;
+}
+
+Steps HeartsDeal(const Steps& timers) {
+    using namespace game_test;
+    Steps steps{Of(BoardMessage()), Of(PassStatusMessage(1, false, true))};
+    AddTimers(steps, timers);
+    steps.push_back(Of(PassStatusMessage(1, true, true)));
+    AddTimers(steps, timers);
+    AddTrick(steps, West, 2);
+    AddTrick(steps, North, 3);
+    steps.push_back(Of(table_test::Notice(437, 41)));
+    steps.push_back(Of(table_test::Notice(439, 41)));
+    AddTimers(steps, timers);
+    return steps;
+}
+
+Steps SeatsChanging(bool watching) {
+    const std::vector<std::string> names = SeatNames(watching);
+    return {Of(table_test::Notice(408, 49).I32(41, South)),
+            Of(table_test::SeatedNotice("eve", South)),
+            Of(table_test::Notice(407, 60).Text(41, "fay").I32(54, KibitzAll)),
+            Of(table_test::TableInfo({names[0], names[1], "", names[3]}, {"fay"})),
+            Of(table_test::Notice(409, 60).Text(41, "fay")),
+            Of(table_test::Notice(411, 41)),
+            Of(table_test::Notice(801, 41))};
+}
+
+// Every handled type with its header alone, or with only a part of it.
+Steps EveryType(size_t size) {
+    Steps steps;
+    for (const int32_t type : MessageScript::MessageTypes()) {
+        steps.push_back(Of(table_test::Notice(type, size)));
+    }
+    return steps;
+}
+
+}  // namespace
+
+TableChoice TableChoice::Of(uint8_t table) {
+    return {static_cast<Edition>(table % 3), (table / 3 & 1) != 0, (table / 6 & 1) != 0,
+            (table / 12 & 1) != 0};
+}
+
+uint8_t TableChoice::Byte(Edition edition, bool tournament, bool watching, bool money) {
+    return static_cast<uint8_t>(static_cast<int>(edition) + 3 * tournament + 6 * watching +
+                                12 * money);
+}
+
+std::vector<std::string> SeatNames(bool watching) {
+    if (watching) {
+        return {"bob", "cat", "dan", "eve"};
+    }
+    return {"ann", "cat", "dan", "eve"};
+}
+
+std::vector<Seed> DealScripts(const Steps& timers) {
+    return {
+        MessageScript::Write(TableChoice::Byte(Edition::kBridge), BridgeDeal(timers)),
+        MessageScript::Write(TableChoice::Byte(Edition::kBridge, false, true), BridgeDeal(timers)),
+        MessageScript::Write(TableChoice::Byte(Edition::kBridge, true), BridgeDeal(timers)),
+        MessageScript::Write(TableChoice::Byte(Edition::kBridge, false, false, true),
+                             BridgeDeal(timers)),
+        MessageScript::Write(TableChoice::Byte(Edition::kBridge), ResumedDeal(timers)),
+        MessageScript::Write(TableChoice::Byte(Edition::kSpades), SpadesDeal(timers)),
+        MessageScript::Write(TableChoice::Byte(Edition::kSpades, false, false, true),
+                             SpadesDeal(timers)),
+        MessageScript::Write(TableChoice::Byte(Edition::kHearts), HeartsDeal(timers)),
+        MessageScript::Write(TableChoice::Byte(Edition::kBridge), SeatsChanging(false)),
+        MessageScript::Write(TableChoice::Byte(Edition::kBridge, false, true), SeatsChanging(true)),
+        MessageScript::Write(TableChoice::Byte(Edition::kBridge), EveryType(41)),
+        MessageScript::Write(TableChoice::Byte(Edition::kSpades, true), EveryType(45)),
+        MessageScript::Write(TableChoice::Byte(Edition::kHearts), EveryType(30))};
+}
+
+}  // namespace fuzzing

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "fuzz/sessions/message_script.h"
+
+namespace fuzzing {
+
+// What the first byte of a session target's input chooses.
+struct TableChoice {
+    enum class Edition { kBridge, kSpades, kHearts };
+    Edition edition;
+    bool tournament;
+    // The user watches every seat instead of sitting at North.
+    bool watching;
+    bool money;
+
+    static TableChoice Of(uint8_t table);
+    static uint8_t Byte(Edition edition, bool tournament = false, bool watching = false,
+                        bool money = false);
+};
+
+// The other seats' names clockwise from North, the user "ann" at North unless watching.
+std::vector<std::string> SeatNames(bool watching);
+
+// The message sequences of the session and table tests after a join, as inputs: a bridge deal
+// with calls, cards, an explanation, a claim, an undo, a score and chat; a deal resumed from
+// its full state; a spades and a hearts deal; seats changing; every handled type with its header
+// alone and cut short. `timers` steps are put between the messages of the deals (the table
+// control's timers).
+std::vector<Seed> DealScripts(const std::vector<MessageScript::Step>& timers = {});
+
+}  // namespace fuzzing
