@@ -22,16 +22,16 @@ using namespace wirelink;
 constexpr uint8_t kCloses = 1;
 constexpr uint8_t kRawPreamble = 2;
 
-// The position a preamble gives, or -1 when the client refuses it.
+// The position a preamble gives (its low 32 bits are the position's: the stream here is far
+// shorter than 2^31), or -1 when the client refuses it.
 int64_t PreamblePosition(const std::vector<uint8_t>& preamble) {
     if (preamble.size() < kOffsetFrameSize) {
         return -1;
     }
     FrameRead frame = ReadFrame(preamble, kOffsetFrameSize);
     bytes::ByteReader reader(frame.payload);
-    int32_t position = reader.ReadI32();
-    if (frame.status != FrameRead::Complete || frame.kind != MSG_OFFSET || !reader.ok() ||
-        position < 0) {
+    uint32_t position = reader.ReadU32();
+    if (frame.status != FrameRead::Complete || frame.kind != MSG_OFFSET || !reader.ok()) {
         return -1;
     }
     return position;
@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             position = PreamblePosition(peer.stream);
         } else {
             position = input.Short() % (stream.size() + 1);
-            peer.stream = BuildOffsetFrame(static_cast<int32_t>(position));
+            peer.stream = BuildOffsetFrame(static_cast<uint32_t>(position));
         }
         if (position >= 0 && static_cast<size_t>(position) <= stream.size()) {
             peer.stream.insert(peer.stream.end(), stream.begin() + position, stream.end());
