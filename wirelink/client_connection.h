@@ -71,6 +71,8 @@ class ClientConnection {
     Status GetStatus();
 
   private:
+    // Gives the connection sockets without a network (the fuzz targets).
+    friend class MemoryWire;
     using SocketPtr = std::shared_ptr<StreamSocket>;
 
     // First: it outlives every socket and timer bound to its io_context, and the destructor

@@ -73,7 +73,7 @@ std::vector<uint8_t> ComposeConnectPayload(std::string_view user, int session_id
 }
 
 ConnectInfo ParseConnectPayload(std::span<const uint8_t> payload) {
-    const void* nul = std::memchr(payload.data(), 0, payload.size());
+    const void* nul = payload.empty() ? nullptr : std::memchr(payload.data(), 0, payload.size());
     size_t length = nul ? static_cast<size_t>(static_cast<const uint8_t*>(nul) - payload.data())
                         : payload.size();
     std::string_view text(reinterpret_cast<const char*>(payload.data()), length);

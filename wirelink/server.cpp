@@ -82,25 +82,27 @@ void CServer::Accept() {
         if (error) {
             log_.Add(DebugError, "Error in Accept %d", error.value());
         } else {
-            auto socket = std::make_shared<StreamSocket>(std::move(tcp), pool_, log_);
-            auto player = std::make_shared<PlayerRecord>();
-            player->offset_out = start_output_;
-            player->sockets.push_back(socket);
-            players_.push_back(player);
-            by_socket_[socket.get()] = player;
-            log_.Add(DebugStep, "CRoomData::CreatePlayer. Player socket %d", socket->id());
-            log_.Add(DebugDetail, "Create: The size of the g_pServer->m_Players is %zu",
-                     players_.size());
-            socket->SetWriteFailed([this, weak = std::weak_ptr<StreamSocket>(socket)] {
-                if (SocketPtr failed = weak.lock()) {
-                    DropSocket(failed, "SEND_FAILED_WITH_DISCONNECTION for player %s\n");
-                }
-            });
-            log_.Add(DebugStep, "Server is waiting for socket %d", socket->id());
-            ArmRead(socket);
+            Accepted(std::make_shared<StreamSocket>(std::move(tcp), pool_, log_));
         }
         Accept();
     });
+}
+
+void CServer::Accepted(const SocketPtr& socket) {
+    auto player = std::make_shared<PlayerRecord>();
+    player->offset_out = start_output_;
+    player->sockets.push_back(socket);
+    players_.push_back(player);
+    by_socket_[socket.get()] = player;
+    log_.Add(DebugStep, "CRoomData::CreatePlayer. Player socket %d", socket->id());
+    log_.Add(DebugDetail, "Create: The size of the g_pServer->m_Players is %zu", players_.size());
+    socket->SetWriteFailed([this, weak = std::weak_ptr<StreamSocket>(socket)] {
+        if (SocketPtr failed = weak.lock()) {
+            DropSocket(failed, "SEND_FAILED_WITH_DISCONNECTION for player %s\n");
+        }
+    });
+    log_.Add(DebugStep, "Server is waiting for socket %d", socket->id());
+    ArmRead(socket);
 }
 
 void CServer::ArmRead(const SocketPtr& socket) {

@@ -82,10 +82,14 @@ class CServer {
     void Terminate();
 
   private:
+    // Gives the server sockets without a network (the fuzz targets).
+    friend class MemoryWire;
     using SocketPtr = std::shared_ptr<StreamSocket>;
     using PlayerPtr = std::shared_ptr<PlayerRecord>;
 
     void Accept();
+    // Takes an accepted socket as a player of its own until its MSG_CONNECT says whose it is.
+    void Accepted(const SocketPtr& socket);
     void ArmRead(const SocketPtr& socket);
     void OnReadable(const SocketPtr& socket);
     // A catch-up read that filled its chunk most likely left more behind: the socket's next

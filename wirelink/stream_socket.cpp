@@ -16,6 +16,17 @@ StreamSocket::StreamSocket(asio::ip::tcp::socket socket, SendBufferPool& pool, L
     };
 }
 
+StreamSocket::StreamSocket(asio::io_context& io, ReadBytes read, WriteSome write,
+                           SendBufferPool& pool, Logging& log)
+    : socket_(io),
+      log_(log),
+      id_(-1),
+      output_(pool, log, id_),
+      write_(std::move(write)),
+      read_(std::move(read)),
+      in_memory_(true),
+      largest_frame_(pool.largest_frame()) {}
+
 StreamSocket::~StreamSocket() {
     Close();
 }
@@ -65,6 +76,9 @@ bool StreamSocket::Release() {
 }
 
 size_t StreamSocket::ReadSome(std::span<uint8_t> into, std::error_code& error) {
+    if (in_memory_) {
+        return read_(into, error);
+    }
     return socket_.read_some(asio::buffer(into.data(), into.size()), error);
 }
 
@@ -81,6 +95,10 @@ void StreamSocket::ArmRead(std::function<void()> ready) {
         return;
     }
     read_armed_ = true;
+    if (in_memory_) {
+        ready_ = std::move(ready);
+        return;
+    }
     socket_.async_wait(
         asio::socket_base::wait_read,
         [self = shared_from_this(), ready = std::move(ready)](std::error_code error) {
@@ -89,6 +107,16 @@ void StreamSocket::ArmRead(std::function<void()> ready) {
                 ready();
             }
         });
+}
+
+void StreamSocket::Readable() {
+    if (closed_ || !read_armed_ || !ready_) {
+        return;
+    }
+    read_armed_ = false;
+    std::function<void()> ready = std::move(ready_);
+    ready_ = nullptr;
+    ready();
 }
 
 void StreamSocket::ArmWrite() {
@@ -118,6 +146,7 @@ void StreamSocket::Close() {
         return;
     }
     closed_ = true;
+    ready_ = nullptr;
     holding_ = false;
     held_.clear();
     std::error_code ignored;

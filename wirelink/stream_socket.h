@@ -12,11 +12,18 @@
 
 namespace wirelink {
 
+// Reads what a socket has now into `into`: the count, 0 with an error, or 0 with would-block.
+using ReadBytes = std::function<size_t(std::span<uint8_t> into, std::error_code& error)>;
+
 // One non-blocking TCP socket of a connection, used only on its worker: its place in the peer's
 // stream, its parked output and its armed readiness waits.
 class StreamSocket : public std::enable_shared_from_this<StreamSocket> {
   public:
     StreamSocket(asio::ip::tcp::socket socket, SendBufferPool& pool, Logging& log);
+    // A socket without a network: reads come from `read`, writes go to `write`, and an armed
+    // read wait is met only by Readable.
+    StreamSocket(asio::io_context& io, ReadBytes read, WriteSome write, SendBufferPool& pool,
+                 Logging& log);
     ~StreamSocket();
     StreamSocket(const StreamSocket&) = delete;
     StreamSocket& operator=(const StreamSocket&) = delete;
@@ -47,6 +54,8 @@ class StreamSocket : public std::enable_shared_from_this<StreamSocket> {
     // Calls `ready` once when the socket can be read. A closed socket never calls it.
     void ArmRead(std::function<void()> ready);
     bool read_armed() const { return read_armed_; }
+    // Meets the armed read wait of a socket without a network, as readiness would.
+    void Readable();
     // Called when a flush of parked output fails.
     void SetWriteFailed(std::function<void()> failed) { write_failed_ = std::move(failed); }
 
@@ -63,6 +72,9 @@ class StreamSocket : public std::enable_shared_from_this<StreamSocket> {
     int id_;
     SocketOutput output_;
     WriteSome write_;
+    ReadBytes read_;
+    bool in_memory_ = false;
+    std::function<void()> ready_;
     std::function<void()> write_failed_;
     size_t largest_frame_;
     bool holding_ = false;

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "gamehost/program_settings.h"
+#include "gamehost/tests/command_line_values.h"
 #include "testing/log_capture.h"
 #include "testing/scratch_folder.h"
 
@@ -14,18 +15,7 @@ namespace {
 using ::testing::Contains;
 using ::testing::Not;
 
-// The values a case looks at, as one line of text.
-std::string Values(const CommandLineParser& parser) {
-    return "n=" + parser.user_name() + " s=" + parser.password() + " a=" + parser.server_address() +
-           " c=" + parser.first_action() + " #=" + parser.room_name() +
-           " r=" + parser.partner_name() + " v=" + parser.offered_version() +
-           " flags=" + std::to_string(parser.room_flags()) +
-           " mode=" + std::to_string(parser.player_mode()) + " o=" + std::to_string(parser.o()) +
-           " i=" + std::to_string(parser.i()) + " C=" + std::to_string(parser.c()) +
-           " l=" + std::to_string(parser.no_single_instance()) +
-           " xqzV=" + std::to_string(parser.hearts()) + std::to_string(parser.spades()) +
-           std::to_string(parser.z()) + std::to_string(parser.vugraph());
-}
+using gamehost_testing::Values;
 
 constexpr char kDefaults[] = "n= s= a= c= #= r= v= flags=0 mode=1 o=1280 i=120 C=3 l=0 xqzV=0000";
 

@@ -187,6 +187,11 @@ TEST(ConnectText, ParsesWhatTheClientComposes) {
     EXPECT_EQ(composed.size(), kConnectTextCapacity);
     EXPECT_EQ(composed.back(), 0);
     EXPECT_EQ(ParseConnectPayload(composed).bytes_sent, 4000000000u);
+    // No bytes at all: an empty name and no numbers.
+    ConnectInfo empty = ParseConnectPayload({});
+    EXPECT_EQ(empty.user, "");
+    EXPECT_EQ(empty.session_id, 0);
+    EXPECT_TRUE(empty.well_formed);
 }
 
 }  // namespace
