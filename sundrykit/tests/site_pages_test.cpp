@@ -4,23 +4,25 @@
 
 #include "platform/registry/registry_store.h"
 #include "sundrykit/registry_key.h"
+#include "testing/scoped_environment.h"
+#include "testing/scratch_folder.h"
 
 namespace {
 
 using sundrykit::PageAddress;
 using sundrykit::Site;
 
+// Each test has a store of its own: the test program's cases run as parallel processes.
 class SitePagesTest : public testing::Test {
   protected:
     void SetUp() override { RegistryKey::EnsureProductKey(); }
-    void TearDown() override {
-        for (const char* name : {"BridgeSite", "SpadesSite", "PrizesSite"}) {
-            registry::DeleteValue(registry::Hive::CurrentUser, RegistryKey::kProductKey, name);
-        }
-    }
     static void SetHost(const char* name, const std::string& host) {
         registry::WriteValue(registry::Hive::CurrentUser, RegistryKey::kProductKey, name, host);
     }
+
+  private:
+    testing_support::ScratchFolder store_;
+    testing_support::ScopedEnvironment store_variable_{"QUILLORY_REGISTRY", store_.path().c_str()};
 };
 
 TEST_F(SitePagesTest, HostsComeFromTheSettingsOrTheirDefaults) {
