@@ -2,8 +2,8 @@
 
 // What every record target checks of one received message, whatever the record: a record
 // that reads writes back to the bytes it covers, and those read back and write the same; it
-// depends on no byte past them; its texts lie within their fields; a message shorter than the
-// record is refused, and a refusal leaves the record as it was.
+// depends on no byte past them; it passes its own checks; its texts lie within their fields; a
+// message shorter than the record is refused, and a refusal leaves the record as it was.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -188,6 +188,8 @@ std::optional<Record> CheckRecord(std::span<const uint8_t> message,
         return std::nullopt;
     }
     Expect(message.size() >= form.least_size, "short message read");
+    // The rule classes take a record only when its own checks pass, as they did when it read.
+    Expect(engine::records::Problem(read).empty(), "record read fails its own checks");
     TextFieldCheck texts;
     Record::Fields(std::as_const(read), texts);
 
