@@ -160,29 +160,25 @@ inline void CheckLists(const ListReader& reader, bool record_read, std::span<con
            "list of a wrong size");
 }
 
-// How a record target reads one record: its reader, the header its writer is given, the
-// smallest message it holds and the size it writes.
+// How a record target reads one record: the header its writer is given, the smallest message
+// it holds and the size it writes.
 template <typename Record>
 struct RecordForm {
-    std::function<bool(std::span<const uint8_t>, Record&, std::string&)> read =
-        [](std::span<const uint8_t> message, Record& out, std::string& problem) {
-            return Record::Read(message, out, problem);
-        };
     // 41 for a whole message, 0 for a part record.
     size_t header = 41;
     size_t least_size = 0;
     std::function<size_t(const Record&)> written_size;
 };
 
-// Reads `message` as `form` says and checks it (see the top of this file). The record read, or
-// nothing for a refused message.
+// Reads `message` as `form` says, with the record's own reader, and checks it (see the top of this
+// file). The record read, or nothing for a refused message.
 template <typename Record>
 std::optional<Record> CheckRecord(std::span<const uint8_t> message,
                                   const RecordForm<Record>& form) {
     QuietLog();
     Record read;
     std::string problem;
-    if (!form.read(message, read, problem)) {
+    if (!Record::Read(message, read, problem)) {
         Expect(!problem.empty(), "refusal without a reason");
         Expect(Written(read, {}) == Written(Record{}, {}), "refusal changed the record");
         return std::nullopt;
@@ -201,11 +197,11 @@ std::optional<Record> CheckRecord(std::span<const uint8_t> message,
     const Bytes covered(message.begin(), message.begin() + static_cast<std::ptrdiff_t>(std::min(
                                                                written.size(), message.size())));
     Record again;
-    Expect(form.read(covered, again, problem), "record refused without the bytes past it");
+    Expect(Record::Read(covered, again, problem), "record refused without the bytes past it");
     Expect(Written(again, header) == written, "record read differently without the bytes past it");
 
     Record back;
-    Expect(form.read(written, back, problem), "written record refused");
+    Expect(Record::Read(written, back, problem), "written record refused");
     Record::Fields(std::as_const(back), texts);
     Expect(Written(back, header) == written, "written record reads back differently");
     return read;
