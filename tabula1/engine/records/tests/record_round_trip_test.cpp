@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <functional>
 #include <memory>
 #include <span>
@@ -24,7 +23,7 @@
 #include "tabula1/engine/records/table_notice_records.h"
 #include "tabula1/engine/records/table_options.h"
 #include "tabula1/engine/records/table_requests.h"
-#include "tabula1/engine/records/tests/table_fixtures.h"
+#include "tabula1/engine/records/tests/record_fixtures.h"
 #include "tabula1/engine/records/tour_results_reader.h"
 #include "tabula1/engine/records/video_notices.h"
 #include "tabula1/engine/records/window_notices.h"
@@ -34,6 +33,7 @@
 namespace {
 
 using testing_support::ByteBuilder;
+using namespace record_fixtures;
 using Bytes = std::vector<uint8_t>;
 
 // One record of the table: a fixture built field by field at the documented offsets, read,
@@ -71,54 +71,6 @@ RecordCase Case(std::string name, const ByteBuilder& fixture, size_t least_size,
     };
     row.check = [record, check] { check(*record); };
     return row;
-}
-
-ByteBuilder Message(int32_t type, size_t size) {
-    ByteBuilder bytes(size);
-    bytes.I32(0, type);
-    return bytes;
-}
-
-ByteBuilder Part(size_t size) {
-    return ByteBuilder(size);
-}
-
-// The F64 of the byte builder's missing width: the bits of `value`, little-endian.
-ByteBuilder& F64(ByteBuilder& bytes, size_t at, double value) {
-    const auto bits = std::bit_cast<uint64_t>(value);
-    bytes.I32(at, static_cast<int32_t>(bits));
-    return bytes.I32(at + 4, static_cast<int32_t>(bits >> 32));
-}
-
-ByteBuilder Hand(ByteBuilder bytes, size_t at) {
-    for (int32_t slot = 0; slot < 12; ++slot) {
-        bytes.I32(at + 4 * static_cast<size_t>(slot), slot + 2);
-    }
-    return bytes.I32(at + 52, 12).I32(at + 60, 1).I32(at + 64, 12);
-}
-
-ByteBuilder Board(ByteBuilder bytes, size_t at) {
-    bytes.I32(at, 7).I32(at + 4, 4711).Text(at + 8, "Caf\xe9").Text(at + 263, "two");
-    bytes.I32(at + 304, 1).I32(at + 320, 5).I32(at + 324, 2);
-    for (size_t seat = 0; seat < 4; ++seat) {
-        bytes = Hand(bytes, at + 332 + 68 * seat);
-    }
-    return bytes.I32(at + 604, 1).I32(at + 608, 9).I32(at + 612, 3).U8(at + 616, 1);
-}
-
-ByteBuilder GameState() {
-    ByteBuilder bytes = Board(Message(415, 1970 + 93), 41);
-    for (size_t seat = 0; seat < 4; ++seat) {
-        bytes = Hand(bytes, 661 + 68 * seat);
-    }
-    bytes.I32(933, 2).I32(937, 1);
-    bytes.I32(941, 14).I32(957, 3).I32(973, 1).I32(977, 2).I32(981, -1);
-    bytes.I32(1513, 0).I32(1517, 2).I32(1521, 0).I32(1525, 0).I32(1529, 3).I32(1533, 1);
-    bytes.I32(1537, 1000).U8(1541, 1).Text(1542, "play");
-    bytes.I16(1657, 1).I16(1663, 2).U8(1665, 1);
-    bytes.U8(1690, 1).I32(1691, 1).I32(1695, 9).I32(1699, 3).I32(1703, 5).I32(1707, 6);
-    bytes.Text(1711, "director").I32(1966, 1);
-    return bytes.I32(1970, 5).I32(1974, 1).U8(1978, 1).I32(1979, 77).Text(1983, "strong");
 }
 
 ByteBuilder Details(int32_t type, size_t size, size_t picture_length_at) {
@@ -261,21 +213,14 @@ std::vector<RecordCase> Cases() {
         },
         0));
     // Lists.
-    ByteBuilder seatcard = Message(401, 508 + 3 * 14);
-    table_test::WriteFullPlayer(seatcard, 0, "ann", 2, 1);
-    seatcard.Text(508, "f1").Text(522, "f2").Text(536, "u1");
+    cases.push_back(Case<FullPlayerBlockSt>("401 full player", FullSeatcard(), 508,
+                                            [](const FullPlayerBlockSt& r) {
+                                                EXPECT_EQ(r.player.user_name, "ann");
+                                                ASSERT_EQ(r.undesirables.size(), 1u);
+                                                EXPECT_EQ(r.undesirables[0].name, "u1");
+                                            }));
     cases.push_back(
-        Case<FullPlayerBlockSt>("401 full player", seatcard, 508, [](const FullPlayerBlockSt& r) {
-            EXPECT_EQ(r.player.user_name, "ann");
-            ASSERT_EQ(r.undesirables.size(), 1u);
-            EXPECT_EQ(r.undesirables[0].name, "u1");
-        }));
-    ByteBuilder info = Message(400, 2412 + 54).Text(41, "3-12").I32(54 + 44, 3).I32(118, 'I');
-    table_test::WriteFullPlayer(info, 122 + 512, "east");
-    info.Text(2174, "Main").Text(2187 + 2 * 54 + 41, "sub").I32(2407, 1).U8(2411, 1);
-    info.Text(2412 + 41, "kib1");
-    cases.push_back(
-        Case<TableInfoSt>("400 table information", info, 2412, [](const TableInfoSt& r) {
+        Case<TableInfoSt>("400 table information", TableInfo(), 2412, [](const TableInfoSt& r) {
             EXPECT_EQ(r.options.GetKind(), 3);
             EXPECT_EQ(r.blocks[1][44 + 41], 'e');
             EXPECT_EQ(r.assigned[2].name, "sub");
@@ -283,19 +228,16 @@ std::vector<RecordCase> Cases() {
             EXPECT_EQ(r.kibitzers[0].name, "kib1");
             EXPECT_TRUE(r.dummy_instead_declarer);
         }));
-    ByteBuilder lobby = Message(423, 136 + 84 + 448).I32(124, 1).I32(128, 1);
-    lobby.Text(136 + 6, "ann").Text(136 + 84, "T1");
-    cases.push_back(Case<LobbyInfoSt>("423 lobby", lobby, 136, [](const LobbyInfoSt& r) {
+    cases.push_back(Case<LobbyInfoSt>("423 lobby", LobbyInfo(), 136, [](const LobbyInfoSt& r) {
         ASSERT_EQ(r.tables.size(), 1u);
         EXPECT_EQ(r.tables[0][1], '1');
     }));
-    ByteBuilder results = Message(425, 53 + 2 * 34).I32(41, 2).I32(45, 'I');
-    F64(results.Text(53, "ann").Text(66, "bob"), 79, 50.0).Text(87, "solo");
-    cases.push_back(Case<TourResSt>("425 tournament results", results, 53, [](const TourResSt& r) {
-        ASSERT_EQ(r.rows.size(), 2u);
-        EXPECT_EQ(r.rows[0].result, 50.0);
-        EXPECT_EQ(r.rows[1].player, "solo");
-    }));
+    cases.push_back(
+        Case<TourResSt>("425 tournament results", TourResults(), 53, [](const TourResSt& r) {
+            ASSERT_EQ(r.rows.size(), 2u);
+            EXPECT_EQ(r.rows[0].result, 50.0);
+            EXPECT_EQ(r.rows[1].player, "solo");
+        }));
     ByteBuilder saved = Message(443, 45 + 2 * 150).I32(41, 2).Text(45, "ann").Text(70, "TD");
     saved.Text(95, "hello").Text(195, "bob").Text(245, "bye");
     cases.push_back(Case<SavedChatSt>("443 saved chat", saved, 45, [](const SavedChatSt& r) {
@@ -348,10 +290,9 @@ std::vector<RecordCase> Cases() {
     cases.push_back(Case<PlayerPictureSt>(
         "413 picture", Message(413, 65).Text(41, "ann").I32(54, -1).I32(58, 3).Text(62, "GIF"), 62,
         [](const PlayerPictureSt& r) { EXPECT_EQ(r.picture.size(), 3u); }));
-    cases.push_back(Case<ConventionCardSt>(
-        "416 convention card",
-        Message(416, 70).Text(41, "ann").U8(54, 1).I32(55, 2).Text(63, "2/1 GF"), 63,
-        [](const ConventionCardSt& r) { EXPECT_EQ(r.card, "2/1 GF"); }));
+    cases.push_back(
+        Case<ConventionCardSt>("416 convention card", ConventionCard(), 63,
+                               [](const ConventionCardSt& r) { EXPECT_EQ(r.card, "2/1 GF"); }));
     cases.push_back(Case<SelectedKibitzerSt>("421 kibitzer details", Details(421, 207, 200), 204,
                                              [](const SelectedKibitzerSt& r) {
                                                  EXPECT_EQ(r.full_name, "Ann Smith");
@@ -363,64 +304,39 @@ std::vector<RecordCase> Cases() {
             EXPECT_EQ(r.request_value, 5);
             EXPECT_EQ(r.mp_rating, 1500);
         }));
-    ByteBuilder passing = Message(438, 273).I32(41, 1);
-    for (size_t seat = 0; seat < 4; ++seat) {
-        const size_t at = 45 + 57 * seat;
-        passing.I32(at + 41, 1 + static_cast<int32_t>(seat)).I32(at + 49, 52);
-        passing.I32(at + 53, static_cast<int32_t>(seat));
-    }
     cases.push_back(Case<HeartsGameAdditionalInfoSt>(
-        "438 hearts passing", passing, 273,
+        "438 hearts passing", HeartsPassing(), 273,
         [](const HeartsGameAdditionalInfoSt& r) { EXPECT_EQ(r.passed[3].cards[0], 4); }));
     cases.push_back(Case<RubberBoardResultSt>(
-        "440 rubber board",
-        Message(440, 83)
-            .I32(41, 30)
-            .I32(53, 500)
-            .I32(57, 120)
-            .I32(61, 700)
-            .I32(65, 3)
-            .I32(69, 2)
-            .U8(74, 1)
-            .I32(79, 6),
-        83, [](const RubberBoardResultSt& r) { EXPECT_EQ(r.ew_total, 700); }));
-    cases.push_back(Case<RubberGameResultToClientSt>(
-        "441 rubber sheet", Message(441, 49 + 2 * 83).I32(41, 1).I32(45, 2).U8(49, 7).U8(214, 8),
-        49, [](const RubberGameResultToClientSt& r) {
-            ASSERT_EQ(r.rows.size(), 2u);
-            EXPECT_EQ(r.rows[1][82], 8);
-        }));
+        "440 rubber board", RubberBoard(), 83,
+        [](const RubberBoardResultSt& r) { EXPECT_EQ(r.ew_total, 700); }));
+    cases.push_back(Case<RubberGameResultToClientSt>("441 rubber sheet", RubberSheet(), 49,
+                                                     [](const RubberGameResultToClientSt& r) {
+                                                         ASSERT_EQ(r.rows.size(), 2u);
+                                                         EXPECT_EQ(r.rows[1][82], 8);
+                                                     }));
     cases.push_back(Case<RubberGameWinnerSt>(
-        "442 rubber winner", Message(442, 121).I32(41, 2).U8(120, 1), 121,
+        "442 rubber winner", RubberWinner(), 121,
         [](const RubberGameWinnerSt& r) { EXPECT_EQ(r.message[120], 1); }));
-    cases.push_back(Case<ChatMessageSt>(
-        "500 chat line",
-        Message(500, 101).I32(41, 0x80).Text(45, "ann").Text(70, "all").Text(95, "hello"), 96,
-        [](const ChatMessageSt& r) {
+    cases.push_back(
+        Case<ChatMessageSt>("500 chat line", ChatLine(), 96, [](const ChatMessageSt& r) {
             EXPECT_EQ(r.flags, 0x80u);
             EXPECT_EQ(r.text, "hello");
         }));
-    ByteBuilder bridge = Message(414, 74 + 109).I32(41, 9).I32(45, 3).I32(49, 8).Text(53, "T1");
-    bridge.I32(66, 1).I16(70, 2).I32(74, 8).I32(78, -1).I32(82, 620).I32(87, 2).I32(91, 4);
-    bridge.I32(95, 5).I32(99, 8).Text(103, "ann").U8(116, 1).Text(148, "dan");
-    F64(F64(bridge, 74 + 89, 62.5), 74 + 97, 37.5).I32(74 + 105, 400);
     cases.push_back(
-        Case<BoardResultsSt>("414 board results", bridge, 74, [](const BoardResultsSt& r) {
+        Case<BoardResultsSt>("414 board results", BridgeResults(), 74, [](const BoardResultsSt& r) {
             ASSERT_EQ(r.rows.size(), 1u);
             EXPECT_EQ(r.rows[0].score, 620);
             EXPECT_EQ(r.rows[0].players[3].user_name, "dan");
             EXPECT_EQ(r.rows[0].ew_result, 37.5);
         }));
-    ByteBuilder spades = Message(419, 70 + 108).I32(41, 9).Text(53, "T2").I32(66, 1);
-    spades.I32(70, 8).I32(90, 110).I32(94, -50).Text(98, "ann").U8(111, 1);
-    F64(spades, 70 + 88, 1.0).I32(70 + 104, 30);
-    cases.push_back(Case<SpadesBoardResultsSt>("419 spades board result", spades, 70,
+    cases.push_back(Case<SpadesBoardResultsSt>("419 spades board result", SpadesResults(), 70,
                                                [](const SpadesBoardResultsSt& r) {
                                                    ASSERT_EQ(r.rows.size(), 1u);
                                                    EXPECT_EQ(r.rows[0].ew_score, -50);
                                                }));
     cases.push_back(Case<HeartsBoardResultsSt>(
-        "414 hearts board results", Message(414, 70).I32(41, 9).I32(49, 3).Text(53, "T3"), 70,
+        "414 hearts board results", HeartsResults(), 70,
         [](const HeartsBoardResultsSt& r) { EXPECT_EQ(r.table_name, "T3"); }));
     // Money, totals and video.
     ByteBuilder offer = Message(434, 54).I32(41, 2).U8(53, 1);
