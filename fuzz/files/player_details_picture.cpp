@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include <QWidget>
+#include <QtGlobal>
 
 #include "fuzz/files/picture_seeds.h"
 #include "fuzz/support/qt_application.h"
@@ -26,7 +27,8 @@ std::vector<Seed> Seeds() {
 namespace {
 
 // The registry store, the user's folders and the log in a scratch folder, the picture control's
-// module registered there, and the application: once.
+// module registered there, and the application, its decoders' warnings about damaged pictures
+// unwritten: once.
 void SetUpOnce() {
     static const bool done = [] {
         static const testing_support::ScratchFolder scratch;
@@ -36,6 +38,7 @@ void SetUpOnce() {
         setenv("XDG_CONFIG_HOME", (scratch.path() / "config").c_str(), 1);
         setenv("QUILLORY_ANSWER_BOXES", "1", 1);
         fuzzing::EnsureQtApplication();
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
         if (FAILED(com::RegisterModuleFile(SEATCARD_MODULE))) {
             std::abort();
         }

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <QtGlobal>
+
 #include "controls/seatcard/seat_picture.h"
 #include "fuzz/files/picture_seeds.h"
 #include "fuzz/support/qt_application.h"
@@ -19,8 +21,22 @@ std::vector<Seed> Seeds() {
 
 }  // namespace fuzzing
 
+namespace {
+
+// The application, its decoders' warnings about damaged pictures unwritten: once.
+void SetUpOnce() {
+    static const bool done = [] {
+        fuzzing::EnsureQtApplication();
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        return true;
+    }();
+    (void)done;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzzing::EnsureQtApplication();
+    SetUpOnce();
     seatcard::SeatPicture picture;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const std::string refused = picture.SetBytes(bytes);
