@@ -3,10 +3,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cinttypes>
 #include <random>
 
 #include "platform/bytes/byte_reader.h"
 #include "wirelink/comm_frame.h"
+#include "wirelink/stream_position.h"
 
 namespace wirelink {
 
@@ -131,8 +133,9 @@ void ClientConnection::OpenSocket(std::function<void(bool)> done) {
             auto socket =
                 std::make_shared<StreamSocket>(WatchReadsOnly(std::move(*tcp)), pool_, log_);
             log_.Add(DebugStep, "GOING_TO_SEND_MSG_CONNECT");
+            const uint32_t sent = PositionOnWire(bytes_sent_);
             std::vector<uint8_t> connect =
-                BuildFrame(MSG_CONNECT, ComposeConnectPayload(user_, session_id_, bytes_sent_));
+                BuildFrame(MSG_CONNECT, ComposeConnectPayload(user_, session_id_, sent));
             if (!socket->Write(connect)) {
                 log_.Add(DebugError, "MSG_CONNECT failed");
                 done(false);
@@ -238,7 +241,7 @@ void ClientConnection::WriteToAll(const std::vector<uint8_t>& frame, PendingMess
         }
         return;
     }
-    bytes_sent_ += static_cast<uint32_t>(frame.size());
+    bytes_sent_ += static_cast<int64_t>(frame.size());
     for (auto it = sockets_.begin(); it != sockets_.end();) {
         SocketPtr socket = *it++;
         if (!socket->Write(frame)) {
@@ -278,7 +281,7 @@ void ClientConnection::ArmRead(const SocketPtr& socket) {
 }
 
 void ClientConnection::OnReadable(const SocketPtr& socket) {
-    if (socket->offset_in < 0 && !ReadPreamble(socket)) {
+    if (!socket->preamble_read && !ReadPreamble(socket)) {
         return;
     }
     ServeSocket(socket);
@@ -304,16 +307,17 @@ bool ClientConnection::ReadPreamble(const SocketPtr& socket) {
     }
     FrameRead frame = ReadFrame(socket->preamble, kOffsetFrameSize);
     bytes::ByteReader reader(frame.payload);
-    int32_t position = reader.ReadI32();
-    if (frame.status != FrameRead::Complete || frame.kind != MSG_OFFSET || !reader.ok() ||
-        position < 0) {
+    uint32_t position = reader.ReadU32();
+    if (frame.status != FrameRead::Complete || frame.kind != MSG_OFFSET || !reader.ok()) {
         log_.Add(DebugError, "Socket %d sent a bad MSG_OFFSET preamble", socket->id());
         RemoveSocket(socket, "bad preamble");
         DropIfEmpty();
         return false;
     }
-    socket->offset_in = position;
-    log_.Add(DebugStep, "Socket %d receive m_nOffsetIn of %d", socket->id(), position);
+    socket->offset_in = PositionFromWire(position, offset_in_);
+    socket->preamble_read = true;
+    log_.Add(DebugStep, "Socket %d receive m_nOffsetIn of %" PRId64, socket->id(),
+             socket->offset_in);
     return true;
 }
 
@@ -321,11 +325,12 @@ void ClientConnection::ServeSocket(const SocketPtr& socket) {
     if (stopped_ || socket->closed()) {
         return;
     }
-    int64_t gap = static_cast<int64_t>(offset_in_) - socket->offset_in;
+    int64_t gap = offset_in_ - socket->offset_in;
     if (gap < 0) {
         // Ahead of the connection: it waits until other sockets have delivered the gap.
         log_.Add(DebugDetail,
-                 "Negative Gap Socket %d conn.m_nOffsetIn is %d subConn.m_nOffsetIn is %d",
+                 "Negative Gap Socket %d conn.m_nOffsetIn is %" PRId64
+                 " subConn.m_nOffsetIn is %" PRId64,
                  socket->id(), offset_in_, socket->offset_in);
         return;
     }
@@ -333,7 +338,8 @@ void ClientConnection::ServeSocket(const SocketPtr& socket) {
     size_t count = 0;
     bool appended = false;
     if (gap > 0) {
-        log_.Add(DebugDetail, "Socket %d conn.m_nOffsetIn is %d subConn.m_nOffsetIn is %d",
+        log_.Add(DebugDetail,
+                 "Socket %d conn.m_nOffsetIn is %" PRId64 " subConn.m_nOffsetIn is %" PRId64,
                  socket->id(), offset_in_, socket->offset_in);
         bool large = static_cast<size_t>(gap) > kCatchUpRead;
         scratch_.resize(std::min<size_t>(static_cast<size_t>(gap), kCatchUpRead));
@@ -346,7 +352,7 @@ void ClientConnection::ServeSocket(const SocketPtr& socket) {
                 large ? "Seems that socket disconnected: %d" : "SEEMS that socket disconnected: %d",
                 socket->id());
         } else if (!error) {
-            socket->offset_in += static_cast<int32_t>(count);
+            socket->offset_in += static_cast<int64_t>(count);
             if (large) {
                 log_.Add(DebugDetail, "iSockRet  (500000): %zu", count);
                 log_.Add(DebugDetail, "nothing else (500000)..");
@@ -368,8 +374,8 @@ void ClientConnection::ServeSocket(const SocketPtr& socket) {
         if (!error && count > 0) {
             silent_ = false;
             buffer_.Added(count);
-            offset_in_ += static_cast<int32_t>(count);
-            socket->offset_in += static_cast<int32_t>(count);
+            offset_in_ += static_cast<int64_t>(count);
+            socket->offset_in += static_cast<int64_t>(count);
             bytes_read_ += count;
             ++reads_;
             appended = true;
@@ -401,7 +407,7 @@ void ClientConnection::ServeSocket(const SocketPtr& socket) {
 
 void ClientConnection::WakeWaitingSockets() {
     for (const SocketPtr& socket : sockets_) {
-        if (socket->offset_in >= 0 && socket->offset_in <= offset_in_ && !socket->read_armed()) {
+        if (socket->preamble_read && socket->offset_in <= offset_in_ && !socket->read_armed()) {
             ArmRead(socket);
         }
     }
@@ -414,8 +420,8 @@ void ClientConnection::HandleFrames() {
             return;
         }
         if (frame.status == FrameRead::Bad) {
-            log_.Add(DebugError, "Corrupt stream: frame length %d at position %d", frame.length,
-                     offset_in_ - static_cast<int32_t>(buffer_.length()));
+            log_.Add(DebugError, "Corrupt stream: frame length %d at position %" PRId64,
+                     frame.length, offset_in_ - static_cast<int64_t>(buffer_.length()));
             StopOnWorker(MSG_BROKEN);
             return;
         }
@@ -452,7 +458,7 @@ void ClientConnection::HandleFrame(char kind, std::span<const uint8_t> payload) 
 
 bool ClientConnection::PositionsKnownAndBehind() const {
     return std::all_of(sockets_.begin(), sockets_.end(), [this](const SocketPtr& socket) {
-        return socket->offset_in >= 0 && socket->offset_in <= offset_in_;
+        return socket->preamble_read && socket->offset_in <= offset_in_;
     });
 }
 
@@ -528,6 +534,13 @@ void ClientConnection::Shutdown() {
         return true;
     });
     worker_.Stop();
+}
+
+void ClientConnection::StartPositionsAt(int64_t position) {
+    worker_.Call([this, position] {
+        bytes_sent_ = offset_in_ = position;
+        return true;
+    });
 }
 
 size_t ClientConnection::PendingCount() const {

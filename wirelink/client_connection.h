@@ -53,6 +53,9 @@ class ClientConnection {
     // callback gets 'B'), then ends the worker. Not on the worker.
     void Shutdown();
 
+    // Test hook: both stream positions start at `position` in place of 0. Before Start only.
+    void StartPositionsAt(int64_t position);
+
     size_t PendingCount() const;
     std::string PendingText() const;
     int session_id() const { return session_id_; }
@@ -61,8 +64,8 @@ class ClientConnection {
     struct Status {
         size_t sockets = 0;
         bool positions_known = false;
-        int32_t offset_in = 0;
-        uint32_t bytes_sent = 0;
+        int64_t offset_in = 0;
+        int64_t bytes_sent = 0;
         bool stopped = false;
     };
     Status GetStatus();
@@ -116,8 +119,8 @@ class ClientConnection {
     // Worker only.
     std::list<SocketPtr> sockets_;
     std::list<std::shared_ptr<asio::ip::tcp::socket>> connecting_;
-    uint32_t bytes_sent_ = 0;
-    int32_t offset_in_ = 0;
+    int64_t bytes_sent_ = 0;
+    int64_t offset_in_ = 0;
     bool silent_ = false;
     bool stopped_ = false;
     size_t bytes_read_ = 0;

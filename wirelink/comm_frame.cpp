@@ -30,9 +30,9 @@ std::vector<uint8_t> BuildFrame(char kind, std::span<const uint8_t> payload) {
     return writer.Take();
 }
 
-std::vector<uint8_t> BuildOffsetFrame(int32_t position) {
+std::vector<uint8_t> BuildOffsetFrame(uint32_t position) {
     bytes::ByteWriter writer(kOffsetFrameSize);
-    writer.WriteI32(static_cast<int32_t>(kOffsetFrameSize)).WriteU8(MSG_OFFSET).WriteI32(position);
+    writer.WriteI32(static_cast<int32_t>(kOffsetFrameSize)).WriteU8(MSG_OFFSET).WriteU32(position);
     return writer.Take();
 }
 

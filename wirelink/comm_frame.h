@@ -24,7 +24,7 @@ enum FrameKind : char {
 // Length (4 bytes, counting itself) and kind (1 byte) open every frame.
 constexpr size_t kFrameLengthSize = 4;
 constexpr size_t kFrameHeaderSize = kFrameLengthSize + 1;
-// MSG_OFFSET: length 9, 'H', signed 32-bit stream position.
+// MSG_OFFSET: length 9, 'H', the low 32 bits of the stream position.
 constexpr size_t kOffsetFrameSize = 9;
 // The largest frame a client sends, and so the largest channel message.
 constexpr size_t kMaxClientFrame = 10240;
@@ -40,7 +40,7 @@ constexpr bool AwaitsAck(char kind) {
 }
 
 std::vector<uint8_t> BuildFrame(char kind, std::span<const uint8_t> payload = {});
-std::vector<uint8_t> BuildOffsetFrame(int32_t position);
+std::vector<uint8_t> BuildOffsetFrame(uint32_t position);
 
 // What reading the front of a byte stream found.
 struct FrameRead {
@@ -68,6 +68,7 @@ std::vector<uint8_t> ComposeConnectPayload(std::string_view user, int session_id
 struct ConnectInfo {
     std::string user;
     int session_id = 0;
+    // The low 32 bits of the client's output position.
     uint32_t bytes_sent = 0;
     // False when the text holds more than two colons: a name with a colon cannot be told from
     // its numbers, and such a frame is refused.

@@ -27,8 +27,8 @@ struct PlayerRecord {
     bool closed = false;
     bool disconnected = false;
     int session_id = 0;
-    uint32_t offset_out = 0;
-    int32_t offset_in = 0;
+    int64_t offset_out = 0;
+    int64_t offset_in = 0;
     std::list<std::shared_ptr<StreamSocket>> sockets;
 
     bool named() const { return name != "$" && !name.empty(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/bytes/byte_reader.h"
+#include "wirelink/stream_position.h"
 
 namespace wirelink {
 
@@ -83,6 +84,7 @@ void CServer::Accept() {
         } else {
             auto socket = std::make_shared<StreamSocket>(std::move(tcp), pool_, log_);
             auto player = std::make_shared<PlayerRecord>();
+            player->offset_out = start_output_;
             player->sockets.push_back(socket);
             players_.push_back(player);
             by_socket_[socket.get()] = player;
@@ -125,7 +127,7 @@ void CServer::OnReadable(const SocketPtr& socket) {
         return;
     }
     PlayerPtr player = owner->second;
-    if (socket->offset_in < 0) {
+    if (!socket->preamble_read) {
         ReadConnect(socket, player);
     } else {
         ReadStream(socket, player);
@@ -180,7 +182,6 @@ void CServer::ReadConnect(const SocketPtr& socket, const PlayerPtr& player) {
 
 void CServer::HandleConnect(const SocketPtr& socket, const PlayerPtr& player,
                             const ConnectInfo& info) {
-    socket->offset_in = static_cast<int32_t>(info.bytes_sent);
     log_.Add(DebugStep, "CONNECT: %s.", info.user.c_str());
     PlayerPtr target = player;
     PlayerPtr existing = room_.FindPlayer(info.user);
@@ -199,12 +200,15 @@ void CServer::HandleConnect(const SocketPtr& socket, const PlayerPtr& player,
         }
         player->name = info.user;
         player->session_id = info.session_id;
-        player->offset_in = socket->offset_in;
+        // A new player's stream starts where its first socket joins it.
+        player->offset_in = info.bytes_sent;
         room_.AddPlayer(player);
         room_.AddPlayerToGroup(player->name, kLobbyGroup);
     }
+    socket->offset_in = PositionFromWire(info.bytes_sent, target->offset_in);
+    socket->preamble_read = true;
     if (info.session_id != 0 && !silent_) {
-        if (!socket->Write(BuildOffsetFrame(static_cast<int32_t>(target->offset_out)))) {
+        if (!socket->Write(BuildOffsetFrame(PositionOnWire(target->offset_out)))) {
             DropSocket(socket, "SEND_FAILED_WITH_DISCONNECTION for player %s\n");
             return;
         }
@@ -218,7 +222,7 @@ void CServer::HandleConnect(const SocketPtr& socket, const PlayerPtr& player,
 }
 
 void CServer::ReadStream(const SocketPtr& socket, const PlayerPtr& player) {
-    int64_t gap = static_cast<int64_t>(player->offset_in) - socket->offset_in;
+    int64_t gap = player->offset_in - socket->offset_in;
     if (gap < 0) {
         return;
     }
@@ -228,7 +232,7 @@ void CServer::ReadStream(const SocketPtr& socket, const PlayerPtr& player) {
         scratch_.resize(std::min<size_t>(static_cast<size_t>(gap), kCatchUpRead));
         count = socket->ReadSome(scratch_, error);
         if (!error) {
-            socket->offset_in += static_cast<int32_t>(count);
+            socket->offset_in += static_cast<int64_t>(count);
         }
     } else {
         std::span<uint8_t> space = player->buffer.FreeSpace();
@@ -240,8 +244,8 @@ void CServer::ReadStream(const SocketPtr& socket, const PlayerPtr& player) {
         count = socket->ReadSome(space, error);
         if (!error && count > 0) {
             player->buffer.Added(count);
-            player->offset_in += static_cast<int32_t>(count);
-            socket->offset_in += static_cast<int32_t>(count);
+            player->offset_in += static_cast<int64_t>(count);
+            socket->offset_in += static_cast<int64_t>(count);
         }
     }
     if ((error && !WouldBlock(error)) || (!error && count == 0)) {
@@ -273,7 +277,7 @@ void CServer::ReadStream(const SocketPtr& socket, const PlayerPtr& player) {
     // of the round trip.
     ArmRead(socket);
     for (const SocketPtr& other : player->sockets) {
-        if (other != socket && other->offset_in >= 0 && other->offset_in <= player->offset_in) {
+        if (other != socket && other->preamble_read && other->offset_in <= player->offset_in) {
             ArmRead(other);
         }
     }
@@ -356,7 +360,7 @@ bool CServer::SendFrame(const PlayerPtr& player, const std::vector<uint8_t>& fra
     if (silent_) {
         return true;
     }
-    player->offset_out += static_cast<uint32_t>(frame.size());
+    player->offset_out += static_cast<int64_t>(frame.size());
     bool taken = false;
     for (auto it = player->sockets.begin(); it != player->sockets.end();) {
         SocketPtr socket = *it++;
@@ -548,6 +552,13 @@ void CServer::SetSilent(bool silent) {
     });
 }
 
+void CServer::StartOutputAt(int64_t position) {
+    worker_.Call([&] {
+        start_output_ = position;
+        return true;
+    });
+}
+
 std::string CServer::GroupsText() {
     return worker_.Call([&] { return room_.GroupsText(); }).value_or(std::string{});
 }
@@ -561,8 +572,10 @@ std::string CServer::SocketText() {
         .Call([&] {
             std::string text = "Socket Data:\r\n";
             for (const auto& [socket, player] : by_socket_) {
+                // -1 while the socket's place in the stream is not known yet.
+                const int64_t offset = socket->preamble_read ? socket->offset_in : -1;
                 text += "Socket: " + std::to_string(socket->id()) + " Player: " + player->name +
-                        " m_nOffsetIn: " + std::to_string(socket->offset_in) + "\r\n";
+                        " m_nOffsetIn: " + std::to_string(offset) + "\r\n";
             }
             return text;
         })

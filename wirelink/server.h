@@ -66,9 +66,11 @@ class CServer {
     // Test hooks. DropOneSocket closes the oldest socket of a player as if it had been lost,
     // leaving its other sockets and the player itself; -1 when there is no such player or it
     // has a single socket. SetSilent(true) makes the server write nothing more to any socket
-    // (no acknowledgement, offset or message) while it goes on reading.
+    // (no acknowledgement, offset or message) while it goes on reading. StartOutputAt makes the
+    // output stream of each player connecting from then on start at `position` in place of 0.
     int DropOneSocket(const std::string& name);
     void SetSilent(bool silent);
+    void StartOutputAt(int64_t position);
 
     std::string GroupsText();
     std::string PendingText();
@@ -113,6 +115,7 @@ class CServer {
     bool terminated_ = false;
     // Worker only.
     bool silent_ = false;
+    int64_t start_output_ = 0;
     const std::vector<uint8_t> ack_frame_ = BuildFrame(MSG_ACK);
 
     // Worker only.

@@ -22,8 +22,10 @@ class StreamSocket : public std::enable_shared_from_this<StreamSocket> {
     StreamSocket& operator=(const StreamSocket&) = delete;
 
     int id() const { return id_; }
-    // Stream position of the next byte this socket delivers; -1 until its preamble is read.
-    int32_t offset_in = -1;
+    // Whether the socket's preamble has been read; until then offset_in means nothing.
+    bool preamble_read = false;
+    // Stream position of the next byte this socket delivers.
+    int64_t offset_in = 0;
     // The bytes of the socket's preamble read so far.
     std::vector<uint8_t> preamble;
 

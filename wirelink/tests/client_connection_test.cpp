@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "testing/byte_builder.h"
 #include "testing/log_capture.h"
 #include "wirelink/comm_frame.h"
+#include "wirelink/stream_position.h"
 #include "wirelink/tests/loopback.h"
 #include "wirelink/tests/manual_timers.h"
 
@@ -29,8 +32,9 @@ std::vector<uint8_t> Join(std::initializer_list<std::vector<uint8_t>> parts) {
 // A client connection against a hand-driven peer, with timers the test fires.
 class ClientAgainstRawPeer : public ::testing::Test {
   protected:
-    void Open(int sockets, int timeout_seconds = 0) {
+    void Open(int sockets, int timeout_seconds = 0, int64_t start = 0) {
         client_ = std::make_unique<ClientConnection>(sockets, log_, timers_);
+        client_->StartPositionsAt(start);
         ASSERT_TRUE(client_->Start(
             "127.0.0.1",
             [this](const uint8_t* payload, size_t length, char kind, const std::string& user) {
@@ -170,6 +174,59 @@ TEST_F(ClientAgainstRawPeer, SocketAheadOfTheStreamWaitsForTheOthers) {
     ASSERT_TRUE(received_.WaitFor(2));
     EXPECT_EQ(Tags(), (std::vector<uint8_t>{1, 2}));
 }
+
+// Positions that pass 2^31 and 2^32 while sockets join ahead of and behind the connection:
+// each preamble's low 32 bits are placed next to the connection's position, so nothing is lost,
+// repeated or dropped.
+class ClientAcrossTheWrap : public ClientAgainstRawPeer,
+                            public ::testing::WithParamInterface<int64_t> {};
+
+TEST_P(ClientAcrossTheWrap, SocketsJoinAheadAndBehindAcrossTheWrap) {
+    const int64_t wrap = GetParam();
+    testing_support::LogCapture capture;
+    Open(3, 0, wrap - 20);
+    const std::string connect = "ann:" + std::to_string(client_->session_id()) + ":";
+    EXPECT_EQ(peer_.connect_text(0), connect + std::to_string(PositionOnWire(wrap - 20)));
+    std::vector<uint8_t> first = DataFrame(1, 10);
+    std::vector<uint8_t> second = DataFrame(2, 60);
+    std::vector<uint8_t> third = DataFrame(3);
+    peer_.Write(0, Join({BuildOffsetFrame(PositionOnWire(wrap - 20)), first}));
+    ASSERT_TRUE(received_.WaitFor(1));
+
+    // The connection stands 5 bytes before the wrap; this socket joins 60 bytes past it.
+    size_t ahead = Grow();
+    EXPECT_EQ(peer_.connect_text(ahead), connect + std::to_string(PositionOnWire(wrap - 10)));
+    peer_.Write(ahead, Join({BuildOffsetFrame(PositionOnWire(wrap + 60)), third}));
+    const std::string waiting = " conn.m_nOffsetIn is " + std::to_string(wrap - 5) +
+                                " subConn.m_nOffsetIn is " + std::to_string(wrap + 60);
+    ASSERT_TRUE(WaitUntil([&] {
+        std::vector<std::string> texts = capture.Texts();
+        return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
+            return text.starts_with("Negative Gap Socket") && text.ends_with(waiting);
+        });
+    }));
+    peer_.Write(0, second);
+    ASSERT_TRUE(received_.WaitFor(3));
+
+    // The connection stands past the wrap; this socket joins 5 bytes before it.
+    size_t behind = Grow();
+    EXPECT_EQ(peer_.connect_text(behind), connect + std::to_string(PositionOnWire(wrap + 5)));
+    peer_.Write(behind,
+                Join({BuildOffsetFrame(PositionOnWire(wrap - 5)), second, third, DataFrame(4)}));
+    ASSERT_TRUE(received_.WaitFor(4));
+    peer_.Write(0, Join({third, DataFrame(4), DataFrame(5)}));
+    peer_.Write(ahead, Join({DataFrame(4), DataFrame(5)}));
+    ASSERT_TRUE(received_.WaitFor(5));
+    EXPECT_FALSE(received_.WaitFor(6, std::chrono::milliseconds(100)));
+    EXPECT_EQ(Tags(), (std::vector<uint8_t>{1, 2, 3, 4, 5}));
+    ClientConnection::Status status = client_->GetStatus();
+    EXPECT_EQ(status.offset_in, wrap + 60 + 3 * 46);
+    EXPECT_EQ(status.sockets, 3u);
+    EXPECT_FALSE(status.stopped);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, ClientAcrossTheWrap,
+                         ::testing::Values(int64_t{1} << 31, int64_t{1} << 32, int64_t{3} << 32));
 
 TEST_F(ClientAgainstRawPeer, AcksSettlePendingFramesInOrderAndSilenceTimesOut) {
     Open(1, 30);

@@ -4,6 +4,7 @@
 
 #include "testing/byte_builder.h"
 #include "wirelink/receive_buffer.h"
+#include "wirelink/stream_position.h"
 
 namespace {
 
@@ -63,6 +64,38 @@ TEST(CommFrame, LengthsThatCanNeverBeAFrameAreBad) {
                                          .bytes();
         EXPECT_EQ(ReadFrame(bytes, kMaxClientFrame).status, c.status) << c.length;
     }
+}
+
+TEST(StreamPosition, LowBitsArePlacedNextToTheReceiversPosition) {
+    constexpr int64_t k31 = int64_t{1} << 31;
+    constexpr int64_t k32 = int64_t{1} << 32;
+    struct Case {
+        const char* what;
+        int64_t near;
+        int64_t position;
+    };
+    const Case cases[] = {
+        {"same", 1000, 1000},
+        {"start of the stream", 0, 0},
+        {"behind, at the sign bit", k31 + 5, k31 - 5},
+        {"ahead, at the sign bit", k31 - 5, k31 + 5},
+        {"behind, across the wrap", k32 + 10, k32 - 20},
+        {"ahead, across the wrap", k32 - 20, k32 + 10},
+        {"behind, several wraps on", 5 * k32 + 100, 5 * k32 - 50},
+        {"ahead, several wraps on", 5 * k32 - 50, 5 * k32 + 100},
+        {"the farthest ahead", 3 * k32, 3 * k32 + k31 - 1},
+        {"the farthest behind", 3 * k32, 3 * k32 - k31},
+        {"never below the start of the stream", 16, k32 - 16},
+    };
+    for (const Case& c : cases) {
+        uint32_t low = PositionOnWire(c.position);
+        EXPECT_EQ(low, static_cast<uint32_t>(c.position % k32)) << c.what;
+        EXPECT_EQ(PositionFromWire(low, c.near), c.position) << c.what;
+    }
+    // The offset frame carries the low bits whole, the sign bit included.
+    EXPECT_EQ(
+        BuildOffsetFrame(PositionOnWire(k32 + k31 + 7)),
+        ByteBuilder(9).I32(0, 9).U8(4, 'H').I32(5, static_cast<int32_t>(0x80000007u)).bytes());
 }
 
 // Feeds a stream to the receive buffer in pieces of one size, as a socket might deliver it.

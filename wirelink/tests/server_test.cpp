@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 
 #include "wirelink/client_connection.h"
 #include "wirelink/room_data.h"
+#include "wirelink/stream_position.h"
 #include "wirelink/tests/loopback.h"
 #include "wirelink/tests/manual_timers.h"
 
@@ -56,8 +58,9 @@ class ServerLoopback : public ::testing::Test {
         server_.AddGroup(kLobbyGroup);
     }
 
-    std::unique_ptr<ClientConnection> Connect(int sockets, Events& received) {
+    std::unique_ptr<ClientConnection> Connect(int sockets, Events& received, int64_t start = 0) {
         auto client = std::make_unique<ClientConnection>(sockets, log_, client_timers_);
+        client->StartPositionsAt(start);
         EXPECT_TRUE(client->Start(
             "127.0.0.1",
             [&received](const uint8_t* payload, size_t length, char kind, const std::string&) {
@@ -77,6 +80,18 @@ class ServerLoopback : public ::testing::Test {
             return status.positions_known && status.sockets > 0;
         });
         return sockets;
+    }
+
+    // The input position of each of the server's sockets.
+    std::vector<int64_t> SocketPositions() {
+        std::vector<int64_t> positions;
+        std::istringstream text(server_.SocketText());
+        for (std::string word; text >> word;) {
+            if (word == "m_nOffsetIn:" && text >> word) {
+                positions.push_back(std::stoll(word));
+            }
+        }
+        return positions;
     }
 
     std::vector<char> Kinds() {
@@ -148,16 +163,128 @@ TEST_F(ServerLoopback, LaggingSocketsCatchUpInChunksAndTheStreamGoesOn) {
     EXPECT_EQ(events[3].bytes, later);
     // Every socket has caught up with the stream, none is left stuck behind.
     EXPECT_TRUE(WaitUntil([&] {
-        std::set<std::string> positions;
-        std::istringstream text(server_.SocketText());
-        for (std::string word; text >> word;) {
-            if (word == "m_nOffsetIn:" && text >> word) {
-                positions.insert(word);
-            }
-        }
-        return positions.size() == 1;
+        std::vector<int64_t> positions = SocketPositions();
+        return std::set<int64_t>(positions.begin(), positions.end()).size() == 1;
     }));
 }
+
+// Positions that pass 2^31 and 2^32: sockets join ahead of and behind the player's stream
+// across the wrap, and the server's own output crosses it while a client's sockets rotate.
+class ServerAcrossTheWrap : public ServerLoopback, public ::testing::WithParamInterface<int64_t> {
+  protected:
+    static std::vector<uint8_t> Data(uint8_t tag, size_t size = 41) {
+        return BuildFrame(MSG_DATA, std::vector<uint8_t>(size, tag));
+    }
+
+    // A socket of "bob" whose stream joins at `position`.
+    size_t Join(int64_t position) {
+        auto index = raw_.Connect(server_.port());
+        EXPECT_TRUE(index);
+        const std::string text = "bob:7:" + std::to_string(PositionOnWire(position));
+        std::vector<uint8_t> connect(text.begin(), text.end());
+        connect.push_back(0);
+        raw_.Write(index.value_or(0), BuildFrame(MSG_CONNECT, connect));
+        return index.value_or(0);
+    }
+
+    void Write(size_t index, std::initializer_list<std::vector<uint8_t>> frames) {
+        for (const std::vector<uint8_t>& frame : frames) {
+            raw_.Write(index, frame);
+        }
+    }
+
+    std::vector<uint8_t> Tags() {
+        std::vector<uint8_t> tags;
+        for (const Event& event : events_.All()) {
+            if (event.kind == MSG_DATA) {
+                tags.push_back(event.bytes.at(0));
+            }
+        }
+        return tags;
+    }
+
+    RawPeer raw_;
+};
+
+TEST_P(ServerAcrossTheWrap, SocketsJoinAheadAndBehindAcrossTheWrap) {
+    // A new player's stream starts at the low 32 bits its first socket announces.
+    const int64_t wrap = int64_t{PositionOnWire(GetParam() - 20)} + 20;
+    std::vector<uint8_t> first = Data(1, 10);
+    std::vector<uint8_t> second = Data(2, 60);
+    std::vector<uint8_t> third = Data(3);
+    size_t front = Join(wrap - 20);
+    Write(front, {first});
+    ASSERT_TRUE(events_.WaitFor(2));
+
+    // The stream stands 5 bytes before the wrap; this socket joins 60 bytes past it.
+    size_t ahead = Join(wrap + 60);
+    Write(ahead, {third});
+    ASSERT_TRUE(WaitUntil([&] {
+        std::vector<int64_t> positions = SocketPositions();
+        return std::count(positions.begin(), positions.end(), wrap + 60) == 1;
+    }));
+    Write(front, {second});
+    ASSERT_TRUE(events_.WaitFor(4));
+
+    // The stream stands past the wrap; this socket joins 5 bytes before it.
+    size_t behind = Join(wrap - 5);
+    Write(behind, {second, third, Data(4)});
+    ASSERT_TRUE(events_.WaitFor(5));
+    Write(front, {third, Data(4), Data(5)});
+    Write(ahead, {Data(4), Data(5)});
+    Write(behind, {Data(5)});
+    ASSERT_TRUE(events_.WaitFor(6));
+    EXPECT_TRUE(WaitUntil(
+        [&] { return SocketPositions() == std::vector<int64_t>(3, wrap + 60 + 3 * 46); }));
+    EXPECT_FALSE(events_.WaitFor(7, std::chrono::milliseconds(100)));
+    EXPECT_EQ(Kinds(),
+              (std::vector<char>{MSG_CONNECT, MSG_DATA, MSG_DATA, MSG_DATA, MSG_DATA, MSG_DATA}));
+    EXPECT_EQ(Tags(), (std::vector<uint8_t>{1, 2, 3, 4, 5}));
+}
+
+TEST_P(ServerAcrossTheWrap, BothStreamsCrossTheWrapWhileTheSocketsRotate) {
+    const int64_t start = GetParam() - 150;
+    server_.StartOutputAt(start);
+    Events received;
+    auto client = Connect(3, received, start);
+    Tick(*client);
+    ASSERT_EQ(Tick(*client), 3u);
+    // Each round moves each stream by 75 bytes; every tick opens or rotates a socket.
+    constexpr uint8_t kRounds = 6;
+    for (uint8_t round = 1; round <= kRounds; ++round) {
+        std::vector<uint8_t> message(60, round);
+        ASSERT_GT(server_.SendToPlayer("ann", MSG_DATA, message), 0);
+        ASSERT_GE(client->Send(MSG_DATA, message), 0);
+        ASSERT_TRUE(received.WaitFor(round));
+        ASSERT_TRUE(events_.WaitFor(round + 1u));
+        Tick(*client);
+    }
+    ASSERT_TRUE(
+        WaitUntil([&] { return client->PendingCount() == 0 && server_.OwedBy("ann").empty(); }));
+    ClientConnection::Status status = client->GetStatus();
+    EXPECT_FALSE(status.stopped);
+    EXPECT_GE(status.sockets, 2u);
+    EXPECT_GT(status.offset_in, GetParam());
+    EXPECT_GT(status.bytes_sent, GetParam());
+    // The server's input started at the low 32 bits the client announced.
+    const int64_t server_in = int64_t{PositionOnWire(start)} + (status.bytes_sent - start);
+    EXPECT_TRUE(WaitUntil([&] {
+        std::vector<int64_t> positions = SocketPositions();
+        return !positions.empty() &&
+               std::all_of(positions.begin(), positions.end(),
+                           [&](int64_t position) { return position == server_in; });
+    }));
+    std::vector<uint8_t> tags;
+    for (const Event& event : received.All()) {
+        EXPECT_EQ(event.kind, MSG_DATA);
+        tags.push_back(event.bytes.at(0));
+    }
+    EXPECT_EQ(tags, (std::vector<uint8_t>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(Tags(), tags);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, ServerAcrossTheWrap,
+                         ::testing::Values(int64_t{1} << 31, int64_t{1} << 32, int64_t{3} << 32));
 
 TEST_F(ServerLoopback, SocketsRotateEveryKeepAliveTickAndStayOnePlayer) {
     Events received;
