@@ -7,6 +7,7 @@
 
 #include "gamehost/client_dialogs.h"
 #include "gamehost/command_line_parser.h"
+#include "gamehost/handling_meter.h"
 #include "gamehost/single_instance.h"
 #include "platform/com/com_error.h"
 #include "platform/qtkit/window_thread_hand_over.h"
@@ -128,8 +129,16 @@ StartupResult Startup::Run(const std::vector<std::string>& arguments) {
     frame->Maximize();
     // Every callback of the connection runs on this thread, for the frame while it lives.
     hand_over_ = std::make_unique<qtkit::WindowThreadHandOver>(frame.get());
-    CWirelink::SetDeliveryHook(
-        [hand_over = hand_over_.get()](std::function<void()> work) { hand_over->Post(work); });
+    meter_ = HandlingMeter::FromEnvironment();
+    if (meter_) {
+        CWirelink::SetDeliveryHook(
+            [hand_over = hand_over_.get(), meter = meter_.get()](std::function<void()> work) {
+                hand_over->Post([meter, work = std::move(work)] { meter->Run(work); });
+            });
+    } else {
+        CWirelink::SetDeliveryHook(
+            [hand_over = hand_over_.get()](std::function<void()> work) { hand_over->Post(work); });
+    }
 
     RefuseColonInName();
     if (settings_.user_name.empty() || settings_.password.empty()) {

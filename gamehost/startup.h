@@ -12,6 +12,7 @@
 #include "gamehost/program_settings.h"
 #include "outside/logging/logging.h"
 
+class HandlingMeter;
 class QWidget;
 class SingleInstance;
 namespace qtkit {
@@ -87,6 +88,8 @@ class Startup {
     StartupServices services_;
     ProgramSettings settings_;
     std::unique_ptr<SingleInstance> instance_;
+    // Outlives the hand-over, whose waiting work holds it.
+    std::unique_ptr<HandlingMeter> meter_;
     std::unique_ptr<qtkit::WindowThreadHandOver> hand_over_;
     Logging log_;
 };

@@ -60,6 +60,18 @@ const KeyNode* KeyNode::Find(const std::vector<std::string>& names) const {
     return const_cast<KeyNode*>(this)->Find(names);
 }
 
+KeyNode::KeyNode(const KeyNode& other) : name_(other.name_), values_(other.values_) {
+    for (const auto& [folded, child] : other.subkeys_) {
+        subkeys_.emplace(folded, std::make_unique<KeyNode>(*child));
+    }
+}
+
+KeyNode& KeyNode::operator=(const KeyNode& other) {
+    KeyNode copy(other);
+    *this = std::move(copy);
+    return *this;
+}
+
 KeyNode& KeyNode::Create(const std::vector<std::string>& names) {
     KeyNode* node = this;
     for (const std::string& name : names) {

@@ -26,6 +26,11 @@ class KeyNode {
     };
 
     explicit KeyNode(std::string name = {}) : name_(std::move(name)) {}
+    // A copy holds copies of every key below.
+    KeyNode(const KeyNode& other);
+    KeyNode& operator=(const KeyNode& other);
+    KeyNode(KeyNode&&) = default;
+    KeyNode& operator=(KeyNode&&) = default;
 
     const std::string& name() const { return name_; }
 

@@ -2,13 +2,16 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <system_error>
 
 #include "outside/logging/logging.h"
+#include "platform/registry/hive_cache.h"
 #include "platform/registry/hive_text.h"
 #include "platform/registry/key_node.h"
 
@@ -42,6 +45,15 @@ fs::path HiveFile(const fs::path& folder, Hive hive) {
     return folder / (std::string(HiveName(hive)) + ".hive");
 }
 
+HiveCache& ParsedHives() {
+    static HiveCache* cache = new HiveCache;
+    return *cache;
+}
+
+int64_t Nanoseconds(const timespec& time) {
+    return static_cast<int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
 // The hive as stored: empty when its file does not exist yet, nothing when it cannot be read.
 std::optional<KeyNode> LoadHive(const fs::path& file) {
     int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
@@ -51,6 +63,16 @@ std::optional<KeyNode> LoadHive(const fs::path& file) {
         }
         Log().Add(DebugError, "LoadHive - Cannot open %s: %s", file.c_str(), std::strerror(errno));
         return std::nullopt;
+    }
+    struct stat status {};
+    std::optional<HiveCache::Stamp> stamp;
+    if (fstat(fd, &status) == 0) {
+        stamp = HiveCache::Stamp{status.st_dev, status.st_ino, status.st_size,
+                                 Nanoseconds(status.st_mtim)};
+        if (std::optional<KeyNode> kept = ParsedHives().Find(file, *stamp)) {
+            close(fd);
+            return kept;
+        }
     }
     std::string text;
     char buffer[16384];
@@ -76,6 +98,10 @@ std::optional<KeyNode> LoadHive(const fs::path& file) {
     if (!root) {
         Log().Add(DebugError, "LoadHive - %s is damaged (%s); it is left as it is", file.c_str(),
                   error.c_str());
+    } else if (stamp) {
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        ParsedHives().Keep(file, *stamp, *root, Nanoseconds(now));
     }
     return root;
 }

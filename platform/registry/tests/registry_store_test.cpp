@@ -1,9 +1,11 @@
 #include "platform/registry/registry_store.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <ctime>
 #include <fstream>
 #include <thread>
 
@@ -153,6 +155,30 @@ TEST_F(RegistryStore, AChangeReplacesTheHiveFileWhole) {
     ASSERT_EQ(stat(HiveFile().c_str(), &after), 0);
     EXPECT_NE(after.st_ino, before.st_ino);
     EXPECT_EQ(StoreFiles(), (std::vector<std::string>{".lock", "HKEY_CURRENT_USER.hive"}));
+}
+
+// A hive is kept once read, but read again as soon as its file changes, whoever changes it
+// and however: here another writer, with a text of the same length.
+TEST_F(RegistryStore, AHiveIsReadAgainOnceItsFileChanges) {
+    for (const bool in_place : {false, true}) {
+        SCOPED_TRACE(in_place ? "rewritten in place" : "replaced by a new file");
+        ASSERT_TRUE(CreateKey(Hive::CurrentUser, "Sounds"));
+        ASSERT_TRUE(WriteValue(Hive::CurrentUser, "Sounds", "Deal", std::string("a.wav")));
+        // Changed long enough ago to be kept.
+        const timespec times[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 10, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, HiveFile().c_str(), times, 0), 0);
+        EXPECT_EQ(ReadText(Hive::CurrentUser, "Sounds", "Deal"), "a.wav");
+        EXPECT_EQ(ReadText(Hive::CurrentUser, "Sounds", "Deal"), "a.wav");
+
+        std::string text = HiveText();
+        text.replace(text.find("a.wav"), 5, "b.wav");
+        const fs::path written = in_place ? HiveFile() : store_ / "new.hive";
+        std::ofstream(written, std::ios::binary | std::ios::trunc) << text;
+        if (!in_place) {
+            fs::rename(written, HiveFile());
+        }
+        EXPECT_EQ(ReadText(Hive::CurrentUser, "Sounds", "Deal"), "b.wav");
+    }
 }
 
 TEST_F(RegistryStore, WhatAWriterThatDiedMidWriteLeftIsClearedByTheNextChange) {
