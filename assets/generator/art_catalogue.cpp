@@ -185,7 +185,9 @@ Catalogue RoomgridPictures() {
         for (const auto& [kind, seat] :
              {std::pair{Sitter::Man, men[direction]}, std::pair{Sitter::Woman, women[direction]},
               std::pair{Sitter::Robot, robots[direction]}}) {
-            pictures[seat.id] = [=] { return SeatFigure(kind, direction, seat.size); };
+            pictures[seat.id] = [kind = kind, direction, size = seat.size] {
+                return SeatFigure(kind, direction, size);
+            };
         }
         const SeatPicture chair = chairs[direction];
         pictures[chair.id] = [=] { return EmptyChair(direction, chair.size); };

@@ -36,7 +36,8 @@ std::string CardPage::GetPageText() const {
                 text += entry.text;
                 break;
             case EntryKind::Text:
-                text += WriteTextItem(entry.text, texts_[i], table_->text_limit, entry.separator);
+                text +=
+                    WriteTextItem(entry.text, texts_[i], LimitOf(entry.control), entry.separator);
                 break;
             case EntryKind::Check:
             case EntryKind::Mark:
@@ -112,13 +113,17 @@ void CardPage::LimitField(int control, size_t characters) {
     field_characters_[control] = characters;
 }
 
-bool CardPage::FitsItem(int control, std::string_view text) const {
+size_t CardPage::LimitOf(int control) const {
     size_t limit = table_->text_limit;
     const auto field = field_characters_.find(control);
     if (field != field_characters_.end() && field->second != 0) {
         limit = std::min(limit, field->second);
     }
-    return CharacterCount(text) <= limit &&
+    return limit;
+}
+
+bool CardPage::FitsItem(int control, std::string_view text) const {
+    return CharacterCount(text) <= LimitOf(control) &&
            (!IsDigitsOnly(control) ||
             std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }));
 }

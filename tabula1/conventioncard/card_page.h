@@ -18,7 +18,7 @@ class CardPage {
 
     const PageTable& table() const { return *table_; }
 
-    // The page text of the current values.
+    // The page text of the current values, each cut to what its box takes.
     std::string GetPageText() const;
     // Reads the page's items from the start of `text` in table order and returns the index of
     // the '>' that closed the last one; nullopt when the text ran out of items first, in which
@@ -53,6 +53,8 @@ class CardPage {
 
   private:
     std::optional<size_t> EntryOf(int control) const;
+    // The most characters the edit box takes: the item's limit, or its field's if smaller.
+    size_t LimitOf(int control) const;
     bool FitsItem(int control, std::string_view text) const;
     const std::vector<int>* GroupOf(int control, const std::vector<std::vector<int>>& groups) const;
     void SetOnlyInGroup(int control, const std::vector<int>& group);

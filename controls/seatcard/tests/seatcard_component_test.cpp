@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
 
 #include "controls/seatcard/seatcard_interfaces.h"
+#include "controls/seatcard/tests/picture_file.h"
 #include "controls/testing/control_test_support.h"
 #include "controls/testing/event_log.h"
 #include "controls/testing/picture_checks.h"
@@ -14,19 +14,9 @@
 
 namespace {
 
+using seatcard_test::PictureFile;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-// The bytes of a picture file of `size` in `format`, one colour.
-std::string PictureFile(QSize size, const char* format = "PNG") {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor(0xc0, 0x30, 0x30));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes.toStdString();
-}
 
 com::ComPtr<ISeatcardCtl> NewPicture() {
     return controls_test::CreateControl<ISeatcardCtl>(SEATCARD_MODULE, "Seatcard.SeatcardCtl",

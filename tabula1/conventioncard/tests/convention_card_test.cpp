@@ -43,6 +43,30 @@ TEST(ConventionCard, LongValuesAreCutWhenWrittenAndNotesKeep2000) {
     EXPECT_EQ(read.page(5).Text(632), std::string(2000, 'n'));
 }
 
+// A value read from a card is written no longer than its box takes, so a readable text with long
+// values in every item (in order, without labels) gives a card whose text is readable again.
+TEST(ConventionCard, ReadValuesAreWrittenAsLongAsTheirBoxTakes) {
+    std::string text;
+    for (int index = 0; index < kPageCount; ++index) {
+        for (const PageEntry& entry : ConventionCard().page(index).table().entries) {
+            if (entry.kind != EntryKind::Fixed) {
+                text += entry.kind == EntryKind::Text ? " :<" + std::string(80, 'w') + ">" : " :<>";
+            }
+        }
+    }
+    ASSERT_TRUE(IsReadableCardText(text)) << text.size();
+    ConventionCard card;
+    card.ParseCard(text);
+    EXPECT_EQ(card.page(0).Text(274), std::string(80, 'w'));
+    const std::string written = card.GetCardText();
+    EXPECT_TRUE(IsReadableCardText(written)) << written.size();
+    ConventionCard read;
+    read.ParseCard(written);
+    EXPECT_EQ(read.page(0).Text(274), std::string(35, 'w'));  // 140 units
+    EXPECT_EQ(read.page(0).Text(442), std::string(80, 'w'));  // scrolls
+    EXPECT_EQ(read.GetCardText(), written);
+}
+
 // An edit box takes what its field shows: a box that scrolls up to 99 characters, one that does
 // not a character for every 4 dialog units of its width.
 TEST(ConventionCard, EditBoxesTakeWhatTheirFieldShows) {
