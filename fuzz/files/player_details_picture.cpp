@@ -3,17 +3,16 @@
 // drawn and closed without harm.
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 
 #include <QWidget>
 #include <QtGlobal>
 
 #include "fuzz/files/picture_seeds.h"
 #include "fuzz/support/qt_application.h"
+#include "fuzz/support/scratch_home.h"
 #include "fuzz/support/seeds.h"
 #include "platform/com/module_loader.h"
 #include "tabula1/dialogs/player_details_widget.h"
-#include "testing/scratch_folder.h"
 
 namespace fuzzing {
 
@@ -26,16 +25,11 @@ std::vector<Seed> Seeds() {
 
 namespace {
 
-// The registry store, the user's folders and the log in a scratch folder, the picture control's
-// module registered there, and the application, its decoders' warnings about damaged pictures
-// unwritten: once.
+// Once: the scratch home, the picture control's module registered in its store, and the
+// application, its decoders' warnings about damaged pictures unwritten.
 void SetUpOnce() {
     static const bool done = [] {
-        static const testing_support::ScratchFolder scratch;
-        setenv("QUILLORY_REGISTRY", (scratch.path() / "registry").c_str(), 1);
-        setenv("XDG_STATE_HOME", (scratch.path() / "state").c_str(), 1);
-        setenv("XDG_DATA_HOME", (scratch.path() / "data").c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (scratch.path() / "config").c_str(), 1);
+        fuzzing::UseScratchHome();
         setenv("QUILLORY_ANSWER_BOXES", "1", 1);
         fuzzing::EnsureQtApplication();
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});

@@ -7,8 +7,8 @@
 
 #include "fuzz/sessions/deal_scripts.h"
 #include "fuzz/sessions/message_script.h"
-#include "fuzz/sessions/scratch_home.h"
 #include "fuzz/support/qt_application.h"
+#include "fuzz/support/scratch_home.h"
 #include "platform/qtkit/message_boxes.h"
 #include "tabula1/table/tests/deal_fixture.h"
 #include "testing/log_capture.h"

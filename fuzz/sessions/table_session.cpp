@@ -7,7 +7,7 @@
 
 #include "fuzz/sessions/deal_scripts.h"
 #include "fuzz/sessions/message_script.h"
-#include "fuzz/sessions/scratch_home.h"
+#include "fuzz/support/scratch_home.h"
 #include "tabula1/engine/session/testing/seating_fixtures.h"
 #include "tabula1/engine/session/tournament_table_c.h"
 #include "testing/log_capture.h"

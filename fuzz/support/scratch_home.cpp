@@ -1,4 +1,4 @@
-#include "fuzz/sessions/scratch_home.h"
+#include "fuzz/support/scratch_home.h"
 
 #include <cstdlib>
 
