@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "tabula1/engine/rules/c_adjusted_score.h"
+#include "tabula1/engine/rules/refused_record.h"
+#include "wirelink/protocol/message_type.h"
 
 BaseGame::BaseGame(Logging& log, bool spades, bool /*flag*/, bool hearts, bool rubber)
     : auction_(log), score_(log, rubber), play_(log), spades_(spades), hearts_(hearts), log_(log) {
@@ -38,8 +40,8 @@ bool BaseGame::LoadGameInfo(std::span<const uint8_t> message) {
     GameInfoMessageSt state;
     std::string problem;
     if (!GameInfoMessageSt::Read(message, state, problem)) {
-        log_ << DebugError << "Read - Refused game state record of "
-             << static_cast<unsigned long>(message.size()) << " bytes: " << problem << Print();
+        engine::records::LogRefused(
+            log_, {"LoadGameInfo", FuncTableC_AcceptGameInfo, message.size()}, problem);
         return false;
     }
     return LoadGameInfo(state);

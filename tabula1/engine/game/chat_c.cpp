@@ -6,6 +6,7 @@
 #include "tabula1/engine/records/chat_message_st.h"
 #include "tabula1/engine/records/record_message.h"
 #include "tabula1/engine/rules/record_fields.h"
+#include "tabula1/engine/rules/refused_record.h"
 #include "tabula1/engine/rules/result_code.h"
 #include "wirelink/protocol/message_type.h"
 #include "wirelink/wirelink.h"
@@ -142,7 +143,8 @@ bool ChatC::ReceiveChatMessage(std::string /*channel*/, std::span<const uint8_t>
     ChatMessageSt line;
     std::string problem;
     if (!ChatMessageSt::Read(message, line, problem)) {
-        log_ << DebugError << "ReceiveChatMessage - " << problem << ", line dropped" << Print();
+        engine::records::LogRefused(log_, {"ReceiveChatMessage", FuncChat_Message, message.size()},
+                                    problem);
         return false;
     }
     log_ << DebugStep << "Received chat message " << line.text << " from " << line.sender << " to "

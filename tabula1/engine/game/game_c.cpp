@@ -6,6 +6,7 @@
 #include "tabula1/engine/records/game_messages.h"
 #include "tabula1/engine/rules/board_c.h"
 #include "tabula1/engine/rules/c_adjusted_score.h"
+#include "tabula1/engine/rules/refused_record.h"
 #include "tabula1/engine/rules/result_code.h"
 #include "wirelink/protocol/base_comm_st.h"
 #include "wirelink/protocol/message_type.h"
@@ -173,11 +174,11 @@ engine::ResultCode GameC::BoardReceived(std::span<const uint8_t> message) {
     std::string problem;
     if (!BoardInfoSt::Read(message.subspan(std::min(message.size(), BaseCommSt::kSize)), record,
                            problem)) {
-        game_log_ << DebugError << "Read - Refused board record: " << problem << Print();
-        return Refuse("BoardReceived", "board record refused");
+        return Refuse("BoardReceived", message, problem);
     }
+    // The board logs why it refuses the record.
     if (!TakeBoard(std::make_unique<BoardC>(log_, hearts_), record)) {
-        return Refuse("BoardReceived", "board record refused");
+        return engine::kGameMessageRefused;
     }
     ResetDeal();
     last_bidder_ = -1;
@@ -211,12 +212,10 @@ engine::ResultCode GameC::FullInfoReceived(std::span<const uint8_t> message) {
     GameInfoMessageSt state;
     std::string problem;
     if (!GameInfoMessageSt::Read(message, state, problem)) {
-        game_log_ << DebugError << "Read - Refused game state record of "
-                  << static_cast<unsigned long>(message.size()) << " bytes: " << problem << Print();
-        return Refuse("FullInfoReceived", "game state refused");
+        return Refuse("FullInfoReceived", message, problem);
     }
     if (!TakeBoard(std::make_unique<BoardC>(log_, hearts_), state.board)) {
-        return Refuse("FullInfoReceived", "game state refused");
+        return engine::kGameMessageRefused;
     }
     LoadState(state, true);
     if (hearts_ && state.play.trick_number != 0) {
@@ -233,13 +232,13 @@ engine::ResultCode GameC::BidReceived(std::span<const uint8_t> message) {
     BidMessageSt received;
     std::string problem;
     if (!BidMessageSt::Read(message, received, problem)) {
-        return Refuse("BidReceived", "short message");
+        return Refuse("BidReceived", message, problem);
     }
     if (!engine::IsDirection(received.direction) || !IsCallInRange(received, spades_)) {
-        return Refuse("BidReceived", "bidder or call out of range");
+        return Refuse("BidReceived", message, "bidder or call out of range");
     }
     if (board_ != nullptr && received.board_id != board_->GetBoardId()) {
-        return Refuse("BidReceived", "call of another board");
+        return Refuse("BidReceived", message, "call of another board");
     }
     if (skip_next_call_) {
         skip_next_call_ = false;
@@ -271,10 +270,10 @@ engine::ResultCode GameC::CardReceived(std::span<const uint8_t> message) {
     PlayCardSt received;
     std::string problem;
     if (!PlayCardSt::Read(message, received, problem)) {
-        return Refuse("CardReceived", "short message");
+        return Refuse("CardReceived", message, problem);
     }
     if (!engine::IsDirection(received.direction)) {
-        return Refuse("CardReceived", "seat out of range");
+        return Refuse("CardReceived", message, "seat out of range");
     }
     if (skip_next_card_) {
         skip_next_card_ = false;
@@ -300,11 +299,11 @@ engine::ResultCode GameC::ExplainBidAsked(std::span<const uint8_t> message) {
     ExplainBidSt asked;
     std::string problem;
     if (!ExplainBidSt::Read(message, asked, problem)) {
-        return Refuse("ExplainBidAsked", "short message");
+        return Refuse("ExplainBidAsked", message, problem);
     }
     if (!engine::IsDirection(asked.bidder) || !engine::IsDirection(asked.asker) ||
         !InRange(asked.number, 1, auction_.GetCallCount())) {
-        return Refuse("ExplainBidAsked", "seat or call number out of range");
+        return Refuse("ExplainBidAsked", message, "seat or call number out of range");
     }
     game_log_ << DebugStep << "OnReceive - Function: FuncGameC_AskForBidExplanation" << Me();
     game_log_ << DebugStep << "Asking" << static_cast<Direction>(asked.bidder)
@@ -317,13 +316,13 @@ engine::ResultCode GameC::BidExplanationReceived(std::span<const uint8_t> messag
     BidExplanationSt received;
     std::string problem;
     if (!BidExplanationSt::Read(message, received, problem)) {
-        return Refuse("BidExplanationReceived", "short message");
+        return Refuse("BidExplanationReceived", message, problem);
     }
     BidSeq call;
     if (!engine::IsDirection(received.asker) ||
         !InRange(received.number, 1, auction_.GetCallCount()) ||
         !auction_.GetBid(received.number - 1, call)) {
-        return Refuse("BidExplanationReceived", "seat or call number out of range");
+        return Refuse("BidExplanationReceived", message, "seat or call number out of range");
     }
     game_log_ << DebugStep << "OnReceive - Function: FuncGame_AcceptBidExplanation" << Me();
     game_log_ << DebugStep << "Explanation for bid:" << received.number << "is" << received.text
@@ -341,10 +340,10 @@ engine::ResultCode GameC::ClaimAsked(std::span<const uint8_t> message) {
     ClaimMessageSt claim;
     std::string problem;
     if (!ClaimMessageSt::Read(message, claim, problem)) {
-        return Refuse("ClaimAsked", "short message");
+        return Refuse("ClaimAsked", message, problem);
     }
     if (!engine::IsDirection(claim.claimant) || !IsTricks(claim.tricks)) {
-        return Refuse("ClaimAsked", "claimant or tricks out of range");
+        return Refuse("ClaimAsked", message, "claimant or tricks out of range");
     }
     game_log_ << DebugStep << "OnReceive - Function AcceptRejectClaim" << Me();
     game_log_ << DebugStep << "OnReceive - Explanation: " << claim.explanation << Me();
@@ -357,10 +356,10 @@ engine::ResultCode GameC::ClaimRejectedReceived(std::span<const uint8_t> message
     ClaimAnswerSt answer;
     std::string problem;
     if (!ClaimAnswerSt::Read(message, answer, problem)) {
-        return Refuse("ClaimRejectedReceived", "short message");
+        return Refuse("ClaimRejectedReceived", message, problem);
     }
     if (!engine::IsDirection(answer.claimant) || !engine::IsDirection(answer.answering)) {
-        return Refuse("ClaimRejectedReceived", "seat out of range");
+        return Refuse("ClaimRejectedReceived", message, "seat out of range");
     }
     gui_->ClaimRejected(static_cast<Direction>(answer.answering),
                         static_cast<Direction>(answer.claimant));
@@ -371,10 +370,10 @@ engine::ResultCode GameC::ClaimAcceptedReceived(std::span<const uint8_t> message
     ClaimAnswerSt answer;
     std::string problem;
     if (!ClaimAnswerSt::Read(message, answer, problem)) {
-        return Refuse("ClaimAcceptedReceived", "short message");
+        return Refuse("ClaimAcceptedReceived", message, problem);
     }
     if (!engine::IsDirection(answer.claimant) || !IsTricks(answer.tricks)) {
-        return Refuse("ClaimAcceptedReceived", "claimant or tricks out of range");
+        return Refuse("ClaimAcceptedReceived", message, "claimant or tricks out of range");
     }
     const auto claimant = static_cast<Direction>(answer.claimant);
     if (IsNorthSouth(claimant)) {
@@ -390,10 +389,10 @@ engine::ResultCode GameC::AcceptRejectUndo(std::span<const uint8_t> message) {
     UndoMessageSt undo;
     std::string problem;
     if (!UndoMessageSt::Read(message, undo, problem)) {
-        return Refuse("AcceptRejectUndo", "short message");
+        return Refuse("AcceptRejectUndo", message, problem);
     }
     if (!engine::IsDirection(undo.direction) || !IsTricks(undo.trick_number)) {
-        return Refuse("AcceptRejectUndo", "seat or trick out of range");
+        return Refuse("AcceptRejectUndo", message, "seat or trick out of range");
     }
     game_log_ << DebugStep << "Entering AcceptRejectUndo" << Me();
     gui_->AcceptRejectUndo(static_cast<Direction>(undo.direction), undo.call_undo,
@@ -405,10 +404,10 @@ engine::ResultCode GameC::UndoRejected(std::span<const uint8_t> message) {
     UndoAnswerSt answer;
     std::string problem;
     if (!UndoAnswerSt::Read(message, answer, problem)) {
-        return Refuse("UndoRejected", "short message");
+        return Refuse("UndoRejected", message, problem);
     }
     if (!engine::IsDirection(answer.asker) || !engine::IsDirection(answer.answering)) {
-        return Refuse("UndoRejected", "seat out of range");
+        return Refuse("UndoRejected", message, "seat out of range");
     }
     game_log_ << DebugStep << "Entering UndoRejected. " << Me();
     gui_->UndoRejected(static_cast<Direction>(answer.answering),
@@ -420,10 +419,10 @@ engine::ResultCode GameC::UndoAccepted(std::span<const uint8_t> message) {
     UndoAnswerSt answer;
     std::string problem;
     if (!UndoAnswerSt::Read(message, answer, problem)) {
-        return Refuse("UndoAccepted", "short message");
+        return Refuse("UndoAccepted", message, problem);
     }
     if (!engine::IsDirection(answer.asker) || !engine::IsDirection(answer.answering)) {
-        return Refuse("UndoAccepted", "seat out of range");
+        return Refuse("UndoAccepted", message, "seat out of range");
     }
     game_log_ << DebugStep << "Entering UndoAccepted. " << Me();
     gui_->UndoAccepted(static_cast<Direction>(answer.asker), answer.call_undo,
@@ -435,12 +434,12 @@ engine::ResultCode GameC::ScoreAdjusted(std::span<const uint8_t> message) {
     AdjustScoreSt adjustment;
     std::string problem;
     if (!AdjustScoreSt::Read(message, adjustment, problem)) {
-        return Refuse("ScoreAdjusted", "short message");
+        return Refuse("ScoreAdjusted", message, problem);
     }
     const Contract adjusted(adjustment.strain, adjustment.level, adjustment.tricks,
                             adjustment.doubling);
     if (!engine::IsValidAdjustment(adjustment.declarer, adjusted)) {
-        return Refuse("ScoreAdjusted", "adjusted contract out of range");
+        return Refuse("ScoreAdjusted", message, "adjusted contract out of range");
     }
     Contract played;
     auction_.GetContract(played);
@@ -467,7 +466,7 @@ engine::ResultCode GameC::EducationBoardReceived(std::span<const uint8_t> messag
     EduBoardSt answer;
     std::string problem;
     if (!EduBoardSt::Read(message, answer, problem)) {
-        return Refuse("EducationBoardReceived", "short message");
+        return Refuse("EducationBoardReceived", message, problem);
     }
     gui_->AnswerEducationBoard(static_cast<unsigned int>(answer.board_id), answer.answer);
     return engine::kSuccess;
@@ -477,10 +476,10 @@ engine::ResultCode GameC::HeartsPassStatusReceived(std::span<const uint8_t> mess
     HeartsPassStatusSt status;
     std::string problem;
     if (!HeartsPassStatusSt::Read(message, status, problem)) {
-        return Refuse("HeartsPassStatusReceived", "short message");
+        return Refuse("HeartsPassStatusReceived", message, problem);
     }
     if (!InRange(status.pass_direction, 0, 3)) {
-        return Refuse("HeartsPassStatusReceived", "pass direction out of range");
+        return Refuse("HeartsPassStatusReceived", message, "pass direction out of range");
     }
     hearts_pass_direction_ = status.pass_direction;
     passing_complete_ = status.passing_complete;
@@ -677,8 +676,10 @@ engine::ResultCode GameC::ProcessHeartsScore() {
     return engine::kSuccess;
 }
 
-engine::ResultCode GameC::Refuse(const char* operation, const std::string& reason) {
-    game_log_ << DebugError << operation << " - Refused message: " << reason << Me();
+engine::ResultCode GameC::Refuse(const char* operation, std::span<const uint8_t> message,
+                                 std::string_view reason) {
+    engine::records::LogRefused(game_log_, {operation, ReadMessageType(message), message.size()},
+                                reason, Me());
     return engine::kGameMessageRefused;
 }
 

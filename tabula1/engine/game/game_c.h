@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "outside/logging/logging.h"
@@ -105,8 +106,9 @@ class GameC : public BaseGame {
     engine::ResultCode ProcessHeartsScore();
     // The bet of a seat as the window shows it, or as the auction holds it.
     int32_t GetSpadesBet(Direction direction);
-    // Result of a received message that fails a check: logged, nothing changed.
-    engine::ResultCode Refuse(const char* operation, const std::string& reason);
+    // Result of a received message that fails a check: logged with `reason`, nothing changed.
+    engine::ResultCode Refuse(const char* operation, std::span<const uint8_t> message,
+                              std::string_view reason);
     engine::ResultCode Send(const char* operation, const std::vector<uint8_t>& message);
     Direction MyDirection() const;
     Print Me() const;

@@ -1,5 +1,7 @@
 #include "tabula1/engine/players/player_c.h"
 
+#include "tabula1/engine/rules/refused_record.h"
+
 PlayerC::PlayerC(Logging& log) : Player(log) {
     log_.SetClassName("PlayerC");
 }
@@ -8,7 +10,7 @@ std::shared_ptr<PlayerC> PlayerC::FromReader(const FullPlayerReader& reader, Log
     FullPlayerSt record;
     std::string problem;
     if (!reader.GetPlayerRecord(record, problem)) {
-        log << DebugError << "PlayerC - player record refused: " << problem << Print();
+        engine::records::LogRefused(log, {.operation = "PlayerC"}, problem);
         return nullptr;
     }
     auto player = std::make_shared<PlayerC>(log);

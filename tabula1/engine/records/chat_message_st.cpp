@@ -4,10 +4,6 @@
 
 bool ChatMessageSt::Read(std::span<const uint8_t> message, ChatMessageSt& out,
                          std::string& problem) {
-    if (message.size() < kMinSize) {
-        problem = "short message of " + std::to_string(message.size()) + " bytes";
-        return false;
-    }
     return engine::records::ReadRecord(message, kMinSize, out, problem, "chat line");
 }
 

@@ -41,10 +41,9 @@ std::string FullPlayerBlockSt::SeatedProblem(std::span<const uint8_t> block) {
 }
 
 FullPlayerReader::FullPlayerReader(std::span<const uint8_t> block) {
-    log_.SetClassName("FullPlayerReader");
     std::string problem;
     if (!FullPlayerBlockSt::Read(block, block_, problem)) {
-        Refuse(log_, "FullPlayerReader", problem);
+        Refuse(std::move(problem));
         return;
     }
     const size_t friends = block_.friends.size() * kNameWidth;

@@ -77,5 +77,4 @@ class FullPlayerReader : public ListReader {
 
   private:
     FullPlayerBlockSt block_;
-    Logging log_;
 };

@@ -8,9 +8,8 @@ std::span<const uint8_t> ListReader::Entry(std::span<const uint8_t> list, size_t
     return list.subspan(static_cast<size_t>(index) * entry_size, entry_size);
 }
 
-void ListReader::Refuse(Logging& log, const char* operation, std::string problem) {
+void ListReader::Refuse(std::string problem) {
     problem_ = std::move(problem);
     first_ = {};
     second_ = {};
-    log << DebugError << operation << " - " << problem_ << Print();
 }

@@ -5,12 +5,10 @@
 #include <span>
 #include <string>
 
-#include "outside/logging/logging.h"
-
 // The common shape of the readers of received messages that carry a fixed part and arrays
 // whose lengths are counts inside the message. A reader is given the message with its length
 // and checks that the counts fit before anything is read: a reader that is not ok() yields
-// empty lists and no entries.
+// empty lists and no entries. A reader logs nothing: whoever drops the message logs problem().
 class ListReader {
   public:
     ListReader() = default;
@@ -29,8 +27,8 @@ class ListReader {
     // Entry `index` of `list`, or an empty span for a negative index or one past the end.
     static std::span<const uint8_t> Entry(std::span<const uint8_t> list, size_t entry_size,
                                           int index);
-    // Marks the reader refused, empties its lists and logs the reason at level 1.
-    void Refuse(Logging& log, const char* operation, std::string problem);
+    // Marks the reader refused for `problem` and empties its lists.
+    void Refuse(std::string problem);
 
     std::span<const uint8_t> first_;
     std::span<const uint8_t> second_;

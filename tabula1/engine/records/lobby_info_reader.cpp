@@ -10,11 +10,10 @@ void LobbyInfoSt::Write(bytes::ByteWriter& writer) const {
 }
 
 LobbyInfoReader::LobbyInfoReader(std::span<const uint8_t> message) {
-    log_.SetClassName("LobbyInfoReader");
     LobbyInfoSt lobby;
     std::string problem;
     if (!LobbyInfoSt::Read(message, lobby, problem)) {
-        Refuse(log_, "LobbyInfoReader", problem);
+        Refuse(std::move(problem));
         return;
     }
     const size_t players = lobby.players.size() * kPlayerSize;

@@ -54,5 +54,4 @@ class LobbyInfoReader : public ListReader {
     std::vector<uint8_t> copy_;
     int player_count_ = 0;
     int table_count_ = 0;
-    Logging log_;
 };

@@ -21,10 +21,9 @@ void TableInfoSt::Write(bytes::ByteWriter& writer) const {
 }
 
 TableInfoReader::TableInfoReader(std::span<const uint8_t> message) {
-    log_.SetClassName("TableInfoReader");
     std::string problem;
     if (!TableInfoSt::Read(message, record_, problem)) {
-        Refuse(log_, "TableInfoReader", problem);
+        Refuse(std::move(problem));
         return;
     }
     message_ = message;

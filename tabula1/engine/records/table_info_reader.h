@@ -102,5 +102,4 @@ class TableInfoReader : public ListReader {
   private:
     std::span<const uint8_t> message_;
     TableInfoSt record_;
-    Logging log_;
 };

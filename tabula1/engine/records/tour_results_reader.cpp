@@ -10,10 +10,9 @@ void TourResSt::Write(bytes::ByteWriter& writer) const {
 }
 
 TourResultsReader::TourResultsReader(std::span<const uint8_t> message) {
-    log_.SetClassName("TourResultsReader");
     std::string problem;
     if (!TourResSt::Read(message, results_, problem)) {
-        Refuse(log_, "TourResultsReader", problem);
+        Refuse(std::move(problem));
         return;
     }
     first_ = message.subspan(kRowsOffset, results_.rows.size() * kRowSize);

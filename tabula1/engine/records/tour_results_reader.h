@@ -62,5 +62,4 @@ class TourResultsReader : public ListReader {
 
   private:
     TourResSt results_;
-    Logging log_;
 };

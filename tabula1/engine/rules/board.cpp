@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tabula1/engine/rules/record_fields.h"
+#include "tabula1/engine/rules/refused_record.h"
 
 Board::Board(Logging& log, bool hearts) : log_(log), hearts_(hearts) {
     log_.SetClassName("Board");
@@ -12,7 +13,7 @@ Board::Board(Logging& log, bool hearts) : log_(log), hearts_(hearts) {
 bool Board::SetFromRecord(const BoardInfoSt& record) {
     std::string problem = engine::records::Problem(record);
     if (!problem.empty()) {
-        log_ << DebugError << "SetFromRecord - Refused: " << problem << Print();
+        engine::records::LogRefused(log_, {.operation = "SetFromRecord"}, problem);
         return false;
     }
     record_ = record;

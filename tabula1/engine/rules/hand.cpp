@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tabula1/engine/rules/record_fields.h"
+#include "tabula1/engine/rules/refused_record.h"
 #include "tabula1/engine/rules/result_code.h"
 
 namespace {
@@ -42,7 +43,7 @@ Hand::Hand(Logging& log, const HandCardsSt& record, const std::string& suit_orde
 bool Hand::SetFromRecord(const HandCardsSt& record) {
     std::string problem = engine::records::Problem(record);
     if (!problem.empty()) {
-        log_ << DebugError << "SetFromRecord - Refused: " << problem << Print();
+        engine::records::LogRefused(log_, {.operation = "SetFromRecord"}, problem);
         return false;
     }
     cards_.fill(Card());

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "tabula1/engine/rules/record_fields.h"
+#include "tabula1/engine/rules/refused_record.h"
 #include "tabula1/engine/rules/result_code.h"
 
 namespace {
@@ -180,7 +181,7 @@ void Playing::TakeBackCompleteTrick(Trick& trick) {
 bool Playing::SetFromRecord(const PlayRecord& record) {
     std::string problem = engine::records::Problem(record);
     if (!problem.empty()) {
-        log_ << DebugError << "SetFromRecord - Refused: " << problem << Print();
+        engine::records::LogRefused(log_, {.operation = "SetFromRecord"}, problem);
         return false;
     }
     trick_number_ = record.trick_number;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tabula1/engine/rules/record_fields.h"
+#include "tabula1/engine/rules/refused_record.h"
 
 Trick::Trick(Logging& log, Direction leader) : log_(log) {
     log_.SetClassName("Trick");
@@ -20,7 +21,7 @@ void Trick::Reset(Direction leader) {
 bool Trick::SetFromRecord(const TrickRecord& record) {
     std::string problem = engine::records::Problem(record);
     if (!problem.empty()) {
-        log_ << DebugError << "SetFromRecord - Refused: " << problem << Print();
+        engine::records::LogRefused(log_, {.operation = "SetFromRecord"}, problem);
         return false;
     }
     for (size_t seat = 0; seat < 4; ++seat) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "outside/logging/logging.h"
@@ -299,16 +300,17 @@ class TableC : public Table, public GameTable {
     // speeds, the table's row of its type, or the game session.
     engine::ResultCode Dispatch(const BaseCommSt& header, const std::string& sender,
                                 std::span<const uint8_t> message);
-    // Logs a notice too short for its fields; engine::kNullMessage.
-    engine::ResultCode Short(int32_t type, std::span<const uint8_t> message);
-    // Reads `Record` from a notice; false, logged as Short, when the record refuses it.
+    // Logs a notice dropped for `reason` (a record's refusal); engine::kNullMessage.
+    engine::ResultCode Refuse(int32_t type, std::span<const uint8_t> message,
+                              std::string_view reason);
+    // Reads `Record` from a notice; false, logged by Refuse, when the record refuses it.
     template <typename Record>
     bool ReadNotice(int32_t type, std::span<const uint8_t> message, Record& record) {
         std::string problem;
         if (Record::Read(message, record, problem)) {
             return true;
         }
-        Short(type, message);
+        Refuse(type, message, problem);
         return false;
     }
 

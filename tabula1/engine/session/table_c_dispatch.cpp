@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "tabula1/engine/rules/refused_record.h"
 #include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/table_c.h"
 #include "wirelink/protocol/message_type.h"
@@ -22,8 +23,8 @@ void TableC::OnReceive(std::string sender, const uint8_t* message, size_t length
         bytes::ByteReader reader(bytes);
         const BaseCommSt header = BaseCommSt::Read(reader);
         if (!reader.ok()) {
-            log_ << DebugError << "OnReceive - Message of " << static_cast<unsigned long>(length)
-                 << " bytes is shorter than its header" << Me();
+            engine::records::LogRefused(log_, {.operation = "OnReceive", .length = length},
+                                        "header is short", Me());
             result = engine::kNullMessage;
         } else {
             try {
@@ -213,9 +214,8 @@ bool TableC::Succeeded(const BaseCommSt& header, const char* failure_line) {
     return false;
 }
 
-engine::ResultCode TableC::Short(int32_t type, std::span<const uint8_t> message) {
-    log_ << DebugError << "OnReceive - Message " << type << " of "
-         << static_cast<unsigned long>(message.size()) << " bytes does not hold its fields; dropped"
-         << Me();
+engine::ResultCode TableC::Refuse(int32_t type, std::span<const uint8_t> message,
+                                  std::string_view reason) {
+    engine::records::LogRefused(log_, {"OnReceive", type, message.size()}, reason, Me());
     return engine::kNullMessage;
 }

@@ -4,8 +4,10 @@
 #include "tabula1/engine/records/full_player_reader.h"
 #include "tabula1/engine/records/player_for_req_st.h"
 #include "tabula1/engine/rules/direction.h"
+#include "tabula1/engine/rules/refused_record.h"
 #include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/table_c.h"
+#include "wirelink/protocol/message_type.h"
 
 // The notices of the seating: players and kibitzers asking to join, seated, refused and
 // leaving, and the table closing.
@@ -30,8 +32,8 @@ engine::ResultCode TableC::AskJoinTable(std::string name, int32_t direction,
     if (!HasChannelAndName()) {
         result = NotInitialized("AskJoinTable");
     } else if (!PlayerForReqSt::Read(request, player, problem)) {
-        log_ << DebugError << "AskJoinTable - request of " << name << " refused: " << problem
-             << Me();
+        engine::records::LogRefused(log_, {"AskJoinTable", FuncTableC_AskJoinAsPlayer}, problem,
+                                    Me());
         result = engine::kNullMessage;
     } else {
         JoinAsked(name, direction);

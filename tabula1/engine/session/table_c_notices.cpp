@@ -11,7 +11,7 @@ engine::ResultCode TableC::OnFullTableInfo(const BaseCommSt& header,
                                            std::span<const uint8_t> message) {
     const TableInfoReader info(message);
     if (!info.ok()) {
-        return Short(header.type, message);
+        return Refuse(header.type, message, info.problem());
     }
     return sit_requested_ ? engine::kSuccess : AcceptFullInfo(info);
 }
@@ -19,7 +19,7 @@ engine::ResultCode TableC::OnFullTableInfo(const BaseCommSt& header,
 engine::ResultCode TableC::OnFullSeatcard(const BaseCommSt& header,
                                           std::span<const uint8_t> message) {
     const FullPlayerReader block(message);
-    return block.ok() ? AcceptPlayer(block) : Short(header.type, message);
+    return block.ok() ? AcceptPlayer(block) : Refuse(header.type, message, block.problem());
 }
 
 engine::ResultCode TableC::OnAskJoinAsPlayer(const BaseCommSt& header,
@@ -133,9 +133,7 @@ engine::ResultCode TableC::AcceptGameInfo(std::span<const uint8_t> message) {
     GameInfoMessageSt game;
     std::string problem;
     if (!GameInfoMessageSt::Read(message, game, problem)) {
-        log_ << DebugError << "Read - Refused game state record of "
-             << static_cast<unsigned long>(message.size()) << " bytes: " << problem << Print();
-        return Short(FuncTableC_AcceptGameInfo, message);
+        return Refuse(FuncTableC_AcceptGameInfo, message, problem);
     }
     if (gui_ != nullptr) {
         gui_->ReplayBoard(&game);
@@ -146,7 +144,7 @@ engine::ResultCode TableC::AcceptGameInfo(std::span<const uint8_t> message) {
 engine::ResultCode TableC::AcceptFullInfoLobby(std::span<const uint8_t> message) {
     const LobbyInfoReader lobby(message);
     if (!lobby.ok()) {
-        return Short(FuncTableC_AcceptFullInfoLobby, message);
+        return Refuse(FuncTableC_AcceptFullInfoLobby, message, lobby.problem());
     }
     if (gui_ != nullptr) {
         gui_->ReplayInfoViewLobby(lobby.GetMessage());

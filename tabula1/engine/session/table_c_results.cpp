@@ -2,6 +2,7 @@
 #include "tabula1/engine/records/tour_results_reader.h"
 #include "tabula1/engine/records/window_notices.h"
 #include "tabula1/engine/rules/direction.h"
+#include "tabula1/engine/rules/refused_record.h"
 #include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/table_c.h"
 #include "wirelink/protocol/message_type.h"
@@ -177,12 +178,12 @@ namespace {
 // Reads a results record and hands it to the window; a record that fails its checks is
 // logged and dropped.
 template <typename Record, typename Show>
-engine::ResultCode ShowResults(Logging& log, const Print& me, const char* operation,
+engine::ResultCode ShowResults(Logging& log, const Print& me, const char* operation, int32_t type,
                                std::span<const uint8_t> message, BaseTableGui* gui, Show show) {
     Record record;
     std::string problem;
     if (!Record::Read(message, record, problem)) {
-        log << DebugError << operation << " - results refused: " << problem << me;
+        engine::records::LogRefused(log, {operation, type, message.size()}, problem, me);
         return engine::kNullMessage;
     }
     log << DebugDetail << operation << " - Board id - " << record.board_id << me;
@@ -196,19 +197,21 @@ engine::ResultCode ShowResults(Logging& log, const Print& me, const char* operat
 
 engine::ResultCode TableC::AcceptBoardResults(std::span<const uint8_t> message) {
     return ShowResults<BoardResultsSt>(
-        log_, Me(), "AcceptBoardResults", message, gui_,
+        log_, Me(), "AcceptBoardResults", FuncTableC_AcceptBoardResults, message, gui_,
         [](BaseTableGui* gui, BoardResultsSt& results) { gui->ShowBoardResults(results); });
 }
 
 engine::ResultCode TableC::AcceptBoardSpadesResults(std::span<const uint8_t> message) {
-    return ShowResults<SpadesBoardResultsSt>(log_, Me(), "AcceptBoardSpadesResults", message, gui_,
+    return ShowResults<SpadesBoardResultsSt>(log_, Me(), "AcceptBoardSpadesResults",
+                                             FuncTableC_AcceptBoardResults, message, gui_,
                                              [](BaseTableGui* gui, SpadesBoardResultsSt& results) {
                                                  gui->ShowBoardSpadesResults(results);
                                              });
 }
 
 engine::ResultCode TableC::AcceptBoardHeartsResults(std::span<const uint8_t> message) {
-    return ShowResults<HeartsBoardResultsSt>(log_, Me(), "AcceptBoardHeartsResults", message, gui_,
+    return ShowResults<HeartsBoardResultsSt>(log_, Me(), "AcceptBoardHeartsResults",
+                                             FuncTableC_AcceptBoardResults, message, gui_,
                                              [](BaseTableGui* gui, HeartsBoardResultsSt& results) {
                                                  gui->ShowBoardHeartsResults(results);
                                              });
@@ -216,13 +219,13 @@ engine::ResultCode TableC::AcceptBoardHeartsResults(std::span<const uint8_t> mes
 
 engine::ResultCode TableC::AcceptOneBoardResult(std::span<const uint8_t> message) {
     return ShowResults<BoardResultsSt>(
-        log_, Me(), "AcceptOneBoardResult", message, gui_,
+        log_, Me(), "AcceptOneBoardResult", FuncTableC_AcceptOneBoardResult, message, gui_,
         [](BaseTableGui* gui, BoardResultsSt& result) { gui->ShowOneBoardResult(result); });
 }
 
 engine::ResultCode TableC::AcceptOneBoardSpadesResult(std::span<const uint8_t> message) {
-    return ShowResults<SpadesBoardResultsSt>(log_, Me(), "AcceptOneBoardSpadesResult", message,
-                                             gui_,
+    return ShowResults<SpadesBoardResultsSt>(log_, Me(), "AcceptOneBoardSpadesResult",
+                                             FuncTableC_AcceptOneBoardResult, message, gui_,
                                              [](BaseTableGui* gui, SpadesBoardResultsSt& result) {
                                                  gui->ShowOneBoardSpadesResult(result);
                                              });
@@ -231,7 +234,7 @@ engine::ResultCode TableC::AcceptOneBoardSpadesResult(std::span<const uint8_t> m
 engine::ResultCode TableC::AcceptTourResults(std::span<const uint8_t> message) {
     const TourResultsReader reader(message);
     if (!reader.ok()) {
-        return Short(FuncChat_TourResults, message);
+        return Refuse(FuncChat_TourResults, message, reader.problem());
     }
     TourResSt results = reader.GetResults();
     if (gui_ != nullptr) {

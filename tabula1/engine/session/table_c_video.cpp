@@ -133,7 +133,8 @@ engine::ResultCode TableC::AcceptVideoStarted(std::span<const uint8_t> message) 
         return engine::kNullMessage;
     }
     if (!engine::IsDirection(notice.sender)) {
-        return Short(FuncTableS_StartedVideoConnection, message);
+        return Refuse(FuncTableS_StartedVideoConnection, message,
+                      "sender " + std::to_string(notice.sender) + " out of range");
     }
     video_partner_ = notice.sender;
     return gui_ != nullptr ? gui_->VideoStarted() : engine::kSuccess;

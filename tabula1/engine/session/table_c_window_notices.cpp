@@ -12,8 +12,7 @@ engine::ResultCode TableC::ShowRecord(int32_t type, std::span<const uint8_t> mes
     Record record;
     std::string problem;
     if (!Record::Read(message, record, problem)) {
-        log_ << DebugError << "OnReceive - Message " << type << " refused: " << problem << Me();
-        return engine::kNullMessage;
+        return Refuse(type, message, problem);
     }
     if (gui_ != nullptr) {
         (gui_->*show)(&record);

@@ -74,9 +74,7 @@ engine::ResultCode TournamentTableC::OnCancelAllCalls(const BaseCommSt&, std::sp
 engine::ResultCode TournamentTableC::OnSavedChat(const BaseCommSt&,
                                                  std::span<const uint8_t> message) {
     SavedChatSt chat;
-    std::string problem;
-    if (!SavedChatSt::Read(message, chat, problem)) {
-        log_ << DebugError << "OnReceive (Tournament) - saved chat refused: " << problem << Me();
+    if (!ReadNotice(FuncTableC_SavedPrevChatToTD, message, chat)) {
         return engine::kNullMessage;
     }
     saved_chat_ = std::move(chat.lines);

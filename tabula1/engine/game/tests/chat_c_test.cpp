@@ -233,13 +233,14 @@ TEST_F(ChatTest, ShortOrUnterminatedLinesAreDropped) {
         std::string log;
     };
     const Case cases[] = {
-        {"empty", {}, "ReceiveChatMessage - short message of 0 bytes, line dropped"},
+        {"empty", {}, "ReceiveChatMessage - Refused message 500 of 0 bytes: chat line is short"},
         {"header only", ByteBuilder(41).I32(0, 500).bytes(),
-         "ReceiveChatMessage - short message of 41 bytes, line dropped"},
+         "ReceiveChatMessage - Refused message 500 of 41 bytes: chat line is short"},
         {"no room for the terminator", ByteBuilder(95).I32(0, 500).Text(45, "Bob").bytes(),
-         "ReceiveChatMessage - short message of 95 bytes, line dropped"},
+         "ReceiveChatMessage - Refused message 500 of 95 bytes: chat line is short"},
         {"text runs past the message", unterminated,
-         "ReceiveChatMessage - text not terminated within the message, line dropped"},
+         "ReceiveChatMessage - Refused message 500 of 101 bytes: text not terminated within the "
+         "message"},
     };
     for (const Case& c : cases) {
         testing_support::LogCapture capture;

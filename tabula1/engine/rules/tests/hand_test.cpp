@@ -61,7 +61,7 @@ TEST_F(HandTest, SetFromRecordKeepsTheOrderAndRefusesAnOutOfRangeRecord) {
     lying.count = 14;
     testing_support::LogCapture capture;
     EXPECT_FALSE(hand.SetFromRecord(lying));
-    EXPECT_TRUE(capture.Contains("SetFromRecord - Refused: hand count 14 out of range"));
+    EXPECT_TRUE(capture.Contains("SetFromRecord - Refused record: hand count 14 out of range"));
     EXPECT_EQ(hand.GetCardCount(), 3);
 
     HandCardsSt bad_card = Record({C(2), 60});
