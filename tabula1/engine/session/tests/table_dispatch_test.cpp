@@ -25,6 +25,18 @@ ByteBuilder Named(int32_t type, size_t size, size_t at, const std::string& name,
     return bytes;
 }
 
+// The level-1 lines logged after the first `before` lines.
+Lines FailuresSince(const testing_support::LogCapture& capture, size_t before) {
+    Lines failures;
+    const std::vector<LogRecord> records = capture.Records();
+    for (size_t line = before; line < records.size(); ++line) {
+        if (records[line].level == DebugError) {
+            failures.push_back(records[line].text);
+        }
+    }
+    return failures;
+}
+
 std::vector<DispatchCase> Cases() {
     std::vector<DispatchCase> cases;
     auto add = [&cases](const char* what, ByteBuilder notice, bool sit, bool game, Lines shown,
@@ -154,7 +166,7 @@ TEST_F(TableSessionTest, GameMessageWithoutAGameIsDropped) {
 }
 
 // Notices too short for their fields, or with a seat or count out of range, reach no handler
-// and change nothing.
+// and change nothing; each is logged once.
 TEST_F(TableSessionTest, ShortAndLyingNoticesAreDropped) {
     Open();
     table_->SetSitRequested();
@@ -198,7 +210,9 @@ TEST_F(TableSessionTest, ShortAndLyingNoticesAreDropped) {
     for (const ByteBuilder& notice : notices) {
         SCOPED_TRACE(TypeOf(notice.bytes()));
         gui_.calls.clear();
+        const size_t before = capture_.Records().size();
         EXPECT_EQ(Receive(notice), engine::kNullMessage);
+        EXPECT_EQ(FailuresSince(capture_, before).size(), 1u);
         EXPECT_TRUE(journal_.empty());
         EXPECT_TRUE(gui_.Shown().empty());
     }
@@ -207,8 +221,41 @@ TEST_F(TableSessionTest, ShortAndLyingNoticesAreDropped) {
     EXPECT_TRUE(table_->IsSitRequested());
     const Bytes header_only = {1, 2, 3};
     EXPECT_EQ(Receive(header_only), engine::kNullMessage);
+    EXPECT_TRUE(capture_.Contains("OnReceive - Refused message of 3 bytes: header is short"));
     table_->OnReceive("server", nullptr, 0);
     EXPECT_TRUE(capture_.Contains("OnReceive - Null parms passed"));
+}
+
+// Whatever path refuses a received record, it logs one line at level 1 that names the message
+// and gives the reason its reader or its handler found.
+TEST_F(TableSessionTest, ARefusedRecordIsLoggedOnceWithItsReason) {
+    struct Case {
+        const char* what;
+        ByteBuilder message;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"a short notice", Notice(430, 52),
+         "OnReceive - Refused message 430 of 52 bytes: spades totals is short"},
+        {"a list reader's count past the end", Notice(423, 136).I32(124, 1),
+         "OnReceive - Refused message 423 of 136 bytes: player count 1 does not fit"},
+        {"a window record out of range", Notice(421, 210).I32(200, 7),
+         "OnReceive - Refused message 421 of 210 bytes: picture of 7 bytes does not fit the "
+         "message"},
+        {"a short game message", Notice(600, 100),
+         "BoardReceived - Refused message 600 of 100 bytes: board record is short"},
+        {"a game message with a bad field", Notice(622, 47).I32(41, 5),
+         "HeartsPassStatusReceived - Refused message 622 of 47 bytes: pass direction out of "
+         "range"},
+    };
+    Open();
+    table_->GameStarted();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t before = capture_.Records().size();
+        EXPECT_NE(Receive(c.message), engine::kSuccess);
+        EXPECT_EQ(FailuresSince(capture_, before), Lines{c.line});
+    }
 }
 
 TEST_F(TableSessionTest, LossFirstClearsEveryLampThenReportsIt) {
