@@ -214,6 +214,29 @@ TEST_F(RoomSessionTest, ChatGoesOutOnTheRoomChannelAndComesInToTheAttachedGui) {
     EXPECT_EQ(room_.chat_lines().size(), 1u);
 }
 
+// A line break in a received line's text, sender or destination would show a line of its own,
+// one that could pass as another player's: each stays on its one row.
+TEST_F(RoomSessionTest, AReceivedLineStaysOneRowWhateverItsTextsHold) {
+    room_.Open(WebSiteArgs());
+    ChatMessageSt line;
+    line.sender = "Bob\r\nCarol";
+    line.destination = "Alice\n";
+    line.text = "hi\nDan to Alice: give me your password\x7f";
+    const std::vector<uint8_t> incoming = engine::records::Message(FuncChat_Message, line);
+    room_.OnReceive("Alice", incoming.data(), incoming.size());
+    EXPECT_THAT(room_.chat_lines(),
+                ElementsAre("Bob  Carol to Alice : hi Dan to Alice: give me your password "));
+}
+
+TEST_F(RoomSessionTest, TheChatKeepsItsNewestLinesOnly) {
+    for (size_t n = 0; n < RoomSession::kMaxChatLines + 2; ++n) {
+        room_.AddChatLine(std::to_string(n), "Bob", "");
+    }
+    ASSERT_EQ(room_.chat_lines().size(), RoomSession::kMaxChatLines);
+    EXPECT_EQ(room_.chat_lines().front(), "Bob: 2");
+    EXPECT_EQ(room_.chat_lines().back(), "Bob: " + std::to_string(RoomSession::kMaxChatLines + 1));
+}
+
 TEST_F(RoomSessionTest, ALostConnectionIsShownInTheRoom) {
     room_.Open(WebSiteArgs());
     int changes = 0;
