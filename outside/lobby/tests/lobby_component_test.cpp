@@ -80,6 +80,7 @@ TEST(LobbyModule, TheRoomWindowShowsMarkupAsItStands) {
             ASSERT_NE(label, nullptr) << name;
             EXPECT_EQ(testing_support::MarkupProblem(*label, markup), "") << name << ": " << markup;
         }
+        controls_test::SaveScreenshot(window, "lobby_room_markup");
     }
 }
 
