@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <exception>
 
@@ -26,13 +27,14 @@ const char* HostName(FrameWindows::Host host) {
     return "";
 }
 
+// The wait window is a child of the frame: the frame may delete it first.
 class WaitWindowHolder : public FrameWindows::WaitWindow {
   public:
     explicit WaitWindowHolder(CWaitDlg* window) : window_(window) {}
-    ~WaitWindowHolder() override { delete window_; }
+    ~WaitWindowHolder() override { delete window_.data(); }
 
   private:
-    CWaitDlg* window_;
+    QPointer<CWaitDlg> window_;
 };
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "platform/com/variant.h"
 #include "tabula1/engine/game/chat_c.h"
 #include "tabula1/engine/game/table_channel.h"
-#include "tabula1/table/base_gui.h"
+#include "tabula1/gui/base_gui.h"
 #include "wirelink/communicating.h"
 
 namespace lobby {

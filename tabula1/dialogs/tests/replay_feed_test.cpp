@@ -1,4 +1,4 @@
-#include "tabula1/dialogs/replay_feed.h"
+#include "tabula1/dialogs/replay/replay_feed.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
