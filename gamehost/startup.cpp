@@ -7,8 +7,10 @@
 #include "gamehost/client_dialogs.h"
 #include "gamehost/command_line_parser.h"
 #include "gamehost/handling_meter.h"
+#include "gamehost/screen_fonts.h"
 #include "gamehost/single_instance.h"
 #include "platform/com/com_error.h"
+#include "platform/qtkit/message_boxes.h"
 #include "platform/qtkit/plain_text.h"
 #include "platform/qtkit/window_thread_hand_over.h"
 #include "sundrykit/site_pages.h"
@@ -20,6 +22,12 @@ using Host = FrameWindows::Host;
 using Icon = MessageBoxRequest::Icon;
 using Buttons = MessageBoxRequest::Buttons;
 
+constexpr char kLargeFontsText[] =
+    "This application requires small fonts and it appears that you are using large fonts. You "
+    "can change the setting via the control panel display applet. Press \"Cancel\" to return to "
+    "windows.  Press \"Retry\" to ignore this message and run the application anyway (not "
+    "recommended).";
+constexpr char kCheckCaption[] = "Quillory error";
 constexpr char kOldVersionText[] =
     "You have an old version of the playing software, please download the new version from the "
     "site.";
@@ -31,6 +39,15 @@ constexpr char kLobbyNotLoaded[] = "Cannot load Lobby control.";
 constexpr char kDeskNotLoaded[] = "Cannot load Desk control.";
 
 int ShowMessageBox(const MessageBoxRequest& request) {
+    // As the windows' boxes do: a run without a person answers the default button.
+    if (qEnvironmentVariableIsSet(qtkit::QtMessageBoxes::kAnswerBoxesVariable)) {
+        Logging log;
+        log.SetClassName("Gamehost");
+        log << DebugNotice
+            << "ShowMessageBox - answered with its default button: " << request.caption << ": "
+            << request.text << Print();
+        return request.buttons == Buttons::Ok ? IDOK : IDRETRY;
+    }
     qtkit::PlainMessageBox box(
         request.icon == Icon::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
         QString::fromStdString(request.caption), QString::fromStdString(request.text),
@@ -66,6 +83,7 @@ StartupServices MachineServices() {
     StartupServices services;
     services.message_box = &ShowMessageBox;
     services.versions = MachineVersions();
+    services.screen_base_units = &ScreenBaseUnits;
     services.prompts = [](QWidget* owner) { return std::make_unique<DialogPrompts>(owner); };
     services.run_message_loop = [](CGamehost&) { QApplication::exec(); };
     services.instance_folder = SingleInstanceFolder();
@@ -113,8 +131,12 @@ StartupResult Startup::Run(const std::vector<std::string>& arguments) {
         Box(ReinstallMessage(failed), "", Icon::Error);
         return kClientOutdated;
     }
-    // Fonts and common controls of any size and version serve here.
     log_.Add(DebugStep, "Check small fonts");
+    if (!FitsDialogUnits(services_.screen_base_units()) &&
+        Box(kLargeFontsText, kCheckCaption, Icon::Error, Buttons::RetryCancel) != IDRETRY) {
+        return kLargeFontsDeclined;
+    }
+    // Common controls of any version serve here.
     log_.Add(DebugStep, "Check common controls");
 
     log_.Add(DebugStep, "Check multiple applications");
@@ -179,12 +201,13 @@ StartupResult Startup::CreateControls(CGamehost& frame, bool desk) {
     log_.Add(DebugStep, "queryhost1");
     log_.Add(DebugStep, "bstrname1");
     log_.Add(DebugStep, "createcontrol1");
-    if (FAILED(frame.CreateControl(Host::Table, "Tabula1.Tabula2"))) {
+    const HRESULT created = frame.CreateControl(Host::Table, "Tabula1.Tabula2");
+    log_.Add(DebugStep, "After createcontrol1");
+    if (FAILED(created)) {
         log_.Add(DebugError, "Createcontrol failed");
         Box(kTableNotLoaded, "", Icon::None);
         return kControlNotLoaded;
     }
-    log_.Add(DebugStep, "After createcontrol1");
     log_.Add(DebugStep, "querycontrol1");
     com::ComPtr<ITabula2> table;
     if (FAILED(frame.QueryControl(Host::Table, IID_ITabula2, &table))) {
@@ -203,12 +226,13 @@ StartupResult Startup::CreateControls(CGamehost& frame, bool desk) {
         for (const char* step : {"ccomptr2", "queryhost2", "bstname2", "createcontrol2"}) {
             log_.Add(DebugStep, "%s", step);
         }
-        if (FAILED(frame.CreateControl(Host::Room, "Lobby.Room"))) {
+        const HRESULT room_created = frame.CreateControl(Host::Room, "Lobby.Room");
+        log_.Add(DebugStep, "after createcontrol2");
+        if (FAILED(room_created)) {
             log_.Add(DebugError, "%s", kLobbyNotLoaded);
             Box(kLobbyNotLoaded, "", Icon::None);
             return kControlNotLoaded;
         }
-        log_.Add(DebugStep, "after createcontrol2");
         log_.Add(DebugStep, "querycontrol2");
         if (FAILED(frame.QueryControl(Host::Room, IID_IRoom, &room))) {
             log_.Add(DebugError, "querycontrol2 failed");
@@ -223,12 +247,13 @@ StartupResult Startup::CreateControls(CGamehost& frame, bool desk) {
         for (const char* step : {"ccomptr3", "queryhost3", "bstrname3", "createcontrol3"}) {
             log_.Add(DebugStep, "%s", step);
         }
-        if (FAILED(frame.CreateControl(Host::Desk, "Lobby.Desk"))) {
+        const HRESULT desk_created = frame.CreateControl(Host::Desk, "Lobby.Desk");
+        log_.Add(DebugStep, "after createcontrol3");
+        if (FAILED(desk_created)) {
             log_.Add(DebugError, "createcontrol3 failed");
             Box(kDeskNotLoaded, "", Icon::None);
             return kControlNotLoaded;
         }
-        log_.Add(DebugStep, "after createcontrol3");
         log_.Add(DebugStep, "querycontrol3");
         if (FAILED(frame.QueryControl(Host::Desk, IID_IDesk, &desk_control))) {
             log_.Add(DebugError, "querycontrol3 failed");

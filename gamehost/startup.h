@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -43,6 +44,8 @@ struct StartupServices {
     // Shows the box; the button pressed (IDOK, IDRETRY, IDCANCEL).
     std::function<int(const MessageBoxRequest&)> message_box;
     VersionServices versions;
+    // The template font's base units as the screen draws it (ScreenBaseUnits).
+    std::function<QSize()> screen_base_units;
     std::function<std::unique_ptr<PromptDialogs>(QWidget* owner)> prompts;
     // Runs the window thread's loop until the frame closes.
     std::function<void(CGamehost& frame)> run_message_loop;

@@ -268,6 +268,8 @@ Catalogue Tabula1Pictures() {
         {317, [] { return SeatBadge(Badge::Undesirable, QSize(16, 16)); }},
         {316, [] { return SeatBadge(Badge::TopPlayer, QSize(16, 16)); }},
         {706, [] { return SeatBadge(Badge::Newcomer, QSize(16, 16)); }},
+        {315, [] { return SeatBadge(Badge::Director, QSize(16, 16)); }},
+        {101, [] { return ToolboxPicture(ToolboxIcon::Table); }},
         // The claim button: enabled, else greyed.
         {329,
          [] { return CaptionButton(QSize(56, 28), "Claim", colour::kPlain, ButtonLook::Normal); }},
@@ -329,6 +331,14 @@ Catalogue Tabula1Pictures() {
     pictures[730] = [] { return PassArrow(0); };
     pictures[728] = [] { return PassArrow(1); };
     pictures[729] = [] { return PassArrow(2); };
+    // The deal's pass direction beside the hearts scores: left, right, across.
+    const int pass_directions[3] = {733, 731, 732};
+    for (int direction = 0; direction < 3; ++direction) {
+        pictures[pass_directions[direction]] = [direction] {
+            return PassArrow(direction).scaled(24, 24, Qt::KeepAspectRatio,
+                                               Qt::SmoothTransformation);
+        };
+    }
 
     // The dialogs' backgrounds and buttons.
     pictures[244] = [] { return DialogBackground(QSize(485, 210)); };

@@ -408,6 +408,8 @@ QImage SeatBadge(Badge badge, QSize size) {
             return BadgePicture(size, kUndesirable, kFloor, PaintCross);
         case Badge::TopPlayer:
             return BadgePicture(size, kStar, kFloor, PaintStar);
+        case Badge::Director:
+            return BadgePicture(size, kDirector, kFloor, PaintSuitedMan);
         case Badge::Newcomer:
             break;
     }

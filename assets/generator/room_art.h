@@ -23,7 +23,7 @@ QImage TableTop(const QColor& cloth);
 QImage Kibitzer();
 
 // The role badges of the picture view.
-enum class Badge { Teacher, Helper, Staff, Friend, Undesirable, TopPlayer, Newcomer };
+enum class Badge { Teacher, Helper, Staff, Friend, Undesirable, TopPlayer, Newcomer, Director };
 QImage SeatBadge(Badge badge, QSize size);
 
 // The list form's images, eight of 11 x 10 on the list's green: friend, undesirable, a man in

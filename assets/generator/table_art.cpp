@@ -142,6 +142,12 @@ QImage ToolboxPicture(ToolboxIcon icon) {
             }
             painter.drawRect(QRectF(4.5, 9.5, 7, 3));
             break;
+        case ToolboxIcon::Table:
+            painter.setBrush(QColor(0x2e, 0x7d, 0x4f));
+            painter.drawRoundedRect(QRectF(1.5, 2.5, 13, 10), 3, 3);
+            painter.setBrush(Qt::white);
+            painter.drawRect(QRectF(6.5, 5, 3, 5));
+            break;
         case ToolboxIcon::Picture:
             painter.drawRect(QRectF(2.5, 1.5, 11, 12));
             painter.drawEllipse(QRectF(5.5, 3.5, 5, 5));

@@ -20,7 +20,17 @@ QImage BiddingBoxBackground();
 QImage SpadesPanel(QSize size, QSize shown);
 
 // The 16 x 15 pictures of the controls' toolbox entries.
-enum class ToolboxIcon { Hand, TrickCard, BiddingBox, Board, History, ShowCards, BetBox, Picture };
+enum class ToolboxIcon {
+    Hand,
+    TrickCard,
+    BiddingBox,
+    Board,
+    History,
+    ShowCards,
+    BetBox,
+    Picture,
+    Table
+};
 QImage ToolboxPicture(ToolboxIcon icon);
 
 }  // namespace art

@@ -7,15 +7,16 @@
 
 #include "controls/roomgrid/record_fields.h"
 #include "platform/bytes/codepage.h"
+#include "platform/bytes/utf8_text.h"
 
 namespace roomgrid {
 namespace {
 
-// Texts are read back from the list at most this long.
+// Texts are read back from the list at most this many characters long.
 constexpr std::size_t kReadLength = 19;
 
 std::string Read(const std::string& text) {
-    return text.substr(0, kReadLength);
+    return std::string(bytes::FirstCharacters(text, kReadLength));
 }
 
 // The number of a text's leading digits (after blanks and a sign), 0 without any.
@@ -143,7 +144,8 @@ HRESULT GenericView::AddItem(const tagTABLEINFO& item) {
     if (section_mode_ || !section.empty()) {
         label = section;
         section_mode_ = true;
-        sections_[section] = item.nTableID;
+        // Kept as a click reads the label back.
+        sections_[Read(section)] = item.nTableID;
     } else {
         label = FormatNumber(item.nTableID);
         const std::string note = Utf8(item.zsTableNote);
@@ -255,10 +257,11 @@ bool GenericView::Before(const Row& a, const Row& b) const {
     switch (sort_column_) {
         case SI_TABLE:
             if (section_mode_) {
+                // The first character (its bytes), then the number after it.
                 const auto key = [](const std::string& text) {
                     const std::string read = Read(text);
-                    const unsigned char first = read.empty() ? 0 : read[0];
-                    return std::make_tuple(first, read.empty() ? 0 : LeadingNumber(read.substr(1)));
+                    const std::string first(bytes::FirstCharacters(read, 1));
+                    return std::make_tuple(first, LeadingNumber(read.substr(first.size())));
                 };
                 return key(left) < key(right);
             }

@@ -29,7 +29,7 @@ std::vector<Seed> Seeds() {
     using records::Of;
     return {records::Chosen(kBoard, Of(RubberBoard())), records::Chosen(kSheet, Of(RubberSheet())),
             records::Chosen(kWinner, Of(RubberWinner())),
-            // A vulnerability out of range; rows counted past the message; a negative count.
+            // A vulnerability outside 0-3 (none); rows counted past the message; a negative count.
             records::Chosen(kBoard, Of(RubberBoard().I32(69, 4))),
             records::Chosen(kSheet, Of(RubberSheet().I32(45, 3))),
             records::Chosen(kSheet, Of(RubberSheet().I32(45, -1)))};

@@ -14,6 +14,7 @@
 #include "controls/testing/control_test_support.h"
 #include "gamehost/startup.h"
 #include "platform/com/module_loader.h"
+#include "platform/qtkit/dialog_units.h"
 #include "testing/closed_port.h"
 #include "testing/log_capture.h"
 #include "testing/scratch_folder.h"
@@ -51,6 +52,9 @@ class JoinPictures : public ::testing::Test {
         };
         services.versions = {[](const CLSID&, const IID&) { return 3; }, [] { return 3L; },
                              [] { return 3L; }};
+        services.screen_base_units = [] {
+            return QSize(qtkit::DialogUnits::kBaseX, qtkit::DialogUnits::kBaseY);
+        };
         services.prompts = [](QWidget*) -> std::unique_ptr<PromptDialogs> { return nullptr; };
         services.run_message_loop = [this](CGamehost& frame) { loop_(frame); };
         services.frame.screen_size = [] { return QSize(1280, 1024); };

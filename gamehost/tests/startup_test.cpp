@@ -5,13 +5,16 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 
 #include "controls/callpad/callpad_interfaces.h"
 #include "controls/cardfan/cardfan_interfaces.h"
 #include "controls/seatcard/seatcard_interfaces.h"
 #include "controls/testing/control_test_support.h"
 #include "gamehost/module_checks.h"
+#include "gamehost/screen_fonts.h"
 #include "platform/com/module_loader.h"
+#include "platform/qtkit/dialog_units.h"
 #include "testing/log_capture.h"
 #include "testing/scoped_environment.h"
 #include "testing/scratch_folder.h"
@@ -69,9 +72,10 @@ class StartupTest : public ::testing::Test {
         StartupServices services;
         services.message_box = [this](const MessageBoxRequest& box) {
             boxes_.push_back(box);
-            return IDOK;
+            return box.buttons == MessageBoxRequest::Buttons::Ok ? IDOK : retry_cancel_answer_;
         };
         services.versions = versions_.Services();
+        services.screen_base_units = [this] { return base_units_; };
         services.prompts = [this](QWidget*) {
             return std::make_unique<FakePrompts>(names_, passwords_, asked_);
         };
@@ -97,6 +101,8 @@ class StartupTest : public ::testing::Test {
 
     testing_support::ScratchFolder folder_;
     FakeVersions versions_;
+    QSize base_units_{qtkit::DialogUnits::kBaseX, qtkit::DialogUnits::kBaseY};
+    int retry_cancel_answer_ = IDCANCEL;
     std::vector<MessageBoxRequest> boxes_;
     std::vector<std::string> names_;
     std::vector<std::string> passwords_;
@@ -140,6 +146,42 @@ TEST_F(StartupTest, FailedModulesAreListedInOrderAndStopTheStart) {
               "information:\nWirelink.dll\n\nTabula.dll\n\nSeatcard.dll\n\n");
     EXPECT_EQ(boxes_[0].icon, MessageBoxRequest::Icon::Error);
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+}
+
+// The windows are laid out in fixed base units: a screen that draws the template font larger
+// asks whether to go on; Cancel (or closing the box) stops, Retry goes on.
+TEST_F(StartupTest, FontsLargerThanTheLayoutAskWhetherToGoOn) {
+    const struct {
+        QSize units;
+        bool fits;
+    } cases[] = {{{6, 13}, true}, {{5, 12}, true}, {{7, 13}, false}, {{6, 16}, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(FitsDialogUnits(c.units), c.fits) << c.units.width() << "x" << c.units.height();
+    }
+
+    base_units_ = QSize(8, 16);
+    EXPECT_EQ(Startup(Services()).Run({"gamehost", "-nAlice", "-sx", "-cX", "-l"}),
+              kLargeFontsDeclined);
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(
+        boxes_[0].text,
+        "This application requires small fonts and it appears that you are using large "
+        "fonts. You can change the setting via the control panel display applet. Press "
+        "\"Cancel\" to return to windows.  Press \"Retry\" to ignore this message and run the "
+        "application anyway (not recommended).");
+    EXPECT_EQ(boxes_[0].caption, "Quillory error");
+    EXPECT_EQ(boxes_[0].icon, MessageBoxRequest::Icon::Error);
+    EXPECT_EQ(boxes_[0].buttons, MessageBoxRequest::Buttons::RetryCancel);
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+
+    RegisterModules();
+    retry_cancel_answer_ = IDRETRY;
+    boxes_.clear();
+    bool looped = false;
+    loop_ = [&](CGamehost&) { looped = true; };
+    EXPECT_EQ(Startup(Services()).Run({"gamehost", "-nAlice", "-sx", "-cX", "-l"}), kStartupDone);
+    EXPECT_EQ(boxes_.size(), 1u);
+    EXPECT_TRUE(looped);
 }
 
 TEST_F(StartupTest, ModuleChecksAskEachModuleInTheListOrder) {
@@ -259,11 +301,16 @@ TEST_F(StartupTest, ATournamentPlayerGetsTheDeskAndAMissingControlStopsTheStart)
             ASSERT_EQ(com::RegisterModuleFile(module), S_OK) << module;
         }
     }
+    testing_support::LogCapture log;
     EXPECT_EQ(Startup(Services()).Run({"gamehost", "-nAlice", "-sx", "-cX", "-l"}),
               kControlNotLoaded);
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_[0].text, "Cannot load Lobby control.");
     EXPECT_EQ(boxes_[0].icon, MessageBoxRequest::Icon::None);
+    // The attempt is logged before its result is tested.
+    const std::vector<std::string> lines = log.Texts();
+    const auto attempt = std::find(lines.begin(), lines.end(), "after createcontrol2");
+    EXPECT_LT(attempt, std::find(lines.begin(), lines.end(), "Cannot load Lobby control."));
 }
 
 }  // namespace

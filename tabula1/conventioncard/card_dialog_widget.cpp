@@ -197,8 +197,7 @@ void CardDialogWidget::PrintCard() {
     QPrinter printer;
     printer.setDocName(kPrintDocumentName);
     QPrintDialog dialog(&printer, this);
-    dialog.setOptions(QAbstractPrintDialog::PrintPageRange);
-    dialog.setMinMax(1, 65535);
+    PresetPrintDialog(dialog);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/bytes/utf8_text.h"
+
 // The item routines every page of the card text shares: an item is its label, the marker " :<",
 // the value and '>', then its separator.
 namespace conventioncard {
@@ -11,10 +13,9 @@ namespace conventioncard {
 inline constexpr char kItemMarker[] = " :<";
 inline constexpr char kItemEnd = '>';
 
-// The number of characters of a UTF-8 text (each is one character of the card file's code page).
-size_t CharacterCount(std::string_view text);
-// The first `count` characters of a UTF-8 text.
-std::string_view FirstCharacters(std::string_view text, size_t count);
+// Each character of a UTF-8 text is one character of the card file's code page.
+using bytes::CharacterCount;
+using bytes::FirstCharacters;
 
 // label + " :<" + the first `limit` characters of `value` + ">" + separator.
 std::string WriteTextItem(std::string_view label, std::string_view value, size_t limit,

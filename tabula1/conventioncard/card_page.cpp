@@ -27,7 +27,7 @@ CardPage::CardPage(const PageTable& table)
     }
 }
 
-std::string CardPage::GetPageText() const {
+std::string CardPage::GetPageText(ValueCut cut) const {
     std::string text;
     for (size_t i = 0; i < table_->entries.size(); ++i) {
         const PageEntry& entry = table_->entries[i];
@@ -36,8 +36,10 @@ std::string CardPage::GetPageText() const {
                 text += entry.text;
                 break;
             case EntryKind::Text:
-                text +=
-                    WriteTextItem(entry.text, texts_[i], LimitOf(entry.control), entry.separator);
+                text += WriteTextItem(
+                    entry.text, texts_[i],
+                    cut == ValueCut::kField ? LimitOf(entry.control) : table_->text_limit,
+                    entry.separator);
                 break;
             case EntryKind::Check:
             case EntryKind::Mark:

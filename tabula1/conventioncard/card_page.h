@@ -10,6 +10,10 @@
 
 namespace conventioncard {
 
+// How long a value is written: at most the item's limit (99 characters, the note 2,000), or no
+// longer than its box shows.
+enum class ValueCut { kItemLimit, kField };
+
 // The values of one page of the card over its item table: the text of each edit box, the state
 // of each check box, radio button and lead mark. Writes and reads the page text; no window.
 class CardPage {
@@ -18,8 +22,8 @@ class CardPage {
 
     const PageTable& table() const { return *table_; }
 
-    // The page text of the current values, each cut to what its box takes.
-    std::string GetPageText() const;
+    // The page text of the current values, each cut as `cut` says.
+    std::string GetPageText(ValueCut cut = ValueCut::kItemLimit) const;
     // Reads the page's items from the start of `text` in table order and returns the index of
     // the '>' that closed the last one; nullopt when the text ran out of items first, in which
     // case the items not found are emptied.

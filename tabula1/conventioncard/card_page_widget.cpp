@@ -74,6 +74,19 @@ CardPageWidget::CardPageWidget(CardPage& page, const PageScreen& screen, QWidget
     grid->setSpacing(6);
     int last_row = 0;
     bool has_note = false;
+    int columns = 1;
+    for (const ScreenFrame& frame : screen.frames) {
+        columns = std::max(columns, frame.column + frame.column_span);
+    }
+    // A group's frames stand side by side inside its captioned frame, across the whole row.
+    std::map<int, QGridLayout*> groups;
+    for (const ScreenGroup& group : screen.groups) {
+        auto* box = new QGroupBox(QString::fromStdString(group.caption));
+        auto* inside = new QGridLayout(box);
+        inside->setSpacing(6);
+        grid->addWidget(box, group.row, 0, 1, columns);
+        groups[group.row] = inside;
+    }
     for (const ScreenFrame& frame : screen.frames) {
         auto* box = new QGroupBox(QString::fromStdString(frame.caption));
         auto* rows = new QVBoxLayout(box);
@@ -98,7 +111,11 @@ CardPageWidget::CardPageWidget(CardPage& page, const PageScreen& screen, QWidget
         if (!has_note) {
             rows->addStretch(1);
         }
-        grid->addWidget(box, frame.row, frame.column, frame.row_span, frame.column_span);
+        if (const auto group = groups.find(frame.row); group != groups.end()) {
+            group->second->addWidget(box, 0, frame.column, 1, frame.column_span);
+        } else {
+            grid->addWidget(box, frame.row, frame.column, frame.row_span, frame.column_span);
+        }
         last_row = std::max(last_row, frame.row + frame.row_span);
     }
     // Spare height goes below the frames; a page with a note gives it to the note.

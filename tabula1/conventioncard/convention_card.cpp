@@ -13,7 +13,7 @@ bool IsReadableCardText(std::string_view card_text) {
 ConventionCard::ConventionCard()
     : pages_{CardPage(PageTableAt(0)), CardPage(PageTableAt(1)), CardPage(PageTableAt(2)),
              CardPage(PageTableAt(3)), CardPage(PageTableAt(4)), CardPage(PageTableAt(5))} {
-    // An edit box takes no more than its field shows, so a full card stays readable.
+    // An edit box takes no more than its field shows, so a full typed card stays readable.
     for (int index = 0; index < kPageCount; ++index) {
         for (const ScreenFrame& frame : PageScreenAt(index).frames) {
             for (const std::vector<ScreenCell>& row : frame.rows) {
@@ -28,9 +28,17 @@ ConventionCard::ConventionCard()
 }
 
 std::string ConventionCard::GetCardText() const {
+    std::string text = CardText(ValueCut::kItemLimit);
+    if (CharacterCount(text) > kLongestCardText) {
+        text = CardText(ValueCut::kField);
+    }
+    return text;
+}
+
+std::string ConventionCard::CardText(ValueCut cut) const {
     std::string text;
     for (const CardPage& page : pages_) {
-        text += page.GetPageText();
+        text += page.GetPageText(cut);
     }
     return text;
 }

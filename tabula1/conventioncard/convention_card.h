@@ -21,7 +21,10 @@ class ConventionCard {
     CardPage& page(int index) { return pages_.at(index); }
     const CardPage& page(int index) const { return pages_.at(index); }
 
-    // The six page texts one after the other.
+    // The six page texts one after the other, each value cut to its item's limit; a card that
+    // would then reach 10,000 characters (values read from another player's card may be longer
+    // than their boxes) is written with each value cut to what its box takes, so it stays
+    // readable.
     std::string GetCardText() const;
     // Reads the six pages from a card text, each page from where the one before it stopped; a
     // text that runs out of items leaves the rest of the card empty.
@@ -29,6 +32,8 @@ class ConventionCard {
     void ClearCard();
 
   private:
+    std::string CardText(ValueCut cut) const;
+
     std::array<CardPage, kPageCount> pages_;
 };
 

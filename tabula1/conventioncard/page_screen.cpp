@@ -128,7 +128,7 @@ PageScreen CompetitiveBiddingScreen() {
 }
 
 PageScreen SlamBiddingScreen() {
-    return {{
+    PageScreen screen{{
         {"Slam Bidding", 0, 0, 1, 3,
          R({"\"Slam Conventions       Gerber\" c360 \"4NT: blackwood\" c361 \"RCK\" c363 \"1430\" "
             "c364 |",
@@ -151,6 +151,8 @@ PageScreen SlamBiddingScreen() {
          R({"| \"vs SUITS\" \"vs NT\"", "\"4th Best\" | c358 c362", "\"3rd/5th Best\" | c359 c368",
             "\"Attitude VS NT\" | c369"})},
     }};
+    screen.groups = {{"Leads    (click on card lead, if not in bold)", 1}};
+    return screen;
 }
 
 PageScreen SignalsScreen() {

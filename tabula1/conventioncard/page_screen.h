@@ -44,8 +44,16 @@ struct ScreenFrame {
 // stretch.
 std::vector<ScreenCell> ParseScreenRow(const std::string& row);
 
+// A captioned frame around all frames of one grid row (the leads grid's, whose caption tells how
+// a lead is marked).
+struct ScreenGroup {
+    std::string caption;
+    int row = 0;
+};
+
 struct PageScreen {
     std::vector<ScreenFrame> frames;
+    std::vector<ScreenGroup> groups = {};
 };
 
 // The screens of the six pages, in card order.

@@ -4,12 +4,20 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPoint>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRect>
 #include <QString>
 
 #include "tabula1/conventioncard/print_layout.h"
 
 namespace conventioncard {
+
+namespace {
+
+constexpr int kLastPage = 65535;
+
+}  // namespace
 
 bool PrintCardPage(QPagedPaintDevice& printer, const std::string& heading, const QImage& picture) {
     QPainter painter;
@@ -26,6 +34,13 @@ bool PrintCardPage(QPagedPaintDevice& printer, const std::string& heading, const
                           picture);
     }
     return painter.end();
+}
+
+void PresetPrintDialog(QPrintDialog& dialog) {
+    dialog.printer()->setCopyCount(1);
+    dialog.setOptions(QAbstractPrintDialog::PrintPageRange);
+    dialog.setMinMax(1, kLastPage);
+    dialog.setFromTo(kLastPage, kLastPage);
 }
 
 }  // namespace conventioncard

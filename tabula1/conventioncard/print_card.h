@@ -4,6 +4,7 @@
 
 class QImage;
 class QPagedPaintDevice;
+class QPrintDialog;
 
 namespace conventioncard {
 
@@ -11,5 +12,9 @@ namespace conventioncard {
 // to the printable width (a null picture prints the heading alone). False when the page could not
 // be started; nothing is printed then.
 bool PrintCardPage(QPagedPaintDevice& printer, const std::string& heading, const QImage& picture);
+
+// What the print dialog offers first: one copy, a page range allowed from 1 to 65535, and both
+// its from page and its to page 65535.
+void PresetPrintDialog(QPrintDialog& dialog);
 
 }  // namespace conventioncard

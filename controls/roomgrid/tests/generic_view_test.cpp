@@ -128,6 +128,34 @@ TEST_F(GenericViewTest, SectionLabelsSelectTheLastTableOfTheirSection) {
                                        Selection{0, 0, SI_TABLE}));
 }
 
+// Section names with accented letters take more bytes than characters: a click finds the table
+// of a name of more than 19 bytes, and sorting reads a name's first letter whole and the number
+// after it.
+TEST_F(GenericViewTest, SectionNamesAreReadInCharactersNotBytes) {
+    Create(false, false, false);
+    // Windows-1252 on the wire: "É2 Génévé Nördé", "É10 Génévé Nörd", "Àrles".
+    const std::string e_acute = "\xC9";  // a letter right before a digit needs its own literal
+    const std::pair<int32_t, std::string> sections[] = {
+        {11, e_acute + "2 G\xE9n\xE9v\xE9 N\xF6rd\xE9"},
+        {12, e_acute + "10 G\xE9n\xE9v\xE9 N\xF6rd"},
+        {13, "\xC0rles"}};
+    for (const auto& [table, section] : sections) {
+        tagTABLEINFO item = Table(table);
+        SetField(item.zsSectionName, section);
+        view_.AddItem(item);
+    }
+    ASSERT_GT(Column(SI_TABLE)[1].size(), 19u);
+    for (int row = 0; row < 3; ++row) {
+        view_.OnClick(row, SI_TABLE);
+    }
+    EXPECT_THAT(selected_, ElementsAre(Selection{13, 0, SI_TABLE}, Selection{12, 0, SI_TABLE},
+                                       Selection{11, 0, SI_TABLE}));
+    view_.OnColumnClick(SI_TABLE);
+    EXPECT_THAT(Column(SI_TABLE),
+                ElementsAre("\u00C0rles", "\u00C92 G\u00E9n\u00E9v\u00E9 N\u00F6rd\u00E9",
+                            "\u00C910 G\u00E9n\u00E9v\u00E9 N\u00F6rd"));
+}
+
 TEST_F(GenericViewTest, ClicksSelectLabelsCallsAndSeatsOnly) {
     Create(false, true, true);
     tagTABLEINFO called = Table(8, 3);

@@ -5,9 +5,12 @@
 #include <memory>
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -16,6 +19,7 @@
 #include "controls/testing/picture_checks.h"
 #include "tabula1/conventioncard/card_dialog_place.h"
 #include "tabula1/conventioncard/card_page_widget.h"
+#include "tabula1/conventioncard/print_card.h"
 #include "tabula1/conventioncard/tests/card_fixtures.h"
 #include "testing/scratch_folder.h"
 
@@ -79,6 +83,38 @@ TEST_F(CardDialogWidgetTest, LeadCardsShowTheirMarks) {
     QTest::mouseClick(king_mark, Qt::LeftButton);
     EXPECT_FALSE(king_mark->isVisible());
     EXPECT_FALSE(dialog_.model().card().page(3).Checked(406));
+}
+
+// The leads grid stands in a frame whose caption is the only hint that a lead is marked by a
+// click on its card.
+TEST_F(CardDialogWidgetTest, TheLeadsFrameTellsHowALeadIsMarked) {
+    dialog_.SelectTab(3);
+    const QGroupBox* leads = nullptr;
+    for (const QGroupBox* box : dialog_.findChildren<QGroupBox*>()) {
+        if (box->title() == "Leads    (click on card lead, if not in bold)") {
+            leads = box;
+        }
+    }
+    ASSERT_NE(leads, nullptr);
+    EXPECT_TRUE(leads->isVisible());
+    for (int card : {391, 524, 615}) {
+        EXPECT_TRUE(leads->isAncestorOf(Control<QLabel>(3, card))) << card;
+    }
+    EXPECT_TRUE(leads->isAncestorOf(Control<QCheckBox>(3, 369)));
+    EXPECT_FALSE(leads->isAncestorOf(Control<QCheckBox>(3, 360)));
+}
+
+TEST(PrintCard, TheDialogOffersOneCopyAndThePageRangeTo65535) {
+    QPrinter printer;
+    printer.setCopyCount(3);
+    QPrintDialog dialog(&printer);
+    PresetPrintDialog(dialog);
+    EXPECT_EQ(printer.copyCount(), 1);
+    EXPECT_TRUE(dialog.testOption(QAbstractPrintDialog::PrintPageRange));
+    EXPECT_EQ(dialog.minPage(), 1);
+    EXPECT_EQ(dialog.maxPage(), 65535);
+    EXPECT_EQ(dialog.fromPage(), 65535);
+    EXPECT_EQ(dialog.toPage(), 65535);
 }
 
 TEST_F(CardDialogWidgetTest, TabsShowTheirPagesAndButtonsFollowTheCard) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tabula1/conventioncard/tests/card_fixtures.h"
 
 namespace conventioncard {
@@ -43,17 +45,46 @@ TEST(ConventionCard, LongValuesAreCutWhenWrittenAndNotesKeep2000) {
     EXPECT_EQ(read.page(5).Text(632), std::string(2000, 'n'));
 }
 
-// A value read from a card is written no longer than its box takes, so a readable text with long
-// values in every item (in order, without labels) gives a card whose text is readable again.
-TEST(ConventionCard, ReadValuesAreWrittenAsLongAsTheirBoxTakes) {
+// A card text that holds only the items, in card order: each text item with the value `value`
+// gives it, every other item unchecked.
+std::string ItemsOnly(const std::function<std::string(int page, int control)>& value) {
     std::string text;
     for (int index = 0; index < kPageCount; ++index) {
         for (const PageEntry& entry : ConventionCard().page(index).table().entries) {
-            if (entry.kind != EntryKind::Fixed) {
-                text += entry.kind == EntryKind::Text ? " :<" + std::string(80, 'w') + ">" : " :<>";
+            if (entry.kind == EntryKind::Text) {
+                text += " :<" + value(index, entry.control) + ">";
+            } else if (entry.kind != EntryKind::Fixed) {
+                text += " :<>";
             }
         }
     }
+    return text;
+}
+
+// Another player's card may hold values longer than the boxes here take: written again, each
+// stays whole up to 99 characters while the card stays readable.
+TEST(ConventionCard, AnotherPlayersLongValuesSurviveARoundTrip) {
+    const std::string stayman = "Minor-suit Stayman";  // the box of 359 takes 12 characters
+    const std::string long_value(60, 'w');             // the box of 274 takes 35
+    ConventionCard card;
+    card.ParseCard(ItemsOnly([&](int page, int control) {
+        return page == 4 && control == 359   ? stayman
+               : page == 0 && control == 274 ? long_value
+                                             : std::string();
+    }));
+    const std::string written = card.GetCardText();
+    ASSERT_TRUE(IsReadableCardText(written)) << written.size();
+    ConventionCard read;
+    read.ParseCard(written);
+    EXPECT_EQ(read.page(4).Text(359), stayman);
+    EXPECT_EQ(read.page(0).Text(274), long_value);
+    EXPECT_EQ(read.GetCardText(), written);
+}
+
+// A read card whose values would make it reach 10,000 characters is written with each value no
+// longer than its box takes, so it is readable again.
+TEST(ConventionCard, ACardTooLongWithItsValuesIsWrittenAsLongAsTheBoxesTake) {
+    const std::string text = ItemsOnly([](int, int) { return std::string(80, 'w'); });
     ASSERT_TRUE(IsReadableCardText(text)) << text.size();
     ConventionCard card;
     card.ParseCard(text);

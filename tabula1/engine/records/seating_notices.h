@@ -131,7 +131,7 @@ struct TournamentPlayerSeatedSt {
 };
 
 // 407: a user watches the table in `mode`; sent as 306 to ask for it.
-struct PlayerKibitzingSt {
+struct KibitzRequestSt {
     static constexpr size_t kSize = 61;
 
     std::string name;
@@ -150,8 +150,7 @@ struct PlayerKibitzingSt {
         io.Flag(60, self.second);
         io.Range(self.mode, KibitzSeated, KibitzNone, "kibitz mode");
     }
-    static bool Read(std::span<const uint8_t> message, PlayerKibitzingSt& out,
-                     std::string& problem) {
+    static bool Read(std::span<const uint8_t> message, KibitzRequestSt& out, std::string& problem) {
         return engine::records::ReadRecord(message, kSize, out, problem, "kibitzer");
     }
     void Write(bytes::ByteWriter& writer) const {

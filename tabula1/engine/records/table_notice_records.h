@@ -137,6 +137,7 @@ struct RubberBoardResultSt {
     int32_t ew_total = 0;
     // Within the rubber, from 1.
     int32_t board_number = 0;
+    // 1 North-South, 2 East-West, 3 both; any other value none.
     int32_t vulnerability = 0;
     bool rubber_end_ns = false;
     bool rubber_end_ew = false;
@@ -155,8 +156,6 @@ struct RubberBoardResultSt {
         io.Flag(74, self.rubber_end_ew);
         io.I32(75, self.kept[0]);
         io.I32(79, self.kept[1]);
-        io.Range(self.vulnerability, engine::kVulnerableNone, engine::kVulnerableBoth,
-                 "vulnerability");
     }
     static bool Read(std::span<const uint8_t> message, RubberBoardResultSt& out,
                      std::string& problem) {

@@ -7,6 +7,6 @@ bool TableOptions::Read(std::span<const uint8_t> base, TableOptions& out, std::s
                                        engine::records::Sized(base, "table options"));
 }
 
-void TableOptions::Write(bytes::ByteWriter& writer) const {
+void TableOptions::CopyTo(bytes::ByteWriter& writer) const {
     engine::records::WritePart(writer, kWireSize, *this);
 }

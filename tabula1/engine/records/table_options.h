@@ -34,7 +34,9 @@ class TableOptions {
     // untouched) when it is short.
     static bool Read(std::span<const uint8_t> base, TableOptions& out, std::string& problem);
     // Appends the options record from its own start, the note cut to four bytes.
-    void Write(bytes::ByteWriter& writer) const;
+    void CopyTo(bytes::ByteWriter& writer) const;
+    // CopyTo under the name every record is written by.
+    void Write(bytes::ByteWriter& writer) const { CopyTo(writer); }
 
     int32_t GetKind() const { return kind_; }
     void SetKind(int32_t kind) { kind_ = kind; }

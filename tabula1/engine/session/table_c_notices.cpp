@@ -74,7 +74,7 @@ engine::ResultCode TableC::OnPlayerKibitzing(const BaseCommSt& header,
     if (!Succeeded(header)) {
         return TreatKibitzResult(header.result);
     }
-    PlayerKibitzingSt notice;
+    KibitzRequestSt notice;
     if (!ReadNotice(header.type, message, notice)) {
         return engine::kNullMessage;
     }

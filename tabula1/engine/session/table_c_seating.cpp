@@ -47,7 +47,7 @@ unsigned long TableC::JoinAsPlayerReq(const int& direction, std::string player_n
 unsigned long TableC::JoinAsKibitzerReq(const int& mode, const bool& mode_change,
                                         const bool& director, const bool& second) {
     return RunRequest("JoinAsKibitzerReq", channel_ != nullptr, [&] {
-        PlayerKibitzingSt request;
+        KibitzRequestSt request;
         request.mode_change = mode_change;
         request.mode = mode;
         request.director = director;

@@ -1,8 +1,10 @@
 #include "tabula1/engine/session/tournament_table_c.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/bytes/byte_reader.h"
 #include "tabula1/engine/records/record_message.h"
 #include "tabula1/engine/records/seating_notices.h"
 #include "tabula1/engine/records/table_requests.h"
@@ -25,19 +27,54 @@ TournamentTableC::TournamentTableC(Logging& log) : TableC(log) {
     GetSpadesBagsEW() = -1;
 }
 
+void TournamentTableC::OnReceive(std::string sender, const uint8_t* message, size_t length) {
+    log_ << DebugNotice << "OnReceive (Tournament) - Start" << Me();
+    if (message == nullptr) {
+        log_ << DebugError << "OnReceive (Tournament) - Null parms passed" << Me();
+        return;
+    }
+    bytes::ByteReader reader(std::span<const uint8_t>(message, length));
+    const BaseCommSt header = BaseCommSt::Read(reader);
+    const auto routes = ExtraRoutes();
+    const bool own =
+        reader.ok() && std::ranges::find(routes, header.type, &NoticeRoute::type) != routes.end();
+    if (!own) {
+        if (IsTerminated()) {
+            return;
+        }
+        log_ << DebugStep << "OnReceive (Tournament) - default - pass to ClientTable" << Me();
+    }
+    TableC::OnReceive(std::move(sender), message, length);
+}
+
+template <engine::ResultCode (TournamentTableC::*Handler)(const BaseCommSt&,
+                                                          std::span<const uint8_t>)>
+engine::ResultCode TournamentTableC::Guarded(const BaseCommSt& header,
+                                             std::span<const uint8_t> message) {
+    try {
+        return (this->*Handler)(header, message);
+    } catch (...) {
+        if (!IsTerminated()) {
+            log_ << DebugError << "OnReceive (Tournament) - Exception!!!" << Me();
+        }
+        return engine::kTableException;
+    }
+}
+
 std::span<const TableC::NoticeRoute> TournamentTableC::ExtraRoutes() const {
     static const NoticeRoute kRoutes[] = {
         {FuncTableC_PlayerSeated, "OnReceive (Tournament) - Function: FuncTableC_PlayerSeated",
-         static_cast<NoticeHandler>(&TournamentTableC::OnPlayerSeated)},
+         static_cast<NoticeHandler>(&TournamentTableC::Guarded<&TournamentTableC::OnPlayerSeated>)},
         {FuncTableC_AcceptRoundTime,
          "OnReceive (Tournament) - Function: FuncTableC_AcceptRoundTime",
-         static_cast<NoticeHandler>(&TournamentTableC::OnRoundTime)},
+         static_cast<NoticeHandler>(&TournamentTableC::Guarded<&TournamentTableC::OnRoundTime>)},
         {FuncTableC_CancellAllCalls,
          "OnReceive (Tournament) - Function: FuncTableC_CancellAllCalls",
-         static_cast<NoticeHandler>(&TournamentTableC::OnCancelAllCalls)},
+         static_cast<NoticeHandler>(
+             &TournamentTableC::Guarded<&TournamentTableC::OnCancelAllCalls>)},
         {FuncTableC_SavedPrevChatToTD,
          "OnReceive (Tournament) - Function: FuncTableC_SavedPrevChatToTD",
-         static_cast<NoticeHandler>(&TournamentTableC::OnSavedChat)},
+         static_cast<NoticeHandler>(&TournamentTableC::Guarded<&TournamentTableC::OnSavedChat>)},
     };
     return kRoutes;
 }

@@ -17,6 +17,10 @@ class TournamentTableC : public TableC {
   public:
     explicit TournamentTableC(Logging& log);
 
+    // Names the tournament's own notices in the log, and passes every other one to the table
+    // session unless the session has ended.
+    void OnReceive(std::string sender, const uint8_t* message, size_t length) override;
+
     bool IsTournament() const override { return true; }
     // Asks for the table without the from-open-table flag; always 0.
     unsigned long Refresh(bool from_open_table) override;
@@ -42,6 +46,10 @@ class TournamentTableC : public TableC {
     engine::ResultCode AcceptFullInfo(const TableInfoReader& reader) override;
 
   private:
+    // The tournament's notice handlers, each with its exceptions logged as the tournament's.
+    template <engine::ResultCode (TournamentTableC::*Handler)(const BaseCommSt&,
+                                                              std::span<const uint8_t>)>
+    engine::ResultCode Guarded(const BaseCommSt& header, std::span<const uint8_t> message);
     engine::ResultCode OnPlayerSeated(const BaseCommSt& header, std::span<const uint8_t> message);
     engine::ResultCode OnRoundTime(const BaseCommSt& header, std::span<const uint8_t> message);
     engine::ResultCode OnCancelAllCalls(const BaseCommSt& header, std::span<const uint8_t> message);

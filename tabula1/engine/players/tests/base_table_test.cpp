@@ -115,7 +115,7 @@ TEST(TableOptionsTest, ReadWriteAndTheFourByteNote) {
 
     options.SetTableNote("vwxyz");
     bytes::ByteWriter written;
-    options.Write(written);
+    options.CopyTo(written);
     EXPECT_EQ(std::string(written.data().begin() + 50, written.data().begin() + 55),
               std::string("vwxy\x07"));
 

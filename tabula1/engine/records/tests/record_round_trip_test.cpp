@@ -261,9 +261,9 @@ std::vector<RecordCase> Cases() {
     cases.push_back(Case<TournamentPlayerSeatedSt>(
         "406 seated player at a tournament", Message(406, 557).U8(41, 9).I32(553, 2), 557,
         [](const TournamentPlayerSeatedSt& r) { EXPECT_EQ(r.block[0], 9); }));
-    cases.push_back(Case<PlayerKibitzingSt>(
+    cases.push_back(Case<KibitzRequestSt>(
         "407 kibitzer", Message(407, 61).Text(41, "cy").I32(55, 6).U8(59, 1).U8(60, 1), 61,
-        [](const PlayerKibitzingSt& r) { EXPECT_EQ(r.mode, 6); }));
+        [](const KibitzRequestSt& r) { EXPECT_EQ(r.mode, 6); }));
     cases.push_back(Case<PlayerLeftSt>("408 player leaving", Message(408, 49).I32(41, 3).I32(45, 2),
                                        49, [](const PlayerLeftSt& r) { EXPECT_EQ(r.reason, 2); }));
     cases.push_back(Case<KibitzerLeftSt>("409 kibitzer leaving",
@@ -429,6 +429,27 @@ TEST(RecordTable, EveryRecordReadsItsFixtureAndWritesTheSameBytes) {
         ASSERT_TRUE(c.read(c.fixture, problem)) << problem;
         c.check();
         EXPECT_EQ(c.write(c.fixture), c.fixture);
+    }
+}
+
+// A rubber board's vulnerability outside 0 to 3 stands for none: the board is read, on its own
+// (440) and as a row of the rubber's sheet (441), so it still reaches the score sheet.
+TEST(RubberRecords, AVulnerabilityOutsideZeroToThreeIsRead) {
+    for (int32_t vulnerability : {-1, 4, 7}) {
+        SCOPED_TRACE(vulnerability);
+        std::string problem;
+        RubberBoardResultSt board;
+        ASSERT_TRUE(
+            RubberBoardResultSt::Read(RubberBoard().I32(69, vulnerability).bytes(), board, problem))
+            << problem;
+        EXPECT_EQ(board.vulnerability, vulnerability);
+        RubberGameResultToClientSt sheet;
+        ASSERT_TRUE(RubberGameResultToClientSt::Read(
+            RubberSheet().I32(49 + 83 + 69, vulnerability).bytes(), sheet, problem))
+            << problem;
+        RubberBoardResultSt last;
+        ASSERT_TRUE(RubberBoardResultSt::Read(sheet.rows.at(1), last, problem)) << problem;
+        EXPECT_EQ(last.vulnerability, vulnerability);
     }
 }
 

@@ -62,6 +62,14 @@ class WindowFake : public gui_testing::RecordingTableGui {
     std::function<void()> on_accept_new_player;
     // What the window does when a deal starts, for example a notice run in a nested loop.
     std::function<void()> on_start_game;
+    std::function<void()> on_cancel_calls;
+
+    void CancellCallForTD() override {
+        RecordingTableGui::CancellCallForTD();
+        if (on_cancel_calls) {
+            on_cancel_calls();
+        }
+    }
 
     void StartGame() override {
         RecordingTableGui::StartGame();

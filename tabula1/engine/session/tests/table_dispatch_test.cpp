@@ -101,6 +101,8 @@ std::vector<DispatchCase> Cases() {
         false, {"AddHeartsPassingCards(30)"});
     add("440 rubber board", Notice(440, 83).I32(57, 500).I32(65, 2).I32(69, 3), false, false,
         {"UpdateRubberBoardResult(2,500)"});
+    add("440 rubber board, vulnerability outside 0-3", Notice(440, 83).I32(65, 4).I32(69, 9), false,
+        false, {"UpdateRubberBoardResult(4,0)"});
     add("441 rubber rows", Notice(441, 49 + 83).I32(45, 1), false, false,
         {"UpdateRubberGameResult(1)"});
     add("442 rubber winner", Notice(442, 121), false, false, {"SetRubberGameWinner(121)"});
@@ -195,7 +197,7 @@ TEST_F(TableSessionTest, ShortAndLyingNoticesAreDropped) {
         Notice(435, 72),
         Notice(439, 273).I32(45 + 53, 4),
         Notice(439, 272),
-        Notice(440, 83).I32(69, 4),
+        Notice(440, 82),
         Notice(441, 49 + 83).I32(45, 2),
         Notice(442, 120),
         Notice(421, 210).I32(200, 7),

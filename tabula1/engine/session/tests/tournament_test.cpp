@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "platform/qtkit/manual_hand_over.h"
 #include "tabula1/engine/rules/result_code.h"
@@ -106,6 +108,44 @@ TEST_F(TournamentTest, TournamentNoticesComeFirst) {
     Receive(Notice(431, 41));
     EXPECT_EQ(gui_.Shown(), (Lines{"UpdateTableRoundCounter(2,7,600,1)", "CancellCallForTD()",
                                    "KibitzingNotAllowed()"}));
+}
+
+// The tournament's own receive lines: each notice starts one; a notice of the table session is
+// passed on with its line unless the session has ended; an exception in a tournament notice is
+// the tournament's.
+TEST_F(TournamentTest, ReceiveLinesOfTheTournament) {
+    Open();
+    const auto LevelOf = [this](const std::string& text) {
+        for (const LogRecord& record : capture_.Records()) {
+            if (record.text == text) {
+                return static_cast<int>(record.level);
+            }
+        }
+        return -1;
+    };
+    const std::string passed = "OnReceive (Tournament) - default - pass to ClientTable";
+    Receive(Notice(420, 41));
+    EXPECT_EQ(LevelOf("OnReceive (Tournament) - Start"), DebugNotice);
+    EXPECT_EQ(LevelOf(passed), -1);
+    Receive(Notice(431, 41));
+    EXPECT_EQ(LevelOf(passed), DebugStep);
+    table_->OnReceive("server", nullptr, 0);
+    EXPECT_EQ(LevelOf("OnReceive (Tournament) - Null parms passed"), DebugError);
+
+    gui_.on_cancel_calls = [] { throw std::runtime_error("window gone"); };
+    EXPECT_EQ(Receive(Notice(420, 41)), engine::kTableException);
+    EXPECT_EQ(LevelOf("OnReceive (Tournament) - Exception!!!"), DebugError);
+    EXPECT_FALSE(capture_.Contains("OnReceive - Exception!!!"));
+
+    table_->Terminate();
+    gui_.calls.clear();
+    const size_t lines = capture_.Texts().size();
+    const Bytes not_allowed = Notice(431, 41).bytes();
+    table_->OnReceive("server", not_allowed.data(), not_allowed.size());
+    EXPECT_TRUE(gui_.calls.empty());
+    const std::vector<std::string> texts = capture_.Texts();
+    EXPECT_EQ(std::count(texts.begin() + static_cast<std::ptrdiff_t>(lines), texts.end(), passed),
+              0);
 }
 
 // 406 seats with no start timer; a failed one seats nobody, and a taken seat ends the session,

@@ -1,0 +1,16 @@
+#include "gamehost/screen_fonts.h"
+
+#include <QFont>
+#include <QFontMetrics>
+
+#include "platform/qtkit/dialog_units.h"
+
+QSize ScreenBaseUnits() {
+    const QFontMetrics metrics(QFont(QStringLiteral("MS Sans Serif"), 8));
+    return QSize(metrics.averageCharWidth(), metrics.height());
+}
+
+bool FitsDialogUnits(QSize base_units) {
+    return base_units.width() <= qtkit::DialogUnits::kBaseX &&
+           base_units.height() <= qtkit::DialogUnits::kBaseY;
+}
