@@ -1,5 +1,8 @@
 #include "tabula1/table/c_table.h"
 
+#include <QDesktopServices>
+#include <QString>
+#include <QUrl>
 #include <QWidget>
 
 #include "platform/com/dispatch_table.h"
@@ -239,6 +242,40 @@ void CTable::PlaySoundEvent(const std::string& event) {
     const std::string file = RegistryKey("client").GetSoundFile(event);
     if (!file.empty()) {
         sounds_->Play(file);
+    }
+}
+
+void CTable::OpenInBrowser(const std::string& address) {
+    if (services_.open_page) {
+        services_.open_page(address);
+    } else {
+        RegistryKey("client").OpenInBrowser(address);
+    }
+}
+
+ContentPage::Opener CTable::PageProcessOpener() {
+    if (services_.open_page) {
+        return services_.open_page;
+    }
+    return [](const std::string& page) { return RegistryKey("client").OpenInBrowserProcess(page); };
+}
+
+void CTable::OpenFile(const std::string& path) {
+    if (services_.open_file) {
+        services_.open_file(path);
+    } else {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    }
+}
+
+void CTable::EmbedControl(IControlWidget& control, int left, int top, int width, int height) {
+    if (!window_) {
+        return;
+    }
+    if (QWidget* picture = control.GetWidget()) {
+        picture->setParent(window_);
+        picture->setGeometry(left, top, width, height);
+        picture->show();
     }
 }
 

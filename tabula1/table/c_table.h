@@ -46,6 +46,7 @@
 #include "tabula1/table/seat_records.h"
 #include "tabula1/table/session_channel.h"
 #include "tabula1/table/show_player_turn.h"
+#include "tabula1/table/table_context.h"
 #include "tabula1/table/table_ending.h"
 #include "tabula1/table/table_guard.h"
 #include "tabula1/table/table_settings.h"
@@ -56,7 +57,8 @@ class TournamentTableC;
 // The table control: shows one table at a time in its window, owns the sessions of that table
 // and raises _ITabula2Events to the client program. Runs on the window thread.
 class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IControlWidget>,
-               public TableGuard::Source {
+               public TableGuard::Source,
+               public table::TableContext {
   public:
     // What the control is given from outside; tests replace each.
     struct Services {
@@ -127,28 +129,45 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
 
     virtual bool IsDeskGui() const { return desk_gui_; }
 
-    // Taken before a nested event loop: tells afterwards whether the table is still the same.
-    TableGuard Guard() const { return TableGuard(alive_, *this); }
     TableGeneration Generation() const override;
 
+    // The table context.
+    TableView& View() override { return *view_; }
+    const TableDialogs& Dialogs() const override { return dialogs_; }
+    TableC* Session() override { return session_.get(); }
+    ChatC* ChatSession() override { return chat_.get(); }
+    const engine::Edition& Edition() const override { return edition_; }
+    int RoomFlags() const override { return room_flags_; }
+    const std::string& UserName() const override { return user_name_; }
+    const std::string& RoomName() const override { return room_name_; }
+    int PlayerMode() const override { return player_mode_; }
+    const std::string& Caption() const override;
+    Logging& Log() override { return log_; }
+    qtkit::HandOver& HandOver() override { return *hand_over_; }
+    void PlaySoundEvent(const std::string& event) override;
+    void Fire(DISPID dispid, const std::vector<com::Variant>& args = {}) override;
+    TableGuard Guard() const override { return TableGuard(alive_, *this); }
+    void OpenInBrowser(const std::string& address) override;
+    ContentPage::Opener PageProcessOpener() override;
+    void OpenFile(const std::string& path) override;
+    void EmbedControl(IControlWidget& control, int left, int top, int width, int height) override;
+    SeatRecords& seats() override { return seats_; }
+    SeatMap& seat_map() override { return seat_map_; }
+    TableSettings& settings() override { return settings_; }
+    OnPaintItems& paint_items() override { return *paint_items_; }
+    ShowPlayerTurn& turn_indicators() override { return turn_indicators_; }
+    GuiResultsCtl& results_control() override { return results_; }
+    GuiAuctrailCtl& auctrail() override { return auctrail_; }
+    IAuctrail* history() override { return history_.get(); }
+    IBoardX* board() override { return board_.get(); }
+    GUIkibitzer& kibitzers() override { return kibitzers_; }
+
     // State the GUI object and the later reactions read.
-    const TableSettings& settings() const { return settings_; }
-    const std::string& Caption() const;
     bool IsTournament() const { return edition_.tournament(); }
     bool IsExiting() const { return ending_.exiting(); }
     // The leave request went to the server (the leave paths set it).
     void SetLeaveRequestSent() { ending_.SetLeaveRequested(); }
-    bool IsMoneyRoom() const { return edition_.money(); }
-    const engine::Edition& edition() const { return edition_; }
-    const SeatMap& GetSeatMap() const { return seat_map_; }
-    TableC* session() { return session_.get(); }
-    ChatC* chat() { return chat_.get(); }
     GuiTable* gui() { return gui_.get(); }
-    OnPaintItems& paint_items() { return *paint_items_; }
-    GUIkibitzer& kibitzers() { return kibitzers_; }
-    // Plays the sound of the event when sounds are on and the scheme names a file.
-    void PlaySoundEvent(const std::string& event);
-    void Fire(DISPID dispid, const std::vector<com::Variant>& args = {});
 
     // Spades bets by screen position, the game clock hand-over and the money leave dialog.
     void StoreSpadesBet(int direction, int bet);
@@ -182,7 +201,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void ShowIconPlayerOnTable();
     void ShowSpadesTeamOtherTableScore();
     int minutes_left() const { return minutes_left_; }
-    const SeatRecords& seats() const { return seats_; }
     bool IsTeacherMode() const { return teacher_mode_; }
     // The contract picture: kept from its first composition until the deal is cleared.
     void SetContract(const Contract& contract);
@@ -205,7 +223,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     bool game_clock_running() const { return game_clock_ != nullptr; }
     void HideSitButtons();
     // Results and the side tab.
-    GuiResultsCtl& results() { return results_; }
     // Shows page 0 to 5 of the side tab.
     void ShowSidePage(int page);
     // Shows the last complete trick of the deal on the last-trick pages; empty before the first.
@@ -792,8 +809,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     // Opens a page of the table's site: the spades site at spades tables, the prizes site in
     // money rooms, the bridge site otherwise, each under its own folder.
     void OpenSitePage(const std::string& page);
-    // The test's opener, or the user's browser.
-    void OpenInBrowser(const std::string& address);
     void OnInitVideo();
     void OnStartVideo();
     void OnUnInitVideo();

@@ -1,4 +1,3 @@
-#include "sundrykit/registry_key.h"
 #include "sundrykit/site_pages.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/table_ids.h"
@@ -93,11 +92,7 @@ void CTable::OpenContentPage() {
     const std::string address =
         edition_.money() ? sundrykit::PageAddress(sundrykit::Site::Prizes, "prizes/content.asp", {})
                          : sundrykit::PageAddress(sundrykit::Site::Bridge, "content.asp", {});
-    const ContentPage::Opener open =
-        services_.open_page ? services_.open_page : [](const std::string& page) {
-            return RegistryKey("client").OpenInBrowserProcess(page);
-        };
-    content_page_.Open(address, open);
+    content_page_.Open(address, PageProcessOpener());
 }
 
 void CTable::CloseContentPage() {

@@ -1,7 +1,3 @@
-#include <QDesktopServices>
-#include <QString>
-#include <QUrl>
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -107,11 +103,7 @@ void CTable::ViewPreviousChat() {
     if (path.empty()) {
         return;
     }
-    if (services_.open_file) {
-        services_.open_file(path);
-    } else {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
-    }
+    OpenFile(path);
 }
 
 void CTable::OnAdjust(int32_t board_id, int32_t board_number, int32_t game_id) {

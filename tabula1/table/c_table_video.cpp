@@ -2,8 +2,6 @@
 #include <memory>
 #include <string>
 
-#include <QWidget>
-
 #include "platform/com/com_error.h"
 #include "platform/com/control_widget.h"
 #include "platform/com/creation.h"
@@ -108,12 +106,8 @@ void CTable::OnInitVideo() {
         video_control_.Reset();
     } else {
         com::ComPtr<IControlWidget> host;
-        if (SUCCEEDED(video_control_.As(IID_IControlWidget, &host)) && window_) {
-            if (QWidget* picture = host->GetWidget()) {
-                picture->setParent(window_);
-                picture->setGeometry(kVideoLeft, kVideoTop, kVideoWidth, kVideoHeight);
-                picture->show();
-            }
+        if (SUCCEEDED(video_control_.As(IID_IControlWidget, &host))) {
+            EmbedControl(*host, kVideoLeft, kVideoTop, kVideoWidth, kVideoHeight);
         }
         try {
             com::ThrowIfFailed(video_control_->Place(0, 0, kVideoWidth, kVideoHeight),

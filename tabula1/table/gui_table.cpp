@@ -84,7 +84,7 @@ void GuiTable::ShowSpadesBets(const BidMessageSt* bet) {
     table_->ShowSpadesBets();
 }
 int GuiTable::GetBidDirection(short direction) {
-    return table_->BetAtPosition(table_->GetSeatMap().PositionOf(direction));
+    return table_->BetAtPosition(table_->seat_map().PositionOf(direction));
 }
 void GuiTable::ErrorMsg(std::string text) {
     std::ostringstream out;

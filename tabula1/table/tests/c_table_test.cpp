@@ -166,11 +166,11 @@ TEST_F(CTableTest, DestroyingTheWindowLeavesOnce) {
         InitTable();
         table_->NewTable("3-12", 0, 0);
         Deliver(table_test::TableInfo({"ann", "", "bob"}));
-        table_->session()->GetMyPlayer()->GetKibitzMode() = c.mode;
+        table_->Session()->GetMyPlayer()->GetKibitzMode() = c.mode;
         sent_.clear();
         table_->OnDestroy();
         EXPECT_EQ(SentTypes(), c.expected);
-        EXPECT_EQ(table_->session(), nullptr);
+        EXPECT_EQ(table_->Session(), nullptr);
         EXPECT_EQ(table_->gui(), nullptr);
         // A second destruction has no table left to leave.
         sent_.clear();
@@ -186,7 +186,7 @@ TEST_F(CTableTest, DestroyingTheWindowLeavesOnce) {
     sent_.clear();
     table_->OnDestroy();
     EXPECT_TRUE(sent_.empty());
-    EXPECT_EQ(table_->session(), nullptr);
+    EXPECT_EQ(table_->Session(), nullptr);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ class ChatAtTableTest : public DealFixture {
 
 TEST_F(ChatAtTableTest, ReceivedLinesShowTheirSenderPictureAndSound) {
     Sit(South);
-    table_->session()->GetMyPlayer()->AddFriend("cat");
+    table_->Session()->GetMyPlayer()->AddFriend("cat");
     Played();
 
     Chat("bob", "Table3-12", 0, "hello");

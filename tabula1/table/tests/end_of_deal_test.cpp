@@ -166,7 +166,7 @@ TEST_F(EndOfDealTest, TheDirectorsUndoAfterClearing) {
     table_->ClearTable(false, false);
     EXPECT_TRUE(view_.Enabled(kUndo));
     EXPECT_TRUE(table_->undo_enabled());
-    table_->session()->GetMyPlayer()->GetKibitzMode() = KibitzAll;
+    table_->Session()->GetMyPlayer()->GetKibitzMode() = KibitzAll;
     table_->ClearTable(false, false);
     EXPECT_FALSE(view_.Enabled(kUndo));
 }

@@ -21,7 +21,7 @@ class ExposeTest : public DealFixture {
     // with a board dealt.
     void SitSouth(std::array<std::string, 4> seats, int16_t flags = 0) {
         OpenTable(flags, Edition::kBridge);
-        table_->session()->SetMyDirection(South);
+        table_->Session()->SetMyDirection(South);
         SendOwnRecord(KibitzSeated);
         seats[South] = "ann";
         Deliver(table_test::TableInfo(seats));
@@ -30,7 +30,7 @@ class ExposeTest : public DealFixture {
     }
 
     FakeHand& HandOf(Direction direction) {
-        return *hands_[static_cast<size_t>(table_->GetSeatMap().PositionOf(direction))];
+        return *hands_[static_cast<size_t>(table_->seat_map().PositionOf(direction))];
     }
 
     // Forgets what the hands were told, so a test sees which are laid out again.
@@ -98,7 +98,7 @@ TEST_F(ExposeTest, ANewDealKeepsTheExposedState) {
     }
 
     SitSouth({"bob", "cat", "", "eve"}, CTable::kTeachingRoom);
-    table_->session()->GetMyPlayer()->SetTeacher(true);
+    table_->Session()->GetMyPlayer()->SetTeacher(true);
     table_->gui()->PutExposeAll(true);
     Receive(BoardMessage(3, 702));
     ASSERT_TRUE(table_->IsTeacherMode());
@@ -111,7 +111,7 @@ TEST_F(ExposeTest, ANewDealKeepsTheExposedState) {
 // The teacher's own table ignores the students' notice.
 TEST_F(ExposeTest, TheTeacherIgnoresTheStudentsNotice) {
     SitSouth({"bob", "cat", "", "eve"}, CTable::kTeachingRoom);
-    table_->session()->GetMyPlayer()->SetTeacher(true);
+    table_->Session()->GetMyPlayer()->SetTeacher(true);
     Receive(BoardMessage(2, 701));
     ASSERT_TRUE(table_->IsTeacherMode());
     const size_t lines = Chat().size();

@@ -50,7 +50,7 @@ class HeartsTest : public DealFixture {
 
     // The board just played: its points listed, the running totals set, the deal over.
     void BoardScored(int board_number, const Scores& points, const Scores& totals) {
-        TableC& session = *table_->session();
+        TableC& session = *table_->Session();
         session.GetHeartsHands().push_back({board_number, points});
         session.SetHeartsTotals(totals[0], totals[1], totals[2], totals[3]);
         Logging log;
@@ -204,7 +204,7 @@ TEST_F(HeartsTest, TheCardsReceivedAreMarkedWhenThePlayStarts) {
 
 TEST_F(HeartsTest, TheGameEndsWhenATotalReaches100) {
     Sit(South, 0, Edition::kHearts);
-    TableC& session = *table_->session();
+    TableC& session = *table_->Session();
     session.GetHeartsHands().push_back({1, {99, 40, 12, 0}});
     session.SetHeartsTotals(99, 40, 12, 0);
     EXPECT_TRUE(table_->CheckHeartsGameEnd());

@@ -115,7 +115,7 @@ class MoneyPanelTest : protected MoneyFakes, public DealFixture {
         table_->Init("Main Room", static_cast<int16_t>(flags), "ann", "10.0.0.5", 0, "", "",
                      edition == Edition::kSpades ? 1 : 0, 0, 0, rubber ? 1 : 0);
         table_->NewTable("3-12", 0, 0);
-        table_->session()->SetMyDirection(South);
+        table_->Session()->SetMyDirection(South);
         SendOwnRecord(KibitzSeated);
         Deliver(table_test::TableInfo(Names(South)));
         Deliver(table_test::Notice(411, 41));
@@ -298,7 +298,7 @@ TEST_F(MoneyPanelTest, AddMoneyOpensThePurchasePageThenLeaves) {
 TEST_F(MoneyPanelTest, SpadesRubberTablesShowTheGroupSheetFirst) {
     SitAt(CTable::kMoneyRoom, Edition::kSpades, true);
     hand_over_.RunAll();
-    TableC& session = *table_->session();
+    TableC& session = *table_->Session();
     session.SetSpadesTotalNS(100);
     session.SetSpadesTotalEW(60);
     session.GetSpadesBagsNS() = 2;

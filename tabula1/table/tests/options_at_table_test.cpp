@@ -236,7 +236,7 @@ TEST_F(OptionsTest, TheHostsChoicesAreAppliedInOrder) {
 // kibitzer called "South" is removed as a kibitzer (305), never the South player.
 TEST_F(OptionsTest, AKibitzerNamedSouthIsRemovedAsAKibitzer) {
     Sit(North);
-    table_->session()->AddKibitzer("South");
+    table_->Session()->AddKibitzer("South");
     sent_.clear();
     options_.answer_host = [](HostOptions& options) {
         options.remove = EntryShowing(options, "South");
@@ -386,7 +386,7 @@ TEST_F(OptionsTest, TheDirectorSkipsAHandOrRemovesASeat) {
 // The spades host's dialog: Skip hand forbidden at a team table; no pop-up choice is written.
 TEST_F(OptionsTest, TheSpadesHostAtATeamTable) {
     Sit(North, 0, Edition::kSpades);
-    table_->session()->GetOptions()->SetKind(TableOptions::kTeamsKind);
+    table_->Session()->GetOptions()->SetKind(TableOptions::kTeamsKind);
     sent_.clear();
     options_.answer_host = [](HostOptions& options) {
         Click(options.popups_disabled);
@@ -467,7 +467,7 @@ TEST_F(OptionsTest, ASessionEndingDuringTheDialogAppliesNothing) {
         table_->SessionLost();
     };
     PressOptions();
-    EXPECT_EQ(table_->session(), nullptr);
+    EXPECT_EQ(table_->Session(), nullptr);
     EXPECT_FALSE(Written("SoundsEnabled").has_value());
     EXPECT_TRUE(table_->settings().sounds);
     EXPECT_TRUE(SentOf(FuncTableS_ChangeBanKibitzerReq).empty());

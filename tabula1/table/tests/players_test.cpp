@@ -70,14 +70,14 @@ class PlayersTest : protected DetailsHolder, public DealFixture {
 TEST_F(PlayersTest, RefusalsEndTheTableOnce) {
     Sit(South);
     view_.during_box = [this] {
-        EXPECT_EQ(table_->chat(), nullptr);
+        EXPECT_EQ(table_->ChatSession(), nullptr);
         Deliver(table_test::Notice(FuncTableC_KibitzingNotAllowed, 41));
         table_->SeatTaken();
     };
     Deliver(table_test::Notice(FuncTableC_KibitzingNotAllowed, 41));
     EXPECT_THAT(Boxes(), ElementsAre("MessageBox(,Kibitzing this table is not allowed)"));
     EXPECT_THAT(Events(), ElementsAre("1()"));
-    EXPECT_EQ(table_->session(), nullptr);
+    EXPECT_EQ(table_->Session(), nullptr);
     EXPECT_THAT(SentTypes(), testing::Contains(FuncTableS_LeaveTableReq));
     hand_over_.RunAll();
 
@@ -125,7 +125,7 @@ TEST_F(PlayersTest, LeaveButtonAsksThenFallsBackWhenTheServerNeverConfirms) {
     table_->OnCommand(table_ids::kLeave, 0);
     EXPECT_FALSE(table_->IsExiting());
     EXPECT_TRUE(sent_.empty());
-    EXPECT_NE(table_->session(), nullptr);
+    EXPECT_NE(table_->Session(), nullptr);
 
     table_->OnCommand(table_ids::kLeave, 0);
     EXPECT_THAT(Boxes(), ElementsAre("MessageBox(Quillory,Are you sure you want to leave this "
@@ -137,7 +137,7 @@ TEST_F(PlayersTest, LeaveButtonAsksThenFallsBackWhenTheServerNeverConfirms) {
     EXPECT_TRUE(Events().empty());
     Fire(table_ids::kLeaveFallbackTimer);
     EXPECT_THAT(Events(), ElementsAre("1()"));
-    EXPECT_EQ(table_->session(), nullptr);
+    EXPECT_EQ(table_->Session(), nullptr);
     table_->OnCommand(table_ids::kLeave, 0);
     EXPECT_EQ(Boxes().size(), 2u);
 }
@@ -149,7 +149,7 @@ TEST_F(PlayersTest, SessionLostIsReportedOnce) {
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_NE(Boxes()[0].find("internet connection.\n Please check"), std::string::npos);
     EXPECT_THAT(Events(), ElementsAre("1()"));
-    EXPECT_EQ(table_->session(), nullptr);
+    EXPECT_EQ(table_->Session(), nullptr);
     hand_over_.RunAll();
 }
 
@@ -157,11 +157,11 @@ TEST_F(PlayersTest, SessionLostIsReportedOnce) {
 TEST_F(PlayersTest, OwnSeatGoneEndsTheTableAndAForgottenSessionIsFreed) {
     Sit(South);
     view_.during_box = [this] { table_->KibitzingNotAllowed(); };
-    table_->session()->LeaveTableReq(false);
+    table_->Session()->LeaveTableReq(false);
     Deliver(table_test::Notice(408, 49).I32(41, South).I32(45, LeftEjected));
     EXPECT_THAT(Boxes(), ElementsAre("MessageBox(Quillory,You were ejected from the table !)"));
     EXPECT_THAT(Events(), ElementsAre("1()"));
-    EXPECT_EQ(table_->session(), nullptr);
+    EXPECT_EQ(table_->Session(), nullptr);
     EXPECT_FALSE(view_.controls[table_ids::kChatEdit].enabled);
     hand_over_.RunAll();
 }
@@ -206,7 +206,7 @@ TEST_F(PlayersTest, TheDummysWatcherIsOfferedTheDeclarersSeat) {
     Watch(KibitzSouth);
     BidOneSpadeByNorth();
     table_->PlayerLeftTable("3-12", North, LeftTable);
-    EXPECT_TRUE(view_.controls[table_ids::kSit[table_->GetSeatMap().PositionOf(North)]].shown);
+    EXPECT_TRUE(view_.controls[table_ids::kSit[table_->seat_map().PositionOf(North)]].shown);
 }
 
 TEST_F(PlayersTest, ModeSwitchesSendTheirRequestsInOrder) {
@@ -219,7 +219,7 @@ TEST_F(PlayersTest, ModeSwitchesSendTheirRequestsInOrder) {
     // Losing the seat now is the switch, not leaving the table.
     table_->PlayerLeftTable("3-12", South, LeftTable);
     EXPECT_TRUE(Events().empty());
-    EXPECT_NE(table_->session(), nullptr);
+    EXPECT_NE(table_->Session(), nullptr);
     EXPECT_FALSE(table_->ending().mode_switch_pending());
 
     for (const bool approval : {true, false}) {
@@ -234,7 +234,7 @@ TEST_F(PlayersTest, ModeSwitchesSendTheirRequestsInOrder) {
         EXPECT_EQ(ChatHas("Waiting for seating approval"), approval);
         EXPECT_EQ(Events(), approval ? std::vector<std::string>{"6(3-12,1,0,0,0)"}
                                      : std::vector<std::string>{});
-        EXPECT_EQ(table_->session()->GetMyPlayer()->GetKibitzMode(), KibitzSeated);
+        EXPECT_EQ(table_->Session()->GetMyPlayer()->GetKibitzMode(), KibitzSeated);
         hand_over_.RunAll();
     }
 }
@@ -322,7 +322,7 @@ TEST_F(PlayersTest, PictureClicksShowDetailsAndSendAChangedMarkOnly) {
 // dialog starts on the mark and keeping it sends nothing.
 TEST_F(PlayersTest, AFriendWithCapitalsIsFoundAfterARepeated401) {
     OpenTable(0, Edition::kBridge);
-    table_->session()->SetMyDirection(South);
+    table_->Session()->SetMyDirection(South);
     const auto own_record = [] {
         ByteBuilder own = table_test::Notice(401, 508 + 14);
         table_test::WriteFullPlayer(own, 0, "ann", 1);
@@ -330,10 +330,10 @@ TEST_F(PlayersTest, AFriendWithCapitalsIsFoundAfterARepeated401) {
         return own;
     };
     Deliver(own_record());
-    table_->session()->GetMyPlayer()->GetKibitzMode() = KibitzSeated;
+    table_->Session()->GetMyPlayer()->GetKibitzMode() = KibitzSeated;
     Deliver(table_test::TableInfo({"bob", "cat", "ann", "Eve"}));
     Deliver(own_record());
-    EXPECT_EQ(table_->session()->GetMyPlayer()->GetFriends(), std::vector<std::string>{"eve"});
+    EXPECT_EQ(table_->Session()->GetMyPlayer()->GetFriends(), std::vector<std::string>{"eve"});
     sent_.clear();
     details_.answer.mark = PlayerDetailsAnswer::Mark::kFriend;
     table_->OnClickPictureLeft(0, 0);
@@ -390,7 +390,7 @@ TEST_F(PlayersTest, KibitzersComingAndGoing) {
     table_->KibitzerLeftTable("ann", true, true, false, false);
     EXPECT_THAT(Events(), ElementsAre("3()"));
     EXPECT_TRUE(Boxes().empty());
-    EXPECT_EQ(table_->session(), nullptr);
+    EXPECT_EQ(table_->Session(), nullptr);
 }
 
 }  // namespace

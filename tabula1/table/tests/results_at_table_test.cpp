@@ -104,7 +104,7 @@ TEST_F(ResultsAtTableTest, OurTablesRecordCreditsTheUsersSide) {
 
 TEST_F(ResultsAtTableTest, OtherTablesNeedOurRowOfTheBoard) {
     Open({"ann", "bob", "cat", "dan"});
-    table_->session()->GetMyPlayer()->AddFriend("q");
+    table_->Session()->GetMyPlayer()->AddFriend("q");
     Take();
     const BoardResultsSt other = BridgeResults(
         "3-99", 9, 3, 5,
@@ -208,12 +208,12 @@ TEST_F(ResultsAtTableTest, PlainSpadesTablesStoreTheGameOfTheirOwnTableOnly) {
 TEST_F(ResultsAtTableTest, APassedOutBoardIsAddedWithoutADeclarer) {
     Open({"ann", "bob", "cat", "dan"});
     const Bytes board = game_test::BoardMessage(4, 700);
-    table_->session()->OnReceive("server", board.data(), board.size());
+    table_->Session()->OnReceive("server", board.data(), board.size());
     Take();
     Logging log;
     const CScore score(log, false);
-    table_->results().AddOurResult(Contract(Contract::kPassedOut, 0, 0, engine::kUndoubled), -1, 0,
-                                   score);
+    table_->results_control().AddOurResult(Contract(Contract::kPassedOut, 0, 0, engine::kUndoubled),
+                                           -1, 0, score);
     EXPECT_THAT(Take(), ElementsAre("CheckUsBoardExists(700)", "AddUs(700,4,All pass,0,0)"));
 }
 

@@ -37,10 +37,10 @@ TEST_F(SeatsTest, AWatcherSeesTheWatchedSeatAtTheBottom) {
         ByteBuilder own = table_test::Notice(401, 508);
         table_test::WriteFullPlayer(own, 0, "ann");
         Deliver(own);
-        ASSERT_NE(table_->session()->GetMyPlayer(), nullptr);
-        table_->session()->GetMyPlayer()->GetKibitzMode() = c.mode;
+        ASSERT_NE(table_->Session()->GetMyPlayer(), nullptr);
+        table_->Session()->GetMyPlayer()->GetKibitzMode() = c.mode;
         Deliver(table_test::TableInfo({"bob", "", "cat", ""}));
-        EXPECT_EQ(table_->GetSeatMap().DirectionAt(kBottom), c.bottom);
+        EXPECT_EQ(table_->seat_map().DirectionAt(kBottom), c.bottom);
     }
 }
 
@@ -66,7 +66,7 @@ TEST_F(SeatsTest, ShowTablePaintsTheSeats) {
     EXPECT_TRUE(view_.Shown(kRobot));
     EXPECT_FALSE(view_.Shown(kSit[kTop]));
     EXPECT_EQ(view_.controls[kChatTargets].selected, "Table");
-    ASSERT_NE(table_->chat(), nullptr);
+    ASSERT_NE(table_->ChatSession(), nullptr);
 }
 
 TEST_F(SeatsTest, MoneySeatsAreNamedFromTheUser) {

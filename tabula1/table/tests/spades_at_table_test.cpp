@@ -32,14 +32,14 @@ class SpadesAtTableTest : public DealFixture {
         }
         return bets;
     }
-    TableC& Session() { return *table_->session(); }
+    TableC& Session() { return *table_->Session(); }
 };
 
 // Each seat shows its bet on its plate: "?" before the bet, "N" for nil, "DN" for double nil;
 // the two-character texts start 4 pixels further left.
 TEST_F(SpadesAtTableTest, TheBetsShowAtTheSeats) {
     Sit(South, 0, Edition::kSpades);
-    const SeatRecord& west = table_->seats()[table_->GetSeatMap().PositionOf(West)];
+    const SeatRecord& west = table_->seats()[table_->seat_map().PositionOf(West)];
     struct Case {
         int bet;
         const char* text;

@@ -69,10 +69,10 @@ class TeacherDirectorTest : protected TeacherDirectorFakes, public DealFixture {
     // The teacher watches every seat of a full teaching table with a board dealt.
     void TeacherWatches() {
         Watch(KibitzAll, CTable::kTeachingRoom);
-        table_->session()->GetMyPlayer()->SetTeacher(true);
+        table_->Session()->GetMyPlayer()->SetTeacher(true);
         // The students.
         for (const Direction seat : {North, East, South, West}) {
-            table_->session()->GetPlayer(seat)->SetTeacher(false);
+            table_->Session()->GetPlayer(seat)->SetTeacher(false);
         }
         Receive(BoardMessage());
         ASSERT_TRUE(table_->IsTeacherMode());
@@ -122,7 +122,7 @@ TEST_F(TeacherDirectorTest, TheTeacherTakesAndRelinquishesControl) {
     EXPECT_THAT(BlockRequests(), ElementsAre(1));
     EXPECT_EQ(view_.controls[table_ids::kTeacher].text, "Relinquish control");
     EXPECT_TRUE(table_->TeacherInControl());
-    EXPECT_TRUE(table_->session()->GetMyPlayer()->HasTakenControl());
+    EXPECT_TRUE(table_->Session()->GetMyPlayer()->HasTakenControl());
     EXPECT_EQ(view_.timers[table_ids::kTeacherTimer], 5000);
     EXPECT_THAT(wait_.lines, ElementsAre("Show(       Please wait...)"));
     EXPECT_TRUE(table_->frozen());
@@ -143,7 +143,7 @@ TEST_F(TeacherDirectorTest, TheTeacherTakesAndRelinquishesControl) {
     PressTeacher();
     EXPECT_THAT(BlockRequests(), ElementsAre(0));
     EXPECT_EQ(view_.controls[table_ids::kTeacher].text, "Take control");
-    EXPECT_FALSE(table_->session()->GetMyPlayer()->HasTakenControl());
+    EXPECT_FALSE(table_->Session()->GetMyPlayer()->HasTakenControl());
     Fire(table_ids::kTeacherTimer);
     EXPECT_TRUE(TextsAt(table_ids::kTeacherNotice).empty());
     EXPECT_FALSE(bid_box_.shown);
@@ -211,14 +211,14 @@ TEST_F(TeacherDirectorTest, StudentsAreBlockedAndUnblocked) {
     table_->TeacherBlockFlagReceive(true);
     EXPECT_THAT(HandsEnabled(), ElementsAre(0, 0, 0, 0));
     table_->TeacherBlockFlagReceive(false);
-    const int east = table_->GetSeatMap().PositionOf(East);
+    const int east = table_->seat_map().PositionOf(East);
     for (int position = 0; position < 4; ++position) {
         EXPECT_EQ(hands_[position]->enabled, position == east ? 1 : 0) << position;
     }
 
     // The teacher leaving frees the students.
     table_->TeacherBlockFlagReceive(true);
-    table_->session()->GetPlayer(West)->SetTeacher(true);
+    table_->Session()->GetPlayer(West)->SetTeacher(true);
     table_->PlayerLeftTable("3-12", West, LeftTable);
     EXPECT_FALSE(table_->blocked_by_teacher());
     EXPECT_FALSE(table_->frozen());
@@ -380,7 +380,7 @@ TEST_F(TeacherDirectorTest, TheLegendFollowsTheEditionAndTheRoom) {
 // Cancel asks for nothing.
 TEST_F(TeacherDirectorTest, TheTeacherAsksForTheTypedBoard) {
     TeacherWatches();
-    const int current = table_->session()->GetGame()->GetCurrentBoard()->GetBoardId();
+    const int current = table_->Session()->GetGame()->GetCurrentBoard()->GetBoardId();
     sent_.clear();
     legend_teacher_.typed = current + 5;
     table_->AskEducationBoard();
@@ -411,7 +411,7 @@ TEST_F(TeacherDirectorTest, ASkippedHandOffersTheEmptySeatsToAWatcher) {
         for (const Direction direction : {North, East, South, West}) {
             const bool offered = flags == 0 && (direction == East || direction == West);
             EXPECT_EQ(
-                view_.controls[table_ids::kSit[table_->GetSeatMap().PositionOf(direction)]].shown,
+                view_.controls[table_ids::kSit[table_->seat_map().PositionOf(direction)]].shown,
                 offered)
                 << direction;
         }

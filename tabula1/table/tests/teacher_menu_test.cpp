@@ -47,7 +47,7 @@ class TeacherMenuTest : protected TeacherMenuFakes, public DealFixture {
         SendOwnRecord(KibitzAll);
         Deliver(table_test::TableInfo(seats));
         Deliver(table_test::Notice(411, 41));
-        table_->session()->GetMyPlayer()->SetTeacher(true);
+        table_->Session()->GetMyPlayer()->SetTeacher(true);
         Receive(BoardMessage());
         ASSERT_TRUE(table_->IsTeacherMode());
         sent_.clear();

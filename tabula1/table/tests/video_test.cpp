@@ -25,7 +25,7 @@ class VideoTest : protected OwnRegistryStore, public TableFixture {
     void SitNorth() {
         InitTable();
         table_->NewTable("3-12", 0, 0);
-        table_->session()->SetMyDirection(North);
+        table_->Session()->SetMyDirection(North);
         sent_.clear();
     }
 

@@ -64,11 +64,11 @@ class SideTabWindowTest : public window_test::TableControlTest {
         using namespace game_test;
         table_->Init("Main Room", 0, "ann", "10.0.0.5", 0, "", "", 0, 0, hearts ? 1 : 0, 0);
         table_->NewTable("3-12", 0, 0);
-        table_->session()->SetMyDirection(North);
+        table_->Session()->SetMyDirection(North);
         table_test::ByteBuilder own = table_test::Notice(401, 508);
         table_test::WriteFullPlayer(own, 0, "ann");
         Deliver(own);
-        table_->session()->GetMyPlayer()->GetKibitzMode() = KibitzSeated;
+        table_->Session()->GetMyPlayer()->GetKibitzMode() = KibitzSeated;
         Deliver(table_test::TableInfo({"ann", "bob", "cat", "dan"}));
         Deliver(table_test::Notice(411, 41));
         std::vector<Bytes> messages;
