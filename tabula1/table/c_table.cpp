@@ -10,10 +10,17 @@
 #include "sundrykit/registry_key.h"
 #include "tabula1/engine/session/tournament_table_c.h"
 #include "tabula1/engine/session/user_data_folder.h"
+#include "tabula1/table/chat_part.h"
 #include "tabula1/table/hosted_control.h"
 #include "tabula1/table/table_ids.h"
 
 using com::Variant;
+
+struct CTable::Parts {
+    explicit Parts(table::TableContext& table) : chat(table) {}
+
+    table::ChatPart chat;
+};
 
 // The view of a control whose window does not exist yet: shows nothing, answers no box.
 class CTable::DetachedView : public TableView {
@@ -78,6 +85,7 @@ CTable::CTable(Services services)
         own_sounds_ = sundrykit::MakeSoundPlayer();
     }
     sounds_ = services_.sounds != nullptr ? services_.sounds : own_sounds_.get();
+    parts_ = std::make_unique<Parts>(*this);
 }
 
 CTable::~CTable() {
@@ -95,6 +103,10 @@ CTable::~CTable() {
         session_.reset();
     }
     ending_sessions_.clear();
+}
+
+table::ChatPart& CTable::Chat() {
+    return parts_->chat;
 }
 
 void* CTable::FindInterface(const IID& iid) {

@@ -161,6 +161,8 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     IAuctrail* history() override { return history_.get(); }
     IBoardX* board() override { return board_.get(); }
     GUIkibitzer& kibitzers() override { return kibitzers_; }
+    const std::array<std::string, 4>& seat_names() override { return seat_names_; }
+    table::ChatPart& Chat() override;
 
     // State the GUI object and the later reactions read.
     bool IsTournament() const { return edition_.tournament(); }
@@ -325,13 +327,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void OnLeaveButton();
     void OnDirectorMenu();
     void OnTeacherButton();
-    void OnChatEditChange();
-    void OnChatListClick();
-    void OnCopyMessage();
-    void OnReplyToSender();
     void OnClaim();
-    void OnSendChat();
-    void OnNewChat();
     void OnViewLobby();
     void OnOptions();
     // The teacher's menu of the Options button.
@@ -341,8 +337,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void OnUndoButton();
     void OnLegend();
     void OnConventionCardButton();
-    void OnChatTargetTyped();
-    void OnChatTargetChosen();
     void OnNextBoard();
     void OnMoneyLeave();
     void OnAddMoney();
@@ -818,27 +812,12 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     bool video_known_ = false;
     bool video_started_ = false;
     com::ComPtr<IRemoteVideo> video_control_;
-    // Chat (c_table_chat.cpp): typed lines sent to the chosen target and echoed, received lines
-    // and the table's notices shown in the chat list, and clicked lines reused.
+
   public:
     // Sends `text` to `target` (the target box's text) and shows the echo.
     void SendChat(const std::string& text, const std::string& target);
     // Adds a row to the chat list; a money table hides the user names in the prefix.
     void AddChatLine(const std::string& text, const std::string& prefix, int icon);
-    bool kibitzer_chat_prohibited() const { return kibitzer_chat_prohibited_; }
-
-  private:
-    // Marks the edit and the target box when `target` names a person.
-    void ChatTargetChanged(const std::string& target);
-    // Selects the target box's current entry again ("Table" when none), undoing typing there.
-    void ReselectChatTarget();
-    // The own player may write to everybody.
-    bool ChatPrivileged();
-
-    std::string clicked_name_;
-    std::string clicked_text_;
-    bool private_target_ = false;
-    bool kibitzer_chat_prohibited_ = false;
 
     // Hearts passing and the hearts score sheets (c_table_hearts.cpp).
   public:
@@ -862,4 +841,9 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     std::array<int32_t, 3> received_cards_{};
     int hearts_sheet_result_ = 0;
     int hearts_final_result_ = 0;
+
+    // The topic parts, which hold the state and logic of the table's topics; made last and
+    // ended first.
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
 };

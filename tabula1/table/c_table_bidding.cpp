@@ -1,6 +1,7 @@
 #include <string>
 
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/chat_part.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
 
@@ -242,5 +243,5 @@ void CTable::AcceptBidExplanation(std::string text, int number, Direction direct
     }
     PlaySoundEvent("qlExplain");
     auctrail_.SetHoverText(number, text, 10);
-    OnChat("", "", kSystemLine, text);
+    Chat().OnChat("", "", kSystemLine, text);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/chat_part.h"
 #include "tabula1/table/guarded_calls.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
@@ -107,7 +108,7 @@ void CTable::StartGame() {
         ClearLastTrick();
         last_trick_requested_ = false;
         if (new_deal_notice_ && !edition_.hearts()) {
-            OnChat("", "", kSystemLine, "New deal has started.");
+            Chat().OnChat("", "", kSystemLine, "New deal has started.");
             new_deal_notice_ = false;
         }
         seat_offer_ = true;

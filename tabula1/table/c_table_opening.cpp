@@ -1,6 +1,7 @@
 #include "platform/com/com_error.h"
 #include "tabula1/engine/session/tournament_table_c.h"
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/chat_part.h"
 #include "tabula1/table/table_ids.h"
 
 using namespace table_ids;
@@ -152,7 +153,7 @@ HRESULT CTable::JoinTable(std::string table_name, int16_t direction, int16_t mod
         if (sit_at_once) {
             sent = engine::ToUnsignedLong(session_->Sit(user_name_, direction));
         } else {
-            OnChat("", "", 0x80, "Waiting for seating approval");
+            Chat().OnChat("", "", 0x80, "Waiting for seating approval");
             sent = session_->JoinAsPlayerReq(direction, user_name_);
         }
         if (sent != 0) {
@@ -179,7 +180,7 @@ HRESULT CTable::PrepareToOpenTable() {
 }
 
 HRESULT CTable::ChatMsg(std::string message, std::string from, std::string to) {
-    OnChat(std::move(from), std::move(to), 0, std::move(message));
+    Chat().OnChat(std::move(from), std::move(to), 0, std::move(message));
     return S_OK;
 }
 

@@ -7,6 +7,7 @@
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/chat_part.h"
 #include "tabula1/table/options_role.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_settings.h"
@@ -160,7 +161,7 @@ void CTable::RunHostOptions() {
     options.show_all_forbidden = session_->GetDummyInsteadDeclarerFlag();
     options.sounds.value = settings_.sounds;
     options.large_cards.value = settings_.large_cards;
-    options.prohibit_chat.value = kibitzer_chat_prohibited_;
+    options.prohibit_chat.value = Chat().kibitzer_chat_prohibited();
     options.ban_kibitzers.value = ban_kibitzers_;
     options.popups_disabled.value = settings_.popups_disabled;
     options.skip_hand_disabled =
@@ -179,8 +180,8 @@ void CTable::RunHostOptions() {
             ApplyCardChoice(options.large_cards.value);
         }
         if (options.prohibit_chat.changed) {
-            kibitzer_chat_prohibited_ = options.prohibit_chat.value;
-            session_->SendProhibitFlagChanged(kibitzer_chat_prohibited_);
+            Chat().ProhibitFlagReceive(options.prohibit_chat.value);
+            session_->SendProhibitFlagChanged(Chat().kibitzer_chat_prohibited());
         }
         if (options.ban_kibitzers.changed) {
             ban_kibitzers_ = options.ban_kibitzers.value;

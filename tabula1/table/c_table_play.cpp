@@ -2,6 +2,7 @@
 #include <string>
 
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/chat_part.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
 
@@ -35,7 +36,7 @@ void CTable::SetLeader(Direction leader, Direction dummy) {
             if (IHand* own = HandOf(me)) {
                 own->Enable(1);
             }
-            OnChat("", "", kSystemLine, "Please lead");
+            Chat().OnChat("", "", kSystemLine, "Please lead");
         }
     }
     EnableTurnHand(leader);

@@ -8,6 +8,7 @@
 #include "tabula1/engine/records/player_for_req_st.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/chat_part.h"
 #include "tabula1/table/leave_rules.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
@@ -29,7 +30,7 @@ constexpr const char* kEjectedText = "You were ejected from the table !";
 }  // namespace
 
 void CTable::PostSystemLine(const std::string& text) {
-    OnChat("", "", kSystemLine, text);
+    Chat().OnChat("", "", kSystemLine, text);
 }
 
 void CTable::AddPlayerToMyTable(std::string name, Direction direction) {

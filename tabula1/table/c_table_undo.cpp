@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/chat_part.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
 
@@ -221,7 +222,8 @@ void CTable::OnAskedUndo(Direction asker, bool call_undo, int trick_number) {
             (for_declarer && me != dummy)) {
             log_.Add(DebugStep, "Tabula - OnAskedUndo Partner requested undo");
             if (room_flags_ == 0) {
-                OnChat("", "", kSystemLine, "Your partner has requested an undo. Please wait ... ");
+                Chat().OnChat("", "", kSystemLine,
+                              "Your partner has requested an undo. Please wait ... ");
             }
             if (IHand* own = seats_[kBottom].hand.get()) {
                 own->Enable(0);
@@ -279,17 +281,18 @@ void CTable::UndoRejected(Direction answering, Direction asker, bool /*call_undo
         const std::string rejected_by = "Undo was rejected by " + name;
         if (asker == me) {
             if (answering == asker) {
-                OnChat("", "", kSystemLine, "Undo was rejected by Robot");
+                Chat().OnChat("", "", kSystemLine, "Undo was rejected by Robot");
             } else if (static_cast<int>(answering) == -1) {
-                OnChat("", "", kSystemLine, "Undo rejected because another Undo is in progress.  ");
+                Chat().OnChat("", "", kSystemLine,
+                              "Undo rejected because another Undo is in progress.  ");
                 SetUndoButton(true);
             } else {
-                OnChat("", "", kSystemLine, rejected_by);
+                Chat().OnChat("", "", kSystemLine, rejected_by);
             }
         } else {
             const int partner = table_rules::PartnerOf(me);
             if (!(IsTournament() && asker == partner)) {
-                OnChat("", "", kSystemLine, rejected_by);
+                Chat().OnChat("", "", kSystemLine, rejected_by);
             }
             if (answering == partner && undo_question_open_ && dialogs_.undo_question != nullptr) {
                 dialogs_.undo_question->End();

@@ -7,6 +7,7 @@
 #include "platform/com/dispatch_args.h"
 #include "tabula1/engine/rules/card_number.h"
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/chat_part.h"
 #include "tabula1/table/hosted_control.h"
 #include "tabula1/table/table_ids.h"
 
@@ -136,12 +137,12 @@ void CTable::OnCommand(int id, int notification) {
         {kTd, kAnyNotification, [](CTable& table) { table.OnDirectorMenu(); }},
         {kTeacher, kAnyNotification, [](CTable& table) { table.OnTeacherButton(); }},
         {kKibitzerList, 1, [](CTable& table) { table.OnKibitzerChosen(); }},
-        {kChatEdit, 0x300, [](CTable& table) { table.OnChatEditChange(); }},
-        {kCopyMessage, kAnyNotification, [](CTable& table) { table.OnCopyMessage(); }},
-        {kReplyToSender, kAnyNotification, [](CTable& table) { table.OnReplyToSender(); }},
+        {kChatEdit, 0x300, [](CTable& table) { table.Chat().OnChatEditChange(); }},
+        {kCopyMessage, kAnyNotification, [](CTable& table) { table.Chat().OnCopyMessage(); }},
+        {kReplyToSender, kAnyNotification, [](CTable& table) { table.Chat().OnReplyToSender(); }},
         {kClaim, kAnyNotification, [](CTable& table) { table.OnClaim(); }},
-        {kSendChat, kAnyNotification, [](CTable& table) { table.OnSendChat(); }},
-        {kNew, kAnyNotification, [](CTable& table) { table.OnNewChat(); }},
+        {kSendChat, kAnyNotification, [](CTable& table) { table.Chat().OnSendChat(); }},
+        {kNew, kAnyNotification, [](CTable& table) { table.Chat().OnNewChat(); }},
         {kViewLobby, kAnyNotification, [](CTable& table) { table.OnViewLobby(); }},
         {kOptions, kAnyNotification, [](CTable& table) { table.OnOptions(); }},
         {kHelp, kAnyNotification, [](CTable& table) { table.OnHelp(); }},
@@ -153,8 +154,8 @@ void CTable::OnCommand(int id, int notification) {
         {kSit[kTop], kAnyNotification, [](CTable& table) { table.OnSit(kTop); }},
         {kLegend, kAnyNotification, [](CTable& table) { table.OnLegend(); }},
         {kCc, kAnyNotification, [](CTable& table) { table.OnConventionCardButton(); }},
-        {kChatTargets, 6, [](CTable& table) { table.OnChatTargetTyped(); }},
-        {kChatTargets, 1, [](CTable& table) { table.OnChatTargetChosen(); }},
+        {kChatTargets, 6, [](CTable& table) { table.Chat().OnChatTargetTyped(); }},
+        {kChatTargets, 1, [](CTable& table) { table.Chat().OnChatTargetChosen(); }},
         {kNextBoard, kAnyNotification, [](CTable& table) { table.OnNextBoard(); }},
         {kMoneyLeave, kAnyNotification, [](CTable& table) { table.OnMoneyLeave(); }},
         {kAddMoney, kAnyNotification, [](CTable& table) { table.OnAddMoney(); }},
@@ -174,7 +175,7 @@ void CTable::OnNotify(int id, int code) {
         ShowSidePage();
         view_->Focus(kChatEdit);
     } else if (id == kChatList && code == kListClicked) {
-        OnChatListClick();
+        Chat().OnChatListClick();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ class HandOver;
 }
 
 namespace table {
+
+class ChatPart;
 
 // What a topic of the table control may ask of the table: the window it draws through and the
 // window's dialogs, the open session and its game, the edition and the opening parameters, the
@@ -94,6 +97,11 @@ class TableContext {
     // The board panel; null when the window has none.
     virtual IBoardX* board() = 0;
     virtual GUIkibitzer& kibitzers() = 0;
+    // The names the seats show at a money table, by direction.
+    virtual const std::array<std::string, 4>& seat_names() = 0;
+
+    // The topics of the table.
+    virtual ChatPart& Chat() = 0;
 
   protected:
     ~TableContext() = default;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tabula1/table/chat_part.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
 namespace table_control_test {
@@ -286,7 +287,7 @@ TEST_F(ChatAtTableTest, ErrorsMessagesAndTheKibitzerFlag) {
     table_->ShowMessage("Please wait for the director");
     EXPECT_THAT(notice_.texts, ElementsAre("Please wait for the director"));
     table_->ProhibitFlagReceive(true);
-    EXPECT_TRUE(table_->kibitzer_chat_prohibited());
+    EXPECT_TRUE(table_->Chat().kibitzer_chat_prohibited());
 }
 
 TEST_F(ChatAtTableTest, NothingIsSentBeforeATableIsShown) {

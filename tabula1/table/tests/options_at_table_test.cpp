@@ -10,6 +10,7 @@
 
 #include "platform/registry/registry_store.h"
 #include "sundrykit/registry_key.h"
+#include "tabula1/table/chat_part.h"
 #include "tabula1/table/leave_rules.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/deal_fixture.h"
@@ -213,7 +214,7 @@ TEST_F(OptionsTest, TheHostsChoicesAreAppliedInOrder) {
     EXPECT_EQ(Written("CardsSize"), 0u);
     EXPECT_EQ(Written("PopUpDisabled"), 1u);
     EXPECT_FALSE(table_->settings().sounds);
-    EXPECT_TRUE(table_->kibitzer_chat_prohibited());
+    EXPECT_TRUE(table_->Chat().kibitzer_chat_prohibited());
     EXPECT_TRUE(table_->ban_kibitzers());
     // Small cards at the top and the bottom; the side hands keep their layout.
     for (const ScreenPosition position : {kTop, kBottom}) {
