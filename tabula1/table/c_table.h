@@ -382,18 +382,8 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     // The seat before `direction`.
     static Direction PreviousDirection(Direction direction);
 
-    // Room flags given to Init.
-    static constexpr int kTournamentRoom = 0x0001;
-    static constexpr int kDirectorRoom = 0x0002;
-    static constexpr int kMinimizeDisabled = 0x0004;
-    static constexpr int kTeachingRoom = 0x0010;
-    static constexpr int kMoneyRoom = 0x0020;
-    static constexpr int kAutomaticPlay = 0x8000;
-
     // The Options button (c_table_options.cpp): the options of the user's role, applied once
-    // its dialog closes; the card size and the dummy's view of the hands. Room flag 0x0040
-    // keeps a player from showing all four hands as dummy.
-    static constexpr int kNoShowAllHands = 0x0040;
+    // its dialog closes; the card size and the dummy's view of the hands.
     // Writes "CardsSize" and lays the top and bottom hands out for the card size.
     void ApplyCardSize();
     // The dummy's view: the declarer's hand and the own faced, the left and right hands faced

@@ -2,6 +2,7 @@
 
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
 
@@ -141,7 +142,7 @@ void CTable::SetBidDirection(Direction bidder) {
     } else {
         ShowCallBox(false);
     }
-    if ((room_flags_ & kAutomaticPlay) != 0 && mode == KibitzSeated &&
+    if ((room_flags_ & table::kAutomaticPlay) != 0 && mode == KibitzSeated &&
         bidder == session_->GetMyDirection()) {
         automatic_call_ = 2;
         view_->SetTimer(kMainWorkTimer, 500);

@@ -2,6 +2,7 @@
 
 #include "tabula1/engine/rules/contract.h"
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
 
@@ -38,7 +39,7 @@ void CTable::OnClaim() {
         return;
     }
     const int tricks_left = Playing::kTricks - game->GetPlaying().GetTrickNumber();
-    const bool director = (room_flags_ & kDirectorRoom) != 0;
+    const bool director = (room_flags_ & table::kDirectorRoom) != 0;
     const KibitzMode mode = OwnKibitzMode();
     const bool teacher_claim =
         teacher_mode_ && (mode == KibitzAll || (mode == KibitzSeated && !TeacherControl()));

@@ -1,5 +1,6 @@
 #include "sundrykit/site_pages.h"
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 
 using namespace table_ids;
@@ -43,7 +44,7 @@ void CTable::ClearTable(bool leave_form, bool round_finished) {
     }
     auctrail_.Clear();
     view_->Show(kBoard, false);
-    const bool director = (room_flags_ & kDirectorRoom) != 0;
+    const bool director = (room_flags_ & table::kDirectorRoom) != 0;
     view_->Enable(kUndo, director);
     undo_enabled_ = director;
     Player* me = session_ != nullptr ? session_->GetMyPlayer() : nullptr;

@@ -5,6 +5,7 @@
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/guarded_calls.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
 
@@ -261,7 +262,7 @@ void CTable::StartGame() {
             view_->Enable(kUndo, false);
             undo_enabled_ = false;
         }
-        if ((room_flags_ & kDirectorRoom) != 0) {
+        if ((room_flags_ & table::kDirectorRoom) != 0) {
             undo_enabled_ = mode != KibitzAll;
             view_->Enable(kUndo, undo_enabled_);
         }
@@ -326,7 +327,7 @@ void CTable::RestoreTurnToCall(GameC& game, KibitzMode mode) {
     }
     next_bidder_ = next;
     view_->SetTimer(kYourTurnTimer, 500);
-    if ((room_flags_ & kAutomaticPlay) != 0) {
+    if ((room_flags_ & table::kAutomaticPlay) != 0) {
         const bool first = dealer == session_->GetMyDirection();
         log_.Add(DebugDetail, first ? "Tabula - making first automatic bid "
                                     : "Tabula - making not first automatic bid ");

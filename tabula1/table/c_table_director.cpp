@@ -6,6 +6,7 @@
 #include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/tournament_table_c.h"
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 
 using namespace table_ids;
@@ -34,7 +35,7 @@ void CTable::OnDirectorMenu() {
         return;
     }
     view_->Focus(kChatEdit);
-    if ((room_flags_ & kDirectorRoom) != 0) {
+    if ((room_flags_ & table::kDirectorRoom) != 0) {
         ShowTDMenu();
         return;
     }
@@ -108,7 +109,7 @@ void CTable::ViewPreviousChat() {
 
 void CTable::OnAdjust(int32_t board_id, int32_t board_number, int32_t game_id) {
     log_.Add(DebugNotice, "Tabula - OnAdjust BoardID= GameID=%d %d", board_id, game_id);
-    if ((room_flags_ & kDirectorRoom) != 0) {
+    if ((room_flags_ & table::kDirectorRoom) != 0) {
         AdjustScore(board_id, board_number, game_id);
     }
 }

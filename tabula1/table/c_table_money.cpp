@@ -5,6 +5,7 @@
 #include "sundrykit/site_pages.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/money_amount.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 
 using namespace table_ids;
@@ -65,7 +66,7 @@ void CTable::ShowNextBoard4Money(int seconds, double cash, bool ask) {
         view_->SetTimer(kMoneyAnswerTimer, kAnswerDelay);
         return;
     }
-    if (!edition_.rubber() && (room_flags_ & kAutomaticPlay) != 0) {
+    if (!edition_.rubber() && (room_flags_ & table::kAutomaticPlay) != 0) {
         AnswerNextBoard(false, true);
         return;
     }

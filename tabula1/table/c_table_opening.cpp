@@ -2,6 +2,7 @@
 #include "tabula1/engine/session/tournament_table_c.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 
 using namespace table_ids;
@@ -12,10 +13,10 @@ HRESULT CTable::Init(std::string room_name, int16_t tournament_room, std::string
                      int16_t rubber) {
     room_flags_ = static_cast<uint16_t>(tournament_room);
     edition_ = engine::Edition(engine::Edition::GameOf(spades != 0, hearts != 0), 0);
-    edition_.SetRoom(engine::Edition::kMoney, (room_flags_ & kMoneyRoom) != 0);
+    edition_.SetRoom(engine::Edition::kMoney, (room_flags_ & table::kMoneyRoom) != 0);
     edition_.SetRoom(engine::Edition::kRubber, rubber != 0);
-    edition_.SetRoom(engine::Edition::kTournament, (room_flags_ & kTournamentRoom) != 0);
-    edition_.SetRoom(engine::Edition::kTeaching, (room_flags_ & kTeachingRoom) != 0);
+    edition_.SetRoom(engine::Edition::kTournament, (room_flags_ & table::kTournamentRoom) != 0);
+    edition_.SetRoom(engine::Edition::kTeaching, (room_flags_ & table::kTeachingRoom) != 0);
     edition_.SetRoom(engine::Edition::kVugraph, vugraph != 0);
     if (edition_.rubber() && !edition_.spades() && dialogs_.rubber_score_sheet != nullptr) {
         dialogs_.rubber_score_sheet->Reset();
@@ -71,7 +72,7 @@ HRESULT CTable::Init(std::string room_name, int16_t tournament_room, std::string
     if (edition_.money()) {
         view_->Show(kViewLobby, false);
     }
-    if ((room_flags_ & kMinimizeDisabled) != 0) {
+    if ((room_flags_ & table::kMinimizeDisabled) != 0) {
         view_->Enable(kMinimize, false);
     }
     if (IsTournament() != edition_.money()) {
@@ -144,7 +145,7 @@ HRESULT CTable::JoinTable(std::string table_name, int16_t direction, int16_t mod
     OpenSession(table_name);
     session_->SetReconnectPlayer(false, -1);
     view_->Enable(kLeave, true);
-    if (IsTournament() && (room_flags_ & kDirectorRoom) != 0) {
+    if (IsTournament() && (room_flags_ & table::kDirectorRoom) != 0) {
         static_cast<TournamentTableC*>(session_.get())->CancellTableCall();
     }
     const bool sit_at_once = edition_.teaching();
@@ -162,7 +163,8 @@ HRESULT CTable::JoinTable(std::string table_name, int16_t direction, int16_t mod
             join_result = static_cast<int32_t>(sent);
         }
     } else {
-        session_->JoinAsKibitzerReq(mode, false, (room_flags_ & kDirectorRoom) != 0, sit_at_once);
+        session_->JoinAsKibitzerReq(mode, false, (room_flags_ & table::kDirectorRoom) != 0,
+                                    sit_at_once);
         if (mode == KibitzAll) {
             first_display_ = false;
         }

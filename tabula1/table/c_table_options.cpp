@@ -9,6 +9,7 @@
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/options_role.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_settings.h"
 
@@ -41,7 +42,7 @@ void CTable::OnOptions() {
     options_role::RoleFacts facts;
     facts.kibitz_mode = me->GetKibitzMode();
     facts.tournament = IsTournament();
-    facts.director = (room_flags_ & kDirectorRoom) != 0;
+    facts.director = (room_flags_ & table::kDirectorRoom) != 0;
     facts.money = edition_.money();
     facts.teacher = teacher_mode_;
     facts.player_mode = player_mode_;
@@ -124,7 +125,7 @@ void CTable::RunPlayerOptions() {
     options.spades_form = !edition_.bridge();
     options.names = SeatedNames();
     options.show_all_hands.value = show_all_hands_;
-    options.show_all_forbidden = edition_.money() || (room_flags_ & kNoShowAllHands) != 0 ||
+    options.show_all_forbidden = edition_.money() || (room_flags_ & table::kNoShowAllHands) != 0 ||
                                  session_->GetDummyInsteadDeclarerFlag();
     options.sounds.value = settings_.sounds;
     options.large_cards.value = settings_.large_cards;

@@ -3,6 +3,7 @@
 
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
 
@@ -41,7 +42,7 @@ void CTable::SetLeader(Direction leader, Direction dummy) {
     }
     EnableTurnHand(leader);
     ShowCallBox(false);
-    if ((room_flags_ & kAutomaticPlay) != 0 && seated && leader == me) {
+    if ((room_flags_ & table::kAutomaticPlay) != 0 && seated && leader == me) {
         ChooseAutomaticCard(seat_map_.PositionOf(leader));
     }
     if (!edition_.bridge()) {
@@ -107,7 +108,7 @@ void CTable::HandleTurnToPlay(Direction direction) {
             hand->Enable(1);
             EnableClaimButton(true);
         }
-        if ((room_flags_ & kAutomaticPlay) != 0) {
+        if ((room_flags_ & table::kAutomaticPlay) != 0) {
             ChooseAutomaticCard(position);
         }
     };
@@ -123,7 +124,7 @@ void CTable::HandleTurnToPlay(Direction direction) {
         (me == declarer || (me == dummy && for_declarer))) {
         prepare(dummy);
     }
-    if ((room_flags_ & kDirectorRoom) != 0) {
+    if ((room_flags_ & table::kDirectorRoom) != 0) {
         EnableClaimButton(true);
     }
 }

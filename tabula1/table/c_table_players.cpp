@@ -10,6 +10,7 @@
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/leave_rules.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
 
@@ -232,7 +233,7 @@ void CTable::PlayerLeftTable(std::string table_name, Direction direction, LeaveR
 void CTable::CloseOwnPlace(const char* operation) {
     ShowCallBox(false);
     WithResults(operation, [this] { results_.SetReplayOff(); });
-    const bool director = (room_flags_ & kDirectorRoom) != 0;
+    const bool director = (room_flags_ & table::kDirectorRoom) != 0;
     if (IsTournament() && !director) {
         view_->Enable(kLeave, false);
     }
@@ -397,7 +398,7 @@ PlayerDetails CTable::DetailsOf(const Player& player, bool accept_mode, int dire
     details.helper = player.IsHelper();
     details.staff = player.IsQLWorker();
     details.newcomer = player.IsNewComer();
-    details.director = (room_flags_ & kDirectorRoom) != 0;
+    details.director = (room_flags_ & table::kDirectorRoom) != 0;
     details.from_lobby_view = from_lobby_view_;
     if (player.GetPictureSize() > 0) {
         details.picture.assign(player.GetPicture(), player.GetPicture() + player.GetPictureSize());

@@ -1,5 +1,6 @@
 #include "platform/com/com_error.h"
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tour_result_text.h"
 
@@ -23,8 +24,8 @@ void CTable::InitResults() {
     WithResults("InitResults", [&] {
         // The control is initialised by the first call in the life of the table; later tables
         // only rebind the session and the user name.
-        results_.Init(control.get(), session_.get(), (room_flags_ & kDirectorRoom) != 0, user_name_,
-                      edition_.rubber());
+        results_.Init(control.get(), session_.get(), (room_flags_ & table::kDirectorRoom) != 0,
+                      user_name_, edition_.rubber());
         results_.SetReplayOff();
         if (edition_.vugraph()) {
             results_.SetVugraphOn();

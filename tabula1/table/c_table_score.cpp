@@ -1,4 +1,5 @@
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 
 using namespace table_ids;
@@ -10,7 +11,7 @@ void CTable::ShowScore(const Contract& contract, Direction declarer, int result,
                        const CScore& score) {
     log_.Add(DebugStep, "Tabula - ShowScore ");
     const KibitzMode mode = OwnKibitzMode();
-    const bool director = (room_flags_ & kDirectorRoom) != 0;
+    const bool director = (room_flags_ & table::kDirectorRoom) != 0;
     if (!TeacherControl()) {
         view_->Enable(kUndo, director);
     }

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/table_texts.h"
@@ -121,7 +122,7 @@ void CTable::ShowTable() {
         CountVacantSeats();
     }
 
-    const bool director = (room_flags_ & kDirectorRoom) != 0;
+    const bool director = (room_flags_ & table::kDirectorRoom) != 0;
     if (IsTournament() && !director && !view_->HasItem(kChatTargets, "TD")) {
         view_->AddItem(kChatTargets, "TD");
     }

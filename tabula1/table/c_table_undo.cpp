@@ -4,6 +4,7 @@
 
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
 
@@ -34,7 +35,7 @@ Direction CTable::PreviousDirection(Direction direction) {
 
 bool CTable::ActingForOthers() {
     const KibitzMode mode = OwnKibitzMode();
-    return (room_flags_ & kDirectorRoom) != 0 ||
+    return (room_flags_ & table::kDirectorRoom) != 0 ||
            (teacher_mode_ && (mode == KibitzAll || (mode == KibitzSeated && !TeacherControl())));
 }
 
@@ -47,7 +48,7 @@ void CTable::SetUndoButton(bool enabled) {
 
 void CTable::UndoButtonAfterCall(Direction bidder) {
     const KibitzMode mode = OwnKibitzMode();
-    const bool director = (room_flags_ & kDirectorRoom) != 0;
+    const bool director = (room_flags_ & table::kDirectorRoom) != 0;
     const bool controlled = TeacherControl();
     if (bidder == session_->GetMyDirection() && (mode == KibitzSeated || director)) {
         SetUndoButton(true);
@@ -74,7 +75,7 @@ void CTable::UndoButtonAfterCard(Direction player, bool lead) {
     }
     const KibitzMode mode = OwnKibitzMode();
     const bool seated = mode == KibitzSeated;
-    const bool director = (room_flags_ & kDirectorRoom) != 0;
+    const bool director = (room_flags_ & table::kDirectorRoom) != 0;
     const bool controlled = TeacherControl();
     const int me = session_->GetMyDirection();
     const int dummy = game->GetDummy();

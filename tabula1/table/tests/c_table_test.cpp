@@ -7,6 +7,7 @@
 
 #include "controls/testing/event_log.h"
 #include "tabula1/engine/session/user_data_folder.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/table_fixture.h"
 
@@ -140,7 +141,7 @@ TEST_F(CTableTest, GuiTableKeepsItsState) {
     EXPECT_TRUE(gui.IsDeskGui());
     EXPECT_FALSE(gui.IsExiting());
     EXPECT_FALSE(gui.IsTournament());
-    InitTable(CTable::kTournamentRoom);
+    InitTable(table::kTournamentRoom);
     EXPECT_TRUE(table_->gui()->IsTournament());
 }
 

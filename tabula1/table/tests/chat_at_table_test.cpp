@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tabula1/table/chat_part.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
 namespace table_control_test {
@@ -260,7 +261,7 @@ TEST_F(ChatAtTableTest, TargetsThatNamePeopleMarkTheChat) {
 }
 
 TEST_F(ChatAtTableTest, MoneyTablesHideNamesAndKeepTheTarget) {
-    Sit(South, CTable::kMoneyRoom);
+    Sit(South, table::kMoneyRoom);
     Chat("bob", "Table3-12", 0x08, "good luck");
     EXPECT_EQ(LastRow(), "  Partner :\tgood luck");
     EXPECT_EQ(LastIcon(), -2);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
 namespace table_control_test {
@@ -63,10 +64,10 @@ TEST_F(ClaimTest, TheClampedTotalAndTheSideAreSent) {
     };
     for (const Case& c : cases) {
         if (c.claimer == Claimer::kTeacher) {
-            Watch(KibitzAll, CTable::kTeachingRoom);
+            Watch(KibitzAll, table::kTeachingRoom);
             table_->Session()->GetMyPlayer()->SetTeacher(true);
         } else {
-            Sit(c.seat, c.claimer == Claimer::kDirector ? CTable::kDirectorRoom : 0);
+            Sit(c.seat, c.claimer == Claimer::kDirector ? table::kDirectorRoom : 0);
         }
         Receive(BoardMessage());
         if (c.claimer == Claimer::kTeacher) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
@@ -147,7 +148,7 @@ TEST_F(DealStartTest, WhatAKibitzerSees) {
 
 // A teacher at a teaching table sees every hand; so does a kibitzer watching all seats.
 TEST_F(DealStartTest, TeachersAndKibitzersOfAllSeatsSeeEveryHand) {
-    for (const int16_t flags : {int16_t{CTable::kTeachingRoom}, int16_t{0}}) {
+    for (const int16_t flags : {int16_t{table::kTeachingRoom}, int16_t{0}}) {
         SCOPED_TRACE(flags);
         Watch(KibitzAll, flags);
         table_->Session()->GetMyPlayer()->SetTeacher(flags != 0);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
@@ -86,7 +87,7 @@ TEST_F(ExposeTest, AFullTableShowsEveryHand) {
 // A new deal keeps the exposed state: a seated student sees every hand at once, without a new
 // announcement, and the teacher sees the notice.
 TEST_F(ExposeTest, ANewDealKeepsTheExposedState) {
-    SitSouth({"bob", "cat", "", "eve"}, CTable::kTeachingRoom);
+    SitSouth({"bob", "cat", "", "eve"}, table::kTeachingRoom);
     table_->gui()->PutExposeAll(true);
     const size_t lines = Chat().size();
     Receive(BoardMessage(2, 701));
@@ -97,7 +98,7 @@ TEST_F(ExposeTest, ANewDealKeepsTheExposedState) {
         EXPECT_EQ(Chat()[row].find("teacher"), std::string::npos) << Chat()[row];
     }
 
-    SitSouth({"bob", "cat", "", "eve"}, CTable::kTeachingRoom);
+    SitSouth({"bob", "cat", "", "eve"}, table::kTeachingRoom);
     table_->Session()->GetMyPlayer()->SetTeacher(true);
     table_->gui()->PutExposeAll(true);
     Receive(BoardMessage(3, 702));
@@ -110,7 +111,7 @@ TEST_F(ExposeTest, ANewDealKeepsTheExposedState) {
 
 // The teacher's own table ignores the students' notice.
 TEST_F(ExposeTest, TheTeacherIgnoresTheStudentsNotice) {
-    SitSouth({"bob", "cat", "", "eve"}, CTable::kTeachingRoom);
+    SitSouth({"bob", "cat", "", "eve"}, table::kTeachingRoom);
     table_->Session()->GetMyPlayer()->SetTeacher(true);
     Receive(BoardMessage(2, 701));
     ASSERT_TRUE(table_->IsTeacherMode());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tabula1/table/hearts_passing.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
@@ -249,7 +250,7 @@ TEST_F(HeartsTest, TheDealEndsWithTheBoardSheetThenTheFinalSheet) {
 
 // Tournament and money tables show no sheets.
 TEST_F(HeartsTest, TournamentAndMoneyTablesShowNoSheets) {
-    for (const int16_t flags : {int16_t{CTable::kTournamentRoom}, int16_t{CTable::kMoneyRoom}}) {
+    for (const int16_t flags : {int16_t{table::kTournamentRoom}, int16_t{table::kMoneyRoom}}) {
         Sit(South, flags, Edition::kHearts);
         BoardScored(3, {0, 26, 0, 0}, {0, 126, 0, 0});
         Fire(kMainWorkTimer);

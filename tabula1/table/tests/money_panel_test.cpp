@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls/testing/event_log.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
 namespace table_control_test {
@@ -154,7 +155,7 @@ class MoneyPanelTest : protected MoneyFakes, public DealFixture {
 };
 
 TEST_F(MoneyPanelTest, TheCategoryAndBalanceLinesReplaceTheirTexts) {
-    SitAt(CTable::kMoneyRoom);
+    SitAt(table::kMoneyRoom);
     table_->ShowMoneyCategoryInfo(5, 18, 3, 0, 1234.5);
     EXPECT_THAT(TextsAt(kTitle),
                 ElementsAre("Table: pay $5.0 per board, winner takes $18.0, board is compared 3 "
@@ -173,7 +174,7 @@ TEST_F(MoneyPanelTest, TheCategoryAndBalanceLinesReplaceTheirTexts) {
 // Without the question the answer goes half a second later; in an automatic-play room the
 // question is answered at once, except at a rubber table, which shows the panel.
 TEST_F(MoneyPanelTest, AnswersWithoutThePanel) {
-    SitAt(CTable::kMoneyRoom);
+    SitAt(table::kMoneyRoom);
     table_->ShowNextBoard4Money(120, 10, false);
     EXPECT_TRUE(Answers().empty());
     EXPECT_EQ(view_.timers[kMoneyAnswerTimer], 500);
@@ -183,13 +184,13 @@ TEST_F(MoneyPanelTest, AnswersWithoutThePanel) {
     EXPECT_TRUE(TextsAt(kMoneyConfirmText).empty());
     EXPECT_FALSE(Armed(kMoneyCloseTimer));
 
-    SitAt(CTable::kMoneyRoom | CTable::kAutomaticPlay);
+    SitAt(table::kMoneyRoom | table::kAutomaticPlay);
     sent_.clear();
     table_->ShowNextBoard4Money(120, 10, true);
     EXPECT_THAT(Answers(), ElementsAre(std::pair{0, 1}));
     EXPECT_TRUE(TextsAt(kMoneyConfirmText).empty());
 
-    SitAt(CTable::kMoneyRoom | CTable::kAutomaticPlay, Edition::kBridge, true);
+    SitAt(table::kMoneyRoom | table::kAutomaticPlay, Edition::kBridge, true);
     sent_.clear();
     table_->ShowNextBoard4Money(120, 10, true);
     EXPECT_TRUE(Answers().empty());
@@ -200,7 +201,7 @@ TEST_F(MoneyPanelTest, AnswersWithoutThePanel) {
 // under a minute it stands still, its timer still ticking each second, while the table closes
 // after exactly the countdown.
 TEST_F(MoneyPanelTest, ThePanelCountsDown) {
-    SitAt(CTable::kMoneyRoom);
+    SitAt(table::kMoneyRoom);
     struct Case {
         int seconds;
         int step_ms;
@@ -238,7 +239,7 @@ TEST_F(MoneyPanelTest, ThePanelCountsDown) {
 // Next board answers (false, true) and closes the panel; at a bridge rubber table it also
 // empties the rubber sheet.
 TEST_F(MoneyPanelTest, NextBoardGoesOn) {
-    SitAt(CTable::kMoneyRoom, Edition::kBridge, true);
+    SitAt(table::kMoneyRoom, Edition::kBridge, true);
     const int resets = rubber_sheet_.resets;
     table_->ShowNextBoard4Money(120, 5, true);
     table_->OnCommand(kNextBoard, 0);
@@ -247,7 +248,7 @@ TEST_F(MoneyPanelTest, NextBoardGoesOn) {
     EXPECT_EQ(rubber_sheet_.resets, resets + 1);
     EXPECT_TRUE(Events().empty());
 
-    SitAt(CTable::kMoneyRoom);
+    SitAt(table::kMoneyRoom);
     const int plain_resets = rubber_sheet_.resets;
     table_->ShowNextBoard4Money(120, 5, true);
     table_->OnCommand(kNextBoard, 0);
@@ -256,7 +257,7 @@ TEST_F(MoneyPanelTest, NextBoardGoesOn) {
 
 // Leave answers (true, false) before the table is left.
 TEST_F(MoneyPanelTest, LeaveAnswersThenLeaves) {
-    SitAt(CTable::kMoneyRoom);
+    SitAt(table::kMoneyRoom);
     table_->ShowNextBoard4Money(120, 5, true);
     sent_.clear();
     table_->OnCommand(kMoneyLeave, 0);
@@ -277,7 +278,7 @@ TEST_F(MoneyPanelTest, AddMoneyOpensThePurchasePageThenLeaves) {
     };
     for (const Case c : {Case{Edition::kBridge, "/prizes/base/PurchaseSocialTicket.asp"},
                          Case{Edition::kSpades, "/spades/base/PurchaseSocialTicket.asp"}}) {
-        SitAt(CTable::kMoneyRoom, c.edition);
+        SitAt(table::kMoneyRoom, c.edition);
         pages_.clear();
         table_->ShowNextBoard4Money(120, 5, true);
         table_->OnCommand(kAddMoney, 0);
@@ -296,7 +297,7 @@ TEST_F(MoneyPanelTest, AddMoneyOpensThePurchasePageThenLeaves) {
 // At a spades rubber table the group's sheet runs first, outside the notice, with the
 // session's running scores and bags; the panel follows unless the table changed meanwhile.
 TEST_F(MoneyPanelTest, SpadesRubberTablesShowTheGroupSheetFirst) {
-    SitAt(CTable::kMoneyRoom, Edition::kSpades, true);
+    SitAt(table::kMoneyRoom, Edition::kSpades, true);
     hand_over_.RunAll();
     TableC& session = *table_->Session();
     session.SetSpadesTotalNS(100);
@@ -328,7 +329,7 @@ TEST_F(MoneyPanelTest, SpadesRubberTablesShowTheGroupSheetFirst) {
 // Sitting at a money table posts the countdown with the duration the server set; it runs
 // outside the notice, one at a time, and its leave ends the table.
 TEST_F(MoneyPanelTest, TheCountdownRunsOnceAndItsLeaveEndsTheTable) {
-    SitAt(CTable::kMoneyRoom);
+    SitAt(table::kMoneyRoom);
     EXPECT_TRUE(countdown_.durations.empty());
     EXPECT_TRUE(table_->leave_countdown_open());
     table_->gui()->SetDurationLeaveDlg4Money(120);
@@ -355,7 +356,7 @@ TEST_F(MoneyPanelTest, TheCountdownRunsOnceAndItsLeaveEndsTheTable) {
 // A deal that starts ends the countdown without the leave, whether it runs or waits to run; a
 // leave answered after the table changed its session leaves nothing.
 TEST_F(MoneyPanelTest, ADealThatStartsEndsTheCountdown) {
-    SitAt(CTable::kMoneyRoom);
+    SitAt(table::kMoneyRoom);
     countdown_.leave = true;
     countdown_.during = [this] { table_->StartGame(); };
     hand_over_.RunAll();

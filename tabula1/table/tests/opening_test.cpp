@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/table_fixture.h"
 #include "testing/log_capture.h"
@@ -84,7 +85,7 @@ TEST_F(OpeningTest, JoiningAsAPlayer) {
     };
     const Case cases[] = {
         {"asks the seated players", 0, {FuncTableS_JoinAsPlayerReq}, true},
-        {"teaching room sits at once", CTable::kTeachingRoom, {FuncTableS_Sit}, false},
+        {"teaching room sits at once", table::kTeachingRoom, {FuncTableS_Sit}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,7 +117,7 @@ TEST_F(OpeningTest, AFailedJoinEndsTheSessionAndReportsTheResult) {
 }
 
 TEST_F(OpeningTest, AKibitzerAlwaysReportsZero) {
-    InitTable(CTable::kDirectorRoom);
+    InitTable(table::kDirectorRoom);
     refusal_ = 0x1234;
     int32_t result = -1;
     table_->JoinTable("3-12", North, KibitzAll, &result);

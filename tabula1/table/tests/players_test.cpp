@@ -7,6 +7,7 @@
 
 #include "controls/testing/event_log.h"
 #include "tabula1/table/leave_rules.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
 namespace table_control_test {
@@ -104,7 +105,7 @@ TEST_F(PlayersTest, LeaveDuringASeatTakenBoxRunsOnce) {
 }
 
 TEST_F(PlayersTest, LeaveAndExitRaisesOnLeaveTableBeforeOnRequestToExit) {
-    Sit(South, CTable::kMoneyRoom);
+    Sit(South, table::kMoneyRoom);
     table_->OnCommand(table_ids::kLeave, 0);
     EXPECT_THAT(Events(), ElementsAre("1()", "3()"));
     EXPECT_TRUE(table_->IsExiting());
@@ -185,7 +186,7 @@ TEST_F(PlayersTest, DeclarerGoneStartsTheDummysTimer) {
         int delay;
     };
     const Case cases[] = {
-        {0, 500}, {CTable::kMoneyRoom, 45000}, {CTable::kMoneyRoom | CTable::kTournamentRoom, 0}};
+        {0, 500}, {table::kMoneyRoom, 45000}, {table::kMoneyRoom | table::kTournamentRoom, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flags);
         Sit(South, c.flags);
@@ -280,7 +281,7 @@ TEST_F(PlayersTest, AcceptQuestionIsAnsweredThroughTheSession) {
 }
 
 TEST_F(PlayersTest, AMoneyTableOrAnAutoAcceptIsAcceptedWithoutTheDialog) {
-    Sit(North, CTable::kMoneyRoom);
+    Sit(North, table::kMoneyRoom);
     sent_.clear();
     Ask("bob", East);
     hand_over_.RunAll();
@@ -347,7 +348,7 @@ TEST_F(PlayersTest, AFriendWithCapitalsIsFoundAfterARepeated401) {
 }
 
 TEST_F(PlayersTest, AMoneyRobotIsShownAsRobotWithoutAFullName) {
-    Sit(South, CTable::kMoneyRoom, Edition::kBridge, West);
+    Sit(South, table::kMoneyRoom, Edition::kBridge, West);
     table_->OnClickPictureLeft(0, 0);
     ASSERT_EQ(details_.runs.size(), 1u);
     EXPECT_EQ(details_.runs[0].user_name, "Robot");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tabula1/engine/game/testing/game_fixtures.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/results_fixtures.h"
 #include "tabula1/table/tests/table_fixture.h"
@@ -58,7 +59,7 @@ TEST_F(ResultsAtTableTest, TheControlIsInitialisedOnceByTheTablesEdition) {
 
 TEST_F(ResultsAtTableTest, AMoneyRoomsListIsAMoneyList) {
     view_.hosted[table_ids::kResults] = result_.get();
-    table_->Init("Main Room", CTable::kMoneyRoom, "ann", "10.0.0.5", 0, "", "", 0, 0, 0, 0);
+    table_->Init("Main Room", table::kMoneyRoom, "ann", "10.0.0.5", 0, "", "", 0, 0, 0, 0);
     table_->NewTable("3-12", 0, 0);
     Deliver(table_test::TableInfo({"ann", "bob", "cat", "dan"}));
     EXPECT_THAT(Take(), ElementsAre("Init(0,0,0,0)", "SetReplayOff()", "SetMoneyPlay()"));

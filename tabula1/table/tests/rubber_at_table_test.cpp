@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tabula1/dialogs/models/rubber_score_sheet.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/tests/table_fixture.h"
 
 namespace table_control_test {
@@ -129,7 +130,7 @@ TEST_F(RubberAtTableTest, AFinishedRubberIsAnnouncedToASeatedPlayerAtAFreeTableO
     };
     const Case cases[] = {
         {"seated, free room", KibitzSeated, 0, true},
-        {"seated, money room", KibitzSeated, CTable::kMoneyRoom, false},
+        {"seated, money room", KibitzSeated, table::kMoneyRoom, false},
         {"watching, free room", KibitzAll, 0, false},
         {"watching North, free room", KibitzNorth, 0, false},
     };

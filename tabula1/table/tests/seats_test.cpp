@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tabula1/engine/records/tests/table_fixtures.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/table_fixture.h"
 
@@ -70,7 +71,7 @@ TEST_F(SeatsTest, ShowTablePaintsTheSeats) {
 }
 
 TEST_F(SeatsTest, MoneySeatsAreNamedFromTheUser) {
-    InitTable(CTable::kMoneyRoom);
+    InitTable(table::kMoneyRoom);
     table_->NewTable("3-12", 0, 0);
     Deliver(table_test::TableInfo({"ann", "bob", "", ""}));
     EXPECT_THAT(TextsAt(kNameLabel[kBottom]), ElementsAre("You"));
@@ -82,7 +83,7 @@ TEST_F(SeatsTest, MoneySeatsAreNamedFromTheUser) {
 }
 
 TEST_F(SeatsTest, RoundCounterAndMinutesLeft) {
-    InitTable(CTable::kTournamentRoom);
+    InitTable(table::kTournamentRoom);
     table_->NewTable("3-12", 0, 0);
     Deliver(table_test::TableInfo({"ann", "", "", ""}));
     table_->gui()->UpdateTableRoundCounter(3, 7, 125, 3);

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/deal_fixture.h"
 #include "tabula1/table/tests/results_fixtures.h"
@@ -28,8 +29,8 @@ TEST_F(SidePagesTest, EachIndexShowsItsPage) {
         int page;
         std::vector<int> shown;
     };
-    const int16_t money = CTable::kMoneyRoom;
-    const int16_t money_tournament = CTable::kMoneyRoom | CTable::kTournamentRoom;
+    const int16_t money = table::kMoneyRoom;
+    const int16_t money_tournament = table::kMoneyRoom | table::kTournamentRoom;
     const std::vector<Case> cases = {
         {0, 0, 0, 0, {kBiddingHistory}},
         {0, 1, 0, 0, {kShowLastTrickDialog, kBiddingHistory}},
@@ -77,9 +78,9 @@ TEST_F(SidePagesTest, TheSelectedTabChoosesThePage) {
     const Case cases[] = {
         {0, "Kibitzers", kKibitzersWindow},
         {0, "Results", kResults},
-        {CTable::kTournamentRoom, "Rank", kRank},
-        {CTable::kMoneyRoom, "Results", kResults},
-        {CTable::kMoneyRoom, "Board winners", kBoardWinners},
+        {table::kTournamentRoom, "Rank", kRank},
+        {table::kMoneyRoom, "Results", kResults},
+        {table::kMoneyRoom, "Board winners", kBoardWinners},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tab);
@@ -140,7 +141,7 @@ TEST_F(SidePagesTest, BoardWinnersNotYetDeterminedSayWhy) {
 TEST_F(SidePagesTest, AMoneyTablesResultsPageTurnsReplayOff) {
     auto result = com::MakeObject<results_test::FakeResult>();
     view_.hosted[kResults] = result.get();
-    table_->Init("Main Room", CTable::kMoneyRoom, "ann", "10.0.0.5", 0, "", "", 0, 0, 0, 0);
+    table_->Init("Main Room", table::kMoneyRoom, "ann", "10.0.0.5", 0, "", "", 0, 0, 0, 0);
     table_->NewTable("3-12", 0, 0);
     Deliver(table_test::TableInfo({"ann", "bob", "cat", "dan"}));
     result->lines.clear();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
 namespace table_control_test {
@@ -108,14 +109,14 @@ TEST_F(SpadesAtTableTest, DoubleNilIsBetAtTheTurn) {
 
 // Tournament rooms show the cards at once; automatic play bets 3 through the bet box.
 TEST_F(SpadesAtTableTest, TournamentsShowTheCardsAndAutomaticPlayBetsThree) {
-    SitAtSpades(CTable::kTournamentRoom);
+    SitAtSpades(table::kTournamentRoom);
     EXPECT_FALSE(show_cards_window_.shown);
     EXPECT_EQ(HandAt(kBottom).cards_shown, 1);
     BetsBeforeTheUser();
     Fire(kYourTurnTimer);
     EXPECT_TRUE(bet_box_window_.shown);
 
-    SitAtSpades(CTable::kAutomaticPlay);
+    SitAtSpades(table::kAutomaticPlay);
     BetsBeforeTheUser();
     sent_.clear();
     Fire(kMainWorkTimer);

@@ -3,6 +3,7 @@
 
 #include "controls/testing/event_log.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/table_fixture.h"
 
@@ -121,7 +122,7 @@ TEST_F(TableWindowTest, AWatcherOutsideMoneyRoomsSeesTheHistoryFromSouth) {
 
 // A teacher in a teaching room takes control of the table: the hands let him act for every seat.
 TEST_F(TableWindowTest, ATeacherInATeachingRoomTakesControl) {
-    InitTable(CTable::kTeachingRoom);
+    InitTable(table::kTeachingRoom);
     Watch(KibitzAll, {"bob", "", "cat", ""}, true);
     EXPECT_TRUE(table_->IsTeacherMode());
     EXPECT_TRUE(table_->Session()->GetMyPlayer()->HasTakenControl());

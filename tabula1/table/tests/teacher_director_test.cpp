@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tabula1/engine/session/user_data_folder.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
@@ -68,7 +69,7 @@ class TeacherDirectorTest : protected TeacherDirectorFakes, public DealFixture {
 
     // The teacher watches every seat of a full teaching table with a board dealt.
     void TeacherWatches() {
-        Watch(KibitzAll, CTable::kTeachingRoom);
+        Watch(KibitzAll, table::kTeachingRoom);
         table_->Session()->GetMyPlayer()->SetTeacher(true);
         // The students.
         for (const Direction seat : {North, East, South, West}) {
@@ -238,7 +239,7 @@ TEST_F(TeacherDirectorTest, TheBlockFlagNeedsAStudentAndADeal) {
 // A player calls the director with the TD button and dismisses the call with it; the server's
 // cancellation redraws it too.
 TEST_F(TeacherDirectorTest, APlayerCallsAndDismissesTheDirector) {
-    Sit(South, CTable::kTournamentRoom);
+    Sit(South, table::kTournamentRoom);
     sent_.clear();
     table_->OnCommand(table_ids::kTd, 0);
     EXPECT_TRUE(table_->director_called());
@@ -257,7 +258,7 @@ TEST_F(TeacherDirectorTest, APlayerCallsAndDismissesTheDirector) {
 // The director's menu: the eject dialog's entry goes out as 316 (name, reason, flag), "Set
 // Call" sends 317, a dismissed menu or dialog nothing.
 TEST_F(TeacherDirectorTest, TheDirectorsMenuEjectsAndSetsACall) {
-    Sit(South, CTable::kTournamentRoom | CTable::kDirectorRoom);
+    Sit(South, table::kTournamentRoom | table::kDirectorRoom);
     sent_.clear();
     view_.menu_choices = {32769, 32769, 32772, 0};
     director_.eject = EjectEntry{"mallory", "slow play", false};
@@ -297,7 +298,7 @@ TEST_F(TeacherDirectorTest, ThePreviousChatOpensOnlyTheDataFolderFile) {
     com::ComPtr<CTable> table = com::MakeObject<CTable>(services);
     gui_testing::RecordingTableView view;
     table->OnInitTable(view, TableDialogs{});
-    table->Init("Main Room", CTable::kTournamentRoom | CTable::kDirectorRoom, "ann", "10.0.0.5", 0,
+    table->Init("Main Room", table::kTournamentRoom | table::kDirectorRoom, "ann", "10.0.0.5", 0,
                 "", "", 0, 0, 0, 0);
     const std::string hostile = "../$(x);|";
     table->NewTable(hostile, 0, 0);
@@ -316,7 +317,7 @@ TEST_F(TeacherDirectorTest, ThePreviousChatOpensOnlyTheDataFolderFile) {
 // The adjust-score dialog of the results list sends 326 for an earlier board; the deal being
 // played takes 617, and without a deal nothing goes out.
 TEST_F(TeacherDirectorTest, TheAdjustScoreDialogSendsTheAdjustment) {
-    Sit(South, CTable::kTournamentRoom | CTable::kDirectorRoom);
+    Sit(South, table::kTournamentRoom | table::kDirectorRoom);
     sent_.clear();
     director_.adjustment =
         ScoreAdjustment{4, engine::kStrainHearts, West, engine::kDoubled, 9, "revoke"};
@@ -347,7 +348,7 @@ TEST_F(TeacherDirectorTest, TheAdjustScoreDialogSendsTheAdjustment) {
     sent_.clear();
     director_.adjustment.reset();
     table_->OnAdjust(77, 5, 12);
-    Sit(South, CTable::kTournamentRoom);
+    Sit(South, table::kTournamentRoom);
     sent_.clear();
     director_.adjustment = ScoreAdjustment{};
     table_->OnAdjust(77, 5, 12);
@@ -363,8 +364,8 @@ TEST_F(TeacherDirectorTest, TheLegendFollowsTheEditionAndTheRoom) {
         const char* line;
     } cases[] = {
         {0, Edition::kBridge, "Legend()"},
-        {CTable::kTournamentRoom, Edition::kBridge, "Legend(tournament)"},
-        {CTable::kTournamentRoom, Edition::kSpades, "Legend(spadestournament)"},
+        {table::kTournamentRoom, Edition::kBridge, "Legend(tournament)"},
+        {table::kTournamentRoom, Edition::kSpades, "Legend(spadestournament)"},
     };
     for (const auto& c : cases) {
         OpenTable(c.flags, c.edition);
@@ -396,7 +397,7 @@ TEST_F(TeacherDirectorTest, TheTeacherAsksForTheTypedBoard) {
 
 // A skipped hand clears the table and offers a watcher every empty seat, outside tournaments.
 TEST_F(TeacherDirectorTest, ASkippedHandOffersTheEmptySeatsToAWatcher) {
-    for (const int16_t flags : {int16_t{0}, int16_t{CTable::kTournamentRoom}}) {
+    for (const int16_t flags : {int16_t{0}, int16_t{table::kTournamentRoom}}) {
         SCOPED_TRACE(flags);
         Watch(KibitzNorth, flags);
         Deliver(table_test::Notice(408, 49).I32(41, West).I32(45, LeftTable));

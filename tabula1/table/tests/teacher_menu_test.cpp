@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
@@ -42,7 +43,7 @@ class TeacherMenuTest : protected TeacherMenuFakes, public DealFixture {
     // The teacher watches every seat of a teaching table whose seats hold `seats` (an empty
     // name: a vacant seat), with a board dealt.
     void TeacherWatches(const std::array<std::string, 4>& seats = {"bob", "cat", "dan", "eve"}) {
-        OpenTable(CTable::kTeachingRoom, Edition::kBridge);
+        OpenTable(table::kTeachingRoom, Edition::kBridge);
         table_->SetKibitzMode(KibitzAll);
         SendOwnRecord(KibitzAll);
         Deliver(table_test::TableInfo(seats));
@@ -129,7 +130,7 @@ TEST_F(TeacherMenuTest, SkipHandAndGetHand) {
 
 // Without a deal the menu's commands send nothing.
 TEST_F(TeacherMenuTest, CommandsWithoutADealDoNothing) {
-    OpenTable(CTable::kTeachingRoom, Edition::kBridge);
+    OpenTable(table::kTeachingRoom, Edition::kBridge);
     sent_.clear();
     for (const int command : {CTable::kExposeCommand, CTable::kSkipHandCommand}) {
         Choose(command);

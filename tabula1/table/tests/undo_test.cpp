@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/testing/event_log.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
 namespace table_control_test {
@@ -57,10 +58,10 @@ TEST_F(UndoTest, TheButtonAsksForTheRightSeat) {
     };
     for (const Case& c : cases) {
         if (c.actor == Actor::kTeacher) {
-            Watch(KibitzAll, CTable::kTeachingRoom);
+            Watch(KibitzAll, table::kTeachingRoom);
             table_->Session()->GetMyPlayer()->SetTeacher(true);
         } else {
-            Sit(c.seat, c.actor == Actor::kDirector ? CTable::kDirectorRoom : 0);
+            Sit(c.seat, c.actor == Actor::kDirector ? table::kDirectorRoom : 0);
         }
         Receive(BoardMessage());
         if (c.actor == Actor::kTeacher) {
@@ -111,7 +112,7 @@ TEST_F(UndoTest, TheButtonFollowsCallsAndCards) {
         {"dummy's card, declarer", North, 0, 4, 2, true},
         {"dummy's card, the dummy", South, 0, 4, 2, false},
         {"next trick led by an opponent", West, 0, 4, 5, false},
-        {"director, opponents' lead", West, CTable::kDirectorRoom, 4, 5, true},
+        {"director, opponents' lead", West, table::kDirectorRoom, 4, 5, true},
     };
     for (const Case& c : cases) {
         Sit(c.seat, c.flags);

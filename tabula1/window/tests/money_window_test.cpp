@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "controls/testing/picture_checks.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/window/tests/table_control_fixture.h"
 
@@ -21,7 +22,7 @@ class MoneyWindowTest : public window_test::TableControlTest {
   protected:
     // "ann" sits at South of a full money table.
     void SitAtMoneyTable(bool spades_rubber) {
-        table_->Init("Main Room", CTable::kMoneyRoom, "ann", "10.0.0.5", 0, "", "",
+        table_->Init("Main Room", table::kMoneyRoom, "ann", "10.0.0.5", 0, "", "",
                      spades_rubber ? 1 : 0, 0, 0, spades_rubber ? 1 : 0);
         table_->NewTable("3-12", 0, 0);
         table_->Session()->SetMyDirection(South);

@@ -12,6 +12,7 @@
 #include "controls/testing/picture_checks.h"
 #include "platform/qtkit/message_boxes.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/window/tests/table_control_fixture.h"
 #include "tabula1/window/window_layout.h"
@@ -163,7 +164,7 @@ TEST_F(RubberSheetWindowTest, TheResultsPageShowsAFinishedRubber) {
 }
 
 TEST_F(RubberSheetWindowTest, AMoneyRoomsSheetReadsWeAndTheyAndTakesNoChoice) {
-    SitAtRubberTable(CTable::kMoneyRoom);
+    SitAtRubberTable(table::kMoneyRoom);
     Deliver(Rubber({kFinishedRubber[0], kFinishedRubber[1]}));
     EXPECT_EQ(Text(546), "We");
     EXPECT_EQ(Text(543), "They");

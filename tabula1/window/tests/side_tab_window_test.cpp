@@ -12,6 +12,7 @@
 
 #include "controls/testing/picture_checks.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/results_fixtures.h"
 #include "tabula1/window/tests/table_control_fixture.h"
@@ -147,7 +148,7 @@ TEST_F(SideTabWindowTest, EachTabShowsItsPage) {
 // Outside tournaments a money table has no kibitzers' tab: its results take index 2 and its
 // board winners index 3.
 TEST_F(SideTabWindowTest, AMoneyTableFoldsItsTabs) {
-    OpenIn(CTable::kMoneyRoom);
+    OpenIn(table::kMoneyRoom);
     ASSERT_THAT(Captions(), ElementsAre("Bids", "Last Trick", "Results", "Board winners"));
     ClickTab("Results");
     EXPECT_THAT(ShownPages(), ElementsAre(324));
