@@ -11,15 +11,17 @@
 #include "tabula1/engine/session/tournament_table_c.h"
 #include "tabula1/engine/session/user_data_folder.h"
 #include "tabula1/table/chat_part.h"
+#include "tabula1/table/convention_part.h"
 #include "tabula1/table/hosted_control.h"
 #include "tabula1/table/table_ids.h"
 
 using com::Variant;
 
 struct CTable::Parts {
-    explicit Parts(table::TableContext& table) : chat(table) {}
+    explicit Parts(table::TableContext& table) : chat(table), convention(table) {}
 
     table::ChatPart chat;
+    table::ConventionPart convention;
 };
 
 // The view of a control whose window does not exist yet: shows nothing, answers no box.
@@ -107,6 +109,10 @@ CTable::~CTable() {
 
 table::ChatPart& CTable::Chat() {
     return parts_->chat;
+}
+
+table::ConventionPart& CTable::Convention() {
+    return parts_->convention;
 }
 
 void* CTable::FindInterface(const IID& iid) {
@@ -334,7 +340,7 @@ void CTable::EndSession() {
     if (session_ == nullptr) {
         return;
     }
-    HideConventionCardDlg();
+    Convention().HideConventionCardDlg();
     results_.ForgetSession(session_.get());
     session_->Terminate();
     session_.reset();
@@ -343,7 +349,7 @@ void CTable::EndSession() {
 
 void CTable::OnSessionEnded(TableC* ended) {
     results_.ForgetSession(ended);
-    HideConventionCardDlg();
+    Convention().HideConventionCardDlg();
     if (session_.get() == ended) {
         ending_sessions_.push_back(std::move(session_));
     }

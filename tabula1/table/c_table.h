@@ -163,6 +163,8 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     GUIkibitzer& kibitzers() override { return kibitzers_; }
     const std::array<std::string, 4>& seat_names() override { return seat_names_; }
     table::ChatPart& Chat() override;
+    table::ConventionPart& Convention() override;
+    bool teacher_mode() override { return teacher_mode_; }
 
     // State the GUI object and the later reactions read.
     bool IsTournament() const { return edition_.tournament(); }
@@ -336,7 +338,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void OnRobot();
     void OnUndoButton();
     void OnLegend();
-    void OnConventionCardButton();
     void OnNextBoard();
     void OnMoneyLeave();
     void OnAddMoney();
@@ -360,21 +361,9 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void OnSelectedBoard(int32_t board_number, int32_t board_id);
     void OnPassingCardSelectBottom(int32_t x, int32_t y, int16_t slot);
 
-    // Convention cards (c_table_convention.cpp). The card dialog is made on first use, owned by
-    // the table window; received cards are stored in it; the CC button's menu and the teacher's
-    // "Set Convention Card" show a card in it. DistributeCC sends our card (341 from a money
-    // room, 320 otherwise) and answers the request's result.
     void CreateConventionCardDlg();
-    ConventionCardDialog* ConventionCardDlg();
     void TeacherShowConventionCard();
     unsigned long DistributeCC(const std::string& card_text);
-    // The chat edit takes the focus unless the card dialog is shown.
-    void FocusChatUnlessCardShown();
-    void HideConventionCardDlg();
-    static constexpr int kOurCardCommand = 118;
-    static constexpr int kTheirCardCommand = 119;
-    static constexpr int kSaycCardCommand = 126;
-    static constexpr int kTwoOverOneCardCommand = 127;
     // Claims (c_table_claims.cpp) and undo (c_table_undo.cpp). The claim button shows its
     // active picture while claiming is possible; at spades and hearts tables it is hidden.
     void EnableClaimButton(bool enabled);

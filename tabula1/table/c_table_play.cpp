@@ -3,6 +3,7 @@
 
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
+#include "tabula1/table/convention_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
@@ -208,7 +209,7 @@ void CTable::AddCard(Direction direction, const Card& card) {
         view_->Enable(kUndo, false);
         undo_enabled_ = false;
     }
-    FocusChatUnlessCardShown();
+    Convention().FocusChatUnlessCardShown();
     log_.Add(DebugStep, "Tabula - AddCard end %s Card:%d", DirectionName(direction),
              card.GetValue());
 }
@@ -242,7 +243,7 @@ void CTable::UpdateTrickScore(Direction winner, int tricks) {
     }
     ShowTrickCount(position, tricks);
     UpdateLastTrick();
-    FocusChatUnlessCardShown();
+    Convention().FocusChatUnlessCardShown();
 }
 
 void CTable::ShowTrickCount(int position, int count) {

@@ -4,6 +4,7 @@
 
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
+#include "tabula1/table/convention_part.h"
 
 // The reactions GuiTable forwards and the other operations of the table, each done by its topic.
 
@@ -37,4 +38,24 @@ void CTable::ProhibitFlagReceive(bool prohibited) {
 
 void CTable::SendChat(const std::string& text, const std::string& target) {
     Chat().SendChat(text, target);
+}
+
+void CTable::CreateConventionCardDlg() {
+    Convention().CreateConventionCardDlg();
+}
+
+void CTable::SetConvention(std::string card, bool ours) {
+    Convention().SetConvention(std::move(card), ours);
+}
+
+void CTable::SetConventionTeacher(std::string card) {
+    Convention().SetConventionTeacher(std::move(card));
+}
+
+void CTable::TeacherShowConventionCard() {
+    Convention().TeacherShowConventionCard();
+}
+
+unsigned long CTable::DistributeCC(const std::string& card_text) {
+    return Convention().DistributeCC(card_text);
 }

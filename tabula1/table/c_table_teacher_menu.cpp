@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/convention_part.h"
 #include "tabula1/table/table_ids.h"
 
 using namespace table_ids;
@@ -41,7 +42,7 @@ void CTable::ShowTeacherMenu() {
             TeacherSkipHand();
             break;
         case kSetCardCommand:
-            TeacherShowConventionCard();
+            Convention().TeacherShowConventionCard();
             break;
         default:
             break;

@@ -8,6 +8,7 @@
 #include "tabula1/engine/rules/card_number.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
+#include "tabula1/table/convention_part.h"
 #include "tabula1/table/hosted_control.h"
 #include "tabula1/table/table_ids.h"
 
@@ -153,7 +154,7 @@ void CTable::OnCommand(int id, int notification) {
         {kSit[kRight], kAnyNotification, [](CTable& table) { table.OnSit(kRight); }},
         {kSit[kTop], kAnyNotification, [](CTable& table) { table.OnSit(kTop); }},
         {kLegend, kAnyNotification, [](CTable& table) { table.OnLegend(); }},
-        {kCc, kAnyNotification, [](CTable& table) { table.OnConventionCardButton(); }},
+        {kCc, kAnyNotification, [](CTable& table) { table.Convention().OnConventionCardButton(); }},
         {kChatTargets, 6, [](CTable& table) { table.Chat().OnChatTargetTyped(); }},
         {kChatTargets, 1, [](CTable& table) { table.Chat().OnChatTargetChosen(); }},
         {kNextBoard, kAnyNotification, [](CTable& table) { table.OnNextBoard(); }},

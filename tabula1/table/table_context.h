@@ -34,6 +34,7 @@ class HandOver;
 namespace table {
 
 class ChatPart;
+class ConventionPart;
 
 // What a topic of the table control may ask of the table: the window it draws through and the
 // window's dialogs, the open session and its game, the edition and the opening parameters, the
@@ -102,6 +103,10 @@ class TableContext {
 
     // The topics of the table.
     virtual ChatPart& Chat() = 0;
+    virtual ConventionPart& Convention() = 0;
+
+    // Not yet in a topic.
+    virtual bool teacher_mode() = 0;
 
   protected:
     ~TableContext() = default;

@@ -5,13 +5,15 @@
 
 #include "tabula1/engine/session/testing/table_session_fixtures.h"
 #include "tabula1/table/chat_part.h"
+#include "tabula1/table/convention_part.h"
 
 namespace table {
 
 struct FakeTableContext::Parts {
-    explicit Parts(TableContext& table) : chat(table) {}
+    explicit Parts(TableContext& table) : chat(table), convention(table) {}
 
     ChatPart chat;
+    ConventionPart convention;
 };
 
 FakeTableContext::FakeTableContext() : parts_(std::make_unique<Parts>(*this)) {}
@@ -90,6 +92,10 @@ void FakeTableContext::EmbedControl(IControlWidget&, int left, int top, int widt
 
 ChatPart& FakeTableContext::Chat() {
     return parts_->chat;
+}
+
+ConventionPart& FakeTableContext::Convention() {
+    return parts_->convention;
 }
 
 }  // namespace table

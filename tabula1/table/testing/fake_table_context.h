@@ -67,6 +67,7 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     GuiAuctrailCtl history_pane;
     GUIkibitzer kibitzer_list{view};
     std::array<std::string, 4> names{};
+    bool teacher = false;
 
     TableView& View() override { return view; }
     const TableDialogs& Dialogs() const override { return dialogs; }
@@ -100,6 +101,8 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     GUIkibitzer& kibitzers() override { return kibitzer_list; }
     const std::array<std::string, 4>& seat_names() override { return names; }
     ChatPart& Chat() override;
+    ConventionPart& Convention() override;
+    bool teacher_mode() override { return teacher; }
 
   private:
     struct Parts;

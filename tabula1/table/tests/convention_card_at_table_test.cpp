@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tabula1/table/convention_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
@@ -129,7 +130,8 @@ TEST_F(ConventionCardAtTableTest, TheChosenCardIsShownForTheRole) {
 TEST_F(ConventionCardAtTableTest, CardsAreSentAs341InMoneyRoomsAnd320Elsewhere) {
     Sit(South, table::kMoneyRoom);
     sent_.clear();
-    view_.menu_choices = {CTable::kSaycCardCommand, CTable::kTwoOverOneCardCommand};
+    view_.menu_choices = {table::ConventionPart::kSaycCardCommand,
+                          table::ConventionPart::kTwoOverOneCardCommand};
     table_->OnCommand(kCc, 0);
     table_->OnCommand(kCc, 0);
     ASSERT_EQ(SentTypes(), (std::vector<int32_t>{341, 341}));
@@ -227,7 +229,7 @@ TEST_F(ConventionCardAtTableTest, TheShownCardKeepsTheFocusThroughThePlay) {
 // The dialog is hidden when the table ends, and a table window without the dialog shows none.
 TEST_F(ConventionCardAtTableTest, TheDialogIsHiddenWhenTheTableEnds) {
     Sit(South);
-    view_.menu_choices = {CTable::kOurCardCommand};
+    view_.menu_choices = {table::ConventionPart::kOurCardCommand};
     table_->OnCommand(kCc, 0);
     ASSERT_TRUE(Dialog().visible);
     table_->NewTable("3-13", 0, 0);
@@ -245,7 +247,7 @@ TEST_F(ConventionCardAtTableTest, WithoutTheDialogNothingIsShown) {
     table_->OnDestroy();
     table_->OnInitTable(view_, {});
     Sit(South);
-    view_.menu_choices = {CTable::kOurCardCommand};
+    view_.menu_choices = {table::ConventionPart::kOurCardCommand};
     table_->OnCommand(kCc, 0);
     table_->SetConvention("card", true);
     table_->TeacherShowConventionCard();
