@@ -14,14 +14,16 @@
 #include "tabula1/table/convention_part.h"
 #include "tabula1/table/hosted_control.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/video_part.h"
 
 using com::Variant;
 
 struct CTable::Parts {
-    explicit Parts(table::TableContext& table) : chat(table), convention(table) {}
+    explicit Parts(table::TableContext& table) : chat(table), convention(table), video(table) {}
 
     table::ChatPart chat;
     table::ConventionPart convention;
+    table::VideoPart video;
 };
 
 // The view of a control whose window does not exist yet: shows nothing, answers no box.
@@ -113,6 +115,10 @@ table::ChatPart& CTable::Chat() {
 
 table::ConventionPart& CTable::Convention() {
     return parts_->convention;
+}
+
+table::VideoPart& CTable::Video() {
+    return parts_->video;
 }
 
 void* CTable::FindInterface(const IID& iid) {
@@ -212,7 +218,7 @@ void CTable::OnDestroy() {
     log_.Add(DebugStep, "Tabula - OnDestroy %s", user_name_.c_str());
     if (session_ != nullptr) {
         if (!ending_.leave_requested()) {
-            VideoStopped();
+            Video().VideoStopped();
             session_->BlockRx();
             if (session_->GetMyPlayer() != nullptr) {
                 log_.Add(DebugStep, "Tabula - OnDestroy: Exiting table and room");

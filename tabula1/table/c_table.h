@@ -41,7 +41,6 @@
 #include "tabula1/table/hearts_passing.h"
 #include "tabula1/table/money_winners.h"
 #include "tabula1/table/on_paint_items.h"
-#include "tabula1/table/remote_video.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
 #include "tabula1/table/session_channel.h"
@@ -164,6 +163,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     const std::array<std::string, 4>& seat_names() override { return seat_names_; }
     table::ChatPart& Chat() override;
     table::ConventionPart& Convention() override;
+    table::VideoPart& Video() override;
     bool teacher_mode() override { return teacher_mode_; }
 
     // State the GUI object and the later reactions read.
@@ -184,8 +184,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     int leave_duration() const { return leave_duration_; }
     void RestartLeaveDialog() { leave_restart_ = 1; }
     int leave_restart() const { return leave_restart_; }
-    void StoreVideoProperties(const VIDEOPROPERTIES& properties) { video_ = properties; }
-    const VIDEOPROPERTIES& video_properties() const { return video_; }
 
     // Spades (c_table_spades.cpp): the running totals with the bags, the end of a game at 500,
     // the show-cards choice and the bet turn, the board and final sheets.
@@ -591,7 +589,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     std::unique_ptr<GameClock> game_clock_;
     int game_clock_run_ = 0;
     ContentPage content_page_;
-    VIDEOPROPERTIES video_;
 
     // The deal in progress.
     int leave_text_ = 118;
@@ -753,9 +750,8 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     bool blocked_by_teacher_ = false;
     bool frozen_ = false;
     bool director_called_ = false;
-    // The teacher's menu, the exposed hands, the service's pages and the video link between
-    // partners (c_table_teacher_menu.cpp, c_table_expose.cpp, c_table_site_pages.cpp,
-    // c_table_video.cpp).
+    // The teacher's menu, the exposed hands and the service's pages (c_table_teacher_menu.cpp,
+    // c_table_expose.cpp, c_table_site_pages.cpp).
   public:
     static constexpr int kGetHandCommand = 32773;
     static constexpr int kExposeCommand = 32774;
@@ -765,10 +761,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     bool exposed_all() const { return exposed_all_; }
     // Gives the control's tool tip the text.
     void SetControlTooltip(int control, const std::string& text);
-    const VIDEOPROPERTIES& partner_video_properties() const { return partner_video_; }
-    // The test for video succeeded; the registry is not read again until the link stops.
-    bool video_known() const { return video_known_; }
-    bool has_video_control() const { return video_control_ != nullptr; }
 
   private:
     void TeacherSkipHand();
@@ -782,15 +774,8 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     // Opens a page of the table's site: the spades site at spades tables, the prizes site in
     // money rooms, the bridge site otherwise, each under its own folder.
     void OpenSitePage(const std::string& page);
-    void OnInitVideo();
-    void OnStartVideo();
-    void OnUnInitVideo();
 
     bool exposed_all_ = false;
-    VIDEOPROPERTIES partner_video_;
-    bool video_known_ = false;
-    bool video_started_ = false;
-    com::ComPtr<IRemoteVideo> video_control_;
 
   public:
     // Sends `text` to `target` (the target box's text) and shows the echo.

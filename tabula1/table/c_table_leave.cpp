@@ -5,6 +5,7 @@
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/leave_rules.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/video_part.h"
 
 using namespace table_ids;
 
@@ -127,7 +128,7 @@ void CTable::PrepareLeaveTable() {
     if (session_ != nullptr) {
         log_.Add(DebugStep, "Tabula -  PrepareLeaveTable - Exiting table clienttable %s",
                  user_name_.c_str());
-        VideoStopped();
+        Video().VideoStopped();
         if (Player* me = session_->GetMyPlayer()) {
             log_.Add(DebugStep, "Tabula -  PrepareLeaveTable - Exiting table player %s",
                      user_name_.c_str());

@@ -5,6 +5,7 @@
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/convention_part.h"
+#include "tabula1/table/video_part.h"
 
 // The reactions GuiTable forwards and the other operations of the table, each done by its topic.
 
@@ -58,4 +59,24 @@ void CTable::TeacherShowConventionCard() {
 
 unsigned long CTable::DistributeCC(const std::string& card_text) {
     return Convention().DistributeCC(card_text);
+}
+
+void CTable::GetVideoProperties() {
+    Video().GetVideoProperties();
+}
+
+unsigned long CTable::StartVideoConnection(ConfirmVideoConnectionSt confirmation) {
+    return Video().StartVideoConnection(confirmation);
+}
+
+unsigned long CTable::InitVideoConnection() {
+    return Video().InitVideoConnection();
+}
+
+unsigned long CTable::VideoStarted() {
+    return Video().VideoStarted();
+}
+
+unsigned long CTable::VideoStopped() {
+    return Video().VideoStopped();
 }

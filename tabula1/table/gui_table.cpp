@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/video_part.h"
 
 void GuiTable::OnChat(std::string from, std::string to, unsigned int flags, std::string text) {
     table_->OnChat(std::move(from), std::move(to), flags, std::move(text));
@@ -230,7 +231,7 @@ void GuiTable::ShowIconPlayerOnTable() {
 }
 VIDEOPROPERTIES GuiTable::GetVideoProperties() {
     table_->GetVideoProperties();
-    return table_->video_properties();
+    return table_->Video().video_properties();
 }
 unsigned long GuiTable::StartVideoConnection(ConfirmVideoConnectionSt confirmation) {
     return table_->StartVideoConnection(std::move(confirmation));
@@ -246,7 +247,7 @@ unsigned long GuiTable::VideoStopped() {
 }
 void GuiTable::SetVideoProperties(VIDEOPROPERTIES* properties) {
     if (properties != nullptr) {
-        table_->StoreVideoProperties(*properties);
+        table_->Video().StoreVideoProperties(*properties);
     }
 }
 void GuiTable::ReplayBoard(GameInfoMessageSt* game) {

@@ -35,6 +35,7 @@ namespace table {
 
 class ChatPart;
 class ConventionPart;
+class VideoPart;
 
 // What a topic of the table control may ask of the table: the window it draws through and the
 // window's dialogs, the open session and its game, the edition and the opening parameters, the
@@ -104,6 +105,7 @@ class TableContext {
     // The topics of the table.
     virtual ChatPart& Chat() = 0;
     virtual ConventionPart& Convention() = 0;
+    virtual VideoPart& Video() = 0;
 
     // Not yet in a topic.
     virtual bool teacher_mode() = 0;

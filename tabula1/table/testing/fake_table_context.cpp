@@ -6,14 +6,16 @@
 #include "tabula1/engine/session/testing/table_session_fixtures.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/convention_part.h"
+#include "tabula1/table/video_part.h"
 
 namespace table {
 
 struct FakeTableContext::Parts {
-    explicit Parts(TableContext& table) : chat(table), convention(table) {}
+    explicit Parts(TableContext& table) : chat(table), convention(table), video(table) {}
 
     ChatPart chat;
     ConventionPart convention;
+    VideoPart video;
 };
 
 FakeTableContext::FakeTableContext() : parts_(std::make_unique<Parts>(*this)) {}
@@ -96,6 +98,10 @@ ChatPart& FakeTableContext::Chat() {
 
 ConventionPart& FakeTableContext::Convention() {
     return parts_->convention;
+}
+
+VideoPart& FakeTableContext::Video() {
+    return parts_->video;
 }
 
 }  // namespace table

@@ -102,6 +102,7 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     const std::array<std::string, 4>& seat_names() override { return names; }
     ChatPart& Chat() override;
     ConventionPart& Convention() override;
+    VideoPart& Video() override;
     bool teacher_mode() override { return teacher; }
 
   private:

@@ -10,6 +10,7 @@
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/table_fixture.h"
+#include "tabula1/table/video_part.h"
 
 namespace table_control_test {
 namespace {
@@ -133,8 +134,8 @@ TEST_F(CTableTest, GuiTableKeepsItsState) {
 
     VIDEOPROPERTIES video{"192.0.2.1", 4};
     gui.SetVideoProperties(&video);
-    EXPECT_EQ(table_->video_properties().address, "192.0.2.1");
-    EXPECT_EQ(table_->video_properties().level, 4);
+    EXPECT_EQ(table_->Video().video_properties().address, "192.0.2.1");
+    EXPECT_EQ(table_->Video().video_properties().level, 4);
 
     EXPECT_FALSE(gui.IsDeskGui());
     table_->SetDeskGui();
