@@ -13,17 +13,20 @@
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/convention_part.h"
 #include "tabula1/table/hosted_control.h"
+#include "tabula1/table/results_part.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/video_part.h"
 
 using com::Variant;
 
 struct CTable::Parts {
-    explicit Parts(table::TableContext& table) : chat(table), convention(table), video(table) {}
+    explicit Parts(table::TableContext& table)
+        : chat(table), convention(table), video(table), results(table) {}
 
     table::ChatPart chat;
     table::ConventionPart convention;
     table::VideoPart video;
+    table::ResultsPart results;
 };
 
 // The view of a control whose window does not exist yet: shows nothing, answers no box.
@@ -119,6 +122,10 @@ table::ConventionPart& CTable::Convention() {
 
 table::VideoPart& CTable::Video() {
     return parts_->video;
+}
+
+table::ResultsPart& CTable::Results() {
+    return parts_->results;
 }
 
 void* CTable::FindInterface(const IID& iid) {

@@ -117,8 +117,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void OnFocusRequest();
     // Shows the side-tab page that is selected in the tab.
     void ShowSidePage();
-    // Selects the page in the side tab unless it is the current one, and shows it.
-    void SelectSidePage(const std::string& page);
 
     // Events of the hosted controls.
     void OnCardSelectTop(int32_t x, int32_t y, int16_t slot);
@@ -164,6 +162,10 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     table::ChatPart& Chat() override;
     table::ConventionPart& Convention() override;
     table::VideoPart& Video() override;
+    table::ResultsPart& Results() override;
+    money_winners::Category money_category() override {
+        return {prize_, compare_count_, category_kind_};
+    }
     bool teacher_mode() override { return teacher_mode_; }
 
     // State the GUI object and the later reactions read.
@@ -224,17 +226,10 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     bool content_page_open() const { return content_page_.IsOpen(); }
     bool game_clock_running() const { return game_clock_ != nullptr; }
     void HideSitButtons();
-    // Results and the side tab.
     // Shows page 0 to 5 of the side tab.
     void ShowSidePage(int page);
-    // Shows the last complete trick of the deal on the last-trick pages; empty before the first.
     void UpdateLastTrick();
-    // A spades or hearts player asked for the last trick: page 0 shows it in place of the
-    // button until the next deal.
     void ShowLastTrick();
-    bool last_trick_requested() const { return last_trick_requested_; }
-    int32_t selected_board_id() const { return selected_board_id_; }
-    int32_t selected_board_number() const { return selected_board_number_; }
 
     // The reactions to the sessions' notices, which GuiTable forwards.
     void OnChat(std::string from, std::string to, unsigned int flags, std::string text);
@@ -346,8 +341,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void OnLeaveFallbackTimer();
     void OnYourTurnTimer();
     void OnTrickShownTimer();
-    // Timer 20: runs the replay dialog of the kept board, then gives the chat the focus.
-    void OnReplayTimer();
     void OnClickPictureBottom(int32_t x, int32_t y);
     void OnClickPictureLeft(int32_t x, int32_t y);
     void OnClickPictureRight(int32_t x, int32_t y);
@@ -416,30 +409,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void FreeRetiredGuis();
     void DisableOpeningButtons();
     void AddSidePageOnce();
-    // Runs a step that calls the results control; a refusal of the control is logged.
-    void WithResults(const char* operation, const std::function<void()>& step);
-    void ShowResultsPage();
-    void ShowBoardWinners();
-    // Money winners (c_table_money_winners.cpp): a money table outside tournaments keeps the
-    // winners block of each board by its ID, a later block replacing an earlier one. The page's
-    // lines are those of the selected board's block or, at a rubber table, of the kept rubber
-    // winners; none without them.
-    void ShowMoneyWinners(const BoardResultsSt& results);
-    void ShowMoneyWinners(const SpadesBoardResultsSt& results);
-    bool KeepsMoneyWinners() const;
-    money_winners::Category MoneyCategory() const;
-    std::vector<std::string> MoneyWinnersLines() const;
-    // The last complete trick of the deal; null before the first or without a deal.
-    const Trick* LastCompleteTrick();
-    // Puts each card of `trick` at its seat's place of `places` (by screen position); no trick
-    // empties the four places.
-    void ShowTrickAt(const int (&places)[4], const Trick* trick);
-    // Empties both last-trick pages.
-    void ClearLastTrick();
-    // The caption a page's tab shows: at hearts tables the bids' tab reads "Sum" once shown.
-    std::string SideTabCaption(const std::string& page);
-    // Names the bids' tab "Sum", selects it and shows its page.
-    void ShowHeartsSumPage();
     // Binds the seat records to the hands and pictures of the view, bottom, right, left, top;
     // stops at the first hand it cannot reach and answers that failure.
     HRESULT InitSeats();
@@ -516,11 +485,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     std::unique_ptr<ContractPicture> contract_picture_;
     GUIkibitzer kibitzers_;
     GuiResultsCtl results_;
-    int32_t selected_board_id_ = 0;
-    int32_t selected_board_number_ = 0;
-    // The board to replay and the hearts passes of a replay, until timer 20 takes them.
-    std::unique_ptr<GameInfoMessageSt> replay_game_;
-    std::unique_ptr<HeartsGameAdditionalInfoSt> replay_hearts_;
 
     std::unique_ptr<TableC> session_;
     std::vector<std::unique_ptr<TableC>> ending_sessions_;
@@ -567,9 +531,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     double prize_ = 0;
     int compare_count_ = 0;
     int category_kind_ = 0;
-    std::unique_ptr<RubberGameWinnerSt> rubber_winner_;
-    std::map<int32_t, money_winners::Block> bridge_winners_;
-    std::map<int32_t, money_winners::Block> spades_winners_;
     // The money next-board panel (c_table_money.cpp): its countdown in seconds and the cash it
     // shows. The leave countdown is posted, then runs; a deal that starts ends it.
     int next_board_seconds_ = 0;
@@ -599,8 +560,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     int next_bidder_ = -1;
     int previous_turn_ = -1;
     bool last_trick_ = false;
-    // Spades and hearts: the player asked to see the last trick on page 0.
-    bool last_trick_requested_ = false;
     bool deal_over_ = false;
     bool bid_box_shown_ = false;
     bool undo_enabled_ = false;

@@ -2,6 +2,7 @@
 
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
+#include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
@@ -105,7 +106,7 @@ void CTable::AddBid(Direction bidder, const BidSeq& call) {
         bidder != table_rules::PartnerOf(me)) {
         auctrail_.SetHoverText(game->GetBidCollection().GetCallCount(), kClickForExplanation, 0);
     }
-    SelectSidePage("Bids");
+    Results().SelectSidePage("Bids");
     if (!TeacherControl() || (teacher_mode_ && mode == KibitzSeated)) {
         ShowCallBox(false);
     }

@@ -1,5 +1,6 @@
 #include "sundrykit/site_pages.h"
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 
@@ -60,7 +61,7 @@ void CTable::ClearTable(bool leave_form, bool round_finished) {
         UpdateTrickScore(East, 0);
     }
     // After the counts: their refresh would show the last trick of the deal again.
-    ClearLastTrick();
+    Results().ClearLastTrick();
     if (edition_.spades()) {
         bets_ = {-1, -1, -1, -1};
         ShowSpadesBets();

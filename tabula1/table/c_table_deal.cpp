@@ -5,6 +5,7 @@
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/guarded_calls.h"
+#include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
@@ -82,8 +83,7 @@ void CTable::StartGame() {
         all_hands_seen_ = false;
         KeepSpadesChoiceOfBoard();
         bet_box_waiting_ = false;
-        selected_board_id_ = 0;
-        selected_board_number_ = 0;
+        Results().ForgetSelectedBoard();
         log_.Add(DebugStep, "Tabula - StartGame: ");
         EndLeaveCountdown();
         if (session_ == nullptr) {
@@ -106,8 +106,8 @@ void CTable::StartGame() {
         } else if (edition_.hearts()) {
             ClearTable(false, false);
         }
-        ClearLastTrick();
-        last_trick_requested_ = false;
+        Results().ClearLastTrick();
+        Results().ForgetLastTrickRequest();
         if (new_deal_notice_ && !edition_.hearts()) {
             Chat().OnChat("", "", kSystemLine, "New deal has started.");
             new_deal_notice_ = false;
@@ -234,7 +234,7 @@ void CTable::StartGame() {
 
         RestoreTurnToCall(*game, mode);
         RestoreTrick(*game);
-        SelectSidePage("Bids");
+        Results().SelectSidePage("Bids");
         view_->Show(kSideTab, true);
 
         if (auction.IsComplete()) {

@@ -7,6 +7,7 @@
 #include "platform/com/com_error.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
+#include "tabula1/table/results_part.h"
 #include "tabula1/table/table_ids.h"
 
 using namespace table_ids;
@@ -39,7 +40,7 @@ void CTable::StartHeartsPassing() {
         Chat().OnChat("", "", kSystemLine, "New deal has started.");
         SetHandCards();
         PlaySoundEvent("qlGameStarts");
-        SelectSidePage("Bids");
+        Results().SelectSidePage("Bids");
         view_->Show(kSideTab, true);
         GameC* game = session_ != nullptr ? session_->GetGame() : nullptr;
         const bool seated = OwnKibitzMode() == KibitzSeated;

@@ -4,6 +4,7 @@
 
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/leave_rules.h"
+#include "tabula1/table/results_part.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/video_part.h"
 
@@ -237,7 +238,7 @@ void CTable::LeaveAndExit() {
         }
         ClearTable(true, false);
         CloseDetailsDialog();
-        WithResults("LeaveAndExit", [this] { results_.SetReplayOff(); });
+        Results().WithResults("LeaveAndExit", [this] { results_.SetReplayOff(); });
         view_->Enable(kLeave, false);
         ending_.Begin();
         PrepareLeaveTable();

@@ -5,6 +5,7 @@
 #include "sundrykit/site_pages.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/money_amount.h"
+#include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 
@@ -40,7 +41,8 @@ void CTable::ShowMoneyCategoryInfo(double fee, double prize, int compare_count, 
         dialogs_.leave_countdown->SetWaitText(
             kind == kRobotsCategory ? "Wait for robots to join" : "Wait for other players to join");
     }
-    WithResults("ShowMoneyCategoryInfo", [&] { results_.SetCompareAmount4Money(compare_count); });
+    Results().WithResults("ShowMoneyCategoryInfo",
+                          [&] { results_.SetCompareAmount4Money(compare_count); });
     const std::string line = "Table: pay $" + FormatMoneyAmount(fee, kFeeDigits) +
                              " per board, winner takes $" + FormatMoneyAmount(prize, kFeeDigits) +
                              ", board is compared " + std::to_string(compare_count) + " times.";
@@ -146,7 +148,7 @@ void CTable::AnswerNextBoard(bool leave, bool next) {
 
 void CTable::OnNextBoard() {
     if (edition_.rubber()) {
-        rubber_winner_.reset();
+        Results().ForgetRubberWinner();
         if (!edition_.spades() && dialogs_.rubber_score_sheet != nullptr) {
             dialogs_.rubber_score_sheet->Reset();
         }

@@ -2,6 +2,7 @@
 #include "tabula1/engine/session/tournament_table_c.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
+#include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 
@@ -21,7 +22,7 @@ HRESULT CTable::Init(std::string room_name, int16_t tournament_room, std::string
     if (edition_.rubber() && !edition_.spades() && dialogs_.rubber_score_sheet != nullptr) {
         dialogs_.rubber_score_sheet->Reset();
         dialogs_.rubber_score_sheet->Init(
-            [this](int32_t board_id, int32_t game_id) { OnReplay(board_id, game_id); },
+            [this](int32_t board_id, int32_t game_id) { Results().OnReplay(board_id, game_id); },
             edition_.money());
     }
     if (edition_.hearts()) {
@@ -31,7 +32,7 @@ HRESULT CTable::Init(std::string room_name, int16_t tournament_room, std::string
         }
         pass_selection_.Reset();
     }
-    SelectSidePage("Bids");
+    Results().SelectSidePage("Bids");
     seats_.SetEdition(!edition_.bridge());
     try {
         if (edition_.spades()) {

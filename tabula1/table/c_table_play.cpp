@@ -4,6 +4,7 @@
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/convention_part.h"
+#include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
@@ -242,7 +243,7 @@ void CTable::UpdateTrickScore(Direction winner, int tricks) {
         return;
     }
     ShowTrickCount(position, tricks);
-    UpdateLastTrick();
+    Results().UpdateLastTrick();
     Convention().FocusChatUnlessCardShown();
 }
 

@@ -10,6 +10,7 @@
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/leave_rules.h"
+#include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
@@ -232,7 +233,7 @@ void CTable::PlayerLeftTable(std::string table_name, Direction direction, LeaveR
 
 void CTable::CloseOwnPlace(const char* operation) {
     ShowCallBox(false);
-    WithResults(operation, [this] { results_.SetReplayOff(); });
+    Results().WithResults(operation, [this] { results_.SetReplayOff(); });
     const bool director = (room_flags_ & table::kDirectorRoom) != 0;
     if (IsTournament() && !director) {
         view_->Enable(kLeave, false);

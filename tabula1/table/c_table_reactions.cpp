@@ -5,6 +5,7 @@
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/convention_part.h"
+#include "tabula1/table/results_part.h"
 #include "tabula1/table/video_part.h"
 
 // The reactions GuiTable forwards and the other operations of the table, each done by its topic.
@@ -79,4 +80,80 @@ unsigned long CTable::VideoStarted() {
 
 unsigned long CTable::VideoStopped() {
     return Video().VideoStopped();
+}
+
+void CTable::ShowSidePage() {
+    Results().ShowSidePage();
+}
+
+void CTable::ShowSidePage(int page) {
+    Results().ShowSidePage(page);
+}
+
+void CTable::UpdateLastTrick() {
+    Results().UpdateLastTrick();
+}
+
+void CTable::ShowLastTrick() {
+    Results().ShowLastTrick();
+}
+
+void CTable::InitResults() {
+    Results().InitResults();
+}
+
+void CTable::ShowBoardResults(BoardResultsSt& results) {
+    Results().ShowBoardResults(results);
+}
+
+void CTable::ShowBoardSpadesResults(SpadesBoardResultsSt& results) {
+    Results().ShowBoardSpadesResults(results);
+}
+
+void CTable::ShowBoardHeartsResults(HeartsBoardResultsSt& results) {
+    Results().ShowBoardHeartsResults(results);
+}
+
+void CTable::ShowOneBoardResult(BoardResultsSt& result) {
+    Results().ShowOneBoardResult(result);
+}
+
+void CTable::ShowOneBoardSpadesResult(SpadesBoardResultsSt& result) {
+    Results().ShowOneBoardSpadesResult(result);
+}
+
+void CTable::SetScoreIntoResultsX(int first, int second, int third, int fourth) {
+    Results().SetScoreIntoResultsX(first, second, third, fourth);
+}
+
+void CTable::ClearRabber() {
+    Results().ClearRabber();
+}
+
+void CTable::ShowSpadesTeamOtherTableScore() {
+    Results().ShowSpadesTeamOtherTableScore();
+}
+
+void CTable::AcceptTourResults(TourResSt* results) {
+    Results().AcceptTourResults(results);
+}
+
+void CTable::OnReplay(int32_t board_id, int32_t game_id) {
+    Results().OnReplay(board_id, game_id);
+}
+
+void CTable::OnSelectedBoard(int32_t board_number, int32_t board_id) {
+    Results().OnSelectedBoard(board_number, board_id);
+}
+
+void CTable::SetRubberGameWinner(RubberGameWinnerSt* winner) {
+    Results().SetRubberGameWinner(winner);
+}
+
+void CTable::ReplayBoard(GameInfoMessageSt* game) {
+    Results().ReplayBoard(game);
+}
+
+void CTable::SetHeartsReplayAdditionalInfo(HeartsGameAdditionalInfoSt* info) {
+    Results().SetHeartsReplayAdditionalInfo(info);
 }

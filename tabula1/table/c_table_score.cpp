@@ -1,4 +1,5 @@
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 
@@ -36,9 +37,10 @@ void CTable::ShowScore(const Contract& contract, Direction declarer, int result,
     if (edition_.vugraph() && game != nullptr && game->GetCurrentBoard() != nullptr) {
         // The board scored again replaces its row.
         const int32_t board_id = game->GetCurrentBoard()->GetBoardId();
-        WithResults("ShowScore", [&] { results_.DeleteBoard(board_id); });
+        Results().WithResults("ShowScore", [&] { results_.DeleteBoard(board_id); });
     }
-    WithResults("ShowScore", [&] { results_.AddOurResult(contract, declarer, result, score); });
+    Results().WithResults("ShowScore",
+                          [&] { results_.AddOurResult(contract, declarer, result, score); });
     Player* me = session_ != nullptr ? session_->GetMyPlayer() : nullptr;
     if (me != nullptr) {
         me->SetPlaying(0);

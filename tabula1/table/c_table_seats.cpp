@@ -1,6 +1,7 @@
 #include <string>
 
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
@@ -61,7 +62,7 @@ void CTable::ShowTable() {
     ending_.SetModeSwitchPending(false);
     paint_items_->ClearAll();
     if (edition_.hearts()) {
-        ShowHeartsSumPage();
+        Results().ShowHeartsSumPage();
     }
     if (session_ == nullptr) {
         return;
@@ -148,9 +149,9 @@ void CTable::ShowTable() {
     chat_->Init(room_name_, session_->GetTableName());
     chat_->SetPlayer(session_->SharedMyPlayer());
     FreeRetiredGuis();
-    InitResults();
+    Results().InitResults();
     if (edition_.money()) {
-        WithResults("ShowTable", [&] { results_.SetMoneyPlay(); });
+        Results().WithResults("ShowTable", [&] { results_.SetMoneyPlay(); });
     }
 
     if (director && !view_->HasItem(kChatTargets, "All")) {

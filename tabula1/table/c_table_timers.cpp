@@ -2,6 +2,7 @@
 #include <string>
 
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
@@ -63,7 +64,7 @@ void CTable::OnMainWorkTimer() {
             log_.Add(DebugStep, "Tabula - OnTimer: Calling GameOver");
             session_->GameOver();
         }
-        SelectSidePage("Results");
+        Results().SelectSidePage("Results");
         StopGameClock();
         if (edition_.spades() && !IsTournament() && !edition_.money() && session_ != nullptr) {
             ShowSpadesTotals();

@@ -10,6 +10,7 @@
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/convention_part.h"
 #include "tabula1/table/hosted_control.h"
+#include "tabula1/table/results_part.h"
 #include "tabula1/table/table_ids.h"
 
 using namespace table_ids;
@@ -160,7 +161,7 @@ void CTable::OnCommand(int id, int notification) {
         {kNextBoard, kAnyNotification, [](CTable& table) { table.OnNextBoard(); }},
         {kMoneyLeave, kAnyNotification, [](CTable& table) { table.OnMoneyLeave(); }},
         {kAddMoney, kAnyNotification, [](CTable& table) { table.OnAddMoney(); }},
-        {kShowLastTrick, kAnyNotification, [](CTable& table) { table.ShowLastTrick(); }},
+        {kShowLastTrick, kAnyNotification, [](CTable& table) { table.Results().ShowLastTrick(); }},
     };
     for (const Route& route : kRoutes) {
         if (route.id == id &&
@@ -173,7 +174,7 @@ void CTable::OnCommand(int id, int notification) {
 
 void CTable::OnNotify(int id, int code) {
     if (id == kSideTab && (code == kTabSelectionChanged || code == kTabSelectionChosen)) {
-        ShowSidePage();
+        Results().ShowSidePage();
         view_->Focus(kChatEdit);
     } else if (id == kChatList && code == kListClicked) {
         Chat().OnChatListClick();
@@ -190,7 +191,7 @@ void CTable::OnTimer(int id) {
     } else if (id == kTrickShownTimer) {
         OnTrickShownTimer();
     } else if (id == kReplayTimer) {
-        OnReplayTimer();
+        Results().OnReplayTimer();
     } else if (id == kLobbyViewTimer) {
         OnLobbyViewTimer();
     } else if (id == kSpadesSheetTimer) {
@@ -211,14 +212,6 @@ void CTable::OnTimer(int id) {
 
 void CTable::OnFocusRequest() {
     view_->Focus(kChatEdit);
-}
-
-void CTable::SelectSidePage(const std::string& page) {
-    const std::string caption = SideTabCaption(page);
-    if (view_->SelectedItem(kSideTab) != caption) {
-        view_->SelectItem(kSideTab, caption);
-    }
-    ShowSidePage();
 }
 
 void CTable::OnMinimize() {

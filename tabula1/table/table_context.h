@@ -27,6 +27,9 @@ class IControlWidget;
 class TableView;
 struct TableDialogs;
 struct TableSettings;
+namespace money_winners {
+struct Category;
+}
 namespace qtkit {
 class HandOver;
 }
@@ -35,6 +38,7 @@ namespace table {
 
 class ChatPart;
 class ConventionPart;
+class ResultsPart;
 class VideoPart;
 
 // What a topic of the table control may ask of the table: the window it draws through and the
@@ -106,9 +110,11 @@ class TableContext {
     virtual ChatPart& Chat() = 0;
     virtual ConventionPart& Convention() = 0;
     virtual VideoPart& Video() = 0;
+    virtual ResultsPart& Results() = 0;
 
     // Not yet in a topic.
     virtual bool teacher_mode() = 0;
+    virtual money_winners::Category money_category() = 0;
 
   protected:
     ~TableContext() = default;

@@ -6,16 +6,19 @@
 #include "tabula1/engine/session/testing/table_session_fixtures.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/convention_part.h"
+#include "tabula1/table/results_part.h"
 #include "tabula1/table/video_part.h"
 
 namespace table {
 
 struct FakeTableContext::Parts {
-    explicit Parts(TableContext& table) : chat(table), convention(table), video(table) {}
+    explicit Parts(TableContext& table)
+        : chat(table), convention(table), video(table), results(table) {}
 
     ChatPart chat;
     ConventionPart convention;
     VideoPart video;
+    ResultsPart results;
 };
 
 FakeTableContext::FakeTableContext() : parts_(std::make_unique<Parts>(*this)) {}
@@ -102,6 +105,10 @@ ConventionPart& FakeTableContext::Convention() {
 
 VideoPart& FakeTableContext::Video() {
     return parts_->video;
+}
+
+ResultsPart& FakeTableContext::Results() {
+    return parts_->results;
 }
 
 }  // namespace table

@@ -15,6 +15,7 @@
 #include "tabula1/table/gui_auctrail_ctl.h"
 #include "tabula1/table/gui_kibitzer.h"
 #include "tabula1/table/gui_results_ctl.h"
+#include "tabula1/table/money_winners.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
@@ -68,6 +69,7 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     GUIkibitzer kibitzer_list{view};
     std::array<std::string, 4> names{};
     bool teacher = false;
+    money_winners::Category category;
 
     TableView& View() override { return view; }
     const TableDialogs& Dialogs() const override { return dialogs; }
@@ -103,6 +105,8 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     ChatPart& Chat() override;
     ConventionPart& Convention() override;
     VideoPart& Video() override;
+    ResultsPart& Results() override;
+    money_winners::Category money_category() override { return category; }
     bool teacher_mode() override { return teacher; }
 
   private:
