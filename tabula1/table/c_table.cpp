@@ -13,6 +13,7 @@
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/convention_part.h"
 #include "tabula1/table/hosted_control.h"
+#include "tabula1/table/money_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/video_part.h"
@@ -21,12 +22,13 @@ using com::Variant;
 
 struct CTable::Parts {
     explicit Parts(table::TableContext& table)
-        : chat(table), convention(table), video(table), results(table) {}
+        : chat(table), convention(table), video(table), results(table), money(table) {}
 
     table::ChatPart chat;
     table::ConventionPart convention;
     table::VideoPart video;
     table::ResultsPart results;
+    table::MoneyPart money;
 };
 
 // The view of a control whose window does not exist yet: shows nothing, answers no box.
@@ -126,6 +128,10 @@ table::VideoPart& CTable::Video() {
 
 table::ResultsPart& CTable::Results() {
     return parts_->results;
+}
+
+table::MoneyPart& CTable::Money() {
+    return parts_->money;
 }
 
 void* CTable::FindInterface(const IID& iid) {

@@ -163,9 +163,10 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     table::ConventionPart& Convention() override;
     table::VideoPart& Video() override;
     table::ResultsPart& Results() override;
-    money_winners::Category money_category() override {
-        return {prize_, compare_count_, category_kind_};
-    }
+    table::MoneyPart& Money() override;
+    void ClearTable(bool leave_form, bool round_finished) override;
+    void EnableClaimButton(bool enabled) override;
+    void LeaveAndExit() override;
     bool teacher_mode() override { return teacher_mode_; }
 
     // State the GUI object and the later reactions read.
@@ -175,17 +176,13 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void SetLeaveRequestSent() { ending_.SetLeaveRequested(); }
     GuiTable* gui() { return gui_.get(); }
 
-    // Spades bets by screen position, the game clock hand-over and the money leave dialog.
+    // Spades bets by screen position and the game clock hand-over.
     void StoreSpadesBet(int direction, int bet);
     int BetAtPosition(int position) const;
     void PauseGameClock() { ++pending_pauses_; }
     void SetNewGameClockStart(int start);
     int pending_pauses() const { return pending_pauses_; }
     int game_clock_start() const { return game_clock_start_; }
-    void SetLeaveDialogDuration(int seconds) { leave_duration_ = seconds; }
-    int leave_duration() const { return leave_duration_; }
-    void RestartLeaveDialog() { leave_restart_ = 1; }
-    int leave_restart() const { return leave_restart_; }
 
     // Spades (c_table_spades.cpp): the running totals with the bags, the end of a game at 500,
     // the show-cards choice and the bet turn, the board and final sheets.
@@ -238,10 +235,10 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void SetRubberGameWinner(RubberGameWinnerSt* winner);
     void AddHeartsPassingCards(HeartsGameAdditionalInfoSt* info);
     void StartHeartsPassing();
-    void UpdateCashBalance4Money(double balance);
+    void UpdateCashBalance4Money(double cash);
     void ShowLeave4Money();
-    void ShowMoneyCategoryInfo(double first, double second, int third, int fourth, double fifth);
-    void ShowNextBoard4Money(int value, double amount, bool flag);
+    void ShowMoneyCategoryInfo(double fee, double prize, int compare_count, int kind, double cash);
+    void ShowNextBoard4Money(int seconds, double cash, bool ask);
     void ClearRabber();
     void SetScoreIntoResultsX(int first, int second, int third, int fourth);
     void ShowDummyInsteadDeclarer(Direction direction);
@@ -300,7 +297,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void ReplayBoard(GameInfoMessageSt* game);
     void ReplayInfoViewLobby(std::span<const uint8_t> message);
     void SeatTaken();
-    void ClearTable(bool first, bool second);
     void EnableLeave();
     void MoveToNextRound();
     void InformChangeMode();
@@ -331,12 +327,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void OnRobot();
     void OnUndoButton();
     void OnLegend();
-    void OnNextBoard();
-    void OnMoneyLeave();
-    void OnAddMoney();
-    // Timers 110, 120, 150 and 160 of money play.
-    void OnMoneyTimer(int id);
-    bool leave_countdown_open() const { return leave_countdown_ != LeaveCountdownState::kIdle; }
     void OnMainWorkTimer();
     void OnLeaveFallbackTimer();
     void OnYourTurnTimer();
@@ -357,7 +347,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     unsigned long DistributeCC(const std::string& card_text);
     // Claims (c_table_claims.cpp) and undo (c_table_undo.cpp). The claim button shows its
     // active picture while claiming is possible; at spades and hearts tables it is hidden.
-    void EnableClaimButton(bool enabled);
     bool claim_enabled() const { return claim_enabled_; }
     // The seat before `direction`.
     static Direction PreviousDirection(Direction direction);
@@ -523,27 +512,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     std::string other_table_;
     int minutes_left_ = 0;
 
-    int leave_duration_ = 300;
-    int leave_restart_ = 0;
-    // Money play: the category of ShowMoneyCategoryInfo, which the winners lists read (kind 3:
-    // robots fill the other seats), and the last rubber's winners until Next board forgets them.
-    double entry_fee_ = 0;
-    double prize_ = 0;
-    int compare_count_ = 0;
-    int category_kind_ = 0;
-    // The money next-board panel (c_table_money.cpp): its countdown in seconds and the cash it
-    // shows. The leave countdown is posted, then runs; a deal that starts ends it.
-    int next_board_seconds_ = 0;
-    double next_board_cash_ = 0;
-    enum class LeaveCountdownState { kIdle, kPosted, kRunning };
-    LeaveCountdownState leave_countdown_ = LeaveCountdownState::kIdle;
-    void RunLeaveCountdown();
-    void EndLeaveCountdown();
-    void AnswerNextBoard(bool leave, bool next);
-    void RunMoneySpadesSheet();
-    void ShowNextBoardPanel();
-    void RemoveNextBoardTexts();
-    void CloseNextBoardPanel();
     // The game clock's seconds and pauses, changed here and read by its thread.
     std::atomic<int> game_clock_start_{0};
     std::atomic<int> pending_pauses_{0};
@@ -619,7 +587,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void EndOfTable(const std::string& text, const std::string& caption, const char* line,
                     bool hide_call_box);
     void PrepareLeaveTable();
-    void LeaveAndExit();
     // Blocks, terminates and drops the session; one inside its own notice is freed by its ended
     // handler once the notice is done.
     void ForgetSession(const char* line);

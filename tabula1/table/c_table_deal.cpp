@@ -5,6 +5,7 @@
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/guarded_calls.h"
+#include "tabula1/table/money_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
@@ -85,7 +86,7 @@ void CTable::StartGame() {
         bet_box_waiting_ = false;
         Results().ForgetSelectedBoard();
         log_.Add(DebugStep, "Tabula - StartGame: ");
-        EndLeaveCountdown();
+        Money().EndLeaveCountdown();
         if (session_ == nullptr) {
             return;
         }

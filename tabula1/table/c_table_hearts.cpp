@@ -7,6 +7,7 @@
 #include "platform/com/com_error.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
+#include "tabula1/table/money_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/table_ids.h"
 
@@ -27,7 +28,7 @@ constexpr int kGameEndTotal = 100;
 void CTable::StartHeartsPassing() {
     try {
         log_.Add(DebugStep, "Tabula - StartGame: ");
-        EndLeaveCountdown();
+        Money().EndLeaveCountdown();
         ClearTable(false, false);
         pass_selection_.Reset();
         if (IHand* bottom = seats_[kBottom].hand.get()) {

@@ -5,6 +5,7 @@
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/convention_part.h"
+#include "tabula1/table/money_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/video_part.h"
 
@@ -156,4 +157,29 @@ void CTable::ReplayBoard(GameInfoMessageSt* game) {
 
 void CTable::SetHeartsReplayAdditionalInfo(HeartsGameAdditionalInfoSt* info) {
     Results().SetHeartsReplayAdditionalInfo(info);
+}
+
+void CTable::UpdateCashBalance4Money(double cash) {
+    Money().UpdateCashBalance4Money(cash);
+}
+
+void CTable::ShowLeave4Money() {
+    Money().ShowLeave4Money();
+}
+
+void CTable::ShowMoneyCategoryInfo(double fee, double prize, int compare_count, int kind,
+                                   double cash) {
+    Money().ShowMoneyCategoryInfo(fee, prize, compare_count, kind, cash);
+}
+
+void CTable::ShowNextBoard4Money(int seconds, double cash, bool ask) {
+    Money().ShowNextBoard4Money(seconds, cash, ask);
+}
+
+void CTable::UpdateRubberBoardResult(RubberBoardResultSt* result) {
+    Money().UpdateRubberBoardResult(result);
+}
+
+void CTable::UpdateRubberGameResult(RubberGameResultToClientSt* result) {
+    Money().UpdateRubberGameResult(result);
 }

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/money_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
@@ -268,7 +269,7 @@ void CTable::ShowTable() {
     view_->Focus(kChatEdit);
     if (money_only) {
         paint_items_->AddText("Time used to play board:", kTimeUsed, kNormalWeight, kLineHeight);
-        ShowLeave4Money();
+        Money().ShowLeave4Money();
     }
     log_.Add(DebugNotice, "Tabula - Exit ShowTable: %s", user_name_.c_str());
 }

@@ -10,6 +10,7 @@
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/convention_part.h"
 #include "tabula1/table/hosted_control.h"
+#include "tabula1/table/money_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/table_ids.h"
 
@@ -158,9 +159,9 @@ void CTable::OnCommand(int id, int notification) {
         {kCc, kAnyNotification, [](CTable& table) { table.Convention().OnConventionCardButton(); }},
         {kChatTargets, 6, [](CTable& table) { table.Chat().OnChatTargetTyped(); }},
         {kChatTargets, 1, [](CTable& table) { table.Chat().OnChatTargetChosen(); }},
-        {kNextBoard, kAnyNotification, [](CTable& table) { table.OnNextBoard(); }},
-        {kMoneyLeave, kAnyNotification, [](CTable& table) { table.OnMoneyLeave(); }},
-        {kAddMoney, kAnyNotification, [](CTable& table) { table.OnAddMoney(); }},
+        {kNextBoard, kAnyNotification, [](CTable& table) { table.Money().OnNextBoard(); }},
+        {kMoneyLeave, kAnyNotification, [](CTable& table) { table.Money().OnMoneyLeave(); }},
+        {kAddMoney, kAnyNotification, [](CTable& table) { table.Money().OnAddMoney(); }},
         {kShowLastTrick, kAnyNotification, [](CTable& table) { table.Results().ShowLastTrick(); }},
     };
     for (const Route& route : kRoutes) {
@@ -206,7 +207,7 @@ void CTable::OnTimer(int id) {
         OnHeartsFinalTimer();
     } else if (id == kMoneyStepTimer || id == kMoneyCloseTimer || id == kMoneyAnswerTimer ||
                id == kMoneyExitTimer) {
-        OnMoneyTimer(id);
+        Money().OnMoneyTimer(id);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/money_part.h"
 #include "tabula1/table/video_part.h"
 
 void GuiTable::OnChat(std::string from, std::string to, unsigned int flags, std::string text) {
@@ -31,7 +32,7 @@ void GuiTable::UpdateCashBalance4Money(double balance) {
     table_->UpdateCashBalance4Money(balance);
 }
 void GuiTable::SetDurationLeaveDlg4Money(int seconds) {
-    table_->SetLeaveDialogDuration(seconds);
+    table_->Money().SetLeaveDialogDuration(seconds);
 }
 void GuiTable::ShowLeave4Money() {
     table_->ShowLeave4Money();
@@ -47,7 +48,7 @@ void GuiTable::SetPauseGameTimer() {
     table_->PauseGameClock();
 }
 void GuiTable::RefreshLeaveDlg4Money() {
-    table_->RestartLeaveDialog();
+    table_->Money().RestartLeaveDialog();
 }
 void GuiTable::ShowNextBoard4Money(int value, double amount, bool flag) {
     table_->ShowNextBoard4Money(value, amount, flag);

@@ -5,6 +5,7 @@
 
 #include "outside/logging/logging.h"
 #include "tabula1/engine/session/table_c.h"
+#include "tabula1/table/money_part.h"
 #include "tabula1/table/results_part.h"
 
 // Each board's block is built from its results when every compared table has played it.
@@ -17,7 +18,7 @@ bool ResultsPart::KeepsMoneyWinners() const {
 }
 
 money_winners::Category ResultsPart::MoneyCategory() const {
-    return table_.money_category();
+    return table_.Money().Category();
 }
 
 void ResultsPart::ShowMoneyWinners(const BoardResultsSt& results) {

@@ -27,9 +27,6 @@ class IControlWidget;
 class TableView;
 struct TableDialogs;
 struct TableSettings;
-namespace money_winners {
-struct Category;
-}
 namespace qtkit {
 class HandOver;
 }
@@ -38,6 +35,7 @@ namespace table {
 
 class ChatPart;
 class ConventionPart;
+class MoneyPart;
 class ResultsPart;
 class VideoPart;
 
@@ -111,10 +109,13 @@ class TableContext {
     virtual ConventionPart& Convention() = 0;
     virtual VideoPart& Video() = 0;
     virtual ResultsPart& Results() = 0;
+    virtual MoneyPart& Money() = 0;
 
     // Not yet in a topic.
     virtual bool teacher_mode() = 0;
-    virtual money_winners::Category money_category() = 0;
+    virtual void ClearTable(bool leave_form, bool round_finished) = 0;
+    virtual void EnableClaimButton(bool enabled) = 0;
+    virtual void LeaveAndExit() = 0;
 
   protected:
     ~TableContext() = default;

@@ -6,6 +6,7 @@
 #include "tabula1/engine/session/testing/table_session_fixtures.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/convention_part.h"
+#include "tabula1/table/money_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/video_part.h"
 
@@ -13,12 +14,13 @@ namespace table {
 
 struct FakeTableContext::Parts {
     explicit Parts(TableContext& table)
-        : chat(table), convention(table), video(table), results(table) {}
+        : chat(table), convention(table), video(table), results(table), money(table) {}
 
     ChatPart chat;
     ConventionPart convention;
     VideoPart video;
     ResultsPart results;
+    MoneyPart money;
 };
 
 FakeTableContext::FakeTableContext() : parts_(std::make_unique<Parts>(*this)) {}
@@ -109,6 +111,23 @@ VideoPart& FakeTableContext::Video() {
 
 ResultsPart& FakeTableContext::Results() {
     return parts_->results;
+}
+
+MoneyPart& FakeTableContext::Money() {
+    return parts_->money;
+}
+
+void FakeTableContext::ClearTable(bool leave_form, bool round_finished) {
+    lines.push_back("ClearTable(" + std::to_string(leave_form) + "," +
+                    std::to_string(round_finished) + ")");
+}
+
+void FakeTableContext::EnableClaimButton(bool enabled) {
+    lines.push_back("EnableClaimButton(" + std::to_string(enabled) + ")");
+}
+
+void FakeTableContext::LeaveAndExit() {
+    lines.push_back("LeaveAndExit");
 }
 
 }  // namespace table

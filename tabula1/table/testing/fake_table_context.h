@@ -15,7 +15,6 @@
 #include "tabula1/table/gui_auctrail_ctl.h"
 #include "tabula1/table/gui_kibitzer.h"
 #include "tabula1/table/gui_results_ctl.h"
-#include "tabula1/table/money_winners.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
@@ -69,7 +68,6 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     GUIkibitzer kibitzer_list{view};
     std::array<std::string, 4> names{};
     bool teacher = false;
-    money_winners::Category category;
 
     TableView& View() override { return view; }
     const TableDialogs& Dialogs() const override { return dialogs; }
@@ -106,7 +104,10 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     ConventionPart& Convention() override;
     VideoPart& Video() override;
     ResultsPart& Results() override;
-    money_winners::Category money_category() override { return category; }
+    MoneyPart& Money() override;
+    void ClearTable(bool leave_form, bool round_finished) override;
+    void EnableClaimButton(bool enabled) override;
+    void LeaveAndExit() override;
     bool teacher_mode() override { return teacher; }
 
   private:

@@ -7,6 +7,7 @@
 
 #include "controls/testing/event_log.h"
 #include "tabula1/engine/session/user_data_folder.h"
+#include "tabula1/table/money_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/table_fixture.h"
@@ -126,11 +127,11 @@ TEST_F(CTableTest, GuiTableKeepsItsState) {
     EXPECT_EQ(table_->pending_pauses(), 1);
     EXPECT_EQ(table_->game_clock_start(), 30);
 
-    EXPECT_EQ(table_->leave_duration(), 300);
+    EXPECT_EQ(table_->Money().leave_duration(), 300);
     gui.SetDurationLeaveDlg4Money(45);
     gui.RefreshLeaveDlg4Money();
-    EXPECT_EQ(table_->leave_duration(), 45);
-    EXPECT_EQ(table_->leave_restart(), 1);
+    EXPECT_EQ(table_->Money().leave_duration(), 45);
+    EXPECT_EQ(table_->Money().leave_restart(), 1);
 
     VIDEOPROPERTIES video{"192.0.2.1", 4};
     gui.SetVideoProperties(&video);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls/testing/event_log.h"
+#include "tabula1/table/money_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
@@ -331,7 +332,7 @@ TEST_F(MoneyPanelTest, SpadesRubberTablesShowTheGroupSheetFirst) {
 TEST_F(MoneyPanelTest, TheCountdownRunsOnceAndItsLeaveEndsTheTable) {
     SitAt(table::kMoneyRoom);
     EXPECT_TRUE(countdown_.durations.empty());
-    EXPECT_TRUE(table_->leave_countdown_open());
+    EXPECT_TRUE(table_->Money().leave_countdown_open());
     table_->gui()->SetDurationLeaveDlg4Money(120);
     countdown_.leave = true;
     countdown_.during = [this] {
@@ -346,7 +347,7 @@ TEST_F(MoneyPanelTest, TheCountdownRunsOnceAndItsLeaveEndsTheTable) {
     hand_over_.RunAll();
     EXPECT_THAT(countdown_.durations, ElementsAre(120));
     EXPECT_THAT(countdown_.texts, ElementsAre("Wait for robots to join"));
-    EXPECT_FALSE(table_->leave_countdown_open());
+    EXPECT_FALSE(table_->Money().leave_countdown_open());
     EXPECT_THAT(Events(), ElementsAre("1()", "3()"));
     // Shut, the countdown takes no more texts.
     table_->ShowMoneyCategoryInfo(5, 18, 2, 0, 100);
@@ -362,13 +363,13 @@ TEST_F(MoneyPanelTest, ADealThatStartsEndsTheCountdown) {
     hand_over_.RunAll();
     EXPECT_EQ(countdown_.ended, 1);
     EXPECT_TRUE(Events().empty());
-    EXPECT_FALSE(table_->leave_countdown_open());
+    EXPECT_FALSE(table_->Money().leave_countdown_open());
 
     table_->ShowLeave4Money();
     table_->StartGame();
     hand_over_.RunAll();
     EXPECT_EQ(countdown_.durations.size(), 1u);
-    EXPECT_FALSE(table_->leave_countdown_open());
+    EXPECT_FALSE(table_->Money().leave_countdown_open());
 
     table_->ShowLeave4Money();
     countdown_.leave = true;
