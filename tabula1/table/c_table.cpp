@@ -16,19 +16,26 @@
 #include "tabula1/table/money_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/teaching_part.h"
 #include "tabula1/table/video_part.h"
 
 using com::Variant;
 
 struct CTable::Parts {
     explicit Parts(table::TableContext& table)
-        : chat(table), convention(table), video(table), results(table), money(table) {}
+        : chat(table),
+          convention(table),
+          video(table),
+          results(table),
+          money(table),
+          teaching(table) {}
 
     table::ChatPart chat;
     table::ConventionPart convention;
     table::VideoPart video;
     table::ResultsPart results;
     table::MoneyPart money;
+    table::TeachingPart teaching;
 };
 
 // The view of a control whose window does not exist yet: shows nothing, answers no box.
@@ -134,6 +141,22 @@ table::MoneyPart& CTable::Money() {
     return parts_->money;
 }
 
+table::TeachingPart& CTable::Teaching() {
+    return parts_->teaching;
+}
+
+void CTable::HideCallBoxKeepingMark() {
+    const bool shown = bid_box_shown_;
+    ShowCallBox(false);
+    bid_box_shown_ = shown;
+}
+
+void CTable::ShowCallBoxByMark() {
+    if (bid_box_shown_) {
+        ShowCallBox(true);
+    }
+}
+
 void* CTable::FindInterface(const IID& iid) {
     if (iid == IID_ITabula2 || iid == IID_IDispatch) {
         return static_cast<ITabula2*>(this);
@@ -197,7 +220,7 @@ void CTable::OnInitTable(TableView& view, TableDialogs dialogs) {
     kibitzers_.Bind(*view_);
     seat_map_.Reset();
     seat_names_ = {};
-    exposed_all_ = false;
+    Teaching().PutExposeAll(false);
     view_->ClearItems(kChatTargets);
     for (const char* target : {"Table", "Kibitzers", "Lobby"}) {
         view_->AddItem(kChatTargets, target);

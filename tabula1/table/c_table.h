@@ -164,10 +164,16 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     table::VideoPart& Video() override;
     table::ResultsPart& Results() override;
     table::MoneyPart& Money() override;
+    table::TeachingPart& Teaching() override;
     void ClearTable(bool leave_form, bool round_finished) override;
     void EnableClaimButton(bool enabled) override;
     void LeaveAndExit() override;
     bool teacher_mode() override { return teacher_mode_; }
+    void ShowCallBox(bool shown) override;
+    void HideCallBoxKeepingMark() override;
+    void ShowCallBoxByMark() override;
+    IHand* HandOf(int direction) override;
+    void PostSystemLine(const std::string& text) override;
 
     // State the GUI object and the later reactions read.
     bool IsTournament() const { return edition_.tournament(); }
@@ -210,7 +216,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
 
     // The deal on the table.
     void SetHandCards();
-    void SetSingleHand(Direction direction, bool show);
+    void SetSingleHand(Direction direction, bool show) override;
     void ShowSeatRoleIcon(Direction direction);
     void ClearContractPictures();
     // The leave confirmation's text: 118 until the user's first call of the deal, 119 after.
@@ -219,7 +225,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     int automatic_call() const { return automatic_call_; }
     bool deal_over() const { return deal_over_; }
     bool bid_box_shown() const { return bid_box_shown_; }
-    bool undo_enabled() const { return undo_enabled_; }
+    bool undo_enabled() const override { return undo_enabled_; }
     bool content_page_open() const { return content_page_.IsOpen(); }
     bool game_clock_running() const { return game_clock_ != nullptr; }
     void HideSitButtons();
@@ -272,7 +278,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void CancellCallForTD();
     void DisablePlaying(long value);
     void StartGame();
-    void AnswerEducationBoard(unsigned int board_id, bool answer);
+    void AnswerEducationBoard(unsigned int board_id, bool found);
     void ExplainBid(Direction asker, int number);
     void AcceptBidExplanation(std::string text, int number, Direction direction);
     void AcceptRejectClaim(Direction claimant, int tricks, std::string explanation);
@@ -321,8 +327,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void OnClaim();
     void OnViewLobby();
     void OnOptions();
-    // The teacher's menu of the Options button.
-    void ShowTeacherMenu();
     void OnHelp();
     void OnRobot();
     void OnUndoButton();
@@ -347,7 +351,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     unsigned long DistributeCC(const std::string& card_text);
     // Claims (c_table_claims.cpp) and undo (c_table_undo.cpp). The claim button shows its
     // active picture while claiming is possible; at spades and hearts tables it is hidden.
-    bool claim_enabled() const { return claim_enabled_; }
+    bool claim_enabled() const override { return claim_enabled_; }
     // The seat before `direction`.
     static Direction PreviousDirection(Direction direction);
 
@@ -414,15 +418,12 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void ShowContractAtDeclarer(const Contract& contract, int dummy);
     void RestoreTurnToCall(GameC& game, KibitzMode mode);
     void RestoreTrick(GameC& game);
-    // The hand control at the direction's screen position; null when missing.
-    IHand* HandOf(int direction);
     // The spacing of a hand that shows its faces at the screen position.
     double FaceSpacing(int position) const;
     void ShowFaces(int position);
     // Bidding: the turn indicator, the history of the auction, the box of the edition.
     void MoveTurnIndicator(int direction);
     void ReplayAuction(GameC& game);
-    void ShowCallBox(bool shown);
     void AnswerExplanationRequests();
     // Play: the hand whose card is due, automatic cards and the trick counts.
     void HandleTurnToPlay(Direction direction);
@@ -601,7 +602,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void CloseOwnPlace(const char* operation);
     // Hides the hands, pictures and role icons of the four seats.
     void ClearSeats();
-    void PostSystemLine(const std::string& text);
     void OpenExitPage(const std::string& path);
     void OnClickPicture(int position);
     PlayerDetails DetailsOf(const Player& player, bool accept_mode, int direction) const;
@@ -623,85 +623,22 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     bool lobby_view_open_ = false;
     // Set while details asked from the room view are shown.
     bool from_lobby_view_ = false;
-    // The teacher's and the director's controls, the legend and a skipped hand
-    // (c_table_teacher.cpp, c_table_director.cpp, c_table_legend.cpp, c_table_skip_hand.cpp).
+    // The director's tools (TeachingPart). Each answers the request's result (0 when nothing was
+    // sent).
   public:
-    // Timer 70: the teacher's change of control takes effect.
-    void OnTeacherTimer();
-    // The teacher's "Get hand": asks for the board typed in the teacher's dialog unless it is
-    // the current one at a table without a name.
-    void AskEducationBoard();
-    // The teacher controls the students' bidding and play (the Teacher button reads
-    // "Relinquish control").
-    bool TeacherInControl() const { return teacher_mode_ && !take_control_caption_; }
-    // The seats left empty at a teacher's table; control cannot be taken while one is.
-    int vacant_seats() const { return vacant_seats_; }
-    // A student's window locked by the teacher.
-    bool blocked_by_teacher() const { return blocked_by_teacher_; }
-    // The claim button is blocked while control changes and while the students are blocked.
-    bool frozen() const { return frozen_; }
-    bool director_called() const { return director_called_; }
-    // The director's tools. Each answers the request's result (0 when nothing was sent).
     unsigned long CallTD();
     unsigned long EjectPlayerFromContest(const std::string& name, const std::string& reason,
                                          int value, bool can_rejoin);
-    // Opens the chat saved for the director, written into the user's data folder.
     void ViewPreviousChat();
-    // Board 0 adjusts the deal being played (617), another an earlier board (326).
     unsigned long AdjustScoreReq(int board_id, int game_id, int level, int strain, int declarer,
                                  int doubling, int tricks, const std::string& reason);
-
-  private:
-    TournamentTableC* TournamentSession();
-    void ShowTDMenu();
-    // The director's adjust-score dialog of a board; its OK sends the adjustment.
-    void AdjustScore(int board_id, int board_number, int game_id);
-    void RedrawDirectorButton();
-    // The seats without a player, at a teacher's table.
-    void CountVacantSeats();
-    // A player left: a leaving teacher frees the students; the teacher counts the empty seat
-    // and gives control back.
-    void TeacherControlOnLeaving(const Player* leaving);
-    // The teacher's request goes out; timer 70 applies it.
-    void ChangeTeacherControl(bool take);
-    void ApplyStudentBlock(bool blocked);
-    // Hides the bidding or bet box and keeps its shown mark, or shows it again by the mark.
-    void HideCallBoxKeepingMark();
-    void ShowCallBoxByMark();
-    void SetAllHandsEnabled(bool enabled);
-    void SetLegalCallsFromAuction();
-
-    int vacant_seats_ = 0;
-    bool take_control_caption_ = true;
-    bool blocked_by_teacher_ = false;
-    bool frozen_ = false;
-    bool director_called_ = false;
-    // The teacher's menu, the exposed hands and the service's pages (c_table_teacher_menu.cpp,
-    // c_table_expose.cpp, c_table_site_pages.cpp).
-  public:
-    static constexpr int kGetHandCommand = 32773;
-    static constexpr int kExposeCommand = 32774;
-    static constexpr int kSkipHandCommand = 32775;
-    static constexpr int kSetCardCommand = 32776;
-    // The teacher has exposed all hands.
-    bool exposed_all() const { return exposed_all_; }
     // Gives the control's tool tip the text.
     void SetControlTooltip(int control, const std::string& text);
 
   private:
-    void TeacherSkipHand();
-    // Sends the exposed-all flag and shows or removes the teacher's notice of it.
-    void ExposeHands();
-    // A new deal: the teacher's notice of exposed hands, or a seated student's hands laid out by
-    // the flag.
-    void ShowExposedState();
-    // The teacher's notice "Hands are exposed.", shown once or removed.
-    void ShowExposedNotice(bool shown);
     // Opens a page of the table's site: the spades site at spades tables, the prizes site in
     // money rooms, the bridge site otherwise, each under its own folder.
     void OpenSitePage(const std::string& page);
-
-    bool exposed_all_ = false;
 
   public:
     // Sends `text` to `target` (the target box's text) and shows the echo.

@@ -10,6 +10,7 @@
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
+#include "tabula1/table/teaching_part.h"
 
 using namespace table_ids;
 
@@ -48,7 +49,7 @@ KibitzMode CTable::OwnKibitzMode() {
 
 bool CTable::TeacherControl() {
     if (!teacher_mode_) {
-        return blocked_by_teacher_;
+        return Teaching().blocked_by_teacher();
     }
     Player* me = session_ != nullptr ? session_->GetMyPlayer() : nullptr;
     return me != nullptr && me->HasTakenControl();
@@ -132,7 +133,7 @@ void CTable::StartGame() {
         if (edition_.teaching() && me != nullptr && (me->IsTeacher() || me->IsPrivileged())) {
             teacher_mode_ = true;
             me->SetTeacher(true);
-            CountVacantSeats();
+            Teaching().CountVacantSeats();
             view_->Enable(kTeacher, true);
         }
 
@@ -217,7 +218,7 @@ void CTable::StartGame() {
             ReplayAuction(*game);
         }
         SetHandCards();
-        ShowExposedState();
+        Teaching().ShowExposedState();
         if (edition_.hearts() && seated) {
             // One card at a time; the cards received in the passing go up.
             if (IHand* own = HandOf(session_->GetMyDirection())) {

@@ -5,6 +5,7 @@
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/teaching_part.h"
 
 using namespace table_ids;
 
@@ -60,12 +61,7 @@ HRESULT CTable::Init(std::string room_name, int16_t tournament_room, std::string
     view_->Enable(kLeave, false);
     view_->ClearItems(kChatList);
     kibitzers_.Clear();
-    take_control_caption_ = true;
-    blocked_by_teacher_ = false;
-    frozen_ = false;
-    director_called_ = false;
-    vacant_seats_ = 0;
-    exposed_all_ = false;
+    Teaching().Reset();
 
     user_name_ = std::move(user_name);
     server_address_ = std::move(server_address);

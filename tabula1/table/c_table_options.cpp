@@ -12,6 +12,7 @@
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_settings.h"
+#include "tabula1/table/teaching_part.h"
 
 using namespace table_ids;
 
@@ -55,7 +56,7 @@ void CTable::OnOptions() {
         case options_role::OptionsRole::kNothing:
             return;
         case options_role::OptionsRole::kTeacherMenu:
-            ShowTeacherMenu();
+            Teaching().ShowTeacherMenu();
             return;
         default:
             break;

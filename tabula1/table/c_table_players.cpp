@@ -14,6 +14,7 @@
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
+#include "tabula1/table/teaching_part.h"
 
 using namespace table_ids;
 
@@ -42,8 +43,8 @@ void CTable::AddPlayerToMyTable(std::string name, Direction direction) {
     if (session_ == nullptr || session_->GetMyPlayer() == nullptr || position < 0) {
         return;
     }
-    if (teacher_mode_ && vacant_seats_ > 0) {
-        --vacant_seats_;
+    if (teacher_mode_ && Teaching().vacant_seats() > 0) {
+        Teaching().FillVacantSeat();
     }
     if (!edition_.money() && !table_rules::IsRobotName(name) &&
         !view_->HasItem(kChatTargets, name)) {
@@ -127,7 +128,7 @@ void CTable::PlayerLeftTable(std::string table_name, Direction direction, LeaveR
         own_seat && !money_end && (!ending_.mode_switch_pending() || reason == LeftEjected);
 
     if (my_table) {
-        TeacherControlOnLeaving(leaving);
+        Teaching().TeacherControlOnLeaving(leaving);
     }
 
     const TableEnding::Hold hold = ending_.Lock();

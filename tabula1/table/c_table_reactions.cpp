@@ -7,6 +7,7 @@
 #include "tabula1/table/convention_part.h"
 #include "tabula1/table/money_part.h"
 #include "tabula1/table/results_part.h"
+#include "tabula1/table/teaching_part.h"
 #include "tabula1/table/video_part.h"
 
 // The reactions GuiTable forwards and the other operations of the table, each done by its topic.
@@ -182,4 +183,62 @@ void CTable::UpdateRubberBoardResult(RubberBoardResultSt* result) {
 
 void CTable::UpdateRubberGameResult(RubberGameResultToClientSt* result) {
     Money().UpdateRubberGameResult(result);
+}
+
+void CTable::TeacherBlockFlagReceive(bool blocked) {
+    Teaching().TeacherBlockFlagReceive(blocked);
+}
+
+void CTable::AcceptExposeHand(const std::array<Direction, 4>&, const std::array<std::string, 4>&,
+                              const std::array<bool, 4>&) {}
+
+void CTable::AcceptExposeAll(bool exposed, bool announce) {
+    Teaching().AcceptExposeAll(exposed, announce);
+}
+
+void CTable::PutExposeAll(bool exposed) {
+    Teaching().PutExposeAll(exposed);
+}
+
+void CTable::CancellCallForTD() {
+    Teaching().CancellCallForTD();
+}
+
+void CTable::AnswerEducationBoard(unsigned int board_id, bool found) {
+    Teaching().AnswerEducationBoard(board_id, found);
+}
+
+void CTable::OnTeacherButton() {
+    Teaching().OnTeacherButton();
+}
+
+void CTable::OnDirectorMenu() {
+    Teaching().OnDirectorMenu();
+}
+
+void CTable::OnLegend() {
+    Teaching().OnLegend();
+}
+
+void CTable::OnAdjust(int32_t board_id, int32_t board_number, int32_t game_id) {
+    Teaching().OnAdjust(board_id, board_number, game_id);
+}
+
+unsigned long CTable::CallTD() {
+    return Teaching().CallTD();
+}
+
+unsigned long CTable::EjectPlayerFromContest(const std::string& name, const std::string& reason,
+                                             int value, bool can_rejoin) {
+    return Teaching().EjectPlayerFromContest(name, reason, value, can_rejoin);
+}
+
+void CTable::ViewPreviousChat() {
+    Teaching().ViewPreviousChat();
+}
+
+unsigned long CTable::AdjustScoreReq(int board_id, int game_id, int level, int strain, int declarer,
+                                     int doubling, int tricks, const std::string& reason) {
+    return Teaching().AdjustScoreReq(board_id, game_id, level, strain, declarer, doubling, tricks,
+                                     reason);
 }

@@ -7,6 +7,7 @@
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/table_texts.h"
+#include "tabula1/table/teaching_part.h"
 
 using namespace table_ids;
 
@@ -120,8 +121,7 @@ void CTable::ShowTable() {
         me->SetTakenControl(true);
         view_->SetText(kTeacher, "Take control");
         view_->Show(kTeacher, true);
-        take_control_caption_ = true;
-        CountVacantSeats();
+        Teaching().OfferControl();
     }
 
     const bool director = (room_flags_ & table::kDirectorRoom) != 0;

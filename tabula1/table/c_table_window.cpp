@@ -13,6 +13,7 @@
 #include "tabula1/table/money_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/teaching_part.h"
 
 using namespace table_ids;
 
@@ -200,7 +201,7 @@ void CTable::OnTimer(int id) {
     } else if (id == kSpadesFinalTimer) {
         OnSpadesFinalTimer();
     } else if (id == kTeacherTimer) {
-        OnTeacherTimer();
+        Teaching().OnTeacherTimer();
     } else if (id == kHeartsSheetTimer) {
         OnHeartsSheetTimer();
     } else if (id == kHeartsFinalTimer) {

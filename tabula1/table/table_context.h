@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "outside/logging/direction.h"
 #include "platform/com/dispatch.h"
 #include "tabula1/engine/records/seating.h"
 #include "tabula1/engine/rules/edition.h"
@@ -24,6 +25,7 @@ class TableC;
 class IAuctrail;
 class IBoardX;
 class IControlWidget;
+class IHand;
 class TableView;
 struct TableDialogs;
 struct TableSettings;
@@ -37,6 +39,7 @@ class ChatPart;
 class ConventionPart;
 class MoneyPart;
 class ResultsPart;
+class TeachingPart;
 class VideoPart;
 
 // What a topic of the table control may ask of the table: the window it draws through and the
@@ -110,12 +113,24 @@ class TableContext {
     virtual VideoPart& Video() = 0;
     virtual ResultsPart& Results() = 0;
     virtual MoneyPart& Money() = 0;
+    virtual TeachingPart& Teaching() = 0;
 
     // Not yet in a topic.
     virtual bool teacher_mode() = 0;
     virtual void ClearTable(bool leave_form, bool round_finished) = 0;
     virtual void EnableClaimButton(bool enabled) = 0;
     virtual void LeaveAndExit() = 0;
+    virtual bool claim_enabled() const = 0;
+    virtual bool undo_enabled() const = 0;
+    virtual void SetSingleHand(Direction direction, bool show) = 0;
+    virtual void ShowCallBox(bool shown) = 0;
+    // Hides the bidding or bet box and keeps its shown mark, or shows it again by the mark.
+    virtual void HideCallBoxKeepingMark() = 0;
+    virtual void ShowCallBoxByMark() = 0;
+    // The hand control at the direction's screen position; null when missing.
+    virtual IHand* HandOf(int direction) = 0;
+    // A system line in the chat.
+    virtual void PostSystemLine(const std::string& text) = 0;
 
   protected:
     ~TableContext() = default;

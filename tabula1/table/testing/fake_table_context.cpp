@@ -8,19 +8,26 @@
 #include "tabula1/table/convention_part.h"
 #include "tabula1/table/money_part.h"
 #include "tabula1/table/results_part.h"
+#include "tabula1/table/teaching_part.h"
 #include "tabula1/table/video_part.h"
 
 namespace table {
 
 struct FakeTableContext::Parts {
     explicit Parts(TableContext& table)
-        : chat(table), convention(table), video(table), results(table), money(table) {}
+        : chat(table),
+          convention(table),
+          video(table),
+          results(table),
+          money(table),
+          teaching(table) {}
 
     ChatPart chat;
     ConventionPart convention;
     VideoPart video;
     ResultsPart results;
     MoneyPart money;
+    TeachingPart teaching;
 };
 
 FakeTableContext::FakeTableContext() : parts_(std::make_unique<Parts>(*this)) {}
@@ -117,6 +124,10 @@ MoneyPart& FakeTableContext::Money() {
     return parts_->money;
 }
 
+TeachingPart& FakeTableContext::Teaching() {
+    return parts_->teaching;
+}
+
 void FakeTableContext::ClearTable(bool leave_form, bool round_finished) {
     lines.push_back("ClearTable(" + std::to_string(leave_form) + "," +
                     std::to_string(round_finished) + ")");
@@ -128,6 +139,27 @@ void FakeTableContext::EnableClaimButton(bool enabled) {
 
 void FakeTableContext::LeaveAndExit() {
     lines.push_back("LeaveAndExit");
+}
+
+void FakeTableContext::SetSingleHand(Direction direction, bool show) {
+    lines.push_back("SetSingleHand(" + std::to_string(direction) + "," + std::to_string(show) +
+                    ")");
+}
+
+void FakeTableContext::ShowCallBox(bool shown) {
+    lines.push_back("ShowCallBox(" + std::to_string(shown) + ")");
+}
+
+void FakeTableContext::HideCallBoxKeepingMark() {
+    lines.push_back("HideCallBoxKeepingMark");
+}
+
+void FakeTableContext::ShowCallBoxByMark() {
+    lines.push_back("ShowCallBoxByMark");
+}
+
+void FakeTableContext::PostSystemLine(const std::string& text) {
+    lines.push_back("System(" + text + ")");
 }
 
 }  // namespace table

@@ -55,7 +55,8 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     gui_testing::RecordingTableGui session_gui;
     std::vector<std::vector<uint8_t>> sent;
     std::unique_ptr<ChatC> chat_session;
-    // "Sound(event)", "Fire(dispid)", "Browser(address)", "File(path)", in order.
+    // "Sound(event)", "Fire(dispid)", "Browser(address)", "File(path)", "System(text)" and the
+    // calls of the table not yet in a topic, in order.
     std::vector<std::string> lines;
 
     SeatRecords seat_records;
@@ -68,6 +69,8 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     GUIkibitzer kibitzer_list{view};
     std::array<std::string, 4> names{};
     bool teacher = false;
+    bool claim_on = false;
+    bool undo_on = false;
 
     TableView& View() override { return view; }
     const TableDialogs& Dialogs() const override { return dialogs; }
@@ -105,10 +108,19 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     VideoPart& Video() override;
     ResultsPart& Results() override;
     MoneyPart& Money() override;
+    TeachingPart& Teaching() override;
     void ClearTable(bool leave_form, bool round_finished) override;
     void EnableClaimButton(bool enabled) override;
     void LeaveAndExit() override;
     bool teacher_mode() override { return teacher; }
+    bool claim_enabled() const override { return claim_on; }
+    bool undo_enabled() const override { return undo_on; }
+    void SetSingleHand(Direction direction, bool show) override;
+    void ShowCallBox(bool shown) override;
+    void HideCallBoxKeepingMark() override;
+    void ShowCallBoxByMark() override;
+    IHand* HandOf(int) override { return nullptr; }
+    void PostSystemLine(const std::string& text) override;
 
   private:
     struct Parts;

@@ -7,6 +7,7 @@
 
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/teaching_part.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
 namespace table_control_test {
@@ -59,7 +60,7 @@ TEST_F(ExposeTest, TheHandsAreLaidOutUpToTheFirstVacantSeat) {
     SitSouth({"bob", "", "", "eve"});
     ForgetHands();
     table_->gui()->AcceptExposeAll(true);
-    EXPECT_TRUE(table_->exposed_all());
+    EXPECT_TRUE(table_->Teaching().exposed_all());
     EXPECT_TRUE(ChatMentions("The teacher has exposed all the hands so you can see all the cards"));
     EXPECT_EQ(HandOf(North).cards_shown, 1);
     EXPECT_NE(HandOf(North).cards[0], -1);
@@ -69,7 +70,7 @@ TEST_F(ExposeTest, TheHandsAreLaidOutUpToTheFirstVacantSeat) {
     }
 
     table_->gui()->AcceptExposeAll(false);
-    EXPECT_FALSE(table_->exposed_all());
+    EXPECT_FALSE(table_->Teaching().exposed_all());
     EXPECT_TRUE(
         ChatMentions("The teacher has returned to normal play - the hands are no longer exposed."));
     EXPECT_EQ(HandOf(North).cards_shown, 0);
@@ -117,7 +118,7 @@ TEST_F(ExposeTest, TheTeacherIgnoresTheStudentsNotice) {
     ASSERT_TRUE(table_->IsTeacherMode());
     const size_t lines = Chat().size();
     table_->gui()->AcceptExposeAll(true);
-    EXPECT_FALSE(table_->exposed_all());
+    EXPECT_FALSE(table_->Teaching().exposed_all());
     EXPECT_EQ(Chat().size(), lines);
 }
 

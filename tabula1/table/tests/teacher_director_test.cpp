@@ -9,6 +9,7 @@
 #include "tabula1/engine/session/user_data_folder.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/teaching_part.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
 namespace table_control_test {
@@ -122,11 +123,11 @@ TEST_F(TeacherDirectorTest, TheTeacherTakesAndRelinquishesControl) {
     PressTeacher();
     EXPECT_THAT(BlockRequests(), ElementsAre(1));
     EXPECT_EQ(view_.controls[table_ids::kTeacher].text, "Relinquish control");
-    EXPECT_TRUE(table_->TeacherInControl());
+    EXPECT_TRUE(table_->Teaching().TeacherInControl());
     EXPECT_TRUE(table_->Session()->GetMyPlayer()->HasTakenControl());
     EXPECT_EQ(view_.timers[table_ids::kTeacherTimer], 5000);
     EXPECT_THAT(wait_.lines, ElementsAre("Show(       Please wait...)"));
-    EXPECT_TRUE(table_->frozen());
+    EXPECT_TRUE(table_->Teaching().frozen());
     EXPECT_EQ(ClaimPicture(), 341);
     EXPECT_THAT(HandsEnabled(), ElementsAre(0, 0, 0, 0));
     EXPECT_EQ(view_.focused, table_ids::kChatEdit);
@@ -136,7 +137,7 @@ TEST_F(TeacherDirectorTest, TheTeacherTakesAndRelinquishesControl) {
     EXPECT_EQ(wait_.lines.back(), "Hide");
     EXPECT_THAT(TextsAt(table_ids::kTeacherNotice),
                 ElementsAre("You are now controlling the bidding and play."));
-    EXPECT_FALSE(table_->frozen());
+    EXPECT_FALSE(table_->Teaching().frozen());
     EXPECT_EQ(view_.timers[table_ids::kYourTurnTimer], 500);
     // Watching all seats in the auction, the teacher calls for every seat.
     EXPECT_TRUE(bid_box_.shown);
@@ -149,7 +150,7 @@ TEST_F(TeacherDirectorTest, TheTeacherTakesAndRelinquishesControl) {
     EXPECT_TRUE(TextsAt(table_ids::kTeacherNotice).empty());
     EXPECT_FALSE(bid_box_.shown);
     // A teacher watching every seat without control cannot claim.
-    EXPECT_TRUE(table_->frozen());
+    EXPECT_TRUE(table_->Teaching().frozen());
 }
 
 // An empty seat refuses control with a box and sends nothing; a player taking it lifts the
@@ -158,7 +159,7 @@ TEST_F(TeacherDirectorTest, AVacantSeatRefusesControlAndALeavingStudentEndsIt) {
     TeacherWatches();
     sent_.clear();
     table_->PlayerLeftTable("3-12", North, LeftTable);
-    EXPECT_EQ(table_->vacant_seats(), 1);
+    EXPECT_EQ(table_->Teaching().vacant_seats(), 1);
     PressTeacher();
     EXPECT_THAT(Boxes(), ElementsAre("MessageBox(Quillory,You can not take control - because "
                                      "there is a vacant seat)"));
@@ -167,14 +168,14 @@ TEST_F(TeacherDirectorTest, AVacantSeatRefusesControlAndALeavingStudentEndsIt) {
     EXPECT_FALSE(Armed(table_ids::kTeacherTimer));
 
     table_->AddPlayerToMyTable("fred", North);
-    EXPECT_EQ(table_->vacant_seats(), 0);
+    EXPECT_EQ(table_->Teaching().vacant_seats(), 0);
     PressTeacher();
     EXPECT_THAT(BlockRequests(), ElementsAre(1));
     Fire(table_ids::kTeacherTimer);
 
     table_->PlayerLeftTable("3-12", East, LeftTable);
     EXPECT_THAT(BlockRequests(), ElementsAre(0));
-    EXPECT_FALSE(table_->TeacherInControl());
+    EXPECT_FALSE(table_->Teaching().TeacherInControl());
     EXPECT_EQ(view_.controls[table_ids::kTeacher].text, "Take control");
     EXPECT_TRUE(Armed(table_ids::kTeacherTimer));
 }
@@ -189,14 +190,14 @@ TEST_F(TeacherDirectorTest, StudentsAreBlockedAndUnblocked) {
     ASSERT_TRUE(bid_box_.shown);
 
     table_->TeacherBlockFlagReceive(true);
-    EXPECT_TRUE(table_->blocked_by_teacher());
+    EXPECT_TRUE(table_->Teaching().blocked_by_teacher());
     EXPECT_TRUE(ChatMentions("The teacher is now controlling the bidding and play"));
     EXPECT_THAT(TextsAt(table_ids::kTeacherNotice),
                 ElementsAre("Your teacher is now controlling the bidding and play."));
     EXPECT_FALSE(bid_box_.shown);
     EXPECT_TRUE(table_->bid_box_shown());
     EXPECT_THAT(HandsEnabled(), ElementsAre(0, 0, 0, 0));
-    EXPECT_TRUE(table_->frozen());
+    EXPECT_TRUE(table_->Teaching().frozen());
     table_->OnClaim();
     EXPECT_TRUE(claims_.lines.empty());
 
@@ -204,7 +205,7 @@ TEST_F(TeacherDirectorTest, StudentsAreBlockedAndUnblocked) {
     EXPECT_TRUE(ChatMentions("You can now bid and play as usual."));
     EXPECT_TRUE(TextsAt(table_ids::kTeacherNotice).empty());
     EXPECT_TRUE(bid_box_.shown);
-    EXPECT_FALSE(table_->frozen());
+    EXPECT_FALSE(table_->Teaching().frozen());
 
     // In the play: 1S by North; East leads.
     Sit(East);
@@ -221,8 +222,8 @@ TEST_F(TeacherDirectorTest, StudentsAreBlockedAndUnblocked) {
     table_->TeacherBlockFlagReceive(true);
     table_->Session()->GetPlayer(West)->SetTeacher(true);
     table_->PlayerLeftTable("3-12", West, LeftTable);
-    EXPECT_FALSE(table_->blocked_by_teacher());
-    EXPECT_FALSE(table_->frozen());
+    EXPECT_FALSE(table_->Teaching().blocked_by_teacher());
+    EXPECT_FALSE(table_->Teaching().frozen());
     EXPECT_TRUE(TextsAt(table_ids::kTeacherNotice).empty());
 }
 
@@ -230,10 +231,10 @@ TEST_F(TeacherDirectorTest, StudentsAreBlockedAndUnblocked) {
 TEST_F(TeacherDirectorTest, TheBlockFlagNeedsAStudentAndADeal) {
     TeacherWatches();
     table_->TeacherBlockFlagReceive(true);
-    EXPECT_FALSE(table_->blocked_by_teacher());
+    EXPECT_FALSE(table_->Teaching().blocked_by_teacher());
     Sit(East);
     table_->TeacherBlockFlagReceive(true);
-    EXPECT_FALSE(table_->blocked_by_teacher());
+    EXPECT_FALSE(table_->Teaching().blocked_by_teacher());
 }
 
 // A player calls the director with the TD button and dismisses the call with it; the server's
@@ -242,16 +243,16 @@ TEST_F(TeacherDirectorTest, APlayerCallsAndDismissesTheDirector) {
     Sit(South, table::kTournamentRoom);
     sent_.clear();
     table_->OnCommand(table_ids::kTd, 0);
-    EXPECT_TRUE(table_->director_called());
+    EXPECT_TRUE(table_->Teaching().director_called());
     EXPECT_EQ(view_.controls[table_ids::kTd].picture, 334);
     table_->OnCommand(table_ids::kTd, 0);
-    EXPECT_FALSE(table_->director_called());
+    EXPECT_FALSE(table_->Teaching().director_called());
     EXPECT_EQ(view_.controls[table_ids::kTd].picture, 333);
     EXPECT_EQ(SentTypes(), (std::vector<int32_t>{FuncTableS_CallTD, FuncTableS_DismissTD}));
 
     table_->OnCommand(table_ids::kTd, 0);
     table_->CancellCallForTD();
-    EXPECT_FALSE(table_->director_called());
+    EXPECT_FALSE(table_->Teaching().director_called());
     EXPECT_EQ(view_.controls[table_ids::kTd].picture, 333);
 }
 
@@ -281,7 +282,7 @@ TEST_F(TeacherDirectorTest, TheDirectorsMenuEjectsAndSetsACall) {
     EXPECT_THAT(director_.lines, ElementsAre("Eject", "Eject"));
     EXPECT_EQ(SentTypes(),
               (std::vector<int32_t>{FuncTableS_EjectPlayerFromContest, FuncTableS_CallTD}));
-    EXPECT_FALSE(table_->director_called());
+    EXPECT_FALSE(table_->Teaching().director_called());
 }
 
 // "View Previous Chat" writes the director's saved chat into the data folder and opens that
@@ -384,11 +385,11 @@ TEST_F(TeacherDirectorTest, TheTeacherAsksForTheTypedBoard) {
     const int current = table_->Session()->GetGame()->GetCurrentBoard()->GetBoardId();
     sent_.clear();
     legend_teacher_.typed = current + 5;
-    table_->AskEducationBoard();
+    table_->Teaching().AskEducationBoard();
     legend_teacher_.typed = current;
-    table_->AskEducationBoard();
+    table_->Teaching().AskEducationBoard();
     legend_teacher_.typed.reset();
-    table_->AskEducationBoard();
+    table_->Teaching().AskEducationBoard();
     EXPECT_EQ(legend_teacher_.lines, Lines(3, "Teacher(" + std::to_string(current) + ")"));
     const std::vector<Bytes> asked = SentOf(FuncGame_GetEduBoard);
     // The table has a name, so the current board is asked for again.
