@@ -10,32 +10,14 @@
 #include "sundrykit/registry_key.h"
 #include "tabula1/engine/session/tournament_table_c.h"
 #include "tabula1/engine/session/user_data_folder.h"
-#include "tabula1/table/chat_part.h"
-#include "tabula1/table/convention_part.h"
 #include "tabula1/table/hosted_control.h"
-#include "tabula1/table/money_part.h"
-#include "tabula1/table/results_part.h"
 #include "tabula1/table/table_ids.h"
-#include "tabula1/table/teaching_part.h"
-#include "tabula1/table/video_part.h"
+#include "tabula1/table/table_parts.h"
 
 using com::Variant;
 
-struct CTable::Parts {
-    explicit Parts(table::TableContext& table)
-        : chat(table),
-          convention(table),
-          video(table),
-          results(table),
-          money(table),
-          teaching(table) {}
-
-    table::ChatPart chat;
-    table::ConventionPart convention;
-    table::VideoPart video;
-    table::ResultsPart results;
-    table::MoneyPart money;
-    table::TeachingPart teaching;
+struct CTable::Parts : table::TableParts {
+    using TableParts::TableParts;
 };
 
 // The view of a control whose window does not exist yet: shows nothing, answers no box.

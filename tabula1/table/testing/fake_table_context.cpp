@@ -4,30 +4,12 @@
 #include <utility>
 
 #include "tabula1/engine/session/testing/table_session_fixtures.h"
-#include "tabula1/table/chat_part.h"
-#include "tabula1/table/convention_part.h"
-#include "tabula1/table/money_part.h"
-#include "tabula1/table/results_part.h"
-#include "tabula1/table/teaching_part.h"
-#include "tabula1/table/video_part.h"
+#include "tabula1/table/table_parts.h"
 
 namespace table {
 
-struct FakeTableContext::Parts {
-    explicit Parts(TableContext& table)
-        : chat(table),
-          convention(table),
-          video(table),
-          results(table),
-          money(table),
-          teaching(table) {}
-
-    ChatPart chat;
-    ConventionPart convention;
-    VideoPart video;
-    ResultsPart results;
-    MoneyPart money;
-    TeachingPart teaching;
+struct FakeTableContext::Parts : TableParts {
+    using TableParts::TableParts;
 };
 
 FakeTableContext::FakeTableContext() : parts_(std::make_unique<Parts>(*this)) {}
