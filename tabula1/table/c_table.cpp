@@ -1,5 +1,8 @@
 #include "tabula1/table/c_table.h"
 
+#include <QDesktopServices>
+#include <QString>
+#include <QUrl>
 #include <QWidget>
 
 #include "platform/com/dispatch_table.h"
@@ -9,8 +12,13 @@
 #include "tabula1/engine/session/user_data_folder.h"
 #include "tabula1/table/hosted_control.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_parts.h"
 
 using com::Variant;
+
+struct CTable::Parts : table::TableParts {
+    using TableParts::TableParts;
+};
 
 // The view of a control whose window does not exist yet: shows nothing, answers no box.
 class CTable::DetachedView : public TableView {
@@ -75,6 +83,7 @@ CTable::CTable(Services services)
         own_sounds_ = sundrykit::MakeSoundPlayer();
     }
     sounds_ = services_.sounds != nullptr ? services_.sounds : own_sounds_.get();
+    parts_ = std::make_unique<Parts>(*this);
 }
 
 CTable::~CTable() {
@@ -92,6 +101,42 @@ CTable::~CTable() {
         session_.reset();
     }
     ending_sessions_.clear();
+}
+
+table::ChatPart& CTable::Chat() {
+    return parts_->chat;
+}
+
+table::ConventionPart& CTable::Convention() {
+    return parts_->convention;
+}
+
+table::VideoPart& CTable::Video() {
+    return parts_->video;
+}
+
+table::ResultsPart& CTable::Results() {
+    return parts_->results;
+}
+
+table::MoneyPart& CTable::Money() {
+    return parts_->money;
+}
+
+table::TeachingPart& CTable::Teaching() {
+    return parts_->teaching;
+}
+
+void CTable::HideCallBoxKeepingMark() {
+    const bool shown = bid_box_shown_;
+    ShowCallBox(false);
+    bid_box_shown_ = shown;
+}
+
+void CTable::ShowCallBoxByMark() {
+    if (bid_box_shown_) {
+        ShowCallBox(true);
+    }
 }
 
 void* CTable::FindInterface(const IID& iid) {
@@ -157,7 +202,7 @@ void CTable::OnInitTable(TableView& view, TableDialogs dialogs) {
     kibitzers_.Bind(*view_);
     seat_map_.Reset();
     seat_names_ = {};
-    exposed_all_ = false;
+    Teaching().PutExposeAll(false);
     view_->ClearItems(kChatTargets);
     for (const char* target : {"Table", "Kibitzers", "Lobby"}) {
         view_->AddItem(kChatTargets, target);
@@ -191,7 +236,7 @@ void CTable::OnDestroy() {
     log_.Add(DebugStep, "Tabula - OnDestroy %s", user_name_.c_str());
     if (session_ != nullptr) {
         if (!ending_.leave_requested()) {
-            VideoStopped();
+            Video().VideoStopped();
             session_->BlockRx();
             if (session_->GetMyPlayer() != nullptr) {
                 log_.Add(DebugStep, "Tabula - OnDestroy: Exiting table and room");
@@ -242,6 +287,40 @@ void CTable::PlaySoundEvent(const std::string& event) {
     }
 }
 
+void CTable::OpenInBrowser(const std::string& address) {
+    if (services_.open_page) {
+        services_.open_page(address);
+    } else {
+        RegistryKey("client").OpenInBrowser(address);
+    }
+}
+
+ContentPage::Opener CTable::PageProcessOpener() {
+    if (services_.open_page) {
+        return services_.open_page;
+    }
+    return [](const std::string& page) { return RegistryKey("client").OpenInBrowserProcess(page); };
+}
+
+void CTable::OpenFile(const std::string& path) {
+    if (services_.open_file) {
+        services_.open_file(path);
+    } else {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    }
+}
+
+void CTable::EmbedControl(IControlWidget& control, int left, int top, int width, int height) {
+    if (!window_) {
+        return;
+    }
+    if (QWidget* picture = control.GetWidget()) {
+        picture->setParent(window_);
+        picture->setGeometry(left, top, width, height);
+        picture->show();
+    }
+}
+
 void CTable::StoreSpadesBet(int direction, int bet) {
     const int position = seat_map_.PositionOf(direction);
     if (position >= 0) {
@@ -285,7 +364,7 @@ void CTable::EndSession() {
     if (session_ == nullptr) {
         return;
     }
-    HideConventionCardDlg();
+    Convention().HideConventionCardDlg();
     results_.ForgetSession(session_.get());
     session_->Terminate();
     session_.reset();
@@ -294,7 +373,7 @@ void CTable::EndSession() {
 
 void CTable::OnSessionEnded(TableC* ended) {
     results_.ForgetSession(ended);
-    HideConventionCardDlg();
+    Convention().HideConventionCardDlg();
     if (session_.get() == ended) {
         ending_sessions_.push_back(std::move(session_));
     }

@@ -41,11 +41,11 @@
 #include "tabula1/table/hearts_passing.h"
 #include "tabula1/table/money_winners.h"
 #include "tabula1/table/on_paint_items.h"
-#include "tabula1/table/remote_video.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
 #include "tabula1/table/session_channel.h"
 #include "tabula1/table/show_player_turn.h"
+#include "tabula1/table/table_context.h"
 #include "tabula1/table/table_ending.h"
 #include "tabula1/table/table_guard.h"
 #include "tabula1/table/table_settings.h"
@@ -56,7 +56,8 @@ class TournamentTableC;
 // The table control: shows one table at a time in its window, owns the sessions of that table
 // and raises _ITabula2Events to the client program. Runs on the window thread.
 class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IControlWidget>,
-               public TableGuard::Source {
+               public TableGuard::Source,
+               public table::TableContext {
   public:
     // What the control is given from outside; tests replace each.
     struct Services {
@@ -116,8 +117,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void OnFocusRequest();
     // Shows the side-tab page that is selected in the tab.
     void ShowSidePage();
-    // Selects the page in the side tab unless it is the current one, and shows it.
-    void SelectSidePage(const std::string& page);
 
     // Events of the hosted controls.
     void OnCardSelectTop(int32_t x, int32_t y, int16_t slot);
@@ -127,42 +126,69 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
 
     virtual bool IsDeskGui() const { return desk_gui_; }
 
-    // Taken before a nested event loop: tells afterwards whether the table is still the same.
-    TableGuard Guard() const { return TableGuard(alive_, *this); }
     TableGeneration Generation() const override;
 
+    // The table context.
+    TableView& View() override { return *view_; }
+    const TableDialogs& Dialogs() const override { return dialogs_; }
+    TableC* Session() override { return session_.get(); }
+    ChatC* ChatSession() override { return chat_.get(); }
+    const engine::Edition& Edition() const override { return edition_; }
+    int RoomFlags() const override { return room_flags_; }
+    const std::string& UserName() const override { return user_name_; }
+    const std::string& RoomName() const override { return room_name_; }
+    int PlayerMode() const override { return player_mode_; }
+    const std::string& Caption() const override;
+    Logging& Log() override { return log_; }
+    qtkit::HandOver& HandOver() override { return *hand_over_; }
+    void PlaySoundEvent(const std::string& event) override;
+    void Fire(DISPID dispid, const std::vector<com::Variant>& args = {}) override;
+    TableGuard Guard() const override { return TableGuard(alive_, *this); }
+    void OpenInBrowser(const std::string& address) override;
+    ContentPage::Opener PageProcessOpener() override;
+    void OpenFile(const std::string& path) override;
+    void EmbedControl(IControlWidget& control, int left, int top, int width, int height) override;
+    SeatRecords& seats() override { return seats_; }
+    SeatMap& seat_map() override { return seat_map_; }
+    TableSettings& settings() override { return settings_; }
+    OnPaintItems& paint_items() override { return *paint_items_; }
+    ShowPlayerTurn& turn_indicators() override { return turn_indicators_; }
+    GuiResultsCtl& results_control() override { return results_; }
+    GuiAuctrailCtl& auctrail() override { return auctrail_; }
+    IAuctrail* history() override { return history_.get(); }
+    IBoardX* board() override { return board_.get(); }
+    GUIkibitzer& kibitzers() override { return kibitzers_; }
+    const std::array<std::string, 4>& seat_names() override { return seat_names_; }
+    table::ChatPart& Chat() override;
+    table::ConventionPart& Convention() override;
+    table::VideoPart& Video() override;
+    table::ResultsPart& Results() override;
+    table::MoneyPart& Money() override;
+    table::TeachingPart& Teaching() override;
+    void ClearTable(bool leave_form, bool round_finished) override;
+    void EnableClaimButton(bool enabled) override;
+    void LeaveAndExit() override;
+    bool teacher_mode() override { return teacher_mode_; }
+    void ShowCallBox(bool shown) override;
+    void HideCallBoxKeepingMark() override;
+    void ShowCallBoxByMark() override;
+    IHand* HandOf(int direction) override;
+    void PostSystemLine(const std::string& text) override;
+
     // State the GUI object and the later reactions read.
-    const TableSettings& settings() const { return settings_; }
-    const std::string& Caption() const;
     bool IsTournament() const { return edition_.tournament(); }
     bool IsExiting() const { return ending_.exiting(); }
     // The leave request went to the server (the leave paths set it).
     void SetLeaveRequestSent() { ending_.SetLeaveRequested(); }
-    bool IsMoneyRoom() const { return edition_.money(); }
-    const engine::Edition& edition() const { return edition_; }
-    const SeatMap& GetSeatMap() const { return seat_map_; }
-    TableC* session() { return session_.get(); }
-    ChatC* chat() { return chat_.get(); }
     GuiTable* gui() { return gui_.get(); }
-    OnPaintItems& paint_items() { return *paint_items_; }
-    GUIkibitzer& kibitzers() { return kibitzers_; }
-    // Plays the sound of the event when sounds are on and the scheme names a file.
-    void PlaySoundEvent(const std::string& event);
-    void Fire(DISPID dispid, const std::vector<com::Variant>& args = {});
 
-    // Spades bets by screen position, the game clock hand-over and the money leave dialog.
+    // Spades bets by screen position and the game clock hand-over.
     void StoreSpadesBet(int direction, int bet);
     int BetAtPosition(int position) const;
     void PauseGameClock() { ++pending_pauses_; }
     void SetNewGameClockStart(int start);
     int pending_pauses() const { return pending_pauses_; }
     int game_clock_start() const { return game_clock_start_; }
-    void SetLeaveDialogDuration(int seconds) { leave_duration_ = seconds; }
-    int leave_duration() const { return leave_duration_; }
-    void RestartLeaveDialog() { leave_restart_ = 1; }
-    int leave_restart() const { return leave_restart_; }
-    void StoreVideoProperties(const VIDEOPROPERTIES& properties) { video_ = properties; }
-    const VIDEOPROPERTIES& video_properties() const { return video_; }
 
     // Spades (c_table_spades.cpp): the running totals with the bags, the end of a game at 500,
     // the show-cards choice and the bet turn, the board and final sheets.
@@ -182,7 +208,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void ShowIconPlayerOnTable();
     void ShowSpadesTeamOtherTableScore();
     int minutes_left() const { return minutes_left_; }
-    const SeatRecords& seats() const { return seats_; }
     bool IsTeacherMode() const { return teacher_mode_; }
     // The contract picture: kept from its first composition until the deal is cleared.
     void SetContract(const Contract& contract);
@@ -191,7 +216,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
 
     // The deal on the table.
     void SetHandCards();
-    void SetSingleHand(Direction direction, bool show);
+    void SetSingleHand(Direction direction, bool show) override;
     void ShowSeatRoleIcon(Direction direction);
     void ClearContractPictures();
     // The leave confirmation's text: 118 until the user's first call of the deal, 119 after.
@@ -200,22 +225,14 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     int automatic_call() const { return automatic_call_; }
     bool deal_over() const { return deal_over_; }
     bool bid_box_shown() const { return bid_box_shown_; }
-    bool undo_enabled() const { return undo_enabled_; }
+    bool undo_enabled() const override { return undo_enabled_; }
     bool content_page_open() const { return content_page_.IsOpen(); }
     bool game_clock_running() const { return game_clock_ != nullptr; }
     void HideSitButtons();
-    // Results and the side tab.
-    GuiResultsCtl& results() { return results_; }
     // Shows page 0 to 5 of the side tab.
     void ShowSidePage(int page);
-    // Shows the last complete trick of the deal on the last-trick pages; empty before the first.
     void UpdateLastTrick();
-    // A spades or hearts player asked for the last trick: page 0 shows it in place of the
-    // button until the next deal.
     void ShowLastTrick();
-    bool last_trick_requested() const { return last_trick_requested_; }
-    int32_t selected_board_id() const { return selected_board_id_; }
-    int32_t selected_board_number() const { return selected_board_number_; }
 
     // The reactions to the sessions' notices, which GuiTable forwards.
     void OnChat(std::string from, std::string to, unsigned int flags, std::string text);
@@ -224,10 +241,10 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void SetRubberGameWinner(RubberGameWinnerSt* winner);
     void AddHeartsPassingCards(HeartsGameAdditionalInfoSt* info);
     void StartHeartsPassing();
-    void UpdateCashBalance4Money(double balance);
+    void UpdateCashBalance4Money(double cash);
     void ShowLeave4Money();
-    void ShowMoneyCategoryInfo(double first, double second, int third, int fourth, double fifth);
-    void ShowNextBoard4Money(int value, double amount, bool flag);
+    void ShowMoneyCategoryInfo(double fee, double prize, int compare_count, int kind, double cash);
+    void ShowNextBoard4Money(int seconds, double cash, bool ask);
     void ClearRabber();
     void SetScoreIntoResultsX(int first, int second, int third, int fourth);
     void ShowDummyInsteadDeclarer(Direction direction);
@@ -261,7 +278,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void CancellCallForTD();
     void DisablePlaying(long value);
     void StartGame();
-    void AnswerEducationBoard(unsigned int board_id, bool answer);
+    void AnswerEducationBoard(unsigned int board_id, bool found);
     void ExplainBid(Direction asker, int number);
     void AcceptBidExplanation(std::string text, int number, Direction direction);
     void AcceptRejectClaim(Direction claimant, int tricks, std::string explanation);
@@ -286,7 +303,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void ReplayBoard(GameInfoMessageSt* game);
     void ReplayInfoViewLobby(std::span<const uint8_t> message);
     void SeatTaken();
-    void ClearTable(bool first, bool second);
     void EnableLeave();
     void MoveToNextRound();
     void InformChangeMode();
@@ -308,36 +324,17 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void OnLeaveButton();
     void OnDirectorMenu();
     void OnTeacherButton();
-    void OnChatEditChange();
-    void OnChatListClick();
-    void OnCopyMessage();
-    void OnReplyToSender();
     void OnClaim();
-    void OnSendChat();
-    void OnNewChat();
     void OnViewLobby();
     void OnOptions();
-    // The teacher's menu of the Options button.
-    void ShowTeacherMenu();
     void OnHelp();
     void OnRobot();
     void OnUndoButton();
     void OnLegend();
-    void OnConventionCardButton();
-    void OnChatTargetTyped();
-    void OnChatTargetChosen();
-    void OnNextBoard();
-    void OnMoneyLeave();
-    void OnAddMoney();
-    // Timers 110, 120, 150 and 160 of money play.
-    void OnMoneyTimer(int id);
-    bool leave_countdown_open() const { return leave_countdown_ != LeaveCountdownState::kIdle; }
     void OnMainWorkTimer();
     void OnLeaveFallbackTimer();
     void OnYourTurnTimer();
     void OnTrickShownTimer();
-    // Timer 20: runs the replay dialog of the kept board, then gives the chat the focus.
-    void OnReplayTimer();
     void OnClickPictureBottom(int32_t x, int32_t y);
     void OnClickPictureLeft(int32_t x, int32_t y);
     void OnClickPictureRight(int32_t x, int32_t y);
@@ -349,40 +346,17 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void OnSelectedBoard(int32_t board_number, int32_t board_id);
     void OnPassingCardSelectBottom(int32_t x, int32_t y, int16_t slot);
 
-    // Convention cards (c_table_convention.cpp). The card dialog is made on first use, owned by
-    // the table window; received cards are stored in it; the CC button's menu and the teacher's
-    // "Set Convention Card" show a card in it. DistributeCC sends our card (341 from a money
-    // room, 320 otherwise) and answers the request's result.
     void CreateConventionCardDlg();
-    ConventionCardDialog* ConventionCardDlg();
     void TeacherShowConventionCard();
     unsigned long DistributeCC(const std::string& card_text);
-    // The chat edit takes the focus unless the card dialog is shown.
-    void FocusChatUnlessCardShown();
-    void HideConventionCardDlg();
-    static constexpr int kOurCardCommand = 118;
-    static constexpr int kTheirCardCommand = 119;
-    static constexpr int kSaycCardCommand = 126;
-    static constexpr int kTwoOverOneCardCommand = 127;
     // Claims (c_table_claims.cpp) and undo (c_table_undo.cpp). The claim button shows its
     // active picture while claiming is possible; at spades and hearts tables it is hidden.
-    void EnableClaimButton(bool enabled);
-    bool claim_enabled() const { return claim_enabled_; }
+    bool claim_enabled() const override { return claim_enabled_; }
     // The seat before `direction`.
     static Direction PreviousDirection(Direction direction);
 
-    // Room flags given to Init.
-    static constexpr int kTournamentRoom = 0x0001;
-    static constexpr int kDirectorRoom = 0x0002;
-    static constexpr int kMinimizeDisabled = 0x0004;
-    static constexpr int kTeachingRoom = 0x0010;
-    static constexpr int kMoneyRoom = 0x0020;
-    static constexpr int kAutomaticPlay = 0x8000;
-
     // The Options button (c_table_options.cpp): the options of the user's role, applied once
-    // its dialog closes; the card size and the dummy's view of the hands. Room flag 0x0040
-    // keeps a player from showing all four hands as dummy.
-    static constexpr int kNoShowAllHands = 0x0040;
+    // its dialog closes; the card size and the dummy's view of the hands.
     // Writes "CardsSize" and lays the top and bottom hands out for the card size.
     void ApplyCardSize();
     // The dummy's view: the declarer's hand and the own faced, the left and right hands faced
@@ -428,30 +402,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void FreeRetiredGuis();
     void DisableOpeningButtons();
     void AddSidePageOnce();
-    // Runs a step that calls the results control; a refusal of the control is logged.
-    void WithResults(const char* operation, const std::function<void()>& step);
-    void ShowResultsPage();
-    void ShowBoardWinners();
-    // Money winners (c_table_money_winners.cpp): a money table outside tournaments keeps the
-    // winners block of each board by its ID, a later block replacing an earlier one. The page's
-    // lines are those of the selected board's block or, at a rubber table, of the kept rubber
-    // winners; none without them.
-    void ShowMoneyWinners(const BoardResultsSt& results);
-    void ShowMoneyWinners(const SpadesBoardResultsSt& results);
-    bool KeepsMoneyWinners() const;
-    money_winners::Category MoneyCategory() const;
-    std::vector<std::string> MoneyWinnersLines() const;
-    // The last complete trick of the deal; null before the first or without a deal.
-    const Trick* LastCompleteTrick();
-    // Puts each card of `trick` at its seat's place of `places` (by screen position); no trick
-    // empties the four places.
-    void ShowTrickAt(const int (&places)[4], const Trick* trick);
-    // Empties both last-trick pages.
-    void ClearLastTrick();
-    // The caption a page's tab shows: at hearts tables the bids' tab reads "Sum" once shown.
-    std::string SideTabCaption(const std::string& page);
-    // Names the bids' tab "Sum", selects it and shows its page.
-    void ShowHeartsSumPage();
     // Binds the seat records to the hands and pictures of the view, bottom, right, left, top;
     // stops at the first hand it cannot reach and answers that failure.
     HRESULT InitSeats();
@@ -468,15 +418,12 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void ShowContractAtDeclarer(const Contract& contract, int dummy);
     void RestoreTurnToCall(GameC& game, KibitzMode mode);
     void RestoreTrick(GameC& game);
-    // The hand control at the direction's screen position; null when missing.
-    IHand* HandOf(int direction);
     // The spacing of a hand that shows its faces at the screen position.
     double FaceSpacing(int position) const;
     void ShowFaces(int position);
     // Bidding: the turn indicator, the history of the auction, the box of the edition.
     void MoveTurnIndicator(int direction);
     void ReplayAuction(GameC& game);
-    void ShowCallBox(bool shown);
     void AnswerExplanationRequests();
     // Play: the hand whose card is due, automatic cards and the trick counts.
     void HandleTurnToPlay(Direction direction);
@@ -528,11 +475,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     std::unique_ptr<ContractPicture> contract_picture_;
     GUIkibitzer kibitzers_;
     GuiResultsCtl results_;
-    int32_t selected_board_id_ = 0;
-    int32_t selected_board_number_ = 0;
-    // The board to replay and the hearts passes of a replay, until timer 20 takes them.
-    std::unique_ptr<GameInfoMessageSt> replay_game_;
-    std::unique_ptr<HeartsGameAdditionalInfoSt> replay_hearts_;
 
     std::unique_ptr<TableC> session_;
     std::vector<std::unique_ptr<TableC>> ending_sessions_;
@@ -571,37 +513,12 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     std::string other_table_;
     int minutes_left_ = 0;
 
-    int leave_duration_ = 300;
-    int leave_restart_ = 0;
-    // Money play: the category of ShowMoneyCategoryInfo, which the winners lists read (kind 3:
-    // robots fill the other seats), and the last rubber's winners until Next board forgets them.
-    double entry_fee_ = 0;
-    double prize_ = 0;
-    int compare_count_ = 0;
-    int category_kind_ = 0;
-    std::unique_ptr<RubberGameWinnerSt> rubber_winner_;
-    std::map<int32_t, money_winners::Block> bridge_winners_;
-    std::map<int32_t, money_winners::Block> spades_winners_;
-    // The money next-board panel (c_table_money.cpp): its countdown in seconds and the cash it
-    // shows. The leave countdown is posted, then runs; a deal that starts ends it.
-    int next_board_seconds_ = 0;
-    double next_board_cash_ = 0;
-    enum class LeaveCountdownState { kIdle, kPosted, kRunning };
-    LeaveCountdownState leave_countdown_ = LeaveCountdownState::kIdle;
-    void RunLeaveCountdown();
-    void EndLeaveCountdown();
-    void AnswerNextBoard(bool leave, bool next);
-    void RunMoneySpadesSheet();
-    void ShowNextBoardPanel();
-    void RemoveNextBoardTexts();
-    void CloseNextBoardPanel();
     // The game clock's seconds and pauses, changed here and read by its thread.
     std::atomic<int> game_clock_start_{0};
     std::atomic<int> pending_pauses_{0};
     std::unique_ptr<GameClock> game_clock_;
     int game_clock_run_ = 0;
     ContentPage content_page_;
-    VIDEOPROPERTIES video_;
 
     // The deal in progress.
     int leave_text_ = 118;
@@ -612,8 +529,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     int next_bidder_ = -1;
     int previous_turn_ = -1;
     bool last_trick_ = false;
-    // Spades and hearts: the player asked to see the last trick on page 0.
-    bool last_trick_requested_ = false;
     bool deal_over_ = false;
     bool bid_box_shown_ = false;
     bool undo_enabled_ = false;
@@ -673,7 +588,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void EndOfTable(const std::string& text, const std::string& caption, const char* line,
                     bool hide_call_box);
     void PrepareLeaveTable();
-    void LeaveAndExit();
     // Blocks, terminates and drops the session; one inside its own notice is freed by its ended
     // handler once the notice is done.
     void ForgetSession(const char* line);
@@ -688,7 +602,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void CloseOwnPlace(const char* operation);
     // Hides the hands, pictures and role icons of the four seats.
     void ClearSeats();
-    void PostSystemLine(const std::string& text);
     void OpenExitPage(const std::string& path);
     void OnClickPicture(int position);
     PlayerDetails DetailsOf(const Player& player, bool accept_mode, int direction) const;
@@ -710,120 +623,28 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     bool lobby_view_open_ = false;
     // Set while details asked from the room view are shown.
     bool from_lobby_view_ = false;
-    // The teacher's and the director's controls, the legend and a skipped hand
-    // (c_table_teacher.cpp, c_table_director.cpp, c_table_legend.cpp, c_table_skip_hand.cpp).
+    // The director's tools (TeachingPart). Each answers the request's result (0 when nothing was
+    // sent).
   public:
-    // Timer 70: the teacher's change of control takes effect.
-    void OnTeacherTimer();
-    // The teacher's "Get hand": asks for the board typed in the teacher's dialog unless it is
-    // the current one at a table without a name.
-    void AskEducationBoard();
-    // The teacher controls the students' bidding and play (the Teacher button reads
-    // "Relinquish control").
-    bool TeacherInControl() const { return teacher_mode_ && !take_control_caption_; }
-    // The seats left empty at a teacher's table; control cannot be taken while one is.
-    int vacant_seats() const { return vacant_seats_; }
-    // A student's window locked by the teacher.
-    bool blocked_by_teacher() const { return blocked_by_teacher_; }
-    // The claim button is blocked while control changes and while the students are blocked.
-    bool frozen() const { return frozen_; }
-    bool director_called() const { return director_called_; }
-    // The director's tools. Each answers the request's result (0 when nothing was sent).
     unsigned long CallTD();
     unsigned long EjectPlayerFromContest(const std::string& name, const std::string& reason,
                                          int value, bool can_rejoin);
-    // Opens the chat saved for the director, written into the user's data folder.
     void ViewPreviousChat();
-    // Board 0 adjusts the deal being played (617), another an earlier board (326).
     unsigned long AdjustScoreReq(int board_id, int game_id, int level, int strain, int declarer,
                                  int doubling, int tricks, const std::string& reason);
-
-  private:
-    TournamentTableC* TournamentSession();
-    void ShowTDMenu();
-    // The director's adjust-score dialog of a board; its OK sends the adjustment.
-    void AdjustScore(int board_id, int board_number, int game_id);
-    void RedrawDirectorButton();
-    // The seats without a player, at a teacher's table.
-    void CountVacantSeats();
-    // A player left: a leaving teacher frees the students; the teacher counts the empty seat
-    // and gives control back.
-    void TeacherControlOnLeaving(const Player* leaving);
-    // The teacher's request goes out; timer 70 applies it.
-    void ChangeTeacherControl(bool take);
-    void ApplyStudentBlock(bool blocked);
-    // Hides the bidding or bet box and keeps its shown mark, or shows it again by the mark.
-    void HideCallBoxKeepingMark();
-    void ShowCallBoxByMark();
-    void SetAllHandsEnabled(bool enabled);
-    void SetLegalCallsFromAuction();
-
-    int vacant_seats_ = 0;
-    bool take_control_caption_ = true;
-    bool blocked_by_teacher_ = false;
-    bool frozen_ = false;
-    bool director_called_ = false;
-    // The teacher's menu, the exposed hands, the service's pages and the video link between
-    // partners (c_table_teacher_menu.cpp, c_table_expose.cpp, c_table_site_pages.cpp,
-    // c_table_video.cpp).
-  public:
-    static constexpr int kGetHandCommand = 32773;
-    static constexpr int kExposeCommand = 32774;
-    static constexpr int kSkipHandCommand = 32775;
-    static constexpr int kSetCardCommand = 32776;
-    // The teacher has exposed all hands.
-    bool exposed_all() const { return exposed_all_; }
     // Gives the control's tool tip the text.
     void SetControlTooltip(int control, const std::string& text);
-    const VIDEOPROPERTIES& partner_video_properties() const { return partner_video_; }
-    // The test for video succeeded; the registry is not read again until the link stops.
-    bool video_known() const { return video_known_; }
-    bool has_video_control() const { return video_control_ != nullptr; }
 
   private:
-    void TeacherSkipHand();
-    // Sends the exposed-all flag and shows or removes the teacher's notice of it.
-    void ExposeHands();
-    // A new deal: the teacher's notice of exposed hands, or a seated student's hands laid out by
-    // the flag.
-    void ShowExposedState();
-    // The teacher's notice "Hands are exposed.", shown once or removed.
-    void ShowExposedNotice(bool shown);
     // Opens a page of the table's site: the spades site at spades tables, the prizes site in
     // money rooms, the bridge site otherwise, each under its own folder.
     void OpenSitePage(const std::string& page);
-    // The test's opener, or the user's browser.
-    void OpenInBrowser(const std::string& address);
-    void OnInitVideo();
-    void OnStartVideo();
-    void OnUnInitVideo();
 
-    bool exposed_all_ = false;
-    VIDEOPROPERTIES partner_video_;
-    bool video_known_ = false;
-    bool video_started_ = false;
-    com::ComPtr<IRemoteVideo> video_control_;
-    // Chat (c_table_chat.cpp): typed lines sent to the chosen target and echoed, received lines
-    // and the table's notices shown in the chat list, and clicked lines reused.
   public:
     // Sends `text` to `target` (the target box's text) and shows the echo.
     void SendChat(const std::string& text, const std::string& target);
     // Adds a row to the chat list; a money table hides the user names in the prefix.
     void AddChatLine(const std::string& text, const std::string& prefix, int icon);
-    bool kibitzer_chat_prohibited() const { return kibitzer_chat_prohibited_; }
-
-  private:
-    // Marks the edit and the target box when `target` names a person.
-    void ChatTargetChanged(const std::string& target);
-    // Selects the target box's current entry again ("Table" when none), undoing typing there.
-    void ReselectChatTarget();
-    // The own player may write to everybody.
-    bool ChatPrivileged();
-
-    std::string clicked_name_;
-    std::string clicked_text_;
-    bool private_target_ = false;
-    bool kibitzer_chat_prohibited_ = false;
 
     // Hearts passing and the hearts score sheets (c_table_hearts.cpp).
   public:
@@ -847,4 +668,9 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     std::array<int32_t, 3> received_cards_{};
     int hearts_sheet_result_ = 0;
     int hearts_final_result_ = 0;
+
+    // The topic parts, which hold the state and logic of the table's topics; made last and
+    // ended first.
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
 };

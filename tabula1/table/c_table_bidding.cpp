@@ -1,6 +1,9 @@
 #include <string>
 
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/chat_part.h"
+#include "tabula1/table/results_part.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
 
@@ -103,7 +106,7 @@ void CTable::AddBid(Direction bidder, const BidSeq& call) {
         bidder != table_rules::PartnerOf(me)) {
         auctrail_.SetHoverText(game->GetBidCollection().GetCallCount(), kClickForExplanation, 0);
     }
-    SelectSidePage("Bids");
+    Results().SelectSidePage("Bids");
     if (!TeacherControl() || (teacher_mode_ && mode == KibitzSeated)) {
         ShowCallBox(false);
     }
@@ -140,7 +143,7 @@ void CTable::SetBidDirection(Direction bidder) {
     } else {
         ShowCallBox(false);
     }
-    if ((room_flags_ & kAutomaticPlay) != 0 && mode == KibitzSeated &&
+    if ((room_flags_ & table::kAutomaticPlay) != 0 && mode == KibitzSeated &&
         bidder == session_->GetMyDirection()) {
         automatic_call_ = 2;
         view_->SetTimer(kMainWorkTimer, 500);
@@ -242,5 +245,5 @@ void CTable::AcceptBidExplanation(std::string text, int number, Direction direct
     }
     PlaySoundEvent("qlExplain");
     auctrail_.SetHoverText(number, text, 10);
-    OnChat("", "", kSystemLine, text);
+    Chat().OnChat("", "", kSystemLine, text);
 }

@@ -2,8 +2,10 @@
 
 #include "tabula1/engine/rules/contract.h"
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
+#include "tabula1/table/teaching_part.h"
 
 using namespace table_ids;
 
@@ -27,18 +29,18 @@ void CTable::EnableClaimButton(bool enabled) {
         view_->Show(kClaim, false);
         return;
     }
-    view_->SetPicture(kClaim, claim_enabled_ && !frozen_ ? kClaimActive : kClaimIdle);
+    view_->SetPicture(kClaim, claim_enabled_ && !Teaching().frozen() ? kClaimActive : kClaimIdle);
 }
 
 void CTable::OnClaim() {
     view_->Focus(kChatEdit);
     GameC* game = session_ != nullptr ? session_->GetGame() : nullptr;
-    if (!claim_enabled_ || frozen_ || !edition_.bridge() || claim_entry_open_ || game == nullptr ||
-        dialogs_.claims == nullptr) {
+    if (!claim_enabled_ || Teaching().frozen() || !edition_.bridge() || claim_entry_open_ ||
+        game == nullptr || dialogs_.claims == nullptr) {
         return;
     }
     const int tricks_left = Playing::kTricks - game->GetPlaying().GetTrickNumber();
-    const bool director = (room_flags_ & kDirectorRoom) != 0;
+    const bool director = (room_flags_ & table::kDirectorRoom) != 0;
     const KibitzMode mode = OwnKibitzMode();
     const bool teacher_claim =
         teacher_mode_ && (mode == KibitzAll || (mode == KibitzSeated && !TeacherControl()));

@@ -1,6 +1,7 @@
-#include "sundrykit/registry_key.h"
 #include "sundrykit/site_pages.h"
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/results_part.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 
 using namespace table_ids;
@@ -44,7 +45,7 @@ void CTable::ClearTable(bool leave_form, bool round_finished) {
     }
     auctrail_.Clear();
     view_->Show(kBoard, false);
-    const bool director = (room_flags_ & kDirectorRoom) != 0;
+    const bool director = (room_flags_ & table::kDirectorRoom) != 0;
     view_->Enable(kUndo, director);
     undo_enabled_ = director;
     Player* me = session_ != nullptr ? session_->GetMyPlayer() : nullptr;
@@ -60,7 +61,7 @@ void CTable::ClearTable(bool leave_form, bool round_finished) {
         UpdateTrickScore(East, 0);
     }
     // After the counts: their refresh would show the last trick of the deal again.
-    ClearLastTrick();
+    Results().ClearLastTrick();
     if (edition_.spades()) {
         bets_ = {-1, -1, -1, -1};
         ShowSpadesBets();
@@ -93,11 +94,7 @@ void CTable::OpenContentPage() {
     const std::string address =
         edition_.money() ? sundrykit::PageAddress(sundrykit::Site::Prizes, "prizes/content.asp", {})
                          : sundrykit::PageAddress(sundrykit::Site::Bridge, "content.asp", {});
-    const ContentPage::Opener open =
-        services_.open_page ? services_.open_page : [](const std::string& page) {
-            return RegistryKey("client").OpenInBrowserProcess(page);
-        };
-    content_page_.Open(address, open);
+    content_page_.Open(address, PageProcessOpener());
 }
 
 void CTable::CloseContentPage() {

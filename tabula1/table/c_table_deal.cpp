@@ -3,9 +3,14 @@
 #include <string>
 
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/chat_part.h"
 #include "tabula1/table/guarded_calls.h"
+#include "tabula1/table/money_part.h"
+#include "tabula1/table/results_part.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
+#include "tabula1/table/teaching_part.h"
 
 using namespace table_ids;
 
@@ -44,7 +49,7 @@ KibitzMode CTable::OwnKibitzMode() {
 
 bool CTable::TeacherControl() {
     if (!teacher_mode_) {
-        return blocked_by_teacher_;
+        return Teaching().blocked_by_teacher();
     }
     Player* me = session_ != nullptr ? session_->GetMyPlayer() : nullptr;
     return me != nullptr && me->HasTakenControl();
@@ -80,10 +85,9 @@ void CTable::StartGame() {
         all_hands_seen_ = false;
         KeepSpadesChoiceOfBoard();
         bet_box_waiting_ = false;
-        selected_board_id_ = 0;
-        selected_board_number_ = 0;
+        Results().ForgetSelectedBoard();
         log_.Add(DebugStep, "Tabula - StartGame: ");
-        EndLeaveCountdown();
+        Money().EndLeaveCountdown();
         if (session_ == nullptr) {
             return;
         }
@@ -104,10 +108,10 @@ void CTable::StartGame() {
         } else if (edition_.hearts()) {
             ClearTable(false, false);
         }
-        ClearLastTrick();
-        last_trick_requested_ = false;
+        Results().ClearLastTrick();
+        Results().ForgetLastTrickRequest();
         if (new_deal_notice_ && !edition_.hearts()) {
-            OnChat("", "", kSystemLine, "New deal has started.");
+            Chat().OnChat("", "", kSystemLine, "New deal has started.");
             new_deal_notice_ = false;
         }
         seat_offer_ = true;
@@ -129,7 +133,7 @@ void CTable::StartGame() {
         if (edition_.teaching() && me != nullptr && (me->IsTeacher() || me->IsPrivileged())) {
             teacher_mode_ = true;
             me->SetTeacher(true);
-            CountVacantSeats();
+            Teaching().CountVacantSeats();
             view_->Enable(kTeacher, true);
         }
 
@@ -214,7 +218,7 @@ void CTable::StartGame() {
             ReplayAuction(*game);
         }
         SetHandCards();
-        ShowExposedState();
+        Teaching().ShowExposedState();
         if (edition_.hearts() && seated) {
             // One card at a time; the cards received in the passing go up.
             if (IHand* own = HandOf(session_->GetMyDirection())) {
@@ -232,7 +236,7 @@ void CTable::StartGame() {
 
         RestoreTurnToCall(*game, mode);
         RestoreTrick(*game);
-        SelectSidePage("Bids");
+        Results().SelectSidePage("Bids");
         view_->Show(kSideTab, true);
 
         if (auction.IsComplete()) {
@@ -260,7 +264,7 @@ void CTable::StartGame() {
             view_->Enable(kUndo, false);
             undo_enabled_ = false;
         }
-        if ((room_flags_ & kDirectorRoom) != 0) {
+        if ((room_flags_ & table::kDirectorRoom) != 0) {
             undo_enabled_ = mode != KibitzAll;
             view_->Enable(kUndo, undo_enabled_);
         }
@@ -325,7 +329,7 @@ void CTable::RestoreTurnToCall(GameC& game, KibitzMode mode) {
     }
     next_bidder_ = next;
     view_->SetTimer(kYourTurnTimer, 500);
-    if ((room_flags_ & kAutomaticPlay) != 0) {
+    if ((room_flags_ & table::kAutomaticPlay) != 0) {
         const bool first = dealer == session_->GetMyDirection();
         log_.Add(DebugDetail, first ? "Tabula - making first automatic bid "
                                     : "Tabula - making not first automatic bid ");

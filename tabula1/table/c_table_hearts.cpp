@@ -6,6 +6,9 @@
 
 #include "platform/com/com_error.h"
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/chat_part.h"
+#include "tabula1/table/money_part.h"
+#include "tabula1/table/results_part.h"
 #include "tabula1/table/table_ids.h"
 
 using namespace table_ids;
@@ -25,7 +28,7 @@ constexpr int kGameEndTotal = 100;
 void CTable::StartHeartsPassing() {
     try {
         log_.Add(DebugStep, "Tabula - StartGame: ");
-        EndLeaveCountdown();
+        Money().EndLeaveCountdown();
         ClearTable(false, false);
         pass_selection_.Reset();
         if (IHand* bottom = seats_[kBottom].hand.get()) {
@@ -35,10 +38,10 @@ void CTable::StartHeartsPassing() {
         for (int position = 0; position < 4; ++position) {
             turn_indicators_.Hide(position, *paint_items_);
         }
-        OnChat("", "", kSystemLine, "New deal has started.");
+        Chat().OnChat("", "", kSystemLine, "New deal has started.");
         SetHandCards();
         PlaySoundEvent("qlGameStarts");
-        SelectSidePage("Bids");
+        Results().SelectSidePage("Bids");
         view_->Show(kSideTab, true);
         GameC* game = session_ != nullptr ? session_->GetGame() : nullptr;
         const bool seated = OwnKibitzMode() == KibitzSeated;
@@ -59,7 +62,7 @@ void CTable::StartHeartsPassing() {
         if (const auto prompt = hearts_passing::PromptOf(pass)) {
             paint_items_->RemoveBitmap(0, prompt->anchor);
             paint_items_->AddBitmap(prompt->picture, prompt->anchor);
-            OnChat("", "", kSystemLine, prompt->line);
+            Chat().OnChat("", "", kSystemLine, prompt->line);
         }
         view_->Focus(kChatEdit);
     } catch (const std::exception&) {
@@ -88,7 +91,7 @@ void CTable::OnPassCards() {
     }
     const auto three = pass_selection_.ChosenThree();
     if (!three) {
-        ShowError("Please select 3 cards to pass!");
+        Chat().ShowError("Please select 3 cards to pass!");
         return;
     }
     const auto me = static_cast<Direction>(session_->GetMyDirection());
@@ -97,7 +100,7 @@ void CTable::OnPassCards() {
     for (const int32_t card : *three) {
         RemoveCard(me, Card(card));
     }
-    OnChat("", "", kSystemLine, "Please wait for all players to pass cards.");
+    Chat().OnChat("", "", kSystemLine, "Please wait for all players to pass cards.");
 }
 
 void CTable::AddHeartsPassingCards(HeartsGameAdditionalInfoSt* info) {

@@ -4,7 +4,9 @@
 
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/leave_rules.h"
+#include "tabula1/table/results_part.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/video_part.h"
 
 using namespace table_ids;
 
@@ -127,7 +129,7 @@ void CTable::PrepareLeaveTable() {
     if (session_ != nullptr) {
         log_.Add(DebugStep, "Tabula -  PrepareLeaveTable - Exiting table clienttable %s",
                  user_name_.c_str());
-        VideoStopped();
+        Video().VideoStopped();
         if (Player* me = session_->GetMyPlayer()) {
             log_.Add(DebugStep, "Tabula -  PrepareLeaveTable - Exiting table player %s",
                      user_name_.c_str());
@@ -236,7 +238,7 @@ void CTable::LeaveAndExit() {
         }
         ClearTable(true, false);
         CloseDetailsDialog();
-        WithResults("LeaveAndExit", [this] { results_.SetReplayOff(); });
+        Results().WithResults("LeaveAndExit", [this] { results_.SetReplayOff(); });
         view_->Enable(kLeave, false);
         ending_.Begin();
         PrepareLeaveTable();

@@ -1,7 +1,11 @@
 #include "platform/com/com_error.h"
 #include "tabula1/engine/session/tournament_table_c.h"
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/chat_part.h"
+#include "tabula1/table/results_part.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/teaching_part.h"
 
 using namespace table_ids;
 
@@ -11,15 +15,15 @@ HRESULT CTable::Init(std::string room_name, int16_t tournament_room, std::string
                      int16_t rubber) {
     room_flags_ = static_cast<uint16_t>(tournament_room);
     edition_ = engine::Edition(engine::Edition::GameOf(spades != 0, hearts != 0), 0);
-    edition_.SetRoom(engine::Edition::kMoney, (room_flags_ & kMoneyRoom) != 0);
+    edition_.SetRoom(engine::Edition::kMoney, (room_flags_ & table::kMoneyRoom) != 0);
     edition_.SetRoom(engine::Edition::kRubber, rubber != 0);
-    edition_.SetRoom(engine::Edition::kTournament, (room_flags_ & kTournamentRoom) != 0);
-    edition_.SetRoom(engine::Edition::kTeaching, (room_flags_ & kTeachingRoom) != 0);
+    edition_.SetRoom(engine::Edition::kTournament, (room_flags_ & table::kTournamentRoom) != 0);
+    edition_.SetRoom(engine::Edition::kTeaching, (room_flags_ & table::kTeachingRoom) != 0);
     edition_.SetRoom(engine::Edition::kVugraph, vugraph != 0);
     if (edition_.rubber() && !edition_.spades() && dialogs_.rubber_score_sheet != nullptr) {
         dialogs_.rubber_score_sheet->Reset();
         dialogs_.rubber_score_sheet->Init(
-            [this](int32_t board_id, int32_t game_id) { OnReplay(board_id, game_id); },
+            [this](int32_t board_id, int32_t game_id) { Results().OnReplay(board_id, game_id); },
             edition_.money());
     }
     if (edition_.hearts()) {
@@ -29,7 +33,7 @@ HRESULT CTable::Init(std::string room_name, int16_t tournament_room, std::string
         }
         pass_selection_.Reset();
     }
-    SelectSidePage("Bids");
+    Results().SelectSidePage("Bids");
     seats_.SetEdition(!edition_.bridge());
     try {
         if (edition_.spades()) {
@@ -57,12 +61,7 @@ HRESULT CTable::Init(std::string room_name, int16_t tournament_room, std::string
     view_->Enable(kLeave, false);
     view_->ClearItems(kChatList);
     kibitzers_.Clear();
-    take_control_caption_ = true;
-    blocked_by_teacher_ = false;
-    frozen_ = false;
-    director_called_ = false;
-    vacant_seats_ = 0;
-    exposed_all_ = false;
+    Teaching().Reset();
 
     user_name_ = std::move(user_name);
     server_address_ = std::move(server_address);
@@ -70,7 +69,7 @@ HRESULT CTable::Init(std::string room_name, int16_t tournament_room, std::string
     if (edition_.money()) {
         view_->Show(kViewLobby, false);
     }
-    if ((room_flags_ & kMinimizeDisabled) != 0) {
+    if ((room_flags_ & table::kMinimizeDisabled) != 0) {
         view_->Enable(kMinimize, false);
     }
     if (IsTournament() != edition_.money()) {
@@ -143,7 +142,7 @@ HRESULT CTable::JoinTable(std::string table_name, int16_t direction, int16_t mod
     OpenSession(table_name);
     session_->SetReconnectPlayer(false, -1);
     view_->Enable(kLeave, true);
-    if (IsTournament() && (room_flags_ & kDirectorRoom) != 0) {
+    if (IsTournament() && (room_flags_ & table::kDirectorRoom) != 0) {
         static_cast<TournamentTableC*>(session_.get())->CancellTableCall();
     }
     const bool sit_at_once = edition_.teaching();
@@ -152,7 +151,7 @@ HRESULT CTable::JoinTable(std::string table_name, int16_t direction, int16_t mod
         if (sit_at_once) {
             sent = engine::ToUnsignedLong(session_->Sit(user_name_, direction));
         } else {
-            OnChat("", "", 0x80, "Waiting for seating approval");
+            Chat().OnChat("", "", 0x80, "Waiting for seating approval");
             sent = session_->JoinAsPlayerReq(direction, user_name_);
         }
         if (sent != 0) {
@@ -161,7 +160,8 @@ HRESULT CTable::JoinTable(std::string table_name, int16_t direction, int16_t mod
             join_result = static_cast<int32_t>(sent);
         }
     } else {
-        session_->JoinAsKibitzerReq(mode, false, (room_flags_ & kDirectorRoom) != 0, sit_at_once);
+        session_->JoinAsKibitzerReq(mode, false, (room_flags_ & table::kDirectorRoom) != 0,
+                                    sit_at_once);
         if (mode == KibitzAll) {
             first_display_ = false;
         }
@@ -179,7 +179,7 @@ HRESULT CTable::PrepareToOpenTable() {
 }
 
 HRESULT CTable::ChatMsg(std::string message, std::string from, std::string to) {
-    OnChat(std::move(from), std::move(to), 0, std::move(message));
+    Chat().OnChat(std::move(from), std::move(to), 0, std::move(message));
     return S_OK;
 }
 

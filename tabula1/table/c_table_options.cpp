@@ -7,9 +7,12 @@
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/chat_part.h"
 #include "tabula1/table/options_role.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_settings.h"
+#include "tabula1/table/teaching_part.h"
 
 using namespace table_ids;
 
@@ -40,7 +43,7 @@ void CTable::OnOptions() {
     options_role::RoleFacts facts;
     facts.kibitz_mode = me->GetKibitzMode();
     facts.tournament = IsTournament();
-    facts.director = (room_flags_ & kDirectorRoom) != 0;
+    facts.director = (room_flags_ & table::kDirectorRoom) != 0;
     facts.money = edition_.money();
     facts.teacher = teacher_mode_;
     facts.player_mode = player_mode_;
@@ -53,7 +56,7 @@ void CTable::OnOptions() {
         case options_role::OptionsRole::kNothing:
             return;
         case options_role::OptionsRole::kTeacherMenu:
-            ShowTeacherMenu();
+            Teaching().ShowTeacherMenu();
             return;
         default:
             break;
@@ -123,7 +126,7 @@ void CTable::RunPlayerOptions() {
     options.spades_form = !edition_.bridge();
     options.names = SeatedNames();
     options.show_all_hands.value = show_all_hands_;
-    options.show_all_forbidden = edition_.money() || (room_flags_ & kNoShowAllHands) != 0 ||
+    options.show_all_forbidden = edition_.money() || (room_flags_ & table::kNoShowAllHands) != 0 ||
                                  session_->GetDummyInsteadDeclarerFlag();
     options.sounds.value = settings_.sounds;
     options.large_cards.value = settings_.large_cards;
@@ -160,7 +163,7 @@ void CTable::RunHostOptions() {
     options.show_all_forbidden = session_->GetDummyInsteadDeclarerFlag();
     options.sounds.value = settings_.sounds;
     options.large_cards.value = settings_.large_cards;
-    options.prohibit_chat.value = kibitzer_chat_prohibited_;
+    options.prohibit_chat.value = Chat().kibitzer_chat_prohibited();
     options.ban_kibitzers.value = ban_kibitzers_;
     options.popups_disabled.value = settings_.popups_disabled;
     options.skip_hand_disabled =
@@ -179,8 +182,8 @@ void CTable::RunHostOptions() {
             ApplyCardChoice(options.large_cards.value);
         }
         if (options.prohibit_chat.changed) {
-            kibitzer_chat_prohibited_ = options.prohibit_chat.value;
-            session_->SendProhibitFlagChanged(kibitzer_chat_prohibited_);
+            Chat().ProhibitFlagReceive(options.prohibit_chat.value);
+            session_->SendProhibitFlagChanged(Chat().kibitzer_chat_prohibited());
         }
         if (options.ban_kibitzers.changed) {
             ban_kibitzers_ = options.ban_kibitzers.value;

@@ -2,6 +2,10 @@
 #include <string>
 
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/chat_part.h"
+#include "tabula1/table/convention_part.h"
+#include "tabula1/table/results_part.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
 
@@ -35,12 +39,12 @@ void CTable::SetLeader(Direction leader, Direction dummy) {
             if (IHand* own = HandOf(me)) {
                 own->Enable(1);
             }
-            OnChat("", "", kSystemLine, "Please lead");
+            Chat().OnChat("", "", kSystemLine, "Please lead");
         }
     }
     EnableTurnHand(leader);
     ShowCallBox(false);
-    if ((room_flags_ & kAutomaticPlay) != 0 && seated && leader == me) {
+    if ((room_flags_ & table::kAutomaticPlay) != 0 && seated && leader == me) {
         ChooseAutomaticCard(seat_map_.PositionOf(leader));
     }
     if (!edition_.bridge()) {
@@ -106,7 +110,7 @@ void CTable::HandleTurnToPlay(Direction direction) {
             hand->Enable(1);
             EnableClaimButton(true);
         }
-        if ((room_flags_ & kAutomaticPlay) != 0) {
+        if ((room_flags_ & table::kAutomaticPlay) != 0) {
             ChooseAutomaticCard(position);
         }
     };
@@ -122,7 +126,7 @@ void CTable::HandleTurnToPlay(Direction direction) {
         (me == declarer || (me == dummy && for_declarer))) {
         prepare(dummy);
     }
-    if ((room_flags_ & kDirectorRoom) != 0) {
+    if ((room_flags_ & table::kDirectorRoom) != 0) {
         EnableClaimButton(true);
     }
 }
@@ -206,7 +210,7 @@ void CTable::AddCard(Direction direction, const Card& card) {
         view_->Enable(kUndo, false);
         undo_enabled_ = false;
     }
-    FocusChatUnlessCardShown();
+    Convention().FocusChatUnlessCardShown();
     log_.Add(DebugStep, "Tabula - AddCard end %s Card:%d", DirectionName(direction),
              card.GetValue());
 }
@@ -239,8 +243,8 @@ void CTable::UpdateTrickScore(Direction winner, int tricks) {
         return;
     }
     ShowTrickCount(position, tricks);
-    UpdateLastTrick();
-    FocusChatUnlessCardShown();
+    Results().UpdateLastTrick();
+    Convention().FocusChatUnlessCardShown();
 }
 
 void CTable::ShowTrickCount(int position, int count) {

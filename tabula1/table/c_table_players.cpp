@@ -9,9 +9,13 @@
 #include "tabula1/engine/records/player_for_req_st.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/chat_part.h"
 #include "tabula1/table/leave_rules.h"
+#include "tabula1/table/results_part.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
+#include "tabula1/table/teaching_part.h"
 
 using namespace table_ids;
 
@@ -30,7 +34,7 @@ constexpr const char* kEjectedText = "You were ejected from the table !";
 }  // namespace
 
 void CTable::PostSystemLine(const std::string& text) {
-    OnChat("", "", kSystemLine, text);
+    Chat().OnChat("", "", kSystemLine, text);
 }
 
 void CTable::AddPlayerToMyTable(std::string name, Direction direction) {
@@ -40,8 +44,8 @@ void CTable::AddPlayerToMyTable(std::string name, Direction direction) {
     if (session_ == nullptr || session_->GetMyPlayer() == nullptr || position < 0) {
         return;
     }
-    if (teacher_mode_ && vacant_seats_ > 0) {
-        --vacant_seats_;
+    if (teacher_mode_ && Teaching().vacant_seats() > 0) {
+        Teaching().FillVacantSeat();
     }
     if (!edition_.money() && !table_rules::IsRobotName(name) &&
         !view_->HasItem(kChatTargets, name)) {
@@ -125,7 +129,7 @@ void CTable::PlayerLeftTable(std::string table_name, Direction direction, LeaveR
         own_seat && !money_end && (!ending_.mode_switch_pending() || reason == LeftEjected);
 
     if (my_table) {
-        TeacherControlOnLeaving(leaving);
+        Teaching().TeacherControlOnLeaving(leaving);
     }
 
     const TableEnding::Hold hold = ending_.Lock();
@@ -231,8 +235,8 @@ void CTable::PlayerLeftTable(std::string table_name, Direction direction, LeaveR
 
 void CTable::CloseOwnPlace(const char* operation) {
     ShowCallBox(false);
-    WithResults(operation, [this] { results_.SetReplayOff(); });
-    const bool director = (room_flags_ & kDirectorRoom) != 0;
+    Results().WithResults(operation, [this] { results_.SetReplayOff(); });
+    const bool director = (room_flags_ & table::kDirectorRoom) != 0;
     if (IsTournament() && !director) {
         view_->Enable(kLeave, false);
     }
@@ -397,7 +401,7 @@ PlayerDetails CTable::DetailsOf(const Player& player, bool accept_mode, int dire
     details.helper = player.IsHelper();
     details.staff = player.IsQLWorker();
     details.newcomer = player.IsNewComer();
-    details.director = (room_flags_ & kDirectorRoom) != 0;
+    details.director = (room_flags_ & table::kDirectorRoom) != 0;
     details.from_lobby_view = from_lobby_view_;
     if (player.GetPictureSize() > 0) {
         details.picture.assign(player.GetPicture(), player.GetPicture() + player.GetPictureSize());

@@ -1,4 +1,6 @@
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/results_part.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 
 using namespace table_ids;
@@ -10,7 +12,7 @@ void CTable::ShowScore(const Contract& contract, Direction declarer, int result,
                        const CScore& score) {
     log_.Add(DebugStep, "Tabula - ShowScore ");
     const KibitzMode mode = OwnKibitzMode();
-    const bool director = (room_flags_ & kDirectorRoom) != 0;
+    const bool director = (room_flags_ & table::kDirectorRoom) != 0;
     if (!TeacherControl()) {
         view_->Enable(kUndo, director);
     }
@@ -35,9 +37,10 @@ void CTable::ShowScore(const Contract& contract, Direction declarer, int result,
     if (edition_.vugraph() && game != nullptr && game->GetCurrentBoard() != nullptr) {
         // The board scored again replaces its row.
         const int32_t board_id = game->GetCurrentBoard()->GetBoardId();
-        WithResults("ShowScore", [&] { results_.DeleteBoard(board_id); });
+        Results().WithResults("ShowScore", [&] { results_.DeleteBoard(board_id); });
     }
-    WithResults("ShowScore", [&] { results_.AddOurResult(contract, declarer, result, score); });
+    Results().WithResults("ShowScore",
+                          [&] { results_.AddOurResult(contract, declarer, result, score); });
     Player* me = session_ != nullptr ? session_->GetMyPlayer() : nullptr;
     if (me != nullptr) {
         me->SetPlaying(0);

@@ -1,9 +1,13 @@
 #include <string>
 
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/money_part.h"
+#include "tabula1/table/results_part.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/table_texts.h"
+#include "tabula1/table/teaching_part.h"
 
 using namespace table_ids;
 
@@ -60,7 +64,7 @@ void CTable::ShowTable() {
     ending_.SetModeSwitchPending(false);
     paint_items_->ClearAll();
     if (edition_.hearts()) {
-        ShowHeartsSumPage();
+        Results().ShowHeartsSumPage();
     }
     if (session_ == nullptr) {
         return;
@@ -117,11 +121,10 @@ void CTable::ShowTable() {
         me->SetTakenControl(true);
         view_->SetText(kTeacher, "Take control");
         view_->Show(kTeacher, true);
-        take_control_caption_ = true;
-        CountVacantSeats();
+        Teaching().OfferControl();
     }
 
-    const bool director = (room_flags_ & kDirectorRoom) != 0;
+    const bool director = (room_flags_ & table::kDirectorRoom) != 0;
     if (IsTournament() && !director && !view_->HasItem(kChatTargets, "TD")) {
         view_->AddItem(kChatTargets, "TD");
     }
@@ -147,9 +150,9 @@ void CTable::ShowTable() {
     chat_->Init(room_name_, session_->GetTableName());
     chat_->SetPlayer(session_->SharedMyPlayer());
     FreeRetiredGuis();
-    InitResults();
+    Results().InitResults();
     if (edition_.money()) {
-        WithResults("ShowTable", [&] { results_.SetMoneyPlay(); });
+        Results().WithResults("ShowTable", [&] { results_.SetMoneyPlay(); });
     }
 
     if (director && !view_->HasItem(kChatTargets, "All")) {
@@ -266,7 +269,7 @@ void CTable::ShowTable() {
     view_->Focus(kChatEdit);
     if (money_only) {
         paint_items_->AddText("Time used to play board:", kTimeUsed, kNormalWeight, kLineHeight);
-        ShowLeave4Money();
+        Money().ShowLeave4Money();
     }
     log_.Add(DebugNotice, "Tabula - Exit ShowTable: %s", user_name_.c_str());
 }

@@ -1,6 +1,5 @@
 #include <string>
 
-#include "sundrykit/registry_key.h"
 #include "sundrykit/site_pages.h"
 #include "tabula1/table/c_table.h"
 
@@ -25,12 +24,4 @@ void CTable::OpenSitePage(const std::string& page) {
         address = sundrykit::PageAddress(sundrykit::Site::Bridge, page, {});
     }
     OpenInBrowser(address);
-}
-
-void CTable::OpenInBrowser(const std::string& address) {
-    if (services_.open_page) {
-        services_.open_page(address);
-    } else {
-        RegistryKey("client").OpenInBrowser(address);
-    }
 }

@@ -2,6 +2,8 @@
 #include <string>
 
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/results_part.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
 
@@ -62,7 +64,7 @@ void CTable::OnMainWorkTimer() {
             log_.Add(DebugStep, "Tabula - OnTimer: Calling GameOver");
             session_->GameOver();
         }
-        SelectSidePage("Results");
+        Results().SelectSidePage("Results");
         StopGameClock();
         if (edition_.spades() && !IsTournament() && !edition_.money() && session_ != nullptr) {
             ShowSpadesTotals();
@@ -87,7 +89,7 @@ void CTable::OnYourTurnTimer() {
     view_->KillTimer(kYourTurnTimer);
     // The box takes the focus when it comes up: a user typing a chat line keeps typing.
     const bool chatting = view_->HasFocus(kChatEdit);
-    if ((room_flags_ & kAutomaticPlay) != 0) {
+    if ((room_flags_ & table::kAutomaticPlay) != 0) {
         return;
     }
     Fire(tabula1_events::kOnRequestToMaximize);

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/chat_part.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
 
@@ -33,7 +35,7 @@ Direction CTable::PreviousDirection(Direction direction) {
 
 bool CTable::ActingForOthers() {
     const KibitzMode mode = OwnKibitzMode();
-    return (room_flags_ & kDirectorRoom) != 0 ||
+    return (room_flags_ & table::kDirectorRoom) != 0 ||
            (teacher_mode_ && (mode == KibitzAll || (mode == KibitzSeated && !TeacherControl())));
 }
 
@@ -46,7 +48,7 @@ void CTable::SetUndoButton(bool enabled) {
 
 void CTable::UndoButtonAfterCall(Direction bidder) {
     const KibitzMode mode = OwnKibitzMode();
-    const bool director = (room_flags_ & kDirectorRoom) != 0;
+    const bool director = (room_flags_ & table::kDirectorRoom) != 0;
     const bool controlled = TeacherControl();
     if (bidder == session_->GetMyDirection() && (mode == KibitzSeated || director)) {
         SetUndoButton(true);
@@ -73,7 +75,7 @@ void CTable::UndoButtonAfterCard(Direction player, bool lead) {
     }
     const KibitzMode mode = OwnKibitzMode();
     const bool seated = mode == KibitzSeated;
-    const bool director = (room_flags_ & kDirectorRoom) != 0;
+    const bool director = (room_flags_ & table::kDirectorRoom) != 0;
     const bool controlled = TeacherControl();
     const int me = session_->GetMyDirection();
     const int dummy = game->GetDummy();
@@ -221,7 +223,8 @@ void CTable::OnAskedUndo(Direction asker, bool call_undo, int trick_number) {
             (for_declarer && me != dummy)) {
             log_.Add(DebugStep, "Tabula - OnAskedUndo Partner requested undo");
             if (room_flags_ == 0) {
-                OnChat("", "", kSystemLine, "Your partner has requested an undo. Please wait ... ");
+                Chat().OnChat("", "", kSystemLine,
+                              "Your partner has requested an undo. Please wait ... ");
             }
             if (IHand* own = seats_[kBottom].hand.get()) {
                 own->Enable(0);
@@ -279,17 +282,18 @@ void CTable::UndoRejected(Direction answering, Direction asker, bool /*call_undo
         const std::string rejected_by = "Undo was rejected by " + name;
         if (asker == me) {
             if (answering == asker) {
-                OnChat("", "", kSystemLine, "Undo was rejected by Robot");
+                Chat().OnChat("", "", kSystemLine, "Undo was rejected by Robot");
             } else if (static_cast<int>(answering) == -1) {
-                OnChat("", "", kSystemLine, "Undo rejected because another Undo is in progress.  ");
+                Chat().OnChat("", "", kSystemLine,
+                              "Undo rejected because another Undo is in progress.  ");
                 SetUndoButton(true);
             } else {
-                OnChat("", "", kSystemLine, rejected_by);
+                Chat().OnChat("", "", kSystemLine, rejected_by);
             }
         } else {
             const int partner = table_rules::PartnerOf(me);
             if (!(IsTournament() && asker == partner)) {
-                OnChat("", "", kSystemLine, rejected_by);
+                Chat().OnChat("", "", kSystemLine, rejected_by);
             }
             if (answering == partner && undo_question_open_ && dialogs_.undo_question != nullptr) {
                 dialogs_.undo_question->End();

@@ -7,8 +7,13 @@
 #include "platform/com/dispatch_args.h"
 #include "tabula1/engine/rules/card_number.h"
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/chat_part.h"
+#include "tabula1/table/convention_part.h"
 #include "tabula1/table/hosted_control.h"
+#include "tabula1/table/money_part.h"
+#include "tabula1/table/results_part.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/teaching_part.h"
 
 using namespace table_ids;
 
@@ -136,12 +141,12 @@ void CTable::OnCommand(int id, int notification) {
         {kTd, kAnyNotification, [](CTable& table) { table.OnDirectorMenu(); }},
         {kTeacher, kAnyNotification, [](CTable& table) { table.OnTeacherButton(); }},
         {kKibitzerList, 1, [](CTable& table) { table.OnKibitzerChosen(); }},
-        {kChatEdit, 0x300, [](CTable& table) { table.OnChatEditChange(); }},
-        {kCopyMessage, kAnyNotification, [](CTable& table) { table.OnCopyMessage(); }},
-        {kReplyToSender, kAnyNotification, [](CTable& table) { table.OnReplyToSender(); }},
+        {kChatEdit, 0x300, [](CTable& table) { table.Chat().OnChatEditChange(); }},
+        {kCopyMessage, kAnyNotification, [](CTable& table) { table.Chat().OnCopyMessage(); }},
+        {kReplyToSender, kAnyNotification, [](CTable& table) { table.Chat().OnReplyToSender(); }},
         {kClaim, kAnyNotification, [](CTable& table) { table.OnClaim(); }},
-        {kSendChat, kAnyNotification, [](CTable& table) { table.OnSendChat(); }},
-        {kNew, kAnyNotification, [](CTable& table) { table.OnNewChat(); }},
+        {kSendChat, kAnyNotification, [](CTable& table) { table.Chat().OnSendChat(); }},
+        {kNew, kAnyNotification, [](CTable& table) { table.Chat().OnNewChat(); }},
         {kViewLobby, kAnyNotification, [](CTable& table) { table.OnViewLobby(); }},
         {kOptions, kAnyNotification, [](CTable& table) { table.OnOptions(); }},
         {kHelp, kAnyNotification, [](CTable& table) { table.OnHelp(); }},
@@ -152,13 +157,13 @@ void CTable::OnCommand(int id, int notification) {
         {kSit[kRight], kAnyNotification, [](CTable& table) { table.OnSit(kRight); }},
         {kSit[kTop], kAnyNotification, [](CTable& table) { table.OnSit(kTop); }},
         {kLegend, kAnyNotification, [](CTable& table) { table.OnLegend(); }},
-        {kCc, kAnyNotification, [](CTable& table) { table.OnConventionCardButton(); }},
-        {kChatTargets, 6, [](CTable& table) { table.OnChatTargetTyped(); }},
-        {kChatTargets, 1, [](CTable& table) { table.OnChatTargetChosen(); }},
-        {kNextBoard, kAnyNotification, [](CTable& table) { table.OnNextBoard(); }},
-        {kMoneyLeave, kAnyNotification, [](CTable& table) { table.OnMoneyLeave(); }},
-        {kAddMoney, kAnyNotification, [](CTable& table) { table.OnAddMoney(); }},
-        {kShowLastTrick, kAnyNotification, [](CTable& table) { table.ShowLastTrick(); }},
+        {kCc, kAnyNotification, [](CTable& table) { table.Convention().OnConventionCardButton(); }},
+        {kChatTargets, 6, [](CTable& table) { table.Chat().OnChatTargetTyped(); }},
+        {kChatTargets, 1, [](CTable& table) { table.Chat().OnChatTargetChosen(); }},
+        {kNextBoard, kAnyNotification, [](CTable& table) { table.Money().OnNextBoard(); }},
+        {kMoneyLeave, kAnyNotification, [](CTable& table) { table.Money().OnMoneyLeave(); }},
+        {kAddMoney, kAnyNotification, [](CTable& table) { table.Money().OnAddMoney(); }},
+        {kShowLastTrick, kAnyNotification, [](CTable& table) { table.Results().ShowLastTrick(); }},
     };
     for (const Route& route : kRoutes) {
         if (route.id == id &&
@@ -171,10 +176,10 @@ void CTable::OnCommand(int id, int notification) {
 
 void CTable::OnNotify(int id, int code) {
     if (id == kSideTab && (code == kTabSelectionChanged || code == kTabSelectionChosen)) {
-        ShowSidePage();
+        Results().ShowSidePage();
         view_->Focus(kChatEdit);
     } else if (id == kChatList && code == kListClicked) {
-        OnChatListClick();
+        Chat().OnChatListClick();
     }
 }
 
@@ -188,7 +193,7 @@ void CTable::OnTimer(int id) {
     } else if (id == kTrickShownTimer) {
         OnTrickShownTimer();
     } else if (id == kReplayTimer) {
-        OnReplayTimer();
+        Results().OnReplayTimer();
     } else if (id == kLobbyViewTimer) {
         OnLobbyViewTimer();
     } else if (id == kSpadesSheetTimer) {
@@ -196,27 +201,19 @@ void CTable::OnTimer(int id) {
     } else if (id == kSpadesFinalTimer) {
         OnSpadesFinalTimer();
     } else if (id == kTeacherTimer) {
-        OnTeacherTimer();
+        Teaching().OnTeacherTimer();
     } else if (id == kHeartsSheetTimer) {
         OnHeartsSheetTimer();
     } else if (id == kHeartsFinalTimer) {
         OnHeartsFinalTimer();
     } else if (id == kMoneyStepTimer || id == kMoneyCloseTimer || id == kMoneyAnswerTimer ||
                id == kMoneyExitTimer) {
-        OnMoneyTimer(id);
+        Money().OnMoneyTimer(id);
     }
 }
 
 void CTable::OnFocusRequest() {
     view_->Focus(kChatEdit);
-}
-
-void CTable::SelectSidePage(const std::string& page) {
-    const std::string caption = SideTabCaption(page);
-    if (view_->SelectedItem(kSideTab) != caption) {
-        view_->SelectItem(kSideTab, caption);
-    }
-    ShowSidePage();
 }
 
 void CTable::OnMinimize() {

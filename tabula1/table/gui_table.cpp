@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/money_part.h"
+#include "tabula1/table/video_part.h"
 
 void GuiTable::OnChat(std::string from, std::string to, unsigned int flags, std::string text) {
     table_->OnChat(std::move(from), std::move(to), flags, std::move(text));
@@ -30,7 +32,7 @@ void GuiTable::UpdateCashBalance4Money(double balance) {
     table_->UpdateCashBalance4Money(balance);
 }
 void GuiTable::SetDurationLeaveDlg4Money(int seconds) {
-    table_->SetLeaveDialogDuration(seconds);
+    table_->Money().SetLeaveDialogDuration(seconds);
 }
 void GuiTable::ShowLeave4Money() {
     table_->ShowLeave4Money();
@@ -46,7 +48,7 @@ void GuiTable::SetPauseGameTimer() {
     table_->PauseGameClock();
 }
 void GuiTable::RefreshLeaveDlg4Money() {
-    table_->RestartLeaveDialog();
+    table_->Money().RestartLeaveDialog();
 }
 void GuiTable::ShowNextBoard4Money(int value, double amount, bool flag) {
     table_->ShowNextBoard4Money(value, amount, flag);
@@ -84,7 +86,7 @@ void GuiTable::ShowSpadesBets(const BidMessageSt* bet) {
     table_->ShowSpadesBets();
 }
 int GuiTable::GetBidDirection(short direction) {
-    return table_->BetAtPosition(table_->GetSeatMap().PositionOf(direction));
+    return table_->BetAtPosition(table_->seat_map().PositionOf(direction));
 }
 void GuiTable::ErrorMsg(std::string text) {
     std::ostringstream out;
@@ -230,7 +232,7 @@ void GuiTable::ShowIconPlayerOnTable() {
 }
 VIDEOPROPERTIES GuiTable::GetVideoProperties() {
     table_->GetVideoProperties();
-    return table_->video_properties();
+    return table_->Video().video_properties();
 }
 unsigned long GuiTable::StartVideoConnection(ConfirmVideoConnectionSt confirmation) {
     return table_->StartVideoConnection(std::move(confirmation));
@@ -246,7 +248,7 @@ unsigned long GuiTable::VideoStopped() {
 }
 void GuiTable::SetVideoProperties(VIDEOPROPERTIES* properties) {
     if (properties != nullptr) {
-        table_->StoreVideoProperties(*properties);
+        table_->Video().StoreVideoProperties(*properties);
     }
 }
 void GuiTable::ReplayBoard(GameInfoMessageSt* game) {

@@ -1,25 +1,52 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "outside/logging/direction.h"
 #include "platform/com/dispatch.h"
+#include "tabula1/engine/records/seating.h"
 #include "tabula1/engine/rules/edition.h"
+#include "tabula1/table/content_page.h"
 #include "tabula1/table/table_guard.h"
 
+class ChatC;
 class GameC;
+class GUIkibitzer;
+class GuiAuctrailCtl;
+class GuiResultsCtl;
 class Logging;
+class OnPaintItems;
+class SeatMap;
+class SeatRecords;
+class ShowPlayerTurn;
 class TableC;
+class IAuctrail;
+class IBoardX;
+class IControlWidget;
+class IHand;
 class TableView;
 struct TableDialogs;
+struct TableSettings;
 namespace qtkit {
 class HandOver;
 }
 
+namespace table {
+
+class ChatPart;
+class ConventionPart;
+class MoneyPart;
+class ResultsPart;
+class TeachingPart;
+class VideoPart;
+
 // What a topic of the table control may ask of the table: the window it draws through and the
-// window's dialogs, the open session and its game, the edition, the log, the hand-over to the
-// window thread, sounds, the control's events and the guard for nested event loops. The table
-// control implements it; tests give a fake one.
+// window's dialogs, the open session and its game, the edition and the opening parameters, the
+// log, the hand-over to the window thread, sounds, the control's events, the guard for nested
+// event loops and what the outside opens; the pieces several topics share; and the other
+// topics. The table control implements it; tests give a fake one.
 class TableContext {
   public:
     // The window (a detached one that shows nothing while there is none) and its dialogs.
@@ -29,10 +56,21 @@ class TableContext {
     virtual TableC* Session() = 0;
     // The open session's game; null when none.
     GameC* Game();
+    // The own record's kibitz mode; the session's before the record arrived; none without a
+    // session.
+    KibitzMode OwnKibitzMode();
+    // The chat session of the shown table; null when none.
+    virtual ChatC* ChatSession() = 0;
+
     virtual const engine::Edition& Edition() const = 0;
     // The room flags the table was opened with.
     virtual int RoomFlags() const = 0;
     virtual const std::string& UserName() const = 0;
+    virtual const std::string& RoomName() const = 0;
+    virtual int PlayerMode() const = 0;
+    // The caption of the table's message boxes: the edition's name.
+    virtual const std::string& Caption() const = 0;
+
     virtual Logging& Log() = 0;
     virtual qtkit::HandOver& HandOver() = 0;
     // Plays the sound of the event when sounds are on and the scheme names a file.
@@ -42,6 +80,60 @@ class TableContext {
     // Taken before a nested event loop: tells afterwards whether the table is still the same.
     virtual TableGuard Guard() const = 0;
 
+    // Opens a page of the service in the user's browser.
+    virtual void OpenInBrowser(const std::string& address) = 0;
+    // Starts a browser process of its own on a page.
+    virtual ContentPage::Opener PageProcessOpener() = 0;
+    // Opens a file of the user's data folder with the desktop's opener.
+    virtual void OpenFile(const std::string& path) = 0;
+    // Puts a control's widget on the table window at the rectangle; nothing without a window.
+    virtual void EmbedControl(IControlWidget& control, int left, int top, int width,
+                              int height) = 0;
+
+    // The pieces of the table several topics draw on.
+    virtual SeatRecords& seats() = 0;
+    virtual SeatMap& seat_map() = 0;
+    virtual TableSettings& settings() = 0;
+    virtual OnPaintItems& paint_items() = 0;
+    virtual ShowPlayerTurn& turn_indicators() = 0;
+    virtual GuiResultsCtl& results_control() = 0;
+    virtual GuiAuctrailCtl& auctrail() = 0;
+    // The bidding history's own interface, for what its wrapper does not cover; null when the
+    // window has none.
+    virtual IAuctrail* history() = 0;
+    // The board panel; null when the window has none.
+    virtual IBoardX* board() = 0;
+    virtual GUIkibitzer& kibitzers() = 0;
+    // The names the seats show at a money table, by direction.
+    virtual const std::array<std::string, 4>& seat_names() = 0;
+
+    // The topics of the table.
+    virtual ChatPart& Chat() = 0;
+    virtual ConventionPart& Convention() = 0;
+    virtual VideoPart& Video() = 0;
+    virtual ResultsPart& Results() = 0;
+    virtual MoneyPart& Money() = 0;
+    virtual TeachingPart& Teaching() = 0;
+
+    // Not yet in a topic.
+    virtual bool teacher_mode() = 0;
+    virtual void ClearTable(bool leave_form, bool round_finished) = 0;
+    virtual void EnableClaimButton(bool enabled) = 0;
+    virtual void LeaveAndExit() = 0;
+    virtual bool claim_enabled() const = 0;
+    virtual bool undo_enabled() const = 0;
+    virtual void SetSingleHand(Direction direction, bool show) = 0;
+    virtual void ShowCallBox(bool shown) = 0;
+    // Hides the bidding or bet box and keeps its shown mark, or shows it again by the mark.
+    virtual void HideCallBoxKeepingMark() = 0;
+    virtual void ShowCallBoxByMark() = 0;
+    // The hand control at the direction's screen position; null when missing.
+    virtual IHand* HandOf(int direction) = 0;
+    // A system line in the chat.
+    virtual void PostSystemLine(const std::string& text) = 0;
+
   protected:
     ~TableContext() = default;
 };
+
+}  // namespace table

@@ -137,10 +137,10 @@ class CTableEvents : public TableWindowEvents, public conventioncard::CardTable 
         if (!Alive()) {
             return window_layout::kBridgeBackground;
         }
-        if (table_.edition().spades()) {
+        if (table_.Edition().spades()) {
             return window_layout::kSpadesBackground;
         }
-        if (table_.edition().hearts()) {
+        if (table_.Edition().hearts()) {
             return window_layout::kHeartsBackground;
         }
         return window_layout::kBridgeBackground;

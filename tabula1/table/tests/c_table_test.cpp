@@ -7,8 +7,11 @@
 
 #include "controls/testing/event_log.h"
 #include "tabula1/engine/session/user_data_folder.h"
+#include "tabula1/table/money_part.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/table_fixture.h"
+#include "tabula1/table/video_part.h"
 
 namespace table_control_test {
 namespace {
@@ -124,23 +127,23 @@ TEST_F(CTableTest, GuiTableKeepsItsState) {
     EXPECT_EQ(table_->pending_pauses(), 1);
     EXPECT_EQ(table_->game_clock_start(), 30);
 
-    EXPECT_EQ(table_->leave_duration(), 300);
+    EXPECT_EQ(table_->Money().leave_duration(), 300);
     gui.SetDurationLeaveDlg4Money(45);
     gui.RefreshLeaveDlg4Money();
-    EXPECT_EQ(table_->leave_duration(), 45);
-    EXPECT_EQ(table_->leave_restart(), 1);
+    EXPECT_EQ(table_->Money().leave_duration(), 45);
+    EXPECT_EQ(table_->Money().leave_restart(), 1);
 
     VIDEOPROPERTIES video{"192.0.2.1", 4};
     gui.SetVideoProperties(&video);
-    EXPECT_EQ(table_->video_properties().address, "192.0.2.1");
-    EXPECT_EQ(table_->video_properties().level, 4);
+    EXPECT_EQ(table_->Video().video_properties().address, "192.0.2.1");
+    EXPECT_EQ(table_->Video().video_properties().level, 4);
 
     EXPECT_FALSE(gui.IsDeskGui());
     table_->SetDeskGui();
     EXPECT_TRUE(gui.IsDeskGui());
     EXPECT_FALSE(gui.IsExiting());
     EXPECT_FALSE(gui.IsTournament());
-    InitTable(CTable::kTournamentRoom);
+    InitTable(table::kTournamentRoom);
     EXPECT_TRUE(table_->gui()->IsTournament());
 }
 
@@ -166,11 +169,11 @@ TEST_F(CTableTest, DestroyingTheWindowLeavesOnce) {
         InitTable();
         table_->NewTable("3-12", 0, 0);
         Deliver(table_test::TableInfo({"ann", "", "bob"}));
-        table_->session()->GetMyPlayer()->GetKibitzMode() = c.mode;
+        table_->Session()->GetMyPlayer()->GetKibitzMode() = c.mode;
         sent_.clear();
         table_->OnDestroy();
         EXPECT_EQ(SentTypes(), c.expected);
-        EXPECT_EQ(table_->session(), nullptr);
+        EXPECT_EQ(table_->Session(), nullptr);
         EXPECT_EQ(table_->gui(), nullptr);
         // A second destruction has no table left to leave.
         sent_.clear();
@@ -186,7 +189,7 @@ TEST_F(CTableTest, DestroyingTheWindowLeavesOnce) {
     sent_.clear();
     table_->OnDestroy();
     EXPECT_TRUE(sent_.empty());
-    EXPECT_EQ(table_->session(), nullptr);
+    EXPECT_EQ(table_->Session(), nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "tabula1/table/chat_part.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
 namespace table_control_test {
@@ -83,7 +85,7 @@ class ChatAtTableTest : public DealFixture {
 
 TEST_F(ChatAtTableTest, ReceivedLinesShowTheirSenderPictureAndSound) {
     Sit(South);
-    table_->session()->GetMyPlayer()->AddFriend("cat");
+    table_->Session()->GetMyPlayer()->AddFriend("cat");
     Played();
 
     Chat("bob", "Table3-12", 0, "hello");
@@ -259,7 +261,7 @@ TEST_F(ChatAtTableTest, TargetsThatNamePeopleMarkTheChat) {
 }
 
 TEST_F(ChatAtTableTest, MoneyTablesHideNamesAndKeepTheTarget) {
-    Sit(South, CTable::kMoneyRoom);
+    Sit(South, table::kMoneyRoom);
     Chat("bob", "Table3-12", 0x08, "good luck");
     EXPECT_EQ(LastRow(), "  Partner :\tgood luck");
     EXPECT_EQ(LastIcon(), -2);
@@ -286,7 +288,7 @@ TEST_F(ChatAtTableTest, ErrorsMessagesAndTheKibitzerFlag) {
     table_->ShowMessage("Please wait for the director");
     EXPECT_THAT(notice_.texts, ElementsAre("Please wait for the director"));
     table_->ProhibitFlagReceive(true);
-    EXPECT_TRUE(table_->kibitzer_chat_prohibited());
+    EXPECT_TRUE(table_->Chat().kibitzer_chat_prohibited());
 }
 
 TEST_F(ChatAtTableTest, NothingIsSentBeforeATableIsShown) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
 namespace table_control_test {
@@ -63,15 +64,15 @@ TEST_F(ClaimTest, TheClampedTotalAndTheSideAreSent) {
     };
     for (const Case& c : cases) {
         if (c.claimer == Claimer::kTeacher) {
-            Watch(KibitzAll, CTable::kTeachingRoom);
-            table_->session()->GetMyPlayer()->SetTeacher(true);
+            Watch(KibitzAll, table::kTeachingRoom);
+            table_->Session()->GetMyPlayer()->SetTeacher(true);
         } else {
-            Sit(c.seat, c.claimer == Claimer::kDirector ? CTable::kDirectorRoom : 0);
+            Sit(c.seat, c.claimer == Claimer::kDirector ? table::kDirectorRoom : 0);
         }
         Receive(BoardMessage());
         if (c.claimer == Claimer::kTeacher) {
             // The students play: the teacher has not taken control.
-            table_->session()->GetMyPlayer()->SetTakenControl(false);
+            table_->Session()->GetMyPlayer()->SetTakenControl(false);
         }
         if (c.dummy_west) {
             ReceiveAll({BidMessage(North, engine::kCallPass, 0),
@@ -157,7 +158,7 @@ TEST_F(ClaimTest, TheButtonPicturesAndTheHandsAfterAClaim) {
     EXPECT_EQ(view_.controls[kClaim].picture, 341);
     ReceiveAll({CardMessage(West, C(2)), CardMessage(North, S(2))});
     EXPECT_EQ(view_.controls[kClaim].picture, 329);
-    const int south = table_->GetSeatMap().PositionOf(South);
+    const int south = table_->seat_map().PositionOf(South);
     HandAt(kBottom).enabled = 1;
     HandAt(static_cast<ScreenPosition>(south)).enabled = 1;
     claims_.entry = ClaimEntry{12, "", true};
@@ -250,7 +251,7 @@ TEST_F(ClaimTest, AQuestionEndedMeanwhileIsNotAnswered) {
         }
         EXPECT_THAT(SentOf(609), IsEmpty()) << label;
     }
-    EXPECT_EQ(table_->session(), nullptr);
+    EXPECT_EQ(table_->Session(), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tabula1/table/convention_part.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
 namespace table_control_test {
@@ -45,8 +47,8 @@ TEST_F(ConventionCardAtTableTest, TheMenuFollowsTheRole) {
     const std::vector<std::string> fixed = {"118 Our Convention Card", "119 Their Convention Card",
                                             "126 Set Sayc Convention Card",
                                             "127 Set 2/1 Convention Card"};
-    const int16_t money = CTable::kMoneyRoom;
-    const int16_t money_tournament = CTable::kMoneyRoom | CTable::kTournamentRoom;
+    const int16_t money = table::kMoneyRoom;
+    const int16_t money_tournament = table::kMoneyRoom | table::kTournamentRoom;
     const struct {
         const char* role;
         int16_t flags;
@@ -96,16 +98,16 @@ TEST_F(ConventionCardAtTableTest, TheChosenCardIsShownForTheRole) {
         {"player, theirs", 0, -1, false, -1, 119, "Opponent convention card", false},
         {"watcher, ours", 0, KibitzNorth, false, -1, 118, "NS convention card", false},
         {"watcher, theirs", 0, KibitzAll, false, -1, 119, "EW convention card", false},
-        {"teacher watching all", CTable::kTeachingRoom, KibitzAll, true, -1, 118,
+        {"teacher watching all", table::kTeachingRoom, KibitzAll, true, -1, 118,
          "Our convention card", true},
-        {"money player", CTable::kMoneyRoom, -1, false, -1, 118, "Our convention card", false},
+        {"money player", table::kMoneyRoom, -1, false, -1, 118, "Our convention card", false},
         {"player with a robot partner", 0, -1, false, North, 118, "Our convention card", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.role);
         if (c.watch >= 0) {
             Watch(static_cast<KibitzMode>(c.watch), c.flags);
-            table_->session()->GetMyPlayer()->SetTeacher(c.teacher);
+            table_->Session()->GetMyPlayer()->SetTeacher(c.teacher);
             Receive(BoardMessage());
             ASSERT_EQ(table_->IsTeacherMode(), c.teacher);
         } else {
@@ -126,9 +128,10 @@ TEST_F(ConventionCardAtTableTest, TheChosenCardIsShownForTheRole) {
 // The fixed cards go out as their short names through DistributeCC, as 341 from a money room;
 // elsewhere a card goes out as 320. DistributeCC answers the request's result.
 TEST_F(ConventionCardAtTableTest, CardsAreSentAs341InMoneyRoomsAnd320Elsewhere) {
-    Sit(South, CTable::kMoneyRoom);
+    Sit(South, table::kMoneyRoom);
     sent_.clear();
-    view_.menu_choices = {CTable::kSaycCardCommand, CTable::kTwoOverOneCardCommand};
+    view_.menu_choices = {table::ConventionPart::kSaycCardCommand,
+                          table::ConventionPart::kTwoOverOneCardCommand};
     table_->OnCommand(kCc, 0);
     table_->OnCommand(kCc, 0);
     ASSERT_EQ(SentTypes(), (std::vector<int32_t>{341, 341}));
@@ -190,9 +193,9 @@ TEST_F(ConventionCardAtTableTest, TheTeachersCardNamesTheSeatsOnlyWhileOneSeatIs
     for (const auto& c : cases) {
         SCOPED_TRACE(c.watch);
         if (c.watch >= 0) {
-            Watch(static_cast<KibitzMode>(c.watch), CTable::kTeachingRoom);
+            Watch(static_cast<KibitzMode>(c.watch), table::kTeachingRoom);
         } else {
-            Sit(South, CTable::kTeachingRoom);
+            Sit(South, table::kTeachingRoom);
         }
         Dialog().visible = false;
         view_.lines.clear();
@@ -226,7 +229,7 @@ TEST_F(ConventionCardAtTableTest, TheShownCardKeepsTheFocusThroughThePlay) {
 // The dialog is hidden when the table ends, and a table window without the dialog shows none.
 TEST_F(ConventionCardAtTableTest, TheDialogIsHiddenWhenTheTableEnds) {
     Sit(South);
-    view_.menu_choices = {CTable::kOurCardCommand};
+    view_.menu_choices = {table::ConventionPart::kOurCardCommand};
     table_->OnCommand(kCc, 0);
     ASSERT_TRUE(Dialog().visible);
     table_->NewTable("3-13", 0, 0);
@@ -236,7 +239,7 @@ TEST_F(ConventionCardAtTableTest, TheDialogIsHiddenWhenTheTableEnds) {
     Sit(South);
     Dialog().visible = true;
     Deliver(table_test::Notice(410, 41));
-    EXPECT_EQ(table_->session(), nullptr);
+    EXPECT_EQ(table_->Session(), nullptr);
     EXPECT_FALSE(Dialog().visible);
 }
 
@@ -244,7 +247,7 @@ TEST_F(ConventionCardAtTableTest, WithoutTheDialogNothingIsShown) {
     table_->OnDestroy();
     table_->OnInitTable(view_, {});
     Sit(South);
-    view_.menu_choices = {CTable::kOurCardCommand};
+    view_.menu_choices = {table::ConventionPart::kOurCardCommand};
     table_->OnCommand(kCc, 0);
     table_->SetConvention("card", true);
     table_->TeacherShowConventionCard();

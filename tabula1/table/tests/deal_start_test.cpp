@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
@@ -26,7 +27,7 @@ class DealStartTest : public DealFixture {
         return calls;
     }
     FakeHand& HandOfSeat(int direction) {
-        return HandAt(static_cast<ScreenPosition>(table_->GetSeatMap().PositionOf(direction)));
+        return HandAt(static_cast<ScreenPosition>(table_->seat_map().PositionOf(direction)));
     }
     std::vector<int> AnchorsOfPicture(int picture) const {
         std::vector<int> anchors;
@@ -147,10 +148,10 @@ TEST_F(DealStartTest, WhatAKibitzerSees) {
 
 // A teacher at a teaching table sees every hand; so does a kibitzer watching all seats.
 TEST_F(DealStartTest, TeachersAndKibitzersOfAllSeatsSeeEveryHand) {
-    for (const int16_t flags : {int16_t{CTable::kTeachingRoom}, int16_t{0}}) {
+    for (const int16_t flags : {int16_t{table::kTeachingRoom}, int16_t{0}}) {
         SCOPED_TRACE(flags);
         Watch(KibitzAll, flags);
-        table_->session()->GetMyPlayer()->SetTeacher(flags != 0);
+        table_->Session()->GetMyPlayer()->SetTeacher(flags != 0);
         Receive(BoardMessage());
         EXPECT_EQ(table_->IsTeacherMode(), flags != 0);
         for (int seat = North; seat <= West; ++seat) {
@@ -181,18 +182,17 @@ TEST_F(DealStartTest, ARebuiltDealInThePlayShowsTheTricksTheTrickAndTheDummy) {
     table_->StartGame();
 
     const auto& seats = table_->seats();
-    const int north = table_->GetSeatMap().PositionOf(North);
-    const int south = table_->GetSeatMap().PositionOf(South);
+    const int north = table_->seat_map().PositionOf(North);
+    const int south = table_->seat_map().PositionOf(South);
     EXPECT_TRUE(view_.Shown(seats[north].played_card));
     EXPECT_EQ(view_.controls[seats[north].played_card].card, S(3));
     for (const int other : {East, South, West}) {
-        EXPECT_FALSE(view_.Shown(seats[table_->GetSeatMap().PositionOf(other)].played_card));
+        EXPECT_FALSE(view_.Shown(seats[table_->seat_map().PositionOf(other)].played_card));
     }
     // North-South won the first trick: North's count shows 1, West's 0.
     EXPECT_EQ(view_.controls[seats[north].trick_count_position].text, "1");
-    EXPECT_EQ(
-        view_.controls[seats[table_->GetSeatMap().PositionOf(West)].trick_count_position].text,
-        "0");
+    EXPECT_EQ(view_.controls[seats[table_->seat_map().PositionOf(West)].trick_count_position].text,
+              "0");
     EXPECT_EQ(HandAt(static_cast<ScreenPosition>(south)).cards_shown, 1);
     ASSERT_NE(table_->contract_picture(), nullptr);
     EXPECT_EQ(table_->contract_picture()->strain(), 4);
@@ -206,7 +206,7 @@ TEST_F(DealStartTest, ASpadesAuctionRebuiltShowsTheBets) {
     Sit(East, 0, Edition::kSpades);
     ReceiveAll({BoardMessage(), BidMessage(North, 4, 3)});
     table_->StartGame();
-    EXPECT_EQ(table_->BetAtPosition(table_->GetSeatMap().PositionOf(North)), 3);
+    EXPECT_EQ(table_->BetAtPosition(table_->seat_map().PositionOf(North)), 3);
     EXPECT_EQ(table_->BetAtPosition(kBottom), -1);
     EXPECT_EQ(HandAt(kBottom).cards_shown, 0);
 
@@ -219,9 +219,9 @@ TEST_F(DealStartTest, ASpadesAuctionRebuiltShowsTheBets) {
 // The robot-partner flag is cleared by a new deal.
 TEST_F(DealStartTest, ANewDealClearsTheRobotPartnerFlag) {
     Sit(South);
-    table_->session()->SetDummyInsteadDeclarerFlag(true);
+    table_->Session()->SetDummyInsteadDeclarerFlag(true);
     Receive(BoardMessage());
-    EXPECT_FALSE(table_->session()->GetDummyInsteadDeclarerFlag());
+    EXPECT_FALSE(table_->Session()->GetDummyInsteadDeclarerFlag());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "sundrykit/process_start.h"
 #include "tabula1/table/game_clock.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/tests/deal_fixture.h"
 #include "tabula1/table/tests/results_fixtures.h"
@@ -162,11 +163,11 @@ TEST_F(EndOfDealTest, ClearingTheTableByEdition) {
 
 // A tournament director's Undo is enabled after clearing, except while watching all hands.
 TEST_F(EndOfDealTest, TheDirectorsUndoAfterClearing) {
-    Sit(South, CTable::kDirectorRoom | CTable::kTournamentRoom);
+    Sit(South, table::kDirectorRoom | table::kTournamentRoom);
     table_->ClearTable(false, false);
     EXPECT_TRUE(view_.Enabled(kUndo));
     EXPECT_TRUE(table_->undo_enabled());
-    table_->session()->GetMyPlayer()->GetKibitzMode() = KibitzAll;
+    table_->Session()->GetMyPlayer()->GetKibitzMode() = KibitzAll;
     table_->ClearTable(false, false);
     EXPECT_FALSE(view_.Enabled(kUndo));
 }
@@ -183,12 +184,12 @@ TEST_F(EndOfDealTest, TheContentPageRules) {
         bool opens;
     };
     const Case cases[] = {
-        {"finished round, 9 minutes", CTable::kTournamentRoom, Edition::kBridge, 300, true, true},
-        {"no more boards", CTable::kTournamentRoom, Edition::kBridge, 300, false, false},
-        {"spades", CTable::kTournamentRoom, Edition::kSpades, 300, true, false},
-        {"hearts", CTable::kTournamentRoom, Edition::kHearts, 300, true, false},
+        {"finished round, 9 minutes", table::kTournamentRoom, Edition::kBridge, 300, true, true},
+        {"no more boards", table::kTournamentRoom, Edition::kBridge, 300, false, false},
+        {"spades", table::kTournamentRoom, Edition::kSpades, 300, true, false},
+        {"hearts", table::kTournamentRoom, Edition::kHearts, 300, true, false},
         {"outside tournaments", 0, Edition::kBridge, 300, true, false},
-        {"2 minutes", CTable::kTournamentRoom, Edition::kBridge, 720, true, false},
+        {"2 minutes", table::kTournamentRoom, Edition::kBridge, 720, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -213,7 +214,7 @@ TEST_F(EndOfDealTest, TheContentPageRules) {
 TEST_F(EndOfDealTest, TheNextDealClosesTheContentPage) {
     page_process_ = sundrykit::StartProcess({"sleep", "30"});
     ASSERT_TRUE(page_process_.has_value());
-    OpenWithPages(CTable::kTournamentRoom, Edition::kBridge);
+    OpenWithPages(table::kTournamentRoom, Edition::kBridge);
     SendOwnRecord(KibitzSeated);
     Deliver(table_test::TableInfo(Names(North)));
     Deliver(table_test::Notice(411, 41));
@@ -230,7 +231,7 @@ TEST_F(EndOfDealTest, TheNextDealClosesTheContentPage) {
 // The game clock of a money table starts with the first deal at "00:00" and is stopped, and
 // its text removed, when the table is cleared.
 TEST_F(EndOfDealTest, TheGameClockOfAMoneyTable) {
-    Sit(South, CTable::kMoneyRoom);
+    Sit(South, table::kMoneyRoom);
     Receive(BoardMessage());
     EXPECT_TRUE(table_->game_clock_running());
     EXPECT_THAT(TextsAt(kClock), ElementsAre("00:00"));

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/teaching_part.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
 namespace table_control_test {
@@ -21,7 +23,7 @@ class ExposeTest : public DealFixture {
     // with a board dealt.
     void SitSouth(std::array<std::string, 4> seats, int16_t flags = 0) {
         OpenTable(flags, Edition::kBridge);
-        table_->session()->SetMyDirection(South);
+        table_->Session()->SetMyDirection(South);
         SendOwnRecord(KibitzSeated);
         seats[South] = "ann";
         Deliver(table_test::TableInfo(seats));
@@ -30,7 +32,7 @@ class ExposeTest : public DealFixture {
     }
 
     FakeHand& HandOf(Direction direction) {
-        return *hands_[static_cast<size_t>(table_->GetSeatMap().PositionOf(direction))];
+        return *hands_[static_cast<size_t>(table_->seat_map().PositionOf(direction))];
     }
 
     // Forgets what the hands were told, so a test sees which are laid out again.
@@ -58,7 +60,7 @@ TEST_F(ExposeTest, TheHandsAreLaidOutUpToTheFirstVacantSeat) {
     SitSouth({"bob", "", "", "eve"});
     ForgetHands();
     table_->gui()->AcceptExposeAll(true);
-    EXPECT_TRUE(table_->exposed_all());
+    EXPECT_TRUE(table_->Teaching().exposed_all());
     EXPECT_TRUE(ChatMentions("The teacher has exposed all the hands so you can see all the cards"));
     EXPECT_EQ(HandOf(North).cards_shown, 1);
     EXPECT_NE(HandOf(North).cards[0], -1);
@@ -68,7 +70,7 @@ TEST_F(ExposeTest, TheHandsAreLaidOutUpToTheFirstVacantSeat) {
     }
 
     table_->gui()->AcceptExposeAll(false);
-    EXPECT_FALSE(table_->exposed_all());
+    EXPECT_FALSE(table_->Teaching().exposed_all());
     EXPECT_TRUE(
         ChatMentions("The teacher has returned to normal play - the hands are no longer exposed."));
     EXPECT_EQ(HandOf(North).cards_shown, 0);
@@ -86,7 +88,7 @@ TEST_F(ExposeTest, AFullTableShowsEveryHand) {
 // A new deal keeps the exposed state: a seated student sees every hand at once, without a new
 // announcement, and the teacher sees the notice.
 TEST_F(ExposeTest, ANewDealKeepsTheExposedState) {
-    SitSouth({"bob", "cat", "", "eve"}, CTable::kTeachingRoom);
+    SitSouth({"bob", "cat", "", "eve"}, table::kTeachingRoom);
     table_->gui()->PutExposeAll(true);
     const size_t lines = Chat().size();
     Receive(BoardMessage(2, 701));
@@ -97,8 +99,8 @@ TEST_F(ExposeTest, ANewDealKeepsTheExposedState) {
         EXPECT_EQ(Chat()[row].find("teacher"), std::string::npos) << Chat()[row];
     }
 
-    SitSouth({"bob", "cat", "", "eve"}, CTable::kTeachingRoom);
-    table_->session()->GetMyPlayer()->SetTeacher(true);
+    SitSouth({"bob", "cat", "", "eve"}, table::kTeachingRoom);
+    table_->Session()->GetMyPlayer()->SetTeacher(true);
     table_->gui()->PutExposeAll(true);
     Receive(BoardMessage(3, 702));
     ASSERT_TRUE(table_->IsTeacherMode());
@@ -110,13 +112,13 @@ TEST_F(ExposeTest, ANewDealKeepsTheExposedState) {
 
 // The teacher's own table ignores the students' notice.
 TEST_F(ExposeTest, TheTeacherIgnoresTheStudentsNotice) {
-    SitSouth({"bob", "cat", "", "eve"}, CTable::kTeachingRoom);
-    table_->session()->GetMyPlayer()->SetTeacher(true);
+    SitSouth({"bob", "cat", "", "eve"}, table::kTeachingRoom);
+    table_->Session()->GetMyPlayer()->SetTeacher(true);
     Receive(BoardMessage(2, 701));
     ASSERT_TRUE(table_->IsTeacherMode());
     const size_t lines = Chat().size();
     table_->gui()->AcceptExposeAll(true);
-    EXPECT_FALSE(table_->exposed_all());
+    EXPECT_FALSE(table_->Teaching().exposed_all());
     EXPECT_EQ(Chat().size(), lines);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tabula1/table/hearts_passing.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
@@ -50,7 +51,7 @@ class HeartsTest : public DealFixture {
 
     // The board just played: its points listed, the running totals set, the deal over.
     void BoardScored(int board_number, const Scores& points, const Scores& totals) {
-        TableC& session = *table_->session();
+        TableC& session = *table_->Session();
         session.GetHeartsHands().push_back({board_number, points});
         session.SetHeartsTotals(totals[0], totals[1], totals[2], totals[3]);
         Logging log;
@@ -204,7 +205,7 @@ TEST_F(HeartsTest, TheCardsReceivedAreMarkedWhenThePlayStarts) {
 
 TEST_F(HeartsTest, TheGameEndsWhenATotalReaches100) {
     Sit(South, 0, Edition::kHearts);
-    TableC& session = *table_->session();
+    TableC& session = *table_->Session();
     session.GetHeartsHands().push_back({1, {99, 40, 12, 0}});
     session.SetHeartsTotals(99, 40, 12, 0);
     EXPECT_TRUE(table_->CheckHeartsGameEnd());
@@ -249,7 +250,7 @@ TEST_F(HeartsTest, TheDealEndsWithTheBoardSheetThenTheFinalSheet) {
 
 // Tournament and money tables show no sheets.
 TEST_F(HeartsTest, TournamentAndMoneyTablesShowNoSheets) {
-    for (const int16_t flags : {int16_t{CTable::kTournamentRoom}, int16_t{CTable::kMoneyRoom}}) {
+    for (const int16_t flags : {int16_t{table::kTournamentRoom}, int16_t{table::kMoneyRoom}}) {
         Sit(South, flags, Edition::kHearts);
         BoardScored(3, {0, 26, 0, 0}, {0, 126, 0, 0});
         Fire(kMainWorkTimer);

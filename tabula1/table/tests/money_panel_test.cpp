@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "controls/testing/event_log.h"
+#include "tabula1/table/money_part.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
 namespace table_control_test {
@@ -115,7 +117,7 @@ class MoneyPanelTest : protected MoneyFakes, public DealFixture {
         table_->Init("Main Room", static_cast<int16_t>(flags), "ann", "10.0.0.5", 0, "", "",
                      edition == Edition::kSpades ? 1 : 0, 0, 0, rubber ? 1 : 0);
         table_->NewTable("3-12", 0, 0);
-        table_->session()->SetMyDirection(South);
+        table_->Session()->SetMyDirection(South);
         SendOwnRecord(KibitzSeated);
         Deliver(table_test::TableInfo(Names(South)));
         Deliver(table_test::Notice(411, 41));
@@ -154,7 +156,7 @@ class MoneyPanelTest : protected MoneyFakes, public DealFixture {
 };
 
 TEST_F(MoneyPanelTest, TheCategoryAndBalanceLinesReplaceTheirTexts) {
-    SitAt(CTable::kMoneyRoom);
+    SitAt(table::kMoneyRoom);
     table_->ShowMoneyCategoryInfo(5, 18, 3, 0, 1234.5);
     EXPECT_THAT(TextsAt(kTitle),
                 ElementsAre("Table: pay $5.0 per board, winner takes $18.0, board is compared 3 "
@@ -173,7 +175,7 @@ TEST_F(MoneyPanelTest, TheCategoryAndBalanceLinesReplaceTheirTexts) {
 // Without the question the answer goes half a second later; in an automatic-play room the
 // question is answered at once, except at a rubber table, which shows the panel.
 TEST_F(MoneyPanelTest, AnswersWithoutThePanel) {
-    SitAt(CTable::kMoneyRoom);
+    SitAt(table::kMoneyRoom);
     table_->ShowNextBoard4Money(120, 10, false);
     EXPECT_TRUE(Answers().empty());
     EXPECT_EQ(view_.timers[kMoneyAnswerTimer], 500);
@@ -183,13 +185,13 @@ TEST_F(MoneyPanelTest, AnswersWithoutThePanel) {
     EXPECT_TRUE(TextsAt(kMoneyConfirmText).empty());
     EXPECT_FALSE(Armed(kMoneyCloseTimer));
 
-    SitAt(CTable::kMoneyRoom | CTable::kAutomaticPlay);
+    SitAt(table::kMoneyRoom | table::kAutomaticPlay);
     sent_.clear();
     table_->ShowNextBoard4Money(120, 10, true);
     EXPECT_THAT(Answers(), ElementsAre(std::pair{0, 1}));
     EXPECT_TRUE(TextsAt(kMoneyConfirmText).empty());
 
-    SitAt(CTable::kMoneyRoom | CTable::kAutomaticPlay, Edition::kBridge, true);
+    SitAt(table::kMoneyRoom | table::kAutomaticPlay, Edition::kBridge, true);
     sent_.clear();
     table_->ShowNextBoard4Money(120, 10, true);
     EXPECT_TRUE(Answers().empty());
@@ -200,7 +202,7 @@ TEST_F(MoneyPanelTest, AnswersWithoutThePanel) {
 // under a minute it stands still, its timer still ticking each second, while the table closes
 // after exactly the countdown.
 TEST_F(MoneyPanelTest, ThePanelCountsDown) {
-    SitAt(CTable::kMoneyRoom);
+    SitAt(table::kMoneyRoom);
     struct Case {
         int seconds;
         int step_ms;
@@ -238,7 +240,7 @@ TEST_F(MoneyPanelTest, ThePanelCountsDown) {
 // Next board answers (false, true) and closes the panel; at a bridge rubber table it also
 // empties the rubber sheet.
 TEST_F(MoneyPanelTest, NextBoardGoesOn) {
-    SitAt(CTable::kMoneyRoom, Edition::kBridge, true);
+    SitAt(table::kMoneyRoom, Edition::kBridge, true);
     const int resets = rubber_sheet_.resets;
     table_->ShowNextBoard4Money(120, 5, true);
     table_->OnCommand(kNextBoard, 0);
@@ -247,7 +249,7 @@ TEST_F(MoneyPanelTest, NextBoardGoesOn) {
     EXPECT_EQ(rubber_sheet_.resets, resets + 1);
     EXPECT_TRUE(Events().empty());
 
-    SitAt(CTable::kMoneyRoom);
+    SitAt(table::kMoneyRoom);
     const int plain_resets = rubber_sheet_.resets;
     table_->ShowNextBoard4Money(120, 5, true);
     table_->OnCommand(kNextBoard, 0);
@@ -256,7 +258,7 @@ TEST_F(MoneyPanelTest, NextBoardGoesOn) {
 
 // Leave answers (true, false) before the table is left.
 TEST_F(MoneyPanelTest, LeaveAnswersThenLeaves) {
-    SitAt(CTable::kMoneyRoom);
+    SitAt(table::kMoneyRoom);
     table_->ShowNextBoard4Money(120, 5, true);
     sent_.clear();
     table_->OnCommand(kMoneyLeave, 0);
@@ -277,7 +279,7 @@ TEST_F(MoneyPanelTest, AddMoneyOpensThePurchasePageThenLeaves) {
     };
     for (const Case c : {Case{Edition::kBridge, "/prizes/base/PurchaseSocialTicket.asp"},
                          Case{Edition::kSpades, "/spades/base/PurchaseSocialTicket.asp"}}) {
-        SitAt(CTable::kMoneyRoom, c.edition);
+        SitAt(table::kMoneyRoom, c.edition);
         pages_.clear();
         table_->ShowNextBoard4Money(120, 5, true);
         table_->OnCommand(kAddMoney, 0);
@@ -296,9 +298,9 @@ TEST_F(MoneyPanelTest, AddMoneyOpensThePurchasePageThenLeaves) {
 // At a spades rubber table the group's sheet runs first, outside the notice, with the
 // session's running scores and bags; the panel follows unless the table changed meanwhile.
 TEST_F(MoneyPanelTest, SpadesRubberTablesShowTheGroupSheetFirst) {
-    SitAt(CTable::kMoneyRoom, Edition::kSpades, true);
+    SitAt(table::kMoneyRoom, Edition::kSpades, true);
     hand_over_.RunAll();
-    TableC& session = *table_->session();
+    TableC& session = *table_->Session();
     session.SetSpadesTotalNS(100);
     session.SetSpadesTotalEW(60);
     session.GetSpadesBagsNS() = 2;
@@ -328,9 +330,9 @@ TEST_F(MoneyPanelTest, SpadesRubberTablesShowTheGroupSheetFirst) {
 // Sitting at a money table posts the countdown with the duration the server set; it runs
 // outside the notice, one at a time, and its leave ends the table.
 TEST_F(MoneyPanelTest, TheCountdownRunsOnceAndItsLeaveEndsTheTable) {
-    SitAt(CTable::kMoneyRoom);
+    SitAt(table::kMoneyRoom);
     EXPECT_TRUE(countdown_.durations.empty());
-    EXPECT_TRUE(table_->leave_countdown_open());
+    EXPECT_TRUE(table_->Money().leave_countdown_open());
     table_->gui()->SetDurationLeaveDlg4Money(120);
     countdown_.leave = true;
     countdown_.during = [this] {
@@ -345,7 +347,7 @@ TEST_F(MoneyPanelTest, TheCountdownRunsOnceAndItsLeaveEndsTheTable) {
     hand_over_.RunAll();
     EXPECT_THAT(countdown_.durations, ElementsAre(120));
     EXPECT_THAT(countdown_.texts, ElementsAre("Wait for robots to join"));
-    EXPECT_FALSE(table_->leave_countdown_open());
+    EXPECT_FALSE(table_->Money().leave_countdown_open());
     EXPECT_THAT(Events(), ElementsAre("1()", "3()"));
     // Shut, the countdown takes no more texts.
     table_->ShowMoneyCategoryInfo(5, 18, 2, 0, 100);
@@ -355,19 +357,19 @@ TEST_F(MoneyPanelTest, TheCountdownRunsOnceAndItsLeaveEndsTheTable) {
 // A deal that starts ends the countdown without the leave, whether it runs or waits to run; a
 // leave answered after the table changed its session leaves nothing.
 TEST_F(MoneyPanelTest, ADealThatStartsEndsTheCountdown) {
-    SitAt(CTable::kMoneyRoom);
+    SitAt(table::kMoneyRoom);
     countdown_.leave = true;
     countdown_.during = [this] { table_->StartGame(); };
     hand_over_.RunAll();
     EXPECT_EQ(countdown_.ended, 1);
     EXPECT_TRUE(Events().empty());
-    EXPECT_FALSE(table_->leave_countdown_open());
+    EXPECT_FALSE(table_->Money().leave_countdown_open());
 
     table_->ShowLeave4Money();
     table_->StartGame();
     hand_over_.RunAll();
     EXPECT_EQ(countdown_.durations.size(), 1u);
-    EXPECT_FALSE(table_->leave_countdown_open());
+    EXPECT_FALSE(table_->Money().leave_countdown_open());
 
     table_->ShowLeave4Money();
     countdown_.leave = true;

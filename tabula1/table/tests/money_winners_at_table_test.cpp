@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/results_fixtures.h"
 #include "tabula1/table/tests/table_fixture.h"
@@ -48,7 +49,7 @@ class MoneyWinnersAtTableTest : public TableFixture {
 };
 
 TEST_F(MoneyWinnersAtTableTest, TheSelectedBoardsBlockIsListed) {
-    Open(CTable::kMoneyRoom);
+    Open(table::kMoneyRoom);
     BoardResultsSt results = BridgeResults("3-12", 900, 7, 8, Rows(90, 10));
     table_->gui()->ShowBoardResults(results);
     EXPECT_EQ(Page(), kNotDetermined);
@@ -78,7 +79,7 @@ TEST_F(MoneyWinnersAtTableTest, TheSelectedBoardsBlockIsListed) {
 
 // Our row is taken out of a record of our own board after the block is built from all rows.
 TEST_F(MoneyWinnersAtTableTest, OurBoardsRecordCountsOurRow) {
-    Open(CTable::kMoneyRoom);
+    Open(table::kMoneyRoom);
     BoardResultsSt result = BridgeResults("3-12", 900, 7, 8, Rows(90, 10));
     table_->gui()->ShowOneBoardResult(result);
     table_->OnSelectedBoard(7, 900);
@@ -88,7 +89,7 @@ TEST_F(MoneyWinnersAtTableTest, OurBoardsRecordCountsOurRow) {
 }
 
 TEST_F(MoneyWinnersAtTableTest, ASpadesTableListsItsBlocks) {
-    Open(CTable::kMoneyRoom, 1);
+    Open(table::kMoneyRoom, 1);
     SpadesBoardResultsSt results = SpadesResults("3-12", 900, 7, 8,
                                                  {{.game = 8,
                                                    .players = {"ann", "bob", "cat", "dan"},
@@ -112,7 +113,7 @@ TEST_F(MoneyWinnersAtTableTest, ASpadesTableListsItsBlocks) {
 }
 
 TEST_F(MoneyWinnersAtTableTest, TablesOutsideMoneyPlayKeepNoBlocks) {
-    for (const int16_t flags : {0, CTable::kMoneyRoom | CTable::kTournamentRoom}) {
+    for (const int16_t flags : {0, table::kMoneyRoom | table::kTournamentRoom}) {
         SCOPED_TRACE(flags);
         Open(flags);
         BoardResultsSt results = BridgeResults("3-12", 900, 7, 8, Rows(90, 10));
@@ -133,7 +134,7 @@ RubberGameWinnerSt Winner(int32_t count, int32_t first, int32_t second) {
 }
 
 TEST_F(MoneyWinnersAtTableTest, ARubberTableListsTheKeptWinners) {
-    Open(CTable::kMoneyRoom, 0, 1);
+    Open(table::kMoneyRoom, 0, 1);
     table_->ShowMoneyCategoryInfo(2, 8, 1, 0, 100);
     EXPECT_EQ(Page(), kNotDetermined);
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/table_fixture.h"
 #include "testing/log_capture.h"
@@ -52,11 +53,11 @@ TEST_F(OpeningTest, RoomFlagsDecideTheSidePages) {
 TEST_F(OpeningTest, NewTableOpensAsNorthAndAsksForTheTable) {
     InitTable();
     table_->NewTable("3-12", 1, South);
-    ASSERT_NE(table_->session(), nullptr);
-    EXPECT_EQ(table_->session()->GetKibitzMode(), KibitzSeated);
-    EXPECT_EQ(table_->session()->GetMyDirection(), North);
-    EXPECT_TRUE(table_->session()->IsReconnectPlayer());
-    EXPECT_EQ(table_->session()->GetReconnectDirection(), South);
+    ASSERT_NE(table_->Session(), nullptr);
+    EXPECT_EQ(table_->Session()->GetKibitzMode(), KibitzSeated);
+    EXPECT_EQ(table_->Session()->GetMyDirection(), North);
+    EXPECT_TRUE(table_->Session()->IsReconnectPlayer());
+    EXPECT_EQ(table_->Session()->GetReconnectDirection(), South);
     EXPECT_EQ(SentTypes(), (std::vector<int32_t>{FuncTableS_Refresh}));
     EXPECT_FALSE(view_.Enabled(kLeave));
     EXPECT_FALSE(view_.waiting);
@@ -84,7 +85,7 @@ TEST_F(OpeningTest, JoiningAsAPlayer) {
     };
     const Case cases[] = {
         {"asks the seated players", 0, {FuncTableS_JoinAsPlayerReq}, true},
-        {"teaching room sits at once", CTable::kTeachingRoom, {FuncTableS_Sit}, false},
+        {"teaching room sits at once", table::kTeachingRoom, {FuncTableS_Sit}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -99,7 +100,7 @@ TEST_F(OpeningTest, JoiningAsAPlayer) {
                   c.waiting_line);
         // Sitting at once starts the seating, which holds the Leave button.
         EXPECT_EQ(view_.Enabled(kLeave), c.waiting_line);
-        ASSERT_NE(table_->session(), nullptr);
+        ASSERT_NE(table_->Session(), nullptr);
     }
 }
 
@@ -110,21 +111,21 @@ TEST_F(OpeningTest, AFailedJoinEndsTheSessionAndReportsTheResult) {
     int32_t result = 0;
     table_->JoinTable("3-12", East, 1, &result);
     EXPECT_EQ(result, 0x1234);
-    EXPECT_EQ(table_->session(), nullptr);
+    EXPECT_EQ(table_->Session(), nullptr);
     EXPECT_TRUE(log.Contains("JoinTable - failed to join table - cancell Joining... in lobby"));
     EXPECT_TRUE(view_.Enabled(kLeave));
 }
 
 TEST_F(OpeningTest, AKibitzerAlwaysReportsZero) {
-    InitTable(CTable::kDirectorRoom);
+    InitTable(table::kDirectorRoom);
     refusal_ = 0x1234;
     int32_t result = -1;
     table_->JoinTable("3-12", North, KibitzAll, &result);
     EXPECT_EQ(result, 0);
-    ASSERT_NE(table_->session(), nullptr);
+    ASSERT_NE(table_->Session(), nullptr);
     refusal_ = 0;
     table_->SetKibitzMode(KibitzEast);
-    EXPECT_EQ(table_->session()->GetKibitzMode(), KibitzEast);
+    EXPECT_EQ(table_->Session()->GetKibitzMode(), KibitzEast);
 }
 
 TEST_F(OpeningTest, ChatFromOutsideAndTheFocus) {

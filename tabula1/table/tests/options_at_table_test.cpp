@@ -10,7 +10,9 @@
 
 #include "platform/registry/registry_store.h"
 #include "sundrykit/registry_key.h"
+#include "tabula1/table/chat_part.h"
 #include "tabula1/table/leave_rules.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/deal_fixture.h"
 #include "testing/log_capture.h"
@@ -141,12 +143,12 @@ TEST_F(OptionsTest, TheButtonOpensTheDialogOfTheRole) {
         {"host at North", [&] { Sit(North); }, "Host"},
         {"robot at North", [&] { Sit(South, 0, Edition::kBridge, North); }, "Host"},
         {"robot at North, money room",
-         [&] { Sit(South, CTable::kMoneyRoom, Edition::kBridge, North); }, "Host"},
-        {"at North in a money room", [&] { Sit(North, CTable::kMoneyRoom); }, "Player"},
-        {"at North in a tournament room", [&] { Sit(North, CTable::kTournamentRoom); }, "Player"},
-        {"director", [&] { Sit(South, CTable::kTournamentRoom | CTable::kDirectorRoom); },
+         [&] { Sit(South, table::kMoneyRoom, Edition::kBridge, North); }, "Host"},
+        {"at North in a money room", [&] { Sit(North, table::kMoneyRoom); }, "Player"},
+        {"at North in a tournament room", [&] { Sit(North, table::kTournamentRoom); }, "Player"},
+        {"director", [&] { Sit(South, table::kTournamentRoom | table::kDirectorRoom); },
          "Director"},
-        {"tournament kibitzer, player mode 0", [&] { Watch(KibitzAll, CTable::kTournamentRoom); },
+        {"tournament kibitzer, player mode 0", [&] { Watch(KibitzAll, table::kTournamentRoom); },
          nullptr},
     };
     for (const Case& c : cases) {
@@ -213,7 +215,7 @@ TEST_F(OptionsTest, TheHostsChoicesAreAppliedInOrder) {
     EXPECT_EQ(Written("CardsSize"), 0u);
     EXPECT_EQ(Written("PopUpDisabled"), 1u);
     EXPECT_FALSE(table_->settings().sounds);
-    EXPECT_TRUE(table_->kibitzer_chat_prohibited());
+    EXPECT_TRUE(table_->Chat().kibitzer_chat_prohibited());
     EXPECT_TRUE(table_->ban_kibitzers());
     // Small cards at the top and the bottom; the side hands keep their layout.
     for (const ScreenPosition position : {kTop, kBottom}) {
@@ -236,7 +238,7 @@ TEST_F(OptionsTest, TheHostsChoicesAreAppliedInOrder) {
 // kibitzer called "South" is removed as a kibitzer (305), never the South player.
 TEST_F(OptionsTest, AKibitzerNamedSouthIsRemovedAsAKibitzer) {
     Sit(North);
-    table_->session()->AddKibitzer("South");
+    table_->Session()->AddKibitzer("South");
     sent_.clear();
     options_.answer_host = [](HostOptions& options) {
         options.remove = EntryShowing(options, "South");
@@ -341,7 +343,7 @@ TEST_F(OptionsTest, ThePlayersBanPopupsAndShowAllHands) {
     EXPECT_FALSE(options_.player.show_all_forbidden);
     EXPECT_EQ(options_.player.names, (std::array<std::string, 4>{"bob", "cat", "ann", "eve"}));
 
-    Sit(South, CTable::kTournamentRoom);
+    Sit(South, table::kTournamentRoom);
     sent_.clear();
     options_.answer_player = [](PlayerOptions& options) {
         Click(options.ban_kibitzers);
@@ -354,7 +356,7 @@ TEST_F(OptionsTest, ThePlayersBanPopupsAndShowAllHands) {
     EXPECT_EQ(Written("PopUpDisabled"), 1u);
     EXPECT_TRUE(table_->settings().popups_disabled);
 
-    for (const int16_t flags : {CTable::kMoneyRoom, CTable::kNoShowAllHands}) {
+    for (const int16_t flags : {table::kMoneyRoom, table::kNoShowAllHands}) {
         SCOPED_TRACE(flags);
         Sit(South, flags);
         options_.answer_player = [](PlayerOptions&) {};
@@ -366,7 +368,7 @@ TEST_F(OptionsTest, ThePlayersBanPopupsAndShowAllHands) {
 // The director's Skip hand sends 309 with 1; without it a seat chosen for removal sends 310.
 // The sounds are written either way.
 TEST_F(OptionsTest, TheDirectorSkipsAHandOrRemovesASeat) {
-    Sit(South, CTable::kTournamentRoom | CTable::kDirectorRoom);
+    Sit(South, table::kTournamentRoom | table::kDirectorRoom);
     sent_.clear();
     options_.answer_director = [](DirectorOptions& options) {
         Click(options.sounds);
@@ -386,7 +388,7 @@ TEST_F(OptionsTest, TheDirectorSkipsAHandOrRemovesASeat) {
 // The spades host's dialog: Skip hand forbidden at a team table; no pop-up choice is written.
 TEST_F(OptionsTest, TheSpadesHostAtATeamTable) {
     Sit(North, 0, Edition::kSpades);
-    table_->session()->GetOptions()->SetKind(TableOptions::kTeamsKind);
+    table_->Session()->GetOptions()->SetKind(TableOptions::kTeamsKind);
     sent_.clear();
     options_.answer_host = [](HostOptions& options) {
         Click(options.popups_disabled);
@@ -467,7 +469,7 @@ TEST_F(OptionsTest, ASessionEndingDuringTheDialogAppliesNothing) {
         table_->SessionLost();
     };
     PressOptions();
-    EXPECT_EQ(table_->session(), nullptr);
+    EXPECT_EQ(table_->Session(), nullptr);
     EXPECT_FALSE(Written("SoundsEnabled").has_value());
     EXPECT_TRUE(table_->settings().sounds);
     EXPECT_TRUE(SentOf(FuncTableS_ChangeBanKibitzerReq).empty());

@@ -18,7 +18,7 @@ class PlayTest : public DealFixture {
             cardfan_events::kCardSelect,
             {com::Variant(int32_t{30}), com::Variant(int32_t{5}), com::Variant(slot)});
     }
-    int PositionOf(int direction) { return table_->GetSeatMap().PositionOf(direction); }
+    int PositionOf(int direction) { return table_->seat_map().PositionOf(direction); }
     bool CardShownAt(int direction) {
         return view_.Shown(table_->seats()[PositionOf(direction)].played_card);
     }
@@ -73,7 +73,7 @@ TEST_F(PlayTest, TheDummyGoesDownSorted) {
     BidOneSpadeByNorth();
     Receive(CardMessage(East, H(2)));
     const int south = PositionOf(South);
-    EXPECT_EQ(table_->session()->GetGame()->GetHand(South)->GetSuitOrder(),
+    EXPECT_EQ(table_->Session()->GetGame()->GetHand(South)->GetSuitOrder(),
               table_rules::DummySuitOrder(engine::kStrainSpades, south));
     EXPECT_EQ(HandAt(static_cast<ScreenPosition>(south)).cards_shown, 1);
 }
@@ -160,7 +160,7 @@ TEST_F(PlayTest, ARobotDeclarerHandsThePlayToTheDummy) {
     Sit(South, 0, Edition::kBridge, North);
     sent_.clear();
     BidOneSpadeByNorth();
-    EXPECT_TRUE(table_->session()->GetDummyInsteadDeclarerFlag());
+    EXPECT_TRUE(table_->Session()->GetDummyInsteadDeclarerFlag());
     EXPECT_THAT(SentTypes(), testing::Contains(340));
     EXPECT_THAT(notice_.texts,
                 ElementsAre("You have now become the declarer. Please play the hand."));

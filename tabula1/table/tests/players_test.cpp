@@ -8,6 +8,7 @@
 
 #include "controls/testing/event_log.h"
 #include "tabula1/table/leave_rules.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
 namespace table_control_test {
@@ -71,14 +72,14 @@ class PlayersTest : protected DetailsHolder, public DealFixture {
 TEST_F(PlayersTest, RefusalsEndTheTableOnce) {
     Sit(South);
     view_.during_box = [this] {
-        EXPECT_EQ(table_->chat(), nullptr);
+        EXPECT_EQ(table_->ChatSession(), nullptr);
         Deliver(table_test::Notice(FuncTableC_KibitzingNotAllowed, 41));
         table_->SeatTaken();
     };
     Deliver(table_test::Notice(FuncTableC_KibitzingNotAllowed, 41));
     EXPECT_THAT(Boxes(), ElementsAre("MessageBox(,Kibitzing this table is not allowed)"));
     EXPECT_THAT(Events(), ElementsAre("1()"));
-    EXPECT_EQ(table_->session(), nullptr);
+    EXPECT_EQ(table_->Session(), nullptr);
     EXPECT_THAT(SentTypes(), testing::Contains(FuncTableS_LeaveTableReq));
     hand_over_.RunAll();
 
@@ -105,7 +106,7 @@ TEST_F(PlayersTest, LeaveDuringASeatTakenBoxRunsOnce) {
 }
 
 TEST_F(PlayersTest, LeaveAndExitRaisesOnLeaveTableBeforeOnRequestToExit) {
-    Sit(South, CTable::kMoneyRoom);
+    Sit(South, table::kMoneyRoom);
     table_->OnCommand(table_ids::kLeave, 0);
     EXPECT_THAT(Events(), ElementsAre("1()", "3()"));
     EXPECT_TRUE(table_->IsExiting());
@@ -126,7 +127,7 @@ TEST_F(PlayersTest, LeaveButtonAsksThenFallsBackWhenTheServerNeverConfirms) {
     table_->OnCommand(table_ids::kLeave, 0);
     EXPECT_FALSE(table_->IsExiting());
     EXPECT_TRUE(sent_.empty());
-    EXPECT_NE(table_->session(), nullptr);
+    EXPECT_NE(table_->Session(), nullptr);
 
     table_->OnCommand(table_ids::kLeave, 0);
     EXPECT_THAT(Boxes(), ElementsAre("MessageBox(Quillory,Are you sure you want to leave this "
@@ -138,7 +139,7 @@ TEST_F(PlayersTest, LeaveButtonAsksThenFallsBackWhenTheServerNeverConfirms) {
     EXPECT_TRUE(Events().empty());
     Fire(table_ids::kLeaveFallbackTimer);
     EXPECT_THAT(Events(), ElementsAre("1()"));
-    EXPECT_EQ(table_->session(), nullptr);
+    EXPECT_EQ(table_->Session(), nullptr);
     table_->OnCommand(table_ids::kLeave, 0);
     EXPECT_EQ(Boxes().size(), 2u);
 }
@@ -150,7 +151,7 @@ TEST_F(PlayersTest, SessionLostIsReportedOnce) {
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_NE(Boxes()[0].find("internet connection.\n Please check"), std::string::npos);
     EXPECT_THAT(Events(), ElementsAre("1()"));
-    EXPECT_EQ(table_->session(), nullptr);
+    EXPECT_EQ(table_->Session(), nullptr);
     hand_over_.RunAll();
 }
 
@@ -158,11 +159,11 @@ TEST_F(PlayersTest, SessionLostIsReportedOnce) {
 TEST_F(PlayersTest, OwnSeatGoneEndsTheTableAndAForgottenSessionIsFreed) {
     Sit(South);
     view_.during_box = [this] { table_->KibitzingNotAllowed(); };
-    table_->session()->LeaveTableReq(false);
+    table_->Session()->LeaveTableReq(false);
     Deliver(table_test::Notice(408, 49).I32(41, South).I32(45, LeftEjected));
     EXPECT_THAT(Boxes(), ElementsAre("MessageBox(Quillory,You were ejected from the table !)"));
     EXPECT_THAT(Events(), ElementsAre("1()"));
-    EXPECT_EQ(table_->session(), nullptr);
+    EXPECT_EQ(table_->Session(), nullptr);
     EXPECT_FALSE(view_.controls[table_ids::kChatEdit].enabled);
     hand_over_.RunAll();
 }
@@ -186,7 +187,7 @@ TEST_F(PlayersTest, DeclarerGoneStartsTheDummysTimer) {
         int delay;
     };
     const Case cases[] = {
-        {0, 500}, {CTable::kMoneyRoom, 45000}, {CTable::kMoneyRoom | CTable::kTournamentRoom, 0}};
+        {0, 500}, {table::kMoneyRoom, 45000}, {table::kMoneyRoom | table::kTournamentRoom, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flags);
         Sit(South, c.flags);
@@ -207,7 +208,7 @@ TEST_F(PlayersTest, TheDummysWatcherIsOfferedTheDeclarersSeat) {
     Watch(KibitzSouth);
     BidOneSpadeByNorth();
     table_->PlayerLeftTable("3-12", North, LeftTable);
-    EXPECT_TRUE(view_.controls[table_ids::kSit[table_->GetSeatMap().PositionOf(North)]].shown);
+    EXPECT_TRUE(view_.controls[table_ids::kSit[table_->seat_map().PositionOf(North)]].shown);
 }
 
 TEST_F(PlayersTest, ModeSwitchesSendTheirRequestsInOrder) {
@@ -220,7 +221,7 @@ TEST_F(PlayersTest, ModeSwitchesSendTheirRequestsInOrder) {
     // Losing the seat now is the switch, not leaving the table.
     table_->PlayerLeftTable("3-12", South, LeftTable);
     EXPECT_TRUE(Events().empty());
-    EXPECT_NE(table_->session(), nullptr);
+    EXPECT_NE(table_->Session(), nullptr);
     EXPECT_FALSE(table_->ending().mode_switch_pending());
 
     for (const bool approval : {true, false}) {
@@ -235,7 +236,7 @@ TEST_F(PlayersTest, ModeSwitchesSendTheirRequestsInOrder) {
         EXPECT_EQ(ChatHas("Waiting for seating approval"), approval);
         EXPECT_EQ(Events(), approval ? std::vector<std::string>{"6(3-12,1,0,0,0)"}
                                      : std::vector<std::string>{});
-        EXPECT_EQ(table_->session()->GetMyPlayer()->GetKibitzMode(), KibitzSeated);
+        EXPECT_EQ(table_->Session()->GetMyPlayer()->GetKibitzMode(), KibitzSeated);
         hand_over_.RunAll();
     }
 }
@@ -281,7 +282,7 @@ TEST_F(PlayersTest, AcceptQuestionIsAnsweredThroughTheSession) {
 }
 
 TEST_F(PlayersTest, AMoneyTableOrAnAutoAcceptIsAcceptedWithoutTheDialog) {
-    Sit(North, CTable::kMoneyRoom);
+    Sit(North, table::kMoneyRoom);
     sent_.clear();
     Ask("bob", East);
     hand_over_.RunAll();
@@ -323,7 +324,7 @@ TEST_F(PlayersTest, PictureClicksShowDetailsAndSendAChangedMarkOnly) {
 // dialog starts on the mark and keeping it sends nothing.
 TEST_F(PlayersTest, AFriendWithCapitalsIsFoundAfterARepeated401) {
     OpenTable(0, Edition::kBridge);
-    table_->session()->SetMyDirection(South);
+    table_->Session()->SetMyDirection(South);
     const auto own_record = [] {
         ByteBuilder own = table_test::Notice(401, 508 + 14);
         table_test::WriteFullPlayer(own, 0, "ann", 1);
@@ -331,10 +332,10 @@ TEST_F(PlayersTest, AFriendWithCapitalsIsFoundAfterARepeated401) {
         return own;
     };
     Deliver(own_record());
-    table_->session()->GetMyPlayer()->GetKibitzMode() = KibitzSeated;
+    table_->Session()->GetMyPlayer()->GetKibitzMode() = KibitzSeated;
     Deliver(table_test::TableInfo({"bob", "cat", "ann", "Eve"}));
     Deliver(own_record());
-    EXPECT_EQ(table_->session()->GetMyPlayer()->GetFriends(), std::vector<std::string>{"eve"});
+    EXPECT_EQ(table_->Session()->GetMyPlayer()->GetFriends(), std::vector<std::string>{"eve"});
     sent_.clear();
     details_.answer.mark = PlayerDetailsAnswer::Mark::kFriend;
     table_->OnClickPictureLeft(0, 0);
@@ -348,7 +349,7 @@ TEST_F(PlayersTest, AFriendWithCapitalsIsFoundAfterARepeated401) {
 }
 
 TEST_F(PlayersTest, AMoneyRobotIsShownAsRobotWithoutAFullName) {
-    Sit(South, CTable::kMoneyRoom, Edition::kBridge, West);
+    Sit(South, table::kMoneyRoom, Edition::kBridge, West);
     table_->OnClickPictureLeft(0, 0);
     ASSERT_EQ(details_.runs.size(), 1u);
     EXPECT_EQ(details_.runs[0].user_name, "Robot");
@@ -414,7 +415,7 @@ TEST_F(PlayersTest, KibitzersComingAndGoing) {
     table_->KibitzerLeftTable("ann", true, true, false, false);
     EXPECT_THAT(Events(), ElementsAre("3()"));
     EXPECT_TRUE(Boxes().empty());
-    EXPECT_EQ(table_->session(), nullptr);
+    EXPECT_EQ(table_->Session(), nullptr);
 }
 
 }  // namespace

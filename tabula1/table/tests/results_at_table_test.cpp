@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "tabula1/engine/game/testing/game_fixtures.h"
+#include "tabula1/table/results_part.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/results_fixtures.h"
 #include "tabula1/table/tests/table_fixture.h"
@@ -58,7 +60,7 @@ TEST_F(ResultsAtTableTest, TheControlIsInitialisedOnceByTheTablesEdition) {
 
 TEST_F(ResultsAtTableTest, AMoneyRoomsListIsAMoneyList) {
     view_.hosted[table_ids::kResults] = result_.get();
-    table_->Init("Main Room", CTable::kMoneyRoom, "ann", "10.0.0.5", 0, "", "", 0, 0, 0, 0);
+    table_->Init("Main Room", table::kMoneyRoom, "ann", "10.0.0.5", 0, "", "", 0, 0, 0, 0);
     table_->NewTable("3-12", 0, 0);
     Deliver(table_test::TableInfo({"ann", "bob", "cat", "dan"}));
     EXPECT_THAT(Take(), ElementsAre("Init(0,0,0,0)", "SetReplayOff()", "SetMoneyPlay()"));
@@ -104,7 +106,7 @@ TEST_F(ResultsAtTableTest, OurTablesRecordCreditsTheUsersSide) {
 
 TEST_F(ResultsAtTableTest, OtherTablesNeedOurRowOfTheBoard) {
     Open({"ann", "bob", "cat", "dan"});
-    table_->session()->GetMyPlayer()->AddFriend("q");
+    table_->Session()->GetMyPlayer()->AddFriend("q");
     Take();
     const BoardResultsSt other = BridgeResults(
         "3-99", 9, 3, 5,
@@ -208,12 +210,12 @@ TEST_F(ResultsAtTableTest, PlainSpadesTablesStoreTheGameOfTheirOwnTableOnly) {
 TEST_F(ResultsAtTableTest, APassedOutBoardIsAddedWithoutADeclarer) {
     Open({"ann", "bob", "cat", "dan"});
     const Bytes board = game_test::BoardMessage(4, 700);
-    table_->session()->OnReceive("server", board.data(), board.size());
+    table_->Session()->OnReceive("server", board.data(), board.size());
     Take();
     Logging log;
     const CScore score(log, false);
-    table_->results().AddOurResult(Contract(Contract::kPassedOut, 0, 0, engine::kUndoubled), -1, 0,
-                                   score);
+    table_->results_control().AddOurResult(Contract(Contract::kPassedOut, 0, 0, engine::kUndoubled),
+                                           -1, 0, score);
     EXPECT_THAT(Take(), ElementsAre("CheckUsBoardExists(700)", "AddUs(700,4,All pass,0,0)"));
 }
 
@@ -223,12 +225,12 @@ TEST_F(ResultsAtTableTest, TheControlsEventsReachTheTable) {
     table_->OnReplay(812, 9001);
     ASSERT_EQ(SentTypes(), std::vector<int32_t>{FuncTableS_GetGameInfo});
     table_->OnSelectedBoard(4, 812);
-    EXPECT_EQ(table_->selected_board_number(), 4);
-    EXPECT_EQ(table_->selected_board_id(), 812);
+    EXPECT_EQ(table_->Results().selected_board_number(), 4);
+    EXPECT_EQ(table_->Results().selected_board_id(), 812);
     // A new deal forgets the selection.
     table_->StartGame();
-    EXPECT_EQ(table_->selected_board_number(), 0);
-    EXPECT_EQ(table_->selected_board_id(), 0);
+    EXPECT_EQ(table_->Results().selected_board_number(), 0);
+    EXPECT_EQ(table_->Results().selected_board_id(), 0);
 }
 
 TEST(TourResultText, PercentagesKeepFourDigitsAndImpsTheirSign) {

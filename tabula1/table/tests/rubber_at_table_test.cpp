@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tabula1/dialogs/models/rubber_score_sheet.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/tests/table_fixture.h"
 
 namespace table_control_test {
@@ -66,7 +67,7 @@ class RubberAtTableTest : private SheetHolder, public TableFixture {
         table_->Init("Main Room", room_flags, "ann", "10.0.0.5", 0, "", "", 0, 0, 0, 1);
         table_->NewTable("3-12", 0, 0);
         Deliver(table_test::TableInfo({"ann", "bob", "cat", "dan"}));
-        table_->session()->GetMyPlayer()->GetKibitzMode() = mode;
+        table_->Session()->GetMyPlayer()->GetKibitzMode() = mode;
     }
     std::vector<int> BoardsOf(List list) const {
         std::vector<int> boards;
@@ -129,7 +130,7 @@ TEST_F(RubberAtTableTest, AFinishedRubberIsAnnouncedToASeatedPlayerAtAFreeTableO
     };
     const Case cases[] = {
         {"seated, free room", KibitzSeated, 0, true},
-        {"seated, money room", KibitzSeated, CTable::kMoneyRoom, false},
+        {"seated, money room", KibitzSeated, table::kMoneyRoom, false},
         {"watching, free room", KibitzAll, 0, false},
         {"watching North, free room", KibitzNorth, 0, false},
     };

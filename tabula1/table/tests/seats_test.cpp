@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tabula1/engine/records/tests/table_fixtures.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/table_fixture.h"
 
@@ -37,10 +38,10 @@ TEST_F(SeatsTest, AWatcherSeesTheWatchedSeatAtTheBottom) {
         ByteBuilder own = table_test::Notice(401, 508);
         table_test::WriteFullPlayer(own, 0, "ann");
         Deliver(own);
-        ASSERT_NE(table_->session()->GetMyPlayer(), nullptr);
-        table_->session()->GetMyPlayer()->GetKibitzMode() = c.mode;
+        ASSERT_NE(table_->Session()->GetMyPlayer(), nullptr);
+        table_->Session()->GetMyPlayer()->GetKibitzMode() = c.mode;
         Deliver(table_test::TableInfo({"bob", "", "cat", ""}));
-        EXPECT_EQ(table_->GetSeatMap().DirectionAt(kBottom), c.bottom);
+        EXPECT_EQ(table_->seat_map().DirectionAt(kBottom), c.bottom);
     }
 }
 
@@ -66,11 +67,11 @@ TEST_F(SeatsTest, ShowTablePaintsTheSeats) {
     EXPECT_TRUE(view_.Shown(kRobot));
     EXPECT_FALSE(view_.Shown(kSit[kTop]));
     EXPECT_EQ(view_.controls[kChatTargets].selected, "Table");
-    ASSERT_NE(table_->chat(), nullptr);
+    ASSERT_NE(table_->ChatSession(), nullptr);
 }
 
 TEST_F(SeatsTest, MoneySeatsAreNamedFromTheUser) {
-    InitTable(CTable::kMoneyRoom);
+    InitTable(table::kMoneyRoom);
     table_->NewTable("3-12", 0, 0);
     Deliver(table_test::TableInfo({"ann", "bob", "", ""}));
     EXPECT_THAT(TextsAt(kNameLabel[kBottom]), ElementsAre("You"));
@@ -82,7 +83,7 @@ TEST_F(SeatsTest, MoneySeatsAreNamedFromTheUser) {
 }
 
 TEST_F(SeatsTest, RoundCounterAndMinutesLeft) {
-    InitTable(CTable::kTournamentRoom);
+    InitTable(table::kTournamentRoom);
     table_->NewTable("3-12", 0, 0);
     Deliver(table_test::TableInfo({"ann", "", "", ""}));
     table_->gui()->UpdateTableRoundCounter(3, 7, 125, 3);

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tabula1/table/results_part.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/deal_fixture.h"
 #include "tabula1/table/tests/results_fixtures.h"
@@ -28,8 +30,8 @@ TEST_F(SidePagesTest, EachIndexShowsItsPage) {
         int page;
         std::vector<int> shown;
     };
-    const int16_t money = CTable::kMoneyRoom;
-    const int16_t money_tournament = CTable::kMoneyRoom | CTable::kTournamentRoom;
+    const int16_t money = table::kMoneyRoom;
+    const int16_t money_tournament = table::kMoneyRoom | table::kTournamentRoom;
     const std::vector<Case> cases = {
         {0, 0, 0, 0, {kBiddingHistory}},
         {0, 1, 0, 0, {kShowLastTrickDialog, kBiddingHistory}},
@@ -77,9 +79,9 @@ TEST_F(SidePagesTest, TheSelectedTabChoosesThePage) {
     const Case cases[] = {
         {0, "Kibitzers", kKibitzersWindow},
         {0, "Results", kResults},
-        {CTable::kTournamentRoom, "Rank", kRank},
-        {CTable::kMoneyRoom, "Results", kResults},
-        {CTable::kMoneyRoom, "Board winners", kBoardWinners},
+        {table::kTournamentRoom, "Rank", kRank},
+        {table::kMoneyRoom, "Results", kResults},
+        {table::kMoneyRoom, "Board winners", kBoardWinners},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tab);
@@ -121,7 +123,7 @@ TEST_F(SidePagesTest, AHeartsTableNamesItsFirstTabSum) {
     EXPECT_TRUE(view_.Shown(kResults));
     EXPECT_FALSE(view_.Shown(kBiddingHistory));
 
-    table_->SelectSidePage("Bids");
+    table_->Results().SelectSidePage("Bids");
     EXPECT_EQ(view_.SelectedItem(kSideTab), "Sum");
     EXPECT_TRUE(view_.Shown(kBiddingHistory));
     EXPECT_FALSE(view_.Shown(kResults));
@@ -140,7 +142,7 @@ TEST_F(SidePagesTest, BoardWinnersNotYetDeterminedSayWhy) {
 TEST_F(SidePagesTest, AMoneyTablesResultsPageTurnsReplayOff) {
     auto result = com::MakeObject<results_test::FakeResult>();
     view_.hosted[kResults] = result.get();
-    table_->Init("Main Room", CTable::kMoneyRoom, "ann", "10.0.0.5", 0, "", "", 0, 0, 0, 0);
+    table_->Init("Main Room", table::kMoneyRoom, "ann", "10.0.0.5", 0, "", "", 0, 0, 0, 0);
     table_->NewTable("3-12", 0, 0);
     Deliver(table_test::TableInfo({"ann", "bob", "cat", "dan"}));
     result->lines.clear();
@@ -224,14 +226,14 @@ TEST_F(LastTrickTest, ASpadesOrHeartsPlayerAsksForTheLastTrick) {
         EXPECT_FALSE(view_.Shown(kSecondLastTrickWindow));
 
         table_->OnCommand(kShowLastTrick, 0);
-        EXPECT_TRUE(table_->last_trick_requested());
+        EXPECT_TRUE(table_->Results().last_trick_requested());
         EXPECT_TRUE(view_.Shown(kBiddingHistory));
         EXPECT_TRUE(view_.Shown(kSecondLastTrickWindow));
         EXPECT_FALSE(view_.Shown(kShowLastTrickDialog));
         EXPECT_EQ(CardsAt(kSecondLastTrickCards), FirstTrickFromSouth());
 
         Receive(BoardMessage(2, 702));
-        EXPECT_FALSE(table_->last_trick_requested());
+        EXPECT_FALSE(table_->Results().last_trick_requested());
         EXPECT_THAT(CardsAt(kSecondLastTrickCards), ElementsAre(0, 0, 0, 0));
         table_->ShowSidePage(0);
         EXPECT_TRUE(view_.Shown(kShowLastTrickDialog));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
 namespace table_control_test {
@@ -32,14 +33,14 @@ class SpadesAtTableTest : public DealFixture {
         }
         return bets;
     }
-    TableC& Session() { return *table_->session(); }
+    TableC& Session() { return *table_->Session(); }
 };
 
 // Each seat shows its bet on its plate: "?" before the bet, "N" for nil, "DN" for double nil;
 // the two-character texts start 4 pixels further left.
 TEST_F(SpadesAtTableTest, TheBetsShowAtTheSeats) {
     Sit(South, 0, Edition::kSpades);
-    const SeatRecord& west = table_->seats()[table_->GetSeatMap().PositionOf(West)];
+    const SeatRecord& west = table_->seats()[table_->seat_map().PositionOf(West)];
     struct Case {
         int bet;
         const char* text;
@@ -108,14 +109,14 @@ TEST_F(SpadesAtTableTest, DoubleNilIsBetAtTheTurn) {
 
 // Tournament rooms show the cards at once; automatic play bets 3 through the bet box.
 TEST_F(SpadesAtTableTest, TournamentsShowTheCardsAndAutomaticPlayBetsThree) {
-    SitAtSpades(CTable::kTournamentRoom);
+    SitAtSpades(table::kTournamentRoom);
     EXPECT_FALSE(show_cards_window_.shown);
     EXPECT_EQ(HandAt(kBottom).cards_shown, 1);
     BetsBeforeTheUser();
     Fire(kYourTurnTimer);
     EXPECT_TRUE(bet_box_window_.shown);
 
-    SitAtSpades(CTable::kAutomaticPlay);
+    SitAtSpades(table::kAutomaticPlay);
     BetsBeforeTheUser();
     sent_.clear();
     Fire(kMainWorkTimer);

@@ -7,6 +7,7 @@
 
 #include "platform/registry/registry_store.h"
 #include "sundrykit/registry_key.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/table_fixture.h"
 
@@ -28,15 +29,15 @@ TEST(TableButtonsTest, RobotAndHelpOpenThePagesOfTheTablesSite) {
     const Case cases[] = {
         {"bridge", 0, 0, "https://bridge.quillory.example/base/InviteRobot.asp",
          "https://bridge.quillory.example/help/table.asp"},
-        {"tournament", CTable::kTournamentRoom, 0,
+        {"tournament", table::kTournamentRoom, 0,
          "https://bridge.quillory.example/base/InviteRobot.asp",
          "https://bridge.quillory.example/help/table.asp"},
         {"spades", 0, 1, "https://spades.quillory.example/spades/base/InviteRobot.asp",
          "https://spades.quillory.example/spades/help/table.asp"},
-        {"money", CTable::kMoneyRoom, 0,
+        {"money", table::kMoneyRoom, 0,
          "https://prizes.quillory.example/prizes/base/InviteRobot.asp",
          "https://prizes.quillory.example/prizes/help/table.asp"},
-        {"spades money", CTable::kMoneyRoom, 1,
+        {"spades money", table::kMoneyRoom, 1,
          "https://spades.quillory.example/spades/base/InviteRobot.asp",
          "https://spades.quillory.example/spades/help/table.asp"},
     };

@@ -115,7 +115,7 @@ class TableFixture : public testing::Test {
     // Delivers a notice to the open session as the transport does.
     void Deliver(const ByteBuilder& notice) {
         const Bytes bytes = notice.bytes();
-        table_->session()->OnReceive("server", bytes.data(), bytes.size());
+        table_->Session()->OnReceive("server", bytes.data(), bytes.size());
     }
 
     std::vector<int32_t> SentTypes() const {

@@ -3,6 +3,7 @@
 
 #include "controls/testing/event_log.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/table_fixture.h"
 
@@ -22,8 +23,8 @@ class TableWindowTest : public TableFixture {
         ByteBuilder own = table_test::Notice(401, 508);
         table_test::WriteFullPlayer(own, 0, "ann");
         Deliver(own);
-        table_->session()->GetMyPlayer()->GetKibitzMode() = mode;
-        table_->session()->GetMyPlayer()->SetTeacher(teacher);
+        table_->Session()->GetMyPlayer()->GetKibitzMode() = mode;
+        table_->Session()->GetMyPlayer()->SetTeacher(teacher);
         Deliver(table_test::TableInfo({players[0], players[1], players[2], players[3]}));
     }
 };
@@ -115,16 +116,16 @@ TEST_F(TableWindowTest, ShowTableResetsTheSeatsAndNamesTheHistory) {
 TEST_F(TableWindowTest, AWatcherOutsideMoneyRoomsSeesTheHistoryFromSouth) {
     InitTable();
     Watch(KibitzEast, {"bob", "", "cat", ""});
-    EXPECT_EQ(table_->GetSeatMap().DirectionAt(kBottom), East);
+    EXPECT_EQ(table_->seat_map().DirectionAt(kBottom), East);
     EXPECT_EQ(history_->my_direction, South);
 }
 
 // A teacher in a teaching room takes control of the table: the hands let him act for every seat.
 TEST_F(TableWindowTest, ATeacherInATeachingRoomTakesControl) {
-    InitTable(CTable::kTeachingRoom);
+    InitTable(table::kTeachingRoom);
     Watch(KibitzAll, {"bob", "", "cat", ""}, true);
     EXPECT_TRUE(table_->IsTeacherMode());
-    EXPECT_TRUE(table_->session()->GetMyPlayer()->HasTakenControl());
+    EXPECT_TRUE(table_->Session()->GetMyPlayer()->HasTakenControl());
     for (const auto& hand : hands_) {
         EXPECT_EQ(hand->teacher, 1);
     }
@@ -155,7 +156,7 @@ TEST_F(TableWindowTest, ASitButtonClearsTheTableForTheNewSeat) {
     view_.lines.clear();
 
     table_->OnCommand(338, 0);
-    EXPECT_TRUE(table_->session()->IsSitRequested());
+    EXPECT_TRUE(table_->Session()->IsSitRequested());
     EXPECT_TRUE(table_->kibitzers().names().empty());
     for (const int sit : {336, 337, 338, 339}) {
         EXPECT_FALSE(view_.Shown(sit)) << sit;
@@ -177,12 +178,12 @@ TEST_F(TableWindowTest, AChosenCardIsPlayedAsTheHandReportsIt) {
     table_->NewTable("3-12", 0, 0);
     Deliver(table_test::TableInfo({"ann", "bob", "cat", "dan"}));
     Deliver(table_test::Notice(411, 41));
-    ASSERT_NE(table_->session()->GetGame(), nullptr);
+    ASSERT_NE(table_->Session()->GetGame(), nullptr);
     for (const Bytes& message :
          {BoardMessage(), BidMessage(North, engine::kStrainNoTrump, 1),
           BidMessage(East, engine::kCallPass, 0), BidMessage(South, engine::kCallPass, 0),
           BidMessage(West, engine::kCallPass, 0), CardMessage(East, H(2))}) {
-        table_->session()->OnReceive("server", message.data(), message.size());
+        table_->Session()->OnReceive("server", message.data(), message.size());
     }
     hands_[kTop]->cards[4] = static_cast<int16_t>(D(6) - 1);
     sent_.clear();

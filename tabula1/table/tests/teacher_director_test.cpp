@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "tabula1/engine/session/user_data_folder.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/teaching_part.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
 namespace table_control_test {
@@ -68,11 +70,11 @@ class TeacherDirectorTest : protected TeacherDirectorFakes, public DealFixture {
 
     // The teacher watches every seat of a full teaching table with a board dealt.
     void TeacherWatches() {
-        Watch(KibitzAll, CTable::kTeachingRoom);
-        table_->session()->GetMyPlayer()->SetTeacher(true);
+        Watch(KibitzAll, table::kTeachingRoom);
+        table_->Session()->GetMyPlayer()->SetTeacher(true);
         // The students.
         for (const Direction seat : {North, East, South, West}) {
-            table_->session()->GetPlayer(seat)->SetTeacher(false);
+            table_->Session()->GetPlayer(seat)->SetTeacher(false);
         }
         Receive(BoardMessage());
         ASSERT_TRUE(table_->IsTeacherMode());
@@ -121,11 +123,11 @@ TEST_F(TeacherDirectorTest, TheTeacherTakesAndRelinquishesControl) {
     PressTeacher();
     EXPECT_THAT(BlockRequests(), ElementsAre(1));
     EXPECT_EQ(view_.controls[table_ids::kTeacher].text, "Relinquish control");
-    EXPECT_TRUE(table_->TeacherInControl());
-    EXPECT_TRUE(table_->session()->GetMyPlayer()->HasTakenControl());
+    EXPECT_TRUE(table_->Teaching().TeacherInControl());
+    EXPECT_TRUE(table_->Session()->GetMyPlayer()->HasTakenControl());
     EXPECT_EQ(view_.timers[table_ids::kTeacherTimer], 5000);
     EXPECT_THAT(wait_.lines, ElementsAre("Show(       Please wait...)"));
-    EXPECT_TRUE(table_->frozen());
+    EXPECT_TRUE(table_->Teaching().frozen());
     EXPECT_EQ(ClaimPicture(), 341);
     EXPECT_THAT(HandsEnabled(), ElementsAre(0, 0, 0, 0));
     EXPECT_EQ(view_.focused, table_ids::kChatEdit);
@@ -135,7 +137,7 @@ TEST_F(TeacherDirectorTest, TheTeacherTakesAndRelinquishesControl) {
     EXPECT_EQ(wait_.lines.back(), "Hide");
     EXPECT_THAT(TextsAt(table_ids::kTeacherNotice),
                 ElementsAre("You are now controlling the bidding and play."));
-    EXPECT_FALSE(table_->frozen());
+    EXPECT_FALSE(table_->Teaching().frozen());
     EXPECT_EQ(view_.timers[table_ids::kYourTurnTimer], 500);
     // Watching all seats in the auction, the teacher calls for every seat.
     EXPECT_TRUE(bid_box_.shown);
@@ -143,12 +145,12 @@ TEST_F(TeacherDirectorTest, TheTeacherTakesAndRelinquishesControl) {
     PressTeacher();
     EXPECT_THAT(BlockRequests(), ElementsAre(0));
     EXPECT_EQ(view_.controls[table_ids::kTeacher].text, "Take control");
-    EXPECT_FALSE(table_->session()->GetMyPlayer()->HasTakenControl());
+    EXPECT_FALSE(table_->Session()->GetMyPlayer()->HasTakenControl());
     Fire(table_ids::kTeacherTimer);
     EXPECT_TRUE(TextsAt(table_ids::kTeacherNotice).empty());
     EXPECT_FALSE(bid_box_.shown);
     // A teacher watching every seat without control cannot claim.
-    EXPECT_TRUE(table_->frozen());
+    EXPECT_TRUE(table_->Teaching().frozen());
 }
 
 // An empty seat refuses control with a box and sends nothing; a player taking it lifts the
@@ -157,7 +159,7 @@ TEST_F(TeacherDirectorTest, AVacantSeatRefusesControlAndALeavingStudentEndsIt) {
     TeacherWatches();
     sent_.clear();
     table_->PlayerLeftTable("3-12", North, LeftTable);
-    EXPECT_EQ(table_->vacant_seats(), 1);
+    EXPECT_EQ(table_->Teaching().vacant_seats(), 1);
     PressTeacher();
     EXPECT_THAT(Boxes(), ElementsAre("MessageBox(Quillory,You can not take control - because "
                                      "there is a vacant seat)"));
@@ -166,14 +168,14 @@ TEST_F(TeacherDirectorTest, AVacantSeatRefusesControlAndALeavingStudentEndsIt) {
     EXPECT_FALSE(Armed(table_ids::kTeacherTimer));
 
     table_->AddPlayerToMyTable("fred", North);
-    EXPECT_EQ(table_->vacant_seats(), 0);
+    EXPECT_EQ(table_->Teaching().vacant_seats(), 0);
     PressTeacher();
     EXPECT_THAT(BlockRequests(), ElementsAre(1));
     Fire(table_ids::kTeacherTimer);
 
     table_->PlayerLeftTable("3-12", East, LeftTable);
     EXPECT_THAT(BlockRequests(), ElementsAre(0));
-    EXPECT_FALSE(table_->TeacherInControl());
+    EXPECT_FALSE(table_->Teaching().TeacherInControl());
     EXPECT_EQ(view_.controls[table_ids::kTeacher].text, "Take control");
     EXPECT_TRUE(Armed(table_ids::kTeacherTimer));
 }
@@ -188,14 +190,14 @@ TEST_F(TeacherDirectorTest, StudentsAreBlockedAndUnblocked) {
     ASSERT_TRUE(bid_box_.shown);
 
     table_->TeacherBlockFlagReceive(true);
-    EXPECT_TRUE(table_->blocked_by_teacher());
+    EXPECT_TRUE(table_->Teaching().blocked_by_teacher());
     EXPECT_TRUE(ChatMentions("The teacher is now controlling the bidding and play"));
     EXPECT_THAT(TextsAt(table_ids::kTeacherNotice),
                 ElementsAre("Your teacher is now controlling the bidding and play."));
     EXPECT_FALSE(bid_box_.shown);
     EXPECT_TRUE(table_->bid_box_shown());
     EXPECT_THAT(HandsEnabled(), ElementsAre(0, 0, 0, 0));
-    EXPECT_TRUE(table_->frozen());
+    EXPECT_TRUE(table_->Teaching().frozen());
     table_->OnClaim();
     EXPECT_TRUE(claims_.lines.empty());
 
@@ -203,7 +205,7 @@ TEST_F(TeacherDirectorTest, StudentsAreBlockedAndUnblocked) {
     EXPECT_TRUE(ChatMentions("You can now bid and play as usual."));
     EXPECT_TRUE(TextsAt(table_ids::kTeacherNotice).empty());
     EXPECT_TRUE(bid_box_.shown);
-    EXPECT_FALSE(table_->frozen());
+    EXPECT_FALSE(table_->Teaching().frozen());
 
     // In the play: 1S by North; East leads.
     Sit(East);
@@ -211,17 +213,17 @@ TEST_F(TeacherDirectorTest, StudentsAreBlockedAndUnblocked) {
     table_->TeacherBlockFlagReceive(true);
     EXPECT_THAT(HandsEnabled(), ElementsAre(0, 0, 0, 0));
     table_->TeacherBlockFlagReceive(false);
-    const int east = table_->GetSeatMap().PositionOf(East);
+    const int east = table_->seat_map().PositionOf(East);
     for (int position = 0; position < 4; ++position) {
         EXPECT_EQ(hands_[position]->enabled, position == east ? 1 : 0) << position;
     }
 
     // The teacher leaving frees the students.
     table_->TeacherBlockFlagReceive(true);
-    table_->session()->GetPlayer(West)->SetTeacher(true);
+    table_->Session()->GetPlayer(West)->SetTeacher(true);
     table_->PlayerLeftTable("3-12", West, LeftTable);
-    EXPECT_FALSE(table_->blocked_by_teacher());
-    EXPECT_FALSE(table_->frozen());
+    EXPECT_FALSE(table_->Teaching().blocked_by_teacher());
+    EXPECT_FALSE(table_->Teaching().frozen());
     EXPECT_TRUE(TextsAt(table_ids::kTeacherNotice).empty());
 }
 
@@ -229,35 +231,35 @@ TEST_F(TeacherDirectorTest, StudentsAreBlockedAndUnblocked) {
 TEST_F(TeacherDirectorTest, TheBlockFlagNeedsAStudentAndADeal) {
     TeacherWatches();
     table_->TeacherBlockFlagReceive(true);
-    EXPECT_FALSE(table_->blocked_by_teacher());
+    EXPECT_FALSE(table_->Teaching().blocked_by_teacher());
     Sit(East);
     table_->TeacherBlockFlagReceive(true);
-    EXPECT_FALSE(table_->blocked_by_teacher());
+    EXPECT_FALSE(table_->Teaching().blocked_by_teacher());
 }
 
 // A player calls the director with the TD button and dismisses the call with it; the server's
 // cancellation redraws it too.
 TEST_F(TeacherDirectorTest, APlayerCallsAndDismissesTheDirector) {
-    Sit(South, CTable::kTournamentRoom);
+    Sit(South, table::kTournamentRoom);
     sent_.clear();
     table_->OnCommand(table_ids::kTd, 0);
-    EXPECT_TRUE(table_->director_called());
+    EXPECT_TRUE(table_->Teaching().director_called());
     EXPECT_EQ(view_.controls[table_ids::kTd].picture, 334);
     table_->OnCommand(table_ids::kTd, 0);
-    EXPECT_FALSE(table_->director_called());
+    EXPECT_FALSE(table_->Teaching().director_called());
     EXPECT_EQ(view_.controls[table_ids::kTd].picture, 333);
     EXPECT_EQ(SentTypes(), (std::vector<int32_t>{FuncTableS_CallTD, FuncTableS_DismissTD}));
 
     table_->OnCommand(table_ids::kTd, 0);
     table_->CancellCallForTD();
-    EXPECT_FALSE(table_->director_called());
+    EXPECT_FALSE(table_->Teaching().director_called());
     EXPECT_EQ(view_.controls[table_ids::kTd].picture, 333);
 }
 
 // The director's menu: the eject dialog's entry goes out as 316 (name, reason, flag), "Set
 // Call" sends 317, a dismissed menu or dialog nothing.
 TEST_F(TeacherDirectorTest, TheDirectorsMenuEjectsAndSetsACall) {
-    Sit(South, CTable::kTournamentRoom | CTable::kDirectorRoom);
+    Sit(South, table::kTournamentRoom | table::kDirectorRoom);
     sent_.clear();
     view_.menu_choices = {32769, 32769, 32772, 0};
     director_.eject = EjectEntry{"mallory", "slow play", false};
@@ -280,7 +282,7 @@ TEST_F(TeacherDirectorTest, TheDirectorsMenuEjectsAndSetsACall) {
     EXPECT_THAT(director_.lines, ElementsAre("Eject", "Eject"));
     EXPECT_EQ(SentTypes(),
               (std::vector<int32_t>{FuncTableS_EjectPlayerFromContest, FuncTableS_CallTD}));
-    EXPECT_FALSE(table_->director_called());
+    EXPECT_FALSE(table_->Teaching().director_called());
 }
 
 // "View Previous Chat" writes the director's saved chat into the data folder and opens that
@@ -297,7 +299,7 @@ TEST_F(TeacherDirectorTest, ThePreviousChatOpensOnlyTheDataFolderFile) {
     com::ComPtr<CTable> table = com::MakeObject<CTable>(services);
     gui_testing::RecordingTableView view;
     table->OnInitTable(view, TableDialogs{});
-    table->Init("Main Room", CTable::kTournamentRoom | CTable::kDirectorRoom, "ann", "10.0.0.5", 0,
+    table->Init("Main Room", table::kTournamentRoom | table::kDirectorRoom, "ann", "10.0.0.5", 0,
                 "", "", 0, 0, 0, 0);
     const std::string hostile = "../$(x);|";
     table->NewTable(hostile, 0, 0);
@@ -316,7 +318,7 @@ TEST_F(TeacherDirectorTest, ThePreviousChatOpensOnlyTheDataFolderFile) {
 // The adjust-score dialog of the results list sends 326 for an earlier board; the deal being
 // played takes 617, and without a deal nothing goes out.
 TEST_F(TeacherDirectorTest, TheAdjustScoreDialogSendsTheAdjustment) {
-    Sit(South, CTable::kTournamentRoom | CTable::kDirectorRoom);
+    Sit(South, table::kTournamentRoom | table::kDirectorRoom);
     sent_.clear();
     director_.adjustment =
         ScoreAdjustment{4, engine::kStrainHearts, West, engine::kDoubled, 9, "revoke"};
@@ -347,7 +349,7 @@ TEST_F(TeacherDirectorTest, TheAdjustScoreDialogSendsTheAdjustment) {
     sent_.clear();
     director_.adjustment.reset();
     table_->OnAdjust(77, 5, 12);
-    Sit(South, CTable::kTournamentRoom);
+    Sit(South, table::kTournamentRoom);
     sent_.clear();
     director_.adjustment = ScoreAdjustment{};
     table_->OnAdjust(77, 5, 12);
@@ -363,8 +365,8 @@ TEST_F(TeacherDirectorTest, TheLegendFollowsTheEditionAndTheRoom) {
         const char* line;
     } cases[] = {
         {0, Edition::kBridge, "Legend()"},
-        {CTable::kTournamentRoom, Edition::kBridge, "Legend(tournament)"},
-        {CTable::kTournamentRoom, Edition::kSpades, "Legend(spadestournament)"},
+        {table::kTournamentRoom, Edition::kBridge, "Legend(tournament)"},
+        {table::kTournamentRoom, Edition::kSpades, "Legend(spadestournament)"},
     };
     for (const auto& c : cases) {
         OpenTable(c.flags, c.edition);
@@ -380,14 +382,14 @@ TEST_F(TeacherDirectorTest, TheLegendFollowsTheEditionAndTheRoom) {
 // Cancel asks for nothing.
 TEST_F(TeacherDirectorTest, TheTeacherAsksForTheTypedBoard) {
     TeacherWatches();
-    const int current = table_->session()->GetGame()->GetCurrentBoard()->GetBoardId();
+    const int current = table_->Session()->GetGame()->GetCurrentBoard()->GetBoardId();
     sent_.clear();
     legend_teacher_.typed = current + 5;
-    table_->AskEducationBoard();
+    table_->Teaching().AskEducationBoard();
     legend_teacher_.typed = current;
-    table_->AskEducationBoard();
+    table_->Teaching().AskEducationBoard();
     legend_teacher_.typed.reset();
-    table_->AskEducationBoard();
+    table_->Teaching().AskEducationBoard();
     EXPECT_EQ(legend_teacher_.lines, Lines(3, "Teacher(" + std::to_string(current) + ")"));
     const std::vector<Bytes> asked = SentOf(FuncGame_GetEduBoard);
     // The table has a name, so the current board is asked for again.
@@ -396,7 +398,7 @@ TEST_F(TeacherDirectorTest, TheTeacherAsksForTheTypedBoard) {
 
 // A skipped hand clears the table and offers a watcher every empty seat, outside tournaments.
 TEST_F(TeacherDirectorTest, ASkippedHandOffersTheEmptySeatsToAWatcher) {
-    for (const int16_t flags : {int16_t{0}, int16_t{CTable::kTournamentRoom}}) {
+    for (const int16_t flags : {int16_t{0}, int16_t{table::kTournamentRoom}}) {
         SCOPED_TRACE(flags);
         Watch(KibitzNorth, flags);
         Deliver(table_test::Notice(408, 49).I32(41, West).I32(45, LeftTable));
@@ -411,7 +413,7 @@ TEST_F(TeacherDirectorTest, ASkippedHandOffersTheEmptySeatsToAWatcher) {
         for (const Direction direction : {North, East, South, West}) {
             const bool offered = flags == 0 && (direction == East || direction == West);
             EXPECT_EQ(
-                view_.controls[table_ids::kSit[table_->GetSeatMap().PositionOf(direction)]].shown,
+                view_.controls[table_ids::kSit[table_->seat_map().PositionOf(direction)]].shown,
                 offered)
                 << direction;
         }

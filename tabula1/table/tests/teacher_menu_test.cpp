@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/teaching_part.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
 namespace table_control_test {
@@ -42,12 +44,12 @@ class TeacherMenuTest : protected TeacherMenuFakes, public DealFixture {
     // The teacher watches every seat of a teaching table whose seats hold `seats` (an empty
     // name: a vacant seat), with a board dealt.
     void TeacherWatches(const std::array<std::string, 4>& seats = {"bob", "cat", "dan", "eve"}) {
-        OpenTable(CTable::kTeachingRoom, Edition::kBridge);
+        OpenTable(table::kTeachingRoom, Edition::kBridge);
         table_->SetKibitzMode(KibitzAll);
         SendOwnRecord(KibitzAll);
         Deliver(table_test::TableInfo(seats));
         Deliver(table_test::Notice(411, 41));
-        table_->session()->GetMyPlayer()->SetTeacher(true);
+        table_->Session()->GetMyPlayer()->SetTeacher(true);
         Receive(BoardMessage());
         ASSERT_TRUE(table_->IsTeacherMode());
         sent_.clear();
@@ -56,7 +58,7 @@ class TeacherMenuTest : protected TeacherMenuFakes, public DealFixture {
     // Opens the teacher's menu and chooses `command` (0: nothing).
     void Choose(int command) {
         view_.menu_choices = {command};
-        table_->ShowTeacherMenu();
+        table_->Teaching().ShowTeacherMenu();
     }
 
     // The flags of the 336s sent.
@@ -83,14 +85,14 @@ TEST_F(TeacherMenuTest, ExposeAllTogglesTheFlagAndItsNotice) {
     EXPECT_THAT(view_.greyed_commands[0], IsEmpty());
     EXPECT_THAT(sent_, IsEmpty());
 
-    Choose(CTable::kExposeCommand);
-    EXPECT_TRUE(table_->exposed_all());
+    Choose(table::TeachingPart::kExposeCommand);
+    EXPECT_TRUE(table_->Teaching().exposed_all());
     EXPECT_THAT(ExposeFlags(), ElementsAre(1));
     EXPECT_THAT(TextsAt(table_ids::kExposedText), ElementsAre("Hands are exposed."));
 
-    Choose(CTable::kExposeCommand);
+    Choose(table::TeachingPart::kExposeCommand);
     EXPECT_EQ(view_.menus[2].second[1].second, "Expose normal");
-    EXPECT_FALSE(table_->exposed_all());
+    EXPECT_FALSE(table_->Teaching().exposed_all());
     EXPECT_THAT(ExposeFlags(), ElementsAre(1, 0));
     EXPECT_THAT(TextsAt(table_ids::kExposedText), IsEmpty());
 
@@ -102,19 +104,19 @@ TEST_F(TeacherMenuTest, ExposeAllTogglesTheFlagAndItsNotice) {
 
 TEST_F(TeacherMenuTest, ExposeIsGreyedWhileASeatIsVacant) {
     TeacherWatches({"bob", "", "dan", "eve"});
-    ASSERT_EQ(table_->vacant_seats(), 1);
+    ASSERT_EQ(table_->Teaching().vacant_seats(), 1);
     Choose(0);
     ASSERT_EQ(view_.greyed_commands.size(), 1u);
-    EXPECT_THAT(view_.greyed_commands[0], ElementsAre(CTable::kExposeCommand));
+    EXPECT_THAT(view_.greyed_commands[0], ElementsAre(table::TeachingPart::kExposeCommand));
 }
 
 // "Skip hand" sends 309 with 2 and takes the notice away; "Get hand" runs the teacher's board
 // dialog and asks for the typed board.
 TEST_F(TeacherMenuTest, SkipHandAndGetHand) {
     TeacherWatches();
-    Choose(CTable::kExposeCommand);
+    Choose(table::TeachingPart::kExposeCommand);
     sent_.clear();
-    Choose(CTable::kSkipHandCommand);
+    Choose(table::TeachingPart::kSkipHandCommand);
     const std::vector<Bytes> skipped = SentOf(FuncTableS_SkipHandReq);
     ASSERT_EQ(skipped.size(), 1u);
     EXPECT_EQ(Field(skipped[0], 41), 2);
@@ -122,20 +124,21 @@ TEST_F(TeacherMenuTest, SkipHandAndGetHand) {
 
     sent_.clear();
     teacher_board_.typed = 17;
-    Choose(CTable::kGetHandCommand);
+    Choose(table::TeachingPart::kGetHandCommand);
     EXPECT_THAT(teacher_board_.runs, ElementsAre(700));
     EXPECT_EQ(SentOf(FuncGame_GetEduBoard).size(), 1u);
 }
 
 // Without a deal the menu's commands send nothing.
 TEST_F(TeacherMenuTest, CommandsWithoutADealDoNothing) {
-    OpenTable(CTable::kTeachingRoom, Edition::kBridge);
+    OpenTable(table::kTeachingRoom, Edition::kBridge);
     sent_.clear();
-    for (const int command : {CTable::kExposeCommand, CTable::kSkipHandCommand}) {
+    for (const int command :
+         {table::TeachingPart::kExposeCommand, table::TeachingPart::kSkipHandCommand}) {
         Choose(command);
     }
     EXPECT_THAT(sent_, IsEmpty());
-    EXPECT_FALSE(table_->exposed_all());
+    EXPECT_FALSE(table_->Teaching().exposed_all());
 }
 
 // A refused board request names the board with two blanks on each side; a found one shows

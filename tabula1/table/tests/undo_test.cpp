@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/testing/event_log.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
 namespace table_control_test {
@@ -57,14 +58,14 @@ TEST_F(UndoTest, TheButtonAsksForTheRightSeat) {
     };
     for (const Case& c : cases) {
         if (c.actor == Actor::kTeacher) {
-            Watch(KibitzAll, CTable::kTeachingRoom);
-            table_->session()->GetMyPlayer()->SetTeacher(true);
+            Watch(KibitzAll, table::kTeachingRoom);
+            table_->Session()->GetMyPlayer()->SetTeacher(true);
         } else {
-            Sit(c.seat, c.actor == Actor::kDirector ? CTable::kDirectorRoom : 0);
+            Sit(c.seat, c.actor == Actor::kDirector ? table::kDirectorRoom : 0);
         }
         Receive(BoardMessage());
         if (c.actor == Actor::kTeacher) {
-            table_->session()->GetMyPlayer()->SetTakenControl(false);
+            table_->Session()->GetMyPlayer()->SetTakenControl(false);
         }
         const std::vector<Bytes> calls = {
             BidMessage(North, engine::kStrainSpades, 1), BidMessage(East, engine::kCallPass, 0),
@@ -111,7 +112,7 @@ TEST_F(UndoTest, TheButtonFollowsCallsAndCards) {
         {"dummy's card, declarer", North, 0, 4, 2, true},
         {"dummy's card, the dummy", South, 0, 4, 2, false},
         {"next trick led by an opponent", West, 0, 4, 5, false},
-        {"director, opponents' lead", West, CTable::kDirectorRoom, 4, 5, true},
+        {"director, opponents' lead", West, table::kDirectorRoom, 4, 5, true},
     };
     for (const Case& c : cases) {
         Sit(c.seat, c.flags);
@@ -230,7 +231,7 @@ TEST_F(UndoTest, AnAcceptedCallUndoRollsTheAuctionBack) {
     const size_t sounds = sounds_.played.size();
     bid_box_.lines.clear();
     Receive(UndoAnswerMessage(616, North, East, true));
-    EXPECT_EQ(table_->session()->GetGame()->GetBidCollection().GetCallCount(), 0);
+    EXPECT_EQ(table_->Session()->GetGame()->GetBidCollection().GetCallCount(), 0);
     EXPECT_THAT(history_->calls, IsEmpty());
     EXPECT_THAT(events.Take(), ElementsAre("8()"));
     EXPECT_EQ(sounds_.played.size(), sounds + 1);
@@ -244,14 +245,14 @@ TEST_F(UndoTest, AnAcceptedCardUndoReopensTheTrick) {
     Sit(West);
     BidOneSpadeByNorth();
     PlayCards(4);
-    const int north = table_->GetSeatMap().PositionOf(North);
+    const int north = table_->seat_map().PositionOf(North);
     Receive(UndoAnswerMessage(616, North, East, false));
-    GameC* game = table_->session()->GetGame();
+    GameC* game = table_->Session()->GetGame();
     EXPECT_EQ(game->GetPlaying().GetTrickNumber(), 0);
     EXPECT_EQ(game->GetPlaying().GetNextPlayer(), North);
     EXPECT_EQ(game->GetHand(North)->GetCardCount(), 13);
     for (const Direction seat : {East, South, West}) {
-        const int position = table_->GetSeatMap().PositionOf(seat);
+        const int position = table_->seat_map().PositionOf(seat);
         EXPECT_TRUE(view_.Shown(table_->seats()[position].played_card)) << seat;
     }
     EXPECT_FALSE(view_.Shown(table_->seats()[north].played_card));
@@ -267,7 +268,7 @@ TEST_F(UndoTest, AnUndoNeverRunsPastThePlay) {
     PlayCards(1);
     // West is due; an undo named for West would take back three cards of a trick of one.
     Receive(UndoAnswerMessage(616, West, North, false));
-    GameC* game = table_->session()->GetGame();
+    GameC* game = table_->Session()->GetGame();
     EXPECT_EQ(game->GetPlaying().GetTrick(0)->GetCardCount(), 1);
     EXPECT_EQ(game->GetHand(East)->GetCardCount(), 12);
 }
@@ -285,7 +286,7 @@ TEST_F(UndoTest, TheTableEndedDuringTheQuestion) {
     };
     Receive(UndoAskMessage(North, true, 0));
     hand_over_.RunAll();
-    EXPECT_EQ(table_->session(), nullptr);
+    EXPECT_EQ(table_->Session(), nullptr);
     EXPECT_THAT(SentOf(614), IsEmpty());
 }
 

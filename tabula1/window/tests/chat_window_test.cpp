@@ -30,7 +30,7 @@ class ChatWindowTest : public window_test::TableControlTest {
         table_test::ByteBuilder own = Notice(401, 508);
         table_test::WriteFullPlayer(own, 0, "ann");
         Deliver(own);
-        table_->session()->GetMyPlayer()->AddFriend("cat");
+        table_->Session()->GetMyPlayer()->AddFriend("cat");
         table_->gui()->ShowTable();
     }
     void Chat(const std::string& from, const std::string& to, int32_t flags,

@@ -101,7 +101,7 @@ class HeartsBoardEndToEnd : public testing::Test {
 
     // The user's turn: the lowest card the rules take, as a click would play it.
     bool PlayOwnCard() {
-        GameC* game = table_->session() != nullptr ? table_->session()->GetGame() : nullptr;
+        GameC* game = table_->Session() != nullptr ? table_->Session()->GetGame() : nullptr;
         if (game == nullptr || !game->IsInitialised()) {
             return false;
         }
@@ -187,7 +187,7 @@ TEST_F(HeartsBoardEndToEnd, ThreeCardsPassedThroughTheHandThenTheBoardToItsScore
     // Every seat passed: the play starts with the three cards received back in the hand.
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            GameC* game = table_->session()->GetGame();
+            GameC* game = table_->Session()->GetGame();
             return game != nullptr && game->IsInitialised() && Held().size() == 13 &&
                    table_->received_cards() == std::array<int32_t, 3>{};
         },
@@ -222,7 +222,7 @@ TEST_F(HeartsBoardEndToEnd, ThreeCardsPassedThroughTheHandThenTheBoardToItsScore
         },
         kWait));
     EXPECT_EQ(caption, "Results of Board number: 1");
-    const std::vector<HeartsHandRecord>& hands = table_->session()->GetHeartsHands();
+    const std::vector<HeartsHandRecord>& hands = table_->Session()->GetHeartsHands();
     ASSERT_EQ(hands.size(), 1u);
     int points = 0;
     for (size_t seat = 0; seat < 4; ++seat) {

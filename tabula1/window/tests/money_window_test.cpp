@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "controls/testing/picture_checks.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/window/tests/table_control_fixture.h"
 
@@ -21,10 +22,10 @@ class MoneyWindowTest : public window_test::TableControlTest {
   protected:
     // "ann" sits at South of a full money table.
     void SitAtMoneyTable(bool spades_rubber) {
-        table_->Init("Main Room", CTable::kMoneyRoom, "ann", "10.0.0.5", 0, "", "",
+        table_->Init("Main Room", table::kMoneyRoom, "ann", "10.0.0.5", 0, "", "",
                      spades_rubber ? 1 : 0, 0, 0, spades_rubber ? 1 : 0);
         table_->NewTable("3-12", 0, 0);
-        table_->session()->SetMyDirection(South);
+        table_->Session()->SetMyDirection(South);
         Deliver(table_test::TableInfo({"bob", "cat", "ann", "dan"}));
         table_test::ByteBuilder own = table_test::Notice(401, 508);
         table_test::WriteFullPlayer(own, 0, "ann");
@@ -106,7 +107,7 @@ TEST_F(MoneyWindowTest, TheLeaveCountdownOverTheTable) {
     });
     hand_over_.RunAll();
     EXPECT_TRUE(seen);
-    EXPECT_EQ(table_->session(), nullptr);
+    EXPECT_EQ(table_->Session(), nullptr);
     EXPECT_TRUE(table_->IsExiting());
 }
 
@@ -121,10 +122,10 @@ TEST_F(MoneyWindowTest, TheSpadesGroupSheetBeforeThePanel) {
         }
     });
     hand_over_.RunAll();
-    table_->session()->SetSpadesTotalNS(100);
-    table_->session()->SetSpadesTotalEW(60);
-    table_->session()->GetSpadesBagsNS() = 2;
-    table_->session()->GetSpadesBagsEW() = 5;
+    table_->Session()->SetSpadesTotalNS(100);
+    table_->Session()->SetSpadesTotalEW(60);
+    table_->Session()->GetSpadesBagsNS() = 2;
+    table_->Session()->GetSpadesBagsEW() = 5;
     table_->ShowNextBoard4Money(120, 17.125, true);
     bool seen = false;
     QTimer::singleShot(0, [&] {

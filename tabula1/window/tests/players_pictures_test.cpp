@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "tabula1/dialogs/widgets/player_details_widget.h"
+#include "tabula1/table/results_part.h"
 #include "tabula1/window/tests/table_control_fixture.h"
 #include "wirelink/protocol/message_type.h"
 
@@ -76,7 +77,7 @@ TEST_F(PlayersPictures, KibitzersPageAsksForTheChosenKibitzer) {
     for (const char* name : {"zed", "kim", "amy"}) {
         table_->AddKibitzerToMyTable(name, KibitzNorth, false, false);
     }
-    table_->SelectSidePage("Kibitzers");
+    table_->Results().SelectSidePage("Kibitzers");
     controls_test::ProcessEvents();
     auto* list = qobject_cast<QListWidget*>(Control(215));
     ASSERT_NE(list, nullptr);

@@ -12,6 +12,7 @@
 #include "controls/testing/picture_checks.h"
 #include "platform/qtkit/message_boxes.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/window/tests/table_control_fixture.h"
 #include "tabula1/window/window_layout.h"
@@ -57,11 +58,11 @@ class RubberSheetWindowTest : public window_test::TableControlTest {
     void SitAtRubberTable(int16_t room_flags) {
         table_->Init("Main Room", room_flags, "Alexandra", "10.0.0.5", 0, "", "", 0, 0, 0, 1);
         table_->NewTable("3-12", 0, 0);
-        table_->session()->SetMyDirection(North);
+        table_->Session()->SetMyDirection(North);
         table_test::ByteBuilder own = table_test::Notice(401, 508);
         table_test::WriteFullPlayer(own, 0, "Alexandra");
         Deliver(own);
-        table_->session()->GetMyPlayer()->GetKibitzMode() = KibitzSeated;
+        table_->Session()->GetMyPlayer()->GetKibitzMode() = KibitzSeated;
         Deliver(table_test::TableInfo({"Alexandra", "Benedict", "Margaret", "Dominic"}));
         Deliver(table_test::Notice(411, 41));
         Deliver(game_test::BoardMessage());
@@ -163,7 +164,7 @@ TEST_F(RubberSheetWindowTest, TheResultsPageShowsAFinishedRubber) {
 }
 
 TEST_F(RubberSheetWindowTest, AMoneyRoomsSheetReadsWeAndTheyAndTakesNoChoice) {
-    SitAtRubberTable(CTable::kMoneyRoom);
+    SitAtRubberTable(table::kMoneyRoom);
     Deliver(Rubber({kFinishedRubber[0], kFinishedRubber[1]}));
     EXPECT_EQ(Text(546), "We");
     EXPECT_EQ(Text(543), "They");

@@ -12,6 +12,7 @@
 
 #include "controls/testing/picture_checks.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/results_fixtures.h"
 #include "tabula1/window/tests/table_control_fixture.h"
@@ -64,11 +65,11 @@ class SideTabWindowTest : public window_test::TableControlTest {
         using namespace game_test;
         table_->Init("Main Room", 0, "ann", "10.0.0.5", 0, "", "", 0, 0, hearts ? 1 : 0, 0);
         table_->NewTable("3-12", 0, 0);
-        table_->session()->SetMyDirection(North);
+        table_->Session()->SetMyDirection(North);
         table_test::ByteBuilder own = table_test::Notice(401, 508);
         table_test::WriteFullPlayer(own, 0, "ann");
         Deliver(own);
-        table_->session()->GetMyPlayer()->GetKibitzMode() = KibitzSeated;
+        table_->Session()->GetMyPlayer()->GetKibitzMode() = KibitzSeated;
         Deliver(table_test::TableInfo({"ann", "bob", "cat", "dan"}));
         Deliver(table_test::Notice(411, 41));
         std::vector<Bytes> messages;
@@ -147,7 +148,7 @@ TEST_F(SideTabWindowTest, EachTabShowsItsPage) {
 // Outside tournaments a money table has no kibitzers' tab: its results take index 2 and its
 // board winners index 3.
 TEST_F(SideTabWindowTest, AMoneyTableFoldsItsTabs) {
-    OpenIn(CTable::kMoneyRoom);
+    OpenIn(table::kMoneyRoom);
     ASSERT_THAT(Captions(), ElementsAre("Bids", "Last Trick", "Results", "Board winners"));
     ClickTab("Results");
     EXPECT_THAT(ShownPages(), ElementsAre(324));

@@ -155,11 +155,11 @@ TEST_F(SpadesServerTest, RobotsBetTheUserBetsThroughTheBetBoxAndTheHandEndsInIts
     ASSERT_TRUE(RunUntil([&] { return bets->isVisible(); }))
         << "choice " << choice->isVisible() << " shown " << table_->own_cards_shown() << " waiting "
         << table_->bet_box_waiting() << " calls "
-        << table_->session()->GetGame()->GetBidCollection().GetCallCount() << " dealer "
-        << table_->session()->GetGame()->GetDealer() << " me "
-        << table_->session()->GetMyDirection();
+        << table_->Session()->GetGame()->GetBidCollection().GetCallCount() << " dealer "
+        << table_->Session()->GetGame()->GetDealer() << " me "
+        << table_->Session()->GetMyDirection();
     EXPECT_FALSE(choice->isVisible());
-    GameC* game = table_->session()->GetGame();
+    GameC* game = table_->Session()->GetGame();
     ASSERT_NE(game, nullptr);
     const int robot_bets = game->GetBidCollection().GetCallCount();
     EXPECT_GE(robot_bets, 1);
@@ -189,7 +189,7 @@ TEST_F(SpadesServerTest, RobotsBetTheUserBetsThroughTheBetBoxAndTheHandEndsInIts
     QWidget* hand = window->Find(kBottomHand);
     ASSERT_NE(hand, nullptr);
     ASSERT_TRUE(RunUntil([&] {
-        GameC* current = table_->session() != nullptr ? table_->session()->GetGame() : nullptr;
+        GameC* current = table_->Session() != nullptr ? table_->Session()->GetGame() : nullptr;
         if (current != nullptr && current->GetBidCollection().IsComplete() &&
             !current->GetPlaying().IsFinished() && current->GetPlaying().GetNextPlayer() == South) {
             PlayOwnCard(hand, *current);
@@ -199,7 +199,7 @@ TEST_F(SpadesServerTest, RobotsBetTheUserBetsThroughTheBetBoxAndTheHandEndsInIts
     EXPECT_EQ(caption, "Results of Board number: 1");
     // South bet 4 and North-South's total holds it; the bets are the server's.
     EXPECT_EQ(sheet_values[462], "4");
-    const std::vector<SpadesHandRecord>& hands = table_->session()->GetSpadesHands();
+    const std::vector<SpadesHandRecord>& hands = table_->Session()->GetSpadesHands();
     ASSERT_FALSE(hands.empty());
     EXPECT_EQ(sheet_values[458], std::to_string(hands.back().bets[North]));
     EXPECT_EQ(sheet_values[467], std::to_string(hands.back().ns_score));

@@ -57,7 +57,7 @@ TEST_F(TablePictures, EmptyTable) {
     Open();
     Deliver(table_test::TableInfo({"", "", "", ""}));
     // The user watches every seat: the empty seats offer Sit.
-    table_->session()->SetKibitzMode(KibitzAll);
+    table_->Session()->SetKibitzMode(KibitzAll);
     table_test::ByteBuilder own = Notice(401, 508);
     table_test::WriteFullPlayer(own, 0, "ann");
     own.I32(44 + 448, KibitzAll);

@@ -49,12 +49,12 @@ class WholeBoardWindowTest : public window_test::TableControlTest {
 
     void SitSouth() {
         Open();
-        table_->session()->SetMyDirection(South);
+        table_->Session()->SetMyDirection(South);
         table_test::ByteBuilder own = table_test::Notice(401, 508);
         table_test::WriteFullPlayer(own, 0, "ann");
         Deliver(own);
-        table_->session()->GetMyPlayer()->GetKibitzMode() = KibitzSeated;
-        table_->session()->GetMyPlayer()->SetTeacher(false);
+        table_->Session()->GetMyPlayer()->GetKibitzMode() = KibitzSeated;
+        table_->Session()->GetMyPlayer()->SetTeacher(false);
         Deliver(table_test::TableInfo({"bob", "cat", "ann", "dan"}));
         Deliver(table_test::Notice(411, 41));
     }
@@ -160,7 +160,7 @@ TEST_F(WholeBoardWindowTest, ABridgeBoardFromTheDealToTheResultsList) {
     ASSERT_TRUE(QTest::qWaitFor([this] { return !sent_.empty(); }, kWait));
     EXPECT_EQ(sent_.back()[45], S(14));
     Receive(CardMessage(East, H(14)));
-    EXPECT_EQ(table_->session()->GetGame()->GetPlaying().GetTricksNS(), 13);
+    EXPECT_EQ(table_->Session()->GetGame()->GetPlaying().GetTricksNS(), 13);
 
     // The score is in the results list; the deal-over step of the main work timer asks for the
     // next deal and shows the results page.

@@ -40,7 +40,7 @@ com::ComPtr<I> Hosted(IUnknown* control, const IID& iid) {
 TEST_F(WindowWithTableTest, ASitClickTakesTheSeat) {
     Open();
     Deliver(table_test::TableInfo({"", "", "", ""}));
-    table_->session()->SetKibitzMode(KibitzAll);
+    table_->Session()->SetKibitzMode(KibitzAll);
     table_test::ByteBuilder own = table_test::Notice(401, 508);
     table_test::WriteFullPlayer(own, 0, "ann");
     own.I32(44 + 448, KibitzAll);
@@ -62,7 +62,7 @@ TEST_F(WindowWithTableTest, ACardDoubleClickedInAHandIsPlayed) {
     Open();
     Deliver(table_test::TableInfo({"ann", "bob", "cat", "dan"}));
     Deliver(table_test::Notice(411, 41));
-    ASSERT_NE(table_->session()->GetGame(), nullptr);
+    ASSERT_NE(table_->Session()->GetGame(), nullptr);
     for (const table_test::Bytes& message :
          {BoardMessage(), BidMessage(North, engine::kStrainNoTrump, 1),
           BidMessage(East, engine::kCallPass, 0), BidMessage(South, engine::kCallPass, 0),

@@ -1,16 +1,14 @@
-#include <QDesktopServices>
-#include <QString>
-#include <QUrl>
-
-#include <memory>
 #include <optional>
 #include <string>
 
+#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/tournament_table_c.h"
-#include "tabula1/table/c_table.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_view.h"
+#include "tabula1/table/teaching_part.h"
 
 using namespace table_ids;
 
@@ -29,16 +27,18 @@ constexpr int kDirectorCalled = 334;
 
 }  // namespace
 
-TournamentTableC* CTable::TournamentSession() {
-    return dynamic_cast<TournamentTableC*>(session_.get());
+namespace table {
+
+TournamentTableC* TeachingPart::TournamentSession() {
+    return dynamic_cast<TournamentTableC*>(table_.Session());
 }
 
-void CTable::OnDirectorMenu() {
-    if (session_ == nullptr) {
+void TeachingPart::OnDirectorMenu() {
+    if (table_.Session() == nullptr) {
         return;
     }
-    view_->Focus(kChatEdit);
-    if ((room_flags_ & kDirectorRoom) != 0) {
+    table_.View().Focus(kChatEdit);
+    if ((table_.RoomFlags() & kDirectorRoom) != 0) {
         ShowTDMenu();
         return;
     }
@@ -55,16 +55,16 @@ void CTable::OnDirectorMenu() {
     RedrawDirectorButton();
 }
 
-void CTable::ShowTDMenu() {
-    const TableGuard guard = Guard();
-    const int command = view_->PopupMenu(kTd, {{kEjectCommand, "&Eject Player"},
-                                               {kSetCallCommand, "&Set Call"},
-                                               {kViewChatCommand, "&View Previous Chat"}});
+void TeachingPart::ShowTDMenu() {
+    const TableGuard guard = table_.Guard();
+    const int command = table_.View().PopupMenu(kTd, {{kEjectCommand, "&Eject Player"},
+                                                      {kSetCallCommand, "&Set Call"},
+                                                      {kViewChatCommand, "&View Previous Chat"}});
     if (!guard.Alive()) {
         return;
     }
-    if (command == kEjectCommand && dialogs_.director != nullptr) {
-        const std::optional<EjectEntry> entry = dialogs_.director->RunEject();
+    if (command == kEjectCommand && table_.Dialogs().director != nullptr) {
+        const std::optional<EjectEntry> entry = table_.Dialogs().director->RunEject();
         if (guard.Alive() && entry.has_value()) {
             EjectPlayerFromContest(entry->name, entry->reason, 0, entry->can_rejoin);
         }
@@ -75,30 +75,31 @@ void CTable::ShowTDMenu() {
     }
 }
 
-void CTable::CancellCallForTD() {
+void TeachingPart::CancellCallForTD() {
     director_called_ = false;
     RedrawDirectorButton();
 }
 
-void CTable::RedrawDirectorButton() {
-    view_->SetPicture(kTd, director_called_ ? kDirectorCalled : kDirectorIdle);
+void TeachingPart::RedrawDirectorButton() {
+    table_.View().SetPicture(kTd, director_called_ ? kDirectorCalled : kDirectorIdle);
 }
 
-unsigned long CTable::CallTD() {
+unsigned long TeachingPart::CallTD() {
     TournamentTableC* tournament = TournamentSession();
     return tournament != nullptr ? tournament->CallTD() : 0;
 }
 
-unsigned long CTable::EjectPlayerFromContest(const std::string& name, const std::string& reason,
-                                             int value, bool can_rejoin) {
-    log_.Add(DebugNotice, "Tabula - EjectPlayerFromContest, player %s", name.c_str());
+unsigned long TeachingPart::EjectPlayerFromContest(const std::string& name,
+                                                   const std::string& reason, int value,
+                                                   bool can_rejoin) {
+    table_.Log().Add(DebugNotice, "Tabula - EjectPlayerFromContest, player %s", name.c_str());
     TournamentTableC* tournament = TournamentSession();
     return tournament != nullptr
                ? tournament->EjectPlayerFromContest(name, reason, value, can_rejoin ? 1 : 0)
                : 0;
 }
 
-void CTable::ViewPreviousChat() {
+void TeachingPart::ViewPreviousChat() {
     TournamentTableC* tournament = TournamentSession();
     if (tournament == nullptr) {
         return;
@@ -107,27 +108,23 @@ void CTable::ViewPreviousChat() {
     if (path.empty()) {
         return;
     }
-    if (services_.open_file) {
-        services_.open_file(path);
-    } else {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
-    }
+    table_.OpenFile(path);
 }
 
-void CTable::OnAdjust(int32_t board_id, int32_t board_number, int32_t game_id) {
-    log_.Add(DebugNotice, "Tabula - OnAdjust BoardID= GameID=%d %d", board_id, game_id);
-    if ((room_flags_ & kDirectorRoom) != 0) {
+void TeachingPart::OnAdjust(int32_t board_id, int32_t board_number, int32_t game_id) {
+    table_.Log().Add(DebugNotice, "Tabula - OnAdjust BoardID= GameID=%d %d", board_id, game_id);
+    if ((table_.RoomFlags() & kDirectorRoom) != 0) {
         AdjustScore(board_id, board_number, game_id);
     }
 }
 
-void CTable::AdjustScore(int board_id, int board_number, int game_id) {
-    if (dialogs_.director == nullptr) {
+void TeachingPart::AdjustScore(int board_id, int board_number, int game_id) {
+    if (table_.Dialogs().director == nullptr) {
         return;
     }
-    const TableGuard guard = Guard();
+    const TableGuard guard = table_.Guard();
     const std::optional<ScoreAdjustment> adjustment =
-        dialogs_.director->RunAdjustScore(board_number);
+        table_.Dialogs().director->RunAdjustScore(board_number);
     if (!guard.Alive() || !adjustment.has_value()) {
         return;
     }
@@ -135,20 +132,23 @@ void CTable::AdjustScore(int board_id, int board_number, int game_id) {
                    adjustment->doubling, adjustment->tricks, adjustment->reason);
 }
 
-unsigned long CTable::AdjustScoreReq(int board_id, int game_id, int level, int strain, int declarer,
-                                     int doubling, int tricks, const std::string& reason) {
-    log_.Add(DebugNotice, "Tabula - AdjustScoreReq (send request)");
-    if (session_ == nullptr) {
+unsigned long TeachingPart::AdjustScoreReq(int board_id, int game_id, int level, int strain,
+                                           int declarer, int doubling, int tricks,
+                                           const std::string& reason) {
+    table_.Log().Add(DebugNotice, "Tabula - AdjustScoreReq (send request)");
+    if (table_.Session() == nullptr) {
         return 0;
     }
     if (board_id != 0) {
-        return session_->AdjustScoreReq(game_id, board_id, level, tricks, strain, doubling,
-                                        declarer, reason);
+        return table_.Session()->AdjustScoreReq(game_id, board_id, level, tricks, strain, doubling,
+                                                declarer, reason);
     }
-    GameC* game = session_->GetGame();
+    GameC* game = table_.Session()->GetGame();
     if (game == nullptr || game->GetCurrentBoard() == nullptr) {
         return 0;
     }
     return engine::ToUnsignedLong(game->AdjustScore(level, tricks, strain, doubling,
                                                     static_cast<Direction>(declarer), reason));
 }
+
+}  // namespace table

@@ -1,9 +1,10 @@
 #include <string>
 
-#include "tabula1/table/c_table.h"
-
-// Rubber bridge: each scored board (440) goes onto the rubber score sheet with the totals and
-// the vulnerability; the whole rubber so far (441) rebuilds the sheet.
+#include "outside/logging/logging.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/engine/records/table_notice_records.h"
+#include "tabula1/table/money_part.h"
+#include "tabula1/table/table_view.h"
 
 namespace {
 
@@ -17,35 +18,37 @@ void AddBoard(RubberScoreSheet& sheet, int index, const RubberBoardResultSt& boa
 
 }  // namespace
 
-void CTable::UpdateRubberBoardResult(RubberBoardResultSt* result) {
+namespace table {
+
+void MoneyPart::UpdateRubberBoardResult(RubberBoardResultSt* result) {
     if (result == nullptr) {
         return;
     }
     const int vulnerability = result->vulnerability;
     const bool north_south = vulnerability == 1 || vulnerability == 3;
     const bool east_west = vulnerability == 2 || vulnerability == 3;
-    if (RubberScoreSheet* sheet = dialogs_.rubber_score_sheet) {
+    if (RubberScoreSheet* sheet = table_.Dialogs().rubber_score_sheet) {
         sheet->SetVulnerability(north_south, east_west);
         // The sheet places a board by its number within the rubber, counted from 1.
         if (result->board_number >= 1) {
             AddBoard(*sheet, result->board_number - 1, *result);
         } else {
-            log_.Add(DebugError, "Tabula - rubber board without a number: %d",
-                     result->board_number);
+            table_.Log().Add(DebugError, "Tabula - rubber board without a number: %d",
+                             result->board_number);
         }
         sheet->SetTotals(result->ns_total, result->ew_total);
     }
-    if (!edition_.money() && (result->rubber_end_ns || result->rubber_end_ew) &&
-        OwnKibitzMode() == KibitzSeated) {
-        view_->MessageBox(kRubberEndText, kRubberEndCaption, TableView::Buttons::Ok);
+    if (!table_.Edition().money() && (result->rubber_end_ns || result->rubber_end_ew) &&
+        table_.OwnKibitzMode() == KibitzSeated) {
+        table_.View().MessageBox(kRubberEndText, kRubberEndCaption, TableView::Buttons::Ok);
     }
 }
 
-void CTable::UpdateRubberGameResult(RubberGameResultToClientSt* result) {
+void MoneyPart::UpdateRubberGameResult(RubberGameResultToClientSt* result) {
     if (result == nullptr) {
         return;
     }
-    RubberScoreSheet* sheet = dialogs_.rubber_score_sheet;
+    RubberScoreSheet* sheet = table_.Dialogs().rubber_score_sheet;
     if (sheet != nullptr) {
         sheet->Reset();
     }
@@ -56,8 +59,8 @@ void CTable::UpdateRubberGameResult(RubberGameResultToClientSt* result) {
         RubberBoardResultSt board;
         std::string problem;
         if (!RubberBoardResultSt::Read(result->rows[index], board, problem)) {
-            log_.Add(DebugError, "Tabula - UpdateRubberGameResult row %d: %s",
-                     static_cast<int>(index), problem.c_str());
+            table_.Log().Add(DebugError, "Tabula - UpdateRubberGameResult row %d: %s",
+                             static_cast<int>(index), problem.c_str());
             continue;
         }
         if (index + 1 == count) {
@@ -67,3 +70,5 @@ void CTable::UpdateRubberGameResult(RubberGameResultToClientSt* result) {
         }
     }
 }
+
+}  // namespace table

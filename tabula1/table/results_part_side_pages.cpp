@@ -1,9 +1,12 @@
-#include "tabula1/table/c_table.h"
-#include "tabula1/table/table_ids.h"
+#include <string>
+#include <vector>
 
-// The pages of the side tab: bidding history, last trick, kibitzers, results, rank list and
-// board winners. Money tables outside tournaments fold their shorter tab list onto the same
-// indexes.
+#include "tabula1/engine/session/table_c.h"
+#include "tabula1/table/gui_results_ctl.h"
+#include "tabula1/table/results_part.h"
+#include "tabula1/table/seat_map.h"
+#include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_view.h"
 
 namespace {
 
@@ -12,12 +15,14 @@ constexpr const char* kHeartsBids = "Sum";
 
 }  // namespace
 
-void CTable::ShowSidePage() {
+namespace table {
+
+void ResultsPart::ShowSidePage() {
     // The tabs keep this order; a money table outside tournaments has no "Kibitzers" tab, so
     // its later tabs take lower indexes.
     static const char* const kCaptions[] = {"Bids",    "Last Trick", "Kibitzers",
                                             "Results", "Rank",       "Board winners"};
-    const std::string selected = view_->SelectedItem(table_ids::kSideTab);
+    const std::string selected = table_.View().SelectedItem(table_ids::kSideTab);
     int index = 0;
     for (const char* page : kCaptions) {
         const std::string caption = SideTabCaption(page);
@@ -25,58 +30,66 @@ void CTable::ShowSidePage() {
             ShowSidePage(index);
             return;
         }
-        if (view_->HasItem(table_ids::kSideTab, caption)) {
+        if (table_.View().HasItem(table_ids::kSideTab, caption)) {
             ++index;
         }
     }
 }
 
-std::string CTable::SideTabCaption(const std::string& page) {
-    if (page == "Bids" && view_->HasItem(table_ids::kSideTab, kHeartsBids)) {
+std::string ResultsPart::SideTabCaption(const std::string& page) {
+    if (page == "Bids" && table_.View().HasItem(table_ids::kSideTab, kHeartsBids)) {
         return kHeartsBids;
     }
     return page;
 }
 
-void CTable::ShowHeartsSumPage() {
-    view_->SetTabText(table_ids::kSideTab, 0, kHeartsBids);
+void ResultsPart::SelectSidePage(const std::string& page) {
+    const std::string caption = SideTabCaption(page);
+    if (table_.View().SelectedItem(table_ids::kSideTab) != caption) {
+        table_.View().SelectItem(table_ids::kSideTab, caption);
+    }
+    ShowSidePage();
+}
+
+void ResultsPart::ShowHeartsSumPage() {
+    table_.View().SetTabText(table_ids::kSideTab, 0, kHeartsBids);
     SelectSidePage("Bids");
 }
 
-void CTable::ShowSidePage(int page) {
+void ResultsPart::ShowSidePage(int page) {
     using namespace table_ids;
-    const bool cards_game = !edition_.bridge();
+    const bool cards_game = !table_.Edition().bridge();
     for (const int id : {kKibitzersWindow, kLastTrickWindow, kRubberScoreSheet, kBiddingHistory,
                          kResults, kRank, kBoardWinners}) {
-        view_->Show(id, false);
+        table_.View().Show(id, false);
     }
     if (cards_game) {
-        view_->Show(kSecondLastTrickWindow, false);
-        view_->Show(kShowLastTrickDialog, false);
+        table_.View().Show(kSecondLastTrickWindow, false);
+        table_.View().Show(kShowLastTrickDialog, false);
     }
-    const bool money_table = edition_.money() && !IsTournament();
+    const bool money_table = table_.Edition().money() && !table_.Edition().tournament();
     switch (page) {
         case 0:
-            view_->Show(kBiddingHistory, true);
+            table_.View().Show(kBiddingHistory, true);
             if (cards_game) {
                 if (const Trick* trick = LastCompleteTrick()) {
                     ShowTrickAt(kSecondLastTrickCards, trick);
                 }
-                view_->Show(last_trick_requested_ ? kSecondLastTrickWindow : kShowLastTrickDialog,
-                            true);
+                table_.View().Show(
+                    last_trick_requested_ ? kSecondLastTrickWindow : kShowLastTrickDialog, true);
             }
             break;
         case 1:
             if (const Trick* trick = LastCompleteTrick()) {
                 ShowTrickAt(kLastTrickCards, trick);
             }
-            view_->Show(kLastTrickWindow, true);
+            table_.View().Show(kLastTrickWindow, true);
             break;
         case 2:
             if (money_table) {
                 ShowResultsPage();
             } else {
-                view_->Show(kKibitzersWindow, true);
+                table_.View().Show(kKibitzersWindow, true);
             }
             break;
         case 3:
@@ -90,7 +103,7 @@ void CTable::ShowSidePage(int page) {
             if (money_table) {
                 ShowBoardWinners();
             } else {
-                view_->Show(kRank, true);
+                table_.View().Show(kRank, true);
             }
             break;
         case 5:
@@ -99,22 +112,22 @@ void CTable::ShowSidePage(int page) {
         default:
             break;
     }
-    view_->Focus(kChatEdit);
+    table_.View().Focus(kChatEdit);
 }
 
-void CTable::ShowResultsPage() {
-    if (edition_.rubber() && !edition_.spades()) {
-        view_->Show(table_ids::kRubberScoreSheet, true);
+void ResultsPart::ShowResultsPage() {
+    if (table_.Edition().rubber() && !table_.Edition().spades()) {
+        table_.View().Show(table_ids::kRubberScoreSheet, true);
         return;
     }
-    view_->Show(table_ids::kResults, true);
-    if (edition_.money()) {
-        WithResults("ShowSidePage", [&] { results_.SetReplayOff(); });
+    table_.View().Show(table_ids::kResults, true);
+    if (table_.Edition().money()) {
+        WithResults("ShowSidePage", [&] { table_.results_control().SetReplayOff(); });
     }
 }
 
-void CTable::ShowBoardWinners() {
-    view_->ClearItems(table_ids::kBoardWinners);
+void ResultsPart::ShowBoardWinners() {
+    table_.View().ClearItems(table_ids::kBoardWinners);
     std::vector<std::string> lines = MoneyWinnersLines();
     if (lines.empty()) {
         lines.assign(8, "");
@@ -122,13 +135,13 @@ void CTable::ShowBoardWinners() {
         lines.emplace_back("                 determined yet.");
     }
     for (const std::string& line : lines) {
-        view_->AddItem(table_ids::kBoardWinners, line);
+        table_.View().AddItem(table_ids::kBoardWinners, line);
     }
-    view_->Show(table_ids::kBoardWinners, true);
+    table_.View().Show(table_ids::kBoardWinners, true);
 }
 
-const Trick* CTable::LastCompleteTrick() {
-    GameC* game = session_ != nullptr ? session_->GetGame() : nullptr;
+const Trick* ResultsPart::LastCompleteTrick() {
+    GameC* game = table_.Game();
     if (game == nullptr) {
         return nullptr;
     }
@@ -136,35 +149,37 @@ const Trick* CTable::LastCompleteTrick() {
     return play.GetTrick(play.GetTrickNumber() - 1);
 }
 
-void CTable::ShowTrickAt(const int (&places)[4], const Trick* trick) {
+void ResultsPart::ShowTrickAt(const int (&places)[4], const Trick* trick) {
     for (int direction = North; direction <= West; ++direction) {
-        const int position = seat_map_.PositionOf(direction);
+        const int position = table_.seat_map().PositionOf(direction);
         if (position < 0) {
             continue;
         }
         const int card =
             trick != nullptr ? trick->GetCard(static_cast<Direction>(direction)).GetValue() : 0;
-        view_->SetCardPicture(places[position], card);
+        table_.View().SetCardPicture(places[position], card);
     }
 }
 
-void CTable::ClearLastTrick() {
+void ResultsPart::ClearLastTrick() {
     ShowTrickAt(table_ids::kLastTrickCards, nullptr);
     ShowTrickAt(table_ids::kSecondLastTrickCards, nullptr);
 }
 
-void CTable::UpdateLastTrick() {
-    if (session_ == nullptr || session_->GetGame() == nullptr) {
+void ResultsPart::UpdateLastTrick() {
+    if (table_.Session() == nullptr || table_.Session()->GetGame() == nullptr) {
         return;
     }
     const Trick* trick = LastCompleteTrick();
     ShowTrickAt(table_ids::kLastTrickCards, trick);
-    if (!edition_.bridge()) {
+    if (!table_.Edition().bridge()) {
         ShowTrickAt(table_ids::kSecondLastTrickCards, trick);
     }
 }
 
-void CTable::ShowLastTrick() {
+void ResultsPart::ShowLastTrick() {
     last_trick_requested_ = true;
     ShowSidePage(0);
 }
+
+}  // namespace table

@@ -1,19 +1,16 @@
+#include "tabula1/table/video_part.h"
+
 #include <cstdint>
-#include <memory>
 #include <string>
 
-#include <QWidget>
-
+#include "outside/logging/logging.h"
 #include "platform/com/com_error.h"
 #include "platform/com/control_widget.h"
 #include "platform/com/creation.h"
+#include "platform/qtkit/hand_over.h"
 #include "platform/registry/registry_store.h"
 #include "sundrykit/registry_key.h"
-#include "tabula1/table/c_table.h"
-
-// The video link between partners. The session asks whether this computer can take part and
-// drives the link; the control is made, connected and stopped on the window thread from
-// hand-over work, in the order the session asked.
+#include "tabula1/engine/session/table_c.h"
 
 namespace {
 
@@ -41,13 +38,17 @@ bool VideoSwitchedOn() {
 
 }  // namespace
 
-void CTable::GetVideoProperties() {
+namespace table {
+
+VideoPart::VideoPart(TableContext& table) : table_(table) {}
+
+void VideoPart::GetVideoProperties() {
     if (video_known_) {
         return;
     }
     std::string address;
-    if (session_ != nullptr) {
-        session_->GetIP(address);
+    if (table_.Session() != nullptr) {
+        table_.Session()->GetIP(address);
     }
     int32_t level = registry::KeyExists(registry::Hive::LocalMachine, kConferencingKey)
                         ? kAbleToTakePart
@@ -60,8 +61,8 @@ void CTable::GetVideoProperties() {
     video_.level = level;
 }
 
-unsigned long CTable::InitVideoConnection() {
-    hand_over_->Post([this, guard = Guard()] {
+unsigned long VideoPart::InitVideoConnection() {
+    table_.HandOver().Post([this, guard = table_.Guard()] {
         if (guard.Alive()) {
             OnInitVideo();
         }
@@ -69,9 +70,9 @@ unsigned long CTable::InitVideoConnection() {
     return 0;
 }
 
-unsigned long CTable::StartVideoConnection(ConfirmVideoConnectionSt confirmation) {
+unsigned long VideoPart::StartVideoConnection(ConfirmVideoConnectionSt confirmation) {
     partner_video_ = confirmation.properties;
-    hand_over_->Post([this, guard = Guard()] {
+    table_.HandOver().Post([this, guard = table_.Guard()] {
         if (guard.Alive()) {
             OnStartVideo();
         }
@@ -79,17 +80,17 @@ unsigned long CTable::StartVideoConnection(ConfirmVideoConnectionSt confirmation
     return 0;
 }
 
-unsigned long CTable::VideoStarted() {
+unsigned long VideoPart::VideoStarted() {
     video_.level = kLinkStarted;
     return 0;
 }
 
-unsigned long CTable::VideoStopped() {
+unsigned long VideoPart::VideoStopped() {
     // Without a successful test there is no link to stop.
     if (!video_known_) {
         return 0;
     }
-    hand_over_->Post([this, guard = Guard()] {
+    table_.HandOver().Post([this, guard = table_.Guard()] {
         if (guard.Alive()) {
             OnUnInitVideo();
         }
@@ -97,36 +98,33 @@ unsigned long CTable::VideoStopped() {
     return 0;
 }
 
-void CTable::OnInitVideo() {
-    log_.Add(DebugStep, "On InitVideo");
+void VideoPart::OnInitVideo() {
+    table_.Log().Add(DebugStep, "On InitVideo");
     video_control_.Reset();
     const HRESULT created = CoCreateInstance(kRemoteVideoProgId, nullptr, CLSCTX_INPROC_SERVER,
                                              IID_IRemoteVideo, video_control_.PutVoid());
     if (FAILED(created) || video_control_ == nullptr) {
-        log_.Add(DebugError, "On InitVideo - no video control: 0x%08X",
-                 static_cast<unsigned>(created));
+        table_.Log().Add(DebugError, "On InitVideo - no video control: 0x%08X",
+                         static_cast<unsigned>(created));
         video_control_.Reset();
     } else {
         com::ComPtr<IControlWidget> host;
-        if (SUCCEEDED(video_control_.As(IID_IControlWidget, &host)) && window_) {
-            if (QWidget* picture = host->GetWidget()) {
-                picture->setParent(window_);
-                picture->setGeometry(kVideoLeft, kVideoTop, kVideoWidth, kVideoHeight);
-                picture->show();
-            }
+        if (SUCCEEDED(video_control_.As(IID_IControlWidget, &host))) {
+            table_.EmbedControl(*host, kVideoLeft, kVideoTop, kVideoWidth, kVideoHeight);
         }
         try {
             com::ThrowIfFailed(video_control_->Place(0, 0, kVideoWidth, kVideoHeight),
                                video_control_.get(), IID_IRemoteVideo);
         } catch (const com::ComError& error) {
-            log_.Add(DebugError, "On InitVideo - the video control failed: %s", error.what());
+            table_.Log().Add(DebugError, "On InitVideo - the video control failed: %s",
+                             error.what());
         }
     }
-    log_.Add(DebugStep, "On InitVideo End");
+    table_.Log().Add(DebugStep, "On InitVideo End");
 }
 
-void CTable::OnStartVideo() {
-    log_.Add(DebugStep, "On StartVideo");
+void VideoPart::OnStartVideo() {
+    table_.Log().Add(DebugStep, "On StartVideo");
     if (video_control_ == nullptr) {
         return;
     }
@@ -135,21 +133,22 @@ void CTable::OnStartVideo() {
                            video_control_.get(), IID_IRemoteVideo);
         video_started_ = true;
     } catch (const com::ComError& error) {
-        log_.Add(DebugError, "On StartVideo - the video control failed: %s", error.what());
+        table_.Log().Add(DebugError, "On StartVideo - the video control failed: %s", error.what());
     }
 }
 
-void CTable::OnUnInitVideo() {
+void VideoPart::OnUnInitVideo() {
     if (!video_known_) {
         return;
     }
-    log_.Add(DebugStep, "On UnInitVideo");
+    table_.Log().Add(DebugStep, "On UnInitVideo");
     if (video_started_ && video_control_ != nullptr) {
         try {
             com::ThrowIfFailed(video_control_->Disconnect(), video_control_.get(),
                                IID_IRemoteVideo);
         } catch (const com::ComError& error) {
-            log_.Add(DebugError, "On UnInitVideo - the video control failed: %s", error.what());
+            table_.Log().Add(DebugError, "On UnInitVideo - the video control failed: %s",
+                             error.what());
             return;
         }
     }
@@ -158,3 +157,5 @@ void CTable::OnUnInitVideo() {
     video_.level = kNoVideo;
     video_control_.Reset();
 }
+
+}  // namespace table

@@ -1,0 +1,228 @@
+#include "tabula1/table/chat_part.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "outside/logging/logging.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/engine/game/chat_c.h"
+#include "tabula1/engine/session/table_c.h"
+#include "tabula1/table/chat_display.h"
+#include "tabula1/table/chat_receiver.h"
+#include "tabula1/table/chat_typing.h"
+#include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_view.h"
+
+using namespace table_ids;
+
+namespace table {
+
+ChatPart::ChatPart(TableContext& table) : table_(table) {}
+
+void ChatPart::OnChat(std::string from, std::string to, unsigned int flags, std::string text) {
+    chat_display::Viewer viewer;
+    viewer.own_name = table_.UserName();
+    viewer.tournament = table_.Edition().tournament();
+    viewer.money = table_.Edition().money();
+    if (const Player* me =
+            table_.Session() != nullptr ? table_.Session()->GetMyPlayer() : nullptr) {
+        viewer.sender_is_friend = me->IsFriend(from);
+        viewer.sender_is_undesirable = me->IsUndesirable(from);
+    }
+    const chat_display::Line line = chat_display::LineOf(from, to, flags, text, viewer);
+    if (!line.shown) {
+        return;
+    }
+    if (!line.sound.empty()) {
+        table_.PlaySoundEvent(line.sound);
+    }
+    AddChatLine(line.text, line.prefix, line.icon);
+}
+
+void ChatPart::AddChatLine(const std::string& text, const std::string& prefix, int icon) {
+    std::string shown_prefix = chat_display::OneRow(prefix);
+    if (table_.Edition().money()) {
+        std::array<chat_display::Seat, 4> seats;
+        for (int direction = 0; direction < 4; ++direction) {
+            const Player* player =
+                table_.Session() != nullptr ? table_.Session()->GetPlayer(direction) : nullptr;
+            seats[static_cast<size_t>(direction)] = {
+                player != nullptr ? player->GetUserName() : "",
+                table_.seat_names()[static_cast<size_t>(direction)]};
+        }
+        shown_prefix = chat_display::AnonymousPrefix(shown_prefix, icon, table_.UserName(), seats);
+    }
+    const chat_display::Placement place =
+        chat_display::PlaceRow(icon, table_.View().RowsBelowView(kChatList));
+    table_.View().AddChatRow(kChatList, shown_prefix, chat_display::OneRow(text), place.icon,
+                             place.into_view);
+    table_.View().Enable(kNew, place.new_button);
+    table_.View().Show(kNew, place.new_button);
+}
+
+void ChatPart::SystemChat(std::string text) {
+    OnChat("", "", chat_display::kSystemLine, std::move(text));
+}
+
+void ChatPart::ChatRxd(std::span<const uint8_t> message) {
+    if (table_.ChatSession() != nullptr) {
+        table_.ChatSession()->ReceiveChatMessage("", message);
+    }
+}
+
+void ChatPart::ShowError(std::string text) {
+    table_.View().MessageBox(text, table_.Caption(), TableView::Buttons::Ok);
+}
+
+void ChatPart::ShowMessage(std::string text) {
+    if (table_.Dialogs().notice != nullptr) {
+        table_.Dialogs().notice->ShowCentred(text);
+    }
+}
+
+void ChatPart::ProhibitFlagReceive(bool prohibited) {
+    kibitzer_chat_prohibited_ = prohibited;
+}
+
+bool ChatPart::ChatPrivileged() {
+    const Player* me = table_.Session() != nullptr ? table_.Session()->GetMyPlayer() : nullptr;
+    return me != nullptr && (me->IsTeacher() || me->IsTournamentDirector() || me->IsPrivileged());
+}
+
+void ChatPart::SendChat(const std::string& text, const std::string& target) {
+    if (table_.ChatSession() == nullptr || table_.Session() == nullptr) {
+        return;
+    }
+    // A money table keeps its target; an empty one is the box's current entry.
+    std::string receiver = target;
+    if (table_.Edition().money() || target.empty()) {
+        ReselectChatTarget();
+        receiver = table_.View().SelectedItem(kChatTargets);
+    } else {
+        if (!table_.View().HasItem(kChatTargets, target)) {
+            table_.View().AddItem(kChatTargets, target);
+        }
+        table_.View().SelectItem(kChatTargets, target);
+    }
+    const chat_receiver::ChatPlace place{table_.RoomName(), table_.Session()->GetTableName(),
+                                         table_.UserName(), ChatPrivileged()};
+    for (const chat_receiver::ChatSend& send : chat_receiver::SendsFor(receiver, place)) {
+        // The chat may end inside a send, with the table.
+        if (table_.ChatSession() == nullptr) {
+            return;
+        }
+        const unsigned long result =
+            table_.ChatSession()->SendChatMessage(text, send.to, send.from);
+        if (result != 0) {
+            table_.Log().Add(DebugError, "Tabula - SendChat to %s failed: 0x%lx", send.to.c_str(),
+                             result);
+            SystemChat("Your message was not sent.");
+            return;
+        }
+    }
+    if (receiver != table_.UserName() && !chat_display::SameText(receiver, "lobby")) {
+        AddChatLine(text, "To " + receiver + " :", chat_display::kNoIcon);
+    }
+}
+
+void ChatPart::OnSendChat() {
+    const std::string text = chat_typing::EditLine(table_.View().GetText(kChatEdit), 0);
+    const std::string target =
+        chat_typing::FirstChars(table_.View().GetText(kChatTargets), chat_typing::kTargetChars);
+    if (!text.empty()) {
+        SendChat(text, target);
+    }
+    table_.View().SetText(kChatEdit, "");
+}
+
+void ChatPart::OnChatEditChange() {
+    if (table_.ChatSession() == nullptr) {
+        return;
+    }
+    const auto entered = chat_typing::OnEnter(table_.View().GetText(kChatEdit));
+    if (!entered) {
+        return;
+    }
+    const std::string target =
+        chat_typing::FirstChars(table_.View().GetText(kChatTargets), chat_typing::kTargetChars);
+    if (!entered->message.empty()) {
+        SendChat(entered->message, target);
+    }
+    table_.View().SetText(kChatEdit, entered->rest);
+}
+
+void ChatPart::ReselectChatTarget() {
+    std::string current = table_.View().SelectedItem(kChatTargets);
+    if (current.empty()) {
+        current = "Table";
+    }
+    table_.View().SelectItem(kChatTargets, current);
+    table_.View().SetText(kChatTargets, current);
+}
+
+void ChatPart::ChatTargetChanged(const std::string& target) {
+    const bool private_target = chat_receiver::IsPrivateTarget(target, ChatPrivileged());
+    if (private_target != private_target_) {
+        private_target_ = private_target;
+        table_.View().MarkPrivateTarget(private_target);
+    }
+}
+
+void ChatPart::OnChatTargetChosen() {
+    if (table_.Edition().money()) {
+        ReselectChatTarget();
+        return;
+    }
+    ChatTargetChanged(table_.View().SelectedItem(kChatTargets));
+    table_.View().Focus(kChatEdit);
+}
+
+void ChatPart::OnChatTargetTyped() {
+    if (table_.Edition().money()) {
+        ReselectChatTarget();
+        return;
+    }
+    ChatTargetChanged(
+        chat_typing::FirstChars(table_.View().GetText(kChatTargets), chat_typing::kTargetChars));
+}
+
+void ChatPart::OnChatListClick() {
+    const std::string row = table_.View().SelectedItem(kChatList);
+    const size_t tab = row.find('\t');
+    const std::string prefix = tab == std::string::npos ? "" : row.substr(0, tab);
+    const std::string text = tab == std::string::npos ? row : row.substr(tab + 1);
+    clicked_name_ =
+        chat_typing::ClickedName(chat_typing::FirstChars(prefix, chat_typing::kClickedNameChars));
+    clicked_text_ = chat_typing::FirstChars(text, chat_typing::kClickedTextChars);
+}
+
+void ChatPart::OnReplyToSender() {
+    if (table_.Edition().money()) {
+        ReselectChatTarget();
+        return;
+    }
+    if (!clicked_name_.empty()) {
+        if (!table_.View().HasItem(kChatTargets, clicked_name_)) {
+            table_.View().AddItem(kChatTargets, clicked_name_);
+        }
+        table_.View().SelectItem(kChatTargets, clicked_name_);
+        table_.View().SetText(kChatTargets, clicked_name_);
+        ChatTargetChanged(clicked_name_);
+    }
+    table_.View().Focus(kChatEdit);
+}
+
+void ChatPart::OnCopyMessage() {
+    table_.View().SetText(
+        kChatEdit, chat_typing::EditLine(table_.View().GetText(kChatEdit), 0) + clicked_text_);
+    table_.View().Focus(kChatEdit);
+}
+
+void ChatPart::OnNewChat() {
+    table_.View().ScrollToLastRow(kChatList);
+    table_.View().Show(kNew, false);
+    table_.View().Focus(kChatEdit);
+}
+
+}  // namespace table

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "tabula1/gui/gui_records.h"
+#include "tabula1/table/money_winners.h"
+#include "tabula1/table/table_context.h"
+
+namespace table {
+
+// Money play: the category and cash lines, the next-board panel with its countdown and
+// buttons, the money spades sheet before it, and the leave countdown while the table waits;
+// and rubber bridge, whose scored boards go onto the rubber score sheet.
+class MoneyPart {
+  public:
+    explicit MoneyPart(TableContext& table);
+
+    // The category of the table, which the winners lists read (kind 3: robots fill the other
+    // seats).
+    void ShowMoneyCategoryInfo(double fee, double prize, int compare_count, int kind, double cash);
+    money_winners::Category Category() const { return {prize_, compare_count_, category_kind_}; }
+    void UpdateCashBalance4Money(double cash);
+    // The next-board panel: its countdown in seconds and the cash it shows; without the
+    // question the answer goes on its own.
+    void ShowNextBoard4Money(int seconds, double cash, bool ask);
+    void OnNextBoard();
+    void OnMoneyLeave();
+    void OnAddMoney();
+    // Timers 110, 120, 150 and 160 of money play.
+    void OnMoneyTimer(int id);
+
+    // The leave countdown is posted, then runs; a deal that starts ends it.
+    void ShowLeave4Money();
+    void EndLeaveCountdown();
+    void SetLeaveDialogDuration(int seconds) { leave_duration_ = seconds; }
+    int leave_duration() const { return leave_duration_; }
+    void RestartLeaveDialog() { leave_restart_ = 1; }
+    int leave_restart() const { return leave_restart_; }
+    bool leave_countdown_open() const { return leave_countdown_ != LeaveCountdownState::kIdle; }
+
+    // Rubber bridge: each scored board (440) goes onto the rubber score sheet with the totals
+    // and the vulnerability; the whole rubber so far (441) rebuilds the sheet.
+    void UpdateRubberBoardResult(RubberBoardResultSt* result);
+    void UpdateRubberGameResult(RubberGameResultToClientSt* result);
+
+  private:
+    enum class LeaveCountdownState { kIdle, kPosted, kRunning };
+
+    void RunLeaveCountdown();
+    void AnswerNextBoard(bool leave, bool next);
+    void RunMoneySpadesSheet();
+    void ShowNextBoardPanel();
+    void RemoveNextBoardTexts();
+    void CloseNextBoardPanel();
+
+    TableContext& table_;
+    double entry_fee_ = 0;
+    double prize_ = 0;
+    int compare_count_ = 0;
+    int category_kind_ = 0;
+    int next_board_seconds_ = 0;
+    double next_board_cash_ = 0;
+    LeaveCountdownState leave_countdown_ = LeaveCountdownState::kIdle;
+    int leave_duration_ = 300;
+    int leave_restart_ = 0;
+};
+
+}  // namespace table

@@ -1,0 +1,79 @@
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "outside/logging/logging.h"
+#include "tabula1/engine/session/table_c.h"
+#include "tabula1/table/money_part.h"
+#include "tabula1/table/results_part.h"
+
+// Each board's block is built from its results when every compared table has played it.
+
+namespace table {
+
+bool ResultsPart::KeepsMoneyWinners() const {
+    return table_.Edition().money() && table_.Session() != nullptr &&
+           !table_.Session()->IsTournament();
+}
+
+money_winners::Category ResultsPart::MoneyCategory() const {
+    return table_.Money().Category();
+}
+
+void ResultsPart::ShowMoneyWinners(const BoardResultsSt& results) {
+    if (!KeepsMoneyWinners()) {
+        return;
+    }
+    table_.Log().Add(DebugNotice, "Tabula - ShowMoneyWinners ");
+    if (auto block = money_winners::BridgeBlock(results, MoneyCategory(), table_.UserName())) {
+        bridge_winners_[results.board_id] = std::move(*block);
+    }
+}
+
+void ResultsPart::ShowMoneyWinners(const SpadesBoardResultsSt& results) {
+    if (!KeepsMoneyWinners()) {
+        return;
+    }
+    table_.Log().Add(DebugNotice, "Tabula - ShowMoneyWinners ");
+    if (auto block = money_winners::SpadesBlock(results, MoneyCategory(), table_.UserName())) {
+        spades_winners_[results.board_id] = std::move(*block);
+    }
+}
+
+void ResultsPart::SetRubberGameWinner(RubberGameWinnerSt* winner) {
+    // A new rubber's winners replace the last; a record that cannot be listed leaves none.
+    rubber_winner_.reset();
+    if (winner == nullptr) {
+        return;
+    }
+    money_winners::Rubber rubber;
+    std::string problem;
+    if (!money_winners::ReadRubber(winner->message, rubber, problem)) {
+        table_.Log().Add(DebugError, "Tabula - SetRubberGameWinner: %s, refused", problem.c_str());
+        return;
+    }
+    rubber_winner_ = std::make_unique<RubberGameWinnerSt>(*winner);
+}
+
+std::vector<std::string> ResultsPart::MoneyWinnersLines() const {
+    if (table_.Edition().rubber()) {
+        money_winners::Rubber rubber;
+        std::string problem;
+        if (rubber_winner_ == nullptr ||
+            !money_winners::ReadRubber(rubber_winner_->message, rubber, problem)) {
+            return {};
+        }
+        return money_winners::RubberLines(rubber, MoneyCategory());
+    }
+    const auto& blocks = table_.Edition().spades() ? spades_winners_ : bridge_winners_;
+    const auto found = blocks.find(selected_board_id_);
+    if (found == blocks.end()) {
+        return {};
+    }
+    return table_.Edition().spades()
+               ? money_winners::SpadesLines(found->second, selected_board_number_, MoneyCategory())
+               : money_winners::BridgeLines(found->second, selected_board_number_, MoneyCategory());
+}
+
+}  // namespace table

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "tabula1/table/chat_part.h"
+#include "tabula1/table/convention_part.h"
+#include "tabula1/table/money_part.h"
+#include "tabula1/table/results_part.h"
+#include "tabula1/table/table_context.h"
+#include "tabula1/table/teaching_part.h"
+#include "tabula1/table/video_part.h"
+
+namespace table {
+
+// The topic parts of a table, each given the table's context: the table control and the fake
+// context of the tests each hold them.
+struct TableParts {
+    explicit TableParts(TableContext& table)
+        : chat(table),
+          convention(table),
+          video(table),
+          results(table),
+          money(table),
+          teaching(table) {}
+
+    ChatPart chat;
+    ConventionPart convention;
+    VideoPart video;
+    ResultsPart results;
+    MoneyPart money;
+    TeachingPart teaching;
+};
+
+}  // namespace table

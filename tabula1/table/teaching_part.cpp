@@ -1,0 +1,269 @@
+#include "tabula1/table/teaching_part.h"
+
+#include <optional>
+#include <string>
+
+#include "controls/cardfan/cardfan_interfaces.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/engine/rules/direction.h"
+#include "tabula1/engine/session/table_c.h"
+#include "tabula1/table/on_paint_items.h"
+#include "tabula1/table/seat_records.h"
+#include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_rules.h"
+#include "tabula1/table/table_view.h"
+
+using namespace table_ids;
+
+// A teacher takes control of the students' bidding and play and gives it back; the students'
+// windows lock and unlock. The teacher asks for the next board by its identifier.
+
+namespace {
+
+constexpr int kTeacherMilliseconds = 5000;
+constexpr int kYourTurnMilliseconds = 500;
+constexpr int kNoticeHeight = 16;
+
+constexpr const char* kVacantSeat = "You can not take control - because there is a vacant seat";
+constexpr const char* kTakeControl = "Take control";
+constexpr const char* kRelinquishControl = "Relinquish control";
+constexpr const char* kStudentNotice = "Your teacher is now controlling the bidding and play.";
+constexpr const char* kInControlNotice = "You are now controlling the bidding and play.";
+
+}  // namespace
+
+namespace table {
+
+TeachingPart::TeachingPart(TableContext& table) : table_(table) {}
+
+void TeachingPart::Reset() {
+    take_control_caption_ = true;
+    blocked_by_teacher_ = false;
+    frozen_ = false;
+    director_called_ = false;
+    vacant_seats_ = 0;
+    exposed_all_ = false;
+}
+
+void TeachingPart::OnTeacherButton() {
+    if (!table_.teacher_mode() || table_.Session() == nullptr) {
+        return;
+    }
+    if (vacant_seats_ > 0) {
+        table_.View().MessageBox(kVacantSeat, "Quillory", TableView::Buttons::Ok);
+        return;
+    }
+    ChangeTeacherControl(take_control_caption_);
+}
+
+void TeachingPart::ChangeTeacherControl(bool take) {
+    take_control_caption_ = !take;
+    table_.View().SetText(kTeacher, take ? kRelinquishControl : kTakeControl);
+    if (Player* me = table_.Session()->GetMyPlayer()) {
+        me->SetTakenControl(take);
+    }
+    table_.View().SetTimer(kTeacherTimer, kTeacherMilliseconds);
+    table_.View().Enable(kUndo, false);
+    frozen_ = true;
+    table_.EnableClaimButton(table_.claim_enabled());
+    SetAllHandsEnabled(false);
+    table_.HideCallBoxKeepingMark();
+    if (table_.Dialogs().wait != nullptr) {
+        table_.Dialogs().wait->ShowCentred("       Please wait...");
+    }
+    table_.Session()->BlockFromTeacher(take);
+    table_.View().Focus(kChatEdit);
+}
+
+void TeachingPart::OnTeacherTimer() {
+    table_.View().KillTimer(kTeacherTimer);
+    GameC* game = table_.Session() != nullptr ? table_.Session()->GetGame() : nullptr;
+    const KibitzMode mode = table_.OwnKibitzMode();
+    const bool in_control = TeacherInControl();
+    const bool playing = game != nullptr && game->GetBidCollection().IsComplete();
+    table_.paint_items().RemoveText("", kTeacherNotice, kBoldWeight, kNoticeHeight);
+    if (in_control) {
+        table_.paint_items().AddText(kInControlNotice, kTeacherNotice, kBoldWeight, kNoticeHeight);
+        if (table_.undo_enabled()) {
+            table_.View().Enable(kUndo, true);
+        }
+        frozen_ = false;
+        table_.EnableClaimButton(table_.claim_enabled());
+        if (playing) {
+            SetAllHandsEnabled(true);
+        } else if (game != nullptr && mode == KibitzAll) {
+            table_.ShowCallBox(true);
+        } else if (game != nullptr && mode == KibitzSeated) {
+            SetLegalCallsFromAuction();
+        }
+    } else {
+        const int me =
+            table_.Session() != nullptr ? static_cast<int>(table_.Session()->GetMyDirection()) : -1;
+        const int dummy = game != nullptr ? game->GetDummy() : -1;
+        if (mode == KibitzAll) {
+            table_.View().Enable(kUndo, false);
+            frozen_ = true;
+        } else if (mode == KibitzSeated) {
+            if (table_.undo_enabled() && !(playing && me == dummy)) {
+                table_.View().Enable(kUndo, true);
+            }
+            frozen_ = false;
+        }
+        table_.EnableClaimButton(table_.claim_enabled());
+        if (playing) {
+            SetAllHandsEnabled(false);
+            const int next = game->GetPlaying().GetNextPlayer();
+            if (mode == KibitzSeated && next == me && me != dummy) {
+                if (IHand* own = table_.HandOf(me)) {
+                    own->Enable(1);
+                }
+            }
+            if (mode == KibitzSeated && next == dummy && me == table_rules::PartnerOf(dummy)) {
+                if (IHand* dummy_hand = table_.HandOf(dummy)) {
+                    dummy_hand->Enable(1);
+                }
+            }
+        } else if (game != nullptr && mode == KibitzAll) {
+            table_.ShowCallBox(false);
+        } else if (game != nullptr && mode == KibitzSeated) {
+            SetLegalCallsFromAuction();
+        }
+    }
+    table_.View().SetTimer(kYourTurnTimer, kYourTurnMilliseconds);
+    if (table_.Dialogs().wait != nullptr) {
+        table_.Dialogs().wait->Hide();
+    }
+}
+
+void TeachingPart::TeacherBlockFlagReceive(bool blocked) {
+    GameC* game = table_.Session() != nullptr ? table_.Session()->GetGame() : nullptr;
+    if (game == nullptr || game->GetCurrentBoard() == nullptr || table_.teacher_mode()) {
+        return;
+    }
+    ApplyStudentBlock(blocked);
+}
+
+void TeachingPart::ApplyStudentBlock(bool blocked) {
+    blocked_by_teacher_ = blocked;
+    if (blocked) {
+        table_.PostSystemLine("The teacher is now controlling the bidding and play");
+        table_.paint_items().RemoveText("", kTeacherNotice, kBoldWeight, kNoticeHeight);
+        table_.paint_items().AddText(kStudentNotice, kTeacherNotice, kBoldWeight, kNoticeHeight);
+        if (table_.undo_enabled()) {
+            table_.View().Enable(kUndo, false);
+        }
+        frozen_ = true;
+        table_.EnableClaimButton(table_.claim_enabled());
+        table_.HideCallBoxKeepingMark();
+        SetAllHandsEnabled(false);
+        return;
+    }
+    table_.PostSystemLine("You can now bid and play as usual.");
+    table_.paint_items().RemoveText("", kTeacherNotice, kBoldWeight, kNoticeHeight);
+    if (table_.undo_enabled()) {
+        table_.View().Enable(kUndo, true);
+    }
+    frozen_ = false;
+    table_.EnableClaimButton(table_.claim_enabled());
+    table_.ShowCallBoxByMark();
+    GameC* game = table_.Session() != nullptr ? table_.Session()->GetGame() : nullptr;
+    if (game == nullptr || !game->GetBidCollection().IsComplete()) {
+        return;
+    }
+    const int me = table_.Session()->GetMyDirection();
+    const int dummy = game->GetDummy();
+    const int next = game->GetPlaying().GetNextPlayer();
+    if (next == me && me != dummy) {
+        if (IHand* own = table_.HandOf(me)) {
+            own->Enable(1);
+        }
+    }
+    if (next == dummy && me == table_rules::PartnerOf(dummy)) {
+        if (IHand* dummy_hand = table_.HandOf(dummy)) {
+            dummy_hand->Enable(1);
+        }
+    }
+}
+
+void TeachingPart::OfferControl() {
+    take_control_caption_ = true;
+    CountVacantSeats();
+}
+
+void TeachingPart::CountVacantSeats() {
+    if (!table_.teacher_mode() || table_.Session() == nullptr) {
+        return;
+    }
+    vacant_seats_ = 0;
+    for (int direction = North; direction <= West; ++direction) {
+        if (table_.Session()->GetPlayer(direction) == nullptr) {
+            ++vacant_seats_;
+        }
+    }
+}
+
+void TeachingPart::TeacherControlOnLeaving(const Player* leaving) {
+    if (leaving != nullptr && leaving->IsTeacher()) {
+        if (blocked_by_teacher_) {
+            ApplyStudentBlock(false);
+        }
+        return;
+    }
+    if (!table_.teacher_mode()) {
+        if (blocked_by_teacher_) {
+            ApplyStudentBlock(false);
+        }
+        return;
+    }
+    ++vacant_seats_;
+    const KibitzMode mode = table_.OwnKibitzMode();
+    if ((mode == KibitzSeated || mode == KibitzAll) && TeacherInControl()) {
+        ChangeTeacherControl(false);
+    }
+}
+
+void TeachingPart::AskEducationBoard() {
+    GameC* game = table_.Session() != nullptr ? table_.Session()->GetGame() : nullptr;
+    const Board* board = game != nullptr ? game->GetCurrentBoard() : nullptr;
+    if (board == nullptr || table_.Dialogs().teacher_board == nullptr) {
+        return;
+    }
+    const int current = board->GetBoardId();
+    const TableGuard guard = table_.Guard();
+    const std::optional<int> typed = table_.Dialogs().teacher_board->Run(current);
+    if (!guard.Alive()) {
+        return;
+    }
+    table_.View().Focus(kChatEdit);
+    // The dialog's loop may have ended the table or the game.
+    if (!typed.has_value() || !guard.SameGame()) {
+        return;
+    }
+    if (*typed == current && table_.Session()->GetTableName().empty()) {
+        return;
+    }
+    game->GetEduBoard(*typed, table_.UserName());
+}
+
+void TeachingPart::SetAllHandsEnabled(bool enabled) {
+    for (int position = 0; position < 4; ++position) {
+        if (IHand* hand = table_.seats()[position].hand.get()) {
+            hand->Enable(enabled ? 1 : 0);
+        }
+    }
+}
+
+void TeachingPart::SetLegalCallsFromAuction() {
+    GameC* game = table_.Session() != nullptr ? table_.Session()->GetGame() : nullptr;
+    if (game == nullptr || !table_.Edition().bridge() || table_.Dialogs().bid_box == nullptr) {
+        return;
+    }
+    int32_t bid = 0;
+    int32_t level = 0;
+    int32_t doubling = 0;
+    game->GetBidCollection().GetNextPossibleBid(bid, level, doubling);
+    table_.Dialogs().bid_box->SetLegalBids(static_cast<int16_t>(bid), static_cast<int16_t>(level),
+                                           static_cast<int16_t>(doubling));
+}
+
+}  // namespace table

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "outside/logging/direction.h"
+#include "tabula1/table/table_context.h"
+
+class Player;
+class TournamentTableC;
+
+namespace table {
+
+// The teacher's and the director's tools at the table: the teacher takes control of the
+// students' bidding and play and gives it back, asks for a board, exposes all hands and skips
+// the hand from the Options menu; the students' windows lock and unlock. The director's TD menu
+// ejects a player, sets a call, shows the table's earlier chat and adjusts a score; a player
+// calls the director. And the legend of the edition.
+class TeachingPart {
+  public:
+    static constexpr int kGetHandCommand = 32773;
+    static constexpr int kExposeCommand = 32774;
+    static constexpr int kSkipHandCommand = 32775;
+    static constexpr int kSetCardCommand = 32776;
+
+    explicit TeachingPart(TableContext& table);
+
+    // A new table: no control taken, nothing blocked or exposed, the director not called.
+    void Reset();
+
+    // The teacher's control.
+    void OnTeacherButton();
+    // Timer 70: the teacher's change of control takes effect.
+    void OnTeacherTimer();
+    // The teacher sits down: the Teacher button offers to take control.
+    void OfferControl();
+    // The teacher controls the students' bidding and play (the Teacher button reads
+    // "Relinquish control").
+    bool TeacherInControl() const { return table_.teacher_mode() && !take_control_caption_; }
+    void TeacherBlockFlagReceive(bool blocked);
+    // A student's window locked by the teacher.
+    bool blocked_by_teacher() const { return blocked_by_teacher_; }
+    // The claim button is blocked while control changes and while the students are blocked.
+    bool frozen() const { return frozen_; }
+    // The seats left empty at a teacher's table; control cannot be taken while one is.
+    void CountVacantSeats();
+    int vacant_seats() const { return vacant_seats_; }
+    void FillVacantSeat() { --vacant_seats_; }
+    // A player left: a leaving teacher frees the students; the teacher counts the empty seat
+    // and gives control back.
+    void TeacherControlOnLeaving(const Player* leaving);
+
+    // The teacher's menu of the Options button and the board the teacher asks for: the one
+    // typed in the teacher's dialog unless it is the current one at a table without a name.
+    void ShowTeacherMenu();
+    void AskEducationBoard();
+    void AnswerEducationBoard(unsigned int board_id, bool found);
+
+    // Exposed hands: the teacher's flag and notice, the students' hands laid out by it.
+    bool exposed_all() const { return exposed_all_; }
+    void PutExposeAll(bool exposed);
+    void AcceptExposeAll(bool exposed, bool announce);
+    // A new deal: the teacher's notice of exposed hands, or a seated student's hands laid out by
+    // the flag.
+    void ShowExposedState();
+
+    // The director.
+    void OnDirectorMenu();
+    void CancellCallForTD();
+    bool director_called() const { return director_called_; }
+    // The director's tools. Each answers the request's result (0 when nothing was sent).
+    unsigned long CallTD();
+    unsigned long EjectPlayerFromContest(const std::string& name, const std::string& reason,
+                                         int value, bool can_rejoin);
+    // Opens the chat saved for the director, written into the user's data folder.
+    void ViewPreviousChat();
+    void OnAdjust(int32_t board_id, int32_t board_number, int32_t game_id);
+    // Board 0 adjusts the deal being played (617), another an earlier board (326).
+    unsigned long AdjustScoreReq(int board_id, int game_id, int level, int strain, int declarer,
+                                 int doubling, int tricks, const std::string& reason);
+
+    void OnLegend();
+
+  private:
+    // The teacher's request goes out; timer 70 applies it.
+    void ChangeTeacherControl(bool take);
+    void ApplyStudentBlock(bool blocked);
+    void SetAllHandsEnabled(bool enabled);
+    void SetLegalCallsFromAuction();
+    void TeacherSkipHand();
+    // Sends the exposed-all flag and shows or removes the teacher's notice of it.
+    void ExposeHands();
+    // The teacher's notice "Hands are exposed.", shown once or removed.
+    void ShowExposedNotice(bool shown);
+    TournamentTableC* TournamentSession();
+    void ShowTDMenu();
+    // The director's adjust-score dialog of a board; its OK sends the adjustment.
+    void AdjustScore(int board_id, int board_number, int game_id);
+    void RedrawDirectorButton();
+
+    TableContext& table_;
+    int vacant_seats_ = 0;
+    bool take_control_caption_ = true;
+    bool blocked_by_teacher_ = false;
+    bool frozen_ = false;
+    bool director_called_ = false;
+    bool exposed_all_ = false;
+};
+
+}  // namespace table

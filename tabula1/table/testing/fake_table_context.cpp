@@ -1,0 +1,147 @@
+#include "tabula1/table/testing/fake_table_context.h"
+
+#include <optional>
+#include <utility>
+
+#include "tabula1/engine/session/testing/table_session_fixtures.h"
+#include "tabula1/table/table_parts.h"
+
+namespace table {
+
+struct FakeTableContext::Parts : TableParts {
+    using TableParts::TableParts;
+};
+
+FakeTableContext::FakeTableContext() : parts_(std::make_unique<Parts>(*this)) {}
+
+FakeTableContext::~FakeTableContext() {
+    *alive_ = false;
+    parts_.reset();
+    chat_session.reset();
+    if (session_ != nullptr) {
+        session_->Terminate();
+    }
+}
+
+TableC& FakeTableContext::OpenSession(const std::string& table_name) {
+    EndSession();
+    session_ = std::make_unique<TableC>(log);
+    session_->SetChannelFactory([this](Communicating*, const Logging&) {
+        return std::make_unique<table_test::FakeChannel>(sent);
+    });
+    session_->Init(&session_gui, user_name, table_name, "10.0.0.5", room_name);
+    return *session_;
+}
+
+void FakeTableContext::EndSession() {
+    if (session_ != nullptr) {
+        session_->Terminate();
+        session_.reset();
+    }
+}
+
+void FakeTableContext::Deliver(const std::vector<uint8_t>& notice) {
+    session_->OnReceive("server", notice.data(), notice.size());
+}
+
+const std::string& FakeTableContext::Caption() const {
+    return EditionCaption(edition.game());
+}
+
+void FakeTableContext::PlaySoundEvent(const std::string& event) {
+    lines.push_back("Sound(" + event + ")");
+}
+
+void FakeTableContext::Fire(DISPID dispid, const std::vector<com::Variant>&) {
+    lines.push_back("Fire(" + std::to_string(dispid) + ")");
+}
+
+TableGeneration FakeTableContext::Generation() const {
+    TableGeneration generation;
+    generation.window = window_generation_;
+    if (session_ != nullptr) {
+        generation.session = session_->GetGeneration();
+        generation.game = session_->GetGameGeneration();
+    }
+    return generation;
+}
+
+void FakeTableContext::OpenInBrowser(const std::string& address) {
+    lines.push_back("Browser(" + address + ")");
+}
+
+ContentPage::Opener FakeTableContext::PageProcessOpener() {
+    return [this](const std::string& address) -> std::optional<pid_t> {
+        lines.push_back("Process(" + address + ")");
+        return std::nullopt;
+    };
+}
+
+void FakeTableContext::OpenFile(const std::string& path) {
+    lines.push_back("File(" + path + ")");
+}
+
+void FakeTableContext::EmbedControl(IControlWidget&, int left, int top, int width, int height) {
+    lines.push_back("Embed(" + std::to_string(left) + "," + std::to_string(top) + "," +
+                    std::to_string(width) + "," + std::to_string(height) + ")");
+}
+
+ChatPart& FakeTableContext::Chat() {
+    return parts_->chat;
+}
+
+ConventionPart& FakeTableContext::Convention() {
+    return parts_->convention;
+}
+
+VideoPart& FakeTableContext::Video() {
+    return parts_->video;
+}
+
+ResultsPart& FakeTableContext::Results() {
+    return parts_->results;
+}
+
+MoneyPart& FakeTableContext::Money() {
+    return parts_->money;
+}
+
+TeachingPart& FakeTableContext::Teaching() {
+    return parts_->teaching;
+}
+
+void FakeTableContext::ClearTable(bool leave_form, bool round_finished) {
+    lines.push_back("ClearTable(" + std::to_string(leave_form) + "," +
+                    std::to_string(round_finished) + ")");
+}
+
+void FakeTableContext::EnableClaimButton(bool enabled) {
+    lines.push_back("EnableClaimButton(" + std::to_string(enabled) + ")");
+}
+
+void FakeTableContext::LeaveAndExit() {
+    lines.push_back("LeaveAndExit");
+}
+
+void FakeTableContext::SetSingleHand(Direction direction, bool show) {
+    lines.push_back("SetSingleHand(" + std::to_string(direction) + "," + std::to_string(show) +
+                    ")");
+}
+
+void FakeTableContext::ShowCallBox(bool shown) {
+    lines.push_back("ShowCallBox(" + std::to_string(shown) + ")");
+}
+
+void FakeTableContext::HideCallBoxKeepingMark() {
+    lines.push_back("HideCallBoxKeepingMark");
+}
+
+void FakeTableContext::ShowCallBoxByMark() {
+    lines.push_back("ShowCallBoxByMark");
+}
+
+void FakeTableContext::PostSystemLine(const std::string& text) {
+    lines.push_back("System(" + text + ")");
+}
+
+}  // namespace table

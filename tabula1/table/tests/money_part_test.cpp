@@ -1,0 +1,85 @@
+#include "tabula1/table/money_part.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tabula1/table/table_ids.h"
+#include "tabula1/table/testing/fake_table_context.h"
+
+namespace {
+
+using namespace table_ids;
+using testing::ElementsAre;
+
+class FakeCountdown : public LeaveCountdownDialog {
+  public:
+    std::vector<int> durations;
+    std::function<void()> during;
+    bool leave = false;
+
+    bool Run(int duration, std::function<bool()>) override {
+        durations.push_back(duration);
+        if (during) {
+            during();
+        }
+        return leave;
+    }
+    void End() override {}
+    void SetWaitText(const std::string&) override {}
+};
+
+class MoneyPartTest : public testing::Test {
+  protected:
+    MoneyPartTest() {
+        table_.dialogs.leave_countdown = &countdown_;
+        table_.OpenSession();
+        table_.sent.clear();
+    }
+
+    FakeCountdown countdown_;
+    table::FakeTableContext table_;
+    table::MoneyPart& money_ = table_.Money();
+};
+
+TEST_F(MoneyPartTest, ThePanelClearsTheTableAndItsLeaveAnswersThenLeaves) {
+    money_.ShowNextBoard4Money(120, 7.5, true);
+    EXPECT_THAT(table_.lines, ElementsAre("ClearTable(0,0)", "EnableClaimButton(0)"));
+    EXPECT_FALSE(table_.view.controls[kMoneyPicture].shown);
+    EXPECT_EQ(table_.view.timers[kMoneyCloseTimer], 120000);
+    EXPECT_EQ(table_.view.timers[kMoneyStepTimer], 2000);
+
+    money_.OnMoneyLeave();
+    EXPECT_EQ(table_.sent.size(), 1u);
+    EXPECT_TRUE(table_.view.controls[kMoneyPicture].shown);
+    EXPECT_FALSE(table_.view.controls[kNextBoard].shown);
+    EXPECT_EQ(table_.view.timers.count(kMoneyCloseTimer), 0u);
+    EXPECT_EQ(table_.lines.back(), "LeaveAndExit");
+}
+
+TEST_F(MoneyPartTest, TheCountdownLeavesOnlyWhileItsSessionLasts) {
+    money_.SetLeaveDialogDuration(45);
+    money_.ShowLeave4Money();
+    // Ended before it ran, it never runs.
+    money_.EndLeaveCountdown();
+    table_.hand_over.RunAll();
+    EXPECT_TRUE(countdown_.durations.empty());
+
+    countdown_.leave = true;
+    countdown_.during = [this] { table_.OpenSession(); };
+    money_.ShowLeave4Money();
+    table_.hand_over.RunAll();
+    EXPECT_THAT(countdown_.durations, ElementsAre(45));
+    EXPECT_FALSE(money_.leave_countdown_open());
+    EXPECT_THAT(table_.lines, ElementsAre("EnableClaimButton(0)", "EnableClaimButton(0)"));
+
+    countdown_.during = nullptr;
+    money_.ShowLeave4Money();
+    table_.hand_over.RunAll();
+    EXPECT_EQ(table_.lines.back(), "LeaveAndExit");
+}
+
+}  // namespace
