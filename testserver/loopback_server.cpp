@@ -42,10 +42,47 @@ LoopbackServer::LoopbackServer(const ServerOptions& options, const Logging& log)
     link_ = std::make_unique<Link>(facade_);
     table_ = std::make_unique<TableServer>(options_.table, *link_, log_);
     table_->SetCardHook([this](int cards) { OnCard(cards); });
+    table_->SetWakeHook([this](std::chrono::milliseconds delay) { Wake(delay); });
+    pacer_ = std::thread([this] { Pace(); });
 }
 
 LoopbackServer::~LoopbackServer() {
     Stop();
+    {
+        std::lock_guard lock(pace_mutex_);
+        stopping_ = true;
+    }
+    pace_changed_.notify_all();
+    pacer_.join();
+}
+
+// Runs inside the table's handling, with the table's lock held.
+void LoopbackServer::Wake(std::chrono::milliseconds delay) {
+    {
+        std::lock_guard lock(pace_mutex_);
+        wake_at_ = std::chrono::steady_clock::now() + delay;
+    }
+    pace_changed_.notify_all();
+}
+
+void LoopbackServer::Pace() {
+    std::unique_lock lock(pace_mutex_);
+    while (!stopping_) {
+        if (!wake_at_) {
+            pace_changed_.wait(lock);
+            continue;
+        }
+        if (pace_changed_.wait_until(lock, *wake_at_) == std::cv_status::no_timeout) {
+            continue;
+        }
+        wake_at_.reset();
+        lock.unlock();
+        {
+            std::lock_guard table_lock(mutex_);
+            table_->OnWake();
+        }
+        lock.lock();
+    }
 }
 
 bool LoopbackServer::Start() {
@@ -80,6 +117,11 @@ int LoopbackServer::boards_scored() {
 int LoopbackServer::boards_started() {
     std::lock_guard lock(mutex_);
     return table_->boards_started();
+}
+
+int LoopbackServer::violations() {
+    std::lock_guard lock(mutex_);
+    return table_->violations();
 }
 
 void LoopbackServer::Stop() {
