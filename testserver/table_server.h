@@ -155,6 +155,7 @@ class TableServer {
     void Score();
     void StartNextBoardWhenAsked();
     void SendCard(int32_t seat, int32_t card, const std::string& sender);
+    void LogCall(int32_t seat, int32_t bid, int32_t level);
 
     // Claims, undo and the dummy's takeover (table_server_questions.cpp).
     bool OnClaim(const std::string& player, std::span<const uint8_t> message);

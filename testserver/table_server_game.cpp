@@ -5,6 +5,7 @@
 #include "tabula1/engine/records/table_requests.h"
 #include "tabula1/engine/rules/direction.h"
 #include "testserver/deal.h"
+#include "testserver/robot_rules.h"
 #include "testserver/server_records.h"
 #include "testserver/table_server.h"
 #include "wirelink/protocol/message_type.h"
@@ -98,9 +99,23 @@ bool TableServer::OnCall(const std::string& player, std::span<const uint8_t> mes
     if (!problem.empty()) {
         return Violation(FuncGame_AddBid, player, problem);
     }
+    LogCall(bid.direction, bid.bid, bid.level);
     SendToTable(engine::records::Message(FuncGame_AddBid, bid));
     Advance();
     return true;
+}
+
+void TableServer::LogCall(int32_t seat, int32_t bid, int32_t level) {
+    if (config_.edition != Edition::kSpades) {
+        log_ << DebugStep << DirectionName(seat) << " calls "
+             << BidSeq(bid, level, false, {}, 0).ToString() << Print();
+        return;
+    }
+    log_ << DebugStep << DirectionName(seat) << " bets "
+         << (level == robot_rules::kNil         ? std::string("nil")
+             : level == robot_rules::kDoubleNil ? std::string("double nil")
+                                                : std::to_string(level))
+         << Print();
 }
 
 bool TableServer::OnCard(const std::string& player, std::span<const uint8_t> message) {
@@ -214,6 +229,7 @@ bool TableServer::RobotActs() {
         const BidSeq call = board_->RobotCall();
         problem = board_->Call(due, call);
         if (problem.empty()) {
+            LogCall(due, call.GetBid(), call.GetLevel());
             SendToTable(engine::records::Message(
                 FuncGame_AddBid,
                 BidMessageSt{due, call.GetBid(), call.GetLevel(), false, call.GetBoardID(), {}}));
