@@ -68,7 +68,9 @@ unsigned long TableC::GetGameInfo(int board_id, int game_id) {
 unsigned long TableC::GameOver() {
     log_ << DebugNotice << "GameOver - Kibitz mode " << static_cast<int>(kibitz_mode_) << Me();
     unsigned long result = engine::ToUnsignedLong(engine::kSuccess);
-    if (kibitz_mode_ == KibitzSeated && game_ != nullptr) {
+    // A 313 belongs to the deal it ends: once the next deal has started, its game is not
+    // scored and nothing is sent.
+    if (kibitz_mode_ == KibitzSeated && game_ != nullptr && game_->IsDealScored()) {
         // The dummy does not ask, or at a table where the dummy plays, the declarer.
         const int32_t dummy = game_->GetDummy();
         const int32_t silent = !engine::IsDirection(dummy) ? -1

@@ -144,30 +144,39 @@ TEST_F(TableSessionTest, ConventionCardIsTheTextPlusSixtyFourBytes) {
 // A game session whose deal has its dummy at a given seat.
 class DealtGame : public GameC {
   public:
-    DealtGame(GameTable* table, BaseTableGui* gui, Logging& log, int32_t dummy)
+    DealtGame(GameTable* table, BaseTableGui* gui, Logging& log, int32_t dummy, bool scored)
         : GameC(table, gui, log, false, false, false) {
         dummy_ = dummy;
+        deal_scored_ = scored;
     }
 };
 
 // Who asks for the next deal: every seated player but the dummy, or with the dummy playing for
-// the declarer, every one but the declarer; nobody who watches.
+// the declarer, every one but the declarer; nobody who watches; nobody once the next deal has
+// started (its game not scored).
 TEST_F(TableSessionTest, GameOverSenders) {
     struct Case {
         KibitzMode mode;
         Direction me;
         bool dummy_plays;
+        bool scored;
         bool sends;
     };
-    table_->SetGameFactory([](GameTable* table, BaseTableGui* gui, Logging& log, bool, bool, bool) {
-        return std::make_unique<DealtGame>(table, gui, log, South);
-    });
+    bool scored = true;
+    table_->SetGameFactory(
+        [&scored](GameTable* table, BaseTableGui* gui, Logging& log, bool, bool, bool) {
+            return std::make_unique<DealtGame>(table, gui, log, South, scored);
+        });
     Open();
     for (const Case& c :
-         {Case{KibitzSeated, South, false, false}, Case{KibitzSeated, North, false, true},
-          Case{KibitzSeated, East, false, true}, Case{KibitzSeated, South, true, true},
-          Case{KibitzSeated, North, true, false}, Case{KibitzSouth, East, false, false}}) {
-        SCOPED_TRACE(std::to_string(c.me) + (c.dummy_plays ? " dummy plays" : ""));
+         {Case{KibitzSeated, South, false, true, false},
+          Case{KibitzSeated, North, false, true, true}, Case{KibitzSeated, East, false, true, true},
+          Case{KibitzSeated, South, true, true, true}, Case{KibitzSeated, North, true, true, false},
+          Case{KibitzSouth, East, false, true, false},
+          Case{KibitzSeated, North, false, false, false}}) {
+        SCOPED_TRACE(std::to_string(c.me) + (c.dummy_plays ? " dummy plays" : "") +
+                     (c.scored ? "" : " next deal"));
+        scored = c.scored;
         table_->SetKibitzMode(c.mode);
         table_->SetMyDirection(c.me);
         table_->SetDummyInsteadDeclarerFlag(c.dummy_plays);
