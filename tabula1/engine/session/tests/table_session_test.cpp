@@ -152,31 +152,23 @@ class DealtGame : public GameC {
 };
 
 // Who asks for the next deal: every seated player but the dummy, or with the dummy playing for
-// the declarer, every one but the declarer; nobody who watches; nobody once the next deal has
-// started (its game not scored).
+// the declarer, every one but the declarer; nobody who watches.
 TEST_F(TableSessionTest, GameOverSenders) {
     struct Case {
         KibitzMode mode;
         Direction me;
         bool dummy_plays;
-        bool scored;
         bool sends;
     };
-    bool scored = true;
-    table_->SetGameFactory(
-        [&scored](GameTable* table, BaseTableGui* gui, Logging& log, bool, bool, bool) {
-            return std::make_unique<DealtGame>(table, gui, log, South, scored);
-        });
+    table_->SetGameFactory([](GameTable* table, BaseTableGui* gui, Logging& log, bool, bool, bool) {
+        return std::make_unique<DealtGame>(table, gui, log, South, true);
+    });
     Open();
     for (const Case& c :
-         {Case{KibitzSeated, South, false, true, false},
-          Case{KibitzSeated, North, false, true, true}, Case{KibitzSeated, East, false, true, true},
-          Case{KibitzSeated, South, true, true, true}, Case{KibitzSeated, North, true, true, false},
-          Case{KibitzSouth, East, false, true, false},
-          Case{KibitzSeated, North, false, false, false}}) {
-        SCOPED_TRACE(std::to_string(c.me) + (c.dummy_plays ? " dummy plays" : "") +
-                     (c.scored ? "" : " next deal"));
-        scored = c.scored;
+         {Case{KibitzSeated, South, false, false}, Case{KibitzSeated, North, false, true},
+          Case{KibitzSeated, East, false, true}, Case{KibitzSeated, South, true, true},
+          Case{KibitzSeated, North, true, false}, Case{KibitzSouth, East, false, false}}) {
+        SCOPED_TRACE(std::to_string(c.me) + (c.dummy_plays ? " dummy plays" : ""));
         table_->SetKibitzMode(c.mode);
         table_->SetMyDirection(c.me);
         table_->SetDummyInsteadDeclarerFlag(c.dummy_plays);
@@ -187,6 +179,43 @@ TEST_F(TableSessionTest, GameOverSenders) {
         EXPECT_EQ(SentTypes(),
                   c.sends ? std::vector<int32_t>{FuncTableS_GameOver} : std::vector<int32_t>{});
         EXPECT_FALSE(table_->IsDealRunning());
+    }
+}
+
+// A 313 belongs to the deal it ends: when the next deal has started before the window asks,
+// nothing is sent, unless that deal is over as well. North asks; South is the dummy.
+TEST_F(TableSessionTest, GameOverAfterTheNextDealStarted) {
+    struct Case {
+        const char* what;
+        std::vector<bool> games_scored;
+        bool sends;
+    };
+    const std::vector<Case> cases = {
+        {"the deal scored", {true}, true},
+        {"the next deal under way", {true, false}, false},
+        {"the next deal over too", {true, true}, true},
+        {"a deal the window ended", {false}, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Renew();
+        std::vector<bool> scored = each.games_scored;
+        table_->SetGameFactory(
+            [&scored](GameTable* table, BaseTableGui* gui, Logging& log, bool, bool, bool) {
+                const bool this_one = scored.front();
+                scored.erase(scored.begin());
+                return std::make_unique<DealtGame>(table, gui, log, South, this_one);
+            });
+        Open();
+        table_->SetKibitzMode(KibitzSeated);
+        table_->SetMyDirection(North);
+        for (size_t game = 0; game < each.games_scored.size(); ++game) {
+            table_->GameStarted();
+        }
+        sent_.clear();
+        table_->GameOver();
+        EXPECT_EQ(SentTypes(),
+                  each.sends ? std::vector<int32_t>{FuncTableS_GameOver} : std::vector<int32_t>{});
     }
 }
 
