@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "tabula1/engine/records/game_messages.h"
 #include "tabula1/engine/records/record_message.h"
 #include "tabula1/engine/records/table_requests.h"
@@ -62,16 +64,22 @@ bool TableServer::OnClaim(const std::string& player, std::span<const uint8_t> me
         EndClaim(false, seat);
         return true;
     }
+    // The robots among the opponents give one answer.
+    std::optional<bool> robots_accept;
     for (const int32_t opponent : Opponents(seat)) {
         if (IsUser(opponent)) {
             claim_->waiting.insert(opponent);
             SendTo(SeatName(opponent), engine::records::Message(FuncGame_AcceptRejectClaim, claim));
-        } else if (!RobotAccepts(question)) {
+            continue;
+        }
+        if (!robots_accept) {
+            robots_accept = RobotAccepts(question);
+        }
+        if (!*robots_accept) {
             EndClaim(false, opponent);
             return true;
-        } else {
-            claim_->answered_by = opponent;
         }
+        claim_->answered_by = opponent;
     }
     if (claim_->waiting.empty()) {
         EndClaim(true, claim_->answered_by);
