@@ -113,6 +113,7 @@ void CTable::StartGame() {
         seat_offer_ = true;
         automatic_card_ = -1;
         automatic_call_ = -1;
+        automatic_pass_ = false;
 
         GameC* game = session_->GetGame();
         if (game == nullptr || game->GetCurrentBoard() == nullptr) {
