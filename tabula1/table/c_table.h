@@ -498,7 +498,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void OnSpadesFinalTimer();
     void OpenContentPage();
     void CloseContentPage();
-    // The own record's kibitz mode; the session's before the record arrived.
+    // The place the session holds for the user, as the server granted it.
     KibitzMode OwnKibitzMode();
     bool TeacherControl();
 

@@ -35,11 +35,7 @@ constexpr int kPassPictures[3] = {733, 731, 732};
 }  // namespace
 
 KibitzMode CTable::OwnKibitzMode() {
-    if (session_ == nullptr) {
-        return KibitzNone;
-    }
-    Player* me = session_->GetMyPlayer();
-    return me != nullptr ? me->GetKibitzMode() : session_->GetKibitzMode();
+    return session_ != nullptr ? session_->GetKibitzMode() : KibitzNone;
 }
 
 bool CTable::TeacherControl() {

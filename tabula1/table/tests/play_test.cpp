@@ -205,6 +205,29 @@ TEST_F(PlayTest, AutomaticPlayCallsThreeDiamondsAsDealerAndPassesOtherwise) {
     EXPECT_FALSE(bid_box_.shown);
 }
 
+// A watcher of South in an automatic-play room makes no call, plays no card and takes no robot
+// declarer's place: what counts is the place the server granted, not a player record of the
+// own name that says seated.
+TEST_F(PlayTest, AWatcherInAutomaticPlayMakesNoMove) {
+    OpenTable(static_cast<int16_t>(0x8000), Edition::kBridge);
+    table_->SetKibitzMode(KibitzSouth);
+    table_->session()->SetMyDirection(South);
+    SendOwnRecord(KibitzSeated);
+    ByteBuilder info = table_test::TableInfo(Names(-1));
+    info.U8(table_test::RobotFlagOf(static_cast<size_t>(North)), 1);
+    Deliver(info);
+    Deliver(table_test::Notice(411, 41));
+    sent_.clear();
+    ReceiveAll({BoardMessage(), BidMessage(North, engine::kStrainSpades, 1),
+                BidMessage(East, engine::kCallPass, 0)});
+    EXPECT_EQ(table_->automatic_call(), -1);
+    ReceiveAll({BidMessage(South, engine::kCallPass, 0), BidMessage(West, engine::kCallPass, 0),
+                CardMessage(East, H(2))});
+    EXPECT_FALSE(table_->session()->GetDummyInsteadDeclarerFlag());
+    EXPECT_EQ(table_->automatic_card(), -1);
+    EXPECT_TRUE(sent_.empty()) << SentTypes().size();
+}
+
 // A robot declarer makes the human dummy the declarer.
 TEST_F(PlayTest, ARobotDeclarerHandsThePlayToTheDummy) {
     Sit(South, 0, Edition::kBridge, North);
