@@ -500,8 +500,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void CloseContentPage();
     // The place the session holds for the user, as the server granted it.
     KibitzMode OwnKibitzMode();
-    // Forgets the end of a deal the main work timer has not run when another deal has started.
-    void DropEndOfReplacedDeal();
     bool TeacherControl();
 
     Logging log_;
@@ -617,8 +615,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     // Spades and hearts: the player asked to see the last trick on page 0.
     bool last_trick_requested_ = false;
     bool deal_over_ = false;
-    // The table, session and game whose end deal_over_ waits for.
-    TableGeneration deal_over_of_;
     bool bid_box_shown_ = false;
     bool undo_enabled_ = false;
     bool own_cards_shown_ = false;

@@ -38,13 +38,6 @@ KibitzMode CTable::OwnKibitzMode() {
     return session_ != nullptr ? session_->GetKibitzMode() : KibitzNone;
 }
 
-void CTable::DropEndOfReplacedDeal() {
-    // The end of a deal belongs to that deal: once the next one has started it is not run.
-    if (deal_over_ && Generation() != deal_over_of_) {
-        deal_over_ = false;
-    }
-}
-
 bool CTable::TeacherControl() {
     if (!teacher_mode_) {
         return blocked_by_teacher_;
@@ -117,7 +110,6 @@ void CTable::StartGame() {
         automatic_card_ = -1;
         automatic_call_ = -1;
         automatic_pass_ = false;
-        DropEndOfReplacedDeal();
 
         GameC* game = session_->GetGame();
         if (game == nullptr || game->GetCurrentBoard() == nullptr) {

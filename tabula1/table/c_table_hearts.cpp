@@ -27,7 +27,6 @@ void CTable::StartHeartsPassing() {
         log_.Add(DebugStep, "Tabula - StartGame: ");
         EndLeaveCountdown();
         ClearTable(false, false);
-        DropEndOfReplacedDeal();
         pass_selection_.Reset();
         if (IHand* bottom = seats_[kBottom].hand.get()) {
             // Several cards are chosen at once.

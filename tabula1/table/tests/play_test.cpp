@@ -228,26 +228,6 @@ TEST_F(PlayTest, AWatcherInAutomaticPlayMakesNoMove) {
     EXPECT_TRUE(sent_.empty()) << SentTypes().size();
 }
 
-// The end of a deal that the main work timer has not run yet is dropped once the next deal
-// starts; a refresh of the scored deal keeps it.
-TEST_F(PlayTest, TheEndOfADealDoesNotReachTheNext) {
-    Sit(West);
-    BidOneSpadeByNorth();
-    ReceiveAll(TrickLedBy(East, 2));
-    for (int rank = 3; rank <= 14; ++rank) {
-        ReceiveAll(TrickLedBy(North, rank));
-    }
-    ASSERT_TRUE(table_->deal_over());
-    table_->StartGame();
-    EXPECT_TRUE(table_->deal_over());
-    Deliver(table_test::Notice(411, 41));
-    Receive(BoardMessage(2, 701));
-    EXPECT_FALSE(table_->deal_over());
-    sent_.clear();
-    Fire(kMainWorkTimer);
-    EXPECT_TRUE(SentOf(313).empty());
-}
-
 // A robot declarer makes the human dummy the declarer.
 TEST_F(PlayTest, ARobotDeclarerHandsThePlayToTheDummy) {
     Sit(South, 0, Edition::kBridge, North);
