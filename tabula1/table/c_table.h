@@ -445,7 +445,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void OnSpadesFinalTimer();
     void OpenContentPage();
     void CloseContentPage();
-    // The own record's kibitz mode; the session's before the record arrived.
+    // The place the session holds for the user, as the server granted it.
     KibitzMode OwnKibitzMode();
     bool TeacherControl();
 
@@ -663,9 +663,13 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     // then the end of the game.
     void ShowHeartsScoreSheet();
     void DisableUndo();
+    // The main work timer's pass of automatic play: three cards of the own hand.
+    void PassAutomatically();
 
     hearts_passing::PassSelection pass_selection_;
     std::array<int32_t, 3> received_cards_{};
+    // Automatic play owes the deal's pass.
+    bool automatic_pass_ = false;
     int hearts_sheet_result_ = 0;
     int hearts_final_result_ = 0;
 

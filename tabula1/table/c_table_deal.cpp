@@ -40,11 +40,7 @@ constexpr int kPassPictures[3] = {733, 731, 732};
 }  // namespace
 
 KibitzMode CTable::OwnKibitzMode() {
-    if (session_ == nullptr) {
-        return KibitzNone;
-    }
-    Player* me = session_->GetMyPlayer();
-    return me != nullptr ? me->GetKibitzMode() : session_->GetKibitzMode();
+    return session_ != nullptr ? session_->GetKibitzMode() : KibitzNone;
 }
 
 bool CTable::TeacherControl() {
@@ -117,6 +113,7 @@ void CTable::StartGame() {
         seat_offer_ = true;
         automatic_card_ = -1;
         automatic_call_ = -1;
+        automatic_pass_ = false;
 
         GameC* game = session_->GetGame();
         if (game == nullptr || game->GetCurrentBoard() == nullptr) {

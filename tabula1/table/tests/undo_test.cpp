@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "controls/testing/event_log.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/tests/deal_fixture.h"
@@ -246,6 +248,12 @@ TEST_F(UndoTest, AnAcceptedCardUndoReopensTheTrick) {
     BidOneSpadeByNorth();
     PlayCards(4);
     const int north = table_->seat_map().PositionOf(North);
+    std::map<Direction, int> pictures;
+    for (const Direction seat : {East, South, West}) {
+        const int position = table_->seat_map().PositionOf(seat);
+        view_.controls[table_->seats()[position].played_card].card = 0;
+        pictures[seat] = view_.controls[table_->seats()[position].played_card].picture;
+    }
     Receive(UndoAnswerMessage(616, North, East, false));
     GameC* game = table_->Session()->GetGame();
     EXPECT_EQ(game->GetPlaying().GetTrickNumber(), 0);
@@ -254,6 +262,10 @@ TEST_F(UndoTest, AnAcceptedCardUndoReopensTheTrick) {
     for (const Direction seat : {East, South, West}) {
         const int position = table_->seat_map().PositionOf(seat);
         EXPECT_TRUE(view_.Shown(table_->seats()[position].played_card)) << seat;
+        EXPECT_EQ(view_.controls[table_->seats()[position].played_card].card, CardOf(seat, 2))
+            << seat;
+        EXPECT_EQ(view_.controls[table_->seats()[position].played_card].picture, pictures[seat])
+            << seat;
     }
     EXPECT_FALSE(view_.Shown(table_->seats()[north].played_card));
     EXPECT_EQ(view_.controls[table_->seats()[north].trick_count_position].text, "0");
