@@ -48,6 +48,19 @@ std::string Timestamp() {
     return buffer;
 }
 
+// Lines held back by this thread's open batches, by file.
+struct HeldLines {
+    std::string client;
+    std::string transport;
+    int depth = 0;
+};
+
+// Trivially destructible, so that objects may still log while the thread's storage goes.
+thread_local HeldLines* held = nullptr;
+
+// Held lines are written once they reach this size.
+constexpr size_t kMostHeld = 64 * 1024;
+
 class Sink {
   public:
     bool Takes(DebugLevel level) const {
@@ -55,11 +68,13 @@ class Sink {
     }
 
     void Write(const LogRecord& record) {
+        const bool filed = record.level <= max_level_;
+        const std::string line = filed ? FileLine(record) : std::string();
         std::lock_guard lock(mutex_);
         if (observer_) {
             observer_(record);
         }
-        if (record.level > max_level_) {
+        if (!filed) {
             return;
         }
         int& file = record.shared ? transport_ : client_;
@@ -69,6 +84,30 @@ class Sink {
         if (file < 0) {
             return;
         }
+        if (held == nullptr) {
+            WriteAll(file, line);
+            return;
+        }
+        std::string& lines = record.shared ? held->transport : held->client;
+        lines += line;
+        if (record.level == DebugError || lines.size() >= kMostHeld) {
+            WriteHeldLocked(*held);
+        }
+    }
+
+    void WriteHeld(HeldLines& lines) {
+        std::lock_guard lock(mutex_);
+        WriteHeldLocked(lines);
+    }
+
+    void SetObserver(std::function<void(const LogRecord&)> observer) {
+        std::lock_guard lock(mutex_);
+        observer_ = std::move(observer);
+        observed_.store(static_cast<bool>(observer_), std::memory_order_relaxed);
+    }
+
+  private:
+    static std::string FileLine(const LogRecord& record) {
         std::string line = Timestamp();
         line += ' ';
         line += std::to_string(::getpid());
@@ -83,16 +122,9 @@ class Sink {
             line += " [" + OneLine(record.print_text) + ']';
         }
         line += '\n';
-        WriteAll(file, line);
+        return line;
     }
 
-    void SetObserver(std::function<void(const LogRecord&)> observer) {
-        std::lock_guard lock(mutex_);
-        observer_ = std::move(observer);
-        observed_.store(static_cast<bool>(observer_), std::memory_order_relaxed);
-    }
-
-  private:
     // The log file, opened for appending; -1 when it cannot be.
     static int Open(const char* name) {
         std::error_code error;
@@ -104,7 +136,18 @@ class Sink {
         return ::open((folder / name).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     }
 
-    // One write per line, so that lines of several processes never mix.
+    void WriteHeldLocked(HeldLines& lines) {
+        if (!lines.client.empty()) {
+            WriteAll(client_, lines.client);
+            lines.client.clear();
+        }
+        if (!lines.transport.empty()) {
+            WriteAll(transport_, lines.transport);
+            lines.transport.clear();
+        }
+    }
+
+    // One write for whole lines, so that lines of several processes never mix.
     static void WriteAll(int file, const std::string& line) {
         size_t written = 0;
         while (written < line.size()) {
@@ -169,6 +212,36 @@ bool Takes(DebugLevel level) {
 
 void SetObserver(std::function<void(const LogRecord&)> observer) {
     TheSink().SetObserver(std::move(observer));
+}
+
+void BeginHolding() {
+    if (held != nullptr) {
+        TheSink().WriteHeld(*held);
+        ++held->depth;
+        return;
+    }
+    // std::exit unwinds no stack: the lines of the batch the exiting thread has open are
+    // written on the way out.
+    static const bool registered = std::atexit([] {
+                                       if (held != nullptr) {
+                                           TheSink().WriteHeld(*held);
+                                       }
+                                   }) == 0;
+    static_cast<void>(registered);
+    held = new HeldLines;
+}
+
+void EndHolding() {
+    if (held == nullptr) {
+        return;
+    }
+    TheSink().WriteHeld(*held);
+    if (held->depth > 0) {
+        --held->depth;
+        return;
+    }
+    delete held;
+    held = nullptr;
 }
 
 }  // namespace logging_detail

@@ -236,6 +236,14 @@ long GetLoggingVersion() {
     return 3;
 }
 
+LogBatch::LogBatch() {
+    logging_detail::BeginHolding();
+}
+
+LogBatch::~LogBatch() {
+    logging_detail::EndHolding();
+}
+
 void SetLogObserver(std::function<void(const LogRecord&)> observer) {
     logging_detail::SetObserver(std::move(observer));
 }
