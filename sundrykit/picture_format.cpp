@@ -47,11 +47,11 @@ QImage Indexed(const QImage& argb, const QList<QRgb>& colours) {
         const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
         uchar* out = indexed.scanLine(y);
         for (int x = 0; x < width; ++x) {
-            out[x] = x > 0 && row[x] == row[x - 1]
-                         ? out[x - 1]
-                         : static_cast<uchar>(
-                               std::lower_bound(colours.begin(), colours.end(), row[x]) -
-                               colours.begin());
+            out[x] =
+                x > 0 && row[x] == row[x - 1]
+                    ? out[x - 1]
+                    : static_cast<uchar>(std::lower_bound(colours.begin(), colours.end(), row[x]) -
+                                         colours.begin());
         }
     }
     return indexed;

@@ -12,9 +12,9 @@ QImage Picture(int colours, int (*alpha)(int pixel)) {
     QImage picture(20, 20, QImage::Format_ARGB32);
     for (int pixel = 0; pixel < 400; ++pixel) {
         const int colour = pixel % colours;
-        picture.setPixel(pixel % 20, pixel / 20,
-                         qRgba(colour % 7 * 30, colour / 7 % 7 * 30, colour / 49 * 30,
-                               alpha(pixel)));
+        picture.setPixel(
+            pixel % 20, pixel / 20,
+            qRgba(colour % 7 * 30, colour / 7 % 7 * 30, colour / 49 * 30, alpha(pixel)));
     }
     return picture;
 }

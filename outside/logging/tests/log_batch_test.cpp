@@ -150,8 +150,7 @@ bool WritersKeptTheirBatchesTogether(const std::string& text) {
         if (at == std::string::npos ||
             std::sscanf(line.c_str() + at, "Writer: Op - %d %d %d%n", &writer, &batch, &number,
                         &read) != 3 ||
-            line.compare(at + static_cast<size_t>(read), std::string::npos, Filler(number)) !=
-                0) {
+            line.compare(at + static_cast<size_t>(read), std::string::npos, Filler(number)) != 0) {
             return false;
         }
         auto& [expected_batch, expected_line] = next[writer];
