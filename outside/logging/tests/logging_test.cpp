@@ -42,8 +42,10 @@ TEST(Logging, AddFormatsLikePrintf) {
     Logging log;
     log.SetClassName("CScore");
     log.Add(DebugStep, "SetScore Direction=%d, Contract=%s, Vul=%d", 2, "4S", 1);
-    EXPECT_EQ(capture.Texts(),
-              std::vector<std::string>{"SetScore Direction=2, Contract=4S, Vul=1"});
+    const std::string chat(600, 'c');
+    log.Add(DebugStep, "Chat - %s.", chat.c_str());
+    EXPECT_EQ(capture.Texts(), (std::vector<std::string>{"SetScore Direction=2, Contract=4S, Vul=1",
+                                                         "Chat - " + chat + "."}));
 }
 
 TEST(Logging, AssignmentCopiesNamesNotPendingText) {
