@@ -54,9 +54,19 @@ int64_t Nanoseconds(const timespec& time) {
     return static_cast<int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
 }
 
+HiveCache::Stamp StampOf(const struct stat& status) {
+    return {status.st_dev, status.st_ino, status.st_size, Nanoseconds(status.st_mtim)};
+}
+
 // The hive as stored: empty when its file does not exist yet, null when it cannot be read. A
-// hive read before and unchanged since is shared, not parsed or copied again.
+// hive read before and unchanged since is shared, not parsed or copied again; finding it takes
+// one system call.
 std::shared_ptr<const KeyNode> LoadHive(const fs::path& file) {
+    if (struct stat status{}; stat(file.c_str(), &status) == 0) {
+        if (std::shared_ptr<const KeyNode> kept = ParsedHives().Find(file, StampOf(status))) {
+            return kept;
+        }
+    }
     int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) {
@@ -65,15 +75,11 @@ std::shared_ptr<const KeyNode> LoadHive(const fs::path& file) {
         Log().Add(DebugError, "LoadHive - Cannot open %s: %s", file.c_str(), std::strerror(errno));
         return nullptr;
     }
+    // The stamp of what is read, which a rename may have replaced since the look above.
     struct stat status {};
     std::optional<HiveCache::Stamp> stamp;
     if (fstat(fd, &status) == 0) {
-        stamp = HiveCache::Stamp{status.st_dev, status.st_ino, status.st_size,
-                                 Nanoseconds(status.st_mtim)};
-        if (std::shared_ptr<const KeyNode> kept = ParsedHives().Find(file, *stamp)) {
-            close(fd);
-            return kept;
-        }
+        stamp = StampOf(status);
     }
     std::string text;
     char buffer[16384];
