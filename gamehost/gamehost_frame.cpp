@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
@@ -13,6 +12,7 @@
 #include "gamehost/frame_layout.h"
 #include "platform/com/com_error.h"
 #include "platform/com/creation.h"
+#include "platform/qtkit/plain_text.h"
 
 namespace {
 
@@ -159,7 +159,9 @@ void CGamehost::ShowError(const std::string& text) {
         services_.show_error(text);
         return;
     }
-    QMessageBox::critical(this, windowTitle(), QString::fromStdString(text));
+    qtkit::PlainMessageBox box(QMessageBox::Critical, windowTitle(), QString::fromStdString(text),
+                               QMessageBox::Ok, this);
+    box.exec();
 }
 
 QSize CGamehost::ScreenSize() const {

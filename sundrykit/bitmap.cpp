@@ -54,6 +54,19 @@ SharedPictures& Shared() {
 
 }  // namespace
 
+namespace sundrykit {
+
+QPixmap DecodeModulePicture(const QByteArray& file, Palette& palette) {
+    if (file.startsWith("BM") && file.size() > kFileHeaderSize) {
+        palette = BuildPalette(
+            std::span(reinterpret_cast<const uint8_t*>(file.constData()) + kFileHeaderSize,
+                      static_cast<size_t>(file.size() - kFileHeaderSize)));
+    }
+    return QPixmap::fromImage(InSmallestFormat(QImage::fromData(file)), Qt::NoFormatConversion);
+}
+
+}  // namespace sundrykit
+
 Bitmap::Bitmap() {
     log_.SetClassName("Bitmap");
 }
@@ -118,13 +131,7 @@ std::shared_ptr<const Bitmap::Decoded> Bitmap::Decode() {
         return nullptr;
     }
     auto decoded = std::make_shared<Decoded>();
-    if (data.startsWith("BM") && data.size() > kFileHeaderSize) {
-        decoded->palette = sundrykit::BuildPalette(
-            std::span(reinterpret_cast<const uint8_t*>(data.constData()) + kFileHeaderSize,
-                      static_cast<size_t>(data.size() - kFileHeaderSize)));
-    }
-    decoded->picture = QPixmap::fromImage(sundrykit::InSmallestFormat(QImage::fromData(data)),
-                                          Qt::NoFormatConversion);
+    decoded->picture = sundrykit::DecodeModulePicture(data, decoded->palette);
     if (decoded->picture.isNull()) {
         log_.Add(DebugError, "Load - picture #%d in module '%s' cannot be decoded", resource_id_,
                  instance_.name.toUtf8().constData());

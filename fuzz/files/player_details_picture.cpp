@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include <QWidget>
-#include <QtGlobal>
 
 #include "fuzz/files/picture_seeds.h"
 #include "fuzz/support/qt_application.h"
@@ -32,7 +31,7 @@ void SetUpOnce() {
         fuzzing::UseScratchHome();
         setenv("QUILLORY_ANSWER_BOXES", "1", 1);
         fuzzing::EnsureQtApplication();
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        fuzzing::SilenceQtMessages();
         if (FAILED(com::RegisterModuleFile(SEATCARD_MODULE))) {
             std::abort();
         }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/bytes/checked_integer.h"
 #include "sundrykit/site_pages.h"
 #include "tabula1/engine/players/player_c.h"
 #include "tabula1/engine/records/player_for_req_st.h"
@@ -381,7 +382,7 @@ PlayerDetails CTable::DetailsOf(const Player& player, bool accept_mode, int dire
     details.preferred_system = player.GetPreferredSystem();
     details.mp_rating = player.GetMPRating();
     details.imp_rating = player.GetIMPRating();
-    details.elo_rating = static_cast<int>(player.GetMPRating());
+    details.elo_rating = bytes::CheckedInteger<int>(player.GetMPRating());
     details.country = player.GetCountry();
     if (edition_.money() && player.IsRobot()) {
         details.user_name = "Robot";

@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "platform/qtkit/picture_button.h"
+#include "platform/qtkit/plain_text.h"
 
 namespace {
 
@@ -19,8 +20,7 @@ QPixmap TablePicture(int id) {
 }
 
 QLabel* PlainLabel(QWidget* parent, const QString& text, QRect place, Qt::Alignment alignment) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
+    QLabel* label = qtkit::PlainLabel(parent, text);
     label->setAlignment(alignment);
     label->setGeometry(place);
     return label;

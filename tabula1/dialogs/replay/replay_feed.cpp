@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/bytes/checked_integer.h"
 #include "tabula1/engine/game/base_game.h"
 #include "tabula1/engine/rules/c_adjusted_score.h"
 #include "tabula1/engine/rules/c_score.h"
@@ -135,7 +136,7 @@ void FeedResult(IReplayX& replay, const ReplaySource& source, BaseGame& game, co
     const bool ours_ns = IsNorthSouthSeat(source.own_direction);
     const double result = ours_ns ? source.game.ns_result : source.game.ew_result;
     replay.AddResult(text, ours_ns ? source.game.ns_score : source.game.ew_score,
-                     static_cast<int16_t>(static_cast<int32_t>(result)),
+                     bytes::CheckedInteger<int16_t>(result),
                      static_cast<int16_t>(board.GetScoringMode()),
                      source.game.has_adjusted_score ? 1 : 0, source.game.adjusted_comment);
 }

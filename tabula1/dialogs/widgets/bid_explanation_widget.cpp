@@ -21,10 +21,8 @@ BidExplanationWidget::BidExplanationWidget(QWidget* parent, const BidExplanation
     : DialogLook(kBackground, parent), model_(model), edit_(new QLineEdit(this)), ok_(nullptr) {
     using qtkit::DialogUnits;
     SetCaption("Bid explaination");
-    auto* asker = new QLabel(QString::fromStdString(model_.asker()), this);
-    asker->setTextFormat(Qt::PlainText);
-    asker->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    asker->setGeometry(DialogUnits::Rect(7, 20, 70, 10));
+    PlainLabel(this, QString::fromStdString(model_.asker()), DialogUnits::Rect(7, 20, 70, 10),
+               Qt::AlignRight | Qt::AlignVCenter);
     auto* question = new QLabel(QStringLiteral("wants you to explain your bid:"), this);
     question->setGeometry(DialogUnits::Rect(81, 20, 110, 10));
     auto* call = new QLineEdit(QString::fromStdString(model_.call()), this);

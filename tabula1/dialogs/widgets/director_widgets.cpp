@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/qtkit/dialog_units.h"
@@ -122,22 +123,25 @@ AdjustScoreWidget::AdjustScoreWidget(QWidget* parent, int board_number)
     connect(cancel_, &QAbstractButton::clicked, this, [this] { done(kCancel); });
 }
 
+// The answers are read into locals: an optional with strings does not pass through the run.
 std::optional<EjectEntry> DirectorDialogRunner::RunEject() {
-    return RunOneModal(
-        eject_, std::optional<EjectEntry>(), [&] { return new EjectWidget(table_); },
-        [](EjectWidget& dialog, int result) {
-            return result == EjectWidget::kOk ? std::optional<EjectEntry>(dialog.entry())
-                                              : std::optional<EjectEntry>();
+    EjectEntry entry;
+    const bool ok = RunOneModal(
+        eject_, false, [&] { return new EjectWidget(table_); },
+        [&entry](EjectWidget& dialog, int result) {
+            entry = dialog.entry();
+            return result == EjectWidget::kOk;
         });
+    return ok ? std::optional<EjectEntry>(std::move(entry)) : std::nullopt;
 }
 
 std::optional<ScoreAdjustment> DirectorDialogRunner::RunAdjustScore(int board_number) {
-    return RunOneModal(
-        adjust_, std::optional<ScoreAdjustment>(),
-        [&] { return new AdjustScoreWidget(table_, board_number); },
-        [](AdjustScoreWidget& dialog, int result) {
-            return result == AdjustScoreWidget::kOk
-                       ? std::optional<ScoreAdjustment>(dialog.adjustment())
-                       : std::optional<ScoreAdjustment>();
+    ScoreAdjustment adjustment;
+    const bool ok = RunOneModal(
+        adjust_, false, [&] { return new AdjustScoreWidget(table_, board_number); },
+        [&adjustment](AdjustScoreWidget& dialog, int result) {
+            adjustment = dialog.adjustment();
+            return result == AdjustScoreWidget::kOk;
         });
+    return ok ? std::optional<ScoreAdjustment>(std::move(adjustment)) : std::nullopt;
 }

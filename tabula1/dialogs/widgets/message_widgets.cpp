@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qtkit/dialog_units.h"
+#include "platform/qtkit/plain_text.h"
 
 namespace {
 
@@ -21,16 +22,15 @@ void Centre(QWidget& window) {
     window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
 }
 
-QLabel* PlainLabel(QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
+QLabel* WrappedLabel(QWidget* parent) {
+    QLabel* label = qtkit::PlainLabel(parent);
     label->setWordWrap(true);
     return label;
 }
 
 }  // namespace
 
-WaitWindowWidget::WaitWindowWidget(QWidget* owner) : QDialog(owner), label_(PlainLabel(this)) {
+WaitWindowWidget::WaitWindowWidget(QWidget* owner) : QDialog(owner), label_(WrappedLabel(this)) {
     setModal(false);
     setWindowTitle(QString());
     label_->setText(QStringLiteral("Please wait.."));
@@ -58,7 +58,8 @@ std::string WaitWindowWidget::text() const {
     return label_->text().toStdString();
 }
 
-NoticeWindowWidget::NoticeWindowWidget(QWidget* owner) : QDialog(owner), label_(PlainLabel(this)) {
+NoticeWindowWidget::NoticeWindowWidget(QWidget* owner)
+    : QDialog(owner), label_(WrappedLabel(this)) {
     setModal(false);
     setWindowTitle(QStringLiteral("Dialog"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);

@@ -12,20 +12,19 @@ Answer RunModal(QPointer<Widget>& open, Answer none, Make make, Read read) {
     open = dialog;
     dialog->raise();
     const int result = dialog->exec();
-    if (dialog == nullptr) {
-        return none;
+    if (dialog != nullptr) {
+        none = read(*dialog, result);
+        delete dialog;
     }
-    Answer answer = read(*dialog, result);
-    delete dialog;
-    return answer;
+    return none;
 }
 
 // RunModal for dialogs of which one runs at a time: while `open` holds a dialog the answer is
 // `none` at once.
 template <typename Widget, typename Answer, typename Make, typename Read>
 Answer RunOneModal(QPointer<Widget>& open, Answer none, Make make, Read read) {
-    if (open != nullptr) {
-        return none;
+    if (open == nullptr) {
+        none = RunModal(open, none, make, read);
     }
-    return RunModal(open, none, make, read);
+    return none;
 }
