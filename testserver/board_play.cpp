@@ -1,17 +1,15 @@
 #include "testserver/board_play.h"
 
 #include <algorithm>
-#include <iterator>
 #include <span>
 #include <utility>
-#include <vector>
 
 #include "tabula1/engine/rules/c_score.h"
 #include "tabula1/engine/rules/call_codes.h"
 #include "tabula1/engine/rules/card.h"
 #include "tabula1/engine/rules/card_number.h"
 #include "tabula1/engine/rules/result_code.h"
-#include "testserver/deal.h"
+#include "testserver/robot_rules.h"
 
 namespace {
 
@@ -28,9 +26,6 @@ HandCardsSt HandRecord(const Hand& hand) {
     }
     return record;
 }
-
-constexpr int32_t kDoubleNil = 14;
-constexpr int32_t kRobotBet = 3;
 
 std::span<const Card> Held(const Hand& hand) {
     return std::span(hand.GetCards()).first(static_cast<size_t>(hand.GetCardCount()));
@@ -53,46 +48,81 @@ bool IsPointCard(const Card& card) {
     return card.GetSuit() == engine::kHearts || card.GetValue() == Card::kQueenOfSpades;
 }
 
+// Seats from `from` clockwise to `to`, 0 to 3.
+int32_t SeatsBetween(int32_t from, int32_t to) {
+    return (to - from + 4) % 4;
+}
+
 }  // namespace
 
-BoardPlay::BoardPlay(int32_t board_number, bool dummy_plays, Edition edition)
-    : board_(DealBoard(board_number)),
-      dummy_plays_(dummy_plays),
-      edition_(edition),
-      auction_(auction_log_),
-      playing_(play_log_) {
-    auction_.SetSpadesMode(edition == Edition::kSpades);
-    auction_.SetHeartsMode(edition == Edition::kHearts);
-    for (size_t seat = 0; seat < hands_.size(); ++seat) {
-        hands_[seat] =
-            std::make_unique<Hand>(hand_log_, board_.hands[seat], Hand::kDefaultSuitOrder);
-    }
+// What the actions made of the deal so far; rebuilt from the deal when actions are taken back.
+struct BoardPlay::Game {
+    explicit Game(const BoardInfoSt& deal) : board(deal) {}
+
+    Logging auction_log;
+    Logging play_log;
+    Logging hand_log;
+    BoardInfoSt board;
+    BidCollection auction{auction_log};
+    Playing playing{play_log};
+    std::array<std::unique_ptr<Hand>, 4> hands;
+    Contract contract;
+    int32_t declarer = -1;
+    bool broken = false;
+    std::array<std::array<int32_t, 3>, 4> passed{};
+    // A claim accepted: the tricks of North-South; the play ends there.
+    std::optional<int32_t> claimed_ns;
+};
+
+BoardPlay::BoardPlay(const BoardInfoSt& deal, bool dummy_plays, Edition edition)
+    : dealt_(deal), dummy_plays_(dummy_plays), edition_(edition) {
     if (edition == Edition::kHearts) {
-        pass_direction_ = (board_number - 1) % 4;
-        if (pass_direction_ == kNoPass) {
-            playing_.Init(dealer(), engine::kNoSuit);
-        }
+        pass_direction_ = (deal.board_number - 1) % 4;
     }
+    Rebuild({});
+}
+
+BoardPlay::~BoardPlay() = default;
+
+void BoardPlay::Rebuild(const std::vector<Action>& actions) {
+    game_ = std::make_unique<Game>(dealt_);
+    game_->auction.SetSpadesMode(edition_ == Edition::kSpades);
+    game_->auction.SetHeartsMode(edition_ == Edition::kHearts);
+    for (size_t seat = 0; seat < game_->hands.size(); ++seat) {
+        game_->hands[seat] =
+            std::make_unique<Hand>(game_->hand_log, dealt_.hands[seat], Hand::kDefaultSuitOrder);
+    }
+    if (edition_ == Edition::kHearts && pass_direction_ == kNoPass) {
+        game_->playing.Init(dealer(), engine::kNoSuit);
+    }
+    actions_.clear();
+    for (const Action& action : actions) {
+        Record(action);
+    }
+}
+
+const BoardInfoSt& BoardPlay::board() const {
+    return game_->board;
 }
 
 Direction BoardPlay::dealer() const {
     if (edition_ == Edition::kHearts) {
         for (Direction seat : {North, East, South, West}) {
-            if (Holds(board_.hands[seat], Card::kTwoOfClubs)) {
+            if (Holds(game_->board.hands[seat], Card::kTwoOfClubs)) {
                 return seat;
             }
         }
     }
-    return Seat((board_.board_number + 3) % 4);
+    return Seat((dealt_.board_number + 3) % 4);
 }
 
 bool BoardPlay::InAuction() const {
-    return !auction_.IsComplete();
+    return !game_->auction.IsComplete();
 }
 
 bool BoardPlay::Passing() const {
     return edition_ == Edition::kHearts && pass_direction_ != kNoPass &&
-           !std::all_of(passed_.begin(), passed_.end(),
+           !std::all_of(game_->passed.begin(), game_->passed.end(),
                         [](const std::array<int32_t, 3>& cards) { return cards[0] != 0; });
 }
 
@@ -100,71 +130,86 @@ bool BoardPlay::Finished() const {
     if (InAuction() || Passing()) {
         return false;
     }
-    return (edition_ == Edition::kBridge && declarer_ < 0) || playing_.IsFinished();
+    return (edition_ == Edition::kBridge && game_->declarer < 0) || game_->claimed_ns.has_value() ||
+           game_->playing.IsFinished();
 }
 
 bool BoardPlay::UnderWay() const {
-    return CallCount() > 0 || (!InAuction() && !Passing() && !playing_.IsBeforeFirstCard());
+    return CallCount() > 0 || (!InAuction() && !Passing() && !BeforeFirstCard());
+}
+
+bool BoardPlay::BeforeFirstCard() const {
+    return game_->playing.IsBeforeFirstCard();
 }
 
 int32_t BoardPlay::SeatDue() const {
     if (Finished() || Passing()) {
         return -1;
     }
-    return InAuction() ? auction_.GetNextBidder(dealer()) : playing_.GetNextPlayer();
+    return InAuction() ? game_->auction.GetNextBidder(dealer()) : game_->playing.GetNextPlayer();
 }
 
 int32_t BoardPlay::Dummy() const {
-    return declarer_ < 0 ? -1 : RotateDirection(declarer_, 2);
+    return game_->declarer < 0 || edition_ == Edition::kHearts
+               ? -1
+               : RotateDirection(game_->declarer, 2);
 }
 
 int32_t BoardPlay::Declarer() const {
-    return declarer_;
+    return game_->declarer;
 }
 
 int32_t BoardPlay::ActingSeat(int32_t seat) const {
-    if (edition_ != Edition::kBridge || InAuction() || declarer_ < 0) {
+    if (edition_ != Edition::kBridge || InAuction() || game_->declarer < 0) {
         return seat;
     }
-    const int32_t silent = dummy_plays_ ? declarer_ : Dummy();
+    const int32_t silent = dummy_plays_ || taken_over_ ? game_->declarer : Dummy();
     return seat == silent ? RotateDirection(seat, 2) : seat;
 }
 
 bool BoardPlay::AsksNextBoard(int32_t seat) const {
-    const int32_t dummy = declarer_ < 0 ? North : Dummy();
+    const int32_t dummy = game_->declarer < 0 ? North : RotateDirection(game_->declarer, 2);
     return seat != (dummy_plays_ ? RotateDirection(dummy, 2) : dummy);
 }
 
+int32_t BoardPlay::CallCount() const {
+    return game_->auction.GetCallCount();
+}
+
 bool BoardPlay::HasPassed(int32_t seat) const {
-    return engine::IsDirection(seat) && passed_[static_cast<size_t>(seat)][0] != 0;
+    return engine::IsDirection(seat) && game_->passed[static_cast<size_t>(seat)][0] != 0;
 }
 
 HeartsGameAdditionalInfoSt BoardPlay::PassedCards() const {
     HeartsGameAdditionalInfoSt record;
     record.value = pass_direction_;
     for (int32_t seat = North; seat <= West; ++seat) {
-        record.passed[static_cast<size_t>(seat)] = {passed_[static_cast<size_t>(seat)], seat};
+        record.passed[static_cast<size_t>(seat)] = {game_->passed[static_cast<size_t>(seat)], seat};
     }
     return record;
 }
 
+bool BoardPlay::Broken() const {
+    return game_->broken;
+}
+
 int32_t BoardPlay::BetOf(int32_t seat) const {
     BidSeq bet;
-    if (!auction_.GetBid((seat - dealer() + 4) % 4, bet)) {
+    if (edition_ != Edition::kSpades || !game_->auction.GetBid(SeatsBetween(dealer(), seat), bet)) {
         return -1;
     }
-    return bet.GetLevel() == kDoubleNil ? 0 : bet.GetLevel();
+    return bet.GetLevel() == robot_rules::kDoubleNil ? robot_rules::kNil : bet.GetLevel();
 }
 
 std::string BoardPlay::CheckBet(int32_t seat, const BidSeq& call) const {
     if (call.GetBid() != engine::kStrainSpades) {
         return "call code " + std::to_string(call.GetBid()) + " is not a bet";
     }
-    if (call.GetLevel() < 0 || call.GetLevel() > kDoubleNil) {
+    if (call.GetLevel() < 0 || call.GetLevel() > robot_rules::kDoubleNil) {
         return "bet " + std::to_string(call.GetLevel()) + " is out of range";
     }
     const int32_t partner = std::max(BetOf(RotateDirection(seat, 2)), 0);
-    const int32_t bet = call.GetLevel() == kDoubleNil ? 0 : call.GetLevel();
+    const int32_t bet = call.GetLevel() == robot_rules::kDoubleNil ? 0 : call.GetLevel();
     if (partner + bet > Playing::kTricks) {
         return "bet " + std::to_string(bet) + " and the partner's " + std::to_string(partner) +
                " are more than 13 tricks";
@@ -173,6 +218,39 @@ std::string BoardPlay::CheckBet(int32_t seat, const BidSeq& call) const {
 }
 
 std::string BoardPlay::Call(int32_t seat, const BidSeq& call) {
+    Action action{Action::Kind::kCall, seat, call, {}};
+    return Record(std::move(action));
+}
+
+std::string BoardPlay::PassCards(int32_t seat, const std::array<int32_t, 3>& cards) {
+    return Record(Action{Action::Kind::kPass, seat, {}, cards});
+}
+
+std::string BoardPlay::Play(int32_t seat, int32_t card) {
+    return Record(Action{Action::Kind::kCard, seat, {}, {card, 0, 0}});
+}
+
+std::string BoardPlay::Record(Action action) {
+    std::string problem = Apply(action);
+    if (problem.empty()) {
+        actions_.push_back(std::move(action));
+    }
+    return problem;
+}
+
+std::string BoardPlay::Apply(const Action& action) {
+    switch (action.kind) {
+        case Action::Kind::kCall:
+            return ApplyCall(action.seat, action.call);
+        case Action::Kind::kPass:
+            return ApplyPass(action.seat, action.cards);
+        case Action::Kind::kCard:
+            return ApplyCard(action.seat, action.cards[0]);
+    }
+    return "no such action";
+}
+
+std::string BoardPlay::ApplyCall(int32_t seat, const BidSeq& call) {
     if (edition_ == Edition::kHearts) {
         return "a hearts table has no calls";
     }
@@ -182,7 +260,7 @@ std::string BoardPlay::Call(int32_t seat, const BidSeq& call) {
     if (seat != SeatDue()) {
         return std::string("not the turn of ") + DirectionName(seat);
     }
-    if (call.GetBoardID() != board_.board_id) {
+    if (call.GetBoardID() != dealt_.board_id) {
         return "call for board " + std::to_string(call.GetBoardID());
     }
     if (edition_ == Edition::kSpades) {
@@ -190,22 +268,23 @@ std::string BoardPlay::Call(int32_t seat, const BidSeq& call) {
             return problem;
         }
     }
-    if (!auction_.IsLegalBid(call)) {
+    if (!game_->auction.IsLegalBid(call)) {
         return "illegal call " + call.ToString();
     }
-    auction_.AddBid(call);
-    if (auction_.IsComplete()) {
+    game_->auction.AddBid(call);
+    if (game_->auction.IsComplete()) {
         // The bets of spades make the dealer declarer, with spades as trumps.
         Direction declarer = North;
-        if (auction_.GetContract(contract_) && auction_.GetDeclarer(dealer(), declarer)) {
-            declarer_ = declarer;
-            playing_.Init(NextDirection(declarer_), contract_.strain - 1);
+        if (game_->auction.GetContract(game_->contract) &&
+            game_->auction.GetDeclarer(dealer(), declarer)) {
+            game_->declarer = declarer;
+            game_->playing.Init(NextDirection(declarer), game_->contract.strain - 1);
         }
     }
     return {};
 }
 
-std::string BoardPlay::PassCards(int32_t seat, const std::array<int32_t, 3>& cards) {
+std::string BoardPlay::ApplyPass(int32_t seat, const std::array<int32_t, 3>& cards) {
     if (!Passing()) {
         return "no cards are passed now";
     }
@@ -216,16 +295,15 @@ std::string BoardPlay::PassCards(int32_t seat, const std::array<int32_t, 3>& car
     if (count != 3) {
         return std::to_string(count) + " cards passed, not 3";
     }
-    for (size_t index = 0; index < cards.size(); ++index) {
-        if (std::count(cards.begin(), cards.end(), cards[index]) > 1) {
-            return "card " + std::to_string(cards[index]) + " passed twice";
+    for (const int32_t card : cards) {
+        if (std::count(cards.begin(), cards.end(), card) > 1) {
+            return "card " + std::to_string(card) + " passed twice";
         }
-        if (!Holds(board_.hands[static_cast<size_t>(seat)], cards[index])) {
-            return "card " + std::to_string(cards[index]) + " is not in the hand of " +
-                   DirectionName(seat);
+        if (!Holds(game_->board.hands[static_cast<size_t>(seat)], card)) {
+            return "card " + std::to_string(card) + " is not in the hand of " + DirectionName(seat);
         }
     }
-    passed_[static_cast<size_t>(seat)] = cards;
+    game_->passed[static_cast<size_t>(seat)] = cards;
     if (!Passing()) {
         TakePassedCards();
     }
@@ -237,8 +315,8 @@ void BoardPlay::TakePassedCards() {
     const int32_t steps = pass_direction_ == 0 ? 1 : pass_direction_ == 1 ? 3 : 2;
     std::array<std::vector<int32_t>, 4> held;
     for (int32_t giver = North; giver <= West; ++giver) {
-        const HandCardsSt& dealt = board_.hands[static_cast<size_t>(giver)];
-        const std::array<int32_t, 3>& cards = passed_[static_cast<size_t>(giver)];
+        const HandCardsSt& dealt = game_->board.hands[static_cast<size_t>(giver)];
+        const std::array<int32_t, 3>& cards = game_->passed[static_cast<size_t>(giver)];
         for (int32_t slot = 0; slot < dealt.count; ++slot) {
             const int32_t card = dealt.cards[static_cast<size_t>(slot)];
             if (std::find(cards.begin(), cards.end(), card) == cards.end()) {
@@ -250,61 +328,143 @@ void BoardPlay::TakePassedCards() {
     }
     for (size_t seat = 0; seat < held.size(); ++seat) {
         std::sort(held[seat].begin(), held[seat].end());
-        HandCardsSt& hand = board_.hands[seat];
+        HandCardsSt& hand = game_->board.hands[seat];
         std::copy(held[seat].begin(), held[seat].end(), hand.cards.begin());
         hand.count = static_cast<int32_t>(held[seat].size());
-        hands_[seat] = std::make_unique<Hand>(hand_log_, hand, Hand::kDefaultSuitOrder);
+        game_->hands[seat] = std::make_unique<Hand>(game_->hand_log, hand, Hand::kDefaultSuitOrder);
     }
-    playing_.Init(dealer(), engine::kNoSuit);
+    game_->playing.Init(dealer(), engine::kNoSuit);
 }
 
-std::string BoardPlay::Play(int32_t seat, int32_t card) {
+std::string BoardPlay::ApplyCard(int32_t seat, int32_t card) {
     if (InAuction() || Passing() || Finished()) {
         return "no card is due";
     }
     if (seat != SeatDue()) {
         return std::string("not the turn of ") + DirectionName(seat);
     }
-    Hand& hand = *hands_[static_cast<size_t>(seat)];
-    const int32_t lead_suit = playing_.IsTrickEmpty() ? engine::kNoSuit : playing_.GetLeadSuit();
+    Playing& playing = game_->playing;
+    Hand& hand = *game_->hands[static_cast<size_t>(seat)];
+    const int32_t lead_suit = playing.IsTrickEmpty() ? engine::kNoSuit : playing.GetLeadSuit();
     const engine::ResultCode played =
         edition_ == Edition::kHearts
-            ? hand.HeartsPlayCard(Card(card), lead_suit, broken_, playing_.GetTrickNumber() == 0)
-            : hand.PlayCard(Card(card), lead_suit, edition_ == Edition::kSpades, broken_);
+            ? hand.HeartsPlayCard(Card(card), lead_suit, game_->broken,
+                                  playing.GetTrickNumber() == 0)
+            : hand.PlayCard(Card(card), lead_suit, edition_ == Edition::kSpades, game_->broken);
     if (played != engine::kSuccess) {
         return "card " + std::to_string(card) + " is not legal for " + DirectionName(seat);
     }
     const Card taken(card);
-    broken_ = broken_ || (edition_ == Edition::kSpades && taken.GetSuit() == engine::kSpades) ||
-              (edition_ == Edition::kHearts && IsPointCard(taken));
+    game_->broken = game_->broken ||
+                    (edition_ == Edition::kSpades && taken.GetSuit() == engine::kSpades) ||
+                    (edition_ == Edition::kHearts && IsPointCard(taken));
     int32_t state = 0;
     Direction next = North;
     int32_t ns = 0;
     int32_t ew = 0;
-    playing_.AddCard(Card(card), state, next, ns, ew);
+    playing.AddCard(taken, state, next, ns, ew);
     return {};
 }
 
-BidSeq BoardPlay::RobotCall() const {
-    if (edition_ == Edition::kSpades) {
-        const int32_t partner = std::max(BetOf(RotateDirection(SeatDue(), 2)), 0);
-        return BidSeq(engine::kStrainSpades, std::min(kRobotBet, Playing::kTricks - partner), false,
-                      {}, board_.board_id);
+int32_t BoardPlay::CardsPlayed() const {
+    return static_cast<int32_t>(
+        std::count_if(actions_.begin(), actions_.end(),
+                      [](const Action& a) { return a.kind == Action::Kind::kCard; }));
+}
+
+std::string BoardPlay::CountTakenBack(int32_t seat, bool call, int32_t trick_number,
+                                      int32_t& count) const {
+    if (Finished()) {
+        return "the board is over";
     }
-    return BidSeq(engine::kCallPass, 0, false, {}, board_.board_id);
+    if (call) {
+        if (edition_ == Edition::kHearts || CardsPlayed() > 0) {
+            return "no call can be taken back now";
+        }
+        // The client takes back the calls from the seat's own to the seat due next.
+        const int32_t next = RotateDirection(dealer(), CallCount());
+        count = SeatsBetween(seat, next) == 0 ? 4 : SeatsBetween(seat, next);
+        if (count > CallCount()) {
+            return std::string(DirectionName(seat)) + " has no call to take back";
+        }
+        return {};
+    }
+    const Playing& playing = game_->playing;
+    if (CardsPlayed() == 0) {
+        return "no card has been played";
+    }
+    if (trick_number != playing.GetTrickNumber()) {
+        return "trick " + std::to_string(trick_number) + " is not the trick under way, " +
+               std::to_string(playing.GetTrickNumber());
+    }
+    if (playing.IsTrickEmpty()) {
+        // The seat's card completed the trick before: back to it and the cards after it.
+        const Trick* previous = playing.GetTrick(playing.GetTrickNumber() - 1);
+        count = 1 + SeatsBetween(seat, RotateDirection(previous->GetLeader(), 3));
+        return {};
+    }
+    count = SeatsBetween(seat, playing.GetNextPlayer());
+    if (count == 0 || count > playing.GetTrick(playing.GetTrickNumber())->GetCardCount()) {
+        return std::string(DirectionName(seat)) + " has no card in the trick";
+    }
+    return {};
+}
+
+std::string BoardPlay::CheckTakeBack(int32_t seat, bool call, int32_t trick_number) const {
+    int32_t count = 0;
+    return CountTakenBack(seat, call, trick_number, count);
+}
+
+std::string BoardPlay::TakeBack(int32_t seat, bool call, int32_t trick_number) {
+    int32_t count = 0;
+    if (std::string problem = CountTakenBack(seat, call, trick_number, count); !problem.empty()) {
+        return problem;
+    }
+    std::vector<Action> kept(actions_.begin(), actions_.end() - count);
+    Rebuild(kept);
+    return {};
+}
+
+int32_t BoardPlay::SideTricks(int32_t seat) const {
+    return IsNorthSouth(seat) ? game_->playing.GetTricksNS() : game_->playing.GetTricksEW();
+}
+
+int32_t BoardPlay::PlayedOnByRobots(int32_t seat) const {
+    BoardPlay copy(dealt_, dummy_plays_, edition_);
+    copy.Rebuild(actions_);
+    while (!copy.Finished() && !copy.InAuction() && !copy.Passing()) {
+        if (!copy.Play(copy.SeatDue(), copy.RobotCard()).empty()) {
+            break;
+        }
+    }
+    return copy.SideTricks(seat);
+}
+
+void BoardPlay::SettleByClaim(int32_t seat, int32_t total) {
+    game_->claimed_ns = IsNorthSouth(seat) ? total : Playing::kTricks - total;
+    if (IsNorthSouth(seat)) {
+        game_->playing.SetNSTricksByClaim(total);
+    } else {
+        game_->playing.SetEWTricksByClaim(total);
+    }
+}
+
+BidSeq BoardPlay::RobotCall() const {
+    const int32_t seat = SeatDue();
+    const std::span<const Card> hand = Held(*game_->hands[static_cast<size_t>(seat)]);
+    if (edition_ == Edition::kSpades) {
+        return BidSeq(engine::kStrainSpades,
+                      robot_rules::Bet(hand, BetOf(RotateDirection(seat, 2))), false, {},
+                      dealt_.board_id);
+    }
+    return robot_rules::Call(hand, game_->auction, Seat(seat), dealer(), dealt_.board_id);
 }
 
 std::array<int32_t, 3> BoardPlay::RobotPass(int32_t seat) const {
     if (!engine::IsDirection(seat)) {
         return {};
     }
-    const std::span<const Card> held = Held(*hands_[static_cast<size_t>(seat)]);
-    std::vector<Card> cards(held.begin(), held.end());
-    std::sort(cards.begin(), cards.end(), [](const Card& one, const Card& other) {
-        return std::pair(one.GetRank(), one.GetValue()) >
-               std::pair(other.GetRank(), other.GetValue());
-    });
-    return {cards[0].GetValue(), cards[1].GetValue(), cards[2].GetValue()};
+    return robot_rules::PassedCards(Held(*game_->hands[static_cast<size_t>(seat)]));
 }
 
 int32_t BoardPlay::RobotCard() const {
@@ -312,58 +472,34 @@ int32_t BoardPlay::RobotCard() const {
     if (seat < 0 || InAuction()) {
         return 0;
     }
-    const std::span<const Card> held = Held(*hands_[static_cast<size_t>(seat)]);
-    std::vector<Card> cards(held.begin(), held.end());
-    const int32_t lead_suit = playing_.IsTrickEmpty() ? engine::kNoSuit : playing_.GetLeadSuit();
-    const bool leads = lead_suit == engine::kNoSuit;
-    // Each rule narrows the cards only where it leaves some, as the rules of play allow.
-    const auto keep = [&cards](const auto& allowed) {
-        std::vector<Card> kept;
-        std::copy_if(cards.begin(), cards.end(), std::back_inserter(kept), allowed);
-        if (!kept.empty()) {
-            cards = kept;
-        }
-    };
-    keep([&](const Card& card) { return leads || card.GetSuit() == lead_suit; });
-    const bool first_trick = playing_.GetTrickNumber() == 0;
-    if (edition_ == Edition::kHearts) {
-        if (leads && first_trick) {
-            keep([](const Card& card) { return card.GetValue() == Card::kTwoOfClubs; });
-        }
-        if (first_trick) {
-            keep([](const Card& card) { return !IsPointCard(card); });
-        }
-        if (leads && !broken_) {
-            keep([](const Card& card) { return card.GetSuit() != engine::kHearts; });
-        }
-    }
-    if (edition_ == Edition::kSpades && leads && !broken_) {
-        keep([](const Card& card) { return card.GetSuit() != engine::kSpades; });
-    }
-    return std::min_element(
-               cards.begin(), cards.end(),
-               [](const Card& one, const Card& other) { return one.GetRank() < other.GetRank(); })
-        ->GetValue();
+    const Playing& playing = game_->playing;
+    robot_rules::PlayState state;
+    state.edition = edition_;
+    state.lead_suit = playing.IsTrickEmpty() ? engine::kNoSuit : playing.GetLeadSuit();
+    state.first_trick = playing.GetTrickNumber() == 0;
+    state.broken = game_->broken;
+    return robot_rules::CardToPlay(Held(*game_->hands[static_cast<size_t>(seat)]), state);
 }
 
 GameInfoMessageSt BoardPlay::State() const {
+    const Playing& playing = game_->playing;
     GameInfoMessageSt state;
-    state.board = board_;
-    for (size_t seat = 0; seat < hands_.size(); ++seat) {
-        state.hands[seat] = HandRecord(*hands_[seat]);
+    state.board = game_->board;
+    for (size_t seat = 0; seat < game_->hands.size(); ++seat) {
+        state.hands[seat] = HandRecord(*game_->hands[seat]);
     }
     state.dummy = Dummy();
-    state.lead_suit = playing_.IsTrickEmpty() ? engine::kNoSuit : playing_.GetLeadSuit();
+    state.lead_suit = playing.IsTrickEmpty() ? engine::kNoSuit : playing.GetLeadSuit();
     PlayRecord& play = state.play;
-    play.trick_number = playing_.GetTrickNumber();
-    play.next_player = InAuction() ? -1 : playing_.GetNextPlayer();
-    play.ns_tricks = playing_.GetTricksNS();
-    play.ew_tricks = playing_.GetTricksEW();
-    play.trump = playing_.GetTrump();
+    play.trick_number = playing.GetTrickNumber();
+    play.next_player = InAuction() ? -1 : playing.GetNextPlayer();
+    play.ns_tricks = playing.GetTricksNS();
+    play.ew_tricks = playing.GetTricksEW();
+    play.trump = playing.GetTrump();
     play.lead_suit = state.lead_suit;
-    play.start_time = std::max(playing_.GetStartTime(), 0);
-    for (int32_t index = 0; index < 13; ++index) {
-        const Trick* trick = playing_.GetTrick(index);
+    play.start_time = std::max(playing.GetStartTime(), 0);
+    for (int32_t index = 0; index < Playing::kTricks; ++index) {
+        const Trick* trick = playing.GetTrick(index);
         TrickRecord& record = play.tricks[static_cast<size_t>(index)];
         for (Direction seat : {North, East, South, West}) {
             record.cards[seat] = trick->GetCard(seat).GetValue();
@@ -375,12 +511,12 @@ GameInfoMessageSt BoardPlay::State() const {
         record.winner = trick->GetWinner(winner) ? winner : -1;
     }
     for (Direction seat : {North, East, South, West}) {
-        state.tricks_by_seat[seat] = static_cast<int16_t>(playing_.GetTricksOf(seat));
+        state.tricks_by_seat[seat] = static_cast<int16_t>(playing.GetTricksOf(seat));
     }
-    state.suit_broken = broken_;
-    for (int32_t index = 0; index < auction_.GetCallCount(); ++index) {
+    state.suit_broken = game_->broken;
+    for (int32_t index = 0; index < game_->auction.GetCallCount(); ++index) {
         BidSeq call;
-        auction_.GetBid(index, call);
+        game_->auction.GetBid(index, call);
         state.calls.push_back(call);
     }
     return state;
@@ -389,22 +525,22 @@ GameInfoMessageSt BoardPlay::State() const {
 BoardResultsSt BoardPlay::Results(const std::string& table_name,
                                   const std::array<std::string, 4>& names) const {
     BoardResultsSt results;
-    FillCommon(results, board_, table_name);
-    results.vulnerability = static_cast<int16_t>(board_.vulnerability);
+    FillCommon(results, game_->board, table_name);
+    results.vulnerability = static_cast<int16_t>(game_->board.vulnerability);
     BoardResultsSt::Row row;
-    row.game_id = board_.board_id;
+    row.game_id = game_->board.board_id;
     for (size_t seat = 0; seat < names.size(); ++seat) {
         row.players[seat].user_name = names[seat];
     }
-    if (declarer_ >= 0) {
-        Contract played = contract_;
-        played.tricks = IsNorthSouth(declarer_) ? playing_.GetTricksNS() : playing_.GetTricksEW();
+    if (game_->declarer >= 0) {
+        Contract played = game_->contract;
+        played.tricks = SideTricks(game_->declarer);
         Logging score_log;
         CScore score(score_log, false);
-        score.SetScore(Seat(declarer_), played, board_.vulnerability);
+        score.SetScore(Seat(game_->declarer), played, game_->board.vulnerability);
         row.result = played.GetResult();
-        row.score = score.GetScore(Seat(declarer_));
-        row.declarer = declarer_;
+        row.score = score.GetScore(Seat(game_->declarer));
+        row.declarer = game_->declarer;
         row.level = played.level;
         row.strain = played.strain;
         row.doubling = played.doubling;
@@ -417,22 +553,24 @@ SpadesBoardResultsSt BoardPlay::SpadesResults(const std::string& table_name,
                                               const std::array<std::string, 4>& names,
                                               int16_t& ns_bags, int16_t& ew_bags) const {
     SpadesBoardResultsSt results;
-    FillCommon(results, board_, table_name);
+    FillCommon(results, game_->board, table_name);
     SpadesBoardResultsSt::Row row;
-    row.game_id = board_.board_id;
+    row.game_id = game_->board.board_id;
     for (size_t seat = 0; seat < names.size(); ++seat) {
         row.players[seat].user_name = names[seat];
     }
+    // The bets as made: double nil stays 14 for the scoring.
     const auto bet = [this](int32_t seat) {
         BidSeq call;
-        auction_.GetBid((seat - dealer() + 4) % 4, call);
+        game_->auction.GetBid(SeatsBetween(dealer(), seat), call);
         return call.GetLevel();
     };
+    const Playing& playing = game_->playing;
     Logging score_log;
     CScore score(score_log, false);
-    score.SetSpadesScore(bet(North), playing_.GetTricksOf(North), bet(South),
-                         playing_.GetTricksOf(South), bet(East), playing_.GetTricksOf(East),
-                         bet(West), playing_.GetTricksOf(West), ns_bags, ew_bags);
+    score.SetSpadesScore(bet(North), playing.GetTricksOf(North), bet(South),
+                         playing.GetTricksOf(South), bet(East), playing.GetTricksOf(East),
+                         bet(West), playing.GetTricksOf(West), ns_bags, ew_bags);
     row.ns_score = score.GetNSScore();
     row.ew_score = score.GetEWScore();
     results.rows.push_back(row);
@@ -441,12 +579,12 @@ SpadesBoardResultsSt BoardPlay::SpadesResults(const std::string& table_name,
 
 HeartsBoardResultsSt BoardPlay::HeartsResults(const std::string& table_name) const {
     HeartsBoardResultsSt results;
-    FillCommon(results, board_, table_name);
+    FillCommon(results, game_->board, table_name);
     return results;
 }
 
 std::array<int32_t, 4> BoardPlay::HeartsPoints() const {
     std::array<int32_t, 4> points{};
-    playing_.CalcHeartsPoints(points);
+    game_->playing.CalcHeartsPoints(points);
     return points;
 }

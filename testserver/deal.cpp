@@ -6,10 +6,12 @@
 
 #include "tabula1/engine/rules/direction.h"
 
-BoardInfoSt DealBoard(int32_t board_number) {
+BoardInfoSt DealBoard(int32_t board_number, uint32_t seed) {
     std::array<int32_t, 52> deck{};
     std::iota(deck.begin(), deck.end(), 1);
-    std::mt19937 shuffle(static_cast<uint32_t>(board_number));
+    std::seed_seq seeds{seed, static_cast<uint32_t>(board_number)};
+    std::mt19937 shuffle =
+        seed == 0 ? std::mt19937(static_cast<uint32_t>(board_number)) : std::mt19937(seeds);
     std::shuffle(deck.begin(), deck.end(), shuffle);
     BoardInfoSt board;
     board.board_number = board_number;

@@ -42,20 +42,73 @@ LoopbackServer::LoopbackServer(const ServerOptions& options, const Logging& log)
     link_ = std::make_unique<Link>(facade_);
     table_ = std::make_unique<TableServer>(options_.table, *link_, log_);
     table_->SetCardHook([this](int cards) { OnCard(cards); });
+    table_->SetWakeHook([this](std::chrono::milliseconds delay) { Wake(delay); });
+    table_thread_ = std::thread([this] { Run(); });
 }
 
 LoopbackServer::~LoopbackServer() {
     Stop();
 }
 
+// Runs inside the table's handling.
+void LoopbackServer::Wake(std::chrono::milliseconds delay) {
+    {
+        std::lock_guard lock(waiting_mutex_);
+        wake_at_ = std::chrono::steady_clock::now() + delay;
+    }
+    changed_.notify_all();
+}
+
+void LoopbackServer::Hear(Heard heard) {
+    {
+        std::lock_guard lock(waiting_mutex_);
+        heard_.push_back(std::move(heard));
+    }
+    changed_.notify_all();
+}
+
+void LoopbackServer::Run() {
+    std::unique_lock lock(waiting_mutex_);
+    while (!stopping_) {
+        if (!heard_.empty()) {
+            Heard heard = std::move(heard_.front());
+            heard_.pop_front();
+            lock.unlock();
+            {
+                std::lock_guard table_lock(mutex_);
+                if (heard.message.empty()) {
+                    table_->OnGone(heard.player);
+                } else {
+                    table_->OnMessage(heard.player, heard.message);
+                }
+            }
+            lock.lock();
+            continue;
+        }
+        if (!wake_at_) {
+            changed_.wait(lock);
+            continue;
+        }
+        if (changed_.wait_until(lock, *wake_at_) == std::cv_status::no_timeout) {
+            continue;
+        }
+        wake_at_.reset();
+        lock.unlock();
+        {
+            std::lock_guard table_lock(mutex_);
+            table_->OnWake();
+        }
+        lock.lock();
+    }
+}
+
 bool LoopbackServer::Start() {
     const int started = facade_.StartServer(
         [this](const uint8_t* payload, size_t length, char kind, const std::string& player) {
-            std::lock_guard lock(mutex_);
-            if (kind == wirelink::MSG_DATA && payload != nullptr) {
-                table_->OnMessage(player, std::span(payload, length));
+            if (kind == wirelink::MSG_DATA && payload != nullptr && length > 0) {
+                Hear({player, std::vector<uint8_t>(payload, payload + length)});
             } else if (kind == wirelink::MSG_BROKEN) {
-                table_->OnGone(player);
+                Hear({player, {}});
             }
         },
         options_.port, 120, 0, 0);
@@ -82,11 +135,29 @@ int LoopbackServer::boards_started() {
     return table_->boards_started();
 }
 
+int LoopbackServer::violations() {
+    std::lock_guard lock(mutex_);
+    return table_->violations();
+}
+
+void LoopbackServer::StopTable() {
+    {
+        std::lock_guard lock(waiting_mutex_);
+        if (stopping_) {
+            return;
+        }
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    table_thread_.join();
+}
+
 void LoopbackServer::Stop() {
+    StopTable();
     facade_.Terminate();
 }
 
-// Runs inside the table's handling, on the server's worker, with the lock held.
+// Runs inside the table's handling, on its thread.
 void LoopbackServer::OnCard(int cards) {
     wirelink::CServer* server = facade_.server();
     if (server == nullptr) {

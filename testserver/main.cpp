@@ -54,6 +54,10 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     const bool finished = server.finished();
+    if (finished) {
+        // The last messages reach the players before their connections close.
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
     server.Stop();
     return finished ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <limits>
+#include <random>
 #include <utility>
 
 namespace {
@@ -18,31 +19,59 @@ bool ReadNumber(const std::string& text, int minimum, int maximum, int& out) {
     return true;
 }
 
-bool ReadEdition(const std::string& text, Edition& out) {
-    static const std::array<std::pair<const char*, Edition>, 3> kEditions{{
-        {"bridge", Edition::kBridge},
-        {"spades", Edition::kSpades},
-        {"hearts", Edition::kHearts},
-    }};
-    for (const auto& [name, edition] : kEditions) {
+template <typename Value, size_t Count>
+bool ReadName(const std::string& text,
+              const std::array<std::pair<const char*, Value>, Count>& names, Value& out) {
+    for (const auto& [name, value] : names) {
         if (text == name) {
-            out = edition;
+            out = value;
             return true;
         }
     }
     return false;
 }
 
+bool ReadEdition(const std::string& text, Edition& out) {
+    static const std::array<std::pair<const char*, Edition>, 3> kEditions{{
+        {"bridge", Edition::kBridge},
+        {"spades", Edition::kSpades},
+        {"hearts", Edition::kHearts},
+    }};
+    return ReadName(text, kEditions, out);
+}
+
+bool ReadClaims(const std::string& text, ClaimAnswer& out) {
+    static const std::array<std::pair<const char*, ClaimAnswer>, 3> kAnswers{{
+        {"play", ClaimAnswer::kByPlay},
+        {"accept", ClaimAnswer::kAccept},
+        {"reject", ClaimAnswer::kReject},
+    }};
+    return ReadName(text, kAnswers, out);
+}
+
+bool ReadUndo(const std::string& text, bool& out) {
+    static const std::array<std::pair<const char*, bool>, 2> kAnswers{{
+        {"accept", true},
+        {"reject", false},
+    }};
+    return ReadName(text, kAnswers, out);
+}
+
+constexpr int kLongestPace = 10000;
+
 }  // namespace
 
 std::string ServerUsage() {
     return "usage: testserver [--port N] [--table NAME] [--edition bridge|spades|hearts]\n"
-           "                  [--robots 0-3] [--first-board N] [--boards N] [--log-folder DIR]\n"
-           "                  [--dummy-plays] [--drop-socket-at-card N] [--silent-at-card N]\n";
+           "                  [--robots 0-4] [--first-board N] [--boards N] [--seed N]\n"
+           "                  [--pace MILLISECONDS] [--claims play|accept|reject]\n"
+           "                  [--undo accept|reject] [--log-folder DIR] [--dummy-plays]\n"
+           "                  [--drop-socket-at-card N] [--silent-at-card N]\n";
 }
 
 std::string ParseServerOptions(const std::vector<std::string>& arguments, ServerOptions& out) {
     ServerOptions options;
+    options.table.seed = std::random_device()();
     for (size_t index = 0; index < arguments.size(); ++index) {
         const std::string& name = arguments[index];
         if (name == "--help") {
@@ -69,12 +98,24 @@ std::string ParseServerOptions(const std::vector<std::string>& arguments, Server
             if (!ReadEdition(value, options.table.edition)) {
                 return "edition " + value + " is not played here: bridge, spades or hearts";
             }
-        } else if (name == "--robots" && Number(0, 3)) {
+        } else if (name == "--robots" && Number(0, 4)) {
             options.table.robots = number;
         } else if (name == "--first-board" && Number(1, std::numeric_limits<int>::max() / 2)) {
             options.table.first_board = number;
         } else if (name == "--boards" && Number(0, std::numeric_limits<int>::max())) {
             options.table.board_count = number;
+        } else if (name == "--seed" && Number(0, std::numeric_limits<int>::max())) {
+            options.table.seed = static_cast<uint32_t>(number);
+        } else if (name == "--pace" && Number(0, kLongestPace)) {
+            options.table.pace = std::chrono::milliseconds(number);
+        } else if (name == "--claims") {
+            if (!ReadClaims(value, options.table.claims)) {
+                return "claims are answered by play, accept or reject, not " + value;
+            }
+        } else if (name == "--undo") {
+            if (!ReadUndo(value, options.table.undo_accepted)) {
+                return "an undo is answered by accept or reject, not " + value;
+            }
         } else if (name == "--log-folder") {
             options.log_folder = value;
         } else if (name == "--drop-socket-at-card" && Number(1, 52)) {
@@ -84,6 +125,10 @@ std::string ParseServerOptions(const std::vector<std::string>& arguments, Server
         } else {
             return "bad argument " + name + " " + value;
         }
+    }
+    if (options.table.robots == 4 && options.table.pace.count() == 0 &&
+        options.table.board_count == 0) {
+        return "a table of four robots plays on without end: give it --pace or --boards";
     }
     if (std::string problem = TableServer::CheckTableName(options.table.table_name);
         !problem.empty()) {

@@ -52,7 +52,8 @@ std::vector<uint8_t> PlayerBlock(const SeatedPlayer& player) {
 }
 
 std::vector<uint8_t> TableInfo(const std::string& table_name,
-                               const std::array<SeatedPlayer, 4>& seats, bool dummy_plays) {
+                               const std::array<SeatedPlayer, 4>& seats,
+                               const std::vector<std::string>& watchers, bool dummy_plays) {
     TableInfoSt info;
     info.table_name = table_name;
     info.options = NoOptions();
@@ -60,6 +61,9 @@ std::vector<uint8_t> TableInfo(const std::string& table_name,
     for (size_t seat = 0; seat < seats.size(); ++seat) {
         const std::vector<uint8_t> block = PlayerBlock(seats[seat]);
         std::copy(block.begin(), block.end(), info.blocks[seat].begin());
+    }
+    for (const std::string& watcher : watchers) {
+        info.kibitzers.push_back({watcher});
     }
     info.dummy_instead_declarer = dummy_plays;
     return engine::records::Message(FuncTableC_AcceptFullTableInfo, info);
@@ -97,9 +101,9 @@ std::vector<uint8_t> Board(const BoardInfoSt& board) {
     return engine::records::Message(FuncGame_GetBoard, board);
 }
 
-std::vector<uint8_t> GameState(const GameInfoMessageSt& state) {
+std::vector<uint8_t> GameState(const GameInfoMessageSt& state, int32_t type) {
     GameInfoMessageSt message = state;
-    message.message_type = FuncGame_GetFullInfo;
+    message.message_type = type;
     bytes::ByteWriter writer;
     message.Write(writer);
     return writer.Take();

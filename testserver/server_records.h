@@ -10,6 +10,7 @@
 #include "tabula1/engine/records/game_messages.h"
 #include "tabula1/engine/records/table_notice_records.h"
 #include "tabula1/engine/rules/board_info_st.h"
+#include "wirelink/protocol/message_type.h"
 
 // The messages only the server writes, built with the client's catalogue and byte writer. Each
 // gives a whole message: the 41-byte header, then its fields.
@@ -27,10 +28,13 @@ std::vector<uint8_t> Bare(int32_t type, int32_t result = 0);
 // The 512-byte full-player block of messages 400 and 406.
 std::vector<uint8_t> PlayerBlock(const SeatedPlayer& player);
 
-// 400: the table's name, scoring type, four seats and the dummy-instead-of-declarer flag.
+// 400: the table's name, scoring type, four seats, the watchers and the
+// dummy-instead-of-declarer flag.
 std::vector<uint8_t> TableInfo(const std::string& table_name,
-                               const std::array<SeatedPlayer, 4>& seats, bool dummy_plays);
-// 401: one player's full record.
+                               const std::array<SeatedPlayer, 4>& seats,
+                               const std::vector<std::string>& watchers, bool dummy_plays);
+// 401: one player's own record as the service keeps it, which does not tell what the player
+// does at this table (the seat notices and 407 tell that): its kibitz mode is 0.
 std::vector<uint8_t> FullSeatcard(const SeatedPlayer& player);
 // 405: the request to join at `direction` was accepted.
 std::vector<uint8_t> JoinAccepted(const std::string& name, int32_t direction);
@@ -42,8 +46,8 @@ std::vector<uint8_t> PlayerSeated(const SeatedPlayer& player, int32_t direction)
 std::vector<uint8_t> NoPicture(const std::string& name, int32_t direction);
 // The answer to 600: the board record.
 std::vector<uint8_t> Board(const BoardInfoSt& board);
-// 603: the whole state of a deal in play.
-std::vector<uint8_t> GameState(const GameInfoMessageSt& state);
+// 603: the whole state of a deal in play; 415: a board played, for its replay.
+std::vector<uint8_t> GameState(const GameInfoMessageSt& state, int32_t type = FuncGame_GetFullInfo);
 // 414: the results of a bridge board.
 std::vector<uint8_t> BoardResults(const BoardResultsSt& results);
 // 414 at a spades table and at a hearts table.

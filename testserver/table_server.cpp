@@ -3,34 +3,12 @@
 #include <algorithm>
 
 #include "platform/bytes/byte_reader.h"
-#include "tabula1/engine/records/message_fields.h"
+#include "tabula1/engine/records/record_message.h"
+#include "tabula1/engine/records/seating_notices.h"
 #include "tabula1/engine/rules/direction.h"
+#include "testserver/message_checks.h"
 #include "testserver/server_records.h"
 #include "wirelink/protocol/message_type.h"
-
-namespace {
-
-// The requests that name a player and a seat: 303 and 312.
-constexpr size_t kSeatRequestSize = 58;
-constexpr size_t kNameWidth = BaseCommSt::kNameWidth;
-
-struct SeatRequest {
-    std::string name;
-    int32_t direction = -1;
-};
-
-bool ReadSeatRequest(std::span<const uint8_t> message, SeatRequest& out) {
-    if (message.size() < kSeatRequestSize) {
-        return false;
-    }
-    bytes::ByteReader reader(message);
-    out.name = engine::fields::TextAt(reader, BaseCommSt::kSize, kNameWidth);
-    reader.Seek(BaseCommSt::kSize + kNameWidth);
-    out.direction = reader.ReadI32();
-    return reader.ok();
-}
-
-}  // namespace
 
 std::string TableServer::CheckTableName(const std::string& name) {
     if (name.empty()) {
@@ -39,7 +17,7 @@ std::string TableServer::CheckTableName(const std::string& name) {
     if (name.size() > kMaxTableName) {
         return "the table name \"" + name + "\" is longer than " + std::to_string(kMaxTableName) +
                " characters: \"Table\" and the name make a channel name of at most " +
-               std::to_string(kNameWidth - 1);
+               std::to_string(BaseCommSt::kNameWidth - 1);
     }
     return {};
 }
@@ -47,16 +25,23 @@ std::string TableServer::CheckTableName(const std::string& name) {
 TableServer::TableServer(const TableConfig& config, ServerLink& link, const Logging& log)
     : config_(config), link_(link), log_(log), channel_("Table" + config.table_name) {
     log_.SetClassName("TableServer");
-    config_.robots = std::clamp(config_.robots, 0, 3);
+    config_.robots = std::clamp(config_.robots, 0, 4);
+    log_ << DebugStep << "Deals from seed " << static_cast<long>(config_.seed) << Print();
+    if (config_.robots == 4) {
+        SeatRobots();
+    }
 }
+
+TableServer::~TableServer() = default;
 
 const std::string& TableServer::SeatName(int32_t seat) const {
     static const std::string kNone;
     return engine::IsDirection(seat) ? seats_[static_cast<size_t>(seat)].name : kNone;
 }
 
-bool TableServer::Refuse(int32_t type, const std::string& player, const std::string& reason) {
-    log_ << DebugError << "Refused " << std::string(MessageTypeName(type)) << " from " << player
+bool TableServer::Violation(int32_t type, const std::string& player, const std::string& reason) {
+    ++violations_;
+    log_ << DebugError << "Violation - " << std::string(MessageTypeName(type)) << " from " << player
          << ": " << reason << Print();
     return false;
 }
@@ -68,6 +53,10 @@ int32_t TableServer::SeatOf(const std::string& player) const {
         }
     }
     return -1;
+}
+
+bool TableServer::IsWatcher(const std::string& player) const {
+    return watchers_.count(player) > 0;
 }
 
 bool TableServer::IsUser(int32_t seat) const {
@@ -83,6 +72,11 @@ int TableServer::Humans() const {
     return count;
 }
 
+bool TableServer::Full() const {
+    return std::none_of(seats_.begin(), seats_.end(),
+                        [](const Seat& seat) { return seat.name.empty(); });
+}
+
 std::array<std::string, 4> TableServer::Names() const {
     std::array<std::string, 4> names;
     for (size_t seat = 0; seat < seats_.size(); ++seat) {
@@ -91,21 +85,42 @@ std::array<std::string, 4> TableServer::Names() const {
     return names;
 }
 
+std::vector<uint8_t> TableServer::TableInfo() const {
+    std::array<server_records::SeatedPlayer, 4> seats;
+    for (size_t seat = 0; seat < seats.size(); ++seat) {
+        seats[seat] = {seats_[seat].name, seats_[seat].robot};
+    }
+    std::vector<std::string> watchers;
+    for (const auto& [name, mode] : watchers_) {
+        watchers.push_back(name);
+    }
+    return server_records::TableInfo(config_.table_name, seats, watchers, config_.dummy_plays);
+}
+
 void TableServer::OnGone(const std::string& player) {
     members_.erase(player);
     log_ << DebugNotice << "Player " << player << " is gone" << Print();
+    if (watchers_.erase(player) > 0) {
+        SendToTable(engine::records::Message(FuncTableC_KibitzerLeft,
+                                             KibitzerLeftSt{player, true, false, false, false}));
+    }
 }
 
 void TableServer::OnMessage(const std::string& player, std::span<const uint8_t> message) {
     bytes::ByteReader reader(message);
     const BaseCommSt header = BaseCommSt::Read(reader);
     if (!reader.ok()) {
-        Refuse(0, player, "a message of " + std::to_string(message.size()) + " bytes");
+        Violation(0, player, "a message of " + std::to_string(message.size()) + " bytes");
         return;
     }
     if (header.channel_name != channel_) {
         log_ << DebugStep << "Message " << header.type << " on channel " << header.channel_name
              << " is not for this table" << Print();
+        return;
+    }
+    if (const std::string problem = message_checks::CheckSize(header.type, message);
+        !problem.empty()) {
+        Violation(header.type, player, problem);
         return;
     }
     if (header.type == FuncC_OpenChannel) {
@@ -119,23 +134,20 @@ void TableServer::OnMessage(const std::string& player, std::span<const uint8_t> 
         return;
     }
     if (members_.count(player) == 0) {
-        Refuse(header.type, player, "the table channel is not open");
+        Violation(header.type, player, "the table channel is not open");
         return;
     }
     log_ << DebugStep << "Received " << std::string(MessageTypeName(header.type)) << " from "
          << player << Print();
     switch (header.type) {
         case FuncTableS_Refresh:
-            SendTo(player, server_records::TableInfo(
-                               config_.table_name,
-                               {server_records::SeatedPlayer{seats_[0].name, seats_[0].robot},
-                                {seats_[1].name, seats_[1].robot},
-                                {seats_[2].name, seats_[2].robot},
-                                {seats_[3].name, seats_[3].robot}},
-                               config_.dummy_plays));
+            SendTo(player, TableInfo());
             return;
         case FuncTableS_GetMyFullPlayer:
-            SendTo(player, server_records::FullSeatcard({player, false}));
+            OnOwnRecord(player);
+            return;
+        case FuncTableS_GetGameInfo:
+            OnReplay(player, message);
             return;
         case FuncTableS_JoinAsPlayerReq:
             OnJoin(player, message);
@@ -143,17 +155,29 @@ void TableServer::OnMessage(const std::string& player, std::span<const uint8_t> 
         case FuncTableS_Sit:
             OnSit(player, message);
             return;
-        case FuncTableS_GetPlayerPicture: {
-            SeatRequest request;
-            if (!ReadSeatRequest(message, request)) {
-                Refuse(header.type, player, "short");
-                return;
-            }
-            SendTo(player, server_records::NoPicture(request.name, request.direction));
+        case FuncTableS_LeaveTableReq:
+            OnLeave(player, message);
             return;
-        }
+        case FuncTableS_JoinAsKibitzerReq:
+            OnWatch(player, message);
+            return;
+        case FuncTableS_ChangeKibitzModeReq:
+            OnChangeWatch(player, message);
+            return;
+        case FuncTableS_LeaveKibitzingReq:
+            OnStopWatching(player, message);
+            return;
+        case FuncTableS_GetPlayerPicture:
+            OnPicture(player, message);
+            return;
         case FuncTableS_GameOver:
             OnGameOver(player);
+            return;
+        case FuncTableS_SuitBroken:
+            OnSuitBroken(player, message);
+            return;
+        case FuncTableS_SetDummyInsteadDeclarer:
+            OnTakeover(player, message);
             return;
         case FuncGame_GetBoard:
             OnGetBoard(player);
@@ -167,79 +191,28 @@ void TableServer::OnMessage(const std::string& player, std::span<const uint8_t> 
         case FuncGame_PassHeartsCards:
             OnPassCards(player, message);
             return;
-        case FuncTableS_SuitBroken:
-            // The table follows the broken suit from the cards played.
-            return;
         case FuncGame_AskForBidExplanation:
             OnExplainRequest(player, message);
             return;
         case FuncGame_SetBidExplanation:
             OnExplanation(player, message);
             return;
+        case FuncGame_RegisterClaimReq:
+            OnClaim(player, message);
+            return;
+        case FuncGame_AcceptClaim:
+            OnClaimAnswer(player, message);
+            return;
         case FuncGame_UndoReq:
             OnUndoRequest(player, message);
+            return;
+        case FuncGame_AcceptUndo:
+            OnUndoAnswer(player, message);
             return;
         default:
             log_ << DebugNotice << "Not handled: " << std::string(MessageTypeName(header.type))
                  << " from " << player << Print();
     }
-}
-
-bool TableServer::OnJoin(const std::string& player, std::span<const uint8_t> message) {
-    SeatRequest request;
-    if (!ReadSeatRequest(message, request)) {
-        return Refuse(FuncTableS_JoinAsPlayerReq, player, "short");
-    }
-    if (!engine::IsDirection(request.direction)) {
-        return Refuse(FuncTableS_JoinAsPlayerReq, player,
-                      "seat " + std::to_string(request.direction));
-    }
-    if (!seats_[static_cast<size_t>(request.direction)].name.empty() || SeatOf(player) >= 0) {
-        SendTo(player, server_records::JoinRejected(player, request.direction, 0));
-        return Refuse(FuncTableS_JoinAsPlayerReq, player, "the seat is taken");
-    }
-    SendTo(player, server_records::JoinAccepted(player, request.direction));
-    return true;
-}
-
-bool TableServer::OnSit(const std::string& player, std::span<const uint8_t> message) {
-    SeatRequest request;
-    if (!ReadSeatRequest(message, request)) {
-        return Refuse(FuncTableS_Sit, player, "short");
-    }
-    if (request.name != player) {
-        return Refuse(FuncTableS_Sit, player, "it names " + request.name);
-    }
-    if (!engine::IsDirection(request.direction)) {
-        return Refuse(FuncTableS_Sit, player, "seat " + std::to_string(request.direction));
-    }
-    if (SeatOf(player) >= 0) {
-        return Refuse(FuncTableS_Sit, player, "already seated");
-    }
-    Seat& seat = seats_[static_cast<size_t>(request.direction)];
-    if (!seat.name.empty() || Humans() + config_.robots >= 4) {
-        SendTo(player, server_records::Bare(FuncTableC_PlayerSeated, kSeatTakenResult));
-        return Refuse(FuncTableS_Sit, player, "the seat is taken");
-    }
-    seat = Seat{player};
-    Seated(request.direction);
-    if (Humans() + config_.robots == 4) {
-        int number = 1;
-        for (Seat& free : seats_) {
-            if (free.name.empty()) {
-                free = Seat{kRobotPrefix + std::to_string(number++), true};
-                Seated(static_cast<int32_t>(&free - seats_.data()));
-            }
-        }
-        StartBoard(config_.first_board);
-    }
-    return true;
-}
-
-void TableServer::Seated(int32_t seat) {
-    const Seat& at = seats_[static_cast<size_t>(seat)];
-    log_ << DebugStep << at.name << " sits at " << DirectionName(seat) << Print();
-    SendToTable(server_records::PlayerSeated({at.name, at.robot}, seat));
 }
 
 void TableServer::SendTo(const std::string& player, std::vector<uint8_t> message) {
@@ -258,4 +231,14 @@ void TableServer::SendToTable(std::vector<uint8_t> message) {
         return;
     }
     log_ << DebugStep << "Sent " << name << " to the table" << Print();
+}
+
+void TableServer::SendToOthers(const std::string& player, std::vector<uint8_t> message) {
+    const std::string name(MessageTypeName(ReadMessageType(message)));
+    for (const std::string& member : members_) {
+        if (member != player) {
+            SendTo(member, message);
+        }
+    }
+    log_ << DebugStep << "Sent " << name << " to the table but " << player << Print();
 }

@@ -1,15 +1,39 @@
+#include <algorithm>
+
 #include "tabula1/engine/records/game_messages.h"
 #include "tabula1/engine/records/record_message.h"
+#include "tabula1/engine/records/table_requests.h"
 #include "tabula1/engine/rules/direction.h"
+#include "testserver/deal.h"
+#include "testserver/robot_rules.h"
 #include "testserver/server_records.h"
 #include "testserver/table_server.h"
 #include "wirelink/protocol/message_type.h"
 
+// The deal: boards dealt, calls, passes and cards checked and relayed, the robots' turns, the
+// score and the next board.
+
+namespace {
+
+// A side that reaches this total ends a spades game; the totals and bags start again.
+constexpr int32_t kSpadesGame = 500;
+
+}  // namespace
+
 void TableServer::StartBoard(int32_t number) {
+    if (config_.edition == Edition::kSpades && std::max(ns_total_, ew_total_) >= kSpadesGame) {
+        log_ << DebugStep << "The spades game ends at " << ns_total_ << " to " << ew_total_
+             << Print();
+        ns_total_ = ew_total_ = 0;
+        ns_bags_ = ew_bags_ = 0;
+    }
     board_number_ = number;
-    board_ = std::make_unique<BoardPlay>(number, config_.dummy_plays, config_.edition);
+    board_ = std::make_unique<BoardPlay>(DealBoard(number, config_.seed), config_.dummy_plays,
+                                         config_.edition);
     cards_played_ = 0;
     scored_ = false;
+    claim_.reset();
+    undo_.reset();
     ++boards_started_;
     for (Seat& seat : seats_) {
         seat.has_board = seat.robot;
@@ -17,6 +41,7 @@ void TableServer::StartBoard(int32_t number) {
     }
     log_ << DebugStep << "Board " << number << " dealt" << Print();
     SendToTable(server_records::Bare(FuncTableC_GameCreated));
+    Advance();
 }
 
 bool TableServer::EveryUserHasTheBoard() const {
@@ -26,21 +51,25 @@ bool TableServer::EveryUserHasTheBoard() const {
 
 bool TableServer::OnGetBoard(const std::string& player) {
     const int32_t seat = SeatOf(player);
-    if (seat < 0) {
-        return Refuse(FuncGame_GetBoard, player, "not seated");
+    if (seat < 0 && !IsWatcher(player)) {
+        return Violation(FuncGame_GetBoard, player, "neither seated nor watching");
     }
     if (board_ == nullptr) {
-        return Refuse(FuncGame_GetBoard, player, "no board is dealt yet");
+        log_ << DebugNotice << "No board is dealt yet for " << player << Print();
+        return false;
     }
     if (config_.edition == Edition::kHearts) {
-        SendTo(player, server_records::PassStatus(HeartsPassStatusSt{
-                           board_->PassDirection(), !board_->Passing(), board_->HasPassed(seat)}));
+        SendTo(player, server_records::PassStatus(
+                           HeartsPassStatusSt{board_->PassDirection(), !board_->Passing(),
+                                              seat >= 0 && board_->HasPassed(seat)}));
     }
     // A player who comes back to a deal under way gets its whole state.
     SendTo(player, board_->UnderWay() ? server_records::GameState(board_->State())
                                       : server_records::Board(board_->board()));
-    seats_[static_cast<size_t>(seat)].has_board = true;
-    Advance();
+    if (seat >= 0) {
+        seats_[static_cast<size_t>(seat)].has_board = true;
+        Advance();
+    }
     return true;
 }
 
@@ -48,50 +77,106 @@ bool TableServer::OnCall(const std::string& player, std::span<const uint8_t> mes
     BidMessageSt bid;
     std::string problem;
     if (!BidMessageSt::Read(message, bid, problem)) {
-        return Refuse(FuncGame_AddBid, player, problem);
+        return Violation(FuncGame_AddBid, player, problem);
+    }
+    if (IsWatcher(player)) {
+        return Violation(FuncGame_AddBid, player,
+                         std::string("a watcher calls for ") + DirectionName(bid.direction));
     }
     if (board_ == nullptr) {
-        return Refuse(FuncGame_AddBid, player, "no board is dealt");
+        return Violation(FuncGame_AddBid, player, "no board is dealt");
     }
     if (SeatOf(player) < 0 || SeatOf(player) != bid.direction) {
-        return Refuse(
+        return Violation(
             FuncGame_AddBid, player,
             std::string("the call is not theirs to make for ") + DirectionName(bid.direction));
+    }
+    if (undo_) {
+        return Violation(FuncGame_AddBid, player, "an undo waits for its answer");
     }
     problem = board_->Call(bid.direction,
                            BidSeq(bid.bid, bid.level, bid.alert, bid.explanation, bid.board_id));
     if (!problem.empty()) {
-        return Refuse(FuncGame_AddBid, player, problem);
+        return Violation(FuncGame_AddBid, player, problem);
     }
+    LogCall(bid.direction, bid.bid, bid.level);
     SendToTable(engine::records::Message(FuncGame_AddBid, bid));
     Advance();
     return true;
+}
+
+void TableServer::LogCall(int32_t seat, int32_t bid, int32_t level) {
+    if (config_.edition != Edition::kSpades) {
+        log_ << DebugStep << DirectionName(seat) << " calls "
+             << BidSeq(bid, level, false, {}, 0).ToString() << Print();
+        return;
+    }
+    log_ << DebugStep << DirectionName(seat) << " bets "
+         << (level == robot_rules::kNil         ? std::string("nil")
+             : level == robot_rules::kDoubleNil ? std::string("double nil")
+                                                : std::to_string(level))
+         << Print();
 }
 
 bool TableServer::OnCard(const std::string& player, std::span<const uint8_t> message) {
     PlayCardSt card;
     std::string problem;
     if (!PlayCardSt::Read(message, card, problem)) {
-        return Refuse(FuncGame_PlayCard, player, problem);
+        return Violation(FuncGame_PlayCard, player, problem);
+    }
+    if (IsWatcher(player)) {
+        return Violation(FuncGame_PlayCard, player,
+                         std::string("a watcher plays for ") + DirectionName(card.direction));
     }
     if (board_ == nullptr) {
-        return Refuse(FuncGame_PlayCard, player, "no board is dealt");
+        return Violation(FuncGame_PlayCard, player, "no board is dealt");
     }
-    if (!engine::IsDirection(card.direction) || SeatOf(player) < 0 ||
-        board_->ActingSeat(card.direction) != SeatOf(player)) {
-        return Refuse(
+    const int32_t seat = SeatOf(player);
+    if (!engine::IsDirection(card.direction) || seat < 0 ||
+        board_->ActingSeat(card.direction) != seat) {
+        return Violation(
             FuncGame_PlayCard, player,
             std::string("the card is not theirs to play for ") + DirectionName(card.direction));
     }
+    if (undo_) {
+        return Violation(FuncGame_PlayCard, player, "an undo waits for its answer");
+    }
     problem = board_->Play(card.direction, card.card);
     if (!problem.empty()) {
-        return Refuse(FuncGame_PlayCard, player, problem);
+        return Violation(FuncGame_PlayCard, player, problem);
     }
-    SendToTable(engine::records::Message(FuncGame_PlayCard, card));
+    SendCard(card.direction, card.card, player);
+    Advance();
+    return true;
+}
+
+void TableServer::SendCard(int32_t seat, int32_t card, const std::string& sender) {
+    std::vector<uint8_t> message =
+        engine::records::Message(FuncGame_PlayCard, PlayCardSt{seat, card});
+    // A player's own card is not sent back.
+    if (sender.empty()) {
+        SendToTable(std::move(message));
+    } else {
+        SendToOthers(sender, std::move(message));
+    }
     if (card_hook_) {
         card_hook_(++cards_played_);
     }
-    Advance();
+}
+
+bool TableServer::OnSuitBroken(const std::string& player, std::span<const uint8_t> message) {
+    ByteRequestSt broken;
+    std::string problem;
+    if (!ByteRequestSt::Read(message, broken, problem)) {
+        return Violation(FuncTableS_SuitBroken, player, problem);
+    }
+    if (SeatOf(player) < 0 || board_ == nullptr || config_.edition == Edition::kBridge) {
+        return Violation(FuncTableS_SuitBroken, player, "not a seated player of spades or hearts");
+    }
+    if (broken.value != 1 || !board_->Broken()) {
+        return Violation(FuncTableS_SuitBroken, player,
+                         "the suit is not broken (flag " + std::to_string(broken.value) + ")");
+    }
     return true;
 }
 
@@ -99,19 +184,19 @@ bool TableServer::OnPassCards(const std::string& player, std::span<const uint8_t
     PassHeartsCardsSt pass;
     std::string problem;
     if (!PassHeartsCardsSt::Read(message, pass, problem)) {
-        return Refuse(FuncGame_PassHeartsCards, player, problem);
+        return Violation(FuncGame_PassHeartsCards, player, problem);
     }
     if (board_ == nullptr) {
-        return Refuse(FuncGame_PassHeartsCards, player, "no board is dealt");
+        return Violation(FuncGame_PassHeartsCards, player, "no board is dealt");
     }
     if (SeatOf(player) < 0 || SeatOf(player) != pass.direction) {
-        return Refuse(
+        return Violation(
             FuncGame_PassHeartsCards, player,
             std::string("the cards are not theirs to pass for ") + DirectionName(pass.direction));
     }
     problem = Pass(pass.direction, pass.cards);
     if (!problem.empty()) {
-        return Refuse(FuncGame_PassHeartsCards, player, problem);
+        return Violation(FuncGame_PassHeartsCards, player, problem);
     }
     Advance();
     return true;
@@ -129,8 +214,46 @@ std::string TableServer::Pass(int32_t seat, const std::array<int32_t, 3>& cards)
     return problem;
 }
 
+bool TableServer::AwaitsTakeover(int32_t due) const {
+    const int32_t declarer = board_->Declarer();
+    const int32_t dummy = board_->Dummy();
+    return config_.edition == Edition::kBridge && !board_->InAuction() && declarer >= 0 &&
+           !board_->TakenOver() && seats_[static_cast<size_t>(declarer)].robot && IsUser(dummy) &&
+           (due == declarer || due == dummy);
+}
+
+bool TableServer::RobotActs() {
+    const int32_t due = board_->SeatDue();
+    std::string problem;
+    if (board_->InAuction()) {
+        const BidSeq call = board_->RobotCall();
+        problem = board_->Call(due, call);
+        if (problem.empty()) {
+            LogCall(due, call.GetBid(), call.GetLevel());
+            SendToTable(engine::records::Message(
+                FuncGame_AddBid,
+                BidMessageSt{due, call.GetBid(), call.GetLevel(), false, call.GetBoardID(), {}}));
+        }
+    } else {
+        const int32_t card = board_->RobotCard();
+        problem = board_->Play(due, card);
+        if (problem.empty()) {
+            SendCard(due, card, {});
+        }
+    }
+    if (!problem.empty()) {
+        log_ << DebugError << "The robot at " << DirectionName(due) << " is stuck: " << problem
+             << Print();
+        return false;
+    }
+    return true;
+}
+
 void TableServer::Advance() {
-    if (board_ != nullptr && board_->Passing() && EveryUserHasTheBoard()) {
+    if (board_ == nullptr || claim_ || undo_) {
+        return;
+    }
+    if (board_->Passing() && EveryUserHasTheBoard()) {
         for (int32_t seat = North; seat <= West; ++seat) {
             if (!seats_[static_cast<size_t>(seat)].robot || board_->HasPassed(seat)) {
                 continue;
@@ -142,51 +265,63 @@ void TableServer::Advance() {
             }
         }
     }
-    while (board_ != nullptr && !board_->Finished() && !board_->Passing() &&
-           EveryUserHasTheBoard()) {
+    while (!board_->Finished() && !board_->Passing() && EveryUserHasTheBoard()) {
         const int32_t due = board_->SeatDue();
-        const int32_t actor = board_->ActingSeat(due);
-        if (!seats_[static_cast<size_t>(actor)].robot) {
+        if (AwaitsTakeover(due) || !seats_[static_cast<size_t>(board_->ActingSeat(due))].robot) {
             return;
         }
-        std::string problem;
-        if (board_->InAuction()) {
-            const BidSeq call = board_->RobotCall();
-            problem = board_->Call(due, call);
-            if (problem.empty()) {
-                SendToTable(engine::records::Message(
-                    FuncGame_AddBid,
-                    BidMessageSt{
-                        due, call.GetBid(), call.GetLevel(), false, call.GetBoardID(), {}}));
-            }
-        } else {
-            const int32_t value = board_->RobotCard();
-            problem = board_->Play(due, value);
-            if (problem.empty()) {
-                SendToTable(engine::records::Message(FuncGame_PlayCard, PlayCardSt{due, value}));
-                if (card_hook_) {
-                    card_hook_(++cards_played_);
-                }
-            }
+        if (config_.pace.count() > 0 && wake_hook_) {
+            Wake();
+            return;
         }
-        if (!problem.empty()) {
-            log_ << DebugError << "The robot at " << DirectionName(due) << " is stuck: " << problem
-                 << Print();
+        if (!RobotActs()) {
             return;
         }
     }
-    if (board_ != nullptr && board_->Finished() && !scored_) {
+    if (board_->Finished() && !scored_) {
         Score();
+    }
+}
+
+void TableServer::Wake() {
+    if (!wake_pending_) {
+        wake_pending_ = true;
+        wake_hook_(config_.pace);
+    }
+}
+
+void TableServer::OnWake() {
+    wake_pending_ = false;
+    if (deal_pending_) {
+        deal_pending_ = false;
+        StartBoard(board_number_ + 1);
+        return;
+    }
+    if (board_ == nullptr || claim_ || undo_ || board_->Finished() || board_->Passing() ||
+        !EveryUserHasTheBoard()) {
+        return;
+    }
+    const int32_t due = board_->SeatDue();
+    if (!AwaitsTakeover(due) && seats_[static_cast<size_t>(board_->ActingSeat(due))].robot &&
+        RobotActs()) {
+        Advance();
     }
 }
 
 void TableServer::Score() {
     scored_ = true;
     ++boards_scored_;
+    const int32_t board_id = board_->board().board_id;
+    played_[board_id] = board_->State();
+    if (config_.edition == Edition::kHearts && board_->PassDirection() != BoardPlay::kNoPass) {
+        passed_[board_id] = board_->PassedCards();
+    }
     switch (config_.edition) {
         case Edition::kSpades: {
             const SpadesBoardResultsSt results =
                 board_->SpadesResults(config_.table_name, Names(), ns_bags_, ew_bags_);
+            ns_total_ += results.rows[0].ns_score;
+            ew_total_ += results.rows[0].ew_score;
             log_ << DebugStep << "Board " << board_number_ << " scored: North-South "
                  << results.rows[0].ns_score << ", East-West " << results.rows[0].ew_score
                  << Print();
@@ -201,34 +336,41 @@ void TableServer::Score() {
             SendToTable(server_records::BoardResults(board_->HeartsResults(config_.table_name)));
             break;
         }
-        case Edition::kBridge:
-            log_ << DebugStep << "Board " << board_number_ << " scored" << Print();
-            SendToTable(server_records::BoardResults(board_->Results(config_.table_name, Names())));
+        case Edition::kBridge: {
+            const BoardResultsSt results = board_->Results(config_.table_name, Names());
+            log_ << DebugStep << "Board " << board_number_ << " scored: " << results.rows[0].score
+                 << " for the declarer" << Print();
+            SendToTable(server_records::BoardResults(results));
             break;
-    }
-    if (config_.board_count > 0 && boards_scored_ >= config_.board_count) {
-        finished_ = true;
-        log_ << DebugStep << "The board count " << config_.board_count << " is reached" << Print();
-        return;
+        }
     }
     StartNextBoardWhenAsked();
 }
 
 bool TableServer::OnGameOver(const std::string& player) {
+    if (IsWatcher(player)) {
+        return Violation(FuncTableS_GameOver, player, "a watcher asks for the next board");
+    }
     const int32_t seat = SeatOf(player);
     if (seat < 0) {
-        return Refuse(FuncTableS_GameOver, player, "not seated");
+        return Violation(FuncTableS_GameOver, player, "not seated");
     }
-    if (board_ == nullptr || !scored_) {
-        return Refuse(FuncTableS_GameOver, player, "the board is not over");
+    if (board_ == nullptr) {
+        return Violation(FuncTableS_GameOver, player, "no board is dealt");
+    }
+    if (!scored_) {
+        // A 313 belongs to the deal it ends.
+        return Violation(FuncTableS_GameOver, player,
+                         "board " + std::to_string(board_number_) + " is under way (" +
+                             std::to_string(board_->CallCount()) + " calls), not over");
     }
     if (!board_->AsksNextBoard(seat)) {
-        return Refuse(FuncTableS_GameOver, player,
-                      std::string(DirectionName(seat)) + " does not ask for the next board");
+        return Violation(FuncTableS_GameOver, player,
+                         std::string(DirectionName(seat)) + " does not ask for the next board");
     }
     Seat& at = seats_[static_cast<size_t>(seat)];
     if (at.asked_next) {
-        return Refuse(FuncTableS_GameOver, player, "asked already");
+        return Violation(FuncTableS_GameOver, player, "asked already");
     }
     at.asked_next = true;
     StartNextBoardWhenAsked();
@@ -236,7 +378,7 @@ bool TableServer::OnGameOver(const std::string& player) {
 }
 
 void TableServer::StartNextBoardWhenAsked() {
-    if (finished_) {
+    if (finished_ || !scored_ || !Full()) {
         return;
     }
     for (int32_t seat = North; seat <= West; ++seat) {
@@ -245,6 +387,18 @@ void TableServer::StartNextBoardWhenAsked() {
             return;
         }
     }
+    if (config_.board_count > 0 && boards_scored_ >= config_.board_count) {
+        finished_ = true;
+        log_ << DebugStep << "The board count " << config_.board_count
+             << " is reached and every seat that asks has asked" << Print();
+        return;
+    }
+    // A table of robots deals after the pace, not inside the scoring of the board before.
+    if (Humans() == 0 && wake_hook_) {
+        deal_pending_ = true;
+        Wake();
+        return;
+    }
     StartBoard(board_number_ + 1);
 }
 
@@ -252,12 +406,13 @@ bool TableServer::OnExplainRequest(const std::string& player, std::span<const ui
     ExplainBidSt request;
     std::string problem;
     if (!ExplainBidSt::Read(message, request, problem)) {
-        return Refuse(FuncGame_AskForBidExplanation, player, problem);
+        return Violation(FuncGame_AskForBidExplanation, player, problem);
     }
-    if (board_ == nullptr || SeatOf(player) != request.asker ||
+    if (board_ == nullptr || SeatOf(player) < 0 || SeatOf(player) != request.asker ||
         !engine::IsDirection(request.bidder) || request.number < 1 ||
-        request.number > board_->CallCount()) {
-        return Refuse(FuncGame_AskForBidExplanation, player, "no such call or asker");
+        request.number > board_->CallCount() ||
+        RotateDirection(board_->dealer(), request.number - 1) != request.bidder) {
+        return Violation(FuncGame_AskForBidExplanation, player, "no such call or asker");
     }
     const Seat& bidder = seats_[static_cast<size_t>(request.bidder)];
     if (bidder.robot) {
@@ -273,29 +428,33 @@ bool TableServer::OnExplanation(const std::string& player, std::span<const uint8
     BidExplanationSt explanation;
     std::string problem;
     if (!BidExplanationSt::Read(message, explanation, problem)) {
-        return Refuse(FuncGame_SetBidExplanation, player, problem);
+        return Violation(FuncGame_SetBidExplanation, player, problem);
     }
     if (SeatOf(player) < 0 || !engine::IsDirection(explanation.asker) ||
         !IsUser(explanation.asker)) {
-        return Refuse(FuncGame_SetBidExplanation, player, "no such asker");
+        return Violation(FuncGame_SetBidExplanation, player, "no such asker");
     }
     SendTo(SeatName(explanation.asker),
            engine::records::Message(FuncGame_AcceptBidExplanation, explanation));
     return true;
 }
 
-bool TableServer::OnUndoRequest(const std::string& player, std::span<const uint8_t> message) {
-    UndoMessageSt request;
+bool TableServer::OnReplay(const std::string& player, std::span<const uint8_t> message) {
+    GameInfoRequestSt request;
     std::string problem;
-    if (!UndoMessageSt::Read(message, request, problem)) {
-        return Refuse(FuncGame_UndoReq, player, problem);
+    if (!GameInfoRequestSt::Read(message, request, problem)) {
+        return Violation(FuncTableS_GetGameInfo, player, problem);
     }
-    const int32_t seat = SeatOf(player);
-    if (seat < 0) {
-        return Refuse(FuncGame_UndoReq, player, "not seated");
+    const auto played = played_.find(request.board_id);
+    if (played == played_.end() || request.game_id != request.board_id) {
+        return Violation(FuncTableS_GetGameInfo, player,
+                         "no board " + std::to_string(request.board_id) + " (game " +
+                             std::to_string(request.game_id) + ") was played here");
     }
-    // This table takes nothing back.
-    UndoAnswerSt answer{seat, RotateDirection(seat, 1), false, request.call_undo};
-    SendTo(player, engine::records::Message(FuncGame_UndoRejected, answer));
+    if (const auto passed = passed_.find(request.board_id); passed != passed_.end()) {
+        SendTo(player,
+               engine::records::Message(FuncTableC_HeartsGameAdditionalInfo, passed->second));
+    }
+    SendTo(player, server_records::GameState(played->second, FuncTableC_AcceptGameInfo));
     return true;
 }

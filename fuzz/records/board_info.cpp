@@ -10,6 +10,7 @@
 #include "tabula1/engine/rules/board.h"
 #include "tabula1/engine/rules/board_info_st.h"
 #include "testserver/board_play.h"
+#include "testserver/deal.h"
 
 namespace fuzzing {
 
@@ -22,7 +23,7 @@ std::vector<Seed> Seeds() {
                             records::Of(Board(Part(620), 0).I32(332 + 52, 14)),
                             records::Of(Board(Part(620), 0).I32(332, 53))};
     for (const Edition edition : {Edition::kBridge, Edition::kSpades, Edition::kHearts}) {
-        const BoardPlay play(5, false, edition);
+        const BoardPlay play(DealBoard(5), false, edition);
         bytes::ByteWriter writer;
         play.board().Write(writer);
         seeds.push_back(writer.Take());

@@ -1,18 +1,20 @@
 #pragma once
 
 // Boards the loopback server has played part of, for the seeds of the record targets: bridge
-// with South's 3 diamonds, spades with the robots' bets, hearts after the pass.
+// with South's 3 diamonds and the robots' calls, spades with the robots' bets, hearts after the
+// pass.
 #include <cstdint>
 #include <memory>
 
 #include "tabula1/engine/rules/call_codes.h"
 #include "testserver/board_play.h"
+#include "testserver/deal.h"
 
 namespace fuzzing::records {
 
 // Board `number` of `edition`, its auction done and `cards` cards played.
 inline std::unique_ptr<BoardPlay> PlayedBoard(Edition edition, int32_t number, int cards) {
-    auto board = std::make_unique<BoardPlay>(number, false, edition);
+    auto board = std::make_unique<BoardPlay>(DealBoard(number), false, edition);
     if (edition == Edition::kBridge) {
         board->Call(board->SeatDue(),
                     BidSeq(engine::kStrainDiamonds, 3, false, "weak", board->board().board_id));

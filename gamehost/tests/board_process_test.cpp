@@ -1,5 +1,5 @@
-// A whole board between the built client program, in automatic play, and the loopback game
-// server, each a process of its own; and the boards when the connection fails under them.
+// The boards between the built client program, in automatic play, and the loopback game server,
+// each a process of its own, when the connection fails under them.
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -11,10 +11,9 @@ namespace gamehost_process_test {
 namespace {
 
 // Board 3 is South's to deal: Alice, in automatic play, opens three diamonds, the robots pass,
-// and she declares, playing her own cards and the dummy's. Boards 4 to 6 are passed out, board
-// 7 is played again, and so on.
+// and she declares. With seed 5 she declares or defends the boards after it, never the dummy.
 constexpr int kFirstBoard = 3;
-const QStringList kSouthDeals{"--first-board", QString::number(kFirstBoard)};
+const QStringList kSouthDeals{"--first-board", QString::number(kFirstBoard), "--seed", "5"};
 // A played board of automatic play takes some 15 seconds; a loaded machine with the
 // sanitizers takes longer.
 constexpr int kBoardSeconds = 240;
@@ -37,9 +36,9 @@ class BoardProcess : public ClientProcess {
         return Part(Log("state"), "GameStarted - create new Game", board - kFirstBoard);
     }
 
-    // Board `board` bid, played to the thirteenth trick and scored, every call and card once:
-    // seen by the server, which sends the score and hears the client ask for the next board,
-    // and in the client's log, where the score reaches the results list.
+    // Board `board` bid, played to the thirteenth trick and scored, every card once: seen by the
+    // server, which sends the score and hears the client ask for the next board, and in the
+    // client's log, where the score reaches the results list.
     void ExpectWholeBoard(int board) {
         const QString scored = QString("Board %1 scored").arg(board);
         ASSERT_TRUE(WaitUntil(
@@ -59,29 +58,16 @@ class BoardProcess : public ClientProcess {
             kBoardSeconds))
             << Log("state").toStdString();
 
-        const QString server = ServerBoard(board);
-        EXPECT_EQ(Count(server, "Received FuncGame_AddBid from Alice"), 1);
-        EXPECT_EQ(Count(server, "Received FuncGame_PlayCard from Alice"), 26);
-        EXPECT_EQ(Count(Log("server"), "Refused"), 0) << Log("server").toStdString();
+        EXPECT_EQ(Count(Log("server"), "Violation - "), 0) << Log("server").toStdString();
 
         const QString client = ClientBoard(board);
         EXPECT_EQ(Count(client, "Tabula - OnTimer: ShowScore"), 1);
-        EXPECT_EQ(Count(client, "Tabula - AddBid Direction:"), 4);
         EXPECT_EQ(Count(client, "Tabula - AddCard end"), 52);
         EXPECT_EQ(Count(client, "the results control refused"), 0);
         EXPECT_EQ(Count(Log("state"), "SessionLost"), 0);
         EXPECT_EQ(client_.state(), QProcess::Running);
     }
 };
-
-TEST_F(BoardProcess, AWholeBoardIsBidPlayedAndScored) {
-    const uint16_t port = StartServer(kSouthDeals);
-    ASSERT_NE(port, 0);
-    StartClient(port, {"-m"});
-    ExpectWholeBoard(kFirstBoard);
-    End(client_);
-    ExpectNoPasswordAnywhere();
-}
 
 // The client opens its second socket with its first keep-alive, 40 seconds in, so the socket
 // dropped is one of a board played after that.

@@ -82,17 +82,32 @@ void ClientProcess::SetUp() {
 }
 
 void ClientProcess::TearDown() {
-    End(client_);
+    for (auto& [user, process] : clients_) {
+        End(*process);
+    }
     End(server_);
 }
 
-QString ClientProcess::Folder(const char* name) const {
-    return QString::fromStdString((folder_.path() / name).string());
+QString ClientProcess::Folder(const QString& name) const {
+    return QString::fromStdString((folder_.path() / name.toStdString()).string());
 }
 
 QString ClientProcess::Log(const char* folder) const {
     QFile file(Folder(folder) + "/quillory/logs/client.log");
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+namespace {
+
+// Alice's folders keep their plain names; another user's begin with the user's name.
+QString UserFolder(const QString& user, const char* kind) {
+    return user == "Alice" ? QString(kind) : user + "-" + kind;
+}
+
+}  // namespace
+
+QString ClientProcess::ClientLog(const QString& user) const {
+    return Log(UserFolder(user, "state").toUtf8().constData());
 }
 
 uint16_t ClientProcess::StartServer(const QStringList& options) {
@@ -104,18 +119,29 @@ uint16_t ClientProcess::StartServer(const QStringList& options) {
 }
 
 void ClientProcess::StartClient(uint16_t port, const QStringList& options) {
+    StartUser(kUser, port, "-cJS1", options);
+}
+
+void ClientProcess::StartUser(const QString& user, uint16_t port, const QString& action,
+                              const QStringList& options, uint16_t vnc_port) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QUILLORY_REGISTRY", qgetenv("QUILLORY_REGISTRY"));
-    environment.insert("XDG_STATE_HOME", Folder("state"));
-    environment.insert("XDG_DATA_HOME", Folder("data"));
-    environment.insert("XDG_CONFIG_HOME", Folder("config"));
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("XDG_STATE_HOME", Folder(UserFolder(user, "state")));
+    environment.insert("XDG_DATA_HOME", Folder(UserFolder(user, "data")));
+    environment.insert("XDG_CONFIG_HOME", Folder(UserFolder(user, "config")));
+    environment.insert("QT_QPA_PLATFORM",
+                       vnc_port == 0 ? QString("offscreen")
+                                     : "vnc:size=1280x1024:port=" + QString::number(vnc_port));
     environment.insert(qtkit::QtMessageBoxes::kAnswerBoxesVariable, "1");
-    client_.setProcessEnvironment(environment);
-    client_.start(GAMEHOST_PROGRAM, QStringList{"-nAlice", "-ssecret", "-a127.0.0.1",
-                                                "-o" + QString::number(port), "-cJS1"} +
-                                        options + QStringList{"-l"});
-    ASSERT_TRUE(client_.waitForStarted(5000));
+    std::unique_ptr<QProcess>& process = clients_[user];
+    if (process == nullptr) {
+        process = std::make_unique<QProcess>();
+    }
+    process->setProcessEnvironment(environment);
+    process->start(GAMEHOST_PROGRAM, QStringList{"-n" + user, "-ssecret", "-a127.0.0.1",
+                                                 "-o" + QString::number(port), action} +
+                                         options + QStringList{"-l"});
+    ASSERT_TRUE(process->waitForStarted(5000));
 }
 
 void ClientProcess::ExpectNoPasswordAnywhere() {

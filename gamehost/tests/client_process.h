@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <memory>
 
 #include <QProcess>
 #include <QString>
@@ -36,24 +38,35 @@ void End(QProcess& process);
 
 class ClientProcess : public ::testing::Test {
   protected:
+    // The user every test starts; its folders are "state", "data" and "config".
+    static constexpr const char* kUser = "Alice";
+
     void SetUp() override;
     void TearDown() override;
 
-    QString Folder(const char* name) const;
-    // The log of the server ("server") or of the client ("state").
+    QString Folder(const QString& name) const;
+    // The log of the server ("server") or of Alice's client ("state").
     QString Log(const char* folder) const;
+    // The log of the client of `user`.
+    QString ClientLog(const QString& user) const;
 
     // Starts the loopback server with `options`; its port, 0 when it did not start.
     uint16_t StartServer(const QStringList& options = {});
-    // Starts the client offscreen as a web site does, joined at South of table 1, with
+    // Starts Alice's client offscreen as a web site does, joined at South of table 1, with
     // `options` after the site's; every message box is logged and answered.
     void StartClient(uint16_t port, const QStringList& options = {});
+    // Starts the client of `user` with the site's options and `action` (-cJS1: join at South),
+    // then `options`; offscreen, or with `vnc_port` on Qt's VNC platform at 1280 x 1024.
+    void StartUser(const QString& user, uint16_t port, const QString& action,
+                   const QStringList& options, uint16_t vnc_port = 0);
+    QProcess& client(const QString& user) { return *clients_.at(user); }
 
     void ExpectNoPasswordAnywhere();
 
     testing_support::ScratchFolder folder_;
     QProcess server_;
-    QProcess client_;
+    std::map<QString, std::unique_ptr<QProcess>> clients_;
+    QProcess& client_ = *clients_.emplace(kUser, std::make_unique<QProcess>()).first->second;
 };
 
 }  // namespace gamehost_process_test

@@ -64,12 +64,14 @@ TEST_F(Loopback, AScriptedClientPlaysAWholeBoardAgainstTheRobots) {
         return client_.game() != nullptr && client_.game()->IsInitialised() &&
                client_.game()->GetCurrentBoard()->GetBoardNumber() == kSouthDeals + 1;
     }));
-    // West deals board 4: the robots and the client pass it out, and it waits for the client's
-    // next request.
+    // West deals board 4: East opens one club and declares it; the client defends to the score,
+    // and the next board waits for the client's request.
     ASSERT_TRUE(client_.RunUntil([&] { return server_->boards_scored() == 2; }));
     client_.RunUntil([] { return false; }, std::chrono::milliseconds(300));
     EXPECT_EQ(server_->boards_started(), 2);
-    EXPECT_EQ(client_.game()->GetBidCollection().GetCallCount(), 4);
+    EXPECT_EQ(client_.game()->GetBidCollection().GetCallCount(), 6);
+    EXPECT_EQ(client_.game()->GetDummy(), West);
+    EXPECT_EQ(server_->violations(), 0);
 }
 
 // The server refused nothing the client sent.
@@ -114,13 +116,19 @@ TEST_F(Loopback, AScriptedClientBetsAndPlaysASpadesBoard) {
     options.table.edition = Edition::kSpades;
     Start(options);
     ASSERT_TRUE(client_.RunUntil([&] { return client_.BoardPlayed(); }));
-    EXPECT_EQ(client_.gui.bets, (std::array<int, 4>{3, 3, 3, 3}));
+    // The client bets 3, the robots by their cards (none of them nil here).
+    const std::array<int, 4> bets = client_.gui.bets;
+    EXPECT_EQ(bets[South], 3);
     ASSERT_TRUE(client_.RunUntil([&] { return client_.Showed("ShowBoardSpadesResults("); }));
-    // Each side bet 6: made, 60 and a point a bag; short, -60.
+    // A side that makes its bet scores ten a trick bet and a point a bag; short, minus ten.
     const Playing& play = client_.game()->GetPlaying();
-    const auto side = [](int32_t tricks) { return tricks >= 6 ? 60 + tricks - 6 : -60; };
-    EXPECT_EQ(client_.table().GetSpadesTotalNS(), side(play.GetTricksNS()));
-    EXPECT_EQ(client_.table().GetSpadesTotalEW(), side(play.GetTricksEW()));
+    const auto side = [](int32_t bet, int32_t tricks) {
+        return tricks >= bet ? 10 * bet + tricks - bet : -10 * bet;
+    };
+    EXPECT_EQ(client_.table().GetSpadesTotalNS(),
+              side(bets[North] + bets[South], play.GetTricksNS()));
+    EXPECT_EQ(client_.table().GetSpadesTotalEW(),
+              side(bets[East] + bets[West], play.GetTricksEW()));
     EXPECT_EQ(server_->boards_scored(), 1);
     ExpectNothingRefused(log);
 }
@@ -228,11 +236,16 @@ class Program : public ::testing::Test {
     uint16_t port_ = 0;
 };
 
+// Once the board count is scored and the client has asked for the next board.
 TEST_F(Program, EndsWithExitCodeZeroOnceTheBoardCountIsScored) {
-    ASSERT_TRUE(Launch({"--port", "0", "--table", "Prog", "--first-board", "3", "--boards", "1"}));
+    ASSERT_TRUE(Launch(
+        {"--port", "0", "--table", "Prog", "--first-board", "3", "--boards", "1", "--seed", "0"}));
     ScriptedClient client("Ann");
     client.Sit(port_, "Prog", South);
     ASSERT_TRUE(client.RunUntil([&] { return client.Showed("ShowBoardResults("); }));
+    EXPECT_EQ(Wait(std::chrono::milliseconds(300)), -1);
+    client.table().GameOver();
+    client.RunUntil([] { return false; }, std::chrono::milliseconds(100));
     EXPECT_EQ(Wait(kWait), 0);
 }
 
@@ -242,6 +255,8 @@ TEST_F(Program, PlaysTheEditionItIsGiven) {
     ScriptedClient client("Ann");
     client.Sit(port_, "Prog", South, Edition::kHearts);
     ASSERT_TRUE(client.RunUntil([&] { return client.Showed("ShowBoardHeartsResults("); }));
+    client.table().GameOver();
+    client.RunUntil([] { return false; }, std::chrono::milliseconds(100));
     EXPECT_EQ(Wait(kWait), 0);
 }
 

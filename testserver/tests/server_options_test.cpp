@@ -6,12 +6,35 @@ namespace {
 
 TEST(ServerOptions, ReadsEveryOption) {
     ServerOptions options;
-    ASSERT_EQ(
-        ParseServerOptions({"--port", "0", "--table", "Seven77", "--edition", "bridge", "--robots",
-                            "2", "--first-board", "3", "--boards", "4", "--log-folder", "/tmp/logs",
-                            "--dummy-plays", "--drop-socket-at-card", "5", "--silent-at-card", "9"},
-                           options),
-        "");
+    ASSERT_EQ(ParseServerOptions({"--port",
+                                  "0",
+                                  "--table",
+                                  "Seven77",
+                                  "--edition",
+                                  "bridge",
+                                  "--robots",
+                                  "2",
+                                  "--first-board",
+                                  "3",
+                                  "--boards",
+                                  "4",
+                                  "--log-folder",
+                                  "/tmp/logs",
+                                  "--dummy-plays",
+                                  "--drop-socket-at-card",
+                                  "5",
+                                  "--silent-at-card",
+                                  "9",
+                                  "--seed",
+                                  "42",
+                                  "--pace",
+                                  "800",
+                                  "--claims",
+                                  "reject",
+                                  "--undo",
+                                  "reject"},
+                                 options),
+              "");
     EXPECT_EQ(options.port, 0);
     EXPECT_EQ(options.table.table_name, "Seven77");
     EXPECT_EQ(options.table.robots, 2);
@@ -21,6 +44,10 @@ TEST(ServerOptions, ReadsEveryOption) {
     EXPECT_EQ(options.log_folder, "/tmp/logs");
     EXPECT_EQ(options.drop_socket_at_card, 5);
     EXPECT_EQ(options.silent_at_card, 9);
+    EXPECT_EQ(options.table.seed, 42u);
+    EXPECT_EQ(options.table.pace, std::chrono::milliseconds(800));
+    EXPECT_EQ(options.table.claims, ClaimAnswer::kReject);
+    EXPECT_FALSE(options.table.undo_accepted);
 }
 
 TEST(ServerOptions, ServesEachEdition) {
@@ -39,7 +66,11 @@ TEST(ServerOptions, ServesEachEdition) {
 TEST(ServerOptions, RefusesWhatItCannotServe) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--table", "Eight888"}, "longer than 7"},
-        {{"--robots", "4"}, "bad argument --robots 4"},
+        {{"--robots", "5"}, "bad argument --robots 5"},
+        {{"--robots", "4"}, "without end"},
+        {{"--pace", "10001"}, "bad argument --pace"},
+        {{"--claims", "maybe"}, "claims are answered by play, accept or reject"},
+        {{"--undo", "never"}, "an undo is answered by accept or reject"},
         {{"--port", "65536"}, "bad argument --port"},
         {{"--port", "12x"}, "bad argument --port"},
         {{"--first-board", "0"}, "bad argument --first-board"},

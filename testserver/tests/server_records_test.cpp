@@ -10,6 +10,7 @@
 #include "tabula1/engine/records/window_notices.h"
 #include "tabula1/engine/rules/call_codes.h"
 #include "testserver/board_play.h"
+#include "testserver/deal.h"
 #include "wirelink/protocol/base_comm_st.h"
 #include "wirelink/protocol/message_type.h"
 
@@ -19,10 +20,10 @@ using server_records::SeatedPlayer;
 
 // A deal three cards into its play: board 3, South 3 diamonds, West led.
 GameInfoMessageSt MidPlay() {
-    BoardPlay board(3, false);
+    BoardPlay board(DealBoard(3), false, Edition::kBridge);
     board.Call(South, BidSeq(engine::kStrainDiamonds, 3, false, "weak", 3));
     for (int32_t seat : {West, North, East}) {
-        board.Call(seat, board.RobotCall());
+        board.Call(seat, BidSeq(engine::kCallPass, 0, false, {}, 3));
     }
     for (int cards = 0; cards < 3; ++cards) {
         board.Play(board.SeatDue(), board.RobotCard());
@@ -73,21 +74,22 @@ TEST(ServerRecords, TheClientsReadersReadEveryRecordTheServerWrites) {
         std::function<void(std::span<const uint8_t>)> check;
     };
     const std::vector<Case> cases = {
-        {"400 with four seats", server_records::TableInfo("T1", seats, true),
+        {"400 with four seats and a watcher", server_records::TableInfo("T1", seats, {"Cid"}, true),
          FuncTableC_AcceptFullTableInfo,
          [&](std::span<const uint8_t> message) {
              TableInfoReader reader(message);
              EXPECT_EQ(reader.GetTableName(), "T1");
              EXPECT_EQ(reader.GetScoringType(), 'I');
              EXPECT_TRUE(reader.GetDummyInsteadDeclarer());
-             EXPECT_EQ(reader.GetKibitzerCount(), 0);
+             ASSERT_EQ(reader.GetKibitzerCount(), 1);
+             EXPECT_EQ(reader.GetKibitzerName(0), "Cid");
              for (int32_t seat = North; seat <= West; ++seat) {
                  const SeatedPlayer& player = seats[static_cast<size_t>(seat)];
                  EXPECT_EQ(reader.GetSeatedName(seat), player.name);
                  EXPECT_EQ(BlockRecord(reader.GetPlayerBlock(seat)).robot, player.robot);
              }
          }},
-        {"400 with free seats", server_records::TableInfo("T1", {}, false),
+        {"400 with free seats", server_records::TableInfo("T1", {}, {}, false),
          FuncTableC_AcceptFullTableInfo,
          [](std::span<const uint8_t> message) {
              TableInfoReader reader(message);
@@ -211,6 +213,14 @@ TEST(ServerRecords, TheClientsReadersReadEveryRecordTheServerWrites) {
              EXPECT_EQ(read.hands[West].count, 12);
              EXPECT_EQ(read.hands[South].count, 13);
              EXPECT_EQ(read.play.tricks[0].cards, mid_play.play.tricks[0].cards);
+         }},
+        {"415 for a replay", server_records::GameState(mid_play, FuncTableC_AcceptGameInfo),
+         FuncTableC_AcceptGameInfo,
+         [&](std::span<const uint8_t> message) {
+             GameInfoMessageSt read;
+             std::string problem;
+             ASSERT_TRUE(GameInfoMessageSt::Read(message, read, problem)) << problem;
+             EXPECT_EQ(read.calls.size(), 4u);
          }},
     };
     for (const Case& each : cases) {

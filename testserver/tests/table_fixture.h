@@ -10,7 +10,10 @@
 #include "tabula1/engine/records/game_messages.h"
 #include "tabula1/engine/records/message_fields.h"
 #include "tabula1/engine/records/record_message.h"
+#include "tabula1/engine/records/seating_notices.h"
+#include "tabula1/engine/records/table_requests.h"
 #include "tabula1/engine/rules/bid_seq.h"
+#include "testing/log_capture.h"
 #include "testserver/server_link.h"
 #include "testserver/table_server.h"
 #include "wirelink/protocol/message_type.h"
@@ -77,12 +80,42 @@ inline std::vector<uint8_t> Bare(int32_t type) {
     return writer.Take();
 }
 
-// 303 or 312: a name and a seat.
-inline std::vector<uint8_t> SeatRequest(int32_t type, const std::string& name, int32_t seat) {
-    bytes::ByteWriter writer = engine::fields::StartMessage(type, 62);
-    engine::fields::WriteName(writer, name, BaseCommSt::kNameWidth);
-    writer.WriteI32(seat);
-    return engine::fields::Finish(writer, 62);
+// 229, as the communications library opens a channel.
+inline std::vector<uint8_t> OpenChannel() {
+    constexpr size_t kSize = 54;
+    bytes::ByteWriter writer = engine::fields::StartMessage(FuncC_OpenChannel, kSize);
+    return engine::fields::Finish(writer, kSize);
+}
+
+// 312 (sit), 304 (leave the seat) and 305 (stop watching): a name, a seat and the leave flag.
+inline std::vector<uint8_t> SeatRequest(int32_t type, const std::string& name, int32_t seat,
+                                        uint8_t leave = 0) {
+    return engine::records::Message(type, SeatRequestSt{name, seat, false, leave, false});
+}
+
+inline std::vector<uint8_t> JoinRequest(const std::string& name, int32_t seat) {
+    return engine::records::Message(FuncTableS_JoinAsPlayerReq, JoinRequestSt{name, seat});
+}
+
+// 306 as the client sends it: no name, the mode asked for.
+inline std::vector<uint8_t> WatchRequest(int32_t mode) {
+    return engine::records::Message(FuncTableS_JoinAsKibitzerReq,
+                                    PlayerKibitzingSt{{}, false, mode, false, false});
+}
+
+inline std::vector<uint8_t> Takeover() {
+    return engine::records::Message(FuncTableS_SetDummyInsteadDeclarer, ByteRequestSt{1});
+}
+
+// 607: a player's claim of a total of `tricks` for its side.
+inline std::vector<uint8_t> Claim(int32_t seat, int32_t tricks, int32_t kind = 2) {
+    return engine::records::Message(FuncGame_RegisterClaimReq,
+                                    ClaimMessageSt{seat, kind, false, tricks, {}});
+}
+
+inline std::vector<uint8_t> Undo(int32_t seat, bool call, int32_t trick_number) {
+    return engine::records::Message(FuncGame_UndoReq,
+                                    UndoMessageSt{seat, call, false, trick_number});
 }
 
 inline std::vector<uint8_t> Call(int32_t seat, int32_t bid, int32_t level, int32_t board_id) {
@@ -92,6 +125,16 @@ inline std::vector<uint8_t> Call(int32_t seat, int32_t bid, int32_t level, int32
 
 inline std::vector<uint8_t> Card(int32_t seat, int32_t card) {
     return engine::records::Message(FuncGame_PlayCard, PlayCardSt{seat, card});
+}
+
+// A violation was logged with `reason` in its text.
+inline bool LoggedViolation(const testing_support::LogCapture& log, const std::string& reason) {
+    for (const std::string& text : log.Texts()) {
+        if (text.rfind("Violation - ", 0) == 0 && text.find(reason) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // A table and the users that talk to it on its channel.
@@ -104,8 +147,13 @@ class TableFixture {
     }
     // Opens the channel and sits down.
     void Sit(const std::string& player, int32_t seat) {
-        Send(player, Bare(FuncC_OpenChannel));
+        Send(player, OpenChannel());
         Send(player, SeatRequest(FuncTableS_Sit, player, seat));
+    }
+    // Opens the channel and watches in `mode`.
+    void Watch(const std::string& player, int32_t mode) {
+        Send(player, OpenChannel());
+        Send(player, WatchRequest(mode));
     }
     // The player for whom `seat` acts now.
     std::string Actor() const {

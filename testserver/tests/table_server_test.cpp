@@ -14,7 +14,7 @@
 namespace testserver_test {
 namespace {
 
-// South deals board 3.
+// With seed 0, South deals board 3 and opens it; the robots pass.
 constexpr int32_t kSouthDeals = 3;
 constexpr int32_t kBidDiamonds = engine::kStrainDiamonds;
 
@@ -35,7 +35,7 @@ void FetchBoards(TableFixture& fixture, const std::vector<std::string>& users) {
     }
 }
 
-// Plays the lowest legal card for whoever is due until the board ends.
+// Plays the robots' card for whoever is due until the board ends.
 void PlayOut(TableFixture& fixture) {
     while (fixture.table.board()->SeatDue() >= 0 && !fixture.table.board()->InAuction()) {
         const BoardPlay* board = fixture.table.board();
@@ -43,19 +43,32 @@ void PlayOut(TableFixture& fixture) {
     }
 }
 
+// Ann at South opens board 3 with three diamonds; the robots pass and West leads.
+void OpenThreeDiamonds(TableFixture& fixture) {
+    fixture.Sit("Ann", South);
+    FetchBoards(fixture, {"Ann"});
+    fixture.Send("Ann", Call(South, kBidDiamonds, 3, kSouthDeals));
+}
+
+template <typename Record>
+Record ReadBack(const std::vector<uint8_t>& message) {
+    Record record;
+    std::string problem;
+    EXPECT_TRUE(Record::Read(message, record, problem)) << problem;
+    return record;
+}
+
 TEST(TableServerSeating, AUserSitsAndRobotsFillTheTable) {
     TableFixture fixture(Config(3));
     fixture.Sit("Ann", South);
-    std::vector<uint8_t> seated;
     int robots = 0;
     for (const std::vector<uint8_t>& message : fixture.link.sent["Ann"]) {
-        PlayerSeatedSt notice;
-        std::string problem;
         if (ReadMessageType(message) != FuncTableC_PlayerSeated) {
             continue;
         }
-        ASSERT_TRUE(PlayerSeatedSt::Read(message, notice, problem)) << problem;
+        const auto notice = ReadBack<PlayerSeatedSt>(message);
         FullPlayerSt record;
+        std::string problem;
         ASSERT_TRUE(FullPlayerReader(notice.block).GetPlayerRecord(record, problem)) << problem;
         if (notice.direction == South) {
             EXPECT_EQ(record.user_name, "Ann");
@@ -70,7 +83,8 @@ TEST(TableServerSeating, AUserSitsAndRobotsFillTheTable) {
     EXPECT_EQ(ReadMessageType(fixture.link.sent["Ann"].back()), FuncTableC_GameCreated);
     fixture.link.TakeTypes("Ann");
 
-    fixture.Send("Ann", Bare(FuncTableS_Refresh));
+    fixture.Send("Ann",
+                 engine::records::Message(FuncTableS_Refresh, RefreshRequestSt{"Ann", true}));
     const std::vector<uint8_t> info = fixture.link.Last("Ann", FuncTableC_AcceptFullTableInfo);
     TableInfoReader reader(info);
     EXPECT_EQ(reader.GetTableName(), "T1");
@@ -93,16 +107,85 @@ TEST(TableServerSeating, TheBoardWaitsForTheLastUser) {
     EXPECT_FALSE(fixture.table.IsUser(East));
 }
 
-// Each refused message is logged with its reason and sends nothing.
-TEST(TableServerChecks, RefusedMessagesChangeNothing) {
+// A watcher is told to the table and gets its own mode, the table and the deal; whatever it
+// sends of a player's is a violation; leaving ends its stay.
+TEST(TableServerSeating, AWatcherSeesTheDealAndPlaysNoPart) {
+    TableFixture fixture(Config(3));
+    OpenThreeDiamonds(fixture);
+    fixture.Watch("Cid", KibitzSouth);
+    for (const char* member : {"Ann", "Cid"}) {
+        const auto notice =
+            ReadBack<PlayerKibitzingSt>(fixture.link.Last(member, FuncTableC_PlayerKibitzing));
+        EXPECT_EQ(notice.name, "Cid");
+        EXPECT_EQ(notice.mode, KibitzSouth);
+    }
+    fixture.Send("Cid", engine::records::Message(FuncTableS_GetMyFullPlayer, NameRequestSt{"Cid"}));
+    EXPECT_FALSE(fixture.link.Last("Cid", FuncTableC_AcceptFullSeatcard).empty());
+    fixture.Send("Cid",
+                 engine::records::Message(FuncTableS_Refresh, RefreshRequestSt{"Cid", false}));
+    TableInfoReader info(fixture.link.Last("Cid", FuncTableC_AcceptFullTableInfo));
+    ASSERT_EQ(info.GetKibitzerCount(), 1);
+    EXPECT_EQ(info.GetKibitzerName(0), "Cid");
+    fixture.Send("Cid", Bare(FuncGame_GetBoard));
+    EXPECT_EQ(
+        ReadBack<GameInfoMessageSt>(fixture.link.Last("Cid", FuncGame_GetFullInfo)).calls.size(),
+        4u);
+
+    const BoardPlay& board = *fixture.table.board();
+    ASSERT_EQ(board.SeatDue(), North);
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> message;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"a call", Call(South, engine::kCallPass, 0, kSouthDeals), "a watcher calls for South"},
+        {"a card", Card(North, board.RobotCard()), "a watcher plays for North"},
+        {"a takeover", Takeover(), "a watcher takes over"},
+        {"the next board", Bare(FuncTableS_GameOver), "a watcher asks for the next board"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        testing_support::LogCapture log;
+        fixture.link.sent.clear();
+        fixture.Send("Cid", each.message);
+        EXPECT_TRUE(fixture.link.sent.empty());
+        EXPECT_TRUE(LoggedViolation(log, each.reason));
+    }
+    EXPECT_EQ(board.SeatDue(), North);
+
+    fixture.Send("Cid", SeatRequest(FuncTableS_LeaveKibitzingReq, "Cid", -1, 1));
+    const auto left = ReadBack<KibitzerLeftSt>(fixture.link.Last("Ann", FuncTableC_KibitzerLeft));
+    EXPECT_EQ(left.name, "Cid");
+    EXPECT_TRUE(left.end_of_stay);
+    testing_support::LogCapture log;
+    fixture.Send("Cid", Bare(FuncGame_GetBoard));
+    EXPECT_TRUE(LoggedViolation(log, "neither seated nor watching"));
+}
+
+// A table of robots alone is dealt once someone watches.
+TEST(TableServerSeating, FourRobotsPlayOnceWatched) {
+    TableFixture fixture(Config(4, false, 1));
+    EXPECT_EQ(fixture.table.board(), nullptr);
+    fixture.Watch("Cid", KibitzAll);
+    EXPECT_EQ(fixture.table.boards_scored(), 1);
+    EXPECT_TRUE(fixture.table.finished());
+    EXPECT_EQ(fixture.table.violations(), 0);
+}
+
+// Each violation is logged with its reason, counted and sends nothing.
+TEST(TableServerChecks, ViolationsChangeNothing) {
     struct Case {
         const char* what;
         std::string player;
         std::vector<uint8_t> message;
         const char* reason;
     };
+    std::vector<uint8_t> long_call = Call(South, engine::kCallPass, 0, kSouthDeals);
+    long_call.push_back(0);
     const std::vector<Case> cases = {
-        {"short sit", "Ann", Bare(FuncTableS_Sit), "short"},
+        {"short sit", "Ann", Bare(FuncTableS_Sit), "41 bytes, not 62"},
+        {"call of the wrong size", "Ann", long_call, "139 bytes, not 138"},
         {"sit in another's name", "Cid", SeatRequest(FuncTableS_Sit, "Bob", East), "names Bob"},
         {"seat out of range", "Cid", SeatRequest(FuncTableS_Sit, "Cid", 4), "seat 4"},
         {"sit twice", "Ann", SeatRequest(FuncTableS_Sit, "Ann", East), "already seated"},
@@ -110,28 +193,29 @@ TEST(TableServerChecks, RefusedMessagesChangeNothing) {
         {"call for another board", "Ann", Call(South, engine::kCallPass, 0, 9), "call for board 9"},
         {"double of nothing", "Ann", Call(South, engine::kCallDouble, 0, kSouthDeals),
          "illegal call"},
-        {"short call", "Ann", Bare(FuncGame_AddBid), "short"},
         {"card in the auction", "Ann", Card(South, 1), "no card is due"},
-        {"next board before the end", "Ann", Bare(FuncTableS_GameOver), "not over"},
-        {"board for a watcher", "Cid", Bare(FuncGame_GetBoard), "not seated"},
+        {"next board before the end", "Ann", Bare(FuncTableS_GameOver), "is under way"},
+        {"board for a stranger", "Cid", Bare(FuncGame_GetBoard), "neither seated nor watching"},
+        {"takeover in the auction", "Ann", Takeover(), "not the dummy"},
+        {"claim in the auction", "Ann", Claim(South, 9), "no play is under way"},
+        {"leave for another seat", "Ann", SeatRequest(FuncTableS_LeaveTableReq, "Ann", North, 1),
+         "with leave 1"},
+        {"suit broken at bridge", "Ann",
+         engine::records::Message(FuncTableS_SuitBroken, ByteRequestSt{1}), "spades or hearts"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
         TableFixture fixture(Config(3));
         fixture.Sit("Ann", South);
-        fixture.Send("Cid", Bare(FuncC_OpenChannel));
+        fixture.Send("Cid", OpenChannel());
         FetchBoards(fixture, {"Ann"});
         fixture.link.sent.clear();
         testing_support::LogCapture log;
         fixture.Send(each.player, each.message);
         EXPECT_TRUE(fixture.link.sent.empty());
         EXPECT_EQ(fixture.table.board()->CallCount(), 0);
-        bool logged = false;
-        for (const std::string& text : log.Texts()) {
-            logged = logged || (text.find("Refused") != std::string::npos &&
-                                text.find(each.reason) != std::string::npos);
-        }
-        EXPECT_TRUE(logged) << each.reason;
+        EXPECT_EQ(fixture.table.violations(), 1);
+        EXPECT_TRUE(LoggedViolation(log, each.reason));
     }
 }
 
@@ -164,13 +248,12 @@ TEST(TableServerBoard, AWholeBoardIsRelayedScoredAndTheNextStartsOnce) {
     PlayOut(fixture);
     const std::vector<uint8_t> scored = fixture.link.Last("Ann", FuncTableC_AcceptBoardResults);
     const std::vector<int32_t> types = fixture.link.TakeTypes("Ann");
-    EXPECT_EQ(std::count(types.begin(), types.end(), FuncGame_PlayCard), 51);
+    // West's lead came with the calls; Ann's own cards, South's and North's, are not sent back.
+    EXPECT_EQ(std::count(types.begin(), types.end(), FuncGame_PlayCard), 51 - 26);
     EXPECT_EQ(types.back(), FuncTableC_AcceptBoardResults);
     EXPECT_EQ(fixture.table.boards_scored(), 1);
 
-    BoardResultsSt results;
-    std::string problem;
-    ASSERT_TRUE(BoardResultsSt::Read(scored, results, problem)) << problem;
+    const auto results = ReadBack<BoardResultsSt>(scored);
     ASSERT_EQ(results.rows.size(), 1u);
     EXPECT_EQ(results.rows[0].declarer, South);
     EXPECT_EQ(results.rows[0].level, 3);
@@ -179,16 +262,16 @@ TEST(TableServerBoard, AWholeBoardIsRelayedScoredAndTheNextStartsOnce) {
     fixture.Send("Ann", Bare(FuncTableS_GameOver));
     EXPECT_EQ(fixture.link.TakeTypes("Ann"), std::vector<int32_t>{FuncTableC_GameCreated});
     EXPECT_EQ(fixture.table.board()->board().board_number, kSouthDeals + 1);
+    testing_support::LogCapture log;
     fixture.Send("Ann", Bare(FuncTableS_GameOver));
-    EXPECT_TRUE(fixture.link.TakeTypes("Ann").empty());
+    EXPECT_TRUE(LoggedViolation(log, "board 4 is under way"));
     EXPECT_EQ(fixture.table.boards_started(), 2);
+    EXPECT_EQ(fixture.table.violations(), 1);
 }
 
-TEST(TableServerBoard, ACardOutOfTurnOrNotFollowingSuitIsRefused) {
+TEST(TableServerBoard, ACardOutOfTurnOrNotFollowingSuitIsAViolation) {
     TableFixture fixture(Config(3));
-    fixture.Sit("Ann", South);
-    FetchBoards(fixture, {"Ann"});
-    fixture.Send("Ann", Call(South, kBidDiamonds, 3, kSouthDeals));
+    OpenThreeDiamonds(fixture);
     fixture.link.TakeTypes("Ann");
     // West (a robot) led; North, the dummy Ann plays for, is due.
     const BoardPlay& board = *fixture.table.board();
@@ -209,59 +292,83 @@ TEST(TableServerBoard, ACardOutOfTurnOrNotFollowingSuitIsRefused) {
     EXPECT_TRUE(fixture.link.TakeTypes("Ann").empty());
     EXPECT_EQ(board.SeatDue(), North);
     fixture.Send("Ann", Card(North, board.RobotCard()));
-    EXPECT_EQ(fixture.link.TakeTypes("Ann").front(), FuncGame_PlayCard);
+    // East's card follows; Ann's own is not sent back.
+    EXPECT_EQ(fixture.link.TakeTypes("Ann"), std::vector<int32_t>{FuncGame_PlayCard});
 }
 
 TEST(TableServerBoard, AUserComingBackMidBoardGetsTheWholeState) {
     TableFixture fixture(Config(3));
-    fixture.Sit("Ann", South);
-    FetchBoards(fixture, {"Ann"});
-    fixture.Send("Ann", Call(South, kBidDiamonds, 3, kSouthDeals));
+    OpenThreeDiamonds(fixture);
     fixture.Send("Ann", Card(North, fixture.table.board()->RobotCard()));
     fixture.link.TakeTypes("Ann");
     fixture.Send("Ann", Bare(FuncGame_GetBoard));
-    GameInfoMessageSt state;
-    std::string problem;
-    ASSERT_TRUE(
-        GameInfoMessageSt::Read(fixture.link.Last("Ann", FuncGame_GetFullInfo), state, problem))
-        << problem;
+    const auto state = ReadBack<GameInfoMessageSt>(fixture.link.Last("Ann", FuncGame_GetFullInfo));
     EXPECT_EQ(state.calls.size(), 4u);
     EXPECT_EQ(state.dummy, North);
     EXPECT_EQ(state.hands[North].count, 12);
     EXPECT_EQ(state.board.board_number, kSouthDeals);
 }
 
+// A leave is confirmed at once; the seat waits empty and the deal goes on when its player is
+// back.
+TEST(TableServerBoard, APlayerLeavesAndComesBackToTheDeal) {
+    TableFixture fixture(Config(3));
+    OpenThreeDiamonds(fixture);
+    fixture.link.TakeTypes("Ann");
+    fixture.Send("Ann", SeatRequest(FuncTableS_LeaveTableReq, "Ann", South, 1));
+    EXPECT_EQ(fixture.link.TakeTypes("Ann"), std::vector<int32_t>{FuncTableC_PlayerLeft});
+    EXPECT_TRUE(fixture.table.SeatName(South).empty());
+    EXPECT_EQ(fixture.table.board()->SeatDue(), North);
+
+    fixture.Send("Ann", SeatRequest(FuncTableS_Sit, "Ann", South));
+    EXPECT_EQ(fixture.link.TakeTypes("Ann"), std::vector<int32_t>{FuncTableC_PlayerSeated});
+    fixture.Send("Ann", Bare(FuncGame_GetBoard));
+    EXPECT_EQ(ReadBack<GameInfoMessageSt>(fixture.link.Last("Ann", FuncGame_GetFullInfo))
+                  .play.next_player,
+              North);
+    PlayOut(fixture);
+    EXPECT_EQ(fixture.table.boards_scored(), 1);
+    EXPECT_EQ(fixture.table.violations(), 0);
+}
+
 // Who asks for the next board (313): not the dummy, not the declarer when the dummy plays for
 // him. A board passed out leaves the client's dummy at North, as the board set it. Users sit
-// North and South; South deals.
+// North and South: South opens board 3, which the others pass; every seat passes board 1.
 TEST(TableServerBoard, TheNextBoardWaitsForEverySeatThatAsks) {
     struct Case {
         const char* what;
         bool dummy_plays;
-        bool south_opens;
+        int32_t board;
         std::vector<std::string> askers;
         std::string silent;
     };
     const std::vector<Case> cases = {
-        {"the dummy does not ask", false, true, {"Sue"}, "Nat"},
-        {"the declarer does not ask when the dummy plays", true, true, {"Nat"}, "Sue"},
-        {"passed out, North does not ask", false, false, {"Sue"}, "Nat"},
-        {"passed out, South does not ask when the dummy plays", true, false, {"Nat"}, "Sue"},
+        {"the dummy does not ask", false, kSouthDeals, {"Sue"}, "Nat"},
+        {"the declarer does not ask when the dummy plays", true, kSouthDeals, {"Nat"}, "Sue"},
+        {"passed out, North does not ask", false, 1, {"Sue"}, "Nat"},
+        {"passed out, South does not ask when the dummy plays", true, 1, {"Nat"}, "Sue"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        TableFixture fixture(Config(2, each.dummy_plays));
+        TableConfig config = Config(2, each.dummy_plays);
+        config.first_board = each.board;
+        TableFixture fixture(config);
         fixture.Sit("Nat", North);
         fixture.Sit("Sue", South);
         FetchBoards(fixture, {"Nat", "Sue"});
-        fixture.Send("Sue", Call(South, each.south_opens ? kBidDiamonds : engine::kCallPass,
-                                 each.south_opens ? 3 : 0, kSouthDeals));
-        fixture.Send("Nat", Call(North, engine::kCallPass, 0, kSouthDeals));
+        while (fixture.table.board()->InAuction()) {
+            const int32_t due = fixture.table.board()->SeatDue();
+            const bool opens = due == South && each.board == kSouthDeals &&
+                               fixture.table.board()->CallCount() == 0;
+            fixture.Send(
+                fixture.table.SeatName(due),
+                Call(due, opens ? kBidDiamonds : engine::kCallPass, opens ? 3 : 0, each.board));
+        }
         PlayOut(fixture);
         ASSERT_EQ(fixture.table.boards_scored(), 1);
-        if (!each.silent.empty()) {
-            fixture.Send(each.silent, Bare(FuncTableS_GameOver));
-        }
+        testing_support::LogCapture log;
+        fixture.Send(each.silent, Bare(FuncTableS_GameOver));
+        EXPECT_TRUE(LoggedViolation(log, "does not ask for the next board"));
         for (const std::string& asker : each.askers) {
             EXPECT_EQ(fixture.table.boards_started(), 1) << asker;
             fixture.Send(asker, Bare(FuncTableS_GameOver));
@@ -270,17 +377,22 @@ TEST(TableServerBoard, TheNextBoardWaitsForEverySeatThatAsks) {
     }
 }
 
+// Board 8 is passed out; the table is finished once South, who asks, has asked.
 TEST(TableServerBoard, TheBoardCountFinishesTheTable) {
-    TableFixture fixture(Config(3, false, 1));
+    TableConfig config = Config(3, false, 1);
+    config.first_board = 8;
+    TableFixture fixture(config);
     fixture.Sit("Ann", South);
     FetchBoards(fixture, {"Ann"});
-    fixture.Send("Ann", Call(South, engine::kCallPass, 0, kSouthDeals));
-    EXPECT_TRUE(fixture.table.finished());
+    fixture.Send("Ann", Call(South, engine::kCallPass, 0, 8));
+    EXPECT_EQ(fixture.table.boards_scored(), 1);
+    EXPECT_FALSE(fixture.table.finished());
     fixture.Send("Ann", Bare(FuncTableS_GameOver));
+    EXPECT_TRUE(fixture.table.finished());
     EXPECT_EQ(fixture.table.boards_started(), 1);
 }
 
-TEST(TableServerBoard, RobotsWaitUntilEveryUserHasTheBoard) {
+TEST(TableServerBoard, RobotsWaitUntilEveryUserHasTheBoardThenKeepThePace) {
     TableConfig config = Config(3);
     config.first_board = 1;
     TableFixture north_deals(config);
@@ -290,24 +402,48 @@ TEST(TableServerBoard, RobotsWaitUntilEveryUserHasTheBoard) {
     // North, East (robots) pass; South is due.
     EXPECT_EQ(north_deals.table.board()->CallCount(), 2);
     EXPECT_EQ(north_deals.table.board()->SeatDue(), South);
+
+    // At a pace, one call a wake.
+    config.pace = std::chrono::milliseconds(800);
+    TableFixture paced(config);
+    std::vector<std::chrono::milliseconds> wakes;
+    paced.table.SetWakeHook([&](std::chrono::milliseconds delay) { wakes.push_back(delay); });
+    paced.Sit("Ann", South);
+    FetchBoards(paced, {"Ann"});
+    EXPECT_EQ(paced.table.board()->CallCount(), 0);
+    ASSERT_EQ(wakes.size(), 1u);
+    EXPECT_EQ(wakes[0], std::chrono::milliseconds(800));
+    paced.table.OnWake();
+    EXPECT_EQ(paced.table.board()->CallCount(), 1);
+    paced.table.OnWake();
+    EXPECT_EQ(paced.table.board()->CallCount(), 2);
+    EXPECT_EQ(wakes.size(), 2u);
+    paced.table.OnWake();
+    EXPECT_EQ(paced.table.board()->CallCount(), 2);
 }
 
-TEST(TableServerBoard, ExplanationsAndUndoAreAnsweredPlainly) {
-    TableConfig config = Config(3);
-    config.first_board = 1;
+TEST(TableServerBoard, ExplanationsAndReplaysAreAnswered) {
+    TableConfig config = Config(3, false);
     TableFixture table(config);
-    table.Sit("Ann", South);
-    FetchBoards(table, {"Ann"});
+    OpenThreeDiamonds(table);
     table.link.TakeTypes("Ann");
     table.Send("Ann", engine::records::Message(FuncGame_AskForBidExplanation,
-                                               ExplainBidSt{North, 1, South}));
-    table.Send("Ann",
-               engine::records::Message(FuncGame_UndoReq, UndoMessageSt{South, true, false, 0}));
-    EXPECT_EQ(table.link.TakeTypes("Ann"),
-              (std::vector<int32_t>{FuncGame_AcceptBidExplanation, FuncGame_UndoRejected}));
+                                               ExplainBidSt{West, 2, South}));
+    EXPECT_EQ(table.link.TakeTypes("Ann"), std::vector<int32_t>{FuncGame_AcceptBidExplanation});
+    testing_support::LogCapture log;
     table.Send("Ann", engine::records::Message(FuncGame_AskForBidExplanation,
                                                ExplainBidSt{North, 5, South}));
-    EXPECT_TRUE(table.link.TakeTypes("Ann").empty());
+    EXPECT_TRUE(LoggedViolation(log, "no such call"));
+
+    PlayOut(table);
+    table.Send("Ann", engine::records::Message(FuncTableS_GetGameInfo,
+                                               GameInfoRequestSt{kSouthDeals, kSouthDeals}));
+    const auto replay =
+        ReadBack<GameInfoMessageSt>(table.link.Last("Ann", FuncTableC_AcceptGameInfo));
+    EXPECT_EQ(replay.calls.size(), 4u);
+    EXPECT_EQ(replay.play.trick_number, 13);
+    table.Send("Ann", engine::records::Message(FuncTableS_GetGameInfo, GameInfoRequestSt{9, 9}));
+    EXPECT_TRUE(LoggedViolation(log, "no board 9"));
 }
 
 }  // namespace

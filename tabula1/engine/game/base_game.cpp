@@ -69,6 +69,7 @@ void BaseGame::ResetDeal() {
     lead_suit_ = engine::kNoSuit;
     broken_ = false;
     first_trick_ = true;
+    deal_scored_ = false;
 }
 
 void BaseGame::LoadState(const GameInfoMessageSt& state, bool sort_hearts_hands) {

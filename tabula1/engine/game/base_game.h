@@ -40,6 +40,8 @@ class BaseGame {
     int32_t GetDealer() const { return dealer_; }
     int32_t GetLeadSuit() const { return lead_suit_; }
     bool IsSuitBroken() const { return broken_; }
+    // The deal has been scored and shown: it is over.
+    bool IsDealScored() const { return deal_scored_; }
 
     // Replaces the board with a plain one made from a checked record; false (nothing changed)
     // for a record that does not check.
@@ -73,6 +75,7 @@ class BaseGame {
     bool broken_ = false;
     bool hearts_;
     bool first_trick_ = true;
+    bool deal_scored_ = false;
     int32_t hearts_pass_direction_ = 0;
     std::array<std::unique_ptr<Hand>, 4> hands_;
     Logging log_;

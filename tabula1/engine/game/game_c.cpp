@@ -458,6 +458,7 @@ engine::ResultCode GameC::ScoreAdjusted(std::span<const uint8_t> message) {
     score.SetContract(adjusted);
     score.SetDeclarer(adjustment.declarer);
     score_.SetAdjustedScore(score);
+    deal_scored_ = true;
     gui_->ShowScore(played, static_cast<Direction>(adjustment.declarer), adjusted.GetResult(),
                     score_);
     return engine::kSuccess;
@@ -611,6 +612,7 @@ engine::ResultCode GameC::ProcessScore() {
     score_.SetScore(declarer, contract, board_->GetVulnerability());
     game_log_ << DebugStep
               << "ProcessScore - call gui showScore with score NS: " << score_.GetNSScore() << Me();
+    deal_scored_ = true;
     gui_->ShowScore(contract, declarer, contract.GetResult(), score_);
     return engine::kSuccess;
 }
@@ -652,6 +654,7 @@ engine::ResultCode GameC::ProcessSpadesScore() {
     }
     table_->SetSpadesTotalNS(ClampTotal(total_ns));
     table_->SetSpadesTotalEW(ClampTotal(total_ew));
+    deal_scored_ = true;
     gui_->ShowScore(contract, declarer, tricks - (contract.level + 6), score_);
     game_log_ << DebugStep << "ProcessSpadesScore - end" << Me();
     return engine::kSuccess;
@@ -672,6 +675,7 @@ engine::ResultCode GameC::ProcessHeartsScore() {
     table_->SetHeartsTotals(ClampTotal(totals[North]), ClampTotal(totals[East]),
                             ClampTotal(totals[South]), ClampTotal(totals[West]));
     score_.SetHeartsScore(points);
+    deal_scored_ = true;
     gui_->ShowScore(Contract(), static_cast<Direction>(dealer_), Playing::kTricks, score_);
     game_log_ << DebugStep << "ProcessHeartsScore - end" << Me();
     return engine::kSuccess;

@@ -155,6 +155,8 @@ void TableC::DropGame() {
 }
 
 GameC* TableC::NewGame() {
+    ended_deal_replaced_ = game_ != nullptr && game_->IsDealScored() && !game_over_done_;
+    game_over_done_ = false;
     DropGame();
     if (game_factory_) {
         game_ = game_factory_(this, gui_, log_, edition_.spades(), edition_.hearts(),

@@ -68,7 +68,13 @@ unsigned long TableC::GetGameInfo(int board_id, int game_id) {
 unsigned long TableC::GameOver() {
     log_ << DebugNotice << "GameOver - Kibitz mode " << static_cast<int>(kibitz_mode_) << Me();
     unsigned long result = engine::ToUnsignedLong(engine::kSuccess);
-    if (kibitz_mode_ == KibitzSeated && game_ != nullptr) {
+    // A 313 belongs to the deal it ends: when that deal's game was replaced by the next deal's
+    // before this call, and the next deal is not over as well, nothing is sent.
+    const bool next_deal_running =
+        ended_deal_replaced_ && (game_ == nullptr || !game_->IsDealScored());
+    ended_deal_replaced_ = false;
+    game_over_done_ = true;
+    if (kibitz_mode_ == KibitzSeated && game_ != nullptr && !next_deal_running) {
         // The dummy does not ask, or at a table where the dummy plays, the declarer.
         const int32_t dummy = game_->GetDummy();
         const int32_t silent = !engine::IsDirection(dummy) ? -1

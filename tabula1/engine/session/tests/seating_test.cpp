@@ -383,6 +383,12 @@ TEST_F(SeatingTest, KibitzersComeAndGo) {
     Receive(Notice(407, 61).Text(41, "ann").I32(55, KibitzSouth));
     EXPECT_EQ(table_->GetKibitzMode(), KibitzSouth);
     EXPECT_EQ(sent_, (std::vector<Bytes>{Request(301, 54).Text(41, "ann").bytes()}));
+    // The own record the service keeps says 0 (seated); the user still watches South.
+    ByteBuilder own_record = Notice(401, 508);
+    WriteFullPlayer(own_record, 0, "ann", 0);
+    Receive(own_record);
+    ASSERT_NE(table_->GetMyPlayer(), nullptr);
+    EXPECT_EQ(table_->GetMyPlayer()->GetKibitzMode(), KibitzSouth);
 }
 
 // Notices that end the table: each tells the window, then the session hands itself over.

@@ -144,9 +144,10 @@ TEST_F(TableSessionTest, ConventionCardIsTheTextPlusSixtyFourBytes) {
 // A game session whose deal has its dummy at a given seat.
 class DealtGame : public GameC {
   public:
-    DealtGame(GameTable* table, BaseTableGui* gui, Logging& log, int32_t dummy)
+    DealtGame(GameTable* table, BaseTableGui* gui, Logging& log, int32_t dummy, bool scored)
         : GameC(table, gui, log, false, false, false) {
         dummy_ = dummy;
+        deal_scored_ = scored;
     }
 };
 
@@ -160,7 +161,7 @@ TEST_F(TableSessionTest, GameOverSenders) {
         bool sends;
     };
     table_->SetGameFactory([](GameTable* table, BaseTableGui* gui, Logging& log, bool, bool, bool) {
-        return std::make_unique<DealtGame>(table, gui, log, South);
+        return std::make_unique<DealtGame>(table, gui, log, South, true);
     });
     Open();
     for (const Case& c :
@@ -178,6 +179,43 @@ TEST_F(TableSessionTest, GameOverSenders) {
         EXPECT_EQ(SentTypes(),
                   c.sends ? std::vector<int32_t>{FuncTableS_GameOver} : std::vector<int32_t>{});
         EXPECT_FALSE(table_->IsDealRunning());
+    }
+}
+
+// A 313 belongs to the deal it ends: when the next deal has started before the window asks,
+// nothing is sent, unless that deal is over as well. North asks; South is the dummy.
+TEST_F(TableSessionTest, GameOverAfterTheNextDealStarted) {
+    struct Case {
+        const char* what;
+        std::vector<bool> games_scored;
+        bool sends;
+    };
+    const std::vector<Case> cases = {
+        {"the deal scored", {true}, true},
+        {"the next deal under way", {true, false}, false},
+        {"the next deal over too", {true, true}, true},
+        {"a deal the window ended", {false}, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Renew();
+        std::vector<bool> scored = each.games_scored;
+        table_->SetGameFactory(
+            [&scored](GameTable* table, BaseTableGui* gui, Logging& log, bool, bool, bool) {
+                const bool this_one = scored.front();
+                scored.erase(scored.begin());
+                return std::make_unique<DealtGame>(table, gui, log, South, this_one);
+            });
+        Open();
+        table_->SetKibitzMode(KibitzSeated);
+        table_->SetMyDirection(North);
+        for (size_t game = 0; game < each.games_scored.size(); ++game) {
+            table_->GameStarted();
+        }
+        sent_.clear();
+        table_->GameOver();
+        EXPECT_EQ(SentTypes(),
+                  each.sends ? std::vector<int32_t>{FuncTableS_GameOver} : std::vector<int32_t>{});
     }
 }
 

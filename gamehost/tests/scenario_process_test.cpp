@@ -1,0 +1,287 @@
+// The built client program against the loopback game server, each a process of its own, in
+// every role and edition: one table of scenarios. In each the server deals seeded boards and
+// ends once its board count is scored; nothing may break the protocol (the server logs every
+// violation), every score reaches the client's results list, and neither side refuses what the
+// other sent. What a person does at the table (a claim, an undo, leaving) is done through the
+// client's screen on Qt's VNC platform.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include "gamehost/tests/client_process.h"
+#include "gamehost/tests/vnc_screen.h"
+#include "testing/closed_port.h"
+
+namespace gamehost_process_test {
+namespace {
+
+// A board of automatic play takes some 15 seconds; a loaded machine with the sanitizers longer.
+constexpr int kBoardSeconds = 240;
+
+// Where a person clicks on the 1280 x 1024 screen: the frame fills it and centres the table
+// window (1040 x 780) at (120, 122); the buttons lie under the felt at the window's layout.
+const QPoint kLeave(120 + 12 + 28, 122 + 738 + 14);
+const QPoint kUndo(120 + 460 + 28, 122 + 738 + 14);
+const QPoint kClaim(120 + 524 + 28, 122 + 738 + 14);
+// The claim dialog's OK, the dialog placed at the screen's bottom right.
+const QPoint kClaimOk(1089, 973);
+// The room's Join button.
+const QPoint kJoin(261, 637);
+
+// What Alice does through her screen.
+enum class Act { kNone, kClaim, kUndo, kLeaveAndJoin };
+
+struct Scenario {
+    const char* name = "";
+    QStringList server = {};
+    // Alice's first action (-cJS1 sits at South, -cKS1 watches) and edition (-q spades, -x
+    // hearts).
+    QStringList alice = {};
+    // A second user, Bob, who watches once the server's log holds `bob_after`; none when empty.
+    QString bob = {};
+    QString bob_after = {};
+    Act act = Act::kNone;
+    int boards = 1;
+    // Lines the server's log must hold.
+    QStringList server_lines = {};
+};
+
+// The lines of `text` that hold `part`.
+QString Lines(const QString& text, const QString& part) {
+    QStringList found;
+    for (const QString& line : text.split('\n')) {
+        if (line.contains(part)) {
+            found << line;
+        }
+    }
+    return found.join('\n');
+}
+
+void PrintTo(const Scenario& scenario, std::ostream* out) {
+    *out << scenario.name;
+}
+
+class Scenarios : public ClientProcess, public ::testing::WithParamInterface<Scenario> {
+  protected:
+    QString ServerLog() const { return Log("server"); }
+
+    // Waits for a line holding `part` that came after the first `seen` lines of `user`'s log.
+    bool WaitForNewLine(const QString& user, const QString& part, qsizetype& seen, int seconds) {
+        return WaitUntil(
+            [&] {
+                const QString text = ClientLog(user);
+                const qsizetype found = text.indexOf(part, seen);
+                if (found < 0) {
+                    return false;
+                }
+                seen = found + part.size();
+                return true;
+            },
+            seconds);
+    }
+
+    void SaveScreen(VncScreen& screen, const QString& name) {
+        const QByteArray build = qgetenv("QUILLORY_BUILD_DIR");
+        const QString folder = (build.isEmpty() ? QString(".") : QString(build)) + "/screenshots";
+        QDir().mkpath(folder);
+        const QImage picture = screen.Grab();
+        EXPECT_TRUE(picture.save(folder + "/gamehost_" + name + ".png")) << name.toStdString();
+    }
+
+    // Claims at Alice's turn (the CLAIM button is live only then), as a defender whose partner
+    // is a robot: the automatic card of the turn is played while the question is open, and the
+    // robots wait their pace before the next card, so the claim leaves no card of Alice's to
+    // play. A card that completes a trick closes the question; the claim is tried again.
+    void Claim(VncScreen& screen) {
+        qsizetype seen = 0;
+        for (int turn = 0; turn < 13; ++turn) {
+            ASSERT_TRUE(
+                WaitForNewLine(kUser, "Tabula - SetCurrentDirection South", seen, kBoardSeconds));
+            screen.Click(kClaim);
+            QThread::msleep(800);
+            if (turn == 0) {
+                SaveScreen(screen, "process_claim");
+            }
+            screen.Click(kClaimOk);
+            if (WaitUntil([&] { return ServerLog().contains("The claim of"); }, 2)) {
+                return;
+            }
+        }
+        FAIL() << "no claim reached the server";
+    }
+
+    // Takes back Alice's card at once.
+    void Undo(VncScreen& screen) {
+        qsizetype seen = 0;
+        for (int card = 0; card < 13; ++card) {
+            ASSERT_TRUE(WaitForNewLine(kUser, "Tabula - AddCard South", seen, kBoardSeconds));
+            screen.Click(kUndo);
+            if (WaitUntil([&] { return ServerLog().contains("The undo of"); }, 2)) {
+                return;
+            }
+        }
+        FAIL() << "no undo reached the server";
+    }
+
+    // Leaves in the middle of the play; the room comes back without the 10-second fall-back,
+    // and joining again seats Alice back into the deal.
+    void LeaveAndJoin(VncScreen& screen) {
+        qsizetype seen = 0;
+        for (int card = 0; card < 6; ++card) {
+            ASSERT_TRUE(WaitForNewLine(kUser, "Tabula - AddCard end", seen, kBoardSeconds));
+        }
+        QElapsedTimer clock;
+        clock.start();
+        screen.Click(kLeave);
+        ASSERT_TRUE(WaitForNewLine(kUser, "OnLeaveTable - the table has ended", seen, 30));
+        EXPECT_LT(clock.elapsed(), 5000);
+        QThread::msleep(500);
+        SaveScreen(screen, "process_left");
+        screen.Click(kJoin);
+        ASSERT_TRUE(WaitUntil([&] { return Count(ServerLog(), "Alice sits at South") == 2; },
+                              kBoardSeconds));
+    }
+};
+
+TEST_P(Scenarios, RunToTheBoardCountWithoutAViolation) {
+    const Scenario& row = GetParam();
+    const uint16_t port =
+        StartServer(row.server + QStringList{"--boards", QString::number(row.boards)});
+    ASSERT_NE(port, 0);
+    const uint16_t vnc_port = row.act == Act::kNone ? 0 : testing_support::ClosedPort();
+    StartUser(kUser, port, row.alice.first(), row.alice.mid(1) + QStringList{"-m"}, vnc_port);
+    VncScreen screen;
+    if (vnc_port != 0) {
+        ASSERT_TRUE(screen.Connect(vnc_port, 60));
+    }
+    if (!row.bob.isEmpty()) {
+        ASSERT_TRUE(WaitUntil([&] { return ServerLog().contains(row.bob_after); }, kBoardSeconds))
+            << ServerLog().toStdString();
+        StartUser("Bob", port, row.bob, {"-m"});
+    }
+    switch (row.act) {
+        case Act::kClaim:
+            Claim(screen);
+            break;
+        case Act::kUndo:
+            Undo(screen);
+            break;
+        case Act::kLeaveAndJoin:
+            LeaveAndJoin(screen);
+            break;
+        case Act::kNone:
+            break;
+    }
+    ASSERT_TRUE(server_.waitForFinished(row.boards * kBoardSeconds * 1000))
+        << ServerLog().toStdString();
+    EXPECT_EQ(server_.exitCode(), 0);
+
+    const QString server = ServerLog();
+    EXPECT_EQ(Count(server, "Violation - "), 0) << Lines(server, "Violation - ").toStdString();
+    EXPECT_EQ(Count(server, " scored: "), row.boards);
+    for (const QString& line : row.server_lines) {
+        EXPECT_TRUE(server.contains(line)) << line.toStdString();
+    }
+    for (const QString& user : {QString(kUser), QString("Bob")}) {
+        if (user == "Bob" && row.bob.isEmpty()) {
+            continue;
+        }
+        SCOPED_TRACE(user.toStdString());
+        const QString log = ClientLog(user);
+        EXPECT_GE(Count(log, "Tabula - ShowScore "), user == kUser ? row.boards : 1);
+        if (!row.server.contains("--edition")) {
+            EXPECT_GE(Count(log, "update my results"), user == kUser ? row.boards : 1);
+        }
+        for (const char* refused : {"(RC = -", "Illegal card", "Illegal bid", "Cannot remove card",
+                                    "refused", "Not Success"}) {
+            EXPECT_EQ(Count(log, refused), 0) << Lines(log, refused).toStdString();
+        }
+        EXPECT_EQ(client(user).state(), QProcess::Running);
+    }
+    ExpectNoPasswordAnywhere();
+}
+
+// With seed 0: board 1 is passed out by all at a table with Alice (the robots open it when
+// alone); East opens board 2 and declares; South opens board 3, Alice declaring; on board 6 North
+// declares with Alice as dummy. With seed 2 West bets nil on spades board 2.
+const QStringList kSeed0{"--seed", "0"};
+
+INSTANTIATE_TEST_SUITE_P(
+    EverySeatEveryEdition, Scenarios,
+    ::testing::Values(
+        Scenario{.name = "BridgeDeclaring",
+                 .server = kSeed0 + QStringList{"--first-board", "3"},
+                 .alice = {"-cJS1"}},
+        Scenario{.name = "BridgeDummyOfARobot",
+                 .server = kSeed0 + QStringList{"--first-board", "6"},
+                 .alice = {"-cJS1"},
+                 .server_lines = {"Alice plays the declarer's cards"}},
+        Scenario{.name = "BridgeDefending",
+                 .server = kSeed0 + QStringList{"--first-board", "2"},
+                 .alice = {"-cJS1"}},
+        Scenario{.name = "ThreeBoardsInARow",
+                 .server = kSeed0 + QStringList{"--first-board", "1"},
+                 .alice = {"-cJS1"},
+                 .boards = 3},
+        // The next board follows the dummy's at once; a 313 belongs to the deal it ended.
+        Scenario{.name = "TheDummysDealAndTheNext",
+                 .server = kSeed0 + QStringList{"--first-board", "6", "--pace", "600"},
+                 .alice = {"-cJS1"},
+                 .boards = 2},
+        Scenario{.name = "AClaimAccepted",
+                 .server = kSeed0 + QStringList{"--first-board", "2", "--pace", "1500", "--claims",
+                                                "accept"},
+                 .alice = {"-cJS1"},
+                 .act = Act::kClaim,
+                 .server_lines = {"is accepted"}},
+        Scenario{.name = "AClaimRejected",
+                 .server = kSeed0 + QStringList{"--first-board", "2", "--pace", "1500", "--claims",
+                                                "reject"},
+                 .alice = {"-cJS1"},
+                 .act = Act::kClaim,
+                 .server_lines = {"is rejected"}},
+        Scenario{.name = "AnUndoAccepted",
+                 .server = kSeed0 + QStringList{"--first-board", "2", "--pace", "1000"},
+                 .alice = {"-cJS1"},
+                 .act = Act::kUndo,
+                 .server_lines = {"The undo of the card of South is accepted"}},
+        Scenario{.name = "LeavingAndJoiningAgain",
+                 .server = kSeed0 + QStringList{"--first-board", "3"},
+                 .alice = {"-cJS1"},
+                 .act = Act::kLeaveAndJoin,
+                 .server_lines = {"Alice leaves South"}},
+        // South declares board 1 at a table of robots, North its dummy.
+        Scenario{
+            .name = "AWatcherOfRobotsFromTheFirstDeal",
+            .server = kSeed0 + QStringList{"--first-board", "1", "--robots", "4", "--pace", "200"},
+            .alice = {"-cKS1"},
+            .server_lines = {"Alice watches"}},
+        Scenario{.name = "AWatcherJoiningADealUnderWay",
+                 .server = kSeed0 + QStringList{"--first-board", "6"},
+                 .alice = {"-cJS1"},
+                 .bob = "-cKS1",
+                 .bob_after = "Alice plays the declarer's cards",
+                 .server_lines = {"Bob watches"}},
+        Scenario{.name = "SpadesNil",
+                 .server = {"--edition", "spades", "--seed", "2", "--first-board", "2"},
+                 .alice = {"-cJS1", "-q"},
+                 .server_lines = {"West bets nil"}},
+        // North deals spades board 1: South, the dealer's partner, asks for no next board.
+        Scenario{.name = "SpadesTheDealersPartnerAndTheNext",
+                 .server = kSeed0 + QStringList{"--edition", "spades", "--first-board", "1",
+                                                "--pace", "600"},
+                 .alice = {"-cJS1", "-q"},
+                 .boards = 2},
+        // Board 1 passes to the left.
+        Scenario{.name = "HeartsPassingAndAWholeHand",
+                 .server = kSeed0 + QStringList{"--edition", "hearts", "--first-board", "1"},
+                 .alice = {"-cJS1", "-x"},
+                 .server_lines = {"the cards are passed"}}),
+    [](const ::testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace gamehost_process_test

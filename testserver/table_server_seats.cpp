@@ -1,0 +1,218 @@
+#include "tabula1/engine/records/record_message.h"
+#include "tabula1/engine/records/seating_notices.h"
+#include "tabula1/engine/records/table_requests.h"
+#include "tabula1/engine/rules/direction.h"
+#include "testserver/server_records.h"
+#include "testserver/table_server.h"
+#include "wirelink/protocol/message_type.h"
+
+// Seats, watchers and leaving.
+
+namespace {
+
+bool IsWatchMode(int32_t mode) {
+    return mode >= KibitzNorth && mode <= KibitzAll;
+}
+
+}  // namespace
+
+bool TableServer::OnJoin(const std::string& player, std::span<const uint8_t> message) {
+    JoinRequestSt request;
+    std::string problem;
+    if (!JoinRequestSt::Read(message, request, problem)) {
+        return Violation(FuncTableS_JoinAsPlayerReq, player, problem);
+    }
+    if (request.name != player) {
+        return Violation(FuncTableS_JoinAsPlayerReq, player, "it names " + request.name);
+    }
+    if (!engine::IsDirection(request.direction)) {
+        return Violation(FuncTableS_JoinAsPlayerReq, player,
+                         "seat " + std::to_string(request.direction));
+    }
+    if (SeatOf(player) >= 0) {
+        return Violation(FuncTableS_JoinAsPlayerReq, player, "already seated");
+    }
+    if (!seats_[static_cast<size_t>(request.direction)].name.empty()) {
+        log_ << DebugNotice << "The seat " << DirectionName(request.direction) << " asked by "
+             << player << " is taken" << Print();
+        SendTo(player, server_records::JoinRejected(player, request.direction, 0));
+        return false;
+    }
+    SendTo(player, server_records::JoinAccepted(player, request.direction));
+    return true;
+}
+
+bool TableServer::OnSit(const std::string& player, std::span<const uint8_t> message) {
+    SeatRequestSt request;
+    std::string problem;
+    if (!SeatRequestSt::Read(message, request, problem)) {
+        return Violation(FuncTableS_Sit, player, problem);
+    }
+    if (request.name != player) {
+        return Violation(FuncTableS_Sit, player, "it names " + request.name);
+    }
+    if (!engine::IsDirection(request.direction)) {
+        return Violation(FuncTableS_Sit, player, "seat " + std::to_string(request.direction));
+    }
+    if (SeatOf(player) >= 0) {
+        return Violation(FuncTableS_Sit, player, "already seated");
+    }
+    if (IsWatcher(player)) {
+        return Violation(FuncTableS_Sit, player, "still watching the table");
+    }
+    Seat& seat = seats_[static_cast<size_t>(request.direction)];
+    if (!seat.name.empty() || (!robots_seated_ && Humans() + config_.robots >= 4)) {
+        log_ << DebugNotice << "The seat " << DirectionName(request.direction) << " " << player
+             << " sits at is taken" << Print();
+        SendTo(player, server_records::Bare(FuncTableC_PlayerSeated, kSeatTakenResult));
+        return false;
+    }
+    // A player back at a board that is over has no next board to ask for.
+    seat = Seat{player, false, false, scored_};
+    Seated(request.direction);
+    if (!robots_seated_ && Humans() + config_.robots == 4) {
+        SeatRobots();
+    }
+    if (Full()) {
+        Filled();
+    }
+    return true;
+}
+
+void TableServer::SeatRobots() {
+    robots_seated_ = true;
+    int number = 1;
+    for (Seat& free : seats_) {
+        if (free.name.empty()) {
+            free = Seat{kRobotPrefix + std::to_string(number++), true, true};
+            Seated(static_cast<int32_t>(&free - seats_.data()));
+        }
+    }
+}
+
+void TableServer::Seated(int32_t seat) {
+    const Seat& at = seats_[static_cast<size_t>(seat)];
+    log_ << DebugStep << at.name << " sits at " << DirectionName(seat) << Print();
+    SendToTable(server_records::PlayerSeated({at.name, at.robot}, seat));
+}
+
+void TableServer::Filled() {
+    if (board_ == nullptr) {
+        StartBoard(config_.first_board);
+    } else if (scored_) {
+        StartNextBoardWhenAsked();
+    } else {
+        Advance();
+    }
+}
+
+bool TableServer::OnLeave(const std::string& player, std::span<const uint8_t> message) {
+    SeatRequestSt request;
+    std::string problem;
+    if (!SeatRequestSt::Read(message, request, problem)) {
+        return Violation(FuncTableS_LeaveTableReq, player, problem);
+    }
+    const int32_t seat = SeatOf(player);
+    if (seat < 0) {
+        return Violation(FuncTableS_LeaveTableReq, player, "not seated");
+    }
+    if (request.name != player || request.direction != seat || request.leave != 1) {
+        return Violation(FuncTableS_LeaveTableReq, player,
+                         "it names " + request.name + " at " + std::to_string(request.direction) +
+                             " with leave " + std::to_string(request.leave));
+    }
+    log_ << DebugStep << player << " leaves " << DirectionName(seat) << Print();
+    SendToTable(engine::records::Message(FuncTableC_PlayerLeft, PlayerLeftSt{seat, 0}));
+    seats_[static_cast<size_t>(seat)] = Seat{};
+    return true;
+}
+
+bool TableServer::OnWatch(const std::string& player, std::span<const uint8_t> message) {
+    PlayerKibitzingSt request;
+    std::string problem;
+    if (!PlayerKibitzingSt::Read(message, request, problem)) {
+        return Violation(FuncTableS_JoinAsKibitzerReq, player, problem);
+    }
+    if (!IsWatchMode(request.mode)) {
+        return Violation(FuncTableS_JoinAsKibitzerReq, player,
+                         "kibitz mode " + std::to_string(request.mode));
+    }
+    if (SeatOf(player) >= 0) {
+        return Violation(FuncTableS_JoinAsKibitzerReq, player, "seated at the table");
+    }
+    if (IsWatcher(player)) {
+        return Violation(FuncTableS_JoinAsKibitzerReq, player, "watching already");
+    }
+    watchers_[player] = request.mode;
+    log_ << DebugStep << player << " watches in mode " << request.mode << Print();
+    SendToTable(engine::records::Message(
+        FuncTableC_PlayerKibitzing,
+        PlayerKibitzingSt{player, false, request.mode, request.director, request.second}));
+    if (Full() && board_ == nullptr) {
+        StartBoard(config_.first_board);
+    }
+    return true;
+}
+
+bool TableServer::OnChangeWatch(const std::string& player, std::span<const uint8_t> message) {
+    KibitzModeRequestSt request;
+    std::string problem;
+    if (!KibitzModeRequestSt::Read(message, request, problem)) {
+        return Violation(FuncTableS_ChangeKibitzModeReq, player, problem);
+    }
+    if (!IsWatcher(player)) {
+        return Violation(FuncTableS_ChangeKibitzModeReq, player, "not watching");
+    }
+    if (!IsWatchMode(request.mode)) {
+        return Violation(FuncTableS_ChangeKibitzModeReq, player,
+                         "kibitz mode " + std::to_string(request.mode));
+    }
+    watchers_[player] = request.mode;
+    SendToTable(engine::records::Message(
+        FuncTableC_PlayerKibitzing, PlayerKibitzingSt{player, false, request.mode, false, false}));
+    return true;
+}
+
+bool TableServer::OnStopWatching(const std::string& player, std::span<const uint8_t> message) {
+    SeatRequestSt request;
+    std::string problem;
+    if (!SeatRequestSt::Read(message, request, problem)) {
+        return Violation(FuncTableS_LeaveKibitzingReq, player, problem);
+    }
+    if (!IsWatcher(player)) {
+        return Violation(FuncTableS_LeaveKibitzingReq, player, "not watching");
+    }
+    if (request.name != player || request.ejected) {
+        return Violation(FuncTableS_LeaveKibitzingReq, player,
+                         "it names " + request.name + (request.ejected ? ", ejected" : ""));
+    }
+    watchers_.erase(player);
+    log_ << DebugStep << player << " stops watching" << Print();
+    // A watcher who takes a seat stays at the table.
+    SendToTable(engine::records::Message(
+        FuncTableC_KibitzerLeft, KibitzerLeftSt{player, request.leave == 1, false, false, false}));
+    return true;
+}
+
+bool TableServer::OnOwnRecord(const std::string& player) {
+    if (SeatOf(player) < 0 && !IsWatcher(player)) {
+        return Violation(FuncTableS_GetMyFullPlayer, player, "neither seated nor watching");
+    }
+    SendTo(player, server_records::FullSeatcard({player, false}));
+    return true;
+}
+
+bool TableServer::OnPicture(const std::string& player, std::span<const uint8_t> message) {
+    PictureRequestSt request;
+    std::string problem;
+    if (!PictureRequestSt::Read(message, request, problem)) {
+        return Violation(FuncTableS_GetPlayerPicture, player, problem);
+    }
+    if (request.direction < -1 || request.direction > West ||
+        (request.direction >= 0 && SeatName(request.direction) != request.name)) {
+        return Violation(FuncTableS_GetPlayerPicture, player,
+                         request.name + " does not sit at " + std::to_string(request.direction));
+    }
+    SendTo(player, server_records::NoPicture(request.name, request.direction));
+    return true;
+}
