@@ -395,10 +395,10 @@ class TableC : public Table, public GameTable {
     std::shared_ptr<Player> my_player_;
     bool dummy_instead_declarer_ = false;
     bool deal_running_ = false;
-    engine::Edition edition_;
     // GameOver ran for the current game; a scored game was replaced before GameOver ran for it.
     bool game_over_done_ = false;
     bool ended_deal_replaced_ = false;
+    engine::Edition edition_;
     int16_t bags_ns_ = 0;
     int16_t bags_ew_ = 0;
     int32_t video_partner_ = kNoVideo;
