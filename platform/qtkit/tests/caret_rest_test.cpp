@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QStyleHints>
 #include <QTest>
+
+#include "testing/run_events.h"
 
 namespace qtkit {
 namespace {
@@ -41,11 +42,7 @@ class CaretRestTest : public ::testing::Test {
     // Runs the event loop until `done` holds or `milliseconds` pass.
     template <class Done>
     void RunUntil(Done done, int milliseconds = 10'000) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < milliseconds) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
+        testing_support::RunEventsUntil(done, milliseconds);
     }
     // The paints of the chat line over `milliseconds`.
     int PaintsOver(int milliseconds) {
