@@ -30,57 +30,6 @@
 
 namespace {
 
-// A box of one game's bidding, built when it is first asked for anything but hiding: a table of
-// another game never loads its control. The box is a child of the window and ends with it.
-template <class Widget>
-class BoxOnFirstUse {
-  public:
-    explicit BoxOnFirstUse(QWidget* window) : window_(window) {}
-
-    auto& Dialog() {
-        if (widget_ == nullptr) {
-            widget_ = new Widget(window_);
-        }
-        return widget_->dialog();
-    }
-    void Hide() {
-        if (widget_ != nullptr) {
-            widget_->dialog().Show(false);
-        }
-    }
-
-  private:
-    QWidget* window_;
-    Widget* widget_ = nullptr;
-};
-
-class SpadesBetBoxOnFirstUse final : public SpadesBetBox {
-  public:
-    explicit SpadesBetBoxOnFirstUse(QWidget* window) : box_(window) {}
-
-    void Init(TableC* session) override { box_.Dialog().Init(session); }
-    void OnShowCards() override { box_.Dialog().OnShowCards(); }
-    void OnBidSelected(int16_t bid, int16_t level, int16_t doubling, int16_t alert) override {
-        box_.Dialog().OnBidSelected(bid, level, doubling, alert);
-    }
-    void Show(bool shown) override { shown ? box_.Dialog().Show(true) : box_.Hide(); }
-
-  private:
-    BoxOnFirstUse<SpadeBoxWidget> box_;
-};
-
-class ShowCardsBoxOnFirstUse final : public ShowCardsBox {
-  public:
-    explicit ShowCardsBoxOnFirstUse(QWidget* window) : box_(window) {}
-
-    void Init(TableC* session) override { box_.Dialog().Init(session); }
-    void BidDoubleNil() override { box_.Dialog().BidDoubleNil(); }
-    void Show(bool shown) override { shown ? box_.Dialog().Show(true) : box_.Hide(); }
-
-  private:
-    BoxOnFirstUse<ShowCardsBoxWidget> box_;
-};
-
 // Routes the window's reports, and the card dialog's, to the table control, as long as the
 // control lives.
 class CTableEvents : public TableWindowEvents, public conventioncard::CardTable {
@@ -118,11 +67,11 @@ class CTableEvents : public TableWindowEvents, public conventioncard::CardTable 
             details_ = std::make_unique<PlayerDetailsRunner>(
                 window, [lobby_view = lobby_view_.get()] { return lobby_view->open(); });
             dialogs.player_details = details_.get();
-            spade_box_ = std::make_unique<SpadesBetBoxOnFirstUse>(window);
-            show_cards_ = std::make_unique<ShowCardsBoxOnFirstUse>(window);
+            spade_box_ = new SpadeBoxWidget(window);
+            show_cards_ = new ShowCardsBoxWidget(window);
             spades_sheets_ = std::make_unique<SpadesSheetsRunner>(window);
-            dialogs.spades_bet_box = spade_box_.get();
-            dialogs.show_cards = show_cards_.get();
+            dialogs.spades_bet_box = &spade_box_->dialog();
+            dialogs.show_cards = &show_cards_->dialog();
             dialogs.spades_sheets = spades_sheets_.get();
             legend_teacher_ = std::make_unique<LegendTeacherRunner>(window);
             dialogs.legend = legend_teacher_.get();
@@ -219,8 +168,8 @@ class CTableEvents : public TableWindowEvents, public conventioncard::CardTable 
     std::unique_ptr<UndoQuestionRunner> undo_question_;
     std::unique_ptr<LobbyViewRunner> lobby_view_;
     std::unique_ptr<PlayerDetailsRunner> details_;
-    std::unique_ptr<SpadesBetBoxOnFirstUse> spade_box_;
-    std::unique_ptr<ShowCardsBoxOnFirstUse> show_cards_;
+    SpadeBoxWidget* spade_box_ = nullptr;
+    ShowCardsBoxWidget* show_cards_ = nullptr;
     std::unique_ptr<SpadesSheetsRunner> spades_sheets_;
     std::unique_ptr<LegendTeacherRunner> legend_teacher_;
     std::unique_ptr<DirectorDialogRunner> director_;

@@ -145,22 +145,19 @@ TEST_F(SpadesServerTest, RobotsBetTheUserBetsThroughTheBetBoxAndTheHandEndsInIts
     ASSERT_EQ(table_->JoinTable("1", South, 1, &joined), S_OK);
     ASSERT_EQ(joined, 0);
 
-    // The choice comes with the deal (its box is built then); showing the cards brings the bet
-    // box at the user's turn.
-    const auto shown = [window](const char* name) {
-        QWidget* box = window->findChild<QWidget*>(QLatin1String(name));
-        return box != nullptr && box->isVisible() ? box : nullptr;
-    };
-    ASSERT_TRUE(RunUntil([&] { return shown("687") != nullptr; }));
-    QWidget* choice = shown("687");
+    // The choice comes with the deal; showing the cards brings the bet box at the user's turn.
+    QWidget* choice = window->findChild<QWidget*>(QStringLiteral("687"));
+    QWidget* bets = window->findChild<QWidget*>(QStringLiteral("674"));
+    ASSERT_NE(choice, nullptr);
+    ASSERT_NE(bets, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return choice->isVisible(); }));
     ButtonNamed(choice, QStringLiteral("Show Cards"))->click();
-    ASSERT_TRUE(RunUntil([&] { return shown("674") != nullptr; }))
+    ASSERT_TRUE(RunUntil([&] { return bets->isVisible(); }))
         << "choice " << choice->isVisible() << " shown " << table_->own_cards_shown() << " waiting "
         << table_->bet_box_waiting() << " calls "
         << table_->session()->GetGame()->GetBidCollection().GetCallCount() << " dealer "
         << table_->session()->GetGame()->GetDealer() << " me "
         << table_->session()->GetMyDirection();
-    QWidget* bets = shown("674");
     EXPECT_FALSE(choice->isVisible());
     GameC* game = table_->session()->GetGame();
     ASSERT_NE(game, nullptr);
