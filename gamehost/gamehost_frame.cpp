@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -14,6 +15,13 @@
 #include "platform/qtkit/plain_text.h"
 
 namespace {
+
+// The background picture around the hosts.
+constexpr int kBackgroundPicture = 209;
+
+Bitmap BackgroundPicture() {
+    return Bitmap(ModuleInstance{QStringLiteral("gamehost")}, kBackgroundPicture);
+}
 
 const char* HostName(FrameWindows::Host host) {
     switch (host) {
@@ -42,7 +50,7 @@ class WaitWindowHolder : public FrameWindows::WaitWindow {
 CGamehost::CGamehost(ProgramSettings& settings, Services services)
     : services_(std::move(services)),
       router_(settings, *this, gui_),
-      background_(ModuleInstance{QStringLiteral("gamehost")}, 209) {
+      background_(BackgroundPicture()) {
     log_.SetClassName("CGamehost");
     setObjectName(QString::fromLatin1(kWindowName));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -112,6 +120,9 @@ void CGamehost::AdviseEvents() {
 
 void CGamehost::ShowHost(Host host, bool shown) {
     HostOf(host).window->setVisible(shown);
+    if (host == Host::Table && shown) {
+        ReleaseBackground();
+    }
     log_.Add(DebugStep, "ShowHost - %s host %s", HostName(host), shown ? "shown" : "hidden");
 }
 
@@ -179,11 +190,23 @@ void CGamehost::resizeEvent(QResizeEvent* event) {
     Layout();
 }
 
-void CGamehost::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    if (PaintsBackground(screen_)) {
-        background_.DrawStretched(painter, QRect(QPoint(0, 0), screen_));
+void CGamehost::paintEvent(QPaintEvent* event) {
+    if (!PaintsBackground(screen_)) {
+        return;
     }
+    const bool covered = IsHostShown(Host::Table);
+    if (covered && event->region().subtracted(table_.window->geometry()).isEmpty()) {
+        return;
+    }
+    QPainter painter(this);
+    background_.DrawStretched(painter, QRect(QPoint(0, 0), screen_));
+    if (covered) {
+        ReleaseBackground();
+    }
+}
+
+void CGamehost::ReleaseBackground() {
+    background_ = BackgroundPicture();
 }
 
 void CGamehost::keyPressEvent(QKeyEvent* event) {

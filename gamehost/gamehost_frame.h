@@ -72,6 +72,9 @@ class CGamehost : public QWidget, public FrameWindows {
     HostWindow& HostOf(Host host);
     void Layout();
     QSize ScreenSize() const;
+    // While the table covers the frame, only the few paints of the rim around it need the
+    // background picture: it is decoded for each of them and not kept.
+    void ReleaseBackground();
 
     Services services_;
     HostWindow table_;

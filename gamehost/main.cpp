@@ -4,11 +4,20 @@
 #include <vector>
 
 #include "gamehost/startup.h"
+#include "platform/qtkit/caret_rest.h"
+
+namespace {
+
+// Ten seconds without a key or a click, and the caret stops blinking.
+constexpr int kCaretRestMilliseconds = 10'000;
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // The web site's options are the program's alone: Qt is given none of them to read.
     const std::vector<std::string> arguments(argv, argv + argc);
     int qt_argc = 1;
     QApplication application(qt_argc, argv);
+    const qtkit::CaretRest caret_rest(kCaretRestMilliseconds);
     return ProgramEntry(arguments, MachineServices());
 }

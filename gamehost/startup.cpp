@@ -150,18 +150,24 @@ StartupResult Startup::Run(const std::vector<std::string>& arguments) {
     log_.Add(DebugStep, "creating main window");
     frame->setWindowTitle(QString::fromStdString(EditionTitle(settings_.spades, settings_.hearts)));
     frame->Maximize();
-    // Every callback of the connection runs on this thread, for the frame while it lives.
+    // Every callback of the connection runs on this thread, for the frame while it lives; the
+    // log lines of one callback are written together.
     hand_over_ = std::make_unique<qtkit::WindowThreadHandOver>(frame.get());
     meter_ = HandlingMeter::FromEnvironment();
-    if (meter_) {
-        CWirelink::SetDeliveryHook(
-            [hand_over = hand_over_.get(), meter = meter_.get()](std::function<void()> work) {
-                hand_over->Post([meter, work = std::move(work)] { meter->Run(work); });
+    CWirelink::SetDeliveryHook(
+        [hand_over = hand_over_.get(), meter = meter_.get()](std::function<void()> work) {
+            hand_over->Post([meter, work = std::move(work)] {
+                const auto deliver = [&work] {
+                    const LogBatch batch;
+                    work();
+                };
+                if (meter) {
+                    meter->Run(deliver);
+                } else {
+                    deliver();
+                }
             });
-    } else {
-        CWirelink::SetDeliveryHook(
-            [hand_over = hand_over_.get()](std::function<void()> work) { hand_over->Post(work); });
-    }
+        });
 
     RefuseColonInName();
     if (settings_.user_name.empty() || settings_.password.empty()) {

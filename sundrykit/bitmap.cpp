@@ -3,6 +3,15 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <map>
+#include <mutex>
+
+#include "sundrykit/picture_format.h"
+
+struct Bitmap::Decoded {
+    QPixmap picture;
+    sundrykit::Palette palette;
+};
 
 namespace {
 
@@ -17,6 +26,32 @@ QString ResourcePath(const ModuleInstance& instance, int resource_id, const char
         .arg(QLatin1String(extension));
 }
 
+// The pictures of this module that some Bitmap holds, by resource: each is decoded once, however
+// many Bitmaps draw it.
+class SharedPictures {
+  public:
+    std::shared_ptr<const Bitmap::Decoded> Find(const QString& key) {
+        std::lock_guard lock(mutex_);
+        auto found = pictures_.find(key);
+        return found == pictures_.end() ? nullptr : found->second.lock();
+    }
+
+    void Keep(const QString& key, const std::shared_ptr<const Bitmap::Decoded>& decoded) {
+        std::lock_guard lock(mutex_);
+        std::erase_if(pictures_, [](const auto& entry) { return entry.second.expired(); });
+        pictures_.insert_or_assign(key, decoded);
+    }
+
+  private:
+    std::mutex mutex_;
+    std::map<QString, std::weak_ptr<const Bitmap::Decoded>> pictures_;
+};
+
+SharedPictures& Shared() {
+    static auto* pictures = new SharedPictures;  // Bitmaps may go after the module's statics
+    return *pictures;
+}
+
 }  // namespace
 
 namespace sundrykit {
@@ -27,7 +62,7 @@ QPixmap DecodeModulePicture(const QByteArray& file, Palette& palette) {
             std::span(reinterpret_cast<const uint8_t*>(file.constData()) + kFileHeaderSize,
                       static_cast<size_t>(file.size() - kFileHeaderSize)));
     }
-    return QPixmap::fromImage(QImage::fromData(file));
+    return QPixmap::fromImage(InSmallestFormat(QImage::fromData(file)), Qt::NoFormatConversion);
 }
 
 }  // namespace sundrykit
@@ -50,6 +85,7 @@ void Bitmap::SetResource(const ModuleInstance& instance, int resource_id) {
 
 void Bitmap::Attach(const QPixmap& picture, const sundrykit::Palette& palette) {
     picture_ = picture;
+    decoded_.reset();
     if (!palette.isEmpty()) {
         palette_ = palette;
     }
@@ -65,6 +101,22 @@ QPixmap Bitmap::Load() {
 }
 
 void Bitmap::LoadResource() {
+    const QString key = instance_.name + QLatin1Char('/') + QString::number(resource_id_);
+    decoded_ = Shared().Find(key);
+    if (!decoded_) {
+        decoded_ = Decode();
+        if (!decoded_) {
+            return;
+        }
+        Shared().Keep(key, decoded_);
+    }
+    picture_ = decoded_->picture;
+    if (!decoded_->palette.isEmpty()) {
+        palette_ = decoded_->palette;
+    }
+}
+
+std::shared_ptr<const Bitmap::Decoded> Bitmap::Decode() {
     QByteArray data;
     for (const char* extension : {"bmp", "png"}) {
         QFile file(ResourcePath(instance_, resource_id_, extension));
@@ -76,17 +128,15 @@ void Bitmap::LoadResource() {
     if (data.isEmpty()) {
         log_.Add(DebugError, "Load - no picture #%d in module '%s'", resource_id_,
                  instance_.name.toUtf8().constData());
-        return;
+        return nullptr;
     }
-    sundrykit::Palette palette;
-    picture_ = sundrykit::DecodeModulePicture(data, palette);
-    if (!palette.isEmpty()) {
-        palette_ = std::move(palette);
-    }
-    if (picture_->isNull()) {
+    auto decoded = std::make_shared<Decoded>();
+    decoded->picture = sundrykit::DecodeModulePicture(data, decoded->palette);
+    if (decoded->picture.isNull()) {
         log_.Add(DebugError, "Load - picture #%d in module '%s' cannot be decoded", resource_id_,
                  instance_.name.toUtf8().constData());
     }
+    return decoded;
 }
 
 void Bitmap::GetSize(int& width, int& height) {

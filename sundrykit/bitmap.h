@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPixmap>
+#include <memory>
 #include <optional>
 
 #include "outside/logging/logging.h"
@@ -21,6 +22,8 @@ QPixmap DecodeModulePicture(const QByteArray& file, Palette& palette);
 
 // A picture resource of a module with its palette, loaded on first use and then kept. Copies
 // share the picture; a copy made before loading names the same resource and loads on its own.
+// Every Bitmap of the module that names the same picture shares one decoded copy of it, kept in
+// the smallest format that draws it unchanged and freed with the last of them.
 class Bitmap {
   public:
     Bitmap();
@@ -60,10 +63,16 @@ class Bitmap {
 
     const sundrykit::Palette& palette() const { return palette_; }
 
+    // A picture as decoded from its resource.
+    struct Decoded;
+
   private:
     void LoadResource();
+    std::shared_ptr<const Decoded> Decode();
 
     bool loaded_ = false;
+    // Keeps the module's shared copy of the picture while this object holds it.
+    std::shared_ptr<const Decoded> decoded_;
     // Made only once loaded, so that a Bitmap may exist before the GUI application.
     std::optional<QPixmap> picture_;
     sundrykit::Palette palette_;

@@ -28,11 +28,31 @@ void EffectSoundPlayer::Play(const std::string& path) {
     effect_->play();
 }
 
-std::unique_ptr<SoundPlayer> MakeSoundPlayer() {
-    if (QMediaDevices::audioOutputs().isEmpty()) {
-        return std::make_unique<SilentSoundPlayer>();
+namespace {
+
+// Looks for the machine's audio outputs, and makes its player, at the first sound: a window
+// that plays none never starts the multimedia backend.
+class FirstSoundPlayer final : public SoundPlayer {
+  public:
+    void Play(const std::string& path) override {
+        if (!player_) {
+            if (QMediaDevices::audioOutputs().isEmpty()) {
+                player_ = std::make_unique<SilentSoundPlayer>();
+            } else {
+                player_ = std::make_unique<EffectSoundPlayer>();
+            }
+        }
+        player_->Play(path);
     }
-    return std::make_unique<EffectSoundPlayer>();
+
+  private:
+    std::unique_ptr<SoundPlayer> player_;
+};
+
+}  // namespace
+
+std::unique_ptr<SoundPlayer> MakeSoundPlayer() {
+    return std::make_unique<FirstSoundPlayer>();
 }
 
 }  // namespace sundrykit

@@ -19,7 +19,8 @@ class SilentSoundPlayer final : public SoundPlayer {
     void Play(const std::string&) override {}
 };
 
-// The effect player when the machine has an audio output, the silent one otherwise.
+// The effect player when the machine has an audio output, the silent one otherwise; which one is
+// settled at the first sound.
 std::unique_ptr<SoundPlayer> MakeSoundPlayer();
 
 }  // namespace sundrykit

@@ -1,6 +1,7 @@
 // Draws pictures of one module into a folder, one PNG file per resource id:
 //   quillory_art <module> <folder> <id>...
 #include "assets/generator/art_catalogue.h"
+#include "sundrykit/picture_format.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -26,7 +27,9 @@ int main(int argc, char** argv) {
     for (int i = 3; i < arguments.size(); ++i) {
         bool number = false;
         const int id = arguments[i].toInt(&number);
-        const QImage picture = number ? art::MakePicture(module, id) : QImage();
+        // Written in the smallest form that draws unchanged: less to decode when it is loaded.
+        const QImage picture =
+            number ? sundrykit::InSmallestFormat(art::MakePicture(module, id)) : QImage();
         if (picture.isNull()) {
             std::fprintf(stderr, "quillory_art: %s has no picture %s\n", qPrintable(module),
                          qPrintable(arguments[i]));

@@ -35,8 +35,7 @@ QColor ToColor(Rgb rgb) {
 class CallDelegate : public QStyledItemDelegate {
   public:
     CallDelegate(const BiddingHistoryModel& model, QObject* parent)
-        : QStyledItemDelegate(parent), model_(model) {
-        suits_ = Bitmap(kModule, kSuitPictures).Load();
+        : QStyledItemDelegate(parent), model_(model), suits_(kModule, kSuitPictures) {
         // Cell height 22, average width 7, weight 200.
         font_ = QFont(QStringLiteral("Arial"));
         font_.setPixelSize(18);
@@ -70,8 +69,9 @@ class CallDelegate : public QStyledItemDelegate {
                           Qt::AlignLeft | Qt::AlignVCenter, text);
         x += text_width;
         if (suit) {
-            painter->drawPixmap(x, area.top() + (area.height() - suits_.height()) / 2, suits_,
-                                (entry->picture - 1) * kSuitWidth, 0, kSuitWidth, suits_.height());
+            const QPixmap suits = suits_.Load();
+            painter->drawPixmap(x, area.top() + (area.height() - suits.height()) / 2, suits,
+                                (entry->picture - 1) * kSuitWidth, 0, kSuitWidth, suits.height());
             x += kSuitWidth;
         }
         if (!alert.isEmpty()) {
@@ -83,7 +83,8 @@ class CallDelegate : public QStyledItemDelegate {
 
   private:
     const BiddingHistoryModel& model_;
-    QPixmap suits_;
+    // Decoded when a suit is first drawn.
+    mutable Bitmap suits_;
     QFont font_;
 };
 

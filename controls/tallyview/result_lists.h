@@ -15,6 +15,8 @@ struct ResultItem {
     int image = -1;
     std::array<std::string, 5> cells;
     bool selected = false;
+
+    bool operator==(const ResultItem&) const = default;
 };
 
 // A width entry: the column it sizes (-1: one that is not created) and its relative width in
@@ -22,6 +24,8 @@ struct ResultItem {
 struct WidthEntry {
     int column = -1;
     int characters = 0;
+
+    bool operator==(const WidthEntry&) const = default;
 };
 
 // A report list as the window shows it: the column headings by index, their width entries and
@@ -37,6 +41,8 @@ struct ResultList {
     int Selected() const;
     // Puts an item at the top.
     ResultItem& InsertAtTop(int32_t data, int image = -1);
+
+    bool operator==(const ResultList&) const = default;
 };
 
 // The pixel widths of the list's columns: each entry is `characters` sevens as `measure` gives

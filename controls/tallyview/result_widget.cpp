@@ -157,12 +157,26 @@ void ResultWidget::Refresh() {
     findChild<QPushButton*>(QString::number(kReplayButton))->setEnabled(model_->replay_enabled());
     findChild<QPushButton*>(QString::number(kInteractiveReplayButton))
         ->setEnabled(model_->interactive_enabled());
-    ShowList(ours_, model_->ours());
-    ShowList(others_, model_->others());
+    ShowList(ours_, model_->ours(), ours_shown_);
+    ShowList(others_, model_->others(), others_shown_);
 }
 
-void ResultWidget::ShowList(QTableWidget* table, const ResultList& list) {
+void ResultWidget::ShowList(QTableWidget* table, const ResultList& list, ResultList& shown) {
+    if (list == shown) {
+        return;
+    }
     const QSignalBlocker blocker(table);
+    if (list.titles != shown.titles || list.widths != shown.widths) {
+        ShowHeadings(table, list);
+        // Cells of the columns before are not to be compared with the new ones.
+        shown.items.clear();
+        table->setRowCount(0);
+    }
+    ShowRows(table, list, shown);
+    shown = list;
+}
+
+void ResultWidget::ShowHeadings(QTableWidget* table, const ResultList& list) {
     const int columns = static_cast<int>(list.titles.size());
     table->setColumnCount(columns);
     const std::vector<int> widths =
@@ -191,27 +205,43 @@ void ResultWidget::ShowList(QTableWidget* table, const ResultList& list) {
         heading.setPixelSize(heading.pixelSize() - 1);
     }
     table->horizontalHeader()->setFont(heading);
+}
+
+void ResultWidget::ShowRows(QTableWidget* table, const ResultList& list, const ResultList& shown) {
     const std::vector<QIcon>& images = RowImages();
-    table->setRowCount(static_cast<int>(list.items.size()));
-    table->clearSelection();
-    int selected = -1;
-    for (int row = 0; row < static_cast<int>(list.items.size()); ++row) {
+    const int columns = static_cast<int>(list.titles.size());
+    const int rows = static_cast<int>(list.items.size());
+    table->setRowCount(rows);
+    for (int row = 0; row < rows; ++row) {
         const ResultItem& item = list.items[static_cast<size_t>(row)];
+        const ResultItem* before = row < static_cast<int>(shown.items.size())
+                                       ? &shown.items[static_cast<size_t>(row)]
+                                       : nullptr;
         for (int column = 0; column < columns; ++column) {
-            auto* cell = new QTableWidgetItem(
-                QString::fromStdString(item.cells[static_cast<size_t>(column)]));
-            if (column == 0 && item.image >= 0 && item.image < static_cast<int>(images.size())) {
-                cell->setIcon(images[static_cast<size_t>(item.image)]);
+            const std::string& text = item.cells[static_cast<size_t>(column)];
+            const int image =
+                item.image >= 0 && item.image < static_cast<int>(images.size()) ? item.image : -1;
+            QTableWidgetItem* cell = table->item(row, column);
+            const bool fresh = cell == nullptr || before == nullptr;
+            if (cell == nullptr) {
+                cell = new QTableWidgetItem();
+                table->setItem(row, column, cell);
             }
-            table->setItem(row, column, cell);
-        }
-        if (item.selected) {
-            selected = row;
+            if (fresh || before->cells[static_cast<size_t>(column)] != text) {
+                cell->setText(QString::fromStdString(text));
+            }
+            if (column == 0 && (fresh || before->image != item.image)) {
+                cell->setIcon(image >= 0 ? images[static_cast<size_t>(image)] : QIcon());
+            }
         }
     }
-    if (selected >= 0) {
-        table->selectRow(selected);
-        table->scrollToItem(table->item(selected, 0));
+    const int selected = list.Selected();
+    if (selected != shown.Selected() || SelectedRow(table) != selected) {
+        table->clearSelection();
+        if (selected >= 0) {
+            table->selectRow(selected);
+            table->scrollToItem(table->item(selected, 0));
+        }
     }
 }
 

@@ -25,8 +25,8 @@ inline constexpr int kTotalLabel = 234;
 inline constexpr int kTotals[4] = {228, 230, 229, 231};
 
 // The results window: our list, the other tables' list, the totals and the three buttons, as
-// the model holds them. It keeps no state of its own: the user's choices go out as signals and
-// the control shows the model again with Refresh.
+// the model holds them. The user's choices go out as signals and the control shows the model
+// again with Refresh, which touches only the headings and cells that changed.
 class ResultWidget : public QWidget {
     Q_OBJECT
 
@@ -53,11 +53,16 @@ class ResultWidget : public QWidget {
     QLabel* AddLabel(int id, const QString& text, const QRect& units, Qt::Alignment alignment);
     QPushButton* AddButton(int id, const QString& text, const QRect& units);
     QTableWidget* AddList(int id, const QRect& units);
-    void ShowList(QTableWidget* table, const ResultList& list);
+    // Shows `list` in `table`, which shows `shown`; `shown` becomes `list`.
+    void ShowList(QTableWidget* table, const ResultList& list, ResultList& shown);
+    void ShowHeadings(QTableWidget* table, const ResultList& list);
+    void ShowRows(QTableWidget* table, const ResultList& list, const ResultList& shown);
 
     std::shared_ptr<const ResultModel> model_;
     QTableWidget* ours_ = nullptr;
     QTableWidget* others_ = nullptr;
+    ResultList ours_shown_;
+    ResultList others_shown_;
     // While the notice runs its own event loop, its click handler is still on the stack: an
     // end of the window asked for meanwhile waits until the notice is closed.
     bool notifying_ = false;

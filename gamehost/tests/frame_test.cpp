@@ -72,6 +72,33 @@ TEST_F(Frame, PlacesItsHostsAndPaintsTheBackgroundAroundThem) {
     EXPECT_EQ(frame_->host_window(Host::Table)->geometry(), QRect(0, 0, 800, 600));
 }
 
+// While the table is shown the frame keeps no decoded background: it decodes the picture for a
+// paint of the rim around the table and lets it go again.
+TEST_F(Frame, TheBackgroundIsNotKeptWhileTheTableCoversTheFrame) {
+    frame_->resize(screen_);
+    frame_->show();
+    frame_->ShowHost(Host::Table, false);
+    frame_->ShowHost(Host::Desk, false);
+    controls_test::ProcessEvents();
+    frame_->repaint();
+    const auto decoded = [] {
+        return Bitmap(ModuleInstance{QStringLiteral("gamehost")}, 209).Load().cacheKey();
+    };
+    const qint64 kept = decoded();
+    EXPECT_EQ(decoded(), kept);
+
+    frame_->ShowHost(Host::Table, true);
+    frame_->ShowHost(Host::Room, false);
+    controls_test::ProcessEvents();
+    EXPECT_NE(decoded(), kept);
+
+    frame_->repaint();
+    const QImage picture = controls_test::SaveScreenshot(frame_.get(), "gamehost_frame_table");
+    const QColor corner = picture.pixelColor(20, 20);
+    EXPECT_GT(corner.green(), corner.red() + 10);
+    EXPECT_GT(corner.green(), corner.blue() + 10);
+}
+
 TEST_F(Frame, F12PutsTheFocusOnTheTableChatOnceTheTableExists) {
     EXPECT_EQ(frame_->objectName(), QString(CGamehost::kWindowName));
     const auto press_f12 = [this] {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -33,20 +34,101 @@ int MaxLevel() {
     return DebugStep;
 }
 
-std::string Timestamp() {
-    auto now = std::chrono::system_clock::now();
-    std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    auto millis =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    // Wide enough for every value the seven fields can take, so the text is never cut.
-    char buffer[80];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d.%03d", local.tm_year + 1900,
-                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
-                  static_cast<int>(millis.count()));
-    return buffer;
+// Appends `value` in decimal, at least `digits` wide with leading zeros.
+void AppendNumber(std::string& line, long value, int digits) {
+    char text[24];
+    int at = sizeof text;
+    const bool negative = value < 0;
+    unsigned long rest = static_cast<unsigned long>(value);
+    if (negative) {
+        rest = 0ul - rest;
+    }
+    do {
+        text[--at] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+        --digits;
+    } while (rest != 0 || digits > 0);
+    if (negative) {
+        text[--at] = '-';
+    }
+    line.append(text + at, sizeof text - static_cast<size_t>(at));
 }
+
+// Appends the local time as "YYYY-MM-DD HH:MM:SS.mmm". The date and time of a second are worked
+// out once, by the thread's first line in that second.
+void AppendTimestamp(std::string& line) {
+    // Trivially destructible, so that objects may still log while the thread's storage goes.
+    struct Second {
+        std::time_t seconds;
+        // Wide enough for every value the six fields can take, so the text is never cut.
+        char text[80];
+    };
+    thread_local Second last{-1, {}};
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    if (seconds != last.seconds) {
+        std::tm local{};
+        localtime_r(&seconds, &local);
+        last.seconds = seconds;
+        std::snprintf(last.text, sizeof last.text, "%04d-%02d-%02d %02d:%02d:%02d",
+                      local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                      local.tm_min, local.tm_sec);
+    }
+    line += last.text;
+    line += '.';
+    const auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
+    AppendNumber(line, static_cast<long>(millis.count()), 3);
+}
+
+bool IsControl(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7f;
+}
+
+// Appends `text` as OneLine gives it.
+void AppendOneLine(std::string& line, std::string_view text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) {
+        text.remove_suffix(1);
+    }
+    for (size_t at = 0; at < text.size();) {
+        const auto plain =
+            std::find_if(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), IsControl);
+        const auto end = static_cast<size_t>(plain - text.begin());
+        line.append(text.substr(at, end - at));
+        if (plain == text.end()) {
+            return;
+        }
+        const char c = *plain;
+        if (c == '\n') {
+            line += "\\n";
+        } else if (c == '\r') {
+            line += "\\r";
+        } else if (c == '\t') {
+            line += "\\t";
+        } else {
+            static constexpr char kDigits[] = "0123456789abcdef";
+            const auto byte = static_cast<unsigned char>(c);
+            line += "\\x";
+            line += kDigits[byte >> 4];
+            line += kDigits[byte & 0xf];
+        }
+        at = end + 1;
+    }
+}
+
+// Lines held back by this thread's open batches, by file.
+struct HeldLines {
+    std::string client;
+    std::string transport;
+    int depth = 0;
+};
+
+// Trivially destructible, so that objects may still log while the thread's storage goes.
+thread_local HeldLines* held = nullptr;
+
+// Held lines are written once they reach this size.
+constexpr size_t kMostHeld = 64 * 1024;
 
 class Sink {
   public:
@@ -55,11 +137,13 @@ class Sink {
     }
 
     void Write(const LogRecord& record) {
+        const bool filed = record.level <= max_level_;
+        const std::string line = filed ? FileLine(record) : std::string();
         std::lock_guard lock(mutex_);
         if (observer_) {
             observer_(record);
         }
-        if (record.level > max_level_) {
+        if (!filed) {
             return;
         }
         int& file = record.shared ? transport_ : client_;
@@ -69,21 +153,20 @@ class Sink {
         if (file < 0) {
             return;
         }
-        std::string line = Timestamp();
-        line += ' ';
-        line += std::to_string(::getpid());
-        line += ' ';
-        line += std::to_string(static_cast<int>(record.level));
-        line += ' ';
-        if (!record.room_name.empty() || !record.table_name.empty()) {
-            line += OneLine(record.room_name) + '/' + OneLine(record.table_name) + ' ';
+        if (held == nullptr) {
+            WriteAll(file, line);
+            return;
         }
-        line += OneLine(record.class_name) + ": " + OneLine(record.text);
-        if (!record.print_text.empty()) {
-            line += " [" + OneLine(record.print_text) + ']';
+        std::string& lines = record.shared ? held->transport : held->client;
+        lines += line;
+        if (record.level == DebugError || lines.size() >= kMostHeld) {
+            WriteHeldLocked(*held);
         }
-        line += '\n';
-        WriteAll(file, line);
+    }
+
+    void WriteHeld(HeldLines& lines) {
+        std::lock_guard lock(mutex_);
+        WriteHeldLocked(lines);
     }
 
     void SetObserver(std::function<void(const LogRecord&)> observer) {
@@ -93,6 +176,34 @@ class Sink {
     }
 
   private:
+    static std::string FileLine(const LogRecord& record) {
+        std::string line;
+        line.reserve(64 + record.room_name.size() + record.table_name.size() +
+                     record.class_name.size() + record.text.size() + record.print_text.size());
+        AppendTimestamp(line);
+        line += ' ';
+        AppendNumber(line, ::getpid(), 1);
+        line += ' ';
+        AppendNumber(line, record.level, 1);
+        line += ' ';
+        if (!record.room_name.empty() || !record.table_name.empty()) {
+            AppendOneLine(line, record.room_name);
+            line += '/';
+            AppendOneLine(line, record.table_name);
+            line += ' ';
+        }
+        AppendOneLine(line, record.class_name);
+        line += ": ";
+        AppendOneLine(line, record.text);
+        if (!record.print_text.empty()) {
+            line += " [";
+            AppendOneLine(line, record.print_text);
+            line += ']';
+        }
+        line += '\n';
+        return line;
+    }
+
     // The log file, opened for appending; -1 when it cannot be.
     static int Open(const char* name) {
         std::error_code error;
@@ -104,7 +215,18 @@ class Sink {
         return ::open((folder / name).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     }
 
-    // One write per line, so that lines of several processes never mix.
+    void WriteHeldLocked(HeldLines& lines) {
+        if (!lines.client.empty()) {
+            WriteAll(client_, lines.client);
+            lines.client.clear();
+        }
+        if (!lines.transport.empty()) {
+            WriteAll(transport_, lines.transport);
+            lines.transport.clear();
+        }
+    }
+
+    // One write for whole lines, so that lines of several processes never mix.
     static void WriteAll(int file, const std::string& line) {
         size_t written = 0;
         while (written < line.size()) {
@@ -135,27 +257,9 @@ Sink& TheSink() {
 }  // namespace
 
 std::string OneLine(std::string_view text) {
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) {
-        text.remove_suffix(1);
-    }
     std::string line;
     line.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\n') {
-            line += "\\n";
-        } else if (c == '\r') {
-            line += "\\r";
-        } else if (c == '\t') {
-            line += "\\t";
-        } else if (byte < 0x20 || byte == 0x7f) {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-            line += escaped;
-        } else {
-            line += c;
-        }
-    }
+    AppendOneLine(line, text);
     return line;
 }
 
@@ -169,6 +273,36 @@ bool Takes(DebugLevel level) {
 
 void SetObserver(std::function<void(const LogRecord&)> observer) {
     TheSink().SetObserver(std::move(observer));
+}
+
+void BeginHolding() {
+    if (held != nullptr) {
+        TheSink().WriteHeld(*held);
+        ++held->depth;
+        return;
+    }
+    // std::exit unwinds no stack: the lines of the batch the exiting thread has open are
+    // written on the way out.
+    static const bool registered = std::atexit([] {
+                                       if (held != nullptr) {
+                                           TheSink().WriteHeld(*held);
+                                       }
+                                   }) == 0;
+    static_cast<void>(registered);
+    held = new HeldLines;
+}
+
+void EndHolding() {
+    if (held == nullptr) {
+        return;
+    }
+    TheSink().WriteHeld(*held);
+    if (held->depth > 0) {
+        --held->depth;
+        return;
+    }
+    delete held;
+    held = nullptr;
 }
 
 }  // namespace logging_detail

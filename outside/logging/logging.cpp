@@ -43,16 +43,21 @@ std::unordered_map<uint64_t, PendingLine>* PendingLines() {
 }
 
 std::string Format(const char* format, va_list args) {
+    // Most lines fit here and are formatted once.
+    char buffer[512];
     va_list copy;
     va_copy(copy, args);
-    int length = std::vsnprintf(nullptr, 0, format, copy);
+    const int length = std::vsnprintf(buffer, sizeof buffer, format, copy);
     va_end(copy);
     if (length <= 0) {
         return {};
     }
-    std::vector<char> buffer(static_cast<size_t>(length) + 1);
-    std::vsnprintf(buffer.data(), buffer.size(), format, args);
-    return std::string(buffer.data(), static_cast<size_t>(length));
+    if (static_cast<size_t>(length) < sizeof buffer) {
+        return std::string(buffer, static_cast<size_t>(length));
+    }
+    std::vector<char> longer(static_cast<size_t>(length) + 1);
+    std::vsnprintf(longer.data(), longer.size(), format, args);
+    return std::string(longer.data(), static_cast<size_t>(length));
 }
 
 }  // namespace
@@ -234,6 +239,14 @@ Logging& Logging::operator<<(Print print) {
 
 long GetLoggingVersion() {
     return 3;
+}
+
+LogBatch::LogBatch() {
+    logging_detail::BeginHolding();
+}
+
+LogBatch::~LogBatch() {
+    logging_detail::EndHolding();
 }
 
 void SetLogObserver(std::function<void(const LogRecord&)> observer) {

@@ -76,6 +76,21 @@ class Logging {
 
 long GetLoggingVersion();
 
+// Holds back the lines this thread writes while it lives, and writes them when it ends: each log
+// file's lines in one write of whole lines, so that the lines of one received message reach the
+// file together and never mix with another process's. A failure line (DebugError) is written at
+// once with the lines before it, and so are the lines held when they grow large or when the
+// process exits: a crash loses at most the lines held since the last failure line. A batch begun
+// inside another (a message delivered inside a modal dialog's loop) first writes what the
+// outer one holds.
+class LogBatch {
+  public:
+    LogBatch();
+    ~LogBatch();
+    LogBatch(const LogBatch&) = delete;
+    LogBatch& operator=(const LogBatch&) = delete;
+};
+
 // One written line, as an observer sees it.
 struct LogRecord {
     DebugLevel level;

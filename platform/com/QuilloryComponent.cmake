@@ -10,6 +10,9 @@ function(quillory_add_component name)
   if(NOT (QUILLORY_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang"))
     target_link_options(${name} PRIVATE -Wl,--no-undefined)
   endif()
+  # The module exports its four entry points alone: what it takes from static libraries stays
+  # its own, bound when it is linked rather than looked up by the loader each time it is loaded.
+  target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL)
   set_target_properties(${name} PROPERTIES
     PREFIX ""
     CXX_VISIBILITY_PRESET hidden

@@ -1,10 +1,17 @@
 #include "platform/qtkit/picture_button.h"
 
 #include <QPainter>
+#include <utility>
 
 namespace qtkit {
 
 PictureButton::PictureButton(int id, const QString& text, ButtonPictures pictures, QWidget* parent)
+    : PictureButton(id, text, ButtonPictureSource(), parent) {
+    pictures_ = std::move(pictures);
+}
+
+PictureButton::PictureButton(int id, const QString& text, ButtonPictureSource source,
+                             QWidget* parent)
     : OwnerDrawButton(
           id, text,
           [this](QPainter& painter, int, bool) {
@@ -14,14 +21,18 @@ PictureButton::PictureButton(int id, const QString& text, ButtonPictures picture
               }
           },
           parent),
-      pictures_(std::move(pictures)) {}
+      source_(std::move(source)) {}
 
 void PictureButton::SetPictures(ButtonPictures pictures) {
+    source_ = nullptr;
     pictures_ = std::move(pictures);
     update();
 }
 
 const QPixmap& PictureButton::Current() const {
+    if (source_) {
+        pictures_ = std::exchange(source_, nullptr)();
+    }
     if (!isEnabled() && !pictures_.off.isNull()) {
         return pictures_.off;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <functional>
 
 #include "platform/qtkit/owner_draw_button.h"
 
@@ -14,17 +15,24 @@ struct ButtonPictures {
     QPixmap off;
 };
 
+// Gives a button's pictures when it first needs them.
+using ButtonPictureSource = std::function<ButtonPictures()>;
+
 // An owner-drawn button that shows one of its pictures stretched over the whole button.
 class PictureButton : public OwnerDrawButton {
   public:
     PictureButton(int id, const QString& text, ButtonPictures pictures, QWidget* parent);
+    // The pictures are asked of `source` once, when the button is first drawn: a button that is
+    // never shown decodes none.
+    PictureButton(int id, const QString& text, ButtonPictureSource source, QWidget* parent);
 
     void SetPictures(ButtonPictures pictures);
     // The picture the button shows now.
     const QPixmap& Current() const;
 
   private:
-    ButtonPictures pictures_;
+    mutable ButtonPictureSource source_;
+    mutable ButtonPictures pictures_;
 };
 
 }  // namespace qtkit

@@ -7,23 +7,23 @@ constexpr int64_t kSettledNs = 1'000'000'000;
 
 }  // namespace
 
-std::optional<KeyNode> HiveCache::Find(const std::string& file, const Stamp& stamp) {
+std::shared_ptr<const KeyNode> HiveCache::Find(const std::string& file, const Stamp& stamp) {
     std::lock_guard lock(mutex_);
     auto found = entries_.find(file);
     if (found == entries_.end() || !(found->second.stamp == stamp)) {
-        return std::nullopt;
+        return nullptr;
     }
     return found->second.root;
 }
 
-void HiveCache::Keep(const std::string& file, const Stamp& stamp, const KeyNode& root,
-                     int64_t now_ns) {
+void HiveCache::Keep(const std::string& file, const Stamp& stamp,
+                     std::shared_ptr<const KeyNode> root, int64_t now_ns) {
     std::lock_guard lock(mutex_);
     if (now_ns - stamp.changed_ns < kSettledNs) {
         entries_.erase(file);
         return;
     }
-    entries_.insert_or_assign(file, Entry{stamp, root});
+    entries_.insert_or_assign(file, Entry{stamp, std::move(root)});
 }
 
 }  // namespace registry

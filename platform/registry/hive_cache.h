@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 
 #include "platform/registry/key_node.h"
@@ -26,15 +26,17 @@ class HiveCache {
         bool operator==(const Stamp&) const = default;
     };
 
-    // The hive kept for `file` with this stamp.
-    std::optional<KeyNode> Find(const std::string& file, const Stamp& stamp);
+    // The hive kept for `file` with this stamp, null when there is none. Every finder shares
+    // it: a change is made to a copy.
+    std::shared_ptr<const KeyNode> Find(const std::string& file, const Stamp& stamp);
     // Keeps `root`, parsed from `file` at `now_ns`, when its stamp is old enough.
-    void Keep(const std::string& file, const Stamp& stamp, const KeyNode& root, int64_t now_ns);
+    void Keep(const std::string& file, const Stamp& stamp, std::shared_ptr<const KeyNode> root,
+              int64_t now_ns);
 
   private:
     struct Entry {
         Stamp stamp;
-        KeyNode root;
+        std::shared_ptr<const KeyNode> root;
     };
 
     std::mutex mutex_;

@@ -54,25 +54,32 @@ int64_t Nanoseconds(const timespec& time) {
     return static_cast<int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
 }
 
-// The hive as stored: empty when its file does not exist yet, nothing when it cannot be read.
-std::optional<KeyNode> LoadHive(const fs::path& file) {
+HiveCache::Stamp StampOf(const struct stat& status) {
+    return {status.st_dev, status.st_ino, status.st_size, Nanoseconds(status.st_mtim)};
+}
+
+// The hive as stored: empty when its file does not exist yet, null when it cannot be read. A
+// hive read before and unchanged since is shared, not parsed or copied again; finding it takes
+// one system call.
+std::shared_ptr<const KeyNode> LoadHive(const fs::path& file) {
+    if (struct stat status{}; stat(file.c_str(), &status) == 0) {
+        if (std::shared_ptr<const KeyNode> kept = ParsedHives().Find(file, StampOf(status))) {
+            return kept;
+        }
+    }
     int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) {
-            return KeyNode();
+            return std::make_shared<const KeyNode>();
         }
         Log().Add(DebugError, "LoadHive - Cannot open %s: %s", file.c_str(), std::strerror(errno));
-        return std::nullopt;
+        return nullptr;
     }
+    // The stamp of what is read, which a rename may have replaced since the look above.
     struct stat status {};
     std::optional<HiveCache::Stamp> stamp;
     if (fstat(fd, &status) == 0) {
-        stamp = HiveCache::Stamp{status.st_dev, status.st_ino, status.st_size,
-                                 Nanoseconds(status.st_mtim)};
-        if (std::optional<KeyNode> kept = ParsedHives().Find(file, *stamp)) {
-            close(fd);
-            return kept;
-        }
+        stamp = StampOf(status);
     }
     std::string text;
     char buffer[16384];
@@ -85,7 +92,7 @@ std::optional<KeyNode> LoadHive(const fs::path& file) {
             Log().Add(DebugError, "LoadHive - Cannot read %s: %s", file.c_str(),
                       std::strerror(errno));
             close(fd);
-            return std::nullopt;
+            return nullptr;
         }
         if (count == 0) {
             break;
@@ -94,14 +101,17 @@ std::optional<KeyNode> LoadHive(const fs::path& file) {
     }
     close(fd);
     std::string error;
-    std::optional<KeyNode> root = ParseHive(text, &error);
-    if (!root) {
+    std::optional<KeyNode> parsed = ParseHive(text, &error);
+    if (!parsed) {
         Log().Add(DebugError, "LoadHive - %s is damaged (%s); it is left as it is", file.c_str(),
                   error.c_str());
-    } else if (stamp) {
+        return nullptr;
+    }
+    auto root = std::make_shared<const KeyNode>(std::move(*parsed));
+    if (stamp) {
         timespec now{};
         clock_gettime(CLOCK_REALTIME, &now);
-        ParsedHives().Keep(file, *stamp, *root, Nanoseconds(now));
+        ParsedHives().Keep(file, *stamp, root, Nanoseconds(now));
     }
     return root;
 }
@@ -188,8 +198,13 @@ class Running {
 }  // namespace
 
 struct Transaction::Loaded {
-    std::optional<KeyNode> root;
+    // The hive as read, shared with other readers; null when it could not be read.
+    std::shared_ptr<const KeyNode> read;
+    // This transaction's copy, made at its first change.
+    std::optional<KeyNode> own;
     bool changed = false;
+
+    const KeyNode* Root() const { return own ? &*own : read.get(); }
 };
 
 bool Transaction::Run(const std::function<bool(Transaction&)>& work) {
@@ -237,7 +252,8 @@ Transaction::~Transaction() {
     }
 }
 
-KeyNode* Transaction::Open(Hive hive, std::string_view path, std::vector<std::string>* names) {
+Transaction::Loaded* Transaction::Open(Hive hive, std::string_view path,
+                                       std::vector<std::string>* names) {
     std::optional<std::vector<std::string>> split = SplitKeyPath(path);
     if (!split) {
         return nullptr;
@@ -246,16 +262,27 @@ KeyNode* Transaction::Open(Hive hive, std::string_view path, std::vector<std::st
     std::unique_ptr<Loaded>& loaded = hives_[hive];
     if (!loaded) {
         loaded = std::make_unique<Loaded>();
-        loaded->root = LoadHive(HiveFile(folder_, hive));
-        failed_ = failed_ || !loaded->root;
+        loaded->read = LoadHive(HiveFile(folder_, hive));
+        failed_ = failed_ || !loaded->read;
     }
-    return loaded->root ? &*loaded->root : nullptr;
+    return loaded->read ? loaded.get() : nullptr;
 }
 
-KeyNode* Transaction::FindKey(Hive hive, std::string_view path) {
+const KeyNode* Transaction::FindKey(Hive hive, std::string_view path) {
     std::vector<std::string> names;
-    KeyNode* root = Open(hive, path, &names);
-    return root ? root->Find(names) : nullptr;
+    const Loaded* loaded = Open(hive, path, &names);
+    return loaded ? loaded->Root()->Find(names) : nullptr;
+}
+
+KeyNode* Transaction::Change(Hive hive, std::string_view path, std::vector<std::string>* names) {
+    Loaded* loaded = Open(hive, path, names);
+    if (!loaded) {
+        return nullptr;
+    }
+    if (!loaded->own) {
+        loaded->own = *loaded->read;
+    }
+    return &*loaded->own;
 }
 
 void Transaction::MarkChanged(Hive hive) {
@@ -276,7 +303,7 @@ bool Transaction::Commit() {
         return false;
     }
     for (const auto& [hive, loaded] : hives_) {
-        if (loaded->changed && !StoreHive(HiveFile(folder_, hive), *loaded->root)) {
+        if (loaded->changed && !StoreHive(HiveFile(folder_, hive), *loaded->Root())) {
             return false;
         }
     }
@@ -288,21 +315,25 @@ bool Transaction::KeyExists(Hive hive, std::string_view path) {
 }
 
 bool Transaction::CreateKey(Hive hive, std::string_view path) {
+    if (FindKey(hive, path)) {
+        return true;
+    }
     std::vector<std::string> names;
-    KeyNode* root = Open(hive, path, &names);
+    KeyNode* root = Change(hive, path, &names);
     if (!root) {
         return false;
     }
-    if (!root->Find(names)) {
-        root->Create(names);
-        MarkChanged(hive);
-    }
+    root->Create(names);
+    MarkChanged(hive);
     return true;
 }
 
 bool Transaction::DeleteKey(Hive hive, std::string_view path) {
+    if (!FindKey(hive, path)) {
+        return false;
+    }
     std::vector<std::string> names;
-    KeyNode* root = Open(hive, path, &names);
+    KeyNode* root = Change(hive, path, &names);
     if (!root || !root->Remove(names)) {
         return false;
     }
@@ -332,7 +363,12 @@ std::optional<ValueData> Transaction::ReadValue(Hive hive, std::string_view path
 
 bool Transaction::WriteValue(Hive hive, std::string_view path, std::string_view name,
                              const ValueData& value) {
-    KeyNode* key = FindKey(hive, path);
+    if (!FindKey(hive, path)) {
+        return false;
+    }
+    std::vector<std::string> names;
+    KeyNode* root = Change(hive, path, &names);
+    KeyNode* key = root ? root->Find(names) : nullptr;
     if (!key) {
         return false;
     }
@@ -342,7 +378,13 @@ bool Transaction::WriteValue(Hive hive, std::string_view path, std::string_view 
 }
 
 bool Transaction::DeleteValue(Hive hive, std::string_view path, std::string_view name) {
-    KeyNode* key = FindKey(hive, path);
+    const KeyNode* found = FindKey(hive, path);
+    if (!found || !found->FindValue(name)) {
+        return false;
+    }
+    std::vector<std::string> names;
+    KeyNode* root = Change(hive, path, &names);
+    KeyNode* key = root ? root->Find(names) : nullptr;
     if (!key || !key->RemoveValue(name)) {
         return false;
     }

@@ -55,10 +55,14 @@ class Transaction {
     // With `locked`, takes the store's lock (the folder must exist) for the transaction's life.
     Transaction(std::filesystem::path folder, bool locked);
 
-    // The root of the hive, read on first use, and the names of `path`; null when either is bad.
-    KeyNode* Open(Hive hive, std::string_view path, std::vector<std::string>* names);
-    // The key at `path`; null when it is missing or the path or the hive is bad.
-    KeyNode* FindKey(Hive hive, std::string_view path);
+    // The hive, read on first use, and the names of `path`; null when either is bad.
+    Loaded* Open(Hive hive, std::string_view path, std::vector<std::string>* names);
+    // The key at `path` as this transaction sees it; null when it is missing or the path or the
+    // hive is bad.
+    const KeyNode* FindKey(Hive hive, std::string_view path);
+    // The root of this transaction's own copy of the hive, made on first use, and the names of
+    // `path`; null when either is bad.
+    KeyNode* Change(Hive hive, std::string_view path, std::vector<std::string>* names);
     void MarkChanged(Hive hive);
     bool changed() const;
     // Writes every changed hive; false when one could not be read or written.

@@ -215,4 +215,23 @@ TEST(Bitmap, CopiesShareTheLoadedPictureAndOutliveEachOther) {
     EXPECT_EQ(canvas.Rows()[0], "rrggrrgg");
 }
 
+TEST(Bitmap, BitmapsOfOnePictureShareOneDecodedCopyUntilTheLastGoes) {
+    auto first = std::make_unique<Bitmap>(kTestModule, 103);
+    auto second = std::make_unique<Bitmap>(kTestModule, 103);
+    const qint64 decoded = first->Load().cacheKey();
+    EXPECT_EQ(second->Load().cacheKey(), decoded);
+    EXPECT_NE(Bitmap(kTestModule, 102).Load().cacheKey(), decoded);
+    first.reset();
+    EXPECT_EQ(Bitmap(kTestModule, 103).Load().cacheKey(), decoded);
+    second.reset();
+    EXPECT_NE(Bitmap(kTestModule, 103).Load().cacheKey(), decoded);
+
+    // Kept as small as it draws unchanged: three colours take one byte a pixel.
+    Bitmap eight_bit(kTestModule, 101);
+    EXPECT_EQ(eight_bit.Load().toImage().format(), QImage::Format_Indexed8);
+    Canvas canvas;
+    eight_bit.Draw(canvas.painter(), 0, 0);
+    EXPECT_EQ(canvas.Rows()[0], "rrgg....");
+}
+
 }  // namespace

@@ -175,10 +175,12 @@ void TableWindow::Build() {
                 break;
             }
             case Kind::PictureButton: {
-                qtkit::ButtonPictures looks;
+                qtkit::ButtonPictureSource looks;
                 if (const auto found = pictures.find(control.id); found != pictures.end()) {
-                    looks = {Picture(found->second->up), Picture(found->second->down),
-                             Picture(found->second->off)};
+                    looks = [this, entry = found->second] {
+                        return qtkit::ButtonPictures{Picture(entry->up), Picture(entry->down),
+                                                     Picture(entry->off)};
+                    };
                 }
                 auto* button = new qtkit::PictureButton(control.id, control.caption, looks, parent);
                 QObject::connect(button, &QAbstractButton::clicked, this, [this, id = control.id] {

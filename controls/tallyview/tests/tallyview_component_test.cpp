@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 
@@ -100,6 +101,22 @@ TEST_F(ResultControlTest, TheWindowShowsWhatTheTableTellsIt) {
     EXPECT_EQ(Label(208), "Total -4 IMP, Average -4.00 IMP");
     EXPECT_TRUE(Button(205)->isEnabled());
     EXPECT_EQ(Call(result_.get(), IResult::kDispidGetUsGameID, {Variant(21)}), "0");
+}
+
+// Every call shows the model again: only what changed is touched, so a board's result costs
+// the same however many boards the list holds.
+TEST_F(ResultControlTest, ShowingTheModelAgainTouchesOnlyTheCellsThatChanged) {
+    ASSERT_EQ(result_->Init(0, 0, 0, 0), S_OK);
+    for (int board = 1; board <= 6; ++board) {
+        ASSERT_EQ(result_->AddUs(board, board, "3NT= S", 400, 0), S_OK);
+    }
+    QSignalSpy changed(List(201)->model(), &QAbstractItemModel::dataChanged);
+    EXPECT_EQ(result_->CheckUsBoardExists(4), S_OK);
+    EXPECT_EQ(changed.count(), 0);
+    ASSERT_EQ(result_->ModifyUs(4, 0, 12, "3NT+1 S", 430), S_OK);
+    EXPECT_EQ(changed.count(), 3);
+    EXPECT_THAT(Rows(201), ElementsAre("1|3NT= S|400|", "2|3NT= S|400|", "3|3NT= S|400|",
+                                       "4|3NT+1 S|430|12", "5|3NT= S|400|", "6|3NT= S|400|"));
 }
 
 TEST_F(ResultControlTest, RowsChosenByTheUserRaiseTheirEventsInOrder) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <mutex>
 #include <new>
@@ -41,8 +42,10 @@ TEST(Logging, AddFormatsLikePrintf) {
     Logging log;
     log.SetClassName("CScore");
     log.Add(DebugStep, "SetScore Direction=%d, Contract=%s, Vul=%d", 2, "4S", 1);
-    EXPECT_EQ(capture.Texts(),
-              std::vector<std::string>{"SetScore Direction=2, Contract=4S, Vul=1"});
+    const std::string chat(600, 'c');
+    log.Add(DebugStep, "Chat - %s.", chat.c_str());
+    EXPECT_EQ(capture.Texts(), (std::vector<std::string>{"SetScore Direction=2, Contract=4S, Vul=1",
+                                                         "Chat - " + chat + "."}));
 }
 
 TEST(Logging, AssignmentCopiesNamesNotPendingText) {
@@ -144,6 +147,10 @@ TEST(LoggingDeathTest, FilesTakeLinesUpToTheirLevelAndOnlyTheUserReadsThem) {
             log << DebugStep << "Op - step line" << Print();
             log << DebugDetail << "Op - detail line" << 4 << Print();
             log.Add(DebugDetail, "Op - detail %s", "added");
+            // A line below the level is not formatted: this one would read from address 1.
+            const auto* unreadable = reinterpret_cast<const char*>(uintptr_t{1});
+            log << DebugDetail << "Op - detail " << unreadable << Print();
+            log.Add(DebugDetail, "Op - detail %s", unreadable);
             log.Add(DebugError, "Op - error %d", 1);
             // A name from outside that would forge a line of its own.
             log.SetTableName("T1\n2026-01-01 00:00:00.000 1 0 Probe: forged");

@@ -66,5 +66,32 @@ TEST_F(PictureButtonTest, APressShowsTheDownPictureUntilRelease) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(PictureButtonTest, PicturesFromASourceAreAskedForOnceWhenTheButtonIsFirstDrawn) {
+    int asked = 0;
+    PictureButton button(
+        1, "",
+        [&asked] {
+            ++asked;
+            return ButtonPictures{Filled(Qt::green), Filled(Qt::red), {}};
+        },
+        nullptr);
+    button.resize(10, 10);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(Shown(button), QColor(Qt::green));
+    button.setDown(true);
+    EXPECT_EQ(Shown(button), QColor(Qt::red));
+    EXPECT_EQ(asked, 1);
+
+    const auto never = [&asked] {
+        ++asked;
+        return ButtonPictures{};
+    };
+    PictureButton replaced(2, "", never, nullptr);
+    replaced.resize(10, 10);
+    replaced.SetPictures({Filled(Qt::blue), {}, {}});
+    EXPECT_EQ(Shown(replaced), QColor(Qt::blue));
+    EXPECT_EQ(asked, 1);
+}
+
 }  // namespace
 }  // namespace qtkit

@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <algorithm>
 #include <vector>
+
+#include "testing/run_events.h"
 
 namespace qtkit {
 namespace {
@@ -16,14 +17,10 @@ class WindowTimersTest : public ::testing::Test {
     void Run(int milliseconds) {
         RunUntil([] { return false; }, milliseconds);
     }
-    // Runs the event loop until `done` holds or a generous deadline passes.
+    // Runs the event loop until `done` holds or `milliseconds` pass.
     template <class Done>
     void RunUntil(Done done, int milliseconds = 10'000) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < milliseconds) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
+        testing_support::RunEventsUntil(done, milliseconds);
     }
 
     int argc_ = 1;

@@ -7,9 +7,9 @@ namespace {
 
 constexpr int64_t kSecond = 1'000'000'000;
 
-KeyNode Root(const char* key) {
-    KeyNode root;
-    root.Create({key});
+std::shared_ptr<const KeyNode> Root(const char* key) {
+    auto root = std::make_shared<KeyNode>();
+    root->Create({key});
     return root;
 }
 
@@ -18,16 +18,9 @@ TEST(HiveCacheTest, FindsAKeptHiveOnlyByTheSameFileAndStamp) {
     const HiveCache::Stamp stamp{1, 2, 300, 10 * kSecond};
     cache.Keep("a.hive", stamp, Root("Kept"), 12 * kSecond);
 
-    std::optional<KeyNode> kept = cache.Find("a.hive", stamp);
+    const std::shared_ptr<const KeyNode> kept = cache.Find("a.hive", stamp);
     ASSERT_TRUE(kept);
     EXPECT_NE(kept->Find({"Kept"}), nullptr);
-    // Each finder gets a copy of its own to change.
-    kept->Find({"Kept"})->SetValue("Added", std::string("x"));
-    ASSERT_TRUE(kept->Remove({"Kept"}));
-    kept = cache.Find("a.hive", stamp);
-    ASSERT_TRUE(kept);
-    ASSERT_NE(kept->Find({"Kept"}), nullptr);
-    EXPECT_EQ(kept->Find({"Kept"})->FindValue("Added"), nullptr);
 
     struct Case {
         const char* name;

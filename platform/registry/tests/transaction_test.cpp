@@ -1,5 +1,6 @@
 #include "platform/registry/transaction.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <ctime>
 #include <thread>
 
 #include "testing/scoped_environment.h"
@@ -82,6 +84,33 @@ TEST_F(TransactionTest, ChangesAreWrittenTogetherOrNotAtAll) {
     struct stat after {};
     ASSERT_EQ(stat(HiveFile("HKEY_CURRENT_USER").c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);
+}
+
+// A hive file that has not changed for a while is parsed once and then shared by every reader:
+// a transaction changes a copy of its own, so a change it drops never shows.
+TEST_F(TransactionTest, AKeptHiveIsSharedAndADroppedChangeNeverReachesIt) {
+    ASSERT_TRUE(Transaction::Run([](Transaction& store) {
+        return store.CreateKey(Hive::CurrentUser, "Software\\Sub") &&
+               store.WriteValue(Hive::CurrentUser, "Software", "A", uint32_t{1});
+    }));
+    const timespec long_ago[2] = {{time(nullptr) - 10, 0}, {time(nullptr) - 10, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, HiveFile("HKEY_CURRENT_USER").c_str(), long_ago, 0), 0);
+    ASSERT_EQ(ReadValue(Hive::CurrentUser, "Software", "A"), ValueData(1u));
+
+    EXPECT_FALSE(Transaction::Run([](Transaction& store) {
+        const bool changed = store.WriteValue(Hive::CurrentUser, "Software", "A", uint32_t{2}) &&
+                             store.DeleteKey(Hive::CurrentUser, "Software\\Sub") &&
+                             store.CreateKey(Hive::CurrentUser, "Other") &&
+                             store.ReadValue(Hive::CurrentUser, "Software", "A") == ValueData(2u);
+        EXPECT_TRUE(changed);
+        return false;
+    }));
+    EXPECT_EQ(ReadValue(Hive::CurrentUser, "Software", "A"), ValueData(1u));
+    EXPECT_TRUE(KeyExists(Hive::CurrentUser, "Software\\Sub"));
+    EXPECT_FALSE(KeyExists(Hive::CurrentUser, "Other"));
+
+    ASSERT_TRUE(WriteValue(Hive::CurrentUser, "Software", "A", uint32_t{3}));
+    EXPECT_EQ(ReadValue(Hive::CurrentUser, "Software", "A"), ValueData(3u));
 }
 
 TEST_F(TransactionTest, ANestedTransactionIsRefusedRatherThanWaitingForever) {
