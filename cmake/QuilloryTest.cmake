@@ -2,15 +2,13 @@ include(GoogleTest)
 
 # quillory_add_test(<name> SOURCES <files...> LIBRARIES <targets...>)
 # One GoogleTest executable per module; every case is reported by name. The test program's
-# main (testing/test_main.cpp) gives it its own registry store, state, data and config folders
-# under the build tree and runs Qt offscreen.
+# main (testing/test_main.cpp, compiled once for all) gives it its own registry store, state,
+# data and config folders under the build tree, named for the program, and runs Qt offscreen.
 function(quillory_add_test name)
   cmake_parse_arguments(ARG "" "ENVIRONMENT" "SOURCES;LIBRARIES" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/testing/test_main.cpp)
-  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} quillory_testing GTest::gmock GTest::gtest)
-  target_compile_definitions(${name} PRIVATE
-    QUILLORY_TEST_SANDBOX="${CMAKE_BINARY_DIR}/test-sandbox/${name}"
-    QUILLORY_TEST_BUILD_DIR="${CMAKE_BINARY_DIR}")
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} quillory_test_main quillory_testing GTest::gmock
+                                        GTest::gtest)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
