@@ -93,7 +93,7 @@ TEST_F(TableWindowWidgetTest, BuildsEveryControlAndCreatesTheHostedOnesByClass) 
           // marks, title lines, stock pictures and the dialogs' anchors.
           225, 226, 227, 229, 228, 235, 238, 240, 283, 284, 285, 286, 221, 222, 223, 224, 418, 421,
           422, 424, 289, 290, 449, 450, 451, 452, 453, 454, 455, 456, 279, 280, 281, 282, 384, 385,
-          386, 387, 326, 349, 354, 355, 360, 361, 231, 287, 414, 415, 466,
+          386, 387, 326, 349, 354, 355, 360, 361, 231, 287, 414, 415, 466, 432, 447,
           // The side tab's pages that are the table's own windows.
           1001, 1002, 1003, 1004, 1005}) {
         EXPECT_NE(window_->Find(id), nullptr) << id;
