@@ -11,7 +11,7 @@
 #include "outside/logging/logging.h"
 #include "platform/com/com_ptr.h"
 #include "platform/com/sink_table.h"
-#include "tabula1/table/tabula1_interfaces.h"
+#include "tabula1/gui/tabula1_interfaces.h"
 
 class GuiATL;
 

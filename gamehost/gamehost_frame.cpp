@@ -2,8 +2,8 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <exception>
 
@@ -11,6 +11,7 @@
 #include "gamehost/frame_layout.h"
 #include "platform/com/com_error.h"
 #include "platform/com/creation.h"
+#include "platform/qtkit/plain_text.h"
 
 namespace {
 
@@ -26,13 +27,14 @@ const char* HostName(FrameWindows::Host host) {
     return "";
 }
 
+// The wait window is a child of the frame: the frame may delete it first.
 class WaitWindowHolder : public FrameWindows::WaitWindow {
   public:
     explicit WaitWindowHolder(CWaitDlg* window) : window_(window) {}
-    ~WaitWindowHolder() override { delete window_; }
+    ~WaitWindowHolder() override { delete window_.data(); }
 
   private:
-    CWaitDlg* window_;
+    QPointer<CWaitDlg> window_;
 };
 
 }  // namespace
@@ -146,7 +148,9 @@ void CGamehost::ShowError(const std::string& text) {
         services_.show_error(text);
         return;
     }
-    QMessageBox::critical(this, windowTitle(), QString::fromStdString(text));
+    qtkit::PlainMessageBox box(QMessageBox::Critical, windowTitle(), QString::fromStdString(text),
+                               QMessageBox::Ok, this);
+    box.exec();
 }
 
 QSize CGamehost::ScreenSize() const {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "outside/logging/logging.h"
-#include "tabula1/table/base_gui.h"
+#include "tabula1/gui/base_gui.h"
 
 class EventRouter;
 

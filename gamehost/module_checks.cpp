@@ -14,7 +14,7 @@
 #include "platform/com/com_ptr.h"
 #include "platform/com/creation.h"
 #include "platform/com/version_check.h"
-#include "tabula1/table/tabula1_interfaces.h"
+#include "tabula1/gui/tabula1_interfaces.h"
 #include "wirelink/wirelink.h"
 
 namespace {

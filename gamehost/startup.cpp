@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QMessageBox>
 #include <exception>
 
 #include "gamehost/client_dialogs.h"
@@ -10,6 +9,7 @@
 #include "gamehost/handling_meter.h"
 #include "gamehost/single_instance.h"
 #include "platform/com/com_error.h"
+#include "platform/qtkit/plain_text.h"
 #include "platform/qtkit/window_thread_hand_over.h"
 #include "sundrykit/site_pages.h"
 #include "wirelink/wirelink.h"
@@ -31,10 +31,11 @@ constexpr char kLobbyNotLoaded[] = "Cannot load Lobby control.";
 constexpr char kDeskNotLoaded[] = "Cannot load Desk control.";
 
 int ShowMessageBox(const MessageBoxRequest& request) {
-    QMessageBox box(request.icon == Icon::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                    QString::fromStdString(request.caption), QString::fromStdString(request.text),
-                    request.buttons == Buttons::Ok ? QMessageBox::Ok
-                                                   : QMessageBox::Retry | QMessageBox::Cancel);
+    qtkit::PlainMessageBox box(
+        request.icon == Icon::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
+        QString::fromStdString(request.caption), QString::fromStdString(request.text),
+        request.buttons == Buttons::Ok ? QMessageBox::Ok : QMessageBox::Retry | QMessageBox::Cancel,
+        nullptr);
     const int pressed = box.exec();
     if (pressed == QMessageBox::Retry) {
         return IDRETRY;

@@ -19,6 +19,19 @@ QString ResourcePath(const ModuleInstance& instance, int resource_id, const char
 
 }  // namespace
 
+namespace sundrykit {
+
+QPixmap DecodeModulePicture(const QByteArray& file, Palette& palette) {
+    if (file.startsWith("BM") && file.size() > kFileHeaderSize) {
+        palette = BuildPalette(
+            std::span(reinterpret_cast<const uint8_t*>(file.constData()) + kFileHeaderSize,
+                      static_cast<size_t>(file.size() - kFileHeaderSize)));
+    }
+    return QPixmap::fromImage(QImage::fromData(file));
+}
+
+}  // namespace sundrykit
+
 Bitmap::Bitmap() {
     log_.SetClassName("Bitmap");
 }
@@ -65,15 +78,11 @@ void Bitmap::LoadResource() {
                  instance_.name.toUtf8().constData());
         return;
     }
-    if (data.startsWith("BM") && data.size() > kFileHeaderSize) {
-        sundrykit::Palette palette = sundrykit::BuildPalette(
-            std::span(reinterpret_cast<const uint8_t*>(data.constData()) + kFileHeaderSize,
-                      static_cast<size_t>(data.size() - kFileHeaderSize)));
-        if (!palette.isEmpty()) {
-            palette_ = std::move(palette);
-        }
+    sundrykit::Palette palette;
+    picture_ = sundrykit::DecodeModulePicture(data, palette);
+    if (!palette.isEmpty()) {
+        palette_ = std::move(palette);
     }
-    picture_ = QPixmap::fromImage(QImage::fromData(data));
     if (picture_->isNull()) {
         log_.Add(DebugError, "Load - picture #%d in module '%s' cannot be decoded", resource_id_,
                  instance_.name.toUtf8().constData());

@@ -8,7 +8,16 @@
 #include "sundrykit/bitmap_palette.h"
 #include "sundrykit/module_instance.h"
 
+class QByteArray;
 class QPainter;
+
+namespace sundrykit {
+
+// A module's picture file (a device-independent bitmap or a PNG) decoded: the picture, null when
+// it cannot be decoded, and a bitmap's colour table into `palette` (left as it is otherwise).
+QPixmap DecodeModulePicture(const QByteArray& file, Palette& palette);
+
+}  // namespace sundrykit
 
 // A picture resource of a module with its palette, loaded on first use and then kept. Copies
 // share the picture; a copy made before loading names the same resource and loads on its own.

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 QLfont::QLfont(int height, int weight, const QString& face) : font_(face) {
     if (height != 0) {
-        font_.setPixelSize(std::abs(height));
+        // The most negative int has no int magnitude: it takes the largest.
+        font_.setPixelSize(height == std::numeric_limits<int>::min()
+                               ? std::numeric_limits<int>::max()
+                               : std::abs(height));
     }
     // Qt's weights use the same scale.
     if (weight > 0) {

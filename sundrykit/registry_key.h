@@ -48,6 +48,9 @@ class RegistryKey {
     // The same, started as a child process whose id comes back (the caller reaps it); nothing
     // when no browser was started.
     std::optional<pid_t> OpenInBrowserProcess(const std::string& address);
+    // What both start for the address: the program, its options and the address; nothing when
+    // the store's command and the address make no command.
+    std::optional<std::vector<std::string>> BrowserLaunch(const std::string& address);
 
     // The sound file the sound scheme names for the event; "" when it names none.
     std::string GetSoundFile(const std::string& event_name);
@@ -58,8 +61,6 @@ class RegistryKey {
     registry::Hive root() const { return root_; }
 
   private:
-    std::optional<std::vector<std::string>> BrowserLaunch(const std::string& address);
-
     std::string key_path_;
     registry::Hive root_;
     Logging log_;

@@ -5,14 +5,13 @@
 #include <cstdlib>
 
 #include <QWidget>
-#include <QtGlobal>
 
 #include "fuzz/files/picture_seeds.h"
 #include "fuzz/support/qt_application.h"
 #include "fuzz/support/scratch_home.h"
 #include "fuzz/support/seeds.h"
 #include "platform/com/module_loader.h"
-#include "tabula1/dialogs/player_details_widget.h"
+#include "tabula1/dialogs/widgets/player_details_widget.h"
 
 namespace fuzzing {
 
@@ -32,7 +31,7 @@ void SetUpOnce() {
         fuzzing::UseScratchHome();
         setenv("QUILLORY_ANSWER_BOXES", "1", 1);
         fuzzing::EnsureQtApplication();
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        fuzzing::SilenceQtMessages();
         if (FAILED(com::RegisterModuleFile(SEATCARD_MODULE))) {
             std::abort();
         }

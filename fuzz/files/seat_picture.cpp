@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#include <QtGlobal>
-
 #include "controls/seatcard/seat_picture.h"
 #include "fuzz/files/picture_seeds.h"
 #include "fuzz/support/qt_application.h"
@@ -27,7 +25,7 @@ namespace {
 void SetUpOnce() {
     static const bool done = [] {
         fuzzing::EnsureQtApplication();
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        fuzzing::SilenceQtMessages();
         return true;
     }();
     (void)done;

@@ -15,4 +15,8 @@ void EnsureQtApplication() {
     }
 }
 
+void SilenceQtMessages() {
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+}
+
 }  // namespace fuzzing

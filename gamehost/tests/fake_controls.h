@@ -8,7 +8,7 @@
 #include "gamehost/frame_windows.h"
 #include "outside/lobby/lobby_interfaces.h"
 #include "platform/com/com_object.h"
-#include "tabula1/table/tabula1_interfaces.h"
+#include "tabula1/gui/tabula1_interfaces.h"
 
 // Controls and frame windows that write every call into one shared list, in order.
 namespace fakes {

@@ -9,6 +9,7 @@
 #include "controls/testing/control_test_support.h"
 #include "gamehost/frame_layout.h"
 #include "gamehost/tests/fake_controls.h"
+#include "testing/plain_text_checks.h"
 
 namespace {
 
@@ -102,6 +103,17 @@ TEST_F(Frame, TheWaitWindowIsShownUntilItsHolderGoes) {
     wait.reset();
     for (QWidget* window : QApplication::topLevelWidgets()) {
         EXPECT_TRUE(window == frame_.get() || !window->isVisible());
+    }
+}
+
+// A table name the server set reaches the error box: shown as it stands, never as markup or a
+// link.
+TEST_F(Frame, TheErrorBoxShowsMarkupAsItStands) {
+    for (const std::string& markup : testing_support::kMarkupTexts) {
+        std::string problem;
+        testing_support::CheckNextBox(markup, problem);
+        frame_->ShowError("The table name " + markup + " is too long.");
+        EXPECT_EQ(problem, "") << markup;
     }
 }
 

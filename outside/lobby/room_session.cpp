@@ -9,6 +9,7 @@
 #include <span>
 #include <utility>
 
+#include "tabula1/engine/game/chat_text.h"
 #include "tabula1/engine/players/player.h"
 #include "wirelink/protocol/base_comm_st.h"
 #include "wirelink/protocol/message_type.h"
@@ -199,7 +200,12 @@ void RoomSession::ViewLobby() {
 
 void RoomSession::AddChatLine(const std::string& text, const std::string& from,
                               const std::string& to) {
-    chat_lines_.push_back(from + (to.empty() ? "" : " to " + to) + ": " + text);
+    using engine::OneRow;
+    chat_lines_.push_back(OneRow(from) + (to.empty() ? "" : " to " + OneRow(to)) + ": " +
+                          OneRow(text));
+    if (chat_lines_.size() > kMaxChatLines) {
+        chat_lines_.pop_front();
+    }
     Changed();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,7 +13,7 @@
 #include "platform/com/variant.h"
 #include "tabula1/engine/game/chat_c.h"
 #include "tabula1/engine/game/table_channel.h"
-#include "tabula1/table/base_gui.h"
+#include "tabula1/gui/base_gui.h"
 #include "wirelink/communicating.h"
 
 namespace lobby {
@@ -47,6 +48,8 @@ struct RoomEvent {
 class RoomSession : public Communicating {
   public:
     enum class Kind { Room, Desk };
+    // The chat lines the room keeps; beyond them the oldest go.
+    static constexpr size_t kMaxChatLines = 3000;
     using ChannelFactory = std::function<std::unique_ptr<TableChannel>(Communicating* listener)>;
     // The dotted IPv4 address of a server name; nothing when it has none.
     using Resolver = std::function<std::optional<std::string>(const std::string& server)>;
@@ -72,6 +75,7 @@ class RoomSession : public Communicating {
     void JoinRequested(const std::string& table_name, int16_t seat);
     void JoinFailed(const std::string& table_name, int16_t seat);
     void ViewLobby();
+    // A received line, its texts kept on one row, as "from to to: text".
     void AddChatLine(const std::string& text, const std::string& from, const std::string& to);
     void SetShown(bool shown) { shown_ = shown; }
     // Sends a chat line from the user; false without a room channel or when it was not sent.
@@ -84,7 +88,7 @@ class RoomSession : public Communicating {
     const std::string& status() const { return status_; }
     const std::string& error() const { return error_; }
     const std::string& table_name() const { return table_name_; }
-    const std::vector<std::string>& chat_lines() const { return chat_lines_; }
+    const std::deque<std::string>& chat_lines() const { return chat_lines_; }
     // Called after every change of what the window shows.
     void SetChanged(std::function<void()> changed) { changed_ = std::move(changed); }
 
@@ -127,7 +131,7 @@ class RoomSession : public Communicating {
     std::string title_;
     std::string status_;
     std::string error_;
-    std::vector<std::string> chat_lines_;
+    std::deque<std::string> chat_lines_;
     std::function<void()> changed_;
 };
 

@@ -7,13 +7,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/qtkit/plain_text.h"
+
 namespace lobby {
 
 RoomWidget::RoomWidget(std::shared_ptr<const RoomSession> session)
     : session_(std::move(session)),
-      title_(new QLabel(this)),
-      status_(new QLabel(this)),
-      error_(new QLabel(this)),
+      title_(qtkit::PlainLabel(this)),
+      status_(qtkit::PlainLabel(this)),
+      error_(qtkit::PlainLabel(this)),
       tables_(new QListWidget(this)),
       open_(new QPushButton(QStringLiteral("Open"), this)),
       join_(new QPushButton(QStringLiteral("Join"), this)),
@@ -31,6 +33,7 @@ RoomWidget::RoomWidget(std::shared_ptr<const RoomSession> session)
     heading.setPointSize(heading.pointSize() + 6);
     heading.setBold(true);
     title_->setFont(heading);
+    title_->setObjectName(QStringLiteral("title"));
     error_->setObjectName(QStringLiteral("error"));
     error_->setStyleSheet(QStringLiteral("QLabel { color: #ffd0d0; font-weight: bold; }"));
     error_->setWordWrap(true);

@@ -13,7 +13,8 @@ class QPushButton;
 namespace lobby {
 
 // The stand-in's room (or desk) window: the room's name, its one table with Open, Join and
-// Watch (a desk offers Open only), what happened last, and the room's chat lines.
+// Watch (a desk offers Open only), what happened last, and the room's chat lines, all shown as
+// plain text.
 class RoomWidget : public QWidget {
     Q_OBJECT
 

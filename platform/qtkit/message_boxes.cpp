@@ -1,8 +1,7 @@
 #include "platform/qtkit/message_boxes.h"
 
-#include <QMessageBox>
-
 #include "outside/logging/logging.h"
+#include "platform/qtkit/plain_text.h"
 
 namespace qtkit {
 
@@ -23,8 +22,8 @@ int QtMessageBoxes::Show(QWidget* owner, const std::string& text, const std::str
             << Print();
         return DefaultAnswer(buttons);
     }
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption),
-                    QString::fromStdString(text), QMessageBox::NoButton, owner);
+    PlainMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption),
+                        QString::fromStdString(text), QMessageBox::NoButton, owner);
     switch (buttons) {
         case Buttons::Ok:
             box.setStandardButtons(QMessageBox::Ok);

@@ -24,7 +24,8 @@ class MessageBoxes {
                      Buttons buttons) = 0;
 };
 
-// The real boxes, with Qt's QMessageBox. Received work keeps running in its nested loop.
+// The real boxes, with Qt's QMessageBox, their text plain text whatever it holds. Received work
+// keeps running in its nested loop.
 // With the environment variable kAnswerBoxesVariable set (to anything), as the tests of the
 // built programs and a smoke run do, no box is shown: its text is logged and its default
 // button (OK, or Yes) answers it.

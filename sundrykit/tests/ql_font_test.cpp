@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 TEST(QLfont, TakesHeightWeightAndFace) {
@@ -12,8 +14,9 @@ TEST(QLfont, TakesHeightWeightAndFace) {
         int qt_weight;
     };
     const Case cases[] = {
-        {-13, 700, 13, QFont::Bold}, {16, 400, 16, QFont::Normal}, {-11, 0, 11, QFont::Normal},
-        {-9, 100, 9, QFont::Thin},   {-20, 900, 20, QFont::Black},
+        {-13, 700, 13, QFont::Bold},  {16, 400, 16, QFont::Normal},
+        {-11, 0, 11, QFont::Normal},  {-9, 100, 9, QFont::Thin},
+        {-20, 900, 20, QFont::Black}, {INT_MIN, 400, INT_MAX, QFont::Normal},
     };
     for (const Case& c : cases) {
         const QLfont font(c.height, c.weight, "Arial");

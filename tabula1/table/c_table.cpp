@@ -138,8 +138,19 @@ HRESULT CTable::Invoke(DISPID dispid, const std::vector<Variant>& args, Variant*
     return table.Invoke(*this, dispid, args, result);
 }
 
+TableGeneration CTable::Generation() const {
+    TableGeneration generation;
+    generation.window = window_generation_;
+    if (session_ != nullptr) {
+        generation.session = session_->GetGeneration();
+        generation.game = session_->GetGameGeneration();
+    }
+    return generation;
+}
+
 void CTable::OnInitTable(TableView& view, TableDialogs dialogs) {
     using namespace table_ids;
+    ++window_generation_;
     view_ = &view;
     dialogs_ = dialogs;
     paint_items_ = std::make_unique<OnPaintItems>(*view_);
@@ -210,6 +221,7 @@ void CTable::OnDestroy() {
     history_ = nullptr;
     auctrail_.Attach(nullptr);
     view_ = detached_view_.get();
+    ++window_generation_;
     // The window's dialogs go with it.
     dialogs_ = {};
     paint_items_ = std::make_unique<OnPaintItems>(*view_);
@@ -217,7 +229,7 @@ void CTable::OnDestroy() {
 }
 
 const std::string& CTable::Caption() const {
-    return EditionCaption(spades_, hearts_);
+    return EditionCaption(edition_.game());
 }
 
 void CTable::PlaySoundEvent(const std::string& event) {
@@ -259,10 +271,10 @@ void CTable::OpenSession(const std::string& table_name) {
         session_ = std::make_unique<TableC>(log_);
     }
     session_->SetEndedHandler([this](TableC* ended) { OnSessionEnded(ended); });
-    session_->SetSpades(spades_);
-    session_->SetRubber(rubber_);
-    session_->SetMoneyPlay(money_);
-    session_->SetHearts(hearts_);
+    session_->SetSpades(edition_.spades());
+    session_->SetRubber(edition_.rubber());
+    session_->SetMoneyPlay(edition_.money());
+    session_->SetHearts(edition_.hearts());
     if (services_.prepare_session) {
         services_.prepare_session(*session_);
     }
@@ -286,13 +298,13 @@ void CTable::OnSessionEnded(TableC* ended) {
     if (session_.get() == ended) {
         ending_sessions_.push_back(std::move(session_));
     }
-    std::weak_ptr<bool> alive = alive_;
-    hand_over_->Post([this, alive, ended] {
-        if (alive.expired()) {
+    hand_over_->Post([this, guard = Guard(), generation = ended->GetGeneration()] {
+        if (!guard.Alive()) {
             return;
         }
-        std::erase_if(ending_sessions_,
-                      [ended](const auto& session) { return session.get() == ended; });
+        std::erase_if(ending_sessions_, [generation](const auto& session) {
+            return session->GetGeneration() == generation;
+        });
         FreeRetiredGuis();
     });
 }

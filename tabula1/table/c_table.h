@@ -25,10 +25,12 @@
 #include "platform/qtkit/hand_over.h"
 #include "sundrykit/sound_player.h"
 #include "tabula1/conventioncard/convention_card_dialog.h"
-#include "tabula1/dialogs/table_dialogs.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/game/chat_c.h"
+#include "tabula1/engine/rules/edition.h"
 #include "tabula1/engine/rules/trick.h"
 #include "tabula1/engine/session/table_c.h"
+#include "tabula1/gui/tabula1_interfaces.h"
 #include "tabula1/table/content_page.h"
 #include "tabula1/table/contract_picture.h"
 #include "tabula1/table/game_clock.h"
@@ -45,15 +47,16 @@
 #include "tabula1/table/session_channel.h"
 #include "tabula1/table/show_player_turn.h"
 #include "tabula1/table/table_ending.h"
+#include "tabula1/table/table_guard.h"
 #include "tabula1/table/table_settings.h"
 #include "tabula1/table/table_view.h"
-#include "tabula1/table/tabula1_interfaces.h"
 
 class TournamentTableC;
 
 // The table control: shows one table at a time in its window, owns the sessions of that table
 // and raises _ITabula2Events to the client program. Runs on the window thread.
-class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IControlWidget> {
+class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IControlWidget>,
+               public TableGuard::Source {
   public:
     // What the control is given from outside; tests replace each.
     struct Services {
@@ -124,14 +127,19 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
 
     virtual bool IsDeskGui() const { return desk_gui_; }
 
+    // Taken before a nested event loop: tells afterwards whether the table is still the same.
+    TableGuard Guard() const { return TableGuard(alive_, *this); }
+    TableGeneration Generation() const override;
+
     // State the GUI object and the later reactions read.
     const TableSettings& settings() const { return settings_; }
     const std::string& Caption() const;
-    bool IsTournament() const { return (room_flags_ & kTournamentRoom) != 0; }
+    bool IsTournament() const { return edition_.tournament(); }
     bool IsExiting() const { return ending_.exiting(); }
     // The leave request went to the server (the leave paths set it).
     void SetLeaveRequestSent() { ending_.SetLeaveRequested(); }
-    bool IsMoneyRoom() const { return money_; }
+    bool IsMoneyRoom() const { return edition_.money(); }
+    const engine::Edition& edition() const { return edition_; }
     const SeatMap& GetSeatMap() const { return seat_map_; }
     TableC* session() { return session_.get(); }
     ChatC* chat() { return chat_.get(); }
@@ -501,6 +509,8 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     qtkit::HandOver* hand_over_;
     sundrykit::SoundPlayer* sounds_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // Counts the windows the control was given and lost.
+    uint64_t window_generation_ = 0;
     QPointer<QWidget> window_;
     com::ComPtr<com::ConnectionPoint> events_;
 
@@ -543,12 +553,9 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     std::string user_name_;
     std::string room_name_;
     std::string server_address_;
+    // The room flags given to Init, and the edition they and its flags make.
     int room_flags_ = 0;
-    bool money_ = false;
-    bool spades_ = false;
-    bool hearts_ = false;
-    bool vugraph_ = false;
-    bool rubber_ = false;
+    engine::Edition edition_;
     int player_mode_ = 0;
     bool desk_gui_ = false;
     bool prepared_to_open_ = false;
@@ -835,9 +842,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     // then the end of the game.
     void ShowHeartsScoreSheet();
     void DisableUndo();
-    // Whether the table, its window and `session` are still those a modal run started with.
-    bool StillAt(const std::weak_ptr<bool>& alive, const TableView* window,
-                 const TableC* session) const;
 
     hearts_passing::PassSelection pass_selection_;
     std::array<int32_t, 3> received_cards_{};

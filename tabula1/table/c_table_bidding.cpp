@@ -46,7 +46,7 @@ void CTable::ReplayAuction(GameC& game) {
         if (player == nullptr) {
             continue;
         }
-        if (money_ && player->GetUserName() != user_name_) {
+        if (edition_.money() && player->GetUserName() != user_name_) {
             auctrail_.SetUserName(direction, player->IsRobot() ? "Robot" : "");
         } else {
             auctrail_.SetUserName(direction, player->GetUserName());
@@ -55,10 +55,10 @@ void CTable::ReplayAuction(GameC& game) {
 }
 
 void CTable::ShowCallBox(bool shown) {
-    if (!spades_ && !hearts_ && dialogs_.bid_box != nullptr) {
+    if (edition_.bridge() && dialogs_.bid_box != nullptr) {
         dialogs_.bid_box->Show(shown);
     }
-    if (spades_ && dialogs_.spades_bet_box != nullptr) {
+    if (edition_.spades() && dialogs_.spades_bet_box != nullptr) {
         dialogs_.spades_bet_box->Show(shown);
     }
     bid_box_shown_ = shown;
@@ -99,7 +99,8 @@ void CTable::AddBid(Direction bidder, const BidSeq& call) {
     }
     auctrail_.AddBid(call.GetBid(), call.GetLevel(), alert);
     UndoButtonAfterCall(bidder);
-    if (!spades_ && mode == KibitzSeated && bidder != me && bidder != table_rules::PartnerOf(me)) {
+    if (!edition_.spades() && mode == KibitzSeated && bidder != me &&
+        bidder != table_rules::PartnerOf(me)) {
         auctrail_.SetHoverText(game->GetBidCollection().GetCallCount(), kClickForExplanation, 0);
     }
     SelectSidePage("Bids");
@@ -131,7 +132,7 @@ void CTable::SetBidDirection(Direction bidder) {
         int32_t doubling = 0;
         game->GetBidCollection().GetNextPossibleBid(bid, level, doubling);
         auctrail_.HighlightNextBid();
-        if (!spades_ && dialogs_.bid_box != nullptr) {
+        if (!edition_.spades() && dialogs_.bid_box != nullptr) {
             dialogs_.bid_box->SetLegalBids(static_cast<int16_t>(bid), static_cast<int16_t>(level),
                                            static_cast<int16_t>(doubling));
         }
@@ -198,7 +199,7 @@ void CTable::AnswerExplanationRequests() {
             continue;
         }
         std::string asker;
-        if (money_) {
+        if (edition_.money()) {
             asker = seat_names_[static_cast<size_t>(request.asker)];
         } else if (Player* player = session_->GetPlayer(request.asker)) {
             asker = player->GetUserName();
@@ -206,10 +207,10 @@ void CTable::AnswerExplanationRequests() {
         std::string explanation;
         if (dialogs_.explanation != nullptr) {
             PlaySoundEvent("qlExplain");
-            const std::weak_ptr<bool> alive = alive_;
+            const TableGuard guard = Guard();
             explanation = dialogs_.explanation->Run(
                 asker, table_rules::CallText(call.GetBid(), call.GetLevel()));
-            if (alive.expired()) {
+            if (!guard.Alive()) {
                 return;
             }
             view_->Focus(kChatEdit);

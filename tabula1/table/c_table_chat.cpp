@@ -19,7 +19,7 @@ void CTable::OnChat(std::string from, std::string to, unsigned int flags, std::s
     chat_display::Viewer viewer;
     viewer.own_name = user_name_;
     viewer.tournament = IsTournament();
-    viewer.money = money_;
+    viewer.money = edition_.money();
     if (const Player* me = session_ != nullptr ? session_->GetMyPlayer() : nullptr) {
         viewer.sender_is_friend = me->IsFriend(from);
         viewer.sender_is_undesirable = me->IsUndesirable(from);
@@ -36,7 +36,7 @@ void CTable::OnChat(std::string from, std::string to, unsigned int flags, std::s
 
 void CTable::AddChatLine(const std::string& text, const std::string& prefix, int icon) {
     std::string shown_prefix = chat_display::OneRow(prefix);
-    if (money_) {
+    if (edition_.money()) {
         std::array<chat_display::Seat, 4> seats;
         for (int direction = 0; direction < 4; ++direction) {
             const Player* player = session_ != nullptr ? session_->GetPlayer(direction) : nullptr;
@@ -88,7 +88,7 @@ void CTable::SendChat(const std::string& text, const std::string& target) {
     }
     // A money table keeps its target; an empty one is the box's current entry.
     std::string receiver = target;
-    if (money_ || target.empty()) {
+    if (edition_.money() || target.empty()) {
         ReselectChatTarget();
         receiver = view_->SelectedItem(kChatTargets);
     } else {
@@ -160,7 +160,7 @@ void CTable::ChatTargetChanged(const std::string& target) {
 }
 
 void CTable::OnChatTargetChosen() {
-    if (money_) {
+    if (edition_.money()) {
         ReselectChatTarget();
         return;
     }
@@ -169,7 +169,7 @@ void CTable::OnChatTargetChosen() {
 }
 
 void CTable::OnChatTargetTyped() {
-    if (money_) {
+    if (edition_.money()) {
         ReselectChatTarget();
         return;
     }
@@ -188,7 +188,7 @@ void CTable::OnChatListClick() {
 }
 
 void CTable::OnReplyToSender() {
-    if (money_) {
+    if (edition_.money()) {
         ReselectChatTarget();
         return;
     }

@@ -21,8 +21,8 @@ constexpr int kOwnSide = 2;
 }  // namespace
 
 void CTable::EnableClaimButton(bool enabled) {
-    claim_enabled_ = enabled && !spades_ && !hearts_;
-    if (spades_ || hearts_) {
+    claim_enabled_ = enabled && edition_.bridge();
+    if (!edition_.bridge()) {
         // Claims are bridge only: a hearts deal could not be scored from a claimed trick count.
         view_->Show(kClaim, false);
         return;
@@ -33,7 +33,7 @@ void CTable::EnableClaimButton(bool enabled) {
 void CTable::OnClaim() {
     view_->Focus(kChatEdit);
     GameC* game = session_ != nullptr ? session_->GetGame() : nullptr;
-    if (!claim_enabled_ || frozen_ || spades_ || hearts_ || claim_entry_open_ || game == nullptr ||
+    if (!claim_enabled_ || frozen_ || !edition_.bridge() || claim_entry_open_ || game == nullptr ||
         dialogs_.claims == nullptr) {
         return;
     }
@@ -43,10 +43,10 @@ void CTable::OnClaim() {
     const bool teacher_claim =
         teacher_mode_ && (mode == KibitzAll || (mode == KibitzSeated && !TeacherControl()));
 
-    const std::weak_ptr<bool> alive = alive_;
+    const TableGuard guard = Guard();
     claim_entry_open_ = true;
     const ClaimEntry entry = dialogs_.claims->RunClaim(tricks_left, director || teacher_claim);
-    if (alive.expired()) {
+    if (!guard.Alive()) {
         return;
     }
     claim_entry_open_ = false;
@@ -54,8 +54,8 @@ void CTable::OnClaim() {
     if (entry.tricks < 0 || entry.tricks > Playing::kTricks) {
         return;
     }
-    // The dialog's loop may have ended the table or the deal.
-    if (session_ == nullptr || session_->GetGame() != game) {
+    // The dialog's loop may have ended the table or the game.
+    if (!guard.SameGame()) {
         return;
     }
     const Playing& play = game->GetPlaying();
@@ -74,8 +74,7 @@ void CTable::OnClaim() {
                                      ContractText(contract) + " making " + std::to_string(making) +
                                      " tricks ?";
         const int answer = view_->MessageBox(question, "", TableView::Buttons::YesNo);
-        if (alive.expired() || answer != TableView::kYes || session_ == nullptr ||
-            session_->GetGame() != game) {
+        if (answer != TableView::kYes || !guard.SameGame()) {
             return;
         }
         game->RegisterClaimReq(side_total, entry.explanation,
@@ -100,12 +99,12 @@ void CTable::OnClaim() {
 void CTable::AcceptRejectClaim(Direction claimant, int tricks, std::string explanation) {
     view_->Focus(kChatEdit);
     // The question needs a modal dialog, which never runs inside a received message.
-    hand_over_->Post([this, alive = std::weak_ptr<bool>(alive_), claimant, tricks,
-                      explanation = std::move(explanation)] {
-        if (!alive.expired()) {
-            OnAskedClaim(claimant, tricks, explanation);
-        }
-    });
+    hand_over_->Post(
+        [this, guard = Guard(), claimant, tricks, explanation = std::move(explanation)] {
+            if (guard.Alive()) {
+                OnAskedClaim(claimant, tricks, explanation);
+            }
+        });
 }
 
 void CTable::OnAskedClaim(Direction claimant, int tricks, const std::string& explanation) {
@@ -125,16 +124,16 @@ void CTable::OnAskedClaim(Direction claimant, int tricks, const std::string& exp
     if (dialogs_.claims == nullptr) {
         return;
     }
-    const std::weak_ptr<bool> alive = alive_;
+    const TableGuard guard = Guard();
     claim_question_open_ = true;
     const int result = dialogs_.claims->RunAcceptClaim(QuestionName(claimant), tricks, explanation);
-    if (alive.expired()) {
+    if (!guard.Alive()) {
         return;
     }
     claim_question_open_ = false;
     view_->Focus(kChatEdit);
-    // The dialog's loop may have ended the table or the deal.
-    if (result == -1 || session_ == nullptr || session_->GetGame() != game) {
+    // The dialog's loop may have ended the table or the game.
+    if (result == -1 || !guard.SameGame()) {
         return;
     }
     game->AcceptClaim(result == 1, tricks, claimant);
@@ -201,7 +200,7 @@ std::string CTable::QuestionName(Direction direction) {
     if (!engine::IsDirection(direction)) {
         return "";
     }
-    if (money_) {
+    if (edition_.money()) {
         return seat_names_[static_cast<size_t>(direction)];
     }
     return DirectionName(direction);

@@ -16,8 +16,8 @@ constexpr int kMinutesForContentPage = 3;
 void CTable::ClearTable(bool leave_form, bool round_finished) {
     table_shown_ = false;
     StopGameClock();
-    if (!spades_ && !hearts_ && round_finished && minutes_left_ >= kMinutesForContentPage &&
-        (room_flags_ & kTournamentRoom) != 0) {
+    if (edition_.bridge() && round_finished && minutes_left_ >= kMinutesForContentPage &&
+        IsTournament()) {
         OpenContentPage();
     }
     log_.Add(DebugStep, "Tabula -  ClearTable ");
@@ -35,7 +35,7 @@ void CTable::ClearTable(bool leave_form, bool round_finished) {
         }
     }
     ShowCallBox(false);
-    if (spades_) {
+    if (edition_.spades()) {
         spades_choice_board_ = -1;
         log_.Add(DebugStep, "Tabula -  ClearTable, ShowCardsDlg - hide ");
         if (dialogs_.show_cards != nullptr) {
@@ -55,20 +55,20 @@ void CTable::ClearTable(bool leave_form, bool round_finished) {
     ClearContractPictures();
     UpdateTrickScore(North, 0);
     UpdateTrickScore(West, 0);
-    if (spades_ || hearts_) {
+    if (!edition_.bridge()) {
         UpdateTrickScore(South, 0);
         UpdateTrickScore(East, 0);
     }
     // After the counts: their refresh would show the last trick of the deal again.
     ClearLastTrick();
-    if (spades_) {
+    if (edition_.spades()) {
         bets_ = {-1, -1, -1, -1};
         ShowSpadesBets();
     }
     for (const int position : {kBottom, kLeft, kRight, kTop}) {
         view_->Show(kSit[position], false);
     }
-    if (hearts_) {
+    if (edition_.hearts()) {
         for (const int arrow : kPassArrows) {
             paint_items_->RemoveBitmap(0, arrow);
         }
@@ -91,8 +91,8 @@ void CTable::DisablePlaying(long /*value*/) {
 
 void CTable::OpenContentPage() {
     const std::string address =
-        money_ ? sundrykit::PageAddress(sundrykit::Site::Prizes, "prizes/content.asp", {})
-               : sundrykit::PageAddress(sundrykit::Site::Bridge, "content.asp", {});
+        edition_.money() ? sundrykit::PageAddress(sundrykit::Site::Prizes, "prizes/content.asp", {})
+                         : sundrykit::PageAddress(sundrykit::Site::Bridge, "content.asp", {});
     const ContentPage::Opener open =
         services_.open_page ? services_.open_page : [](const std::string& page) {
             return RegistryKey("client").OpenInBrowserProcess(page);

@@ -63,23 +63,22 @@ void CTable::OnConventionCardButton() {
     TableView::MenuItems items{
         {kOurCardCommand, seat_captions ? "NS Convention Card" : "Our Convention Card"},
         {kTheirCardCommand, seat_captions ? "EW Convention Card" : "Their Convention Card"}};
-    if (money_ && (IsTournament() || !partner_robot)) {
+    if (edition_.money() && (IsTournament() || !partner_robot)) {
         items.emplace_back(kSaycCardCommand, "Set Sayc Convention Card");
         items.emplace_back(kTwoOverOneCardCommand, "Set 2/1 Convention Card");
     }
-    const std::weak_ptr<bool> alive = alive_;
-    TableView* const window = view_;
+    const TableGuard guard = Guard();
     const int choice = view_->PopupMenu(kCc, items);
     // The menu delivers messages: the table or its window may have ended meanwhile.
-    const std::shared_ptr<bool> still = alive.lock();
-    if (!still || !*still || view_ != window) {
+    if (!guard.SameWindow()) {
         return;
     }
     switch (choice) {
         case kOurCardCommand:
         case kTheirCardCommand:
             if (ConventionCardDialog* dialog = ConventionCardDlg()) {
-                dialog->ShowCard(choice == kOurCardCommand, watching, money_, partner_robot);
+                dialog->ShowCard(choice == kOurCardCommand, watching, edition_.money(),
+                                 partner_robot);
                 dialog->Show();
             }
             view_->Focus(kChatEdit);
@@ -101,7 +100,7 @@ unsigned long CTable::DistributeCC(const std::string& card_text) {
         log_.Add(DebugError, "Tabula - DistributeCC without a table");
         return engine::ToUnsignedLong(engine::kSessionNotInitialized);
     }
-    return session_->DistributeCCReq(card_text, teacher_mode_, money_);
+    return session_->DistributeCCReq(card_text, teacher_mode_, edition_.money());
 }
 
 void CTable::FocusChatUnlessCardShown() {

@@ -89,24 +89,24 @@ void CTable::StartGame() {
         }
         EnableClaimButton(false);
         EndClaimQuestion();
-        const bool money_only = money_ && !session_->IsTournament();
+        const bool money_only = edition_.money() && !session_->IsTournament();
         if (money_only) {
             view_->Enable(kLeave, false);
             if (game_clock_ == nullptr) {
                 StartGameClock();
             }
         }
-        if (spades_) {
+        if (edition_.spades()) {
             bets_ = {-1, -1, -1, -1};
-            if (!IsTournament() && !money_) {
+            if (!IsTournament() && !edition_.money()) {
                 CheckSpadesGameEnd();
             }
-        } else if (hearts_) {
+        } else if (edition_.hearts()) {
             ClearTable(false, false);
         }
         ClearLastTrick();
         last_trick_requested_ = false;
-        if (new_deal_notice_ && !hearts_) {
+        if (new_deal_notice_ && !edition_.hearts()) {
             OnChat("", "", kSystemLine, "New deal has started.");
             new_deal_notice_ = false;
         }
@@ -126,20 +126,19 @@ void CTable::StartGame() {
         const KibitzMode mode = OwnKibitzMode();
         const bool seated = mode == KibitzSeated;
 
-        if ((room_flags_ & kTeachingRoom) != 0 && me != nullptr &&
-            (me->IsTeacher() || me->IsPrivileged())) {
+        if (edition_.teaching() && me != nullptr && (me->IsTeacher() || me->IsPrivileged())) {
             teacher_mode_ = true;
             me->SetTeacher(true);
             CountVacantSeats();
             view_->Enable(kTeacher, true);
         }
 
-        if (spades_) {
+        if (edition_.spades()) {
             if (seated) {
                 if (dialogs_.show_cards != nullptr) {
                     dialogs_.show_cards->Init(session_.get());
                 }
-                if (IsTournament() || money_) {
+                if (IsTournament() || edition_.money()) {
                     log_.Add(DebugStep, "Tabula - StartGame, if is tournament ShowCardsDlg-hide: ");
                     if (dialogs_.show_cards != nullptr) {
                         dialogs_.show_cards->Show(false);
@@ -158,14 +157,14 @@ void CTable::StartGame() {
                     dialogs_.spades_bet_box->Show(false);
                 }
             }
-        } else if (!hearts_ && dialogs_.bid_box != nullptr) {
+        } else if (!edition_.hearts() && dialogs_.bid_box != nullptr) {
             dialogs_.bid_box->Init(session_.get());
             dialogs_.bid_box->Show(false);
         }
         bid_box_shown_ = false;
 
         const Playing& play = game->GetPlaying();
-        if (spades_ || hearts_) {
+        if (!edition_.bridge()) {
             int north = 0;
             int south = 0;
             int east = 0;
@@ -176,7 +175,7 @@ void CTable::StartGame() {
             UpdateTrickScore(South, south);
             UpdateTrickScore(East, east);
             log_.Add(DebugStep, "Tabula - %s Trick score N: %d S:%d E: %d W: %d",
-                     spades_ ? "Spades" : "Hearts", north, south, east, west);
+                     edition_.spades() ? "Spades" : "Hearts", north, south, east, west);
         } else {
             int ns = 0;
             int ew = 0;
@@ -185,7 +184,7 @@ void CTable::StartGame() {
             UpdateTrickScore(West, ew);
             log_.Add(DebugStep, "Tabula - Trick score NS: %d EW: %d", ns, ew);
         }
-        if (spades_) {
+        if (edition_.spades()) {
             const int dealer = game->GetDealer();
             log_.Add(DebugStep, "Tabula - size of BidCollection: %d", auction.GetCallCount());
             for (int index = 0; index < auction.GetCallCount(); ++index) {
@@ -201,12 +200,12 @@ void CTable::StartGame() {
                 StoreSpadesBet(bidder, call.GetLevel());
             }
             ShowSpadesBets();
-            if (!IsTournament() && !money_) {
+            if (!IsTournament() && !edition_.money()) {
                 ShowSpadesTotals();
             }
         }
 
-        if (hearts_) {
+        if (edition_.hearts()) {
             for (int direction = North; direction <= West; ++direction) {
                 Player* player = session_->GetPlayer(direction);
                 auctrail_.SetUserName(direction, player != nullptr ? player->GetUserName() : "");
@@ -216,7 +215,7 @@ void CTable::StartGame() {
         }
         SetHandCards();
         ShowExposedState();
-        if (hearts_ && seated) {
+        if (edition_.hearts() && seated) {
             // One card at a time; the cards received in the passing go up.
             if (IHand* own = HandOf(session_->GetMyDirection())) {
                 const std::array<int16_t, 3> received =
@@ -246,7 +245,7 @@ void CTable::StartGame() {
             MoveTurnIndicator(next);
         }
         ShowBoardPanel(*game);
-        if (!spades_ && !hearts_) {
+        if (edition_.bridge()) {
             Contract contract;
             if (auction.GetContract(contract) && !ContractText(contract).empty()) {
                 ShowContractAtDeclarer(contract, game->GetDummy());
@@ -265,12 +264,12 @@ void CTable::StartGame() {
             undo_enabled_ = mode != KibitzAll;
             view_->Enable(kUndo, undo_enabled_);
         }
-        if (!spades_ && !hearts_ && session_->GetDummyInsteadDeclarerFlag() && seated &&
+        if (edition_.bridge() && session_->GetDummyInsteadDeclarerFlag() && seated &&
             game->GetDummy() == session_->GetMyDirection()) {
             ShowDummyInsteadDeclarer(static_cast<Direction>(game->GetDummy()));
         }
         CloseContentPage();
-        if (hearts_ && !IsTournament() && !money_) {
+        if (edition_.hearts() && !IsTournament() && !edition_.money()) {
             auctrail_.SetHeartsScores(
                 {session_->GetHeartsTotal(North), session_->GetHeartsTotal(East),
                  session_->GetHeartsTotal(South), session_->GetHeartsTotal(West)});
@@ -280,7 +279,7 @@ void CTable::StartGame() {
                 paint_items_->AddBitmap(kPassPictures[pass], kPassDirection);
             }
         }
-        if (rubber_ && !spades_ && dialogs_.rubber_score_sheet != nullptr) {
+        if (edition_.rubber() && !edition_.spades() && dialogs_.rubber_score_sheet != nullptr) {
             std::array<std::string, 4> names;
             if (money_only) {
                 names = {user_name_, "Robot1", "Robot2", "Robot3"};
@@ -317,10 +316,10 @@ void CTable::RestoreTurnToCall(GameC& game, KibitzMode mode) {
     int32_t level = 0;
     int32_t doubling = 0;
     auction.GetNextPossibleBid(bid, level, doubling);
-    if (!hearts_) {
+    if (!edition_.hearts()) {
         auctrail_.HighlightNextBid();
     }
-    if (!spades_ && !hearts_ && dialogs_.bid_box != nullptr) {
+    if (edition_.bridge() && dialogs_.bid_box != nullptr) {
         dialogs_.bid_box->SetLegalBids(static_cast<int16_t>(bid), static_cast<int16_t>(level),
                                        static_cast<int16_t>(doubling));
     }
@@ -371,10 +370,10 @@ void CTable::ShowBoardPanel(GameC& game) {
     log_.Add(DebugDetail, "Tabula - dealer %s", DirectionName(board->GetDealer()));
     const table_rules::BoardPanel panel = table_rules::BoardPanelOf(
         seat_map_.PositionOf(board->GetDealer()), seat_map_.PositionOf(North),
-        board->GetVulnerability(), !spades_ && !hearts_);
+        board->GetVulnerability(), edition_.bridge());
     if (board_ != nullptr) {
         guarded_calls::SetBoard(*board_, panel.vulnerability, panel.dealer, board->GetBoardNumber(),
-                                money_ ? 1 : 0);
+                                edition_.money() ? 1 : 0);
     }
     view_->Show(kBoard, true);
 }
@@ -466,10 +465,10 @@ void CTable::SetSingleHand(Direction direction, bool show) {
     if (direction == me) {
         control->SetCardSpacing(FaceSpacing(position));
         // A spades player sees the own cards once they are shown or a bet is made.
-        control->ShowCards(spades_ && !own_cards_shown_ ? 0 : 1);
+        control->ShowCards(edition_.spades() && !own_cards_shown_ ? 0 : 1);
         return;
     }
-    const bool declarer_for_dummy = !spades_ && !hearts_ && me == dummy &&
+    const bool declarer_for_dummy = edition_.bridge() && me == dummy &&
                                     direction == table_rules::PartnerOf(dummy) &&
                                     game->GetBidCollection().IsComplete();
     if (show || declarer_for_dummy) {
@@ -488,7 +487,7 @@ void CTable::ShowMyCards() {
 
 void CTable::ShowSeatRoleIcon(Direction direction) {
     const int position = seat_map_.PositionOf(direction);
-    if (money_ || session_ == nullptr || position < 0) {
+    if (edition_.money() || session_ == nullptr || position < 0) {
         return;
     }
     const int icon = seats_[position].role_icon;

@@ -56,16 +56,16 @@ void CTable::OnDirectorMenu() {
 }
 
 void CTable::ShowTDMenu() {
-    const std::weak_ptr<bool> alive = alive_;
+    const TableGuard guard = Guard();
     const int command = view_->PopupMenu(kTd, {{kEjectCommand, "&Eject Player"},
                                                {kSetCallCommand, "&Set Call"},
                                                {kViewChatCommand, "&View Previous Chat"}});
-    if (alive.expired()) {
+    if (!guard.Alive()) {
         return;
     }
     if (command == kEjectCommand && dialogs_.director != nullptr) {
         const std::optional<EjectEntry> entry = dialogs_.director->RunEject();
-        if (!alive.expired() && entry.has_value()) {
+        if (guard.Alive() && entry.has_value()) {
             EjectPlayerFromContest(entry->name, entry->reason, 0, entry->can_rejoin);
         }
     } else if (command == kSetCallCommand) {
@@ -125,10 +125,10 @@ void CTable::AdjustScore(int board_id, int board_number, int game_id) {
     if (dialogs_.director == nullptr) {
         return;
     }
-    const std::weak_ptr<bool> alive = alive_;
+    const TableGuard guard = Guard();
     const std::optional<ScoreAdjustment> adjustment =
         dialogs_.director->RunAdjustScore(board_number);
-    if (alive.expired() || !adjustment.has_value()) {
+    if (!guard.Alive() || !adjustment.has_value()) {
         return;
     }
     AdjustScoreReq(board_id, game_id, adjustment->level, adjustment->strain, adjustment->declarer,

@@ -133,12 +133,6 @@ void CTable::DisableUndo() {
     undo_enabled_ = false;
 }
 
-bool CTable::StillAt(const std::weak_ptr<bool>& alive, const TableView* window,
-                     const TableC* session) const {
-    const std::shared_ptr<bool> still = alive.lock();
-    return still && *still && view_ == window && session_.get() == session && session != nullptr;
-}
-
 void CTable::ShowHeartsScoreSheet() {
     const std::array<int, 4> totals{session_->GetHeartsTotal(North), session_->GetHeartsTotal(East),
                                     session_->GetHeartsTotal(South),
@@ -151,14 +145,12 @@ void CTable::ShowHeartsScoreSheet() {
     const std::vector<HeartsHandRecord>& hands = session_->GetHeartsHands();
     if (dialogs_.hearts_sheets != nullptr && !hands.empty()) {
         const HeartsHandRecord last = hands.back();
-        const std::weak_ptr<bool> alive = alive_;
-        const TableView* window = view_;
-        const TableC* session = session_.get();
+        const TableGuard guard = Guard();
         view_->SetTimer(kHeartsSheetTimer, kSheetMilliseconds);
         const int result = dialogs_.hearts_sheets->RunBoardSheet(
             last.board_number, {last.points[0], last.points[1], last.points[2], last.points[3]});
         // Messages were delivered meanwhile: the table may have ended or changed its session.
-        if (!StillAt(alive, window, session)) {
+        if (!guard.SameSession()) {
             return;
         }
         hearts_sheet_result_ = result;
@@ -190,12 +182,10 @@ bool CTable::CheckHeartsGameEnd() {
     if (dialogs_.hearts_sheets == nullptr) {
         return false;
     }
-    const std::weak_ptr<bool> alive = alive_;
-    const TableView* window = view_;
-    const TableC* session = session_.get();
+    const TableGuard guard = Guard();
     view_->SetTimer(kHeartsFinalTimer, kFinalMilliseconds);
     const int result = dialogs_.hearts_sheets->RunFinalSheet(totals);
-    if (StillAt(alive, window, session)) {
+    if (guard.SameSession()) {
         hearts_final_result_ = result;
     }
     return false;

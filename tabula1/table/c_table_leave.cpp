@@ -100,7 +100,7 @@ void CTable::EndOfTable(const std::string& text, const std::string& caption, con
 
 void CTable::SeatTaken() {
     const TableEnding::Hold hold = ending_.Lock();
-    if (money_ && !IsTournament()) {
+    if (edition_.money() && !IsTournament()) {
         LeaveAndExit();
     }
     const bool first = !ending_.ended();
@@ -173,7 +173,7 @@ void CTable::EnableLeave() {
 }
 
 void CTable::OnLeaveButton() {
-    if (money_ && !IsTournament()) {
+    if (edition_.money() && !IsTournament()) {
         LeaveAndExit();
         return;
     }

@@ -7,9 +7,9 @@
 
 void CTable::OnLegend() {
     if (dialogs_.legend != nullptr) {
-        const std::weak_ptr<bool> alive = alive_;
-        dialogs_.legend->Run(spades_, IsTournament());
-        if (alive.expired()) {
+        const TableGuard guard = Guard();
+        dialogs_.legend->Run(edition_.spades(), IsTournament());
+        if (!guard.Alive()) {
             return;
         }
     }

@@ -44,24 +44,21 @@ void CTable::OnLobbyViewTimer() {
     request.lobby = std::move(lobby);
     request.me = session_ != nullptr ? session_->GetMyPlayer() : nullptr;
     request.user_name = user_name_;
-    request.spades = spades_;
-    const std::weak_ptr<bool> alive = alive_;
-    request.pick = [this, alive](const std::string& name) {
-        const std::shared_ptr<bool> still = alive.lock();
-        if (still && *still) {
+    request.spades = edition_.spades();
+    const TableGuard guard = Guard();
+    request.pick = [this, guard](const std::string& name) {
+        if (guard.Alive()) {
             GetPlayerInformation(name);
         }
     };
-    TableView* const window = view_;
     lobby_view_open_ = true;
     dialogs_.lobby_view->Run(log_, std::move(request));
     // The modal run delivers messages: the table or its window may have ended meanwhile.
-    const std::shared_ptr<bool> still = alive.lock();
-    if (!still || !*still) {
+    if (!guard.Alive()) {
         return;
     }
     lobby_view_open_ = false;
-    if (view_ == window) {
+    if (guard.SameWindow()) {
         view_->Focus(table_ids::kChatEdit);
     }
 }
@@ -92,18 +89,15 @@ void CTable::ShowPlayerDetailsViewLobby(SelectedPlayerViewLobbySt* details) {
         player->SetPicture(details->picture.data(), static_cast<int>(details->picture.size()));
     }
     // The dialog runs after the notice, never inside it, and only while the view is still open.
-    const std::weak_ptr<bool> alive = alive_;
+    const TableGuard guard = Guard();
     const int direction = details->request_value;
-    hand_over_->Post([this, alive, player, direction] {
-        std::shared_ptr<bool> still = alive.lock();
-        if (!still || !*still || !lobby_view_open_) {
+    hand_over_->Post([this, guard, player, direction] {
+        if (!guard.Alive() || !lobby_view_open_) {
             return;
         }
-        still.reset();
         from_lobby_view_ = true;
         ShowPlayerDetails(player.get(), false, false, direction);
-        still = alive.lock();
-        if (still && *still) {
+        if (guard.Alive()) {
             from_lobby_view_ = false;
         }
     });

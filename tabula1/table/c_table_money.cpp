@@ -65,18 +65,18 @@ void CTable::ShowNextBoard4Money(int seconds, double cash, bool ask) {
         view_->SetTimer(kMoneyAnswerTimer, kAnswerDelay);
         return;
     }
-    if (!rubber_ && (room_flags_ & kAutomaticPlay) != 0) {
+    if (!edition_.rubber() && (room_flags_ & kAutomaticPlay) != 0) {
         AnswerNextBoard(false, true);
         return;
     }
-    if (spades_ && rubber_ && dialogs_.money_spades_sheet != nullptr && session_ != nullptr) {
+    if (edition_.spades() && edition_.rubber() && dialogs_.money_spades_sheet != nullptr &&
+        session_ != nullptr) {
         // The sheet's loop never runs inside the notice.
-        hand_over_->Post(
-            [this, alive = std::weak_ptr<bool>(alive_), window = view_, session = session_.get()] {
-                if (StillAt(alive, window, session)) {
-                    RunMoneySpadesSheet();
-                }
-            });
+        hand_over_->Post([this, guard = Guard()] {
+            if (guard.SameSession()) {
+                RunMoneySpadesSheet();
+            }
+        });
         return;
     }
     ShowNextBoardPanel();
@@ -90,12 +90,10 @@ void CTable::RunMoneySpadesSheet() {
     scores.ew_bags = session_->GetSpadesBagsEW();
     scores.group_number = kSheetGroup;
     scores.my_direction = session_->GetMyDirection();
-    const std::weak_ptr<bool> alive = alive_;
-    const TableView* window = view_;
-    const TableC* session = session_.get();
+    const TableGuard guard = Guard();
     // Either button goes on to the panel.
     dialogs_.money_spades_sheet->Run(scores);
-    if (StillAt(alive, window, session)) {
+    if (guard.SameSession()) {
         ShowNextBoardPanel();
     }
 }
@@ -146,9 +144,9 @@ void CTable::AnswerNextBoard(bool leave, bool next) {
 }
 
 void CTable::OnNextBoard() {
-    if (rubber_) {
+    if (edition_.rubber()) {
         rubber_winner_.reset();
-        if (!spades_ && dialogs_.rubber_score_sheet != nullptr) {
+        if (!edition_.spades() && dialogs_.rubber_score_sheet != nullptr) {
             dialogs_.rubber_score_sheet->Reset();
         }
     }
@@ -167,10 +165,10 @@ void CTable::OnAddMoney() {
     AnswerNextBoard(true, false);
     CloseNextBoardPanel();
     const std::string address =
-        spades_ ? sundrykit::PageAddress(sundrykit::Site::Spades,
-                                         "spades/base/PurchaseSocialTicket.asp", {})
-                : sundrykit::PageAddress(sundrykit::Site::Prizes,
-                                         "prizes/base/PurchaseSocialTicket.asp", {});
+        edition_.spades() ? sundrykit::PageAddress(sundrykit::Site::Spades,
+                                                   "spades/base/PurchaseSocialTicket.asp", {})
+                          : sundrykit::PageAddress(sundrykit::Site::Prizes,
+                                                   "prizes/base/PurchaseSocialTicket.asp", {});
     OpenInBrowser(address);
     // The browser starts before the table leaves.
     view_->SetTimer(kMoneyExitTimer, kAnswerDelay);
@@ -200,9 +198,8 @@ void CTable::ShowLeave4Money() {
     EnableClaimButton(false);
     leave_countdown_ = LeaveCountdownState::kPosted;
     // The countdown's loop never runs inside the notice.
-    hand_over_->Post([this, alive = std::weak_ptr<bool>(alive_)] {
-        const std::shared_ptr<bool> still = alive.lock();
-        if (still && *still) {
+    hand_over_->Post([this, guard = Guard()] {
+        if (guard.Alive()) {
             RunLeaveCountdown();
         }
     });
@@ -214,24 +211,20 @@ void CTable::RunLeaveCountdown() {
         return;
     }
     leave_countdown_ = LeaveCountdownState::kRunning;
-    const std::weak_ptr<bool> alive = alive_;
-    const TableView* window = view_;
-    const TableC* session = session_.get();
-    const bool leave = dialogs_.leave_countdown->Run(leave_duration_, [this, alive] {
-        const std::shared_ptr<bool> still = alive.lock();
-        if (!still || !*still || leave_restart_ == 0) {
+    const TableGuard guard = Guard();
+    const bool leave = dialogs_.leave_countdown->Run(leave_duration_, [this, guard] {
+        if (!guard.Alive() || leave_restart_ == 0) {
             return false;
         }
         leave_restart_ = 0;
         return true;
     });
-    const std::shared_ptr<bool> still = alive.lock();
-    if (!still || !*still) {
+    if (!guard.Alive()) {
         return;
     }
     leave_countdown_ = LeaveCountdownState::kIdle;
     // Messages were delivered meanwhile: the table may have ended or changed its session.
-    if (leave && StillAt(alive, window, session)) {
+    if (leave && guard.SameSession()) {
         LeaveAndExit();
     }
 }

@@ -6,7 +6,7 @@
 // table has played it, the rubber's winners, and the lines of the "Board winners" page.
 
 bool CTable::KeepsMoneyWinners() const {
-    return money_ && session_ != nullptr && !session_->IsTournament();
+    return edition_.money() && session_ != nullptr && !session_->IsTournament();
 }
 
 money_winners::Category CTable::MoneyCategory() const {
@@ -49,7 +49,7 @@ void CTable::SetRubberGameWinner(RubberGameWinnerSt* winner) {
 }
 
 std::vector<std::string> CTable::MoneyWinnersLines() const {
-    if (rubber_) {
+    if (edition_.rubber()) {
         money_winners::Rubber rubber;
         std::string problem;
         if (rubber_winner_ == nullptr ||
@@ -58,12 +58,12 @@ std::vector<std::string> CTable::MoneyWinnersLines() const {
         }
         return money_winners::RubberLines(rubber, MoneyCategory());
     }
-    const auto& blocks = spades_ ? spades_winners_ : bridge_winners_;
+    const auto& blocks = edition_.spades() ? spades_winners_ : bridge_winners_;
     const auto found = blocks.find(selected_board_id_);
     if (found == blocks.end()) {
         return {};
     }
-    return spades_
+    return edition_.spades()
                ? money_winners::SpadesLines(found->second, selected_board_number_, MoneyCategory())
                : money_winners::BridgeLines(found->second, selected_board_number_, MoneyCategory());
 }

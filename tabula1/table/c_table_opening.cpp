@@ -9,17 +9,20 @@ HRESULT CTable::Init(std::string room_name, int16_t tournament_room, std::string
                      std::string server_address, int16_t player_mode, std::string /*partner*/,
                      std::string /*table_name*/, int16_t spades, int16_t vugraph, int16_t hearts,
                      int16_t rubber) {
-    spades_ = spades != 0;
-    hearts_ = hearts != 0;
-    vugraph_ = vugraph != 0;
     room_flags_ = static_cast<uint16_t>(tournament_room);
-    money_ = (room_flags_ & kMoneyRoom) != 0;
-    rubber_ = rubber != 0;
-    if (rubber_ && !spades_ && dialogs_.rubber_score_sheet != nullptr) {
+    edition_ = engine::Edition(engine::Edition::GameOf(spades != 0, hearts != 0), 0);
+    edition_.SetRoom(engine::Edition::kMoney, (room_flags_ & kMoneyRoom) != 0);
+    edition_.SetRoom(engine::Edition::kRubber, rubber != 0);
+    edition_.SetRoom(engine::Edition::kTournament, (room_flags_ & kTournamentRoom) != 0);
+    edition_.SetRoom(engine::Edition::kTeaching, (room_flags_ & kTeachingRoom) != 0);
+    edition_.SetRoom(engine::Edition::kVugraph, vugraph != 0);
+    if (edition_.rubber() && !edition_.spades() && dialogs_.rubber_score_sheet != nullptr) {
         dialogs_.rubber_score_sheet->Reset();
-        dialogs_.rubber_score_sheet->Init(this, money_);
+        dialogs_.rubber_score_sheet->Init(
+            [this](int32_t board_id, int32_t game_id) { OnReplay(board_id, game_id); },
+            edition_.money());
     }
-    if (hearts_) {
+    if (edition_.hearts()) {
         view_->Show(kCc, false);
         if (IHand* bottom = seats_[kBottom].hand.get()) {
             bottom->SetHeartsStatusPassing(0, 0, 0, 0);
@@ -27,14 +30,14 @@ HRESULT CTable::Init(std::string room_name, int16_t tournament_room, std::string
         pass_selection_.Reset();
     }
     SelectSidePage("Bids");
-    seats_.SetEdition(spades_ || hearts_);
+    seats_.SetEdition(!edition_.bridge());
     try {
-        if (spades_) {
+        if (edition_.spades()) {
             auctrail_.SetSpades();
-        } else if (hearts_) {
+        } else if (edition_.hearts()) {
             auctrail_.SetHearts();
         }
-        auctrail_.SetMoneyPlay(money_);
+        auctrail_.SetMoneyPlay(edition_.money());
     } catch (const com::ComError&) {
         log_.Add(DebugError, "Tabula - Init: the bidding history refused its edition");
     }
@@ -64,16 +67,16 @@ HRESULT CTable::Init(std::string room_name, int16_t tournament_room, std::string
     user_name_ = std::move(user_name);
     server_address_ = std::move(server_address);
     room_name_ = std::move(room_name);
-    if (money_) {
+    if (edition_.money()) {
         view_->Show(kViewLobby, false);
     }
     if ((room_flags_ & kMinimizeDisabled) != 0) {
         view_->Enable(kMinimize, false);
     }
-    if (IsTournament() != money_) {
+    if (IsTournament() != edition_.money()) {
         AddSidePageOnce();
     }
-    if (money_ && !IsTournament() && view_->ItemCount(kSideTab) == 5) {
+    if (edition_.money() && !IsTournament() && view_->ItemCount(kSideTab) == 5) {
         view_->RemoveItem(kSideTab, "Kibitzers");
     }
 
@@ -92,7 +95,7 @@ HRESULT CTable::Init(std::string room_name, int16_t tournament_room, std::string
     view_->Show(kSideTab, true);
     ClearTable(false, false);
     view_->Enable(kCc, false);
-    if (money_) {
+    if (edition_.money()) {
         for (const char* target : {"Table", "Lobby", "Kibitzers"}) {
             view_->RemoveItem(kChatTargets, target);
         }
@@ -105,7 +108,7 @@ void CTable::AddSidePageOnce() {
         return;
     }
     side_page_added_ = true;
-    view_->AddItem(kSideTab, money_ && !IsTournament() ? "Board winners" : "Rank");
+    view_->AddItem(kSideTab, edition_.money() && !IsTournament() ? "Board winners" : "Rank");
 }
 
 void CTable::DisableOpeningButtons() {
@@ -143,7 +146,7 @@ HRESULT CTable::JoinTable(std::string table_name, int16_t direction, int16_t mod
     if (IsTournament() && (room_flags_ & kDirectorRoom) != 0) {
         static_cast<TournamentTableC*>(session_.get())->CancellTableCall();
     }
-    const bool sit_at_once = (room_flags_ & kTeachingRoom) != 0;
+    const bool sit_at_once = edition_.teaching();
     if (mode == 1) {
         unsigned long sent = 0;
         if (sit_at_once) {

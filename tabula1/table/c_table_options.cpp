@@ -41,7 +41,7 @@ void CTable::OnOptions() {
     facts.kibitz_mode = me->GetKibitzMode();
     facts.tournament = IsTournament();
     facts.director = (room_flags_ & kDirectorRoom) != 0;
-    facts.money = money_;
+    facts.money = edition_.money();
     facts.teacher = teacher_mode_;
     facts.player_mode = player_mode_;
     facts.seated_north = facts.kibitz_mode == KibitzSeated && session_->GetMyDirection() == North;
@@ -78,17 +78,14 @@ void CTable::OnOptions() {
 }
 
 CTable::AfterDialog CTable::RunOptionsDialog(const std::function<void()>& run) {
-    const std::weak_ptr<bool> alive = alive_;
-    const TableView* window = view_;
-    const TableC* session = session_.get();
+    const TableGuard guard = Guard();
     run();
     // Received messages were delivered meanwhile: the table may have ended or changed session.
-    const std::shared_ptr<bool> still = alive.lock();
-    if (!still || !*still) {
+    if (!guard.Alive()) {
         return AfterDialog::kTableGone;
     }
     view_->Focus(kChatEdit);
-    return StillAt(alive, window, session) ? AfterDialog::kSame : AfterDialog::kSessionChanged;
+    return guard.SameSession() ? AfterDialog::kSame : AfterDialog::kSessionChanged;
 }
 
 std::array<std::string, 4> CTable::SeatedNames() {
@@ -123,11 +120,11 @@ void CTable::RunKibitzerOptions() {
 void CTable::RunPlayerOptions() {
     const bool tournament = IsTournament();
     PlayerOptions options;
-    options.spades_form = spades_ || hearts_;
+    options.spades_form = !edition_.bridge();
     options.names = SeatedNames();
     options.show_all_hands.value = show_all_hands_;
-    options.show_all_forbidden =
-        money_ || (room_flags_ & kNoShowAllHands) != 0 || session_->GetDummyInsteadDeclarerFlag();
+    options.show_all_forbidden = edition_.money() || (room_flags_ & kNoShowAllHands) != 0 ||
+                                 session_->GetDummyInsteadDeclarerFlag();
     options.sounds.value = settings_.sounds;
     options.large_cards.value = settings_.large_cards;
     options.popups_disabled.value = settings_.popups_disabled;
@@ -157,7 +154,7 @@ void CTable::RunPlayerOptions() {
 
 void CTable::RunHostOptions() {
     HostOptions options;
-    options.spades_form = spades_ || hearts_;
+    options.spades_form = !edition_.bridge();
     options.removable = options_role::HostRemovalEntries(session_->GetKibitzers(), SeatedNames());
     options.show_all_hands.value = show_all_hands_;
     options.show_all_forbidden = session_->GetDummyInsteadDeclarerFlag();

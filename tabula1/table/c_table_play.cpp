@@ -17,10 +17,6 @@ constexpr int kTrickShownMilliseconds = 4000;
 constexpr int kCountWeight = 700;
 constexpr int kCountHeight = 15;
 
-bool IsBridge(bool spades, bool hearts) {
-    return !spades && !hearts;
-}
-
 }  // namespace
 
 void CTable::SetLeader(Direction leader, Direction dummy) {
@@ -47,7 +43,7 @@ void CTable::SetLeader(Direction leader, Direction dummy) {
     if ((room_flags_ & kAutomaticPlay) != 0 && seated && leader == me) {
         ChooseAutomaticCard(seat_map_.PositionOf(leader));
     }
-    if (!IsBridge(spades_, hearts_)) {
+    if (!edition_.bridge()) {
         return;
     }
     Contract contract;
@@ -95,7 +91,7 @@ void CTable::HandleTurnToPlay(Direction direction) {
     const int dummy = game->GetDummy();
     const int declarer = table_rules::PartnerOf(dummy);
     const bool for_declarer = session_->GetDummyInsteadDeclarerFlag();
-    const bool bridge = IsBridge(spades_, hearts_);
+    const bool bridge = edition_.bridge();
     const auto prepare = [&](int hand_direction) {
         const int position = seat_map_.PositionOf(hand_direction);
         IHand* hand = HandOf(hand_direction);
@@ -168,7 +164,7 @@ void CTable::ChooseAutomaticCard(int position) {
         }
         held[static_cast<size_t>(slot)] = card;
     }
-    automatic_card_ = table_rules::AutomaticCard(held, game->GetLeadSuit(), spades_);
+    automatic_card_ = table_rules::AutomaticCard(held, game->GetLeadSuit(), edition_.spades());
     view_->SetTimer(kMainWorkTimer, 500);
 }
 
@@ -252,7 +248,7 @@ void CTable::ShowTrickCount(int position, int count) {
     const std::string text = std::to_string(count);
     view_->SetText(seat.trick_count_position, text);
     paint_items_->RemoveBitmap(seat.trick_count_picture, seat.trick_count_position);
-    if (IsBridge(spades_, hearts_)) {
+    if (edition_.bridge()) {
         paint_items_->AddBitmapText(seat.trick_count_picture, seat.trick_count_position, text,
                                     kCountWeight, kCountHeight, 14, 13, false);
     } else {
@@ -265,7 +261,7 @@ void CTable::ShowDummy(Direction dummy) {
     log_.Add(DebugStep, "Tabula - ShowDummy guy direction: %s",
              static_cast<int>(dummy) >= 0 ? DirectionName(dummy) : "none");
     GameC* game = session_ != nullptr ? session_->GetGame() : nullptr;
-    if (!IsBridge(spades_, hearts_) || game == nullptr || static_cast<int>(dummy) < 0) {
+    if (!edition_.bridge() || game == nullptr || static_cast<int>(dummy) < 0) {
         return;
     }
     const KibitzMode mode = OwnKibitzMode();

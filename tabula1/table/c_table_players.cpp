@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/bytes/checked_integer.h"
 #include "sundrykit/site_pages.h"
 #include "tabula1/engine/players/player_c.h"
 #include "tabula1/engine/records/player_for_req_st.h"
@@ -42,7 +43,8 @@ void CTable::AddPlayerToMyTable(std::string name, Direction direction) {
     if (teacher_mode_ && vacant_seats_ > 0) {
         --vacant_seats_;
     }
-    if (!money_ && !table_rules::IsRobotName(name) && !view_->HasItem(kChatTargets, name)) {
+    if (!edition_.money() && !table_rules::IsRobotName(name) &&
+        !view_->HasItem(kChatTargets, name)) {
         view_->AddItem(kChatTargets, name);
     }
     const SeatRecord& seat = seats_[position];
@@ -50,7 +52,7 @@ void CTable::AddPlayerToMyTable(std::string name, Direction direction) {
     const bool robot = player != nullptr && player->IsRobot();
     std::string shown = name;
     std::string column = name;
-    if (money_) {
+    if (edition_.money()) {
         shown = seat_names_[static_cast<size_t>(direction)];
         column = robot ? "Robot" : shown;
     }
@@ -65,7 +67,7 @@ void CTable::AddPlayerToMyTable(std::string name, Direction direction) {
 
 bool CTable::AcceptNewPlayer(std::string name, Direction direction, const PlayerForReqSt& request) {
     log_.Add(DebugNotice, "Tabula - ShowAcceptPlayer %s", name.c_str());
-    if (money_ || request.auto_accept) {
+    if (edition_.money() || request.auto_accept) {
         return true;
     }
     auto player = std::make_shared<PlayerC>(log_);
@@ -83,14 +85,12 @@ bool CTable::AcceptNewPlayer(std::string name, Direction direction, const Player
     PlaySoundEvent("qlJoinRequested");
     // The question runs its dialog after the notice, never inside it; the answer goes to the
     // session that asked, while the table lasts.
-    std::weak_ptr<bool> alive = alive_;
-    TableC* asking = session_.get();
-    hand_over_->Post([this, alive, asking, player, direction] {
-        if (alive.expired() || session_.get() != asking || asking == nullptr || ending_.ended()) {
+    hand_over_->Post([this, guard = Guard(), player, direction] {
+        if (!guard.SameSession() || ending_.ended()) {
             return;
         }
         const bool accepted = ShowPlayerDetails(player.get(), false, true, direction);
-        if (session_.get() == asking && asking != nullptr && !ending_.ended()) {
+        if (guard.SameSession() && !ending_.ended()) {
             session_->AnswerJoinRequest(player->GetUserName(), direction, accepted);
         }
     });
@@ -98,8 +98,8 @@ bool CTable::AcceptNewPlayer(std::string name, Direction direction, const Player
 }
 
 void CTable::StartSit() {
-    PostSystemLine((room_flags_ & kTeachingRoom) != 0 ? "Seating in progress. Please wait..."
-                                                      : "Seating approved. Please wait...");
+    PostSystemLine(edition_.teaching() ? "Seating in progress. Please wait..."
+                                       : "Seating approved. Please wait...");
     view_->Enable(kLeave, false);
 }
 
@@ -149,7 +149,7 @@ void CTable::PlayerLeftTable(std::string table_name, Direction direction, LeaveR
     paint_items_->RemoveText("", seat.name_label, kNormalWeight, kSeatNameHeight);
 
     if (me_leaving) {
-        if (reason == LeftEjected && (!money_ || IsTournament())) {
+        if (reason == LeftEjected && (!edition_.money() || IsTournament())) {
             view_->MessageBox(kEjectedText, Caption(), TableView::Buttons::Ok);
         }
         if (session_ != nullptr) {
@@ -177,7 +177,7 @@ void CTable::PlayerLeftTable(std::string table_name, Direction direction, LeaveR
     }
 
     if (money_end) {
-        const std::string path = leave_rules::ExitPagePath(spades_, reason);
+        const std::string path = leave_rules::ExitPagePath(edition_.spades(), reason);
         OpenExitPage(path);
         LeaveAndExit();
     } else if (seat_gone) {
@@ -193,18 +193,18 @@ void CTable::PlayerLeftTable(std::string table_name, Direction direction, LeaveR
     } else if (my_table && !me_leaving) {
         log_.Add(DebugStep, "Tabula - not me...");
         leave_rules::LeaveFacts facts;
-        facts.money = money_;
+        facts.money = edition_.money();
         facts.tournament = IsTournament();
         facts.robot = leaving_robot;
         facts.name = leaving_name;
         facts.seat_name = seat_names_[static_cast<size_t>(left)];
         facts.reason = static_cast<int>(reason);
         PostSystemLine(leave_rules::LeaveNotice(facts));
-        const bool bridge = !spades_ && !hearts_;
+        const bool bridge = edition_.bridge();
         if (bridge && (reason == LeftTable || reason == LeftDisconnected) && dummy >= 0 &&
             left == table_rules::PartnerOf(dummy) && mode == KibitzSeated && own == dummy &&
             !all_hands_seen_) {
-            const int delay = leave_rules::DeclarerGoneDelay(money_, IsTournament());
+            const int delay = leave_rules::DeclarerGoneDelay(edition_.money(), IsTournament());
             if (delay > 0) {
                 view_->SetTimer(leave_rules::kDeclarerGoneTimer, delay);
             }
@@ -248,13 +248,14 @@ void CTable::OpenExitPage(const std::string& path) {
         return;
     }
     const std::string address = sundrykit::PageAddress(
-        spades_ ? sundrykit::Site::Spades : sundrykit::Site::Prizes, path, {{"pname", user_name_}});
+        edition_.spades() ? sundrykit::Site::Spades : sundrykit::Site::Prizes, path,
+        {{"pname", user_name_}});
     OpenInBrowser(address);
 }
 
 void CTable::AddKibitzerToMyTable(std::string name, KibitzMode /*mode*/, bool director,
                                   bool teacher) {
-    if (money_ && !director) {
+    if (edition_.money() && !director) {
         return;
     }
     if (name != user_name_) {
@@ -263,10 +264,11 @@ void CTable::AddKibitzerToMyTable(std::string name, KibitzMode /*mode*/, bool di
     if (director) {
         director_name_ = name;
     }
-    if (!vugraph_) {
+    if (!edition_.vugraph()) {
         PostSystemLine(leave_rules::KibitzerEnteredNotice(name, director, teacher));
     }
-    if (!money_ && !table_rules::IsRobotName(name) && !view_->HasItem(kChatTargets, name)) {
+    if (!edition_.money() && !table_rules::IsRobotName(name) &&
+        !view_->HasItem(kChatTargets, name)) {
         view_->AddItem(kChatTargets, name);
     }
 }
@@ -293,11 +295,11 @@ void CTable::KibitzerLeftTable(std::string name, bool gone, bool exit, bool teac
     }
     log_.Add(DebugStep, "Tabula - KibitzerLeftTable - not my player %s", user_name_.c_str());
     const std::string notice =
-        leave_rules::KibitzerLeftNotice(name, director_name_, teacher, money_, ejected);
+        leave_rules::KibitzerLeftNotice(name, director_name_, teacher, edition_.money(), ejected);
     if (!director_name_.empty() && name == director_name_) {
         director_name_.clear();
     }
-    if (!vugraph_) {
+    if (!edition_.vugraph()) {
         PostSystemLine(notice);
     }
 }
@@ -336,7 +338,7 @@ void CTable::ChangeKibitzMode(KibitzMode mode, bool flag, Direction direction, b
                      {com::Variant(session_->GetTableName()),
                       com::Variant(static_cast<int16_t>(direction)),
                       com::Variant(static_cast<int16_t>(mode)), com::Variant(int16_t{0}),
-                      com::Variant(static_cast<int16_t>(rubber_ ? 1 : 0))});
+                      com::Variant(static_cast<int16_t>(edition_.rubber() ? 1 : 0))});
             }
         } else {
             log_.Add(DebugNotice, "ChangeKibitzMode - do not waiting for approval, just Sit");
@@ -372,7 +374,7 @@ void CTable::ChangeKibitzMode(KibitzMode mode, bool flag, Direction direction, b
 
 PlayerDetails CTable::DetailsOf(const Player& player, bool accept_mode, int direction) const {
     PlayerDetails details;
-    details.spades = spades_ || hearts_;
+    details.spades = !edition_.bridge();
     details.accept_mode = accept_mode;
     details.direction = direction;
     details.level = player.GetSelfDescLevel();
@@ -380,9 +382,9 @@ PlayerDetails CTable::DetailsOf(const Player& player, bool accept_mode, int dire
     details.preferred_system = player.GetPreferredSystem();
     details.mp_rating = player.GetMPRating();
     details.imp_rating = player.GetIMPRating();
-    details.elo_rating = static_cast<int>(player.GetMPRating());
+    details.elo_rating = bytes::CheckedInteger<int>(player.GetMPRating());
     details.country = player.GetCountry();
-    if (money_ && player.IsRobot()) {
+    if (edition_.money() && player.IsRobot()) {
         details.user_name = "Robot";
     } else {
         details.full_name = player.GetFullName();
@@ -428,11 +430,14 @@ bool CTable::ShowPlayerDetails(const Player* player, bool view_only, bool accept
             return false;
         }
     }
-    TableC* asking = session_.get();
+    const TableGuard guard = Guard();
     const PlayerDetailsAnswer answer = dialogs_.player_details->Run(details);
+    if (!guard.Alive()) {
+        return false;
+    }
     view_->Focus(kChatEdit);
     // The dialog's loop delivers notices: the table may have ended meanwhile.
-    if (session_.get() != asking || ending_.ended()) {
+    if (!guard.SameSession() || ending_.ended()) {
         return false;
     }
     if (accept_mode) {

@@ -29,24 +29,23 @@ void CTable::OnReplayTimer() {
     }
     const std::unique_ptr<GameInfoMessageSt> game = std::move(replay_game_);
     std::unique_ptr<HeartsGameAdditionalInfoSt> hearts_info;
-    if (hearts_) {
+    if (edition_.hearts()) {
         hearts_info = std::move(replay_hearts_);
     }
-    const std::weak_ptr<bool> alive = alive_;
-    TableView* const window = view_;
+    const TableGuard guard = Guard();
     try {
         if (dialogs_.replay != nullptr) {
             const int own_direction = session_ != nullptr ? session_->GetMyDirection() : South;
             const bool tournament = session_ != nullptr && session_->IsTournament();
             dialogs_.replay->RunReplay(log_, user_name_, own_direction, *game, hearts_info.get(),
-                                       tournament, spades_, money_, hearts_, rubber_);
+                                       tournament, edition_.spades(), edition_.money(),
+                                       edition_.hearts(), edition_.rubber());
         }
     } catch (const std::exception& error) {
         log_.Add(DebugError, "OnTimer - replay failed: %s", error.what());
     }
     // The modal run delivers messages: the table or its window may have ended meanwhile.
-    const std::shared_ptr<bool> still = alive.lock();
-    if (!still || !*still || view_ != window) {
+    if (!guard.SameWindow()) {
         return;
     }
     view_->Focus(table_ids::kChatEdit);

@@ -24,9 +24,9 @@ void CTable::InitResults() {
         // The control is initialised by the first call in the life of the table; later tables
         // only rebind the session and the user name.
         results_.Init(control.get(), session_.get(), (room_flags_ & kDirectorRoom) != 0, user_name_,
-                      rubber_);
+                      edition_.rubber());
         results_.SetReplayOff();
-        if (vugraph_) {
+        if (edition_.vugraph()) {
             results_.SetVugraphOn();
         }
     });
@@ -83,7 +83,7 @@ void CTable::ShowOneBoardResult(BoardResultsSt& result) {
     // The winners block is built before our row is taken out of the record.
     ShowMoneyWinners(result);
     WithResults("ShowOneBoardResult", [&] {
-        if (vugraph_) {
+        if (edition_.vugraph()) {
             results_.DeleteBoard(result.board_id);
         }
         results_.ShowOneBoardResult(result, result.game_id, true);

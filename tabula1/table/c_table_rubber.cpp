@@ -35,7 +35,7 @@ void CTable::UpdateRubberBoardResult(RubberBoardResultSt* result) {
         }
         sheet->SetTotals(result->ns_total, result->ew_total);
     }
-    if (!money_ && (result->rubber_end_ns || result->rubber_end_ew) &&
+    if (!edition_.money() && (result->rubber_end_ns || result->rubber_end_ew) &&
         OwnKibitzMode() == KibitzSeated) {
         view_->MessageBox(kRubberEndText, kRubberEndCaption, TableView::Buttons::Ok);
     }

@@ -32,7 +32,7 @@ void CTable::ShowScore(const Contract& contract, Direction declarer, int result,
         }
     }
     GameC* game = session_ != nullptr ? session_->GetGame() : nullptr;
-    if (vugraph_ && game != nullptr && game->GetCurrentBoard() != nullptr) {
+    if (edition_.vugraph() && game != nullptr && game->GetCurrentBoard() != nullptr) {
         // The board scored again replaces its row.
         const int32_t board_id = game->GetCurrentBoard()->GetBoardId();
         WithResults("ShowScore", [&] { results_.DeleteBoard(board_id); });

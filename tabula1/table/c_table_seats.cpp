@@ -59,7 +59,7 @@ void CTable::ShowTable() {
     view_->KillTimer(kLeaveFallbackTimer);
     ending_.SetModeSwitchPending(false);
     paint_items_->ClearAll();
-    if (hearts_) {
+    if (edition_.hearts()) {
         ShowHeartsSumPage();
     }
     if (session_ == nullptr) {
@@ -74,7 +74,7 @@ void CTable::ShowTable() {
     RotateSeats(bottom);
 
     const bool teacher = me != nullptr && (me->IsPrivileged() || me->IsTeacher());
-    const bool teaching = (room_flags_ & kTeachingRoom) != 0;
+    const bool teaching = edition_.teaching();
     for (int position = 0; position < 4; ++position) {
         const SeatRecord& seat = seats_[position];
         view_->Show(seat.played_card, false);
@@ -92,7 +92,7 @@ void CTable::ShowTable() {
     for (const int id : {kChatEdit, kSendChat, kCc, kTd, kOptions, kLeave, kMinimize}) {
         view_->Enable(id, true);
     }
-    const bool money_only = money_ && !session_->IsTournament();
+    const bool money_only = edition_.money() && !session_->IsTournament();
     view_->Enable(kViewLobby, !money_only);
     if (money_only) {
         view_->Enable(kLegend, false);
@@ -129,7 +129,7 @@ void CTable::ShowTable() {
         !view_->HasItem(kChatTargets, "All")) {
         view_->AddItem(kChatTargets, "All");
     }
-    if (!money_) {
+    if (!edition_.money()) {
         const bool kibitzing =
             session_->GetKibitzMode() != KibitzSeated && session_->GetKibitzMode() != KibitzNone;
         if (kibitzing) {
@@ -148,7 +148,7 @@ void CTable::ShowTable() {
     chat_->SetPlayer(session_->SharedMyPlayer());
     FreeRetiredGuis();
     InitResults();
-    if (money_) {
+    if (edition_.money()) {
         WithResults("ShowTable", [&] { results_.SetMoneyPlay(); });
     }
 
@@ -165,7 +165,7 @@ void CTable::ShowTable() {
         if (!rated) {
             view_->Show(kRobot, false);
         }
-    } else if (!money_ || session_->IsTournament()) {
+    } else if (!edition_.money() || session_->IsTournament()) {
         view_->Enable(kRobot, true);
         view_->Show(kRobot, true);
     }
@@ -178,16 +178,17 @@ void CTable::ShowTable() {
     facts.rated = session_->GetOptions()->IsRated();
     facts.other_table = other_table_;
     facts.boards = team_boards_;
-    if (!money_) {
+    if (!edition_.money()) {
         paint_items_->AddText(table_texts::Title(facts), kTitle, kNormalWeight, kLineHeight);
     }
     paint_items_->AddText("User: " + user_name_, kUserLine, kNormalWeight, kLineHeight);
 
     // The bidding history puts the bottom seat's column last.
-    if (!hearts_ && history_ != nullptr) {
-        history_->put_MyDirection(static_cast<int16_t>(watching && !money_ ? South : bottom));
+    if (!edition_.hearts() && history_ != nullptr) {
+        history_->put_MyDirection(
+            static_cast<int16_t>(watching && !edition_.money() ? South : bottom));
     }
-    if (money_) {
+    if (edition_.money()) {
         for (int step = 0; step < 4; ++step) {
             seat_names_[At((bottom + step) % 4)] = kMoneySeatNames[step];
         }
@@ -203,7 +204,7 @@ void CTable::ShowTable() {
                      DirectionName(direction), name.c_str(), player->GetCountry().c_str());
             std::string shown = name;
             std::string history_name = name;
-            if (money_) {
+            if (edition_.money()) {
                 shown = seat_names_[At(direction)];
                 history_name = player->IsRobot() ? "Robot" : shown;
                 if (player->IsRobot() && shown == "You") {
@@ -214,7 +215,7 @@ void CTable::ShowTable() {
             if (history_ != nullptr) {
                 history_->put_UserName(static_cast<int16_t>(direction), history_name);
             }
-            if (!money_) {
+            if (!edition_.money()) {
                 paint_items_->AddText(letter, seat.direction_label, kBoldWeight, kDirectionHeight);
             }
             const bool own_seat = !watching && direction == session_->GetMyDirection();
@@ -223,7 +224,7 @@ void CTable::ShowTable() {
                 view_->AddItem(kChatTargets, name);
             }
         } else {
-            if (money_) {
+            if (edition_.money()) {
                 paint_items_->AddText(seat_names_[At(direction)], seat.name_label, kNormalWeight,
                                       kSeatNameHeight);
             } else {
@@ -234,7 +235,7 @@ void CTable::ShowTable() {
             }
         }
     }
-    if (!money_) {
+    if (!edition_.money()) {
         for (const std::string& kibitzer : session_->GetKibitzers()) {
             kibitzers_.Add(kibitzer);
         }
@@ -248,7 +249,7 @@ void CTable::ShowTable() {
     if (session_->IsReconnectPlayer() && watched >= 0) {
         Player* substitute = session_->GetPlayer(watched);
         const std::string text =
-            (substitute != nullptr && substitute->IsRobot()) || money_
+            (substitute != nullptr && substitute->IsRobot()) || edition_.money()
                 ? "After the current hand is finished you will be automatically reseated with "
                   "your partner. If you want to continue playing with your partner immediately "
                   "please ask the tournament director to eject the robot from your seat."
@@ -276,7 +277,7 @@ void CTable::UpdateTableRoundCounter(int current_round, int rounds, int seconds,
     paint_items_->AddText(table_texts::RoundCounter(own_round, current_round, rounds, seconds),
                           kRoundCounter, kNormalWeight, kCounterHeight);
     if (!settings_.popups_disabled) {
-        table_texts::MinutesLeft(round_kind, money_, seconds, minutes_left_);
+        table_texts::MinutesLeft(round_kind, edition_.money(), seconds, minutes_left_);
     }
 }
 
@@ -300,7 +301,7 @@ void CTable::ShowPictures(Direction direction) {
         return;
     }
     const int position = seat_map_.PositionOf(direction);
-    if (money_ && player->GetUserName() == user_name_ && !player->IsRobot()) {
+    if (edition_.money() && player->GetUserName() == user_name_ && !player->IsRobot()) {
         if (position == kLeft) {
             view_->Show(kLeftStockPicture, true);
         } else if (position == kTop) {
@@ -312,7 +313,7 @@ void CTable::ShowPictures(Direction direction) {
     }
     log_.Add(DebugStep, "Function ShowPictures: working on player %s",
              player->GetUserName().c_str());
-    if (money_ && player->IsRobot()) {
+    if (edition_.money() && player->IsRobot()) {
         view_->Show(position == kLeft  ? kLeftStockPicture
                     : position == kTop ? kTopStockPicture
                                        : kRightStockPicture,

@@ -45,7 +45,7 @@ void CTable::ShowHeartsSumPage() {
 
 void CTable::ShowSidePage(int page) {
     using namespace table_ids;
-    const bool cards_game = spades_ || hearts_;
+    const bool cards_game = !edition_.bridge();
     for (const int id : {kKibitzersWindow, kLastTrickWindow, kRubberScoreSheet, kBiddingHistory,
                          kResults, kRank, kBoardWinners}) {
         view_->Show(id, false);
@@ -54,7 +54,7 @@ void CTable::ShowSidePage(int page) {
         view_->Show(kSecondLastTrickWindow, false);
         view_->Show(kShowLastTrickDialog, false);
     }
-    const bool money_table = money_ && !IsTournament();
+    const bool money_table = edition_.money() && !IsTournament();
     switch (page) {
         case 0:
             view_->Show(kBiddingHistory, true);
@@ -103,12 +103,12 @@ void CTable::ShowSidePage(int page) {
 }
 
 void CTable::ShowResultsPage() {
-    if (rubber_ && !spades_) {
+    if (edition_.rubber() && !edition_.spades()) {
         view_->Show(table_ids::kRubberScoreSheet, true);
         return;
     }
     view_->Show(table_ids::kResults, true);
-    if (money_) {
+    if (edition_.money()) {
         WithResults("ShowSidePage", [&] { results_.SetReplayOff(); });
     }
 }
@@ -159,7 +159,7 @@ void CTable::UpdateLastTrick() {
     }
     const Trick* trick = LastCompleteTrick();
     ShowTrickAt(table_ids::kLastTrickCards, trick);
-    if (spades_ || hearts_) {
+    if (!edition_.bridge()) {
         ShowTrickAt(table_ids::kSecondLastTrickCards, trick);
     }
 }

@@ -17,9 +17,9 @@ void CTable::OnHelp() {
 
 void CTable::OpenSitePage(const std::string& page) {
     std::string address;
-    if (spades_) {
+    if (edition_.spades()) {
         address = sundrykit::PageAddress(sundrykit::Site::Spades, "spades/" + page, {});
-    } else if (money_) {
+    } else if (edition_.money()) {
         address = sundrykit::PageAddress(sundrykit::Site::Prizes, "prizes/" + page, {});
     } else {
         address = sundrykit::PageAddress(sundrykit::Site::Bridge, page, {});

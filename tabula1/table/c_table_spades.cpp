@@ -181,10 +181,10 @@ void CTable::RunSpadesBoardSheet() {
     sheet.ew_penalty = last.ew_penalty;
     view_->SetTimer(kSpadesSheetTimer, kSheetPeriod);
     spades_sheet_open_ = true;
-    const std::weak_ptr<bool> alive = alive_;
+    const TableGuard guard = Guard();
     const int result = dialogs_.spades_sheets->RunBoardSheet(sheet);
     // The sheet's loop may have ended the table.
-    if (alive.expired()) {
+    if (!guard.Alive()) {
         return;
     }
     spades_sheet_open_ = false;
@@ -201,9 +201,9 @@ void CTable::RunSpadesFinalSheet() {
     spades_final_.reset();
     view_->SetTimer(kSpadesFinalTimer, kFinalPeriod);
     spades_sheet_open_ = true;
-    const std::weak_ptr<bool> alive = alive_;
+    const TableGuard guard = Guard();
     const int result = dialogs_.spades_sheets->RunFinalSheet(ns, ew);
-    if (alive.expired()) {
+    if (!guard.Alive()) {
         return;
     }
     spades_sheet_open_ = false;

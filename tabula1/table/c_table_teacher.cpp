@@ -203,14 +203,14 @@ void CTable::AskEducationBoard() {
         return;
     }
     const int current = board->GetBoardId();
-    const std::weak_ptr<bool> alive = alive_;
+    const TableGuard guard = Guard();
     const std::optional<int> typed = dialogs_.teacher_board->Run(current);
-    if (alive.expired()) {
+    if (!guard.Alive()) {
         return;
     }
     view_->Focus(kChatEdit);
-    // The dialog's loop may have ended the table or the deal.
-    if (!typed.has_value() || session_ == nullptr || session_->GetGame() != game) {
+    // The dialog's loop may have ended the table or the game.
+    if (!typed.has_value() || !guard.SameGame()) {
         return;
     }
     if (*typed == current && session_->GetTableName().empty()) {
@@ -241,7 +241,7 @@ void CTable::SetAllHandsEnabled(bool enabled) {
 
 void CTable::SetLegalCallsFromAuction() {
     GameC* game = session_ != nullptr ? session_->GetGame() : nullptr;
-    if (game == nullptr || spades_ || hearts_ || dialogs_.bid_box == nullptr) {
+    if (game == nullptr || !edition_.bridge() || dialogs_.bid_box == nullptr) {
         return;
     }
     int32_t bid = 0;

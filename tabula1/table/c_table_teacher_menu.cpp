@@ -20,12 +20,10 @@ void CTable::ShowTeacherMenu() {
     if (vacant_seats_ > 0) {
         greyed.push_back(kExposeCommand);
     }
-    const std::weak_ptr<bool> alive = alive_;
-    TableView* const window = view_;
+    const TableGuard guard = Guard();
     const int choice = view_->PopupMenu(kOptions, items, greyed);
     // The menu delivers messages: the table or its window may have ended meanwhile.
-    const std::shared_ptr<bool> still = alive.lock();
-    if (!still || !*still || view_ != window) {
+    if (!guard.SameWindow()) {
         return;
     }
     GameC* game = session_ != nullptr ? session_->GetGame() : nullptr;

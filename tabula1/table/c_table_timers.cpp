@@ -24,7 +24,7 @@ void CTable::OnMainWorkTimer() {
     if (automatic_call_ == 1 || automatic_call_ == 2) {
         const bool first = automatic_call_ == 1;
         automatic_call_ = -1;
-        if (spades_) {
+        if (edition_.spades()) {
             log_.Add(DebugStep, "Tabula OnTimer - Making first bid, ShowCardsDlg - hide ");
             own_cards_shown_ = true;
             if (dialogs_.show_cards != nullptr) {
@@ -64,12 +64,12 @@ void CTable::OnMainWorkTimer() {
         }
         SelectSidePage("Results");
         StopGameClock();
-        if (spades_ && !IsTournament() && !money_ && session_ != nullptr) {
+        if (edition_.spades() && !IsTournament() && !edition_.money() && session_ != nullptr) {
             ShowSpadesTotals();
             RunSpadesBoardSheet();
             return;
         }
-        if (hearts_ && !IsTournament() && !money_ && session_ != nullptr) {
+        if (edition_.hearts() && !IsTournament() && !edition_.money() && session_ != nullptr) {
             ShowHeartsScoreSheet();
         }
         return;
@@ -92,7 +92,7 @@ void CTable::OnYourTurnTimer() {
     }
     Fire(tabula1_events::kOnRequestToMaximize);
     PlaySoundEvent("qlBid");
-    if (!spades_ && dialogs_.bid_box != nullptr) {
+    if (!edition_.spades() && dialogs_.bid_box != nullptr) {
         dialogs_.bid_box->ClearTextExplanation();
     }
     Player* me = session_ != nullptr ? session_->GetMyPlayer() : nullptr;
@@ -100,7 +100,7 @@ void CTable::OnYourTurnTimer() {
                               me->GetKibitzMode() == KibitzSeated &&
                               session_->GetMyDirection() == next_bidder_;
     if (!TeacherControl() || teacher_acts) {
-        if (spades_) {
+        if (edition_.spades()) {
             ShowBetTurn();
         } else {
             ShowCallBox(true);
@@ -114,13 +114,13 @@ void CTable::OnYourTurnTimer() {
 void CTable::StartGameClock() {
     paint_items_->AddText(table_rules::ClockText(0), kClock, kClockWeight, kClockHeight);
     const int run = ++game_clock_run_;
-    const std::weak_ptr<bool> alive = alive_;
+    const TableGuard guard = Guard();
     qtkit::HandOver* hand_over = hand_over_;
     // The clock's thread only posts: the text is replaced on the window thread.
     game_clock_ = std::make_unique<GameClock>(
-        game_clock_start_, pending_pauses_, [this, alive, run, hand_over](int seconds) {
-            hand_over->Post([this, alive, run, text = table_rules::ClockText(seconds)] {
-                if (alive.expired() || game_clock_ == nullptr || game_clock_run_ != run) {
+        game_clock_start_, pending_pauses_, [this, guard, run, hand_over](int seconds) {
+            hand_over->Post([this, guard, run, text = table_rules::ClockText(seconds)] {
+                if (!guard.Alive() || game_clock_ == nullptr || game_clock_run_ != run) {
                     return;
                 }
                 paint_items_->ReplaceText(text, kClock, kClockWeight, kClockHeight);

@@ -90,11 +90,12 @@ void CTable::UndoButtonAfterCard(Direction player, bool lead) {
     }
     const bool for_declarer = session_->GetDummyInsteadDeclarerFlag();
     const bool teacher = teacher_mode_ && (mode == KibitzAll || (seated && !controlled));
-    if (!((seated && (me != dummy || for_declarer)) || director || teacher || spades_)) {
+    if (!((seated && (me != dummy || for_declarer)) || director || teacher || edition_.spades())) {
         return;
     }
     if (player == me || (player == dummy && me == declarer) || director) {
-        if ((!controlled && (!spades_ || seated)) || (controlled && teacher_mode_ && seated)) {
+        if ((!controlled && (!edition_.spades() || seated)) ||
+            (controlled && teacher_mode_ && seated)) {
             view_->Enable(kUndo, true);
         }
         undo_enabled_ = true;
@@ -198,12 +199,11 @@ void CTable::OnUndoButton() {
 
 void CTable::AcceptRejectUndo(Direction requester, bool call_undo, int trick_number) {
     // The question needs a modal dialog, which never runs inside a received message.
-    hand_over_->Post(
-        [this, alive = std::weak_ptr<bool>(alive_), requester, call_undo, trick_number] {
-            if (!alive.expired()) {
-                OnAskedUndo(requester, call_undo, trick_number);
-            }
-        });
+    hand_over_->Post([this, guard = Guard(), requester, call_undo, trick_number] {
+        if (guard.Alive()) {
+            OnAskedUndo(requester, call_undo, trick_number);
+        }
+    });
 }
 
 void CTable::OnAskedUndo(Direction asker, bool call_undo, int trick_number) {
@@ -251,16 +251,16 @@ void CTable::OnAskedUndo(Direction asker, bool call_undo, int trick_number) {
     if (dialogs_.undo_question == nullptr) {
         return;
     }
-    const std::weak_ptr<bool> alive = alive_;
+    const TableGuard guard = Guard();
     undo_question_open_ = true;
     const int result = dialogs_.undo_question->Run(QuestionName(asker), call_undo);
-    if (alive.expired()) {
+    if (!guard.Alive()) {
         return;
     }
     undo_question_open_ = false;
     view_->Focus(kChatEdit);
-    // The dialog's loop may have ended the table or the deal.
-    if (result == -1 || session_ == nullptr || session_->GetGame() != game) {
+    // The dialog's loop may have ended the table or the game.
+    if (result == -1 || !guard.SameGame()) {
         return;
     }
     log_.Add(DebugStep, "Tabula - OnAskedUndo - after asking user");
@@ -273,9 +273,9 @@ void CTable::UndoRejected(Direction answering, Direction asker, bool /*call_undo
     if (game != nullptr) {
         HandleTurnToPlay(game->GetPlaying().GetNextPlayer());
         const int me = session_->GetMyDirection();
-        const std::string name = money_ && !IsTournament()        ? QuestionName(answering)
-                                 : engine::IsDirection(answering) ? DirectionName(answering)
-                                                                  : "";
+        const std::string name = edition_.money() && !IsTournament() ? QuestionName(answering)
+                                 : engine::IsDirection(answering)    ? DirectionName(answering)
+                                                                     : "";
         const std::string rejected_by = "Undo was rejected by " + name;
         if (asker == me) {
             if (answering == asker) {
@@ -362,7 +362,7 @@ void CTable::UndoCalls(GameC& game, Direction undoer) {
         int32_t doubling = 0;
         auction.GetNextPossibleBid(bid, level, doubling);
         auctrail_.HighlightNextBid();
-        if (!spades_ && dialogs_.bid_box != nullptr) {
+        if (!edition_.spades() && dialogs_.bid_box != nullptr) {
             dialogs_.bid_box->SetLegalBids(static_cast<int16_t>(bid), static_cast<int16_t>(level),
                                            static_cast<int16_t>(doubling));
         }
@@ -423,14 +423,14 @@ void CTable::UndoCards(GameC& game, Direction undoer) {
         if (position >= 0) {
             view_->Show(seats_[position].played_card, false);
         }
-        if (seat == dummy && !spades_ && !hearts_) {
+        if (seat == dummy && edition_.bridge()) {
             ShowDummy(seat);
         } else {
             SetSingleHand(seat, false);
         }
     }
     if (reopened && !undone.empty()) {
-        if (spades_ || hearts_) {
+        if (!edition_.bridge()) {
             for (const Direction seat : {North, West, South, East}) {
                 UpdateTrickScore(seat, play.GetTricksOf(seat));
             }

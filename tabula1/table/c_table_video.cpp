@@ -61,8 +61,8 @@ void CTable::GetVideoProperties() {
 }
 
 unsigned long CTable::InitVideoConnection() {
-    hand_over_->Post([this, alive = std::weak_ptr<bool>(alive_)] {
-        if (!alive.expired()) {
+    hand_over_->Post([this, guard = Guard()] {
+        if (guard.Alive()) {
             OnInitVideo();
         }
     });
@@ -71,8 +71,8 @@ unsigned long CTable::InitVideoConnection() {
 
 unsigned long CTable::StartVideoConnection(ConfirmVideoConnectionSt confirmation) {
     partner_video_ = confirmation.properties;
-    hand_over_->Post([this, alive = std::weak_ptr<bool>(alive_)] {
-        if (!alive.expired()) {
+    hand_over_->Post([this, guard = Guard()] {
+        if (guard.Alive()) {
             OnStartVideo();
         }
     });
@@ -89,8 +89,8 @@ unsigned long CTable::VideoStopped() {
     if (!video_known_) {
         return 0;
     }
-    hand_over_->Post([this, alive = std::weak_ptr<bool>(alive_)] {
-        if (!alive.expired()) {
+    hand_over_->Post([this, guard = Guard()] {
+        if (guard.Alive()) {
             OnUnInitVideo();
         }
     });

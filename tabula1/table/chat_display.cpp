@@ -115,16 +115,6 @@ std::string AnonymousPrefix(const std::string& prefix, int icon, const std::stri
     return prefix;
 }
 
-std::string OneRow(std::string text) {
-    for (char& c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f) {
-            c = ' ';
-        }
-    }
-    return text;
-}
-
 Placement PlaceRow(int icon, int rows_below_view) {
     if (rows_below_view > 4) {
         return {kNoIcon, false, true};

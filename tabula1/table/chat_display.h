@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "tabula1/engine/game/chat_text.h"
+
 // How a chat line is shown in the table's chat list: its prefix (sender and separator), its
 // text, the picture beside the prefix and the sound it makes.
 namespace chat_display {
@@ -71,8 +73,9 @@ struct Seat {
 std::string AnonymousPrefix(const std::string& prefix, int icon, const std::string& own_name,
                             const std::array<Seat, 4>& seats);
 
-// Control characters of a received text shown as blanks, so a line stays one row.
-std::string OneRow(std::string text);
+// Control characters of a received text shown as blanks, so a line stays one row; the room's
+// chat shows its lines through the same function.
+using engine::OneRow;
 
 // Where a new row goes. With more than four rows below the visible part the user has scrolled
 // up: the row is added without its picture and out of view, and the "New" button shows.

@@ -1,9 +1,9 @@
 #include "tabula1/table/gui_results_ctl.h"
 
-#include <cmath>
 #include <limits>
 #include <utility>
 
+#include "platform/bytes/checked_integer.h"
 #include "platform/com/com_error.h"
 #include "tabula1/engine/session/table_c.h"
 
@@ -55,19 +55,6 @@ bool SameName(const std::string& name, const std::string& player) {
 }
 
 }  // namespace
-
-int32_t TruncateResult(double value) {
-    if (std::isnan(value)) {
-        return 0;
-    }
-    if (value <= static_cast<double>(std::numeric_limits<int32_t>::min())) {
-        return std::numeric_limits<int32_t>::min();
-    }
-    if (value >= static_cast<double>(std::numeric_limits<int32_t>::max())) {
-        return std::numeric_limits<int32_t>::max();
-    }
-    return static_cast<int32_t>(value);
-}
 
 int32_t TeamBags(int32_t score) {
     const int32_t bags = score % 10;
@@ -223,7 +210,8 @@ void GuiResultsCtl::ApplyBoardResults(const BoardResultsSt& results, int32_t our
     for (const BoardResultsSt::Row& row : results.rows) {
         if (row.game_id != our_game_id) {
             Check(control_->AddThem(board_id, row.game_id, PlayType(row.players), RowText(row),
-                                    NorthSouthScore(row), TruncateResult(row.ns_result)));
+                                    NorthSouthScore(row),
+                                    bytes::CheckedInteger<int32_t>(row.ns_result)));
             continue;
         }
         int32_t seat = MyDirection();
@@ -238,8 +226,8 @@ void GuiResultsCtl::ApplyBoardResults(const BoardResultsSt& results, int32_t our
         if (add_game_id) {
             Check(control_->AddGameIDToUs(board_id, row.game_id));
         }
-        Check(control_->ModifyUs(board_id, row.game_id, TruncateResult(result), RowText(row),
-                                 row.score));
+        Check(control_->ModifyUs(board_id, row.game_id, bytes::CheckedInteger<int32_t>(result),
+                                 RowText(row), row.score));
     }
 }
 
@@ -257,17 +245,17 @@ void GuiResultsCtl::ApplySpadesBoardResults(const SpadesBoardResultsSt& results,
                 Check(control_->AddGameIDToUs(board_id, row.game_id));
             }
             if (!team) {
-                Check(control_->SpadesModifyUs(board_id, row.game_id, TruncateResult(row.ns_result),
-                                               TruncateResult(row.ew_result), row.ns_score,
-                                               row.ew_score, my));
+                Check(control_->SpadesModifyUs(
+                    board_id, row.game_id, bytes::CheckedInteger<int32_t>(row.ns_result),
+                    bytes::CheckedInteger<int32_t>(row.ew_result), row.ns_score, row.ew_score, my));
             }
             continue;
         }
         const PLAYTYPE type = PlayType(row.players);
         if (!team) {
             Check(control_->SpadesAddThem(board_id, row.game_id, type, row.ns_score, row.ew_score,
-                                          TruncateResult(row.ns_result),
-                                          TruncateResult(row.ew_result), my));
+                                          bytes::CheckedInteger<int32_t>(row.ns_result),
+                                          bytes::CheckedInteger<int32_t>(row.ew_result), my));
         } else if (released_) {
             Check(control_->SpadesAddThem(board_id, row.game_id, type, row.ns_score, row.ew_score,
                                           TeamBags(row.ns_score), TeamBags(row.ew_score), my));
@@ -295,9 +283,10 @@ void GuiResultsCtl::ShowOneBoardResult(const BoardResultsSt& results, int32_t ga
     Check(control_->AddGameIDToUs(board_id, row.game_id));
     const bool east_west = SameName(user_name_, row.players[East].user_name) ||
                            SameName(user_name_, row.players[West].user_name);
-    Check(control_->ModifyUs(board_id, row.game_id,
-                             TruncateResult(east_west ? row.ew_result : row.ns_result), text,
-                             row.score));
+    Check(control_->ModifyUs(
+        board_id, row.game_id,
+        bytes::CheckedInteger<int32_t>(east_west ? row.ew_result : row.ns_result), text,
+        row.score));
     rest.rows[index] = rest.rows.back();
     rest.rows.pop_back();
     ApplyBoardResults(rest, game_id, add_game_id);
@@ -313,8 +302,8 @@ void GuiResultsCtl::ShowOneBoardSpadesResult(const SpadesBoardResultsSt& results
     const SpadesBoardResultsSt::Row row = rest.rows[index];
     const int32_t board_id = results.board_id;
     const int32_t my = MyDirection();
-    const int32_t ns_result = TruncateResult(row.ns_result);
-    const int32_t ew_result = TruncateResult(row.ew_result);
+    const int32_t ns_result = bytes::CheckedInteger<int32_t>(row.ns_result);
+    const int32_t ew_result = bytes::CheckedInteger<int32_t>(row.ew_result);
     if (!Exists(board_id)) {
         Check(control_->SpadesAddUs(board_id, results.board_number, row.ns_score, row.ew_score,
                                     ns_result, ew_result, 0, my));

@@ -84,8 +84,5 @@ class GuiResultsCtl {
     std::vector<WithheldRow> withheld_;
 };
 
-// A result of the server as the list shows it: the double cut to an integer, 0 for a value that
-// is not a number, the nearest 32-bit value beyond their range.
-int32_t TruncateResult(double value);
 // The bags of a team spades side: its score modulo 10, taken as 0 to 9.
 int32_t TeamBags(int32_t score);

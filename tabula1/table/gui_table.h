@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "tabula1/table/base_table_gui.h"
+#include "tabula1/gui/base_table_gui.h"
 
 class CTable;
 

@@ -68,12 +68,17 @@ void InstallSoundScheme(const std::string& folder) {
     }
 }
 
-const std::string& EditionCaption(bool spades, bool hearts) {
+const std::string& EditionCaption(engine::Edition::Game game) {
     static const std::string kSpades = "Vantrel";
     static const std::string kHearts = "Morcaste";
     static const std::string kBridge = "Quillory";
-    if (spades) {
-        return kSpades;
+    switch (game) {
+        case engine::Edition::Game::kSpades:
+            return kSpades;
+        case engine::Edition::Game::kHearts:
+            return kHearts;
+        case engine::Edition::Game::kBridge:
+            break;
     }
-    return hearts ? kHearts : kBridge;
+    return kBridge;
 }

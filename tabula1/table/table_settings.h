@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "outside/logging/logging.h"
+#include "tabula1/engine/rules/edition.h"
 
 // The user's settings of the table, read from the product key, and the sound events.
 struct TableSettings {
@@ -31,4 +32,4 @@ inline constexpr std::array<std::string_view, 9> kSoundEvents{
 void InstallSoundScheme(const std::string& folder);
 
 // The caption of the table's message boxes for the edition.
-const std::string& EditionCaption(bool spades, bool hearts);
+const std::string& EditionCaption(engine::Edition::Game game);

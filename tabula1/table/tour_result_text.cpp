@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/bytes/checked_integer.h"
+
 namespace {
 
 constexpr int kDigits = 4;
@@ -17,8 +19,7 @@ std::string TourResultText(double value, int32_t scoring_method) {
         value = 0;
     }
     if (scoring_method == TourResSt::kImpScoring) {
-        const double cut = std::trunc(std::clamp(value, -2147483648.0, 2147483647.0));
-        const auto imps = static_cast<int64_t>(cut);
+        const int32_t imps = bytes::CheckedInteger<int32_t>(value);
         return (imps > 0 ? "+" : "") + std::to_string(imps);
     }
     // d.ddde±x: the four digits and where the point goes.

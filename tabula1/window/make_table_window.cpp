@@ -4,23 +4,23 @@
 #include <QWidget>
 
 #include "tabula1/conventioncard/card_dialog_place.h"
-#include "tabula1/dialogs/accept_undo_widget.h"
-#include "tabula1/dialogs/bid_box_widget.h"
-#include "tabula1/dialogs/bid_explanation_widget.h"
-#include "tabula1/dialogs/claim_widgets.h"
-#include "tabula1/dialogs/director_widgets.h"
-#include "tabula1/dialogs/hearts_sheet_widgets.h"
-#include "tabula1/dialogs/kibitzer_list_widget.h"
-#include "tabula1/dialogs/legend_teacher_widgets.h"
-#include "tabula1/dialogs/lobby_view_dlg.h"
-#include "tabula1/dialogs/message_windows.h"
-#include "tabula1/dialogs/money_dialog_widgets.h"
-#include "tabula1/dialogs/options_widgets.h"
-#include "tabula1/dialogs/player_details_widget.h"
-#include "tabula1/dialogs/replay_dlg.h"
-#include "tabula1/dialogs/rubber_sheet_widget.h"
-#include "tabula1/dialogs/spades_bet_widgets.h"
-#include "tabula1/dialogs/spades_sheet_widgets.h"
+#include "tabula1/dialogs/replay/replay_widget.h"
+#include "tabula1/dialogs/widgets/accept_undo_widget.h"
+#include "tabula1/dialogs/widgets/bid_box_widget.h"
+#include "tabula1/dialogs/widgets/bid_explanation_widget.h"
+#include "tabula1/dialogs/widgets/claim_widgets.h"
+#include "tabula1/dialogs/widgets/director_widgets.h"
+#include "tabula1/dialogs/widgets/hearts_sheet_widgets.h"
+#include "tabula1/dialogs/widgets/kibitzer_list_widget.h"
+#include "tabula1/dialogs/widgets/legend_teacher_widgets.h"
+#include "tabula1/dialogs/widgets/lobby_view_widget.h"
+#include "tabula1/dialogs/widgets/message_widgets.h"
+#include "tabula1/dialogs/widgets/money_dialog_widgets.h"
+#include "tabula1/dialogs/widgets/options_widgets.h"
+#include "tabula1/dialogs/widgets/player_details_widget.h"
+#include "tabula1/dialogs/widgets/rubber_sheet_widget.h"
+#include "tabula1/dialogs/widgets/spades_bet_widgets.h"
+#include "tabula1/dialogs/widgets/spades_sheet_widgets.h"
 #include "tabula1/engine/session/user_data_folder.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/table_ids.h"
@@ -137,10 +137,10 @@ class CTableEvents : public TableWindowEvents, public conventioncard::CardTable 
         if (!Alive()) {
             return window_layout::kBridgeBackground;
         }
-        if (table_.Caption() == EditionCaption(true, false)) {
+        if (table_.edition().spades()) {
             return window_layout::kSpadesBackground;
         }
-        if (table_.Caption() == EditionCaption(false, true)) {
+        if (table_.edition().hearts()) {
             return window_layout::kHeartsBackground;
         }
         return window_layout::kBridgeBackground;

@@ -26,6 +26,7 @@
 
 #include "platform/com/control_widget.h"
 #include "platform/qtkit/picture_button.h"
+#include "platform/qtkit/plain_text.h"
 #include "sundrykit/ql_font.h"
 #include "tabula1/engine/rules/card_number.h"
 #include "tabula1/table/contract_picture.h"
@@ -168,7 +169,7 @@ void TableWindow::Build() {
         QWidget* widget = nullptr;
         switch (control.kind) {
             case Kind::Static: {
-                auto* label = new QLabel(parent);
+                QLabel* label = qtkit::PlainLabel(parent);
                 label->hide();
                 widget = label;
                 break;

@@ -15,7 +15,7 @@
 #include "tabula1/engine/rules/call_codes.h"
 #include "tabula1/engine/rules/card.h"
 #include "tabula1/engine/session/table_c.h"
-#include "tabula1/table/testing/recording_table_gui.h"
+#include "tabula1/gui/testing/recording_table_gui.h"
 #include "testserver/board_play.h"
 #include "testserver/quiet_room.h"
 #include "wirelink/wirelink.h"

@@ -7,6 +7,7 @@
 #include "controls/testing/control_test_support.h"
 #include "controls/testing/event_log.h"
 #include "outside/lobby/lobby_interfaces.h"
+#include "testing/plain_text_checks.h"
 
 namespace {
 
@@ -57,6 +58,30 @@ TEST(LobbyModule, ARoomThatCannotOpenSaysSoInItsWindowAndRaisesNothing) {
     com::ComPtr<IRoomChat> chat;
     ASSERT_EQ(room.As(IID_IRoomChat, &chat), S_OK);
     EXPECT_EQ(chat->SendChat("hello", "Bob"), E_FAIL);
+}
+
+// The room's name and the user's (title), a table's name (status) and the room's name again (error)
+// come from outside: each label shows them as they stand, never as markup or a link.
+TEST(LobbyModule, TheRoomWindowShowsMarkupAsItStands) {
+    for (const std::string& markup : testing_support::kMarkupTexts) {
+        auto room = CreateControl<IRoom>(LOBBY_MODULE, "Lobby.Room", IID_IRoom);
+        ASSERT_TRUE(room);
+        QWidget* window = controls_test::WidgetOf(room.get());
+        ASSERT_NE(window, nullptr);
+        window->resize(900, 400);
+        window->show();
+        EXPECT_EQ(
+            room->Open(markup, 0, markup, "secret", "127.0.0.1", 1, "", 1280, 120, 3, 0, 0, 0, 0),
+            S_OK);
+        EXPECT_EQ(room->JoinRequested(markup, 2), S_OK);
+        controls_test::ProcessEvents();
+        for (const char* name : {"title", "status", "error"}) {
+            auto* label = window->findChild<QLabel*>(name);
+            ASSERT_NE(label, nullptr) << name;
+            EXPECT_EQ(testing_support::MarkupProblem(*label, markup), "") << name << ": " << markup;
+        }
+        controls_test::SaveScreenshot(window, "lobby_room_markup");
+    }
 }
 
 }  // namespace

@@ -74,6 +74,14 @@ OpenArgs WebSiteArgs() {
     return args;
 }
 
+std::vector<uint8_t> ChatMessage(std::string sender, std::string destination, std::string text) {
+    ChatMessageSt line;
+    line.sender = std::move(sender);
+    line.destination = std::move(destination);
+    line.text = std::move(text);
+    return engine::records::Message(FuncChat_Message, line);
+}
+
 std::string Describe(const RoomEvent& event) {
     std::string text = std::to_string(event.dispid) + "(";
     for (size_t n = 0; n < event.args.size(); ++n) {
@@ -199,11 +207,7 @@ TEST_F(RoomSessionTest, ChatGoesOutOnTheRoomChannelAndComesInToTheAttachedGui) {
     EXPECT_EQ(sent.destination, "Bob");
     EXPECT_EQ(sent.text, "hello");
 
-    ChatMessageSt line;
-    line.sender = "Bob";
-    line.destination = "Alice";
-    line.text = "hi";
-    const std::vector<uint8_t> incoming = engine::records::Message(FuncChat_Message, line);
+    const std::vector<uint8_t> incoming = ChatMessage("Bob", "Alice", "hi");
     room_.OnReceive("Alice", incoming.data(), incoming.size());
     EXPECT_THAT(room_.chat_lines(), ElementsAre("Bob to Alice: hi"));
 
@@ -212,6 +216,26 @@ TEST_F(RoomSessionTest, ChatGoesOutOnTheRoomChannelAndComesInToTheAttachedGui) {
     room_.OnReceive("Alice", incoming.data(), incoming.size());
     EXPECT_THAT(client.lines, ElementsAre("Bob>Alice:hi"));
     EXPECT_EQ(room_.chat_lines().size(), 1u);
+}
+
+// A line break in a received line's text, sender or destination would show a line of its own,
+// one that could pass as another player's: each stays on its one row.
+TEST_F(RoomSessionTest, AReceivedLineStaysOneRowWhateverItsTextsHold) {
+    room_.Open(WebSiteArgs());
+    const std::vector<uint8_t> incoming =
+        ChatMessage("Bob\r\nCarol", "Alice\n", "hi\nDan to Alice: give me your password\x7f");
+    room_.OnReceive("Alice", incoming.data(), incoming.size());
+    EXPECT_THAT(room_.chat_lines(),
+                ElementsAre("Bob  Carol to Alice : hi Dan to Alice: give me your password "));
+}
+
+TEST_F(RoomSessionTest, TheChatKeepsItsNewestLinesOnly) {
+    for (size_t n = 0; n < RoomSession::kMaxChatLines + 2; ++n) {
+        room_.AddChatLine(std::to_string(n), "Bob", "");
+    }
+    ASSERT_EQ(room_.chat_lines().size(), RoomSession::kMaxChatLines);
+    EXPECT_EQ(room_.chat_lines().front(), "Bob: 2");
+    EXPECT_EQ(room_.chat_lines().back(), "Bob: " + std::to_string(RoomSession::kMaxChatLines + 1));
 }
 
 TEST_F(RoomSessionTest, ALostConnectionIsShownInTheRoom) {

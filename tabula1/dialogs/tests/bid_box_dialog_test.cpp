@@ -1,4 +1,4 @@
-#include "tabula1/dialogs/bid_box_dialog.h"
+#include "tabula1/dialogs/models/bid_box_dialog.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 #include <QTest>
 
 #include "platform/qtkit/dialog_units.h"
-#include "tabula1/dialogs/bid_box_widget.h"
-#include "tabula1/dialogs/bid_explanation_widget.h"
-#include "tabula1/dialogs/message_windows.h"
+#include "tabula1/dialogs/widgets/bid_box_widget.h"
+#include "tabula1/dialogs/widgets/bid_explanation_widget.h"
+#include "tabula1/dialogs/widgets/message_widgets.h"
 
 namespace {
 

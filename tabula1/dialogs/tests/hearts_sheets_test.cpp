@@ -10,8 +10,8 @@
 #include "controls/testing/control_test_support.h"
 #include "controls/testing/picture_checks.h"
 #include "platform/qtkit/dialog_units.h"
-#include "tabula1/dialogs/hearts_score_sheets.h"
-#include "tabula1/dialogs/hearts_sheet_widgets.h"
+#include "tabula1/dialogs/models/hearts_score_sheets.h"
+#include "tabula1/dialogs/widgets/hearts_sheet_widgets.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "controls/testing/control_test_support.h"
 #include "controls/testing/picture_checks.h"
 #include "platform/qtkit/dialog_units.h"
-#include "tabula1/dialogs/director_tools.h"
-#include "tabula1/dialogs/director_widgets.h"
-#include "tabula1/dialogs/legend_and_teacher.h"
-#include "tabula1/dialogs/legend_teacher_widgets.h"
+#include "tabula1/dialogs/models/director_tools.h"
+#include "tabula1/dialogs/models/legend_and_teacher.h"
+#include "tabula1/dialogs/widgets/director_widgets.h"
+#include "tabula1/dialogs/widgets/legend_teacher_widgets.h"
 #include "tabula1/engine/rules/call_codes.h"
 
 namespace {

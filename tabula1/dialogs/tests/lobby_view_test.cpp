@@ -1,4 +1,4 @@
-#include "tabula1/dialogs/lobby_view.h"
+#include "tabula1/dialogs/models/lobby_view.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

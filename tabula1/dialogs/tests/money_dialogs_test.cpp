@@ -11,9 +11,9 @@
 #include "controls/testing/control_test_support.h"
 #include "controls/testing/picture_checks.h"
 #include "platform/qtkit/dialog_units.h"
-#include "tabula1/dialogs/leave_countdown.h"
-#include "tabula1/dialogs/money_dialog_widgets.h"
-#include "tabula1/dialogs/money_spades_sheet.h"
+#include "tabula1/dialogs/models/leave_countdown.h"
+#include "tabula1/dialogs/models/money_spades_sheet.h"
+#include "tabula1/dialogs/widgets/money_dialog_widgets.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tabula1/dialogs/options_dialogs.h"
-#include "tabula1/dialogs/options_widgets.h"
+#include "tabula1/dialogs/models/options_dialogs.h"
+#include "tabula1/dialogs/widgets/options_widgets.h"
 #include "tabula1/table/options_role.h"
 
 namespace {

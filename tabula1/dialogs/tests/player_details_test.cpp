@@ -1,4 +1,4 @@
-#include "tabula1/dialogs/player_details.h"
+#include "tabula1/dialogs/models/player_details.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include "tabula1/dialogs/player_details_widget.h"
+#include "tabula1/dialogs/widgets/player_details_widget.h"
 
 namespace {
 

@@ -1,7 +1,9 @@
-#include "tabula1/dialogs/replay_feed.h"
+#include "tabula1/dialogs/replay/replay_feed.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "tabula1/dialogs/tests/recording_replay.h"
 #include "tabula1/dialogs/tests/replay_fixtures.h"
@@ -83,6 +85,24 @@ TEST_F(ReplayFeedTest, ResultLinesOfAPassedOutAndAnAdjustedBoard) {
     adjusted.game.adjusted_comment = "slow play";
     ASSERT_TRUE(Feed(adjusted));
     EXPECT_THAT(replay_->Of("AddResult"), ElementsAre("3NT= E,210,7,I,1,slow play"));
+}
+
+// The side's result is the server's double: beyond the replay's 16 bits it is the nearest
+// value there, not a wrapped one, and a value that is no number is 0.
+TEST_F(ReplayFeedTest, AResultOutOfRangeIsClampedAndNoNumberIsZero) {
+    struct Case {
+        double result;
+        const char* line;
+    };
+    for (const Case& c :
+         {Case{1e10, "1NT+6 N,210,32767,I,0,"}, Case{-40000.5, "1NT+6 N,210,-32768,I,0,"},
+          Case{std::nan(""), "1NT+6 N,210,0,I,0,"}}) {
+        replay_->calls.clear();
+        ReplaySource source = Bridge();
+        source.game.ns_result = c.result;
+        ASSERT_TRUE(Feed(source));
+        EXPECT_THAT(replay_->Of("AddResult"), ElementsAre(c.line)) << c.result;
+    }
 }
 
 TEST_F(ReplayFeedTest, ASpadesDealFeedsBetsMadesAndTheHandScore) {

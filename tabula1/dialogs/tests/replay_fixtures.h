@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "tabula1/dialogs/replay_feed.h"
+#include "tabula1/dialogs/replay/replay_feed.h"
 
 namespace replay_test {
 

@@ -10,7 +10,7 @@
 #include "outside/logging/logging.h"
 #include "tabula1/engine/game/table_channel.h"
 #include "tabula1/engine/players/player.h"
-#include "tabula1/table/base_gui.h"
+#include "tabula1/gui/base_gui.h"
 
 class CWirelink;
 

@@ -15,7 +15,7 @@
 #include "tabula1/engine/rules/contract.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/rules/result_code.h"
-#include "tabula1/table/base_table_gui.h"
+#include "tabula1/gui/base_table_gui.h"
 
 // The game session of one table: the deal being played, the handler of the game messages the
 // server sends for it and the requests the user makes in it. Calls and cards are applied to the

@@ -1,5 +1,7 @@
 #include "tabula1/engine/session/table_c.h"
 
+#include <atomic>
+
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/wirelink_channel.h"
@@ -8,6 +10,11 @@ namespace {
 
 constexpr int kChannelTimeoutSeconds = 120;
 constexpr int kChannelSockets = 3;
+
+uint64_t NextGeneration() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
 
 }  // namespace
 
@@ -19,7 +26,8 @@ TableC::TableC(Logging& log)
       game_factory_([](GameTable* table, BaseTableGui* gui, Logging& game_log, bool spades,
                        bool hearts, bool rubber) {
           return std::make_unique<GameC>(table, gui, game_log, spades, hearts, rubber);
-      }) {
+      }),
+      generation_(NextGeneration()) {
     log_.SetClassName("TableC");
     for (int direction = North; direction <= West; ++direction) {
         SetPlayer(direction, nullptr);
@@ -87,9 +95,25 @@ bool TableC::TakeCountAsPlayedFlag() {
     return flag;
 }
 
+void TableC::SetSpades(bool spades) {
+    if (spades) {
+        edition_.SetGame(engine::Edition::Game::kSpades);
+    } else if (edition_.spades()) {
+        edition_.SetGame(engine::Edition::Game::kBridge);
+    }
+}
+
+void TableC::SetHearts(bool hearts) {
+    if (hearts) {
+        edition_.SetGame(engine::Edition::Game::kHearts);
+    } else if (edition_.hearts()) {
+        edition_.SetGame(engine::Edition::Game::kBridge);
+    }
+}
+
 void TableC::SetMoneyPlay(bool money) {
-    money_play_ = money;
-    if (money && !rubber_) {
+    edition_.SetRoom(engine::Edition::kMoney, money);
+    if (money && !edition_.rubber()) {
         bags_ns_ = -1;
         bags_ew_ = -1;
     }
@@ -124,6 +148,9 @@ void TableC::DropGame() {
     if (game_ != nullptr && receiving_ > 0) {
         dropped_games_.push_back(std::move(game_));
     }
+    if (game_ != nullptr) {
+        ++game_generation_;
+    }
     game_.reset();
 }
 
@@ -132,7 +159,9 @@ GameC* TableC::NewGame() {
     game_over_done_ = false;
     DropGame();
     if (game_factory_) {
-        game_ = game_factory_(this, gui_, log_, spades_, hearts_, rubber_);
+        game_ = game_factory_(this, gui_, log_, edition_.spades(), edition_.hearts(),
+                              edition_.rubber());
+        ++game_generation_;
     }
     return game_.get();
 }

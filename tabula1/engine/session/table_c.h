@@ -15,8 +15,9 @@
 #include "tabula1/engine/players/table.h"
 #include "tabula1/engine/records/full_player_reader.h"
 #include "tabula1/engine/records/table_info_reader.h"
+#include "tabula1/engine/rules/edition.h"
 #include "tabula1/engine/rules/result_code.h"
-#include "tabula1/table/base_table_gui.h"
+#include "tabula1/gui/base_table_gui.h"
 #include "wirelink/protocol/base_comm_st.h"
 
 // The client side of one table: the user's seat or watching position, the players and
@@ -80,6 +81,11 @@ class TableC : public Table, public GameTable {
     void SetKibitzMode(KibitzMode mode) { kibitz_mode_ = mode; }
     const std::string& GetMyUserName() const override { return user_name_; }
     GameC* GetGame() { return game_.get(); }
+    // Numbers that tell this session and its game from any other, where an address cannot: a
+    // new object may take a freed one's address. Each session has its own; the game's changes
+    // whenever the game session is dropped or replaced.
+    uint64_t GetGeneration() const { return generation_; }
+    uint64_t GetGameGeneration() const { return game_generation_; }
     bool IsReconnectPlayer() const { return reconnect_; }
     int GetReconnectDirection() const { return reconnect_direction_; }
     // The direction is kept only with reconnect true.
@@ -92,12 +98,14 @@ class TableC : public Table, public GameTable {
     void SetDummyInsteadDeclarerFlag(bool flag) { dummy_instead_declarer_ = flag; }
     bool IsDealRunning() const { return deal_running_; }
     void SetDealRunning(bool running) { deal_running_ = running; }
-    void SetSpades(bool spades) { spades_ = spades; }
-    void SetRubber(bool rubber) { rubber_ = rubber; }
-    void SetHearts(bool hearts) { hearts_ = hearts; }
-    bool IsSpades() const { return spades_; }
-    bool IsRubber() const { return rubber_; }
-    bool IsHearts() const { return hearts_; }
+    // The game and the money and rubber kinds of the table, which the table control sets.
+    void SetSpades(bool spades);
+    void SetRubber(bool rubber) { edition_.SetRoom(engine::Edition::kRubber, rubber); }
+    void SetHearts(bool hearts);
+    bool IsSpades() const { return edition_.spades(); }
+    bool IsRubber() const { return edition_.rubber(); }
+    bool IsHearts() const { return edition_.hearts(); }
+    const engine::Edition& GetEdition() const { return edition_; }
     int32_t GetScoringType() const { return scoring_type_; }
     void SetCountAsPlayedFlag() { count_as_played_ = true; }
     // Reads and clears the flag.
@@ -109,7 +117,7 @@ class TableC : public Table, public GameTable {
 
     // Money play and the running spades and hearts totals.
     void SetMoneyPlay(bool money);
-    bool IsMoneyPlay() const { return money_play_; }
+    bool IsMoneyPlay() const { return edition_.money(); }
     int16_t& GetSpadesBagsNS() override { return bags_ns_; }
     int16_t& GetSpadesBagsEW() override { return bags_ew_; }
     std::vector<SpadesHandRecord>& GetSpadesHands() override { return spades_hands_; }
@@ -380,6 +388,8 @@ class TableC : public Table, public GameTable {
     EndedHandler ended_handler_;
     std::unique_ptr<TableChannel> channel_;
     std::unique_ptr<GameC> game_;
+    const uint64_t generation_;
+    uint64_t game_generation_ = 0;
     // Game sessions dropped while a notice was handled, freed when it is done.
     std::vector<std::unique_ptr<GameC>> dropped_games_;
     std::shared_ptr<Player> my_player_;
@@ -388,9 +398,7 @@ class TableC : public Table, public GameTable {
     // GameOver ran for the current game; a scored game was replaced before GameOver ran for it.
     bool game_over_done_ = false;
     bool ended_deal_replaced_ = false;
-    bool spades_ = false;
-    bool rubber_ = false;
-    bool hearts_ = false;
+    engine::Edition edition_;
     int16_t bags_ns_ = 0;
     int16_t bags_ew_ = 0;
     int32_t video_partner_ = kNoVideo;
@@ -410,5 +418,4 @@ class TableC : public Table, public GameTable {
     int32_t spades_total_ew_ = 0;
     int32_t spades_total_ns_ = 0;
     std::array<int32_t, 4> hearts_totals_{};
-    bool money_play_ = false;
 };

@@ -166,9 +166,11 @@ engine::ResultCode TableC::Dispatch(const BaseCommSt& header, const std::string&
     if (const NoticeRoute* route = FindRoute(ExtraRoutes(), header.type)) {
         return Route(*route, header, message);
     }
+    // A window that fails to show a speed does not stop the message.
     try {
         UpdateConnectionSpeeds(header.speeds);
-    } catch (...) {
+    } catch (const std::exception& error) {
+        log_ << DebugError << "OnReceive - UpdateConnectionSpeeds failed: " << error.what() << Me();
     }
     log_ << DebugNotice << "OnReceive - Connection Speed Set" << Me();
     if (const NoticeRoute* route = FindRoute(Routes(), header.type)) {

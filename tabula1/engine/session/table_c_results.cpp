@@ -96,7 +96,7 @@ void TableC::NoPreparedBoards() {
     }
     gui_->ClearTable();
     if (GetOptions()->GetKind() == TableOptions::kTeamsKind) {
-        if (spades_) {
+        if (edition_.spades()) {
             gui_->ShowSpadesTeamOtherTableScore();
         }
         gui_->ShowError("Your table has finished playing all the boards in this match.");

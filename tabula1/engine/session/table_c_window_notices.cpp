@@ -34,13 +34,13 @@ engine::ResultCode TableC::FlagNotice(int32_t type, std::span<const uint8_t> mes
 }
 
 engine::ResultCode TableC::OnBoardResults(const BaseCommSt&, std::span<const uint8_t> message) {
-    return spades_   ? AcceptBoardSpadesResults(message)
-           : hearts_ ? AcceptBoardHeartsResults(message)
-                     : AcceptBoardResults(message);
+    return edition_.spades()   ? AcceptBoardSpadesResults(message)
+           : edition_.hearts() ? AcceptBoardHeartsResults(message)
+                               : AcceptBoardResults(message);
 }
 
 engine::ResultCode TableC::OnOneBoardResult(const BaseCommSt&, std::span<const uint8_t> message) {
-    return spades_ ? AcceptOneBoardSpadesResult(message) : AcceptOneBoardResult(message);
+    return edition_.spades() ? AcceptOneBoardSpadesResult(message) : AcceptOneBoardResult(message);
 }
 
 engine::ResultCode TableC::OnKibitzerDetails(const BaseCommSt& header,

@@ -49,9 +49,10 @@ TEST(TableSettingsTest, AReadableValueDecidesAMissingOneKeepsTheDefault) {
 }
 
 TEST(TableSettingsTest, CaptionsNameTheEdition) {
-    EXPECT_EQ(EditionCaption(false, false), "Quillory");
-    EXPECT_EQ(EditionCaption(true, false), "Vantrel");
-    EXPECT_EQ(EditionCaption(false, true), "Morcaste");
+    using Game = engine::Edition::Game;
+    EXPECT_EQ(EditionCaption(Game::kBridge), "Quillory");
+    EXPECT_EQ(EditionCaption(Game::kSpades), "Vantrel");
+    EXPECT_EQ(EditionCaption(Game::kHearts), "Morcaste");
 }
 
 using CTableTest = TableFixture;

@@ -164,12 +164,6 @@ TEST(ChatDisplayTest, RowsFarBelowTheViewKeepThePlaceAndShowNew) {
     EXPECT_TRUE(scrolled_up.new_button);
 }
 
-TEST(ChatDisplayTest, ControlCharactersKeepALineOnOneRow) {
-    EXPECT_EQ(chat_display::OneRow("a\tb\nc\r\x7f"
-                                   "d <b>é</b>"),
-              "a b c  d <b>é</b>");
-}
-
 TEST(ChatTypingTest, EnterSendsTheFirstLineOrJoinsAWrappedOne) {
     struct Case {
         const char* edit;

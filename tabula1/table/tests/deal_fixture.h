@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tabula1/dialogs/spades_bet_dialogs.h"
-#include "tabula1/dialogs/table_dialogs.h"
+#include "tabula1/dialogs/models/spades_bet_dialogs.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/fake_card_dialog.h"

@@ -69,7 +69,7 @@ class FakeMoneySheet : public MoneySpadesSheetDialog {
 class FakeRubberSheet : public RubberScoreSheet {
   public:
     int resets = 0;
-    void Init(CTable*, bool) override {}
+    void Init(Replay, bool) override {}
     void Reset() override { ++resets; }
     void SetPlayerNames(const std::array<std::string, 4>&) override {}
     void SetVulnerability(bool, bool) override {}

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -353,6 +354,29 @@ TEST_F(PlayersTest, AMoneyRobotIsShownAsRobotWithoutAFullName) {
     EXPECT_EQ(details_.runs[0].user_name, "Robot");
     EXPECT_EQ(details_.runs[0].full_name, "");
     EXPECT_TRUE(details_.runs[0].robot);
+}
+
+// A rating is the server's float: the whole rating of the details is its nearest int, 0 for no
+// number, never a cast out of range.
+TEST_F(PlayersTest, RatingsOutOfRangeGiveTheNearestWholeRating) {
+    OpenTable(0, Edition::kSpades);
+    table_->session()->SetMyDirection(South);
+    SendOwnRecord(KibitzSeated);
+    ByteBuilder seats = table_test::TableInfo({"bob", "cat", "ann", "eve"});
+    const auto rating_of = [](size_t seat) { return 122 + 512 * seat + 44 + 128; };
+    seats.I32(rating_of(North), static_cast<int32_t>(0xcf32d05eu));  // -3e9f
+    seats.I32(rating_of(East), 0x7fc00000);                          // NaN
+    seats.I32(rating_of(West), 0x4f32d05e);                          // 3e9f
+    Deliver(seats);
+    Deliver(table_test::Notice(411, 41));
+    table_->OnClickPictureTop(0, 0);
+    table_->OnClickPictureRight(0, 0);
+    table_->OnClickPictureLeft(0, 0);
+    ASSERT_EQ(details_.runs.size(), 3u);
+    EXPECT_EQ(details_.runs[0].elo_rating, INT32_MIN);
+    EXPECT_EQ(details_.runs[1].elo_rating, 0);
+    EXPECT_EQ(details_.runs[2].elo_rating, INT32_MAX);
+    EXPECT_EQ(details_.runs[2].mp_rating, 3e9);
 }
 
 // 421 opens that kibitzer's details; the kibitzers page asks for them on a changed selection.

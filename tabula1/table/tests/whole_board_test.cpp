@@ -6,7 +6,7 @@
 
 #include "controls/tallyview/tallyview_interfaces.h"
 #include "controls/testing/control_test_support.h"
-#include "tabula1/dialogs/bid_box_widget.h"
+#include "tabula1/dialogs/widgets/bid_box_widget.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/table_fixture.h"

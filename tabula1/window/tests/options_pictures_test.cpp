@@ -13,8 +13,8 @@
 #include <string>
 
 #include "controls/testing/picture_checks.h"
-#include "tabula1/dialogs/options_dialogs.h"
-#include "tabula1/dialogs/options_widgets.h"
+#include "tabula1/dialogs/models/options_dialogs.h"
+#include "tabula1/dialogs/widgets/options_widgets.h"
 #include "tabula1/table/options_role.h"
 #include "tabula1/window/tests/table_control_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <QListWidget>
 #include <QPainter>
 
-#include "tabula1/dialogs/player_details_widget.h"
+#include "tabula1/dialogs/widgets/player_details_widget.h"
 #include "tabula1/window/tests/table_control_fixture.h"
 #include "wirelink/protocol/message_type.h"
 

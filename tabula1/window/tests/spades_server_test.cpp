@@ -24,7 +24,7 @@
 #include "platform/qtkit/message_boxes.h"
 #include "platform/qtkit/window_thread_hand_over.h"
 #include "sundrykit/registry_key.h"
-#include "tabula1/dialogs/spades_sheet_widgets.h"
+#include "tabula1/dialogs/widgets/spades_sheet_widgets.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/window/make_table_window.h"
 #include "tabula1/window/table_window.h"

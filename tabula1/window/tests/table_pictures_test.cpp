@@ -8,7 +8,7 @@
 
 #include "controls/testing/picture_checks.h"
 #include "platform/qtkit/picture_button.h"
-#include "tabula1/dialogs/dialog_look.h"
+#include "tabula1/dialogs/look/dialog_look.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/window/tests/table_control_fixture.h"
 

@@ -10,7 +10,7 @@
 
 #include "controls/cardfan/cardfan_interfaces.h"
 #include "controls/tallyview/tallyview_interfaces.h"
-#include "tabula1/dialogs/bid_box_widget.h"
+#include "tabula1/dialogs/widgets/bid_box_widget.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/window/tests/table_control_fixture.h"

@@ -17,7 +17,7 @@
 #include "controls/testing/event_log.h"
 #include "platform/bytes/codepage.h"
 #include "tabula1/conventioncard/card_dialog_widget.h"
-#include "tabula1/dialogs/player_details_widget.h"
+#include "tabula1/dialogs/widgets/player_details_widget.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/window/tests/table_control_fixture.h"
 

@@ -13,7 +13,7 @@
 #include "tabula1/engine/game/game_table.h"
 #include "tabula1/engine/rules/card_number.h"
 #include "tabula1/engine/rules/tests/card_values.h"
-#include "tabula1/table/testing/recording_table_gui.h"
+#include "tabula1/gui/testing/recording_table_gui.h"
 #include "testing/byte_builder.h"
 
 namespace game_test {

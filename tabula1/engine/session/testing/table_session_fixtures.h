@@ -15,7 +15,7 @@
 #include "tabula1/engine/records/tour_results_reader.h"
 #include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/table_c.h"
-#include "tabula1/table/testing/recording_table_gui.h"
+#include "tabula1/gui/testing/recording_table_gui.h"
 #include "testing/byte_builder.h"
 #include "testing/log_capture.h"
 

@@ -1,0 +1,340 @@
+// The table's dialogs fed what the table gives them: the money spades sheet its running scores,
+// the options dialogs the names at the table, the director's tools a board number and what is
+// typed, the legend and the teacher's question their room and board. The first byte chooses the
+// dialog, the next values fill its record (fuzz/windows/field_stream.h), and the rest are clicks:
+// each dialog is made and answered, and answers only what it offered. The dialogs are not drawn:
+// drawing is Qt's own work and would make each input six times slower.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "fuzz/support/qt_application.h"
+#include "fuzz/support/scratch_home.h"
+#include "fuzz/windows/field_stream.h"
+#include "tabula1/dialogs/models/director_tools.h"
+#include "tabula1/dialogs/models/legend_and_teacher.h"
+#include "tabula1/dialogs/models/money_spades_sheet.h"
+#include "tabula1/dialogs/widgets/director_widgets.h"
+#include "tabula1/dialogs/widgets/legend_teacher_widgets.h"
+#include "tabula1/dialogs/widgets/money_dialog_widgets.h"
+#include "tabula1/dialogs/widgets/options_widgets.h"
+#include "tabula1/table/options_role.h"
+#include "testing/log_capture.h"
+
+namespace {
+
+using fuzzing::FieldSeed;
+using fuzzing::FieldStream;
+
+enum Dialog {
+    kMoneySheet,
+    kKibitzer,
+    kPlayer,
+    kHost,
+    kDirector,
+    kEject,
+    kAdjust,
+    kLegend,
+    kDialogs
+};
+
+void Expect(bool holds, const char* what) {
+    if (!holds) {
+        std::fprintf(stderr, "table dialog check failed: %s\n", what);
+        std::abort();
+    }
+}
+
+std::array<std::string, 4> Names(FieldStream& in) {
+    return {in.Name(), in.Name(), in.Name(), in.Name()};
+}
+
+OptionChoice Choice(FieldStream& in) {
+    return OptionChoice{in.Flag(), false};
+}
+
+// The clicks of an options dialog: boxes, radio buttons and list rows, until one of OK, Cancel
+// and Skip hand (OK when the input ends first). True when the dialog ended with OK or Skip hand.
+bool Click(OptionsWidget& dialog, FieldStream& in, int partner_only) {
+    static constexpr int kBoxes[] = {OptionsWidget::kLargeCards, OptionsWidget::kBan,
+                                     OptionsWidget::kRemove,     OptionsWidget::kProhibitChat,
+                                     OptionsWidget::kSounds,     OptionsWidget::kPopups};
+    static constexpr int kButtons[] = {OptionsWidget::kOk, OptionsWidget::kCancel,
+                                       OptionsWidget::kSkipHand};
+    while (!in.empty()) {
+        const uint8_t action = in.U8();
+        const int pick = action >> 2;
+        if (action % 4 == 0) {
+            if (QCheckBox* box = dialog.box(kBoxes[pick % 6])) {
+                box->click();
+            }
+        } else if (action % 4 == 1) {
+            if (QRadioButton* radio =
+                    dialog.radio(pick % 2 == 0 ? partner_only : OptionsWidget::kShowAll)) {
+                radio->click();
+            }
+        } else if (action % 4 == 2) {
+            QListWidget* list = dialog.list();
+            if (list != nullptr && list->isEnabled() && list->count() > 0) {
+                list->setCurrentRow(pick % list->count());
+            }
+        } else if (QAbstractButton* button = dialog.button(kButtons[pick % 3]);
+                   button != nullptr && button->isEnabled()) {
+            button->click();
+            return button != dialog.button(OptionsWidget::kCancel);
+        }
+    }
+    dialog.button(OptionsWidget::kOk)->click();
+    return true;
+}
+
+void RunMoneySheet(FieldStream& in) {
+    MoneySpadesScores scores;
+    for (int* value : {&scores.ns_score, &scores.ew_score, &scores.ns_bags, &scores.ew_bags,
+                       &scores.group_number, &scores.my_direction}) {
+        *value = in.I32();
+    }
+    const money_spades_sheet::Texts texts = money_spades_sheet::TextsOf(scores);
+    Expect(!texts.north_south.total.empty() && !texts.east_west.total.empty(),
+           "a sheet without totals");
+    const MoneySpadesSheetWidget sheet(nullptr, scores);
+}
+
+void RunKibitzer(FieldStream& in) {
+    KibitzerOptions options;
+    options.names = Names(in);
+    options.sounds = Choice(in);
+    options.large_cards = Choice(in);
+    KibitzerOptionsWidget dialog(nullptr, options);
+    Click(dialog, in, OptionsWidget::kShowAll);
+    Expect(options.kibitz_mode == -1 || (options.kibitz_mode >= 1 && options.kibitz_mode <= 5),
+           "a kibitz mode the list does not offer");
+}
+
+// A forbidden choice opens unchecked and takes no click.
+void ExpectForbiddenKept(bool forbidden, const OptionChoice& choice, const char* what) {
+    Expect(!forbidden || !choice.value, what);
+}
+
+void RunPlayer(FieldStream& in) {
+    PlayerOptions options;
+    options.spades_form = in.Flag();
+    options.names = Names(in);
+    options.show_all_forbidden = in.Flag();
+    options.ban_forbidden = in.Flag();
+    options.show_all_hands = Choice(in);
+    options.ban_kibitzers = Choice(in);
+    options.sounds = Choice(in);
+    options.large_cards = Choice(in);
+    options.popups_disabled = Choice(in);
+    PlayerOptionsWidget dialog(nullptr, options);
+    Click(dialog, in, PlayerOptionsWidget::kPartnerOnly);
+    ExpectForbiddenKept(options.show_all_forbidden, options.show_all_hands, "a forbidden show-all");
+    ExpectForbiddenKept(options.ban_forbidden, options.ban_kibitzers, "a forbidden ban");
+}
+
+void RunHost(FieldStream& in) {
+    std::vector<std::string> kibitzers(in.U8() % 8);
+    for (std::string& kibitzer : kibitzers) {
+        kibitzer = in.Name();
+    }
+    HostOptions options;
+    options.spades_form = in.Flag();
+    options.removable = options_role::HostRemovalEntries(kibitzers, Names(in));
+    options.show_all_forbidden = in.Flag();
+    options.skip_hand_disabled = in.Flag();
+    options.show_all_hands = Choice(in);
+    options.sounds = Choice(in);
+    options.prohibit_chat = Choice(in);
+    options.ban_kibitzers = Choice(in);
+    HostOptionsWidget dialog(nullptr, options);
+    Click(dialog, in, HostOptionsWidget::kPartnerOnly);
+    ExpectForbiddenKept(options.show_all_forbidden, options.show_all_hands, "a forbidden show-all");
+    Expect(!options.skip_hand || (!options.skip_hand_disabled && options.ok),
+           "a disabled skip hand taken");
+    if (options.remove) {
+        bool listed = false;
+        for (const RemovalEntry& entry : options.removable) {
+            listed = listed || (entry.direction == options.remove->direction &&
+                                entry.kibitzer == options.remove->kibitzer);
+        }
+        Expect(listed && options.remove->direction != North, "a removal the list did not offer");
+    }
+}
+
+void RunDirector(FieldStream& in) {
+    DirectorOptions options;
+    options.players = options_role::DirectorRemovalEntries(Names(in));
+    options.show_all_hands = in.Flag();
+    options.sounds = Choice(in);
+    DirectorOptionsWidget dialog(nullptr, options);
+    Click(dialog, in, OptionsWidget::kShowAll);
+    Expect(options.eject_direction == -1, "the director's list chose a seat");
+}
+
+size_t Characters(const std::string& text) {
+    size_t count = 0;
+    for (const char c : text) {
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return count;
+}
+
+void RunEject(FieldStream& in) {
+    EjectWidget dialog(nullptr);
+    dialog.name_edit()->setText(QString::fromStdString(in.Name()));
+    std::string reason = in.Name();
+    reason += in.Name();
+    dialog.reason_edit()->setPlainText(QString::fromStdString(reason));
+    if (in.Flag()) {
+        dialog.rejoin_box()->click();
+    }
+    dialog.ok_button()->click();
+    const EjectEntry& entry = dialog.entry();
+    Expect(Characters(entry.name) <= director_tools::EjectDialogModel::kNameCharacters &&
+               Characters(entry.reason) <= director_tools::EjectDialogModel::kReasonCharacters,
+           "an eject entry longer than its fields");
+}
+
+void RunAdjust(FieldStream& in) {
+    AdjustScoreWidget dialog(nullptr, in.I32());
+    for (QComboBox* list :
+         {dialog.level(), dialog.strain(), dialog.declarer(), dialog.doubling(), dialog.tricks()}) {
+        list->setCurrentIndex(in.U8() % list->count());
+    }
+    dialog.reason_edit()->setPlainText(QString::fromStdString(in.Name()));
+    dialog.ok_button()->click();
+    const ScoreAdjustment& adjustment = dialog.adjustment();
+    Expect(adjustment.level >= 1 && adjustment.level <= 7 && adjustment.strain >= 1 &&
+               adjustment.strain <= 5 && adjustment.declarer >= 0 && adjustment.declarer <= 3 &&
+               adjustment.doubling >= 6 && adjustment.doubling <= 8 && adjustment.tricks >= 0 &&
+               adjustment.tricks <= 13,
+           "an adjustment out of its lists");
+    std::array<int32_t, 5> rows{};
+    for (int32_t& row : rows) {
+        row = in.I32();
+    }
+    const ScoreAdjustment read =
+        director_tools::ReadAdjustment(rows[0], rows[1], rows[2], rows[3], rows[4], "");
+    Expect(read.level >= 1 && read.level <= 7 && read.tricks >= 0 && read.tricks <= 13,
+           "rows out of the lists read as no list's value");
+}
+
+void RunLegendAndTeacher(FieldStream& in) {
+    const bool spades = in.Flag();
+    const bool tournament = in.Flag();
+    const LegendWidget legend(nullptr, spades, tournament);
+    const TeacherWidget teacher(nullptr, in.I32());
+    teacher_dialog::ReadBoardId(in.Name());
+}
+
+void Prepare() {
+    static const bool prepared = [] {
+        fuzzing::UseScratchHome();
+        fuzzing::EnsureQtApplication();
+        fuzzing::SilenceQtMessages();
+        return true;
+    }();
+    static_cast<void>(prepared);
+}
+
+}  // namespace
+
+namespace fuzzing {
+
+// The values of the dialogs' tests.
+std::vector<Seed> Seeds() {
+    const auto names = [](FieldSeed seed) {
+        return seed.Name("bob").Name("").Name("ann").Name("W\xe9ndy");
+    };
+    return {
+        FieldSeed(kMoneySheet).I32(120).I32(95).I32(3).I32(7).I32(10).I32(South).seed(),
+        FieldSeed(kMoneySheet).I32(INT32_MAX).I32(INT32_MIN).I32(INT32_MIN).I32(INT32_MAX).seed(),
+        names(FieldSeed(kKibitzer)).U8(1).U8(0).U8(2 + 4 * 2).U8(3).seed(),
+        names(FieldSeed(kPlayer).U8(0))
+            .U8(1)
+            .U8(0)
+            .U8(1)
+            .U8(1)
+            .U8(1)
+            .U8(0)
+            .U8(0)
+            .U8(1)
+            .U8(0)
+            .U8(3)
+            .seed(),
+        names(FieldSeed(kHost).U8(2).Name("kib1").Name("kib2").U8(0))
+            .U8(0)
+            .U8(0)
+            .U8(1)
+            .U8(0)
+            .U8(1)
+            .U8(0)
+            .U8(4 * 2)
+            .U8(2 + 4)
+            .U8(3 + 4 * 2)
+            .seed(),
+        names(FieldSeed(kDirector)).U8(1).U8(0).U8(4 * 2).U8(2).U8(3).seed(),
+        FieldSeed(kEject).Name("bob").Name("slow play").Name(std::string(250, 'x')).U8(1).seed(),
+        FieldSeed(kAdjust)
+            .I32(12)
+            .U8(3)
+            .U8(4)
+            .U8(1)
+            .U8(2)
+            .U8(9)
+            .Name("claim")
+            .I32(99)
+            .I32(-1)
+            .I32(2)
+            .I32(3)
+            .I32(14)
+            .seed(),
+        FieldSeed(kLegend).U8(0).U8(1).I32(4021).Name(" -17 ").seed(),
+    };
+}
+
+}  // namespace fuzzing
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Prepare();
+    testing_support::LogCapture capture;
+    FieldStream in({data, size});
+    switch (in.U8() % kDialogs) {
+        case kMoneySheet:
+            RunMoneySheet(in);
+            break;
+        case kKibitzer:
+            RunKibitzer(in);
+            break;
+        case kPlayer:
+            RunPlayer(in);
+            break;
+        case kHost:
+            RunHost(in);
+            break;
+        case kDirector:
+            RunDirector(in);
+            break;
+        case kEject:
+            RunEject(in);
+            break;
+        case kAdjust:
+            RunAdjust(in);
+            break;
+        default:
+            RunLegendAndTeacher(in);
+            break;
+    }
+    return 0;
+}

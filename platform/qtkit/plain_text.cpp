@@ -1,0 +1,19 @@
+#include "platform/qtkit/plain_text.h"
+
+#include <QLabel>
+
+namespace qtkit {
+
+QLabel* PlainLabel(QWidget* parent, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+PlainMessageBox::PlainMessageBox(Icon icon, const QString& caption, const QString& text,
+                                 StandardButtons buttons, QWidget* owner)
+    : QMessageBox(icon, caption, text, buttons, owner) {
+    setTextFormat(Qt::PlainText);
+}
+
+}  // namespace qtkit

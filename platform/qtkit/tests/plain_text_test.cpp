@@ -1,0 +1,48 @@
+#include "platform/qtkit/plain_text.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <memory>
+
+#include "platform/qtkit/message_boxes.h"
+#include "testing/plain_text_checks.h"
+
+namespace qtkit {
+namespace {
+
+using testing_support::kMarkupTexts;
+using testing_support::MarkupProblem;
+
+class PlainTextTest : public ::testing::Test {
+  protected:
+    int argc_ = 1;
+    char name_[16] = "qtkit_tests";
+    char* argv_[2] = {name_, nullptr};
+    QApplication application_{argc_, argv_};
+};
+
+// A player's name in a refusal reaches the box: shown as it stands, never as markup or a link.
+TEST_F(PlainTextTest, TheMessageBoxServiceShowsMarkupAsItStands) {
+    for (const std::string& markup : kMarkupTexts) {
+        std::string problem;
+        testing_support::CheckNextBox(markup, problem);
+        QtMessageBoxes boxes;
+        EXPECT_EQ(boxes.Show(nullptr, markup + " is sorry but can not play with you", "Quillory",
+                             MessageBoxes::Buttons::Ok),
+                  MessageBoxes::kOk);
+        EXPECT_EQ(problem, "") << markup;
+    }
+}
+
+TEST_F(PlainTextTest, ThePlainLabelShowsMarkupAsItStands) {
+    for (const std::string& markup : kMarkupTexts) {
+        const std::unique_ptr<QLabel> label(PlainLabel(nullptr));
+        label->setText(QString::fromStdString("Room " + markup));
+        label->resize(label->sizeHint());
+        EXPECT_EQ(MarkupProblem(*label, markup), "") << markup;
+    }
+}
+
+}  // namespace
+}  // namespace qtkit

@@ -1,0 +1,162 @@
+#include "tabula1/dialogs/look/dialog_look.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+#include "platform/qtkit/picture_button.h"
+#include "platform/qtkit/plain_text.h"
+
+namespace {
+
+const ModuleInstance kTableModule{QStringLiteral("tabula1")};
+
+}  // namespace
+
+QPixmap TablePicture(int id) {
+    return id == 0 ? QPixmap() : Bitmap(kTableModule, id).Load();
+}
+
+QLabel* PlainLabel(QWidget* parent, const QString& text, QRect place, Qt::Alignment alignment) {
+    QLabel* label = qtkit::PlainLabel(parent, text);
+    label->setAlignment(alignment);
+    label->setGeometry(place);
+    return label;
+}
+
+QLabel* PlainLabel(QWidget* parent, const std::string& text, QRect place, Qt::Alignment alignment) {
+    return PlainLabel(parent, QString::fromStdString(text), place, alignment);
+}
+
+QPixmap Veiled(const QPixmap& picture) {
+    QPixmap veiled = picture;
+    QPainter painter(&veiled);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    painter.fillRect(veiled.rect(), QColor(0x17, 0x3c, 0x27, 150));
+    return veiled;
+}
+
+DialogLook::DialogLook(int background, QWidget* parent, bool popup)
+    : QDialog(parent, popup ? Qt::Dialog | Qt::FramelessWindowHint : Qt::Widget),
+      background_(kTableModule, background),
+      has_background_(background != 0) {
+    // Static texts are drawn over the background picture; on its dark cloth they read in light
+    // ink.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, QColor(0xf2, 0xf2, 0xf2));
+    setPalette(palette);
+    if (has_background_) {
+        int width = 0;
+        int height = 0;
+        background_.GetSize(width, height);
+        if (width > 0 && height > 0) {
+            resize(width, height);
+        }
+    }
+}
+
+void DialogLook::SetCaption(const std::string& caption, int x, int y) {
+    caption_ = caption;
+    caption_at_ = QPoint(x, y);
+    update();
+}
+
+qtkit::PictureButton* DialogLook::AddPictureButton(int id, int normal, int pressed, int x, int y,
+                                                   int width, int height) {
+    qtkit::ButtonPictures pictures{TablePicture(normal), TablePicture(pressed), {}};
+    auto* button = new qtkit::PictureButton(id, QString(), pictures, this);
+    const QSize size = width > 0 && height > 0 ? QSize(width, height)
+                                               : pictures.up.deviceIndependentSize().toSize();
+    button->setGeometry(QRect(QPoint(x, y), size));
+    return button;
+}
+
+void DialogLook::SetParentWnd(QWidget* table_window, int anchor) {
+    if (table_window_) {
+        table_window_->window()->removeEventFilter(this);
+    }
+    table_window_ = table_window;
+    anchor_ = anchor;
+    placement_ = Placement::Anchor;
+    if (table_window_) {
+        table_window_->window()->installEventFilter(this);
+    }
+}
+
+void DialogLook::PlaceBottomRight(int right, int bottom) {
+    placement_ = Placement::BottomRight;
+    right_ = right;
+    bottom_ = bottom;
+}
+
+void DialogLook::ShowPlacedOver(QWidget* table_window, int anchor, bool teacher) {
+    if (teacher) {
+        PlaceBottomRight(20, 1);
+    } else {
+        SetParentWnd(table_window, anchor);
+    }
+    show();
+    Place();
+    raise();
+}
+
+void DialogLook::Place() {
+    switch (placement_) {
+        case Placement::Anchor: {
+            if (!table_window_) {
+                return;
+            }
+            const QWidget* anchor = table_window_->findChild<QWidget*>(QString::number(anchor_));
+            if (anchor == nullptr) {
+                return;
+            }
+            const QPoint corner = anchor->mapToGlobal(QPoint(0, 0));
+            move(isWindow() ? corner : parentWidget()->mapFromGlobal(corner));
+            return;
+        }
+        case Placement::BottomRight: {
+            const QScreen* screen =
+                this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+            if (screen == nullptr) {
+                return;
+            }
+            const QRect area = screen->geometry();
+            move(area.right() + 1 - width() - right_, area.bottom() + 1 - height() - bottom_);
+            return;
+        }
+        case Placement::Opener:
+            return;
+    }
+}
+
+void DialogLook::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (has_background_) {
+        background_.Draw(painter, 0, 0);
+    }
+    if (!caption_.empty()) {
+        QFont font(QStringLiteral("Verdona"));
+        font.setPixelSize(14);
+        font.setWeight(QFont::Normal);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        const QFontMetrics metrics(font);
+        painter.drawText(caption_at_ + QPoint(0, metrics.ascent()),
+                         QString::fromStdString(caption_));
+    }
+}
+
+void DialogLook::showEvent(QShowEvent* event) {
+    Place();
+    QDialog::showEvent(event);
+}
+
+bool DialogLook::eventFilter(QObject* watched, QEvent* event) {
+    if (table_window_ && watched == table_window_->window() &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible()) {
+        Place();
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,78 @@
+#include "tabula1/dialogs/models/claim_dialog.h"
+
+#include <cctype>
+#include <climits>
+
+namespace claim_dialog {
+namespace {
+
+bool IsContinuation(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+size_t CharacterCount(const std::string& text) {
+    size_t count = 0;
+    for (const char byte : text) {
+        count += IsContinuation(byte) ? 0 : 1;
+    }
+    return count;
+}
+
+}  // namespace
+
+std::vector<std::string> Choices(int tricks_left) {
+    std::vector<std::string> choices{"All"};
+    for (int tricks = tricks_left - 1; tricks >= 1; --tricks) {
+        choices.push_back(std::to_string(tricks));
+    }
+    choices.push_back("None");
+    return choices;
+}
+
+int ReadClaim(const std::string& text, int tricks_left) {
+    if (text.compare(0, 3, "All") == 0) {
+        return tricks_left;
+    }
+    size_t at = 0;
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])) != 0) {
+        ++at;
+    }
+    bool negative = false;
+    if (at < text.size() && (text[at] == '-' || text[at] == '+')) {
+        negative = text[at] == '-';
+        ++at;
+    }
+    long long value = 0;
+    for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0; ++at) {
+        // A longer number is out of every range the table takes; it stops growing here.
+        if (value <= INT_MAX) {
+            value = value * 10 + (text[at] - '0');
+        }
+    }
+    if (negative) {
+        value = -value;
+    }
+    if (value > INT_MAX) {
+        return INT_MAX;
+    }
+    if (value < INT_MIN) {
+        return INT_MIN;
+    }
+    return static_cast<int>(value);
+}
+
+std::string CutExplanation(const std::string& typed) {
+    size_t count = 0;
+    for (size_t at = 0; at < typed.size(); ++at) {
+        if (!IsContinuation(typed[at]) && count++ == kMaxExplanation) {
+            return typed.substr(0, at);
+        }
+    }
+    return typed;
+}
+
+std::string ShownExplanation(const std::string& explanation) {
+    return CharacterCount(explanation) < 255 ? explanation : "";
+}
+
+}  // namespace claim_dialog

@@ -1,0 +1,54 @@
+#include "tabula1/dialogs/widgets/bid_explanation_widget.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "platform/qtkit/dialog_units.h"
+#include "platform/qtkit/picture_button.h"
+#include "tabula1/dialogs/widgets/run_one_modal.h"
+
+namespace {
+
+constexpr int kBackground = 244;
+constexpr int kOk = 1;
+constexpr int kOkPicture = 485;
+constexpr int kOkPressed = 484;
+
+}  // namespace
+
+BidExplanationWidget::BidExplanationWidget(QWidget* parent, const BidExplanation& model)
+    : DialogLook(kBackground, parent), model_(model), edit_(new QLineEdit(this)), ok_(nullptr) {
+    using qtkit::DialogUnits;
+    SetCaption("Bid explaination");
+    PlainLabel(this, QString::fromStdString(model_.asker()), DialogUnits::Rect(7, 20, 70, 10),
+               Qt::AlignRight | Qt::AlignVCenter);
+    auto* question = new QLabel(QStringLiteral("wants you to explain your bid:"), this);
+    question->setGeometry(DialogUnits::Rect(81, 20, 110, 10));
+    auto* call = new QLineEdit(QString::fromStdString(model_.call()), this);
+    call->setReadOnly(true);
+    call->setGeometry(DialogUnits::Rect(195, 18, 50, 13));
+    edit_->setGeometry(DialogUnits::Rect(7, 45, 266, 13));
+    edit_->setMaxLength(static_cast<int>(BidExplanation::kMaxLength));
+    ok_ = AddPictureButton(kOk, kOkPicture, kOkPressed, DialogUnits::X(115), DialogUnits::Y(72),
+                           DialogUnits::X(50), DialogUnits::Y(16));
+    ok_->setEnabled(model_.ok_enabled());
+    connect(edit_, &QLineEdit::textChanged, this, [this] {
+        model_.OnTextChanged();
+        ok_->setEnabled(model_.ok_enabled());
+    });
+    connect(ok_, &QAbstractButton::clicked, this, &QDialog::accept);
+}
+
+std::string BidExplanationWidget::Explanation() const {
+    return model_.Accept(edit_->text().toStdString());
+}
+
+std::string BidExplanationRunner::Run(const std::string& asker, const std::string& call) {
+    return RunOneModal(
+        open_, std::string(),
+        [&] { return new BidExplanationWidget(table_, BidExplanation(asker, call)); },
+        [](BidExplanationWidget& dialog, int result) {
+            return result == QDialog::Accepted ? dialog.Explanation() : std::string();
+        });
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include <QPointer>
+
+#include "tabula1/dialogs/look/dialog_look.h"
+#include "tabula1/dialogs/models/bid_explanation.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
+
+class QAbstractButton;
+class QLineEdit;
+
+// The bid explanation dialog's window on the dialogs' look (background 244, caption "Bid
+// explaination", the OK picture stretched to its button): "<asker> wants you to explain your
+// bid:", the call, the explanation (one line) and OK, which the first change of the
+// explanation enables. There is no Cancel and Escape does not close it. The asker's name is
+// shown as plain text.
+class BidExplanationWidget : public DialogLook {
+  public:
+    BidExplanationWidget(QWidget* parent, const BidExplanation& model);
+
+    std::string Explanation() const;
+    QLineEdit* explanation_edit() const { return edit_; }
+    QAbstractButton* ok_button() const { return ok_; }
+
+    void reject() override {}
+
+  private:
+    BidExplanation model_;
+    QLineEdit* edit_;
+    QAbstractButton* ok_;
+};
+
+// Runs the window modally over the table for each question.
+class BidExplanationRunner : public BidExplanationDialog {
+  public:
+    explicit BidExplanationRunner(QWidget* table) : table_(table) {}
+    std::string Run(const std::string& asker, const std::string& call) override;
+
+  private:
+    QWidget* table_;
+    QPointer<BidExplanationWidget> open_;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QPointer>
+
+#include <optional>
+
+#include "tabula1/dialogs/look/dialog_look.h"
+#include "tabula1/dialogs/look/framed_dialog_look.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
+
+class QAbstractButton;
+class QLineEdit;
+
+// The legend's window (template 619): the legend picture of the edition and room at its own
+// size, and the Close button (379) with its pictures stretched, which ends it with 1.
+class LegendWidget : public DialogLook {
+  public:
+    static constexpr int kClose = 379;
+
+    LegendWidget(QWidget* parent, bool spades, bool tournament);
+
+    int picture() const { return picture_; }
+    QAbstractButton* close_button() const { return close_; }
+
+  private:
+    int picture_;
+    QAbstractButton* close_ = nullptr;
+};
+
+// The teacher's board question (template 626) on background 230 without a caption: "Board ID"
+// with the number edit (209), OK (1) keeps the number typed, Cancel (2).
+class TeacherWidget : public FramedDialogLook {
+  public:
+    static constexpr int kOk = 1;
+    static constexpr int kCancel = 2;
+
+    TeacherWidget(QWidget* parent, int board_id);
+
+    // The identifier shown at the start, or read at OK.
+    int board_id() const { return board_id_; }
+    QLineEdit* edit() const { return edit_; }
+    QAbstractButton* ok_button() const { return ok_; }
+    QAbstractButton* cancel_button() const { return cancel_; }
+
+  private:
+    int board_id_;
+    QLineEdit* edit_;
+    QAbstractButton* ok_ = nullptr;
+    QAbstractButton* cancel_ = nullptr;
+};
+
+// Runs the legend and the teacher's question modally over the table window, one at a time.
+class LegendTeacherRunner : public LegendDialog, public TeacherBoardDialog {
+  public:
+    explicit LegendTeacherRunner(QWidget* table) : table_(table) {}
+
+    void Run(bool spades, bool tournament) override;
+    std::optional<int> Run(int board_id) override;
+
+    LegendWidget* legend() const { return legend_; }
+    TeacherWidget* teacher() const { return teacher_; }
+
+  private:
+    QWidget* table_;
+    QPointer<LegendWidget> legend_;
+    QPointer<TeacherWidget> teacher_;
+};

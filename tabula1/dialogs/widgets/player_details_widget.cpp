@@ -1,0 +1,190 @@
+#include "tabula1/dialogs/widgets/player_details_widget.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include "controls/seatcard/seatcard_interfaces.h"
+#include "platform/qtkit/dialog_units.h"
+#include "platform/qtkit/picture_button.h"
+#include "tabula1/dialogs/widgets/run_one_modal.h"
+
+namespace {
+
+constexpr int kBackground = 230;
+constexpr int kOkPicture = 485;
+constexpr int kOkPressed = 484;
+constexpr int kAcceptPicture = 350;
+constexpr int kAcceptPressed = 348;
+constexpr int kRejectPicture = 349;
+constexpr int kRejectPressed = 347;
+constexpr int kPictureControl = 365;
+
+QLabel* Label(QWidget* parent, const QString& text, QRect place, bool heavy = false) {
+    QLabel* label = PlainLabel(parent, text, place);
+    if (heavy) {
+        QFont font = label->font();
+        font.setWeight(QFont::Black);
+        label->setFont(font);
+    }
+    return label;
+}
+
+QLineEdit* Field(QWidget* parent, const std::string& text, QRect place) {
+    auto* field = new QLineEdit(QString::fromStdString(text), parent);
+    field->setReadOnly(true);
+    field->setGeometry(place);
+    field->setCursorPosition(0);
+    return field;
+}
+
+}  // namespace
+
+PlayerDetailsWidget::PlayerDetailsWidget(QWidget* parent, const PlayerDetails& details)
+    : DialogLook(kBackground, parent), model_(details) {
+    using qtkit::DialogUnits;
+    const bool bridge = !details.spades;
+    SetCaption("Player Information ", 5, 0);
+
+    title_ =
+        Label(this, QString::fromStdString(model_.Title()), DialogUnits::Rect(10, 12, 180, 14));
+    QFont title_font = title_->font();
+    title_font.setPixelSize(20);
+    title_font.setWeight(QFont::Black);
+    title_->setFont(title_font);
+
+    Label(this, "Full Name:", DialogUnits::Rect(10, 32, 54, 9), true);
+    Field(this, details.full_name, DialogUnits::Rect(66, 30, 78, 12));
+    Label(this, "User Name:", DialogUnits::Rect(10, 46, 54, 9), true);
+    Field(this, details.user_name, DialogUnits::Rect(66, 44, 78, 12));
+    Label(this, "Country:", DialogUnits::Rect(10, 60, 54, 9), true);
+    Field(this, details.country, DialogUnits::Rect(66, 58, 78, 12));
+
+    Label(this, bridge ? "MP Rating:" : "ELO Rating:", DialogUnits::Rect(10, 76, 50, 9));
+    Label(this, QString::fromStdString(model_.FirstRating()), DialogUnits::Rect(62, 76, 50, 9));
+    if (bridge) {
+        Label(this, "IMP Rating:", DialogUnits::Rect(10, 88, 50, 9));
+        Label(this, QString::fromStdString(model_.SecondRating()),
+              DialogUnits::Rect(62, 88, 50, 9));
+        Label(this, "DAR Rating:", DialogUnits::Rect(10, 100, 50, 9));
+    }
+
+    for (const PlayerDetailsDialog::Badge& badge : model_.Badges()) {
+        const int slot = badge.control - 315;
+        auto* icon = new QLabel(this);
+        icon->setObjectName(QString::number(badge.control));
+        icon->setPixmap(TablePicture(badge.picture));
+        icon->setGeometry(DialogUnits::Rect(150 + 9 * slot, 90, 8, 10));
+    }
+
+    int row = bridge ? 114 : 100;
+    Label(this, "Player Level", DialogUnits::Rect(10, row + 2, 50, 9));
+    Field(this, model_.LevelText(), DialogUnits::Rect(62, row, 80, 12));
+    row += 14;
+    if (bridge) {
+        Label(this, "Preferred System:", DialogUnits::Rect(10, row + 2, 68, 9));
+        Field(this, details.preferred_system, DialogUnits::Rect(80, row, 64, 12));
+        row += 14;
+    }
+    Label(this, "Self Description:", DialogUnits::Rect(10, row, 80, 9));
+    auto* description = new QPlainTextEdit(QString::fromStdString(details.self_description), this);
+    description->setReadOnly(true);
+    description->setGeometry(DialogUnits::Rect(10, row + 10, 184, 30));
+    row += 44;
+
+    auto* marks_label = Label(this, "Mark this player as:", DialogUnits::Rect(10, row, 80, 9));
+    auto* group = new QButtonGroup(this);
+    const struct {
+        int id;
+        const char* text;
+        int x;
+        bool checked;
+    } marks[] = {{PlayerDetailsDialog::kFriend, "Friend", 10, details.is_friend},
+                 {PlayerDetailsDialog::kUndesirable, "Undesirable", 62, details.undesirable},
+                 {PlayerDetailsDialog::kNeutral, " Neutral", 130,
+                  !details.is_friend && !details.undesirable}};
+    const bool enabled = model_.MarksEnabled();
+    marks_label->setEnabled(enabled);
+    for (const auto& entry : marks) {
+        auto* radio = new QRadioButton(entry.text, this);
+        radio->setObjectName(QString::number(entry.id));
+        radio->setGeometry(DialogUnits::Rect(entry.x, row + 11, 64, 10));
+        radio->setChecked(entry.checked);
+        radio->setEnabled(enabled);
+        group->addButton(radio, entry.id);
+        connect(radio, &QRadioButton::clicked, this, [this, id = entry.id] { Click(id); });
+    }
+    row += 26;
+
+    const int bottom = DialogUnits::Y(row);
+    if (details.accept_mode) {
+        AddPictureButton(PlayerDetailsDialog::kAccept, kAcceptPicture, kAcceptPressed,
+                         DialogUnits::X(40), bottom)
+            ->setObjectName(QString::number(PlayerDetailsDialog::kAccept));
+        AddPictureButton(PlayerDetailsDialog::kReject, kRejectPicture, kRejectPressed,
+                         DialogUnits::X(110), bottom)
+            ->setObjectName(QString::number(PlayerDetailsDialog::kReject));
+    } else {
+        AddPictureButton(PlayerDetailsDialog::kOk, kOkPicture, kOkPressed, DialogUnits::X(85),
+                         bottom)
+            ->setObjectName(QString::number(PlayerDetailsDialog::kOk));
+    }
+    for (const int id :
+         {PlayerDetailsDialog::kOk, PlayerDetailsDialog::kAccept, PlayerDetailsDialog::kReject}) {
+        if (QAbstractButton* pressed = button(id)) {
+            connect(pressed, &QAbstractButton::clicked, this, [this, id] { Click(id); });
+        }
+    }
+
+    // The picture, decoded once by the picture control; none without bytes.
+    if (!details.picture.empty() && SUCCEEDED(host_.Create(CLSID_SeatcardCtl))) {
+        picture_ = host_.Embed(this, DialogUnits::Rect(150, 30, 45, 56));
+        com::ComPtr<ISeatcardCtl> control;
+        if (picture_ != nullptr && SUCCEEDED(host_.Query(IID_ISeatcardCtl, &control))) {
+            picture_->setObjectName(QString::number(kPictureControl));
+            std::string bytes(details.picture.begin(), details.picture.end());
+            control->SetPicture(&bytes);
+            picture_->show();
+        }
+    }
+    raise();
+}
+
+QAbstractButton* PlayerDetailsWidget::button(int id) const {
+    return findChild<qtkit::PictureButton*>(QString::number(id));
+}
+
+QRadioButton* PlayerDetailsWidget::mark(int id) const {
+    return findChild<QRadioButton*>(QString::number(id));
+}
+
+void PlayerDetailsWidget::closeEvent(QCloseEvent* event) {
+    event->accept();
+    done(QDialog::Rejected);
+}
+
+void PlayerDetailsWidget::Click(int id) {
+    if (model_.OnCommand(id)) {
+        accept();
+    }
+}
+
+PlayerDetailsAnswer PlayerDetailsRunner::Run(const PlayerDetails& details) {
+    QWidget* over = details.from_lobby_view && lobby_view_ ? lobby_view_() : nullptr;
+    // A join question can come while other details are shown: it opens over them.
+    return RunModal(
+        open_, PlayerDetailsAnswer{},
+        [&] { return new PlayerDetailsWidget(over != nullptr ? over : table_, details); },
+        [](PlayerDetailsWidget& dialog, int) { return dialog.Answer(); });
+}
+
+void PlayerDetailsRunner::Close() {
+    if (open_ != nullptr) {
+        open_->done(QDialog::Rejected);
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+#include "tabula1/dialogs/models/rubber_score_sheet.h"
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+// The rubber score sheet's window, filling the side tab's page it is made in: the headings and
+// pair names over the two columns, each side's vulnerability mark, the lists above and below the
+// line, the totals, and the buttons Replay (379) and Clear (207). Lists 530 to 533 take a click
+// on a row as the choice of its board.
+class RubberSheetWidget : public QWidget, private RubberScoreSheetModel::Window {
+  public:
+    explicit RubberSheetWidget(QWidget* page);
+
+    // What the table calls.
+    RubberScoreSheetModel& sheet() { return sheet_; }
+
+  private:
+    void Refresh() override;
+    QTableWidget* MakeList(int id, QRect place);
+
+    RubberScoreSheetModel sheet_;
+    std::array<QTableWidget*, rubber_sheet::kLists> lists_{};
+    QLabel* first_heading_ = nullptr;
+    QLabel* second_heading_ = nullptr;
+    QLabel* first_names_ = nullptr;
+    QLabel* second_names_ = nullptr;
+    QLabel* first_vulnerability_ = nullptr;
+    QLabel* second_vulnerability_ = nullptr;
+    QLabel* first_total_ = nullptr;
+    QLabel* second_total_ = nullptr;
+    QPushButton* replay_ = nullptr;
+    QPushButton* clear_ = nullptr;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/com/sink_table.h"
+#include "platform/qtkit/control_host.h"
+#include "tabula1/dialogs/look/dialog_look.h"
+#include "tabula1/dialogs/models/spades_bet_dialogs.h"
+
+// The spades bet dialog's window: a popup as large as the bet box it hosts (136 x 127 dialog
+// units), over the table window's anchor 466 or, for a teacher, at the bottom right of the
+// screen. Enter and Escape hide it.
+class SpadeBoxWidget : public DialogLook, private SpadesBoxWindow {
+  public:
+    explicit SpadeBoxWidget(QWidget* table_window);
+    ~SpadeBoxWidget() override;
+
+    SpadeBoxDialog& dialog() { return dialog_; }
+    // Creating the bet box failed when false.
+    bool hosted() const { return hosted_; }
+
+    void done(int result) override;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void ShowPlaced(bool teacher) override;
+    void HideWindow() override;
+    void Message(const std::string& text) override;
+
+    QWidget* table_window_;
+    SpadeBoxDialog dialog_;
+    qtkit::ControlHost host_;
+    std::unique_ptr<com::SinkTable> sinks_;
+    bool hosted_ = false;
+};
+
+// The show-cards dialog's window: a popup as large as the show-cards control it hosts (133 x 130
+// dialog units), over the table window's anchor 466. Enter and Escape hide it.
+class ShowCardsBoxWidget : public DialogLook, private SpadesBoxWindow {
+  public:
+    explicit ShowCardsBoxWidget(QWidget* table_window);
+    ~ShowCardsBoxWidget() override;
+
+    ShowCardsDialog& dialog() { return dialog_; }
+    bool hosted() const { return hosted_; }
+
+    void done(int result) override;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void ShowPlaced(bool teacher) override;
+    void HideWindow() override;
+    void Message(const std::string& text) override;
+
+    QWidget* table_window_;
+    ShowCardsDialog dialog_;
+    qtkit::ControlHost host_;
+    std::unique_ptr<com::SinkTable> sinks_;
+    bool hosted_ = false;
+};
