@@ -166,8 +166,8 @@ const auto kControls = std::to_array<Control>({
     {482, Kind::PushButton, {75, 22, 150, 30}, "Show Last Trick", true, Place::ShowLastTrickPage},
     {1005, Kind::Page, kPage, "", false, Place::SidePage},
     {324, H, kPage, "", false, Place::SidePage},
-    {407, Kind::ListBox, kPage, "", false, Place::SidePage},
-    {408, Kind::ListBox, kPage, "", false, Place::SidePage},
+    {407, Kind::LineList, kPage, "", false, Place::SidePage},
+    {408, Kind::LineList, kPage, "", false, Place::SidePage},
     // The chat.
     {211, Kind::ChatList, {730, 420, 300, 262}},
     {292, Kind::ChatTargets, {730, 690, 104, 24}},

@@ -238,6 +238,17 @@ TEST_F(TableWindowWidgetTest, InputsAndNoticesAreReportedWithTheirCodes) {
     window_->SetText(209, "hi");
     EXPECT_THAT(events_.Take(), ElementsAre("Command(209,768)"));
 
+    // The rank list and the board winners keep their lines as added: a heading first.
+    for (const int id : {407, 408}) {
+        window_->AddItem(id, "Rank     Name");
+        window_->AddItem(id, "1  :  (55.0%)   Anna");
+        window_->AddItem(id, "");
+        auto* lines = static_cast<QListWidget*>(window_->Find(id));
+        ASSERT_EQ(lines->count(), 3) << id;
+        EXPECT_EQ(lines->item(0)->text(), "Rank     Name") << id;
+        EXPECT_EQ(lines->item(2)->text(), "") << id;
+    }
+
     auto* targets = static_cast<QComboBox*>(window_->Find(292));
     window_->AddItem(292, "Table");
     events_.Take();
