@@ -28,22 +28,11 @@ TableConfig RoomConfig(Room room) {
     return config;
 }
 
-template <typename Record>
-Record ReadBack(const std::vector<uint8_t>& message) {
-    Record record;
-    std::string problem;
-    EXPECT_TRUE(Record::Read(message, record, problem)) << problem;
-    return record;
-}
-
 // Ann sits at South, declares three diamonds and plays the board out with the robots' cards.
 void PlayABoard(TableFixture& fixture) {
     fixture.Send("Ann", Bare(FuncGame_GetBoard));
     fixture.Send("Ann", Call(South, engine::kStrainDiamonds, 3, kSouthDeals));
-    while (fixture.table.board()->SeatDue() >= 0 && !fixture.table.board()->InAuction()) {
-        const BoardPlay* board = fixture.table.board();
-        fixture.Send(fixture.Actor(), Card(board->SeatDue(), board->RobotCard()));
-    }
+    fixture.PlayOut();
 }
 
 std::vector<uint8_t> NextBoardReply(uint8_t leave, uint8_t next, int32_t direction = South) {
