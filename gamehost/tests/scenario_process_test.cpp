@@ -36,11 +36,14 @@ const QPoint kOpen(175, 637);
 // The teacher's button above the bar, and the Options button whose menu exposes the hands.
 const QPoint kTeacher(120 + 12 + 75, 122 + 690 + 13);
 const QPoint kOptions(120 + 204 + 28, 122 + 738 + 14);
+// The side tab's Results and Board winners tabs at a money table.
+const QPoint kResultsTab(1013, 145);
+const QPoint kWinnersTab(1090, 145);
 constexpr uint32_t kDownKey = 0xff54;
 constexpr uint32_t kReturnKey = 0xff0d;
 
 // What Alice does through her screen.
-enum class Act { kNone, kClaim, kUndo, kLeaveAndJoin, kOpenFromTheDesk, kTeach };
+enum class Act { kNone, kClaim, kUndo, kLeaveAndJoin, kOpenFromTheDesk, kTeach, kMoneyPages };
 
 struct Scenario {
     const char* name = "";
@@ -173,6 +176,19 @@ class Scenarios : public ClientProcess, public ::testing::WithParamInterface<Sce
         SaveScreen(screen, "process_teacher_exposed");
     }
 
+    // Once the first board is scored: the results list, then the board winners page.
+    void MoneyPages(VncScreen& screen) {
+        ASSERT_TRUE(
+            WaitUntil([&] { return ServerLog().contains("Board 3 scored"); }, kBoardSeconds));
+        QThread::msleep(2000);
+        screen.Click(kResultsTab);
+        QThread::msleep(1500);
+        SaveScreen(screen, "process_money_results");
+        screen.Click(kWinnersTab);
+        QThread::msleep(1500);
+        SaveScreen(screen, "process_money_winners");
+    }
+
     // Leaves in the middle of the play; the room comes back without the 10-second fall-back,
     // and joining again seats Alice back into the deal.
     void LeaveAndJoin(VncScreen& screen) {
@@ -224,6 +240,9 @@ TEST_P(Scenarios, RunToTheBoardCountWithoutAViolation) {
             break;
         case Act::kTeach:
             Teach(screen);
+            break;
+        case Act::kMoneyPages:
+            MoneyPages(screen);
             break;
         case Act::kNone:
             break;
@@ -356,6 +375,7 @@ INSTANTIATE_TEST_SUITE_P(
             .server = kSeed0 +
                       QStringList{"--first-board", "3", "--room", "money", "--pace", "300"},
             .alice = {"-cJS1", "-f"},
+            .act = Act::kMoneyPages,
             .boards = 2,
             .server_lines = {"Alice waits for the robots", "Alice plays the next board for money"},
             .alice_lines = {"Tabula - ShowLeave4Money", "Tabula - ShowMoneyWinners",
