@@ -498,8 +498,10 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void OnSpadesFinalTimer();
     void OpenContentPage();
     void CloseContentPage();
-    // The own record's kibitz mode; the session's before the record arrived.
+    // The place the session holds for the user, as the server granted it.
     KibitzMode OwnKibitzMode();
+    // Forgets the end of a deal the main work timer has not run when another deal has started.
+    void DropEndOfReplacedDeal();
     bool TeacherControl();
 
     Logging log_;
@@ -615,6 +617,8 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     // Spades and hearts: the player asked to see the last trick on page 0.
     bool last_trick_requested_ = false;
     bool deal_over_ = false;
+    // The table, session and game whose end deal_over_ waits for.
+    TableGeneration deal_over_of_;
     bool bid_box_shown_ = false;
     bool undo_enabled_ = false;
     bool own_cards_shown_ = false;
@@ -842,9 +846,13 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     // then the end of the game.
     void ShowHeartsScoreSheet();
     void DisableUndo();
+    // The main work timer's pass of automatic play: three cards of the own hand.
+    void PassAutomatically();
 
     hearts_passing::PassSelection pass_selection_;
     std::array<int32_t, 3> received_cards_{};
+    // Automatic play owes the deal's pass.
+    bool automatic_pass_ = false;
     int hearts_sheet_result_ = 0;
     int hearts_final_result_ = 0;
 };

@@ -178,6 +178,8 @@ void CTable::ClaimRejected(Direction answering, Direction claimant) {
 }
 
 void CTable::ClaimAccepted(Direction claimant, int /*tricks*/) {
+    // The claim ends the play: a card chosen for the timer is not played.
+    automatic_card_ = -1;
     GameC* game = session_ != nullptr ? session_->GetGame() : nullptr;
     if (game != nullptr && OwnKibitzMode() == KibitzSeated &&
         session_->GetMyDirection() == claimant && !TeacherControl()) {

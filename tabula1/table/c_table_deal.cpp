@@ -35,11 +35,14 @@ constexpr int kPassPictures[3] = {733, 731, 732};
 }  // namespace
 
 KibitzMode CTable::OwnKibitzMode() {
-    if (session_ == nullptr) {
-        return KibitzNone;
+    return session_ != nullptr ? session_->GetKibitzMode() : KibitzNone;
+}
+
+void CTable::DropEndOfReplacedDeal() {
+    // The end of a deal belongs to that deal: once the next one has started it is not run.
+    if (deal_over_ && Generation() != deal_over_of_) {
+        deal_over_ = false;
     }
-    Player* me = session_->GetMyPlayer();
-    return me != nullptr ? me->GetKibitzMode() : session_->GetKibitzMode();
 }
 
 bool CTable::TeacherControl() {
@@ -113,6 +116,8 @@ void CTable::StartGame() {
         seat_offer_ = true;
         automatic_card_ = -1;
         automatic_call_ = -1;
+        automatic_pass_ = false;
+        DropEndOfReplacedDeal();
 
         GameC* game = session_->GetGame();
         if (game == nullptr || game->GetCurrentBoard() == nullptr) {

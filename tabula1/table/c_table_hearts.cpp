@@ -27,6 +27,7 @@ void CTable::StartHeartsPassing() {
         log_.Add(DebugStep, "Tabula - StartGame: ");
         EndLeaveCountdown();
         ClearTable(false, false);
+        DropEndOfReplacedDeal();
         pass_selection_.Reset();
         if (IHand* bottom = seats_[kBottom].hand.get()) {
             // Several cards are chosen at once.
@@ -60,6 +61,10 @@ void CTable::StartHeartsPassing() {
             paint_items_->RemoveBitmap(0, prompt->anchor);
             paint_items_->AddBitmap(prompt->picture, prompt->anchor);
             OnChat("", "", kSystemLine, prompt->line);
+            if (seated && (room_flags_ & kAutomaticPlay) != 0) {
+                automatic_pass_ = true;
+                view_->SetTimer(kMainWorkTimer, 500);
+            }
         }
         view_->Focus(kChatEdit);
     } catch (const std::exception&) {
@@ -91,6 +96,7 @@ void CTable::OnPassCards() {
         ShowError("Please select 3 cards to pass!");
         return;
     }
+    automatic_pass_ = false;
     const auto me = static_cast<Direction>(session_->GetMyDirection());
     game->PassCardsReq(*three, me);
     view_->Show(kPassCards, false);
@@ -98,6 +104,32 @@ void CTable::OnPassCards() {
         RemoveCard(me, Card(card));
     }
     OnChat("", "", kSystemLine, "Please wait for all players to pass cards.");
+}
+
+void CTable::PassAutomatically() {
+    automatic_pass_ = false;
+    IHand* bottom = seats_[kBottom].hand.get();
+    if (bottom == nullptr) {
+        return;
+    }
+    std::array<int16_t, hearts_passing::kSlots> held{};
+    for (int16_t slot = 0; slot < hearts_passing::kSlots; ++slot) {
+        int16_t card = -1;
+        if (FAILED(bottom->GetCard(slot, &card))) {
+            card = -1;
+        }
+        held[static_cast<size_t>(slot)] = card;
+    }
+    const auto three = hearts_passing::AutomaticPass(held);
+    if (!three) {
+        return;
+    }
+    log_.Add(DebugStep, "Tabula OnTimer - Passing automatic cards ");
+    pass_selection_.Reset();
+    for (const int slot : *three) {
+        pass_selection_.Toggle(slot, held[static_cast<size_t>(slot)] + 1);
+    }
+    OnPassCards();
 }
 
 void CTable::AddHeartsPassingCards(HeartsGameAdditionalInfoSt* info) {

@@ -164,7 +164,9 @@ void CTable::ChooseAutomaticCard(int position) {
         }
         held[static_cast<size_t>(slot)] = card;
     }
-    automatic_card_ = table_rules::AutomaticCard(held, game->GetLeadSuit(), edition_.spades());
+    const table_rules::TrickState trick{game->GetLeadSuit(), edition_.spades(), edition_.hearts(),
+                                        game->IsSuitBroken(), game->IsFirstTrick()};
+    automatic_card_ = table_rules::AutomaticCard(held, trick);
     view_->SetTimer(kMainWorkTimer, 500);
 }
 

@@ -358,6 +358,7 @@ void CTable::ChangeKibitzMode(KibitzMode mode, bool flag, Direction direction, b
     }
     session_->ChangeKibitzModeReq(mode, flag);
     me->SetKibitzMode(mode);
+    session_->SetKibitzMode(mode);
     SetHandCards();
     GameC* game = session_->GetGame();
     const int dummy = game != nullptr ? game->GetDummy() : -1;

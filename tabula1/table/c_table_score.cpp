@@ -26,6 +26,8 @@ void CTable::ShowScore(const Contract& contract, Direction declarer, int result,
         undo_enabled_ = false;
     }
     deal_over_ = true;
+    deal_over_of_ = Generation();
+    automatic_card_ = -1;
     for (const int position : {kLeft, kRight, kTop, kBottom}) {
         if (IHand* hand = seats_[position].hand.get()) {
             hand->ShowCards(0);

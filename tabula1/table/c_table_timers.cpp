@@ -17,8 +17,8 @@ constexpr int kClockHeight = 16;
 
 }  // namespace
 
-// One step a tick, the first that is due: an automatic call, an automatic card, the end of the
-// deal, the explanations asked of the user.
+// One step a tick, the first that is due: an automatic call, an automatic pass, an automatic
+// card, the end of the deal, the explanations asked of the user.
 void CTable::OnMainWorkTimer() {
     GameC* game = session_ != nullptr ? session_->GetGame() : nullptr;
     if (automatic_call_ == 1 || automatic_call_ == 2) {
@@ -40,6 +40,10 @@ void CTable::OnMainWorkTimer() {
             // Three diamonds as the first call, pass otherwise.
             dialogs_.bid_box->OnBidSelected(first ? 2 : 0, first ? 3 : 0, 0, 0);
         }
+        return;
+    }
+    if (automatic_pass_) {
+        PassAutomatically();
         return;
     }
     if (automatic_card_ != -1 && automatic_card_ != 0) {

@@ -413,7 +413,7 @@ void CTable::UndoCards(GameC& game, Direction undoer) {
             }
             log_.Add(DebugStep, "Tabula - ShowWindow(trick is over) user name - %s",
                      user_name_.c_str());
-            view_->SetPicture(seats_[position].played_card, previous->GetCard(seat).GetValue());
+            view_->SetCardPicture(seats_[position].played_card, previous->GetCard(seat).GetValue());
             view_->Show(seats_[position].played_card, true);
         }
     }

@@ -1,5 +1,10 @@
 #include "tabula1/table/hearts_passing.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "tabula1/engine/rules/card_number.h"
+
 namespace hearts_passing {
 namespace {
 
@@ -35,6 +40,28 @@ std::optional<Prompt> PromptOf(int pass_direction) {
         return std::nullopt;
     }
     return kPrompts[pass_direction];
+}
+
+std::optional<std::array<int, kCardsPassed>> AutomaticPass(
+    const std::array<int16_t, kSlots>& held) {
+    std::vector<int> slots;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        if (engine::IsCardValue(engine::CardValueOfControlCard(held[static_cast<size_t>(slot)]))) {
+            slots.push_back(slot);
+        }
+    }
+    if (slots.size() < kCardsPassed) {
+        return std::nullopt;
+    }
+    const auto rank = [&](int slot) {
+        return engine::RankOfCardValue(
+            engine::CardValueOfControlCard(held[static_cast<size_t>(slot)]));
+    };
+    std::stable_sort(slots.begin(), slots.end(),
+                     [&](int left, int right) { return rank(left) > rank(right); });
+    std::array<int, kCardsPassed> three{slots[0], slots[1], slots[2]};
+    std::sort(three.begin(), three.end());
+    return three;
 }
 
 bool PassSelection::Toggle(int slot, int card) {

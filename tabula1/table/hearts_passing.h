@@ -30,6 +30,11 @@ struct Prompt {
 // None for a deal without a pass or a direction out of range.
 std::optional<Prompt> PromptOf(int pass_direction);
 
+// The slots of the three cards automatic play passes, in slot order: the three highest by rank,
+// the earlier slot first among equal ranks. `held` holds control card numbers 0 to 51 by slot,
+// -1 for an empty slot; none for a hand of fewer than three cards.
+std::optional<std::array<int, kCardsPassed>> AutomaticPass(const std::array<int16_t, kSlots>& held);
+
 // The cards chosen for passing, by slot of the own hand: a card value 1 to 52 or -1.
 class PassSelection {
   public:

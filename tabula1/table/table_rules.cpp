@@ -1,6 +1,8 @@
 #include "tabula1/table/table_rules.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "tabula1/engine/rules/call_codes.h"
 #include "tabula1/engine/rules/card_number.h"
@@ -12,6 +14,17 @@ constexpr const char* kRobotWord = "Robot";
 
 bool IsDirection(int direction) {
     return direction >= 0 && direction < 4;
+}
+
+constexpr int kTwoOfClubs = 1;
+constexpr int kQueenOfSpades = 50;
+
+bool IsHeart(int value) {
+    return engine::SuitOfCardValue(value) == engine::kHearts;
+}
+
+bool IsPointCard(int value) {
+    return IsHeart(value) || value == kQueenOfSpades;
 }
 
 }  // namespace
@@ -107,26 +120,43 @@ std::string ClockText(int seconds) {
     return text;
 }
 
-int AutomaticCard(const std::array<int16_t, 13>& held, int lead_suit, bool spades) {
-    int first = 0;
-    int chosen = 0;
+int AutomaticCard(const std::array<int16_t, 13>& held, const TrickState& trick) {
+    std::vector<int> cards;
     for (const int16_t slot : held) {
         const int value = engine::CardValueOfControlCard(slot);
-        if (!engine::IsCardValue(value)) {
-            continue;
-        }
-        if (first == 0) {
-            first = value;
-        }
-        const int suit = engine::SuitOfCardValue(value);
-        const bool fits =
-            lead_suit != engine::kNoSuit ? suit == lead_suit : spades && suit != engine::kSpades;
-        if (fits) {
-            chosen = value;
-            break;
+        if (engine::IsCardValue(value)) {
+            cards.push_back(value);
         }
     }
-    return chosen != 0 ? chosen : first;
+    if (cards.empty()) {
+        return 0;
+    }
+    const auto holds_only = [&](bool (*allowed)(int)) {
+        return std::all_of(cards.begin(), cards.end(), allowed);
+    };
+    const bool leads = trick.lead_suit == engine::kNoSuit;
+    const bool follows = !leads && std::any_of(cards.begin(), cards.end(), [&](int value) {
+        return engine::SuitOfCardValue(value) == trick.lead_suit;
+    });
+    const auto fits = [&](int value) {
+        const int suit = engine::SuitOfCardValue(value);
+        if (follows) {
+            return suit == trick.lead_suit && !(trick.hearts && trick.first_trick &&
+                                                IsPointCard(value) && !holds_only(IsPointCard));
+        }
+        if (!trick.hearts) {
+            return leads && trick.spades && suit != engine::kSpades;
+        }
+        if (leads && trick.first_trick) {
+            return value == kTwoOfClubs;
+        }
+        if (trick.first_trick && IsPointCard(value) && !holds_only(IsPointCard)) {
+            return false;
+        }
+        return !(leads && suit == engine::kHearts && !trick.broken && !holds_only(IsHeart));
+    };
+    const auto chosen = std::find_if(cards.begin(), cards.end(), fits);
+    return chosen != cards.end() ? *chosen : cards.front();
 }
 
 }  // namespace table_rules

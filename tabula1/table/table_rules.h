@@ -43,10 +43,23 @@ std::string BetText(int bet);
 // The game clock: minutes and seconds, each with a leading 0 below 10 ("00:00", "100:00").
 std::string ClockText(int seconds);
 
+// What a legal card depends on beside the hand: the suit led (engine::kNoSuit when the card
+// leads), the edition, and whether spades (in spades) or hearts (in hearts) are broken and, in
+// hearts, the first trick is under way.
+struct TrickState {
+    int lead_suit;
+    bool spades;
+    bool hearts;
+    bool broken;
+    bool first_trick;
+};
+
 // The card automatic play takes from a hand (control card numbers 0 to 51 by slot, -1 for an
 // empty slot): with a suit led the first card of that suit; with none led in spades the first
-// card that is not a spade; otherwise, or when there is none, the first card held. The card's
-// value 1 to 52; 0 for an empty hand.
-int AutomaticCard(const std::array<int16_t, 13>& held, int lead_suit, bool spades);
+// card that is not a spade. In hearts the first card the rules allow: the two of clubs leads
+// the first trick, no heart or queen of spades in the first trick while the hand holds another
+// card, no heart led before hearts are broken while the hand holds another suit. Otherwise, or
+// when there is none, the first card held. The card's value 1 to 52; 0 for an empty hand.
+int AutomaticCard(const std::array<int16_t, 13>& held, const TrickState& trick);
 
 }  // namespace table_rules

@@ -40,6 +40,8 @@ class BaseGame {
     int32_t GetDealer() const { return dealer_; }
     int32_t GetLeadSuit() const { return lead_suit_; }
     bool IsSuitBroken() const { return broken_; }
+    // Hearts: the first trick of the deal is under way.
+    bool IsFirstTrick() const { return first_trick_; }
     // The deal has been scored and shown: it is over.
     bool IsDealScored() const { return deal_scored_; }
 

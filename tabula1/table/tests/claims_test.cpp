@@ -183,6 +183,22 @@ TEST_F(ClaimTest, TheButtonPicturesAndTheHandsAfterAClaim) {
     EXPECT_THAT(claims_.lines, IsEmpty());
 }
 
+// An automatic card chosen for the timer is not played once a claim ends the play.
+TEST_F(ClaimTest, AnAcceptedClaimDropsTheAutomaticCard) {
+    Sit(West, static_cast<int16_t>(0x8000));
+    BidOneSpadeByNorth();
+    Receive(CardMessage(East, H(2)));
+    Receive(CardMessage(South, D(2)));
+    ASSERT_NE(table_->automatic_card(), -1);
+    Receive(ClaimAnswerMessage(611, North, East, 12));
+    EXPECT_EQ(table_->automatic_card(), -1);
+    sent_.clear();
+    for (int tick = 0; tick < 3; ++tick) {
+        Fire(kMainWorkTimer);
+    }
+    EXPECT_TRUE(SentOf(602).empty());
+}
+
 // The question runs from the hand-over, names the claimer (a money-room name in a money room)
 // and shows the other hands; Accept answers 609 accepted, Reject rejected, and a second
 // question while one is open is rejected at once without a second dialog.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,29 @@ TEST(HeartsPassingTest, TheGiverByPassDirection) {
     }
 }
 
+// Automatic play passes the three highest cards, the earlier slot first among equal ranks.
+TEST(HeartsPassingTest, TheAutomaticPass) {
+    using Slots = std::array<int, 3>;
+    struct Case {
+        std::vector<int> held;
+        std::optional<Slots> chosen;
+    };
+    const Case cases[] = {
+        {{C(2), S(14), H(9), D(14), C(10)}, Slots{1, 3, 4}},
+        {{H(14), S(14), C(14), D(14)}, Slots{0, 1, 2}},
+        {{-1, D(5), -1, H(3), C(4)}, Slots{1, 3, 4}},
+        {{S(14), -1, H(9)}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::array<int16_t, hearts_passing::kSlots> held;
+        held.fill(-1);
+        for (size_t slot = 0; slot < c.held.size(); ++slot) {
+            held[slot] = static_cast<int16_t>(c.held[slot] == -1 ? -1 : c.held[slot] - 1);
+        }
+        EXPECT_EQ(hearts_passing::AutomaticPass(held), c.chosen) << testing::PrintToString(c.held);
+    }
+}
+
 // The arrow and the line by pass direction; a deal without a pass shows neither.
 TEST_F(HeartsTest, PassingStartsWithTheArrowTheLineAndThePassButton) {
     struct Case {
@@ -149,6 +173,30 @@ TEST_F(HeartsTest, ExactlyThreeCardsArePassed) {
     EXPECT_FALSE(view_.Shown(kPassCards));
     EXPECT_EQ(HandAt(kBottom).Held().size(), 10u);
     EXPECT_EQ(ChatLinesWith("Please wait for all players to pass cards."), 1);
+}
+
+// Automatic play passes the three highest cards of the deal's pass, then leads the two of clubs.
+TEST_F(HeartsTest, AutomaticPlayPassesThreeCardsAndLeadsTheTwoOfClubs) {
+    Sit(West, static_cast<int16_t>(0x8000), Edition::kHearts);
+    Receive(PassStatusMessage(hearts_passing::kLeft, false, false));
+    Receive(BoardMessage());
+    Fire(kMainWorkTimer);
+    const std::vector<Bytes> passes = SentOf(621);
+    ASSERT_EQ(passes.size(), 1u);
+    EXPECT_THAT(
+        (std::vector<int32_t>{Field(passes[0], 41), Field(passes[0], 45), Field(passes[0], 49)}),
+        testing::UnorderedElementsAre(C(12), C(13), C(14)));
+    EXPECT_EQ(Field(passes[0], 53), West);
+    EXPECT_FALSE(view_.Shown(kPassCards));
+    Fire(kMainWorkTimer);
+    EXPECT_EQ(SentOf(621).size(), 1u);
+
+    Receive(PassStatusMessage(hearts_passing::kLeft, true, true));
+    Receive(BoardMessage());
+    sent_.clear();
+    Fire(kMainWorkTimer);
+    ASSERT_EQ(SentTypes(), (std::vector<int32_t>{602}));
+    EXPECT_EQ(sent_[0][45], C(2));
 }
 
 TEST_F(HeartsTest, AKibitzerNeitherSeesThePassButtonNorPasses) {

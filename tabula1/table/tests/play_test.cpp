@@ -45,26 +45,76 @@ TEST(DummySuitOrderTest, ByTrumpAndScreenPosition) {
 }
 
 // The card automatic play takes: the first of the suit led, else the first held; in spades
-// no spade is led while another suit is held. Slots left empty by played cards are skipped.
+// no spade is led while another suit is held; in hearts a card the rules allow. Slots left empty
+// by played cards are skipped.
 TEST(AutomaticCardTest, FollowsTheRules) {
-    const auto Slots = [](std::vector<int> values) {
-        std::array<int16_t, 13> held;
-        held.fill(-1);
-        for (size_t i = 0; i < values.size(); ++i) {
-            held[i] = static_cast<int16_t>(values[i] - 1);
-        }
-        return held;
-    };
     using engine_test::C;
+    using engine_test::D;
     using engine_test::H;
     using engine_test::S;
-    EXPECT_EQ(table_rules::AutomaticCard(Slots({S(5), H(2), C(9)}), engine::kClubs, false), C(9));
-    EXPECT_EQ(table_rules::AutomaticCard(Slots({S(5), H(2)}), engine::kClubs, false), S(5));
-    EXPECT_EQ(table_rules::AutomaticCard(Slots({S(5), H(2)}), engine::kNoSuit, false), S(5));
-    EXPECT_EQ(table_rules::AutomaticCard(Slots({S(5), S(9), H(2)}), engine::kNoSuit, true), H(2));
-    EXPECT_EQ(table_rules::AutomaticCard(Slots({S(5), S(9)}), engine::kNoSuit, true), S(5));
-    EXPECT_EQ(table_rules::AutomaticCard(Slots({0, H(2)}), engine::kNoSuit, false), H(2));
-    EXPECT_EQ(table_rules::AutomaticCard(Slots({}), engine::kNoSuit, false), 0);
+    enum Game { kBridge, kSpades, kHearts };
+    struct Case {
+        const char* name;
+        std::vector<int> held;
+        int lead_suit;
+        Game game;
+        bool broken;
+        bool first_trick;
+        int card;
+    };
+    const int none = engine::kNoSuit;
+    const Case cases[] = {
+        {"follows suit", {S(5), H(2), C(9)}, engine::kClubs, kBridge, false, false, C(9)},
+        {"void in the suit led", {S(5), H(2)}, engine::kClubs, kBridge, false, false, S(5)},
+        {"bridge lead", {S(5), H(2)}, none, kBridge, false, false, S(5)},
+        {"spades lead no spade", {S(5), S(9), H(2)}, none, kSpades, false, false, H(2)},
+        {"spades only spades", {S(5), S(9)}, none, kSpades, false, false, S(5)},
+        {"empty slot skipped", {0, H(2)}, none, kBridge, false, false, H(2)},
+        {"empty hand", {}, none, kBridge, false, false, 0},
+        {"hearts two of clubs leads", {S(12), H(3), C(9), C(2)}, none, kHearts, false, true, C(2)},
+        {"hearts follows clubs", {H(3), C(9)}, engine::kClubs, kHearts, false, true, C(9)},
+        {"hearts first trick no points",
+         {S(12), H(3), D(4)},
+         engine::kClubs,
+         kHearts,
+         false,
+         true,
+         D(4)},
+        {"hearts first trick only points",
+         {S(12), H(3)},
+         engine::kClubs,
+         kHearts,
+         false,
+         true,
+         S(12)},
+        {"hearts no heart led unbroken", {H(3), D(4)}, none, kHearts, false, false, D(4)},
+        {"hearts heart led once broken", {H(3), D(4)}, none, kHearts, true, false, H(3)},
+        {"hearts only hearts lead", {H(3), H(9)}, none, kHearts, false, false, H(3)},
+        {"hearts queen discarded later",
+         {S(12), H(3)},
+         engine::kClubs,
+         kHearts,
+         false,
+         false,
+         S(12)},
+        {"hearts follows after the first",
+         {H(3), D(9)},
+         engine::kHearts,
+         kHearts,
+         true,
+         false,
+         H(3)},
+    };
+    for (const Case& c : cases) {
+        std::array<int16_t, 13> held;
+        held.fill(-1);
+        for (size_t i = 0; i < c.held.size(); ++i) {
+            held[i] = static_cast<int16_t>(c.held[i] - 1);
+        }
+        const table_rules::TrickState trick{c.lead_suit, c.game == kSpades, c.game == kHearts,
+                                            c.broken, c.first_trick};
+        EXPECT_EQ(table_rules::AutomaticCard(held, trick), c.card) << c.name;
+    }
 }
 
 // The dummy's hand is sorted by the trump suit when it goes down, and faced.
@@ -153,6 +203,49 @@ TEST_F(PlayTest, AutomaticPlayCallsThreeDiamondsAsDealerAndPassesOtherwise) {
     // The your-turn timer brings no box up in automatic play.
     Fire(kYourTurnTimer);
     EXPECT_FALSE(bid_box_.shown);
+}
+
+// A watcher of South in an automatic-play room makes no call, plays no card and takes no robot
+// declarer's place: what counts is the place the server granted, not a player record of the
+// own name that says seated.
+TEST_F(PlayTest, AWatcherInAutomaticPlayMakesNoMove) {
+    OpenTable(static_cast<int16_t>(0x8000), Edition::kBridge);
+    table_->SetKibitzMode(KibitzSouth);
+    table_->session()->SetMyDirection(South);
+    SendOwnRecord(KibitzSeated);
+    ByteBuilder info = table_test::TableInfo(Names(-1));
+    info.U8(table_test::RobotFlagOf(static_cast<size_t>(North)), 1);
+    Deliver(info);
+    Deliver(table_test::Notice(411, 41));
+    sent_.clear();
+    ReceiveAll({BoardMessage(), BidMessage(North, engine::kStrainSpades, 1),
+                BidMessage(East, engine::kCallPass, 0)});
+    EXPECT_EQ(table_->automatic_call(), -1);
+    ReceiveAll({BidMessage(South, engine::kCallPass, 0), BidMessage(West, engine::kCallPass, 0),
+                CardMessage(East, H(2))});
+    EXPECT_FALSE(table_->session()->GetDummyInsteadDeclarerFlag());
+    EXPECT_EQ(table_->automatic_card(), -1);
+    EXPECT_TRUE(sent_.empty()) << SentTypes().size();
+}
+
+// The end of a deal that the main work timer has not run yet is dropped once the next deal
+// starts; a refresh of the scored deal keeps it.
+TEST_F(PlayTest, TheEndOfADealDoesNotReachTheNext) {
+    Sit(West);
+    BidOneSpadeByNorth();
+    ReceiveAll(TrickLedBy(East, 2));
+    for (int rank = 3; rank <= 14; ++rank) {
+        ReceiveAll(TrickLedBy(North, rank));
+    }
+    ASSERT_TRUE(table_->deal_over());
+    table_->StartGame();
+    EXPECT_TRUE(table_->deal_over());
+    Deliver(table_test::Notice(411, 41));
+    Receive(BoardMessage(2, 701));
+    EXPECT_FALSE(table_->deal_over());
+    sent_.clear();
+    Fire(kMainWorkTimer);
+    EXPECT_TRUE(SentOf(313).empty());
 }
 
 // A robot declarer makes the human dummy the declarer.

@@ -67,6 +67,7 @@ class RubberAtTableTest : private SheetHolder, public TableFixture {
         table_->NewTable("3-12", 0, 0);
         Deliver(table_test::TableInfo({"ann", "bob", "cat", "dan"}));
         table_->session()->GetMyPlayer()->GetKibitzMode() = mode;
+        table_->SetKibitzMode(mode);
     }
     std::vector<int> BoardsOf(List list) const {
         std::vector<int> boards;

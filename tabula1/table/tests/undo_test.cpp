@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "controls/testing/event_log.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
@@ -245,6 +247,12 @@ TEST_F(UndoTest, AnAcceptedCardUndoReopensTheTrick) {
     BidOneSpadeByNorth();
     PlayCards(4);
     const int north = table_->GetSeatMap().PositionOf(North);
+    std::map<Direction, int> pictures;
+    for (const Direction seat : {East, South, West}) {
+        const int position = table_->GetSeatMap().PositionOf(seat);
+        view_.controls[table_->seats()[position].played_card].card = 0;
+        pictures[seat] = view_.controls[table_->seats()[position].played_card].picture;
+    }
     Receive(UndoAnswerMessage(616, North, East, false));
     GameC* game = table_->session()->GetGame();
     EXPECT_EQ(game->GetPlaying().GetTrickNumber(), 0);
@@ -253,6 +261,10 @@ TEST_F(UndoTest, AnAcceptedCardUndoReopensTheTrick) {
     for (const Direction seat : {East, South, West}) {
         const int position = table_->GetSeatMap().PositionOf(seat);
         EXPECT_TRUE(view_.Shown(table_->seats()[position].played_card)) << seat;
+        EXPECT_EQ(view_.controls[table_->seats()[position].played_card].card, CardOf(seat, 2))
+            << seat;
+        EXPECT_EQ(view_.controls[table_->seats()[position].played_card].picture, pictures[seat])
+            << seat;
     }
     EXPECT_FALSE(view_.Shown(table_->seats()[north].played_card));
     EXPECT_EQ(view_.controls[table_->seats()[north].trick_count_position].text, "0");
