@@ -523,7 +523,8 @@ GameInfoMessageSt BoardPlay::State() const {
 }
 
 BoardResultsSt BoardPlay::Results(const std::string& table_name,
-                                  const std::array<std::string, 4>& names) const {
+                                  const std::array<std::string, 4>& names,
+                                  int32_t adjustment) const {
     BoardResultsSt results;
     FillCommon(results, game_->board, table_name);
     results.vulnerability = static_cast<int16_t>(game_->board.vulnerability);
@@ -534,7 +535,7 @@ BoardResultsSt BoardPlay::Results(const std::string& table_name,
     }
     if (game_->declarer >= 0) {
         Contract played = game_->contract;
-        played.tricks = SideTricks(game_->declarer);
+        played.tricks = std::clamp(SideTricks(game_->declarer) + adjustment, 0, Playing::kTricks);
         Logging score_log;
         CScore score(score_log, false);
         score.SetScore(Seat(game_->declarer), played, game_->board.vulnerability);

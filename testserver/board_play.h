@@ -101,9 +101,10 @@ class BoardPlay {
     int32_t RobotCard() const;
 
     GameInfoMessageSt State() const;
-    // The one row of this table, its players named North to West.
-    BoardResultsSt Results(const std::string& table_name,
-                           const std::array<std::string, 4>& names) const;
+    // The one row of this table, its players named North to West; a director's adjustment
+    // changes the declarer's tricks by `adjustment`.
+    BoardResultsSt Results(const std::string& table_name, const std::array<std::string, 4>& names,
+                           int32_t adjustment = 0) const;
     // Spades: the row with the scores of both sides; the running bag counts grow with the
     // overtricks (the bag penalty takes 100 off).
     SpadesBoardResultsSt SpadesResults(const std::string& table_name,

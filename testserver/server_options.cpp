@@ -49,6 +49,16 @@ bool ReadClaims(const std::string& text, ClaimAnswer& out) {
     return ReadName(text, kAnswers, out);
 }
 
+bool ReadRoom(const std::string& text, Room& out) {
+    static const std::array<std::pair<const char*, Room>, 4> kRooms{{
+        {"free", Room::kFree},
+        {"money", Room::kMoney},
+        {"tournament", Room::kTournament},
+        {"teacher", Room::kTeacher},
+    }};
+    return ReadName(text, kRooms, out);
+}
+
 bool ReadUndo(const std::string& text, bool& out) {
     static const std::array<std::pair<const char*, bool>, 2> kAnswers{{
         {"accept", true},
@@ -65,7 +75,9 @@ std::string ServerUsage() {
     return "usage: testserver [--port N] [--table NAME] [--edition bridge|spades|hearts]\n"
            "                  [--robots 0-4] [--first-board N] [--boards N] [--seed N]\n"
            "                  [--pace MILLISECONDS] [--claims play|accept|reject]\n"
-           "                  [--undo accept|reject] [--log-folder DIR] [--dummy-plays]\n"
+           "                  [--undo accept|reject] [--room free|money|tournament|teacher]\n"
+           "                  [--director NAME]\n"
+           "                  [--log-folder DIR] [--dummy-plays]\n"
            "                  [--drop-socket-at-card N] [--silent-at-card N]\n";
 }
 
@@ -116,6 +128,12 @@ std::string ParseServerOptions(const std::vector<std::string>& arguments, Server
             if (!ReadUndo(value, options.table.undo_accepted)) {
                 return "an undo is answered by accept or reject, not " + value;
             }
+        } else if (name == "--room") {
+            if (!ReadRoom(value, options.table.room)) {
+                return "the table is in a free, money, tournament or teacher room, not in " + value;
+            }
+        } else if (name == "--director") {
+            options.table.director = value;
         } else if (name == "--log-folder") {
             options.log_folder = value;
         } else if (name == "--drop-socket-at-card" && Number(1, 52)) {

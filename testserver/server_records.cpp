@@ -20,6 +20,8 @@ FullPlayerSt Record(const SeatedPlayer& player) {
     record.user_name = player.name;
     record.full_name = player.name;
     record.robot = player.robot;
+    record.teacher = player.teacher;
+    record.tournament_director = player.director;
     return record;
 }
 

@@ -20,6 +20,8 @@ namespace server_records {
 struct SeatedPlayer {
     std::string name;
     bool robot = false;
+    bool teacher = false;
+    bool director = false;
 };
 
 // A header-only message of `type` with `result` in its result field.

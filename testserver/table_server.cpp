@@ -88,7 +88,7 @@ std::array<std::string, 4> TableServer::Names() const {
 std::vector<uint8_t> TableServer::TableInfo() const {
     std::array<server_records::SeatedPlayer, 4> seats;
     for (size_t seat = 0; seat < seats.size(); ++seat) {
-        seats[seat] = {seats_[seat].name, seats_[seat].robot};
+        seats[seat] = Shown(seats_[seat].name, seats_[seat].robot);
     }
     std::vector<std::string> watchers;
     for (const auto& [name, mode] : watchers_) {
@@ -142,6 +142,7 @@ void TableServer::OnMessage(const std::string& player, std::span<const uint8_t> 
     switch (header.type) {
         case FuncTableS_Refresh:
             SendTo(player, TableInfo());
+            RoomOnRefresh(player);
             return;
         case FuncTableS_GetMyFullPlayer:
             OnOwnRecord(player);
@@ -172,6 +173,15 @@ void TableServer::OnMessage(const std::string& player, std::span<const uint8_t> 
             return;
         case FuncTableS_GameOver:
             OnGameOver(player);
+            return;
+        case FuncTableS_SendReplyNextBoard4Money:
+            OnNextBoardReply(player, message);
+            return;
+        case FuncTableS_BlockFromTeacher:
+            OnTeacherBlock(player, message);
+            return;
+        case FuncTableS_SetExposeHand:
+            OnExposeHands(player, message);
             return;
         case FuncTableS_SuitBroken:
             OnSuitBroken(player, message);

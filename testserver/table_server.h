@@ -17,10 +17,19 @@
 #include "tabula1/engine/records/table_notice_records.h"
 #include "testserver/board_play.h"
 #include "testserver/server_link.h"
+#include "testserver/server_records.h"
 #include "wirelink/protocol/base_comm_st.h"
 
 // How the robots answer a claim against them.
 enum class ClaimAnswer { kByPlay, kAccept, kReject };
+
+// The room the table is in. A money room charges a fee a board, tells each user the category and
+// the cash balance, keeps a user waiting for the robots with the leave countdown and asks for
+// every next board; in a tournament room the round time comes with the seat, and the director
+// adjusts each scored board (one trick fewer for the declarer) before the ranking is sent; at a
+// teacher table the first user to sit is the teacher, who may freeze the others' play and
+// expose every hand to them.
+enum class Room { kFree, kMoney, kTournament, kTeacher };
 
 struct TableConfig {
     // At most kMaxTableName characters: the channel is "Table" + the name.
@@ -41,6 +50,9 @@ struct TableConfig {
     ClaimAnswer claims = ClaimAnswer::kByPlay;
     // The robots accept an undo (a well-formed one; others are refused).
     bool undo_accepted = true;
+    Room room = Room::kFree;
+    // The tournament director among the users: never seated by the tournament.
+    std::string director;
 };
 
 // One table of the loopback game server: seats users and robots, takes watchers, deals boards,
@@ -93,6 +105,8 @@ class TableServer {
         bool robot = false;
         bool has_board = false;
         bool asked_next = false;
+        // Money rooms: the user answered the next-board offer with "continue".
+        bool continues = false;
     };
     // A claim or an undo waits for the answers of the users among the opponents.
     struct Question {
@@ -125,6 +139,10 @@ class TableServer {
     bool OnStopWatching(const std::string& player, std::span<const uint8_t> message);
     bool OnOwnRecord(const std::string& player);
     bool OnPicture(const std::string& player, std::span<const uint8_t> message);
+    void TakeSeat(const std::string& player, int32_t direction);
+    // A tournament player who opens the table is seated at the first free of South, North,
+    // East and West, as the tournament assigns the seats.
+    void SeatTournamentPlayer(const std::string& player);
     void Seated(int32_t seat);
     void SeatRobots();
     // The table holds its four players: the first board, or the next one, or the deal goes on.
@@ -168,6 +186,25 @@ class TableServer {
     void EndClaim(bool accepted, int32_t answering);
     void EndUndo(bool accepted, int32_t answering);
 
+    // The room (table_server_rooms.cpp): what a user is told on sitting down, when a board is
+    // dealt and once it is scored, and the answer to the next-board offer.
+    void RoomOnRefresh(const std::string& player);
+    void RoomOnSeat(const std::string& player);
+    void RoomOnWatch(const std::string& player);
+    // 418: the tournament's round 1 of 3, as long under way as the table is open.
+    std::vector<uint8_t> RoundTime() const;
+    void RoomOnDeal();
+    // Money and tournament rooms compare the board: the sides' results in percent, its time.
+    void RoomResults(BoardResultsSt& results) const;
+    void RoomOnScore();
+    bool OnNextBoardReply(const std::string& player, std::span<const uint8_t> message);
+    bool OnTeacherBlock(const std::string& player, std::span<const uint8_t> message);
+    bool OnExposeHands(const std::string& player, std::span<const uint8_t> message);
+    // A player as the seat notices and records show it: a robot, the teacher or a user.
+    server_records::SeatedPlayer Shown(const std::string& name, bool robot) const;
+    // Every user who asks has answered the next-board offer (true outside money rooms).
+    bool EveryUserContinues() const;
+
     void SendTo(const std::string& player, std::vector<uint8_t> message);
     void SendToTable(std::vector<uint8_t> message);
     // To every member of the table but `player`.
@@ -202,6 +239,17 @@ class TableServer {
     bool finished_ = false;
     bool wake_pending_ = false;
     bool deal_pending_ = false;
+    // Money rooms: the robots sit down after the pace, while the user's leave countdown runs.
+    bool robots_pending_ = false;
+    double cash_ = 100;
+    std::chrono::steady_clock::time_point opened_at_ = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point dealt_at_;
+    // Tournament rooms: the adjusted scores so far, from North-South's view.
+    int64_t ns_points_ = 0;
+    // Teacher tables: the teacher's name, who controls the play, whether the hands are exposed.
+    std::string teacher_;
+    bool teacher_controls_ = false;
+    bool exposed_ = false;
     std::function<void(int)> card_hook_;
     std::function<void(std::chrono::milliseconds)> wake_hook_;
 };

@@ -40,6 +40,7 @@ void TableServer::StartBoard(int32_t number) {
         seat.asked_next = false;
     }
     log_ << DebugStep << "Board " << number << " dealt" << Print();
+    RoomOnDeal();
     SendToTable(server_records::Bare(FuncTableC_GameCreated));
     Advance();
 }
@@ -292,6 +293,12 @@ void TableServer::Wake() {
 
 void TableServer::OnWake() {
     wake_pending_ = false;
+    if (robots_pending_) {
+        robots_pending_ = false;
+        SeatRobots();
+        Filled();
+        return;
+    }
     if (deal_pending_) {
         deal_pending_ = false;
         StartBoard(board_number_ + 1);
@@ -337,13 +344,15 @@ void TableServer::Score() {
             break;
         }
         case Edition::kBridge: {
-            const BoardResultsSt results = board_->Results(config_.table_name, Names());
+            BoardResultsSt results = board_->Results(config_.table_name, Names());
+            RoomResults(results);
             log_ << DebugStep << "Board " << board_number_ << " scored: " << results.rows[0].score
                  << " for the declarer" << Print();
             SendToTable(server_records::BoardResults(results));
             break;
         }
     }
+    RoomOnScore();
     StartNextBoardWhenAsked();
 }
 
@@ -378,7 +387,7 @@ bool TableServer::OnGameOver(const std::string& player) {
 }
 
 void TableServer::StartNextBoardWhenAsked() {
-    if (finished_ || !scored_ || !Full()) {
+    if (finished_ || !scored_ || !Full() || !EveryUserContinues()) {
         return;
     }
     for (int32_t seat = North; seat <= West; ++seat) {

@@ -60,23 +60,51 @@ bool TableServer::OnSit(const std::string& player, std::span<const uint8_t> mess
     if (IsWatcher(player)) {
         return Violation(FuncTableS_Sit, player, "still watching the table");
     }
-    Seat& seat = seats_[static_cast<size_t>(request.direction)];
+    const Seat& seat = seats_[static_cast<size_t>(request.direction)];
     if (!seat.name.empty() || (!robots_seated_ && Humans() + config_.robots >= 4)) {
         log_ << DebugNotice << "The seat " << DirectionName(request.direction) << " " << player
              << " sits at is taken" << Print();
         SendTo(player, server_records::Bare(FuncTableC_PlayerSeated, kSeatTakenResult));
         return false;
     }
+    TakeSeat(player, request.direction);
+    return true;
+}
+
+void TableServer::TakeSeat(const std::string& player, int32_t direction) {
     // A player back at a board that is over has no next board to ask for.
-    seat = Seat{player, false, false, scored_};
-    Seated(request.direction);
+    seats_[static_cast<size_t>(direction)] = Seat{player, false, false, scored_, scored_};
+    if (config_.room == Room::kTeacher && teacher_.empty()) {
+        teacher_ = player;
+    }
+    Seated(direction);
+    RoomOnSeat(player);
     if (!robots_seated_ && Humans() + config_.robots == 4) {
+        // A person at a money table sees the leave countdown while the robots come.
+        if (config_.room == Room::kMoney && config_.pace.count() > 0 && wake_hook_) {
+            robots_pending_ = true;
+            Wake();
+            return;
+        }
         SeatRobots();
     }
     if (Full()) {
         Filled();
     }
-    return true;
+}
+
+void TableServer::SeatTournamentPlayer(const std::string& player) {
+    if (config_.room != Room::kTournament || player == config_.director || SeatOf(player) >= 0 ||
+        IsWatcher(player) || (!robots_seated_ && Humans() + config_.robots >= 4)) {
+        return;
+    }
+    for (const int32_t direction : {South, North, East, West}) {
+        if (seats_[static_cast<size_t>(direction)].name.empty()) {
+            log_ << DebugStep << "The tournament seats " << player << Print();
+            TakeSeat(player, direction);
+            return;
+        }
+    }
 }
 
 void TableServer::SeatRobots() {
@@ -93,7 +121,7 @@ void TableServer::SeatRobots() {
 void TableServer::Seated(int32_t seat) {
     const Seat& at = seats_[static_cast<size_t>(seat)];
     log_ << DebugStep << at.name << " sits at " << DirectionName(seat) << Print();
-    SendToTable(server_records::PlayerSeated({at.name, at.robot}, seat));
+    SendToTable(server_records::PlayerSeated(Shown(at.name, at.robot), seat));
 }
 
 void TableServer::Filled() {
@@ -148,6 +176,7 @@ bool TableServer::OnWatch(const std::string& player, std::span<const uint8_t> me
     SendToTable(engine::records::Message(
         FuncTableC_PlayerKibitzing,
         PlayerKibitzingSt{player, false, request.mode, request.director, request.second}));
+    RoomOnWatch(player);
     if (Full() && board_ == nullptr) {
         StartBoard(config_.first_board);
     }
@@ -198,7 +227,7 @@ bool TableServer::OnOwnRecord(const std::string& player) {
     if (SeatOf(player) < 0 && !IsWatcher(player)) {
         return Violation(FuncTableS_GetMyFullPlayer, player, "neither seated nor watching");
     }
-    SendTo(player, server_records::FullSeatcard({player, false}));
+    SendTo(player, server_records::FullSeatcard(Shown(player, false)));
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <utility>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -29,11 +30,20 @@ const QPoint kUndo(120 + 460 + 28, 122 + 738 + 14);
 const QPoint kClaim(120 + 524 + 28, 122 + 738 + 14);
 // The claim dialog's OK, the dialog placed at the screen's bottom right.
 const QPoint kClaimOk(1089, 973);
-// The room's Join button.
+// The room's Join button, and Open, left of it in the room and alone at the desk.
 const QPoint kJoin(261, 637);
+const QPoint kOpen(175, 637);
+// The teacher's button above the bar, and the Options button whose menu exposes the hands.
+const QPoint kTeacher(120 + 12 + 75, 122 + 690 + 13);
+const QPoint kOptions(120 + 204 + 28, 122 + 738 + 14);
+// The side tab's Results and Board winners tabs at a money table.
+const QPoint kResultsTab(1013, 145);
+const QPoint kWinnersTab(1090, 145);
+constexpr uint32_t kDownKey = 0xff54;
+constexpr uint32_t kReturnKey = 0xff0d;
 
 // What Alice does through her screen.
-enum class Act { kNone, kClaim, kUndo, kLeaveAndJoin };
+enum class Act { kNone, kClaim, kUndo, kLeaveAndJoin, kOpenFromTheDesk, kTeach, kMoneyPages };
 
 struct Scenario {
     const char* name = "";
@@ -46,8 +56,10 @@ struct Scenario {
     QString bob_after = {};
     Act act = Act::kNone;
     int boards = 1;
-    // Lines the server's log must hold.
+    // Lines the server's log, Alice's and Bob's must hold.
     QStringList server_lines = {};
+    QStringList alice_lines = {};
+    QStringList bob_lines = {};
 };
 
 // The lines of `text` that hold `part`.
@@ -127,6 +139,56 @@ class Scenarios : public ClientProcess, public ::testing::WithParamInterface<Sce
         FAIL() << "no undo reached the server";
     }
 
+    // A tournament player's first action waits for the desk: Open there opens the table.
+    void OpenFromTheDesk(VncScreen& screen) {
+        ASSERT_TRUE(WaitUntil([&] { return ClientLog(kUser).contains("Open - room channel"); },
+                              kBoardSeconds));
+        QThread::msleep(1000);
+        SaveScreen(screen, "process_desk");
+        screen.Click(kOpen);
+    }
+
+    // The teacher takes control, gives it back once it has taken effect, and exposes every
+    // hand through the Options button's menu.
+    void Teach(VncScreen& screen) {
+        qsizetype seen = 0;
+        ASSERT_TRUE(WaitForNewLine(kUser, "Tabula - SetCurrentDirection", seen, kBoardSeconds));
+        QThread::msleep(1000);
+        SaveScreen(screen, "process_teacher_table");
+        screen.Click(kTeacher);
+        ASSERT_TRUE(
+            WaitUntil([&] { return ServerLog().contains("The teacher takes control"); }, 30));
+        // The change takes effect after five seconds.
+        QThread::msleep(6000);
+        SaveScreen(screen, "process_teacher_control");
+        screen.Click(kTeacher);
+        ASSERT_TRUE(
+            WaitUntil([&] { return ServerLog().contains("The teacher gives control back"); }, 30));
+        QThread::msleep(6000);
+        screen.Click(kOptions);
+        QThread::msleep(800);
+        screen.Key(kDownKey);
+        screen.Key(kDownKey);
+        screen.Key(kReturnKey);
+        ASSERT_TRUE(
+            WaitUntil([&] { return ServerLog().contains("The teacher exposes every hand"); }, 30));
+        QThread::msleep(1500);
+        SaveScreen(screen, "process_teacher_exposed");
+    }
+
+    // Once the first board is scored: the results list, then the board winners page.
+    void MoneyPages(VncScreen& screen) {
+        ASSERT_TRUE(
+            WaitUntil([&] { return ServerLog().contains("Board 3 scored"); }, kBoardSeconds));
+        QThread::msleep(2000);
+        screen.Click(kResultsTab);
+        QThread::msleep(1500);
+        SaveScreen(screen, "process_money_results");
+        screen.Click(kWinnersTab);
+        QThread::msleep(1500);
+        SaveScreen(screen, "process_money_winners");
+    }
+
     // Leaves in the middle of the play; the room comes back without the 10-second fall-back,
     // and joining again seats Alice back into the deal.
     void LeaveAndJoin(VncScreen& screen) {
@@ -173,6 +235,15 @@ TEST_P(Scenarios, RunToTheBoardCountWithoutAViolation) {
         case Act::kLeaveAndJoin:
             LeaveAndJoin(screen);
             break;
+        case Act::kOpenFromTheDesk:
+            OpenFromTheDesk(screen);
+            break;
+        case Act::kTeach:
+            Teach(screen);
+            break;
+        case Act::kMoneyPages:
+            MoneyPages(screen);
+            break;
         case Act::kNone:
             break;
     }
@@ -186,6 +257,13 @@ TEST_P(Scenarios, RunToTheBoardCountWithoutAViolation) {
     for (const QString& line : row.server_lines) {
         EXPECT_TRUE(server.contains(line)) << line.toStdString();
     }
+    for (const auto& [user, lines] :
+         {std::pair{QString(kUser), row.alice_lines}, std::pair{QString("Bob"), row.bob_lines}}) {
+        const QString log = lines.isEmpty() ? QString() : ClientLog(user);
+        for (const QString& line : lines) {
+            EXPECT_TRUE(log.contains(line)) << user.toStdString() << ": " << line.toStdString();
+        }
+    }
     for (const QString& user : {QString(kUser), QString("Bob")}) {
         if (user == "Bob" && row.bob.isEmpty()) {
             continue;
@@ -196,10 +274,13 @@ TEST_P(Scenarios, RunToTheBoardCountWithoutAViolation) {
         if (!row.server.contains("--edition")) {
             EXPECT_GE(Count(log, "update my results"), user == kUser ? row.boards : 1);
         }
-        for (const char* refused : {"(RC = -", "Illegal card", "Illegal bid", "Cannot remove card",
-                                    "refused", "Not Success"}) {
+        for (const char* refused :
+             {"(RC = -", "Illegal card", "Illegal bid", "Cannot remove card", "refused"}) {
             EXPECT_EQ(Count(log, refused), 0) << Lines(log, refused).toStdString();
         }
+        // A money table that waits for its players says so by the result of 411.
+        EXPECT_EQ(Count(log, "Not Success"), Count(log, "Show Leave dialog for MoneyBridge"))
+            << Lines(log, "Not Success").toStdString();
         EXPECT_EQ(client(user).state(), QProcess::Running);
     }
     ExpectNoPasswordAnywhere();
@@ -281,6 +362,54 @@ INSTANTIATE_TEST_SUITE_P(
                  .server = kSeed0 + QStringList{"--edition", "hearts", "--first-board", "1"},
                  .alice = {"-cJS1", "-x"},
                  .server_lines = {"the cards are passed"}}),
+    [](const ::testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
+
+// The rooms: Alice at South of board 3 (seed 0), which she declares.
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, Scenarios,
+    ::testing::Values(
+        // The robots come after the pace while the leave countdown runs; each board's winners
+        // are kept, and the next board is offered and taken.
+        Scenario{
+            .name = "MoneyBoardsToTheirWinners",
+            .server = kSeed0 +
+                      QStringList{"--first-board", "3", "--room", "money", "--pace", "300"},
+            .alice = {"-cJS1", "-f"},
+            .act = Act::kMoneyPages,
+            .boards = 2,
+            .server_lines = {"Alice waits for the robots", "Alice plays the next board for money"},
+            .alice_lines = {"Tabula - ShowLeave4Money", "Tabula - ShowMoneyWinners",
+                            "Tabula - ShowNextBoard4Money"}},
+        // A tournament player opens the table from the desk and is seated at South.
+        Scenario{
+            .name = "TournamentBoardAdjustedByTheDirector",
+            .server = kSeed0 + QStringList{"--first-board", "3", "--room", "tournament"},
+            .alice = {"-cJS1", "-t"},
+            .act = Act::kOpenFromTheDesk,
+            .server_lines = {"The tournament seats Alice", "The director adjusts board 3"},
+            .alice_lines = {"Function: FuncTableC_AcceptRoundTime", "ShowOneBoardResult, table 1",
+                            "On Receive - Function: FuncChat_TourResults"}},
+        // The director watches a table of robots.
+        Scenario{
+            .name = "TheClientAsDirector",
+            .server = kSeed0 + QStringList{"--first-board", "1", "--room", "tournament", "--robots",
+                                           "4", "--pace", "200", "--director", "Alice"},
+            .alice = {"-cKS1", "-t", "-d"},
+            .server_lines = {"Alice watches", "The director adjusts board 1"},
+            .alice_lines = {"Function: FuncTableC_AcceptRoundTime", "ShowOneBoardResult, table 1",
+                            "On Receive - Function: FuncChat_TourResults"}},
+        // Alice teaches Bob, her partner at North; the robots sit East and West.
+        Scenario{.name = "ATeacherFreezesTheTableAndExposesTheHands",
+                 .server = kSeed0 + QStringList{"--first-board", "3", "--room", "teacher",
+                                                "--robots", "2", "--pace", "1000"},
+                 .alice = {"-cJS1", "-e"},
+                 .bob = "-cJN1",
+                 .bob_after = "Alice sits at South",
+                 .act = Act::kTeach,
+                 .server_lines = {"The teacher takes control", "The teacher gives control back",
+                                  "The teacher exposes every hand"},
+                 .bob_lines = {"On Receive - Function: FuncTableC_AcceptBlockFromTeacher",
+                               "On Receive - Function: FuncTableC_AcceptExposeHand"}}),
     [](const ::testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
 
 }  // namespace

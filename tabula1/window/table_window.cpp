@@ -39,6 +39,8 @@ using window_layout::Kind;
 namespace codes = window_codes;
 
 const ModuleInstance kTableModule{QStringLiteral("tabula1")};
+// The property of a list box that keeps its lines in the order they are added.
+constexpr const char* kLineList = "lineList";
 
 // The ink of the table's own texts on the felt, where an item does not ask for white.
 const QColor kFeltText(0xf4, 0xee, 0xd8);
@@ -227,8 +229,10 @@ void TableWindow::Build() {
                 widget = list;
                 break;
             }
-            case Kind::ListBox: {
+            case Kind::ListBox:
+            case Kind::LineList: {
                 auto* list = new QListWidget(parent);
+                list->setProperty(kLineList, control.kind == Kind::LineList);
                 QObject::connect(list, &QListWidget::currentRowChanged, this,
                                  [this, id = control.id] {
                                      if (!quiet_) {
@@ -448,8 +452,8 @@ void TableWindow::AddItem(int id, const std::string& text) {
     const Quiet quiet(quiet_);
     QWidget* widget = Find(id);
     if (auto* list = qobject_cast<QListWidget*>(widget)) {
-        // Sorted without regard to case, as the list boxes are.
-        int row = 0;
+        // Sorted without regard to case, as the list boxes are, but for lists of lines.
+        int row = list->property(kLineList).toBool() ? list->count() : 0;
         while (row < list->count() &&
                list->item(row)->text().compare(Text(text), Qt::CaseInsensitive) <= 0) {
             ++row;

@@ -35,9 +35,13 @@ const auto kControls = std::to_array<Control>({
     {326, S, {90, 12, 500, 20}},
     {349, S, {90, 34, 230, 20}},
     // A money table's time used for the board and its clock, under the cash balance line.
-    {354, S, {90, 56, 180, 20}},
-    {355, S, {270, 56, 90, 20}},
+    {354, S, {90, 56, 200, 20}},
+    {355, S, {296, 56, 90, 20}},
     {360, S, {90, 56, 420, 18}},
+    // The teacher's notices, on the felt between the middle and the bottom hand: who controls
+    // the bidding and play, and the hands exposed.
+    {432, S, {130, 504, 460, 20}},
+    {447, S, {130, 528, 300, 20}},
     // Trick counts (bridge: North-South, East-West).
     {289, S, {12, 100, 44, 32}},
     {290, S, {62, 100, 44, 32}},
@@ -162,8 +166,8 @@ const auto kControls = std::to_array<Control>({
     {482, Kind::PushButton, {75, 22, 150, 30}, "Show Last Trick", true, Place::ShowLastTrickPage},
     {1005, Kind::Page, kPage, "", false, Place::SidePage},
     {324, H, kPage, "", false, Place::SidePage},
-    {407, Kind::ListBox, kPage, "", false, Place::SidePage},
-    {408, Kind::ListBox, kPage, "", false, Place::SidePage},
+    {407, Kind::LineList, kPage, "", false, Place::SidePage},
+    {408, Kind::LineList, kPage, "", false, Place::SidePage},
     // The chat.
     {211, Kind::ChatList, {730, 420, 300, 262}},
     {292, Kind::ChatTargets, {730, 690, 104, 24}},

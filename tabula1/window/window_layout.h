@@ -25,6 +25,8 @@ enum class Kind {
     ChatList,
     // A sorted list box; `selectable` ones report selection changes.
     ListBox,
+    // A list box of lines kept in the order they are added (the rank list, the board winners).
+    LineList,
     ChatTargets,
     SideTab,
     Progress,

@@ -32,7 +32,11 @@ TEST(ServerOptions, ReadsEveryOption) {
                                   "--claims",
                                   "reject",
                                   "--undo",
-                                  "reject"},
+                                  "reject",
+                                  "--room",
+                                  "tournament",
+                                  "--director",
+                                  "Dee"},
                                  options),
               "");
     EXPECT_EQ(options.port, 0);
@@ -48,6 +52,8 @@ TEST(ServerOptions, ReadsEveryOption) {
     EXPECT_EQ(options.table.pace, std::chrono::milliseconds(800));
     EXPECT_EQ(options.table.claims, ClaimAnswer::kReject);
     EXPECT_FALSE(options.table.undo_accepted);
+    EXPECT_EQ(options.table.room, Room::kTournament);
+    EXPECT_EQ(options.table.director, "Dee");
 }
 
 TEST(ServerOptions, ServesEachEdition) {
@@ -76,6 +82,7 @@ TEST(ServerOptions, RefusesWhatItCannotServe) {
         {{"--first-board", "0"}, "bad argument --first-board"},
         {{"--boards"}, "--boards needs a value"},
         {{"--edition", "chess"}, "edition chess"},
+        {{"--room", "casino"}, "not in casino"},
         {{"stray"}, "unknown argument stray"},
     };
     for (const auto& [arguments, reason] : cases) {

@@ -56,21 +56,6 @@ int32_t CardWhere(const std::vector<int32_t>& cards,
     return found == cards.end() ? 0 : *found;
 }
 
-void PlayOut(TableFixture& fixture) {
-    while (fixture.table.board()->SeatDue() >= 0) {
-        const BoardPlay* board = fixture.table.board();
-        fixture.Send(fixture.Actor(), Card(board->SeatDue(), board->RobotCard()));
-    }
-}
-
-template <typename Record>
-Record ReadBack(const std::vector<uint8_t>& message) {
-    Record record;
-    std::string problem;
-    EXPECT_TRUE(Record::Read(message, record, problem)) << problem;
-    return record;
-}
-
 TEST(SpadesTable, AWholeBoardIsBetPlayedAndScoredForBothSides) {
     TableFixture fixture(Config(Edition::kSpades, 3, kSouthDeals));
     fixture.Sit("Ann", South);
@@ -95,7 +80,7 @@ TEST(SpadesTable, AWholeBoardIsBetPlayedAndScoredForBothSides) {
     const BoardPlay& board = *fixture.table.board();
     EXPECT_EQ(board.State().play.tricks[0].leader, West);
     EXPECT_EQ(board.State().play.trump, engine::kSpades);
-    PlayOut(fixture);
+    fixture.PlayOut();
 
     ASSERT_EQ(fixture.table.boards_scored(), 1);
     const auto results =
@@ -269,7 +254,7 @@ TEST(HeartsTable, AWholeBoardWithPassingIsPlayedAndScored) {
         ++holder;
     }
     EXPECT_EQ(fixture.table.board()->State().play.tricks[0].leader, holder);
-    PlayOut(fixture);
+    fixture.PlayOut();
     ASSERT_EQ(fixture.table.boards_scored(), 1);
     const auto results =
         ReadBack<HeartsBoardResultsSt>(fixture.link.Last("Ann", FuncTableC_AcceptBoardResults));

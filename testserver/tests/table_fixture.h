@@ -127,6 +127,15 @@ inline std::vector<uint8_t> Card(int32_t seat, int32_t card) {
     return engine::records::Message(FuncGame_PlayCard, PlayCardSt{seat, card});
 }
 
+// A record the server sent, read back by the client's own reader.
+template <typename Record>
+Record ReadBack(const std::vector<uint8_t>& message) {
+    Record record;
+    std::string problem;
+    EXPECT_TRUE(Record::Read(message, record, problem)) << problem;
+    return record;
+}
+
 // A violation was logged with `reason` in its text.
 inline bool LoggedViolation(const testing_support::LogCapture& log, const std::string& reason) {
     for (const std::string& text : log.Texts()) {
@@ -154,6 +163,13 @@ class TableFixture {
     void Watch(const std::string& player, int32_t mode) {
         Send(player, OpenChannel());
         Send(player, WatchRequest(mode));
+    }
+    // Plays the robots' card for whoever is due until the board ends.
+    void PlayOut() {
+        while (table.board()->SeatDue() >= 0 && !table.board()->InAuction()) {
+            const BoardPlay* board = table.board();
+            Send(Actor(), Card(board->SeatDue(), board->RobotCard()));
+        }
     }
     // The player for whom `seat` acts now.
     std::string Actor() const {

@@ -22,14 +22,6 @@ TableConfig Config(int32_t first_board, int robots = 3) {
     return config;
 }
 
-template <typename Record>
-Record ReadBack(const std::vector<uint8_t>& message) {
-    Record record;
-    std::string problem;
-    EXPECT_TRUE(Record::Read(message, record, problem)) << problem;
-    return record;
-}
-
 // Ann declares three diamonds at South; West has led and North, Ann's dummy, is due.
 void OpenThreeDiamonds(TableFixture& fixture) {
     fixture.Sit("Ann", South);

@@ -35,27 +35,11 @@ void FetchBoards(TableFixture& fixture, const std::vector<std::string>& users) {
     }
 }
 
-// Plays the robots' card for whoever is due until the board ends.
-void PlayOut(TableFixture& fixture) {
-    while (fixture.table.board()->SeatDue() >= 0 && !fixture.table.board()->InAuction()) {
-        const BoardPlay* board = fixture.table.board();
-        fixture.Send(fixture.Actor(), Card(board->SeatDue(), board->RobotCard()));
-    }
-}
-
 // Ann at South opens board 3 with three diamonds; the robots pass and West leads.
 void OpenThreeDiamonds(TableFixture& fixture) {
     fixture.Sit("Ann", South);
     FetchBoards(fixture, {"Ann"});
     fixture.Send("Ann", Call(South, kBidDiamonds, 3, kSouthDeals));
-}
-
-template <typename Record>
-Record ReadBack(const std::vector<uint8_t>& message) {
-    Record record;
-    std::string problem;
-    EXPECT_TRUE(Record::Read(message, record, problem)) << problem;
-    return record;
 }
 
 TEST(TableServerSeating, AUserSitsAndRobotsFillTheTable) {
@@ -245,7 +229,7 @@ TEST(TableServerBoard, AWholeBoardIsRelayedScoredAndTheNextStartsOnce) {
     EXPECT_EQ(fixture.table.board()->Declarer(), South);
     EXPECT_EQ(fixture.table.board()->SeatDue(), North);
     EXPECT_EQ(fixture.Actor(), "Ann");
-    PlayOut(fixture);
+    fixture.PlayOut();
     const std::vector<uint8_t> scored = fixture.link.Last("Ann", FuncTableC_AcceptBoardResults);
     const std::vector<int32_t> types = fixture.link.TakeTypes("Ann");
     // West's lead came with the calls; Ann's own cards, South's and North's, are not sent back.
@@ -326,7 +310,7 @@ TEST(TableServerBoard, APlayerLeavesAndComesBackToTheDeal) {
     EXPECT_EQ(ReadBack<GameInfoMessageSt>(fixture.link.Last("Ann", FuncGame_GetFullInfo))
                   .play.next_player,
               North);
-    PlayOut(fixture);
+    fixture.PlayOut();
     EXPECT_EQ(fixture.table.boards_scored(), 1);
     EXPECT_EQ(fixture.table.violations(), 0);
 }
@@ -364,7 +348,7 @@ TEST(TableServerBoard, TheNextBoardWaitsForEverySeatThatAsks) {
                 fixture.table.SeatName(due),
                 Call(due, opens ? kBidDiamonds : engine::kCallPass, opens ? 3 : 0, each.board));
         }
-        PlayOut(fixture);
+        fixture.PlayOut();
         ASSERT_EQ(fixture.table.boards_scored(), 1);
         testing_support::LogCapture log;
         fixture.Send(each.silent, Bare(FuncTableS_GameOver));
@@ -435,7 +419,7 @@ TEST(TableServerBoard, ExplanationsAndReplaysAreAnswered) {
                                                ExplainBidSt{North, 5, South}));
     EXPECT_TRUE(LoggedViolation(log, "no such call"));
 
-    PlayOut(table);
+    table.PlayOut();
     table.Send("Ann", engine::records::Message(FuncTableS_GetGameInfo,
                                                GameInfoRequestSt{kSouthDeals, kSouthDeals}));
     const auto replay =

@@ -93,7 +93,7 @@ TEST_F(TableWindowWidgetTest, BuildsEveryControlAndCreatesTheHostedOnesByClass) 
           // marks, title lines, stock pictures and the dialogs' anchors.
           225, 226, 227, 229, 228, 235, 238, 240, 283, 284, 285, 286, 221, 222, 223, 224, 418, 421,
           422, 424, 289, 290, 449, 450, 451, 452, 453, 454, 455, 456, 279, 280, 281, 282, 384, 385,
-          386, 387, 326, 349, 354, 355, 360, 361, 231, 287, 414, 415, 466,
+          386, 387, 326, 349, 354, 355, 360, 361, 231, 287, 414, 415, 466, 432, 447,
           // The side tab's pages that are the table's own windows.
           1001, 1002, 1003, 1004, 1005}) {
         EXPECT_NE(window_->Find(id), nullptr) << id;
@@ -237,6 +237,17 @@ TEST_F(TableWindowWidgetTest, InputsAndNoticesAreReportedWithTheirCodes) {
 
     window_->SetText(209, "hi");
     EXPECT_THAT(events_.Take(), ElementsAre("Command(209,768)"));
+
+    // The rank list and the board winners keep their lines as added: a heading first.
+    for (const int id : {407, 408}) {
+        window_->AddItem(id, "Rank     Name");
+        window_->AddItem(id, "1  :  (55.0%)   Anna");
+        window_->AddItem(id, "");
+        auto* lines = static_cast<QListWidget*>(window_->Find(id));
+        ASSERT_EQ(lines->count(), 3) << id;
+        EXPECT_EQ(lines->item(0)->text(), "Rank     Name") << id;
+        EXPECT_EQ(lines->item(2)->text(), "") << id;
+    }
 
     auto* targets = static_cast<QComboBox*>(window_->Find(292));
     window_->AddItem(292, "Table");

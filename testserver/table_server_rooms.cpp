@@ -1,0 +1,212 @@
+#include <algorithm>
+
+#include "tabula1/engine/records/money_notices.h"
+#include "tabula1/engine/records/record_message.h"
+#include "tabula1/engine/records/seating_notices.h"
+#include "tabula1/engine/records/table_requests.h"
+#include "tabula1/engine/records/tour_results_reader.h"
+#include "tabula1/engine/records/window_notices.h"
+#include "tabula1/engine/rules/direction.h"
+#include "tabula1/engine/rules/result_code.h"
+#include "testserver/server_records.h"
+#include "testserver/table_server.h"
+#include "wirelink/protocol/message_type.h"
+
+// What the room adds to the play: the money room's category, cash, leave countdown and
+// next-board offer; the tournament room's round time, the director's adjustments and the
+// ranking.
+
+namespace {
+
+// The money category: robots fill the other seats, and each board is compared with this table
+// alone.
+constexpr double kFee = 5;
+constexpr double kPrize = 18;
+constexpr int32_t kCompared = 1;
+constexpr int32_t kRobotsCategory = 3;
+constexpr int32_t kNextBoardSeconds = 60;
+
+constexpr int32_t kRounds = 3;
+constexpr double kHalf = 50;
+constexpr double kWhole = 100;
+// Points of adjusted score that move a pair's ranking by one per cent.
+constexpr int64_t kPointsPerCent = 20;
+
+}  // namespace
+
+void TableServer::RoomOnRefresh(const std::string& player) {
+    SeatTournamentPlayer(player);
+    // The category and the cash follow the table information that shows the table.
+    if (config_.room == Room::kMoney && SeatOf(player) >= 0) {
+        SendTo(player, engine::records::Message(
+                           FuncTableC_ShowMoneyCategoryInfo,
+                           MoneyCategoryInfoSt{kFee, kPrize, kCompared, kRobotsCategory, cash_}));
+        SendTo(player,
+               engine::records::Message(FuncTableC_UpdateCashBalance4Money, CashBalanceSt{cash_}));
+    }
+}
+
+void TableServer::RoomOnSeat(const std::string& player) {
+    if (config_.room == Room::kMoney) {
+        if (!robots_seated_) {
+            log_ << DebugStep << player << " waits for the robots" << Print();
+            SendTo(player, server_records::Bare(FuncTableC_GameCreated,
+                                                static_cast<int32_t>(engine::kLeaveForMoney)));
+        }
+    } else {
+        RoomOnWatch(player);
+    }
+}
+
+void TableServer::RoomOnWatch(const std::string& player) {
+    if (config_.room == Room::kTournament) {
+        SendTo(player, RoundTime());
+    }
+}
+
+std::vector<uint8_t> TableServer::RoundTime() const {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::steady_clock::now() - opened_at_);
+    return engine::records::Message(
+        FuncTableC_AcceptRoundTime,
+        RoundTimeSt{static_cast<int32_t>(seconds.count()), 1, kRounds, 0});
+}
+
+void TableServer::RoomOnDeal() {
+    dealt_at_ = std::chrono::steady_clock::now();
+    if (config_.room == Room::kTournament) {
+        SendToTable(RoundTime());
+    }
+    if (config_.room != Room::kMoney) {
+        return;
+    }
+    cash_ -= kFee;
+    for (Seat& seat : seats_) {
+        seat.continues = false;
+    }
+    SendToTable(engine::records::Message(FuncTableC_UpdateCashBalance4Money, CashBalanceSt{cash_}));
+}
+
+void TableServer::RoomResults(BoardResultsSt& results) const {
+    if (config_.room == Room::kFree) {
+        return;
+    }
+    for (BoardResultsSt::Row& row : results.rows) {
+        const int32_t ns_score = IsNorthSouth(row.declarer) ? row.score : -row.score;
+        row.ns_result = ns_score > 0 ? kWhole : ns_score < 0 ? 0 : kHalf;
+        row.ew_result = kWhole - row.ns_result;
+        row.playing_seconds = static_cast<int32_t>(std::chrono::duration_cast<std::chrono::seconds>(
+                                                       std::chrono::steady_clock::now() - dealt_at_)
+                                                       .count());
+    }
+}
+
+void TableServer::RoomOnScore() {
+    if (config_.room == Room::kMoney) {
+        SendToTable(engine::records::Message(FuncTableC_RequestNextBoard4Money,
+                                             NextBoard4MoneySt{kNextBoardSeconds, cash_, true}));
+        return;
+    }
+    if (config_.room != Room::kTournament || config_.edition != Edition::kBridge ||
+        board_->board().board_id == 0) {
+        return;
+    }
+    BoardResultsSt adjusted = board_->Results(config_.table_name, Names(), -1);
+    RoomResults(adjusted);
+    const BoardResultsSt::Row& row = adjusted.rows[0];
+    ns_points_ += IsNorthSouth(row.declarer) ? row.score : -row.score;
+    log_ << DebugStep << "The director adjusts board " << board_number_ << ": " << row.score
+         << " for the declarer" << Print();
+    SendToTable(engine::records::Message(FuncTableC_AcceptOneBoardResult, adjusted));
+
+    const double ns_percent =
+        std::clamp(kHalf + static_cast<double>(ns_points_ / kPointsPerCent), 0.0, kWhole);
+    const std::array<std::string, 4> names = Names();
+    TourResSt ranking;
+    ranking.scoring_method = 'M';
+    ranking.rows = {{names[North], names[South], ns_percent},
+                    {names[East], names[West], kWhole - ns_percent}};
+    if (ranking.rows[1].result > ranking.rows[0].result) {
+        std::swap(ranking.rows[0], ranking.rows[1]);
+    }
+    SendToTable(engine::records::Message(FuncChat_TourResults, ranking));
+}
+
+bool TableServer::OnNextBoardReply(const std::string& player, std::span<const uint8_t> message) {
+    NextBoardReplySt reply;
+    std::string problem;
+    if (!NextBoardReplySt::Read(message, reply, problem)) {
+        return Violation(FuncTableS_SendReplyNextBoard4Money, player, problem);
+    }
+    const int32_t seat = SeatOf(player);
+    if (config_.room != Room::kMoney || seat < 0 || board_ == nullptr || !scored_) {
+        return Violation(FuncTableS_SendReplyNextBoard4Money, player,
+                         "no next board was offered to " + player);
+    }
+    Seat& at = seats_[static_cast<size_t>(seat)];
+    if (reply.direction != seat || reply.first == reply.second || reply.first > 1 ||
+        reply.second > 1 || at.continues) {
+        return Violation(FuncTableS_SendReplyNextBoard4Money, player,
+                         "answer (" + std::to_string(reply.first) + ", " +
+                             std::to_string(reply.second) + ") for " +
+                             std::to_string(reply.direction));
+    }
+    if (reply.first == 1) {
+        log_ << DebugStep << player << " leaves the money table" << Print();
+        return true;
+    }
+    log_ << DebugStep << player << " plays the next board for money" << Print();
+    at.continues = true;
+    StartNextBoardWhenAsked();
+    return true;
+}
+
+bool TableServer::EveryUserContinues() const {
+    return config_.room != Room::kMoney ||
+           std::all_of(seats_.begin(), seats_.end(),
+                       [](const Seat& seat) { return seat.robot || seat.continues; });
+}
+
+server_records::SeatedPlayer TableServer::Shown(const std::string& name, bool robot) const {
+    const bool user = !robot && !name.empty();
+    return {name, robot, user && name == teacher_,
+            user && config_.room == Room::kTournament && name == config_.director};
+}
+
+bool TableServer::OnTeacherBlock(const std::string& player, std::span<const uint8_t> message) {
+    ByteRequestSt request;
+    std::string problem;
+    if (!ByteRequestSt::Read(message, request, problem)) {
+        return Violation(FuncTableS_BlockFromTeacher, player, problem);
+    }
+    if (player != teacher_ || request.value > 1 || (request.value == 1) == teacher_controls_) {
+        return Violation(FuncTableS_BlockFromTeacher, player,
+                         "control " + std::to_string(request.value) + " from " + player);
+    }
+    teacher_controls_ = request.value == 1;
+    log_ << DebugStep
+         << (teacher_controls_ ? "The teacher takes control" : "The teacher gives control back")
+         << Print();
+    SendToOthers(player, engine::records::Message(FuncTableC_AcceptBlockFromTeacher,
+                                                  TableFlagSt{teacher_controls_}));
+    return true;
+}
+
+bool TableServer::OnExposeHands(const std::string& player, std::span<const uint8_t> message) {
+    ByteRequestSt request;
+    std::string problem;
+    if (!ByteRequestSt::Read(message, request, problem)) {
+        return Violation(FuncTableS_SetExposeHand, player, problem);
+    }
+    if (player != teacher_ || request.value > 1 || board_ == nullptr) {
+        return Violation(FuncTableS_SetExposeHand, player,
+                         "exposing " + std::to_string(request.value) + " from " + player);
+    }
+    exposed_ = request.value == 1;
+    log_ << DebugStep
+         << (exposed_ ? "The teacher exposes every hand" : "The teacher hides the hands again")
+         << Print();
+    SendToOthers(player,
+                 engine::records::Message(FuncTableC_AcceptExposeAll, TableFlagSt{exposed_}));
+    return true;
+}

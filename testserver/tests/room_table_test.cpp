@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/bytes/byte_reader.h"
+#include "tabula1/engine/records/board_results_st.h"
+#include "tabula1/engine/records/full_player_reader.h"
+#include "tabula1/engine/records/money_notices.h"
+#include "tabula1/engine/records/seating_notices.h"
+#include "tabula1/engine/records/tour_results_reader.h"
+#include "tabula1/engine/records/window_notices.h"
+#include "tabula1/engine/rules/call_codes.h"
+#include "tabula1/engine/rules/result_code.h"
+#include "testing/log_capture.h"
+#include "testserver/tests/table_fixture.h"
+
+namespace testserver_test {
+namespace {
+
+// With seed 0, South deals board 3; Ann opens three diamonds, the robots pass.
+constexpr int32_t kSouthDeals = 3;
+
+TableConfig RoomConfig(Room room) {
+    TableConfig config;
+    config.table_name = "T1";
+    config.first_board = kSouthDeals;
+    config.room = room;
+    return config;
+}
+
+// Ann sits at South, declares three diamonds and plays the board out with the robots' cards.
+void PlayABoard(TableFixture& fixture) {
+    fixture.Send("Ann", Bare(FuncGame_GetBoard));
+    fixture.Send("Ann", Call(South, engine::kStrainDiamonds, 3, kSouthDeals));
+    fixture.PlayOut();
+}
+
+std::vector<uint8_t> NextBoardReply(uint8_t leave, uint8_t next, int32_t direction = South) {
+    return engine::records::Message(FuncTableS_SendReplyNextBoard4Money,
+                                    NextBoardReplySt{leave, next, direction});
+}
+
+TEST(MoneyRoom, TheUserWaitsForTheRobotsPaysEachBoardAndAnswersTheOffer) {
+    TableFixture fixture(RoomConfig(Room::kMoney));
+    fixture.Sit("Ann", South);
+    const std::vector<std::vector<uint8_t>> sent = fixture.link.sent["Ann"];
+    const std::vector<int32_t> types = fixture.link.TakeTypes("Ann");
+    // The leave countdown comes before the robots and the deal.
+    const auto at = [&](int32_t type) {
+        return static_cast<size_t>(std::find(types.begin(), types.end(), type) - types.begin());
+    };
+    EXPECT_LT(at(FuncTableC_GameCreated), at(FuncTableC_UpdateCashBalance4Money));
+    EXPECT_EQ(std::count(types.begin(), types.end(), FuncTableC_GameCreated), 2);
+    EXPECT_EQ(std::count(types.begin(), types.end(), FuncTableC_PlayerSeated), 4);
+    bytes::ByteReader waiting(sent[at(FuncTableC_GameCreated)]);
+    EXPECT_EQ(BaseCommSt::Read(waiting).result, static_cast<int32_t>(engine::kLeaveForMoney));
+    // The category and the cash follow the table information.
+    fixture.Send("Ann",
+                 engine::records::Message(FuncTableS_Refresh, RefreshRequestSt{"Ann", true}));
+    const auto category =
+        ReadBack<MoneyCategoryInfoSt>(fixture.link.Last("Ann", FuncTableC_ShowMoneyCategoryInfo));
+    EXPECT_EQ(category.first, 5);
+    EXPECT_EQ(category.second, 18);
+    EXPECT_EQ(category.third, 1);
+    EXPECT_EQ(category.fourth, 3);
+    EXPECT_EQ(category.fifth, 95);
+    EXPECT_EQ(
+        fixture.link.TakeTypes("Ann"),
+        (std::vector<int32_t>{FuncTableC_AcceptFullTableInfo, FuncTableC_ShowMoneyCategoryInfo,
+                              FuncTableC_UpdateCashBalance4Money}));
+
+    PlayABoard(fixture);
+    const auto results =
+        ReadBack<BoardResultsSt>(fixture.link.Last("Ann", FuncTableC_AcceptBoardResults));
+    ASSERT_EQ(results.rows.size(), 1u);
+    EXPECT_EQ(results.rows[0].ns_result + results.rows[0].ew_result, 100);
+    const auto offer =
+        ReadBack<NextBoard4MoneySt>(fixture.link.Last("Ann", FuncTableC_RequestNextBoard4Money));
+    EXPECT_TRUE(offer.flag);
+    EXPECT_EQ(offer.amount, 95);
+
+    // The next board waits for the answer as well as for the 313.
+    fixture.Send("Ann", Bare(FuncTableS_GameOver));
+    EXPECT_EQ(fixture.table.boards_started(), 1);
+    testing_support::LogCapture log;
+    fixture.Send("Ann", NextBoardReply(1, 1));
+    fixture.Send("Ann", NextBoardReply(0, 1, North));
+    EXPECT_TRUE(LoggedViolation(log, "answer (1, 1)"));
+    EXPECT_TRUE(LoggedViolation(log, "for 0"));
+    fixture.Send("Ann", NextBoardReply(0, 1));
+    EXPECT_EQ(fixture.table.boards_started(), 2);
+    const auto cash =
+        ReadBack<CashBalanceSt>(fixture.link.Last("Ann", FuncTableC_UpdateCashBalance4Money));
+    EXPECT_EQ(cash.balance, 90);
+    fixture.Send("Ann", NextBoardReply(0, 1));
+    EXPECT_TRUE(LoggedViolation(log, "no next board was offered"));
+    EXPECT_EQ(fixture.table.violations(), 3);
+}
+
+TEST(TournamentRoom, TheDirectorAdjustsEachBoardBeforeTheRanking) {
+    TableConfig config = RoomConfig(Room::kTournament);
+    config.director = "Dee";
+    TableFixture fixture(config);
+    // Opening the table seats a player where the tournament puts it, never the director.
+    fixture.Watch("Dee", KibitzAll);
+    fixture.Send("Ann", OpenChannel());
+    for (const std::string user : {"Dee", "Ann"}) {
+        fixture.Send(user,
+                     engine::records::Message(FuncTableS_Refresh, RefreshRequestSt{user, true}));
+        fixture.Send(user,
+                     engine::records::Message(FuncTableS_GetMyFullPlayer, NameRequestSt{user}));
+    }
+    EXPECT_EQ(fixture.table.SeatName(South), "Ann");
+    const auto Director = [&](const std::string& user) {
+        return ReadBack<FullPlayerBlockSt>(fixture.link.Last(user, FuncTableC_AcceptFullSeatcard))
+            .player.tournament_director;
+    };
+    EXPECT_TRUE(Director("Dee"));
+    EXPECT_FALSE(Director("Ann"));
+    const auto round = ReadBack<RoundTimeSt>(fixture.link.Last("Ann", FuncTableC_AcceptRoundTime));
+    EXPECT_EQ(round.round, 1);
+    EXPECT_EQ(round.rounds, 3);
+
+    PlayABoard(fixture);
+    const auto played =
+        ReadBack<BoardResultsSt>(fixture.link.Last("Ann", FuncTableC_AcceptBoardResults));
+    const auto adjusted =
+        ReadBack<BoardResultsSt>(fixture.link.Last("Ann", FuncTableC_AcceptOneBoardResult));
+    ASSERT_EQ(adjusted.rows.size(), 1u);
+    EXPECT_EQ(adjusted.rows[0].result, played.rows[0].result - 1);
+    EXPECT_LT(adjusted.rows[0].score, played.rows[0].score);
+
+    const std::vector<uint8_t> ranked = fixture.link.Last("Ann", FuncChat_TourResults);
+    const std::vector<int32_t> types = fixture.link.TakeTypes("Ann");
+    const std::vector<int32_t> last(types.end() - 3, types.end());
+    EXPECT_EQ(last, (std::vector<int32_t>{FuncTableC_AcceptBoardResults,
+                                          FuncTableC_AcceptOneBoardResult, FuncChat_TourResults}));
+    const TourResultsReader ranking(ranked);
+    ASSERT_TRUE(ranking.ok());
+    ASSERT_EQ(ranking.GetRowCount(), 2);
+    EXPECT_EQ(ranking.GetRow(0).result + ranking.GetRow(1).result, 100);
+    const bool ns_first = ranking.GetRow(0).partner == "Ann";
+    EXPECT_EQ(ranking.GetRow(ns_first ? 0 : 1).player, fixture.table.SeatName(North));
+    EXPECT_EQ(fixture.table.violations(), 0);
+}
+
+TEST(TeacherRoom, TheTeacherFreezesThePupilsAndExposesTheHands) {
+    TableConfig config = RoomConfig(Room::kTeacher);
+    config.robots = 2;
+    TableFixture fixture(config);
+    fixture.Sit("Ann", South);
+    fixture.Sit("Bea", North);
+    fixture.Send("Ann", engine::records::Message(FuncTableS_GetMyFullPlayer, NameRequestSt{"Ann"}));
+    fixture.Send("Bea", engine::records::Message(FuncTableS_GetMyFullPlayer, NameRequestSt{"Bea"}));
+    const auto Role = [&](const std::string& user) {
+        const auto block =
+            ReadBack<FullPlayerBlockSt>(fixture.link.Last(user, FuncTableC_AcceptFullSeatcard));
+        return block.player.teacher;
+    };
+    EXPECT_TRUE(Role("Ann"));
+    EXPECT_FALSE(Role("Bea"));
+    fixture.Send("Ann", Bare(FuncGame_GetBoard));
+    fixture.Send("Bea", Bare(FuncGame_GetBoard));
+    fixture.link.TakeTypes("Bea");
+    fixture.link.TakeTypes("Ann");
+
+    const auto Flag = [](bool on, int32_t type) {
+        return engine::records::Message(type, ByteRequestSt{static_cast<uint8_t>(on ? 1 : 0)});
+    };
+    testing_support::LogCapture log;
+    fixture.Send("Bea", Flag(true, FuncTableS_BlockFromTeacher));
+    fixture.Send("Ann", Flag(true, FuncTableS_BlockFromTeacher));
+    fixture.Send("Ann", Flag(true, FuncTableS_BlockFromTeacher));
+    fixture.Send("Ann", Flag(true, FuncTableS_SetExposeHand));
+    fixture.Send("Bea", Flag(false, FuncTableS_SetExposeHand));
+    EXPECT_TRUE(LoggedViolation(log, "control 1 from Bea"));
+    EXPECT_TRUE(LoggedViolation(log, "control 1 from Ann"));
+    EXPECT_TRUE(LoggedViolation(log, "exposing 0 from Bea"));
+    EXPECT_EQ(fixture.table.violations(), 3);
+    EXPECT_TRUE(ReadBack<TableFlagSt>(fixture.link.Last("Bea", FuncTableC_AcceptExposeAll)).flag);
+    EXPECT_EQ(
+        fixture.link.TakeTypes("Bea"),
+        (std::vector<int32_t>{FuncTableC_AcceptBlockFromTeacher, FuncTableC_AcceptExposeAll}));
+    EXPECT_TRUE(fixture.link.TakeTypes("Ann").empty());
+}
+
+}  // namespace
+}  // namespace testserver_test
