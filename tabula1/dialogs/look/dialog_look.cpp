@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
+
 #include "platform/qtkit/picture_button.h"
 #include "platform/qtkit/plain_text.h"
 
@@ -28,6 +30,35 @@ QLabel* PlainLabel(QWidget* parent, const QString& text, QRect place, Qt::Alignm
 
 QLabel* PlainLabel(QWidget* parent, const std::string& text, QRect place, Qt::Alignment alignment) {
     return PlainLabel(parent, QString::fromStdString(text), place, alignment);
+}
+
+void JoinInLine(const std::vector<QWidget*>& pieces, QRect line) {
+    std::vector<int> widths;
+    int total = 0;
+    for (size_t at = 0; at < pieces.size(); ++at) {
+        QWidget* piece = pieces[at];
+        int width = piece->width();
+        const auto* label = qobject_cast<QLabel*>(piece);
+        if (label != nullptr) {
+            // One pixel more than the text keeps the last letter whole on any face.
+            width = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin() + 1;
+            if (at + 1 < pieces.size() && !label->text().endsWith(QLatin1Char(' '))) {
+                width += label->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+            }
+        }
+        widths.push_back(width);
+        total += width;
+    }
+    int x = line.left() + std::max(0, (line.width() - total) / 2);
+    for (size_t at = 0; at < pieces.size(); ++at) {
+        QWidget* piece = pieces[at];
+        if (auto* label = qobject_cast<QLabel*>(piece)) {
+            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        const int height = piece->height();
+        piece->setGeometry(x, line.top() + (line.height() - height) / 2, widths[at], height);
+        x += widths[at];
+    }
 }
 
 QPixmap Veiled(const QPixmap& picture) {

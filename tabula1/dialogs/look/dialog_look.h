@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "sundrykit/bitmap.h"
 
@@ -20,6 +21,10 @@ QPixmap TablePicture(int id);
 // A static text of a dialog: the text as it stands, never markup, at `place`.
 QLabel* PlainLabel(QWidget* parent, const QString& text, QRect place,
                    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+// Sets the pieces of one line of text (labels, and fields that keep their width) one after the
+// other, each label as wide as its text and a blank between two pieces unless the first ends
+// with one, the whole line centred in `line` across and down.
+void JoinInLine(const std::vector<QWidget*>& pieces, QRect line);
 // A picture button's picture while it is disabled: under a veil of the cloth.
 QPixmap Veiled(const QPixmap& picture);
 

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "controls/testing/control_test_support.h"
+#include "controls/testing/picture_checks.h"
 #include "platform/qtkit/dialog_units.h"
 #include "tabula1/dialogs/widgets/bid_box_widget.h"
 #include "tabula1/dialogs/widgets/bid_explanation_widget.h"
@@ -35,6 +37,18 @@ TEST(BidExplanationWidgetTest, OkIsEnabledByTypingAndEscapeDoesNotClose) {
     dialog.ok_button()->click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.Explanation(), "natural");
+}
+
+// screenshots/tabula1_bid_explanation.png: the asker, the question and the call read as one
+// line, with no wider gap than a blank's between them.
+TEST(BidExplanationWidgetTest, TheQuestionReadsAsOneLine) {
+    BidExplanationWidget dialog(nullptr, BidExplanation("North", "1 C"));
+    dialog.show();
+    const QImage shown = controls_test::SaveScreenshot(&dialog, "tabula1_bid_explanation");
+    const auto light = [&](QPoint p) { return shown.pixelColor(p).lightness() > 200; };
+    const QRect band = qtkit::DialogUnits::Rect(0, 21, 280, 8);
+    EXPECT_LE(controls_test::WidestGap(shown, band, light), 12);
+    EXPECT_GT(controls_test::CountInk(shown, band, light), 100);
 }
 
 TEST(MessageWindowsTest, WaitAndNoticeHideAndTakeNewTexts) {
