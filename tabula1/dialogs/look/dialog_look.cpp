@@ -123,10 +123,9 @@ void DialogLook::PlaceBottomRight(int right, int bottom) {
 }
 
 void DialogLook::ShowPlacedOver(QWidget* table_window, int anchor, bool teacher) {
+    SetParentWnd(table_window, anchor);
     if (teacher) {
         PlaceBottomRight(20, 1);
-    } else {
-        SetParentWnd(table_window, anchor);
     }
     show();
     Place();
@@ -143,8 +142,15 @@ void DialogLook::Place() {
             if (anchor == nullptr) {
                 return;
             }
-            const QPoint corner = anchor->mapToGlobal(QPoint(0, 0));
-            move(isWindow() ? corner : parentWidget()->mapFromGlobal(corner));
+            QRect place(anchor->mapTo(table_window_, QPoint(0, 0)), size());
+            // An anchor with a size gives the room the dialog keeps inside: a dialog larger than
+            // the room comes up or left by as much as it would stick out.
+            if (!anchor->size().isEmpty()) {
+                const QRect room(place.topLeft(), anchor->size());
+                place.moveBottom(std::min(place.bottom(), room.bottom()));
+                place.moveRight(std::min(place.right(), room.right()));
+            }
+            MoveInsideTable(place);
             return;
         }
         case Placement::BottomRight: {
@@ -154,12 +160,28 @@ void DialogLook::Place() {
                 return;
             }
             const QRect area = screen->geometry();
-            move(area.right() + 1 - width() - right_, area.bottom() + 1 - height() - bottom_);
+            const QPoint corner(area.right() + 1 - width() - right_,
+                                area.bottom() + 1 - height() - bottom_);
+            if (table_window_) {
+                MoveInsideTable(QRect(table_window_->mapFromGlobal(corner), size()));
+                return;
+            }
+            move(corner);
             return;
         }
         case Placement::Opener:
             return;
     }
+}
+
+void DialogLook::MoveInsideTable(QRect place) {
+    const QRect table = table_window_->rect();
+    place.moveRight(std::min(place.right(), table.right()));
+    place.moveBottom(std::min(place.bottom(), table.bottom()));
+    place.moveLeft(std::max(place.left(), table.left()));
+    place.moveTop(std::max(place.top(), table.top()));
+    const QPoint corner = table_window_->mapToGlobal(place.topLeft());
+    move(isWindow() ? corner : parentWidget()->mapFromGlobal(corner));
 }
 
 void DialogLook::paintEvent(QPaintEvent*) {

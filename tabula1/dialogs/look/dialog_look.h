@@ -50,14 +50,15 @@ class DialogLook : public QDialog {
                                            int width = 0, int height = 0);
 
     // Where the dialog goes: over the anchor control `anchor` of the table window (it follows
-    // the window when that moves), or at the bottom right of the screen, `right` and `bottom`
-    // pixels in from its edges; otherwise where its opener puts it.
+    // the window when that moves; an anchor with a size is the room the dialog keeps inside),
+    // or at the bottom right of the screen, `right` and `bottom` pixels in from its edges;
+    // otherwise where its opener puts it. A dialog given the table window never leaves it.
     void SetParentWnd(QWidget* table_window, int anchor);
     void PlaceBottomRight(int right, int bottom);
     // Moves the dialog to its place now.
     void Place();
     // Shows the dialog on top over the table window's anchor, or for a teacher at the bottom
-    // right of the screen.
+    // right of the screen as far as the table window reaches.
     void ShowPlacedOver(QWidget* table_window, int anchor, bool teacher);
 
   protected:
@@ -67,6 +68,10 @@ class DialogLook : public QDialog {
 
   private:
     enum class Placement { Opener, Anchor, BottomRight };
+
+    // Moves the dialog to `place` (in the table window's coordinates), brought inside the table
+    // window where it would stick out.
+    void MoveInsideTable(QRect place);
 
     Bitmap background_;
     bool has_background_;

@@ -72,10 +72,10 @@ TEST(MessageWindowsTest, WaitAndNoticeHideAndTakeNewTexts) {
 // The bidding box takes the template's size; Enter and Escape hide it.
 TEST(BidBoxWidgetTest, TemplateSizeAndKeysHide) {
     QWidget table;
-    table.resize(400, 300);
+    table.resize(1040, 780);
     auto* anchor = new QWidget(&table);
     anchor->setObjectName(QStringLiteral("414"));
-    anchor->setGeometry(30, 40, 10, 10);
+    anchor->setGeometry(30, 40, 0, 0);
     table.show();
     BidBoxWidget box(&table);
     EXPECT_EQ(box.size(), qtkit::DialogUnits::Size(108, 170));
@@ -84,6 +84,46 @@ TEST(BidBoxWidgetTest, TemplateSizeAndKeysHide) {
     EXPECT_EQ(box.pos(), anchor->mapToGlobal(QPoint(0, 0)));
     QTest::keyClick(&box, Qt::Key_Escape);
     EXPECT_FALSE(box.isVisible());
+}
+
+// Wherever the box goes, over its anchor or for a teacher towards the screen's bottom right, it
+// lies wholly inside the table window; an anchor with a size is the room it keeps inside.
+TEST(BidBoxWidgetTest, EveryPlacementLiesInsideTheTableWindow) {
+    struct Case {
+        const char* name;
+        QSize table;
+        QRect anchor;
+        bool teacher;
+        QPoint expected;
+    };
+    const QSize box_size = qtkit::DialogUnits::Size(108, 170);
+    const Case cases[] = {
+        {"on its anchor", {1040, 780}, {252, 246, 292, 320}, false, {252, 246}},
+        {"up into its room",
+         {1040, 780},
+         {252, 500, 292, 200},
+         false,
+         {252, 700 - box_size.height()}},
+        {"up into the window", {400, 300}, {30, 40, 0, 0}, false, {30, 300 - box_size.height()}},
+        {"a teacher's", {1040, 780}, {252, 246, 292, 320}, true, {-1, -1}},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        QWidget table;
+        table.resize(one.table);
+        auto* anchor = new QWidget(&table);
+        anchor->setObjectName(QStringLiteral("414"));
+        anchor->setGeometry(one.anchor);
+        table.show();
+        BidBoxWidget box(&table);
+        box.ShowPlacedOver(&table, 414, one.teacher);
+        const QRect placed(table.mapFromGlobal(box.mapToGlobal(QPoint(0, 0))), box.size());
+        EXPECT_TRUE(table.rect().contains(placed))
+            << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
+        if (one.expected != QPoint(-1, -1)) {
+            EXPECT_EQ(placed.topLeft(), one.expected);
+        }
+    }
 }
 
 }  // namespace
