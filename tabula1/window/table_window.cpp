@@ -347,8 +347,29 @@ void TableWindow::Show(int id, bool shown) {
     if (QWidget* widget = Find(id)) {
         widget->setVisible(shown);
     }
+    const std::span<const int> run = window_layout::ButtonRun();
+    if (std::find(run.begin(), run.end(), id) != run.end()) {
+        CloseUpButtonRun();
+    }
     if (id == window_layout::kSecondLastTrickPage || id == window_layout::kShowLastTrickPage) {
         FitBidsAboveLowerPages();
+    }
+}
+
+void TableWindow::CloseUpButtonRun() {
+    const std::span<const int> run = window_layout::ButtonRun();
+    const QWidget* first = Find(run.front());
+    if (first == nullptr) {
+        return;
+    }
+    int x = first->x();
+    for (const int id : run) {
+        QWidget* button = Find(id);
+        if (button == nullptr || button->isHidden()) {
+            continue;
+        }
+        button->move(x, button->y());
+        x += window_layout::ButtonRunStep();
     }
 }
 

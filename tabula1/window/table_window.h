@@ -102,6 +102,8 @@ class TableWindow : public QWidget, public TableView {
     QWidget* ParentOf(window_layout::Place place) const;
     // Whether a window is one of the dialogs made as this window's children.
     bool OwnsDialog(const QWidget* dialog) const;
+    // The shown buttons of the bar's run side by side from its left end.
+    void CloseUpButtonRun();
     // The bids end where a shown lower page of the first side page begins.
     void FitBidsAboveLowerPages();
     QPixmap Picture(int id);
