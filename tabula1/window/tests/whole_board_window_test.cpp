@@ -135,18 +135,23 @@ class WholeBoardWindowTest : public window_test::TableControlTest {
             box.width() * 8);
     }
 
+    // The user sits South, the board is dealt and North and East pass: the your-turn timer
+    // brings the bidding box up.
+    void SitAndWaitForTheBox() {
+        SitSouth();
+        Receive(BoardMessage());
+        Receive(BidMessage(North, engine::kCallPass, 0));
+        Receive(BidMessage(East, engine::kCallPass, 0));
+        ASSERT_NE(BidBox(), nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return BidBox()->isVisible(); }, kWait));
+    }
+
     bool teacher_ = false;
 };
 
 TEST_F(WholeBoardWindowTest, ABridgeBoardFromTheDealToTheResultsList) {
-    SitSouth();
-    Receive(BoardMessage());
-    Receive(BidMessage(North, engine::kCallPass, 0));
-    Receive(BidMessage(East, engine::kCallPass, 0));
-
-    // The your-turn timer brings the bidding box up; the user calls 1D with its buttons.
-    ASSERT_NE(BidBox(), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return BidBox()->isVisible(); }, kWait));
+    // The user calls 1D with the bidding box's buttons.
+    ASSERT_NO_FATAL_FAILURE(SitAndWaitForTheBox());
     sent_.clear();
     Press(kOneDiamondButton);
     // The box stands on its place in the middle of the table.
@@ -205,12 +210,7 @@ TEST_F(WholeBoardWindowTest, ABridgeBoardFromTheDealToTheResultsList) {
 // screen's bottom right, as far as the table window reaches.
 TEST_F(WholeBoardWindowTest, ATeachersBiddingBoxStaysInsideTheWindow) {
     teacher_ = true;
-    SitSouth();
-    Receive(BoardMessage());
-    Receive(BidMessage(North, engine::kCallPass, 0));
-    Receive(BidMessage(East, engine::kCallPass, 0));
-    ASSERT_NE(BidBox(), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return BidBox()->isVisible(); }, kWait));
+    ASSERT_NO_FATAL_FAILURE(SitAndWaitForTheBox());
     ExpectBoxInside(Screenshot("table_window_board_auction_teacher"));
 }
 
