@@ -61,6 +61,9 @@ CGamehost::CGamehost(ProgramSettings& settings, Services services)
         window.window = new QWidget(this);
         window.window->setObjectName(QString::fromLatin1(HostName(host)) + " host");
         window.window->setAutoFillBackground(true);
+        // Until the start-up sequence shows one with its control, the frame's background shows
+        // behind the prompts instead of an empty host.
+        window.window->hide();
     }
 }
 
@@ -191,7 +194,11 @@ void CGamehost::resizeEvent(QResizeEvent* event) {
 }
 
 void CGamehost::paintEvent(QPaintEvent* event) {
-    if (!PaintsBackground(screen_)) {
+    // On a screen no larger than the table the hosts cover the client area, unless none is
+    // shown yet.
+    const bool host_shown =
+        IsHostShown(Host::Table) || IsHostShown(Host::Room) || IsHostShown(Host::Desk);
+    if (!PaintsBackground(screen_) && host_shown) {
         return;
     }
     const bool covered = IsHostShown(Host::Table);
@@ -199,7 +206,7 @@ void CGamehost::paintEvent(QPaintEvent* event) {
         return;
     }
     QPainter painter(this);
-    background_.DrawStretched(painter, QRect(QPoint(0, 0), screen_));
+    background_.DrawStretched(painter, QRect(QPoint(0, 0), screen_.isEmpty() ? size() : screen_));
     if (covered) {
         ReleaseBackground();
     }

@@ -156,9 +156,9 @@ bool TableServer::OnLeave(const std::string& player, std::span<const uint8_t> me
 }
 
 bool TableServer::OnWatch(const std::string& player, std::span<const uint8_t> message) {
-    PlayerKibitzingSt request;
+    KibitzRequestSt request;
     std::string problem;
-    if (!PlayerKibitzingSt::Read(message, request, problem)) {
+    if (!KibitzRequestSt::Read(message, request, problem)) {
         return Violation(FuncTableS_JoinAsKibitzerReq, player, problem);
     }
     if (!IsWatchMode(request.mode)) {
@@ -175,7 +175,7 @@ bool TableServer::OnWatch(const std::string& player, std::span<const uint8_t> me
     log_ << DebugStep << player << " watches in mode " << request.mode << Print();
     SendToTable(engine::records::Message(
         FuncTableC_PlayerKibitzing,
-        PlayerKibitzingSt{player, false, request.mode, request.director, request.second}));
+        KibitzRequestSt{player, false, request.mode, request.director, request.second}));
     RoomOnWatch(player);
     if (Full() && board_ == nullptr) {
         StartBoard(config_.first_board);
@@ -198,7 +198,7 @@ bool TableServer::OnChangeWatch(const std::string& player, std::span<const uint8
     }
     watchers_[player] = request.mode;
     SendToTable(engine::records::Message(
-        FuncTableC_PlayerKibitzing, PlayerKibitzingSt{player, false, request.mode, false, false}));
+        FuncTableC_PlayerKibitzing, KibitzRequestSt{player, false, request.mode, false, false}));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "controls/tallyview/result_widget.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <QEvent>
@@ -20,6 +21,16 @@ namespace tallyview {
 namespace {
 
 const QColor kListColour(204, 220, 204);
+// The panel behind the lists and the light ink of its texts.
+const QColor kPanelColour(0x2f, 0x29, 0x26);
+const QColor kPanelText(0xf2, 0xf2, 0xf2);
+// The template's size in dialog units and the heights of the two lists in it.
+constexpr int kTemplateWidth = 135;
+constexpr int kTemplateHeight = 156;
+constexpr int kOurListTop = 8;
+constexpr int kOurListHeight = 58;
+constexpr int kOtherListTop = 85;
+constexpr int kOtherListHeight = 50;
 constexpr int kImageWidth = 11;
 constexpr int kImageCount = 4;
 constexpr int kFontPixels = 11;
@@ -54,7 +65,11 @@ ResultWidget::ResultWidget(std::shared_ptr<const ResultModel> model, QWidget* pa
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(kFontPixels);
     setFont(font);
-    setFixedSize(DialogUnits::Size(135, 156));
+    setAutoFillBackground(true);
+    QPalette panel = palette();
+    panel.setColor(QPalette::Window, kPanelColour);
+    panel.setColor(QPalette::WindowText, kPanelText);
+    setPalette(panel);
     AddLabel(-1, "Our Results", QRect(3, 0, 52, 8), Qt::AlignLeft);
     AddLabel(kCaption, "", QRect(55, 0, 76, 8), Qt::AlignRight);
     ours_ = AddList(kOurList, QRect(0, 8, 135, 58));
@@ -70,6 +85,9 @@ ResultWidget::ResultWidget(std::shared_ptr<const ResultModel> model, QWidget* pa
     AddButton(kClearButton, "Clear", QRect(1, 138, 28, 16));
     AddButton(kReplayButton, "Replay", QRect(32, 138, 32, 16));
     AddButton(kInteractiveReplayButton, "Interactive Replay", QRect(67, 138, 64, 16));
+
+    resize(DialogUnits::Size(kTemplateWidth, kTemplateHeight));
+    Layout();
 
     connect(ours_, &QTableWidget::itemSelectionChanged, this,
             [this] { emit OurRowSelected(SelectedRow(ours_)); });
@@ -90,35 +108,22 @@ QLabel* ResultWidget::AddLabel(int id, const QString& text, const QRect& units,
     if (id >= 0) {
         label->setObjectName(QString::number(id));
     }
-    label->setGeometry(
-        qtkit::DialogUnits::Rect(units.x(), units.y(), units.width(), units.height()));
     label->setAlignment(alignment | Qt::AlignVCenter);
+    places_.emplace_back(label, units);
     return label;
 }
 
 QPushButton* ResultWidget::AddButton(int id, const QString& text, const QRect& units) {
     auto* button = new QPushButton(text, this);
     button->setObjectName(QString::number(id));
-    button->setGeometry(
-        qtkit::DialogUnits::Rect(units.x(), units.y(), units.width(), units.height()));
-    // The substitute face may be wider than the template's: the caption is made to fit.
-    const QStyle* style = button->style();
-    const int margins = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
-                             style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
-    QFont font = button->font();
-    while (font.pixelSize() > kSmallestButtonPixels &&
-           QFontMetrics(font).horizontalAdvance(text) + margins > button->width()) {
-        font.setPixelSize(font.pixelSize() - 1);
-    }
-    button->setFont(font);
+    places_.emplace_back(button, units);
     return button;
 }
 
 QTableWidget* ResultWidget::AddList(int id, const QRect& units) {
     auto* table = new QTableWidget(this);
     table->setObjectName(QString::number(id));
-    table->setGeometry(
-        qtkit::DialogUnits::Rect(units.x(), units.y(), units.width(), units.height()));
+    places_.emplace_back(table, units);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -137,6 +142,56 @@ QTableWidget* ResultWidget::AddList(int id, const QRect& units) {
     colours.setColor(QPalette::Window, kListColour);
     table->setPalette(colours);
     return table;
+}
+
+void ResultWidget::Layout() {
+    using qtkit::DialogUnits;
+    const double across = static_cast<double>(width()) / DialogUnits::X(kTemplateWidth);
+    const int spare = std::max(0, height() - DialogUnits::Y(kTemplateHeight));
+    const int ours_spare = spare * kOurListHeight / (kOurListHeight + kOtherListHeight);
+    const int others_spare = spare - ours_spare;
+    for (const auto& [widget, units] : places_) {
+        const QRect pixels = DialogUnits::Rect(units.x(), units.y(), units.width(), units.height());
+        int top = pixels.top();
+        int height = pixels.height();
+        if (units.y() > kOurListTop) {
+            top += ours_spare;
+        } else if (widget == ours_) {
+            height += ours_spare;
+        }
+        if (units.y() > kOtherListTop) {
+            top += others_spare;
+        } else if (widget == others_) {
+            height += others_spare;
+        }
+        const int left = static_cast<int>(pixels.left() * across + 0.5);
+        const int right = static_cast<int>((pixels.left() + pixels.width()) * across + 0.5);
+        widget->setGeometry(left, top, right - left, height);
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            // The substitute face may be wider than the template's: the caption is made to fit.
+            const QStyle* style = button->style();
+            const int margins =
+                2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                     style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
+            QFont font = this->font();
+            while (font.pixelSize() > kSmallestButtonPixels &&
+                   QFontMetrics(font).horizontalAdvance(button->text()) + margins >
+                       button->width()) {
+                font.setPixelSize(font.pixelSize() - 1);
+            }
+            button->setFont(font);
+        }
+    }
+}
+
+void ResultWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Layout();
+    // The columns' widths follow the lists' new width.
+    if (ours_ != nullptr && others_ != nullptr) {
+        ShowHeadings(ours_, ours_shown_);
+        ShowHeadings(others_, others_shown_);
+    }
 }
 
 void ResultWidget::Refresh() {

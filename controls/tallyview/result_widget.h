@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <QWidget>
 
@@ -25,8 +27,9 @@ inline constexpr int kTotalLabel = 234;
 inline constexpr int kTotals[4] = {228, 230, 229, 231};
 
 // The results window: our list, the other tables' list, the totals and the three buttons, as
-// the model holds them. The user's choices go out as signals and the control shows the model
-// again with Refresh, which touches only the headings and cells that changed.
+// the model holds them, in light ink on a dark panel of its own, spread over the size its host
+// gives it. It keeps no state of its own: the user's choices go out as signals and the control
+// shows the model again with Refresh, which touches only the headings and cells that changed.
 class ResultWidget : public QWidget {
     Q_OBJECT
 
@@ -48,6 +51,7 @@ class ResultWidget : public QWidget {
 
   protected:
     bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     QLabel* AddLabel(int id, const QString& text, const QRect& units, Qt::Alignment alignment);
@@ -57,6 +61,12 @@ class ResultWidget : public QWidget {
     void ShowList(QTableWidget* table, const ResultList& list, ResultList& shown);
     void ShowHeadings(QTableWidget* table, const ResultList& list);
     void ShowRows(QTableWidget* table, const ResultList& list, const ResultList& shown);
+    // Spreads the template's places over the window's width; the two lists share the height
+    // the window has beyond the template's.
+    void Layout();
+
+    // Each control with its place in the template's dialog units.
+    std::vector<std::pair<QWidget*, QRect>> places_;
 
     std::shared_ptr<const ResultModel> model_;
     QTableWidget* ours_ = nullptr;

@@ -1,5 +1,6 @@
 #include "controls/testing/picture_checks.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace controls_test {
@@ -26,6 +27,22 @@ int CountInk(const QImage& picture, const QRect& area, const InkTest& ink) {
         }
     }
     return count;
+}
+
+int WidestGap(const QImage& picture, const QRect& area, const InkTest& ink) {
+    const QRect inside = area & picture.rect();
+    int widest = 0;
+    int last_inked = -1;
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+        if (CountInk(picture, QRect(x, inside.top(), 1, inside.height()), ink) == 0) {
+            continue;
+        }
+        if (last_inked >= 0) {
+            widest = std::max(widest, x - last_inked - 1);
+        }
+        last_inked = x;
+    }
+    return widest;
 }
 
 int ColourDistance(const QColor& a, const QColor& b) {

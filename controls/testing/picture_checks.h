@@ -18,6 +18,10 @@ QRect InkBounds(const QImage& picture, const QRect& area, const InkTest& ink);
 // How many pixels inside `area` are ink.
 int CountInk(const QImage& picture, const QRect& area, const InkTest& ink);
 
+// The widest run of columns without ink inside `area` between its first and its last column
+// with ink: the gap a reader sees in a line of text; 0 when there is no ink.
+int WidestGap(const QImage& picture, const QRect& area, const InkTest& ink);
+
 // How far apart two colours are: the sum of the differences of their red, green and blue.
 int ColourDistance(const QColor& a, const QColor& b);
 

@@ -5,12 +5,15 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QPainter>
 #include <algorithm>
 
 #include "controls/callpad/callpad_interfaces.h"
 #include "controls/cardfan/cardfan_interfaces.h"
 #include "controls/seatcard/seatcard_interfaces.h"
 #include "controls/testing/control_test_support.h"
+#include "gamehost/client_dialogs.h"
 #include "gamehost/module_checks.h"
 #include "gamehost/screen_fonts.h"
 #include "platform/com/module_loader.h"
@@ -278,6 +281,62 @@ TEST_F(StartupTest, PromptsUntilNamesArGivenThenShowsTheRoomWithTheTableHidden) 
     EXPECT_EQ(steps.size(), 14u);
     EXPECT_EQ(steps.front(), "Reading Command line arguments");
     EXPECT_EQ(steps.back(), "message loop");
+}
+
+// Asks for the password with the real prompt drawn over the frame that owns it, and keeps that
+// picture.
+class PicturedPasswordPrompt : public PromptDialogs {
+  public:
+    PicturedPasswordPrompt(QWidget* owner, QImage& picture) : owner_(owner), picture_(picture) {}
+    std::string AskUserName() override { return "ann"; }
+    std::string AskPassword() override {
+        auto* frame = dynamic_cast<CGamehost*>(owner_);
+        EXPECT_NE(frame, nullptr);
+        if (frame != nullptr) {
+            for (Host host : {Host::Table, Host::Room, Host::Desk}) {
+                EXPECT_FALSE(frame->IsHostShown(host));
+            }
+        }
+        controls_test::ProcessEvents();
+        QPixmap shown = owner_->grab();
+        CPasswordDlg prompt(owner_);
+        prompt.show();
+        controls_test::ProcessEvents();
+        {
+            QPainter painter(&shown);
+            painter.drawPixmap(shown.rect().center() - prompt.rect().center(), prompt.grab());
+        }
+        QLabel shot;
+        shot.setPixmap(shown);
+        shot.resize(shown.size());
+        picture_ = controls_test::SaveScreenshot(&shot, "gamehost_password_prompt");
+        return "secret";
+    }
+
+  private:
+    QWidget* owner_;
+    QImage& picture_;
+};
+
+// screenshots/gamehost_password_prompt.png: the password prompt over the frame, which shows its
+// background picture, not an empty host, until the room opens.
+TEST_F(StartupTest, ThePasswordPromptStandsOverTheFramesBackground) {
+    RegisterModules();
+    QImage picture;
+    StartupServices services = Services();
+    services.prompts = [&picture](QWidget* owner) {
+        return std::make_unique<PicturedPasswordPrompt>(owner, picture);
+    };
+    EXPECT_EQ(Startup(std::move(services)).Run({"gamehost", "-x", "-cX12", "-l"}), kStartupDone);
+    ASSERT_FALSE(picture.isNull());
+    // Beside the prompt, in the middle of where a host would stand: the felt of the background,
+    // green over red and blue.
+    for (const QPoint at : {QPoint(picture.width() / 8, picture.height() / 2),
+                            QPoint(picture.width() / 2, picture.height() / 8)}) {
+        const QColor felt = picture.pixelColor(at);
+        EXPECT_GT(felt.green(), felt.red() + 10) << at.x() << "," << at.y();
+        EXPECT_GT(felt.green(), felt.blue() + 10) << at.x() << "," << at.y();
+    }
 }
 
 TEST_F(StartupTest, ATournamentPlayerGetsTheDeskAndAMissingControlStopsTheStart) {

@@ -9,6 +9,7 @@
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/money_part.h"
 #include "tabula1/table/results_part.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 
 using namespace table_ids;
@@ -63,7 +64,7 @@ void CTable::StartHeartsPassing() {
             paint_items_->RemoveBitmap(0, prompt->anchor);
             paint_items_->AddBitmap(prompt->picture, prompt->anchor);
             Chat().OnChat("", "", kSystemLine, prompt->line);
-            if (seated && (room_flags_ & kAutomaticPlay) != 0) {
+            if (seated && (room_flags_ & table::kAutomaticPlay) != 0) {
                 automatic_pass_ = true;
                 view_->SetTimer(kMainWorkTimer, 500);
             }

@@ -213,7 +213,7 @@ void TableWindow::Build() {
                 list->setHeaderHidden(true);
                 list->setRootIsDecorated(false);
                 list->setSelectionBehavior(QAbstractItemView::SelectRows);
-                list->setColumnWidth(0, kChatPrefixWidth);
+                list->setColumnWidth(0, kChatIconSize + 4 * kChatTextMargin);
                 // Long lines wrap under their text; every row keeps the place of a picture, so
                 // the prefixes line up.
                 list->setWordWrap(true);
@@ -353,8 +353,29 @@ void TableWindow::Show(int id, bool shown) {
     if (QWidget* widget = Find(id)) {
         widget->setVisible(shown);
     }
+    const std::span<const int> run = window_layout::ButtonRun();
+    if (std::find(run.begin(), run.end(), id) != run.end()) {
+        CloseUpButtonRun();
+    }
     if (id == window_layout::kSecondLastTrickPage || id == window_layout::kShowLastTrickPage) {
         FitBidsAboveLowerPages();
+    }
+}
+
+void TableWindow::CloseUpButtonRun() {
+    const std::span<const int> run = window_layout::ButtonRun();
+    const QWidget* first = Find(run.front());
+    if (first == nullptr) {
+        return;
+    }
+    int x = first->x();
+    for (const int id : run) {
+        QWidget* button = Find(id);
+        if (button == nullptr || button->isHidden()) {
+            continue;
+        }
+        button->move(x, button->y());
+        x += window_layout::ButtonRunStep();
     }
 }
 
@@ -582,21 +603,37 @@ void TableWindow::AddChatRow(int id, const std::string& prefix, const std::strin
     auto* row = new QTreeWidgetItem(chat, {Text(prefix), Text(text)});
     row->setIcon(0, ChatIcon(icon));
     row->setData(0, kChatIconRole, icon);
-    // The row is as tall as its longer column once wrapped; the delegate's margins are kept,
-    // and the scroll bar's room even before it shows.
-    const int prefix_width = chat->columnWidth(0) - kChatIconSize - 4 * kChatTextMargin;
-    const int bar = chat->verticalScrollBar()->isVisible()
-                        ? 0
-                        : chat->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const int text_width =
-        chat->viewport()->width() - bar - chat->columnWidth(0) - 2 * kChatTextMargin;
-    const int height =
-        std::max({kChatIconSize, WrappedHeight(chat->font(), row->text(0), prefix_width),
-                  WrappedHeight(chat->font(), row->text(1), text_width)});
-    row->setSizeHint(1, QSize(text_width, height + 2));
+    // The prefixes' column is as wide as its widest prefix, up to a name's width, so that the
+    // table's own lines, which have none, keep the list's width for their text.
+    const int prefix_column =
+        std::min(kChatPrefixWidth, kChatIconSize + 4 * kChatTextMargin +
+                                       chat->fontMetrics().horizontalAdvance(row->text(0)));
+    if (prefix_column > chat->columnWidth(0)) {
+        chat->setColumnWidth(0, prefix_column);
+        for (int shown = 0; shown < chat->topLevelItemCount(); ++shown) {
+            FitChatRow(*chat, *chat->topLevelItem(shown));
+        }
+    } else {
+        FitChatRow(*chat, *row);
+    }
     if (into_view) {
         chat->scrollToItem(row);
     }
+}
+
+void TableWindow::FitChatRow(QTreeWidget& chat, QTreeWidgetItem& row) {
+    // The row is as tall as its longer column once wrapped; the delegate's margins are kept,
+    // and the scroll bar's room even before it shows.
+    const int prefix_width = chat.columnWidth(0) - kChatIconSize - 4 * kChatTextMargin;
+    const int bar = chat.verticalScrollBar()->isVisible()
+                        ? 0
+                        : chat.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int text_width =
+        chat.viewport()->width() - bar - chat.columnWidth(0) - 2 * kChatTextMargin;
+    const int height =
+        std::max({kChatIconSize, WrappedHeight(chat.font(), row.text(0), prefix_width),
+                  WrappedHeight(chat.font(), row.text(1), text_width)});
+    row.setSizeHint(1, QSize(text_width, height + 2));
 }
 
 int TableWindow::RowsBelowView(int id) {

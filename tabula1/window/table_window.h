@@ -22,6 +22,8 @@
 class ContractPicture;
 class OnPaintItems;
 class QTabBar;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 // The table window (dialog 103): its controls by id, the hosted controls made by class
 // identifier through the component layer, the tooltips, and the painting of the background and
@@ -102,6 +104,10 @@ class TableWindow : public QWidget, public TableView {
     QWidget* ParentOf(window_layout::Place place) const;
     // Whether a window is one of the dialogs made as this window's children.
     bool OwnsDialog(const QWidget* dialog) const;
+    // A chat row as tall as its longer column once wrapped at the columns' widths.
+    static void FitChatRow(QTreeWidget& chat, QTreeWidgetItem& row);
+    // The shown buttons of the bar's run side by side from its left end.
+    void CloseUpButtonRun();
     // The bids end where a shown lower page of the first side page begins.
     void FitBidsAboveLowerPages();
     QPixmap Picture(int id);

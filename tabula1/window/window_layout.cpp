@@ -107,22 +107,25 @@ const auto kControls = std::to_array<Control>({
     {287, S, {538, 158, 72, 90}},
     {265, H, {538, 158, 72, 90}, "", false},
     {222, S, {406, 327, 52, 67}},
-    // The board panel, and the places of the dialogs opened over the table.
+    // The board panel, and the places of the dialogs opened over the table. A dialog's corner
+    // goes on its place; the bidding box and the result sheets keep inside the room the place
+    // gives them, which ends above the bottom seat's name and before the right hand.
     {277, H, {12, 10, 66, 81}, "", false},
-    {414, S, {252, 246, 0, 0}},
+    {414, S, {252, 246, 292, 320}},
     {415, S, {256, 296, 0, 0}},
     {466, S, {256, 250, 0, 0}},
-    // The hearts pass arrows beside and above the Pass button: left, right, across.
-    {394, S, {278, 537, 43, 43}},
-    {388, S, {406, 537, 43, 43}},
-    {389, S, {338, 492, 43, 43}},
+    // The hearts pass arrows beside and above the Pass button, between the table's middle and
+    // the bottom seat's name: left, right, across.
+    {394, S, {278, 518, 43, 43}},
+    {388, S, {406, 518, 43, 43}},
+    {389, S, {338, 473, 43, 43}},
     // Sit buttons: bottom, right, left, top.
     {336, B, {310, 626, 100, 32}, "Sit", false},
     {337, B, {565, 364, 100, 32}, "Sit", false},
     {338, B, {55, 364, 100, 32}, "Sit", false},
     {339, B, {310, 140, 100, 32}, "Sit", false},
     // Buttons of the table that show only at times.
-    {515, B, {328, 544, 64, 28}, "Pass", false},
+    {515, B, {328, 526, 64, 28}, "Pass", false},
     {207, Kind::PushButton, {12, 690, 150, 26}, "Teacher - Block / Unblock ", false},
     // The money next-board panel in the middle of the felt: its frame, the places of its texts
     // (confirm, close, underline, cash), the countdown's bar and its three buttons.
@@ -135,7 +138,7 @@ const auto kControls = std::to_array<Control>({
     {488, B, {236, 408, 76, 28}, "Next board", false},
     {489, B, {322, 408, 76, 28}, "Leave", false},
     {380, B, {408, 408, 76, 28}, "Add money", false},
-    // The button bar.
+    // The button bar: the run from Leave to CLAIM closes up over a button the table hides.
     {201, B, {12, 738, 56, 28}, "Leave"},
     {230, B, {76, 738, 56, 28}, "Minimize"},
     {242, B, {140, 738, 56, 28}},
@@ -177,6 +180,10 @@ const auto kControls = std::to_array<Control>({
     {209, Kind::ChatEdit, {730, 720, 244, 44}},
     {296, B, {980, 720, 44, 44}},
 });
+
+// The run of the button bar from its left end, in order.
+constexpr int kButtonRun[] = {201, 230, 242, 323, 325, 250, 202, 327, 271};
+constexpr int kButtonStep = 64;
 
 const auto kButtonPictures = std::to_array<ButtonPictures>({
     {201, 248, 355, 372}, {202, 368, 367, 0},   {208, 667, 667, 0},   {230, 374, 373, 587},
@@ -229,6 +236,14 @@ const auto kHosted = std::to_array<HostedControl>({
 
 std::span<const Control> Controls() {
     return kControls;
+}
+
+std::span<const int> ButtonRun() {
+    return kButtonRun;
+}
+
+int ButtonRunStep() {
+    return kButtonStep;
 }
 
 std::span<const ButtonPictures> ButtonPictureTable() {

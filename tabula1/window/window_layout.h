@@ -61,6 +61,11 @@ struct Control {
 // Every control of the window, in creation order (later ones lie above earlier ones).
 std::span<const Control> Controls();
 
+// The buttons of the bar's run from its left end, in order, and the distance from one button's
+// left edge to the next: a hidden button leaves no gap.
+std::span<const int> ButtonRun();
+int ButtonRunStep();
+
 // The pictures of an owner-drawn button: up, down, off (0: none).
 struct ButtonPictures {
     int id;

@@ -100,7 +100,7 @@ inline std::vector<uint8_t> JoinRequest(const std::string& name, int32_t seat) {
 // 306 as the client sends it: no name, the mode asked for.
 inline std::vector<uint8_t> WatchRequest(int32_t mode) {
     return engine::records::Message(FuncTableS_JoinAsKibitzerReq,
-                                    PlayerKibitzingSt{{}, false, mode, false, false});
+                                    KibitzRequestSt{{}, false, mode, false, false});
 }
 
 inline std::vector<uint8_t> Takeover() {

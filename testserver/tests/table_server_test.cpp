@@ -99,7 +99,7 @@ TEST(TableServerSeating, AWatcherSeesTheDealAndPlaysNoPart) {
     fixture.Watch("Cid", KibitzSouth);
     for (const char* member : {"Ann", "Cid"}) {
         const auto notice =
-            ReadBack<PlayerKibitzingSt>(fixture.link.Last(member, FuncTableC_PlayerKibitzing));
+            ReadBack<KibitzRequestSt>(fixture.link.Last(member, FuncTableC_PlayerKibitzing));
         EXPECT_EQ(notice.name, "Cid");
         EXPECT_EQ(notice.mode, KibitzSouth);
     }

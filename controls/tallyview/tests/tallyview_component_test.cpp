@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QHeaderView>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -262,6 +263,33 @@ TEST_F(ResultPictures, Hearts) {
     EXPECT_EQ(Label(208), "");
     const QImage picture = controls_test::SaveScreenshot(widget_, "tallyview_hearts");
     EXPECT_EQ(picture.size(), qtkit::DialogUnits::Size(135, 156));
+}
+
+// screenshots/tallyview_spades_page.png: the spades list at the size of the table window's
+// results page. The lists take the page's width, the headings keep the list's size, and the
+// texts over the panel are light on its dark ground.
+TEST_F(ResultPictures, AtThePageSizeTheListsFillItAndEveryTextReads) {
+    widget_->resize(300, 374);
+    ASSERT_EQ(result_->SpadesInit(0, 0, 0, 1, 0, 0), S_OK);
+    ASSERT_EQ(result_->SpadesAddUs(1, 1, 120, 81, 2, 1, 0, 0), S_OK);
+    ASSERT_EQ(result_->SpadesAddThem(1, 81, pt_TopPlayer, 61, 102, 1, 2, 0), S_OK);
+    ClickRow(201, 0);
+    const QImage picture = controls_test::SaveScreenshot(widget_, "tallyview_spades_page");
+    for (const int id : {201, 204}) {
+        SCOPED_TRACE(id);
+        EXPECT_GE(List(id)->width(), 290);
+        EXPECT_GE(List(id)->horizontalHeader()->font().pixelSize(),
+                  List(id)->font().pixelSize() - 1);
+    }
+    const auto light = [&](QPoint p) { return picture.pixelColor(p).lightness() > 200; };
+    for (QLabel* label : widget_->findChildren<QLabel*>()) {
+        if (label->isHidden() || label->text().trimmed().isEmpty()) {
+            continue;
+        }
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_GT(controls_test::CountInk(picture, label->geometry(), light), 4);
+    }
+    EXPECT_LT(picture.pixelColor(2, picture.height() - 2).lightness(), 60);
 }
 
 }  // namespace

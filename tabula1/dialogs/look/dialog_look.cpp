@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
+
 #include "platform/qtkit/picture_button.h"
 #include "platform/qtkit/plain_text.h"
 
@@ -28,6 +30,35 @@ QLabel* PlainLabel(QWidget* parent, const QString& text, QRect place, Qt::Alignm
 
 QLabel* PlainLabel(QWidget* parent, const std::string& text, QRect place, Qt::Alignment alignment) {
     return PlainLabel(parent, QString::fromStdString(text), place, alignment);
+}
+
+void JoinInLine(const std::vector<QWidget*>& pieces, QRect line) {
+    std::vector<int> widths;
+    int total = 0;
+    for (size_t at = 0; at < pieces.size(); ++at) {
+        QWidget* piece = pieces[at];
+        int width = piece->width();
+        const auto* label = qobject_cast<QLabel*>(piece);
+        if (label != nullptr) {
+            // One pixel more than the text keeps the last letter whole on any face.
+            width = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin() + 1;
+            if (at + 1 < pieces.size() && !label->text().endsWith(QLatin1Char(' '))) {
+                width += label->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+            }
+        }
+        widths.push_back(width);
+        total += width;
+    }
+    int x = line.left() + std::max(0, (line.width() - total) / 2);
+    for (size_t at = 0; at < pieces.size(); ++at) {
+        QWidget* piece = pieces[at];
+        if (auto* label = qobject_cast<QLabel*>(piece)) {
+            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        const int height = piece->height();
+        piece->setGeometry(x, line.top() + (line.height() - height) / 2, widths[at], height);
+        x += widths[at];
+    }
 }
 
 QPixmap Veiled(const QPixmap& picture) {
@@ -92,10 +123,9 @@ void DialogLook::PlaceBottomRight(int right, int bottom) {
 }
 
 void DialogLook::ShowPlacedOver(QWidget* table_window, int anchor, bool teacher) {
+    SetParentWnd(table_window, anchor);
     if (teacher) {
         PlaceBottomRight(20, 1);
-    } else {
-        SetParentWnd(table_window, anchor);
     }
     show();
     Place();
@@ -112,8 +142,15 @@ void DialogLook::Place() {
             if (anchor == nullptr) {
                 return;
             }
-            const QPoint corner = anchor->mapToGlobal(QPoint(0, 0));
-            move(isWindow() ? corner : parentWidget()->mapFromGlobal(corner));
+            QRect place(anchor->mapTo(table_window_, QPoint(0, 0)), size());
+            // An anchor with a size gives the room the dialog keeps inside: a dialog larger than
+            // the room comes up or left by as much as it would stick out.
+            if (!anchor->size().isEmpty()) {
+                const QRect room(place.topLeft(), anchor->size());
+                place.moveBottom(std::min(place.bottom(), room.bottom()));
+                place.moveRight(std::min(place.right(), room.right()));
+            }
+            MoveInsideTable(place);
             return;
         }
         case Placement::BottomRight: {
@@ -123,12 +160,28 @@ void DialogLook::Place() {
                 return;
             }
             const QRect area = screen->geometry();
-            move(area.right() + 1 - width() - right_, area.bottom() + 1 - height() - bottom_);
+            const QPoint corner(area.right() + 1 - width() - right_,
+                                area.bottom() + 1 - height() - bottom_);
+            if (table_window_) {
+                MoveInsideTable(QRect(table_window_->mapFromGlobal(corner), size()));
+                return;
+            }
+            move(corner);
             return;
         }
         case Placement::Opener:
             return;
     }
+}
+
+void DialogLook::MoveInsideTable(QRect place) {
+    const QRect table = table_window_->rect();
+    place.moveRight(std::min(place.right(), table.right()));
+    place.moveBottom(std::min(place.bottom(), table.bottom()));
+    place.moveLeft(std::max(place.left(), table.left()));
+    place.moveTop(std::max(place.top(), table.top()));
+    const QPoint corner = table_window_->mapToGlobal(place.topLeft());
+    move(isWindow() ? corner : parentWidget()->mapFromGlobal(corner));
 }
 
 void DialogLook::paintEvent(QPaintEvent*) {

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "sundrykit/bitmap.h"
 
@@ -20,6 +21,10 @@ QPixmap TablePicture(int id);
 // A static text of a dialog: the text as it stands, never markup, at `place`.
 QLabel* PlainLabel(QWidget* parent, const QString& text, QRect place,
                    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+// Sets the pieces of one line of text (labels, and fields that keep their width) one after the
+// other, each label as wide as its text and a blank between two pieces unless the first ends
+// with one, the whole line centred in `line` across and down.
+void JoinInLine(const std::vector<QWidget*>& pieces, QRect line);
 // A picture button's picture while it is disabled: under a veil of the cloth.
 QPixmap Veiled(const QPixmap& picture);
 
@@ -45,14 +50,15 @@ class DialogLook : public QDialog {
                                            int width = 0, int height = 0);
 
     // Where the dialog goes: over the anchor control `anchor` of the table window (it follows
-    // the window when that moves), or at the bottom right of the screen, `right` and `bottom`
-    // pixels in from its edges; otherwise where its opener puts it.
+    // the window when that moves; an anchor with a size is the room the dialog keeps inside),
+    // or at the bottom right of the screen, `right` and `bottom` pixels in from its edges;
+    // otherwise where its opener puts it. A dialog given the table window never leaves it.
     void SetParentWnd(QWidget* table_window, int anchor);
     void PlaceBottomRight(int right, int bottom);
     // Moves the dialog to its place now.
     void Place();
     // Shows the dialog on top over the table window's anchor, or for a teacher at the bottom
-    // right of the screen.
+    // right of the screen as far as the table window reaches.
     void ShowPlacedOver(QWidget* table_window, int anchor, bool teacher);
 
   protected:
@@ -62,6 +68,10 @@ class DialogLook : public QDialog {
 
   private:
     enum class Placement { Opener, Anchor, BottomRight };
+
+    // Moves the dialog to `place` (in the table window's coordinates), brought inside the table
+    // window where it would stick out.
+    void MoveInsideTable(QRect place);
 
     Bitmap background_;
     bool has_background_;

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -144,6 +145,20 @@ void ExpectCaption(const QImage& shown) {
         10);
 }
 
+bool Light(const QImage& shown, QPoint p) {
+    return shown.pixelColor(p).lightness() > 200;
+}
+
+// A line of static texts reads as one line: no gap wider than a few blanks between its words,
+// and the whole line inside the dialog.
+void ExpectOneLine(const QImage& shown, const QRect& band) {
+    const auto ink = [&](QPoint p) { return Light(shown, p); };
+    EXPECT_LE(controls_test::WidestGap(shown, band, ink), 12) << band.y();
+    const QRect line = controls_test::InkBounds(shown, band, ink);
+    EXPECT_GT(line.left(), 0);
+    EXPECT_LT(line.right(), shown.width() - 1);
+}
+
 // screenshots/tabula1_claim_dialog.png: the claim dialog with 4 tricks left;
 // tabula1_claim_question.png: a money-room claim question naming its claimer;
 // tabula1_undo_question.png: the undo question of a card.
@@ -153,20 +168,32 @@ TEST(ClaimPictures, ClaimDialogQuestionAndUndoQuestion) {
     EXPECT_EQ(claim.choice()->count(), 5);
     EXPECT_EQ(claim.choice()->currentText(), QStringLiteral("All"));
     EXPECT_EQ(claim.findChild<QLabel*>(QStringLiteral("273"))->text(), QStringLiteral("4"));
-    ExpectCaption(controls_test::SaveScreenshot(&claim, "tabula1_claim_dialog"));
+    const QImage claim_shown = controls_test::SaveScreenshot(&claim, "tabula1_claim_dialog");
+    ExpectCaption(claim_shown);
+    // "of the remaining 4 tricks".
+    ExpectOneLine(claim_shown, qtkit::DialogUnits::Rect(4, 42, 120, 10));
 
     AcceptClaimWidget question(nullptr, "RHO", 11, "Trumps are drawn, the clubs are good.");
     question.show();
     EXPECT_EQ(question.claimer_label()->text(), QStringLiteral("RHO"));
     EXPECT_EQ(question.total_label()->text(), QStringLiteral("11"));
     EXPECT_EQ(question.accept_button()->size(), QSize(66, 26));
-    ExpectCaption(controls_test::SaveScreenshot(&question, "tabula1_claim_question"));
+    const QImage question_shown =
+        controls_test::SaveScreenshot(&question, "tabula1_claim_question");
+    ExpectCaption(question_shown);
+    ExpectOneLine(question_shown, qtkit::DialogUnits::Rect(0, 24, 191, 10));
+    // The explanation wraps inside its box, without a scroll bar across.
+    auto* explanation = question.findChild<QPlainTextEdit*>(QStringLiteral("267"));
+    ASSERT_NE(explanation, nullptr);
+    EXPECT_FALSE(explanation->horizontalScrollBar()->isVisible());
 
     AcceptUndoWidget undo(nullptr, "West", false);
     undo.show();
     EXPECT_EQ(undo.undone_label()->text(), QStringLiteral("card"));
     EXPECT_EQ(undo.size(), qtkit::DialogUnits::Size(191, 73));
-    ExpectCaption(controls_test::SaveScreenshot(&undo, "tabula1_undo_question"));
+    const QImage undo_shown = controls_test::SaveScreenshot(&undo, "tabula1_undo_question");
+    ExpectCaption(undo_shown);
+    ExpectOneLine(undo_shown, qtkit::DialogUnits::Rect(0, 24, 191, 10));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "controls/testing/control_test_support.h"
+#include "controls/testing/picture_checks.h"
 #include "platform/qtkit/dialog_units.h"
 #include "tabula1/dialogs/widgets/bid_box_widget.h"
 #include "tabula1/dialogs/widgets/bid_explanation_widget.h"
@@ -37,6 +39,18 @@ TEST(BidExplanationWidgetTest, OkIsEnabledByTypingAndEscapeDoesNotClose) {
     EXPECT_EQ(dialog.Explanation(), "natural");
 }
 
+// screenshots/tabula1_bid_explanation.png: the asker, the question and the call read as one
+// line, with no wider gap than a blank's between them.
+TEST(BidExplanationWidgetTest, TheQuestionReadsAsOneLine) {
+    BidExplanationWidget dialog(nullptr, BidExplanation("North", "1 C"));
+    dialog.show();
+    const QImage shown = controls_test::SaveScreenshot(&dialog, "tabula1_bid_explanation");
+    const auto light = [&](QPoint p) { return shown.pixelColor(p).lightness() > 200; };
+    const QRect band = qtkit::DialogUnits::Rect(0, 21, 280, 8);
+    EXPECT_LE(controls_test::WidestGap(shown, band, light), 12);
+    EXPECT_GT(controls_test::CountInk(shown, band, light), 100);
+}
+
 TEST(MessageWindowsTest, WaitAndNoticeHideAndTakeNewTexts) {
     WaitWindowWidget wait(nullptr);
     wait.ShowCentred("Wait for undo approval.");
@@ -58,10 +72,10 @@ TEST(MessageWindowsTest, WaitAndNoticeHideAndTakeNewTexts) {
 // The bidding box takes the template's size; Enter and Escape hide it.
 TEST(BidBoxWidgetTest, TemplateSizeAndKeysHide) {
     QWidget table;
-    table.resize(400, 300);
+    table.resize(1040, 780);
     auto* anchor = new QWidget(&table);
     anchor->setObjectName(QStringLiteral("414"));
-    anchor->setGeometry(30, 40, 10, 10);
+    anchor->setGeometry(30, 40, 0, 0);
     table.show();
     BidBoxWidget box(&table);
     EXPECT_EQ(box.size(), qtkit::DialogUnits::Size(108, 170));
@@ -70,6 +84,46 @@ TEST(BidBoxWidgetTest, TemplateSizeAndKeysHide) {
     EXPECT_EQ(box.pos(), anchor->mapToGlobal(QPoint(0, 0)));
     QTest::keyClick(&box, Qt::Key_Escape);
     EXPECT_FALSE(box.isVisible());
+}
+
+// Wherever the box goes, over its anchor or for a teacher towards the screen's bottom right, it
+// lies wholly inside the table window; an anchor with a size is the room it keeps inside.
+TEST(BidBoxWidgetTest, EveryPlacementLiesInsideTheTableWindow) {
+    struct Case {
+        const char* name;
+        QSize table;
+        QRect anchor;
+        bool teacher;
+        QPoint expected;
+    };
+    const QSize box_size = qtkit::DialogUnits::Size(108, 170);
+    const Case cases[] = {
+        {"on its anchor", {1040, 780}, {252, 246, 292, 320}, false, {252, 246}},
+        {"up into its room",
+         {1040, 780},
+         {252, 500, 292, 200},
+         false,
+         {252, 700 - box_size.height()}},
+        {"up into the window", {400, 300}, {30, 40, 0, 0}, false, {30, 300 - box_size.height()}},
+        {"a teacher's", {1040, 780}, {252, 246, 292, 320}, true, {-1, -1}},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        QWidget table;
+        table.resize(one.table);
+        auto* anchor = new QWidget(&table);
+        anchor->setObjectName(QStringLiteral("414"));
+        anchor->setGeometry(one.anchor);
+        table.show();
+        BidBoxWidget box(&table);
+        box.ShowPlacedOver(&table, 414, one.teacher);
+        const QRect placed(table.mapFromGlobal(box.mapToGlobal(QPoint(0, 0))), box.size());
+        EXPECT_TRUE(table.rect().contains(placed))
+            << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
+        if (one.expected != QPoint(-1, -1)) {
+            EXPECT_EQ(placed.topLeft(), one.expected);
+        }
+    }
 }
 
 }  // namespace

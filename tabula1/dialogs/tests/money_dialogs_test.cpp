@@ -147,7 +147,7 @@ TEST(MoneySpadesSheetTest, DifferentialsBonusAndTotals) {
 class MoneyDialogsTest : public testing::Test {
   protected:
     MoneyDialogsTest() {
-        table_.resize(700, 600);
+        table_.resize(1040, 780);
         for (const auto& [id, at] : {std::pair{414, QPoint(252, 246)}, {415, QPoint(256, 296)}}) {
             auto* anchor = new QWidget(&table_);
             anchor->setObjectName(QString::number(id));

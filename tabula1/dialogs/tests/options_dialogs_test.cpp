@@ -5,10 +5,17 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "controls/testing/control_test_support.h"
+#include "controls/testing/picture_checks.h"
 #include "tabula1/dialogs/models/options_dialogs.h"
+#include "tabula1/dialogs/widgets/legend_teacher_widgets.h"
+#include "tabula1/dialogs/widgets/message_widgets.h"
+#include "tabula1/dialogs/widgets/money_dialog_widgets.h"
 #include "tabula1/dialogs/widgets/options_widgets.h"
 #include "tabula1/table/options_role.h"
 
@@ -357,6 +364,43 @@ TEST(OptionsWidgetTest, TheWindowsAnswerWhatWasClicked) {
     runner.RunDirector(director);
     EXPECT_TRUE(director.skip_hand);
     EXPECT_EQ(director.eject_direction, -1);
+}
+
+// Each dialog shows the caption its template gives it in the caption band of its background,
+// and keeps the band empty where the template gives none: the leave countdown, the teacher's
+// board, the director's options and the wait window have none, the host's options "Options ".
+TEST(DialogCaptions, AsTheTemplatesGiveThem) {
+    HostOptions host;
+    DirectorOptions director;
+    struct Case {
+        const char* name;
+        std::function<DialogLook*()> make;
+        std::string caption;
+    };
+    const Case cases[] = {
+        {"leave countdown",
+         [] { return new LeaveCountdownWidget(nullptr, 120, [] { return false; }); }, ""},
+        {"teacher's board", [] { return new TeacherWidget(nullptr, 7); }, ""},
+        {"host options", [&] { return new HostOptionsWidget(nullptr, host); }, "Options "},
+        {"director options", [&] { return new DirectorOptionsWidget(nullptr, director); }, ""},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        std::unique_ptr<DialogLook> dialog(one.make());
+        dialog->show();
+        EXPECT_EQ(dialog->caption(), one.caption);
+        const QImage shown = dialog->grab().toImage();
+        const int white = controls_test::CountInk(shown, QRect(0, 0, 120, 16), [&](QPoint p) {
+            return shown.pixelColor(p).lightness() > 230;
+        });
+        if (one.caption.empty()) {
+            EXPECT_EQ(white, 0);
+        } else {
+            EXPECT_GT(white, 10);
+        }
+    }
+    WaitWindowWidget wait(nullptr);
+    EXPECT_EQ(wait.windowTitle(), QString());
 }
 
 }  // namespace

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 
+#include "controls/testing/control_test_support.h"
+#include "controls/testing/picture_checks.h"
 #include "tabula1/dialogs/widgets/player_details_widget.h"
 
 namespace {
@@ -100,6 +104,31 @@ TEST(PlayerDetailsWidgetTest, MarkChosenInTheWindow) {
     widget.mark(PlayerDetailsDialog::kFriend)->click();
     widget.button(PlayerDetailsDialog::kOk)->click();
     EXPECT_EQ(widget.Answer().mark, PlayerDetailsAnswer::Mark::kFriend);
+}
+
+// screenshots/tabula1_player_details_long_name.png: a long full name shows whole in its field,
+// written smaller, its last letter inside the field.
+TEST(PlayerDetailsWidgetTest, ALongFullNameShowsWhole) {
+    PlayerDetails details = Bridge();
+    details.full_name = "Alexandra Maximiliane Wittels";
+    PlayerDetailsWidget widget(nullptr, details);
+    widget.show();
+    QLineEdit* field = nullptr;
+    for (QLineEdit* edit : widget.findChildren<QLineEdit*>()) {
+        if (edit->text().toStdString() == details.full_name) {
+            field = edit;
+        }
+    }
+    ASSERT_NE(field, nullptr);
+    const QImage shown = controls_test::SaveScreenshot(&widget, "tabula1_player_details_long_name");
+    const QRect place = field->geometry();
+    const QRect text = controls_test::InkBounds(shown, place.adjusted(2, 2, -2, -2), [&](QPoint p) {
+        return shown.pixelColor(p).lightness() < 100;
+    });
+    ASSERT_FALSE(text.isEmpty());
+    // The text ends before the field's right edge, with room to spare.
+    EXPECT_LT(text.right(), place.right() - 3);
+    EXPECT_LE(QFontMetrics(field->font()).horizontalAdvance(field->text()), place.width());
 }
 
 }  // namespace

@@ -28,9 +28,10 @@ AcceptUndoWidget::AcceptUndoWidget(QWidget* parent, const std::string& asker, bo
     resize(DialogUnits::Size(191, 73));
     SetCaption("Undo Response ");
     asker_->setObjectName(QStringLiteral("274"));
-    asker_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     undone_->setObjectName(QStringLiteral("275"));
-    PlainLabel(this, accept_undo::kWants, DialogUnits::Rect(56, 24, 102, 10));
+    QLabel* wants = PlainLabel(this, accept_undo::kWants, DialogUnits::Rect(56, 24, 102, 10));
+    // The asker's name, the words and the undone word read as one line.
+    JoinInLine({asker_, wants, undone_}, DialogUnits::Rect(4, 24, 183, 10));
     accept_ = AddPictureButton(kAccept, 350, 348, DialogUnits::X(40), DialogUnits::Y(46), 66, 26);
     reject_ = AddPictureButton(kReject, 349, 347, DialogUnits::X(107), DialogUnits::Y(46), 66, 26);
     connect(accept_, &QAbstractButton::clicked, this, [this] { done(kAccept); });

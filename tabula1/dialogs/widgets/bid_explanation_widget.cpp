@@ -21,13 +21,15 @@ BidExplanationWidget::BidExplanationWidget(QWidget* parent, const BidExplanation
     : DialogLook(kBackground, parent), model_(model), edit_(new QLineEdit(this)), ok_(nullptr) {
     using qtkit::DialogUnits;
     SetCaption("Bid explaination");
-    PlainLabel(this, QString::fromStdString(model_.asker()), DialogUnits::Rect(7, 20, 70, 10),
-               Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* asker =
+        PlainLabel(this, QString::fromStdString(model_.asker()), DialogUnits::Rect(7, 20, 70, 10));
     auto* question = new QLabel(QStringLiteral("wants you to explain your bid:"), this);
     question->setGeometry(DialogUnits::Rect(81, 20, 110, 10));
     auto* call = new QLineEdit(QString::fromStdString(model_.call()), this);
     call->setReadOnly(true);
     call->setGeometry(DialogUnits::Rect(195, 18, 50, 13));
+    // The asker, the question and the call read as one line.
+    JoinInLine({asker, question, call}, DialogUnits::Rect(7, 18, 266, 13));
     edit_->setGeometry(DialogUnits::Rect(7, 45, 266, 13));
     edit_->setMaxLength(static_cast<int>(BidExplanation::kMaxLength));
     ok_ = AddPictureButton(kOk, kOkPicture, kOkPressed, DialogUnits::X(115), DialogUnits::Y(72),

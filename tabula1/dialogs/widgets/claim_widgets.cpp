@@ -24,6 +24,14 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// An explanation wraps at the edit's width, inside a word too long for a line, and never
+// scrolls sideways.
+void WrapWithin(QPlainTextEdit* edit) {
+    edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
 }  // namespace
 
 ClaimWidget::ClaimWidget(QWidget* parent, int tricks_left, bool side_choice)
@@ -47,10 +55,13 @@ ClaimWidget::ClaimWidget(QWidget* parent, int tricks_left, bool side_choice)
     }
     choice_->setCurrentIndex(0);
     choice_->setGeometry(DialogUnits::Rect(78, 21, 40, 14));
-    PlainLabel(this, QStringLiteral("of the remaining"), DialogUnits::Rect(10, 42, 66, 10));
-    PlainLabel(this, QString::number(tricks_left_), DialogUnits::Rect(78, 42, 10, 10))
-        ->setObjectName(QStringLiteral("273"));
-    PlainLabel(this, QStringLiteral("tricks"), DialogUnits::Rect(90, 42, 30, 10));
+    QLabel* remaining =
+        PlainLabel(this, QStringLiteral("of the remaining"), DialogUnits::Rect(10, 42, 66, 10));
+    QLabel* left =
+        PlainLabel(this, QString::number(tricks_left_), DialogUnits::Rect(78, 42, 10, 10));
+    left->setObjectName(QStringLiteral("273"));
+    QLabel* tricks = PlainLabel(this, QStringLiteral("tricks"), DialogUnits::Rect(90, 42, 30, 10));
+    JoinInLine({remaining, left, tricks}, QRect(remaining->pos(), QSize(0, remaining->height())));
     north_south_->setObjectName(QStringLiteral("406"));
     north_south_->setGeometry(DialogUnits::Rect(132, 22, 40, 12));
     east_west_->setObjectName(QStringLiteral("407"));
@@ -61,6 +72,7 @@ ClaimWidget::ClaimWidget(QWidget* parent, int tricks_left, bool side_choice)
     PlainLabel(this, QStringLiteral("Explanation:"), DialogUnits::Rect(10, 58, 60, 10));
     explanation_->setObjectName(QStringLiteral("267"));
     explanation_->setGeometry(DialogUnits::Rect(10, 69, 162, 24));
+    WrapWithin(explanation_);
     ok_ = AddPictureButton(kOk, 485, 484, DialogUnits::X(48), DialogUnits::Y(98));
     cancel_ = AddPictureButton(kCancel, 226, 227, DialogUnits::X(106), DialogUnits::Y(98));
     connect(ok_, &QAbstractButton::clicked, this, [this] { OnOk(); });
@@ -85,16 +97,19 @@ AcceptClaimWidget::AcceptClaimWidget(QWidget* parent, const std::string& claimer
     SetCaption("Claim Response");
     PlaceBottomRight(kRight, kBottom);
     claimer_->setObjectName(QStringLiteral("274"));
-    claimer_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    PlainLabel(this, QStringLiteral("claims for a total of "), DialogUnits::Rect(56, 24, 90, 10));
+    QLabel* claims = PlainLabel(this, QStringLiteral("claims for a total of "),
+                                DialogUnits::Rect(56, 24, 90, 10));
     total_->setObjectName(QStringLiteral("275"));
-    PlainLabel(this, QStringLiteral("tricks"), DialogUnits::Rect(161, 24, 28, 10));
+    QLabel* tricks = PlainLabel(this, QStringLiteral("tricks"), DialogUnits::Rect(161, 24, 28, 10));
+    // The claimer, the words and the number read as one line.
+    JoinInLine({claimer_, claims, total_, tricks}, DialogUnits::Rect(4, 24, 183, 10));
     PlainLabel(this, QStringLiteral("Explanation:"), DialogUnits::Rect(10, 42, 60, 10))
         ->setObjectName(QStringLiteral("297"));
     explanation_->setObjectName(QStringLiteral("267"));
     explanation_->setReadOnly(true);
     explanation_->setPlainText(Text(claim_dialog::ShownExplanation(explanation)));
     explanation_->setGeometry(DialogUnits::Rect(10, 53, 171, 40));
+    WrapWithin(explanation_);
     accept_ = AddPictureButton(kAccept, 350, 348, DialogUnits::X(40), DialogUnits::Y(102), 66, 26);
     reject_ = AddPictureButton(kReject, 349, 347, DialogUnits::X(107), DialogUnits::Y(102), 66, 26);
     connect(accept_, &QAbstractButton::clicked, this, [this] { done(kAccept); });

@@ -4,8 +4,9 @@ class QListWidget;
 class QWidget;
 
 // The kibitzers page of the side tab (template 115): "Click to get kibitzer's info" over the
-// sorted kibitzer list 215. The list stays the table window's: it reports a changed selection
-// to the table, which asks for that kibitzer's details.
+// sorted kibitzer list 215, which fills the rest of the page, on the side panel's dark ground. The
+// list stays the table window's: it reports a changed selection to the table, which asks for that
+// kibitzer's details.
 class KibitzerListPage {
   public:
     // Lays the page out in `page` and takes `list` into it.

@@ -4,6 +4,8 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -35,10 +37,30 @@ QLabel* Label(QWidget* parent, const QString& text, QRect place, bool heavy = fa
     return label;
 }
 
+// The picture and the badges stand to the right of the name fields, which are wide enough for
+// a full name of 29 characters (dialog units).
+constexpr int kPictureX = 200;
+constexpr int kNameFieldWidth = 128;
+// The smallest face a field's text is shrunk to so that it shows whole.
+constexpr int kSmallestFieldPixels = 8;
+// The frame and margins of a line edit around its text.
+constexpr int kFieldPadding = 8;
+
 QLineEdit* Field(QWidget* parent, const std::string& text, QRect place) {
     auto* field = new QLineEdit(QString::fromStdString(text), parent);
     field->setReadOnly(true);
     field->setGeometry(place);
+    // A long text (a full name) is written smaller rather than cut at the field's edge.
+    QFont font = field->font();
+    if (font.pixelSize() <= 0) {
+        font.setPixelSize(QFontInfo(font).pixelSize());
+    }
+    while (font.pixelSize() > kSmallestFieldPixels &&
+           QFontMetrics(font).horizontalAdvance(field->text()) + kFieldPadding > place.width()) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    field->setFont(font);
+    field->setToolTip(field->text());
     field->setCursorPosition(0);
     return field;
 }
@@ -59,11 +81,11 @@ PlayerDetailsWidget::PlayerDetailsWidget(QWidget* parent, const PlayerDetails& d
     title_->setFont(title_font);
 
     Label(this, "Full Name:", DialogUnits::Rect(10, 32, 54, 9), true);
-    Field(this, details.full_name, DialogUnits::Rect(66, 30, 78, 12));
+    Field(this, details.full_name, DialogUnits::Rect(66, 30, kNameFieldWidth, 12));
     Label(this, "User Name:", DialogUnits::Rect(10, 46, 54, 9), true);
-    Field(this, details.user_name, DialogUnits::Rect(66, 44, 78, 12));
+    Field(this, details.user_name, DialogUnits::Rect(66, 44, kNameFieldWidth, 12));
     Label(this, "Country:", DialogUnits::Rect(10, 60, 54, 9), true);
-    Field(this, details.country, DialogUnits::Rect(66, 58, 78, 12));
+    Field(this, details.country, DialogUnits::Rect(66, 58, kNameFieldWidth, 12));
 
     Label(this, bridge ? "MP Rating:" : "ELO Rating:", DialogUnits::Rect(10, 76, 50, 9));
     Label(this, QString::fromStdString(model_.FirstRating()), DialogUnits::Rect(62, 76, 50, 9));
@@ -79,7 +101,7 @@ PlayerDetailsWidget::PlayerDetailsWidget(QWidget* parent, const PlayerDetails& d
         auto* icon = new QLabel(this);
         icon->setObjectName(QString::number(badge.control));
         icon->setPixmap(TablePicture(badge.picture));
-        icon->setGeometry(DialogUnits::Rect(150 + 9 * slot, 90, 8, 10));
+        icon->setGeometry(DialogUnits::Rect(kPictureX + 9 * slot, 90, 8, 10));
     }
 
     int row = bridge ? 114 : 100;
@@ -143,7 +165,7 @@ PlayerDetailsWidget::PlayerDetailsWidget(QWidget* parent, const PlayerDetails& d
 
     // The picture, decoded once by the picture control; none without bytes.
     if (!details.picture.empty() && SUCCEEDED(host_.Create(CLSID_SeatcardCtl))) {
-        picture_ = host_.Embed(this, DialogUnits::Rect(150, 30, 45, 56));
+        picture_ = host_.Embed(this, DialogUnits::Rect(kPictureX, 30, 45, 56));
         com::ComPtr<ISeatcardCtl> control;
         if (picture_ != nullptr && SUCCEEDED(host_.Query(IID_ISeatcardCtl, &control))) {
             picture_->setObjectName(QString::number(kPictureControl));

@@ -113,6 +113,24 @@ TEST_F(ChatWindowTest, LinesOfEveryKindOfSender) {
               10);
 }
 
+// screenshots/tabula1_table_chat_notice.png: the table's own line, which has no prefix, keeps
+// its closing stars on its one line while the prefixes are short.
+TEST_F(ChatWindowTest, TheTablesOwnLineKeepsItsStarsOnOneLine) {
+    SitDown();
+    Chat("bob", "Table3-12", 0, "Good evening all");
+    table_->SystemChat("New deal has started.");
+    controls_test::ProcessEvents();
+    const QTreeWidgetItem* notice = LastRow();
+    ASSERT_EQ(notice->text(1).toStdString(), "***   New deal has started.   ***");
+    const QRect row = List().visualItemRect(notice);
+    EXPECT_LT(row.height(), 2 * List().fontMetrics().height());
+    const QImage shown = controls_test::SaveScreenshot(&List(), "tabula1_table_chat_notice");
+    const QRect place = row.translated(List().viewport()->mapTo(&List(), QPoint(0, 0)));
+    const QRect ink = controls_test::InkBounds(
+        shown, place, [&](QPoint p) { return shown.pixelColor(p).lightness() < 90; });
+    EXPECT_LE(ink.height(), List().fontMetrics().height());
+}
+
 TEST_F(ChatWindowTest, ReplyingToAClickedLineMarksAPrivateTarget) {
     SitDown();
     Chat("bob", "ann", 0x01, "Lead a spade next time");

@@ -19,6 +19,7 @@
 
 #include "controls/cardfan/cardfan_interfaces.h"
 #include "controls/testing/control_test_support.h"
+#include "controls/testing/picture_checks.h"
 #include "platform/com/com_ptr.h"
 #include "platform/qtkit/message_boxes.h"
 #include "platform/qtkit/window_thread_hand_over.h"
@@ -40,6 +41,8 @@ namespace {
 using namespace table_ids;
 
 constexpr int kBottomHand = 218;
+// Where the bottom seat's name is painted.
+constexpr int kBottomName = 227;
 constexpr int kWait = 30000;
 
 class HeartsBoardEndToEnd : public testing::Test {
@@ -125,7 +128,7 @@ class HeartsBoardEndToEnd : public testing::Test {
     }
 
     // The window with the sheet where it stands over it.
-    void Screenshot(QWidget* sheet, const std::string& name) {
+    QImage Screenshot(QWidget* sheet, const std::string& name) {
         controls_test::ProcessEvents();
         QPixmap picture = window().grab();
         if (sheet != nullptr) {
@@ -136,7 +139,7 @@ class HeartsBoardEndToEnd : public testing::Test {
         QLabel shot;
         shot.setPixmap(picture);
         shot.resize(picture.size());
-        controls_test::SaveScreenshot(&shot, name);
+        return controls_test::SaveScreenshot(&shot, name);
     }
 
     // The user's cards are tried lowest first; each refused one shows "Illegal card", which is
@@ -180,7 +183,34 @@ TEST_F(HeartsBoardEndToEnd, ThreeCardsPassedThroughTheHandThenTheBoardToItsScore
         }
     }
     ASSERT_EQ(chosen.size(), 3u);
-    Screenshot(nullptr, "tabula1_hearts_passing");
+    const QImage passing = Screenshot(nullptr, "tabula1_hearts_passing");
+    // The pass arrow and the Pass button stand clear of the user's name, which reads in light
+    // ink with no yellow of the arrow in it.
+    const QRect name = window().Find(kBottomName)->geometry();
+    for (const int id : {kPassCards, kPassArrows[0], kPassArrows[1], kPassArrows[2]}) {
+        const QRect place = window().Find(id)->geometry();
+        EXPECT_FALSE(place.adjusted(0, 0, 0, 43 - place.height()).intersects(name)) << id;
+    }
+    EXPECT_GT(controls_test::CountInk(
+                  passing, name, [&](QPoint p) { return passing.pixelColor(p).lightness() > 200; }),
+              20);
+    EXPECT_EQ(controls_test::CountInk(passing, name,
+                                      [&](QPoint p) {
+                                          const QColor c = passing.pixelColor(p);
+                                          return c.red() > 200 && c.green() > 150 && c.blue() < 90;
+                                      }),
+              0);
+    // Without CC the buttons of the bar close up: no gap where it stood.
+    EXPECT_TRUE(window().Find(kCc)->isHidden());
+    int previous = -1;
+    for (const int id : {kLeave, kMinimize, kViewLobby, kOptions, kLegend, kHelp}) {
+        const QRect button = window().Find(id)->geometry();
+        EXPECT_FALSE(window().Find(id)->isHidden()) << id;
+        if (previous >= 0) {
+            EXPECT_LE(button.left() - previous, 12) << id;
+        }
+        previous = button.right();
+    }
     QTest::mouseClick(pass, Qt::LeftButton);
     EXPECT_FALSE(pass->isVisible());
 

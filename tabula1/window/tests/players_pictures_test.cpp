@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPainter>
 
+#include "controls/testing/picture_checks.h"
 #include "tabula1/dialogs/widgets/player_details_widget.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/window/tests/table_control_fixture.h"
@@ -92,7 +93,17 @@ TEST_F(PlayersPictures, KibitzersPageAsksForTheChosenKibitzer) {
     list->setCurrentRow(0);
     list->setCurrentRow(1);
     EXPECT_EQ(sent_.size(), 3u);
-    controls_test::SaveScreenshot(Control(window_layout::kKibitzersPage), "tabula1_kibitzers_page");
+    QWidget* page = Control(window_layout::kKibitzersPage);
+    const QImage shown = controls_test::SaveScreenshot(page, "tabula1_kibitzers_page");
+    // The list takes the page's width and height under its label, which reads in light ink on
+    // the panel's dark ground.
+    EXPECT_GE(list->width(), page->width() - 2);
+    EXPECT_GE(list->geometry().bottom(), page->height() - 2);
+    const QRect label(0, 0, page->width(), list->y());
+    EXPECT_GT(controls_test::CountInk(
+                  shown, label, [&](QPoint p) { return shown.pixelColor(p).lightness() > 200; }),
+              40);
+    EXPECT_LT(shown.pixelColor(page->width() - 3, 3).lightness(), 60);
 }
 
 }  // namespace

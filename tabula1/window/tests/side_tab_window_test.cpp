@@ -221,6 +221,19 @@ TEST_F(SideTabWindowTest, TheResultsPageListsOurBoards) {
     // on the list's light ground.
     const QRect list(ours->mapTo(window_, QPoint(0, 0)), ours->size());
     ASSERT_TRUE(window_layout::kSidePageArea.contains(list));
+    // Both lists take the page's width; the page's own texts read light on its dark panel.
+    EXPECT_GE(list.width(), window_layout::kSidePageArea.width() - 10);
+    EXPECT_GE(others->width(), window_layout::kSidePageArea.width() - 10);
+    for (const QLabel* label : Control(324)->findChildren<QLabel*>()) {
+        if (label->isHidden() || label->text().trimmed().isEmpty()) {
+            continue;
+        }
+        const QRect place(label->mapTo(window_, QPoint(0, 0)), label->size());
+        EXPECT_GT(controls_test::CountInk(
+                      shot, place, [&](QPoint point) { return qGray(shot.pixel(point)) > 200; }),
+                  10)
+            << label->text().toStdString();
+    }
     for (const int row : {1, 2}) {
         const QRect cells = ours->visualItemRect(ours->item(row, 0))
                                 .united(ours->visualItemRect(ours->item(row, 3)))

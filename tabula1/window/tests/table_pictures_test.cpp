@@ -192,7 +192,8 @@ TEST_F(TablePictures, EmptyDialogInTheDialogLook) {
     dialog.AddPictureButton(207, 226, 227, 270, 160);
     EXPECT_EQ(dialog.size(), QSize(485, 210));
     EXPECT_EQ(ok->size(), QSize(42, 26));
-    dialog.SetParentWnd(window_, 414);
+    // A place without a room of its own: the dialog, wider than the room of 414, sits on it.
+    dialog.SetParentWnd(window_, 415);
     dialog.show();
     const QImage shown = controls_test::SaveScreenshot(&dialog, "tabula1_dialog_look");
     // The caption is white ink in the caption band.
@@ -201,11 +202,11 @@ TEST_F(TablePictures, EmptyDialogInTheDialogLook) {
                                 [&](QPoint p) { return shown.pixelColor(p).lightness() > 200; }),
         10);
     // The dialog sits on its anchor and follows the table window.
-    const QPoint anchor = Control(414)->mapToGlobal(QPoint(0, 0));
+    const QPoint anchor = Control(415)->mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(dialog.pos(), anchor);
     window_->move(window_->pos() + QPoint(30, 20));
     controls_test::ProcessEvents();
-    EXPECT_EQ(dialog.pos(), Control(414)->mapToGlobal(QPoint(0, 0)));
+    EXPECT_EQ(dialog.pos(), Control(415)->mapToGlobal(QPoint(0, 0)));
 
     const QColor normal = ok->grab().toImage().pixelColor(20, 13);
     ok->setDown(true);

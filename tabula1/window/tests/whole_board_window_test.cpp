@@ -10,6 +10,7 @@
 
 #include "controls/cardfan/cardfan_interfaces.h"
 #include "controls/tallyview/tallyview_interfaces.h"
+#include "controls/testing/picture_checks.h"
 #include "tabula1/dialogs/widgets/bid_box_widget.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/table/table_ids.h"
@@ -53,9 +54,10 @@ class WholeBoardWindowTest : public window_test::TableControlTest {
         table_test::ByteBuilder own = table_test::Notice(401, 508);
         table_test::WriteFullPlayer(own, 0, "ann");
         Deliver(own);
-        table_->Session()->GetMyPlayer()->GetKibitzMode() = KibitzSeated;
-        table_->Session()->GetMyPlayer()->SetTeacher(false);
         Deliver(table_test::TableInfo({"bob", "cat", "ann", "dan"}));
+        // The records of the fixture carry every flag; the user is a plain player.
+        table_->Session()->GetMyPlayer()->GetKibitzMode() = KibitzSeated;
+        table_->Session()->GetMyPlayer()->SetTeacher(teacher_);
         Deliver(table_test::Notice(411, 41));
     }
 
@@ -103,33 +105,59 @@ class WholeBoardWindowTest : public window_test::TableControlTest {
     }
 
     // The window with the bidding box where it stands over it.
-    void Screenshot(const std::string& name) {
+    QImage Screenshot(const std::string& name) {
         controls_test::ProcessEvents();
         QPixmap picture = window().grab();
         BidBoxWidget* box = BidBox();
         if (box != nullptr && box->isVisible()) {
             QPainter painter(&picture);
-            painter.drawPixmap(window().mapFromGlobal(box->mapToGlobal(QPoint(0, 0))), box->grab());
+            painter.drawPixmap(BoxPlace().topLeft(), box->grab());
         }
         QLabel shot;
         shot.setPixmap(picture);
         shot.resize(picture.size());
-        controls_test::SaveScreenshot(&shot, name);
+        return controls_test::SaveScreenshot(&shot, name);
     }
+    QRect BoxPlace() {
+        return QRect(window().mapFromGlobal(BidBox()->mapToGlobal(QPoint(0, 0))), BidBox()->size());
+    }
+
+    // The bidding box lies wholly inside the window: its white explanation field, at its
+    // bottom, is in the picture whole.
+    void ExpectBoxInside(const QImage& shown) {
+        const QRect box = BoxPlace();
+        EXPECT_TRUE(QRect(QPoint(0, 0), shown.size()).contains(box))
+            << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+        const QRect field(box.left(), box.bottom() - 16, box.width(), 16);
+        EXPECT_GT(
+            controls_test::CountInk(
+                shown, field, [&](QPoint p) { return shown.pixelColor(p).lightness() > 245; }),
+            box.width() * 8);
+    }
+
+    // The user sits South, the board is dealt and North and East pass: the your-turn timer
+    // brings the bidding box up.
+    void SitAndWaitForTheBox() {
+        SitSouth();
+        Receive(BoardMessage());
+        Receive(BidMessage(North, engine::kCallPass, 0));
+        Receive(BidMessage(East, engine::kCallPass, 0));
+        ASSERT_NE(BidBox(), nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return BidBox()->isVisible(); }, kWait));
+    }
+
+    bool teacher_ = false;
 };
 
 TEST_F(WholeBoardWindowTest, ABridgeBoardFromTheDealToTheResultsList) {
-    SitSouth();
-    Receive(BoardMessage());
-    Receive(BidMessage(North, engine::kCallPass, 0));
-    Receive(BidMessage(East, engine::kCallPass, 0));
-
-    // The your-turn timer brings the bidding box up; the user calls 1D with its buttons.
-    ASSERT_NE(BidBox(), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return BidBox()->isVisible(); }, kWait));
+    // The user calls 1D with the bidding box's buttons.
+    ASSERT_NO_FATAL_FAILURE(SitAndWaitForTheBox());
     sent_.clear();
     Press(kOneDiamondButton);
-    Screenshot("table_window_board_auction");
+    // The box stands on its place in the middle of the table.
+    const QImage auction = Screenshot("table_window_board_auction");
+    ExpectBoxInside(auction);
+    EXPECT_EQ(BoxPlace().topLeft(), Control(414)->geometry().topLeft());
     Press(kOkButton);
     ASSERT_EQ(SentTypes(), std::vector<int32_t>{601});
     EXPECT_EQ(sent_[0][45], engine::kStrainDiamonds);
@@ -176,6 +204,14 @@ TEST_F(WholeBoardWindowTest, ABridgeBoardFromTheDealToTheResultsList) {
     EXPECT_FALSE(table_->deal_over());
     EXPECT_TRUE(Control(kResults)->isVisible());
     Screenshot("table_window_board_score");
+}
+
+// screenshots/table_window_board_auction_teacher.png: a teacher's bidding box goes towards the
+// screen's bottom right, as far as the table window reaches.
+TEST_F(WholeBoardWindowTest, ATeachersBiddingBoxStaysInsideTheWindow) {
+    teacher_ = true;
+    ASSERT_NO_FATAL_FAILURE(SitAndWaitForTheBox());
+    ExpectBoxInside(Screenshot("table_window_board_auction_teacher"));
 }
 
 }  // namespace
