@@ -211,7 +211,7 @@ TEST_F(PlayTest, AutomaticPlayCallsThreeDiamondsAsDealerAndPassesOtherwise) {
 TEST_F(PlayTest, AWatcherInAutomaticPlayMakesNoMove) {
     OpenTable(static_cast<int16_t>(0x8000), Edition::kBridge);
     table_->SetKibitzMode(KibitzSouth);
-    table_->session()->SetMyDirection(South);
+    table_->Session()->SetMyDirection(South);
     SendOwnRecord(KibitzSeated);
     ByteBuilder info = table_test::TableInfo(Names(-1));
     info.U8(table_test::RobotFlagOf(static_cast<size_t>(North)), 1);
@@ -223,7 +223,7 @@ TEST_F(PlayTest, AWatcherInAutomaticPlayMakesNoMove) {
     EXPECT_EQ(table_->automatic_call(), -1);
     ReceiveAll({BidMessage(South, engine::kCallPass, 0), BidMessage(West, engine::kCallPass, 0),
                 CardMessage(East, H(2))});
-    EXPECT_FALSE(table_->session()->GetDummyInsteadDeclarerFlag());
+    EXPECT_FALSE(table_->Session()->GetDummyInsteadDeclarerFlag());
     EXPECT_EQ(table_->automatic_card(), -1);
     EXPECT_TRUE(sent_.empty()) << SentTypes().size();
 }

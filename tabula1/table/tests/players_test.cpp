@@ -361,7 +361,7 @@ TEST_F(PlayersTest, AMoneyRobotIsShownAsRobotWithoutAFullName) {
 // number, never a cast out of range.
 TEST_F(PlayersTest, RatingsOutOfRangeGiveTheNearestWholeRating) {
     OpenTable(0, Edition::kSpades);
-    table_->session()->SetMyDirection(South);
+    table_->Session()->SetMyDirection(South);
     SendOwnRecord(KibitzSeated);
     ByteBuilder seats = table_test::TableInfo({"bob", "cat", "ann", "eve"});
     const auto rating_of = [](size_t seat) { return 122 + 512 * seat + 44 + 128; };
