@@ -158,7 +158,9 @@ void CTable::RunPlayerOptions() {
 void CTable::RunHostOptions() {
     HostOptions options;
     options.spades_form = !edition_.bridge();
-    options.removable = options_role::HostRemovalEntries(session_->GetKibitzers(), SeatedNames());
+    options.removable =
+        options_role::HostRemovalEntries(session_->GetKibitzers(), SeatedNames(),
+                                         static_cast<Direction>(session_->GetMyDirection()));
     options.show_all_hands.value = show_all_hands_;
     options.show_all_forbidden = session_->GetDummyInsteadDeclarerFlag();
     options.sounds.value = settings_.sounds;

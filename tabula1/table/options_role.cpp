@@ -40,15 +40,16 @@ OptionsRole OptionsRoleOf(const RoleFacts& facts) {
 }
 
 std::vector<RemovalEntry> HostRemovalEntries(const std::vector<std::string>& kibitzers,
-                                             const std::array<std::string, 4>& players) {
+                                             const std::array<std::string, 4>& players,
+                                             Direction own) {
     std::vector<RemovalEntry> entries;
     for (const std::string& kibitzer : kibitzers) {
         if (!kibitzer.empty()) {
             entries.push_back({kibitzer, -1, kibitzer});
         }
     }
-    for (int direction = 1; direction < 4; ++direction) {
-        if (!players[direction].empty()) {
+    for (int direction = 0; direction < 4; ++direction) {
+        if (direction != own && !players[direction].empty()) {
             entries.push_back(SeatEntry(direction, players[direction]));
         }
     }

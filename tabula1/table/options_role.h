@@ -34,11 +34,12 @@ struct RoleFacts {
 // robot sits at North the host's; everyone else the player's.
 OptionsRole OptionsRoleOf(const RoleFacts& facts);
 
-// The removal list of the host's dialog: each kibitzer by name, then each seated player of East,
-// South and West as "<direction> - <name>"; North, the host's own seat, is not listed. Empty
-// names are left out.
+// The removal list of the host's dialog: each kibitzer by name, then each seated player but the
+// host, who sits at `own` (North, or any seat while North is empty), as "<direction> - <name>".
+// Empty names are left out.
 std::vector<RemovalEntry> HostRemovalEntries(const std::vector<std::string>& kibitzers,
-                                             const std::array<std::string, 4>& players);
+                                             const std::array<std::string, 4>& players,
+                                             Direction own);
 // The director's list: the seated players of North to West, as above.
 std::vector<RemovalEntry> DirectorRemovalEntries(const std::array<std::string, 4>& players);
 

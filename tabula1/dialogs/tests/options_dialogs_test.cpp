@@ -141,13 +141,17 @@ TEST(PlayerOptionsTest, ForbiddenChoicesOpenOffAndTakeNoClick) {
 
 TEST(RemovalEntriesTest, TheHostListsKibitzersAndTheOtherSeatsTheDirectorEverySeat) {
     const std::array<std::string, 4> players = {"nina", "eve", "", "walt"};
-    const std::vector<RemovalEntry> host = options_role::HostRemovalEntries({"zoe", ""}, players);
+    const std::vector<RemovalEntry> host =
+        options_role::HostRemovalEntries({"zoe", ""}, players, North);
     ASSERT_EQ(Texts(host), (std::vector<std::string>{"zoe", "East - eve", "West - walt"}));
     EXPECT_EQ(host[0].direction, -1);
     EXPECT_EQ(host[0].kibitzer, "zoe");
     EXPECT_EQ(host[1].direction, 1);
     EXPECT_EQ(host[2].direction, 3);
     EXPECT_TRUE(host[2].kibitzer.empty());
+    // A host away from North (North was empty when he sat) is left out wherever he sits.
+    EXPECT_EQ(Texts(options_role::HostRemovalEntries({}, {"nina", "eve", "sam", "walt"}, South)),
+              (std::vector<std::string>{"North - nina", "East - eve", "West - walt"}));
     const std::vector<RemovalEntry> director = options_role::DirectorRemovalEntries(players);
     EXPECT_EQ(Texts(director),
               (std::vector<std::string>{"North - nina", "East - eve", "West - walt"}));
@@ -159,7 +163,7 @@ class HostOptionsTest : public testing::Test {
     HostOptionsTest() {
         // A kibitzer named like a seat, and one like a seat's entry.
         options_.removable = options_role::HostRemovalEntries({"South", "West - walt", "bob"},
-                                                              {"nina", "", "sue", "walt"});
+                                                              {"nina", "", "sue", "walt"}, North);
     }
 
     HostOptions options_;
@@ -319,7 +323,7 @@ TEST(OptionsWidgetTest, TheWindowsAnswerWhatWasClicked) {
     EXPECT_TRUE(money.popups_disabled.changed);
 
     HostOptions host;
-    host.removable = options_role::HostRemovalEntries({"South"}, {"nina", "", "sue", ""});
+    host.removable = options_role::HostRemovalEntries({"South"}, {"nina", "", "sue", ""}, North);
     QTimer::singleShot(0, [&] {
         OptionsWidget& dialog = *runner.open();
         EXPECT_EQ(dialog.box(OptionsWidget::kProhibitChat)->text(),

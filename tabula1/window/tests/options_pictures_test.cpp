@@ -104,7 +104,8 @@ TEST_F(OptionsPictures, KibitzerAndPlayers) {
 TEST_F(OptionsPictures, HostsAndDirector) {
     Open();
     HostOptions host;
-    host.removable = options_role::HostRemovalEntries({"kim", "lou"}, {"ann", "omar", "", "walt"});
+    host.removable =
+        options_role::HostRemovalEntries({"kim", "lou"}, {"ann", "omar", "", "walt"}, North);
     host.sounds.value = true;
     host.prohibit_chat.value = true;
     Shoot(
@@ -119,7 +120,8 @@ TEST_F(OptionsPictures, HostsAndDirector) {
     HostOptions team;
     team.spades_form = true;
     team.skip_hand_disabled = true;
-    team.removable = options_role::HostRemovalEntries({"kim"}, {"ann", "omar", "sue", "walt"});
+    team.removable =
+        options_role::HostRemovalEntries({"kim"}, {"ann", "omar", "sue", "walt"}, North);
     team.ban_kibitzers.value = true;
     Shoot("tabula1_options_host_spades", [&] { runner_.RunHost(team); });
 
