@@ -119,7 +119,8 @@ std::vector<RoomEvent> RoomSession::Open(OpenArgs args) {
     auto player = std::make_shared<Player>(log_);
     player->SetUserName(args_.user);
     chat_->SetPlayer(std::move(player));
-    status_ = "Server " + *address + ":" + std::to_string(port);
+    server_status_ = "Server " + *address + ":" + std::to_string(port);
+    status_ = server_status_;
     error_.clear();
     Changed();
 
@@ -180,6 +181,15 @@ std::vector<RoomEvent> RoomSession::NextRound(std::string table_name) {
     table_name_ = std::move(table_name);
     Changed();
     return OpenEvent(table_name_);
+}
+
+void RoomSession::SetShown(bool shown) {
+    const bool again = shown && !shown_;
+    shown_ = shown;
+    if (again && status_ != server_status_) {
+        status_ = server_status_;
+        Changed();
+    }
 }
 
 void RoomSession::JoinRequested(const std::string& table_name, int16_t seat) {

@@ -77,7 +77,8 @@ class RoomSession : public Communicating {
     void ViewLobby();
     // A received line, its texts kept on one row, as "from to to: text".
     void AddChatLine(const std::string& text, const std::string& from, const std::string& to);
-    void SetShown(bool shown) { shown_ = shown; }
+    // Shown again after a table: the status line is the server's again, no longer the join.
+    void SetShown(bool shown);
     // Sends a chat line from the user; false without a room channel or when it was not sent.
     bool SendChat(std::string text, std::string to);
 
@@ -130,6 +131,8 @@ class RoomSession : public Communicating {
     std::string table_name_ = "1";
     std::string title_;
     std::string status_;
+    // The status while no table is asked for.
+    std::string server_status_;
     std::string error_;
     std::deque<std::string> chat_lines_;
     std::function<void()> changed_;

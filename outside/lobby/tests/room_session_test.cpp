@@ -136,6 +136,16 @@ TEST_F(RoomSessionTest, OpenTakesThePortAboveThe16BitSignAndRaisesThePresetJoin)
     EXPECT_EQ(room_.table_name(), "Bridge7");
 }
 
+TEST_F(RoomSessionTest, TheRoomShownAgainAfterATableNoLongerReadsJoining) {
+    room_.Open(WebSiteArgs());
+    const std::string server = room_.status();
+    room_.JoinRequested("1", 2);
+    EXPECT_EQ(room_.status(), "Joining table 1 at South");
+    room_.SetShown(false);
+    room_.SetShown(true);
+    EXPECT_EQ(room_.status(), server);
+}
+
 TEST_F(RoomSessionTest, PresetsRaiseTheirEventOnceWithTheRoomFlags) {
     struct Case {
         std::function<void(RoomSession&)> preset;
