@@ -35,9 +35,8 @@ void ButtonPanel::paintEvent(QPaintEvent*) {
     // Beyond a picture smaller than the panel lies the colour of its bottom-right corner.
     const QPixmap picture = background_.Load();
     if (!picture.isNull() && !QRect(QPoint(0, 0), picture.size()).contains(rect())) {
-        painter.fillRect(rect(), picture.copy(picture.width() - 1, picture.height() - 1, 1, 1)
-                                     .toImage()
-                                     .pixelColor(0, 0));
+        painter.fillRect(rect(),
+                         picture.toImage().pixelColor(picture.width() - 1, picture.height() - 1));
     }
     background_.Draw(painter, 0, 0);
 }
