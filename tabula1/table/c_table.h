@@ -665,6 +665,9 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void DisableUndo();
     // The main work timer's pass of automatic play: three cards of the own hand.
     void PassAutomatically();
+    // The Sum page: the players' names and, outside tournament and money rooms, the running
+    // totals.
+    void ShowHeartsSum();
 
     hearts_passing::PassSelection pass_selection_;
     std::array<int32_t, 3> received_cards_{};

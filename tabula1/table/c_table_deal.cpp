@@ -207,10 +207,7 @@ void CTable::StartGame() {
         }
 
         if (edition_.hearts()) {
-            for (int direction = North; direction <= West; ++direction) {
-                Player* player = session_->GetPlayer(direction);
-                auctrail_.SetUserName(direction, player != nullptr ? player->GetUserName() : "");
-            }
+            ShowHeartsSum();
         } else {
             ReplayAuction(*game);
         }
@@ -271,9 +268,6 @@ void CTable::StartGame() {
         }
         CloseContentPage();
         if (edition_.hearts() && !IsTournament() && !edition_.money()) {
-            auctrail_.SetHeartsScores(
-                {session_->GetHeartsTotal(North), session_->GetHeartsTotal(East),
-                 session_->GetHeartsTotal(South), session_->GetHeartsTotal(West)});
             const int pass = game->GetHeartsPassDirection();
             if (pass >= 0 && pass < 3) {
                 paint_items_->RemoveBitmap(0, kPassDirection);

@@ -59,6 +59,7 @@ void CTable::StartHeartsPassing() {
             view_->Show(kPassCards, true);
         }
         auctrail_.Clear();
+        ShowHeartsSum();
         const int pass = game != nullptr ? game->GetHeartsPassDirection() : hearts_passing::kNoPass;
         if (const auto prompt = hearts_passing::PromptOf(pass)) {
             paint_items_->RemoveBitmap(0, prompt->anchor);
@@ -107,6 +108,21 @@ void CTable::OnPassCards() {
         RemoveCard(me, Card(card));
     }
     Chat().OnChat("", "", kSystemLine, "Please wait for all players to pass cards.");
+}
+
+void CTable::ShowHeartsSum() {
+    if (session_ == nullptr) {
+        return;
+    }
+    for (int direction = North; direction <= West; ++direction) {
+        Player* player = session_->GetPlayer(direction);
+        auctrail_.SetUserName(direction, player != nullptr ? player->GetUserName() : "");
+    }
+    if (!IsTournament() && !edition_.money()) {
+        auctrail_.SetHeartsScores({session_->GetHeartsTotal(North), session_->GetHeartsTotal(East),
+                                   session_->GetHeartsTotal(South),
+                                   session_->GetHeartsTotal(West)});
+    }
 }
 
 void CTable::PassAutomatically() {

@@ -192,6 +192,7 @@ class FakeHistory : public FakeControl<IAuctrail> {
     int dealer = -1;
     int highlights = 0;
     std::array<std::string, 4> names;
+    std::array<int, 4> hearts_scores{-1, -1, -1, -1};
     std::vector<std::string> calls;
     std::map<int, std::string> hover;
     std::vector<std::string> popups;
@@ -245,7 +246,13 @@ class FakeHistory : public FakeControl<IAuctrail> {
     HRESULT SetSpades() override { return S_OK; }
     HRESULT SetMoneyPlay(int32_t, int16_t) override { return S_OK; }
     HRESULT SetHearts() override { return S_OK; }
-    HRESULT AddHeartsScore(int16_t, int32_t) override { return S_OK; }
+    HRESULT AddHeartsScore(int16_t direction, int32_t score) override {
+        if (direction < 0 || direction > 3) {
+            return E_INVALIDARG;
+        }
+        hearts_scores[static_cast<size_t>(direction)] = score;
+        return S_OK;
+    }
 };
 
 // The board panel: keeps the last values it was set to.

@@ -141,6 +141,18 @@ TEST_F(HeartsTest, PassingStartsWithTheArrowTheLineAndThePassButton) {
     }
 }
 
+// From the deal on, before the pass, the Sum page shows every player's name and running total.
+TEST_F(HeartsTest, TheSumPageShowsNamesAndTotalsWhilePassing) {
+    Sit(South, 0, Edition::kHearts);
+    table_->Session()->SetHeartsTotals(12, 0, 7, 30);
+    Receive(PassStatusMessage(hearts_passing::kLeft, false, false));
+    Receive(BoardMessage());
+    for (const std::string& name : history_->names) {
+        EXPECT_FALSE(name.empty());
+    }
+    EXPECT_THAT(history_->hearts_scores, ElementsAre(12, 0, 7, 30));
+}
+
 // Only exactly three chosen cards are passed: a second click unchooses, four or two show the
 // error and send nothing, three go in slot order and leave the hand.
 TEST_F(HeartsTest, ExactlyThreeCardsArePassed) {
