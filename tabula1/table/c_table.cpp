@@ -34,6 +34,7 @@ class CTable::DetachedView : public TableView {
     void RemoveItem(int, const std::string&) override {}
     bool HasItem(int, const std::string&) override { return false; }
     int ItemCount(int) override { return 0; }
+    std::string ItemText(int, int) override { return ""; }
     void SelectItem(int, const std::string&) override {}
     std::string SelectedItem(int) override { return ""; }
     void ClearItems(int) override {}

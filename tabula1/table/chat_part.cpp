@@ -16,6 +16,12 @@
 
 using namespace table_ids;
 
+namespace {
+
+constexpr const char* kNotSent = "Your message was not sent.";
+
+}  // namespace
+
 namespace table {
 
 ChatPart::ChatPart(TableContext& table) : table_(table) {}
@@ -105,6 +111,11 @@ void ChatPart::SendChat(const std::string& text, const std::string& target) {
         }
         table_.View().SelectItem(kChatTargets, target);
     }
+    // A money table whose box lists nobody has no one to send to.
+    if (receiver.empty()) {
+        SystemChat(kNotSent);
+        return;
+    }
     const chat_receiver::ChatPlace place{table_.RoomName(), table_.Session()->GetTableName(),
                                          table_.UserName(), ChatPrivileged()};
     for (const chat_receiver::ChatSend& send : chat_receiver::SendsFor(receiver, place)) {
@@ -117,7 +128,7 @@ void ChatPart::SendChat(const std::string& text, const std::string& target) {
         if (result != 0) {
             table_.Log().Add(DebugError, "Tabula - SendChat to %s failed: 0x%lx", send.to.c_str(),
                              result);
-            SystemChat("Your message was not sent.");
+            SystemChat(kNotSent);
             return;
         }
     }
@@ -155,7 +166,7 @@ void ChatPart::OnChatEditChange() {
 void ChatPart::ReselectChatTarget() {
     std::string current = table_.View().SelectedItem(kChatTargets);
     if (current.empty()) {
-        current = "Table";
+        current = table_.View().ItemText(kChatTargets, 0);
     }
     table_.View().SelectItem(kChatTargets, current);
     table_.View().SetText(kChatTargets, current);

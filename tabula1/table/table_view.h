@@ -35,6 +35,8 @@ class TableView {
     virtual void RemoveItem(int id, const std::string& text) = 0;
     virtual bool HasItem(int id, const std::string& text) = 0;
     virtual int ItemCount(int id) = 0;
+    // The entry at `index`; empty when there is none.
+    virtual std::string ItemText(int id, int index) = 0;
     virtual void SelectItem(int id, const std::string& text) = 0;
     // The chosen entry; empty when none is chosen.
     virtual std::string SelectedItem(int id) = 0;

@@ -539,6 +539,19 @@ int TableWindow::ItemCount(int id) {
     return 0;
 }
 
+std::string TableWindow::ItemText(int id, int index) {
+    QWidget* widget = Find(id);
+    QString text;
+    if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        text = list->item(index) != nullptr ? list->item(index)->text() : QString();
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        text = combo->itemText(index);
+    } else if (widget == side_tab_ && side_tab_ != nullptr) {
+        text = side_tab_->tabText(index);
+    }
+    return text.toStdString();
+}
+
 void TableWindow::SelectItem(int id, const std::string& text) {
     const Quiet quiet(quiet_);
     QWidget* widget = Find(id);

@@ -59,6 +59,7 @@ class TableWindow : public QWidget, public TableView {
     void RemoveItem(int id, const std::string& text) override;
     bool HasItem(int id, const std::string& text) override;
     int ItemCount(int id) override;
+    std::string ItemText(int id, int index) override;
     void SelectItem(int id, const std::string& text) override;
     std::string SelectedItem(int id) override;
     void ClearItems(int id) override;

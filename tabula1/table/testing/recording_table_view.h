@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tabula1/table/chat_display.h"
+#include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_view.h"
 
 namespace gui_testing {
@@ -69,7 +71,25 @@ class RecordingTableView : public TableView {
         return std::find(items.begin(), items.end(), text) != items.end();
     }
     int ItemCount(int id) override { return static_cast<int>(controls[id].items.size()); }
-    void SelectItem(int id, const std::string& text) override { controls[id].selected = text; }
+    std::string ItemText(int id, int index) override {
+        const auto& items = controls[id].items;
+        return index >= 0 && index < static_cast<int>(items.size())
+                   ? items[static_cast<size_t>(index)]
+                   : "";
+    }
+    // As the window: an entry matched without regard to case; none found leaves a list or a box
+    // with nothing selected and the side tab on its page.
+    void SelectItem(int id, const std::string& text) override {
+        auto& control = controls[id];
+        const auto found = std::find_if(
+            control.items.begin(), control.items.end(),
+            [&](const std::string& item) { return chat_display::SameText(item, text); });
+        if (found != control.items.end()) {
+            control.selected = *found;
+        } else if (id != table_ids::kSideTab) {
+            control.selected.clear();
+        }
+    }
     std::string SelectedItem(int id) override { return controls[id].selected; }
     void ClearItems(int id) override {
         controls[id].items.clear();

@@ -166,6 +166,7 @@ TEST_F(BiddingTest, AChosenKibitzerIsAskedFor) {
     sent_.clear();
     table_->OnCommand(kKibitzerList, 1);
     EXPECT_TRUE(sent_.empty());
+    view_.AddItem(kKibitzerList, "zoe");
     view_.SelectItem(kKibitzerList, "zoe");
     table_->OnCommand(kKibitzerList, 1);
     EXPECT_THAT(SentTypes(), ElementsAre(330));

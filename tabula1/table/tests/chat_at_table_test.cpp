@@ -270,15 +270,25 @@ TEST_F(ChatAtTableTest, MoneyTablesHideNamesAndKeepTheTarget) {
     table_->SystemChat("Deal over");
     EXPECT_EQ(LastRow(), "\t***   Deal over   ***");
 
-    view_.controls[kChatTargets].text = "bob";
+    // The box lost "Table", "Lobby" and "Kibitzers": the target stays on its first entry,
+    // whatever is typed over it (the fixture's user is a director, whose box offers "All").
+    EXPECT_THAT(view_.Items(kChatTargets), ElementsAre("All", "bob", "cat", "eve"));
+    view_.controls[kChatTargets].text = "eve";
     table_->OnCommand(kChatTargets, kTargetTyped);
-    EXPECT_EQ(view_.controls[kChatTargets].text, "Table");
+    EXPECT_EQ(view_.controls[kChatTargets].text, "All");
     EXPECT_FALSE(view_.private_target);
     sent_.clear();
-    view_.controls[kChatTargets].text = "bob";
+    view_.controls[kChatTargets].text = "eve";
     Type("hi\n");
-    EXPECT_THAT(SentChat(), ElementsAre(Sent{"ann", "Table3-12", "hi"}));
-    EXPECT_EQ(LastRow(), "To Table :\thi");
+    EXPECT_THAT(SentChat(), ElementsAre(Sent{"ann", "$ALL$", "hi"}));
+    EXPECT_EQ(LastRow(), "To All :\thi");
+
+    // With nobody left in the box a line has no receiver: nothing goes out, no copy is shown.
+    view_.ClearItems(kChatTargets);
+    view_.SelectItem(kChatTargets, "All");
+    Type("anyone?\n");
+    EXPECT_THAT(SentChat(), IsEmpty());
+    EXPECT_EQ(LastRow(), "\t***   Your message was not sent.   ***");
 }
 
 TEST_F(ChatAtTableTest, ErrorsMessagesAndTheKibitzerFlag) {

@@ -21,7 +21,8 @@ TEST(GUIkibitzerTest, NamesAreKeptOnceInTheListsOrder) {
     EXPECT_EQ(list.names(), (Names{"al", "Bobby", "carl", "Zed"}));
 
     EXPECT_EQ(list.GetSelected(), "");
-    view.SelectItem(table_ids::kKibitzerList, "a_name_longer_than_nineteen");
+    list.Add("a_name_longer_than_nineteen");
+    view.SelectItem(table_ids::kKibitzerList, "A_NAME_LONGER_THAN_NINETEEN");
     EXPECT_EQ(list.GetSelected(), "a_name_longer_than_");
     list.Hide();
     EXPECT_FALSE(view.Shown(table_ids::kKibitzerList));

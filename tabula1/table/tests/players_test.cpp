@@ -384,6 +384,7 @@ TEST_F(PlayersTest, RatingsOutOfRangeGiveTheNearestWholeRating) {
 TEST_F(PlayersTest, KibitzerDetailsAreAskedAndShown) {
     Sit(South);
     sent_.clear();
+    view_.AddItem(table_ids::kKibitzerList, "kim");
     view_.SelectItem(table_ids::kKibitzerList, "kim");
     table_->OnCommand(table_ids::kKibitzerList, 1);
     EXPECT_EQ(SentTypes(), std::vector<int32_t>{FuncTableS_GetKibitzerDetails});

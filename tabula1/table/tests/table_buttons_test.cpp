@@ -96,6 +96,7 @@ TEST_F(ButtonsAtTableTest, TheChosenKibitzersDetailsAreAskedFor) {
     EXPECT_TRUE(sent_.empty());
     EXPECT_EQ(view_.focused, table_ids::kChatEdit);
 
+    view_.AddItem(table_ids::kKibitzerList, "South");
     view_.SelectItem(table_ids::kKibitzerList, "South");
     table_->OnKibitzerChosen();
     const std::vector<Bytes> asked = SentOf(FuncTableS_GetKibitzerDetails);

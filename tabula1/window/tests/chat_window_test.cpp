@@ -5,6 +5,7 @@
 
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -24,8 +25,9 @@ using table_test::Notice;
 class ChatWindowTest : public window_test::TableControlTest {
   protected:
     // "ann" sits South with bob, cat and dan; cat is her friend.
-    void SitDown() {
-        Open();
+    void SitDown(int16_t room_flags = 0) {
+        table_->Init("Main Room", room_flags, "ann", "10.0.0.5", 0, "", "", 0, 0, 0, 0);
+        table_->NewTable("3-12", 0, 0);
         Deliver(table_test::TableInfo({"bob", "cat", "ann", "dan"}));
         table_test::ByteBuilder own = Notice(401, 508);
         table_test::WriteFullPlayer(own, 0, "ann");
@@ -45,6 +47,20 @@ class ChatWindowTest : public window_test::TableControlTest {
     QPlainTextEdit& Edit() { return *qobject_cast<QPlainTextEdit*>(Control(209)); }
     QComboBox& Targets() { return *qobject_cast<QComboBox*>(Control(292)); }
     QTreeWidgetItem* LastRow() { return List().topLevelItem(List().topLevelItemCount() - 1); }
+    void Say(const char* text) {
+        QTest::keyClicks(&Edit(), text);
+        QTest::keyClick(&Edit(), Qt::Key_Return);
+    }
+    // The receivers of the chat lines sent.
+    std::vector<std::string> SentTo() const {
+        std::vector<std::string> to;
+        for (const table_test::Bytes& message : sent_) {
+            if (message[0] == (500 & 0xff) && message[1] == (500 >> 8)) {
+                to.emplace_back(reinterpret_cast<const char*>(message.data() + 70));
+            }
+        }
+        return to;
+    }
 };
 
 // screenshots/tabula1_table_chat.png: the table with chat from players, a friend, a teacher, a
@@ -147,6 +163,26 @@ TEST_F(ChatWindowTest, ReplyingToAClickedLineMarksAPrivateTarget) {
     Targets().setCurrentIndex(0);
     emit Targets().activated(0);
     EXPECT_EQ(Edit().palette().color(QPalette::Text), QColor(Qt::black));
+}
+
+// A money table's box has lost "Table", "Lobby" and "Kibitzers": a line goes to its first entry
+// ("All" for ann, who may write to everybody) whatever is typed over it; with nobody left in it
+// nothing goes out and no copy is shown.
+TEST_F(ChatWindowTest, AMoneyTableKeepsItsTargetAndSendsToNobodyNever) {
+    SitDown(0x20);
+    ASSERT_EQ(Targets().count(), 4);
+    ASSERT_EQ(Targets().itemText(0).toStdString(), "All");
+    Targets().setEditText("dan");
+    Say("Good luck");
+    EXPECT_EQ(Targets().currentText().toStdString(), "All");
+    EXPECT_EQ(SentTo(), std::vector<std::string>{"$ALL$"});
+    EXPECT_EQ(LastRow()->text(0).toStdString(), "To All :");
+
+    sent_.clear();
+    Targets().clear();
+    Say("Anyone there?");
+    EXPECT_TRUE(SentTo().empty());
+    EXPECT_EQ(LastRow()->text(1).toStdString(), "***   Your message was not sent.   ***");
 }
 
 TEST_F(ChatWindowTest, AListScrolledUpKeepsItsPlaceUntilNew) {
