@@ -69,7 +69,7 @@ void MoneyPart::UpdateCashBalance4Money(double cash) {
 }
 
 void MoneyPart::ShowNextBoard4Money(int seconds, double cash, bool ask) {
-    table_.Log().Add(DebugStep, "Tabula - ShowNextBoard4Money ");
+    table_.Log().Add(DebugNotice, "Tabula - ShowNextBoard4Money ");
     table_.ClearTable(false, false);
     table_.EnableClaimButton(false);
     next_board_seconds_ = std::clamp(seconds, 0, kLongestCount);
@@ -208,7 +208,7 @@ void MoneyPart::OnMoneyTimer(int id) {
 }
 
 void MoneyPart::ShowLeave4Money() {
-    table_.Log().Add(DebugStep, "Tabula - ShowLeave4Money ");
+    table_.Log().Add(DebugNotice, "Tabula - ShowLeave4Money ");
     if (leave_countdown_ != LeaveCountdownState::kIdle ||
         table_.Dialogs().leave_countdown == nullptr) {
         return;

@@ -9,6 +9,7 @@
 
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/testing/fake_table_context.h"
+#include "testing/log_capture.h"
 
 namespace {
 
@@ -80,6 +81,20 @@ TEST_F(MoneyPartTest, TheCountdownLeavesOnlyWhileItsSessionLasts) {
     money_.ShowLeave4Money();
     table_.hand_over.RunAll();
     EXPECT_EQ(table_.lines.back(), "LeaveAndExit");
+}
+
+TEST_F(MoneyPartTest, TheNextBoardAndTheCountdownAreNotices) {
+    testing_support::LogCapture log;
+    money_.ShowNextBoard4Money(60, 1, true);
+    money_.ShowLeave4Money();
+    std::vector<std::pair<DebugLevel, std::string>> lines;
+    for (const LogRecord& record : log.Records()) {
+        if (record.text.starts_with("Tabula - Show")) {
+            lines.emplace_back(record.level, record.text);
+        }
+    }
+    EXPECT_THAT(lines, ElementsAre(std::pair{DebugNotice, "Tabula - ShowNextBoard4Money "},
+                                   std::pair{DebugNotice, "Tabula - ShowLeave4Money "}));
 }
 
 }  // namespace
