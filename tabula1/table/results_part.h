@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,7 +94,8 @@ class ResultsPart {
     void ShowTrickAt(const int (&places)[4], const Trick* trick);
     bool KeepsMoneyWinners() const;
     money_winners::Category MoneyCategory() const;
-    std::vector<std::string> MoneyWinnersLines() const;
+    // The winners lines of the selected board; none without its block.
+    std::optional<std::vector<std::string>> MoneyWinnersLines() const;
 
     TableContext& table_;
     int32_t selected_board_id_ = 0;

@@ -1,4 +1,5 @@
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,20 +57,21 @@ void ResultsPart::SetRubberGameWinner(RubberGameWinnerSt* winner) {
     rubber_winner_ = std::make_unique<RubberGameWinnerSt>(*winner);
 }
 
-std::vector<std::string> ResultsPart::MoneyWinnersLines() const {
+std::optional<std::vector<std::string>> ResultsPart::MoneyWinnersLines() const {
+    const auto& blocks = table_.Edition().spades() ? spades_winners_ : bridge_winners_;
+    const auto found = blocks.find(selected_board_id_);
+    if (found == blocks.end()) {
+        return std::nullopt;
+    }
+    // A rubber table lists the rubber's winners, nothing until they are known.
     if (table_.Edition().rubber()) {
         money_winners::Rubber rubber;
         std::string problem;
         if (rubber_winner_ == nullptr ||
             !money_winners::ReadRubber(rubber_winner_->message, rubber, problem)) {
-            return {};
+            return std::vector<std::string>{};
         }
         return money_winners::RubberLines(rubber, MoneyCategory());
-    }
-    const auto& blocks = table_.Edition().spades() ? spades_winners_ : bridge_winners_;
-    const auto found = blocks.find(selected_board_id_);
-    if (found == blocks.end()) {
-        return {};
     }
     return table_.Edition().spades()
                ? money_winners::SpadesLines(found->second, selected_board_number_, MoneyCategory())

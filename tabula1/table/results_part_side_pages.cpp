@@ -1,4 +1,6 @@
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tabula1/engine/session/table_c.h"
@@ -128,8 +130,11 @@ void ResultsPart::ShowResultsPage() {
 
 void ResultsPart::ShowBoardWinners() {
     table_.View().ClearItems(table_ids::kBoardWinners);
-    std::vector<std::string> lines = MoneyWinnersLines();
-    if (lines.empty()) {
+    std::optional<std::vector<std::string>> kept = MoneyWinnersLines();
+    std::vector<std::string> lines;
+    if (kept.has_value()) {
+        lines = std::move(*kept);
+    } else {
         lines.assign(8, "");
         lines.emplace_back("  The winner for this board has not been  ");
         lines.emplace_back("                 determined yet.");

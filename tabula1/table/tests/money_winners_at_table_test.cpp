@@ -133,29 +133,47 @@ RubberGameWinnerSt Winner(int32_t count, int32_t first, int32_t second) {
     return winner;
 }
 
-TEST_F(MoneyWinnersAtTableTest, ARubberTableListsTheKeptWinners) {
+// The rubber's winners stand on the page of a board whose block is kept; without the rubber's
+// record that page stays empty, and a board without a block is not determined yet.
+TEST_F(MoneyWinnersAtTableTest, ARubberTableListsTheKeptWinnersOnABoardsPage) {
+    const std::vector<std::string> kWinners = {"       Winners rubber number: 3",
+                                               "                    North - South",
+                                               "Rank     Name       Score    Time   Prize*",
+                                               "__________________________________________",
+                                               "1  :       ann-...          900      00:00  $8.0",
+                                               "2  :       bob-...          300      00:00 ",
+                                               "",
+                                               "",
+                                               "",
+                                               "",
+                                               "",
+                                               "",
+                                               "",
+                                               "    *Prize: each player wins"};
     Open(table::kMoneyRoom, 0, 1);
     table_->ShowMoneyCategoryInfo(2, 8, 1, 0, 100);
+    table_->OnSelectedBoard(7, 900);
     EXPECT_EQ(Page(), kNotDetermined);
+
+    BoardResultsSt results = BridgeResults("3-12", 900, 7, 8, {Rows(90, 10)[0]});
+    table_->gui()->ShowBoardResults(results);
+    EXPECT_THAT(Page(), testing::IsEmpty());
 
     RubberGameWinnerSt winner = Winner(2, 900, 300);
     table_->gui()->SetRubberGameWinner(&winner);
     // The table keeps its own copy.
     winner.message.assign(winner.message.size(), 0);
-    EXPECT_THAT(Page(),
-                ElementsAre("       Winners rubber number: 3", "                    North - South",
-                            "Rank     Name       Score    Time   Prize*",
-                            "__________________________________________",
-                            "1  :       ann-...          900      00:00  $8.0",
-                            "2  :       bob-...          300      00:00 ", "", "", "", "", "", "",
-                            "", "    *Prize: each player wins"));
+    EXPECT_EQ(Page(), kWinners);
+    table_->OnSelectedBoard(8, 901);
+    EXPECT_EQ(Page(), kNotDetermined);
+    table_->OnSelectedBoard(7, 900);
 
     // A record of three entries is refused, and the winners of the last rubber are gone.
     testing_support::LogCapture log;
     RubberGameWinnerSt three = Winner(3, 900, 300);
     table_->gui()->SetRubberGameWinner(&three);
     EXPECT_TRUE(log.Contains("Tabula - SetRubberGameWinner: entry count 3 is not 2 or 4, refused"));
-    EXPECT_EQ(Page(), kNotDetermined);
+    EXPECT_THAT(Page(), testing::IsEmpty());
 }
 
 }  // namespace
