@@ -627,6 +627,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     // sent).
   public:
     unsigned long CallTD();
+    unsigned long CancellTableCall();
     unsigned long EjectPlayerFromContest(const std::string& name, const std::string& reason,
                                          int value, bool can_rejoin);
     void ViewPreviousChat();

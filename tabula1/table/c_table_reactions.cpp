@@ -228,6 +228,10 @@ unsigned long CTable::CallTD() {
     return Teaching().CallTD();
 }
 
+unsigned long CTable::CancellTableCall() {
+    return Teaching().CancellTableCall();
+}
+
 unsigned long CTable::EjectPlayerFromContest(const std::string& name, const std::string& reason,
                                              int value, bool can_rejoin) {
     return Teaching().EjectPlayerFromContest(name, reason, value, can_rejoin);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "outside/logging/direction.h"
+#include "tabula1/dialogs/models/expose_hand_dialog.h"
 #include "tabula1/table/table_context.h"
 
 class Player;
@@ -58,6 +59,8 @@ class TeachingPart {
 
     // Exposed hands: the teacher's flag and notice, the students' hands laid out by it.
     bool exposed_all() const { return exposed_all_; }
+    // The seats and their flag as the teacher last sent them.
+    const CExposeHandDlg& exposed_hands() const { return exposed_hands_; }
     void PutExposeAll(bool exposed);
     void AcceptExposeAll(bool exposed, bool announce);
     // A new deal: the teacher's notice of exposed hands, or a seated student's hands laid out by
@@ -70,6 +73,8 @@ class TeachingPart {
     bool director_called() const { return director_called_; }
     // The director's tools. Each answers the request's result (0 when nothing was sent).
     unsigned long CallTD();
+    // Cancels the table's call of the director.
+    unsigned long CancellTableCall();
     unsigned long EjectPlayerFromContest(const std::string& name, const std::string& reason,
                                          int value, bool can_rejoin);
     // Opens the chat saved for the director, written into the user's data folder.
@@ -105,6 +110,7 @@ class TeachingPart {
     bool frozen_ = false;
     bool director_called_ = false;
     bool exposed_all_ = false;
+    CExposeHandDlg exposed_hands_;
 };
 
 }  // namespace table

@@ -75,6 +75,12 @@ void TeachingPart::ShowTDMenu() {
     }
 }
 
+unsigned long TeachingPart::CancellTableCall() {
+    table_.Log().Add(DebugNotice, "Tabula - CancellTableCall %s", table_.UserName().c_str());
+    TournamentTableC* tournament = TournamentSession();
+    return tournament != nullptr ? tournament->CancellTableCall() : 0;
+}
+
 void TeachingPart::CancellCallForTD() {
     director_called_ = false;
     RedrawDirectorButton();

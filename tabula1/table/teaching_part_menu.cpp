@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/engine/players/player.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/convention_part.h"
@@ -86,6 +87,12 @@ void TeachingPart::ExposeHands() {
     table_.Log().Add(DebugStep, "Tabula - ExposeHands - Start");
     if (table_.Session() == nullptr || table_.Session()->GetGame() == nullptr) {
         return;
+    }
+    exposed_hands_ = {};
+    for (int direction = North; direction <= West; ++direction) {
+        const Player* player = table_.Session()->GetPlayer(direction);
+        exposed_hands_.SetHand(static_cast<Direction>(direction),
+                               player != nullptr ? player->GetUserName() : "", exposed_all_);
     }
     table_.Session()->SetExposeHand(exposed_all_);
     ShowExposedNotice(exposed_all_);

@@ -11,6 +11,7 @@
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/teaching_part.h"
 #include "tabula1/table/tests/deal_fixture.h"
+#include "testing/log_capture.h"
 
 namespace table_control_test {
 namespace {
@@ -283,6 +284,21 @@ TEST_F(TeacherDirectorTest, TheDirectorsMenuEjectsAndSetsACall) {
     EXPECT_EQ(SentTypes(),
               (std::vector<int32_t>{FuncTableS_EjectPlayerFromContest, FuncTableS_CallTD}));
     EXPECT_FALSE(table_->Teaching().director_called());
+}
+
+// The director's tools cancel the table's call (327); outside a tournament nothing goes out.
+TEST_F(TeacherDirectorTest, TheDirectorCancelsTheTablesCall) {
+    Sit(South, table::kTournamentRoom | table::kDirectorRoom);
+    sent_.clear();
+    testing_support::LogCapture log;
+    EXPECT_EQ(table_->CancellTableCall(), 0u);
+    EXPECT_EQ(SentTypes(), (std::vector<int32_t>{FuncTableS_CancellTableCall}));
+    EXPECT_TRUE(log.Contains("Tabula - CancellTableCall ann"));
+
+    Sit(South);
+    sent_.clear();
+    EXPECT_EQ(table_->CancellTableCall(), 0u);
+    EXPECT_THAT(sent_, testing::IsEmpty());
 }
 
 // "View Previous Chat" writes the director's saved chat into the data folder and opens that

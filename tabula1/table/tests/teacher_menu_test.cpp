@@ -89,12 +89,17 @@ TEST_F(TeacherMenuTest, ExposeAllTogglesTheFlagAndItsNotice) {
     EXPECT_TRUE(table_->Teaching().exposed_all());
     EXPECT_THAT(ExposeFlags(), ElementsAre(1));
     EXPECT_THAT(TextsAt(table_ids::kExposedText), ElementsAre("Hands are exposed."));
+    using Hand = CExposeHandDlg::Hand;
+    EXPECT_THAT(
+        table_->Teaching().exposed_hands().hands(),
+        ElementsAre(Hand{"bob", true}, Hand{"cat", true}, Hand{"dan", true}, Hand{"eve", true}));
 
     Choose(table::TeachingPart::kExposeCommand);
     EXPECT_EQ(view_.menus[2].second[1].second, "Expose normal");
     EXPECT_FALSE(table_->Teaching().exposed_all());
     EXPECT_THAT(ExposeFlags(), ElementsAre(1, 0));
     EXPECT_THAT(TextsAt(table_ids::kExposedText), IsEmpty());
+    EXPECT_FALSE(table_->Teaching().exposed_hands().hands()[South].exposed);
 
     // The server's flag names the item too.
     table_->gui()->PutExposeAll(true);
