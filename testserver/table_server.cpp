@@ -183,6 +183,14 @@ void TableServer::OnMessage(const std::string& player, std::span<const uint8_t> 
         case FuncTableS_SetExposeHand:
             OnExposeHands(player, message);
             return;
+        case FuncTableS_CallTD:
+        case FuncTableS_DismissTD:
+        case FuncTableS_CancellTableCall:
+            OnDirectorCall(player, header.type);
+            return;
+        case FuncTableS_SkipHandReq:
+            OnSkipHand(player, message);
+            return;
         case FuncTableS_SuitBroken:
             OnSuitBroken(player, message);
             return;

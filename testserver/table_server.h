@@ -200,6 +200,12 @@ class TableServer {
     bool OnNextBoardReply(const std::string& player, std::span<const uint8_t> message);
     bool OnTeacherBlock(const std::string& player, std::span<const uint8_t> message);
     bool OnExposeHands(const std::string& player, std::span<const uint8_t> message);
+    // A tournament player calls the director (317) or dismisses the call (318); the director
+    // cancels the table's calls (327), which the table hears as 420.
+    bool OnDirectorCall(const std::string& player, int32_t type);
+    // The host (0), the director (1) or the teacher (2) skips the deal under way: the next
+    // board is dealt, this one goes unscored.
+    bool OnSkipHand(const std::string& player, std::span<const uint8_t> message);
     // A player as the seat notices and records show it: a robot, the teacher or a user.
     server_records::SeatedPlayer Shown(const std::string& name, bool robot) const;
     // Every user who asks has answered the next-board offer (true outside money rooms).

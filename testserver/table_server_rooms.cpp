@@ -210,3 +210,43 @@ bool TableServer::OnExposeHands(const std::string& player, std::span<const uint8
                  engine::records::Message(FuncTableC_AcceptExposeAll, TableFlagSt{exposed_}));
     return true;
 }
+
+bool TableServer::OnDirectorCall(const std::string& player, int32_t type) {
+    const bool director = !config_.director.empty() && player == config_.director;
+    // A player calls for the table, the director sets a call from the TD menu.
+    if (config_.room != Room::kTournament ||
+        (type == FuncTableS_CancellTableCall ? !director : !director && SeatOf(player) < 0)) {
+        return Violation(type, player, "no call of the director from " + player);
+    }
+    if (type == FuncTableS_CallTD) {
+        log_ << DebugStep << player << " calls the director" << Print();
+    } else if (type == FuncTableS_DismissTD) {
+        log_ << DebugStep << player << " dismisses the director" << Print();
+    } else {
+        log_ << DebugStep << "The director cancels the table's calls" << Print();
+        SendToTable(server_records::Bare(FuncTableC_CancellAllCalls));
+    }
+    return true;
+}
+
+bool TableServer::OnSkipHand(const std::string& player, std::span<const uint8_t> message) {
+    ValueRequestSt request;
+    std::string problem;
+    if (!ValueRequestSt::Read(message, request, problem)) {
+        return Violation(FuncTableS_SkipHandReq, player, problem);
+    }
+    constexpr int32_t kByDirector = 1;
+    constexpr int32_t kByTeacher = 2;
+    const bool allowed =
+        (request.value == kByTeacher && config_.room == Room::kTeacher && player == teacher_) ||
+        (request.value == kByDirector && config_.room == Room::kTournament &&
+         player == config_.director);
+    if (!allowed || board_ == nullptr || scored_) {
+        return Violation(FuncTableS_SkipHandReq, player,
+                         "skip " + std::to_string(request.value) + " from " + player);
+    }
+    log_ << DebugStep << (request.value == kByTeacher ? "The teacher" : "The director")
+         << " skips board " << board_number_ << Print();
+    StartBoard(board_number_ + 1);
+    return true;
+}

@@ -7,6 +7,7 @@
 #include "tabula1/engine/records/full_player_reader.h"
 #include "tabula1/engine/records/money_notices.h"
 #include "tabula1/engine/records/seating_notices.h"
+#include "tabula1/engine/records/table_requests.h"
 #include "tabula1/engine/records/tour_results_reader.h"
 #include "tabula1/engine/records/window_notices.h"
 #include "tabula1/engine/rules/call_codes.h"
@@ -182,6 +183,44 @@ TEST(TeacherRoom, TheTeacherFreezesThePupilsAndExposesTheHands) {
         fixture.link.TakeTypes("Bea"),
         (std::vector<int32_t>{FuncTableC_AcceptBlockFromTeacher, FuncTableC_AcceptExposeAll}));
     EXPECT_TRUE(fixture.link.TakeTypes("Ann").empty());
+
+    // Only the teacher skips, and only as the teacher: the next board comes unscored.
+    const auto Skip = [](int32_t value) {
+        return engine::records::Message(FuncTableS_SkipHandReq, ValueRequestSt{value});
+    };
+    fixture.Send("Bea", Skip(2));
+    fixture.Send("Ann", Skip(1));
+    EXPECT_TRUE(LoggedViolation(log, "skip 2 from Bea"));
+    EXPECT_TRUE(LoggedViolation(log, "skip 1 from Ann"));
+    fixture.Send("Ann", Skip(2));
+    EXPECT_EQ(fixture.table.boards_started(), 2);
+    EXPECT_EQ(fixture.table.boards_scored(), 0);
+    EXPECT_EQ(fixture.link.TakeTypes("Bea"), (std::vector<int32_t>{FuncTableC_GameCreated}));
+}
+
+TEST(TournamentRoom, PlayersCallTheDirectorWhoCancelsTheCallsAndSkipsTheDeal) {
+    TableConfig config = RoomConfig(Room::kTournament);
+    config.director = "Dee";
+    TableFixture fixture(config);
+    fixture.Watch("Dee", KibitzAll);
+    fixture.Sit("Ann", South);
+    fixture.Watch("Bob", KibitzAll);
+    fixture.Send("Ann", Bare(FuncGame_GetBoard));
+    fixture.link.TakeTypes("Ann");
+    testing_support::LogCapture log;
+    fixture.Send("Ann", Bare(FuncTableS_CallTD));
+    fixture.Send("Dee", Bare(FuncTableS_CallTD));
+    fixture.Send("Bob", Bare(FuncTableS_CallTD));
+    fixture.Send("Ann", Bare(FuncTableS_CancellTableCall));
+    EXPECT_TRUE(LoggedViolation(log, "no call of the director from Bob"));
+    EXPECT_TRUE(LoggedViolation(log, "no call of the director from Ann"));
+    EXPECT_TRUE(fixture.link.TakeTypes("Ann").empty());
+    fixture.Send("Dee", Bare(FuncTableS_CancellTableCall));
+    EXPECT_EQ(fixture.link.TakeTypes("Ann"), (std::vector<int32_t>{FuncTableC_CancellAllCalls}));
+
+    fixture.Send("Dee", engine::records::Message(FuncTableS_SkipHandReq, ValueRequestSt{1}));
+    EXPECT_EQ(fixture.table.boards_started(), 2);
+    EXPECT_EQ(fixture.table.violations(), 2);
 }
 
 }  // namespace
