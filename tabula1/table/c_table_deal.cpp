@@ -320,7 +320,7 @@ void CTable::RestoreTurnToCall(GameC& game, KibitzMode mode) {
     }
     next_bidder_ = next;
     view_->SetTimer(kYourTurnTimer, 500);
-    if ((room_flags_ & table::kAutomaticPlay) != 0) {
+    if ((room_flags_ & table::kAutomaticPlay) != 0 && next == session_->GetMyDirection()) {
         const bool first = dealer == session_->GetMyDirection();
         log_.Add(DebugDetail, first ? "Tabula - making first automatic bid "
                                     : "Tabula - making not first automatic bid ");

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
@@ -203,6 +204,12 @@ TEST_F(PlayTest, AutomaticPlayCallsThreeDiamondsAsDealerAndPassesOtherwise) {
     // The your-turn timer brings no box up in automatic play.
     Fire(kYourTurnTimer);
     EXPECT_FALSE(bid_box_.shown);
+
+    // A teacher, whose table turns to the seat due, calls only for the own seat.
+    Sit(South, static_cast<int16_t>(0x8000 | table::kTeachingRoom));
+    Receive(BoardMessage());
+    ASSERT_TRUE(table_->IsTeacherMode());
+    EXPECT_EQ(table_->automatic_call(), -1);
 }
 
 // A watcher of South in an automatic-play room makes no call, plays no card and takes no robot
