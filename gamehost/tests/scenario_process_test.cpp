@@ -36,6 +36,9 @@ const QPoint kOpen(175, 637);
 // The teacher's button above the bar, and the Options button whose menu exposes the hands.
 const QPoint kTeacher(120 + 12 + 75, 122 + 690 + 13);
 const QPoint kOptions(120 + 204 + 28, 122 + 738 + 14);
+// The director's TD button, and Skip hand in the director's options dialog.
+const QPoint kTd(120 + 588 + 28, 122 + 738 + 14);
+const QPoint kDirectorSkip(342, 412);
 // The side tab's Results and Board winners tabs at a money table.
 const QPoint kResultsTab(1013, 145);
 const QPoint kWinnersTab(1090, 145);
@@ -43,7 +46,17 @@ constexpr uint32_t kDownKey = 0xff54;
 constexpr uint32_t kReturnKey = 0xff0d;
 
 // What Alice does through her screen.
-enum class Act { kNone, kClaim, kUndo, kLeaveAndJoin, kOpenFromTheDesk, kTeach, kMoneyPages };
+enum class Act {
+    kNone,
+    kClaim,
+    kUndo,
+    kLeaveAndJoin,
+    kOpenFromTheDesk,
+    kTeach,
+    kTeacherSkips,
+    kDirect,
+    kMoneyPages
+};
 
 struct Scenario {
     const char* name = "";
@@ -176,6 +189,44 @@ class Scenarios : public ClientProcess, public ::testing::WithParamInterface<Sce
         SaveScreen(screen, "process_teacher_exposed");
     }
 
+    // The teacher skips the deal from the Options button's menu once the bidding has begun.
+    void TeacherSkips(VncScreen& screen) {
+        qsizetype seen = 0;
+        ASSERT_TRUE(WaitForNewLine(kUser, "Tabula - SetCurrentDirection", seen, kBoardSeconds));
+        QThread::msleep(1000);
+        screen.Click(kOptions);
+        QThread::msleep(800);
+        for (int item = 0; item < 3; ++item) {
+            screen.Key(kDownKey);
+        }
+        screen.Key(kReturnKey);
+        ASSERT_TRUE(WaitUntil([&] { return ServerLog().contains("The teacher skips board"); }, 30));
+        ASSERT_TRUE(WaitForNewLine(kUser, "Tabula - StartGame", seen, 30));
+        QThread::msleep(1500);
+        SaveScreen(screen, "process_teacher_skipped");
+    }
+
+    // The director sets a call from the TD menu, then skips the deal from the options dialog.
+    void Direct(VncScreen& screen) {
+        qsizetype seen = 0;
+        ASSERT_TRUE(WaitForNewLine(kUser, "Tabula - SetCurrentDirection", seen, kBoardSeconds));
+        QThread::msleep(1000);
+        screen.Click(kTd);
+        QThread::msleep(800);
+        SaveScreen(screen, "process_director_menu");
+        screen.Key(kDownKey);
+        screen.Key(kDownKey);
+        screen.Key(kReturnKey);
+        ASSERT_TRUE(
+            WaitUntil([&] { return ServerLog().contains("Alice calls the director"); }, 30));
+        screen.Click(kOptions);
+        QThread::msleep(1000);
+        SaveScreen(screen, "process_director_options");
+        screen.Click(kDirectorSkip);
+        ASSERT_TRUE(
+            WaitUntil([&] { return ServerLog().contains("The director skips board"); }, 30));
+    }
+
     // Once the first board is scored: the results list, then the board winners page.
     void MoneyPages(VncScreen& screen) {
         ASSERT_TRUE(
@@ -240,6 +291,12 @@ TEST_P(Scenarios, RunToTheBoardCountWithoutAViolation) {
             break;
         case Act::kTeach:
             Teach(screen);
+            break;
+        case Act::kTeacherSkips:
+            TeacherSkips(screen);
+            break;
+        case Act::kDirect:
+            Direct(screen);
             break;
         case Act::kMoneyPages:
             MoneyPages(screen);
@@ -398,6 +455,27 @@ INSTANTIATE_TEST_SUITE_P(
             .server_lines = {"Alice watches", "The director adjusts board 1"},
             .alice_lines = {"Function: FuncTableC_AcceptRoundTime", "ShowOneBoardResult, table 1",
                             "On Receive - Function: FuncChat_TourResults"}},
+        // Joining, the director cancels the table's calls; then sets one from the TD menu and
+        // skips board 1 from the options dialog: board 2 is the one scored.
+        Scenario{
+            .name = "TheDirectorsTools",
+            .server = kSeed0 + QStringList{"--first-board", "1", "--room", "tournament", "--robots",
+                                           "4", "--pace", "800", "--director", "Alice"},
+            .alice = {"-cKS1", "-t", "-d"},
+            .act = Act::kDirect,
+            .server_lines = {"The director cancels the table's calls", "Alice calls the director",
+                             "The director skips board 1", "Board 2 scored"},
+            .alice_lines = {"OnReceive (Tournament) - Function: FuncTableC_CancellAllCalls",
+                            "ShowOneBoardResult, table 1"}},
+        // The teacher skips board 3 from the Options menu; board 4 is played out.
+        Scenario{.name = "ATeacherSkipsAHand",
+                 .server = kSeed0 + QStringList{"--first-board", "3", "--room", "teacher",
+                                                "--robots", "2", "--pace", "1000"},
+                 .alice = {"-cJS1", "-e"},
+                 .bob = "-cJN1",
+                 .bob_after = "Alice sits at South",
+                 .act = Act::kTeacherSkips,
+                 .server_lines = {"The teacher skips board 3", "Board 4 scored"}},
         // Alice teaches Bob, her partner at North; the robots sit East and West.
         Scenario{.name = "ATeacherFreezesTheTableAndExposesTheHands",
                  .server = kSeed0 + QStringList{"--first-board", "3", "--room", "teacher",
