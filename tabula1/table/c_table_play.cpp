@@ -131,6 +131,11 @@ void CTable::HandleTurnToPlay(Direction direction) {
     }
 }
 
+void CTable::SetUndoEnabled(bool enabled) {
+    view_->Enable(kUndo, enabled);
+    undo_enabled_ = enabled;
+}
+
 void CTable::EnableTurnHand(Direction direction) {
     const KibitzMode mode = OwnKibitzMode();
     GameC* game = session_ != nullptr ? session_->GetGame() : nullptr;

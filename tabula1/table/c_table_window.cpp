@@ -9,9 +9,11 @@
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/convention_part.h"
+#include "tabula1/table/hearts_part.h"
 #include "tabula1/table/hosted_control.h"
 #include "tabula1/table/money_part.h"
 #include "tabula1/table/results_part.h"
+#include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/teaching_part.h"
 
@@ -197,15 +199,15 @@ void CTable::OnTimer(int id) {
     } else if (id == kLobbyViewTimer) {
         OnLobbyViewTimer();
     } else if (id == kSpadesSheetTimer) {
-        OnSpadesSheetTimer();
+        Spades().OnSpadesSheetTimer();
     } else if (id == kSpadesFinalTimer) {
-        OnSpadesFinalTimer();
+        Spades().OnSpadesFinalTimer();
     } else if (id == kTeacherTimer) {
         Teaching().OnTeacherTimer();
     } else if (id == kHeartsSheetTimer) {
-        OnHeartsSheetTimer();
+        Hearts().OnHeartsSheetTimer();
     } else if (id == kHeartsFinalTimer) {
-        OnHeartsFinalTimer();
+        Hearts().OnHeartsFinalTimer();
     } else if (id == kMoneyStepTimer || id == kMoneyCloseTimer || id == kMoneyAnswerTimer ||
                id == kMoneyExitTimer) {
         Money().OnMoneyTimer(id);
