@@ -43,7 +43,7 @@ void HeartsPart::StartHeartsPassing() {
     Logging& log = table_.Log();
     TableView& view = table_.View();
     try {
-        log.Add(DebugStep, "Tabula - StartGame: ");
+        log.Add(DebugNotice, "Tabula - StartGame: ");
         table_.Money().EndLeaveCountdown();
         table_.ClearTable(false, false);
         pass_selection_.Reset();
@@ -103,7 +103,7 @@ void HeartsPart::OnPassingCardSelectBottom(int16_t slot) {
     if (!pass_selection_.Toggle(slot, card + 1)) {
         return;
     }
-    table_.Log().Add(DebugStep, "Tabula - OnPassingCardSelectBottom Card:%d", card + 1);
+    table_.Log().Add(DebugNotice, "Tabula - OnPassingCardSelectBottom Card:%d", card + 1);
 }
 
 void HeartsPart::OnPassCards() {

@@ -134,7 +134,7 @@ void SpadesPart::SetDoubleNil() {
 void SpadesPart::SetShowCards() {
     own_cards_shown_ = true;
     RememberSpadesChoiceBoard();
-    table_.Log().Add(DebugStep, "Tabula -  SetShowCards, ShowCardsDlg - hide ");
+    table_.Log().Add(DebugNotice, "Tabula -  SetShowCards, ShowCardsDlg - hide ");
     ChoiceMade();
 }
 

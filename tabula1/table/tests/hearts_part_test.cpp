@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "platform/com/com_object.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/testing/fake_table_context.h"
 #include "tabula1/table/tests/fake_controls.h"
+#include "testing/log_capture.h"
 
 namespace {
 
@@ -32,6 +34,12 @@ class FakeSheets : public HeartsScoreSheets {
     void EndFinalSheet(int result) override { ended.push_back(result); }
 };
 
+// A line of the log with its level.
+auto Line(DebugLevel level, const std::string& text) {
+    return testing::Contains(testing::AllOf(testing::Field(&LogRecord::level, level),
+                                            testing::Field(&LogRecord::text, text)));
+}
+
 class HeartsPartTest : public testing::Test {
   protected:
     HeartsPartTest() {
@@ -48,8 +56,10 @@ class HeartsPartTest : public testing::Test {
 
 TEST_F(HeartsPartTest, AClickChoosesACardASecondClickUnchoosesAndAnEmptySlotChoosesNothing) {
     SeatBottomHand();
+    testing_support::LogCapture log;
     hearts_.OnPassingCardSelectBottom(1);
     EXPECT_EQ(hearts_.pass_selection().At(1), 14);
+    EXPECT_THAT(log.Records(), Line(DebugNotice, "Tabula - OnPassingCardSelectBottom Card:14"));
     hearts_.OnPassingCardSelectBottom(1);
     EXPECT_EQ(hearts_.pass_selection().At(1), -1);
     hearts_.OnPassingCardSelectBottom(5);
@@ -75,7 +85,9 @@ TEST_F(HeartsPartTest, PassingClearsTheTableFirstAndAWatcherGetsNoPassButton) {
     table_.OpenSession().SetKibitzMode(KibitzAll);
     table_.view.Show(kPassCards, false);
     hearts_.OnPassingCardSelectBottom(0);
+    testing_support::LogCapture log;
     hearts_.StartHeartsPassing();
+    EXPECT_THAT(log.Records(), Line(DebugNotice, "Tabula - StartGame: "));
     EXPECT_THAT(table_.lines,
                 ElementsAre("ClearTable(0,0)", "Sound(qlSystemMessage)", "SetHandCards",
                             "Sound(qlGameStarts)", "SetUndoEnabled(0)"));

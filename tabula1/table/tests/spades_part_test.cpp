@@ -9,6 +9,7 @@
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/testing/fake_table_context.h"
+#include "testing/log_capture.h"
 
 namespace {
 
@@ -70,7 +71,13 @@ TEST_F(SpadesPartTest, TheBetTurnWaitsForTheChoiceWhichBringsTheBetBoxOnce) {
     EXPECT_TRUE(table_.lines.empty());
     EXPECT_EQ(table_.view.timers.count(kYourTurnTimer), 0u);
 
+    testing_support::LogCapture log;
     spades_.SetShowCards();
+    EXPECT_THAT(
+        log.Records(),
+        testing::Contains(testing::AllOf(
+            testing::Field(&LogRecord::level, DebugNotice),
+            testing::Field(&LogRecord::text, "Tabula -  SetShowCards, ShowCardsDlg - hide "))));
     EXPECT_THAT(show_cards_.calls, ElementsAre("Show(0)"));
     EXPECT_EQ(table_.view.timers[kYourTurnTimer], 500);
     EXPECT_FALSE(spades_.bet_box_waiting());
