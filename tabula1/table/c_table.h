@@ -424,6 +424,8 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void AnswerExplanationRequests();
     // Play: the hand whose card is due, automatic cards and the trick counts.
     void HandleTurnToPlay(Direction direction);
+    // Shows an OK box once the received message is done, while the session is the same.
+    void PostBox(std::string text, std::string caption);
     void ChooseAutomaticCard(int position);
     void ShowTrickCount(int position, int count);
     // The game clock of a money table.

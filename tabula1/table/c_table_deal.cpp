@@ -124,6 +124,7 @@ void CTable::StartGame() {
         const BidCollection& auction = game->GetBidCollection();
         if (!auction.IsComplete()) {
             session_->SetDummyInsteadDeclarerFlag(false);
+            session_->SetDeclarerReplacedFlag(false);
         }
         Player* me = session_->GetMyPlayer();
         const KibitzMode mode = OwnKibitzMode();
@@ -265,9 +266,15 @@ void CTable::StartGame() {
             undo_enabled_ = mode != KibitzAll;
             view_->Enable(kUndo, undo_enabled_);
         }
-        if (edition_.bridge() && session_->GetDummyInsteadDeclarerFlag() && seated &&
-            game->GetDummy() == session_->GetMyDirection()) {
-            ShowDummyInsteadDeclarer(static_cast<Direction>(game->GetDummy()));
+        if (edition_.bridge() && session_->GetDummyInsteadDeclarerFlag() && seated) {
+            const int dummy = game->GetDummy();
+            if (dummy == session_->GetMyDirection()) {
+                ShowDummyInsteadDeclarer(static_cast<Direction>(dummy));
+            } else if (table_rules::PartnerOf(dummy) == session_->GetMyDirection()) {
+                // The dummy plays this hand for the user.
+                SetUndoEnabled(false);
+                session_->SetDeclarerReplacedFlag(true);
+            }
         }
         CloseContentPage();
         if (edition_.hearts() && !IsTournament() && !edition_.money()) {
