@@ -184,6 +184,9 @@ TEST_F(HeartsBoardEndToEnd, ThreeCardsPassedThroughTheHandThenTheBoardToItsScore
         }
     }
     ASSERT_EQ(chosen.size(), 3u);
+    // The join asked for the deal more than once: the passing started once all the same.
+    const std::vector<std::string> texts = log.Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Tabula - StartGame: "), 1);
     const QImage passing = Screenshot(nullptr, "tabula1_hearts_passing");
     // The pass arrow and the Pass button stand clear of the user's name, which reads in light
     // ink with no yellow of the arrow in it.
