@@ -295,8 +295,18 @@ void CTable::OnCardSelect(int position, const char* hand, int16_t slot) {
     } else {
         game->SetSkipNextCard(skip_echo_);
     }
-    game->PlayCard(card);
+    // A refused card's box runs a loop of its own, which may end the table or the deal.
+    const TableGuard guard = Guard();
+    const bool refused = game->PlayCard(card) < 0;
+    if (!guard.Alive()) {
+        return;
+    }
     log_.Add(DebugNotice, "Tabula - %s Card:%d", hand, card.GetValue());
+    if (refused && guard.SameGame()) {
+        // The refused card goes down again: the hand is laid out anew, still to be played from.
+        SetSingleHand(static_cast<Direction>(seat_map_.DirectionAt(position)), true);
+        control->Enable(1);
+    }
 }
 
 void CTable::SetContract(const Contract& contract) {

@@ -149,6 +149,23 @@ TEST_F(PlayTest, AnEmptySlotPlaysNothing) {
     EXPECT_TRUE(sent_.empty());
 }
 
+// A card refused as illegal (here: not the user's turn) is told in a box and goes down again:
+// the hand is laid out anew and can still be played from.
+TEST_F(PlayTest, ARefusedCardGoesDownAgain) {
+    Sit(East);
+    BidOneSpadeByNorth();
+    Receive(CardMessage(East, H(2)));
+    FakeHand& own = HandAt(kBottom);
+    own.spacing = 0;
+    own.enabled = 1;
+    sent_.clear();
+    SelectCard(kBottom, 5);
+    EXPECT_TRUE(sent_.empty());
+    EXPECT_THAT(Boxes(), ElementsAre("MessageBox(Quillory,Illegal card)"));
+    EXPECT_GE(own.spacing, 0.26);
+    EXPECT_EQ(own.enabled, 1);
+}
+
 // Each card played lies face up at its seat. The first card of a new trick hides the previous
 // trick at once; otherwise a complete trick goes from the table 4 seconds later.
 TEST_F(PlayTest, TheCardsOfATrickLeaveTheTable) {
