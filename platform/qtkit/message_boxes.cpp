@@ -1,11 +1,30 @@
 #include "platform/qtkit/message_boxes.h"
 
+#include <QWidget>
+
 #include "outside/logging/logging.h"
 #include "platform/qtkit/plain_text.h"
 
 namespace qtkit {
 
 namespace {
+
+// Comes up centred over its owner itself, not over the window the owner lies in: a table shown
+// inside a frame has its boxes at its own centre, as its other dialogs.
+class CentredMessageBox : public PlainMessageBox {
+  public:
+    using PlainMessageBox::PlainMessageBox;
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        // The box has its size once its own handler ran.
+        PlainMessageBox::showEvent(event);
+        const QWidget* owner = parentWidget();
+        if (owner != nullptr && owner->isVisible()) {
+            move(owner->mapToGlobal(owner->rect().center()) - rect().center());
+        }
+    }
+};
 
 int DefaultAnswer(MessageBoxes::Buttons buttons) {
     return buttons == MessageBoxes::Buttons::YesNo ? MessageBoxes::kYes : MessageBoxes::kOk;
@@ -22,8 +41,8 @@ int QtMessageBoxes::Show(QWidget* owner, const std::string& text, const std::str
             << Print();
         return DefaultAnswer(buttons);
     }
-    PlainMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption),
-                        QString::fromStdString(text), QMessageBox::NoButton, owner);
+    CentredMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption),
+                          QString::fromStdString(text), QMessageBox::NoButton, owner);
     switch (buttons) {
         case Buttons::Ok:
             box.setStandardButtons(QMessageBox::Ok);

@@ -128,6 +128,14 @@ table::TeachingPart& CTable::Teaching() {
     return parts_->teaching;
 }
 
+table::HeartsPart& CTable::Hearts() {
+    return parts_->hearts;
+}
+
+table::SpadesPart& CTable::Spades() {
+    return parts_->spades;
+}
+
 void CTable::HideCallBoxKeepingMark() {
     const bool shown = bid_box_shown_;
     ShowCallBox(false);
@@ -320,17 +328,6 @@ void CTable::EmbedControl(IControlWidget& control, int left, int top, int width,
         picture->setGeometry(left, top, width, height);
         picture->show();
     }
-}
-
-void CTable::StoreSpadesBet(int direction, int bet) {
-    const int position = seat_map_.PositionOf(direction);
-    if (position >= 0) {
-        bets_[static_cast<size_t>(position)] = bet;
-    }
-}
-
-int CTable::BetAtPosition(int position) const {
-    return position >= 0 && position < 4 ? bets_[static_cast<size_t>(position)] : -1;
 }
 
 void CTable::SetNewGameClockStart(int start) {

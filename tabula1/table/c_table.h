@@ -38,7 +38,6 @@
 #include "tabula1/table/gui_kibitzer.h"
 #include "tabula1/table/gui_results_ctl.h"
 #include "tabula1/table/gui_table.h"
-#include "tabula1/table/hearts_passing.h"
 #include "tabula1/table/money_winners.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/seat_map.h"
@@ -165,6 +164,8 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     table::ResultsPart& Results() override;
     table::MoneyPart& Money() override;
     table::TeachingPart& Teaching() override;
+    table::HeartsPart& Hearts() override;
+    table::SpadesPart& Spades() override;
     void ClearTable(bool leave_form, bool round_finished) override;
     void EnableClaimButton(bool enabled) override;
     void LeaveAndExit() override;
@@ -174,6 +175,9 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void ShowCallBoxByMark() override;
     IHand* HandOf(int direction) override;
     void PostSystemLine(const std::string& text) override;
+    void ShowBoardPanel(GameC& game) override;
+    void EnableTurnHand(Direction direction) override;
+    void SetUndoEnabled(bool enabled) override;
 
     // State the GUI object and the later reactions read.
     bool IsTournament() const { return edition_.tournament(); }
@@ -182,21 +186,15 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void SetLeaveRequestSent() { ending_.SetLeaveRequested(); }
     GuiTable* gui() { return gui_.get(); }
 
-    // Spades bets by screen position and the game clock hand-over.
-    void StoreSpadesBet(int direction, int bet);
-    int BetAtPosition(int position) const;
+    // The game clock hand-over.
     void PauseGameClock() { ++pending_pauses_; }
     void SetNewGameClockStart(int start);
     int pending_pauses() const { return pending_pauses_; }
     int game_clock_start() const { return game_clock_start_; }
 
-    // Spades (c_table_spades.cpp): the running totals with the bags, the end of a game at 500,
-    // the show-cards choice and the bet turn, the board and final sheets.
+    // Spades (SpadesPart): the running totals with the bags and the end of a game at 500.
     void ShowSpadesTotals();
     void CheckSpadesGameEnd();
-    bool own_cards_shown() const { return own_cards_shown_; }
-    bool double_nil_chosen() const { return double_nil_chosen_; }
-    bool bet_box_waiting() const { return bet_box_waiting_; }
 
     // Seats and layout.
     void RotateSeats(int bottom);
@@ -215,7 +213,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     const ContractPicture* contract_picture() const { return contract_picture_.get(); }
 
     // The deal on the table.
-    void SetHandCards();
+    void SetHandCards() override;
     void SetSingleHand(Direction direction, bool show) override;
     void ShowSeatRoleIcon(Direction direction);
     void ClearContractPictures();
@@ -247,7 +245,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void ShowNextBoard4Money(int seconds, double cash, bool ask);
     void ClearRabber();
     void SetScoreIntoResultsX(int first, int second, int third, int fourth);
-    void ShowDummyInsteadDeclarer(Direction direction);
+    void ShowDummyInsteadDeclarer(Direction dummy);
     void KibitzingNotAllowed();
     void SetShowCards();
     void SetDoubleNil();
@@ -286,7 +284,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void ClaimAccepted(Direction claimant, int tricks);
     void AddBid(Direction bidder, const BidSeq& call);
     void AddCard(Direction direction, const Card& card);
-    void RemoveCard(Direction direction, const Card& card);
+    void RemoveCard(Direction direction, const Card& card) override;
     void ShowDummy(Direction dummy);
     void UpdateTrickScore(Direction winner, int tricks);
     void SetCurrentDirection(Direction direction);
@@ -414,7 +412,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void OnCardSelect(int position, const char* hand, int16_t slot);
 
     // Deal start: the board panel, the contract at the declarer's seat and the turn to call.
-    void ShowBoardPanel(GameC& game);
     void ShowContractAtDeclarer(const Contract& contract, int dummy);
     void RestoreTurnToCall(GameC& game, KibitzMode mode);
     void RestoreTrick(GameC& game);
@@ -427,22 +424,13 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void AnswerExplanationRequests();
     // Play: the hand whose card is due, automatic cards and the trick counts.
     void HandleTurnToPlay(Direction direction);
-    void EnableTurnHand(Direction direction);
+    // Shows an OK box once the received message is done, while the session is the same.
+    void PostBox(std::string text, std::string caption);
     void ChooseAutomaticCard(int position);
     void ShowTrickCount(int position, int count);
     // The game clock of a money table.
     void StartGameClock();
     void StopGameClock();
-    // Spades: the bet turn of the your-turn timer; the sheets run from the main work timer;
-    // timers 90 and 100 end them.
-    void ShowBetTurn();
-    // Forgets the show-cards choice unless it was made for the board on the table.
-    void KeepSpadesChoiceOfBoard();
-    void RememberSpadesChoiceBoard();
-    void RunSpadesBoardSheet();
-    void RunSpadesFinalSheet();
-    void OnSpadesSheetTimer();
-    void OnSpadesFinalTimer();
     void OpenContentPage();
     void CloseContentPage();
     // The place the session holds for the user, as the server granted it.
@@ -488,7 +476,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     SeatMap seat_map_;
     std::array<std::string, 4> seat_names_{};
     std::array<int, 4> seat_values_{};
-    std::array<int, 4> bets_{-1, -1, -1, -1};
     std::array<int, 4> lamp_pictures_{};
 
     // Opening parameters.
@@ -532,15 +519,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     bool deal_over_ = false;
     bool bid_box_shown_ = false;
     bool undo_enabled_ = false;
-    bool own_cards_shown_ = false;
-    bool double_nil_chosen_ = false;
-    // The board the show-cards choice was made for: a rebuilt deal of that board keeps it.
-    int32_t spades_choice_board_ = -1;
-    // The bet turn came before the show-cards choice: the choice brings the bet box.
-    bool bet_box_waiting_ = false;
-    // The final scores of a spades game that reached 500, until the final sheet shows them.
-    std::optional<std::pair<int, int>> spades_final_;
-    bool spades_sheet_open_ = false;
     // Explanations asked of the user: (call number, asker) waiting for the main work timer.
     struct ExplanationRequest {
         int number;
@@ -647,36 +625,14 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     // Adds a row to the chat list; a money table hides the user names in the prefix.
     void AddChatLine(const std::string& text, const std::string& prefix, int icon);
 
-    // Hearts passing and the hearts score sheets (c_table_hearts.cpp).
+    // Hearts (HeartsPart): the cards received in the passing, for StartGame; the end of the
+    // game at 100 (false when it ended).
   public:
-    const hearts_passing::PassSelection& pass_selection() const { return pass_selection_; }
-    const std::array<int32_t, 3>& received_cards() const { return received_cards_; }
-    // The own hand's slots of the three cards received (0 for one not held) for the next
-    // StartGame, which marks them; the received cards are forgotten.
     std::array<int16_t, 3> TakeReceivedCardPositions();
-    // Ends the game when a running total reached 100: the final sheet runs. False then.
     bool CheckHeartsGameEnd();
-    void OnHeartsSheetTimer();
-    void OnHeartsFinalTimer();
+    void DisableUndo();
 
   private:
-    // The main work timer's end of a hearts deal: the totals in the history, the board's sheet,
-    // then the end of the game.
-    void ShowHeartsScoreSheet();
-    void DisableUndo();
-    // The main work timer's pass of automatic play: three cards of the own hand.
-    void PassAutomatically();
-    // The Sum page: the players' names and, outside tournament and money rooms, the running
-    // totals.
-    void ShowHeartsSum();
-
-    hearts_passing::PassSelection pass_selection_;
-    std::array<int32_t, 3> received_cards_{};
-    // Automatic play owes the deal's pass.
-    bool automatic_pass_ = false;
-    int hearts_sheet_result_ = 0;
-    int hearts_final_result_ = 0;
-
     // The topic parts, which hold the state and logic of the table's topics; made last and
     // ended first.
     struct Parts;

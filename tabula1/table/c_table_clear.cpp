@@ -2,6 +2,7 @@
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
+#include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_ids.h"
 
 using namespace table_ids;
@@ -37,7 +38,7 @@ void CTable::ClearTable(bool leave_form, bool round_finished) {
     }
     ShowCallBox(false);
     if (edition_.spades()) {
-        spades_choice_board_ = -1;
+        Spades().ForgetChoiceBoard();
         log_.Add(DebugStep, "Tabula -  ClearTable, ShowCardsDlg - hide ");
         if (dialogs_.show_cards != nullptr) {
             dialogs_.show_cards->Show(false);
@@ -63,8 +64,8 @@ void CTable::ClearTable(bool leave_form, bool round_finished) {
     // After the counts: their refresh would show the last trick of the deal again.
     Results().ClearLastTrick();
     if (edition_.spades()) {
-        bets_ = {-1, -1, -1, -1};
-        ShowSpadesBets();
+        Spades().ClearBets();
+        Spades().ShowSpadesBets();
     }
     for (const int position : {kBottom, kLeft, kRight, kTop}) {
         view_->Show(kSit[position], false);

@@ -5,9 +5,12 @@
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/guarded_calls.h"
+#include "tabula1/table/hearts_part.h"
+#include "tabula1/table/hearts_passing.h"
 #include "tabula1/table/money_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
+#include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/teaching_part.h"
@@ -79,8 +82,7 @@ void CTable::StartGame() {
         first_own_call_ = true;
         last_trick_ = false;
         all_hands_seen_ = false;
-        KeepSpadesChoiceOfBoard();
-        bet_box_waiting_ = false;
+        Spades().StartDeal();
         Results().ForgetSelectedBoard();
         log_.Add(DebugStep, "Tabula - StartGame: ");
         Money().EndLeaveCountdown();
@@ -97,7 +99,7 @@ void CTable::StartGame() {
             }
         }
         if (edition_.spades()) {
-            bets_ = {-1, -1, -1, -1};
+            Spades().ClearBets();
             if (!IsTournament() && !edition_.money()) {
                 CheckSpadesGameEnd();
             }
@@ -113,7 +115,7 @@ void CTable::StartGame() {
         seat_offer_ = true;
         automatic_card_ = -1;
         automatic_call_ = -1;
-        automatic_pass_ = false;
+        Hearts().ForgetAutomaticPass();
 
         GameC* game = session_->GetGame();
         if (game == nullptr || game->GetCurrentBoard() == nullptr) {
@@ -122,6 +124,7 @@ void CTable::StartGame() {
         const BidCollection& auction = game->GetBidCollection();
         if (!auction.IsComplete()) {
             session_->SetDummyInsteadDeclarerFlag(false);
+            session_->SetDeclarerReplacedFlag(false);
         }
         Player* me = session_->GetMyPlayer();
         const KibitzMode mode = OwnKibitzMode();
@@ -144,12 +147,13 @@ void CTable::StartGame() {
                     if (dialogs_.show_cards != nullptr) {
                         dialogs_.show_cards->Show(false);
                     }
-                    own_cards_shown_ = true;
+                    Spades().MarkOwnCardsShown();
                     ShowMyCards();
                 } else {
                     log_.Add(DebugStep, "Tabula - StartGame, before ShowCardsDlg: ");
                     if (dialogs_.show_cards != nullptr) {
-                        dialogs_.show_cards->Show(!own_cards_shown_ && !double_nil_chosen_);
+                        dialogs_.show_cards->Show(!Spades().own_cards_shown() &&
+                                                  !Spades().double_nil_chosen());
                     }
                     log_.Add(DebugStep, "Tabula - StartGame, after ShowCardsDlg: ");
                 }
@@ -198,7 +202,7 @@ void CTable::StartGame() {
                 if (seated && bidder == session_->GetMyDirection()) {
                     SetShowCards();
                 }
-                StoreSpadesBet(bidder, call.GetLevel());
+                Spades().StoreSpadesBet(bidder, call.GetLevel());
             }
             ShowSpadesBets();
             if (!IsTournament() && !edition_.money()) {
@@ -207,7 +211,7 @@ void CTable::StartGame() {
         }
 
         if (edition_.hearts()) {
-            ShowHeartsSum();
+            Hearts().ShowHeartsSum();
         } else {
             ReplayAuction(*game);
         }
@@ -262,9 +266,15 @@ void CTable::StartGame() {
             undo_enabled_ = mode != KibitzAll;
             view_->Enable(kUndo, undo_enabled_);
         }
-        if (edition_.bridge() && session_->GetDummyInsteadDeclarerFlag() && seated &&
-            game->GetDummy() == session_->GetMyDirection()) {
-            ShowDummyInsteadDeclarer(static_cast<Direction>(game->GetDummy()));
+        if (edition_.bridge() && session_->GetDummyInsteadDeclarerFlag() && seated) {
+            const int dummy = game->GetDummy();
+            if (dummy == session_->GetMyDirection()) {
+                ShowDummyInsteadDeclarer(static_cast<Direction>(dummy));
+            } else if (table_rules::PartnerOf(dummy) == session_->GetMyDirection()) {
+                // The dummy plays this hand for the user.
+                SetUndoEnabled(false);
+                session_->SetDeclarerReplacedFlag(true);
+            }
         }
         CloseContentPage();
         if (edition_.hearts() && !IsTournament() && !edition_.money()) {
@@ -460,7 +470,7 @@ void CTable::SetSingleHand(Direction direction, bool show) {
     if (direction == me) {
         control->SetCardSpacing(FaceSpacing(position));
         // A spades player sees the own cards once they are shown or a bet is made.
-        control->ShowCards(edition_.spades() && !own_cards_shown_ ? 0 : 1);
+        control->ShowCards(edition_.spades() && !Spades().own_cards_shown() ? 0 : 1);
         return;
     }
     const bool declarer_for_dummy = edition_.bridge() && me == dummy &&

@@ -2,6 +2,7 @@
 #include "tabula1/engine/session/tournament_table_c.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
+#include "tabula1/table/hearts_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
@@ -31,7 +32,7 @@ HRESULT CTable::Init(std::string room_name, int16_t tournament_room, std::string
         if (IHand* bottom = seats_[kBottom].hand.get()) {
             bottom->SetHeartsStatusPassing(0, 0, 0, 0);
         }
-        pass_selection_.Reset();
+        Hearts().ResetSelection();
     }
     Results().SelectSidePage("Bids");
     seats_.SetEdition(!edition_.bridge());

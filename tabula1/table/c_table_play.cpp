@@ -1,5 +1,6 @@
 #include <array>
 #include <string>
+#include <utility>
 
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
@@ -61,9 +62,7 @@ void CTable::SetLeader(Direction leader, Direction dummy) {
         session_->SetDummyInsteadDeclarerFlag(true);
         session_->SetDummyInsteadDeclarer(1);
         ShowDummyInsteadDeclarer(dummy);
-        if (dialogs_.notice != nullptr) {
-            dialogs_.notice->ShowCentred("You have now become the declarer. Please play the hand.");
-        }
+        PostBox("You have now become the declarer. Please play the hand.", "Quillory");
     }
 }
 
@@ -106,7 +105,7 @@ void CTable::HandleTurnToPlay(Direction direction) {
         if (last_trick_) {
             // The single card left is played for the player.
             ChooseAutomaticCard(position);
-        } else if (!TeacherControl() || teacher_mode_) {
+        } else if ((!TeacherControl() && !session_->GetDeclarerReplacedFlag()) || teacher_mode_) {
             hand->Enable(1);
             EnableClaimButton(true);
         }
@@ -129,6 +128,20 @@ void CTable::HandleTurnToPlay(Direction direction) {
     if ((room_flags_ & table::kDirectorRoom) != 0) {
         EnableClaimButton(true);
     }
+}
+
+void CTable::PostBox(std::string text, std::string caption) {
+    // A box needs a modal loop, which never runs inside a received message.
+    hand_over_->Post([this, guard = Guard(), text = std::move(text), caption = std::move(caption)] {
+        if (guard.SameSession()) {
+            view_->MessageBox(text, caption, TableView::Buttons::Ok);
+        }
+    });
+}
+
+void CTable::SetUndoEnabled(bool enabled) {
+    view_->Enable(kUndo, enabled);
+    undo_enabled_ = enabled;
 }
 
 void CTable::EnableTurnHand(Direction direction) {
@@ -225,6 +238,7 @@ void CTable::RemoveCard(Direction direction, const Card& card) {
     int16_t slot = -1;
     if (FAILED(hand->FindCard(static_cast<int16_t>(card.GetValue()), &slot)) || slot < 0) {
         log_.Add(DebugError, "Tabula - Cannot remove card %d", card.GetValue());
+        PostBox("Cannot remove card", "");
         return;
     }
     hand->RemoveCard(slot);

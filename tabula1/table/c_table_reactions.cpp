@@ -5,8 +5,10 @@
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/convention_part.h"
+#include "tabula1/table/hearts_part.h"
 #include "tabula1/table/money_part.h"
 #include "tabula1/table/results_part.h"
+#include "tabula1/table/spades_part.h"
 #include "tabula1/table/teaching_part.h"
 #include "tabula1/table/video_part.h"
 
@@ -183,6 +185,58 @@ void CTable::UpdateRubberBoardResult(RubberBoardResultSt* result) {
 
 void CTable::UpdateRubberGameResult(RubberGameResultToClientSt* result) {
     Money().UpdateRubberGameResult(result);
+}
+
+void CTable::StartHeartsPassing() {
+    Hearts().StartHeartsPassing();
+}
+
+void CTable::OnPassingCardSelectBottom(int32_t /*x*/, int32_t /*y*/, int16_t slot) {
+    Hearts().OnPassingCardSelectBottom(slot);
+}
+
+void CTable::OnPassCards() {
+    Hearts().OnPassCards();
+}
+
+void CTable::AddHeartsPassingCards(HeartsGameAdditionalInfoSt* info) {
+    Hearts().AddHeartsPassingCards(info);
+}
+
+std::array<int16_t, 3> CTable::TakeReceivedCardPositions() {
+    return Hearts().TakeReceivedCardPositions();
+}
+
+bool CTable::CheckHeartsGameEnd() {
+    return Hearts().CheckHeartsGameEnd();
+}
+
+void CTable::DisableUndo() {
+    Hearts().DisableUndo();
+}
+
+void CTable::ShowSpadesBets() {
+    Spades().ShowSpadesBets();
+}
+
+void CTable::ShowSpadesTotals() {
+    Spades().ShowSpadesTotals();
+}
+
+void CTable::CheckSpadesGameEnd() {
+    Spades().CheckSpadesGameEnd();
+}
+
+void CTable::SetShowCards() {
+    Spades().SetShowCards();
+}
+
+void CTable::SetDoubleNil() {
+    Spades().SetDoubleNil();
+}
+
+void CTable::ShowDummyInsteadDeclarer(Direction dummy) {
+    Spades().ShowDummyInsteadDeclarer(dummy);
 }
 
 void CTable::TeacherBlockFlagReceive(bool blocked) {

@@ -2,8 +2,10 @@
 #include <string>
 
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/hearts_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
+#include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
 
@@ -28,7 +30,7 @@ void CTable::OnMainWorkTimer() {
         automatic_call_ = -1;
         if (edition_.spades()) {
             log_.Add(DebugStep, "Tabula OnTimer - Making first bid, ShowCardsDlg - hide ");
-            own_cards_shown_ = true;
+            Spades().MarkOwnCardsShown();
             if (dialogs_.show_cards != nullptr) {
                 dialogs_.show_cards->Show(false);
             }
@@ -44,8 +46,8 @@ void CTable::OnMainWorkTimer() {
         }
         return;
     }
-    if (automatic_pass_) {
-        PassAutomatically();
+    if (Hearts().automatic_pass()) {
+        Hearts().PassAutomatically();
         return;
     }
     if (automatic_card_ != -1 && automatic_card_ != 0) {
@@ -72,16 +74,16 @@ void CTable::OnMainWorkTimer() {
         StopGameClock();
         if (edition_.spades() && !IsTournament() && !edition_.money() && session_ != nullptr) {
             ShowSpadesTotals();
-            RunSpadesBoardSheet();
+            Spades().RunSpadesBoardSheet();
             return;
         }
         if (edition_.hearts() && !IsTournament() && !edition_.money() && session_ != nullptr) {
-            ShowHeartsScoreSheet();
+            Hearts().ShowHeartsScoreSheet();
         }
         return;
     }
-    if (spades_final_ && !spades_sheet_open_) {
-        RunSpadesFinalSheet();
+    if (Spades().final_sheet_due()) {
+        Spades().RunSpadesFinalSheet();
         return;
     }
     if (explaining_ == Explaining::kWaiting) {
@@ -107,7 +109,7 @@ void CTable::OnYourTurnTimer() {
                               session_->GetMyDirection() == next_bidder_;
     if (!TeacherControl() || teacher_acts) {
         if (edition_.spades()) {
-            ShowBetTurn();
+            Spades().ShowBetTurn();
         } else {
             ShowCallBox(true);
         }

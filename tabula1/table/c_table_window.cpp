@@ -9,9 +9,11 @@
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/convention_part.h"
+#include "tabula1/table/hearts_part.h"
 #include "tabula1/table/hosted_control.h"
 #include "tabula1/table/money_part.h"
 #include "tabula1/table/results_part.h"
+#include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/teaching_part.h"
 
@@ -197,15 +199,15 @@ void CTable::OnTimer(int id) {
     } else if (id == kLobbyViewTimer) {
         OnLobbyViewTimer();
     } else if (id == kSpadesSheetTimer) {
-        OnSpadesSheetTimer();
+        Spades().OnSpadesSheetTimer();
     } else if (id == kSpadesFinalTimer) {
-        OnSpadesFinalTimer();
+        Spades().OnSpadesFinalTimer();
     } else if (id == kTeacherTimer) {
         Teaching().OnTeacherTimer();
     } else if (id == kHeartsSheetTimer) {
-        OnHeartsSheetTimer();
+        Hearts().OnHeartsSheetTimer();
     } else if (id == kHeartsFinalTimer) {
-        OnHeartsFinalTimer();
+        Hearts().OnHeartsFinalTimer();
     } else if (id == kMoneyStepTimer || id == kMoneyCloseTimer || id == kMoneyAnswerTimer ||
                id == kMoneyExitTimer) {
         Money().OnMoneyTimer(id);
@@ -293,8 +295,18 @@ void CTable::OnCardSelect(int position, const char* hand, int16_t slot) {
     } else {
         game->SetSkipNextCard(skip_echo_);
     }
-    game->PlayCard(card);
+    // A refused card's box runs a loop of its own, which may end the table or the deal.
+    const TableGuard guard = Guard();
+    const bool refused = game->PlayCard(card) < 0;
+    if (!guard.Alive()) {
+        return;
+    }
     log_.Add(DebugNotice, "Tabula - %s Card:%d", hand, card.GetValue());
+    if (refused && guard.SameGame()) {
+        // The refused card goes down again: the hand is laid out anew, still to be played from.
+        SetSingleHand(static_cast<Direction>(seat_map_.DirectionAt(position)), true);
+        control->Enable(1);
+    }
 }
 
 void CTable::SetContract(const Contract& contract) {

@@ -4,6 +4,7 @@
 
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/money_part.h"
+#include "tabula1/table/spades_part.h"
 #include "tabula1/table/video_part.h"
 
 void GuiTable::OnChat(std::string from, std::string to, unsigned int flags, std::string text) {
@@ -82,11 +83,11 @@ void GuiTable::ShowOneBoardSpadesResult(SpadesBoardResultsSt& result) {
 }
 
 void GuiTable::ShowSpadesBets(const BidMessageSt* bet) {
-    table_->StoreSpadesBet(bet->direction, bet->level);
+    table_->Spades().StoreSpadesBet(bet->direction, bet->level);
     table_->ShowSpadesBets();
 }
 int GuiTable::GetBidDirection(short direction) {
-    return table_->BetAtPosition(table_->seat_map().PositionOf(direction));
+    return table_->Spades().BetAtPosition(table_->seat_map().PositionOf(direction));
 }
 void GuiTable::ErrorMsg(std::string text) {
     std::ostringstream out;
@@ -337,7 +338,7 @@ void GuiTable::ShowMyCards() {
     table_->ShowMyCards();
 }
 int GuiTable::GetBidPosition(short position) {
-    return table_->BetAtPosition(position);
+    return table_->Spades().BetAtPosition(position);
 }
 void GuiTable::SetHeartsReplayAdditionalInfo(HeartsGameAdditionalInfoSt* info) {
     table_->SetHeartsReplayAdditionalInfo(info);

@@ -11,6 +11,7 @@
 #include "tabula1/table/content_page.h"
 #include "tabula1/table/table_guard.h"
 
+class Card;
 class ChatC;
 class GameC;
 class GUIkibitzer;
@@ -37,8 +38,10 @@ namespace table {
 
 class ChatPart;
 class ConventionPart;
+class HeartsPart;
 class MoneyPart;
 class ResultsPart;
+class SpadesPart;
 class TeachingPart;
 class VideoPart;
 
@@ -114,6 +117,8 @@ class TableContext {
     virtual ResultsPart& Results() = 0;
     virtual MoneyPart& Money() = 0;
     virtual TeachingPart& Teaching() = 0;
+    virtual HeartsPart& Hearts() = 0;
+    virtual SpadesPart& Spades() = 0;
 
     // Not yet in a topic.
     virtual bool teacher_mode() = 0;
@@ -131,6 +136,13 @@ class TableContext {
     virtual IHand* HandOf(int direction) = 0;
     // A system line in the chat.
     virtual void PostSystemLine(const std::string& text) = 0;
+    // The deal and its play, as the hearts and spades parts ask them.
+    virtual void SetHandCards() = 0;
+    virtual void ShowBoardPanel(GameC& game) = 0;
+    virtual void RemoveCard(Direction direction, const Card& card) = 0;
+    virtual void EnableTurnHand(Direction direction) = 0;
+    // The Undo button enabled or disabled, and the undo-enabled flag with it.
+    virtual void SetUndoEnabled(bool enabled) = 0;
 
   protected:
     ~TableContext() = default;

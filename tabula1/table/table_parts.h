@@ -2,8 +2,10 @@
 
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/convention_part.h"
+#include "tabula1/table/hearts_part.h"
 #include "tabula1/table/money_part.h"
 #include "tabula1/table/results_part.h"
+#include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_context.h"
 #include "tabula1/table/teaching_part.h"
 #include "tabula1/table/video_part.h"
@@ -19,7 +21,9 @@ struct TableParts {
           video(table),
           results(table),
           money(table),
-          teaching(table) {}
+          teaching(table),
+          hearts(table),
+          spades(table) {}
 
     ChatPart chat;
     ConventionPart convention;
@@ -27,6 +31,8 @@ struct TableParts {
     ResultsPart results;
     MoneyPart money;
     TeachingPart teaching;
+    HeartsPart hearts;
+    SpadesPart spades;
 };
 
 }  // namespace table

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
 #include "testing/log_capture.h"
 #include "testing/scoped_environment.h"
 
@@ -25,6 +29,32 @@ TEST(QtMessageBoxesTest, TheAnswerSettingLogsEachBoxAndAnswersItsDefaultButton) 
         EXPECT_TRUE(
             log.Contains("Show - answered with its default button: Quillory: Lost.\n Again?"));
     }
+}
+
+// A box of a widget that lies in a larger window, as the table in the frame, comes up over that
+// widget's centre (give or take the box's frame), not over the window's.
+TEST(QtMessageBoxesTest, ABoxIsCentredOverItsOwner) {
+    int argc = 1;
+    char name[] = "qtkit_tests";
+    char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    QWidget frame;
+    frame.setGeometry(0, 0, 1000, 700);
+    QWidget* table = new QWidget(&frame);
+    table->setGeometry(400, 100, 560, 420);
+    frame.show();
+    QPoint centre;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        centre = box->geometry().center();
+        box->close();
+    });
+    QtMessageBoxes boxes;
+    boxes.Show(table, "Illegal card", "Quillory", MessageBoxes::Buttons::Ok);
+    const QPoint expected = table->mapToGlobal(table->rect().center());
+    EXPECT_LE((centre - expected).manhattanLength(), 8)
+        << centre.x() << "," << centre.y() << " for " << expected.x() << "," << expected.y();
 }
 
 }  // namespace

@@ -176,6 +176,15 @@ engine::ResultCode GameC::BoardReceived(std::span<const uint8_t> message) {
                            problem)) {
         return Refuse("BoardReceived", message, problem);
     }
+    // A join asks for the deal more than once before the first answer: a later answer with the
+    // board already taken, nothing called or played since, would start the deal again. A hearts
+    // board comes again once the cards are passed, to start the play.
+    if (initialised_ && board_ != nullptr && board_->GetBoardId() == record.board_id &&
+        auction_.GetCallCount() == 0 && play_.IsBeforeFirstCard() &&
+        !(hearts_ && passing_complete_)) {
+        game_log_ << DebugStep << "BoardReceived - the board is on the table already" << Me();
+        return engine::kSuccess;
+    }
     // The board logs why it refuses the record.
     if (!TakeBoard(std::make_unique<BoardC>(log_, hearts_), record)) {
         return engine::kGameMessageRefused;

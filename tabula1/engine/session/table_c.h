@@ -97,6 +97,9 @@ class TableC : public Table, public GameTable {
     // control sets when the user leads and the partner is a robot.
     bool GetDummyInsteadDeclarerFlag() const { return dummy_instead_declarer_; }
     void SetDummyInsteadDeclarerFlag(bool flag) { dummy_instead_declarer_ = flag; }
+    // The dummy plays the user's cards as declarer: the user's own hand stays closed.
+    bool GetDeclarerReplacedFlag() const { return declarer_replaced_; }
+    void SetDeclarerReplacedFlag(bool flag) { declarer_replaced_ = flag; }
     bool IsDealRunning() const { return deal_running_; }
     void SetDealRunning(bool running) { deal_running_ = running; }
     // The game and the money and rubber kinds of the table, which the table control sets.
@@ -396,6 +399,7 @@ class TableC : public Table, public GameTable {
     std::vector<std::unique_ptr<GameC>> dropped_games_;
     std::shared_ptr<Player> my_player_;
     bool dummy_instead_declarer_ = false;
+    bool declarer_replaced_ = false;
     bool deal_running_ = false;
     // GameOver ran for the current game; a scored game was replaced before GameOver ran for it.
     bool game_over_done_ = false;

@@ -110,6 +110,14 @@ TeachingPart& FakeTableContext::Teaching() {
     return parts_->teaching;
 }
 
+HeartsPart& FakeTableContext::Hearts() {
+    return parts_->hearts;
+}
+
+SpadesPart& FakeTableContext::Spades() {
+    return parts_->spades;
+}
+
 void FakeTableContext::ClearTable(bool leave_form, bool round_finished) {
     lines.push_back("ClearTable(" + std::to_string(leave_form) + "," +
                     std::to_string(round_finished) + ")");
@@ -142,6 +150,33 @@ void FakeTableContext::ShowCallBoxByMark() {
 
 void FakeTableContext::PostSystemLine(const std::string& text) {
     lines.push_back("System(" + text + ")");
+}
+
+IHand* FakeTableContext::HandOf(int direction) {
+    const int position = seats_by_position.PositionOf(direction);
+    return position >= 0 ? seat_records[position].hand.get() : nullptr;
+}
+
+void FakeTableContext::SetHandCards() {
+    lines.push_back("SetHandCards");
+}
+
+void FakeTableContext::ShowBoardPanel(GameC&) {
+    lines.push_back("ShowBoardPanel");
+}
+
+void FakeTableContext::RemoveCard(Direction direction, const Card& card) {
+    lines.push_back("RemoveCard(" + std::to_string(direction) + "," +
+                    std::to_string(card.GetValue()) + ")");
+}
+
+void FakeTableContext::EnableTurnHand(Direction direction) {
+    lines.push_back("EnableTurnHand(" + std::to_string(direction) + ")");
+}
+
+void FakeTableContext::SetUndoEnabled(bool enabled) {
+    undo_on = enabled;
+    lines.push_back("SetUndoEnabled(" + std::to_string(enabled) + ")");
 }
 
 }  // namespace table

@@ -109,6 +109,8 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     ResultsPart& Results() override;
     MoneyPart& Money() override;
     TeachingPart& Teaching() override;
+    HeartsPart& Hearts() override;
+    SpadesPart& Spades() override;
     void ClearTable(bool leave_form, bool round_finished) override;
     void EnableClaimButton(bool enabled) override;
     void LeaveAndExit() override;
@@ -119,8 +121,13 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     void ShowCallBox(bool shown) override;
     void HideCallBoxKeepingMark() override;
     void ShowCallBoxByMark() override;
-    IHand* HandOf(int) override { return nullptr; }
+    IHand* HandOf(int direction) override;
     void PostSystemLine(const std::string& text) override;
+    void SetHandCards() override;
+    void ShowBoardPanel(GameC& game) override;
+    void RemoveCard(Direction direction, const Card& card) override;
+    void EnableTurnHand(Direction direction) override;
+    void SetUndoEnabled(bool enabled) override;
 
   private:
     struct Parts;

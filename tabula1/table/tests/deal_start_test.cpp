@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tabula1/table/room_flags.h"
+#include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
@@ -206,13 +207,13 @@ TEST_F(DealStartTest, ASpadesAuctionRebuiltShowsTheBets) {
     Sit(East, 0, Edition::kSpades);
     ReceiveAll({BoardMessage(), BidMessage(North, 4, 3)});
     table_->StartGame();
-    EXPECT_EQ(table_->BetAtPosition(table_->seat_map().PositionOf(North)), 3);
-    EXPECT_EQ(table_->BetAtPosition(kBottom), -1);
+    EXPECT_EQ(table_->Spades().BetAtPosition(table_->seat_map().PositionOf(North)), 3);
+    EXPECT_EQ(table_->Spades().BetAtPosition(kBottom), -1);
     EXPECT_EQ(HandAt(kBottom).cards_shown, 0);
 
     Receive(BidMessage(East, 4, 4));
     table_->StartGame();
-    EXPECT_EQ(table_->BetAtPosition(kBottom), 4);
+    EXPECT_EQ(table_->Spades().BetAtPosition(kBottom), 4);
     EXPECT_EQ(HandAt(kBottom).cards_shown, 1);
 }
 

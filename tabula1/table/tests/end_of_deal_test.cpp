@@ -9,6 +9,7 @@
 #include "sundrykit/process_start.h"
 #include "tabula1/table/game_clock.h"
 #include "tabula1/table/room_flags.h"
+#include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/tests/deal_fixture.h"
 #include "tabula1/table/tests/results_fixtures.h"
@@ -153,7 +154,7 @@ TEST_F(EndOfDealTest, ClearingTheTableByEdition) {
         EXPECT_FALSE(view_.Shown(kBoard));
         EXPECT_TRUE(view_.Enabled(kChatEdit));
         if (c.edition == Edition::kSpades) {
-            EXPECT_EQ(table_->BetAtPosition(kTop), -1);
+            EXPECT_EQ(table_->Spades().BetAtPosition(kTop), -1);
         }
     }
     table_->ClearTable(true, false);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tabula1/table/hearts_part.h"
 #include "tabula1/table/hearts_passing.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
@@ -159,7 +160,7 @@ TEST_F(HeartsTest, ExactlyThreeCardsArePassed) {
     PassingAt(South, hearts_passing::kLeft);
     Click(4);
     Click(4);
-    EXPECT_EQ(table_->pass_selection().At(4), -1);
+    EXPECT_EQ(table_->Hearts().pass_selection().At(4), -1);
     for (const int16_t slot : {9, 2, 5, 7}) {
         Click(slot);
     }
@@ -254,12 +255,12 @@ TEST_F(HeartsTest, TheCardsReceivedAreMarkedWhenThePlayStarts) {
         }
         info.passed[West].cards[1] = D(9);
         table_->gui()->AddHeartsPassingCards(&info);
-        EXPECT_EQ(table_->received_cards(), c.received);
+        EXPECT_EQ(table_->Hearts().received_cards(), c.received);
         // The play starts: the pass is complete.
         Receive(PassStatusMessage(c.pass, true, true));
         Receive(BoardMessage());
         EXPECT_EQ(HandAt(kBottom).passing.back(), c.passing);
-        EXPECT_EQ(table_->received_cards(), (std::array<int32_t, 3>{}));
+        EXPECT_EQ(table_->Hearts().received_cards(), (std::array<int32_t, 3>{}));
     }
 }
 

@@ -20,6 +20,16 @@ class PlayTest : public DealFixture {
             {com::Variant(int32_t{30}), com::Variant(int32_t{5}), com::Variant(slot)});
     }
     int PositionOf(int direction) { return table_->seat_map().PositionOf(direction); }
+    // The message boxes the window showed.
+    std::vector<std::string> Boxes() const {
+        std::vector<std::string> boxes;
+        for (const std::string& line : view_.lines) {
+            if (line.starts_with("MessageBox(")) {
+                boxes.push_back(line);
+            }
+        }
+        return boxes;
+    }
     bool CardShownAt(int direction) {
         return view_.Shown(table_->seats()[PositionOf(direction)].played_card);
     }
@@ -139,6 +149,23 @@ TEST_F(PlayTest, AnEmptySlotPlaysNothing) {
     EXPECT_TRUE(sent_.empty());
 }
 
+// A card refused as illegal (here: not the user's turn) is told in a box and goes down again:
+// the hand is laid out anew and can still be played from.
+TEST_F(PlayTest, ARefusedCardGoesDownAgain) {
+    Sit(East);
+    BidOneSpadeByNorth();
+    Receive(CardMessage(East, H(2)));
+    FakeHand& own = HandAt(kBottom);
+    own.spacing = 0;
+    own.enabled = 1;
+    sent_.clear();
+    SelectCard(kBottom, 5);
+    EXPECT_TRUE(sent_.empty());
+    EXPECT_THAT(Boxes(), ElementsAre("MessageBox(Quillory,Illegal card)"));
+    EXPECT_GE(own.spacing, 0.26);
+    EXPECT_EQ(own.enabled, 1);
+}
+
 // Each card played lies face up at its seat. The first card of a new trick hides the previous
 // trick at once; otherwise a complete trick goes from the table 4 seconds later.
 TEST_F(PlayTest, TheCardsOfATrickLeaveTheTable) {
@@ -242,8 +269,49 @@ TEST_F(PlayTest, ARobotDeclarerHandsThePlayToTheDummy) {
     BidOneSpadeByNorth();
     EXPECT_TRUE(table_->Session()->GetDummyInsteadDeclarerFlag());
     EXPECT_THAT(SentTypes(), testing::Contains(340));
-    EXPECT_THAT(notice_.texts,
-                ElementsAre("You have now become the declarer. Please play the hand."));
+    // The box comes once the message is done.
+    EXPECT_TRUE(Boxes().empty());
+    hand_over_.RunAll();
+    EXPECT_THAT(Boxes(),
+                ElementsAre("MessageBox(Quillory,You have now become the declarer. Please play the "
+                            "hand.)"));
+    EXPECT_TRUE(notice_.texts.empty());
+}
+
+// The declarer comes back to a deal the dummy plays for him: Undo goes off, even for a director,
+// and his own hand stays closed at his turn.
+TEST_F(PlayTest, TheDeclarerWhoseDummyPlaysForHimCannotPlayOrUndo) {
+    Sit(North, static_cast<int16_t>(table::kDirectorRoom));
+    table_->Session()->SetDummyInsteadDeclarerFlag(true);
+    Receive(FullInfoMessage());
+    EXPECT_TRUE(table_->Session()->GetDeclarerReplacedFlag());
+    EXPECT_FALSE(table_->undo_enabled());
+    EXPECT_FALSE(view_.Enabled(kUndo));
+    FakeHand& own = HandAt(static_cast<ScreenPosition>(PositionOf(North)));
+    own.enabled = 0;
+    table_->SetCurrentDirection(North);
+    EXPECT_EQ(own.enabled, 0);
+
+    // The next deal is his own again.
+    Receive(BoardMessage());
+    EXPECT_FALSE(table_->Session()->GetDeclarerReplacedFlag());
+}
+
+// A card the own hand does not hold is told in a box after the message, and the hand stays.
+TEST_F(PlayTest, ACardThatCannotBeRemovedIsToldInABox) {
+    Sit(South);
+    Receive(BoardMessage());
+    FakeHand& own = HandAt(kBottom);
+    const Card first(own.cards[0] + 1);
+    table_->RemoveCard(South, first);
+    const auto held = own.cards;
+    own.enabled = 1;
+    table_->RemoveCard(South, first);
+    EXPECT_TRUE(Boxes().empty());
+    hand_over_.RunAll();
+    EXPECT_EQ(own.cards, held);
+    EXPECT_EQ(own.enabled, 1);
+    EXPECT_THAT(Boxes(), ElementsAre("MessageBox(,Cannot remove card)"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tabula1/table/room_flags.h"
+#include "tabula1/table/spades_part.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
 namespace table_control_test {
@@ -48,7 +49,7 @@ TEST_F(SpadesAtTableTest, TheBetsShowAtTheSeats) {
     };
     for (const Case c :
          {Case{-1, "?", 23}, {0, "N", 23}, {7, "7", 23}, {13, "13", 19}, {14, "DN", 19}}) {
-        table_->StoreSpadesBet(West, c.bet);
+        table_->Spades().StoreSpadesBet(West, c.bet);
         table_->ShowSpadesBets();
         std::vector<OnPaintItemData> shown;
         for (const OnPaintItemData& item : table_->paint_items().Items()) {
@@ -74,7 +75,7 @@ TEST_F(SpadesAtTableTest, ShowingTheCardsThenBettingThroughTheBetBox) {
     BetsBeforeTheUser();
     Fire(kYourTurnTimer);
     EXPECT_FALSE(bet_box_window_.shown);
-    EXPECT_TRUE(table_->bet_box_waiting());
+    EXPECT_TRUE(table_->Spades().bet_box_waiting());
 
     show_cards_.OnShowCardsChosen();
     EXPECT_EQ(HandAt(kBottom).cards_shown, 1);
@@ -95,7 +96,7 @@ TEST_F(SpadesAtTableTest, ShowingTheCardsThenBettingThroughTheBetBox) {
 TEST_F(SpadesAtTableTest, DoubleNilIsBetAtTheTurn) {
     SitAtSpades();
     show_cards_.OnDoubleNilChosen();
-    EXPECT_TRUE(table_->double_nil_chosen());
+    EXPECT_TRUE(table_->Spades().double_nil_chosen());
     EXPECT_FALSE(show_cards_window_.shown);
     EXPECT_EQ(HandAt(kBottom).cards_shown, 1);
     EXPECT_FALSE(Armed(kYourTurnTimer));
@@ -122,7 +123,7 @@ TEST_F(SpadesAtTableTest, TournamentsShowTheCardsAndAutomaticPlayBetsThree) {
     Fire(kMainWorkTimer);
     EXPECT_THAT(SentBets(), ElementsAre(3));
     EXPECT_FALSE(show_cards_window_.shown);
-    EXPECT_TRUE(table_->own_cards_shown());
+    EXPECT_TRUE(table_->Spades().own_cards_shown());
 }
 
 // A deal rebuilt for the same board (the session asks for it twice when the table fills) keeps
@@ -143,7 +144,7 @@ TEST_F(SpadesAtTableTest, RebuiltDealsKeepTheChoiceAndClearingHidesTheBoxes) {
                 BidMessage(South, kBet, 2, false, "", 701)});
     table_->StartGame();
     EXPECT_FALSE(show_cards_window_.shown);
-    EXPECT_TRUE(table_->own_cards_shown());
+    EXPECT_TRUE(table_->Spades().own_cards_shown());
 
     SitAtSpades();
     BetsBeforeTheUser();

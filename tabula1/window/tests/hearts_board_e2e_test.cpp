@@ -26,6 +26,7 @@
 #include "sundrykit/registry_key.h"
 #include "tabula1/dialogs/widgets/hearts_sheet_widgets.h"
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/hearts_part.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/window/make_table_window.h"
 #include "tabula1/window/table_window.h"
@@ -178,11 +179,14 @@ TEST_F(HeartsBoardEndToEnd, ThreeCardsPassedThroughTheHandThenTheBoardToItsScore
     }
     std::vector<int> chosen;
     for (int slot = 0; slot < 13; ++slot) {
-        if (table_->pass_selection().At(slot) != -1) {
-            chosen.push_back(table_->pass_selection().At(slot));
+        if (table_->Hearts().pass_selection().At(slot) != -1) {
+            chosen.push_back(table_->Hearts().pass_selection().At(slot));
         }
     }
     ASSERT_EQ(chosen.size(), 3u);
+    // The join asked for the deal more than once: the passing started once all the same.
+    const std::vector<std::string> texts = log.Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Tabula - StartGame: "), 1);
     const QImage passing = Screenshot(nullptr, "tabula1_hearts_passing");
     // The pass arrow and the Pass button stand clear of the user's name, which reads in light
     // ink with no yellow of the arrow in it.
@@ -219,7 +223,7 @@ TEST_F(HeartsBoardEndToEnd, ThreeCardsPassedThroughTheHandThenTheBoardToItsScore
         [&] {
             GameC* game = table_->Session()->GetGame();
             return game != nullptr && game->IsInitialised() && Held().size() == 13 &&
-                   table_->received_cards() == std::array<int32_t, 3>{};
+                   table_->Hearts().received_cards() == std::array<int32_t, 3>{};
         },
         kWait));
     const std::vector<int16_t> held = Held();

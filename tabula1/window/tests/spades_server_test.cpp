@@ -27,6 +27,7 @@
 #include "sundrykit/registry_key.h"
 #include "tabula1/dialogs/widgets/spades_sheet_widgets.h"
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/spades_part.h"
 #include "tabula1/window/make_table_window.h"
 #include "tabula1/window/table_window.h"
 #include "testing/scoped_environment.h"
@@ -156,8 +157,8 @@ TEST_F(SpadesServerTest, RobotsBetTheUserBetsThroughTheBetBoxAndTheHandEndsInIts
     ASSERT_TRUE(RunUntil([&] { return choice->isVisible(); }));
     ButtonNamed(choice, QStringLiteral("Show Cards"))->click();
     ASSERT_TRUE(RunUntil([&] { return bets->isVisible(); }))
-        << "choice " << choice->isVisible() << " shown " << table_->own_cards_shown() << " waiting "
-        << table_->bet_box_waiting() << " calls "
+        << "choice " << choice->isVisible() << " shown " << table_->Spades().own_cards_shown()
+        << " waiting " << table_->Spades().bet_box_waiting() << " calls "
         << table_->Session()->GetGame()->GetBidCollection().GetCallCount() << " dealer "
         << table_->Session()->GetGame()->GetDealer() << " me "
         << table_->Session()->GetMyDirection();

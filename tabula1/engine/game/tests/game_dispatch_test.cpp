@@ -389,6 +389,27 @@ TEST_F(GameDispatchTest, NewBoardForgetsTheOwnCallAwaited) {
                      "SetBidDirection(South)", "AddBid(South,P)", "SetBidDirection(West)"}));
 }
 
+// A join asks for the deal more than once: a later answer with the same board starts nothing; a
+// new board starts a new deal, and a hearts deal starts its play when the board comes after the
+// passes.
+TEST_F(GameDispatchTest, TheSameBoardAgainStartsNothing) {
+    Enter(Stage::kNoBoard);
+    ReceiveAll({BoardMessage()});
+    gui_.calls.clear();
+    ReceiveAll({BoardMessage()});
+    EXPECT_TRUE(gui_.calls.empty());
+    ReceiveAll({BoardMessage(2, 701)});
+    EXPECT_EQ(gui_.calls, Lines{"StartGame()"});
+
+    Enter(Stage::kHeartsNoPass);
+    gui_.calls.clear();
+    ReceiveAll({BoardMessage(), BoardMessage()});
+    EXPECT_EQ(gui_.calls, Lines{"StartHeartsPassing()"});
+    gui_.calls.clear();
+    ReceiveAll({PassStatusMessage(0, true, true), BoardMessage()});
+    EXPECT_EQ(gui_.calls, Lines{"StartGame()"});
+}
+
 TEST_F(GameDispatchTest, ExplanationIsKeptWithTheCall) {
     Enter(Stage::kBeforeLead);
     ASSERT_EQ(Receive(ExplanationMessage(East, "Caf\xe9", 1)), 0);

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "tabula1/gui/gui_records.h"
+#include "tabula1/table/hearts_passing.h"
+#include "tabula1/table/table_context.h"
+
+namespace table {
+
+// Hearts: passing three cards at the start of a deal, the cards received marked in the hand,
+// the Sum page, the board's score sheet and the end of the game at 100 points.
+class HeartsPart {
+  public:
+    explicit HeartsPart(TableContext& table);
+
+    // A deal that starts with a pass: the table cleared, the hands laid out for choosing three
+    // cards, the Pass button and the pass direction's arrow and line.
+    void StartHeartsPassing();
+    // A click on the bottom hand chooses the card in `slot`, or unchooses it.
+    void OnPassingCardSelectBottom(int16_t slot);
+    // The Pass button: exactly three chosen cards are sent and leave the hand.
+    void OnPassCards();
+    const hearts_passing::PassSelection& pass_selection() const { return pass_selection_; }
+
+    // The passes reported: the three cards the own seat received.
+    void AddHeartsPassingCards(HeartsGameAdditionalInfoSt* info);
+    const std::array<int32_t, 3>& received_cards() const { return received_cards_; }
+    // The own hand's slots of the three cards received (0 for one not held) for the next
+    // StartGame, which marks them; the received cards are forgotten.
+    std::array<int16_t, 3> TakeReceivedCardPositions();
+
+    // The Sum page: the players' names and, outside tournament and money rooms, the running
+    // totals.
+    void ShowHeartsSum();
+    // Disables the Undo button, with the table's undo-enabled flag.
+    void DisableUndo();
+
+    // Automatic play owes the deal's pass; the main work timer makes it.
+    bool automatic_pass() const { return automatic_pass_; }
+    void ForgetAutomaticPass() { automatic_pass_ = false; }
+    // The main work timer's pass of automatic play: three cards of the own hand.
+    void PassAutomatically();
+
+    // The main work timer's end of a hearts deal: the totals in the history, the board's sheet,
+    // then the end of the game.
+    void ShowHeartsScoreSheet();
+    // Ends the game when a running total reached 100: the final sheet runs. False then.
+    bool CheckHeartsGameEnd();
+    // Timers 130 and 140 end the board's and the final sheet.
+    void OnHeartsSheetTimer();
+    void OnHeartsFinalTimer();
+
+    // The table is opened again: nothing is chosen.
+    void ResetSelection() { pass_selection_.Reset(); }
+
+  private:
+    TableContext& table_;
+    hearts_passing::PassSelection pass_selection_;
+    std::array<int32_t, 3> received_cards_{};
+    bool automatic_pass_ = false;
+    int hearts_sheet_result_ = 0;
+    int hearts_final_result_ = 0;
+};
+
+}  // namespace table
