@@ -4,6 +4,7 @@
 
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
+#include "tabula1/table/claims_part.h"
 #include "tabula1/table/guarded_calls.h"
 #include "tabula1/table/money_part.h"
 #include "tabula1/table/results_part.h"
@@ -11,6 +12,7 @@
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/teaching_part.h"
+#include "tabula1/table/undo_part.h"
 
 using namespace table_ids;
 
@@ -88,7 +90,7 @@ void CTable::StartGame() {
             return;
         }
         EnableClaimButton(false);
-        EndClaimQuestion();
+        Claims().EndClaimQuestion();
         const bool money_only = edition_.money() && !session_->IsTournament();
         if (money_only) {
             view_->Enable(kLeave, false);
@@ -254,14 +256,7 @@ void CTable::StartGame() {
         if (dialogs_.wait != nullptr) {
             dialogs_.wait->Hide();
         }
-        if (!(teacher_mode_ && mode == KibitzAll)) {
-            view_->Enable(kUndo, false);
-            undo_enabled_ = false;
-        }
-        if ((room_flags_ & table::kDirectorRoom) != 0) {
-            undo_enabled_ = mode != KibitzAll;
-            view_->Enable(kUndo, undo_enabled_);
-        }
+        Undo().ButtonAtDealStart(mode);
         if (edition_.bridge() && session_->GetDummyInsteadDeclarerFlag() && seated &&
             game->GetDummy() == session_->GetMyDirection()) {
             ShowDummyInsteadDeclarer(static_cast<Direction>(game->GetDummy()));

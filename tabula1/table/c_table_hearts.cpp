@@ -11,6 +11,7 @@
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/undo_part.h"
 
 using namespace table_ids;
 
@@ -181,7 +182,7 @@ std::array<int16_t, 3> CTable::TakeReceivedCardPositions() {
 
 void CTable::DisableUndo() {
     view_->Enable(kUndo, false);
-    undo_enabled_ = false;
+    Undo().set_enabled(false);
 }
 
 void CTable::ShowHeartsScoreSheet() {

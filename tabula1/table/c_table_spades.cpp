@@ -4,6 +4,7 @@
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
+#include "tabula1/table/undo_part.h"
 
 using namespace table_ids;
 
@@ -157,7 +158,7 @@ void CTable::ShowDummyInsteadDeclarer(Direction dummy) {
         }
     }
     view_->Enable(kUndo, true);
-    undo_enabled_ = true;
+    Undo().set_enabled(true);
 }
 
 void CTable::RunSpadesBoardSheet() {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "tabula1/table/chat_part.h"
+#include "tabula1/table/claims_part.h"
 #include "tabula1/table/convention_part.h"
 #include "tabula1/table/money_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/table_context.h"
 #include "tabula1/table/teaching_part.h"
+#include "tabula1/table/undo_part.h"
 #include "tabula1/table/video_part.h"
 
 namespace table {
@@ -19,7 +21,9 @@ struct TableParts {
           video(table),
           results(table),
           money(table),
-          teaching(table) {}
+          teaching(table),
+          claims(table),
+          undo(table) {}
 
     ChatPart chat;
     ConventionPart convention;
@@ -27,6 +31,8 @@ struct TableParts {
     ResultsPart results;
     MoneyPart money;
     TeachingPart teaching;
+    ClaimsPart claims;
+    UndoPart undo;
 };
 
 }  // namespace table

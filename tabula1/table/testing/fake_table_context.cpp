@@ -90,6 +90,10 @@ ChatPart& FakeTableContext::Chat() {
     return parts_->chat;
 }
 
+ClaimsPart& FakeTableContext::Claims() {
+    return parts_->claims;
+}
+
 ConventionPart& FakeTableContext::Convention() {
     return parts_->convention;
 }
@@ -110,13 +114,13 @@ TeachingPart& FakeTableContext::Teaching() {
     return parts_->teaching;
 }
 
+UndoPart& FakeTableContext::Undo() {
+    return parts_->undo;
+}
+
 void FakeTableContext::ClearTable(bool leave_form, bool round_finished) {
     lines.push_back("ClearTable(" + std::to_string(leave_form) + "," +
                     std::to_string(round_finished) + ")");
-}
-
-void FakeTableContext::EnableClaimButton(bool enabled) {
-    lines.push_back("EnableClaimButton(" + std::to_string(enabled) + ")");
 }
 
 void FakeTableContext::LeaveAndExit() {
@@ -142,6 +146,55 @@ void FakeTableContext::ShowCallBoxByMark() {
 
 void FakeTableContext::PostSystemLine(const std::string& text) {
     lines.push_back("System(" + text + ")");
+}
+
+KibitzMode FakeTableContext::GrantedKibitzMode() {
+    return session_ != nullptr ? session_->GetKibitzMode() : KibitzNone;
+}
+
+void FakeTableContext::ShowFaces(int position) {
+    lines.push_back("ShowFaces(" + std::to_string(position) + ")");
+}
+
+void FakeTableContext::DropAutomaticCard() {
+    lines.push_back("DropAutomaticCard");
+}
+
+void FakeTableContext::HandleTurnToPlay(Direction direction) {
+    lines.push_back("HandleTurnToPlay(" + std::to_string(direction) + ")");
+}
+
+void FakeTableContext::ReplayAuction(GameC&) {
+    lines.push_back("ReplayAuction");
+}
+
+void FakeTableContext::MarkCallBoxShown() {
+    lines.push_back("MarkCallBoxShown");
+}
+
+void FakeTableContext::ClearContractPictures() {
+    lines.push_back("ClearContractPictures");
+}
+
+void FakeTableContext::MoveCallTurn(Direction next) {
+    lines.push_back("MoveCallTurn(" + std::to_string(next) + ")");
+}
+
+void FakeTableContext::SetCurrentDirection(Direction direction) {
+    lines.push_back("SetCurrentDirection(" + std::to_string(direction) + ")");
+}
+
+void FakeTableContext::ShowDummy(Direction dummy) {
+    lines.push_back("ShowDummy(" + std::to_string(dummy) + ")");
+}
+
+void FakeTableContext::UpdateTrickScore(Direction winner, int tricks) {
+    lines.push_back("UpdateTrickScore(" + std::to_string(winner) + "," + std::to_string(tricks) +
+                    ")");
+}
+
+void FakeTableContext::SetLastTrick(bool last) {
+    lines.push_back("SetLastTrick(" + std::to_string(last) + ")");
 }
 
 }  // namespace table

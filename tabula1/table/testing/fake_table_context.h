@@ -69,8 +69,9 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     GUIkibitzer kibitzer_list{view};
     std::array<std::string, 4> names{};
     bool teacher = false;
-    bool claim_on = false;
-    bool undo_on = false;
+    // The teacher's control, and the turn before the current one.
+    bool controlled = false;
+    int turn_before = -1;
 
     TableView& View() override { return view; }
     const TableDialogs& Dialogs() const override { return dialogs; }
@@ -104,23 +105,36 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     GUIkibitzer& kibitzers() override { return kibitzer_list; }
     const std::array<std::string, 4>& seat_names() override { return names; }
     ChatPart& Chat() override;
+    ClaimsPart& Claims() override;
     ConventionPart& Convention() override;
     VideoPart& Video() override;
     ResultsPart& Results() override;
     MoneyPart& Money() override;
     TeachingPart& Teaching() override;
+    UndoPart& Undo() override;
     void ClearTable(bool leave_form, bool round_finished) override;
-    void EnableClaimButton(bool enabled) override;
     void LeaveAndExit() override;
     bool teacher_mode() override { return teacher; }
-    bool claim_enabled() const override { return claim_on; }
-    bool undo_enabled() const override { return undo_on; }
     void SetSingleHand(Direction direction, bool show) override;
     void ShowCallBox(bool shown) override;
     void HideCallBoxKeepingMark() override;
     void ShowCallBoxByMark() override;
     IHand* HandOf(int) override { return nullptr; }
     void PostSystemLine(const std::string& text) override;
+    KibitzMode GrantedKibitzMode() override;
+    bool TeacherControl() override { return controlled; }
+    void ShowFaces(int position) override;
+    void DropAutomaticCard() override;
+    int previous_turn() override { return turn_before; }
+    void HandleTurnToPlay(Direction direction) override;
+    void ReplayAuction(GameC& game) override;
+    void MarkCallBoxShown() override;
+    void ClearContractPictures() override;
+    void MoveCallTurn(Direction next) override;
+    void SetCurrentDirection(Direction direction) override;
+    void ShowDummy(Direction dummy) override;
+    void UpdateTrickScore(Direction winner, int tricks) override;
+    void SetLastTrick(bool last) override;
 
   private:
     struct Parts;

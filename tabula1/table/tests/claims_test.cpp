@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tabula1/table/claims_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
@@ -97,7 +98,7 @@ TEST_F(ClaimTest, TheClampedTotalAndTheSideAreSent) {
         if (c.claimer == Claimer::kPlayer && c.seat == East) {
             Receive(CardMessage(North, S(5)));
         }
-        ASSERT_TRUE(table_->claim_enabled()) << c.label;
+        ASSERT_TRUE(table_->Claims().claim_enabled()) << c.label;
         claims_.entry = ClaimEntry{c.typed, "all good", c.north_south};
         claims_.lines.clear();
         view_.lines.clear();
@@ -164,7 +165,7 @@ TEST_F(ClaimTest, TheButtonPicturesAndTheHandsAfterAClaim) {
     claims_.entry = ClaimEntry{12, "", true};
     table_->OnCommand(kClaim, 0);
     EXPECT_EQ(view_.controls[kClaim].picture, 341);
-    EXPECT_FALSE(table_->claim_enabled());
+    EXPECT_FALSE(table_->Claims().claim_enabled());
     EXPECT_EQ(HandAt(kBottom).enabled, 0);
     EXPECT_EQ(HandAt(static_cast<ScreenPosition>(south)).enabled, 0);
     // A second click does nothing while the button is idle.
@@ -173,7 +174,7 @@ TEST_F(ClaimTest, TheButtonPicturesAndTheHandsAfterAClaim) {
     EXPECT_THAT(claims_.lines, IsEmpty());
     // The partner's rejection brings the turn and the button back.
     Receive(ClaimAnswerMessage(610, North, East, 12));
-    EXPECT_TRUE(table_->claim_enabled());
+    EXPECT_TRUE(table_->Claims().claim_enabled());
     EXPECT_EQ(HandAt(kBottom).enabled, 1);
 
     Sit(North, 0, Edition::kHearts);

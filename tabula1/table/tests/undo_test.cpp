@@ -6,6 +6,7 @@
 #include "controls/testing/event_log.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/tests/deal_fixture.h"
+#include "tabula1/table/undo_part.h"
 
 namespace table_control_test {
 namespace {
@@ -76,7 +77,7 @@ TEST_F(UndoTest, TheButtonAsksForTheRightSeat) {
         PlayCards(c.cards);
         sent_.clear();
         wait_.lines.clear();
-        const bool before = table_->undo_enabled();
+        const bool before = table_->Undo().enabled();
         table_->OnCommand(kUndo, 0);
         const std::vector<Bytes> requests = SentOf(612);
         ASSERT_EQ(requests.size(), 1u) << c.label;
@@ -84,7 +85,7 @@ TEST_F(UndoTest, TheButtonAsksForTheRightSeat) {
         const bool acting = c.actor != Actor::kPlayer;
         EXPECT_EQ(requests[0][46], acting ? 1 : 0) << c.label;
         EXPECT_EQ(wait_.lines.empty(), acting) << c.label;
-        EXPECT_EQ(table_->undo_enabled(), c.button == -1 ? before : c.button == 1) << c.label;
+        EXPECT_EQ(table_->Undo().enabled(), c.button == -1 ? before : c.button == 1) << c.label;
         if (c.button != -1) {
             EXPECT_EQ(view_.controls[kUndo].enabled, c.button == 1) << c.label;
         }
@@ -124,7 +125,7 @@ TEST_F(UndoTest, TheButtonFollowsCallsAndCards) {
             BidMessage(South, engine::kCallPass, 0), BidMessage(West, engine::kCallPass, 0)};
         ReceiveAll({calls.begin(), calls.begin() + c.calls});
         PlayCards(c.cards);
-        EXPECT_EQ(table_->undo_enabled(), c.enabled) << c.label;
+        EXPECT_EQ(table_->Undo().enabled(), c.enabled) << c.label;
         EXPECT_EQ(view_.controls[kUndo].enabled, c.enabled) << c.label;
     }
 }
