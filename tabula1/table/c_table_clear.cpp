@@ -47,6 +47,7 @@ void CTable::ClearTable(bool leave_form, bool round_finished) {
     auctrail_.Clear();
     view_->Show(kBoard, false);
     Undo().ButtonAfterClear();
+    Undo().EndQuestion();
     ClearContractPictures();
     UpdateTrickScore(North, 0);
     UpdateTrickScore(West, 0);

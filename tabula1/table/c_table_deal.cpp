@@ -253,6 +253,7 @@ void CTable::StartGame() {
                 ClearContractPictures();
             }
         }
+        Undo().EndQuestion();
         if (dialogs_.wait != nullptr) {
             dialogs_.wait->Hide();
         }

@@ -254,8 +254,10 @@ void UndoPart::OnUndoButton() {
 
 void UndoPart::AcceptRejectUndo(Direction requester, bool call_undo, int trick_number) {
     // The question needs a modal dialog, which never runs inside a received message.
-    table_.HandOver().Post([this, guard = table_.Guard(), requester, call_undo, trick_number] {
-        if (guard.Alive()) {
+    table_.HandOver().Post([this, guard = table_.Guard(), ended = questions_ended_, requester,
+                            call_undo, trick_number] {
+        // A new deal or a cleared table ended the question before it was shown.
+        if (guard.Alive() && ended == questions_ended_) {
             OnAskedUndo(requester, call_undo, trick_number);
         }
     });
@@ -309,6 +311,7 @@ void UndoPart::OnAskedUndo(Direction asker, bool call_undo, int trick_number) {
         return;
     }
     const TableGuard guard = table_.Guard();
+    const uint64_t ended = questions_ended_;
     question_open_ = true;
     const int result = question->Run(table_.Claims().QuestionName(asker), call_undo);
     if (!guard.Alive()) {
@@ -316,12 +319,19 @@ void UndoPart::OnAskedUndo(Direction asker, bool call_undo, int trick_number) {
     }
     question_open_ = false;
     table_.View().Focus(kChatEdit);
-    // The dialog's loop may have ended the table or the game.
-    if (result == -1 || !guard.SameGame()) {
+    // The dialog's loop may have ended the table, the game or the deal.
+    if (result == -1 || !guard.SameGame() || ended != questions_ended_) {
         return;
     }
     log.Add(DebugStep, "Tabula - OnAskedUndo - after asking user");
     answer(result == 1);
+}
+
+void UndoPart::EndQuestion() {
+    ++questions_ended_;
+    if (question_open_ && table_.Dialogs().undo_question != nullptr) {
+        table_.Dialogs().undo_question->End();
+    }
 }
 
 }  // namespace table

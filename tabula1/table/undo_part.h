@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "outside/logging/direction.h"
 #include "tabula1/engine/records/seating.h"
 #include "tabula1/table/table_context.h"
@@ -11,7 +13,7 @@ namespace table {
 // Undo at the table: the Undo button and the rules that enable it, the user's request, the
 // other players' undo question, and the rejection and acceptance, which roll the table back.
 // The question runs from the hand-over, never inside a received message; one is open at a
-// time.
+// time, and its answer never reaches another deal.
 class UndoPart {
   public:
     explicit UndoPart(TableContext& table);
@@ -36,6 +38,9 @@ class UndoPart {
     void AcceptRejectUndo(Direction requester, bool call_undo, int trick_number);
     void UndoRejected(Direction answering, Direction asker, bool call_undo);
     void UndoAccepted(Direction asker, bool call_undo, Direction answering);
+    // Ends an open undo question with no answer (a new deal, the table cleared); a question
+    // posted and not yet shown is dropped.
+    void EndQuestion();
 
   private:
     // Seats from `from` clockwise to `to`, 0 to 3.
@@ -51,6 +56,8 @@ class UndoPart {
     TableContext& table_;
     bool enabled_ = false;
     bool question_open_ = false;
+    // Counts the questions ended by a new deal or a cleared table.
+    uint64_t questions_ended_ = 0;
 };
 
 }  // namespace table

@@ -63,6 +63,29 @@ class UndoPartTest : public testing::Test {
     table::UndoPart& undo_ = table_.Undo();
 };
 
+// A new deal or a cleared table ends the open question: its answer is never sent, even when
+// the dialog reports one after it was ended. A question posted and not yet shown is dropped.
+TEST_F(UndoPartTest, AQuestionEndedByANewDealIsNeverAnswered) {
+    question_.during = [this] { undo_.EndQuestion(); };
+    undo_.AcceptRejectUndo(North, true, 0);
+    table_.hand_over.RunAll();
+    EXPECT_THAT(question_.lines, ElementsAre("Run(North)", "End"));
+    EXPECT_EQ(Answers(), 0u);
+
+    question_.lines.clear();
+    undo_.AcceptRejectUndo(North, true, 0);
+    undo_.EndQuestion();
+    table_.hand_over.RunAll();
+    EXPECT_THAT(question_.lines, IsEmpty());
+    EXPECT_EQ(Answers(), 0u);
+
+    // The next question is asked and answered.
+    undo_.AcceptRejectUndo(North, true, 0);
+    table_.hand_over.RunAll();
+    EXPECT_THAT(question_.lines, ElementsAre("Run(North)"));
+    EXPECT_EQ(Answers(), 1u);
+}
+
 // Under the teacher's control the button is left as it is while its mark follows.
 TEST_F(UndoPartTest, TheTeachersControlKeepsTheButtonButNotTheMark) {
     table_.view.Enable(table_ids::kUndo, false);

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <utility>
 
 #include "controls/testing/event_log.h"
 #include "tabula1/table/room_flags.h"
@@ -284,6 +286,26 @@ TEST_F(UndoTest, AnUndoNeverRunsPastThePlay) {
     GameC* game = table_->Session()->GetGame();
     EXPECT_EQ(game->GetPlaying().GetTrick(0)->GetCardCount(), 1);
     EXPECT_EQ(game->GetHand(East)->GetCardCount(), 12);
+}
+
+// A new deal of the same game and a cleared table end the open question: nothing is answered,
+// so the answer never applies to the next deal.
+TEST_F(UndoTest, ANewDealOrAClearedTableEndsTheQuestion) {
+    const std::vector<std::pair<const char*, std::function<void()>>> endings = {
+        {"new deal", [this] { Receive(BoardMessage(2, 701)); }},
+        {"table cleared", [this] { table_->ClearTable(false, false); }},
+    };
+    for (const auto& [label, ending] : endings) {
+        Sit(East);
+        BidOneSpadeByNorth();
+        sent_.clear();
+        undo_question_.lines.clear();
+        undo_question_.during = ending;
+        Receive(UndoAskMessage(North, true, 0));
+        hand_over_.RunAll();
+        EXPECT_THAT(undo_question_.lines, ElementsAre("Run(North,bid)", "End")) << label;
+        EXPECT_THAT(SentOf(614), IsEmpty()) << label;
+    }
 }
 
 // A notice that ends the table while the undo question is open: nothing is answered and
