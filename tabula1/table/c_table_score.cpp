@@ -33,6 +33,7 @@ void CTable::ShowScore(const Contract& contract, Direction declarer, int result,
     } else {
         log_.Add(DebugStep, "Tabula - ShowScore  - null player");
     }
+    EnableClaimButton(false);
     if (session_ != nullptr) {
         log_.Add(DebugStep, "Tabula - ShowScore  - my direction %s",
                  DirectionName(session_->GetMyDirection()));

@@ -28,6 +28,8 @@ constexpr int kSideNorthSouth = 0;
 constexpr int kSideEastWest = 1;
 constexpr int kOwnSide = 2;
 
+constexpr const char* kReclaim = "A current trick has ended, please reclaim.";
+
 }  // namespace
 
 namespace table {
@@ -173,6 +175,12 @@ void ClaimsPart::OnTrickEnded() {
         return;
     }
     dialogs->EndClaim();
+    // A box never runs inside a received message.
+    table_.HandOver().Post([this, guard = table_.Guard()] {
+        if (guard.SameSession()) {
+            table_.View().MessageBox(kReclaim, table_.Caption(), TableView::Buttons::Ok);
+        }
+    });
 }
 
 void ClaimsPart::ClaimRejected(Direction answering, Direction claimant) {

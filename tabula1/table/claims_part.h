@@ -25,7 +25,8 @@ class ClaimsPart {
     void ClaimAccepted(Direction claimant, int tricks);
     // Ends an open claim question with no answer (a new deal, the table cleared).
     void EndClaimQuestion();
-    // A trick was completed: a claim being entered is about a trick that is over.
+    // A trick was completed: a claim being entered is about a trick that is over, so its
+    // dialog ends and the user is asked to claim again.
     void OnTrickEnded();
 
     // Who the questions and the rejections name: the money-play name or the direction's name.

@@ -16,6 +16,10 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kReclaimBox =
+    "MessageBox(Quillory,A current trick has ended, please reclaim.)";
 
 // The claim dialog: `during` runs inside it as received messages do; ended meanwhile, it
 // answers as cancelled.
@@ -71,6 +75,16 @@ class ClaimsPartTest : public testing::Test {
         return count;
     }
 
+    std::vector<std::string> Boxes() const {
+        std::vector<std::string> boxes;
+        for (const std::string& line : table_.view.lines) {
+            if (line.starts_with("MessageBox(")) {
+                boxes.push_back(line);
+            }
+        }
+        return boxes;
+    }
+
     FakeClaimDialogs dialogs_;
     table::FakeTableContext table_;
     table::ClaimsPart& claims_ = table_.Claims();
@@ -85,6 +99,38 @@ TEST_F(ClaimsPartTest, OneClaimAtATime) {
     EXPECT_EQ(Claims(), 1u);
     EXPECT_FALSE(claims_.claim_enabled());
     EXPECT_EQ(table_.view.controls[table_ids::kClaim].picture, 341);
+}
+
+// A trick completed while the claim is entered ends the dialog without a claim; the box asking
+// to claim again comes once the received message is done.
+TEST_F(ClaimsPartTest, ATrickEndedDuringTheClaimAsksToReclaim) {
+    dialogs_.during = [this] {
+        claims_.OnTrickEnded();
+        EXPECT_THAT(Boxes(), IsEmpty());
+    };
+    claims_.OnClaim();
+    EXPECT_THAT(dialogs_.lines, ElementsAre("RunClaim(13)", "EndClaim"));
+    EXPECT_EQ(Claims(), 0u);
+    table_.hand_over.RunAll();
+    EXPECT_THAT(Boxes(), ElementsAre(kReclaimBox));
+
+    // Claimed again afterwards, the claim goes out.
+    dialogs_.during = nullptr;
+    claims_.OnClaim();
+    EXPECT_EQ(Claims(), 1u);
+}
+
+// A trick ending with no claim being entered asks nothing; a box for a table that has ended
+// meanwhile is not shown.
+TEST_F(ClaimsPartTest, TheReclaimBoxOnlyForAnOpenClaimAtTheSameTable) {
+    claims_.OnTrickEnded();
+    EXPECT_EQ(table_.hand_over.pending(), 0u);
+
+    dialogs_.during = [this] { claims_.OnTrickEnded(); };
+    claims_.OnClaim();
+    table_.EndSession();
+    table_.hand_over.RunAll();
+    EXPECT_THAT(Boxes(), IsEmpty());
 }
 
 }  // namespace
