@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "tabula1/engine/session/testing/seating_fixtures.h"
 #include "tabula1/engine/session/testing/table_session_fixtures.h"
 #include "tabula1/table/table_parts.h"
 
@@ -31,6 +32,24 @@ TableC& FakeTableContext::OpenSession(const std::string& table_name) {
     });
     session_->Init(&session_gui, user_name, table_name, "10.0.0.5", room_name);
     return *session_;
+}
+
+TableC& FakeTableContext::SeatAtGame(Direction me) {
+    TableC& session = OpenSession();
+    session.SetMyDirection(me);
+    std::array<std::string, 4> seats{"bob", "cat", "dan", "eve"};
+    seats[static_cast<size_t>(me)] = user_name;
+    Deliver(table_test::TableInfo(seats).bytes());
+    Deliver(table_test::Notice(411, 41).bytes());
+    return session;
+}
+
+size_t FakeTableContext::SentCount(int32_t type) const {
+    size_t count = 0;
+    for (const std::vector<uint8_t>& message : sent) {
+        count += table_test::TypeOf(message) == type ? 1 : 0;
+    }
+    return count;
 }
 
 void FakeTableContext::EndSession() {

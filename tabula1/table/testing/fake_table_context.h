@@ -36,6 +36,11 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     // Opens a session of table `table_name` whose sends land in `sent`; it reports to
     // `session_gui`. An open session is ended first.
     TableC& OpenSession(const std::string& table_name = "3-12");
+    // Opens a session with the user seated at `me` among three others and its game made, no
+    // board yet.
+    TableC& SeatAtGame(Direction me);
+    // How many of the messages sent are of `type`.
+    size_t SentCount(int32_t type) const;
     // Ends the open session, as the table does when a table ends.
     void EndSession();
     // Delivers a notice to the open session as the transport does.

@@ -9,7 +9,6 @@
 
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
-#include "tabula1/engine/session/testing/seating_fixtures.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/testing/fake_table_context.h"
 
@@ -52,10 +51,7 @@ class ClaimsPartTest : public testing::Test {
   protected:
     ClaimsPartTest() {
         table_.dialogs.claims = &dialogs_;
-        TableC& session = table_.OpenSession();
-        session.SetMyDirection(East);
-        table_.Deliver(table_test::TableInfo({"bob", "ann", "cat", "dan"}).bytes());
-        table_.Deliver(table_test::Notice(411, 41).bytes());
+        TableC& session = table_.SeatAtGame(East);
         using namespace game_test;
         for (const Bytes& message :
              {BoardMessage(), BidMessage(North, engine::kStrainSpades, 1),
@@ -67,13 +63,7 @@ class ClaimsPartTest : public testing::Test {
         table_.sent.clear();
     }
 
-    size_t Claims() const {
-        size_t count = 0;
-        for (const auto& message : table_.sent) {
-            count += table_test::TypeOf(message) == 607 ? 1 : 0;
-        }
-        return count;
-    }
+    size_t Claims() const { return table_.SentCount(607); }
 
     std::vector<std::string> Boxes() const {
         std::vector<std::string> boxes;

@@ -9,7 +9,6 @@
 
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
-#include "tabula1/engine/session/testing/seating_fixtures.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/testing/fake_table_context.h"
 
@@ -41,22 +40,13 @@ class UndoPartTest : public testing::Test {
   protected:
     UndoPartTest() {
         table_.dialogs.undo_question = &question_;
-        TableC& session = table_.OpenSession();
-        session.SetMyDirection(East);
-        table_.Deliver(table_test::TableInfo({"bob", "ann", "cat", "dan"}).bytes());
-        table_.Deliver(table_test::Notice(411, 41).bytes());
+        TableC& session = table_.SeatAtGame(East);
         const game_test::Bytes board = game_test::BoardMessage();
         session.OnReceive("server", board.data(), board.size());
         table_.sent.clear();
     }
 
-    size_t Answers() const {
-        size_t count = 0;
-        for (const auto& message : table_.sent) {
-            count += table_test::TypeOf(message) == 614 ? 1 : 0;
-        }
-        return count;
-    }
+    size_t Answers() const { return table_.SentCount(614); }
 
     AcceptingUndoQuestion question_;
     table::FakeTableContext table_;
