@@ -116,6 +116,14 @@ table::VideoPart& CTable::Video() {
     return parts_->video;
 }
 
+table::ClaimsPart& CTable::Claims() {
+    return parts_->claims;
+}
+
+table::UndoPart& CTable::Undo() {
+    return parts_->undo;
+}
+
 table::ResultsPart& CTable::Results() {
     return parts_->results;
 }

@@ -159,6 +159,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     GUIkibitzer& kibitzers() override { return kibitzers_; }
     const std::array<std::string, 4>& seat_names() override { return seat_names_; }
     table::ChatPart& Chat() override;
+    table::ClaimsPart& Claims() override;
     table::ConventionPart& Convention() override;
     table::VideoPart& Video() override;
     table::ResultsPart& Results() override;
@@ -166,8 +167,8 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     table::TeachingPart& Teaching() override;
     table::HeartsPart& Hearts() override;
     table::SpadesPart& Spades() override;
+    table::UndoPart& Undo() override;
     void ClearTable(bool leave_form, bool round_finished) override;
-    void EnableClaimButton(bool enabled) override;
     void LeaveAndExit() override;
     bool teacher_mode() override { return teacher_mode_; }
     void ShowCallBox(bool shown) override;
@@ -178,6 +179,20 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void ShowBoardPanel(GameC& game) override;
     void EnableTurnHand(Direction direction) override;
     void SetUndoEnabled(bool enabled) override;
+    KibitzMode GrantedKibitzMode() override { return OwnKibitzMode(); }
+    bool TeacherControl() override;
+    void ShowFaces(int position) override;
+    void DropAutomaticCard() override { automatic_card_ = -1; }
+    int previous_turn() override { return previous_turn_; }
+    void HandleTurnToPlay(Direction direction) override;
+    void ReplayAuction(GameC& game) override;
+    void MarkCallBoxShown() override { bid_box_shown_ = true; }
+    void ClearContractPictures() override;
+    void MoveCallTurn(Direction next) override;
+    void SetCurrentDirection(Direction direction) override;
+    void ShowDummy(Direction dummy) override;
+    void UpdateTrickScore(Direction winner, int tricks) override;
+    void SetLastTrick(bool last) override { last_trick_ = last; }
 
     // State the GUI object and the later reactions read.
     bool IsTournament() const { return edition_.tournament(); }
@@ -216,14 +231,12 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void SetHandCards() override;
     void SetSingleHand(Direction direction, bool show) override;
     void ShowSeatRoleIcon(Direction direction);
-    void ClearContractPictures();
     // The leave confirmation's text: 118 until the user's first call of the deal, 119 after.
     int leave_text() const { return leave_text_; }
     int automatic_card() const { return automatic_card_; }
     int automatic_call() const { return automatic_call_; }
     bool deal_over() const { return deal_over_; }
     bool bid_box_shown() const { return bid_box_shown_; }
-    bool undo_enabled() const override { return undo_enabled_; }
     bool content_page_open() const { return content_page_.IsOpen(); }
     bool game_clock_running() const { return game_clock_ != nullptr; }
     void HideSitButtons();
@@ -285,9 +298,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void AddBid(Direction bidder, const BidSeq& call);
     void AddCard(Direction direction, const Card& card);
     void RemoveCard(Direction direction, const Card& card) override;
-    void ShowDummy(Direction dummy);
-    void UpdateTrickScore(Direction winner, int tricks);
-    void SetCurrentDirection(Direction direction);
     void SetLeader(Direction leader, Direction dummy);
     void SetBidDirection(Direction bidder);
     void ShowScore(const Contract& contract, Direction declarer, int result, const CScore& score);
@@ -347,9 +357,8 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void CreateConventionCardDlg();
     void TeacherShowConventionCard();
     unsigned long DistributeCC(const std::string& card_text);
-    // Claims (c_table_claims.cpp) and undo (c_table_undo.cpp). The claim button shows its
-    // active picture while claiming is possible; at spades and hearts tables it is hidden.
-    bool claim_enabled() const override { return claim_enabled_; }
+    // Claims (ClaimsPart) and undo (UndoPart).
+    void EnableClaimButton(bool enabled);
     // The seat before `direction`.
     static Direction PreviousDirection(Direction direction);
 
@@ -417,13 +426,10 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void RestoreTrick(GameC& game);
     // The spacing of a hand that shows its faces at the screen position.
     double FaceSpacing(int position) const;
-    void ShowFaces(int position);
     // Bidding: the turn indicator, the history of the auction, the box of the edition.
     void MoveTurnIndicator(int direction);
-    void ReplayAuction(GameC& game);
     void AnswerExplanationRequests();
     // Play: the hand whose card is due, automatic cards and the trick counts.
-    void HandleTurnToPlay(Direction direction);
     // Shows an OK box once the received message is done, while the session is the same.
     void PostBox(std::string text, std::string caption);
     void ChooseAutomaticCard(int position);
@@ -435,7 +441,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void CloseContentPage();
     // The place the session holds for the user, as the server granted it.
     KibitzMode OwnKibitzMode();
-    bool TeacherControl();
 
     Logging log_;
     Services services_;
@@ -518,7 +523,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     bool last_trick_ = false;
     bool deal_over_ = false;
     bool bid_box_shown_ = false;
-    bool undo_enabled_ = false;
     // Explanations asked of the user: (call number, asker) waiting for the main work timer.
     struct ExplanationRequest {
         int number;
@@ -527,28 +531,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     std::vector<ExplanationRequest> explanation_requests_;
     enum class Explaining { kIdle, kWaiting, kAnswering };
     Explaining explaining_ = Explaining::kIdle;
-
-    // Claims and undo. The questions of other players run from the hand-over, never inside a
-    // received message; one of each kind is open at a time.
-    void OnAskedClaim(Direction claimant, int tricks, const std::string& explanation);
-    void OnAskedUndo(Direction asker, bool call_undo, int trick_number);
-    // Ends an open claim question with no answer (a new deal, the table cleared).
-    void EndClaimQuestion();
-    // Who the questions and the rejections name: the money-play name or the direction's name.
-    std::string QuestionName(Direction direction);
-    // The director, or a teacher watching all hands or seated without control, undoes any
-    // seat's action without approval.
-    bool ActingForOthers();
-    void SetUndoButton(bool enabled);
-    // The Undo button after a call, and after a card (`lead`: the first of its trick).
-    void UndoButtonAfterCall(Direction bidder);
-    void UndoButtonAfterCard(Direction player, bool lead);
-    void UndoCalls(GameC& game, Direction undoer);
-    void UndoCards(GameC& game, Direction undoer);
-    bool claim_enabled_ = false;
-    bool claim_entry_open_ = false;
-    bool claim_question_open_ = false;
-    bool undo_question_open_ = false;
 
     // Players and kibitzers coming and going, the end of the table and the player details
     // (c_table_players.cpp, c_table_leave.cpp).

@@ -6,6 +6,7 @@
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
+#include "tabula1/table/undo_part.h"
 
 using namespace table_ids;
 
@@ -101,7 +102,7 @@ void CTable::AddBid(Direction bidder, const BidSeq& call) {
         PlaySoundEvent("qlAlert");
     }
     auctrail_.AddBid(call.GetBid(), call.GetLevel(), alert);
-    UndoButtonAfterCall(bidder);
+    Undo().ButtonAfterCall(bidder);
     if (!edition_.spades() && mode == KibitzSeated && bidder != me &&
         bidder != table_rules::PartnerOf(me)) {
         auctrail_.SetHoverText(game->GetBidCollection().GetCallCount(), kClickForExplanation, 0);
@@ -148,6 +149,11 @@ void CTable::SetBidDirection(Direction bidder) {
         automatic_call_ = 2;
         view_->SetTimer(kMainWorkTimer, 500);
     }
+}
+
+void CTable::MoveCallTurn(Direction next) {
+    next_bidder_ = next;
+    MoveTurnIndicator(next);
 }
 
 void CTable::MoveTurnIndicator(int direction) {

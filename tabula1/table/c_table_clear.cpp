@@ -1,9 +1,11 @@
 #include "sundrykit/site_pages.h"
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/claims_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/undo_part.h"
 
 using namespace table_ids;
 
@@ -23,7 +25,7 @@ void CTable::ClearTable(bool leave_form, bool round_finished) {
         OpenContentPage();
     }
     log_.Add(DebugStep, "Tabula -  ClearTable ");
-    EndClaimQuestion();
+    Claims().EndClaimQuestion();
     if (leave_form) {
         view_->Enable(kChatEdit, false);
         view_->Enable(kSendChat, false);
@@ -46,14 +48,8 @@ void CTable::ClearTable(bool leave_form, bool round_finished) {
     }
     auctrail_.Clear();
     view_->Show(kBoard, false);
-    const bool director = (room_flags_ & table::kDirectorRoom) != 0;
-    view_->Enable(kUndo, director);
-    undo_enabled_ = director;
-    Player* me = session_ != nullptr ? session_->GetMyPlayer() : nullptr;
-    if (director && me != nullptr && me->GetKibitzMode() == KibitzAll) {
-        view_->Enable(kUndo, false);
-        undo_enabled_ = false;
-    }
+    Undo().ButtonAfterClear();
+    Undo().EndQuestion();
     ClearContractPictures();
     UpdateTrickScore(North, 0);
     UpdateTrickScore(West, 0);

@@ -4,6 +4,7 @@
 
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
+#include "tabula1/table/claims_part.h"
 #include "tabula1/table/guarded_calls.h"
 #include "tabula1/table/hearts_part.h"
 #include "tabula1/table/hearts_passing.h"
@@ -14,6 +15,7 @@
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/teaching_part.h"
+#include "tabula1/table/undo_part.h"
 
 using namespace table_ids;
 
@@ -90,7 +92,7 @@ void CTable::StartGame() {
             return;
         }
         EnableClaimButton(false);
-        EndClaimQuestion();
+        Claims().EndClaimQuestion();
         const bool money_only = edition_.money() && !session_->IsTournament();
         if (money_only) {
             view_->Enable(kLeave, false);
@@ -255,17 +257,11 @@ void CTable::StartGame() {
                 ClearContractPictures();
             }
         }
+        Undo().EndQuestion();
         if (dialogs_.wait != nullptr) {
             dialogs_.wait->Hide();
         }
-        if (!(teacher_mode_ && mode == KibitzAll)) {
-            view_->Enable(kUndo, false);
-            undo_enabled_ = false;
-        }
-        if ((room_flags_ & table::kDirectorRoom) != 0) {
-            undo_enabled_ = mode != KibitzAll;
-            view_->Enable(kUndo, undo_enabled_);
-        }
+        Undo().ButtonAtDealStart(mode);
         if (edition_.bridge() && session_->GetDummyInsteadDeclarerFlag() && seated) {
             const int dummy = game->GetDummy();
             if (dummy == session_->GetMyDirection()) {

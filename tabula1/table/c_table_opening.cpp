@@ -138,6 +138,7 @@ HRESULT CTable::JoinTable(std::string table_name, int16_t direction, int16_t mod
                           int32_t* result) {
     log_.Add(DebugStep, "Tabula - JoinTable %s", user_name_.c_str());
     int32_t join_result = 0;
+    EnableClaimButton(false);
     view_->SetWaitCursor(true);
     DisableOpeningButtons();
     OpenSession(table_name);

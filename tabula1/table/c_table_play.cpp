@@ -4,11 +4,13 @@
 
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
+#include "tabula1/table/claims_part.h"
 #include "tabula1/table/convention_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
+#include "tabula1/table/undo_part.h"
 
 using namespace table_ids;
 
@@ -141,7 +143,7 @@ void CTable::PostBox(std::string text, std::string caption) {
 
 void CTable::SetUndoEnabled(bool enabled) {
     view_->Enable(kUndo, enabled);
-    undo_enabled_ = enabled;
+    Undo().set_enabled(enabled);
 }
 
 void CTable::EnableTurnHand(Direction direction) {
@@ -210,20 +212,17 @@ void CTable::AddCard(Direction direction, const Card& card) {
     view_->Show(seats_[position].played_card, true);
     if (!play.IsFinished() && in_trick == 0) {
         view_->SetTimer(kTrickShownTimer, kTrickShownMilliseconds);
-        // A claim being entered is about a trick that is now complete.
-        if (claim_entry_open_ && dialogs_.claims != nullptr) {
-            dialogs_.claims->EndClaim();
-        }
+        Claims().OnTrickEnded();
     }
     EnableClaimButton(false);
-    UndoButtonAfterCard(direction, in_trick == 1);
+    Undo().ButtonAfterCard(direction, in_trick == 1);
     RemoveCard(direction, card);
     if (play.GetTrickNumber() == Playing::kTricks - 1 && in_trick >= 1) {
         last_trick_ = true;
     }
     if (last_trick_ || play.IsFinished()) {
         view_->Enable(kUndo, false);
-        undo_enabled_ = false;
+        Undo().set_enabled(false);
     }
     Convention().FocusChatUnlessCardShown();
     log_.Add(DebugStep, "Tabula - AddCard end %s Card:%d", DirectionName(direction),
@@ -290,7 +289,7 @@ void CTable::ShowDummy(Direction dummy) {
     const int position = seat_map_.PositionOf(dummy);
     if (seated && me == dummy) {
         view_->Enable(kUndo, false);
-        undo_enabled_ = false;
+        Undo().set_enabled(false);
     }
     Contract contract;
     if (game->GetBidCollection().GetContract(contract)) {

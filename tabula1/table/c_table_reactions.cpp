@@ -4,12 +4,14 @@
 
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
+#include "tabula1/table/claims_part.h"
 #include "tabula1/table/convention_part.h"
 #include "tabula1/table/hearts_part.h"
 #include "tabula1/table/money_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/spades_part.h"
 #include "tabula1/table/teaching_part.h"
+#include "tabula1/table/undo_part.h"
 #include "tabula1/table/video_part.h"
 
 // The reactions GuiTable forwards and the other operations of the table, each done by its topic.
@@ -44,6 +46,46 @@ void CTable::ProhibitFlagReceive(bool prohibited) {
 
 void CTable::SendChat(const std::string& text, const std::string& target) {
     Chat().SendChat(text, target);
+}
+
+void CTable::EnableClaimButton(bool enabled) {
+    Claims().EnableClaimButton(enabled);
+}
+
+void CTable::OnClaim() {
+    Claims().OnClaim();
+}
+
+void CTable::AcceptRejectClaim(Direction claimant, int tricks, std::string explanation) {
+    Claims().AcceptRejectClaim(claimant, tricks, std::move(explanation));
+}
+
+void CTable::ClaimRejected(Direction answering, Direction claimant) {
+    Claims().ClaimRejected(answering, claimant);
+}
+
+void CTable::ClaimAccepted(Direction claimant, int tricks) {
+    Claims().ClaimAccepted(claimant, tricks);
+}
+
+Direction CTable::PreviousDirection(Direction direction) {
+    return table::UndoPart::PreviousDirection(direction);
+}
+
+void CTable::OnUndoButton() {
+    Undo().OnUndoButton();
+}
+
+void CTable::AcceptRejectUndo(Direction requester, bool call_undo, int trick_number) {
+    Undo().AcceptRejectUndo(requester, call_undo, trick_number);
+}
+
+void CTable::UndoRejected(Direction answering, Direction asker, bool call_undo) {
+    Undo().UndoRejected(answering, asker, call_undo);
+}
+
+void CTable::UndoAccepted(Direction asker, bool call_undo, Direction answering) {
+    Undo().UndoAccepted(asker, call_undo, answering);
 }
 
 void CTable::CreateConventionCardDlg() {

@@ -1,7 +1,7 @@
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/results_part.h"
-#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/undo_part.h"
 
 using namespace table_ids;
 
@@ -11,22 +11,7 @@ using namespace table_ids;
 void CTable::ShowScore(const Contract& contract, Direction declarer, int result,
                        const CScore& score) {
     log_.Add(DebugStep, "Tabula - ShowScore ");
-    const KibitzMode mode = OwnKibitzMode();
-    const bool director = (room_flags_ & table::kDirectorRoom) != 0;
-    if (!TeacherControl()) {
-        view_->Enable(kUndo, director);
-    }
-    undo_enabled_ = director;
-    if (teacher_mode_ && mode == KibitzAll) {
-        if (!TeacherControl()) {
-            view_->Enable(kUndo, true);
-        }
-        undo_enabled_ = true;
-    }
-    if (director && mode == KibitzAll) {
-        view_->Enable(kUndo, false);
-        undo_enabled_ = false;
-    }
+    Undo().ButtonAfterScore();
     deal_over_ = true;
     automatic_card_ = -1;
     for (const int position : {kLeft, kRight, kTop, kBottom}) {
@@ -48,6 +33,7 @@ void CTable::ShowScore(const Contract& contract, Direction declarer, int result,
     } else {
         log_.Add(DebugStep, "Tabula - ShowScore  - null player");
     }
+    EnableClaimButton(false);
     if (session_ != nullptr) {
         log_.Add(DebugStep, "Tabula - ShowScore  - my direction %s",
                  DirectionName(session_->GetMyDirection()));

@@ -8,6 +8,7 @@
 #include "sundrykit/site_pages.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/session/table_c.h"
+#include "tabula1/table/claims_part.h"
 #include "tabula1/table/gui_results_ctl.h"
 #include "tabula1/table/money_amount.h"
 #include "tabula1/table/on_paint_items.h"
@@ -71,7 +72,7 @@ void MoneyPart::UpdateCashBalance4Money(double cash) {
 void MoneyPart::ShowNextBoard4Money(int seconds, double cash, bool ask) {
     table_.Log().Add(DebugNotice, "Tabula - ShowNextBoard4Money ");
     table_.ClearTable(false, false);
-    table_.EnableClaimButton(false);
+    table_.Claims().EnableClaimButton(false);
     next_board_seconds_ = std::clamp(seconds, 0, kLongestCount);
     next_board_cash_ = cash;
     if (!ask) {
@@ -213,7 +214,7 @@ void MoneyPart::ShowLeave4Money() {
         table_.Dialogs().leave_countdown == nullptr) {
         return;
     }
-    table_.EnableClaimButton(false);
+    table_.Claims().EnableClaimButton(false);
     leave_countdown_ = LeaveCountdownState::kPosted;
     // The countdown's loop never runs inside the notice.
     table_.HandOver().Post([this, guard = table_.Guard()] {

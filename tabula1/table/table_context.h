@@ -37,12 +37,14 @@ class HandOver;
 namespace table {
 
 class ChatPart;
+class ClaimsPart;
 class ConventionPart;
 class HeartsPart;
 class MoneyPart;
 class ResultsPart;
 class SpadesPart;
 class TeachingPart;
+class UndoPart;
 class VideoPart;
 
 // What a topic of the table control may ask of the table: the window it draws through and the
@@ -112,6 +114,7 @@ class TableContext {
 
     // The topics of the table.
     virtual ChatPart& Chat() = 0;
+    virtual ClaimsPart& Claims() = 0;
     virtual ConventionPart& Convention() = 0;
     virtual VideoPart& Video() = 0;
     virtual ResultsPart& Results() = 0;
@@ -119,14 +122,12 @@ class TableContext {
     virtual TeachingPart& Teaching() = 0;
     virtual HeartsPart& Hearts() = 0;
     virtual SpadesPart& Spades() = 0;
+    virtual UndoPart& Undo() = 0;
 
     // Not yet in a topic.
     virtual bool teacher_mode() = 0;
     virtual void ClearTable(bool leave_form, bool round_finished) = 0;
-    virtual void EnableClaimButton(bool enabled) = 0;
     virtual void LeaveAndExit() = 0;
-    virtual bool claim_enabled() const = 0;
-    virtual bool undo_enabled() const = 0;
     virtual void SetSingleHand(Direction direction, bool show) = 0;
     virtual void ShowCallBox(bool shown) = 0;
     // Hides the bidding or bet box and keeps its shown mark, or shows it again by the mark.
@@ -143,6 +144,26 @@ class TableContext {
     virtual void EnableTurnHand(Direction direction) = 0;
     // The Undo button enabled or disabled, and the undo-enabled flag with it.
     virtual void SetUndoEnabled(bool enabled) = 0;
+    // What claims and undo ask of the deal and the play: the user's place as the server
+    // granted it, the teacher's control, the faces of a hand, the automatic card, the turn
+    // before the current one, the hand whose card is due, the auction's history and the call
+    // box's mark, the contract pictures, the turn to call, the dummy, the trick counts and the
+    // last trick.
+    virtual KibitzMode GrantedKibitzMode() = 0;
+    virtual bool TeacherControl() = 0;
+    virtual void ShowFaces(int position) = 0;
+    virtual void DropAutomaticCard() = 0;
+    virtual int previous_turn() = 0;
+    virtual void HandleTurnToPlay(Direction direction) = 0;
+    virtual void ReplayAuction(GameC& game) = 0;
+    virtual void MarkCallBoxShown() = 0;
+    virtual void ClearContractPictures() = 0;
+    // The next bidder is `next`: kept for the turn timer, and the turn indicator moves there.
+    virtual void MoveCallTurn(Direction next) = 0;
+    virtual void SetCurrentDirection(Direction direction) = 0;
+    virtual void ShowDummy(Direction dummy) = 0;
+    virtual void UpdateTrickScore(Direction winner, int tricks) = 0;
+    virtual void SetLastTrick(bool last) = 0;
 
   protected:
     ~TableContext() = default;

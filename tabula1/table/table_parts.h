@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tabula1/table/chat_part.h"
+#include "tabula1/table/claims_part.h"
 #include "tabula1/table/convention_part.h"
 #include "tabula1/table/hearts_part.h"
 #include "tabula1/table/money_part.h"
@@ -8,6 +9,7 @@
 #include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_context.h"
 #include "tabula1/table/teaching_part.h"
+#include "tabula1/table/undo_part.h"
 #include "tabula1/table/video_part.h"
 
 namespace table {
@@ -22,8 +24,10 @@ struct TableParts {
           results(table),
           money(table),
           teaching(table),
+          claims(table),
           hearts(table),
-          spades(table) {}
+          spades(table),
+          undo(table) {}
 
     ChatPart chat;
     ConventionPart convention;
@@ -31,8 +35,10 @@ struct TableParts {
     ResultsPart results;
     MoneyPart money;
     TeachingPart teaching;
+    ClaimsPart claims;
     HeartsPart hearts;
     SpadesPart spades;
+    UndoPart undo;
 };
 
 }  // namespace table

@@ -7,11 +7,13 @@
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
+#include "tabula1/table/claims_part.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/seat_records.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/table_view.h"
+#include "tabula1/table/undo_part.h"
 
 using namespace table_ids;
 
@@ -65,7 +67,7 @@ void TeachingPart::ChangeTeacherControl(bool take) {
     table_.View().SetTimer(kTeacherTimer, kTeacherMilliseconds);
     table_.View().Enable(kUndo, false);
     frozen_ = true;
-    table_.EnableClaimButton(table_.claim_enabled());
+    table_.Claims().EnableClaimButton(table_.Claims().claim_enabled());
     SetAllHandsEnabled(false);
     table_.HideCallBoxKeepingMark();
     if (table_.Dialogs().wait != nullptr) {
@@ -84,11 +86,11 @@ void TeachingPart::OnTeacherTimer() {
     table_.paint_items().RemoveText("", kTeacherNotice, kBoldWeight, kNoticeHeight);
     if (in_control) {
         table_.paint_items().AddText(kInControlNotice, kTeacherNotice, kBoldWeight, kNoticeHeight);
-        if (table_.undo_enabled()) {
+        if (table_.Undo().enabled()) {
             table_.View().Enable(kUndo, true);
         }
         frozen_ = false;
-        table_.EnableClaimButton(table_.claim_enabled());
+        table_.Claims().EnableClaimButton(table_.Claims().claim_enabled());
         if (playing) {
             SetAllHandsEnabled(true);
         } else if (game != nullptr && mode == KibitzAll) {
@@ -104,12 +106,12 @@ void TeachingPart::OnTeacherTimer() {
             table_.View().Enable(kUndo, false);
             frozen_ = true;
         } else if (mode == KibitzSeated) {
-            if (table_.undo_enabled() && !(playing && me == dummy)) {
+            if (table_.Undo().enabled() && !(playing && me == dummy)) {
                 table_.View().Enable(kUndo, true);
             }
             frozen_ = false;
         }
-        table_.EnableClaimButton(table_.claim_enabled());
+        table_.Claims().EnableClaimButton(table_.Claims().claim_enabled());
         if (playing) {
             SetAllHandsEnabled(false);
             const int next = game->GetPlaying().GetNextPlayer();
@@ -149,22 +151,22 @@ void TeachingPart::ApplyStudentBlock(bool blocked) {
         table_.PostSystemLine("The teacher is now controlling the bidding and play");
         table_.paint_items().RemoveText("", kTeacherNotice, kBoldWeight, kNoticeHeight);
         table_.paint_items().AddText(kStudentNotice, kTeacherNotice, kBoldWeight, kNoticeHeight);
-        if (table_.undo_enabled()) {
+        if (table_.Undo().enabled()) {
             table_.View().Enable(kUndo, false);
         }
         frozen_ = true;
-        table_.EnableClaimButton(table_.claim_enabled());
+        table_.Claims().EnableClaimButton(table_.Claims().claim_enabled());
         table_.HideCallBoxKeepingMark();
         SetAllHandsEnabled(false);
         return;
     }
     table_.PostSystemLine("You can now bid and play as usual.");
     table_.paint_items().RemoveText("", kTeacherNotice, kBoldWeight, kNoticeHeight);
-    if (table_.undo_enabled()) {
+    if (table_.Undo().enabled()) {
         table_.View().Enable(kUndo, true);
     }
     frozen_ = false;
-    table_.EnableClaimButton(table_.claim_enabled());
+    table_.Claims().EnableClaimButton(table_.Claims().claim_enabled());
     table_.ShowCallBoxByMark();
     GameC* game = table_.Session() != nullptr ? table_.Session()->GetGame() : nullptr;
     if (game == nullptr || !game->GetBidCollection().IsComplete()) {

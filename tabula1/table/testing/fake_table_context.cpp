@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "tabula1/engine/session/testing/seating_fixtures.h"
 #include "tabula1/engine/session/testing/table_session_fixtures.h"
 #include "tabula1/table/table_parts.h"
 
@@ -31,6 +32,24 @@ TableC& FakeTableContext::OpenSession(const std::string& table_name) {
     });
     session_->Init(&session_gui, user_name, table_name, "10.0.0.5", room_name);
     return *session_;
+}
+
+TableC& FakeTableContext::SeatAtGame(Direction me) {
+    TableC& session = OpenSession();
+    session.SetMyDirection(me);
+    std::array<std::string, 4> seats{"bob", "cat", "dan", "eve"};
+    seats[static_cast<size_t>(me)] = user_name;
+    Deliver(table_test::TableInfo(seats).bytes());
+    Deliver(table_test::Notice(411, 41).bytes());
+    return session;
+}
+
+size_t FakeTableContext::SentCount(int32_t type) const {
+    size_t count = 0;
+    for (const std::vector<uint8_t>& message : sent) {
+        count += table_test::TypeOf(message) == type ? 1 : 0;
+    }
+    return count;
 }
 
 void FakeTableContext::EndSession() {
@@ -90,6 +109,10 @@ ChatPart& FakeTableContext::Chat() {
     return parts_->chat;
 }
 
+ClaimsPart& FakeTableContext::Claims() {
+    return parts_->claims;
+}
+
 ConventionPart& FakeTableContext::Convention() {
     return parts_->convention;
 }
@@ -118,13 +141,13 @@ SpadesPart& FakeTableContext::Spades() {
     return parts_->spades;
 }
 
+UndoPart& FakeTableContext::Undo() {
+    return parts_->undo;
+}
+
 void FakeTableContext::ClearTable(bool leave_form, bool round_finished) {
     lines.push_back("ClearTable(" + std::to_string(leave_form) + "," +
                     std::to_string(round_finished) + ")");
-}
-
-void FakeTableContext::EnableClaimButton(bool enabled) {
-    lines.push_back("EnableClaimButton(" + std::to_string(enabled) + ")");
 }
 
 void FakeTableContext::LeaveAndExit() {
@@ -175,8 +198,57 @@ void FakeTableContext::EnableTurnHand(Direction direction) {
 }
 
 void FakeTableContext::SetUndoEnabled(bool enabled) {
-    undo_on = enabled;
+    parts_->undo.set_enabled(enabled);
     lines.push_back("SetUndoEnabled(" + std::to_string(enabled) + ")");
+}
+
+KibitzMode FakeTableContext::GrantedKibitzMode() {
+    return session_ != nullptr ? session_->GetKibitzMode() : KibitzNone;
+}
+
+void FakeTableContext::ShowFaces(int position) {
+    lines.push_back("ShowFaces(" + std::to_string(position) + ")");
+}
+
+void FakeTableContext::DropAutomaticCard() {
+    lines.push_back("DropAutomaticCard");
+}
+
+void FakeTableContext::HandleTurnToPlay(Direction direction) {
+    lines.push_back("HandleTurnToPlay(" + std::to_string(direction) + ")");
+}
+
+void FakeTableContext::ReplayAuction(GameC&) {
+    lines.push_back("ReplayAuction");
+}
+
+void FakeTableContext::MarkCallBoxShown() {
+    lines.push_back("MarkCallBoxShown");
+}
+
+void FakeTableContext::ClearContractPictures() {
+    lines.push_back("ClearContractPictures");
+}
+
+void FakeTableContext::MoveCallTurn(Direction next) {
+    lines.push_back("MoveCallTurn(" + std::to_string(next) + ")");
+}
+
+void FakeTableContext::SetCurrentDirection(Direction direction) {
+    lines.push_back("SetCurrentDirection(" + std::to_string(direction) + ")");
+}
+
+void FakeTableContext::ShowDummy(Direction dummy) {
+    lines.push_back("ShowDummy(" + std::to_string(dummy) + ")");
+}
+
+void FakeTableContext::UpdateTrickScore(Direction winner, int tricks) {
+    lines.push_back("UpdateTrickScore(" + std::to_string(winner) + "," + std::to_string(tricks) +
+                    ")");
+}
+
+void FakeTableContext::SetLastTrick(bool last) {
+    lines.push_back("SetLastTrick(" + std::to_string(last) + ")");
 }
 
 }  // namespace table

@@ -36,6 +36,11 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     // Opens a session of table `table_name` whose sends land in `sent`; it reports to
     // `session_gui`. An open session is ended first.
     TableC& OpenSession(const std::string& table_name = "3-12");
+    // Opens a session with the user seated at `me` among three others and its game made, no
+    // board yet.
+    TableC& SeatAtGame(Direction me);
+    // How many of the messages sent are of `type`.
+    size_t SentCount(int32_t type) const;
     // Ends the open session, as the table does when a table ends.
     void EndSession();
     // Delivers a notice to the open session as the transport does.
@@ -69,8 +74,9 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     GUIkibitzer kibitzer_list{view};
     std::array<std::string, 4> names{};
     bool teacher = false;
-    bool claim_on = false;
-    bool undo_on = false;
+    // The teacher's control, and the turn before the current one.
+    bool controlled = false;
+    int turn_before = -1;
 
     TableView& View() override { return view; }
     const TableDialogs& Dialogs() const override { return dialogs; }
@@ -104,6 +110,7 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     GUIkibitzer& kibitzers() override { return kibitzer_list; }
     const std::array<std::string, 4>& seat_names() override { return names; }
     ChatPart& Chat() override;
+    ClaimsPart& Claims() override;
     ConventionPart& Convention() override;
     VideoPart& Video() override;
     ResultsPart& Results() override;
@@ -111,12 +118,10 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     TeachingPart& Teaching() override;
     HeartsPart& Hearts() override;
     SpadesPart& Spades() override;
+    UndoPart& Undo() override;
     void ClearTable(bool leave_form, bool round_finished) override;
-    void EnableClaimButton(bool enabled) override;
     void LeaveAndExit() override;
     bool teacher_mode() override { return teacher; }
-    bool claim_enabled() const override { return claim_on; }
-    bool undo_enabled() const override { return undo_on; }
     void SetSingleHand(Direction direction, bool show) override;
     void ShowCallBox(bool shown) override;
     void HideCallBoxKeepingMark() override;
@@ -128,6 +133,20 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     void RemoveCard(Direction direction, const Card& card) override;
     void EnableTurnHand(Direction direction) override;
     void SetUndoEnabled(bool enabled) override;
+    KibitzMode GrantedKibitzMode() override;
+    bool TeacherControl() override { return controlled; }
+    void ShowFaces(int position) override;
+    void DropAutomaticCard() override;
+    int previous_turn() override { return turn_before; }
+    void HandleTurnToPlay(Direction direction) override;
+    void ReplayAuction(GameC& game) override;
+    void MarkCallBoxShown() override;
+    void ClearContractPictures() override;
+    void MoveCallTurn(Direction next) override;
+    void SetCurrentDirection(Direction direction) override;
+    void ShowDummy(Direction dummy) override;
+    void UpdateTrickScore(Direction winner, int tricks) override;
+    void SetLastTrick(bool last) override;
 
   private:
     struct Parts;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tabula1/table/claims_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
@@ -97,7 +98,7 @@ TEST_F(ClaimTest, TheClampedTotalAndTheSideAreSent) {
         if (c.claimer == Claimer::kPlayer && c.seat == East) {
             Receive(CardMessage(North, S(5)));
         }
-        ASSERT_TRUE(table_->claim_enabled()) << c.label;
+        ASSERT_TRUE(table_->Claims().claim_enabled()) << c.label;
         claims_.entry = ClaimEntry{c.typed, "all good", c.north_south};
         claims_.lines.clear();
         view_.lines.clear();
@@ -164,7 +165,7 @@ TEST_F(ClaimTest, TheButtonPicturesAndTheHandsAfterAClaim) {
     claims_.entry = ClaimEntry{12, "", true};
     table_->OnCommand(kClaim, 0);
     EXPECT_EQ(view_.controls[kClaim].picture, 341);
-    EXPECT_FALSE(table_->claim_enabled());
+    EXPECT_FALSE(table_->Claims().claim_enabled());
     EXPECT_EQ(HandAt(kBottom).enabled, 0);
     EXPECT_EQ(HandAt(static_cast<ScreenPosition>(south)).enabled, 0);
     // A second click does nothing while the button is idle.
@@ -173,7 +174,7 @@ TEST_F(ClaimTest, TheButtonPicturesAndTheHandsAfterAClaim) {
     EXPECT_THAT(claims_.lines, IsEmpty());
     // The partner's rejection brings the turn and the button back.
     Receive(ClaimAnswerMessage(610, North, East, 12));
-    EXPECT_TRUE(table_->claim_enabled());
+    EXPECT_TRUE(table_->Claims().claim_enabled());
     EXPECT_EQ(HandAt(kBottom).enabled, 1);
 
     Sit(North, 0, Edition::kHearts);
@@ -182,6 +183,46 @@ TEST_F(ClaimTest, TheButtonPicturesAndTheHandsAfterAClaim) {
     claims_.lines.clear();
     table_->OnCommand(kClaim, 0);
     EXPECT_THAT(claims_.lines, IsEmpty());
+}
+
+// The button goes back to its idle picture when the deal is scored and when the user joins
+// another table.
+TEST_F(ClaimTest, TheScoreAndAJoinedTableShowTheIdleButton) {
+    for (const bool join : {false, true}) {
+        Sit(North);
+        BidOneSpadeByNorth();
+        Receive(CardMessage(East, H(2)));
+        ASSERT_EQ(view_.controls[kClaim].picture, 329);
+        if (join) {
+            table_->Init("Main Room", 0, "ann", "10.0.0.5", 0, "", "", 0, 0, 0, 0);
+            int32_t result = -1;
+            table_->JoinTable("3-12", East, 1, &result);
+        } else {
+            Receive(ClaimAnswerMessage(611, North, East, 12));
+        }
+        EXPECT_EQ(view_.controls[kClaim].picture, 341) << join;
+        EXPECT_FALSE(table_->Claims().claim_enabled()) << join;
+    }
+}
+
+// A trick completed while the user enters a claim ends the claim dialog without a claim, and
+// a box asks for the claim again once the received card is handled.
+TEST_F(ClaimTest, ATrickEndedDuringTheClaimAsksToReclaim) {
+    Sit(North);
+    BidOneSpadeByNorth();
+    Receive(CardMessage(East, H(2)));
+    claims_.entry = ClaimEntry{12, "", true};
+    const std::string box = "MessageBox(Quillory,A current trick has ended, please reclaim.)";
+    claims_.during = [&] {
+        ReceiveAll({CardMessage(South, D(2)), CardMessage(West, C(2)), CardMessage(North, S(2))});
+        EXPECT_THAT(view_.lines, testing::Not(testing::Contains(box)));
+    };
+    sent_.clear();
+    table_->OnCommand(kClaim, 0);
+    EXPECT_THAT(claims_.lines, ElementsAre("RunClaim(13)", "EndClaim"));
+    EXPECT_THAT(SentOf(607), IsEmpty());
+    hand_over_.RunAll();
+    EXPECT_THAT(view_.lines, testing::Contains(box));
 }
 
 // An automatic card chosen for the timer is not played once a claim ends the play.

@@ -13,6 +13,7 @@
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/tests/deal_fixture.h"
 #include "tabula1/table/tests/results_fixtures.h"
+#include "tabula1/table/undo_part.h"
 
 namespace table_control_test {
 namespace {
@@ -167,7 +168,7 @@ TEST_F(EndOfDealTest, TheDirectorsUndoAfterClearing) {
     Sit(South, table::kDirectorRoom | table::kTournamentRoom);
     table_->ClearTable(false, false);
     EXPECT_TRUE(view_.Enabled(kUndo));
-    EXPECT_TRUE(table_->undo_enabled());
+    EXPECT_TRUE(table_->Undo().enabled());
     table_->Session()->GetMyPlayer()->GetKibitzMode() = KibitzAll;
     table_->ClearTable(false, false);
     EXPECT_FALSE(view_.Enabled(kUndo));

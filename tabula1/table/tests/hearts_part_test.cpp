@@ -11,6 +11,7 @@
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/testing/fake_table_context.h"
 #include "tabula1/table/tests/fake_controls.h"
+#include "tabula1/table/undo_part.h"
 #include "testing/log_capture.h"
 
 namespace {
@@ -94,7 +95,7 @@ TEST_F(HeartsPartTest, PassingClearsTheTableFirstAndAWatcherGetsNoPassButton) {
     EXPECT_EQ(hearts_.pass_selection().At(0), -1);
     EXPECT_THAT(hand_->passing, ElementsAre("0,0,0,0"));
     EXPECT_FALSE(table_.view.Shown(kPassCards));
-    EXPECT_FALSE(table_.undo_enabled());
+    EXPECT_FALSE(table_.Undo().enabled());
 }
 
 TEST_F(HeartsPartTest, AGameEndsAtOneHundredWithTheFinalSheetWhichItsTimerEnds) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tabula1/table/claims_part.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/testing/fake_table_context.h"
 #include "testing/log_capture.h"
@@ -15,6 +16,7 @@ namespace {
 
 using namespace table_ids;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class FakeCountdown : public LeaveCountdownDialog {
   public:
@@ -47,8 +49,10 @@ class MoneyPartTest : public testing::Test {
 };
 
 TEST_F(MoneyPartTest, ThePanelClearsTheTableAndItsLeaveAnswersThenLeaves) {
+    table_.Claims().EnableClaimButton(true);
     money_.ShowNextBoard4Money(120, 7.5, true);
-    EXPECT_THAT(table_.lines, ElementsAre("ClearTable(0,0)", "EnableClaimButton(0)"));
+    EXPECT_THAT(table_.lines, ElementsAre("ClearTable(0,0)"));
+    EXPECT_FALSE(table_.Claims().claim_enabled());
     EXPECT_FALSE(table_.view.controls[kMoneyPicture].shown);
     EXPECT_EQ(table_.view.timers[kMoneyCloseTimer], 120000);
     EXPECT_EQ(table_.view.timers[kMoneyStepTimer], 2000);
@@ -71,11 +75,13 @@ TEST_F(MoneyPartTest, TheCountdownLeavesOnlyWhileItsSessionLasts) {
 
     countdown_.leave = true;
     countdown_.during = [this] { table_.OpenSession(); };
+    table_.Claims().EnableClaimButton(true);
     money_.ShowLeave4Money();
+    EXPECT_FALSE(table_.Claims().claim_enabled());
     table_.hand_over.RunAll();
     EXPECT_THAT(countdown_.durations, ElementsAre(45));
     EXPECT_FALSE(money_.leave_countdown_open());
-    EXPECT_THAT(table_.lines, ElementsAre("EnableClaimButton(0)", "EnableClaimButton(0)"));
+    EXPECT_THAT(table_.lines, IsEmpty());
 
     countdown_.during = nullptr;
     money_.ShowLeave4Money();

@@ -4,6 +4,7 @@
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/tests/deal_fixture.h"
+#include "tabula1/table/undo_part.h"
 
 namespace table_control_test {
 namespace {
@@ -285,7 +286,7 @@ TEST_F(PlayTest, TheDeclarerWhoseDummyPlaysForHimCannotPlayOrUndo) {
     table_->Session()->SetDummyInsteadDeclarerFlag(true);
     Receive(FullInfoMessage());
     EXPECT_TRUE(table_->Session()->GetDeclarerReplacedFlag());
-    EXPECT_FALSE(table_->undo_enabled());
+    EXPECT_FALSE(table_->Undo().enabled());
     EXPECT_FALSE(view_.Enabled(kUndo));
     FakeHand& own = HandAt(static_cast<ScreenPosition>(PositionOf(North)));
     own.enabled = 0;

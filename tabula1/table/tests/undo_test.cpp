@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <utility>
 
 #include "controls/testing/event_log.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/tests/deal_fixture.h"
+#include "tabula1/table/undo_part.h"
 
 namespace table_control_test {
 namespace {
@@ -76,7 +79,7 @@ TEST_F(UndoTest, TheButtonAsksForTheRightSeat) {
         PlayCards(c.cards);
         sent_.clear();
         wait_.lines.clear();
-        const bool before = table_->undo_enabled();
+        const bool before = table_->Undo().enabled();
         table_->OnCommand(kUndo, 0);
         const std::vector<Bytes> requests = SentOf(612);
         ASSERT_EQ(requests.size(), 1u) << c.label;
@@ -84,7 +87,7 @@ TEST_F(UndoTest, TheButtonAsksForTheRightSeat) {
         const bool acting = c.actor != Actor::kPlayer;
         EXPECT_EQ(requests[0][46], acting ? 1 : 0) << c.label;
         EXPECT_EQ(wait_.lines.empty(), acting) << c.label;
-        EXPECT_EQ(table_->undo_enabled(), c.button == -1 ? before : c.button == 1) << c.label;
+        EXPECT_EQ(table_->Undo().enabled(), c.button == -1 ? before : c.button == 1) << c.label;
         if (c.button != -1) {
             EXPECT_EQ(view_.controls[kUndo].enabled, c.button == 1) << c.label;
         }
@@ -124,7 +127,7 @@ TEST_F(UndoTest, TheButtonFollowsCallsAndCards) {
             BidMessage(South, engine::kCallPass, 0), BidMessage(West, engine::kCallPass, 0)};
         ReceiveAll({calls.begin(), calls.begin() + c.calls});
         PlayCards(c.cards);
-        EXPECT_EQ(table_->undo_enabled(), c.enabled) << c.label;
+        EXPECT_EQ(table_->Undo().enabled(), c.enabled) << c.label;
         EXPECT_EQ(view_.controls[kUndo].enabled, c.enabled) << c.label;
     }
 }
@@ -283,6 +286,26 @@ TEST_F(UndoTest, AnUndoNeverRunsPastThePlay) {
     GameC* game = table_->Session()->GetGame();
     EXPECT_EQ(game->GetPlaying().GetTrick(0)->GetCardCount(), 1);
     EXPECT_EQ(game->GetHand(East)->GetCardCount(), 12);
+}
+
+// A new deal of the same game and a cleared table end the open question: nothing is answered,
+// so the answer never applies to the next deal.
+TEST_F(UndoTest, ANewDealOrAClearedTableEndsTheQuestion) {
+    const std::vector<std::pair<const char*, std::function<void()>>> endings = {
+        {"new deal", [this] { Receive(BoardMessage(2, 701)); }},
+        {"table cleared", [this] { table_->ClearTable(false, false); }},
+    };
+    for (const auto& [label, ending] : endings) {
+        Sit(East);
+        BidOneSpadeByNorth();
+        sent_.clear();
+        undo_question_.lines.clear();
+        undo_question_.during = ending;
+        Receive(UndoAskMessage(North, true, 0));
+        hand_over_.RunAll();
+        EXPECT_THAT(undo_question_.lines, ElementsAre("Run(North,bid)", "End")) << label;
+        EXPECT_THAT(SentOf(614), IsEmpty()) << label;
+    }
 }
 
 // A notice that ends the table while the undo question is open: nothing is answered and

@@ -1,16 +1,24 @@
-#include <string>
+#include "tabula1/table/claims_part.h"
 
+#include <string>
+#include <utility>
+
+#include "controls/cardfan/cardfan_interfaces.h"
+#include "outside/logging/logging.h"
+#include "platform/qtkit/hand_over.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/rules/contract.h"
-#include "tabula1/table/c_table.h"
+#include "tabula1/engine/rules/direction.h"
+#include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/room_flags.h"
+#include "tabula1/table/seat_map.h"
+#include "tabula1/table/seat_records.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
+#include "tabula1/table/table_view.h"
 #include "tabula1/table/teaching_part.h"
 
 using namespace table_ids;
-
-// Claims: the CLAIM button, the claim dialog, the other players' claim question and the
-// server's answer.
 
 namespace {
 
@@ -20,39 +28,50 @@ constexpr int kSideNorthSouth = 0;
 constexpr int kSideEastWest = 1;
 constexpr int kOwnSide = 2;
 
+constexpr const char* kReclaim = "A current trick has ended, please reclaim.";
+
 }  // namespace
 
-void CTable::EnableClaimButton(bool enabled) {
-    claim_enabled_ = enabled && edition_.bridge();
-    if (!edition_.bridge()) {
+namespace table {
+
+ClaimsPart::ClaimsPart(TableContext& table) : table_(table) {}
+
+void ClaimsPart::EnableClaimButton(bool enabled) {
+    const engine::Edition& edition = table_.Edition();
+    claim_enabled_ = enabled && edition.bridge();
+    if (!edition.bridge()) {
         // Claims are bridge only: a hearts deal could not be scored from a claimed trick count.
-        view_->Show(kClaim, false);
+        table_.View().Show(kClaim, false);
         return;
     }
-    view_->SetPicture(kClaim, claim_enabled_ && !Teaching().frozen() ? kClaimActive : kClaimIdle);
+    table_.View().SetPicture(
+        kClaim, claim_enabled_ && !table_.Teaching().frozen() ? kClaimActive : kClaimIdle);
 }
 
-void CTable::OnClaim() {
-    view_->Focus(kChatEdit);
-    GameC* game = session_ != nullptr ? session_->GetGame() : nullptr;
-    if (!claim_enabled_ || Teaching().frozen() || !edition_.bridge() || claim_entry_open_ ||
-        game == nullptr || dialogs_.claims == nullptr) {
+void ClaimsPart::OnClaim() {
+    TableView& view = table_.View();
+    view.Focus(kChatEdit);
+    GameC* game = table_.Game();
+    ClaimDialogs* dialogs = table_.Dialogs().claims;
+    if (!claim_enabled_ || table_.Teaching().frozen() || !table_.Edition().bridge() ||
+        claim_entry_open_ || game == nullptr || dialogs == nullptr) {
         return;
     }
     const int tricks_left = Playing::kTricks - game->GetPlaying().GetTrickNumber();
-    const bool director = (room_flags_ & table::kDirectorRoom) != 0;
-    const KibitzMode mode = OwnKibitzMode();
+    const bool director = (table_.RoomFlags() & kDirectorRoom) != 0;
+    const KibitzMode mode = table_.GrantedKibitzMode();
     const bool teacher_claim =
-        teacher_mode_ && (mode == KibitzAll || (mode == KibitzSeated && !TeacherControl()));
+        table_.teacher_mode() &&
+        (mode == KibitzAll || (mode == KibitzSeated && !table_.TeacherControl()));
 
-    const TableGuard guard = Guard();
+    const TableGuard guard = table_.Guard();
     claim_entry_open_ = true;
-    const ClaimEntry entry = dialogs_.claims->RunClaim(tricks_left, director || teacher_claim);
+    const ClaimEntry entry = dialogs->RunClaim(tricks_left, director || teacher_claim);
     if (!guard.Alive()) {
         return;
     }
     claim_entry_open_ = false;
-    view_->Focus(kChatEdit);
+    view.Focus(kChatEdit);
     if (entry.tricks < 0 || entry.tricks > Playing::kTricks) {
         return;
     }
@@ -65,6 +84,7 @@ void CTable::OnClaim() {
     const int ew = play.GetTricksEW();
     const int claimed =
         entry.tricks + ns + ew > Playing::kTricks ? Playing::kTricks - ns - ew : entry.tricks;
+    TableC& session = *table_.Session();
     if (director || teacher_claim) {
         Contract contract;
         game->GetBidCollection().GetContract(contract);
@@ -75,65 +95,67 @@ void CTable::OnClaim() {
         const std::string question = "Are you sure you want to claim for " +
                                      ContractText(contract) + " making " + std::to_string(making) +
                                      " tricks ?";
-        const int answer = view_->MessageBox(question, "", TableView::Buttons::YesNo);
+        const int answer = view.MessageBox(question, "", TableView::Buttons::YesNo);
         if (answer != TableView::kYes || !guard.SameGame()) {
             return;
         }
         game->RegisterClaimReq(side_total, entry.explanation,
                                entry.north_south ? kSideNorthSouth : kSideEastWest, teacher_claim);
     } else {
-        const int me = session_->GetMyDirection();
+        const int me = session.GetMyDirection();
         game->RegisterClaimReq(IsNorthSouth(me) ? ns + claimed : ew + claimed, entry.explanation,
                                kOwnSide, false);
     }
     EnableClaimButton(false);
-    if (IHand* own = seats_[kBottom].hand.get()) {
+    if (IHand* own = table_.seats()[kBottom].hand.get()) {
         own->Enable(0);
     }
-    const int partner = table_rules::PartnerOf(session_->GetMyDirection());
-    if (partner == game->GetDummy() && session_->GetPlayer(partner) != nullptr) {
-        if (IHand* dummy = HandOf(partner)) {
+    const int partner = table_rules::PartnerOf(session.GetMyDirection());
+    if (partner == game->GetDummy() && session.GetPlayer(partner) != nullptr) {
+        if (IHand* dummy = table_.HandOf(partner)) {
             dummy->Enable(0);
         }
     }
 }
 
-void CTable::AcceptRejectClaim(Direction claimant, int tricks, std::string explanation) {
-    view_->Focus(kChatEdit);
+void ClaimsPart::AcceptRejectClaim(Direction claimant, int tricks, std::string explanation) {
+    table_.View().Focus(kChatEdit);
     // The question needs a modal dialog, which never runs inside a received message.
-    hand_over_->Post(
-        [this, guard = Guard(), claimant, tricks, explanation = std::move(explanation)] {
+    table_.HandOver().Post(
+        [this, guard = table_.Guard(), claimant, tricks, explanation = std::move(explanation)] {
             if (guard.Alive()) {
                 OnAskedClaim(claimant, tricks, explanation);
             }
         });
 }
 
-void CTable::OnAskedClaim(Direction claimant, int tricks, const std::string& explanation) {
-    log_.Add(DebugStep, "Function OnAskedClaim started");
-    GameC* game = session_ != nullptr ? session_->GetGame() : nullptr;
+void ClaimsPart::OnAskedClaim(Direction claimant, int tricks, const std::string& explanation) {
+    Logging& log = table_.Log();
+    log.Add(DebugStep, "Function OnAskedClaim started");
+    GameC* game = table_.Game();
     if (game == nullptr) {
         return;
     }
     for (const int position : {kRight, kTop, kLeft}) {
-        ShowFaces(position);
+        table_.ShowFaces(position);
     }
     if (claim_question_open_) {
-        log_.Add(DebugStep, "Tabula - OnAskedClaim - a claim is already asked, reject the second");
+        log.Add(DebugStep, "Tabula - OnAskedClaim - a claim is already asked, reject the second");
         game->AcceptClaim(false, tricks, claimant);
         return;
     }
-    if (dialogs_.claims == nullptr) {
+    ClaimDialogs* dialogs = table_.Dialogs().claims;
+    if (dialogs == nullptr) {
         return;
     }
-    const TableGuard guard = Guard();
+    const TableGuard guard = table_.Guard();
     claim_question_open_ = true;
-    const int result = dialogs_.claims->RunAcceptClaim(QuestionName(claimant), tricks, explanation);
+    const int result = dialogs->RunAcceptClaim(QuestionName(claimant), tricks, explanation);
     if (!guard.Alive()) {
         return;
     }
     claim_question_open_ = false;
-    view_->Focus(kChatEdit);
+    table_.View().Focus(kChatEdit);
     // The dialog's loop may have ended the table or the game.
     if (result == -1 || !guard.SameGame()) {
         return;
@@ -141,16 +163,31 @@ void CTable::OnAskedClaim(Direction claimant, int tricks, const std::string& exp
     game->AcceptClaim(result == 1, tricks, claimant);
 }
 
-void CTable::EndClaimQuestion() {
-    if (claim_question_open_ && dialogs_.claims != nullptr) {
-        dialogs_.claims->EndAcceptClaim();
+void ClaimsPart::EndClaimQuestion() {
+    if (claim_question_open_ && table_.Dialogs().claims != nullptr) {
+        table_.Dialogs().claims->EndAcceptClaim();
     }
 }
 
-void CTable::ClaimRejected(Direction answering, Direction claimant) {
-    GameC* game = session_ != nullptr ? session_->GetGame() : nullptr;
+void ClaimsPart::OnTrickEnded() {
+    ClaimDialogs* dialogs = table_.Dialogs().claims;
+    if (!claim_entry_open_ || dialogs == nullptr) {
+        return;
+    }
+    dialogs->EndClaim();
+    // A box never runs inside a received message.
+    table_.HandOver().Post([this, guard = table_.Guard()] {
+        if (guard.SameSession()) {
+            table_.View().MessageBox(kReclaim, table_.Caption(), TableView::Buttons::Ok);
+        }
+    });
+}
+
+void ClaimsPart::ClaimRejected(Direction answering, Direction claimant) {
+    GameC* game = table_.Game();
     if (game != nullptr) {
-        const int me = session_->GetMyDirection();
+        TableC& session = *table_.Session();
+        const int me = session.GetMyDirection();
         const int dummy = game->GetDummy();
         const int declarer = table_rules::PartnerOf(dummy);
         if (me == claimant) {
@@ -158,17 +195,17 @@ void CTable::ClaimRejected(Direction answering, Direction claimant) {
             const int partner = table_rules::PartnerOf(claimant);
             const bool own_turn = next == claimant;
             const bool dummy_turn =
-                next == partner && session_->GetPlayer(partner) != nullptr && declarer == claimant;
+                next == partner && session.GetPlayer(partner) != nullptr && declarer == claimant;
             for (const auto& [due, direction] : {std::pair{own_turn, static_cast<int>(claimant)},
                                                  std::pair{dummy_turn, partner}}) {
-                IHand* hand = HandOf(direction);
-                if (due && !TeacherControl() && hand != nullptr) {
+                IHand* hand = table_.HandOf(direction);
+                if (due && !table_.TeacherControl() && hand != nullptr) {
                     hand->Enable(1);
                 }
             }
             EnableClaimButton(own_turn || dummy_turn);
         }
-        const bool for_declarer = session_->GetDummyInsteadDeclarerFlag();
+        const bool for_declarer = session.GetDummyInsteadDeclarerFlag();
         const bool played_hand =
             (claimant == declarer && !for_declarer) || (claimant == dummy && for_declarer);
         if (me == table_rules::PartnerOf(answering) && played_hand) {
@@ -176,19 +213,19 @@ void CTable::ClaimRejected(Direction answering, Direction claimant) {
             EndClaimQuestion();
         }
     }
-    view_->Focus(kChatEdit);
+    table_.View().Focus(kChatEdit);
 }
 
-void CTable::ClaimAccepted(Direction claimant, int /*tricks*/) {
+void ClaimsPart::ClaimAccepted(Direction claimant, int /*tricks*/) {
     // The claim ends the play: a card chosen for the timer is not played.
-    automatic_card_ = -1;
-    GameC* game = session_ != nullptr ? session_->GetGame() : nullptr;
-    if (game != nullptr && OwnKibitzMode() == KibitzSeated &&
-        session_->GetMyDirection() == claimant && !TeacherControl()) {
+    table_.DropAutomaticCard();
+    GameC* game = table_.Game();
+    if (game != nullptr && table_.GrantedKibitzMode() == KibitzSeated &&
+        table_.Session()->GetMyDirection() == claimant && !table_.TeacherControl()) {
         const int next = game->GetPlaying().GetNextPlayer();
         const int partner = table_rules::PartnerOf(claimant);
-        IHand* own = HandOf(claimant);
-        IHand* dummy = HandOf(partner);
+        IHand* own = table_.HandOf(claimant);
+        IHand* dummy = table_.HandOf(partner);
         if (next == claimant && own != nullptr) {
             own->Enable(1);
         }
@@ -197,15 +234,17 @@ void CTable::ClaimAccepted(Direction claimant, int /*tricks*/) {
             dummy->Enable(1);
         }
     }
-    view_->Focus(kChatEdit);
+    table_.View().Focus(kChatEdit);
 }
 
-std::string CTable::QuestionName(Direction direction) {
+std::string ClaimsPart::QuestionName(Direction direction) {
     if (!engine::IsDirection(direction)) {
         return "";
     }
-    if (edition_.money()) {
-        return seat_names_[static_cast<size_t>(direction)];
+    if (table_.Edition().money()) {
+        return table_.seat_names()[static_cast<size_t>(direction)];
     }
     return DirectionName(direction);
 }
+
+}  // namespace table

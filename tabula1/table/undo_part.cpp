@@ -1,0 +1,337 @@
+#include "tabula1/table/undo_part.h"
+
+#include "controls/cardfan/cardfan_interfaces.h"
+#include "outside/logging/logging.h"
+#include "platform/qtkit/hand_over.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/engine/rules/direction.h"
+#include "tabula1/engine/session/table_c.h"
+#include "tabula1/table/claims_part.h"
+#include "tabula1/table/room_flags.h"
+#include "tabula1/table/seat_map.h"
+#include "tabula1/table/seat_records.h"
+#include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_rules.h"
+#include "tabula1/table/table_view.h"
+
+using namespace table_ids;
+
+// The Undo button and the rules that enable it, the user's request and the other players'
+// question.
+
+namespace table {
+
+UndoPart::UndoPart(TableContext& table) : table_(table) {}
+
+int UndoPart::SeatsAfter(int from, int to) {
+    return ((to - from) % 4 + 4) % 4;
+}
+
+Direction UndoPart::PreviousDirection(Direction direction) {
+    return static_cast<Direction>((static_cast<int>(direction) + 3) % 4);
+}
+
+bool UndoPart::ActingForOthers() {
+    const KibitzMode mode = table_.GrantedKibitzMode();
+    return (table_.RoomFlags() & kDirectorRoom) != 0 ||
+           (table_.teacher_mode() &&
+            (mode == KibitzAll || (mode == KibitzSeated && !table_.TeacherControl())));
+}
+
+void UndoPart::SetButton(bool enabled) {
+    if (!table_.TeacherControl()) {
+        table_.View().Enable(kUndo, enabled);
+    }
+    enabled_ = enabled;
+}
+
+void UndoPart::DisableHands() {
+    for (int position = 0; position < 4; ++position) {
+        if (IHand* hand = table_.seats()[position].hand.get()) {
+            hand->Enable(0);
+        }
+    }
+}
+
+void UndoPart::ButtonAfterCall(Direction bidder) {
+    const KibitzMode mode = table_.GrantedKibitzMode();
+    const bool director = (table_.RoomFlags() & kDirectorRoom) != 0;
+    const bool controlled = table_.TeacherControl();
+    const bool teacher_mode = table_.teacher_mode();
+    const int me = table_.Session()->GetMyDirection();
+    if (bidder == me && (mode == KibitzSeated || director)) {
+        SetButton(true);
+    }
+    if (director && mode == KibitzAll) {
+        table_.View().Enable(kUndo, false);
+        enabled_ = false;
+    }
+    if (teacher_mode && mode == KibitzAll) {
+        SetButton(true);
+    }
+    if (teacher_mode && mode == KibitzSeated) {
+        if (!controlled || bidder == me) {
+            table_.View().Enable(kUndo, true);
+        }
+        enabled_ = true;
+    }
+}
+
+void UndoPart::ButtonAfterCard(Direction player, bool lead) {
+    GameC* game = table_.Game();
+    if (game == nullptr) {
+        return;
+    }
+    TableView& view = table_.View();
+    const KibitzMode mode = table_.GrantedKibitzMode();
+    const bool seated = mode == KibitzSeated;
+    const bool director = (table_.RoomFlags() & kDirectorRoom) != 0;
+    const bool controlled = table_.TeacherControl();
+    const bool teacher_mode = table_.teacher_mode();
+    const int me = table_.Session()->GetMyDirection();
+    const int dummy = game->GetDummy();
+    const int declarer = table_rules::PartnerOf(dummy);
+    if (lead) {
+        if (director) {
+            SetButton(true);
+        } else {
+            if (!controlled || (teacher_mode && seated)) {
+                view.Enable(kUndo, false);
+            }
+            enabled_ = false;
+        }
+    }
+    const bool for_declarer = table_.Session()->GetDummyInsteadDeclarerFlag();
+    const bool teacher = teacher_mode && (mode == KibitzAll || (seated && !controlled));
+    const bool spades = table_.Edition().spades();
+    if (!((seated && (me != dummy || for_declarer)) || director || teacher || spades)) {
+        return;
+    }
+    if (player == me || (player == dummy && me == declarer) || director) {
+        if ((!controlled && (!spades || seated)) || (controlled && teacher_mode && seated)) {
+            view.Enable(kUndo, true);
+        }
+        enabled_ = true;
+    }
+    if (teacher) {
+        SetButton(true);
+    }
+    if (director && mode == KibitzAll) {
+        SetButton(false);
+    }
+}
+
+void UndoPart::ButtonAtDealStart(KibitzMode mode) {
+    if (!(table_.teacher_mode() && mode == KibitzAll)) {
+        table_.View().Enable(kUndo, false);
+        enabled_ = false;
+    }
+    if ((table_.RoomFlags() & kDirectorRoom) != 0) {
+        enabled_ = mode != KibitzAll;
+        table_.View().Enable(kUndo, enabled_);
+    }
+}
+
+void UndoPart::ButtonAfterScore() {
+    TableView& view = table_.View();
+    const KibitzMode mode = table_.GrantedKibitzMode();
+    const bool director = (table_.RoomFlags() & kDirectorRoom) != 0;
+    if (!table_.TeacherControl()) {
+        view.Enable(kUndo, director);
+    }
+    enabled_ = director;
+    if (table_.teacher_mode() && mode == KibitzAll) {
+        if (!table_.TeacherControl()) {
+            view.Enable(kUndo, true);
+        }
+        enabled_ = true;
+    }
+    if (director && mode == KibitzAll) {
+        view.Enable(kUndo, false);
+        enabled_ = false;
+    }
+}
+
+void UndoPart::ButtonAfterClear() {
+    TableView& view = table_.View();
+    const bool director = (table_.RoomFlags() & kDirectorRoom) != 0;
+    view.Enable(kUndo, director);
+    enabled_ = director;
+    TableC* session = table_.Session();
+    Player* me = session != nullptr ? session->GetMyPlayer() : nullptr;
+    if (director && me != nullptr && me->GetKibitzMode() == KibitzAll) {
+        view.Enable(kUndo, false);
+        enabled_ = false;
+    }
+}
+
+void UndoPart::OnUndoButton() {
+    TableView& view = table_.View();
+    view.Focus(kChatEdit);
+    GameC* game = table_.Game();
+    if (game == nullptr) {
+        return;
+    }
+    const Playing& play = game->GetPlaying();
+    const Trick* trick = play.IsFinished() ? nullptr : play.GetTrick(play.GetTrickNumber());
+    if (trick == nullptr) {
+        return;
+    }
+    const KibitzMode mode = table_.GrantedKibitzMode();
+    Direction me = static_cast<Direction>(table_.Session()->GetMyDirection());
+    const int dummy = game->GetDummy();
+    const int dealer = game->GetDealer();
+    const int leader = trick->GetLeader();
+    const int next = trick->GetNextDirection();
+    const Direction last = PreviousDirection(static_cast<Direction>(next));
+    const int tricks_done = play.GetTrickNumber();
+    const Trick* previous = tricks_done > 0 ? play.GetTrick(tricks_done - 1) : nullptr;
+    const BidCollection& auction = game->GetBidCollection();
+    const bool acting = ActingForOthers();
+    if (acting) {
+        if (mode >= KibitzNorth && mode <= KibitzWest) {
+            me = static_cast<Direction>(mode - 1);
+        } else if (!trick->IsEmpty()) {
+            me = last;
+        } else if (previous != nullptr) {
+            me = PreviousDirection(previous->GetLeader());
+        } else if (auction.IsComplete()) {
+            const int bidder = game->GetLastBidder();
+            me = static_cast<Direction>(bidder >= 0 ? bidder : dealer);
+        } else {
+            const int previous_turn = table_.previous_turn();
+            const int turn = previous_turn >= 0
+                                 ? previous_turn
+                                 : auction.GetNextBidder(static_cast<Direction>(dealer));
+            me = PreviousDirection(static_cast<Direction>(turn));
+        }
+    }
+    const int declarer = table_rules::PartnerOf(dummy);
+    Direction undone = me;
+    if (auction.IsComplete() && me == declarer) {
+        if (trick->IsEmpty() && previous != nullptr) {
+            const int from = previous->GetLeader();
+            undone = static_cast<Direction>(
+                SeatsAfter(from, declarer) > SeatsAfter(from, dummy) ? declarer : dummy);
+        } else if (!trick->IsEmpty()) {
+            undone = static_cast<Direction>(SeatsAfter(dummy, next) > 2 ? declarer : dummy);
+        }
+    }
+    if (!engine::IsDirection(undone)) {
+        return;
+    }
+    DisableHands();
+    game->UndoReq(undone, acting);
+    if (acting) {
+        if (!auction.IsComplete()) {
+            if (me == dealer && auction.GetCallCount() == 1) {
+                SetButton(false);
+            }
+        } else {
+            if (next == leader) {
+                SetButton(true);
+            }
+            if (!trick->IsEmpty()) {
+                const int played = SeatsAfter(leader, next);
+                if (played > 1) {
+                    SetButton(true);
+                } else if (played == 1 && tricks_done >= 1) {
+                    SetButton(false);
+                }
+            }
+        }
+    } else {
+        if (!table_.TeacherControl() || (table_.teacher_mode() && mode == KibitzSeated)) {
+            view.Enable(kUndo, false);
+        }
+        enabled_ = false;
+        if (WaitWindow* wait = table_.Dialogs().wait) {
+            wait->ShowCentred("Wait for undo approval.");
+        }
+    }
+    view.Focus(kChatEdit);
+}
+
+void UndoPart::AcceptRejectUndo(Direction requester, bool call_undo, int trick_number) {
+    // The question needs a modal dialog, which never runs inside a received message.
+    table_.HandOver().Post([this, guard = table_.Guard(), ended = questions_ended_, requester,
+                            call_undo, trick_number] {
+        // A new deal or a cleared table ended the question before it was shown.
+        if (guard.Alive() && ended == questions_ended_) {
+            OnAskedUndo(requester, call_undo, trick_number);
+        }
+    });
+}
+
+void UndoPart::OnAskedUndo(Direction asker, bool call_undo, int trick_number) {
+    Logging& log = table_.Log();
+    log.Add(DebugStep, "Tabula - OnAskedUndo started");
+    GameC* game = table_.Game();
+    if (game == nullptr) {
+        return;
+    }
+    TableC& session = *table_.Session();
+    const int me = session.GetMyDirection();
+    const Playing& play = game->GetPlaying();
+    if (asker == table_rules::PartnerOf(me)) {
+        const int dummy = game->GetDummy();
+        const bool for_declarer = session.GetDummyInsteadDeclarerFlag();
+        if (call_undo || (!for_declarer && me != table_rules::PartnerOf(dummy)) ||
+            (for_declarer && me != dummy)) {
+            log.Add(DebugStep, "Tabula - OnAskedUndo Partner requested undo");
+            if (table_.RoomFlags() == 0) {
+                table_.PostSystemLine("Your partner has requested an undo. Please wait ... ");
+            }
+            if (IHand* own = table_.seats()[kBottom].hand.get()) {
+                own->Enable(0);
+            }
+        }
+        return;
+    }
+    const auto answer = [&](bool accepted) { game->AcceptUndo(accepted, asker, call_undo); };
+    if (!call_undo && trick_number != play.GetTrickNumber()) {
+        log.Add(DebugStep,
+                "Tabula - OnAskedUndo - card undo and the trick number does not match, reject");
+        answer(false);
+        return;
+    }
+    // Once any card is down the auction is over for good, not only while the trick holds one.
+    if (call_undo && !play.IsBeforeFirstCard()) {
+        log.Add(DebugStep, "Tabula - OnAskedUndo - bid undo and a card has been played, reject it");
+        answer(false);
+        return;
+    }
+    if (question_open_) {
+        log.Add(DebugStep, "Tabula - OnAskedUndo - already in undo, reject the second undo");
+        answer(false);
+        return;
+    }
+    UndoQuestion* question = table_.Dialogs().undo_question;
+    if (question == nullptr) {
+        return;
+    }
+    const TableGuard guard = table_.Guard();
+    const uint64_t ended = questions_ended_;
+    question_open_ = true;
+    const int result = question->Run(table_.Claims().QuestionName(asker), call_undo);
+    if (!guard.Alive()) {
+        return;
+    }
+    question_open_ = false;
+    table_.View().Focus(kChatEdit);
+    // The dialog's loop may have ended the table, the game or the deal.
+    if (result == -1 || !guard.SameGame() || ended != questions_ended_) {
+        return;
+    }
+    log.Add(DebugStep, "Tabula - OnAskedUndo - after asking user");
+    answer(result == 1);
+}
+
+void UndoPart::EndQuestion() {
+    ++questions_ended_;
+    if (question_open_ && table_.Dialogs().undo_question != nullptr) {
+        table_.Dialogs().undo_question->End();
+    }
+}
+
+}  // namespace table

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+
+#include "outside/logging/direction.h"
+#include "tabula1/engine/records/seating.h"
+#include "tabula1/table/table_context.h"
+
+class GameC;
+
+namespace table {
+
+// Undo at the table: the Undo button and the rules that enable it, the user's request, the
+// other players' undo question, and the rejection and acceptance, which roll the table back.
+// The question runs from the hand-over, never inside a received message; one is open at a
+// time, and its answer never reaches another deal.
+class UndoPart {
+  public:
+    explicit UndoPart(TableContext& table);
+
+    // The seat before `direction`.
+    static Direction PreviousDirection(Direction direction);
+
+    // Whether the button was last enabled. `set_enabled` keeps the mark alone; `SetButton`
+    // also sets the button, which is left as it is under the teacher's control.
+    bool enabled() const { return enabled_; }
+    void set_enabled(bool enabled) { enabled_ = enabled; }
+    void SetButton(bool enabled);
+    // The button after a call, after a card (`lead`: the first of its trick), at the deal start
+    // for the own kibitz mode, once the deal is scored and once the table is cleared.
+    void ButtonAfterCall(Direction bidder);
+    void ButtonAfterCard(Direction player, bool lead);
+    void ButtonAtDealStart(KibitzMode mode);
+    void ButtonAfterScore();
+    void ButtonAfterClear();
+
+    void OnUndoButton();
+    void AcceptRejectUndo(Direction requester, bool call_undo, int trick_number);
+    void UndoRejected(Direction answering, Direction asker, bool call_undo);
+    void UndoAccepted(Direction asker, bool call_undo, Direction answering);
+    // Ends an open undo question with no answer (a new deal, the table cleared); a question
+    // posted and not yet shown is dropped.
+    void EndQuestion();
+
+  private:
+    // Seats from `from` clockwise to `to`, 0 to 3.
+    static int SeatsAfter(int from, int to);
+    void OnAskedUndo(Direction asker, bool call_undo, int trick_number);
+    // The director, or a teacher watching all hands or seated without control, undoes any
+    // seat's action without approval.
+    bool ActingForOthers();
+    void UndoCalls(GameC& game, Direction undoer);
+    void UndoCards(GameC& game, Direction undoer);
+    void DisableHands();
+
+    TableContext& table_;
+    bool enabled_ = false;
+    bool question_open_ = false;
+    // Counts the questions ended by a new deal or a cleared table.
+    uint64_t questions_ended_ = 0;
+};
+
+}  // namespace table

@@ -1,0 +1,217 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "controls/cardfan/cardfan_interfaces.h"
+#include "outside/logging/logging.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/engine/rules/direction.h"
+#include "tabula1/engine/session/table_c.h"
+#include "tabula1/gui/tabula1_interfaces.h"
+#include "tabula1/table/claims_part.h"
+#include "tabula1/table/gui_auctrail_ctl.h"
+#include "tabula1/table/seat_map.h"
+#include "tabula1/table/seat_records.h"
+#include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_rules.h"
+#include "tabula1/table/table_view.h"
+#include "tabula1/table/undo_part.h"
+
+using namespace table_ids;
+
+// The answer to an undo: a rejection is told in the chat, an acceptance rolls the table back.
+
+namespace {
+
+int CardsPlayed(const Playing& play) {
+    const Trick* trick = play.IsFinished() ? nullptr : play.GetTrick(play.GetTrickNumber());
+    return play.GetTrickNumber() * 4 + (trick != nullptr ? trick->GetCardCount() : 0);
+}
+
+}  // namespace
+
+namespace table {
+
+void UndoPart::UndoRejected(Direction answering, Direction asker, bool /*call_undo*/) {
+    table_.Log().Add(DebugStep, "Tabula - UndoRejected started");
+    GameC* game = table_.Game();
+    if (game != nullptr) {
+        table_.HandleTurnToPlay(game->GetPlaying().GetNextPlayer());
+        const int me = table_.Session()->GetMyDirection();
+        const bool tournament = table_.Edition().tournament();
+        const std::string name = table_.Edition().money() && !tournament
+                                     ? table_.Claims().QuestionName(answering)
+                                 : engine::IsDirection(answering) ? DirectionName(answering)
+                                                                  : "";
+        const std::string rejected_by = "Undo was rejected by " + name;
+        if (asker == me) {
+            if (answering == asker) {
+                table_.PostSystemLine("Undo was rejected by Robot");
+            } else if (static_cast<int>(answering) == -1) {
+                table_.PostSystemLine("Undo rejected because another Undo is in progress.  ");
+                SetButton(true);
+            } else {
+                table_.PostSystemLine(rejected_by);
+            }
+        } else {
+            const int partner = table_rules::PartnerOf(me);
+            if (!(tournament && asker == partner)) {
+                table_.PostSystemLine(rejected_by);
+            }
+            UndoQuestion* question = table_.Dialogs().undo_question;
+            if (answering == partner && question_open_ && question != nullptr) {
+                question->End();
+            }
+        }
+    }
+    if (WaitWindow* wait = table_.Dialogs().wait) {
+        wait->Hide();
+    }
+    table_.View().Focus(kChatEdit);
+}
+
+void UndoPart::UndoAccepted(Direction asker, bool call_undo, Direction answering) {
+    table_.Log().Add(DebugStep, "Tabula - UndoAccepted started");
+    GameC* game = table_.Game();
+    if (game == nullptr) {
+        return;
+    }
+    if (static_cast<int>(answering) == -1) {
+        table_.View().KillTimer(kTrickShownTimer);
+    }
+    table_.ShowCallBox(false);
+    const KibitzMode mode = table_.GrantedKibitzMode();
+    const bool teacher_acting =
+        table_.teacher_mode() &&
+        (mode == KibitzAll || (mode == KibitzSeated && !table_.TeacherControl()));
+    if (!teacher_acting && asker == table_.Session()->GetMyDirection()) {
+        table_.View().Enable(kUndo, false);
+        enabled_ = false;
+    }
+    DisableHands();
+    if (call_undo) {
+        UndoCalls(*game, asker);
+    } else {
+        UndoCards(*game, asker);
+    }
+    if (WaitWindow* wait = table_.Dialogs().wait) {
+        wait->Hide();
+    }
+    table_.View().Focus(kChatEdit);
+}
+
+void UndoPart::UndoCalls(GameC& game, Direction undoer) {
+    BidCollection& auction = game.GetBidCollection();
+    const Direction dealer = static_cast<Direction>(game.GetDealer());
+    int count = SeatsAfter(undoer, auction.GetNextBidder(dealer));
+    if (count == 0) {
+        count = 4;
+    }
+    // Never past the calls made.
+    count = std::min(count, static_cast<int>(auction.GetCallCount()));
+    for (int call = 0; call < count; ++call) {
+        auction.RemoveLastBid();
+    }
+    // The history is laid out again from the auction as it now stands.
+    table_.ReplayAuction(game);
+    const Direction next = auction.GetNextBidder(dealer);
+    const KibitzMode mode = table_.GrantedKibitzMode();
+    const bool seated = mode == KibitzSeated;
+    const bool teacher_mode = table_.teacher_mode();
+    const bool own = undoer == table_.Session()->GetMyDirection();
+    if ((own && seated) || (teacher_mode && mode == KibitzAll) ||
+        (teacher_mode && seated && !table_.TeacherControl())) {
+        table_.Fire(tabula1_events::kOnRequestToMaximize);
+        table_.PlaySoundEvent("qlBid");
+        int32_t bid = 0;
+        int32_t level = 0;
+        int32_t doubling = 0;
+        auction.GetNextPossibleBid(bid, level, doubling);
+        table_.auctrail().HighlightNextBid();
+        BidBox* bid_box = table_.Dialogs().bid_box;
+        if (!table_.Edition().spades() && bid_box != nullptr) {
+            bid_box->SetLegalBids(static_cast<int16_t>(bid), static_cast<int16_t>(level),
+                                  static_cast<int16_t>(doubling));
+        }
+        if (!table_.TeacherControl() || (teacher_mode && seated && own)) {
+            table_.ShowCallBox(true);
+        }
+        table_.MarkCallBoxShown();
+    }
+    table_.ClearContractPictures();
+    table_.MoveCallTurn(next);
+}
+
+void UndoPart::UndoCards(GameC& game, Direction undoer) {
+    const Playing& play = game.GetPlaying();
+    const Trick* trick = play.IsFinished() ? nullptr : play.GetTrick(play.GetTrickNumber());
+    const bool reopened = trick == nullptr || trick->IsEmpty();
+    const Trick* previous = nullptr;
+    int count = 0;
+    if (reopened) {
+        previous = play.GetTrickNumber() > 0 ? play.GetTrick(play.GetTrickNumber() - 1) : nullptr;
+        if (previous == nullptr) {
+            return;
+        }
+        count = 1 + SeatsAfter(undoer, PreviousDirection(previous->GetLeader()));
+    } else {
+        count = std::min(SeatsAfter(undoer, trick->GetNextDirection()), trick->GetCardCount());
+    }
+    Logging& log = table_.Log();
+    // The game first, the latest card first: a seat that did not play the latest card stops
+    // the undo, and the table is then laid out from what the game holds.
+    std::vector<Direction> undone;
+    for (int step = count - 1; step >= 0; --step) {
+        const Direction seat = RotateDirection(undoer, step);
+        const int before = CardsPlayed(play);
+        game.UndoCard(seat);
+        if (CardsPlayed(play) == before) {
+            log.Add(DebugError, "Tabula - UndoAccepted - %s did not play the latest card",
+                    DirectionName(seat));
+            break;
+        }
+        undone.push_back(seat);
+    }
+    TableView& view = table_.View();
+    SeatRecords& seats = table_.seats();
+    if (reopened) {
+        for (const Direction seat : {North, East, South, West}) {
+            const int position = table_.seat_map().PositionOf(seat);
+            if (position < 0) {
+                continue;
+            }
+            log.Add(DebugStep, "Tabula - ShowWindow(trick is over) user name - %s",
+                    table_.UserName().c_str());
+            view.SetCardPicture(seats[position].played_card, previous->GetCard(seat).GetValue());
+            view.Show(seats[position].played_card, true);
+        }
+    }
+    const int dummy = game.GetDummy();
+    for (const Direction seat : undone) {
+        const int position = table_.seat_map().PositionOf(seat);
+        if (position >= 0) {
+            view.Show(seats[position].played_card, false);
+        }
+        if (seat == dummy && table_.Edition().bridge()) {
+            table_.ShowDummy(seat);
+        } else {
+            table_.SetSingleHand(seat, false);
+        }
+    }
+    if (reopened && !undone.empty()) {
+        if (!table_.Edition().bridge()) {
+            for (const Direction seat : {North, West, South, East}) {
+                table_.UpdateTrickScore(seat, play.GetTricksOf(seat));
+            }
+        } else {
+            table_.UpdateTrickScore(North, play.GetTricksNS());
+            table_.UpdateTrickScore(West, play.GetTricksEW());
+        }
+    }
+    const Trick* current = play.IsFinished() ? nullptr : play.GetTrick(play.GetTrickNumber());
+    table_.SetLastTrick(play.GetTrickNumber() == Playing::kTricks - 1 && current != nullptr &&
+                        current->GetCardCount() >= 1);
+    table_.SetCurrentDirection(play.GetNextPlayer());
+}
+
+}  // namespace table
