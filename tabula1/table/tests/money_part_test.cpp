@@ -15,7 +15,7 @@ namespace {
 using namespace table_ids;
 using testing::ElementsAre;
 
-class FakeCountdown : public LeaveCountdownDialog {
+class CountdownStub : public LeaveCountdownDialog {
   public:
     std::vector<int> durations;
     std::function<void()> during;
@@ -40,7 +40,7 @@ class MoneyPartTest : public testing::Test {
         table_.sent.clear();
     }
 
-    FakeCountdown countdown_;
+    CountdownStub countdown_;
     table::FakeTableContext table_;
     table::MoneyPart& money_ = table_.Money();
 };
