@@ -42,4 +42,6 @@ function(quillory_add_art target module)
     COMMENT "Compiling the pictures of ${module} for ${target}"
     VERBATIM)
   target_sources(${target} PRIVATE ${source})
+  # The pictures' data is compiled on its own, outside any batch of the target's files.
+  set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()

@@ -4,9 +4,15 @@ include(GoogleTest)
 # One GoogleTest executable per module; every case is reported by name. The test program's
 # main (testing/test_main.cpp, compiled once for all) gives it its own registry store, state,
 # data and config folders under the build tree, named for the program, and runs Qt offscreen.
+# The test files are compiled in batches of QUILLORY_TEST_BATCH, one translation unit each: the
+# headers every test file includes (GoogleTest, Qt, the table) are then parsed once per batch.
+set(QUILLORY_TEST_BATCH 8 CACHE STRING "Test files compiled together as one unit (1: each alone)")
 function(quillory_add_test name)
   cmake_parse_arguments(ARG "" "ENVIRONMENT" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  if(QUILLORY_TEST_BATCH GREATER 1)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUILLORY_TEST_BATCH})
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} quillory_test_main quillory_testing GTest::gmock
                                         GTest::gtest)
   gtest_discover_tests(${name}

@@ -566,12 +566,13 @@ QImage ReplayBackground() {
     QImage image = Felt(QSize(592, 421));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x0f, 0x3a, 0x1f), 1.5));
-    p.setBrush(QColor(0x14, 0x4c, 0x29));
-    // The four seat areas in the corners, where the seat letters and the names are written.
-    for (const QRectF& seat : {QRectF(3.5, 3.5, 282, 38), QRectF(306.5, 3.5, 282, 38),
-                               QRectF(3.5, 379.5, 282, 38), QRectF(306.5, 379.5, 282, 38)}) {
-        p.drawRoundedRect(seat, 8, 8);
+    p.setPen(QPen(QColor(0x0f, 0x3a, 0x1f), 1));
+    p.setBrush(QColor(200, 216, 200));
+    // The four seat plates, where the seat letters and the names are written: above the top hand
+    // and below the bottom, left and right hands.
+    for (const QRectF& seat : {QRectF(155.5, 8.5, 346, 23), QRectF(87.5, 396.5, 346, 23),
+                               QRectF(2.5, 299.5, 136, 23), QRectF(441.5, 298.5, 142, 23)}) {
+        p.drawRoundedRect(seat, 6, 6);
     }
     return image;
 }

@@ -44,7 +44,7 @@ QImage RoomToolbox(bool lobby);
 QImage ResultMarks();
 // The 16 x 15 toolbox picture of the results list.
 QImage ResultsToolbox();
-// The board replay's green table, 592 x 421, with the four seat areas in its corners.
+// The board replay's green table, 592 x 421, with a plate for each seat's name along its hand.
 QImage ReplayBackground();
 // The replay's player marks: 0 a smiling face (9 x 10), 1 a frowning face (11 x 11), 2 a star
 // (7 x 7), on transparent.

@@ -22,14 +22,15 @@ const QColor kPlayListColour(200, 216, 200);
 const QColor kPanelColour(120, 152, 120);
 const QColor kPanelText(200, 248, 184);
 constexpr int kBackground = 204;
-// Mark statics by slot (top, bottom, left, right) and their places in dialog units.
+// Mark statics by slot (top, bottom, left, right).
 constexpr int kMarkIds[4] = {226, 227, 225, 224};
-constexpr QPoint kMarkPlaces[4] = {{357, 26}, {29, 224}, {29, 26}, {357, 224}};
 constexpr int kMarkPictures[3] = {223, 225, 224};
-// The seat letters' rectangles by slot, in pixels.
-const QRect kLetterPlaces[4] = {
-    QRect(QPoint(553, 10), QPoint(591, 35)), QRect(QPoint(0, 384), QPoint(32, 420)),
-    QRect(QPoint(10, 10), QPoint(32, 35)), QRect(QPoint(553, 384), QPoint(591, 420))};
+// Each seat's letter, name and mark stand on a plate of the background along the seat's hand:
+// above the top hand, below the others. The letter takes the plate's left end, the mark its right.
+constexpr int kPlateHeight = 24;
+constexpr int kPlateGap = 2;
+constexpr int kLetterWidth = 26;
+constexpr int kMarkWidth = 18;
 const QRect kLowerPanel(QPoint(0, 421), QPoint(589, 519));
 const QRect kResultPlace(QPoint(590, 470), QPoint(789, 510));
 const char* const kSeatLetters[4] = {"N", "E", "S", "W"};
@@ -51,6 +52,14 @@ Bitmap& ClosePicture(bool pressed) {
 // Panel lines end in a carriage return, which breaks the line.
 QString PanelText(const std::string& text) {
     return QString::fromStdString(text).replace('\r', '\n');
+}
+
+QRect SeatPlate(int slot) {
+    const QRect hand = kHandPlaces[static_cast<size_t>(slot)];
+    const QRect pixels = qtkit::DialogUnits::Rect(hand.x(), hand.y(), hand.width(), hand.height());
+    const int top = slot == ReplayModel::kTop ? pixels.top() - kPlateGap - kPlateHeight
+                                              : pixels.bottom() + 1 + kPlateGap;
+    return QRect(pixels.left(), top, pixels.width(), kPlateHeight);
 }
 
 QRect Ltrb(int left, int top, int right, int bottom) {
@@ -123,8 +132,10 @@ ReplayWidget::ReplayWidget(std::shared_ptr<const ReplayModel> model, QWidget* pa
     for (int slot = 0; slot < 4; ++slot) {
         marks_[slot] = new QLabel(this);
         marks_[slot]->setObjectName(QString::number(kMarkIds[slot]));
+        const QRect plate = SeatPlate(slot);
         marks_[slot]->setGeometry(
-            DialogUnits::Rect(kMarkPlaces[slot].x(), kMarkPlaces[slot].y(), 15, 13));
+            QRect(plate.right() + 1 - kMarkWidth, plate.top(), kMarkWidth, plate.height()));
+        marks_[slot]->setAlignment(Qt::AlignCenter);
         marks_[slot]->hide();
     }
     arrow_ = new QLabel(this);
@@ -195,8 +206,9 @@ void ReplayWidget::paintEvent(QPaintEvent*) {
         painter.setFont(Tahoma(20, QFont::Bold));
         painter.setPen(Qt::black);
         for (int slot = 0; slot < 4; ++slot) {
-            painter.drawText(kLetterPlaces[slot], Qt::AlignCenter,
-                             kSeatLetters[model_->DirectionAt(slot)]);
+            const QRect plate = SeatPlate(slot);
+            painter.drawText(QRect(plate.topLeft(), QSize(kLetterWidth, plate.height())),
+                             Qt::AlignCenter, kSeatLetters[model_->DirectionAt(slot)]);
         }
     }
     PaintNames(painter);
@@ -206,19 +218,14 @@ void ReplayWidget::paintEvent(QPaintEvent*) {
 void ReplayWidget::PaintNames(QPainter& painter) {
     painter.setFont(Tahoma(15, QFont::Bold));
     painter.setPen(Qt::black);
-    const QRect places[4] = {
-        Ltrb(0, 10, 552, 36),
-        Ltrb(40, 384, 273, 421),
-        Ltrb(40, 10, 273, 36),
-        Ltrb(0, 384, 552, 421),
-    };
+    const QFontMetrics metrics(painter.font());
     for (int slot = 0; slot < 4; ++slot) {
         const int direction = model_->DirectionAt(slot);
-        const Qt::Alignment side = slot == ReplayModel::kTop || slot == ReplayModel::kRight
-                                       ? Qt::AlignRight
-                                       : Qt::AlignLeft;
-        painter.drawText(places[slot], side | Qt::AlignVCenter | Qt::TextSingleLine,
-                         QString::fromStdString(model_->name(direction)));
+        const QRect plate = SeatPlate(slot);
+        const QRect place = plate.adjusted(kLetterWidth + 2, 0, -kMarkWidth, 0);
+        painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         metrics.elidedText(QString::fromStdString(model_->name(direction)),
+                                            Qt::ElideRight, place.width()));
         const int mark = model_->mark(direction);
         if (mark >= 0 && mark <= 2) {
             marks_[slot]->setPixmap(Bitmap(kModule, kMarkPictures[mark]).Load());

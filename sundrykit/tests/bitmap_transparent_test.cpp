@@ -9,8 +9,8 @@
 namespace {
 
 constexpr QRgb kMagenta = 0xFFFF00FF;
-constexpr QRgb kRed = 0xFFFF0000;
-constexpr QRgb kBlue = 0xFF0000FF;
+constexpr QRgb kOpaqueRed = 0xFFFF0000;
+constexpr QRgb kOpaqueBlue = 0xFF0000FF;
 constexpr QRgb kGrey = 0xFF808080;
 
 // A picture made of rows of 'm' magenta, 'r' red and 'b' blue.
@@ -20,7 +20,7 @@ Bitmap Picture(const std::vector<std::string>& rows) {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const char c = rows[y][x];
-            image.setPixel(x, y, c == 'm' ? kMagenta : c == 'r' ? kRed : kBlue);
+            image.setPixel(x, y, c == 'm' ? kMagenta : c == 'r' ? kOpaqueRed : kOpaqueBlue);
         }
     }
     Bitmap bitmap;
@@ -30,7 +30,7 @@ Bitmap Picture(const std::vector<std::string>& rows) {
 
 // A grey canvas drawn on by `draw`, each row as 'r', 'b', 'm' or '.' for grey.
 template <class Draw>
-std::vector<std::string> Canvas(int width, int height, Draw draw) {
+std::vector<std::string> PixelRows(int width, int height, Draw draw) {
     QImage canvas(width, height, QImage::Format_ARGB32);
     canvas.fill(kGrey);
     {
@@ -42,7 +42,10 @@ std::vector<std::string> Canvas(int width, int height, Draw draw) {
         std::string row;
         for (int x = 0; x < width; ++x) {
             const QRgb pixel = canvas.pixel(x, y);
-            row += pixel == kRed ? 'r' : pixel == kBlue ? 'b' : pixel == kMagenta ? 'm' : '.';
+            row += pixel == kOpaqueRed    ? 'r'
+                   : pixel == kOpaqueBlue ? 'b'
+                   : pixel == kMagenta    ? 'm'
+                                          : '.';
         }
         rows.push_back(row);
     }
@@ -51,24 +54,24 @@ std::vector<std::string> Canvas(int width, int height, Draw draw) {
 
 TEST(BitmapDrawing, DrawTransparentLeavesOutTheKeyColour) {
     Bitmap bitmap = Picture({"mrm", "bbm"});
-    const auto rows = Canvas(
+    const auto rows = PixelRows(
         5, 4, [&](QPainter& painter) { bitmap.DrawTransparent(painter, 1, 1, qRgb(255, 0, 255)); });
     EXPECT_EQ(rows, (std::vector<std::string>{".....", "..r..", ".bb..", "....."}));
     // Another key leaves the magenta in.
-    const auto keyed_red = Canvas(
+    const auto keyed_red = PixelRows(
         3, 2, [&](QPainter& painter) { bitmap.DrawTransparent(painter, 0, 0, qRgb(255, 0, 0)); });
     EXPECT_EQ(keyed_red, (std::vector<std::string>{"m.m", "bbm"}));
 }
 
 TEST(BitmapDrawing, DrawThroughDCCopiesTheWholePictureAtTheTopLeft) {
     Bitmap bitmap = Picture({"rrb", "mbr"});
-    const auto rows = Canvas(4, 3, [&](QPainter& painter) { bitmap.DrawThroughDC(painter); });
+    const auto rows = PixelRows(4, 3, [&](QPainter& painter) { bitmap.DrawThroughDC(painter); });
     EXPECT_EQ(rows, (std::vector<std::string>{"rrb.", "mbr.", "...."}));
 }
 
 TEST(BitmapDrawing, AMissingPictureDrawsNothing) {
     Bitmap missing(ModuleInstance{"nosuchmodule"}, 1);
-    const auto rows = Canvas(2, 1, [&](QPainter& painter) {
+    const auto rows = PixelRows(2, 1, [&](QPainter& painter) {
         missing.DrawTransparent(painter, 0, 0, qRgb(255, 0, 255));
         missing.DrawThroughDC(painter);
     });

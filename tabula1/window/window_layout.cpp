@@ -119,6 +119,8 @@ const auto kControls = std::to_array<Control>({
     {394, S, {278, 518, 43, 43}},
     {388, S, {406, 518, 43, 43}},
     {389, S, {338, 473, 43, 43}},
+    // The deal's pass direction at hearts, under the board panel with the deal's other facts.
+    {395, S, {12, 98, 24, 24}},
     // Sit buttons: bottom, right, left, top.
     {336, B, {310, 626, 100, 32}, "Sit", false},
     {337, B, {565, 364, 100, 32}, "Sit", false},

@@ -14,7 +14,7 @@ using Kind = HandEvent::Kind;
 
 // Three clubs, four diamonds, three hearts and three spades, with a gap of 0.3 card widths
 // before the first card of each suit after the first (slots 3, 7 and 10).
-constexpr std::array<int16_t, 13> kHand = {0, 1, 2, 13, 14, 15, 16, 26, 27, 28, 39, 40, 41};
+constexpr std::array<int16_t, 13> kDealtHand = {0, 1, 2, 13, 14, 15, 16, 26, 27, 28, 39, 40, 41};
 constexpr int kSuitStarts[] = {3, 7, 10};
 
 struct Point {
@@ -24,7 +24,7 @@ struct Point {
 
 void Deal(HandModel& hand, float gap = 0.3f) {
     for (int16_t i = 0; i < HandModel::kSlots; ++i) {
-        ASSERT_EQ(hand.AddCard(kHand[i], i), HandRefusal::None);
+        ASSERT_EQ(hand.AddCard(kDealtHand[i], i), HandRefusal::None);
     }
     for (int slot : kSuitStarts) {
         ASSERT_EQ(hand.AddSpace(static_cast<int16_t>(slot), gap), HandRefusal::None);
@@ -243,7 +243,7 @@ TEST(HandModelLayout, RemovingACardClosesTheGapBehindIt) {
         SCOPED_TRACE(c.label);
         HandModel hand;
         for (int16_t i = 0; i < HandModel::kSlots; ++i) {
-            hand.AddCard(kHand[i], i);
+            hand.AddCard(kDealtHand[i], i);
         }
         hand.AddSpace(3, c.own_gap);
         hand.AddSpace(4, c.incoming_gap);
@@ -391,7 +391,7 @@ TEST(HandModelUndo, ReturnsTheLastRemovedCardFirst) {
     EXPECT_EQ(hand.slot(9).gap, 1.0f);
 
     ASSERT_EQ(hand.UndoCard(), HandRefusal::None);
-    EXPECT_EQ(Cards(hand), (std::vector<int16_t>(kHand.begin(), kHand.end())));
+    EXPECT_EQ(Cards(hand), (std::vector<int16_t>(kDealtHand.begin(), kDealtHand.end())));
     EXPECT_EQ(hand.slot(3).gap, 0.3f);  // its own gap again
     EXPECT_EQ(hand.slot(4).gap, 0.0f);  // a diamond follows a diamond
     EXPECT_EQ(hand.UndoCard(), HandRefusal::NothingToUndo);
@@ -403,7 +403,7 @@ TEST(HandModelUndo, LastSlotComesBackWithoutTouchingTheOthers) {
     const std::vector<float> gaps = Gaps(hand);
     hand.RemoveCard(12);
     ASSERT_EQ(hand.UndoCard(), HandRefusal::None);
-    EXPECT_EQ(Cards(hand), (std::vector<int16_t>(kHand.begin(), kHand.end())));
+    EXPECT_EQ(Cards(hand), (std::vector<int16_t>(kDealtHand.begin(), kDealtHand.end())));
     EXPECT_EQ(Gaps(hand), gaps);
 }
 

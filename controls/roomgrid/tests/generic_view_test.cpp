@@ -13,11 +13,11 @@ using room_fixtures::Seat;
 using room_fixtures::Table;
 using testing::ElementsAre;
 
-struct Selection {
+struct Picked {
     int32_t table;
     int32_t round;
     SUBITEM selection;
-    friend bool operator==(const Selection&, const Selection&) = default;
+    friend bool operator==(const Picked&, const Picked&) = default;
 };
 
 class GenericViewTest : public testing::Test {
@@ -39,7 +39,7 @@ class GenericViewTest : public testing::Test {
     }
 
     GenericView view_;
-    std::vector<Selection> selected_;
+    std::vector<Picked> selected_;
 };
 
 TEST_F(GenericViewTest, ColumnsFollowTheFlags) {
@@ -123,9 +123,9 @@ TEST_F(GenericViewTest, SectionLabelsSelectTheLastTableOfTheirSection) {
     for (int row = 0; row < 5; ++row) {
         view_.OnClick(row, SI_TABLE);
     }
-    EXPECT_THAT(selected_, ElementsAre(Selection{5, 0, SI_TABLE}, Selection{4, 0, SI_TABLE},
-                                       Selection{3, 0, SI_TABLE}, Selection{4, 0, SI_TABLE},
-                                       Selection{0, 0, SI_TABLE}));
+    EXPECT_THAT(selected_,
+                ElementsAre(Picked{5, 0, SI_TABLE}, Picked{4, 0, SI_TABLE}, Picked{3, 0, SI_TABLE},
+                            Picked{4, 0, SI_TABLE}, Picked{0, 0, SI_TABLE}));
 }
 
 // Section names with accented letters take more bytes than characters: a click finds the table
@@ -148,8 +148,8 @@ TEST_F(GenericViewTest, SectionNamesAreReadInCharactersNotBytes) {
     for (int row = 0; row < 3; ++row) {
         view_.OnClick(row, SI_TABLE);
     }
-    EXPECT_THAT(selected_, ElementsAre(Selection{13, 0, SI_TABLE}, Selection{12, 0, SI_TABLE},
-                                       Selection{11, 0, SI_TABLE}));
+    EXPECT_THAT(selected_, ElementsAre(Picked{13, 0, SI_TABLE}, Picked{12, 0, SI_TABLE},
+                                       Picked{11, 0, SI_TABLE}));
     view_.OnColumnClick(SI_TABLE);
     EXPECT_THAT(Column(SI_TABLE),
                 ElementsAre("\u00C0rles", "\u00C92 G\u00E9n\u00E9v\u00E9 N\u00F6rd\u00E9",
@@ -168,12 +168,11 @@ TEST_F(GenericViewTest, ClicksSelectLabelsCallsAndSeatsOnly) {
     }
     view_.OnClick(2, SI_TABLE);
     view_.OnClick(-1, SI_TABLE);
-    EXPECT_THAT(selected_, ElementsAre(Selection{8, 3, SI_TABLE}, Selection{9, 3, SI_TABLE},
-                                       Selection{8, 3, SI_TDCALL}, Selection{8, 3, SI_WEST},
-                                       Selection{9, 3, SI_WEST}, Selection{8, 3, SI_NORTH},
-                                       Selection{9, 3, SI_NORTH}, Selection{8, 3, SI_EAST},
-                                       Selection{9, 3, SI_EAST}, Selection{8, 3, SI_SOUTH},
-                                       Selection{9, 3, SI_SOUTH}));
+    EXPECT_THAT(selected_,
+                ElementsAre(Picked{8, 3, SI_TABLE}, Picked{9, 3, SI_TABLE}, Picked{8, 3, SI_TDCALL},
+                            Picked{8, 3, SI_WEST}, Picked{9, 3, SI_WEST}, Picked{8, 3, SI_NORTH},
+                            Picked{9, 3, SI_NORTH}, Picked{8, 3, SI_EAST}, Picked{9, 3, SI_EAST},
+                            Picked{8, 3, SI_SOUTH}, Picked{9, 3, SI_SOUTH}));
 
     GenericView no_rounds;
     std::vector<int32_t> rounds;

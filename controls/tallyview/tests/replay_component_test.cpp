@@ -11,6 +11,7 @@
 #include "controls/testing/control_test_support.h"
 #include "controls/testing/event_log.h"
 #include "controls/testing/picture_checks.h"
+#include "platform/qtkit/dialog_units.h"
 
 namespace {
 
@@ -125,6 +126,43 @@ TEST_F(ReplayControlTest, ABridgeBoardShowsItsHandsPlayResultAndCommentary) {
 
     QTest::mouseClick(widget_->findChild<QAbstractButton*>("217"), Qt::LeftButton);
     EXPECT_THAT(events_->Take(), ElementsAre("1()"));
+}
+
+// A card player must see whose hand is whose: each seat's letter, name and mark stand just
+// above the top hand and just below the others, within the hand's width.
+TEST_F(ReplayControlTest, EachSeatsLetterNameAndMarkStandAlongItsHand) {
+    ASSERT_EQ(replay_->SetMoneyPlay(0, 0, 0, 0), S_OK);
+    FeedSeatsAndHands();
+    FeedHandsAndRefresh();
+    const QImage picture = controls_test::SaveScreenshot(widget_, "replay_seats");
+    const controls_test::InkTest black = [&picture](QPoint at) {
+        return controls_test::ColourDistance(picture.pixelColor(at), Qt::black) < 60;
+    };
+    struct Seat {
+        const char* mark;
+        QRect hand;
+        bool below;
+    };
+    using qtkit::DialogUnits;
+    const Seat seats[] = {{"226", DialogUnits::Rect(103, 21, 231, 41), false},
+                          {"227", DialogUnits::Rect(58, 201, 231, 41), true},
+                          {"225", DialogUnits::Rect(1, 74, 91, 109), true},
+                          {"224", DialogUnits::Rect(294, 74, 95, 108), true}};
+    for (const Seat& seat : seats) {
+        SCOPED_TRACE(seat.mark);
+        const QRect mark = widget_->findChild<QLabel*>(seat.mark)->geometry();
+        EXPECT_GE(mark.left(), seat.hand.left());
+        EXPECT_LE(mark.right(), seat.hand.right());
+        const int gap =
+            seat.below ? mark.top() - seat.hand.bottom() : seat.hand.top() - mark.bottom();
+        EXPECT_GT(gap, 0);
+        EXPECT_LT(gap, 8);
+        // The letter and the name are written on the same line as the mark, from the hand's
+        // left end.
+        const QRect line(seat.hand.left(), mark.top(), 90, mark.height());
+        EXPECT_GT(controls_test::CountInk(picture, line.adjusted(0, 0, -60, 0), black), 20);
+        EXPECT_GT(controls_test::CountInk(picture, line.adjusted(30, 0, 0, 0), black), 20);
+    }
 }
 
 TEST_F(ReplayControlTest, MoneyPlayHidesSeatHeadingsAndRefusesSeatsOutOfRange) {

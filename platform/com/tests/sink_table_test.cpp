@@ -10,7 +10,7 @@
 namespace com {
 namespace {
 
-constexpr IID kEvents = GuidLiteral("{3F2FD65F-85B4-43C7-B738-38A78CCF04B8}");
+constexpr IID kSinkEvents = GuidLiteral("{3F2FD65F-85B4-43C7-B738-38A78CCF04B8}");
 
 // A control with one event interface.
 class Source : public ComObject<IConnectionPointContainer> {
@@ -19,7 +19,7 @@ class Source : public ComObject<IConnectionPointContainer> {
         return com::FindConnectionPoint({events.get()}, iid, out);
     }
 
-    ComPtr<ConnectionPoint> events = MakeObject<ConnectionPoint>(kEvents);
+    ComPtr<ConnectionPoint> events = MakeObject<ConnectionPoint>(kSinkEvents);
 
   protected:
     void* FindInterface(const IID& iid) override {
@@ -41,8 +41,8 @@ TEST(SinkTable, CallsTheHandlerOfTheControlAndDispatchId) {
     ComPtr<Source> box = MakeObject<Source>();
     SinkTable table(
         {{1, 10, record("hand.10:")}, {1, 11, record("hand.11:")}, {2, 10, record("box.10:")}});
-    ASSERT_EQ(table.Advise(1, hand->Identity(), kEvents), S_OK);
-    ASSERT_EQ(table.Advise(2, box->Identity(), kEvents), S_OK);
+    ASSERT_EQ(table.Advise(1, hand->Identity(), kSinkEvents), S_OK);
+    ASSERT_EQ(table.Advise(2, box->Identity(), kSinkEvents), S_OK);
 
     hand->events->Fire(11, {Variant(int32_t{4})});
     box->events->Fire(10, {Variant(int32_t{5})});
@@ -63,7 +63,7 @@ TEST(SinkTable, RefusesAControlWithoutTheEventInterface) {
 TEST(SinkTable, AHandlerThatThrowsIsLoggedAndAnsweredAsAnException) {
     ComPtr<Source> control = MakeObject<Source>();
     SinkTable table({{1, 3, [](const std::vector<Variant>&) { throw std::runtime_error("bad"); }}});
-    ASSERT_EQ(table.Advise(1, control->Identity(), kEvents), S_OK);
+    ASSERT_EQ(table.Advise(1, control->Identity(), kSinkEvents), S_OK);
     testing_support::LogCapture log;
     EXPECT_EQ(control->events->Sinks()[0]->Invoke(3, {}, nullptr), DISP_E_EXCEPTION);
     EXPECT_TRUE(log.Contains("Invoke - Exception !!! bad"));
@@ -74,7 +74,7 @@ TEST(SinkTable, GoingAwayDisconnectsItsSinks) {
     ComPtr<IDispatch> kept;
     {
         SinkTable table({{1, 3, [](const std::vector<Variant>&) { FAIL(); }}});
-        ASSERT_EQ(table.Advise(1, control->Identity(), kEvents), S_OK);
+        ASSERT_EQ(table.Advise(1, control->Identity(), kSinkEvents), S_OK);
         kept = control->events->Sinks().at(0);
     }
     EXPECT_TRUE(control->events->Sinks().empty());

@@ -5,6 +5,7 @@
 
 #include "tabula1/dialogs/tests/lobby_view_fixtures.h"
 
+namespace lobby_view_model_test {
 namespace {
 
 using lobby_view_test::Message;
@@ -150,3 +151,4 @@ TEST_F(LobbyViewTest, AnEmptyViewOrARefusedEntryGivesAnEmptyList) {
 }
 
 }  // namespace
+}  // namespace lobby_view_model_test

@@ -176,7 +176,7 @@ class SpadesWindowsTest : public SpadesDialogsTest {
 };
 
 // The caption is white ink in the caption band of the background.
-void ExpectCaption(const QImage& shown) {
+void ExpectSheetCaption(const QImage& shown) {
     EXPECT_GT(
         controls_test::CountInk(shown, QRect(0, 0, 120, 18),
                                 [&](QPoint p) { return shown.pixelColor(p).lightness() > 200; }),
@@ -256,7 +256,7 @@ TEST_F(SpadesWindowsTest, TheSheetsShowTheirValuesAndEndFromOutside) {
     }
     EXPECT_EQ(board.caption(), "Results of Board number: 12");
     controls_test::ProcessEvents();
-    ExpectCaption(controls_test::SaveScreenshot(&board, "tabula1_spades_board_sheet"));
+    ExpectSheetCaption(controls_test::SaveScreenshot(&board, "tabula1_spades_board_sheet"));
 
     SpadesFinalWidget final(&table_window_, 520, 520);
     final.show();
@@ -264,7 +264,7 @@ TEST_F(SpadesWindowsTest, TheSheetsShowTheirValuesAndEndFromOutside) {
     EXPECT_EQ(final.north_south()->text(), QStringLiteral("520"));
     EXPECT_EQ(final.east_west()->text(), QStringLiteral("520"));
     controls_test::ProcessEvents();
-    ExpectCaption(controls_test::SaveScreenshot(&final, "tabula1_spades_final_sheet"));
+    ExpectSheetCaption(controls_test::SaveScreenshot(&final, "tabula1_spades_final_sheet"));
 
     // One of each kind at a time; ending from outside answers OK, the button too.
     SpadesSheetsRunner sheets(&table_window_);

@@ -18,7 +18,7 @@ using namespace table_ids;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class FakeCountdown : public LeaveCountdownDialog {
+class CountdownStub : public LeaveCountdownDialog {
   public:
     std::vector<int> durations;
     std::function<void()> during;
@@ -43,7 +43,7 @@ class MoneyPartTest : public testing::Test {
         table_.sent.clear();
     }
 
-    FakeCountdown countdown_;
+    CountdownStub countdown_;
     table::FakeTableContext table_;
     table::MoneyPart& money_ = table_.Money();
 };

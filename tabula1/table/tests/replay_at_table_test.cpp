@@ -80,6 +80,36 @@ TEST_F(ReplayAtTableTest, TheAnswerOpensTheReplayOnlyWhenTimer20Fires) {
     EXPECT_EQ(replays_.runs.size(), 1u);
 }
 
+TEST_F(ReplayAtTableTest, TheRequestShowsTheWaitCursorUntilItsDialogOpensOrTheWaitEnds) {
+    Open();
+    ASSERT_FALSE(view_.waiting);
+    table_->OnReplay(812, 812);
+    EXPECT_EQ(SentTypes().back(), FuncTableS_GetGameInfo);
+    EXPECT_TRUE(view_.waiting);
+    Receive(GameInfo(812));
+    EXPECT_TRUE(view_.waiting);
+    bool waiting_in_dialog = true;
+    replays_.during = [&] { waiting_in_dialog = view_.waiting; };
+    table_->OnTimer(table_ids::kReplayTimer);
+    ASSERT_EQ(replays_.runs.size(), 1u);
+    EXPECT_FALSE(waiting_in_dialog);
+
+    // No answer: the timer ends the wait and opens nothing.
+    table_->OnReplay(813, 813);
+    EXPECT_TRUE(view_.waiting);
+    ASSERT_TRUE(ReplayTimerRunning());
+    table_->OnTimer(table_ids::kReplayTimer);
+    EXPECT_FALSE(view_.waiting);
+    EXPECT_FALSE(ReplayTimerRunning());
+    EXPECT_EQ(replays_.runs.size(), 1u);
+
+    // A request that cannot be sent does not wait.
+    refusal_ = 0x80004005;
+    table_->OnReplay(814, 814);
+    EXPECT_FALSE(view_.waiting);
+    EXPECT_FALSE(ReplayTimerRunning());
+}
+
 TEST_F(ReplayAtTableTest, AShortOrLyingAnswerOpensNothing) {
     Open();
     Bytes short_answer = GameInfo(812);

@@ -204,6 +204,24 @@ TEST_F(HeartsBoardEndToEnd, ThreeCardsPassedThroughTheHandThenTheBoardToItsScore
                                           return c.red() > 200 && c.green() > 150 && c.blue() < 90;
                                       }),
               0);
+    // The deal's pass direction (a small arrow) has its own place under the board panel: drawn
+    // there, not over the panel at the window's corner.
+    const QRect direction = window().Find(kPassDirection)->geometry();
+    EXPECT_FALSE(direction.intersects(window().Find(kBoard)->geometry()));
+    table_->paint_items().AddBitmap(733, kPassDirection);
+    for (const OnPaintItemData& item : table_->paint_items().Items()) {
+        if (item.anchor == kPassDirection) {
+            EXPECT_EQ(QPoint(item.x, item.y), direction.topLeft());
+        }
+    }
+    const QImage pass_direction = Screenshot(nullptr, "tabula1_hearts_pass_direction");
+    EXPECT_GT(controls_test::CountInk(pass_direction, direction,
+                                      [&](QPoint p) {
+                                          const QColor c = pass_direction.pixelColor(p);
+                                          return c.red() > 200 && c.green() > 150 && c.blue() < 90;
+                                      }),
+              4);
+    table_->paint_items().RemoveBitmap(0, kPassDirection);
     // Without CC the buttons of the bar close up: no gap where it stood.
     EXPECT_TRUE(window().Find(kCc)->isHidden());
     int previous = -1;

@@ -15,7 +15,7 @@
 
 namespace {
 
-std::vector<uint8_t> Portrait() {
+std::vector<uint8_t> PlayerPortrait() {
     QImage image(64, 80, QImage::Format_RGB32);
     image.fill(QColor(70, 110, 160));
     QPainter painter(&image);
@@ -49,7 +49,7 @@ PlayerDetails Asking(bool spades) {
     details.elo_rating = 1234;
     details.top_player = true;
     details.newcomer = true;
-    details.picture = Portrait();
+    details.picture = PlayerPortrait();
     return details;
 }
 

@@ -133,7 +133,7 @@ std::vector<RecordCase> Cases() {
         "622 passing status", Message(622, 47).I32(41, 2).U8(45, 1).U8(46, 1), 47,
         [](const HeartsPassStatusSt& r) { EXPECT_EQ(r.pass_direction, 2); }));
     cases.push_back(Case<BoardInfoSt>(
-        "603 board", Board(Part(620), 0), 620,
+        "603 board", record_fixtures::Board(Part(620), 0), 620,
         [](const BoardInfoSt& r) {
             EXPECT_EQ(r.commentary, "Caf\xc3\xa9");
             EXPECT_EQ(r.hands[3].count, 12);
