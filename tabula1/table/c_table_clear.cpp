@@ -1,5 +1,6 @@
 #include "sundrykit/site_pages.h"
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/players_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
@@ -87,7 +88,7 @@ void CTable::HideSitButtons() {
 }
 
 void CTable::DisablePlaying(long /*value*/) {
-    seat_offer_ = false;
+    Players().SetSeatOffer(false);
 }
 
 void CTable::OpenContentPage() {

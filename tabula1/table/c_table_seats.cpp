@@ -1,6 +1,7 @@
 #include <string>
 
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/leaving_part.h"
 #include "tabula1/table/money_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
@@ -61,7 +62,7 @@ void CTable::RotateSeats(int bottom) {
 void CTable::ShowTable() {
     log_.Add(DebugNotice, "Tabula - Enter ShowTable: %s", user_name_.c_str());
     view_->KillTimer(kLeaveFallbackTimer);
-    ending_.SetModeSwitchPending(false);
+    Leaving().ending().SetModeSwitchPending(false);
     paint_items_->ClearAll();
     if (edition_.hearts()) {
         Results().ShowHeartsSumPage();

@@ -246,14 +246,6 @@ void CTable::OnSit(int position) {
     view_->Invalidate(0, 0, INT_MAX, INT_MAX);
 }
 
-void CTable::OnKibitzerChosen() {
-    const std::string name = kibitzers_.GetSelected();
-    if (!name.empty() && session_ != nullptr) {
-        session_->GetKibitzerDetails(name);
-    }
-    view_->Focus(kChatEdit);
-}
-
 void CTable::SetControlTooltip(int control, const std::string& text) {
     view_->SetToolTip(control, text);
 }

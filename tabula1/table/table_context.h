@@ -37,7 +37,9 @@ namespace table {
 
 class ChatPart;
 class ConventionPart;
+class LeavingPart;
 class MoneyPart;
+class PlayersPart;
 class ResultsPart;
 class TeachingPart;
 class VideoPart;
@@ -114,12 +116,13 @@ class TableContext {
     virtual ResultsPart& Results() = 0;
     virtual MoneyPart& Money() = 0;
     virtual TeachingPart& Teaching() = 0;
+    virtual PlayersPart& Players() = 0;
+    virtual LeavingPart& Leaving() = 0;
 
     // Not yet in a topic.
     virtual bool teacher_mode() = 0;
     virtual void ClearTable(bool leave_form, bool round_finished) = 0;
     virtual void EnableClaimButton(bool enabled) = 0;
-    virtual void LeaveAndExit() = 0;
     virtual bool claim_enabled() const = 0;
     virtual bool undo_enabled() const = 0;
     virtual void SetSingleHand(Direction direction, bool show) = 0;
@@ -131,6 +134,19 @@ class TableContext {
     virtual IHand* HandOf(int direction) = 0;
     // A system line in the chat.
     virtual void PostSystemLine(const std::string& text) = 0;
+    // What the players and the end of the table ask: the chat session dropped; the session
+    // blocked, terminated and forgotten (one inside its own notice is freed once the notice is
+    // done), after `line` and the user name in the log; the deal's contract picture forgotten;
+    // the table built; the leave question's text (118 or 119); the show-all-hands option used
+    // this deal; the hands of the deal shown again; the Sit buttons hidden.
+    virtual void DropChat() = 0;
+    virtual void ForgetSession(const char* line) = 0;
+    virtual void ForgetContractPicture() = 0;
+    virtual bool table_shown() const = 0;
+    virtual int leave_text() const = 0;
+    virtual bool all_hands_seen() const = 0;
+    virtual void SetHandCards() = 0;
+    virtual void HideSitButtons() = 0;
 
   protected:
     ~TableContext() = default;

@@ -2,7 +2,9 @@
 
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/convention_part.h"
+#include "tabula1/table/leaving_part.h"
 #include "tabula1/table/money_part.h"
+#include "tabula1/table/players_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/table_context.h"
 #include "tabula1/table/teaching_part.h"
@@ -19,7 +21,9 @@ struct TableParts {
           video(table),
           results(table),
           money(table),
-          teaching(table) {}
+          teaching(table),
+          players(table),
+          leaving(table) {}
 
     ChatPart chat;
     ConventionPart convention;
@@ -27,6 +31,8 @@ struct TableParts {
     ResultsPart results;
     MoneyPart money;
     TeachingPart teaching;
+    PlayersPart players;
+    LeavingPart leaving;
 };
 
 }  // namespace table

@@ -110,6 +110,14 @@ TeachingPart& FakeTableContext::Teaching() {
     return parts_->teaching;
 }
 
+PlayersPart& FakeTableContext::Players() {
+    return parts_->players;
+}
+
+LeavingPart& FakeTableContext::Leaving() {
+    return parts_->leaving;
+}
+
 void FakeTableContext::ClearTable(bool leave_form, bool round_finished) {
     lines.push_back("ClearTable(" + std::to_string(leave_form) + "," +
                     std::to_string(round_finished) + ")");
@@ -117,10 +125,6 @@ void FakeTableContext::ClearTable(bool leave_form, bool round_finished) {
 
 void FakeTableContext::EnableClaimButton(bool enabled) {
     lines.push_back("EnableClaimButton(" + std::to_string(enabled) + ")");
-}
-
-void FakeTableContext::LeaveAndExit() {
-    lines.push_back("LeaveAndExit");
 }
 
 void FakeTableContext::SetSingleHand(Direction direction, bool show) {
@@ -142,6 +146,33 @@ void FakeTableContext::ShowCallBoxByMark() {
 
 void FakeTableContext::PostSystemLine(const std::string& text) {
     lines.push_back("System(" + text + ")");
+}
+
+void FakeTableContext::DropChat() {
+    chat_session.reset();
+    lines.push_back("DropChat");
+}
+
+void FakeTableContext::ForgetSession(const char* line) {
+    lines.push_back(std::string("ForgetSession(") + line + ")");
+    if (session_ != nullptr && session_->IsReceiving()) {
+        session_->Terminate();
+        forgotten_sessions_.push_back(std::move(session_));
+        return;
+    }
+    EndSession();
+}
+
+void FakeTableContext::ForgetContractPicture() {
+    lines.push_back("ForgetContractPicture");
+}
+
+void FakeTableContext::SetHandCards() {
+    lines.push_back("SetHandCards");
+}
+
+void FakeTableContext::HideSitButtons() {
+    lines.push_back("HideSitButtons");
 }
 
 }  // namespace table

@@ -71,6 +71,9 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     bool teacher = false;
     bool claim_on = false;
     bool undo_on = false;
+    bool shown = true;
+    int leave_question = 118;
+    bool all_hands_used = false;
 
     TableView& View() override { return view; }
     const TableDialogs& Dialogs() const override { return dialogs; }
@@ -109,9 +112,10 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     ResultsPart& Results() override;
     MoneyPart& Money() override;
     TeachingPart& Teaching() override;
+    PlayersPart& Players() override;
+    LeavingPart& Leaving() override;
     void ClearTable(bool leave_form, bool round_finished) override;
     void EnableClaimButton(bool enabled) override;
-    void LeaveAndExit() override;
     bool teacher_mode() override { return teacher; }
     bool claim_enabled() const override { return claim_on; }
     bool undo_enabled() const override { return undo_on; }
@@ -121,12 +125,23 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     void ShowCallBoxByMark() override;
     IHand* HandOf(int) override { return nullptr; }
     void PostSystemLine(const std::string& text) override;
+    // Dropping the chat ends the chat session; forgetting the session ends it.
+    void DropChat() override;
+    void ForgetSession(const char* line) override;
+    void ForgetContractPicture() override;
+    bool table_shown() const override { return shown; }
+    int leave_text() const override { return leave_question; }
+    bool all_hands_seen() const override { return all_hands_used; }
+    void SetHandCards() override;
+    void HideSitButtons() override;
 
   private:
     struct Parts;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     uint64_t window_generation_ = 1;
     std::unique_ptr<TableC> session_;
+    // Sessions forgotten inside their own notice, freed with the fake.
+    std::vector<std::unique_ptr<TableC>> forgotten_sessions_;
     std::unique_ptr<Parts> parts_;
 };
 

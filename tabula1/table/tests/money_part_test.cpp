@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tabula1/gui/tabula1_interfaces.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/testing/fake_table_context.h"
 
@@ -14,6 +15,9 @@ namespace {
 
 using namespace table_ids;
 using testing::ElementsAre;
+
+// Leaving with the application ends in OnRequestToExit.
+const std::string kExitEvent = "Fire(" + std::to_string(tabula1_events::kOnRequestToExit) + ")";
 
 class FakeCountdown : public LeaveCountdownDialog {
   public:
@@ -57,7 +61,7 @@ TEST_F(MoneyPartTest, ThePanelClearsTheTableAndItsLeaveAnswersThenLeaves) {
     EXPECT_TRUE(table_.view.controls[kMoneyPicture].shown);
     EXPECT_FALSE(table_.view.controls[kNextBoard].shown);
     EXPECT_EQ(table_.view.timers.count(kMoneyCloseTimer), 0u);
-    EXPECT_EQ(table_.lines.back(), "LeaveAndExit");
+    EXPECT_EQ(table_.lines.back(), kExitEvent);
 }
 
 TEST_F(MoneyPartTest, TheCountdownLeavesOnlyWhileItsSessionLasts) {
@@ -79,7 +83,7 @@ TEST_F(MoneyPartTest, TheCountdownLeavesOnlyWhileItsSessionLasts) {
     countdown_.during = nullptr;
     money_.ShowLeave4Money();
     table_.hand_over.RunAll();
-    EXPECT_EQ(table_.lines.back(), "LeaveAndExit");
+    EXPECT_EQ(table_.lines.back(), kExitEvent);
 }
 
 }  // namespace

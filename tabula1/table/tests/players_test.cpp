@@ -8,6 +8,7 @@
 
 #include "controls/testing/event_log.h"
 #include "tabula1/table/leave_rules.h"
+#include "tabula1/table/leaving_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
@@ -217,12 +218,12 @@ TEST_F(PlayersTest, ModeSwitchesSendTheirRequestsInOrder) {
     table_->ChangeKibitzMode(KibitzNorth, false, static_cast<Direction>(-1), true);
     EXPECT_EQ(SentTypes(),
               (std::vector<int32_t>{FuncTableS_LeaveTableReq, FuncTableS_JoinAsKibitzerReq}));
-    EXPECT_TRUE(table_->ending().mode_switch_pending());
+    EXPECT_TRUE(table_->Leaving().ending().mode_switch_pending());
     // Losing the seat now is the switch, not leaving the table.
     table_->PlayerLeftTable("3-12", South, LeftTable);
     EXPECT_TRUE(Events().empty());
     EXPECT_NE(table_->Session(), nullptr);
-    EXPECT_FALSE(table_->ending().mode_switch_pending());
+    EXPECT_FALSE(table_->Leaving().ending().mode_switch_pending());
 
     for (const bool approval : {true, false}) {
         SCOPED_TRACE(approval);
