@@ -253,7 +253,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void ShowNextBoard4Money(int seconds, double cash, bool ask);
     void ClearRabber();
     void SetScoreIntoResultsX(int first, int second, int third, int fourth);
-    void ShowDummyInsteadDeclarer(Direction direction);
+    void ShowDummyInsteadDeclarer(Direction direction) override;
     void KibitzingNotAllowed();
     void SetShowCards();
     void SetDoubleNil();
@@ -340,6 +340,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void OnMainWorkTimer();
     void OnLeaveFallbackTimer();
     void OnYourTurnTimer();
+    void OnBidSoundTimer();
     void OnTrickShownTimer();
     void OnClickPictureBottom(int32_t x, int32_t y);
     void OnClickPictureLeft(int32_t x, int32_t y);

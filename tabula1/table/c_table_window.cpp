@@ -10,7 +10,9 @@
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/convention_part.h"
 #include "tabula1/table/hosted_control.h"
+#include "tabula1/table/leave_rules.h"
 #include "tabula1/table/money_part.h"
+#include "tabula1/table/players_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/teaching_part.h"
@@ -188,6 +190,8 @@ void CTable::OnTimer(int id) {
         OnMainWorkTimer();
     } else if (id == kYourTurnTimer) {
         OnYourTurnTimer();
+    } else if (id == kBidSoundTimer) {
+        OnBidSoundTimer();
     } else if (id == kLeaveFallbackTimer) {
         OnLeaveFallbackTimer();
     } else if (id == kTrickShownTimer) {
@@ -196,6 +200,8 @@ void CTable::OnTimer(int id) {
         Results().OnReplayTimer();
     } else if (id == kLobbyViewTimer) {
         OnLobbyViewTimer();
+    } else if (id == leave_rules::kDeclarerGoneTimer) {
+        Players().OnDeclarerGoneTimer();
     } else if (id == kSpadesSheetTimer) {
         OnSpadesSheetTimer();
     } else if (id == kSpadesFinalTimer) {

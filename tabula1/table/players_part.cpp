@@ -28,14 +28,8 @@ constexpr int kSeatNameHeight = 14;
 // The Sit buttons by direction, North to West.
 constexpr int kSitByDirection[4] = {339, 337, 336, 338};
 
-// Role icons.
-constexpr int kTeacherIcon = 699;
-constexpr int kHelperIcon = 700;
-constexpr int kStaffIcon = 701;
-constexpr int kFriendIcon = 314;
-constexpr int kUndesirableIcon = 317;
-constexpr int kTopPlayerIcon = 316;
-constexpr int kNewcomerIcon = 706;
+// The exit page's browser starts before the table leaves.
+constexpr int kExitPageDelay = 500;
 
 constexpr const char* kEjectedText = "You were ejected from the table !";
 
@@ -167,7 +161,7 @@ void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direc
     if (money_end) {
         leaving_part.OpenExitPage(
             leave_rules::ExitPagePath(table_.Edition().spades(), static_cast<int>(reason)));
-        leaving_part.LeaveAndExit();
+        view.SetTimer(kMoneyExitTimer, kExitPageDelay);
     } else if (seat_gone) {
         CloseOwnSeat(left);
     } else if (my_table && !me_leaving) {
@@ -260,7 +254,7 @@ void PlayersPart::KibitzerLeftTable(const std::string& name, bool gone, bool exi
     }
     const std::string& user = table_.UserName();
     if (name == user) {
-        table_.Log().Add(DebugStep, "Tabula - KibitzerLeftTable - my player %s", user.c_str());
+        table_.Log().Add(DebugNotice, "Tabula - KibitzerLeftTable - my player %s", user.c_str());
         LeavingPart& leaving = table_.Leaving();
         const TableEnding::Hold hold = leaving.ending().Lock();
         leaving.EndOwnSession();
@@ -282,114 +276,6 @@ void PlayersPart::KibitzerLeftTable(const std::string& name, bool gone, bool exi
     }
     if (!table_.Edition().vugraph()) {
         table_.PostSystemLine(notice);
-    }
-}
-
-void PlayersPart::ChangeKibitzMode(KibitzMode mode, bool flag, Direction direction,
-                                   bool ask_approval) {
-    Logging& log = table_.Log();
-    log.Add(DebugNotice, "ChangeKibitzMode - mode %d", static_cast<int>(mode));
-    TableC* session = table_.Session();
-    Player* me = session != nullptr ? session->GetMyPlayer() : nullptr;
-    if (me == nullptr) {
-        log.Add(DebugError, "ChangeKibitzMode - no own record");
-        return;
-    }
-    TableEnding& ending = table_.Leaving().ending();
-    const KibitzMode current = me->GetKibitzMode();
-    if (current == KibitzSeated && mode != KibitzSeated) {
-        log.Add(DebugNotice, "ChangeKibitzMode - become kibitzer %d", static_cast<int>(mode));
-        ending.SetModeSwitchPending(true);
-        table_.Leaving().ClearSeats();
-        table_.ShowCallBox(false);
-        table_.View().Show(kSideTab, false);
-        table_.View().Invalidate(0, 0, INT_MAX, INT_MAX);
-        session->LeaveTableReq(false);
-        session->JoinAsKibitzerReq(mode, flag, false, false);
-        return;
-    }
-    if (current != KibitzSeated && mode == KibitzSeated) {
-        log.Add(DebugNotice, "ChangeKibitzMode - kibitzer become player %d",
-                static_cast<int>(mode));
-        ending.SetModeSwitchPending(true);
-        session->LeaveKibitzingReq(true, direction, false);
-        unsigned long joined = 0;
-        if (ask_approval) {
-            log.Add(DebugNotice, "ChangeKibitzMode - waiting for approval");
-            table_.PostSystemLine("Waiting for seating approval");
-            joined = session->JoinAsPlayerReq(direction, table_.UserName());
-            if (joined == 0) {
-                table_.Fire(
-                    tabula1_events::kOnRequestToJoinTable,
-                    {com::Variant(session->GetTableName()),
-                     com::Variant(static_cast<int16_t>(direction)),
-                     com::Variant(static_cast<int16_t>(mode)), com::Variant(int16_t{0}),
-                     com::Variant(static_cast<int16_t>(table_.Edition().rubber() ? 1 : 0))});
-            }
-        } else {
-            log.Add(DebugNotice, "ChangeKibitzMode - do not waiting for approval, just Sit");
-            session->Sit(table_.UserName(), direction);
-        }
-        // The event's handler may have ended the table.
-        session = table_.Session();
-        if (session == nullptr || session->GetMyPlayer() == nullptr) {
-            return;
-        }
-        session->GetMyPlayer()->SetKibitzMode(mode);
-        if (joined != 0) {
-            log.Add(DebugError, "ChangeKibitzMode - failed to join - leave table");
-            table_.ShowCallBox(false);
-            table_.Leaving().RaiseLeaveTable();
-        }
-        return;
-    }
-    session->ChangeKibitzModeReq(mode, flag);
-    me->SetKibitzMode(mode);
-    session->SetKibitzMode(mode);
-    table_.SetHandCards();
-    GameC* game = session->GetGame();
-    const int dummy = game != nullptr ? game->GetDummy() : -1;
-    const int before = table_rules::WatchDirection(current);
-    const int after = table_rules::WatchDirection(mode);
-    const bool declarer_and_dummy = engine::IsDirection(dummy) && before >= 0 && after >= 0 &&
-                                    ((before == dummy && after == table_rules::PartnerOf(dummy)) ||
-                                     (before == table_rules::PartnerOf(dummy) && after == dummy));
-    if (!declarer_and_dummy) {
-        table_.HideSitButtons();
-        seat_offer_ = false;
-    }
-}
-
-void PlayersPart::ShowSeatRoleIcon(Direction direction) {
-    const int position = table_.seat_map().PositionOf(direction);
-    TableC* session = table_.Session();
-    if (table_.Edition().money() || session == nullptr || position < 0) {
-        return;
-    }
-    const int icon = table_.seats()[position].role_icon;
-    table_.View().Show(icon, false);
-    Player* player = session->GetPlayer(direction);
-    Player* me = session->GetMyPlayer();
-    const std::string name = player != nullptr ? player->GetUserName() : std::string();
-    int picture = 0;
-    if (player != nullptr && player->IsTeacher()) {
-        picture = kTeacherIcon;
-    } else if (player != nullptr && player->IsHelper()) {
-        picture = kHelperIcon;
-    } else if (player != nullptr && player->IsQLWorker()) {
-        picture = kStaffIcon;
-    } else if (me != nullptr && !name.empty() && me->IsFriend(name)) {
-        picture = kFriendIcon;
-    } else if (me != nullptr && !name.empty() && me->IsUndesirable(name)) {
-        picture = kUndesirableIcon;
-    } else if (!name.empty() && player->IsTopPlayer()) {
-        picture = kTopPlayerIcon;
-    } else if (!name.empty() && player->IsNewComer()) {
-        picture = kNewcomerIcon;
-    }
-    if (picture != 0) {
-        table_.View().SetPicture(icon, picture);
-        table_.View().Show(icon, true);
     }
 }
 

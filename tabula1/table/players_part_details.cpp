@@ -82,7 +82,7 @@ PlayerDetails PlayersPart::DetailsOf(const Player& player, bool accept_mode, int
     details.imp_rating = player.GetIMPRating();
     details.elo_rating = bytes::CheckedInteger<int>(player.GetMPRating());
     details.country = player.GetCountry();
-    if (edition.money() && player.IsRobot()) {
+    if (edition.bridge() && edition.money() && player.IsRobot()) {
         details.user_name = "Robot";
     } else {
         details.full_name = player.GetFullName();

@@ -147,6 +147,8 @@ class TableContext {
     virtual bool all_hands_seen() const = 0;
     virtual void SetHandCards() = 0;
     virtual void HideSitButtons() = 0;
+    // The dummy plays for the declarer: the declarer's hand and the Undo button enabled.
+    virtual void ShowDummyInsteadDeclarer(Direction dummy) = 0;
 
   protected:
     ~TableContext() = default;

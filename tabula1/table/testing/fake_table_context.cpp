@@ -175,4 +175,8 @@ void FakeTableContext::HideSitButtons() {
     lines.push_back("HideSitButtons");
 }
 
+void FakeTableContext::ShowDummyInsteadDeclarer(Direction dummy) {
+    lines.push_back("ShowDummyInsteadDeclarer(" + std::to_string(dummy) + ")");
+}
+
 }  // namespace table

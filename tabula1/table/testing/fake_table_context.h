@@ -134,6 +134,7 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     bool all_hands_seen() const override { return all_hands_used; }
     void SetHandCards() override;
     void HideSitButtons() override;
+    void ShowDummyInsteadDeclarer(Direction dummy) override;
 
   private:
     struct Parts;

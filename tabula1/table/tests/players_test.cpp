@@ -349,6 +349,17 @@ TEST_F(PlayersTest, AFriendWithCapitalsIsFoundAfterARepeated401) {
     EXPECT_EQ(SentTypes(), std::vector<int32_t>{FuncTableS_AddFriend});
 }
 
+// The role icons show with the table, and again when the own record arrives anew.
+TEST_F(PlayersTest, RoleIconsShowWithTheTableAndWithTheOwnRecord) {
+    Sit(South);
+    const int icon = table_->seats()[table_->seat_map().PositionOf(West)].role_icon;
+    EXPECT_TRUE(view_.Shown(icon));
+    EXPECT_NE(view_.controls[icon].picture, 0);
+    view_.Show(icon, false);
+    SendOwnRecord(KibitzSeated);
+    EXPECT_TRUE(view_.Shown(icon));
+}
+
 TEST_F(PlayersTest, AMoneyRobotIsShownAsRobotWithoutAFullName) {
     Sit(South, table::kMoneyRoom, Edition::kBridge, West);
     table_->OnClickPictureLeft(0, 0);
