@@ -349,6 +349,30 @@ TEST_F(PlayersTest, AFriendWithCapitalsIsFoundAfterARepeated401) {
     EXPECT_EQ(SentTypes(), std::vector<int32_t>{FuncTableS_AddFriend});
 }
 
+// Leave at the start of board 2 with the bidding box up: no timer that ends the table runs
+// then, and the question is asked; No keeps the table, the box and the turn.
+TEST_F(PlayersTest, LeaveWithTheBiddingBoxUpOnTheNextBoardAsks) {
+    Sit(South);
+    ReceiveAll({game_test::BoardMessage(), game_test::BoardMessage(2, 702),
+                game_test::BidMessage(East, 0, 0, false, "", 702)});
+    Fire(table_ids::kYourTurnTimer);
+    ASSERT_TRUE(bid_box_.shown);
+    for (const int timer :
+         {table_ids::kLeaveFallbackTimer, table_ids::kMoneyCloseTimer, table_ids::kMoneyAnswerTimer,
+          table_ids::kMoneyExitTimer, leave_rules::kDeclarerGoneTimer}) {
+        EXPECT_FALSE(Armed(timer)) << timer;
+    }
+    sent_.clear();
+    view_.answers = {TableView::kNo};
+    table_->OnCommand(table_ids::kLeave, 0);
+    EXPECT_THAT(Boxes(), ElementsAre("MessageBox(Quillory,Are you sure you want to leave this "
+                                     "table?)"));
+    EXPECT_TRUE(bid_box_.shown);
+    EXPECT_TRUE(sent_.empty());
+    EXPECT_NE(table_->Session(), nullptr);
+    EXPECT_FALSE(table_->IsExiting());
+}
+
 // The role icons show with the table, and again when the own record arrives anew.
 TEST_F(PlayersTest, RoleIconsShowWithTheTableAndWithTheOwnRecord) {
     Sit(South);
