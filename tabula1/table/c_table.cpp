@@ -11,6 +11,7 @@
 #include "tabula1/engine/session/tournament_table_c.h"
 #include "tabula1/engine/session/user_data_folder.h"
 #include "tabula1/table/hosted_control.h"
+#include "tabula1/table/leaving_part.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_parts.h"
 
@@ -144,6 +145,18 @@ table::SpadesPart& CTable::Spades() {
     return parts_->spades;
 }
 
+table::PlayersPart& CTable::Players() {
+    return parts_->players;
+}
+
+table::LeavingPart& CTable::Leaving() {
+    return parts_->leaving;
+}
+
+bool CTable::IsExiting() const {
+    return parts_->leaving.ending().exiting();
+}
+
 void CTable::HideCallBoxKeepingMark() {
     const bool shown = bid_box_shown_;
     ShowCallBox(false);
@@ -252,7 +265,7 @@ void CTable::OnInitTable(TableView& view, TableDialogs dialogs) {
 void CTable::OnDestroy() {
     log_.Add(DebugStep, "Tabula - OnDestroy %s", user_name_.c_str());
     if (session_ != nullptr) {
-        if (!ending_.leave_requested()) {
+        if (!Leaving().ending().leave_requested()) {
             Video().VideoStopped();
             session_->BlockRx();
             if (session_->GetMyPlayer() != nullptr) {
@@ -262,7 +275,7 @@ void CTable::OnDestroy() {
                 } else {
                     session_->LeaveTableReq(true);
                 }
-                ending_.SetLeaveRequested();
+                Leaving().ending().SetLeaveRequested();
             }
         }
     }

@@ -168,8 +168,14 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     table::HeartsPart& Hearts() override;
     table::SpadesPart& Spades() override;
     table::UndoPart& Undo() override;
+    table::PlayersPart& Players() override;
+    table::LeavingPart& Leaving() override;
     void ClearTable(bool leave_form, bool round_finished) override;
-    void LeaveAndExit() override;
+    void DropChat() override;
+    void ForgetSession(const char* line) override;
+    void ForgetContractPicture() override { contract_picture_.reset(); }
+    bool table_shown() const override { return table_shown_; }
+    void LeaveAndExit();
     bool teacher_mode() override { return teacher_mode_; }
     void ShowCallBox(bool shown) override;
     void HideCallBoxKeepingMark() override;
@@ -196,9 +202,9 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
 
     // State the GUI object and the later reactions read.
     bool IsTournament() const { return edition_.tournament(); }
-    bool IsExiting() const { return ending_.exiting(); }
+    bool IsExiting() const;
     // The leave request went to the server (the leave paths set it).
-    void SetLeaveRequestSent() { ending_.SetLeaveRequested(); }
+    void SetLeaveRequestSent();
     GuiTable* gui() { return gui_.get(); }
 
     // The game clock hand-over.
@@ -232,14 +238,14 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void SetSingleHand(Direction direction, bool show) override;
     void ShowSeatRoleIcon(Direction direction);
     // The leave confirmation's text: 118 until the user's first call of the deal, 119 after.
-    int leave_text() const { return leave_text_; }
+    int leave_text() const override { return leave_text_; }
     int automatic_card() const { return automatic_card_; }
     int automatic_call() const { return automatic_call_; }
     bool deal_over() const { return deal_over_; }
     bool bid_box_shown() const { return bid_box_shown_; }
     bool content_page_open() const { return content_page_.IsOpen(); }
     bool game_clock_running() const { return game_clock_ != nullptr; }
-    void HideSitButtons();
+    void HideSitButtons() override;
     // Shows page 0 to 5 of the side tab.
     void ShowSidePage(int page);
     void UpdateLastTrick();
@@ -258,7 +264,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void ShowNextBoard4Money(int seconds, double cash, bool ask);
     void ClearRabber();
     void SetScoreIntoResultsX(int first, int second, int third, int fourth);
-    void ShowDummyInsteadDeclarer(Direction dummy);
+    void ShowDummyInsteadDeclarer(Direction direction) override;
     void KibitzingNotAllowed();
     void SetShowCards();
     void SetDoubleNil();
@@ -342,6 +348,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void OnMainWorkTimer();
     void OnLeaveFallbackTimer();
     void OnYourTurnTimer();
+    void OnBidSoundTimer();
     void OnTrickShownTimer();
     void OnClickPictureBottom(int32_t x, int32_t y);
     void OnClickPictureLeft(int32_t x, int32_t y);
@@ -371,7 +378,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void ShowHandsToDummy();
     bool show_all_hands() const { return show_all_hands_; }
     // The show-all-hands option was switched on during this deal.
-    bool all_hands_seen() const { return all_hands_seen_; }
+    bool all_hands_seen() const override { return all_hands_seen_; }
     bool ban_kibitzers() const { return ban_kibitzers_; }
 
   private:
@@ -494,7 +501,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     bool desk_gui_ = false;
     bool prepared_to_open_ = false;
 
-    bool seat_offer_ = true;
     bool table_shown_ = false;
     bool first_display_ = true;
     bool side_page_added_ = false;
@@ -532,57 +538,18 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     enum class Explaining { kIdle, kWaiting, kAnswering };
     Explaining explaining_ = Explaining::kIdle;
 
-    // Players and kibitzers coming and going, the end of the table and the player details
-    // (c_table_players.cpp, c_table_leave.cpp).
+    // Players and kibitzers coming and going, the player details and the view of the room
+    // (PlayersPart); the end of the table (LeavingPart).
   public:
     // Shows the details of `player` over the table window (null: nothing) and answers the
     // accept answer; `direction` is a seat or -1. Nothing shows once the table is ending.
     bool ShowPlayerDetails(const Player* player, bool view_only, bool accept_mode, int direction);
     // The kibitzers page chose another kibitzer (WM_APP+105).
     void OnKibitzerChosen();
-    const TableEnding& ending() const { return ending_; }
-
-  private:
-    // Runs once a table: blocks the session, drops the chat, shows the box, sends the leave,
-    // forgets the session and raises OnLeaveTable.
-    void EndOfTable(const std::string& text, const std::string& caption, const char* line,
-                    bool hide_call_box);
-    void PrepareLeaveTable();
-    // Blocks, terminates and drops the session; one inside its own notice is freed by its ended
-    // handler once the notice is done.
-    void ForgetSession(const char* line);
-    // The table ends for good: no timer runs on, the chat and the details dialog go, and the
-    // session is forgotten.
-    void EndOwnSession();
-    void DropChat();
-    void CloseDetailsDialog();
-    void RaiseLeaveTable();
-    // The user's own seat or watch is gone: the call box and the replay off, the chat closed, and
-    // the leave raised unless a tournament keeps its player at the table.
-    void CloseOwnPlace(const char* operation);
-    // Hides the hands, pictures and role icons of the four seats.
-    void ClearSeats();
-    void OpenExitPage(const std::string& path);
-    void OnClickPicture(int position);
-    PlayerDetails DetailsOf(const Player& player, bool accept_mode, int direction) const;
-
-    TableEnding ending_;
-    std::string director_name_;
-
-    // The view of the room (c_table_lobby_view.cpp): the room view is kept until timer 60 runs
-    // its dialog; a player picked there is asked of the server (333) and the answer shown over
-    // the dialog while it is open.
-  public:
     void OnLobbyViewTimer();
     // Wait cursor, the request when a session exists, cursor back.
     void GetPlayerInformation(const std::string& user_name);
-    bool lobby_view_open() const { return lobby_view_open_; }
 
-  private:
-    std::unique_ptr<LobbyInfoReader> lobby_view_;
-    bool lobby_view_open_ = false;
-    // Set while details asked from the room view are shown.
-    bool from_lobby_view_ = false;
     // The director's tools (TeachingPart). Each answers the request's result (0 when nothing was
     // sent).
   public:

@@ -1,6 +1,7 @@
 #include "sundrykit/site_pages.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/claims_part.h"
+#include "tabula1/table/players_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/spades_part.h"
@@ -84,7 +85,7 @@ void CTable::HideSitButtons() {
 }
 
 void CTable::DisablePlaying(long /*value*/) {
-    seat_offer_ = false;
+    Players().SetSeatOffer(false);
 }
 
 void CTable::OpenContentPage() {

@@ -9,6 +9,7 @@
 #include "tabula1/table/hearts_part.h"
 #include "tabula1/table/hearts_passing.h"
 #include "tabula1/table/money_part.h"
+#include "tabula1/table/players_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/spades_part.h"
@@ -19,8 +20,8 @@
 
 using namespace table_ids;
 
-// The deal on the table: its start (or rebuilding in the middle), the four hands, the role
-// icons, the board panel and the contract picture.
+// The deal on the table: its start (or rebuilding in the middle), the four hands, the board
+// panel and the contract picture.
 
 namespace {
 
@@ -29,15 +30,6 @@ constexpr double kSideSpacing = 0.26;
 constexpr double kLargeSpacing = 0.32;
 constexpr float kLargeSuitGap = 0.2F;
 constexpr float kSmallSuitGap = 0.8F;
-
-// Role icons.
-constexpr int kTeacherIcon = 699;
-constexpr int kHelperIcon = 700;
-constexpr int kStaffIcon = 701;
-constexpr int kFriendIcon = 314;
-constexpr int kUndesirableIcon = 317;
-constexpr int kTopPlayerIcon = 316;
-constexpr int kNewcomerIcon = 706;
 
 // The pass-direction pictures by pass direction: left, right, across.
 constexpr int kPassPictures[3] = {733, 731, 732};
@@ -114,7 +106,7 @@ void CTable::StartGame() {
             Chat().OnChat("", "", kSystemLine, "New deal has started.");
             new_deal_notice_ = false;
         }
-        seat_offer_ = true;
+        Players().SetSeatOffer(true);
         automatic_card_ = -1;
         automatic_call_ = -1;
         Hearts().ForgetAutomaticPass();
@@ -483,38 +475,6 @@ void CTable::ShowMyCards() {
     }
     if (IHand* own = HandOf(session_->GetMyDirection())) {
         own->ShowCards(1);
-    }
-}
-
-void CTable::ShowSeatRoleIcon(Direction direction) {
-    const int position = seat_map_.PositionOf(direction);
-    if (edition_.money() || session_ == nullptr || position < 0) {
-        return;
-    }
-    const int icon = seats_[position].role_icon;
-    view_->Show(icon, false);
-    Player* player = session_->GetPlayer(direction);
-    Player* me = session_->GetMyPlayer();
-    const std::string name = player != nullptr ? player->GetUserName() : std::string();
-    int picture = 0;
-    if (player != nullptr && player->IsTeacher()) {
-        picture = kTeacherIcon;
-    } else if (player != nullptr && player->IsHelper()) {
-        picture = kHelperIcon;
-    } else if (player != nullptr && player->IsQLWorker()) {
-        picture = kStaffIcon;
-    } else if (me != nullptr && !name.empty() && me->IsFriend(name)) {
-        picture = kFriendIcon;
-    } else if (me != nullptr && !name.empty() && me->IsUndesirable(name)) {
-        picture = kUndesirableIcon;
-    } else if (!name.empty() && player->IsTopPlayer()) {
-        picture = kTopPlayerIcon;
-    } else if (!name.empty() && player->IsNewComer()) {
-        picture = kNewcomerIcon;
-    }
-    if (picture != 0) {
-        view_->SetPicture(icon, picture);
-        view_->Show(icon, true);
     }
 }
 

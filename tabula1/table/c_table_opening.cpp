@@ -3,6 +3,8 @@
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/hearts_part.h"
+#include "tabula1/table/leaving_part.h"
+#include "tabula1/table/players_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
@@ -49,8 +51,8 @@ HRESULT CTable::Init(std::string room_name, int16_t tournament_room, std::string
 
     player_mode_ = player_mode;
     view_->SetWaitCursor(true);
-    ending_.Reset();
-    seat_offer_ = true;
+    Leaving().ending().Reset();
+    Players().SetSeatOffer(true);
     table_shown_ = false;
     first_display_ = true;
     seat_map_.Reset();

@@ -1,7 +1,9 @@
 #include <string>
 
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/leaving_part.h"
 #include "tabula1/table/money_part.h"
+#include "tabula1/table/players_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
@@ -61,7 +63,7 @@ void CTable::RotateSeats(int bottom) {
 void CTable::ShowTable() {
     log_.Add(DebugNotice, "Tabula - Enter ShowTable: %s", user_name_.c_str());
     view_->KillTimer(kLeaveFallbackTimer);
-    ending_.SetModeSwitchPending(false);
+    Leaving().ending().SetModeSwitchPending(false);
     paint_items_->ClearAll();
     if (edition_.hearts()) {
         Results().ShowHeartsSumPage();
@@ -226,6 +228,7 @@ void CTable::ShowTable() {
                 !view_->HasItem(kChatTargets, name)) {
                 view_->AddItem(kChatTargets, name);
             }
+            ShowSeatRoleIcon(static_cast<Direction>(direction));
         } else {
             if (edition_.money()) {
                 paint_items_->AddText(seat_names_[At(direction)], seat.name_label, kNormalWeight,
@@ -355,4 +358,5 @@ void CTable::ShowIconPlayerOnTable() {
     if (chat_ != nullptr && session_ != nullptr) {
         chat_->SetPlayer(session_->SharedMyPlayer());
     }
+    Players().ShowRoleIcons();
 }

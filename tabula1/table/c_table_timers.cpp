@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kClockWeight = 400;
 constexpr int kClockHeight = 16;
+constexpr int kBidSoundDelay = 100;
 
 }  // namespace
 
@@ -99,7 +100,7 @@ void CTable::OnYourTurnTimer() {
         return;
     }
     Fire(tabula1_events::kOnRequestToMaximize);
-    PlaySoundEvent("qlBid");
+    view_->SetTimer(kBidSoundTimer, kBidSoundDelay);
     if (!edition_.spades() && dialogs_.bid_box != nullptr) {
         dialogs_.bid_box->ClearTextExplanation();
     }
@@ -117,6 +118,11 @@ void CTable::OnYourTurnTimer() {
     if (chatting) {
         view_->Focus(kChatEdit);
     }
+}
+
+void CTable::OnBidSoundTimer() {
+    view_->KillTimer(kBidSoundTimer);
+    PlaySoundEvent("qlBid");
 }
 
 void CTable::StartGameClock() {

@@ -11,7 +11,9 @@
 #include "tabula1/table/convention_part.h"
 #include "tabula1/table/hearts_part.h"
 #include "tabula1/table/hosted_control.h"
+#include "tabula1/table/leave_rules.h"
 #include "tabula1/table/money_part.h"
+#include "tabula1/table/players_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_ids.h"
@@ -190,6 +192,8 @@ void CTable::OnTimer(int id) {
         OnMainWorkTimer();
     } else if (id == kYourTurnTimer) {
         OnYourTurnTimer();
+    } else if (id == kBidSoundTimer) {
+        OnBidSoundTimer();
     } else if (id == kLeaveFallbackTimer) {
         OnLeaveFallbackTimer();
     } else if (id == kTrickShownTimer) {
@@ -198,6 +202,8 @@ void CTable::OnTimer(int id) {
         Results().OnReplayTimer();
     } else if (id == kLobbyViewTimer) {
         OnLobbyViewTimer();
+    } else if (id == leave_rules::kDeclarerGoneTimer) {
+        Players().OnDeclarerGoneTimer();
     } else if (id == kSpadesSheetTimer) {
         Spades().OnSpadesSheetTimer();
     } else if (id == kSpadesFinalTimer) {
@@ -246,14 +252,6 @@ void CTable::OnSit(int position) {
     paint_items_->ClearAll();
     view_->Focus(kChatEdit);
     view_->Invalidate(0, 0, INT_MAX, INT_MAX);
-}
-
-void CTable::OnKibitzerChosen() {
-    const std::string name = kibitzers_.GetSelected();
-    if (!name.empty() && session_ != nullptr) {
-        session_->GetKibitzerDetails(name);
-    }
-    view_->Focus(kChatEdit);
 }
 
 void CTable::SetControlTooltip(int control, const std::string& text) {

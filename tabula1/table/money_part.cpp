@@ -10,6 +10,7 @@
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/gui_results_ctl.h"
+#include "tabula1/table/leaving_part.h"
 #include "tabula1/table/money_amount.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/results_part.h"
@@ -175,7 +176,7 @@ void MoneyPart::OnMoneyLeave() {
     AnswerNextBoard(true, false);
     // The panel's timers would run the leave again.
     CloseNextBoardPanel();
-    table_.LeaveAndExit();
+    table_.Leaving().LeaveAndExit();
 }
 
 void MoneyPart::OnAddMoney() {
@@ -198,13 +199,13 @@ void MoneyPart::OnMoneyTimer(int id) {
     } else if (id == kMoneyCloseTimer) {
         table_.View().KillTimer(kMoneyCloseTimer);
         table_.View().KillTimer(kMoneyStepTimer);
-        table_.LeaveAndExit();
+        table_.Leaving().LeaveAndExit();
     } else if (id == kMoneyAnswerTimer) {
         table_.View().KillTimer(kMoneyAnswerTimer);
         AnswerNextBoard(false, true);
     } else if (id == kMoneyExitTimer) {
         table_.View().KillTimer(kMoneyExitTimer);
-        table_.LeaveAndExit();
+        table_.Leaving().LeaveAndExit();
     }
 }
 
@@ -245,7 +246,7 @@ void MoneyPart::RunLeaveCountdown() {
     leave_countdown_ = LeaveCountdownState::kIdle;
     // Messages were delivered meanwhile: the table may have ended or changed its session.
     if (leave && guard.SameSession()) {
-        table_.LeaveAndExit();
+        table_.Leaving().LeaveAndExit();
     }
 }
 

@@ -40,7 +40,9 @@ class ChatPart;
 class ClaimsPart;
 class ConventionPart;
 class HeartsPart;
+class LeavingPart;
 class MoneyPart;
+class PlayersPart;
 class ResultsPart;
 class SpadesPart;
 class TeachingPart;
@@ -123,11 +125,12 @@ class TableContext {
     virtual HeartsPart& Hearts() = 0;
     virtual SpadesPart& Spades() = 0;
     virtual UndoPart& Undo() = 0;
+    virtual PlayersPart& Players() = 0;
+    virtual LeavingPart& Leaving() = 0;
 
     // Not yet in a topic.
     virtual bool teacher_mode() = 0;
     virtual void ClearTable(bool leave_form, bool round_finished) = 0;
-    virtual void LeaveAndExit() = 0;
     virtual void SetSingleHand(Direction direction, bool show) = 0;
     virtual void ShowCallBox(bool shown) = 0;
     // Hides the bidding or bet box and keeps its shown mark, or shows it again by the mark.
@@ -164,6 +167,20 @@ class TableContext {
     virtual void ShowDummy(Direction dummy) = 0;
     virtual void UpdateTrickScore(Direction winner, int tricks) = 0;
     virtual void SetLastTrick(bool last) = 0;
+    // What the players and the end of the table ask: the chat session dropped; the session
+    // blocked, terminated and forgotten (one inside its own notice is freed once the notice is
+    // done), after `line` and the user name in the log; the deal's contract picture forgotten;
+    // the table built; the leave question's text (118 or 119); the show-all-hands option used
+    // this deal; the hands of the deal shown again; the Sit buttons hidden.
+    virtual void DropChat() = 0;
+    virtual void ForgetSession(const char* line) = 0;
+    virtual void ForgetContractPicture() = 0;
+    virtual bool table_shown() const = 0;
+    virtual int leave_text() const = 0;
+    virtual bool all_hands_seen() const = 0;
+    virtual void HideSitButtons() = 0;
+    // The dummy plays for the declarer: the declarer's hand and the Undo button enabled.
+    virtual void ShowDummyInsteadDeclarer(Direction dummy) = 0;
 
   protected:
     ~TableContext() = default;

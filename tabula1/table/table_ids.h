@@ -97,11 +97,14 @@ inline constexpr int kSpadesFinalTimer = 100;
 // The teacher's change of control takes effect.
 inline constexpr int kTeacherTimer = 70;
 // The money next-board panel: the progress bar's step and the table's close; the answer a
-// moment after an automatic next board, and the leave a moment after the purchase page opens.
+// moment after an automatic next board, and the leave a moment after the purchase page or a
+// money session's exit page opens.
 inline constexpr int kMoneyStepTimer = 110;
 inline constexpr int kMoneyCloseTimer = 120;
 inline constexpr int kMoneyAnswerTimer = 150;
 inline constexpr int kMoneyExitTimer = 160;
+// The bid sound a moment after the your-turn timer brought the window up.
+inline constexpr int kBidSoundTimer = 170;
 // Close the hearts board sheet and the hearts final sheet.
 inline constexpr int kHeartsSheetTimer = 130;
 inline constexpr int kHeartsFinalTimer = 140;

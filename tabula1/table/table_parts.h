@@ -4,7 +4,9 @@
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/convention_part.h"
 #include "tabula1/table/hearts_part.h"
+#include "tabula1/table/leaving_part.h"
 #include "tabula1/table/money_part.h"
+#include "tabula1/table/players_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_context.h"
@@ -27,7 +29,9 @@ struct TableParts {
           claims(table),
           hearts(table),
           spades(table),
-          undo(table) {}
+          undo(table),
+          players(table),
+          leaving(table) {}
 
     ChatPart chat;
     ConventionPart convention;
@@ -39,6 +43,8 @@ struct TableParts {
     HeartsPart hearts;
     SpadesPart spades;
     UndoPart undo;
+    PlayersPart players;
+    LeavingPart leaving;
 };
 
 }  // namespace table

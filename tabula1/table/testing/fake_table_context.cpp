@@ -145,13 +145,17 @@ UndoPart& FakeTableContext::Undo() {
     return parts_->undo;
 }
 
+PlayersPart& FakeTableContext::Players() {
+    return parts_->players;
+}
+
+LeavingPart& FakeTableContext::Leaving() {
+    return parts_->leaving;
+}
+
 void FakeTableContext::ClearTable(bool leave_form, bool round_finished) {
     lines.push_back("ClearTable(" + std::to_string(leave_form) + "," +
                     std::to_string(round_finished) + ")");
-}
-
-void FakeTableContext::LeaveAndExit() {
-    lines.push_back("LeaveAndExit");
 }
 
 void FakeTableContext::SetSingleHand(Direction direction, bool show) {
@@ -178,6 +182,25 @@ void FakeTableContext::PostSystemLine(const std::string& text) {
 IHand* FakeTableContext::HandOf(int direction) {
     const int position = seats_by_position.PositionOf(direction);
     return position >= 0 ? seat_records[position].hand.get() : nullptr;
+}
+
+void FakeTableContext::DropChat() {
+    chat_session.reset();
+    lines.push_back("DropChat");
+}
+
+void FakeTableContext::ForgetSession(const char* line) {
+    lines.push_back(std::string("ForgetSession(") + line + ")");
+    if (session_ != nullptr && session_->IsReceiving()) {
+        session_->Terminate();
+        forgotten_sessions_.push_back(std::move(session_));
+        return;
+    }
+    EndSession();
+}
+
+void FakeTableContext::ForgetContractPicture() {
+    lines.push_back("ForgetContractPicture");
 }
 
 void FakeTableContext::SetHandCards() {
@@ -249,6 +272,14 @@ void FakeTableContext::UpdateTrickScore(Direction winner, int tricks) {
 
 void FakeTableContext::SetLastTrick(bool last) {
     lines.push_back("SetLastTrick(" + std::to_string(last) + ")");
+}
+
+void FakeTableContext::HideSitButtons() {
+    lines.push_back("HideSitButtons");
+}
+
+void FakeTableContext::ShowDummyInsteadDeclarer(Direction dummy) {
+    lines.push_back("ShowDummyInsteadDeclarer(" + std::to_string(dummy) + ")");
 }
 
 }  // namespace table

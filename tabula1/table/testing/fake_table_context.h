@@ -77,6 +77,9 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     // The teacher's control, and the turn before the current one.
     bool controlled = false;
     int turn_before = -1;
+    bool shown = true;
+    int leave_question = 118;
+    bool all_hands_used = false;
 
     TableView& View() override { return view; }
     const TableDialogs& Dialogs() const override { return dialogs; }
@@ -120,7 +123,8 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     SpadesPart& Spades() override;
     UndoPart& Undo() override;
     void ClearTable(bool leave_form, bool round_finished) override;
-    void LeaveAndExit() override;
+    PlayersPart& Players() override;
+    LeavingPart& Leaving() override;
     bool teacher_mode() override { return teacher; }
     void SetSingleHand(Direction direction, bool show) override;
     void ShowCallBox(bool shown) override;
@@ -147,12 +151,23 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     void ShowDummy(Direction dummy) override;
     void UpdateTrickScore(Direction winner, int tricks) override;
     void SetLastTrick(bool last) override;
+    // Dropping the chat ends the chat session; forgetting the session ends it.
+    void DropChat() override;
+    void ForgetSession(const char* line) override;
+    void ForgetContractPicture() override;
+    bool table_shown() const override { return shown; }
+    int leave_text() const override { return leave_question; }
+    bool all_hands_seen() const override { return all_hands_used; }
+    void HideSitButtons() override;
+    void ShowDummyInsteadDeclarer(Direction dummy) override;
 
   private:
     struct Parts;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     uint64_t window_generation_ = 1;
     std::unique_ptr<TableC> session_;
+    // Sessions forgotten inside their own notice, freed with the fake.
+    std::vector<std::unique_ptr<TableC>> forgotten_sessions_;
     std::unique_ptr<Parts> parts_;
 };
 

@@ -82,6 +82,21 @@ TEST_F(BiddingTest, TheUsersTurnArmsTheBiddingBox) {
     EXPECT_FALSE(bid_box_.shown);
 }
 
+// The bid sound follows the box a moment later, from a timer of its own: the window thread never
+// waits for it.
+TEST_F(BiddingTest, TheBidSoundComesFromItsOwnTimerAfterTheBox) {
+    Sit(South);
+    ReceiveAll({BoardMessage(), BidMessage(North, 1, 1), BidMessage(East, 2, 1)});
+    const size_t sounds = sounds_.played.size();
+    Fire(kYourTurnTimer);
+    EXPECT_TRUE(bid_box_.shown);
+    EXPECT_EQ(sounds_.played.size(), sounds);
+    EXPECT_EQ(view_.timers[kBidSoundTimer], 100);
+    Fire(kBidSoundTimer);
+    EXPECT_EQ(sounds_.played.size(), sounds + 1);
+    EXPECT_FALSE(Armed(kBidSoundTimer));
+}
+
 // The bidding box takes the focus when it comes up; a user who was typing in the chat edit gets
 // it back, anyone else leaves it with the box.
 TEST_F(BiddingTest, TheYourTurnTimerGivesTheChatEditItsFocusBack) {

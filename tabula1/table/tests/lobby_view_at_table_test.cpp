@@ -5,6 +5,7 @@
 
 #include "tabula1/dialogs/tests/lobby_view_fixtures.h"
 #include "tabula1/engine/records/record_message.h"
+#include "tabula1/table/players_part.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
@@ -108,7 +109,7 @@ TEST_F(LobbyViewAtTableTest, TheLatestAnswerOpensOneDialogWhenTimer60Fires) {
     EXPECT_EQ(lobby_.opened[0].user_name, "ann");
     EXPECT_TRUE(lobby_.opened[0].spades);
     EXPECT_EQ(lobby_.opened[0].me, table_->Session()->GetMyPlayer());
-    EXPECT_FALSE(table_->lobby_view_open());
+    EXPECT_FALSE(table_->Players().lobby_view_open());
     EXPECT_EQ(view_.lines.back(), "Focus(209)");
 
     table_->OnTimer(table_ids::kLobbyViewTimer);

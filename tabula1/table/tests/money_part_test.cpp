@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tabula1/table/claims_part.h"
+#include "tabula1/gui/tabula1_interfaces.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/testing/fake_table_context.h"
 #include "testing/log_capture.h"
@@ -17,6 +18,9 @@ namespace {
 using namespace table_ids;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+// Leaving with the application ends in OnRequestToExit.
+const std::string kExitEvent = "Fire(" + std::to_string(tabula1_events::kOnRequestToExit) + ")";
 
 class CountdownStub : public LeaveCountdownDialog {
   public:
@@ -62,7 +66,7 @@ TEST_F(MoneyPartTest, ThePanelClearsTheTableAndItsLeaveAnswersThenLeaves) {
     EXPECT_TRUE(table_.view.controls[kMoneyPicture].shown);
     EXPECT_FALSE(table_.view.controls[kNextBoard].shown);
     EXPECT_EQ(table_.view.timers.count(kMoneyCloseTimer), 0u);
-    EXPECT_EQ(table_.lines.back(), "LeaveAndExit");
+    EXPECT_EQ(table_.lines.back(), kExitEvent);
 }
 
 TEST_F(MoneyPartTest, TheCountdownLeavesOnlyWhileItsSessionLasts) {
@@ -86,7 +90,7 @@ TEST_F(MoneyPartTest, TheCountdownLeavesOnlyWhileItsSessionLasts) {
     countdown_.during = nullptr;
     money_.ShowLeave4Money();
     table_.hand_over.RunAll();
-    EXPECT_EQ(table_.lines.back(), "LeaveAndExit");
+    EXPECT_EQ(table_.lines.back(), kExitEvent);
 }
 
 TEST_F(MoneyPartTest, TheNextBoardAndTheCountdownAreNotices) {

@@ -8,6 +8,7 @@
 
 #include "controls/testing/event_log.h"
 #include "tabula1/table/leave_rules.h"
+#include "tabula1/table/leaving_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
@@ -217,12 +218,12 @@ TEST_F(PlayersTest, ModeSwitchesSendTheirRequestsInOrder) {
     table_->ChangeKibitzMode(KibitzNorth, false, static_cast<Direction>(-1), true);
     EXPECT_EQ(SentTypes(),
               (std::vector<int32_t>{FuncTableS_LeaveTableReq, FuncTableS_JoinAsKibitzerReq}));
-    EXPECT_TRUE(table_->ending().mode_switch_pending());
+    EXPECT_TRUE(table_->Leaving().ending().mode_switch_pending());
     // Losing the seat now is the switch, not leaving the table.
     table_->PlayerLeftTable("3-12", South, LeftTable);
     EXPECT_TRUE(Events().empty());
     EXPECT_NE(table_->Session(), nullptr);
-    EXPECT_FALSE(table_->ending().mode_switch_pending());
+    EXPECT_FALSE(table_->Leaving().ending().mode_switch_pending());
 
     for (const bool approval : {true, false}) {
         SCOPED_TRACE(approval);
@@ -346,6 +347,41 @@ TEST_F(PlayersTest, AFriendWithCapitalsIsFoundAfterARepeated401) {
     details_.answer.mark = PlayerDetailsAnswer::Mark::kNeutral;
     table_->OnClickPictureLeft(0, 0);
     EXPECT_EQ(SentTypes(), std::vector<int32_t>{FuncTableS_AddFriend});
+}
+
+// Leave at the start of board 2 with the bidding box up: no timer that ends the table runs
+// then, and the question is asked; No keeps the table, the box and the turn.
+TEST_F(PlayersTest, LeaveWithTheBiddingBoxUpOnTheNextBoardAsks) {
+    Sit(South);
+    ReceiveAll({game_test::BoardMessage(), game_test::BoardMessage(2, 702),
+                game_test::BidMessage(East, 0, 0, false, "", 702)});
+    Fire(table_ids::kYourTurnTimer);
+    ASSERT_TRUE(bid_box_.shown);
+    for (const int timer :
+         {table_ids::kLeaveFallbackTimer, table_ids::kMoneyCloseTimer, table_ids::kMoneyAnswerTimer,
+          table_ids::kMoneyExitTimer, leave_rules::kDeclarerGoneTimer}) {
+        EXPECT_FALSE(Armed(timer)) << timer;
+    }
+    sent_.clear();
+    view_.answers = {TableView::kNo};
+    table_->OnCommand(table_ids::kLeave, 0);
+    EXPECT_THAT(Boxes(), ElementsAre("MessageBox(Quillory,Are you sure you want to leave this "
+                                     "table?)"));
+    EXPECT_TRUE(bid_box_.shown);
+    EXPECT_TRUE(sent_.empty());
+    EXPECT_NE(table_->Session(), nullptr);
+    EXPECT_FALSE(table_->IsExiting());
+}
+
+// The role icons show with the table, and again when the own record arrives anew.
+TEST_F(PlayersTest, RoleIconsShowWithTheTableAndWithTheOwnRecord) {
+    Sit(South);
+    const int icon = table_->seats()[table_->seat_map().PositionOf(West)].role_icon;
+    EXPECT_TRUE(view_.Shown(icon));
+    EXPECT_NE(view_.controls[icon].picture, 0);
+    view_.Show(icon, false);
+    SendOwnRecord(KibitzSeated);
+    EXPECT_TRUE(view_.Shown(icon));
 }
 
 TEST_F(PlayersTest, AMoneyRobotIsShownAsRobotWithoutAFullName) {

@@ -1,0 +1,282 @@
+#include "tabula1/table/players_part.h"
+
+#include <climits>
+#include <string>
+
+#include "controls/auctrail/auctrail_interfaces.h"
+#include "outside/logging/logging.h"
+#include "tabula1/engine/rules/direction.h"
+#include "tabula1/engine/session/table_c.h"
+#include "tabula1/gui/tabula1_interfaces.h"
+#include "tabula1/table/gui_kibitzer.h"
+#include "tabula1/table/leave_rules.h"
+#include "tabula1/table/leaving_part.h"
+#include "tabula1/table/on_paint_items.h"
+#include "tabula1/table/seat_map.h"
+#include "tabula1/table/seat_records.h"
+#include "tabula1/table/table_ending.h"
+#include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_rules.h"
+#include "tabula1/table/table_view.h"
+#include "tabula1/table/teaching_part.h"
+
+using namespace table_ids;
+
+namespace {
+
+constexpr int kSeatNameHeight = 14;
+// The Sit buttons by direction, North to West.
+constexpr int kSitByDirection[4] = {339, 337, 336, 338};
+
+// The exit page's browser starts before the table leaves.
+constexpr int kExitPageDelay = 500;
+
+constexpr const char* kEjectedText = "You were ejected from the table !";
+
+}  // namespace
+
+namespace table {
+
+PlayersPart::PlayersPart(TableContext& table) : table_(table) {}
+
+void PlayersPart::AddPlayerToMyTable(const std::string& name, Direction direction) {
+    table_.Log().Add(DebugStep, "Tabula - PlayerEnteredToMyTable %s Direction: %d", name.c_str(),
+                     static_cast<int>(direction));
+    const int position = table_.seat_map().PositionOf(direction);
+    TableC* session = table_.Session();
+    if (session == nullptr || session->GetMyPlayer() == nullptr || position < 0) {
+        return;
+    }
+    if (table_.teacher_mode() && table_.Teaching().vacant_seats() > 0) {
+        table_.Teaching().FillVacantSeat();
+    }
+    const bool money = table_.Edition().money();
+    TableView& view = table_.View();
+    if (!money && !table_rules::IsRobotName(name) && !view.HasItem(kChatTargets, name)) {
+        view.AddItem(kChatTargets, name);
+    }
+    const SeatRecord& seat = table_.seats()[position];
+    Player* player = session->GetPlayer(direction);
+    const bool robot = player != nullptr && player->IsRobot();
+    std::string shown = name;
+    std::string column = name;
+    if (money) {
+        shown = table_.seat_names()[static_cast<size_t>(direction)];
+        column = robot ? "Robot" : shown;
+    }
+    table_.paint_items().RemoveText("", seat.name_label, kNormalWeight, kSeatNameHeight);
+    table_.paint_items().AddText(shown, seat.name_label, kNormalWeight, kSeatNameHeight);
+    if (table_.history() != nullptr) {
+        table_.history()->put_UserName(static_cast<int16_t>(direction), column);
+    }
+    ShowSeatRoleIcon(direction);
+    view.Show(kSit[position], false);
+}
+
+void PlayersPart::StartSit() {
+    table_.PostSystemLine(table_.Edition().teaching() ? "Seating in progress. Please wait..."
+                                                      : "Seating approved. Please wait...");
+    table_.View().Enable(kLeave, false);
+}
+
+void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direction,
+                                  LeaveReason reason) {
+    const int left = static_cast<int>(direction);
+    Logging& log = table_.Log();
+    log.Add(DebugStep, "Tabula - PlayerLeftTable  Direction: %d", left);
+    const int position = table_.seat_map().PositionOf(left);
+    if (position < 0) {
+        log.Add(DebugError, "Tabula - PlayerLeftTable: no seat %d", left);
+        return;
+    }
+    TableC* session = table_.Session();
+    const KibitzMode mode = session != nullptr ? session->GetKibitzMode() : KibitzNone;
+    Player* leaving = session != nullptr ? session->GetPlayer(left) : nullptr;
+    const std::string leaving_name = leaving != nullptr ? leaving->GetUserName() : "";
+    const bool leaving_robot = leaving != nullptr && leaving->IsRobot();
+    const bool me_leaving = !leaving_name.empty() && leaving_name == table_.UserName();
+    const int own = session != nullptr ? static_cast<int>(session->GetMyDirection()) : -1;
+    const bool my_table = session != nullptr && table_name == session->GetTableName();
+    const bool own_seat = my_table && mode == KibitzSeated && left == own;
+    const bool money_end =
+        own_seat && reason >= LeftMoneySessionFirst && reason <= LeftMoneySessionLast;
+    LeavingPart& leaving_part = table_.Leaving();
+    TableEnding& ending = leaving_part.ending();
+    const bool seat_gone =
+        own_seat && !money_end && (!ending.mode_switch_pending() || reason == LeftEjected);
+
+    if (my_table) {
+        table_.Teaching().TeacherControlOnLeaving(leaving);
+    }
+
+    const TableEnding::Hold hold = ending.Lock();
+    if (seat_gone) {
+        // Ends the table before any box: what arrives inside the box finds it ending.
+        ending.Begin();
+        session->BlockRx();
+        table_.DropChat();
+    }
+
+    TableView& view = table_.View();
+    const SeatRecord& seat = table_.seats()[position];
+    view.Show(seat.picture_control, false);
+    if (seat.picture != nullptr) {
+        seat.picture->PlayerLeft();
+    }
+    view.Show(seat.role_icon, false);
+    if (table_.history() != nullptr) {
+        table_.history()->put_UserName(static_cast<int16_t>(left), "");
+    }
+    view.RemoveItem(kChatTargets, leaving_name);
+    table_.paint_items().RemoveText("", seat.name_label, kNormalWeight, kSeatNameHeight);
+
+    if (me_leaving) {
+        if (reason == LeftEjected && (!table_.Edition().money() || table_.Edition().tournament())) {
+            view.MessageBox(kEjectedText, table_.Caption(), TableView::Buttons::Ok);
+        }
+        if (TableC* current = table_.Session()) {
+            for (int seat_direction = North; seat_direction <= West; ++seat_direction) {
+                if (Player* seated = current->GetPlayer(seat_direction)) {
+                    view.RemoveItem(kChatTargets, seated->GetUserName());
+                }
+            }
+            for (const std::string& kibitzer : current->GetKibitzers()) {
+                view.RemoveItem(kChatTargets, kibitzer);
+            }
+        }
+    }
+
+    int dummy = -1;
+    GameC* game = table_.Game();
+    if (game != nullptr && game->GetBidCollection().IsComplete()) {
+        dummy = game->GetDummy();
+    }
+    if (seat_offer_ && table_.table_shown() && leave_rules::OffersSeat(mode, left, dummy)) {
+        log.Add(DebugStep, "Tabula - I'm a kibitzer that can sit");
+        if (!table_.Edition().tournament()) {
+            view.Show(kSit[position], true);
+        }
+    }
+
+    if (money_end) {
+        leaving_part.OpenExitPage(
+            leave_rules::ExitPagePath(table_.Edition().spades(), static_cast<int>(reason)));
+        view.SetTimer(kMoneyExitTimer, kExitPageDelay);
+    } else if (seat_gone) {
+        CloseOwnSeat(left);
+    } else if (my_table && !me_leaving) {
+        OtherPlayerLeft(leaving, direction, reason, dummy, mode, own);
+    }
+    ending.SetModeSwitchPending(false);
+
+    if (TableC* current = table_.Session(); current != nullptr && !leaving_robot) {
+        Player* opposite = current->GetPlayer(table_rules::PartnerOf(left));
+        if (leave_rules::BlocksChat(mode, own, left, opposite == nullptr || opposite->IsRobot())) {
+            table_.PostSystemLine(
+                "Chat to the table is now blocked because you have no opponents.");
+        }
+    }
+    log.Add(DebugStep, "Tabula - End of PlayerLeftTable  Direction: %d", left);
+}
+
+void PlayersPart::CloseOwnSeat(int left) {
+    table_.Log().Add(DebugStep,
+                     "Tabula - PlayerLeftTable - I am leaving my table - calling "
+                     "Fire_OnLeaveTable. Direction: %d",
+                     left);
+    LeavingPart& leaving = table_.Leaving();
+    table_.View().KillTimer(kLeaveFallbackTimer);
+    leaving.CloseDetailsDialog();
+    table_.View().KillTimer(kMainWorkTimer);
+    table_.ForgetSession("Tabula - terminate");
+    leaving.CloseOwnPlace("PlayerLeftTable");
+}
+
+void PlayersPart::OtherPlayerLeft(const Player* leaving, Direction direction, LeaveReason reason,
+                                  int dummy, KibitzMode mode, int own) {
+    const int left = static_cast<int>(direction);
+    table_.Log().Add(DebugStep, "Tabula - not me...");
+    const engine::Edition& edition = table_.Edition();
+    leave_rules::LeaveFacts facts;
+    facts.money = edition.money();
+    facts.tournament = edition.tournament();
+    facts.robot = leaving != nullptr && leaving->IsRobot();
+    facts.name = leaving != nullptr ? leaving->GetUserName() : "";
+    facts.seat_name = table_.seat_names()[static_cast<size_t>(left)];
+    facts.reason = static_cast<int>(reason);
+    table_.PostSystemLine(leave_rules::LeaveNotice(facts));
+    if (edition.bridge() && (reason == LeftTable || reason == LeftDisconnected) && dummy >= 0 &&
+        left == table_rules::PartnerOf(dummy) && mode == KibitzSeated && own == dummy &&
+        !table_.all_hands_seen()) {
+        const int delay = leave_rules::DeclarerGoneDelay(edition.money(), edition.tournament());
+        if (delay > 0) {
+            table_.View().SetTimer(leave_rules::kDeclarerGoneTimer, delay);
+        }
+    }
+    TableC* session = table_.Session();
+    if (session->IsReconnectPlayer() && left == session->GetReconnectDirection()) {
+        table_.Log().Add(DebugStep,
+                         "Tabula - Reconnect player - change mode from kibitzer to player ");
+        ChangeKibitzMode(KibitzSeated, false, direction, false);
+        table_.View().Show(kSitByDirection[left], false);
+        table_.Leaving().ClearSeats();
+        table_.ShowCallBox(false);
+        table_.View().Invalidate(0, 0, INT_MAX, INT_MAX);
+    }
+}
+
+void PlayersPart::AddKibitzerToMyTable(const std::string& name, bool director, bool teacher) {
+    const engine::Edition& edition = table_.Edition();
+    if (edition.money() && !director) {
+        return;
+    }
+    if (name != table_.UserName()) {
+        table_.kibitzers().Add(name);
+    }
+    if (director) {
+        director_name_ = name;
+    }
+    if (!edition.vugraph()) {
+        table_.PostSystemLine(leave_rules::KibitzerEnteredNotice(name, director, teacher));
+    }
+    TableView& view = table_.View();
+    if (!edition.money() && !table_rules::IsRobotName(name) && !view.HasItem(kChatTargets, name)) {
+        view.AddItem(kChatTargets, name);
+    }
+}
+
+void PlayersPart::KibitzerLeftTable(const std::string& name, bool gone, bool exit, bool teacher,
+                                    bool ejected) {
+    table_.kibitzers().Remove(name);
+    table_.View().RemoveItem(kChatTargets, name);
+    if (!gone) {
+        return;
+    }
+    const std::string& user = table_.UserName();
+    if (name == user) {
+        table_.Log().Add(DebugNotice, "Tabula - KibitzerLeftTable - my player %s", user.c_str());
+        LeavingPart& leaving = table_.Leaving();
+        const TableEnding::Hold hold = leaving.ending().Lock();
+        leaving.EndOwnSession();
+        if (exit) {
+            table_.Fire(tabula1_events::kOnRequestToExit);
+            return;
+        }
+        if (ejected) {
+            table_.View().MessageBox(kEjectedText, table_.Caption(), TableView::Buttons::Ok);
+        }
+        leaving.CloseOwnPlace("KibitzerLeftTable");
+        return;
+    }
+    table_.Log().Add(DebugStep, "Tabula - KibitzerLeftTable - not my player %s", user.c_str());
+    const std::string notice = leave_rules::KibitzerLeftNotice(name, director_name_, teacher,
+                                                               table_.Edition().money(), ejected);
+    if (!director_name_.empty() && name == director_name_) {
+        director_name_.clear();
+    }
+    if (!table_.Edition().vugraph()) {
+        table_.PostSystemLine(notice);
+    }
+}
+
+}  // namespace table

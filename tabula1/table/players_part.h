@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "outside/logging/direction.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/engine/records/seating.h"
+#include "tabula1/table/table_context.h"
+
+class Player;
+struct PlayerForReqSt;
+struct SelectedKibitzerSt;
+struct SelectedPlayerViewLobbySt;
+
+namespace table {
+
+// Players and kibitzers coming to and leaving the user's table, the user switching between
+// playing and watching, the seats' role icons, the declarer who left a seated dummy, the
+// player-details dialog over a seat, a kibitzer or a seat request, and the view of the room.
+class PlayersPart {
+  public:
+    explicit PlayersPart(TableContext& table);
+
+    void AddPlayerToMyTable(const std::string& name, Direction direction);
+    // True to accept at once; otherwise the question runs after the notice and answers itself.
+    bool AcceptNewPlayer(const std::string& name, Direction direction,
+                         const PlayerForReqSt& request);
+    void StartSit();
+    void PlayerLeftTable(const std::string& table_name, Direction direction, LeaveReason reason);
+    void AddKibitzerToMyTable(const std::string& name, bool director, bool teacher);
+    void KibitzerLeftTable(const std::string& name, bool gone, bool exit, bool teacher,
+                           bool ejected);
+    void ChangeKibitzMode(KibitzMode mode, bool flag, Direction direction, bool ask_approval);
+
+    // Kibitzers may be offered an empty seat: set by a new table and each deal, cleared by a
+    // join, a refusal to play and a change of the watched seat.
+    bool seat_offer() const { return seat_offer_; }
+    void SetSeatOffer(bool offer) { seat_offer_ = offer; }
+
+    // The role icon of the seat at `direction`; of all four seats.
+    void ShowSeatRoleIcon(Direction direction);
+    void ShowRoleIcons();
+
+    // Timer 80: the declarer left the user's dummy seat; the dummy is offered the hand.
+    void OnDeclarerGoneTimer();
+
+    // Shows the details of `player` over the table window (null: nothing) and answers the
+    // accept answer; `direction` is a seat or -1. Nothing shows once the table is ending.
+    bool ShowPlayerDetails(const Player* player, bool view_only, bool accept_mode, int direction);
+    void ShowKibitzerDetails(SelectedKibitzerSt* details);
+    // The picture at the screen position was clicked.
+    void OnClickPicture(int position);
+    // The kibitzers page chose another kibitzer.
+    void OnKibitzerChosen();
+    PlayerDetails DetailsOf(const Player& player, bool accept_mode, int direction) const;
+
+    // The view of the room: kept until timer 60 runs its dialog; a player picked there is asked
+    // of the server and the answer shown over the dialog while it is open.
+    void OnViewLobby();
+    void ReplayInfoViewLobby(std::span<const uint8_t> message);
+    void OnLobbyViewTimer();
+    // Wait cursor, the request when a session exists, cursor back.
+    void GetPlayerInformation(const std::string& user_name);
+    void ShowPlayerDetailsViewLobby(SelectedPlayerViewLobbySt* details);
+    bool lobby_view_open() const { return lobby_view_open_; }
+
+  private:
+    // The user's own seat is gone: the table ends.
+    void CloseOwnSeat(int left);
+    // Someone else left: the notice, the declarer's timer and a reconnecting player's seat.
+    void OtherPlayerLeft(const Player* leaving, Direction direction, LeaveReason reason, int dummy,
+                         KibitzMode mode, int own);
+    // The dummy plays the declarer's hand.
+    void TakeOverDeclarer(Direction dummy);
+
+    TableContext& table_;
+    bool seat_offer_ = true;
+    std::string director_name_;
+    std::unique_ptr<LobbyInfoReader> lobby_view_;
+    bool lobby_view_open_ = false;
+    // Set while details asked from the room view are shown.
+    bool from_lobby_view_ = false;
+};
+
+}  // namespace table

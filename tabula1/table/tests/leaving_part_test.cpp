@@ -1,0 +1,54 @@
+#include "tabula1/table/leaving_part.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tabula1/gui/tabula1_interfaces.h"
+#include "tabula1/table/table_ids.h"
+#include "tabula1/table/tests/seated_fake_fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using namespace table_ids;
+
+const std::string kLeaveEvent = "Fire(" + std::to_string(tabula1_events::kOnLeaveTable) + ")";
+
+class LeavingPartTest : public table_test::SeatedFakeFixture {
+  protected:
+    table::LeavingPart& leaving_ = table_.Leaving();
+};
+
+// The chat goes before the box; a second refusal inside the box's loop finds the table ending:
+// one box, one leave, one OnLeaveTable.
+TEST_F(LeavingPartTest, ARefusalEndsTheTableOnceInOrder) {
+    Sit(South);
+    table_.view.during_box = [this] {
+        EXPECT_EQ(table_.ChatSession(), nullptr);
+        leaving_.SeatTaken();
+    };
+    leaving_.KibitzingNotAllowed();
+    EXPECT_THAT(table_.view.lines, ElementsAre("MessageBox(,Kibitzing this table is not allowed)"));
+    EXPECT_THAT(table_.lines,
+                ElementsAre("DropChat", "DropChat", "ForgetContractPicture", "ShowCallBox(0)",
+                            "ForgetSession(Tabula - terminate)", kLeaveEvent));
+    EXPECT_EQ(table_.Session(), nullptr);
+    EXPECT_EQ(table_.sent.size(), 1u);
+    EXPECT_TRUE(leaving_.ending().leave_requested());
+}
+
+// Without its own record the user is not asked: the table ends at once and no fall-back runs.
+TEST_F(LeavingPartTest, WithoutItsOwnRecordTheLeaveButtonEndsAtOnce) {
+    table_.OpenSession();
+    leaving_.OnLeaveButton();
+    EXPECT_TRUE(table_.view.lines.empty());
+    EXPECT_THAT(table_.lines, ElementsAre("DropChat", "ForgetContractPicture",
+                                          "ForgetSession(Tabula - terminate)", "ShowCallBox(0)",
+                                          kLeaveEvent, "ClearTable(0,0)"));
+    EXPECT_EQ(table_.view.timers.count(kLeaveFallbackTimer), 0u);
+    EXPECT_TRUE(table_.sent.empty());
+}
+
+}  // namespace
