@@ -15,7 +15,6 @@ using namespace table_ids;
 using SeatsTest = TableFixture;
 
 // Name labels and direction letters by screen position.
-constexpr int kNameLabel[4] = {227, 226, 225, 229};
 constexpr int kDirectionLabel[4] = {238, 228, 235, 240};
 
 TEST_F(SeatsTest, AWatcherSeesTheWatchedSeatAtTheBottom) {

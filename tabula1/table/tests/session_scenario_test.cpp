@@ -15,8 +15,6 @@ using testing::ElementsAre;
 
 using SessionScenarioTest = TableFixture;
 
-constexpr int kNameLabel[4] = {227, 226, 225, 229};
-
 // The engine's own session on a fake channel: its notices reach the table through the GUI
 // object.
 TEST_F(SessionScenarioTest, NoticesReachTheTable) {

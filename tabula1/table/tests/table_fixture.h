@@ -25,6 +25,9 @@ namespace table_control_test {
 using table_test::ByteBuilder;
 using table_test::Bytes;
 
+// The name labels of the seats, by screen position.
+inline constexpr int kNameLabel[4] = {227, 226, 225, 229};
+
 // Remembers the files it was asked to play.
 class RecordingSoundPlayer : public sundrykit::SoundPlayer {
   public:
