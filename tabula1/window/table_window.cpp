@@ -409,7 +409,6 @@ void TableWindow::SetText(int id, const std::string& text) {
         button->setText(Text(text));
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(Text(text));
-        shown_pictures_.erase(id);
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
         edit->setPlainText(Text(text));
         edit->moveCursor(QTextCursor::End);
@@ -418,23 +417,8 @@ void TableWindow::SetText(int id, const std::string& text) {
     }
 }
 
-bool TableWindow::AlreadyShows(int id, ShownPicture picture) {
-    const auto [found, added] = shown_pictures_.try_emplace(id, picture);
-    if (added) {
-        return false;
-    }
-    if (found->second == picture) {
-        return true;
-    }
-    found->second = picture;
-    return false;
-}
-
 void TableWindow::SetPicture(int id, int picture) {
     QWidget* widget = Find(id);
-    if (widget == nullptr || AlreadyShows(id, {false, picture})) {
-        return;
-    }
     if (auto* button = dynamic_cast<qtkit::PictureButton*>(widget)) {
         qtkit::ButtonPictures looks{Picture(picture), Picture(picture), {}};
         for (const window_layout::ButtonPictures& entry : window_layout::ButtonPictureTable()) {
@@ -449,8 +433,7 @@ void TableWindow::SetPicture(int id, int picture) {
 }
 
 void TableWindow::SetCardPicture(int id, int card) {
-    auto* label = qobject_cast<QLabel*>(Find(id));
-    if (label != nullptr && !AlreadyShows(id, {true, card})) {
+    if (auto* label = qobject_cast<QLabel*>(Find(id))) {
         label->setPixmap(CardFace(card));
     }
 }

@@ -110,14 +110,6 @@ class TableWindow : public QWidget, public TableView {
     void CloseUpButtonRun();
     // The bids end where a shown lower page of the first side page begins.
     void FitBidsAboveLowerPages();
-    // A picture a control was given: a module picture, or a card's face.
-    struct ShownPicture {
-        bool card = false;
-        int value = 0;
-        bool operator==(const ShownPicture&) const = default;
-    };
-    // Whether control `id` already shows `picture`; records it as shown otherwise.
-    bool AlreadyShows(int id, ShownPicture picture);
     QPixmap Picture(int id);
     // Image `icon` of the chat list's pictures; none for -2.
     QIcon ChatIcon(int icon);
@@ -136,9 +128,6 @@ class TableWindow : public QWidget, public TableView {
     int bids_full_height_ = -1;
     std::map<int, qtkit::ControlHost> hosts_;
     std::map<int, Bitmap> bitmaps_;
-    // What SetPicture or SetCardPicture last gave each control, so that the same picture again
-    // touches nothing; a label's text replaces its picture and clears the entry.
-    std::map<int, ShownPicture> shown_pictures_;
     QTabBar* side_tab_ = nullptr;
     // The area under the side tab where its pages lie.
     QWidget* side_pages_ = nullptr;

@@ -378,28 +378,4 @@ TEST_F(TableWindowWidgetTest, APlayedCardPlaceShowsTheCardsFace) {
     }
 }
 
-// A label given the picture it shows is left alone, but a text that replaced the picture, or
-// a card face and a module picture of the same number, do not count as the same picture.
-TEST_F(TableWindowWidgetTest, APictureGivenAgainShowsWhateverCameBetween) {
-    Build();
-    auto* place = qobject_cast<QLabel*>(window_->Find(221));
-    ASSERT_NE(place, nullptr);
-    window_->SetCardPicture(221, 52);
-    const qint64 ace = place->pixmap().cacheKey();
-    window_->SetCardPicture(221, 52);
-    EXPECT_EQ(place->pixmap().cacheKey(), ace);
-
-    window_->SetText(221, "gone");
-    ASSERT_TRUE(place->pixmap().isNull());
-    window_->SetCardPicture(221, 52);
-    EXPECT_EQ(place->pixmap().size(), QSize(52, 67));
-
-    window_->SetPicture(221, 464);
-    EXPECT_EQ(place->pixmap().size(), QSize(14, 14));
-    window_->SetCardPicture(221, 464);
-    EXPECT_TRUE(place->pixmap().isNull());
-    window_->SetPicture(221, 464);
-    EXPECT_EQ(place->pixmap().size(), QSize(14, 14));
-}
-
 }  // namespace
