@@ -83,6 +83,9 @@ class ResultsPart {
     void OnReplayTimer();
 
   private:
+    // The windows page `page` of the side tab shows: the others are hidden, these left as they
+    // are until the page shows them.
+    std::vector<int> PageWindows(int page);
     void ShowResultsPage();
     void ShowBoardWinners();
     // The caption a page's tab shows: at hearts tables the bids' tab reads "Sum" once shown.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -61,13 +62,18 @@ void ResultsPart::ShowHeartsSumPage() {
 void ResultsPart::ShowSidePage(int page) {
     using namespace table_ids;
     const bool cards_game = !table_.Edition().bridge();
-    for (const int id : {kKibitzersWindow, kLastTrickWindow, kRubberScoreSheet, kBiddingHistory,
-                         kResults, kRank, kBoardWinners}) {
-        table_.View().Show(id, false);
-    }
+    // Hiding a window the page shows again would lay it out anew for nothing.
+    const std::vector<int> kept = PageWindows(page);
+    std::vector<int> windows{kKibitzersWindow, kLastTrickWindow, kRubberScoreSheet,
+                             kBiddingHistory,  kResults,         kRank,
+                             kBoardWinners};
     if (cards_game) {
-        table_.View().Show(kSecondLastTrickWindow, false);
-        table_.View().Show(kShowLastTrickDialog, false);
+        windows.insert(windows.end(), {kSecondLastTrickWindow, kShowLastTrickDialog});
+    }
+    for (const int id : windows) {
+        if (std::find(kept.begin(), kept.end(), id) == kept.end()) {
+            table_.View().Show(id, false);
+        }
     }
     const bool money_table = table_.Edition().money() && !table_.Edition().tournament();
     switch (page) {
@@ -115,6 +121,33 @@ void ResultsPart::ShowSidePage(int page) {
             break;
     }
     table_.View().Focus(kChatEdit);
+}
+
+std::vector<int> ResultsPart::PageWindows(int page) {
+    using namespace table_ids;
+    const bool money_table = table_.Edition().money() && !table_.Edition().tournament();
+    const int results =
+        table_.Edition().rubber() && !table_.Edition().spades() ? kRubberScoreSheet : kResults;
+    switch (page) {
+        case 0:
+            if (table_.Edition().bridge()) {
+                return {kBiddingHistory};
+            }
+            return {kBiddingHistory,
+                    last_trick_requested_ ? kSecondLastTrickWindow : kShowLastTrickDialog};
+        case 1:
+            return {kLastTrickWindow};
+        case 2:
+            return {money_table ? results : kKibitzersWindow};
+        case 3:
+            return {money_table ? kBoardWinners : results};
+        case 4:
+            return {money_table ? kBoardWinners : kRank};
+        case 5:
+            return {kBoardWinners};
+        default:
+            return {};
+    }
 }
 
 void ResultsPart::ShowResultsPage() {
