@@ -45,8 +45,8 @@ void EventRouter::SetControls(com::ComPtr<ITabula2> table, com::ComPtr<IRoom> ro
 
 std::vector<com::SinkEntry> EventRouter::SinkEntries() {
     namespace table = tabula1_events;
-    namespace room = lobby_room_events;
-    namespace desk = lobby_desk_events;
+    namespace room = lobby::room_events;
+    namespace desk = lobby::desk_events;
     std::vector<com::SinkEntry> entries{
         {kTableControl, table::kOnLeaveTable, [this](const auto&) { OnLeaveTable(); }},
         {kTableControl, table::kOnRequestToChat,

@@ -198,18 +198,18 @@ int32_t BoardPlay::BetOf(int32_t seat) const {
     if (edition_ != Edition::kSpades || !game_->auction.GetBid(SeatsBetween(dealer(), seat), bet)) {
         return -1;
     }
-    return bet.GetLevel() == robot_rules::kDoubleNil ? robot_rules::kNil : bet.GetLevel();
+    return bet.GetLevel() == testserver::kDoubleNil ? testserver::kNil : bet.GetLevel();
 }
 
 std::string BoardPlay::CheckBet(int32_t seat, const BidSeq& call) const {
     if (call.GetBid() != engine::kStrainSpades) {
         return "call code " + std::to_string(call.GetBid()) + " is not a bet";
     }
-    if (call.GetLevel() < 0 || call.GetLevel() > robot_rules::kDoubleNil) {
+    if (call.GetLevel() < 0 || call.GetLevel() > testserver::kDoubleNil) {
         return "bet " + std::to_string(call.GetLevel()) + " is out of range";
     }
     const int32_t partner = std::max(BetOf(RotateDirection(seat, 2)), 0);
-    const int32_t bet = call.GetLevel() == robot_rules::kDoubleNil ? 0 : call.GetLevel();
+    const int32_t bet = call.GetLevel() == testserver::kDoubleNil ? 0 : call.GetLevel();
     if (partner + bet > Playing::kTricks) {
         return "bet " + std::to_string(bet) + " and the partner's " + std::to_string(partner) +
                " are more than 13 tricks";
@@ -453,18 +453,17 @@ BidSeq BoardPlay::RobotCall() const {
     const int32_t seat = SeatDue();
     const std::span<const Card> hand = Held(*game_->hands[static_cast<size_t>(seat)]);
     if (edition_ == Edition::kSpades) {
-        return BidSeq(engine::kStrainSpades,
-                      robot_rules::Bet(hand, BetOf(RotateDirection(seat, 2))), false, {},
-                      dealt_.board_id);
+        return BidSeq(engine::kStrainSpades, testserver::Bet(hand, BetOf(RotateDirection(seat, 2))),
+                      false, {}, dealt_.board_id);
     }
-    return robot_rules::Call(hand, game_->auction, Seat(seat), dealer(), dealt_.board_id);
+    return testserver::Call(hand, game_->auction, Seat(seat), dealer(), dealt_.board_id);
 }
 
 std::array<int32_t, 3> BoardPlay::RobotPass(int32_t seat) const {
     if (!engine::IsDirection(seat)) {
         return {};
     }
-    return robot_rules::PassedCards(Held(*game_->hands[static_cast<size_t>(seat)]));
+    return testserver::PassedCards(Held(*game_->hands[static_cast<size_t>(seat)]));
 }
 
 int32_t BoardPlay::RobotCard() const {
@@ -473,12 +472,12 @@ int32_t BoardPlay::RobotCard() const {
         return 0;
     }
     const Playing& playing = game_->playing;
-    robot_rules::PlayState state;
+    testserver::PlayState state;
     state.edition = edition_;
     state.lead_suit = playing.IsTrickEmpty() ? engine::kNoSuit : playing.GetLeadSuit();
     state.first_trick = playing.GetTrickNumber() == 0;
     state.broken = game_->broken;
-    return robot_rules::CardToPlay(Held(*game_->hands[static_cast<size_t>(seat)]), state);
+    return testserver::CardToPlay(Held(*game_->hands[static_cast<size_t>(seat)]), state);
 }
 
 GameInfoMessageSt BoardPlay::State() const {

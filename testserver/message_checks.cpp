@@ -7,7 +7,7 @@
 #include "platform/bytes/byte_reader.h"
 #include "wirelink/protocol/message_type.h"
 
-namespace message_checks {
+namespace testserver {
 namespace {
 
 // Every request of a fixed size, as the client sends it.
@@ -100,4 +100,4 @@ std::string CheckSize(int32_t type, std::span<const uint8_t> message) {
     return Wrong(size, found->second);
 }
 
-}  // namespace message_checks
+}  // namespace testserver

@@ -9,7 +9,7 @@
 #include "tabula1/engine/rules/card_number.h"
 #include "tabula1/engine/rules/playing.h"
 
-namespace robot_rules {
+namespace testserver {
 namespace {
 
 constexpr int32_t kAce = 14;
@@ -201,4 +201,4 @@ int32_t CardToPlay(std::span<const Card> hand, const PlayState& state) {
         ->GetValue();
 }
 
-}  // namespace robot_rules
+}  // namespace testserver

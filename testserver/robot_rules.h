@@ -12,7 +12,7 @@
 
 // The robots' short, deterministic rules: what a robot calls, bets, passes and plays. Each
 // answer depends on the robot's own cards and what the table has seen, never on chance.
-namespace robot_rules {
+namespace testserver {
 
 // The spades bets beyond the numbers: nil and double nil.
 inline constexpr int32_t kNil = 0;
@@ -54,4 +54,4 @@ struct PlayState {
 // queen of spades, else its highest heart, else its highest card.
 int32_t CardToPlay(std::span<const Card> hand, const PlayState& state);
 
-}  // namespace robot_rules
+}  // namespace testserver

@@ -11,7 +11,7 @@
 #include "tabula1/engine/records/window_notices.h"
 #include "wirelink/protocol/message_type.h"
 
-namespace server_records {
+namespace testserver {
 
 namespace {
 
@@ -131,4 +131,4 @@ std::vector<uint8_t> PassedCards(const HeartsGameAdditionalInfoSt& passed) {
     return engine::records::Message(FuncTableC_HeartsPassingRobotInfo, passed);
 }
 
-}  // namespace server_records
+}  // namespace testserver

@@ -14,7 +14,7 @@
 
 // The messages only the server writes, built with the client's catalogue and byte writer. Each
 // gives a whole message: the 41-byte header, then its fields.
-namespace server_records {
+namespace testserver {
 
 // A seat as the table information and the seat notices show it; an empty name is a free seat.
 struct SeatedPlayer {
@@ -60,4 +60,4 @@ std::vector<uint8_t> PassStatus(const HeartsPassStatusSt& status);
 // 439: the cards each seat passed.
 std::vector<uint8_t> PassedCards(const HeartsGameAdditionalInfoSt& passed);
 
-}  // namespace server_records
+}  // namespace testserver

@@ -86,7 +86,7 @@ std::array<std::string, 4> TableServer::Names() const {
 }
 
 std::vector<uint8_t> TableServer::TableInfo() const {
-    std::array<server_records::SeatedPlayer, 4> seats;
+    std::array<testserver::SeatedPlayer, 4> seats;
     for (size_t seat = 0; seat < seats.size(); ++seat) {
         seats[seat] = Shown(seats_[seat].name, seats_[seat].robot);
     }
@@ -94,7 +94,7 @@ std::vector<uint8_t> TableServer::TableInfo() const {
     for (const auto& [name, mode] : watchers_) {
         watchers.push_back(name);
     }
-    return server_records::TableInfo(config_.table_name, seats, watchers, config_.dummy_plays);
+    return testserver::TableInfo(config_.table_name, seats, watchers, config_.dummy_plays);
 }
 
 void TableServer::OnGone(const std::string& player) {
@@ -118,8 +118,7 @@ void TableServer::OnMessage(const std::string& player, std::span<const uint8_t> 
              << " is not for this table" << Print();
         return;
     }
-    if (const std::string problem = message_checks::CheckSize(header.type, message);
-        !problem.empty()) {
+    if (const std::string problem = testserver::CheckSize(header.type, message); !problem.empty()) {
         Violation(header.type, player, problem);
         return;
     }

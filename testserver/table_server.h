@@ -207,7 +207,7 @@ class TableServer {
     // board is dealt, this one goes unscored.
     bool OnSkipHand(const std::string& player, std::span<const uint8_t> message);
     // A player as the seat notices and records show it: a robot, the teacher or a user.
-    server_records::SeatedPlayer Shown(const std::string& name, bool robot) const;
+    testserver::SeatedPlayer Shown(const std::string& name, bool robot) const;
     // Every user who asks has answered the next-board offer (true outside money rooms).
     bool EveryUserContinues() const;
 

@@ -41,7 +41,7 @@ void TableServer::StartBoard(int32_t number) {
     }
     log_ << DebugStep << "Board " << number << " dealt" << Print();
     RoomOnDeal();
-    SendToTable(server_records::Bare(FuncTableC_GameCreated));
+    SendToTable(testserver::Bare(FuncTableC_GameCreated));
     Advance();
 }
 
@@ -60,13 +60,13 @@ bool TableServer::OnGetBoard(const std::string& player) {
         return false;
     }
     if (config_.edition == Edition::kHearts) {
-        SendTo(player, server_records::PassStatus(
+        SendTo(player, testserver::PassStatus(
                            HeartsPassStatusSt{board_->PassDirection(), !board_->Passing(),
                                               seat >= 0 && board_->HasPassed(seat)}));
     }
     // A player who comes back to a deal under way gets its whole state.
-    SendTo(player, board_->UnderWay() ? server_records::GameState(board_->State())
-                                      : server_records::Board(board_->board()));
+    SendTo(player, board_->UnderWay() ? testserver::GameState(board_->State())
+                                      : testserver::Board(board_->board()));
     if (seat >= 0) {
         seats_[static_cast<size_t>(seat)].has_board = true;
         Advance();
@@ -113,9 +113,9 @@ void TableServer::LogCall(int32_t seat, int32_t bid, int32_t level) {
         return;
     }
     log_ << DebugStep << DirectionName(seat) << " bets "
-         << (level == robot_rules::kNil         ? std::string("nil")
-             : level == robot_rules::kDoubleNil ? std::string("double nil")
-                                                : std::to_string(level))
+         << (level == testserver::kNil         ? std::string("nil")
+             : level == testserver::kDoubleNil ? std::string("double nil")
+                                               : std::to_string(level))
          << Print();
 }
 
@@ -207,10 +207,10 @@ std::string TableServer::Pass(int32_t seat, const std::array<int32_t, 3>& cards)
     std::string problem = board_->PassCards(seat, cards);
     if (problem.empty() && !board_->Passing()) {
         log_ << DebugStep << "Board " << board_number_ << ": the cards are passed" << Print();
-        SendToTable(server_records::PassedCards(board_->PassedCards()));
+        SendToTable(testserver::PassedCards(board_->PassedCards()));
         SendToTable(
-            server_records::PassStatus(HeartsPassStatusSt{board_->PassDirection(), true, true}));
-        SendToTable(server_records::Board(board_->board()));
+            testserver::PassStatus(HeartsPassStatusSt{board_->PassDirection(), true, true}));
+        SendToTable(testserver::Board(board_->board()));
     }
     return problem;
 }
@@ -332,7 +332,7 @@ void TableServer::Score() {
             log_ << DebugStep << "Board " << board_number_ << " scored: North-South "
                  << results.rows[0].ns_score << ", East-West " << results.rows[0].ew_score
                  << Print();
-            SendToTable(server_records::BoardResults(results));
+            SendToTable(testserver::BoardResults(results));
             break;
         }
         case Edition::kHearts: {
@@ -340,7 +340,7 @@ void TableServer::Score() {
             log_ << DebugStep << "Board " << board_number_ << " scored: North " << points[0]
                  << ", East " << points[1] << ", South " << points[2] << ", West " << points[3]
                  << Print();
-            SendToTable(server_records::BoardResults(board_->HeartsResults(config_.table_name)));
+            SendToTable(testserver::BoardResults(board_->HeartsResults(config_.table_name)));
             break;
         }
         case Edition::kBridge: {
@@ -348,7 +348,7 @@ void TableServer::Score() {
             RoomResults(results);
             log_ << DebugStep << "Board " << board_number_ << " scored: " << results.rows[0].score
                  << " for the declarer" << Print();
-            SendToTable(server_records::BoardResults(results));
+            SendToTable(testserver::BoardResults(results));
             break;
         }
     }
@@ -464,6 +464,6 @@ bool TableServer::OnReplay(const std::string& player, std::span<const uint8_t> m
         SendTo(player,
                engine::records::Message(FuncTableC_HeartsGameAdditionalInfo, passed->second));
     }
-    SendTo(player, server_records::GameState(played->second, FuncTableC_AcceptGameInfo));
+    SendTo(player, testserver::GameState(played->second, FuncTableC_AcceptGameInfo));
     return true;
 }

@@ -50,8 +50,8 @@ void TableServer::RoomOnSeat(const std::string& player) {
     if (config_.room == Room::kMoney) {
         if (!robots_seated_) {
             log_ << DebugStep << player << " waits for the robots" << Print();
-            SendTo(player, server_records::Bare(FuncTableC_GameCreated,
-                                                static_cast<int32_t>(engine::kLeaveForMoney)));
+            SendTo(player, testserver::Bare(FuncTableC_GameCreated,
+                                            static_cast<int32_t>(engine::kLeaveForMoney)));
         }
     } else {
         RoomOnWatch(player);
@@ -167,7 +167,7 @@ bool TableServer::EveryUserContinues() const {
                        [](const Seat& seat) { return seat.robot || seat.continues; });
 }
 
-server_records::SeatedPlayer TableServer::Shown(const std::string& name, bool robot) const {
+testserver::SeatedPlayer TableServer::Shown(const std::string& name, bool robot) const {
     const bool user = !robot && !name.empty();
     return {name, robot, user && name == teacher_,
             user && config_.room == Room::kTournament && name == config_.director};
@@ -224,7 +224,7 @@ bool TableServer::OnDirectorCall(const std::string& player, int32_t type) {
         log_ << DebugStep << player << " dismisses the director" << Print();
     } else {
         log_ << DebugStep << "The director cancels the table's calls" << Print();
-        SendToTable(server_records::Bare(FuncTableC_CancellAllCalls));
+        SendToTable(testserver::Bare(FuncTableC_CancellAllCalls));
     }
     return true;
 }

@@ -35,10 +35,10 @@ bool TableServer::OnJoin(const std::string& player, std::span<const uint8_t> mes
     if (!seats_[static_cast<size_t>(request.direction)].name.empty()) {
         log_ << DebugNotice << "The seat " << DirectionName(request.direction) << " asked by "
              << player << " is taken" << Print();
-        SendTo(player, server_records::JoinRejected(player, request.direction, 0));
+        SendTo(player, testserver::JoinRejected(player, request.direction, 0));
         return false;
     }
-    SendTo(player, server_records::JoinAccepted(player, request.direction));
+    SendTo(player, testserver::JoinAccepted(player, request.direction));
     return true;
 }
 
@@ -64,7 +64,7 @@ bool TableServer::OnSit(const std::string& player, std::span<const uint8_t> mess
     if (!seat.name.empty() || (!robots_seated_ && Humans() + config_.robots >= 4)) {
         log_ << DebugNotice << "The seat " << DirectionName(request.direction) << " " << player
              << " sits at is taken" << Print();
-        SendTo(player, server_records::Bare(FuncTableC_PlayerSeated, kSeatTakenResult));
+        SendTo(player, testserver::Bare(FuncTableC_PlayerSeated, kSeatTakenResult));
         return false;
     }
     TakeSeat(player, request.direction);
@@ -121,7 +121,7 @@ void TableServer::SeatRobots() {
 void TableServer::Seated(int32_t seat) {
     const Seat& at = seats_[static_cast<size_t>(seat)];
     log_ << DebugStep << at.name << " sits at " << DirectionName(seat) << Print();
-    SendToTable(server_records::PlayerSeated(Shown(at.name, at.robot), seat));
+    SendToTable(testserver::PlayerSeated(Shown(at.name, at.robot), seat));
 }
 
 void TableServer::Filled() {
@@ -227,7 +227,7 @@ bool TableServer::OnOwnRecord(const std::string& player) {
     if (SeatOf(player) < 0 && !IsWatcher(player)) {
         return Violation(FuncTableS_GetMyFullPlayer, player, "neither seated nor watching");
     }
-    SendTo(player, server_records::FullSeatcard(Shown(player, false)));
+    SendTo(player, testserver::FullSeatcard(Shown(player, false)));
     return true;
 }
 
@@ -242,6 +242,6 @@ bool TableServer::OnPicture(const std::string& player, std::span<const uint8_t> 
         return Violation(FuncTableS_GetPlayerPicture, player,
                          request.name + " does not sit at " + std::to_string(request.direction));
     }
-    SendTo(player, server_records::NoPicture(request.name, request.direction));
+    SendTo(player, testserver::NoPicture(request.name, request.direction));
     return true;
 }

@@ -21,11 +21,12 @@ size_t Remaining(size_t total, int taken) {
 
 }  // namespace
 
-CServer::CServer(const Logging& log, int a, int b, std::shared_ptr<TimerSource> timers)
+CServer::CServer(const Logging& log, int capacity_taken, int count_taken,
+                 std::shared_ptr<TimerSource> timers)
     : log_(log),
       timers_(std::move(timers)),
-      pool_(kLargestFrame, kLargeBuffers, Remaining(kSmallPoolCount, b),
-            Remaining(kSmallPoolCapacity, a)),
+      pool_(kLargestFrame, kLargeBuffers, Remaining(kSmallPoolCount, count_taken),
+            Remaining(kSmallPoolCapacity, capacity_taken)),
       room_(log_) {
     log_.SetClassName("server");
 }

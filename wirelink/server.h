@@ -35,7 +35,7 @@ class CServer {
     static constexpr size_t kLargestFrame = 512000;
     static constexpr size_t kLargeBuffers = 250;
 
-    CServer(const Logging& log, int a, int b,
+    CServer(const Logging& log, int capacity_taken, int count_taken,
             std::shared_ptr<TimerSource> timers = SteadyTimerSource());
     ~CServer();
     CServer(const CServer&) = delete;

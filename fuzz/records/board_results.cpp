@@ -50,10 +50,10 @@ std::vector<Seed> Seeds() {
         // Rows counted past the message.
         records::Chosen(kBridge, Of(BridgeResults().I32(66, 2))),
         records::Chosen(kSpades, Of(SpadesResults().I32(66, 0x7fffffff))),
-        records::Chosen(kBridge, server_records::BoardResults(bridge->Results("T1", names))),
-        records::Chosen(kSpades, server_records::BoardResults(
+        records::Chosen(kBridge, testserver::BoardResults(bridge->Results("T1", names))),
+        records::Chosen(kSpades, testserver::BoardResults(
                                      spades->SpadesResults("T1", names, ns_bags, ew_bags))),
-        records::Chosen(kHearts, server_records::BoardResults(hearts->HeartsResults("T1"))),
+        records::Chosen(kHearts, testserver::BoardResults(hearts->HeartsResults("T1"))),
     };
 }
 

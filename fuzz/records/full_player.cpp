@@ -16,8 +16,8 @@ std::vector<Seed> Seeds() {
     // One undesirable more than the block holds; a kibitz mode out of range.
     const records::Bytes lying = records::Of(record_fixtures::FullSeatcard().I32(500, 2));
     const records::Bytes bad_mode = records::Of(record_fixtures::FullSeatcard().I32(44 + 448, 7));
-    return {fixture, lying, bad_mode, server_records::FullSeatcard({"Robot1", true}),
-            server_records::PlayerBlock({"Ann", false})};
+    return {fixture, lying, bad_mode, testserver::FullSeatcard({"Robot1", true}),
+            testserver::PlayerBlock({"Ann", false})};
 }
 
 }  // namespace fuzzing

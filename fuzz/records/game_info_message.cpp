@@ -54,7 +54,7 @@ std::vector<Seed> Seeds() {
             seeds.push_back(records::Chosen(choice, fixture));
             const Edition edition = static_cast<Edition>(game);
             const auto board = records::PlayedBoard(edition, 3 + game, 6);
-            seeds.push_back(records::Chosen(choice, server_records::GameState(board->State())));
+            seeds.push_back(records::Chosen(choice, testserver::GameState(board->State())));
         }
     }
     for (const records::Bytes& near_miss : near_misses) {

@@ -75,9 +75,9 @@ class HostingTable : protected RealControls, public fuzzing::FuzzTable {
         for (size_t position = 0; position < 4; ++position) {
             view_.hosted[kHands[position]] = hands[position].get();
         }
-        view_.hosted[table_ids::kBiddingHistory] = history.get();
-        view_.hosted[table_ids::kBoard] = board.get();
-        view_.hosted[table_ids::kResults] = results.get();
+        view_.hosted[table::kBiddingHistory] = history.get();
+        view_.hosted[table::kBoard] = board.get();
+        view_.hosted[table::kResults] = results.get();
         table_->OnInitTable(view_, Dialogs());
     }
 };

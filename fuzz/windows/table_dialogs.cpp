@@ -104,7 +104,7 @@ void RunMoneySheet(FieldStream& in) {
                        &scores.group_number, &scores.my_direction}) {
         *value = in.I32();
     }
-    const money_spades_sheet::Texts texts = money_spades_sheet::TextsOf(scores);
+    const dialogs::Texts texts = dialogs::TextsOf(scores);
     Expect(!texts.north_south.total.empty() && !texts.east_west.total.empty(),
            "a sheet without totals");
     const MoneySpadesSheetWidget sheet(nullptr, scores);
@@ -150,7 +150,7 @@ void RunHost(FieldStream& in) {
     }
     HostOptions options;
     options.spades_form = in.Flag();
-    options.removable = options_role::HostRemovalEntries(kibitzers, Names(in));
+    options.removable = table::HostRemovalEntries(kibitzers, Names(in));
     options.show_all_forbidden = in.Flag();
     options.skip_hand_disabled = in.Flag();
     options.show_all_hands = Choice(in);
@@ -174,7 +174,7 @@ void RunHost(FieldStream& in) {
 
 void RunDirector(FieldStream& in) {
     DirectorOptions options;
-    options.players = options_role::DirectorRemovalEntries(Names(in));
+    options.players = table::DirectorRemovalEntries(Names(in));
     options.show_all_hands = in.Flag();
     options.sounds = Choice(in);
     DirectorOptionsWidget dialog(nullptr, options);
@@ -235,7 +235,7 @@ void RunLegendAndTeacher(FieldStream& in) {
     const bool tournament = in.Flag();
     const LegendWidget legend(nullptr, spades, tournament);
     const TeacherWidget teacher(nullptr, in.I32());
-    teacher_dialog::ReadBoardId(in.Name());
+    dialogs::ReadBoardId(in.Name());
 }
 
 void Prepare() {

@@ -12,8 +12,8 @@ namespace {
 using com::Variant;
 using ::testing::ElementsAre;
 using Host = FrameWindows::Host;
-namespace room = lobby_room_events;
-namespace desk = lobby_desk_events;
+namespace room = lobby::room_events;
+namespace desk = lobby::desk_events;
 namespace table = tabula1_events;
 
 constexpr int kTable = EventRouter::kTableControl;

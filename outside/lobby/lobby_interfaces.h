@@ -102,7 +102,7 @@ class IRoomChat : public IUnknown {
 };
 
 // Events of the room control, raised through IDispatch::Invoke.
-namespace lobby_room_events {
+namespace lobby::room_events {
 // (table name, room flags, rubber)
 inline constexpr DISPID kOpenTable = 1;
 // (table name, seat, room flags, set up, rubber)
@@ -118,10 +118,10 @@ inline constexpr DISPID kShowTable = 7;
 inline constexpr DISPID kOpenTableKibitz = 8;
 inline constexpr DISPID kMinimize = 9;
 inline constexpr DISPID kShowLobby = 10;
-}  // namespace lobby_room_events
+}  // namespace lobby::room_events
 
 // Events of the desk control.
-namespace lobby_desk_events {
+namespace lobby::desk_events {
 inline constexpr DISPID kExit = 1;
 // (table name, room flags)
 inline constexpr DISPID kOpenTable = 2;
@@ -129,7 +129,7 @@ inline constexpr DISPID kMinimize = 3;
 // As the room's kOpenTableKibitz.
 inline constexpr DISPID kOpenTableKibitz = 4;
 inline constexpr DISPID kShowLobby = 5;
-}  // namespace lobby_desk_events
+}  // namespace lobby::desk_events
 
 // Channel names travel in 13-byte fields: at most 12 characters and the terminator.
 inline constexpr size_t kMaxChannelNameLength = 12;

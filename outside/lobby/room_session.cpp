@@ -127,7 +127,7 @@ std::vector<RoomEvent> RoomSession::Open(OpenArgs args) {
     if (kind_ == Kind::Desk) {
         return {};
     }
-    std::vector<RoomEvent> events{{lobby_room_events::kAttachGui, {}}};
+    std::vector<RoomEvent> events{{lobby::room_events::kAttachGui, {}}};
     const Preset preset = std::exchange(preset_, Preset::None);
     std::vector<RoomEvent> preset_events;
     if (preset == Preset::Join) {
@@ -143,9 +143,9 @@ std::vector<RoomEvent> RoomSession::Open(OpenArgs args) {
 
 std::vector<RoomEvent> RoomSession::OpenEvent(const std::string& table_name) const {
     if (kind_ == Kind::Desk) {
-        return {{lobby_desk_events::kOpenTable, {Variant(table_name), Variant(args_.room_flags)}}};
+        return {{lobby::desk_events::kOpenTable, {Variant(table_name), Variant(args_.room_flags)}}};
     }
-    return {{lobby_room_events::kOpenTable,
+    return {{lobby::room_events::kOpenTable,
              {Variant(table_name), Variant(args_.room_flags), Variant(int16_t{0})}}};
 }
 
@@ -160,7 +160,7 @@ std::vector<RoomEvent> RoomSession::JoinTable() {
     if (!channel_ || kind_ == Kind::Desk) {
         return {};
     }
-    return {{lobby_room_events::kJoinTable,
+    return {{lobby::room_events::kJoinTable,
              {Variant(table_name_), Variant(preset_seat_), Variant(args_.room_flags),
               Variant(int16_t{1}), Variant(int16_t{0})}}};
 }
@@ -169,7 +169,7 @@ std::vector<RoomEvent> RoomSession::WatchTable() {
     if (!channel_ || kind_ == Kind::Desk) {
         return {};
     }
-    return {{lobby_room_events::kWatchTable,
+    return {{lobby::room_events::kWatchTable,
              {Variant(table_name_), Variant(preset_seat_), Variant(args_.room_flags),
               Variant(int16_t{0})}}};
 }

@@ -36,8 +36,8 @@ class BaseTableGui : public BaseGui {
     virtual void UpdateCashBalance4Money(double /*balance*/) {}
     virtual void SetDurationLeaveDlg4Money(int /*seconds*/) {}
     virtual void ShowLeave4Money() {}
-    virtual void ShowMoneyCategoryInfo(double /*first*/, double /*second*/, int /*third*/,
-                                       int /*fourth*/, double /*fifth*/) {}
+    virtual void ShowMoneyCategoryInfo(double /*fee*/, double /*prize*/, int /*compare_count*/,
+                                       int /*kind*/, double /*cash*/) {}
     virtual void SetNewStartGameTimer(int /*start*/) {}
     virtual void SetPauseGameTimer() {}
     virtual void RefreshLeaveDlg4Money() {}

@@ -224,7 +224,7 @@ TableGeneration CTable::Generation() const {
 }
 
 void CTable::OnInitTable(TableView& view, TableDialogs dialogs) {
-    using namespace table_ids;
+    using namespace table;
     ++window_generation_;
     view_ = &view;
     dialogs_ = dialogs;
@@ -283,7 +283,7 @@ void CTable::OnDestroy() {
     chat_.reset();
     chat_gui_ = nullptr;
     EndSession();
-    view_->KillTimer(table_ids::kMainWorkTimer);
+    view_->KillTimer(table::kMainWorkTimer);
     StopGameClock();
     if (ending_sessions_.empty()) {
         gui_.reset();

@@ -8,7 +8,7 @@
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/undo_part.h"
 
-using namespace table_ids;
+using namespace table;
 
 // The auction on the table: the bidding history, the turn to call, the bidding box and the
 // explanations asked and given.
@@ -36,11 +36,10 @@ void CTable::ReplayAuction(GameC& game) {
             }
             const int bidder = (index + dealer) % 4;
             // A player never sees the partner's alerts.
-            const bool alert =
-                call.IsAlerted() && !(seated && bidder == table_rules::PartnerOf(me));
+            const bool alert = call.IsAlerted() && !(seated && bidder == table::PartnerOf(me));
             auctrail_.AddBid(call.GetBid(), call.GetLevel(), alert);
             if (!session_->IsReconnectPlayer() && seated && bidder != me &&
-                bidder != table_rules::PartnerOf(me)) {
+                bidder != table::PartnerOf(me)) {
                 auctrail_.SetHoverText(index + 1, kClickForExplanation, 0);
             }
         }
@@ -97,14 +96,14 @@ void CTable::AddBid(Direction bidder, const BidSeq& call) {
     }
     log_.Add(DebugStep, "Tabula - AddBid Direction:%d", static_cast<int>(bidder));
     const bool alert =
-        call.IsAlerted() && !(mode == KibitzSeated && bidder == table_rules::PartnerOf(me));
+        call.IsAlerted() && !(mode == KibitzSeated && bidder == table::PartnerOf(me));
     if (alert) {
         PlaySoundEvent("qlAlert");
     }
     auctrail_.AddBid(call.GetBid(), call.GetLevel(), alert);
     Undo().ButtonAfterCall(bidder);
     if (!edition_.spades() && mode == KibitzSeated && bidder != me &&
-        bidder != table_rules::PartnerOf(me)) {
+        bidder != table::PartnerOf(me)) {
         auctrail_.SetHoverText(game->GetBidCollection().GetCallCount(), kClickForExplanation, 0);
     }
     Results().SelectSidePage("Bids");
@@ -172,7 +171,7 @@ void CTable::OnExplanationRequested(int16_t bid_number) {
     const int bidder = (game->GetDealer() + bid_number - 1 + 4 * 13) % 4;
     const int me = session_->GetMyDirection();
     if (bid_number < 1 || OwnKibitzMode() != KibitzSeated || bidder == me ||
-        bidder == table_rules::PartnerOf(me)) {
+        bidder == table::PartnerOf(me)) {
         return;
     }
     if (auctrail_.GetHoverText(bid_number) == kClickForExplanation) {
@@ -217,8 +216,8 @@ void CTable::AnswerExplanationRequests() {
         if (dialogs_.explanation != nullptr) {
             PlaySoundEvent("qlExplain");
             const TableGuard guard = Guard();
-            explanation = dialogs_.explanation->Run(
-                asker, table_rules::CallText(call.GetBid(), call.GetLevel()));
+            explanation =
+                dialogs_.explanation->Run(asker, table::CallText(call.GetBid(), call.GetLevel()));
             if (!guard.Alive()) {
                 return;
             }

@@ -8,7 +8,7 @@
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/undo_part.h"
 
-using namespace table_ids;
+using namespace table;
 
 // Clearing what belongs to a deal from the table, and the content page a finished round opens.
 

@@ -18,7 +18,7 @@
 #include "tabula1/table/teaching_part.h"
 #include "tabula1/table/undo_part.h"
 
-using namespace table_ids;
+using namespace table;
 
 // The deal on the table: its start (or rebuilding in the middle), the four hands, the board
 // panel and the contract picture.
@@ -215,9 +215,8 @@ void CTable::StartGame() {
             // One card at a time; the cards received in the passing go up.
             if (IHand* own = HandOf(session_->GetMyDirection())) {
                 const std::array<int16_t, 3> received =
-                    game->GetHeartsPassDirection() == hearts_passing::kNoPass
-                        ? std::array<int16_t, 3>{}
-                        : TakeReceivedCardPositions();
+                    game->GetHeartsPassDirection() == table::kNoPass ? std::array<int16_t, 3>{}
+                                                                     : TakeReceivedCardPositions();
                 own->SetHeartsStatusPassing(1, received[0], received[1], received[2]);
             }
         }
@@ -258,7 +257,7 @@ void CTable::StartGame() {
             const int dummy = game->GetDummy();
             if (dummy == session_->GetMyDirection()) {
                 ShowDummyInsteadDeclarer(static_cast<Direction>(dummy));
-            } else if (table_rules::PartnerOf(dummy) == session_->GetMyDirection()) {
+            } else if (table::PartnerOf(dummy) == session_->GetMyDirection()) {
                 // The dummy plays this hand for the user.
                 SetUndoEnabled(false);
                 session_->SetDeclarerReplacedFlag(true);
@@ -361,18 +360,18 @@ void CTable::ShowBoardPanel(GameC& game) {
     }
     log_.Add(DebugDetail, "Tabula - show board");
     log_.Add(DebugDetail, "Tabula - dealer %s", DirectionName(board->GetDealer()));
-    const table_rules::BoardPanel panel = table_rules::BoardPanelOf(
-        seat_map_.PositionOf(board->GetDealer()), seat_map_.PositionOf(North),
-        board->GetVulnerability(), edition_.bridge());
+    const table::BoardPanel panel =
+        table::BoardPanelOf(seat_map_.PositionOf(board->GetDealer()), seat_map_.PositionOf(North),
+                            board->GetVulnerability(), edition_.bridge());
     if (board_ != nullptr) {
-        guarded_calls::SetBoard(*board_, panel.vulnerability, panel.dealer, board->GetBoardNumber(),
-                                edition_.money() ? 1 : 0);
+        table::SetBoard(*board_, panel.vulnerability, panel.dealer, board->GetBoardNumber(),
+                        edition_.money() ? 1 : 0);
     }
     view_->Show(kBoard, true);
 }
 
 void CTable::ShowContractAtDeclarer(const Contract& contract, int dummy) {
-    const int declarer = table_rules::PartnerOf(dummy);
+    const int declarer = table::PartnerOf(dummy);
     const int position = seat_map_.PositionOf(declarer);
     if (position < 0) {
         return;
@@ -444,11 +443,11 @@ void CTable::SetSingleHand(Direction direction, bool show) {
     }
     if (mode != KibitzSeated) {
         log_.Add(DebugDetail, "Tabula - SetSingleHand - mode kibitzer: %d", static_cast<int>(mode));
-        const int watched = table_rules::WatchDirection(mode);
+        const int watched = table::WatchDirection(mode);
         const bool lead_made = !game->GetPlaying().IsBeforeFirstCard();
         if (mode == KibitzAll || direction == watched ||
-            (lead_made && (direction == dummy ||
-                           (watched == dummy && direction == table_rules::PartnerOf(dummy))))) {
+            (lead_made &&
+             (direction == dummy || (watched == dummy && direction == table::PartnerOf(dummy))))) {
             ShowFaces(position);
         }
         return;
@@ -462,7 +461,7 @@ void CTable::SetSingleHand(Direction direction, bool show) {
         return;
     }
     const bool declarer_for_dummy = edition_.bridge() && me == dummy &&
-                                    direction == table_rules::PartnerOf(dummy) &&
+                                    direction == table::PartnerOf(dummy) &&
                                     game->GetBidCollection().IsComplete();
     if (show || declarer_for_dummy) {
         ShowFaces(position);

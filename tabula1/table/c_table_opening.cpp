@@ -10,7 +10,7 @@
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/teaching_part.h"
 
-using namespace table_ids;
+using namespace table;
 
 HRESULT CTable::Init(std::string room_name, int16_t tournament_room, std::string user_name,
                      std::string server_address, int16_t player_mode, std::string /*partner*/,

@@ -14,7 +14,7 @@
 #include "tabula1/table/table_settings.h"
 #include "tabula1/table/teaching_part.h"
 
-using namespace table_ids;
+using namespace table;
 
 // The Options button: the dialog of the user's role at the table, filled from the table, and
 // its choices applied once it closes: settings written, requests sent, hands laid out again.
@@ -40,7 +40,7 @@ void CTable::OnOptions() {
         return;
     }
     const Player* north = session_->GetPlayer(North);
-    options_role::RoleFacts facts;
+    table::RoleFacts facts;
     facts.kibitz_mode = me->GetKibitzMode();
     facts.tournament = IsTournament();
     facts.director = (room_flags_ & table::kDirectorRoom) != 0;
@@ -50,12 +50,12 @@ void CTable::OnOptions() {
     facts.seated_north = facts.kibitz_mode == KibitzSeated && session_->GetMyDirection() == North;
     facts.north_taken = north != nullptr;
     facts.robot_at_north = north != nullptr && north->IsRobot();
-    const options_role::OptionsRole role = options_role::OptionsRoleOf(facts);
+    const table::OptionsRole role = table::OptionsRoleOf(facts);
     log_.Add(DebugStep, "Tabula - OnOptions: role %d", static_cast<int>(role));
     switch (role) {
-        case options_role::OptionsRole::kNothing:
+        case table::OptionsRole::kNothing:
             return;
-        case options_role::OptionsRole::kTeacherMenu:
+        case table::OptionsRole::kTeacherMenu:
             Teaching().ShowTeacherMenu();
             return;
         default:
@@ -65,13 +65,13 @@ void CTable::OnOptions() {
         return;
     }
     switch (role) {
-        case options_role::OptionsRole::kKibitzer:
+        case table::OptionsRole::kKibitzer:
             RunKibitzerOptions();
             break;
-        case options_role::OptionsRole::kDirector:
+        case table::OptionsRole::kDirector:
             RunDirectorOptions();
             break;
-        case options_role::OptionsRole::kHost:
+        case table::OptionsRole::kHost:
             RunHostOptions();
             break;
         default:
@@ -159,8 +159,8 @@ void CTable::RunHostOptions() {
     HostOptions options;
     options.spades_form = !edition_.bridge();
     options.removable =
-        options_role::HostRemovalEntries(session_->GetKibitzers(), SeatedNames(),
-                                         static_cast<Direction>(session_->GetMyDirection()));
+        table::HostRemovalEntries(session_->GetKibitzers(), SeatedNames(),
+                                  static_cast<Direction>(session_->GetMyDirection()));
     options.show_all_hands.value = show_all_hands_;
     options.show_all_forbidden = session_->GetDummyInsteadDeclarerFlag();
     options.sounds.value = settings_.sounds;
@@ -214,7 +214,7 @@ void CTable::ApplyRemoval(const std::optional<RemovalEntry>& entry) {
 
 void CTable::RunDirectorOptions() {
     DirectorOptions options;
-    options.players = options_role::DirectorRemovalEntries(SeatedNames());
+    options.players = table::DirectorRemovalEntries(SeatedNames());
     options.show_all_hands = show_all_hands_;
     options.sounds.value = settings_.sounds;
     const AfterDialog after = RunOptionsDialog([&] { dialogs_.options->RunDirector(options); });

@@ -12,7 +12,7 @@
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/undo_part.h"
 
-using namespace table_ids;
+using namespace table;
 
 // The play on the table: the lead, the turn to play, the cards on the felt, the trick counts
 // and the dummy.
@@ -57,7 +57,7 @@ void CTable::SetLeader(Direction leader, Direction dummy) {
     if (game->GetBidCollection().GetContract(contract) && !ContractText(contract).empty()) {
         ShowContractAtDeclarer(contract, dummy);
     }
-    const int declarer = table_rules::PartnerOf(dummy);
+    const int declarer = table::PartnerOf(dummy);
     Player* declaring = session_->GetPlayer(declarer);
     if (seated && me == dummy && declaring != nullptr && declaring->IsRobot()) {
         // The user's partner is a robot: the user plays the robot's cards as declarer.
@@ -94,7 +94,7 @@ void CTable::HandleTurnToPlay(Direction direction) {
     const bool seated = OwnKibitzMode() == KibitzSeated;
     const int me = session_->GetMyDirection();
     const int dummy = game->GetDummy();
-    const int declarer = table_rules::PartnerOf(dummy);
+    const int declarer = table::PartnerOf(dummy);
     const bool for_declarer = session_->GetDummyInsteadDeclarerFlag();
     const bool bridge = edition_.bridge();
     const auto prepare = [&](int hand_direction) {
@@ -160,7 +160,7 @@ void CTable::EnableTurnHand(Direction direction) {
     }
     const int dummy = game->GetDummy();
     if (session_->GetDummyInsteadDeclarerFlag() && session_->GetMyDirection() == dummy &&
-        (direction == dummy || direction == table_rules::PartnerOf(dummy))) {
+        (direction == dummy || direction == table::PartnerOf(dummy))) {
         hand->Enable(1);
         EnableClaimButton(true);
     }
@@ -183,9 +183,9 @@ void CTable::ChooseAutomaticCard(int position) {
         }
         held[static_cast<size_t>(slot)] = card;
     }
-    const table_rules::TrickState trick{game->GetLeadSuit(), edition_.spades(), edition_.hearts(),
-                                        game->IsSuitBroken(), game->IsFirstTrick()};
-    automatic_card_ = table_rules::AutomaticCard(held, trick);
+    const table::TrickState trick{game->GetLeadSuit(), edition_.spades(), edition_.hearts(),
+                                  game->IsSuitBroken(), game->IsFirstTrick()};
+    automatic_card_ = table::AutomaticCard(held, trick);
     view_->SetTimer(kMainWorkTimer, 500);
 }
 
@@ -293,7 +293,7 @@ void CTable::ShowDummy(Direction dummy) {
     }
     Contract contract;
     if (game->GetBidCollection().GetContract(contract)) {
-        const std::string order = table_rules::DummySuitOrder(contract.strain, position);
+        const std::string order = table::DummySuitOrder(contract.strain, position);
         if (!order.empty()) {
             game->SortDummyHand(dummy, order);
         }
@@ -306,7 +306,7 @@ void CTable::ShowDummy(Direction dummy) {
             own->SetCardSpacing(FaceSpacing(kBottom));
             own->ShowCtrl(1);
         }
-        const Player* declarer = session_->GetPlayer(table_rules::PartnerOf(dummy));
+        const Player* declarer = session_->GetPlayer(table::PartnerOf(dummy));
         const bool all_four = show_all_hands_ && (declarer == nullptr || !declarer->IsRobot());
         for (const int side : {kLeft, kRight}) {
             if (IHand* hand = seats_[side].hand.get()) {
@@ -317,7 +317,7 @@ void CTable::ShowDummy(Direction dummy) {
             }
         }
     }
-    if (table_rules::WatchDirection(mode) == dummy) {
-        ShowFaces(seat_map_.PositionOf(table_rules::PartnerOf(dummy)));
+    if (table::WatchDirection(mode) == dummy) {
+        ShowFaces(seat_map_.PositionOf(table::PartnerOf(dummy)));
     }
 }

@@ -3,7 +3,7 @@
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/undo_part.h"
 
-using namespace table_ids;
+using namespace table;
 
 // The end of a deal on the table: the hands go face down, the result is listed and the main
 // work timer finishes the deal.

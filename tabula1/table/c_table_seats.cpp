@@ -11,7 +11,7 @@
 #include "tabula1/table/table_texts.h"
 #include "tabula1/table/teaching_part.h"
 
-using namespace table_ids;
+using namespace table;
 
 namespace {
 
@@ -75,7 +75,7 @@ void CTable::ShowTable() {
     // Before the server sent the user's own record the session's mode tells.
     const KibitzMode mode = me != nullptr ? me->GetKibitzMode() : session_->GetKibitzMode();
     const bool watching = mode != KibitzSeated;
-    const int bottom = watching ? table_texts::WatchedBottom(session_->GetKibitzMode())
+    const int bottom = watching ? table::WatchedBottom(session_->GetKibitzMode())
                                 : static_cast<int>(session_->GetMyDirection());
     RotateSeats(bottom);
 
@@ -175,7 +175,7 @@ void CTable::ShowTable() {
         view_->Show(kRobot, true);
     }
 
-    table_texts::TitleFacts facts;
+    table::TitleFacts facts;
     facts.table_name = session_->GetTableName();
     facts.director = director;
     facts.section_name = session_->GetSectionName();
@@ -184,7 +184,7 @@ void CTable::ShowTable() {
     facts.other_table = other_table_;
     facts.boards = team_boards_;
     if (!edition_.money()) {
-        paint_items_->AddText(table_texts::Title(facts), kTitle, kNormalWeight, kLineHeight);
+        paint_items_->AddText(table::Title(facts), kTitle, kNormalWeight, kLineHeight);
     }
     paint_items_->AddText("User: " + user_name_, kUserLine, kNormalWeight, kLineHeight);
 
@@ -224,8 +224,7 @@ void CTable::ShowTable() {
                 paint_items_->AddText(letter, seat.direction_label, kBoldWeight, kDirectionHeight);
             }
             const bool own_seat = !watching && direction == session_->GetMyDirection();
-            if (!table_rules::IsRobotName(name) && !own_seat &&
-                !view_->HasItem(kChatTargets, name)) {
+            if (!table::IsRobotName(name) && !own_seat && !view_->HasItem(kChatTargets, name)) {
                 view_->AddItem(kChatTargets, name);
             }
             ShowSeatRoleIcon(static_cast<Direction>(direction));
@@ -251,7 +250,7 @@ void CTable::ShowTable() {
         turn_indicators_.Hide(position, *paint_items_);
     }
 
-    const int watched = table_rules::WatchDirection(session_->GetKibitzMode());
+    const int watched = table::WatchDirection(session_->GetKibitzMode());
     if (session_->IsReconnectPlayer() && watched >= 0) {
         Player* substitute = session_->GetPlayer(watched);
         const std::string text =
@@ -280,22 +279,22 @@ void CTable::ShowTable() {
 void CTable::UpdateTableRoundCounter(int current_round, int rounds, int seconds, int round_kind) {
     const int own_round = session_ != nullptr ? session_->GetRoundID() : 0;
     paint_items_->RemoveText("", kRoundCounter, kNormalWeight, kCounterHeight);
-    paint_items_->AddText(table_texts::RoundCounter(own_round, current_round, rounds, seconds),
+    paint_items_->AddText(table::RoundCounter(own_round, current_round, rounds, seconds),
                           kRoundCounter, kNormalWeight, kCounterHeight);
     if (!settings_.popups_disabled) {
-        table_texts::MinutesLeft(round_kind, edition_.money(), seconds, minutes_left_);
+        table::MinutesLeft(round_kind, edition_.money(), seconds, minutes_left_);
     }
 }
 
 void CTable::ShowTeamInfo(int boards, std::string other_table) {
     team_boards_ = boards;
     other_table_ = std::move(other_table);
-    table_texts::TitleFacts facts;
+    table::TitleFacts facts;
     facts.table_name = session_ != nullptr ? session_->GetTableName() : std::string();
     facts.other_table = other_table_;
     facts.boards = team_boards_;
     paint_items_->RemoveText("", kTitle, kNormalWeight, kLineHeight);
-    paint_items_->AddText(table_texts::TeamTitle(facts), kTitle, kNormalWeight, kLineHeight);
+    paint_items_->AddText(table::TeamTitle(facts), kTitle, kNormalWeight, kLineHeight);
 }
 
 void CTable::ShowPictures(Direction direction) {

@@ -2,7 +2,7 @@
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/table_ids.h"
 
-using namespace table_ids;
+using namespace table;
 
 // The server skipped the hand because the table is not full: the table is cleared and a
 // watcher is offered the empty seats.

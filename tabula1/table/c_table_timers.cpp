@@ -9,7 +9,7 @@
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
 
-using namespace table_ids;
+using namespace table;
 
 // The timers of the table window that run the deal's work on the window thread, and the game
 // clock of a money table.
@@ -126,14 +126,14 @@ void CTable::OnBidSoundTimer() {
 }
 
 void CTable::StartGameClock() {
-    paint_items_->AddText(table_rules::ClockText(0), kClock, kClockWeight, kClockHeight);
+    paint_items_->AddText(table::ClockText(0), kClock, kClockWeight, kClockHeight);
     const int run = ++game_clock_run_;
     const TableGuard guard = Guard();
     qtkit::HandOver* hand_over = hand_over_;
     // The clock's thread only posts: the text is replaced on the window thread.
     game_clock_ = std::make_unique<GameClock>(
         game_clock_start_, pending_pauses_, [this, guard, run, hand_over](int seconds) {
-            hand_over->Post([this, guard, run, text = table_rules::ClockText(seconds)] {
+            hand_over->Post([this, guard, run, text = table::ClockText(seconds)] {
                 if (!guard.Alive() || game_clock_ == nullptr || game_clock_run_ != run) {
                     return;
                 }

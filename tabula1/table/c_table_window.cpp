@@ -19,7 +19,7 @@
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/teaching_part.h"
 
-using namespace table_ids;
+using namespace table;
 
 // The table window's message map and the events of its hosted controls.
 
@@ -202,7 +202,7 @@ void CTable::OnTimer(int id) {
         Results().OnReplayTimer();
     } else if (id == kLobbyViewTimer) {
         OnLobbyViewTimer();
-    } else if (id == leave_rules::kDeclarerGoneTimer) {
+    } else if (id == table::kDeclarerGoneTimer) {
         Players().OnDeclarerGoneTimer();
     } else if (id == kSpadesSheetTimer) {
         Spades().OnSpadesSheetTimer();

@@ -18,7 +18,7 @@
 #include "tabula1/table/table_view.h"
 #include "tabula1/table/teaching_part.h"
 
-using namespace table_ids;
+using namespace table;
 
 namespace {
 
@@ -110,7 +110,7 @@ void ClaimsPart::OnClaim() {
     if (IHand* own = table_.seats()[kBottom].hand.get()) {
         own->Enable(0);
     }
-    const int partner = table_rules::PartnerOf(session.GetMyDirection());
+    const int partner = table::PartnerOf(session.GetMyDirection());
     if (partner == game->GetDummy() && session.GetPlayer(partner) != nullptr) {
         if (IHand* dummy = table_.HandOf(partner)) {
             dummy->Enable(0);
@@ -189,10 +189,10 @@ void ClaimsPart::ClaimRejected(Direction answering, Direction claimant) {
         TableC& session = *table_.Session();
         const int me = session.GetMyDirection();
         const int dummy = game->GetDummy();
-        const int declarer = table_rules::PartnerOf(dummy);
+        const int declarer = table::PartnerOf(dummy);
         if (me == claimant) {
             const int next = game->GetPlaying().GetNextPlayer();
-            const int partner = table_rules::PartnerOf(claimant);
+            const int partner = table::PartnerOf(claimant);
             const bool own_turn = next == claimant;
             const bool dummy_turn =
                 next == partner && session.GetPlayer(partner) != nullptr && declarer == claimant;
@@ -208,7 +208,7 @@ void ClaimsPart::ClaimRejected(Direction answering, Direction claimant) {
         const bool for_declarer = session.GetDummyInsteadDeclarerFlag();
         const bool played_hand =
             (claimant == declarer && !for_declarer) || (claimant == dummy && for_declarer);
-        if (me == table_rules::PartnerOf(answering) && played_hand) {
+        if (me == table::PartnerOf(answering) && played_hand) {
             // The partner's rejection answered the claim: the question is no longer open.
             EndClaimQuestion();
         }
@@ -223,14 +223,13 @@ void ClaimsPart::ClaimAccepted(Direction claimant, int /*tricks*/) {
     if (game != nullptr && table_.GrantedKibitzMode() == KibitzSeated &&
         table_.Session()->GetMyDirection() == claimant && !table_.TeacherControl()) {
         const int next = game->GetPlaying().GetNextPlayer();
-        const int partner = table_rules::PartnerOf(claimant);
+        const int partner = table::PartnerOf(claimant);
         IHand* own = table_.HandOf(claimant);
         IHand* dummy = table_.HandOf(partner);
         if (next == claimant && own != nullptr) {
             own->Enable(1);
         }
-        if (next == partner && table_rules::PartnerOf(game->GetDummy()) == claimant &&
-            dummy != nullptr) {
+        if (next == partner && table::PartnerOf(game->GetDummy()) == claimant && dummy != nullptr) {
             dummy->Enable(1);
         }
     }

@@ -11,8 +11,8 @@
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/table_view.h"
 
-using table_ids::kCc;
-using table_ids::kChatEdit;
+using table::kCc;
+using table::kChatEdit;
 
 namespace table {
 
@@ -66,7 +66,7 @@ void ConventionPart::OnConventionCardButton() {
     bool partner_robot = false;
     if (table_.Session() != nullptr) {
         const Player* partner =
-            table_.Session()->GetPlayer(table_rules::PartnerOf(table_.Session()->GetMyDirection()));
+            table_.Session()->GetPlayer(table::PartnerOf(table_.Session()->GetMyDirection()));
         partner_robot = partner != nullptr && partner->IsRobot();
     }
     TableView::MenuItems items{

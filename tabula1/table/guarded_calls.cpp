@@ -2,7 +2,7 @@
 
 #include "platform/com/com_error.h"
 
-namespace guarded_calls {
+namespace table {
 
 void SetBoard(IBoardX& board, int16_t vulnerability, int16_t dealer, int32_t board_id,
               int32_t money_mode) {
@@ -13,4 +13,4 @@ void SetLegalBids(ICallpad2& callpad, int16_t bid, int16_t level, int16_t doubli
     com::ThrowIfFailed(callpad.SetLegalBids(bid, level, doubling), IID_ICallpad2);
 }
 
-}  // namespace guarded_calls
+}  // namespace table

@@ -51,20 +51,20 @@ void GUIkibitzer::Clear() {
 }
 
 void GUIkibitzer::Show() {
-    view_->Show(table_ids::kKibitzerList, true);
+    view_->Show(table::kKibitzerList, true);
 }
 
 void GUIkibitzer::Hide() {
-    view_->Show(table_ids::kKibitzerList, false);
+    view_->Show(table::kKibitzerList, false);
 }
 
 std::string GUIkibitzer::GetSelected() const {
-    return view_->SelectedItem(table_ids::kKibitzerList).substr(0, kSelectedLimit);
+    return view_->SelectedItem(table::kKibitzerList).substr(0, kSelectedLimit);
 }
 
 void GUIkibitzer::Refill() {
-    view_->ClearItems(table_ids::kKibitzerList);
+    view_->ClearItems(table::kKibitzerList);
     for (const std::string& name : names_) {
-        view_->AddItem(table_ids::kKibitzerList, name);
+        view_->AddItem(table::kKibitzerList, name);
     }
 }

@@ -38,9 +38,9 @@ void GuiTable::SetDurationLeaveDlg4Money(int seconds) {
 void GuiTable::ShowLeave4Money() {
     table_->ShowLeave4Money();
 }
-void GuiTable::ShowMoneyCategoryInfo(double first, double second, int third, int fourth,
-                                     double fifth) {
-    table_->ShowMoneyCategoryInfo(first, second, third, fourth, fifth);
+void GuiTable::ShowMoneyCategoryInfo(double fee, double prize, int compare_count, int kind,
+                                     double cash) {
+    table_->ShowMoneyCategoryInfo(fee, prize, compare_count, kind, cash);
 }
 void GuiTable::SetNewStartGameTimer(int start) {
     table_->SetNewGameClockStart(start);

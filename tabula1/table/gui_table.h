@@ -29,8 +29,8 @@ class GuiTable : public BaseTableGui {
     void UpdateCashBalance4Money(double balance) override;
     void SetDurationLeaveDlg4Money(int seconds) override;
     void ShowLeave4Money() override;
-    void ShowMoneyCategoryInfo(double first, double second, int third, int fourth,
-                               double fifth) override;
+    void ShowMoneyCategoryInfo(double fee, double prize, int compare_count, int kind,
+                               double cash) override;
     void SetNewStartGameTimer(int start) override;
     void SetPauseGameTimer() override;
     void RefreshLeaveDlg4Money() override;

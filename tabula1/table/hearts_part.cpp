@@ -19,7 +19,7 @@
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_view.h"
 
-using namespace table_ids;
+using namespace table;
 
 namespace {
 
@@ -76,8 +76,8 @@ void HeartsPart::StartHeartsPassing() {
         }
         table_.auctrail().Clear();
         ShowHeartsSum();
-        const int pass = game != nullptr ? game->GetHeartsPassDirection() : hearts_passing::kNoPass;
-        if (const auto prompt = hearts_passing::PromptOf(pass)) {
+        const int pass = game != nullptr ? game->GetHeartsPassDirection() : table::kNoPass;
+        if (const auto prompt = table::PromptOf(pass)) {
             table_.paint_items().RemoveBitmap(0, prompt->anchor);
             table_.paint_items().AddBitmap(prompt->picture, prompt->anchor);
             table_.Chat().OnChat("", "", kSystemLine, prompt->line);
@@ -151,15 +151,15 @@ void HeartsPart::PassAutomatically() {
     if (bottom == nullptr) {
         return;
     }
-    std::array<int16_t, hearts_passing::kSlots> held{};
-    for (int16_t slot = 0; slot < hearts_passing::kSlots; ++slot) {
+    std::array<int16_t, table::kSlots> held{};
+    for (int16_t slot = 0; slot < table::kSlots; ++slot) {
         int16_t card = -1;
         if (FAILED(bottom->GetCard(slot, &card))) {
             card = -1;
         }
         held[static_cast<size_t>(slot)] = card;
     }
-    const auto three = hearts_passing::AutomaticPass(held);
+    const auto three = table::AutomaticPass(held);
     if (!three) {
         return;
     }
@@ -177,8 +177,7 @@ void HeartsPart::AddHeartsPassingCards(HeartsGameAdditionalInfoSt* info) {
     if (info == nullptr || game == nullptr) {
         return;
     }
-    const int giver =
-        hearts_passing::Giver(session->GetMyDirection(), game->GetHeartsPassDirection());
+    const int giver = table::Giver(session->GetMyDirection(), game->GetHeartsPassDirection());
     if (giver < 0) {
         return;
     }

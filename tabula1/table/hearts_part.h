@@ -22,7 +22,7 @@ class HeartsPart {
     void OnPassingCardSelectBottom(int16_t slot);
     // The Pass button: exactly three chosen cards are sent and leave the hand.
     void OnPassCards();
-    const hearts_passing::PassSelection& pass_selection() const { return pass_selection_; }
+    const table::PassSelection& pass_selection() const { return pass_selection_; }
 
     // The passes reported: the three cards the own seat received.
     void AddHeartsPassingCards(HeartsGameAdditionalInfoSt* info);
@@ -57,7 +57,7 @@ class HeartsPart {
 
   private:
     TableContext& table_;
-    hearts_passing::PassSelection pass_selection_;
+    table::PassSelection pass_selection_;
     std::array<int32_t, 3> received_cards_{};
     bool automatic_pass_ = false;
     int hearts_sheet_result_ = 0;

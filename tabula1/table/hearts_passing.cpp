@@ -5,7 +5,7 @@
 
 #include "tabula1/engine/rules/card_number.h"
 
-namespace hearts_passing {
+namespace table {
 namespace {
 
 // The arrow pictures and their anchors by pass direction: left, right, across.
@@ -22,11 +22,11 @@ int Giver(int receiver, int pass_direction) {
         return -1;
     }
     switch (pass_direction) {
-        case kLeft:
+        case kPassLeft:
             return (receiver + 3) % 4;
-        case kRight:
+        case kPassRight:
             return (receiver + 1) % 4;
-        case kAcross:
+        case kPassAcross:
             return (receiver + 2) % 4;
         case kNoPass:
             return receiver;
@@ -36,7 +36,7 @@ int Giver(int receiver, int pass_direction) {
 }
 
 std::optional<Prompt> PromptOf(int pass_direction) {
-    if (pass_direction < kLeft || pass_direction > kAcross) {
+    if (pass_direction < kPassLeft || pass_direction > kPassAcross) {
         return std::nullopt;
     }
     return kPrompts[pass_direction];
@@ -91,4 +91,4 @@ std::optional<std::array<int32_t, kCardsPassed>> PassSelection::ChosenThree() co
     return three;
 }
 
-}  // namespace hearts_passing
+}  // namespace table

@@ -5,12 +5,12 @@
 #include <optional>
 
 // The rules of passing three cards at the start of a hearts deal, without the window.
-namespace hearts_passing {
+namespace table {
 
 // The pass direction of a deal.
-inline constexpr int kLeft = 0;
-inline constexpr int kRight = 1;
-inline constexpr int kAcross = 2;
+inline constexpr int kPassLeft = 0;
+inline constexpr int kPassRight = 1;
+inline constexpr int kPassAcross = 2;
 inline constexpr int kNoPass = 3;
 
 inline constexpr int kCardsPassed = 3;
@@ -52,4 +52,4 @@ class PassSelection {
     std::array<int, kSlots> cards_{};
 };
 
-}  // namespace hearts_passing
+}  // namespace table

@@ -2,7 +2,7 @@
 
 #include "tabula1/table/table_rules.h"
 
-namespace leave_rules {
+namespace table {
 
 std::string JoinRejectedText(const std::string& refusing_player, int reason) {
     switch (reason) {
@@ -75,7 +75,7 @@ bool OffersSeat(int mode, int left, int dummy) {
     if (mode == 0 || mode == 5) {
         return false;
     }
-    const int watched = table_rules::WatchDirection(mode);
+    const int watched = table::WatchDirection(mode);
     if (watched < 0) {
         return false;
     }
@@ -85,13 +85,12 @@ bool OffersSeat(int mode, int left, int dummy) {
     if (dummy < 0) {
         return false;
     }
-    const int declarer = table_rules::PartnerOf(dummy);
+    const int declarer = table::PartnerOf(dummy);
     return (left == dummy && watched == declarer) || (left == declarer && watched == dummy);
 }
 
 bool BlocksChat(int mode, int own_direction, int left, bool partner_seat_empty_or_robot) {
-    const int reference =
-        mode == 0 || mode == 6 ? own_direction : table_rules::WatchDirection(mode);
+    const int reference = mode == 0 || mode == 6 ? own_direction : table::WatchDirection(mode);
     // A kibitzer watching every hand has no seat of reference.
     if (reference < 0) {
         return false;
@@ -118,4 +117,4 @@ std::string ExitPagePath(bool spades, int reason) {
     return std::string(spades ? "spades" : "prizes") + "/base/" + page;
 }
 
-}  // namespace leave_rules
+}  // namespace table

@@ -4,7 +4,7 @@
 
 // The texts and rules of players and kibitzers coming and going. Directions are 0 North to 3
 // West; a kibitz mode is 0 seated, 1 to 4 watching North to West, 5 all, 6 neither yet.
-namespace leave_rules {
+namespace table {
 
 inline constexpr int kDeclarerGoneTimer = 80;
 
@@ -45,4 +45,4 @@ int DeclarerGoneDelay(bool money, bool tournament);
 // The exit page of a money session ended with `reason` 4, 5 or 6; "" for another reason.
 std::string ExitPagePath(bool spades, int reason);
 
-}  // namespace leave_rules
+}  // namespace table

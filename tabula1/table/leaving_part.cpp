@@ -18,7 +18,7 @@
 #include "tabula1/table/table_view.h"
 #include "tabula1/table/video_part.h"
 
-using namespace table_ids;
+using namespace table;
 
 namespace {
 
@@ -99,7 +99,7 @@ void LeavingPart::SeatTaken() {
 }
 
 void LeavingPart::JoinRejected(const std::string& name, int reason) {
-    EndOfTable(leave_rules::JoinRejectedText(name, reason), "", "Tabula - terminate", true);
+    EndOfTable(table::JoinRejectedText(name, reason), "", "Tabula - terminate", true);
 }
 
 void LeavingPart::KibitzingNotAllowed() {

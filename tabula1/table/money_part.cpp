@@ -18,7 +18,7 @@
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_view.h"
 
-using namespace table_ids;
+using namespace table;
 
 namespace {
 

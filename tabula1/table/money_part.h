@@ -16,7 +16,7 @@ class MoneyPart {
     // The category of the table, which the winners lists read (kind 3: robots fill the other
     // seats).
     void ShowMoneyCategoryInfo(double fee, double prize, int compare_count, int kind, double cash);
-    money_winners::Category Category() const { return {prize_, compare_count_, category_kind_}; }
+    table::Category Category() const { return {prize_, compare_count_, category_kind_}; }
     void UpdateCashBalance4Money(double cash);
     // The next-board panel: its countdown in seconds and the cash it shows; without the
     // question the answer goes on its own.

@@ -8,7 +8,7 @@
 #include "tabula1/engine/rules/record_fields.h"
 #include "tabula1/table/money_amount.h"
 
-namespace money_winners {
+namespace table {
 namespace {
 
 constexpr int kPrizeDigits = 4;
@@ -312,4 +312,4 @@ std::vector<std::string> RubberLines(const Rubber& rubber, const Category& categ
     return lines;
 }
 
-}  // namespace money_winners
+}  // namespace table

@@ -12,7 +12,7 @@
 // The winners lists of a money table: a board's results at the compared tables ranked into a
 // block, the prize places, and the lines of the "Board winners" page; the same page for the
 // winners of a rubber.
-namespace money_winners {
+namespace table {
 
 // The category of the money table the lists follow.
 struct Category {
@@ -110,4 +110,4 @@ bool ReadRubber(std::span<const uint8_t> message, Rubber& out, std::string& prob
 // places sharing the prize.
 std::vector<std::string> RubberLines(const Rubber& rubber, const Category& category);
 
-}  // namespace money_winners
+}  // namespace table

@@ -2,7 +2,7 @@
 
 #include "tabula1/engine/rules/direction.h"
 
-namespace options_role {
+namespace table {
 
 namespace {
 
@@ -66,4 +66,4 @@ std::vector<RemovalEntry> DirectorRemovalEntries(const std::array<std::string, 4
     return entries;
 }
 
-}  // namespace options_role
+}  // namespace table

@@ -7,7 +7,7 @@
 #include "tabula1/dialogs/models/table_dialogs.h"
 
 // Which options the Options button opens for the user's role at the table.
-namespace options_role {
+namespace table {
 
 enum class OptionsRole { kNothing, kKibitzer, kDirector, kTeacherMenu, kHost, kPlayer };
 
@@ -43,4 +43,4 @@ std::vector<RemovalEntry> HostRemovalEntries(const std::vector<std::string>& kib
 // The director's list: the seated players of North to West, as above.
 std::vector<RemovalEntry> DirectorRemovalEntries(const std::array<std::string, 4>& players);
 
-}  // namespace options_role
+}  // namespace table

@@ -20,7 +20,7 @@
 #include "tabula1/table/table_view.h"
 #include "tabula1/table/teaching_part.h"
 
-using namespace table_ids;
+using namespace table;
 
 namespace {
 
@@ -52,7 +52,7 @@ void PlayersPart::AddPlayerToMyTable(const std::string& name, Direction directio
     }
     const bool money = table_.Edition().money();
     TableView& view = table_.View();
-    if (!money && !table_rules::IsRobotName(name) && !view.HasItem(kChatTargets, name)) {
+    if (!money && !table::IsRobotName(name) && !view.HasItem(kChatTargets, name)) {
         view.AddItem(kChatTargets, name);
     }
     const SeatRecord& seat = table_.seats()[position];
@@ -151,7 +151,7 @@ void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direc
     if (game != nullptr && game->GetBidCollection().IsComplete()) {
         dummy = game->GetDummy();
     }
-    if (seat_offer_ && table_.table_shown() && leave_rules::OffersSeat(mode, left, dummy)) {
+    if (seat_offer_ && table_.table_shown() && table::OffersSeat(mode, left, dummy)) {
         log.Add(DebugStep, "Tabula - I'm a kibitzer that can sit");
         if (!table_.Edition().tournament()) {
             view.Show(kSit[position], true);
@@ -160,7 +160,7 @@ void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direc
 
     if (money_end) {
         leaving_part.OpenExitPage(
-            leave_rules::ExitPagePath(table_.Edition().spades(), static_cast<int>(reason)));
+            table::ExitPagePath(table_.Edition().spades(), static_cast<int>(reason)));
         view.SetTimer(kMoneyExitTimer, kExitPageDelay);
     } else if (seat_gone) {
         CloseOwnSeat(left);
@@ -170,8 +170,8 @@ void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direc
     ending.SetModeSwitchPending(false);
 
     if (TableC* current = table_.Session(); current != nullptr && !leaving_robot) {
-        Player* opposite = current->GetPlayer(table_rules::PartnerOf(left));
-        if (leave_rules::BlocksChat(mode, own, left, opposite == nullptr || opposite->IsRobot())) {
+        Player* opposite = current->GetPlayer(table::PartnerOf(left));
+        if (table::BlocksChat(mode, own, left, opposite == nullptr || opposite->IsRobot())) {
             table_.PostSystemLine(
                 "Chat to the table is now blocked because you have no opponents.");
         }
@@ -197,20 +197,20 @@ void PlayersPart::OtherPlayerLeft(const Player* leaving, Direction direction, Le
     const int left = static_cast<int>(direction);
     table_.Log().Add(DebugStep, "Tabula - not me...");
     const engine::Edition& edition = table_.Edition();
-    leave_rules::LeaveFacts facts;
+    table::LeaveFacts facts;
     facts.money = edition.money();
     facts.tournament = edition.tournament();
     facts.robot = leaving != nullptr && leaving->IsRobot();
     facts.name = leaving != nullptr ? leaving->GetUserName() : "";
     facts.seat_name = table_.seat_names()[static_cast<size_t>(left)];
     facts.reason = static_cast<int>(reason);
-    table_.PostSystemLine(leave_rules::LeaveNotice(facts));
+    table_.PostSystemLine(table::LeaveNotice(facts));
     if (edition.bridge() && (reason == LeftTable || reason == LeftDisconnected) && dummy >= 0 &&
-        left == table_rules::PartnerOf(dummy) && mode == KibitzSeated && own == dummy &&
+        left == table::PartnerOf(dummy) && mode == KibitzSeated && own == dummy &&
         !table_.all_hands_seen()) {
-        const int delay = leave_rules::DeclarerGoneDelay(edition.money(), edition.tournament());
+        const int delay = table::DeclarerGoneDelay(edition.money(), edition.tournament());
         if (delay > 0) {
-            table_.View().SetTimer(leave_rules::kDeclarerGoneTimer, delay);
+            table_.View().SetTimer(table::kDeclarerGoneTimer, delay);
         }
     }
     TableC* session = table_.Session();
@@ -237,10 +237,10 @@ void PlayersPart::AddKibitzerToMyTable(const std::string& name, bool director, b
         director_name_ = name;
     }
     if (!edition.vugraph()) {
-        table_.PostSystemLine(leave_rules::KibitzerEnteredNotice(name, director, teacher));
+        table_.PostSystemLine(table::KibitzerEnteredNotice(name, director, teacher));
     }
     TableView& view = table_.View();
-    if (!edition.money() && !table_rules::IsRobotName(name) && !view.HasItem(kChatTargets, name)) {
+    if (!edition.money() && !table::IsRobotName(name) && !view.HasItem(kChatTargets, name)) {
         view.AddItem(kChatTargets, name);
     }
 }
@@ -269,8 +269,8 @@ void PlayersPart::KibitzerLeftTable(const std::string& name, bool gone, bool exi
         return;
     }
     table_.Log().Add(DebugStep, "Tabula - KibitzerLeftTable - not my player %s", user.c_str());
-    const std::string notice = leave_rules::KibitzerLeftNotice(name, director_name_, teacher,
-                                                               table_.Edition().money(), ejected);
+    const std::string notice =
+        table::KibitzerLeftNotice(name, director_name_, teacher, table_.Edition().money(), ejected);
     if (!director_name_.empty() && name == director_name_) {
         director_name_.clear();
     }

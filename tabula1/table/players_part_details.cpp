@@ -17,7 +17,7 @@
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_view.h"
 
-using namespace table_ids;
+using namespace table;
 
 // The player-details dialog over a seat, a kibitzer, a seat request or a player picked in the
 // view of the room, which the View Lobby button asks for: the answer is kept and its dialog run

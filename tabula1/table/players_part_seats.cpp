@@ -15,7 +15,7 @@
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/table_view.h"
 
-using namespace table_ids;
+using namespace table;
 
 // The user's seat and the seats' players: switching between playing and watching, the role
 // icons, and the dummy offered the hand of a declarer who left.
@@ -106,11 +106,11 @@ void PlayersPart::ChangeKibitzMode(KibitzMode mode, bool flag, Direction directi
     table_.SetHandCards();
     GameC* game = session->GetGame();
     const int dummy = game != nullptr ? game->GetDummy() : -1;
-    const int before = table_rules::WatchDirection(current);
-    const int after = table_rules::WatchDirection(mode);
+    const int before = table::WatchDirection(current);
+    const int after = table::WatchDirection(mode);
     const bool declarer_and_dummy = engine::IsDirection(dummy) && before >= 0 && after >= 0 &&
-                                    ((before == dummy && after == table_rules::PartnerOf(dummy)) ||
-                                     (before == table_rules::PartnerOf(dummy) && after == dummy));
+                                    ((before == dummy && after == table::PartnerOf(dummy)) ||
+                                     (before == table::PartnerOf(dummy) && after == dummy));
     if (!declarer_and_dummy) {
         table_.HideSitButtons();
         seat_offer_ = false;
@@ -157,14 +157,14 @@ void PlayersPart::ShowRoleIcons() {
 }
 
 void PlayersPart::OnDeclarerGoneTimer() {
-    table_.View().KillTimer(leave_rules::kDeclarerGoneTimer);
+    table_.View().KillTimer(table::kDeclarerGoneTimer);
     TableC* session = table_.Session();
     GameC* game = table_.Game();
     if (session == nullptr || game == nullptr || !engine::IsDirection(game->GetDummy())) {
         return;
     }
     const auto dummy = static_cast<Direction>(game->GetDummy());
-    const Player* declarer = session->GetPlayer(table_rules::PartnerOf(dummy));
+    const Player* declarer = session->GetPlayer(table::PartnerOf(dummy));
     const Player* me = session->GetMyPlayer();
     const bool seated = me != nullptr && me->GetKibitzMode() == KibitzSeated;
     const engine::Edition& edition = table_.Edition();
@@ -188,7 +188,7 @@ void PlayersPart::OnDeclarerGoneTimer() {
     if (answer == TableView::kYes) {
         table_.Session()->SetDummyInsteadDeclarer(1);
     } else {
-        table_.View().SetTimer(leave_rules::kDeclarerGoneTimer, kDeclarerGoneAgain);
+        table_.View().SetTimer(table::kDeclarerGoneTimer, kDeclarerGoneAgain);
     }
 }
 

@@ -35,7 +35,7 @@ void ResultsPart::WithResults(const char* operation, const std::function<void()>
 
 void ResultsPart::InitResults() {
     com::ComPtr<IResult> control;
-    if (IUnknown* hosted = table_.View().Control(table_ids::kResults)) {
+    if (IUnknown* hosted = table_.View().Control(table::kResults)) {
         hosted->QueryInterface(IID_IResult, control.PutVoid());
     }
     WithResults("InitResults", [&] {
@@ -138,10 +138,10 @@ void ResultsPart::AcceptTourResults(TourResSt* results) {
     if (results == nullptr) {
         return;
     }
-    table_.View().ClearItems(table_ids::kRank);
-    table_.View().AddItem(table_ids::kRank, "Rank        Players          Result");
+    table_.View().ClearItems(table::kRank);
+    table_.View().AddItem(table::kRank, "Rank        Players          Result");
     for (size_t index = 0; index < results->rows.size(); ++index) {
-        table_.View().AddItem(table_ids::kRank,
+        table_.View().AddItem(table::kRank,
                               TourResultLine(static_cast<int>(index) + 1, results->rows[index],
                                              results->scoring_method));
     }
@@ -155,9 +155,9 @@ void ResultsPart::OnReplay(int32_t board_id, int32_t game_id) {
     // The wait cursor shows until the answer's timer opens the dialog; the same timer, armed
     // here for the answer that never comes, takes the cursor away.
     table_.View().SetWaitCursor(true);
-    table_.View().SetTimer(table_ids::kReplayTimer, kReplayAnswerWait);
+    table_.View().SetTimer(table::kReplayTimer, kReplayAnswerWait);
     if (table_.Session()->GetGameInfo(board_id, game_id) != 0) {
-        table_.View().KillTimer(table_ids::kReplayTimer);
+        table_.View().KillTimer(table::kReplayTimer);
         table_.View().SetWaitCursor(false);
     }
 }
@@ -179,7 +179,7 @@ void ResultsPart::ReplayBoard(GameInfoMessageSt* game) {
     }
     // A later answer before the timer fires replaces the kept one.
     replay_game_ = std::make_unique<GameInfoMessageSt>(*game);
-    table_.View().SetTimer(table_ids::kReplayTimer, 200);
+    table_.View().SetTimer(table::kReplayTimer, 200);
 }
 
 void ResultsPart::SetHeartsReplayAdditionalInfo(HeartsGameAdditionalInfoSt* info) {
@@ -189,7 +189,7 @@ void ResultsPart::SetHeartsReplayAdditionalInfo(HeartsGameAdditionalInfoSt* info
 }
 
 void ResultsPart::OnReplayTimer() {
-    table_.View().KillTimer(table_ids::kReplayTimer);
+    table_.View().KillTimer(table::kReplayTimer);
     table_.View().SetWaitCursor(false);
     if (!replay_game_) {
         return;
@@ -217,7 +217,7 @@ void ResultsPart::OnReplayTimer() {
     if (!guard.SameWindow()) {
         return;
     }
-    table_.View().Focus(table_ids::kChatEdit);
+    table_.View().Focus(table::kChatEdit);
 }
 
 }  // namespace table

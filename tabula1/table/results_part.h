@@ -96,7 +96,7 @@ class ResultsPart {
     // empties the four places.
     void ShowTrickAt(const int (&places)[4], const Trick* trick);
     bool KeepsMoneyWinners() const;
-    money_winners::Category MoneyCategory() const;
+    table::Category MoneyCategory() const;
     // The winners lines of the selected board; none without its block.
     std::optional<std::vector<std::string>> MoneyWinnersLines() const;
 
@@ -106,8 +106,8 @@ class ResultsPart {
     // Spades and hearts: the player asked to see the last trick on page 0.
     bool last_trick_requested_ = false;
     std::unique_ptr<RubberGameWinnerSt> rubber_winner_;
-    std::map<int32_t, money_winners::Block> bridge_winners_;
-    std::map<int32_t, money_winners::Block> spades_winners_;
+    std::map<int32_t, table::Block> bridge_winners_;
+    std::map<int32_t, table::Block> spades_winners_;
     // The board to replay and the hearts passes of a replay, until timer 20 takes them.
     std::unique_ptr<GameInfoMessageSt> replay_game_;
     std::unique_ptr<HeartsGameAdditionalInfoSt> replay_hearts_;

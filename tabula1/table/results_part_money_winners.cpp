@@ -18,7 +18,7 @@ bool ResultsPart::KeepsMoneyWinners() const {
            !table_.Session()->IsTournament();
 }
 
-money_winners::Category ResultsPart::MoneyCategory() const {
+table::Category ResultsPart::MoneyCategory() const {
     return table_.Money().Category();
 }
 
@@ -27,7 +27,7 @@ void ResultsPart::ShowMoneyWinners(const BoardResultsSt& results) {
         return;
     }
     table_.Log().Add(DebugNotice, "Tabula - ShowMoneyWinners ");
-    if (auto block = money_winners::BridgeBlock(results, MoneyCategory(), table_.UserName())) {
+    if (auto block = table::BridgeBlock(results, MoneyCategory(), table_.UserName())) {
         bridge_winners_[results.board_id] = std::move(*block);
     }
 }
@@ -37,7 +37,7 @@ void ResultsPart::ShowMoneyWinners(const SpadesBoardResultsSt& results) {
         return;
     }
     table_.Log().Add(DebugNotice, "Tabula - ShowMoneyWinners ");
-    if (auto block = money_winners::SpadesBlock(results, MoneyCategory(), table_.UserName())) {
+    if (auto block = table::SpadesBlock(results, MoneyCategory(), table_.UserName())) {
         spades_winners_[results.board_id] = std::move(*block);
     }
 }
@@ -48,9 +48,9 @@ void ResultsPart::SetRubberGameWinner(RubberGameWinnerSt* winner) {
     if (winner == nullptr) {
         return;
     }
-    money_winners::Rubber rubber;
+    table::Rubber rubber;
     std::string problem;
-    if (!money_winners::ReadRubber(winner->message, rubber, problem)) {
+    if (!table::ReadRubber(winner->message, rubber, problem)) {
         table_.Log().Add(DebugError, "Tabula - SetRubberGameWinner: %s, refused", problem.c_str());
         return;
     }
@@ -65,17 +65,17 @@ std::optional<std::vector<std::string>> ResultsPart::MoneyWinnersLines() const {
     }
     // A rubber table lists the rubber's winners, nothing until they are known.
     if (table_.Edition().rubber()) {
-        money_winners::Rubber rubber;
+        table::Rubber rubber;
         std::string problem;
         if (rubber_winner_ == nullptr ||
-            !money_winners::ReadRubber(rubber_winner_->message, rubber, problem)) {
+            !table::ReadRubber(rubber_winner_->message, rubber, problem)) {
             return std::vector<std::string>{};
         }
-        return money_winners::RubberLines(rubber, MoneyCategory());
+        return table::RubberLines(rubber, MoneyCategory());
     }
     return table_.Edition().spades()
-               ? money_winners::SpadesLines(found->second, selected_board_number_, MoneyCategory())
-               : money_winners::BridgeLines(found->second, selected_board_number_, MoneyCategory());
+               ? table::SpadesLines(found->second, selected_board_number_, MoneyCategory())
+               : table::BridgeLines(found->second, selected_board_number_, MoneyCategory());
 }
 
 }  // namespace table

@@ -25,7 +25,7 @@ void ResultsPart::ShowSidePage() {
     // its later tabs take lower indexes.
     static const char* const kCaptions[] = {"Bids",    "Last Trick", "Kibitzers",
                                             "Results", "Rank",       "Board winners"};
-    const std::string selected = table_.View().SelectedItem(table_ids::kSideTab);
+    const std::string selected = table_.View().SelectedItem(table::kSideTab);
     int index = 0;
     for (const char* page : kCaptions) {
         const std::string caption = SideTabCaption(page);
@@ -33,14 +33,14 @@ void ResultsPart::ShowSidePage() {
             ShowSidePage(index);
             return;
         }
-        if (table_.View().HasItem(table_ids::kSideTab, caption)) {
+        if (table_.View().HasItem(table::kSideTab, caption)) {
             ++index;
         }
     }
 }
 
 std::string ResultsPart::SideTabCaption(const std::string& page) {
-    if (page == "Bids" && table_.View().HasItem(table_ids::kSideTab, kHeartsBids)) {
+    if (page == "Bids" && table_.View().HasItem(table::kSideTab, kHeartsBids)) {
         return kHeartsBids;
     }
     return page;
@@ -48,19 +48,19 @@ std::string ResultsPart::SideTabCaption(const std::string& page) {
 
 void ResultsPart::SelectSidePage(const std::string& page) {
     const std::string caption = SideTabCaption(page);
-    if (table_.View().SelectedItem(table_ids::kSideTab) != caption) {
-        table_.View().SelectItem(table_ids::kSideTab, caption);
+    if (table_.View().SelectedItem(table::kSideTab) != caption) {
+        table_.View().SelectItem(table::kSideTab, caption);
     }
     ShowSidePage();
 }
 
 void ResultsPart::ShowHeartsSumPage() {
-    table_.View().SetTabText(table_ids::kSideTab, 0, kHeartsBids);
+    table_.View().SetTabText(table::kSideTab, 0, kHeartsBids);
     SelectSidePage("Bids");
 }
 
 void ResultsPart::ShowSidePage(int page) {
-    using namespace table_ids;
+    using namespace table;
     const bool cards_game = !table_.Edition().bridge();
     // Hiding a window the page shows again would lay it out anew for nothing.
     const std::vector<int> kept = PageWindows(page);
@@ -124,7 +124,7 @@ void ResultsPart::ShowSidePage(int page) {
 }
 
 std::vector<int> ResultsPart::PageWindows(int page) {
-    using namespace table_ids;
+    using namespace table;
     const bool money_table = table_.Edition().money() && !table_.Edition().tournament();
     const int results =
         table_.Edition().rubber() && !table_.Edition().spades() ? kRubberScoreSheet : kResults;
@@ -152,17 +152,17 @@ std::vector<int> ResultsPart::PageWindows(int page) {
 
 void ResultsPart::ShowResultsPage() {
     if (table_.Edition().rubber() && !table_.Edition().spades()) {
-        table_.View().Show(table_ids::kRubberScoreSheet, true);
+        table_.View().Show(table::kRubberScoreSheet, true);
         return;
     }
-    table_.View().Show(table_ids::kResults, true);
+    table_.View().Show(table::kResults, true);
     if (table_.Edition().money()) {
         WithResults("ShowSidePage", [&] { table_.results_control().SetReplayOff(); });
     }
 }
 
 void ResultsPart::ShowBoardWinners() {
-    table_.View().ClearItems(table_ids::kBoardWinners);
+    table_.View().ClearItems(table::kBoardWinners);
     std::optional<std::vector<std::string>> kept = MoneyWinnersLines();
     std::vector<std::string> lines;
     if (kept.has_value()) {
@@ -173,9 +173,9 @@ void ResultsPart::ShowBoardWinners() {
         lines.emplace_back("                 determined yet.");
     }
     for (const std::string& line : lines) {
-        table_.View().AddItem(table_ids::kBoardWinners, line);
+        table_.View().AddItem(table::kBoardWinners, line);
     }
-    table_.View().Show(table_ids::kBoardWinners, true);
+    table_.View().Show(table::kBoardWinners, true);
 }
 
 const Trick* ResultsPart::LastCompleteTrick() {
@@ -200,8 +200,8 @@ void ResultsPart::ShowTrickAt(const int (&places)[4], const Trick* trick) {
 }
 
 void ResultsPart::ClearLastTrick() {
-    ShowTrickAt(table_ids::kLastTrickCards, nullptr);
-    ShowTrickAt(table_ids::kSecondLastTrickCards, nullptr);
+    ShowTrickAt(table::kLastTrickCards, nullptr);
+    ShowTrickAt(table::kSecondLastTrickCards, nullptr);
 }
 
 void ResultsPart::UpdateLastTrick() {
@@ -209,9 +209,9 @@ void ResultsPart::UpdateLastTrick() {
         return;
     }
     const Trick* trick = LastCompleteTrick();
-    ShowTrickAt(table_ids::kLastTrickCards, trick);
+    ShowTrickAt(table::kLastTrickCards, trick);
     if (!table_.Edition().bridge()) {
-        ShowTrickAt(table_ids::kSecondLastTrickCards, trick);
+        ShowTrickAt(table::kSecondLastTrickCards, trick);
     }
 }
 

@@ -12,7 +12,7 @@
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/table_view.h"
 
-using namespace table_ids;
+using namespace table;
 
 namespace {
 
@@ -54,8 +54,8 @@ void SpadesPart::ShowSpadesBets() {
         paint.RemoveBitmap(seat.second_count_picture, seat.second_count_position);
         // Two-character texts start further left.
         paint.AddBitmapText(seat.second_count_picture, seat.second_count_position,
-                            table_rules::BetText(bet), kBetWeight, kBetHeight, bet < 10 ? 23 : 19,
-                            11, true);
+                            table::BetText(bet), kBetWeight, kBetHeight, bet < 10 ? 23 : 19, 11,
+                            true);
     }
 }
 
@@ -171,7 +171,7 @@ void SpadesPart::ShowDummyInsteadDeclarer(Direction dummy) {
         const Playing& play = game->GetPlaying();
         if (const Trick* trick = play.GetTrick(play.GetTrickNumber())) {
             const Direction next = trick->GetNextDirection();
-            const auto declarer = static_cast<Direction>(table_rules::PartnerOf(dummy));
+            const auto declarer = static_cast<Direction>(table::PartnerOf(dummy));
             if (next == dummy || next == declarer) {
                 table_.EnableTurnHand(next);
             }

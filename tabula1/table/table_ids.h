@@ -1,7 +1,7 @@
 #pragma once
 
 // Controls, pictures and timers of the table window (dialog 103) by their ids.
-namespace table_ids {
+namespace table {
 
 // Buttons and edits.
 inline constexpr int kLeave = 201;
@@ -113,4 +113,4 @@ inline constexpr int kHeartsFinalTimer = 140;
 inline constexpr int kNormalWeight = 400;
 inline constexpr int kBoldWeight = 700;
 
-}  // namespace table_ids
+}  // namespace table

@@ -7,7 +7,7 @@
 #include "tabula1/engine/rules/call_codes.h"
 #include "tabula1/engine/rules/card_number.h"
 
-namespace table_rules {
+namespace table {
 namespace {
 
 constexpr const char* kRobotWord = "Robot";
@@ -159,4 +159,4 @@ int AutomaticCard(const std::array<int16_t, 13>& held, const TrickState& trick) 
     return chosen != cards.end() ? *chosen : cards.front();
 }
 
-}  // namespace table_rules
+}  // namespace table

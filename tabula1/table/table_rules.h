@@ -6,7 +6,7 @@
 
 // Small rules about seats and names that the table's reactions share. Directions are 0 North
 // to 3 West.
-namespace table_rules {
+namespace table {
 
 // A name of at least 6 characters that begins with "R" or "r" and goes on with "obot".
 bool IsRobotName(const std::string& name);
@@ -62,4 +62,4 @@ struct TrickState {
 // when there is none, the first card held. The card's value 1 to 52; 0 for an empty hand.
 int AutomaticCard(const std::array<int16_t, 13>& held, const TrickState& trick);
 
-}  // namespace table_rules
+}  // namespace table

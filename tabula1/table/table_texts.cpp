@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-namespace table_texts {
+namespace table {
 
 namespace {
 
@@ -104,4 +104,4 @@ int WatchedBottom(int mode) {
     }
 }
 
-}  // namespace table_texts
+}  // namespace table

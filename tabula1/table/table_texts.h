@@ -3,7 +3,7 @@
 #include <string>
 
 // The texts the table paints about itself: its title, the round counter and the minutes left.
-namespace table_texts {
+namespace table {
 
 // The table part of a title: a name "round-table" reads "<table> in Round: <round>"; for the
 // director with a section name the section takes the table's place.
@@ -35,4 +35,4 @@ bool MinutesLeft(int round_kind, bool money_room, int seconds, int& minutes);
 // The direction shown at the bottom for a watcher of kibitz mode `mode`.
 int WatchedBottom(int mode);
 
-}  // namespace table_texts
+}  // namespace table

@@ -15,7 +15,7 @@
 #include "tabula1/table/table_view.h"
 #include "tabula1/table/undo_part.h"
 
-using namespace table_ids;
+using namespace table;
 
 // A teacher takes control of the students' bidding and play and gives it back; the students'
 // windows lock and unlock. The teacher asks for the next board by its identifier.
@@ -120,7 +120,7 @@ void TeachingPart::OnTeacherTimer() {
                     own->Enable(1);
                 }
             }
-            if (mode == KibitzSeated && next == dummy && me == table_rules::PartnerOf(dummy)) {
+            if (mode == KibitzSeated && next == dummy && me == table::PartnerOf(dummy)) {
                 if (IHand* dummy_hand = table_.HandOf(dummy)) {
                     dummy_hand->Enable(1);
                 }
@@ -180,7 +180,7 @@ void TeachingPart::ApplyStudentBlock(bool blocked) {
             own->Enable(1);
         }
     }
-    if (next == dummy && me == table_rules::PartnerOf(dummy)) {
+    if (next == dummy && me == table::PartnerOf(dummy)) {
         if (IHand* dummy_hand = table_.HandOf(dummy)) {
             dummy_hand->Enable(1);
         }

@@ -10,7 +10,7 @@
 #include "tabula1/table/table_view.h"
 #include "tabula1/table/teaching_part.h"
 
-using namespace table_ids;
+using namespace table;
 
 // The tournament director's tools at the table (the TD menu, the removal of a player from the
 // contest, an adjusted score, the table's earlier chat) and a player's call of the director.

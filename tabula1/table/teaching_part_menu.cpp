@@ -11,7 +11,7 @@
 #include "tabula1/table/table_view.h"
 #include "tabula1/table/teaching_part.h"
 
-using namespace table_ids;
+using namespace table;
 
 // The teacher's menu of the Options button: the next board, exposing all hands, skipping the
 // hand and our convention card; and the answer to a board the teacher asked for. The teacher
@@ -148,7 +148,7 @@ void TeachingPart::OnLegend() {
             return;
         }
     }
-    table_.View().Focus(table_ids::kChatEdit);
+    table_.View().Focus(table::kChatEdit);
 }
 
 }  // namespace table

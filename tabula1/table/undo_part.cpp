@@ -14,7 +14,7 @@
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/table_view.h"
 
-using namespace table_ids;
+using namespace table;
 
 // The Undo button and the rules that enable it, the user's request and the other players'
 // question.
@@ -90,7 +90,7 @@ void UndoPart::ButtonAfterCard(Direction player, bool lead) {
     const bool teacher_mode = table_.teacher_mode();
     const int me = table_.Session()->GetMyDirection();
     const int dummy = game->GetDummy();
-    const int declarer = table_rules::PartnerOf(dummy);
+    const int declarer = table::PartnerOf(dummy);
     if (lead) {
         if (director) {
             SetButton(true);
@@ -206,7 +206,7 @@ void UndoPart::OnUndoButton() {
             me = PreviousDirection(static_cast<Direction>(turn));
         }
     }
-    const int declarer = table_rules::PartnerOf(dummy);
+    const int declarer = table::PartnerOf(dummy);
     Direction undone = me;
     if (auction.IsComplete() && me == declarer) {
         if (trick->IsEmpty() && previous != nullptr) {
@@ -273,10 +273,10 @@ void UndoPart::OnAskedUndo(Direction asker, bool call_undo, int trick_number) {
     TableC& session = *table_.Session();
     const int me = session.GetMyDirection();
     const Playing& play = game->GetPlaying();
-    if (asker == table_rules::PartnerOf(me)) {
+    if (asker == table::PartnerOf(me)) {
         const int dummy = game->GetDummy();
         const bool for_declarer = session.GetDummyInsteadDeclarerFlag();
-        if (call_undo || (!for_declarer && me != table_rules::PartnerOf(dummy)) ||
+        if (call_undo || (!for_declarer && me != table::PartnerOf(dummy)) ||
             (for_declarer && me != dummy)) {
             log.Add(DebugStep, "Tabula - OnAskedUndo Partner requested undo");
             if (table_.RoomFlags() == 0) {

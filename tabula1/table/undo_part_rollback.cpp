@@ -17,7 +17,7 @@
 #include "tabula1/table/table_view.h"
 #include "tabula1/table/undo_part.h"
 
-using namespace table_ids;
+using namespace table;
 
 // The answer to an undo: a rejection is told in the chat, an acceptance rolls the table back.
 
@@ -54,7 +54,7 @@ void UndoPart::UndoRejected(Direction answering, Direction asker, bool /*call_un
                 table_.PostSystemLine(rejected_by);
             }
         } else {
-            const int partner = table_rules::PartnerOf(me);
+            const int partner = table::PartnerOf(me);
             if (!(tournament && asker == partner)) {
                 table_.PostSystemLine(rejected_by);
             }

@@ -87,9 +87,9 @@ class CTableEvents : public TableWindowEvents, public conventioncard::CardTable 
             dialogs.money_spades_sheet = money_dialogs_.get();
             if (auto* table_window = dynamic_cast<TableWindow*>(window)) {
                 KibitzerListPage::Build(
-                    table_window->Find(window_layout::kKibitzersPage),
-                    qobject_cast<QListWidget*>(table_window->Find(table_ids::kKibitzerList)));
-                if (QWidget* page = table_window->Find(table_ids::kRubberScoreSheet)) {
+                    table_window->Find(window::kKibitzersPage),
+                    qobject_cast<QListWidget*>(table_window->Find(table::kKibitzerList)));
+                if (QWidget* page = table_window->Find(table::kRubberScoreSheet)) {
                     dialogs.rubber_score_sheet = &(new RubberSheetWidget(page))->sheet();
                 }
             }
@@ -135,15 +135,15 @@ class CTableEvents : public TableWindowEvents, public conventioncard::CardTable 
 
     int Background() const {
         if (!Alive()) {
-            return window_layout::kBridgeBackground;
+            return window::kBridgeBackground;
         }
         if (table_.Edition().spades()) {
-            return window_layout::kSpadesBackground;
+            return window::kSpadesBackground;
         }
         if (table_.Edition().hearts()) {
-            return window_layout::kHeartsBackground;
+            return window::kHeartsBackground;
         }
-        return window_layout::kBridgeBackground;
+        return window::kBridgeBackground;
     }
     OnPaintItems* PaintItems() { return Alive() ? &table_.paint_items() : nullptr; }
     const ContractPicture* Contract() const {

@@ -35,8 +35,7 @@
 
 namespace {
 
-using window_layout::Kind;
-namespace codes = window_codes;
+using window::Kind;
 
 const ModuleInstance kTableModule{QStringLiteral("tabula1")};
 // The property of a list box that keeps its lines in the order they are added.
@@ -135,11 +134,11 @@ TableWindow::TableWindow(TableWindowEvents& events, Options options, QWidget* pa
         boxes_ = own_boxes_.get();
     }
     setObjectName(QStringLiteral("103"));
-    setFixedSize(window_layout::kWidth, window_layout::kHeight);
+    setFixedSize(window::kWidth, window::kHeight);
     setFocusPolicy(Qt::StrongFocus);
     Build();
     CreateHosted();
-    for (const window_layout::ToolTip& tip : window_layout::ToolTips()) {
+    for (const window::ToolTip& tip : window::ToolTips()) {
         SetToolTip(tip.id, tip.text);
     }
     events_.OnInitTable(*this);
@@ -160,13 +159,13 @@ TableWindow::~TableWindow() {
 
 void TableWindow::Build() {
     side_pages_ = new QWidget(this);
-    side_pages_->setGeometry(window_layout::kSidePageArea);
+    side_pages_->setGeometry(window::kSidePageArea);
 
-    std::map<int, const window_layout::ButtonPictures*> pictures;
-    for (const window_layout::ButtonPictures& entry : window_layout::ButtonPictureTable()) {
+    std::map<int, const window::ButtonPictures*> pictures;
+    for (const window::ButtonPictures& entry : window::ButtonPictureTable()) {
         pictures[entry.id] = &entry;
     }
-    for (const window_layout::Control& control : window_layout::Controls()) {
+    for (const window::Control& control : window::Controls()) {
         QWidget* parent = ParentOf(control.place);
         QWidget* widget = nullptr;
         switch (control.kind) {
@@ -186,7 +185,7 @@ void TableWindow::Build() {
                 }
                 auto* button = new qtkit::PictureButton(control.id, control.caption, looks, parent);
                 QObject::connect(button, &QAbstractButton::clicked, this, [this, id = control.id] {
-                    events_.OnCommand(id, codes::kClicked);
+                    events_.OnCommand(id, window::kClicked);
                 });
                 widget = button;
                 break;
@@ -194,7 +193,7 @@ void TableWindow::Build() {
             case Kind::PushButton: {
                 auto* button = new QPushButton(control.caption, parent);
                 QObject::connect(button, &QAbstractButton::clicked, this, [this, id = control.id] {
-                    events_.OnCommand(id, codes::kClicked);
+                    events_.OnCommand(id, window::kClicked);
                 });
                 widget = button;
                 break;
@@ -202,7 +201,7 @@ void TableWindow::Build() {
             case Kind::ChatEdit: {
                 auto* edit = new QPlainTextEdit(parent);
                 QObject::connect(edit, &QPlainTextEdit::textChanged, this, [this, id = control.id] {
-                    events_.OnCommand(id, codes::kEditChange);
+                    events_.OnCommand(id, window::kEditChange);
                 });
                 widget = edit;
                 break;
@@ -224,7 +223,7 @@ void TableWindow::Build() {
                 palette.setColor(QPalette::Base, kChatBackground);
                 list->setPalette(palette);
                 QObject::connect(list, &QTreeWidget::itemClicked, this, [this, id = control.id] {
-                    events_.OnNotify(id, codes::kListClick);
+                    events_.OnNotify(id, window::kListClick);
                 });
                 widget = list;
                 break;
@@ -236,7 +235,7 @@ void TableWindow::Build() {
                 QObject::connect(list, &QListWidget::currentRowChanged, this,
                                  [this, id = control.id] {
                                      if (!quiet_) {
-                                         events_.OnCommand(id, codes::kSelectionChange);
+                                         events_.OnCommand(id, window::kSelectionChange);
                                      }
                                  });
                 widget = list;
@@ -248,9 +247,9 @@ void TableWindow::Build() {
                 combo->setInsertPolicy(QComboBox::NoInsert);
                 QObject::connect(
                     combo->lineEdit(), &QLineEdit::textEdited, this,
-                    [this, id = control.id] { events_.OnCommand(id, codes::kEditUpdate); });
+                    [this, id = control.id] { events_.OnCommand(id, window::kEditUpdate); });
                 QObject::connect(combo, &QComboBox::activated, this, [this, id = control.id] {
-                    events_.OnCommand(id, codes::kSelectionChange);
+                    events_.OnCommand(id, window::kSelectionChange);
                 });
                 widget = combo;
                 break;
@@ -262,7 +261,7 @@ void TableWindow::Build() {
                 QObject::connect(side_tab_, &QTabBar::currentChanged, this,
                                  [this, id = control.id] {
                                      if (!quiet_) {
-                                         events_.OnNotify(id, codes::kTabSelectionChanged);
+                                         events_.OnNotify(id, window::kTabSelectionChanged);
                                      }
                                  });
                 widget = side_tab_;
@@ -292,44 +291,44 @@ void TableWindow::Build() {
         }
         widget->setObjectName(QString::number(control.id));
         widget->setGeometry(control.rect);
-        if (control.kind != Kind::Static || control.place != window_layout::Place::Window) {
+        if (control.kind != Kind::Static || control.place != window::Place::Window) {
             widget->setVisible(control.shown);
         }
         controls_[control.id] = widget;
     }
 }
 
-QWidget* TableWindow::ParentOf(window_layout::Place place) const {
+QWidget* TableWindow::ParentOf(window::Place place) const {
     switch (place) {
-        case window_layout::Place::SidePage:
+        case window::Place::SidePage:
             return side_pages_;
-        case window_layout::Place::KibitzersPage:
-            return Find(window_layout::kKibitzersPage);
-        case window_layout::Place::LastTrickPage:
-            return Find(window_layout::kLastTrickPage);
-        case window_layout::Place::SecondLastTrickPage:
-            return Find(window_layout::kSecondLastTrickPage);
-        case window_layout::Place::ShowLastTrickPage:
-            return Find(window_layout::kShowLastTrickPage);
-        case window_layout::Place::Window:
+        case window::Place::KibitzersPage:
+            return Find(window::kKibitzersPage);
+        case window::Place::LastTrickPage:
+            return Find(window::kLastTrickPage);
+        case window::Place::SecondLastTrickPage:
+            return Find(window::kSecondLastTrickPage);
+        case window::Place::ShowLastTrickPage:
+            return Find(window::kShowLastTrickPage);
+        case window::Place::Window:
             break;
     }
     return const_cast<TableWindow*>(this);
 }
 
 void TableWindow::CreateHosted() {
-    std::map<int, const window_layout::Control*> places;
-    for (const window_layout::Control& control : window_layout::Controls()) {
+    std::map<int, const window::Control*> places;
+    for (const window::Control& control : window::Controls()) {
         places[control.id] = &control;
     }
-    for (const window_layout::HostedControl& hosted : window_layout::HostedControls()) {
+    for (const window::HostedControl& hosted : window::HostedControls()) {
         qtkit::ControlHost& host = hosts_[hosted.id];
         if (FAILED(host.Create(hosted.clsid))) {
             log_.Add(DebugError, "TableWindow - Cannot load %s control %d: its place stays empty",
                      hosted.name, hosted.id);
             continue;
         }
-        const window_layout::Control& place = *places.at(hosted.id);
+        const window::Control& place = *places.at(hosted.id);
         QWidget* widget = host.Embed(ParentOf(place.place), place.rect);
         if (widget == nullptr) {
             log_.Add(DebugError, "TableWindow - %s control %d has no window", hosted.name,
@@ -353,17 +352,17 @@ void TableWindow::Show(int id, bool shown) {
     if (QWidget* widget = Find(id)) {
         widget->setVisible(shown);
     }
-    const std::span<const int> run = window_layout::ButtonRun();
+    const std::span<const int> run = window::ButtonRun();
     if (std::find(run.begin(), run.end(), id) != run.end()) {
         CloseUpButtonRun();
     }
-    if (id == window_layout::kSecondLastTrickPage || id == window_layout::kShowLastTrickPage) {
+    if (id == window::kSecondLastTrickPage || id == window::kShowLastTrickPage) {
         FitBidsAboveLowerPages();
     }
 }
 
 void TableWindow::CloseUpButtonRun() {
-    const std::span<const int> run = window_layout::ButtonRun();
+    const std::span<const int> run = window::ButtonRun();
     const QWidget* first = Find(run.front());
     if (first == nullptr) {
         return;
@@ -375,7 +374,7 @@ void TableWindow::CloseUpButtonRun() {
             continue;
         }
         button->move(x, button->y());
-        x += window_layout::ButtonRunStep();
+        x += window::ButtonRunStep();
     }
 }
 
@@ -388,7 +387,7 @@ void TableWindow::FitBidsAboveLowerPages() {
         bids_full_height_ = bids->height();
     }
     int bottom = bids->y() + bids_full_height_;
-    for (const int id : {window_layout::kSecondLastTrickPage, window_layout::kShowLastTrickPage}) {
+    for (const int id : {window::kSecondLastTrickPage, window::kShowLastTrickPage}) {
         const QWidget* page = Find(id);
         if (page != nullptr && !page->isHidden()) {
             bottom = std::min(bottom, page->y());
@@ -421,7 +420,7 @@ void TableWindow::SetPicture(int id, int picture) {
     QWidget* widget = Find(id);
     if (auto* button = dynamic_cast<qtkit::PictureButton*>(widget)) {
         qtkit::ButtonPictures looks{Picture(picture), Picture(picture), {}};
-        for (const window_layout::ButtonPictures& entry : window_layout::ButtonPictureTable()) {
+        for (const window::ButtonPictures& entry : window::ButtonPictureTable()) {
             if (entry.id == id && entry.off != 0) {
                 looks.off = Picture(entry.off);
             }
@@ -681,12 +680,12 @@ std::string TableWindow::GetText(int id) {
 
 void TableWindow::MarkPrivateTarget(bool private_target) {
     // A private target: the edit writes magenta, the target box lies on magenta.
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(Find(window_layout::kChatEdit))) {
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(Find(window::kChatEdit))) {
         QPalette palette = edit->palette();
         palette.setColor(QPalette::Text, private_target ? kPrivateTarget : QColor(Qt::black));
         edit->setPalette(palette);
     }
-    if (auto* combo = qobject_cast<QComboBox*>(Find(window_layout::kChatTargets))) {
+    if (auto* combo = qobject_cast<QComboBox*>(Find(window::kChatTargets))) {
         QPalette palette = combo->palette();
         const QColor ground = private_target ? kPrivateTarget : QColor(Qt::white);
         palette.setColor(QPalette::Base, ground);
@@ -697,7 +696,7 @@ void TableWindow::MarkPrivateTarget(bool private_target) {
 }
 
 QIcon TableWindow::ChatIcon(int icon) {
-    const QPixmap strip = Picture(window_layout::kChatIcons);
+    const QPixmap strip = Picture(window::kChatIcons);
     if (icon < 0 || icon >= kChatIconCount || strip.isNull()) {
         QPixmap blank(kChatIconSize, kChatIconSize);
         blank.fill(Qt::transparent);
@@ -801,7 +800,7 @@ void TableWindow::ControlOrigin(int id, int& x, int& y) {
         y = corner.y();
         return;
     }
-    for (const window_layout::Control& control : window_layout::Controls()) {
+    for (const window::Control& control : window::Controls()) {
         if (control.id == id) {
             // A hosted place left empty keeps its position.
             x = control.rect.x();
@@ -843,7 +842,7 @@ QPixmap TableWindow::CardFace(int card) {
     if (!engine::IsCardValue(card)) {
         return QPixmap();
     }
-    const QPixmap sheet = BitmapOf(window_layout::kCardFaces).Load();
+    const QPixmap sheet = BitmapOf(window::kCardFaces).Load();
     const int width = sheet.width() / 13;
     const int height = sheet.height() / 4;
     const int face = engine::ControlCardOfValue(card);
@@ -852,7 +851,7 @@ QPixmap TableWindow::CardFace(int card) {
 
 void TableWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    BitmapOf(options_.background ? options_.background() : window_layout::kBridgeBackground)
+    BitmapOf(options_.background ? options_.background() : window::kBridgeBackground)
         .Draw(painter, 0, 0);
     OnPaintItems* items = options_.paint_items ? options_.paint_items() : nullptr;
     if (items == nullptr) {

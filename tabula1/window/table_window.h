@@ -102,7 +102,7 @@ class TableWindow : public QWidget, public TableView {
   private:
     void Build();
     void CreateHosted();
-    QWidget* ParentOf(window_layout::Place place) const;
+    QWidget* ParentOf(window::Place place) const;
     // Whether a window is one of the dialogs made as this window's children.
     bool OwnsDialog(const QWidget* dialog) const;
     // A chat row as tall as its longer column once wrapped at the columns' widths.

@@ -18,11 +18,11 @@ class TableWindowEvents {
 };
 
 // Notification and notice codes the window reports.
-namespace window_codes {
+namespace window {
 inline constexpr int kClicked = 0;
 inline constexpr int kSelectionChange = 1;
 inline constexpr int kEditUpdate = 6;
 inline constexpr int kEditChange = 0x300;
 inline constexpr int kTabSelectionChanged = -551;
 inline constexpr int kListClick = -2;
-}  // namespace window_codes
+}  // namespace window

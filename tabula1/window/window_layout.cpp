@@ -8,7 +8,7 @@
 #include "controls/seatcard/seatcard_interfaces.h"
 #include "controls/tallyview/tallyview_interfaces.h"
 
-namespace window_layout {
+namespace window {
 namespace {
 
 constexpr Kind S = Kind::Static;
@@ -260,4 +260,4 @@ std::span<const HostedControl> HostedControls() {
     return kHosted;
 }
 
-}  // namespace window_layout
+}  // namespace window

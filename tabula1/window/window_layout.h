@@ -9,7 +9,7 @@
 // Where the table window's controls sit and what they show: the window is 1040 x 780 pixels,
 // the felt with the four seats on the left, the side tab and the chat on the right, the button
 // bar under the felt.
-namespace window_layout {
+namespace window {
 
 inline constexpr int kWidth = 1040;
 inline constexpr int kHeight = 780;
@@ -112,4 +112,4 @@ inline constexpr int kBridgeBackground = 219;
 inline constexpr int kSpadesBackground = 685;
 inline constexpr int kHeartsBackground = 724;
 
-}  // namespace window_layout
+}  // namespace window

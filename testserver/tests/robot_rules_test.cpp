@@ -68,7 +68,7 @@ TEST(RobotRules, CallsByTheShortRuleSet) {
         Logging log;
         const BidCollection auction = Auction(log, each.calls);
         const auto seat = RotateDirection(North, static_cast<int32_t>(each.calls.size()));
-        EXPECT_EQ(robot_rules::Call(Hand(each.hand), auction, seat, North, 1).ToString(),
+        EXPECT_EQ(testserver::Call(Hand(each.hand), auction, seat, North, 1).ToString(),
                   each.expected);
     }
 }
@@ -91,19 +91,19 @@ TEST(RobotRules, BetsCountSureTricksNilAndDoubleNil) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        EXPECT_EQ(robot_rules::Bet(Hand(each.hand), each.partner), each.expected);
+        EXPECT_EQ(testserver::Bet(Hand(each.hand), each.partner), each.expected);
     }
 }
 
 TEST(RobotRules, PassesTheThreeHighestCards) {
     const std::vector<Card> hand = Hand("S:Q32 H:A2 D:97652 C:K76");
-    EXPECT_EQ(robot_rules::PassedCards(hand),
+    EXPECT_EQ(testserver::PassedCards(hand),
               (std::array<int32_t, 3>{Hand("H:A")[0].GetValue(), Hand("C:K")[0].GetValue(),
                                       Hand("S:Q")[0].GetValue()}));
 }
 
 TEST(RobotRules, PlaysTheLowestCardTheRulesAllow) {
-    using robot_rules::PlayState;
+    using testserver::PlayState;
     struct Case {
         const char* what;
         const char* hand;
@@ -143,7 +143,7 @@ TEST(RobotRules, PlaysTheLowestCardTheRulesAllow) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        EXPECT_EQ(robot_rules::CardToPlay(Hand(each.hand), each.state),
+        EXPECT_EQ(testserver::CardToPlay(Hand(each.hand), each.state),
                   Hand(each.expected)[0].GetValue());
     }
 }

@@ -16,7 +16,7 @@
 
 namespace {
 
-using server_records::SeatedPlayer;
+using testserver::SeatedPlayer;
 
 // A deal three cards into its play: board 3, South 3 diamonds, West led.
 GameInfoMessageSt MidPlay() {
@@ -74,7 +74,7 @@ TEST(ServerRecords, TheClientsReadersReadEveryRecordTheServerWrites) {
         std::function<void(std::span<const uint8_t>)> check;
     };
     const std::vector<Case> cases = {
-        {"400 with four seats and a watcher", server_records::TableInfo("T1", seats, {"Cid"}, true),
+        {"400 with four seats and a watcher", testserver::TableInfo("T1", seats, {"Cid"}, true),
          FuncTableC_AcceptFullTableInfo,
          [&](std::span<const uint8_t> message) {
              TableInfoReader reader(message);
@@ -89,7 +89,7 @@ TEST(ServerRecords, TheClientsReadersReadEveryRecordTheServerWrites) {
                  EXPECT_EQ(BlockRecord(reader.GetPlayerBlock(seat)).robot, player.robot);
              }
          }},
-        {"400 with free seats", server_records::TableInfo("T1", {}, {}, false),
+        {"400 with free seats", testserver::TableInfo("T1", {}, {}, false),
          FuncTableC_AcceptFullTableInfo,
          [](std::span<const uint8_t> message) {
              TableInfoReader reader(message);
@@ -97,13 +97,13 @@ TEST(ServerRecords, TheClientsReadersReadEveryRecordTheServerWrites) {
              EXPECT_EQ(reader.GetSeatedName(South), "");
              EXPECT_FALSE(reader.GetDummyInsteadDeclarer());
          }},
-        {"401", server_records::FullSeatcard({"Ann", false}), FuncTableC_AcceptFullSeatcard,
+        {"401", testserver::FullSeatcard({"Ann", false}), FuncTableC_AcceptFullSeatcard,
          [](std::span<const uint8_t> message) {
              FullPlayerReader reader(message);
              EXPECT_EQ(BlockRecord(message).user_name, "Ann");
              EXPECT_EQ(reader.GetFriendCount(), 0);
          }},
-        {"404", server_records::JoinRejected("Ann", East, 2), FuncTableC_JoinRejected,
+        {"404", testserver::JoinRejected("Ann", East, 2), FuncTableC_JoinRejected,
          [](std::span<const uint8_t> message) {
              JoinRejectedSt read;
              std::string problem;
@@ -112,7 +112,7 @@ TEST(ServerRecords, TheClientsReadersReadEveryRecordTheServerWrites) {
              EXPECT_EQ(read.direction, East);
              EXPECT_EQ(read.reason, 2);
          }},
-        {"405", server_records::JoinAccepted("Ann", West), FuncTableC_JoinAccepted,
+        {"405", testserver::JoinAccepted("Ann", West), FuncTableC_JoinAccepted,
          [](std::span<const uint8_t> message) {
              JoinAcceptedSt read;
              std::string problem;
@@ -120,7 +120,7 @@ TEST(ServerRecords, TheClientsReadersReadEveryRecordTheServerWrites) {
              EXPECT_EQ(read.name, "Ann");
              EXPECT_EQ(read.direction, West);
          }},
-        {"406", server_records::PlayerSeated({"Robot2", true}, East), FuncTableC_PlayerSeated,
+        {"406", testserver::PlayerSeated({"Robot2", true}, East), FuncTableC_PlayerSeated,
          [](std::span<const uint8_t> message) {
              PlayerSeatedSt read;
              std::string problem;
@@ -130,7 +130,7 @@ TEST(ServerRecords, TheClientsReadersReadEveryRecordTheServerWrites) {
              EXPECT_EQ(record.user_name, "Robot2");
              EXPECT_TRUE(record.robot);
          }},
-        {"413", server_records::NoPicture("Ann", South), FuncTableC_AcceptPlayerPicture,
+        {"413", testserver::NoPicture("Ann", South), FuncTableC_AcceptPlayerPicture,
          [](std::span<const uint8_t> message) {
              PlayerPictureSt read;
              std::string problem;
@@ -138,7 +138,7 @@ TEST(ServerRecords, TheClientsReadersReadEveryRecordTheServerWrites) {
              EXPECT_EQ(read.name, "Ann");
              EXPECT_TRUE(read.picture.empty());
          }},
-        {"414", server_records::BoardResults(results), FuncTableC_AcceptBoardResults,
+        {"414", testserver::BoardResults(results), FuncTableC_AcceptBoardResults,
          [&](std::span<const uint8_t> message) {
              BoardResultsSt read;
              std::string problem;
@@ -149,8 +149,7 @@ TEST(ServerRecords, TheClientsReadersReadEveryRecordTheServerWrites) {
              EXPECT_EQ(read.rows[0].score, 110);
              EXPECT_EQ(read.rows[0].players[South].user_name, "Ann");
          }},
-        {"414 at a spades table", server_records::BoardResults(spades),
-         FuncTableC_AcceptBoardResults,
+        {"414 at a spades table", testserver::BoardResults(spades), FuncTableC_AcceptBoardResults,
          [](std::span<const uint8_t> message) {
              SpadesBoardResultsSt read;
              std::string problem;
@@ -160,8 +159,7 @@ TEST(ServerRecords, TheClientsReadersReadEveryRecordTheServerWrites) {
              EXPECT_EQ(read.rows[0].ns_score, 71);
              EXPECT_EQ(read.rows[0].ew_score, -60);
          }},
-        {"414 at a hearts table", server_records::BoardResults(hearts),
-         FuncTableC_AcceptBoardResults,
+        {"414 at a hearts table", testserver::BoardResults(hearts), FuncTableC_AcceptBoardResults,
          [](std::span<const uint8_t> message) {
              HeartsBoardResultsSt read;
              std::string problem;
@@ -169,7 +167,7 @@ TEST(ServerRecords, TheClientsReadersReadEveryRecordTheServerWrites) {
              EXPECT_EQ(read.board_id, 6);
              EXPECT_EQ(read.game_id, 6);
          }},
-        {"439", server_records::PassedCards(passed), FuncTableC_HeartsPassingRobotInfo,
+        {"439", testserver::PassedCards(passed), FuncTableC_HeartsPassingRobotInfo,
          [](std::span<const uint8_t> message) {
              HeartsGameAdditionalInfoSt read;
              std::string problem;
@@ -177,7 +175,7 @@ TEST(ServerRecords, TheClientsReadersReadEveryRecordTheServerWrites) {
              EXPECT_EQ(read.passed[West].cards, (std::array<int32_t, 3>{40, 41, 52}));
              EXPECT_EQ(read.passed[West].direction, West);
          }},
-        {"622", server_records::PassStatus({2, true, false}), FuncGame_GetHeartsPassStatus,
+        {"622", testserver::PassStatus({2, true, false}), FuncGame_GetHeartsPassStatus,
          [](std::span<const uint8_t> message) {
              HeartsPassStatusSt read;
              std::string problem;
@@ -186,7 +184,7 @@ TEST(ServerRecords, TheClientsReadersReadEveryRecordTheServerWrites) {
              EXPECT_TRUE(read.passing_complete);
              EXPECT_FALSE(read.own_cards_passed);
          }},
-        {"600 answer", server_records::Board(mid_play.board), FuncGame_GetBoard,
+        {"600 answer", testserver::Board(mid_play.board), FuncGame_GetBoard,
          [&](std::span<const uint8_t> message) {
              BoardInfoSt read;
              std::string problem;
@@ -199,7 +197,7 @@ TEST(ServerRecords, TheClientsReadersReadEveryRecordTheServerWrites) {
                  EXPECT_EQ(read.hands[seat].cards, mid_play.board.hands[seat].cards);
              }
          }},
-        {"603 in the middle of play", server_records::GameState(mid_play), FuncGame_GetFullInfo,
+        {"603 in the middle of play", testserver::GameState(mid_play), FuncGame_GetFullInfo,
          [&](std::span<const uint8_t> message) {
              GameInfoMessageSt read;
              std::string problem;
@@ -214,7 +212,7 @@ TEST(ServerRecords, TheClientsReadersReadEveryRecordTheServerWrites) {
              EXPECT_EQ(read.hands[South].count, 13);
              EXPECT_EQ(read.play.tricks[0].cards, mid_play.play.tricks[0].cards);
          }},
-        {"415 for a replay", server_records::GameState(mid_play, FuncTableC_AcceptGameInfo),
+        {"415 for a replay", testserver::GameState(mid_play, FuncTableC_AcceptGameInfo),
          FuncTableC_AcceptGameInfo,
          [&](std::span<const uint8_t> message) {
              GameInfoMessageSt read;

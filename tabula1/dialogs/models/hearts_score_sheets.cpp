@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace hearts_sheets {
+namespace dialogs {
 
 std::string BoardCaption(int board_number) {
     return "Results of Board number: " + std::to_string(static_cast<uint32_t>(board_number));
@@ -31,4 +31,4 @@ std::string WinnerLine(const std::array<int, 4>& scores) {
     return line;
 }
 
-}  // namespace hearts_sheets
+}  // namespace dialogs

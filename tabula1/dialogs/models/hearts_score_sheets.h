@@ -5,7 +5,7 @@
 
 // What the hearts score sheets show, without their windows. Scores are of North, East, South
 // and West, in that order.
-namespace hearts_sheets {
+namespace dialogs {
 
 inline constexpr const char* kFinalCaption = "GAME OVER";
 inline constexpr const char* kFinalScore = "Final score : ";
@@ -23,4 +23,4 @@ std::array<std::string, 4> ScoreTexts(const std::array<int, 4>& scores);
 // same score, North first.
 std::string WinnerLine(const std::array<int, 4>& scores);
 
-}  // namespace hearts_sheets
+}  // namespace dialogs

@@ -3,18 +3,14 @@
 #include <cstdint>
 #include <limits>
 
-namespace legend_dialog {
+namespace dialogs {
 
-int Picture(bool spades, bool tournament) {
+int LegendPicture(bool spades, bool tournament) {
     if (spades) {
         return kSpadesPicture;
     }
     return tournament ? kTournamentPicture : kPlainPicture;
 }
-
-}  // namespace legend_dialog
-
-namespace teacher_dialog {
 
 int ReadBoardId(const std::string& text) {
     const size_t first = text.find_first_not_of(' ');
@@ -48,4 +44,4 @@ int ReadBoardId(const std::string& text) {
     return static_cast<int>(value);
 }
 
-}  // namespace teacher_dialog
+}  // namespace dialogs

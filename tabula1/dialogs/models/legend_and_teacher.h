@@ -3,7 +3,7 @@
 #include <string>
 
 // The rules of the legend and of the teacher's board question, without their windows.
-namespace legend_dialog {
+namespace dialogs {
 
 inline constexpr int kSpadesPicture = 693;
 inline constexpr int kTournamentPicture = 620;
@@ -11,14 +11,10 @@ inline constexpr int kPlainPicture = 621;
 
 // The legend picture: the spades one at spades tables, whatever the room; else the tournament
 // one in tournament rooms; else the plain one.
-int Picture(bool spades, bool tournament);
-
-}  // namespace legend_dialog
-
-namespace teacher_dialog {
+int LegendPicture(bool spades, bool tournament);
 
 // The board identifier as typed: a signed decimal number, blanks around it allowed; 0 when the
 // text is no number or does not fit 32 bits.
 int ReadBoardId(const std::string& text);
 
-}  // namespace teacher_dialog
+}  // namespace dialogs

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace money_spades_sheet {
+namespace dialogs {
 
 namespace {
 
@@ -43,4 +43,4 @@ Texts TextsOf(const MoneySpadesScores& scores) {
     return texts;
 }
 
-}  // namespace money_spades_sheet
+}  // namespace dialogs

@@ -6,7 +6,7 @@
 
 // The texts of the money spades sheet, without its window: each side's score, its score and bags
 // differentials against the other side, the win bonus and the total.
-namespace money_spades_sheet {
+namespace dialogs {
 
 struct SideTexts {
     std::string score;
@@ -27,4 +27,4 @@ struct Texts {
 // totals none.
 Texts TextsOf(const MoneySpadesScores& scores);
 
-}  // namespace money_spades_sheet
+}  // namespace dialogs

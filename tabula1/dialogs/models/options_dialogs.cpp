@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace options_dialogs {
+namespace dialogs {
 
 namespace {
 
@@ -131,4 +131,4 @@ DirectorDialog::DirectorDialog(DirectorOptions& options)
     SortForList(entries_);
 }
 
-}  // namespace options_dialogs
+}  // namespace dialogs

@@ -8,7 +8,7 @@
 
 // The rules of the options dialogs of the Options button, without their windows. Each model
 // works on the options its dialog was opened with and fills in the answers as the user clicks.
-namespace options_dialogs {
+namespace dialogs {
 
 // A check box clicked: its value flips and it counts as changed, even when a second click
 // brings the old value back.
@@ -105,4 +105,4 @@ class DirectorDialog {
     std::vector<RemovalEntry> entries_;
 };
 
-}  // namespace options_dialogs
+}  // namespace dialogs

@@ -5,7 +5,7 @@
 #include <limits>
 #include <utility>
 
-namespace rubber_sheet {
+namespace dialogs {
 
 namespace {
 
@@ -44,9 +44,9 @@ int BoardOfRow(const std::string& text) {
     return static_cast<int>(number);
 }
 
-}  // namespace rubber_sheet
+}  // namespace dialogs
 
-using namespace rubber_sheet;
+using namespace dialogs;
 
 void RubberScoreSheetModel::Init(Replay replay, bool money_room) {
     replay_ = std::move(replay);

@@ -9,7 +9,7 @@
 
 #include "tabula1/dialogs/models/table_dialogs.h"
 
-namespace rubber_sheet {
+namespace dialogs {
 
 // The four lists of the sheet: above the line for the first and second side, then below it.
 enum List { kAboveFirst, kAboveSecond, kBelowFirst, kBelowSecond };
@@ -22,7 +22,7 @@ std::string RowText(int board_number, int points);
 // The board number a row's text starts with; -1 when it starts with no number.
 int BoardOfRow(const std::string& text);
 
-}  // namespace rubber_sheet
+}  // namespace dialogs
 
 // The rubber score sheet without its window: four lists of board rows above and below the line,
 // the two totals, the vulnerability of each side, the pair names and the replay of a chosen
@@ -54,7 +54,7 @@ class RubberScoreSheetModel : public RubberScoreSheet {
     void OnReplay();
     void OnClear();
 
-    const std::vector<std::string>& rows(rubber_sheet::List list) const { return lists_[list]; }
+    const std::vector<std::string>& rows(dialogs::List list) const { return lists_[list]; }
     const std::string& first_heading() const { return first_heading_; }
     const std::string& second_heading() const { return second_heading_; }
     const std::string& first_names() const { return first_names_; }
@@ -72,7 +72,7 @@ class RubberScoreSheetModel : public RubberScoreSheet {
     void Refresh();
 
     Window* window_;
-    std::array<std::vector<std::string>, rubber_sheet::kLists> lists_;
+    std::array<std::vector<std::string>, dialogs::kLists> lists_;
     int cleared_ = 0;
     int first_total_ = 0;
     int second_total_ = 0;

@@ -4,7 +4,7 @@
 #include "tabula1/engine/rules/call_codes.h"
 #include "tabula1/engine/session/table_c.h"
 
-namespace spades_bet {
+namespace dialogs {
 
 namespace {
 
@@ -44,7 +44,7 @@ Outcome MakeBet(TableC* session, int16_t bet, bool alert, bool& teacher_call) {
     return Outcome::kMade;
 }
 
-}  // namespace spades_bet
+}  // namespace dialogs
 
 namespace {
 
@@ -70,12 +70,12 @@ void SpadeBoxDialog::OnShowCards() {
     const int partner = (session_->GetMyDirection() + 2) % 4;
     BaseTableGui* gui = session_->GetGui();
     const int partner_bet = gui != nullptr ? gui->GetBidDirection(static_cast<short>(partner)) : -1;
-    com::ThrowIfFailed(control_->SetLegalBet(spades_bet::HighestBet(partner_bet)), IID_ISpadeBox2);
+    com::ThrowIfFailed(control_->SetLegalBet(dialogs::HighestBet(partner_bet)), IID_ISpadeBox2);
 }
 
 void SpadeBoxDialog::OnBidSelected(int16_t, int16_t level, int16_t, int16_t alert) {
-    if (spades_bet::MakeBet(session_, level, alert != 0, teacher_call_) ==
-        spades_bet::Outcome::kIllegal) {
+    if (dialogs::MakeBet(session_, level, alert != 0, teacher_call_) ==
+        dialogs::Outcome::kIllegal) {
         window_.Message("Illegal bid");
     }
 }
@@ -98,8 +98,8 @@ void ShowCardsDialog::Init(TableC* session) {
 }
 
 void ShowCardsDialog::BidDoubleNil() {
-    if (spades_bet::MakeBet(session_, spades_bet::kDoubleNil, false, teacher_call_) ==
-        spades_bet::Outcome::kIllegal) {
+    if (dialogs::MakeBet(session_, dialogs::kDoubleNil, false, teacher_call_) ==
+        dialogs::Outcome::kIllegal) {
         window_.Message("Illegal bid");
     }
 }

@@ -8,7 +8,7 @@
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/rules/bid_seq.h"
 
-namespace spades_bet {
+namespace dialogs {
 
 inline constexpr int16_t kDoubleNil = 14;
 
@@ -27,7 +27,7 @@ enum class Outcome { kNoGame, kIllegal, kMade };
 // that is armed only for a bet that is made, and `teacher_call` then set.
 Outcome MakeBet(TableC* session, int16_t bet, bool alert, bool& teacher_call);
 
-}  // namespace spades_bet
+}  // namespace dialogs
 
 // What the two spades dialogs need of their windows.
 class SpadesBoxWindow {

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace spades_sheet {
+namespace dialogs {
 
 namespace {
 
@@ -56,4 +56,4 @@ std::string Winner(int north_south, int east_west) {
     return " Tie ";
 }
 
-}  // namespace spades_sheet
+}  // namespace dialogs

@@ -6,7 +6,7 @@
 #include "tabula1/dialogs/models/table_dialogs.h"
 
 // The texts of the spades board sheet and final sheet, without their windows.
-namespace spades_sheet {
+namespace dialogs {
 
 // A bet as the board sheet writes it: "Nil" for 0, "DNil" for 14, else the number.
 std::string BetText(int bet);
@@ -30,4 +30,4 @@ BoardTexts BoardTextsOf(const SpadesBoardSheet& sheet);
 // The final sheet's winner: "North-South", "East-West", or " Tie " for equal scores.
 std::string Winner(int north_south, int east_west);
 
-}  // namespace spades_sheet
+}  // namespace dialogs

@@ -29,14 +29,14 @@ TEST(HeartsSheetsTest, TheWinnerIsEverySeatWithTheLowestScoreNorthFirst) {
         {{12, -5, 40, -5}, "The winner : East && West"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(hearts_sheets::WinnerLine(c.scores), c.line);
+        EXPECT_EQ(dialogs::WinnerLine(c.scores), c.line);
     }
 }
 
 TEST(HeartsSheetsTest, CaptionReadsTheBoardNumberUnsignedAndScoresAreSigned) {
-    EXPECT_EQ(hearts_sheets::BoardCaption(7), "Results of Board number: 7");
-    EXPECT_EQ(hearts_sheets::BoardCaption(-1), "Results of Board number: 4294967295");
-    EXPECT_EQ(hearts_sheets::ScoreTexts({26, 0, -26, INT_MIN}),
+    EXPECT_EQ(dialogs::BoardCaption(7), "Results of Board number: 7");
+    EXPECT_EQ(dialogs::BoardCaption(-1), "Results of Board number: 4294967295");
+    EXPECT_EQ(dialogs::ScoreTexts({26, 0, -26, INT_MIN}),
               (std::array<std::string, 4>{"26", "0", "-26", "-2147483648"}));
 }
 

@@ -24,10 +24,10 @@ using qtkit::DialogUnits;
 
 // The spades legend wins over the room; the tournament one only outside spades.
 TEST(LegendDialogTest, ThePictureFollowsTheEditionAndTheRoom) {
-    EXPECT_EQ(legend_dialog::Picture(false, false), 621);
-    EXPECT_EQ(legend_dialog::Picture(false, true), 620);
-    EXPECT_EQ(legend_dialog::Picture(true, false), 693);
-    EXPECT_EQ(legend_dialog::Picture(true, true), 693);
+    EXPECT_EQ(dialogs::LegendPicture(false, false), 621);
+    EXPECT_EQ(dialogs::LegendPicture(false, true), 620);
+    EXPECT_EQ(dialogs::LegendPicture(true, false), 693);
+    EXPECT_EQ(dialogs::LegendPicture(true, true), 693);
 }
 
 TEST(TeacherDialogTest, TheBoardIdentifierIsASignedNumberOrZero) {
@@ -46,7 +46,7 @@ TEST(TeacherDialogTest, TheBoardIdentifierIsASignedNumberOrZero) {
                  {"-2147483648", -2147483647 - 1},
                  {"99999999999999", 0}};
     for (const auto& c : cases) {
-        EXPECT_EQ(teacher_dialog::ReadBoardId(c.typed), c.read) << c.typed;
+        EXPECT_EQ(dialogs::ReadBoardId(c.typed), c.read) << c.typed;
     }
 }
 

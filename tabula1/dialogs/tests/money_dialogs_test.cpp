@@ -116,10 +116,10 @@ TEST(MoneySpadesSheetTest, DifferentialsBonusAndTotals) {
     scores.ns_bags = 2;
     scores.ew_bags = 5;
     scores.group_number = 10;
-    const money_spades_sheet::Texts texts = money_spades_sheet::TextsOf(scores);
+    const dialogs::Texts texts = dialogs::TextsOf(scores);
     EXPECT_EQ(texts.caption, "Results for boards group 10");
-    const money_spades_sheet::SideTexts& ns = texts.north_south;
-    const money_spades_sheet::SideTexts& ew = texts.east_west;
+    const dialogs::SideTexts& ns = texts.north_south;
+    const dialogs::SideTexts& ew = texts.east_west;
     EXPECT_EQ(ns.score, "100");
     EXPECT_EQ(ns.score_differential, "40");
     EXPECT_EQ(ns.bags_differential, "-3");
@@ -132,12 +132,11 @@ TEST(MoneySpadesSheetTest, DifferentialsBonusAndTotals) {
     EXPECT_EQ(ew.total, "660");
 
     // Equal totals: no bonus. Scores at the ends of the range do not overflow.
-    const money_spades_sheet::Texts tie = money_spades_sheet::TextsOf({250, 250, 3, 3, 10, 0});
+    const dialogs::Texts tie = dialogs::TextsOf({250, 250, 3, 3, 10, 0});
     EXPECT_EQ(tie.north_south.win_bonus, "0");
     EXPECT_EQ(tie.east_west.win_bonus, "0");
     EXPECT_EQ(tie.north_south.total, "250");
-    const money_spades_sheet::Texts wide =
-        money_spades_sheet::TextsOf({2147483647, -2147483647 - 1, 0, 0, 10, 0});
+    const dialogs::Texts wide = dialogs::TextsOf({2147483647, -2147483647 - 1, 0, 0, 10, 0});
     EXPECT_EQ(wide.north_south.score_differential, "4294967295");
     EXPECT_EQ(wide.north_south.win_bonus, "200");
     EXPECT_EQ(wide.north_south.total, "23622320322");

@@ -21,7 +21,7 @@
 
 namespace {
 
-using options_dialogs::KibitzEntry;
+using dialogs::KibitzEntry;
 
 std::vector<std::string> Texts(const std::vector<KibitzEntry>& entries) {
     std::vector<std::string> texts;
@@ -67,12 +67,12 @@ TEST(KibitzerOptionsTest, EachEntryAsksForItsOwnSeat) {
     for (const auto& c : cases) {
         KibitzerOptions options;
         options.names = c.names;
-        options_dialogs::KibitzerDialog dialog(options);
+        dialogs::KibitzerDialog dialog(options);
         EXPECT_EQ(Texts(dialog.entries()), c.texts);
         for (size_t row = 0; row < c.modes.size(); ++row) {
             KibitzerOptions chosen;
             chosen.names = c.names;
-            options_dialogs::KibitzerDialog choosing(chosen);
+            dialogs::KibitzerDialog choosing(chosen);
             choosing.Ok(static_cast<int>(row));
             EXPECT_EQ(chosen.kibitz_mode, c.modes[row]) << c.texts[row];
             EXPECT_FALSE(chosen.kibitz_flag);
@@ -81,7 +81,7 @@ TEST(KibitzerOptionsTest, EachEntryAsksForItsOwnSeat) {
     // OK without a selection, or with a row the list no longer has, asks for nothing.
     KibitzerOptions options;
     options.names = {"ann", "", "", ""};
-    options_dialogs::KibitzerDialog dialog(options);
+    dialogs::KibitzerDialog dialog(options);
     for (int row : {-1, 2}) {
         dialog.Ok(row);
         EXPECT_EQ(options.kibitz_mode, -1);
@@ -90,17 +90,17 @@ TEST(KibitzerOptionsTest, EachEntryAsksForItsOwnSeat) {
 
 TEST(OptionsDialogsTest, ABoxClickedTwiceIsChangedAndKeepsItsValue) {
     OptionChoice choice{true, false};
-    options_dialogs::Click(choice);
+    dialogs::Click(choice);
     EXPECT_FALSE(choice.value);
     EXPECT_TRUE(choice.changed);
-    options_dialogs::Click(choice);
+    dialogs::Click(choice);
     EXPECT_TRUE(choice.value);
     EXPECT_TRUE(choice.changed);
 }
 
 TEST(OptionsDialogsTest, ListsSortWithoutRegardToCase) {
     std::vector<std::string> texts = {"zoe", "Bob", "bob", "East - eve", "adam", "Ann"};
-    std::sort(texts.begin(), texts.end(), options_dialogs::ListOrder);
+    std::sort(texts.begin(), texts.end(), dialogs::ListOrder);
     EXPECT_EQ(texts, (std::vector<std::string>{"adam", "Ann", "Bob", "bob", "East - eve", "zoe"}));
 }
 
@@ -111,7 +111,7 @@ TEST(PlayerOptionsTest, ForbiddenChoicesOpenOffAndTakeNoClick) {
     options.show_all_forbidden = true;
     options.ban_kibitzers.value = true;
     options.ban_forbidden = true;
-    options_dialogs::PlayerDialog dialog(options);
+    dialogs::PlayerDialog dialog(options);
     EXPECT_FALSE(options.show_all_hands.value);
     EXPECT_FALSE(dialog.show_all_enabled());
     EXPECT_FALSE(options.ban_kibitzers.value);
@@ -128,7 +128,7 @@ TEST(PlayerOptionsTest, ForbiddenChoicesOpenOffAndTakeNoClick) {
 
     PlayerOptions open;
     open.ban_kibitzers.value = true;
-    options_dialogs::PlayerDialog allowed(open);
+    dialogs::PlayerDialog allowed(open);
     EXPECT_TRUE(allowed.show_all_enabled());
     EXPECT_TRUE(allowed.ban_enabled());
     allowed.ChooseShowAll(true);
@@ -141,8 +141,7 @@ TEST(PlayerOptionsTest, ForbiddenChoicesOpenOffAndTakeNoClick) {
 
 TEST(RemovalEntriesTest, TheHostListsKibitzersAndTheOtherSeatsTheDirectorEverySeat) {
     const std::array<std::string, 4> players = {"nina", "eve", "", "walt"};
-    const std::vector<RemovalEntry> host =
-        options_role::HostRemovalEntries({"zoe", ""}, players, North);
+    const std::vector<RemovalEntry> host = table::HostRemovalEntries({"zoe", ""}, players, North);
     ASSERT_EQ(Texts(host), (std::vector<std::string>{"zoe", "East - eve", "West - walt"}));
     EXPECT_EQ(host[0].direction, -1);
     EXPECT_EQ(host[0].kibitzer, "zoe");
@@ -150,9 +149,9 @@ TEST(RemovalEntriesTest, TheHostListsKibitzersAndTheOtherSeatsTheDirectorEverySe
     EXPECT_EQ(host[2].direction, 3);
     EXPECT_TRUE(host[2].kibitzer.empty());
     // A host away from North (North was empty when he sat) is left out wherever he sits.
-    EXPECT_EQ(Texts(options_role::HostRemovalEntries({}, {"nina", "eve", "sam", "walt"}, South)),
+    EXPECT_EQ(Texts(table::HostRemovalEntries({}, {"nina", "eve", "sam", "walt"}, South)),
               (std::vector<std::string>{"North - nina", "East - eve", "West - walt"}));
-    const std::vector<RemovalEntry> director = options_role::DirectorRemovalEntries(players);
+    const std::vector<RemovalEntry> director = table::DirectorRemovalEntries(players);
     EXPECT_EQ(Texts(director),
               (std::vector<std::string>{"North - nina", "East - eve", "West - walt"}));
     EXPECT_EQ(director[0].direction, 0);
@@ -162,15 +161,15 @@ class HostOptionsTest : public testing::Test {
   protected:
     HostOptionsTest() {
         // A kibitzer named like a seat, and one like a seat's entry.
-        options_.removable = options_role::HostRemovalEntries({"South", "West - walt", "bob"},
-                                                              {"nina", "", "sue", "walt"}, North);
+        options_.removable = table::HostRemovalEntries({"South", "West - walt", "bob"},
+                                                       {"nina", "", "sue", "walt"}, North);
     }
 
     HostOptions options_;
 };
 
 TEST_F(HostOptionsTest, TheListIsSortedAndEnabledOnlyWhileRemoving) {
-    options_dialogs::HostDialog dialog(options_);
+    dialogs::HostDialog dialog(options_);
     EXPECT_EQ(Texts(dialog.entries()), (std::vector<std::string>{"bob", "South", "South - sue",
                                                                  "West - walt", "West - walt"}));
     EXPECT_FALSE(dialog.list_enabled());
@@ -197,7 +196,7 @@ TEST_F(HostOptionsTest, OkRemovesTheSelectedEntryByItsData) {
     };
     for (const auto& c : cases) {
         HostOptions options = options_;
-        options_dialogs::HostDialog dialog(options);
+        dialogs::HostDialog dialog(options);
         int row = RowOf(dialog.entries(), c.text) + c.occurrence;
         if (c.remove_mode) {
             dialog.ClickRemove();
@@ -213,7 +212,7 @@ TEST_F(HostOptionsTest, OkRemovesTheSelectedEntryByItsData) {
         EXPECT_EQ(options.remove->kibitzer, c.kibitzer) << c.text;
     }
     // Remove mode on but nothing selected removes nobody.
-    options_dialogs::HostDialog dialog(options_);
+    dialogs::HostDialog dialog(options_);
     dialog.ClickRemove();
     dialog.Ok(-1);
     EXPECT_TRUE(options_.ok);
@@ -222,7 +221,7 @@ TEST_F(HostOptionsTest, OkRemovesTheSelectedEntryByItsData) {
 
 TEST_F(HostOptionsTest, SkipHandCountsAsOkUnlessItIsDisabled) {
     options_.prohibit_chat.value = true;
-    options_dialogs::HostDialog dialog(options_);
+    dialogs::HostDialog dialog(options_);
     dialog.ClickProhibitChat();
     dialog.ClickProhibitChat();
     dialog.ClickRemove();
@@ -238,7 +237,7 @@ TEST_F(HostOptionsTest, SkipHandCountsAsOkUnlessItIsDisabled) {
     HostOptions team;
     team.spades_form = true;
     team.skip_hand_disabled = true;
-    options_dialogs::HostDialog spades(team);
+    dialogs::HostDialog spades(team);
     EXPECT_FALSE(spades.skip_hand_enabled());
     spades.SkipHand(-1);
     EXPECT_FALSE(team.skip_hand);
@@ -249,7 +248,7 @@ TEST(HostShowAllTest, ARobotPartnerForbidsShowingAllFourHands) {
     HostOptions options;
     options.show_all_hands.value = true;
     options.show_all_forbidden = true;
-    options_dialogs::HostDialog dialog(options);
+    dialogs::HostDialog dialog(options);
     EXPECT_FALSE(options.show_all_hands.value);
     EXPECT_FALSE(dialog.show_all_enabled());
     dialog.ChooseShowAll(true);
@@ -262,8 +261,8 @@ TEST(HostShowAllTest, ARobotPartnerForbidsShowingAllFourHands) {
 // given for removal; Skip hand is the one action.
 TEST(DirectorOptionsTest, NoSeatIsChosenAndSkipHandIsKept) {
     DirectorOptions options;
-    options.players = options_role::DirectorRemovalEntries({"nina", "eve", "sue", "walt"});
-    options_dialogs::DirectorDialog dialog(options);
+    options.players = table::DirectorRemovalEntries({"nina", "eve", "sue", "walt"});
+    dialogs::DirectorDialog dialog(options);
     EXPECT_EQ(Texts(dialog.entries()), (std::vector<std::string>{"East - eve", "North - nina",
                                                                  "South - sue", "West - walt"}));
     dialog.ClickSounds();
@@ -323,7 +322,7 @@ TEST(OptionsWidgetTest, TheWindowsAnswerWhatWasClicked) {
     EXPECT_TRUE(money.popups_disabled.changed);
 
     HostOptions host;
-    host.removable = options_role::HostRemovalEntries({"South"}, {"nina", "", "sue", ""}, North);
+    host.removable = table::HostRemovalEntries({"South"}, {"nina", "", "sue", ""}, North);
     QTimer::singleShot(0, [&] {
         OptionsWidget& dialog = *runner.open();
         EXPECT_EQ(dialog.box(OptionsWidget::kProhibitChat)->text(),
@@ -357,7 +356,7 @@ TEST(OptionsWidgetTest, TheWindowsAnswerWhatWasClicked) {
     EXPECT_TRUE(team.sounds.changed);
 
     DirectorOptions director;
-    director.players = options_role::DirectorRemovalEntries({"nina", "eve", "sue", "walt"});
+    director.players = table::DirectorRemovalEntries({"nina", "eve", "sue", "walt"});
     QTimer::singleShot(0, [&] {
         OptionsWidget& dialog = *runner.open();
         dialog.box(OptionsWidget::kRemove)->click();

@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace rubber_sheet;
+using namespace dialogs;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

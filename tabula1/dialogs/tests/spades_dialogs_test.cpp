@@ -30,13 +30,13 @@ TEST(SpadesBetTest, BetsBecomeCallsOfCodeFourAndThePartnersBetLimitsTheBox) {
         int level;
     };
     for (const Case c : {Case{4, 4}, Case{0, 0}, Case{14, 14}}) {
-        const BidSeq call = spades_bet::BetCall(c.bet, false, 700);
+        const BidSeq call = dialogs::BetCall(c.bet, false, 700);
         EXPECT_EQ(call.GetBid(), 4);
         EXPECT_EQ(call.GetLevel(), c.level);
     }
     // Not yet bet, nil and double nil leave every bet; 5 leaves 8.
     for (const auto& [partner, highest] : {std::pair{-1, 13}, {0, 13}, {5, 8}, {13, 0}, {14, 13}}) {
-        EXPECT_EQ(spades_bet::HighestBet(partner), highest) << partner;
+        EXPECT_EQ(dialogs::HighestBet(partner), highest) << partner;
     }
 }
 
@@ -136,7 +136,7 @@ TEST(SpadesSheetTest, TheBoardSheetsTextsAndTheWinner) {
     sheet.ns_penalty = -100;
     sheet.ns_bonus = 2;
     sheet.ew_score = -60;
-    const spades_sheet::BoardTexts texts = spades_sheet::BoardTextsOf(sheet);
+    const dialogs::BoardTexts texts = dialogs::BoardTextsOf(sheet);
     EXPECT_EQ(texts.caption, "Results of Board number: 7");
     EXPECT_THAT(texts.bets, ElementsAre("3", "Nil", "DNil", "4"));
     EXPECT_EQ(texts.ns_bet, "3");
@@ -145,9 +145,9 @@ TEST(SpadesSheetTest, TheBoardSheetsTextsAndTheWinner) {
     EXPECT_EQ(texts.ew_made, "7");
     EXPECT_EQ(texts.ns_penalty, "-100");
     EXPECT_EQ(texts.ns_score, "-72");
-    EXPECT_EQ(spades_sheet::Winner(510, 480), "North-South");
-    EXPECT_EQ(spades_sheet::Winner(480, 510), "East-West");
-    EXPECT_EQ(spades_sheet::Winner(250, 250), " Tie ");
+    EXPECT_EQ(dialogs::Winner(510, 480), "North-South");
+    EXPECT_EQ(dialogs::Winner(480, 510), "East-West");
+    EXPECT_EQ(dialogs::Winner(250, 250), " Tie ");
 }
 
 // A table window with the anchors the spades dialogs go to.

@@ -53,13 +53,13 @@ HeartsScoringWidget::HeartsScoringWidget(QWidget* table, int board_number,
     : DialogLook(kBackground, table) {
     setObjectName(QStringLiteral("723"));
     resize(DialogUnits::Size(147, 118));
-    SetCaption(hearts_sheets::BoardCaption(board_number));
+    SetCaption(dialogs::BoardCaption(board_number));
     Frame(this, DialogUnits::Rect(10, 16, 127, 74));
-    const std::array<std::string, 4> texts = hearts_sheets::ScoreTexts(points);
+    const std::array<std::string, 4> texts = dialogs::ScoreTexts(points);
     constexpr int kIds[4] = {516, 517, 518, 519};
     for (size_t seat = 0; seat < texts.size(); ++seat) {
         const int y = 27 + 15 * static_cast<int>(seat);
-        Static(this, hearts_sheets::kNames[seat], DialogUnits::Rect(30, y, 44, 11), 0);
+        Static(this, dialogs::kNames[seat], DialogUnits::Rect(30, y, 44, 11), 0);
         scores_[seat] = Static(this, texts[seat], DialogUnits::Rect(80, y, 36, 11), kIds[seat],
                                Qt::AlignCenter);
     }
@@ -71,26 +71,24 @@ HeartsFinalWidget::HeartsFinalWidget(QWidget* table, const std::array<int, 4>& t
     : DialogLook(kBackground, table) {
     setObjectName(QStringLiteral("727"));
     resize(DialogUnits::Size(177, 166));
-    SetCaption(hearts_sheets::kFinalCaption);
+    SetCaption(dialogs::kFinalCaption);
     Frame(this, DialogUnits::Rect(8, 16, 161, 146));
     // Room for three lines: four winners at this size take them. The line's "&&" shows as one
     // "&", as a static text draws it.
     winner_ = Static(this, "", DialogUnits::Rect(12, 19, 153, 46), 479, Qt::AlignCenter);
-    winner_->setText(QString::fromStdString(hearts_sheets::WinnerLine(totals))
+    winner_->setText(QString::fromStdString(dialogs::WinnerLine(totals))
                          .replace(QStringLiteral("&&"), QStringLiteral("&")));
     winner_->setFont(winner_font_.GetFont());
     winner_->setWordWrap(true);
-    Static(this, hearts_sheets::kFinalScore, DialogUnits::Rect(12, 66, 153, 12), 523,
-           Qt::AlignCenter)
+    Static(this, dialogs::kFinalScore, DialogUnits::Rect(12, 66, 153, 12), 523, Qt::AlignCenter)
         ->setFont(line_font_.GetFont());
-    Static(this, hearts_sheets::kUnderline, DialogUnits::Rect(12, 71, 153, 12), 524,
-           Qt::AlignCenter)
+    Static(this, dialogs::kUnderline, DialogUnits::Rect(12, 71, 153, 12), 524, Qt::AlignCenter)
         ->setFont(line_font_.GetFont());
-    const std::array<std::string, 4> texts = hearts_sheets::ScoreTexts(totals);
+    const std::array<std::string, 4> texts = dialogs::ScoreTexts(totals);
     constexpr int kIds[4] = {521, 488, 489, 490};
     for (size_t seat = 0; seat < texts.size(); ++seat) {
         const int y = 88 + 12 * static_cast<int>(seat);
-        Static(this, hearts_sheets::kFinalLabels[seat], DialogUnits::Rect(48, y, 40, 11), 0);
+        Static(this, dialogs::kFinalLabels[seat], DialogUnits::Rect(48, y, 40, 11), 0);
         totals_[seat] = Static(this, texts[seat], DialogUnits::Rect(90, y, 36, 11), kIds[seat],
                                Qt::AlignRight | Qt::AlignVCenter);
     }

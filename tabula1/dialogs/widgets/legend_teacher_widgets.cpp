@@ -19,8 +19,8 @@ constexpr int kTeacherBackground = 230;
 }  // namespace
 
 LegendWidget::LegendWidget(QWidget* parent, bool spades, bool tournament)
-    : DialogLook(legend_dialog::Picture(spades, tournament), parent),
-      picture_(legend_dialog::Picture(spades, tournament)) {
+    : DialogLook(dialogs::LegendPicture(spades, tournament), parent),
+      picture_(dialogs::LegendPicture(spades, tournament)) {
     setObjectName(QStringLiteral("619"));
     resize(DialogUnits::Size(454, 317));
     close_ = AddPictureButton(kClose, 622, 623, DialogUnits::X(191), DialogUnits::Y(288),
@@ -47,7 +47,7 @@ TeacherWidget::TeacherWidget(QWidget* parent, int board_id)
     ok_ = AddPictureButton(kOk, 485, 484, middle - 52, DialogUnits::Y(55));
     cancel_ = AddPictureButton(kCancel, 226, 227, middle + 10, DialogUnits::Y(55));
     connect(ok_, &QAbstractButton::clicked, this, [this] {
-        board_id_ = teacher_dialog::ReadBoardId(edit_->text().toStdString());
+        board_id_ = dialogs::ReadBoardId(edit_->text().toStdString());
         done(kOk);
     });
     connect(cancel_, &QAbstractButton::clicked, this, [this] { done(kCancel); });

@@ -110,7 +110,7 @@ MoneySpadesSheetWidget::MoneySpadesSheetWidget(QWidget* table_window,
     : DialogLook(kSheetBackground, table_window), my_direction_(scores.my_direction) {
     setObjectName(QStringLiteral("735"));
     resize(DialogUnits::Size(173, 251));
-    const money_spades_sheet::Texts texts = money_spades_sheet::TextsOf(scores);
+    const dialogs::Texts texts = dialogs::TextsOf(scores);
     SetCaption(texts.caption);
     SetParentWnd(table_window, kSheetAnchor);
     int top = 20;

@@ -147,7 +147,7 @@ KibitzerOptionsWidget::KibitzerOptionsWidget(QWidget* parent, KibitzerOptions& o
     HeavyLabel(this, "Choose to kibitz:", DialogUnits::Rect(8, 32, 128, 10))
         ->setObjectName(QStringLiteral("320"));
     std::vector<std::string> texts;
-    for (const options_dialogs::KibitzEntry& entry : model_.entries()) {
+    for (const dialogs::KibitzEntry& entry : model_.entries()) {
         texts.push_back(entry.text);
     }
     AddList(kKibitzList, texts, DialogUnits::Rect(8, 44, 128, 52));

@@ -64,7 +64,7 @@ class KibitzerOptionsWidget : public OptionsWidget {
     QLabel* title() const { return title_; }
 
   private:
-    options_dialogs::KibitzerDialog model_;
+    dialogs::KibitzerDialog model_;
     QLabel* title_;
 };
 
@@ -79,7 +79,7 @@ class PlayerOptionsWidget : public OptionsWidget {
     PlayerOptionsWidget(QWidget* parent, PlayerOptions& options);
 
   private:
-    options_dialogs::PlayerDialog model_;
+    dialogs::PlayerDialog model_;
 };
 
 // The host's options on background 230 with the caption "Options ": at bridge tables (template
@@ -93,7 +93,7 @@ class HostOptionsWidget : public OptionsWidget {
     HostOptionsWidget(QWidget* parent, HostOptions& options);
 
   private:
-    options_dialogs::HostDialog model_;
+    dialogs::HostDialog model_;
 };
 
 // The tournament director's options (template 361) on background 230 without a caption, at
@@ -106,7 +106,7 @@ class DirectorOptionsWidget : public OptionsWidget {
     DirectorOptionsWidget(QWidget* parent, DirectorOptions& options);
 
   private:
-    options_dialogs::DirectorDialog model_;
+    dialogs::DirectorDialog model_;
 };
 
 // Runs the options dialogs modally over the table window, one at a time.

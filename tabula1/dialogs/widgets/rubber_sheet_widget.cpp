@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace rubber_sheet;
+using namespace dialogs;
 
 constexpr int kVulnerable = 742;
 constexpr int kNotVulnerable = 743;

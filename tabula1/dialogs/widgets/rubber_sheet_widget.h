@@ -26,7 +26,7 @@ class RubberSheetWidget : public QWidget, private RubberScoreSheetModel::Window 
     QTableWidget* MakeList(int id, QRect place);
 
     RubberScoreSheetModel sheet_;
-    std::array<QTableWidget*, rubber_sheet::kLists> lists_{};
+    std::array<QTableWidget*, dialogs::kLists> lists_{};
     QLabel* first_heading_ = nullptr;
     QLabel* second_heading_ = nullptr;
     QLabel* first_names_ = nullptr;

@@ -63,7 +63,7 @@ SpadesScoringWidget::SpadesScoringWidget(QWidget* table_window, const SpadesBoar
     : DialogLook(kBoardBackground, table_window) {
     setObjectName(QStringLiteral("680"));
     resize(DialogUnits::Size(163, 238));
-    const spades_sheet::BoardTexts texts = spades_sheet::BoardTextsOf(sheet);
+    const dialogs::BoardTexts texts = dialogs::BoardTextsOf(sheet);
     SetCaption(texts.caption);
     SetParentWnd(table_window, kAnchor);
     const std::map<int, std::string> values = {
@@ -115,7 +115,7 @@ SpadesFinalWidget::SpadesFinalWidget(QWidget* table_window, int north_south, int
     SetCaption("GAME OVER");
     SetParentWnd(table_window, kAnchor);
     PlainLabel(this, "The winner : ", DialogUnits::Rect(10, 20, 50, 10));
-    winner_ = PlainLabel(this, QString::fromStdString(spades_sheet::Winner(north_south, east_west)),
+    winner_ = PlainLabel(this, QString::fromStdString(dialogs::Winner(north_south, east_west)),
                          DialogUnits::Rect(60, 20, 100, 10));
     winner_->setObjectName(QStringLiteral("479"));
     QFont bold = winner_->font();

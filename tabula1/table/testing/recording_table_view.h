@@ -86,7 +86,7 @@ class RecordingTableView : public TableView {
             [&](const std::string& item) { return chat_display::SameText(item, text); });
         if (found != control.items.end()) {
             control.selected = *found;
-        } else if (id != table_ids::kSideTab) {
+        } else if (id != table::kSideTab) {
             control.selected.clear();
         }
     }

@@ -7,7 +7,7 @@ namespace table_control_test {
 namespace {
 
 using namespace game_test;
-using namespace table_ids;
+using namespace table;
 using testing::ElementsAre;
 
 const char* const kClick = "Click to get explanation";

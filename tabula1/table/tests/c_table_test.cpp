@@ -152,7 +152,7 @@ TEST_F(CTableTest, GuiTableKeepsItsState) {
 TEST_F(CTableTest, DestroyingTheWindowLeavesOnce) {
     table_->OnDestroy();
     EXPECT_TRUE(sent_.empty());
-    EXPECT_FALSE(view_.timers.count(table_ids::kMainWorkTimer));
+    EXPECT_FALSE(view_.timers.count(table::kMainWorkTimer));
 
     struct Case {
         const char* name;

@@ -11,10 +11,10 @@
 namespace table_control_test {
 namespace {
 
-using table_ids::kChatEdit;
-using table_ids::kChatList;
-using table_ids::kChatTargets;
-using table_ids::kNew;
+using table::kChatEdit;
+using table::kChatList;
+using table::kChatTargets;
+using table::kNew;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -194,7 +194,7 @@ TEST_F(ChatAtTableTest, EnterSendsWhatWasTypedAndTheSendButtonTheFirstLine) {
     EXPECT_EQ(view_.controls[kChatEdit].text, "second");
 
     view_.controls[kChatEdit].text = "by the button";
-    table_->OnCommand(table_ids::kSendChat, 0);
+    table_->OnCommand(table::kSendChat, 0);
     EXPECT_THAT(SentChat(), ElementsAre(Sent{"ann", "Table3-12", "by the button"}));
     EXPECT_EQ(view_.controls[kChatEdit].text, "");
 }
@@ -231,21 +231,21 @@ TEST_F(ChatAtTableTest, ClickedLinesGiveTheReplyTargetAndTheCopiedText) {
     view_.controls[kChatList].selected = "kim (private) :\tsee you later";
     table_->OnNotify(kChatList, kListClicked);
 
-    table_->OnCommand(table_ids::kReplyToSender, 0);
+    table_->OnCommand(table::kReplyToSender, 0);
     EXPECT_EQ(view_.SelectedItem(kChatTargets), "kim");
     EXPECT_TRUE(view_.HasItem(kChatTargets, "kim"));
     EXPECT_TRUE(view_.private_target);
     EXPECT_EQ(view_.focused, kChatEdit);
 
     view_.controls[kChatEdit].text = "me too: ";
-    table_->OnCommand(table_ids::kCopyMessage, 0);
+    table_->OnCommand(table::kCopyMessage, 0);
     EXPECT_EQ(view_.controls[kChatEdit].text, "me too: see you later");
 
     // A notice has no sender: the target stays.
     view_.controls[kChatList].selected = "\t***   New deal has started.   ***";
     table_->OnNotify(kChatList, kListClicked);
     ChooseTarget("Table");
-    table_->OnCommand(table_ids::kReplyToSender, 0);
+    table_->OnCommand(table::kReplyToSender, 0);
     EXPECT_EQ(view_.SelectedItem(kChatTargets), "Table");
     EXPECT_FALSE(view_.private_target);
 }
@@ -305,7 +305,7 @@ TEST_F(ChatAtTableTest, NothingIsSentBeforeATableIsShown) {
     InitTable();
     Type("anyone?\n");
     view_.controls[kChatEdit].text = "anyone?";
-    table_->OnCommand(table_ids::kSendChat, 0);
+    table_->OnCommand(table::kSendChat, 0);
     EXPECT_THAT(SentChat(), IsEmpty());
     EXPECT_THAT(Rows(), IsEmpty());
     EXPECT_EQ(view_.controls[kChatEdit].text, "");

@@ -9,8 +9,8 @@
 
 namespace {
 
-using table_ids::kChatEdit;
-using table_ids::kChatList;
+using table::kChatEdit;
+using table::kChatList;
 using testing::ElementsAre;
 
 class ChatPartTest : public testing::Test {

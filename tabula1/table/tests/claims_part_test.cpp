@@ -88,7 +88,7 @@ TEST_F(ClaimsPartTest, OneClaimAtATime) {
     EXPECT_THAT(dialogs_.lines, ElementsAre("RunClaim(13)"));
     EXPECT_EQ(Claims(), 1u);
     EXPECT_FALSE(claims_.claim_enabled());
-    EXPECT_EQ(table_.view.controls[table_ids::kClaim].picture, 341);
+    EXPECT_EQ(table_.view.controls[table::kClaim].picture, 341);
 }
 
 // A trick completed while the claim is entered ends the dialog without a claim; the box asking

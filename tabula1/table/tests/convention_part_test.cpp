@@ -30,7 +30,7 @@ TEST_F(ConventionPartTest, OurCardGoesToTheTableAsTheRoomAsks) {
     ASSERT_EQ(table_.sent.size(), 2u);
     EXPECT_EQ(SentType(0), 320);
     EXPECT_EQ(SentType(1), 341);
-    EXPECT_EQ(table_.view.focused, table_ids::kChatEdit);
+    EXPECT_EQ(table_.view.focused, table::kChatEdit);
 }
 
 TEST_F(ConventionPartTest, WithoutTheCardDialogCardsAreDroppedAndTheChatKeepsTheFocus) {
@@ -38,7 +38,7 @@ TEST_F(ConventionPartTest, WithoutTheCardDialogCardsAreDroppedAndTheChatKeepsThe
     convention_.SetConventionTeacher("card");
     convention_.HideConventionCardDlg();
     convention_.FocusChatUnlessCardShown();
-    EXPECT_EQ(table_.view.focused, table_ids::kChatEdit);
+    EXPECT_EQ(table_.view.focused, table::kChatEdit);
 }
 
 }  // namespace

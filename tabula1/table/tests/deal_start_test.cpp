@@ -10,7 +10,7 @@ namespace table_control_test {
 namespace {
 
 using namespace game_test;
-using namespace table_ids;
+using namespace table;
 using testing::ElementsAre;
 
 class DealStartTest : public DealFixture {
@@ -94,8 +94,8 @@ TEST_F(DealStartTest, TheBoardPanelShowsTheDealerAndVulnerabilityForEachOwnSeat)
 }
 
 TEST(BoardPanelTest, SpadesAndHeartsShowNoVulnerability) {
-    EXPECT_EQ(table_rules::BoardPanelOf(kBottom, kTop, 3, false).vulnerability, 0);
-    EXPECT_EQ(table_rules::BoardPanelOf(kBottom, kTop, 3, false).dealer, 2);
+    EXPECT_EQ(table::BoardPanelOf(kBottom, kTop, 3, false).vulnerability, 0);
+    EXPECT_EQ(table::BoardPanelOf(kBottom, kTop, 3, false).dealer, 2);
 }
 
 // "New deal has started." follows a bidding turn shown since it was last posted; never in

@@ -19,14 +19,14 @@ namespace table_control_test {
 namespace {
 
 using namespace game_test;
-using namespace table_ids;
+using namespace table;
 using testing::ElementsAre;
 
 TEST(ClockTextTest, MinutesAndSeconds) {
-    EXPECT_EQ(table_rules::ClockText(0), "00:00");
-    EXPECT_EQ(table_rules::ClockText(59), "00:59");
-    EXPECT_EQ(table_rules::ClockText(60), "01:00");
-    EXPECT_EQ(table_rules::ClockText(6000), "100:00");
+    EXPECT_EQ(table::ClockText(0), "00:00");
+    EXPECT_EQ(table::ClockText(59), "00:59");
+    EXPECT_EQ(table::ClockText(60), "01:00");
+    EXPECT_EQ(table::ClockText(6000), "100:00");
 }
 
 // The clock counts once a period from the value set, stands while a pause is pending and is

@@ -43,7 +43,7 @@ class ExposeTest : public DealFixture {
         }
     }
 
-    std::vector<std::string> Chat() { return view_.controls[table_ids::kChatList].items; }
+    std::vector<std::string> Chat() { return view_.controls[table::kChatList].items; }
     bool ChatMentions(const std::string& text) {
         for (const std::string& row : Chat()) {
             if (row.find(text) != std::string::npos) {
@@ -104,10 +104,10 @@ TEST_F(ExposeTest, ANewDealKeepsTheExposedState) {
     table_->gui()->PutExposeAll(true);
     Receive(BoardMessage(3, 702));
     ASSERT_TRUE(table_->IsTeacherMode());
-    EXPECT_THAT(TextsAt(table_ids::kExposedText), ElementsAre("Hands are exposed."));
+    EXPECT_THAT(TextsAt(table::kExposedText), ElementsAre("Hands are exposed."));
     table_->gui()->PutExposeAll(false);
     Receive(BoardMessage(4, 703));
-    EXPECT_THAT(TextsAt(table_ids::kExposedText), IsEmpty());
+    EXPECT_THAT(TextsAt(table::kExposedText), IsEmpty());
 }
 
 // The teacher's own table ignores the students' notice.

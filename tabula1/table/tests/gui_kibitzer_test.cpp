@@ -15,19 +15,19 @@ TEST(GUIkibitzerTest, NamesAreKeptOnceInTheListsOrder) {
     for (const char* name : {"Bobby", "Bob", "BOB", "al", "Zed", "carl"}) {
         list.Add(name);
     }
-    EXPECT_EQ(view.Items(table_ids::kKibitzerList), (Names{"al", "Bob", "Bobby", "carl", "Zed"}));
+    EXPECT_EQ(view.Items(table::kKibitzerList), (Names{"al", "Bob", "Bobby", "carl", "Zed"}));
     list.Remove("bob");
     list.Remove("Bob");
     EXPECT_EQ(list.names(), (Names{"al", "Bobby", "carl", "Zed"}));
 
     EXPECT_EQ(list.GetSelected(), "");
     list.Add("a_name_longer_than_nineteen");
-    view.SelectItem(table_ids::kKibitzerList, "A_NAME_LONGER_THAN_NINETEEN");
+    view.SelectItem(table::kKibitzerList, "A_NAME_LONGER_THAN_NINETEEN");
     EXPECT_EQ(list.GetSelected(), "a_name_longer_than_");
     list.Hide();
-    EXPECT_FALSE(view.Shown(table_ids::kKibitzerList));
+    EXPECT_FALSE(view.Shown(table::kKibitzerList));
     list.Clear();
-    EXPECT_TRUE(view.Items(table_ids::kKibitzerList).empty());
+    EXPECT_TRUE(view.Items(table::kKibitzerList).empty());
 }
 
 }  // namespace

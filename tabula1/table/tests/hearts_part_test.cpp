@@ -16,7 +16,7 @@
 
 namespace {
 
-using namespace table_ids;
+using namespace table;
 using table_control_test::FakeHand;
 using testing::ElementsAre;
 

@@ -16,7 +16,7 @@ namespace table_control_test {
 namespace {
 
 using namespace game_test;
-using namespace table_ids;
+using namespace table;
 using testing::ElementsAre;
 using Scores = std::array<int32_t, 4>;
 
@@ -68,18 +68,17 @@ TEST(HeartsPassingTest, TheGiverByPassDirection) {
         int giver;
     };
     const Case cases[] = {
-        {South, hearts_passing::kLeft, East},
-        {South, hearts_passing::kRight, West},
-        {South, hearts_passing::kAcross, North},
-        {South, hearts_passing::kNoPass, South},
-        {North, hearts_passing::kLeft, West},
-        {West, hearts_passing::kRight, North},
+        {South, table::kPassLeft, East},
+        {South, table::kPassRight, West},
+        {South, table::kPassAcross, North},
+        {South, table::kNoPass, South},
+        {North, table::kPassLeft, West},
+        {West, table::kPassRight, North},
         {South, 4, -1},
-        {4, hearts_passing::kLeft, -1},
+        {4, table::kPassLeft, -1},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(hearts_passing::Giver(c.receiver, c.pass), c.giver)
-            << c.receiver << "/" << c.pass;
+        EXPECT_EQ(table::Giver(c.receiver, c.pass), c.giver) << c.receiver << "/" << c.pass;
     }
 }
 
@@ -97,12 +96,12 @@ TEST(HeartsPassingTest, TheAutomaticPass) {
         {{S(14), -1, H(9)}, std::nullopt},
     };
     for (const Case& c : cases) {
-        std::array<int16_t, hearts_passing::kSlots> held;
+        std::array<int16_t, table::kSlots> held;
         held.fill(-1);
         for (size_t slot = 0; slot < c.held.size(); ++slot) {
             held[slot] = static_cast<int16_t>(c.held[slot] == -1 ? -1 : c.held[slot] - 1);
         }
-        EXPECT_EQ(hearts_passing::AutomaticPass(held), c.chosen) << testing::PrintToString(c.held);
+        EXPECT_EQ(table::AutomaticPass(held), c.chosen) << testing::PrintToString(c.held);
     }
 }
 
@@ -115,9 +114,9 @@ TEST_F(HeartsTest, PassingStartsWithTheArrowTheLineAndThePassButton) {
         const char* line;
     };
     const Case cases[] = {
-        {hearts_passing::kLeft, 394, 730, "Please pass 3 cards to your left."},
-        {hearts_passing::kRight, 388, 728, "Please pass 3 cards to your right."},
-        {hearts_passing::kAcross, 389, 729, "Please pass 3 cards across."},
+        {table::kPassLeft, 394, 730, "Please pass 3 cards to your left."},
+        {table::kPassRight, 388, 728, "Please pass 3 cards to your right."},
+        {table::kPassAcross, 389, 729, "Please pass 3 cards across."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pass);
@@ -135,7 +134,7 @@ TEST_F(HeartsTest, PassingStartsWithTheArrowTheLineAndThePassButton) {
         EXPECT_THAT(PicturesAt(c.anchor), ElementsAre(c.picture));
     }
     Sit(South, 0, Edition::kHearts);
-    Receive(PassStatusMessage(hearts_passing::kNoPass, false, false));
+    Receive(PassStatusMessage(table::kNoPass, false, false));
     table_->StartHeartsPassing();
     for (const int anchor : kPassArrows) {
         EXPECT_TRUE(PicturesAt(anchor).empty());
@@ -146,7 +145,7 @@ TEST_F(HeartsTest, PassingStartsWithTheArrowTheLineAndThePassButton) {
 TEST_F(HeartsTest, TheSumPageShowsNamesAndTotalsWhilePassing) {
     Sit(South, 0, Edition::kHearts);
     table_->Session()->SetHeartsTotals(12, 0, 7, 30);
-    Receive(PassStatusMessage(hearts_passing::kLeft, false, false));
+    Receive(PassStatusMessage(table::kPassLeft, false, false));
     Receive(BoardMessage());
     for (const std::string& name : history_->names) {
         EXPECT_FALSE(name.empty());
@@ -157,7 +156,7 @@ TEST_F(HeartsTest, TheSumPageShowsNamesAndTotalsWhilePassing) {
 // Only exactly three chosen cards are passed: a second click unchooses, four or two show the
 // error and send nothing, three go in slot order and leave the hand.
 TEST_F(HeartsTest, ExactlyThreeCardsArePassed) {
-    PassingAt(South, hearts_passing::kLeft);
+    PassingAt(South, table::kPassLeft);
     Click(4);
     Click(4);
     EXPECT_EQ(table_->Hearts().pass_selection().At(4), -1);
@@ -192,7 +191,7 @@ TEST_F(HeartsTest, ExactlyThreeCardsArePassed) {
 // Automatic play passes the three highest cards of the deal's pass, then leads the two of clubs.
 TEST_F(HeartsTest, AutomaticPlayPassesThreeCardsAndLeadsTheTwoOfClubs) {
     Sit(West, static_cast<int16_t>(0x8000), Edition::kHearts);
-    Receive(PassStatusMessage(hearts_passing::kLeft, false, false));
+    Receive(PassStatusMessage(table::kPassLeft, false, false));
     Receive(BoardMessage());
     Fire(kMainWorkTimer);
     const std::vector<Bytes> passes = SentOf(621);
@@ -205,7 +204,7 @@ TEST_F(HeartsTest, AutomaticPlayPassesThreeCardsAndLeadsTheTwoOfClubs) {
     Fire(kMainWorkTimer);
     EXPECT_EQ(SentOf(621).size(), 1u);
 
-    Receive(PassStatusMessage(hearts_passing::kLeft, true, true));
+    Receive(PassStatusMessage(table::kPassLeft, true, true));
     Receive(BoardMessage());
     sent_.clear();
     Fire(kMainWorkTimer);
@@ -219,7 +218,7 @@ TEST_F(HeartsTest, AKibitzerNeitherSeesThePassButtonNorPasses) {
     SendOwnRecord(KibitzSouth);
     Deliver(table_test::TableInfo(Names(-1)));
     Deliver(table_test::Notice(411, 41));
-    Receive(PassStatusMessage(hearts_passing::kLeft, false, false));
+    Receive(PassStatusMessage(table::kPassLeft, false, false));
     Receive(BoardMessage());
     EXPECT_FALSE(view_.Shown(kPassCards));
     for (const int16_t slot : {0, 1, 2}) {
@@ -240,8 +239,8 @@ TEST_F(HeartsTest, TheCardsReceivedAreMarkedWhenThePlayStarts) {
     // The entries: each seat passes its suit's 2, 3 and 4, except that West's entry names a
     // diamond South holds, the sixth card of its hand from the ace down.
     const Case cases[] = {
-        {hearts_passing::kRight, {C(2), D(9), C(4)}, "1,0,5,0"},
-        {hearts_passing::kAcross, {S(2), S(3), S(4)}, "1,0,0,0"},
+        {table::kPassRight, {C(2), D(9), C(4)}, "1,0,5,0"},
+        {table::kPassAcross, {S(2), S(3), S(4)}, "1,0,0,0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pass);

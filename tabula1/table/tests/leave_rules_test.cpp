@@ -4,7 +4,7 @@
 
 namespace {
 
-using namespace leave_rules;
+using namespace table;
 
 TEST(LeaveRulesTest, JoinRejectedTexts) {
     EXPECT_EQ(JoinRejectedText("bob", 1), "bob  is sorry but can not play with you");

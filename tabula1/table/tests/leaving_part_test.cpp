@@ -12,7 +12,7 @@
 namespace {
 
 using testing::ElementsAre;
-using namespace table_ids;
+using namespace table;
 
 const std::string kLeaveEvent = "Fire(" + std::to_string(tabula1_events::kOnLeaveTable) + ")";
 

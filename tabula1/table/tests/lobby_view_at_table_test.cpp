@@ -69,7 +69,7 @@ class LobbyViewAtTableTest : protected LobbyDialogsHolder, public DealFixture {
         table_->OnInitTable(view_, dialogs);
     }
 
-    bool TimerRunning() const { return view_.timers.contains(table_ids::kLobbyViewTimer); }
+    bool TimerRunning() const { return view_.timers.contains(table::kLobbyViewTimer); }
     // Message 424: the details of `name`.
     void ReceiveDetails(const std::string& name) {
         SelectedPlayerViewLobbySt details;
@@ -81,11 +81,11 @@ class LobbyViewAtTableTest : protected LobbyDialogsHolder, public DealFixture {
 };
 
 TEST_F(LobbyViewAtTableTest, TheButtonAsksForTheRoomWithTheOwnName) {
-    table_->OnCommand(table_ids::kViewLobby, 0);
+    table_->OnCommand(table::kViewLobby, 0);
     EXPECT_THAT(sent_, IsEmpty());
     Sit(South);
     sent_.clear();
-    table_->OnCommand(table_ids::kViewLobby, 0);
+    table_->OnCommand(table::kViewLobby, 0);
     const std::vector<Bytes> asked = SentOf(FuncTableS_GetFullInfoLobby);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(asked[0].data() + 41)), "ann");
@@ -98,10 +98,10 @@ TEST_F(LobbyViewAtTableTest, TheLatestAnswerOpensOneDialogWhenTimer60Fires) {
     Receive(Message({Player("bob")}, {Table("1-1", {"bob", "", "", ""})}));
     EXPECT_THAT(lobby_.opened, IsEmpty());
     ASSERT_TRUE(TimerRunning());
-    EXPECT_EQ(view_.timers.at(table_ids::kLobbyViewTimer), 200);
+    EXPECT_EQ(view_.timers.at(table::kLobbyViewTimer), 200);
     Receive(lobby_view_test::Room());
 
-    table_->OnTimer(table_ids::kLobbyViewTimer);
+    table_->OnTimer(table::kLobbyViewTimer);
     EXPECT_FALSE(TimerRunning());
     ASSERT_EQ(lobby_.opened.size(), 1u);
     EXPECT_EQ(lobby_.opened[0].players, 80);
@@ -112,7 +112,7 @@ TEST_F(LobbyViewAtTableTest, TheLatestAnswerOpensOneDialogWhenTimer60Fires) {
     EXPECT_FALSE(table_->Players().lobby_view_open());
     EXPECT_EQ(view_.lines.back(), "Focus(209)");
 
-    table_->OnTimer(table_ids::kLobbyViewTimer);
+    table_->OnTimer(table::kLobbyViewTimer);
     EXPECT_EQ(lobby_.opened.size(), 1u);
 }
 
@@ -126,7 +126,7 @@ TEST_F(LobbyViewAtTableTest, AShortOrLyingAnswerOpensNothing) {
         Receive(message);
         EXPECT_FALSE(TimerRunning());
     }
-    table_->OnTimer(table_ids::kLobbyViewTimer);
+    table_->OnTimer(table::kLobbyViewTimer);
     EXPECT_THAT(lobby_.opened, IsEmpty());
 }
 
@@ -143,7 +143,7 @@ TEST_F(LobbyViewAtTableTest, APickedPlayersDetailsShowOnlyWhileTheDialogIsOpen) 
         EXPECT_THAT(details_.shown, IsEmpty()) << "never inside the notice";
         hand_over_.RunAll();
     };
-    table_->OnTimer(table_ids::kLobbyViewTimer);
+    table_->OnTimer(table::kLobbyViewTimer);
     const std::vector<Bytes> asked = SentOf(FuncTableS_GetPlayerDetails);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(asked[0].data() + 41)), "bob");
@@ -170,7 +170,7 @@ TEST_F(LobbyViewAtTableTest, AnEndingTableClosesTheDialogAndIsNotTouchedAfterIt)
         table_->OnDestroy();
         view_.lines.clear();
     };
-    table_->OnTimer(table_ids::kLobbyViewTimer);
+    table_->OnTimer(table::kLobbyViewTimer);
     EXPECT_EQ(lobby_.closed, 1);
     EXPECT_THAT(view_.lines, IsEmpty());
 }

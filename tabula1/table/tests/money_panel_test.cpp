@@ -14,7 +14,7 @@
 namespace table_control_test {
 namespace {
 
-using namespace table_ids;
+using namespace table;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::StartsWith;

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "tabula1/table/claims_part.h"
 #include "tabula1/gui/tabula1_interfaces.h"
+#include "tabula1/table/claims_part.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/testing/fake_table_context.h"
 #include "testing/log_capture.h"
 
 namespace {
 
-using namespace table_ids;
+using namespace table;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

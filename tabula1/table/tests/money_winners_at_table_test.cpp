@@ -40,7 +40,7 @@ class MoneyWinnersAtTableTest : public TableFixture {
     }
     std::vector<std::string> Page() {
         table_->ShowSidePage(5);
-        return view_.Items(table_ids::kBoardWinners);
+        return view_.Items(table::kBoardWinners);
     }
     static std::vector<ResultRow> Rows(double own_result, double other_result) {
         return {{.game = 8, .players = {"ann", "bob", "cat", "dan"}, .ns_result = own_result},

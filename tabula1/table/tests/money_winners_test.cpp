@@ -6,7 +6,7 @@
 #include "tabula1/table/money_winners.h"
 #include "testing/byte_builder.h"
 
-namespace money_winners {
+namespace table {
 namespace {
 
 using testing::ElementsAre;
@@ -338,4 +338,4 @@ TEST(MoneyWinnersTest, ARubberRecordIsReadWithinItsFields) {
 }
 
 }  // namespace
-}  // namespace money_winners
+}  // namespace table

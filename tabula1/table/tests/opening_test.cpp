@@ -11,7 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using namespace table_ids;
+using namespace table;
 
 using OpeningTest = TableFixture;
 

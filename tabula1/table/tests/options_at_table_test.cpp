@@ -82,7 +82,7 @@ class OptionsTest : protected OptionsFakes, public DealFixture {
         table_->OnInitTable(view_, dialogs);
     }
 
-    void PressOptions() { table_->OnCommand(table_ids::kOptions, 0); }
+    void PressOptions() { table_->OnCommand(table::kOptions, 0); }
 
     // The written setting; none when it was never written.
     static std::optional<uint32_t> Written(const char* name) {
@@ -433,7 +433,7 @@ TEST_F(OptionsTest, ShowAllFourHandsAsDummyDuringThePlay) {
     EXPECT_EQ(HandAt(kTop).cards_shown, 1);
 
     table_->PlayerLeftTable("3-12", North, LeftDisconnected);
-    EXPECT_FALSE(Armed(leave_rules::kDeclarerGoneTimer));
+    EXPECT_FALSE(Armed(table::kDeclarerGoneTimer));
 }
 
 // With the option on before the deal, the dummy's hands go down with the side hands faced,

@@ -4,9 +4,9 @@
 
 namespace {
 
-using options_role::OptionsRole;
-using options_role::OptionsRoleOf;
-using options_role::RoleFacts;
+using table::OptionsRole;
+using table::OptionsRoleOf;
+using table::RoleFacts;
 
 // Setups of a table and the dialog the Options button opens there.
 TEST(OptionsRoleTest, TheFirstMatchingRuleDecides) {

@@ -10,7 +10,7 @@ namespace table_control_test {
 namespace {
 
 using namespace game_test;
-using namespace table_ids;
+using namespace table;
 using testing::ElementsAre;
 
 class PlayTest : public DealFixture {
@@ -51,7 +51,7 @@ TEST(DummySuitOrderTest, ByTrumpAndScreenPosition) {
         {engine::kStrainClubs, kLeft, "DSHC"},   {engine::kStrainSpades, kRight, "SHDC"},
         {engine::kStrainDiamonds, kTop, "DSHC"}, {engine::kStrainNoTrump, kTop, ""}};
     for (const Case& c : cases) {
-        EXPECT_EQ(table_rules::DummySuitOrder(c.strain, c.position), c.order)
+        EXPECT_EQ(table::DummySuitOrder(c.strain, c.position), c.order)
             << c.strain << " at " << c.position;
     }
 }
@@ -123,9 +123,9 @@ TEST(AutomaticCardTest, FollowsTheRules) {
         for (size_t i = 0; i < c.held.size(); ++i) {
             held[i] = static_cast<int16_t>(c.held[i] - 1);
         }
-        const table_rules::TrickState trick{c.lead_suit, c.game == kSpades, c.game == kHearts,
-                                            c.broken, c.first_trick};
-        EXPECT_EQ(table_rules::AutomaticCard(held, trick), c.card) << c.name;
+        const table::TrickState trick{c.lead_suit, c.game == kSpades, c.game == kHearts, c.broken,
+                                      c.first_trick};
+        EXPECT_EQ(table::AutomaticCard(held, trick), c.card) << c.name;
     }
 }
 
@@ -136,7 +136,7 @@ TEST_F(PlayTest, TheDummyGoesDownSorted) {
     Receive(CardMessage(East, H(2)));
     const int south = PositionOf(South);
     EXPECT_EQ(table_->Session()->GetGame()->GetHand(South)->GetSuitOrder(),
-              table_rules::DummySuitOrder(engine::kStrainSpades, south));
+              table::DummySuitOrder(engine::kStrainSpades, south));
     EXPECT_EQ(HandAt(static_cast<ScreenPosition>(south)).cards_shown, 1);
 }
 

@@ -17,9 +17,9 @@
 namespace {
 
 using testing::ElementsAre;
-using namespace table_ids;
+using namespace table;
 
-constexpr int kDeclarerGone = leave_rules::kDeclarerGoneTimer;
+constexpr int kDeclarerGone = table::kDeclarerGoneTimer;
 const std::string kQuestion =
     "MessageBox(,Declarer has been disconected, would you like to play instead of him ?)";
 

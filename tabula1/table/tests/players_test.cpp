@@ -52,7 +52,7 @@ class PlayersTest : protected DetailsHolder, public DealFixture {
 
     std::vector<std::string> Events() { return events_.Take(); }
     bool ChatHas(const std::string& text) {
-        return view_.HasItem(table_ids::kChatList, "\t***   " + text + "   ***");
+        return view_.HasItem(table::kChatList, "\t***   " + text + "   ***");
     }
     void Ask(const std::string& name, Direction direction) {
         Deliver(table_test::Notice(402, 58 + 134)
@@ -99,7 +99,7 @@ TEST_F(PlayersTest, JoinRejectedShowsItsTextWithAnEmptyCaption) {
 TEST_F(PlayersTest, LeaveDuringASeatTakenBoxRunsOnce) {
     Sit(South);
     sent_.clear();
-    view_.during_box = [this] { table_->OnCommand(table_ids::kLeave, 0); };
+    view_.during_box = [this] { table_->OnCommand(table::kLeave, 0); };
     table_->SeatTaken();
     EXPECT_THAT(Boxes(), ElementsAre("MessageBox(Quillory,Seat taken)"));
     EXPECT_EQ(SentTypes(), std::vector<int32_t>{FuncTableS_LeaveTableReq});
@@ -108,11 +108,11 @@ TEST_F(PlayersTest, LeaveDuringASeatTakenBoxRunsOnce) {
 
 TEST_F(PlayersTest, LeaveAndExitRaisesOnLeaveTableBeforeOnRequestToExit) {
     Sit(South, table::kMoneyRoom);
-    table_->OnCommand(table_ids::kLeave, 0);
+    table_->OnCommand(table::kLeave, 0);
     EXPECT_THAT(Events(), ElementsAre("1()", "3()"));
     EXPECT_TRUE(table_->IsExiting());
-    EXPECT_TRUE(Armed(table_ids::kLeaveFallbackTimer));
-    Fire(table_ids::kLeaveFallbackTimer);
+    EXPECT_TRUE(Armed(table::kLeaveFallbackTimer));
+    Fire(table::kLeaveFallbackTimer);
     EXPECT_TRUE(Events().empty());
     // A seat taken afterwards at a money table runs the path no more.
     table_->SeatTaken();
@@ -125,23 +125,23 @@ TEST_F(PlayersTest, LeaveButtonAsksThenFallsBackWhenTheServerNeverConfirms) {
     Sit(South);
     sent_.clear();
     view_.answers = {TableView::kNo, TableView::kYes};
-    table_->OnCommand(table_ids::kLeave, 0);
+    table_->OnCommand(table::kLeave, 0);
     EXPECT_FALSE(table_->IsExiting());
     EXPECT_TRUE(sent_.empty());
     EXPECT_NE(table_->Session(), nullptr);
 
-    table_->OnCommand(table_ids::kLeave, 0);
+    table_->OnCommand(table::kLeave, 0);
     EXPECT_THAT(Boxes(), ElementsAre("MessageBox(Quillory,Are you sure you want to leave this "
                                      "table?)",
                                      "MessageBox(Quillory,Are you sure you want to leave this "
                                      "table?)"));
     EXPECT_EQ(SentTypes(), std::vector<int32_t>{FuncTableS_LeaveTableReq});
-    EXPECT_EQ(view_.timers[table_ids::kLeaveFallbackTimer], 10000);
+    EXPECT_EQ(view_.timers[table::kLeaveFallbackTimer], 10000);
     EXPECT_TRUE(Events().empty());
-    Fire(table_ids::kLeaveFallbackTimer);
+    Fire(table::kLeaveFallbackTimer);
     EXPECT_THAT(Events(), ElementsAre("1()"));
     EXPECT_EQ(table_->Session(), nullptr);
-    table_->OnCommand(table_ids::kLeave, 0);
+    table_->OnCommand(table::kLeave, 0);
     EXPECT_EQ(Boxes().size(), 2u);
 }
 
@@ -165,7 +165,7 @@ TEST_F(PlayersTest, OwnSeatGoneEndsTheTableAndAForgottenSessionIsFreed) {
     EXPECT_THAT(Boxes(), ElementsAre("MessageBox(Quillory,You were ejected from the table !)"));
     EXPECT_THAT(Events(), ElementsAre("1()"));
     EXPECT_EQ(table_->Session(), nullptr);
-    EXPECT_FALSE(view_.controls[table_ids::kChatEdit].enabled);
+    EXPECT_FALSE(view_.controls[table::kChatEdit].enabled);
     hand_over_.RunAll();
 }
 
@@ -195,11 +195,11 @@ TEST_F(PlayersTest, DeclarerGoneStartsTheDummysTimer) {
         BidOneSpadeByNorth();
         table_->PlayerLeftTable("3-12", North, LeftDisconnected);
         if (c.delay > 0) {
-            EXPECT_EQ(view_.timers[leave_rules::kDeclarerGoneTimer], c.delay);
+            EXPECT_EQ(view_.timers[table::kDeclarerGoneTimer], c.delay);
         } else {
-            EXPECT_FALSE(Armed(leave_rules::kDeclarerGoneTimer));
+            EXPECT_FALSE(Armed(table::kDeclarerGoneTimer));
         }
-        view_.KillTimer(leave_rules::kDeclarerGoneTimer);
+        view_.KillTimer(table::kDeclarerGoneTimer);
         hand_over_.RunAll();
     }
 }
@@ -209,7 +209,7 @@ TEST_F(PlayersTest, TheDummysWatcherIsOfferedTheDeclarersSeat) {
     Watch(KibitzSouth);
     BidOneSpadeByNorth();
     table_->PlayerLeftTable("3-12", North, LeftTable);
-    EXPECT_TRUE(view_.controls[table_ids::kSit[table_->seat_map().PositionOf(North)]].shown);
+    EXPECT_TRUE(view_.controls[table::kSit[table_->seat_map().PositionOf(North)]].shown);
 }
 
 TEST_F(PlayersTest, ModeSwitchesSendTheirRequestsInOrder) {
@@ -355,16 +355,16 @@ TEST_F(PlayersTest, LeaveWithTheBiddingBoxUpOnTheNextBoardAsks) {
     Sit(South);
     ReceiveAll({game_test::BoardMessage(), game_test::BoardMessage(2, 702),
                 game_test::BidMessage(East, 0, 0, false, "", 702)});
-    Fire(table_ids::kYourTurnTimer);
+    Fire(table::kYourTurnTimer);
     ASSERT_TRUE(bid_box_.shown);
     for (const int timer :
-         {table_ids::kLeaveFallbackTimer, table_ids::kMoneyCloseTimer, table_ids::kMoneyAnswerTimer,
-          table_ids::kMoneyExitTimer, leave_rules::kDeclarerGoneTimer}) {
+         {table::kLeaveFallbackTimer, table::kMoneyCloseTimer, table::kMoneyAnswerTimer,
+          table::kMoneyExitTimer, table::kDeclarerGoneTimer}) {
         EXPECT_FALSE(Armed(timer)) << timer;
     }
     sent_.clear();
     view_.answers = {TableView::kNo};
-    table_->OnCommand(table_ids::kLeave, 0);
+    table_->OnCommand(table::kLeave, 0);
     EXPECT_THAT(Boxes(), ElementsAre("MessageBox(Quillory,Are you sure you want to leave this "
                                      "table?)"));
     EXPECT_TRUE(bid_box_.shown);
@@ -420,9 +420,9 @@ TEST_F(PlayersTest, RatingsOutOfRangeGiveTheNearestWholeRating) {
 TEST_F(PlayersTest, KibitzerDetailsAreAskedAndShown) {
     Sit(South);
     sent_.clear();
-    view_.AddItem(table_ids::kKibitzerList, "kim");
-    view_.SelectItem(table_ids::kKibitzerList, "kim");
-    table_->OnCommand(table_ids::kKibitzerList, 1);
+    view_.AddItem(table::kKibitzerList, "kim");
+    view_.SelectItem(table::kKibitzerList, "kim");
+    table_->OnCommand(table::kKibitzerList, 1);
     EXPECT_EQ(SentTypes(), std::vector<int32_t>{FuncTableS_GetKibitzerDetails});
 
     SelectedKibitzerSt kibitzer;
@@ -442,11 +442,11 @@ TEST_F(PlayersTest, KibitzersComingAndGoing) {
     table_->AddKibitzerToMyTable("kim", KibitzNorth, false, false);
     table_->AddKibitzerToMyTable("ann", KibitzNorth, false, false);
     EXPECT_TRUE(ChatHas("Kibitzer kim entered table"));
-    EXPECT_TRUE(view_.HasItem(table_ids::kKibitzerList, "kim"));
-    EXPECT_FALSE(view_.HasItem(table_ids::kKibitzerList, "ann"));
+    EXPECT_TRUE(view_.HasItem(table::kKibitzerList, "kim"));
+    EXPECT_FALSE(view_.HasItem(table::kKibitzerList, "ann"));
     table_->KibitzerLeftTable("kim", true, false, false, true);
     EXPECT_TRUE(ChatHas("Kibitzer kim was ejected from the table"));
-    EXPECT_FALSE(view_.HasItem(table_ids::kKibitzerList, "kim"));
+    EXPECT_FALSE(view_.HasItem(table::kKibitzerList, "kim"));
 
     // The own exit: only OnRequestToExit.
     table_->KibitzerLeftTable("ann", true, true, false, false);

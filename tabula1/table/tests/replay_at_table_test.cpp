@@ -52,7 +52,7 @@ class ReplayAtTableTest : public TableFixture {
     void Receive(const Bytes& message) {
         table_->Session()->OnReceive("server", message.data(), message.size());
     }
-    bool ReplayTimerRunning() const { return view_.timers.contains(table_ids::kReplayTimer); }
+    bool ReplayTimerRunning() const { return view_.timers.contains(table::kReplayTimer); }
 };
 
 TEST_F(ReplayAtTableTest, TheAnswerOpensTheReplayOnlyWhenTimer20Fires) {
@@ -61,11 +61,11 @@ TEST_F(ReplayAtTableTest, TheAnswerOpensTheReplayOnlyWhenTimer20Fires) {
     Receive(GameInfo(812));
     EXPECT_THAT(replays_.runs, IsEmpty());
     ASSERT_TRUE(ReplayTimerRunning());
-    EXPECT_EQ(view_.timers.at(table_ids::kReplayTimer), 200);
+    EXPECT_EQ(view_.timers.at(table::kReplayTimer), 200);
     // A second answer before the timer replaces the first.
     Receive(GameInfo(813));
 
-    table_->OnTimer(table_ids::kReplayTimer);
+    table_->OnTimer(table::kReplayTimer);
     EXPECT_FALSE(ReplayTimerRunning());
     ASSERT_EQ(replays_.runs.size(), 1u);
     const RecordingReplayDialogs::Run& run = replays_.runs[0];
@@ -76,7 +76,7 @@ TEST_F(ReplayAtTableTest, TheAnswerOpensTheReplayOnlyWhenTimer20Fires) {
     EXPECT_EQ(view_.lines.back(), "Focus(209)");
 
     // The kept board went with the dialog: the timer alone opens nothing more.
-    table_->OnTimer(table_ids::kReplayTimer);
+    table_->OnTimer(table::kReplayTimer);
     EXPECT_EQ(replays_.runs.size(), 1u);
 }
 
@@ -90,7 +90,7 @@ TEST_F(ReplayAtTableTest, TheRequestShowsTheWaitCursorUntilItsDialogOpensOrTheWa
     EXPECT_TRUE(view_.waiting);
     bool waiting_in_dialog = true;
     replays_.during = [&] { waiting_in_dialog = view_.waiting; };
-    table_->OnTimer(table_ids::kReplayTimer);
+    table_->OnTimer(table::kReplayTimer);
     ASSERT_EQ(replays_.runs.size(), 1u);
     EXPECT_FALSE(waiting_in_dialog);
 
@@ -98,7 +98,7 @@ TEST_F(ReplayAtTableTest, TheRequestShowsTheWaitCursorUntilItsDialogOpensOrTheWa
     table_->OnReplay(813, 813);
     EXPECT_TRUE(view_.waiting);
     ASSERT_TRUE(ReplayTimerRunning());
-    table_->OnTimer(table_ids::kReplayTimer);
+    table_->OnTimer(table::kReplayTimer);
     EXPECT_FALSE(view_.waiting);
     EXPECT_FALSE(ReplayTimerRunning());
     EXPECT_EQ(replays_.runs.size(), 1u);
@@ -122,7 +122,7 @@ TEST_F(ReplayAtTableTest, AShortOrLyingAnswerOpensNothing) {
         Receive(message);
         EXPECT_FALSE(ReplayTimerRunning());
     }
-    table_->OnTimer(table_ids::kReplayTimer);
+    table_->OnTimer(table::kReplayTimer);
     EXPECT_THAT(replays_.runs, IsEmpty());
 }
 
@@ -130,14 +130,14 @@ TEST_F(ReplayAtTableTest, AHeartsTableHandsOverItsPassesOnce) {
     Open(true);
     Receive(HeartsPasses(1));
     Receive(GameInfo(812));
-    table_->OnTimer(table_ids::kReplayTimer);
+    table_->OnTimer(table::kReplayTimer);
     ASSERT_EQ(replays_.runs.size(), 1u);
     EXPECT_TRUE(replays_.runs[0].hearts);
     EXPECT_TRUE(replays_.runs[0].has_hearts_info);
     EXPECT_EQ(replays_.runs[0].pass_direction, 1);
 
     Receive(GameInfo(814));
-    table_->OnTimer(table_ids::kReplayTimer);
+    table_->OnTimer(table::kReplayTimer);
     ASSERT_EQ(replays_.runs.size(), 2u);
     EXPECT_FALSE(replays_.runs[1].has_hearts_info);
 }
@@ -149,7 +149,7 @@ TEST_F(ReplayAtTableTest, ATableEndedDuringTheReplayIsNotTouchedAfterIt) {
         table_->OnDestroy();
         view_.lines.clear();
     };
-    table_->OnTimer(table_ids::kReplayTimer);
+    table_->OnTimer(table::kReplayTimer);
     ASSERT_EQ(replays_.runs.size(), 1u);
     EXPECT_THAT(view_.lines, IsEmpty());
 }

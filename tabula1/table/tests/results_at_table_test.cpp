@@ -26,7 +26,7 @@ class ResultsAtTableTest : public TableFixture {
     // Opens table "3-12" with the seats of `seats` (the user is "ann") and the control in place.
     void Open(const std::array<std::string, 4>& seats, bool spades = false, bool team = false,
               bool vugraph = false, bool hearts = false) {
-        view_.hosted[table_ids::kResults] = result_.get();
+        view_.hosted[table::kResults] = result_.get();
         table_->Init("Main Room", 0, "ann", "10.0.0.5", 0, "", "", spades, vugraph, hearts, 0);
         table_->NewTable("3-12", 0, 0);
         ByteBuilder info = table_test::TableInfo(seats);
@@ -59,7 +59,7 @@ TEST_F(ResultsAtTableTest, TheControlIsInitialisedOnceByTheTablesEdition) {
 }
 
 TEST_F(ResultsAtTableTest, AMoneyRoomsListIsAMoneyList) {
-    view_.hosted[table_ids::kResults] = result_.get();
+    view_.hosted[table::kResults] = result_.get();
     table_->Init("Main Room", table::kMoneyRoom, "ann", "10.0.0.5", 0, "", "", 0, 0, 0, 0);
     table_->NewTable("3-12", 0, 0);
     Deliver(table_test::TableInfo({"ann", "bob", "cat", "dan"}));
@@ -259,7 +259,7 @@ TEST_F(ResultsAtTableTest, TheRankListShowsEveryEntry) {
     results.scoring_method = 'M';
     results.rows = {{"ann", "bob", 61.5}, {"cat", "", 48.25}};
     table_->gui()->AcceptTourResults(&results);
-    EXPECT_THAT(view_.Items(table_ids::kRank),
+    EXPECT_THAT(view_.Items(table::kRank),
                 ElementsAre("Rank        Players          Result", "1  :  (61.50%)   ann - bob",
                             "2  :  (48.25%)   cat"));
 }

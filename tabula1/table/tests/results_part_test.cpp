@@ -10,7 +10,7 @@
 
 namespace {
 
-using table_ids::kSideTab;
+using table::kSideTab;
 using testing::ElementsAre;
 
 class ResultsPartTest : public testing::Test {
@@ -39,15 +39,15 @@ TEST_F(ResultsPartTest, ARefusalOfTheResultsControlIsLoggedAndGoesNoFurther) {
 TEST_F(ResultsPartTest, TheSelectedTabShowsItsPageAndHeartsRenamesTheBids) {
     results_.SelectSidePage("Results");
     EXPECT_EQ(table_.view.SelectedItem(kSideTab), "Results");
-    EXPECT_TRUE(table_.view.Shown(table_ids::kResults));
-    EXPECT_FALSE(table_.view.Shown(table_ids::kBiddingHistory));
+    EXPECT_TRUE(table_.view.Shown(table::kResults));
+    EXPECT_FALSE(table_.view.Shown(table::kBiddingHistory));
 
     results_.ShowHeartsSumPage();
     EXPECT_THAT(table_.view.Items(kSideTab),
                 ElementsAre("Sum", "Last Trick", "Kibitzers", "Results"));
     EXPECT_EQ(table_.view.SelectedItem(kSideTab), "Sum");
-    EXPECT_TRUE(table_.view.Shown(table_ids::kBiddingHistory));
-    EXPECT_EQ(table_.view.focused, table_ids::kChatEdit);
+    EXPECT_TRUE(table_.view.Shown(table::kBiddingHistory));
+    EXPECT_EQ(table_.view.focused, table::kChatEdit);
 }
 
 // Writes the board and the hearts passes of each replay run.
@@ -73,13 +73,13 @@ TEST_F(ResultsPartTest, AReplayWaitsForItsTimerAndALaterAnswerReplacesIt) {
     results_.ReplayBoard(&first);
     results_.SetHeartsReplayAdditionalInfo(&passes);
     results_.ReplayBoard(&second);
-    EXPECT_EQ(table_.view.timers.at(table_ids::kReplayTimer), 200);
+    EXPECT_EQ(table_.view.timers.at(table::kReplayTimer), 200);
     EXPECT_TRUE(replays.runs.empty());
     results_.OnReplayTimer();
     results_.OnReplayTimer();
     EXPECT_THAT(replays.runs, ElementsAre("8+"));
-    EXPECT_EQ(table_.view.timers.count(table_ids::kReplayTimer), 0u);
-    EXPECT_EQ(table_.view.focused, table_ids::kChatEdit);
+    EXPECT_EQ(table_.view.timers.count(table::kReplayTimer), 0u);
+    EXPECT_EQ(table_.view.focused, table::kChatEdit);
 }
 
 }  // namespace

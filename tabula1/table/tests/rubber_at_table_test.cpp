@@ -11,7 +11,7 @@
 namespace table_control_test {
 namespace {
 
-using namespace rubber_sheet;
+using namespace dialogs;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

@@ -10,7 +10,7 @@ namespace table_control_test {
 namespace {
 
 using testing::ElementsAre;
-using namespace table_ids;
+using namespace table;
 
 using SeatsTest = TableFixture;
 

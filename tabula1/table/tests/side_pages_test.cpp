@@ -12,7 +12,7 @@
 namespace table_control_test {
 namespace {
 
-using namespace table_ids;
+using namespace table;
 using testing::ElementsAre;
 
 using SidePagesTest = TableFixture;
@@ -157,7 +157,7 @@ namespace table_control_test {
 namespace {
 
 using namespace game_test;
-using namespace table_ids;
+using namespace table;
 
 class LastTrickTest : public DealFixture {
   protected:

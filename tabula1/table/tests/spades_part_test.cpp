@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace table_ids;
+using namespace table;
 using testing::ElementsAre;
 
 class FakeShowCards : public ShowCardsBox {

@@ -53,12 +53,12 @@ TEST(TableButtonsTest, RobotAndHelpOpenThePagesOfTheTablesSite) {
         gui_testing::RecordingTableView view;
         table->OnInitTable(view, TableDialogs{});
         table->Init("Main Room", c.flags, "ann", "10.0.0.5", 0, "", "", c.spades, 0, 0, 0);
-        view.focused = table_ids::kNew;
-        table->OnCommand(table_ids::kRobot, 0);
-        table->OnCommand(table_ids::kHelp, 0);
+        view.focused = table::kNew;
+        table->OnCommand(table::kRobot, 0);
+        table->OnCommand(table::kHelp, 0);
         EXPECT_THAT(opened, ElementsAre(c.robot, c.help));
         // Neither button moves the focus.
-        EXPECT_EQ(view.focused, table_ids::kNew);
+        EXPECT_EQ(view.focused, table::kNew);
         table->OnDestroy();
     }
 }
@@ -79,7 +79,7 @@ TEST(TableButtonsTest, TheSiteSettingNamesTheHost) {
     gui_testing::RecordingTableView view;
     table->OnInitTable(view, TableDialogs{});
     table->Init("Main Room", 0, "ann", "10.0.0.5", 0, "", "", 0, 0, 0, 0);
-    table->OnCommand(table_ids::kHelp, 0);
+    table->OnCommand(table::kHelp, 0);
     EXPECT_THAT(opened, ElementsAre("https://cards.example.net/help/table.asp"));
     table->OnDestroy();
 }
@@ -94,10 +94,10 @@ TEST_F(ButtonsAtTableTest, TheChosenKibitzersDetailsAreAskedFor) {
     sent_.clear();
     table_->OnKibitzerChosen();
     EXPECT_TRUE(sent_.empty());
-    EXPECT_EQ(view_.focused, table_ids::kChatEdit);
+    EXPECT_EQ(view_.focused, table::kChatEdit);
 
-    view_.AddItem(table_ids::kKibitzerList, "South");
-    view_.SelectItem(table_ids::kKibitzerList, "South");
+    view_.AddItem(table::kKibitzerList, "South");
+    view_.SelectItem(table::kKibitzerList, "South");
     table_->OnKibitzerChosen();
     const std::vector<Bytes> asked = SentOf(FuncTableS_GetKibitzerDetails);
     ASSERT_EQ(asked.size(), 1u);
@@ -107,10 +107,10 @@ TEST_F(ButtonsAtTableTest, TheChosenKibitzersDetailsAreAskedFor) {
 
 // A control's tool tip takes the text, and an empty text clears it.
 TEST_F(ButtonsAtTableTest, AControlsToolTipTakesTheText) {
-    table_->SetControlTooltip(table_ids::kHelp, "Help on the table");
-    EXPECT_EQ(view_.controls[table_ids::kHelp].tool_tip, "Help on the table");
-    table_->SetControlTooltip(table_ids::kHelp, "");
-    EXPECT_EQ(view_.controls[table_ids::kHelp].tool_tip, "");
+    table_->SetControlTooltip(table::kHelp, "Help on the table");
+    EXPECT_EQ(view_.controls[table::kHelp].tool_tip, "Help on the table");
+    table_->SetControlTooltip(table::kHelp, "");
+    EXPECT_EQ(view_.controls[table::kHelp].tool_tip, "");
 }
 
 }  // namespace

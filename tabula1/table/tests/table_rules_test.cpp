@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace table_rules;
+using namespace table;
 
 TEST(TableRulesTest, RobotNames) {
     for (const char* name : {"Robot1", "robot22", "RObot9", "Robots"}) {
@@ -51,10 +51,10 @@ class RefusingBoard : public com::ComObject<IBoardX> {
 
 TEST(TableRulesTest, AGuardedCallThrowsTheRefusalWithTheInterface) {
     auto board = com::MakeObject<RefusingBoard>();
-    EXPECT_NO_THROW(guarded_calls::SetBoard(*board, 1, 2, 700, 0));
+    EXPECT_NO_THROW(table::SetBoard(*board, 1, 2, 700, 0));
     board->result = E_INVALIDARG;
     try {
-        guarded_calls::SetBoard(*board, 1, 2, 700, 0);
+        table::SetBoard(*board, 1, 2, 700, 0);
         FAIL() << "no error";
     } catch (const com::ComError& error) {
         EXPECT_EQ(error.hr(), E_INVALIDARG);

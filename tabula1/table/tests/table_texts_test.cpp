@@ -22,14 +22,13 @@ TEST(SeatMapTest, TheGivenDirectionSitsAtTheBottom) {
 TEST(TableTextsTest, AWatcherSeesTheWatchedSeatAtTheBottom) {
     const int expected[] = {2, 0, 1, 2, 3, 2, 2};
     for (int mode = 0; mode <= 6; ++mode) {
-        EXPECT_EQ(table_texts::WatchedBottom(mode), expected[mode]) << mode;
+        EXPECT_EQ(table::WatchedBottom(mode), expected[mode]) << mode;
     }
 }
 
-table_texts::TitleFacts Facts(std::string name, bool director = false, std::string section = "",
-                              int kind = 0, bool rated = false, std::string other = "",
-                              int boards = 0) {
-    table_texts::TitleFacts facts;
+table::TitleFacts Facts(std::string name, bool director = false, std::string section = "",
+                        int kind = 0, bool rated = false, std::string other = "", int boards = 0) {
+    table::TitleFacts facts;
     facts.table_name = std::move(name);
     facts.director = director;
     facts.section_name = std::move(section);
@@ -42,7 +41,7 @@ table_texts::TitleFacts Facts(std::string name, bool director = false, std::stri
 
 TEST(TableTextsTest, Titles) {
     struct Case {
-        table_texts::TitleFacts facts;
+        table::TitleFacts facts;
         std::string title;
     };
     const Case cases[] = {
@@ -57,28 +56,28 @@ TEST(TableTextsTest, Titles) {
          "Team Table: 5 in Round: 2 (unrated), Other Table - 2-6, Number of boards in match: 8"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(table_texts::Title(c.facts), c.title);
+        EXPECT_EQ(table::Title(c.facts), c.title);
     }
-    EXPECT_EQ(table_texts::TeamTitle(Facts("2-5", true, "Swiss", 3, false, "2-6", 8)),
+    EXPECT_EQ(table::TeamTitle(Facts("2-5", true, "Swiss", 3, false, "2-6", 8)),
               "Team Table: 5 in Round: 2 (Unrated), Other Table - 2-6, Number of boards in "
               "match: 8");
 }
 
 TEST(TableTextsTest, RoundCounter) {
-    EXPECT_EQ(table_texts::RoundCounter(3, 3, 7, 125), "Round 3 of 7 started 2 minutes ago");
-    EXPECT_EQ(table_texts::RoundCounter(3, 3, 7, 40), "Round 3 of 7 started ");
-    EXPECT_EQ(table_texts::RoundCounter(3, 0, 7, 40), "Tournament has not yet started.");
-    EXPECT_EQ(table_texts::RoundCounter(2, 3, 7, 600),
+    EXPECT_EQ(table::RoundCounter(3, 3, 7, 125), "Round 3 of 7 started 2 minutes ago");
+    EXPECT_EQ(table::RoundCounter(3, 3, 7, 40), "Round 3 of 7 started ");
+    EXPECT_EQ(table::RoundCounter(3, 0, 7, 40), "Tournament has not yet started.");
+    EXPECT_EQ(table::RoundCounter(2, 3, 7, 600),
               "You are playing in round 2 and running late, round 3 started 10 minutes ago");
-    EXPECT_EQ(table_texts::RoundCounter(4, 3, 7, 60), "");
-    EXPECT_EQ(table_texts::RoundCounter(3, 3, 2, 60), "");
+    EXPECT_EQ(table::RoundCounter(4, 3, 7, 60), "");
+    EXPECT_EQ(table::RoundCounter(3, 3, 2, 60), "");
 
     int minutes = -1;
-    EXPECT_TRUE(table_texts::MinutesLeft(3, false, 125, minutes));
+    EXPECT_TRUE(table::MinutesLeft(3, false, 125, minutes));
     EXPECT_EQ(minutes, 19);
-    EXPECT_TRUE(table_texts::MinutesLeft(4, true, 0, minutes));
+    EXPECT_TRUE(table::MinutesLeft(4, true, 0, minutes));
     EXPECT_EQ(minutes, 24);
-    EXPECT_FALSE(table_texts::MinutesLeft(1, false, 0, minutes));
+    EXPECT_FALSE(table::MinutesLeft(1, false, 0, minutes));
     EXPECT_EQ(minutes, 24);
 }
 

@@ -11,7 +11,7 @@ namespace table_control_test {
 namespace {
 
 using testing::ElementsAre;
-using namespace table_ids;
+using namespace table;
 
 class TableWindowTest : public TableFixture {
   protected:

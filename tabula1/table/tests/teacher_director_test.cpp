@@ -81,7 +81,7 @@ class TeacherDirectorTest : protected TeacherDirectorFakes, public DealFixture {
         ASSERT_TRUE(table_->IsTeacherMode());
     }
 
-    void PressTeacher() { table_->OnCommand(table_ids::kTeacher, 0); }
+    void PressTeacher() { table_->OnCommand(table::kTeacher, 0); }
 
     // The flags of the 334s sent since the last look.
     std::vector<int> BlockRequests() {
@@ -102,7 +102,7 @@ class TeacherDirectorTest : protected TeacherDirectorFakes, public DealFixture {
     }
 
     bool ChatMentions(const std::string& text) {
-        for (const std::string& row : view_.controls[table_ids::kChatList].items) {
+        for (const std::string& row : view_.controls[table::kChatList].items) {
             if (row.find(text) != std::string::npos) {
                 return true;
             }
@@ -110,7 +110,7 @@ class TeacherDirectorTest : protected TeacherDirectorFakes, public DealFixture {
         return false;
     }
 
-    int ClaimPicture() { return view_.controls[table_ids::kClaim].picture; }
+    int ClaimPicture() { return view_.controls[table::kClaim].picture; }
 };
 
 // Taking control sends 334 at once and freezes the table behind the wait window; timer 70
@@ -119,36 +119,36 @@ TEST_F(TeacherDirectorTest, TheTeacherTakesAndRelinquishesControl) {
     TeacherWatches();
     sent_.clear();
     wait_.lines.clear();
-    EXPECT_EQ(view_.controls[table_ids::kTeacher].text, "Take control");
+    EXPECT_EQ(view_.controls[table::kTeacher].text, "Take control");
 
     PressTeacher();
     EXPECT_THAT(BlockRequests(), ElementsAre(1));
-    EXPECT_EQ(view_.controls[table_ids::kTeacher].text, "Relinquish control");
+    EXPECT_EQ(view_.controls[table::kTeacher].text, "Relinquish control");
     EXPECT_TRUE(table_->Teaching().TeacherInControl());
     EXPECT_TRUE(table_->Session()->GetMyPlayer()->HasTakenControl());
-    EXPECT_EQ(view_.timers[table_ids::kTeacherTimer], 5000);
+    EXPECT_EQ(view_.timers[table::kTeacherTimer], 5000);
     EXPECT_THAT(wait_.lines, ElementsAre("Show(       Please wait...)"));
     EXPECT_TRUE(table_->Teaching().frozen());
     EXPECT_EQ(ClaimPicture(), 341);
     EXPECT_THAT(HandsEnabled(), ElementsAre(0, 0, 0, 0));
-    EXPECT_EQ(view_.focused, table_ids::kChatEdit);
+    EXPECT_EQ(view_.focused, table::kChatEdit);
 
-    Fire(table_ids::kTeacherTimer);
-    EXPECT_FALSE(Armed(table_ids::kTeacherTimer));
+    Fire(table::kTeacherTimer);
+    EXPECT_FALSE(Armed(table::kTeacherTimer));
     EXPECT_EQ(wait_.lines.back(), "Hide");
-    EXPECT_THAT(TextsAt(table_ids::kTeacherNotice),
+    EXPECT_THAT(TextsAt(table::kTeacherNotice),
                 ElementsAre("You are now controlling the bidding and play."));
     EXPECT_FALSE(table_->Teaching().frozen());
-    EXPECT_EQ(view_.timers[table_ids::kYourTurnTimer], 500);
+    EXPECT_EQ(view_.timers[table::kYourTurnTimer], 500);
     // Watching all seats in the auction, the teacher calls for every seat.
     EXPECT_TRUE(bid_box_.shown);
 
     PressTeacher();
     EXPECT_THAT(BlockRequests(), ElementsAre(0));
-    EXPECT_EQ(view_.controls[table_ids::kTeacher].text, "Take control");
+    EXPECT_EQ(view_.controls[table::kTeacher].text, "Take control");
     EXPECT_FALSE(table_->Session()->GetMyPlayer()->HasTakenControl());
-    Fire(table_ids::kTeacherTimer);
-    EXPECT_TRUE(TextsAt(table_ids::kTeacherNotice).empty());
+    Fire(table::kTeacherTimer);
+    EXPECT_TRUE(TextsAt(table::kTeacherNotice).empty());
     EXPECT_FALSE(bid_box_.shown);
     // A teacher watching every seat without control cannot claim.
     EXPECT_TRUE(table_->Teaching().frozen());
@@ -165,20 +165,20 @@ TEST_F(TeacherDirectorTest, AVacantSeatRefusesControlAndALeavingStudentEndsIt) {
     EXPECT_THAT(Boxes(), ElementsAre("MessageBox(Quillory,You can not take control - because "
                                      "there is a vacant seat)"));
     EXPECT_TRUE(BlockRequests().empty());
-    EXPECT_EQ(view_.controls[table_ids::kTeacher].text, "Take control");
-    EXPECT_FALSE(Armed(table_ids::kTeacherTimer));
+    EXPECT_EQ(view_.controls[table::kTeacher].text, "Take control");
+    EXPECT_FALSE(Armed(table::kTeacherTimer));
 
     table_->AddPlayerToMyTable("fred", North);
     EXPECT_EQ(table_->Teaching().vacant_seats(), 0);
     PressTeacher();
     EXPECT_THAT(BlockRequests(), ElementsAre(1));
-    Fire(table_ids::kTeacherTimer);
+    Fire(table::kTeacherTimer);
 
     table_->PlayerLeftTable("3-12", East, LeftTable);
     EXPECT_THAT(BlockRequests(), ElementsAre(0));
     EXPECT_FALSE(table_->Teaching().TeacherInControl());
-    EXPECT_EQ(view_.controls[table_ids::kTeacher].text, "Take control");
-    EXPECT_TRUE(Armed(table_ids::kTeacherTimer));
+    EXPECT_EQ(view_.controls[table::kTeacher].text, "Take control");
+    EXPECT_TRUE(Armed(table::kTeacherTimer));
 }
 
 // A blocked student's window shows the notice, hides the bidding box keeping its mark and
@@ -187,13 +187,13 @@ TEST_F(TeacherDirectorTest, StudentsAreBlockedAndUnblocked) {
     Sit(East);
     Receive(BoardMessage());
     Receive(BidMessage(North, engine::kCallPass, 0));
-    Fire(table_ids::kYourTurnTimer);
+    Fire(table::kYourTurnTimer);
     ASSERT_TRUE(bid_box_.shown);
 
     table_->TeacherBlockFlagReceive(true);
     EXPECT_TRUE(table_->Teaching().blocked_by_teacher());
     EXPECT_TRUE(ChatMentions("The teacher is now controlling the bidding and play"));
-    EXPECT_THAT(TextsAt(table_ids::kTeacherNotice),
+    EXPECT_THAT(TextsAt(table::kTeacherNotice),
                 ElementsAre("Your teacher is now controlling the bidding and play."));
     EXPECT_FALSE(bid_box_.shown);
     EXPECT_TRUE(table_->bid_box_shown());
@@ -204,7 +204,7 @@ TEST_F(TeacherDirectorTest, StudentsAreBlockedAndUnblocked) {
 
     table_->TeacherBlockFlagReceive(false);
     EXPECT_TRUE(ChatMentions("You can now bid and play as usual."));
-    EXPECT_TRUE(TextsAt(table_ids::kTeacherNotice).empty());
+    EXPECT_TRUE(TextsAt(table::kTeacherNotice).empty());
     EXPECT_TRUE(bid_box_.shown);
     EXPECT_FALSE(table_->Teaching().frozen());
 
@@ -225,7 +225,7 @@ TEST_F(TeacherDirectorTest, StudentsAreBlockedAndUnblocked) {
     table_->PlayerLeftTable("3-12", West, LeftTable);
     EXPECT_FALSE(table_->Teaching().blocked_by_teacher());
     EXPECT_FALSE(table_->Teaching().frozen());
-    EXPECT_TRUE(TextsAt(table_ids::kTeacherNotice).empty());
+    EXPECT_TRUE(TextsAt(table::kTeacherNotice).empty());
 }
 
 // The teacher's own window ignores the students' flag, and so does a table without a deal.
@@ -243,18 +243,18 @@ TEST_F(TeacherDirectorTest, TheBlockFlagNeedsAStudentAndADeal) {
 TEST_F(TeacherDirectorTest, APlayerCallsAndDismissesTheDirector) {
     Sit(South, table::kTournamentRoom);
     sent_.clear();
-    table_->OnCommand(table_ids::kTd, 0);
+    table_->OnCommand(table::kTd, 0);
     EXPECT_TRUE(table_->Teaching().director_called());
-    EXPECT_EQ(view_.controls[table_ids::kTd].picture, 334);
-    table_->OnCommand(table_ids::kTd, 0);
+    EXPECT_EQ(view_.controls[table::kTd].picture, 334);
+    table_->OnCommand(table::kTd, 0);
     EXPECT_FALSE(table_->Teaching().director_called());
-    EXPECT_EQ(view_.controls[table_ids::kTd].picture, 333);
+    EXPECT_EQ(view_.controls[table::kTd].picture, 333);
     EXPECT_EQ(SentTypes(), (std::vector<int32_t>{FuncTableS_CallTD, FuncTableS_DismissTD}));
 
-    table_->OnCommand(table_ids::kTd, 0);
+    table_->OnCommand(table::kTd, 0);
     table_->CancellCallForTD();
     EXPECT_FALSE(table_->Teaching().director_called());
-    EXPECT_EQ(view_.controls[table_ids::kTd].picture, 333);
+    EXPECT_EQ(view_.controls[table::kTd].picture, 333);
 }
 
 // The director's menu: the eject dialog's entry goes out as 316 (name, reason, flag), "Set
@@ -264,9 +264,9 @@ TEST_F(TeacherDirectorTest, TheDirectorsMenuEjectsAndSetsACall) {
     sent_.clear();
     view_.menu_choices = {32769, 32769, 32772, 0};
     director_.eject = EjectEntry{"mallory", "slow play", false};
-    table_->OnCommand(table_ids::kTd, 0);
+    table_->OnCommand(table::kTd, 0);
     ASSERT_EQ(view_.menus.size(), 1u);
-    EXPECT_EQ(view_.menus[0].first, table_ids::kTd);
+    EXPECT_EQ(view_.menus[0].first, table::kTd);
     EXPECT_EQ(view_.menus[0].second,
               (TableView::MenuItems{
                   {32769, "&Eject Player"}, {32772, "&Set Call"}, {32778, "&View Previous Chat"}}));
@@ -277,9 +277,9 @@ TEST_F(TeacherDirectorTest, TheDirectorsMenuEjectsAndSetsACall) {
     EXPECT_EQ(ejected[0][258], 0);
 
     director_.eject.reset();
-    table_->OnCommand(table_ids::kTd, 0);
-    table_->OnCommand(table_ids::kTd, 0);
-    table_->OnCommand(table_ids::kTd, 0);
+    table_->OnCommand(table::kTd, 0);
+    table_->OnCommand(table::kTd, 0);
+    table_->OnCommand(table::kTd, 0);
     EXPECT_THAT(director_.lines, ElementsAre("Eject", "Eject"));
     EXPECT_EQ(SentTypes(),
               (std::vector<int32_t>{FuncTableS_EjectPlayerFromContest, FuncTableS_CallTD}));
@@ -320,7 +320,7 @@ TEST_F(TeacherDirectorTest, ThePreviousChatOpensOnlyTheDataFolderFile) {
     const std::string hostile = "../$(x);|";
     table->NewTable(hostile, 0, 0);
     view.menu_choices = {32778};
-    table->OnCommand(table_ids::kTd, 0);
+    table->OnCommand(table::kTd, 0);
 
     ASSERT_EQ(opened_.size(), 1u);
     const std::filesystem::path opened(opened_[0]);
@@ -388,9 +388,9 @@ TEST_F(TeacherDirectorTest, TheLegendFollowsTheEditionAndTheRoom) {
         OpenTable(c.flags, c.edition);
         legend_teacher_.lines.clear();
         view_.focused = 0;
-        table_->OnCommand(table_ids::kLegend, 0);
+        table_->OnCommand(table::kLegend, 0);
         EXPECT_THAT(legend_teacher_.lines, ElementsAre(c.line));
-        EXPECT_EQ(view_.focused, table_ids::kChatEdit);
+        EXPECT_EQ(view_.focused, table::kChatEdit);
     }
 }
 
@@ -419,18 +419,17 @@ TEST_F(TeacherDirectorTest, ASkippedHandOffersTheEmptySeatsToAWatcher) {
         Watch(KibitzNorth, flags);
         Deliver(table_test::Notice(408, 49).I32(41, West).I32(45, LeftTable));
         Deliver(table_test::Notice(408, 49).I32(41, East).I32(45, LeftTable));
-        for (const int sit : table_ids::kSit) {
+        for (const int sit : table::kSit) {
             view_.Show(sit, false);
         }
-        view_.SetTimer(table_ids::kMainWorkTimer, 500);
+        view_.SetTimer(table::kMainWorkTimer, 500);
         table_->SkipHand();
-        EXPECT_FALSE(Armed(table_ids::kMainWorkTimer));
+        EXPECT_FALSE(Armed(table::kMainWorkTimer));
         EXPECT_EQ(table_->leave_text(), 118);
         for (const Direction direction : {North, East, South, West}) {
             const bool offered = flags == 0 && (direction == East || direction == West);
-            EXPECT_EQ(
-                view_.controls[table_ids::kSit[table_->seat_map().PositionOf(direction)]].shown,
-                offered)
+            EXPECT_EQ(view_.controls[table::kSit[table_->seat_map().PositionOf(direction)]].shown,
+                      offered)
                 << direction;
         }
     }

@@ -77,7 +77,7 @@ TEST_F(TeacherMenuTest, ExposeAllTogglesTheFlagAndItsNotice) {
     TeacherWatches();
     Choose(0);
     ASSERT_EQ(view_.menus.size(), 1u);
-    EXPECT_EQ(view_.menus[0].first, table_ids::kOptions);
+    EXPECT_EQ(view_.menus[0].first, table::kOptions);
     EXPECT_EQ(view_.menus[0].second, (TableView::MenuItems{{32773, "Get hand"},
                                                            {32774, "Expose all"},
                                                            {32775, "Skip hand"},
@@ -88,7 +88,7 @@ TEST_F(TeacherMenuTest, ExposeAllTogglesTheFlagAndItsNotice) {
     Choose(table::TeachingPart::kExposeCommand);
     EXPECT_TRUE(table_->Teaching().exposed_all());
     EXPECT_THAT(ExposeFlags(), ElementsAre(1));
-    EXPECT_THAT(TextsAt(table_ids::kExposedText), ElementsAre("Hands are exposed."));
+    EXPECT_THAT(TextsAt(table::kExposedText), ElementsAre("Hands are exposed."));
     using Hand = CExposeHandDlg::Hand;
     EXPECT_THAT(
         table_->Teaching().exposed_hands().hands(),
@@ -98,7 +98,7 @@ TEST_F(TeacherMenuTest, ExposeAllTogglesTheFlagAndItsNotice) {
     EXPECT_EQ(view_.menus[2].second[1].second, "Expose normal");
     EXPECT_FALSE(table_->Teaching().exposed_all());
     EXPECT_THAT(ExposeFlags(), ElementsAre(1, 0));
-    EXPECT_THAT(TextsAt(table_ids::kExposedText), IsEmpty());
+    EXPECT_THAT(TextsAt(table::kExposedText), IsEmpty());
     EXPECT_FALSE(table_->Teaching().exposed_hands().hands()[South].exposed);
 
     // The server's flag names the item too.
@@ -125,7 +125,7 @@ TEST_F(TeacherMenuTest, SkipHandAndGetHand) {
     const std::vector<Bytes> skipped = SentOf(FuncTableS_SkipHandReq);
     ASSERT_EQ(skipped.size(), 1u);
     EXPECT_EQ(Field(skipped[0], 41), 2);
-    EXPECT_THAT(TextsAt(table_ids::kExposedText), IsEmpty());
+    EXPECT_THAT(TextsAt(table::kExposedText), IsEmpty());
 
     sent_.clear();
     teacher_board_.typed = 17;

@@ -26,7 +26,7 @@ TEST_F(TeachingPartTest, TheTeacherCannotTakeControlWhileASeatIsVacant) {
                 ElementsAre("MessageBox(Quillory,You can not take control - because there is a "
                             "vacant seat)"));
     EXPECT_FALSE(teaching_.TeacherInControl());
-    EXPECT_EQ(table_.view.timers.count(table_ids::kTeacherTimer), 0u);
+    EXPECT_EQ(table_.view.timers.count(table::kTeacherTimer), 0u);
 }
 
 TEST_F(TeachingPartTest, OnlyAStudentTakesTheExposedFlagAndAnnouncesIt) {

@@ -15,7 +15,7 @@ namespace table_control_test {
 namespace {
 
 using namespace game_test;
-using namespace table_ids;
+using namespace table;
 using testing::Contains;
 
 // Buttons of the bidding box: 1D (the second bid of level 1) and OK.

@@ -39,7 +39,7 @@
 
 namespace {
 
-using namespace table_ids;
+using namespace table;
 
 constexpr int kBottomHand = 218;
 // Where the bottom seat's name is painted.

@@ -69,8 +69,7 @@ TEST_F(LobbyViewWindowTest, TheRoomOpensOverTheTableAndAPickedPlayersDetailsOver
     Open();
     Deliver(table_test::TableInfo({"ann", "bob", "cat", "dan"}));
     sent_.clear();
-    QTest::mouseClick(qobject_cast<QAbstractButton*>(Control(table_ids::kViewLobby)),
-                      Qt::LeftButton);
+    QTest::mouseClick(qobject_cast<QAbstractButton*>(Control(table::kViewLobby)), Qt::LeftButton);
     ASSERT_EQ(SentTypes(), std::vector<int32_t>{FuncTableS_GetFullInfoLobby});
     Deliver(lobby_view_test::Room());
 

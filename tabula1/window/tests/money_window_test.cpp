@@ -16,7 +16,7 @@
 
 namespace {
 
-using namespace table_ids;
+using namespace table;
 
 class MoneyWindowTest : public window_test::TableControlTest {
   protected:

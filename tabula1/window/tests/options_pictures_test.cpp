@@ -104,8 +104,7 @@ TEST_F(OptionsPictures, KibitzerAndPlayers) {
 TEST_F(OptionsPictures, HostsAndDirector) {
     Open();
     HostOptions host;
-    host.removable =
-        options_role::HostRemovalEntries({"kim", "lou"}, {"ann", "omar", "", "walt"}, North);
+    host.removable = table::HostRemovalEntries({"kim", "lou"}, {"ann", "omar", "", "walt"}, North);
     host.sounds.value = true;
     host.prohibit_chat.value = true;
     Shoot(
@@ -120,13 +119,12 @@ TEST_F(OptionsPictures, HostsAndDirector) {
     HostOptions team;
     team.spades_form = true;
     team.skip_hand_disabled = true;
-    team.removable =
-        options_role::HostRemovalEntries({"kim"}, {"ann", "omar", "sue", "walt"}, North);
+    team.removable = table::HostRemovalEntries({"kim"}, {"ann", "omar", "sue", "walt"}, North);
     team.ban_kibitzers.value = true;
     Shoot("tabula1_options_host_spades", [&] { runner_.RunHost(team); });
 
     DirectorOptions director;
-    director.players = options_role::DirectorRemovalEntries({"ann", "omar", "sue", "walt"});
+    director.players = table::DirectorRemovalEntries({"ann", "omar", "sue", "walt"});
     director.sounds.value = true;
     Shoot("tabula1_options_director", [&] { runner_.RunDirector(director); });
 }

@@ -93,7 +93,7 @@ TEST_F(PlayersPictures, KibitzersPageAsksForTheChosenKibitzer) {
     list->setCurrentRow(0);
     list->setCurrentRow(1);
     EXPECT_EQ(sent_.size(), 3u);
-    QWidget* page = Control(window_layout::kKibitzersPage);
+    QWidget* page = Control(window::kKibitzersPage);
     const QImage shown = controls_test::SaveScreenshot(page, "tabula1_kibitzers_page");
     // The list takes the page's width and height under its label, which reads in light ink on
     // the panel's dark ground.

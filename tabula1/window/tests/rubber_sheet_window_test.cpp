@@ -79,7 +79,7 @@ class RubberSheetWindowTest : public window_test::TableControlTest {
         }
         ADD_FAILURE() << "no Results tab";
     }
-    QWidget* Page() { return Control(table_ids::kRubberScoreSheet); }
+    QWidget* Page() { return Control(table::kRubberScoreSheet); }
     template <typename Widget>
     Widget* Part(int id) {
         return Page()->findChild<Widget*>(QString::number(id));
@@ -116,8 +116,7 @@ TEST_F(RubberSheetWindowTest, TheResultsPageShowsAFinishedRubber) {
     Deliver(Rubber(kFinishedRubber));
     ClickResults();
     ASSERT_TRUE(Page()->isVisible());
-    EXPECT_FALSE(Control(table_ids::kResults) != nullptr &&
-                 Control(table_ids::kResults)->isVisible());
+    EXPECT_FALSE(Control(table::kResults) != nullptr && Control(table::kResults)->isVisible());
 
     EXPECT_EQ(Text(546), "North-South");
     EXPECT_EQ(Text(543), "East-West");
@@ -141,7 +140,7 @@ TEST_F(RubberSheetWindowTest, TheResultsPageShowsAFinishedRubber) {
     for (const int id : {530, 531, 532, 533}) {
         QTableWidget* list = Part<QTableWidget>(id);
         const QRect place(list->mapTo(window_, QPoint(0, 0)), list->size());
-        EXPECT_TRUE(window_layout::kSidePageArea.contains(place)) << id;
+        EXPECT_TRUE(window::kSidePageArea.contains(place)) << id;
         const QRect first = list->visualItemRect(list->item(0, 0))
                                 .translated(list->viewport()->mapTo(window_, QPoint(0, 0)));
         EXPECT_GT(controls_test::CountInk(

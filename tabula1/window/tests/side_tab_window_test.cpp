@@ -107,7 +107,7 @@ class SideTabWindowTest : public window_test::TableControlTest {
             EXPECT_TRUE(card->isVisible()) << place;
             EXPECT_FALSE(card->pixmap().isNull()) << place;
             const QRect face(card->mapTo(window_, QPoint(0, 0)), card->size());
-            EXPECT_TRUE(window_layout::kSidePageArea.contains(face)) << place;
+            EXPECT_TRUE(window::kSidePageArea.contains(face)) << place;
             EXPECT_GT(controls_test::CountInk(
                           shot, face, [&](QPoint point) { return qGray(shot.pixel(point)) > 200; }),
                       face.width() * face.height() / 2)
@@ -168,7 +168,7 @@ TEST_F(SideTabWindowTest, AHeartsTablesFirstTabReadsSum) {
     EXPECT_THAT(ShownPages(), ElementsAre(216, 1004));
     // The bids end where the lower page begins, so no row of theirs lies under it.
     EXPECT_LE(Control(216)->geometry().bottom(), Control(1004)->geometry().top());
-    auto* button = qobject_cast<QAbstractButton*>(Control(table_ids::kShowLastTrick));
+    auto* button = qobject_cast<QAbstractButton*>(Control(table::kShowLastTrick));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), "Show Last Trick");
     QTest::mouseClick(button, Qt::LeftButton);
@@ -220,10 +220,10 @@ TEST_F(SideTabWindowTest, TheResultsPageListsOurBoards) {
     // Our list lies on the page where the window shows it; each row not chosen is written dark
     // on the list's light ground.
     const QRect list(ours->mapTo(window_, QPoint(0, 0)), ours->size());
-    ASSERT_TRUE(window_layout::kSidePageArea.contains(list));
+    ASSERT_TRUE(window::kSidePageArea.contains(list));
     // Both lists take the page's width; the page's own texts read light on its dark panel.
-    EXPECT_GE(list.width(), window_layout::kSidePageArea.width() - 10);
-    EXPECT_GE(others->width(), window_layout::kSidePageArea.width() - 10);
+    EXPECT_GE(list.width(), window::kSidePageArea.width() - 10);
+    EXPECT_GE(others->width(), window::kSidePageArea.width() - 10);
     for (const QLabel* label : Control(324)->findChildren<QLabel*>()) {
         if (label->isHidden() || label->text().trimmed().isEmpty()) {
             continue;
@@ -252,10 +252,10 @@ TEST_F(SideTabWindowTest, TheLastTrickPageShowsTheTrick) {
     ClickTab("Last Trick");
     ASSERT_THAT(ShownPages(), ElementsAre(1002));
     const QImage shot = controls_test::SaveScreenshot(window_, "tabula1_last_trick_page");
-    ExpectFacesAt(shot, table_ids::kLastTrickCards);
+    ExpectFacesAt(shot, table::kLastTrickCards);
     // As far from the page's top as from its bottom.
     const QRect page(Control(1002)->mapTo(window_, QPoint(0, 0)), Control(1002)->size());
-    const QRect trick = PlacesOf(table_ids::kLastTrickCards);
+    const QRect trick = PlacesOf(table::kLastTrickCards);
     EXPECT_NEAR(trick.top() - page.top(), page.bottom() - trick.bottom(), 4);
 }
 
@@ -264,14 +264,14 @@ TEST_F(SideTabWindowTest, AHeartsPlayerSeesTheLastTrickUnderTheScores) {
     SitNorthAndPlayFirstTrick(true);
     ClickTab("Sum");
     ASSERT_THAT(ShownPages(), ElementsAre(216, 1004));
-    QTest::mouseClick(qobject_cast<QAbstractButton*>(Control(table_ids::kShowLastTrick)),
+    QTest::mouseClick(qobject_cast<QAbstractButton*>(Control(table::kShowLastTrick)),
                       Qt::LeftButton);
     controls_test::ProcessEvents();
     ASSERT_THAT(ShownPages(), ElementsAre(216, 1003));
     const QImage shot = controls_test::SaveScreenshot(window_, "tabula1_last_trick_hearts");
-    ExpectFacesAt(shot, table_ids::kSecondLastTrickCards);
+    ExpectFacesAt(shot, table::kSecondLastTrickCards);
     const QRect scores(Control(216)->mapTo(window_, QPoint(0, 0)), Control(216)->size());
-    EXPECT_FALSE(scores.intersects(PlacesOf(table_ids::kSecondLastTrickCards)));
+    EXPECT_FALSE(scores.intersects(PlacesOf(table::kSecondLastTrickCards)));
 }
 
 }  // namespace

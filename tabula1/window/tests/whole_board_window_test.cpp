@@ -19,7 +19,7 @@
 namespace {
 
 using namespace game_test;
-using namespace table_ids;
+using namespace table;
 using testing::Contains;
 
 // The hands by screen position, and the buttons of the bidding box: 1D and OK.

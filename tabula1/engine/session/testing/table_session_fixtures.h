@@ -102,9 +102,9 @@ class WindowFake : public gui_testing::RecordingTableGui {
     void ShowNextBoard4Money(int value, double amount, bool flag) override {
         Record("ShowNextBoard4Money", value, amount, flag);
     }
-    void ShowMoneyCategoryInfo(double first, double second, int third, int fourth,
-                               double fifth) override {
-        Record("ShowMoneyCategoryInfo", first, second, third, fourth, fifth);
+    void ShowMoneyCategoryInfo(double fee, double prize, int compare_count, int kind,
+                               double cash) override {
+        Record("ShowMoneyCategoryInfo", fee, prize, compare_count, kind, cash);
     }
     void UpdateCashBalance4Money(double balance) override {
         Record("UpdateCashBalance4Money", balance);
