@@ -220,6 +220,8 @@ class Scenarios : public ClientProcess, public ::testing::WithParamInterface<Sce
         ASSERT_TRUE(
             WaitUntil([&] { return ServerLog().contains("Alice calls the director"); }, 30));
         screen.Click(kOptions);
+        // The dialog opens right after its log line; on a loaded machine that may take a while.
+        ASSERT_TRUE(WaitForNewLine(kUser, "Tabula - OnOptions", seen, 30));
         QThread::msleep(1000);
         SaveScreen(screen, "process_director_options");
         screen.Click(kDirectorSkip);
