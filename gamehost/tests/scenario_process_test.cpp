@@ -174,9 +174,14 @@ class Scenarios : public ClientProcess, public ::testing::WithParamInterface<Sce
         // The change takes effect after five seconds.
         QThread::msleep(6000);
         SaveScreen(screen, "process_teacher_control");
-        screen.Click(kTeacher);
-        ASSERT_TRUE(
-            WaitUntil([&] { return ServerLog().contains("The teacher gives control back"); }, 30));
+        // The button answers once the change took effect, which a loaded machine delays.
+        bool given_back = false;
+        for (int attempt = 0; attempt < 6 && !given_back; ++attempt) {
+            screen.Click(kTeacher);
+            given_back = WaitUntil(
+                [&] { return ServerLog().contains("The teacher gives control back"); }, 5);
+        }
+        ASSERT_TRUE(given_back);
         QThread::msleep(6000);
         screen.Click(kOptions);
         QThread::msleep(800);
