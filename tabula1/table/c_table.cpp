@@ -153,6 +153,10 @@ table::LeavingPart& CTable::Leaving() {
     return parts_->leaving;
 }
 
+table::OptionsPart& CTable::Options() {
+    return parts_->options;
+}
+
 bool CTable::IsExiting() const {
     return parts_->leaving.ending().exiting();
 }

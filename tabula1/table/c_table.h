@@ -170,6 +170,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     table::UndoPart& Undo() override;
     table::PlayersPart& Players() override;
     table::LeavingPart& Leaving() override;
+    table::OptionsPart& Options() override;
     void ClearTable(bool leave_form, bool round_finished) override;
     void DropChat() override;
     void ForgetSession(const char* line) override;
@@ -188,6 +189,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     KibitzMode GrantedKibitzMode() override { return OwnKibitzMode(); }
     bool TeacherControl() override;
     void ShowFaces(int position) override;
+    double FaceSpacing(int position) const override;
     void DropAutomaticCard() override { automatic_card_ = -1; }
     int previous_turn() override { return previous_turn_; }
     void HandleTurnToPlay(Direction direction) override;
@@ -369,39 +371,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     // The seat before `direction`.
     static Direction PreviousDirection(Direction direction);
 
-    // The Options button (c_table_options.cpp): the options of the user's role, applied once
-    // its dialog closes; the card size and the dummy's view of the hands.
-    // Writes "CardsSize" and lays the top and bottom hands out for the card size.
-    void ApplyCardSize();
-    // The dummy's view: the declarer's hand and the own faced, the left and right hands faced
-    // only with the show-all-hands option.
-    void ShowHandsToDummy();
-    bool show_all_hands() const { return show_all_hands_; }
-    // The show-all-hands option was switched on during this deal.
-    bool all_hands_seen() const override { return all_hands_seen_; }
-    bool ban_kibitzers() const { return ban_kibitzers_; }
-
-  private:
-    void RunKibitzerOptions();
-    void RunPlayerOptions();
-    void RunHostOptions();
-    void RunDirectorOptions();
-    // What is left once an options dialog has run: messages were delivered meanwhile.
-    enum class AfterDialog { kTableGone, kSessionChanged, kSame };
-    // Runs an options dialog; unless the table has gone, the chat edit then takes the focus.
-    AfterDialog RunOptionsDialog(const std::function<void()>& run);
-    std::array<std::string, 4> SeatedNames();
-    // A sounds or pop-ups choice clicked to another value is kept and written.
-    void ApplySounds(const OptionChoice& choice);
-    void ApplyPopups(const OptionChoice& choice);
-    void ApplyCardChoice(bool large_cards);
-    void ApplyShowAllHands(bool chosen);
-    void ApplyRemoval(const std::optional<RemovalEntry>& entry);
-
-    bool show_all_hands_ = false;
-    bool all_hands_seen_ = false;
-    bool ban_kibitzers_ = false;
-
   protected:
     void* FindInterface(const IID& iid) override;
 
@@ -431,8 +400,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void ShowContractAtDeclarer(const Contract& contract, int dummy);
     void RestoreTurnToCall(GameC& game, KibitzMode mode);
     void RestoreTrick(GameC& game);
-    // The spacing of a hand that shows its faces at the screen position.
-    double FaceSpacing(int position) const;
     // Bidding: the turn indicator, the history of the auction, the box of the edition.
     void MoveTurnIndicator(int direction);
     void AnswerExplanationRequests();
@@ -562,11 +529,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
                                  int doubling, int tricks, const std::string& reason);
     // Gives the control's tool tip the text.
     void SetControlTooltip(int control, const std::string& text);
-
-  private:
-    // Opens a page of the table's site: the spades site at spades tables, the prizes site in
-    // money rooms, the bridge site otherwise, each under its own folder.
-    void OpenSitePage(const std::string& page);
 
   public:
     // Sends `text` to `target` (the target box's text) and shows the echo.

@@ -9,6 +9,7 @@
 #include "tabula1/table/hearts_part.h"
 #include "tabula1/table/hearts_passing.h"
 #include "tabula1/table/money_part.h"
+#include "tabula1/table/options_part.h"
 #include "tabula1/table/players_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
@@ -75,7 +76,7 @@ void CTable::StartGame() {
         leave_text_ = 118;
         first_own_call_ = true;
         last_trick_ = false;
-        all_hands_seen_ = false;
+        Options().set_all_hands_seen(false);
         Spades().StartDeal();
         Results().ForgetSelectedBoard();
         log_.Add(DebugStep, "Tabula - StartGame: ");

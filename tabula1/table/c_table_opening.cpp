@@ -4,6 +4,7 @@
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/hearts_part.h"
 #include "tabula1/table/leaving_part.h"
+#include "tabula1/table/options_part.h"
 #include "tabula1/table/players_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
@@ -206,4 +207,16 @@ HRESULT CTable::Refresh() {
 HRESULT CTable::SetFocusChat() {
     view_->Focus(kChatEdit);
     return S_OK;
+}
+
+void CTable::OnOptions() {
+    Options().OnOptions();
+}
+
+void CTable::OnHelp() {
+    Options().OnHelp();
+}
+
+void CTable::OnRobot() {
+    Options().OnRobot();
 }

@@ -6,6 +6,7 @@
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/convention_part.h"
+#include "tabula1/table/options_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
@@ -307,7 +308,8 @@ void CTable::ShowDummy(Direction dummy) {
             own->ShowCtrl(1);
         }
         const Player* declarer = session_->GetPlayer(table::PartnerOf(dummy));
-        const bool all_four = show_all_hands_ && (declarer == nullptr || !declarer->IsRobot());
+        const bool all_four =
+            Options().show_all_hands() && (declarer == nullptr || !declarer->IsRobot());
         for (const int side : {kLeft, kRight}) {
             if (IHand* hand = seats_[side].hand.get()) {
                 hand->ShowCards(0);

@@ -12,6 +12,7 @@
 #include "tabula1/table/leave_rules.h"
 #include "tabula1/table/leaving_part.h"
 #include "tabula1/table/on_paint_items.h"
+#include "tabula1/table/options_part.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
 #include "tabula1/table/table_ending.h"
@@ -207,7 +208,7 @@ void PlayersPart::OtherPlayerLeft(const Player* leaving, Direction direction, Le
     table_.PostSystemLine(table::LeaveNotice(facts));
     if (edition.bridge() && (reason == LeftTable || reason == LeftDisconnected) && dummy >= 0 &&
         left == table::PartnerOf(dummy) && mode == KibitzSeated && own == dummy &&
-        !table_.all_hands_seen()) {
+        !table_.Options().all_hands_seen()) {
         const int delay = table::DeclarerGoneDelay(edition.money(), edition.tournament());
         if (delay > 0) {
             table_.View().SetTimer(table::kDeclarerGoneTimer, delay);

@@ -7,6 +7,7 @@
 #include "tabula1/gui/tabula1_interfaces.h"
 #include "tabula1/table/leave_rules.h"
 #include "tabula1/table/leaving_part.h"
+#include "tabula1/table/options_part.h"
 #include "tabula1/table/players_part.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
@@ -175,7 +176,7 @@ void PlayersPart::OnDeclarerGoneTimer() {
         }
         return;
     }
-    if (declarer != nullptr || table_.all_hands_seen() || !seated) {
+    if (declarer != nullptr || table_.Options().all_hands_seen() || !seated) {
         return;
     }
     const TableGuard guard = table_.Guard();

@@ -42,6 +42,7 @@ class ConventionPart;
 class HeartsPart;
 class LeavingPart;
 class MoneyPart;
+class OptionsPart;
 class PlayersPart;
 class ResultsPart;
 class SpadesPart;
@@ -127,6 +128,7 @@ class TableContext {
     virtual UndoPart& Undo() = 0;
     virtual PlayersPart& Players() = 0;
     virtual LeavingPart& Leaving() = 0;
+    virtual OptionsPart& Options() = 0;
 
     // Not yet in a topic.
     virtual bool teacher_mode() = 0;
@@ -155,6 +157,8 @@ class TableContext {
     virtual KibitzMode GrantedKibitzMode() = 0;
     virtual bool TeacherControl() = 0;
     virtual void ShowFaces(int position) = 0;
+    // The spacing of a hand that shows its faces at the screen position.
+    virtual double FaceSpacing(int position) const = 0;
     virtual void DropAutomaticCard() = 0;
     virtual int previous_turn() = 0;
     virtual void HandleTurnToPlay(Direction direction) = 0;
@@ -170,14 +174,13 @@ class TableContext {
     // What the players and the end of the table ask: the chat session dropped; the session
     // blocked, terminated and forgotten (one inside its own notice is freed once the notice is
     // done), after `line` and the user name in the log; the deal's contract picture forgotten;
-    // the table built; the leave question's text (118 or 119); the show-all-hands option used
-    // this deal; the hands of the deal shown again; the Sit buttons hidden.
+    // the table built; the leave question's text (118 or 119); the hands of the deal shown again;
+    // the Sit buttons hidden.
     virtual void DropChat() = 0;
     virtual void ForgetSession(const char* line) = 0;
     virtual void ForgetContractPicture() = 0;
     virtual bool table_shown() const = 0;
     virtual int leave_text() const = 0;
-    virtual bool all_hands_seen() const = 0;
     virtual void HideSitButtons() = 0;
     // The dummy plays for the declarer: the declarer's hand and the Undo button enabled.
     virtual void ShowDummyInsteadDeclarer(Direction dummy) = 0;

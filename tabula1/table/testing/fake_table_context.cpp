@@ -5,6 +5,7 @@
 
 #include "tabula1/engine/session/testing/seating_fixtures.h"
 #include "tabula1/engine/session/testing/table_session_fixtures.h"
+#include "tabula1/table/seat_map.h"
 #include "tabula1/table/table_parts.h"
 
 namespace table {
@@ -153,6 +154,10 @@ LeavingPart& FakeTableContext::Leaving() {
     return parts_->leaving;
 }
 
+OptionsPart& FakeTableContext::Options() {
+    return parts_->options;
+}
+
 void FakeTableContext::ClearTable(bool leave_form, bool round_finished) {
     lines.push_back("ClearTable(" + std::to_string(leave_form) + "," +
                     std::to_string(round_finished) + ")");
@@ -231,6 +236,10 @@ KibitzMode FakeTableContext::GrantedKibitzMode() {
 
 void FakeTableContext::ShowFaces(int position) {
     lines.push_back("ShowFaces(" + std::to_string(position) + ")");
+}
+
+double FakeTableContext::FaceSpacing(int position) const {
+    return position == kLeft || position == kRight || !table_settings.large_cards ? 0.26 : 0.32;
 }
 
 void FakeTableContext::DropAutomaticCard() {

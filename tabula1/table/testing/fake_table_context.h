@@ -79,7 +79,6 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     int turn_before = -1;
     bool shown = true;
     int leave_question = 118;
-    bool all_hands_used = false;
 
     TableView& View() override { return view; }
     const TableDialogs& Dialogs() const override { return dialogs; }
@@ -125,6 +124,7 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     void ClearTable(bool leave_form, bool round_finished) override;
     PlayersPart& Players() override;
     LeavingPart& Leaving() override;
+    OptionsPart& Options() override;
     bool teacher_mode() override { return teacher; }
     void SetSingleHand(Direction direction, bool show) override;
     void ShowCallBox(bool shown) override;
@@ -140,6 +140,7 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     KibitzMode GrantedKibitzMode() override;
     bool TeacherControl() override { return controlled; }
     void ShowFaces(int position) override;
+    double FaceSpacing(int position) const override;
     void DropAutomaticCard() override;
     int previous_turn() override { return turn_before; }
     void HandleTurnToPlay(Direction direction) override;
@@ -157,7 +158,6 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     void ForgetContractPicture() override;
     bool table_shown() const override { return shown; }
     int leave_text() const override { return leave_question; }
-    bool all_hands_seen() const override { return all_hands_used; }
     void HideSitButtons() override;
     void ShowDummyInsteadDeclarer(Direction dummy) override;
 

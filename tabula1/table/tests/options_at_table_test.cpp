@@ -12,6 +12,7 @@
 #include "sundrykit/registry_key.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/leave_rules.h"
+#include "tabula1/table/options_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/deal_fixture.h"
@@ -216,7 +217,7 @@ TEST_F(OptionsTest, TheHostsChoicesAreAppliedInOrder) {
     EXPECT_EQ(Written("PopUpDisabled"), 1u);
     EXPECT_FALSE(table_->settings().sounds);
     EXPECT_TRUE(table_->Chat().kibitzer_chat_prohibited());
-    EXPECT_TRUE(table_->ban_kibitzers());
+    EXPECT_TRUE(table_->Options().ban_kibitzers());
     // Small cards at the top and the bottom; the side hands keep their layout.
     for (const ScreenPosition position : {kTop, kBottom}) {
         EXPECT_EQ(HandAt(position).suit_space, 0.8);
@@ -276,7 +277,7 @@ TEST_F(OptionsTest, TheHostsCancelKeepsOnlyTheSounds) {
     PressOptions();
     EXPECT_TRUE(sent_.empty());
     EXPECT_FALSE(Written("CardsSize").has_value());
-    EXPECT_FALSE(table_->ban_kibitzers());
+    EXPECT_FALSE(table_->Options().ban_kibitzers());
     EXPECT_EQ(HandAt(kTop).suit_space, -1);
 }
 
@@ -419,7 +420,7 @@ TEST_F(OptionsTest, ShowAllFourHandsAsDummyDuringThePlay) {
         EXPECT_EQ(HandAt(side).spacing, 0.26);
     }
     EXPECT_EQ(HandAt(kTop).cards_shown, 1);
-    EXPECT_TRUE(table_->all_hands_seen());
+    EXPECT_TRUE(table_->Options().all_hands_seen());
 
     options_.answer_player = [](PlayerOptions& options) {
         options.show_all_hands.value = false;
@@ -449,7 +450,7 @@ TEST_F(OptionsTest, TheOptionLaysTheNextDummyOut) {
         options_.answer_player = show_all;
         options_.answer_host = show_all;
         PressOptions();
-        ASSERT_TRUE(table_->show_all_hands());
+        ASSERT_TRUE(table_->Options().show_all_hands());
         BidOneSpadeByNorth();
         Receive(CardMessage(East, game_test::CardOf(East, 2)));
         for (const ScreenPosition side : {kLeft, kRight}) {

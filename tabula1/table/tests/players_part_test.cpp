@@ -9,6 +9,7 @@
 #include "tabula1/table/leave_rules.h"
 #include "tabula1/table/leaving_part.h"
 #include "tabula1/table/money_part.h"
+#include "tabula1/table/options_part.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
 #include "tabula1/table/table_ids.h"
@@ -61,9 +62,9 @@ TEST_F(PlayersPartTest, TheDummyIsAskedToPlayForAGoneDeclarer) {
     EXPECT_EQ(table_.sent.size(), 1u);
     EXPECT_FALSE(table_.Session()->GetDummyInsteadDeclarerFlag());
 
-    table_.all_hands_used = true;
+    table_.Options().set_all_hands_seen(true);
     players_.OnDeclarerGoneTimer();
-    table_.all_hands_used = false;
+    table_.Options().set_all_hands_seen(false);
     DeclarerNorthLeft({"bob", "cat", "", "eve"});
     players_.OnDeclarerGoneTimer();
     EXPECT_EQ(table_.view.lines.size(), 2u);

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "tabula1/table/table_context.h"
+
+struct OptionChoice;
+struct RemovalEntry;
+
+namespace table {
+
+// The Options button: the dialog of the user's role at the table, filled from the table, and
+// its choices applied once it closes: settings written, requests sent, hands laid out again.
+// Also the card size, the dummy's view of the hands, and the pages of the table's site that the
+// Robot and help buttons open.
+class OptionsPart {
+  public:
+    explicit OptionsPart(TableContext& table);
+
+    void OnOptions();
+    void OnRobot();
+    void OnHelp();
+
+    // Writes "CardsSize" and lays the top and bottom hands out for the card size.
+    void ApplyCardSize();
+    // The dummy's view: the declarer's hand and the own faced, the left and right hands faced
+    // only with the show-all-hands option.
+    void ShowHandsToDummy();
+
+    bool show_all_hands() const { return show_all_hands_; }
+    // The show-all-hands option was switched on during this deal; a new deal clears the mark.
+    bool all_hands_seen() const { return all_hands_seen_; }
+    void set_all_hands_seen(bool seen) { all_hands_seen_ = seen; }
+    bool ban_kibitzers() const { return ban_kibitzers_; }
+
+  private:
+    void RunKibitzerOptions();
+    void RunPlayerOptions();
+    void RunHostOptions();
+    void RunDirectorOptions();
+    // What is left once an options dialog has run: messages were delivered meanwhile.
+    enum class AfterDialog { kTableGone, kSessionChanged, kSame };
+    // Runs an options dialog; unless the table has gone, the chat edit then takes the focus.
+    AfterDialog RunOptionsDialog(const std::function<void()>& run);
+    std::array<std::string, 4> SeatedNames();
+    // A sounds or pop-ups choice clicked to another value is kept and written.
+    void ApplySounds(const OptionChoice& choice);
+    void ApplyPopups(const OptionChoice& choice);
+    void ApplyCardChoice(bool large_cards);
+    void ApplyShowAllHands(bool chosen);
+    void ApplyRemoval(const std::optional<RemovalEntry>& entry);
+    void ApplyBanKibitzers(bool chosen);
+    // Opens a page of the table's site: the spades site at spades tables, the prizes site in
+    // money rooms, the bridge site otherwise, each under its own folder.
+    void OpenSitePage(const std::string& page);
+
+    TableContext& table_;
+    bool show_all_hands_ = false;
+    bool all_hands_seen_ = false;
+    bool ban_kibitzers_ = false;
+};
+
+}  // namespace table
