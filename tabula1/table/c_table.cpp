@@ -157,6 +157,10 @@ table::OptionsPart& CTable::Options() {
     return parts_->options;
 }
 
+table::OpeningPart& CTable::Opening() {
+    return parts_->opening;
+}
+
 bool CTable::IsExiting() const {
     return parts_->leaving.ending().exiting();
 }
@@ -360,6 +364,15 @@ void CTable::SetNewGameClockStart(int start) {
         --pending_pauses_;
     }
     game_clock_start_ = start;
+}
+
+void CTable::OpenChat() {
+    chat_.reset();
+    chat_ = std::make_unique<ChatC>(user_name_, gui_.get(), log_, &chat_channel_);
+    chat_gui_ = gui_.get();
+    chat_->Init(room_name_, session_->GetTableName());
+    chat_->SetPlayer(session_->SharedMyPlayer());
+    FreeRetiredGuis();
 }
 
 void CTable::OpenSession(const std::string& table_name) {

@@ -157,7 +157,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     IAuctrail* history() override { return history_.get(); }
     IBoardX* board() override { return board_.get(); }
     GUIkibitzer& kibitzers() override { return kibitzers_; }
-    const std::array<std::string, 4>& seat_names() override { return seat_names_; }
+    std::array<std::string, 4>& seat_names() override { return seat_names_; }
     table::ChatPart& Chat() override;
     table::ClaimsPart& Claims() override;
     table::ConventionPart& Convention() override;
@@ -171,13 +171,15 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     table::PlayersPart& Players() override;
     table::LeavingPart& Leaving() override;
     table::OptionsPart& Options() override;
+    table::OpeningPart& Opening() override;
     void ClearTable(bool leave_form, bool round_finished) override;
     void DropChat() override;
     void ForgetSession(const char* line) override;
     void ForgetContractPicture() override { contract_picture_.reset(); }
-    bool table_shown() const override { return table_shown_; }
     void LeaveAndExit();
     bool teacher_mode() override { return teacher_mode_; }
+    void set_teacher_mode(bool on) override { teacher_mode_ = on; }
+    void OpenChat() override;
     void ShowCallBox(bool shown) override;
     void HideCallBoxKeepingMark() override;
     void ShowCallBoxByMark() override;
@@ -228,7 +230,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void SetConnectionSpeed(Direction direction, int speed);
     void ShowIconPlayerOnTable();
     void ShowSpadesTeamOtherTableScore();
-    int minutes_left() const { return minutes_left_; }
     bool IsTeacherMode() const { return teacher_mode_; }
     // The contract picture: kept from its first composition until the deal is cleared.
     void SetContract(const Contract& contract);
@@ -383,8 +384,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void OnSessionEnded(TableC* ended);
     // Frees the earlier GUI objects no session or chat refers to any more.
     void FreeRetiredGuis();
-    void DisableOpeningButtons();
-    void AddSidePageOnce();
     // Binds the seat records to the hands and pictures of the view, bottom, right, left, top;
     // stops at the first hand it cannot reach and answers that failure.
     HRESULT InitSeats();
@@ -454,8 +453,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     TableSettings settings_;
     SeatMap seat_map_;
     std::array<std::string, 4> seat_names_{};
-    std::array<int, 4> seat_values_{};
-    std::array<int, 4> lamp_pictures_{};
 
     // Opening parameters.
     std::string user_name_;
@@ -468,15 +465,9 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     bool desk_gui_ = false;
     bool prepared_to_open_ = false;
 
-    bool table_shown_ = false;
-    bool first_display_ = true;
-    bool side_page_added_ = false;
     bool teacher_mode_ = false;
     // The teacher who watches every hand does not see his own card come back from the server.
     bool skip_echo_ = false;
-    int team_boards_ = 0;
-    std::string other_table_;
-    int minutes_left_ = 0;
 
     // The game clock's seconds and pauses, changed here and read by its thread.
     std::atomic<int> game_clock_start_{0};

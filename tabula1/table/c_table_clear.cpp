@@ -1,6 +1,7 @@
 #include "sundrykit/site_pages.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/claims_part.h"
+#include "tabula1/table/opening_part.h"
 #include "tabula1/table/players_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
@@ -19,9 +20,9 @@ constexpr int kMinutesForContentPage = 3;
 }  // namespace
 
 void CTable::ClearTable(bool leave_form, bool round_finished) {
-    table_shown_ = false;
+    Opening().set_table_shown(false);
     StopGameClock();
-    if (edition_.bridge() && round_finished && minutes_left_ >= kMinutesForContentPage &&
+    if (edition_.bridge() && round_finished && Opening().minutes_left() >= kMinutesForContentPage &&
         IsTournament()) {
         OpenContentPage();
     }
@@ -99,6 +100,6 @@ void CTable::CloseContentPage() {
     if (!content_page_.IsOpen()) {
         return;
     }
-    minutes_left_ = 0;
+    Opening().set_minutes_left(0);
     content_page_.Close();
 }

@@ -1,9 +1,13 @@
+#include <string>
+#include <utility>
+
 #include "platform/com/com_error.h"
 #include "tabula1/engine/session/tournament_table_c.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/hearts_part.h"
 #include "tabula1/table/leaving_part.h"
+#include "tabula1/table/opening_part.h"
 #include "tabula1/table/options_part.h"
 #include "tabula1/table/players_part.h"
 #include "tabula1/table/results_part.h"
@@ -12,6 +16,8 @@
 #include "tabula1/table/teaching_part.h"
 
 using namespace table;
+
+// The operations that open a table, and the forwards to the opening and options parts.
 
 HRESULT CTable::Init(std::string room_name, int16_t tournament_room, std::string user_name,
                      std::string server_address, int16_t player_mode, std::string /*partner*/,
@@ -54,14 +60,7 @@ HRESULT CTable::Init(std::string room_name, int16_t tournament_room, std::string
     view_->SetWaitCursor(true);
     Leaving().ending().Reset();
     Players().SetSeatOffer(true);
-    table_shown_ = false;
-    first_display_ = true;
-    seat_map_.Reset();
-    seat_names_ = {};
-    seat_values_ = {};
-    for (const int sit : kSit) {
-        view_->Show(sit, false);
-    }
+    Opening().Reset();
     view_->Enable(kLeave, false);
     view_->ClearItems(kChatList);
     kibitzers_.Clear();
@@ -77,7 +76,7 @@ HRESULT CTable::Init(std::string room_name, int16_t tournament_room, std::string
         view_->Enable(kMinimize, false);
     }
     if (IsTournament() != edition_.money()) {
-        AddSidePageOnce();
+        Opening().AddSidePageOnce();
     }
     if (edition_.money() && !IsTournament() && view_->ItemCount(kSideTab) == 5) {
         view_->RemoveItem(kSideTab, "Kibitzers");
@@ -106,26 +105,11 @@ HRESULT CTable::Init(std::string room_name, int16_t tournament_room, std::string
     return S_OK;
 }
 
-void CTable::AddSidePageOnce() {
-    if (side_page_added_) {
-        return;
-    }
-    side_page_added_ = true;
-    view_->AddItem(kSideTab, edition_.money() && !IsTournament() ? "Board winners" : "Rank");
-}
-
-void CTable::DisableOpeningButtons() {
-    for (const int id :
-         {kMinimize, kViewLobby, kUndo, kCc, kTd, kTeacher, kRobot, kOptions, kLeave}) {
-        view_->Enable(id, false);
-    }
-}
-
 HRESULT CTable::NewTable(std::string table_name, int16_t is_reconnect_player,
                          int16_t direction_reconnect) {
     log_.Add(DebugStep, "Tabula - NewTable %s", user_name_.c_str());
     log_.Add(DebugStep, "Tabula - bIsReconnectPlayer %d", is_reconnect_player != 0 ? 1 : 0);
-    DisableOpeningButtons();
+    Opening().DisableOpeningButtons();
     view_->SetWaitCursor(true);
     OpenSession(table_name);
     session_->SetKibitzMode(KibitzSeated);
@@ -143,7 +127,7 @@ HRESULT CTable::JoinTable(std::string table_name, int16_t direction, int16_t mod
     int32_t join_result = 0;
     EnableClaimButton(false);
     view_->SetWaitCursor(true);
-    DisableOpeningButtons();
+    Opening().DisableOpeningButtons();
     OpenSession(table_name);
     session_->SetReconnectPlayer(false, -1);
     view_->Enable(kLeave, true);
@@ -168,7 +152,7 @@ HRESULT CTable::JoinTable(std::string table_name, int16_t direction, int16_t mod
         session_->JoinAsKibitzerReq(mode, false, (room_flags_ & table::kDirectorRoom) != 0,
                                     sit_at_once);
         if (mode == KibitzAll) {
-            first_display_ = false;
+            Opening().SetWatchingAll();
         }
     }
     view_->SetWaitCursor(false);
@@ -219,4 +203,32 @@ void CTable::OnHelp() {
 
 void CTable::OnRobot() {
     Options().OnRobot();
+}
+
+void CTable::RotateSeats(int bottom) {
+    Opening().RotateSeats(bottom);
+}
+
+void CTable::ShowTable() {
+    Opening().ShowTable();
+}
+
+void CTable::UpdateTableRoundCounter(int current_round, int rounds, int seconds, int round_kind) {
+    Opening().UpdateTableRoundCounter(current_round, rounds, seconds, round_kind);
+}
+
+void CTable::ShowTeamInfo(int boards, std::string other_table) {
+    Opening().ShowTeamInfo(boards, std::move(other_table));
+}
+
+void CTable::ShowPictures(Direction direction) {
+    Opening().ShowPictures(direction);
+}
+
+void CTable::SetConnectionSpeed(Direction direction, int speed) {
+    Opening().SetConnectionSpeed(direction, speed);
+}
+
+void CTable::ShowIconPlayerOnTable() {
+    Opening().ShowIconPlayerOnTable();
 }

@@ -12,6 +12,7 @@
 #include "tabula1/table/leave_rules.h"
 #include "tabula1/table/leaving_part.h"
 #include "tabula1/table/on_paint_items.h"
+#include "tabula1/table/opening_part.h"
 #include "tabula1/table/options_part.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
@@ -152,7 +153,7 @@ void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direc
     if (game != nullptr && game->GetBidCollection().IsComplete()) {
         dummy = game->GetDummy();
     }
-    if (seat_offer_ && table_.table_shown() && table::OffersSeat(mode, left, dummy)) {
+    if (seat_offer_ && table_.Opening().table_shown() && table::OffersSeat(mode, left, dummy)) {
         log.Add(DebugStep, "Tabula - I'm a kibitzer that can sit");
         if (!table_.Edition().tournament()) {
             view.Show(kSit[position], true);

@@ -42,6 +42,7 @@ class ConventionPart;
 class HeartsPart;
 class LeavingPart;
 class MoneyPart;
+class OpeningPart;
 class OptionsPart;
 class PlayersPart;
 class ResultsPart;
@@ -113,7 +114,7 @@ class TableContext {
     virtual IBoardX* board() = 0;
     virtual GUIkibitzer& kibitzers() = 0;
     // The names the seats show at a money table, by direction.
-    virtual const std::array<std::string, 4>& seat_names() = 0;
+    virtual std::array<std::string, 4>& seat_names() = 0;
 
     // The topics of the table.
     virtual ChatPart& Chat() = 0;
@@ -129,9 +130,14 @@ class TableContext {
     virtual PlayersPart& Players() = 0;
     virtual LeavingPart& Leaving() = 0;
     virtual OptionsPart& Options() = 0;
+    virtual OpeningPart& Opening() = 0;
 
     // Not yet in a topic.
     virtual bool teacher_mode() = 0;
+    virtual void set_teacher_mode(bool on) = 0;
+    // The chat session of the open session: the earlier one ended, a new one made and given the
+    // session's own record.
+    virtual void OpenChat() = 0;
     virtual void ClearTable(bool leave_form, bool round_finished) = 0;
     virtual void SetSingleHand(Direction direction, bool show) = 0;
     virtual void ShowCallBox(bool shown) = 0;
@@ -179,7 +185,6 @@ class TableContext {
     virtual void DropChat() = 0;
     virtual void ForgetSession(const char* line) = 0;
     virtual void ForgetContractPicture() = 0;
-    virtual bool table_shown() const = 0;
     virtual int leave_text() const = 0;
     virtual void HideSitButtons() = 0;
     // The dummy plays for the declarer: the declarer's hand and the Undo button enabled.

@@ -6,6 +6,7 @@
 #include "tabula1/table/hearts_part.h"
 #include "tabula1/table/leaving_part.h"
 #include "tabula1/table/money_part.h"
+#include "tabula1/table/opening_part.h"
 #include "tabula1/table/options_part.h"
 #include "tabula1/table/players_part.h"
 #include "tabula1/table/results_part.h"
@@ -33,7 +34,8 @@ struct TableParts {
           undo(table),
           players(table),
           leaving(table),
-          options(table) {}
+          options(table),
+          opening(table) {}
 
     ChatPart chat;
     ConventionPart convention;
@@ -48,6 +50,7 @@ struct TableParts {
     PlayersPart players;
     LeavingPart leaving;
     OptionsPart options;
+    OpeningPart opening;
 };
 
 }  // namespace table

@@ -14,7 +14,10 @@ struct FakeTableContext::Parts : TableParts {
     using TableParts::TableParts;
 };
 
-FakeTableContext::FakeTableContext() : parts_(std::make_unique<Parts>(*this)) {}
+FakeTableContext::FakeTableContext() : parts_(std::make_unique<Parts>(*this)) {
+    // The parts meet a table that has been built.
+    parts_->opening.set_table_shown(true);
+}
 
 FakeTableContext::~FakeTableContext() {
     *alive_ = false;
@@ -156,6 +159,14 @@ LeavingPart& FakeTableContext::Leaving() {
 
 OptionsPart& FakeTableContext::Options() {
     return parts_->options;
+}
+
+OpeningPart& FakeTableContext::Opening() {
+    return parts_->opening;
+}
+
+void FakeTableContext::OpenChat() {
+    lines.push_back("OpenChat");
 }
 
 void FakeTableContext::ClearTable(bool leave_form, bool round_finished) {

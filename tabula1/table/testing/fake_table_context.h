@@ -77,7 +77,6 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     // The teacher's control, and the turn before the current one.
     bool controlled = false;
     int turn_before = -1;
-    bool shown = true;
     int leave_question = 118;
 
     TableView& View() override { return view; }
@@ -110,7 +109,7 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     IAuctrail* history() override { return nullptr; }
     IBoardX* board() override { return nullptr; }
     GUIkibitzer& kibitzers() override { return kibitzer_list; }
-    const std::array<std::string, 4>& seat_names() override { return names; }
+    std::array<std::string, 4>& seat_names() override { return names; }
     ChatPart& Chat() override;
     ClaimsPart& Claims() override;
     ConventionPart& Convention() override;
@@ -125,7 +124,10 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     PlayersPart& Players() override;
     LeavingPart& Leaving() override;
     OptionsPart& Options() override;
+    OpeningPart& Opening() override;
     bool teacher_mode() override { return teacher; }
+    void set_teacher_mode(bool on) override { teacher = on; }
+    void OpenChat() override;
     void SetSingleHand(Direction direction, bool show) override;
     void ShowCallBox(bool shown) override;
     void HideCallBoxKeepingMark() override;
@@ -156,7 +158,6 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     void DropChat() override;
     void ForgetSession(const char* line) override;
     void ForgetContractPicture() override;
-    bool table_shown() const override { return shown; }
     int leave_text() const override { return leave_question; }
     void HideSitButtons() override;
     void ShowDummyInsteadDeclarer(Direction dummy) override;

@@ -8,6 +8,7 @@
 
 #include "sundrykit/process_start.h"
 #include "tabula1/table/game_clock.h"
+#include "tabula1/table/opening_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_rules.h"
@@ -225,7 +226,7 @@ TEST_F(EndOfDealTest, TheNextDealClosesTheContentPage) {
     ASSERT_TRUE(table_->content_page_open());
     Receive(BoardMessage());
     EXPECT_FALSE(table_->content_page_open());
-    EXPECT_EQ(table_->minutes_left(), 0);
+    EXPECT_EQ(table_->Opening().minutes_left(), 0);
     // Ended and reaped: no such process any more.
     EXPECT_EQ(kill(*page_process_, 0), -1);
 }

@@ -1,0 +1,195 @@
+#include "tabula1/table/opening_part.h"
+
+#include <string>
+#include <utility>
+
+#include "outside/logging/logging.h"
+#include "tabula1/engine/game/chat_c.h"
+#include "tabula1/engine/session/table_c.h"
+#include "tabula1/gui/tabula1_interfaces.h"
+#include "tabula1/table/on_paint_items.h"
+#include "tabula1/table/players_part.h"
+#include "tabula1/table/seat_map.h"
+#include "tabula1/table/seat_records.h"
+#include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_settings.h"
+#include "tabula1/table/table_texts.h"
+#include "tabula1/table/table_view.h"
+#include "tabula1/table/teaching_part.h"
+
+using namespace table;
+
+namespace {
+
+constexpr int kLineHeight = 16;
+constexpr int kCounterHeight = 13;
+constexpr int kStockPicture = 703;
+constexpr int kLeftStockPicture = 361;
+constexpr int kTopStockPicture = 231;
+constexpr int kRightStockPicture = 287;
+
+struct Lamp {
+    int picture;
+    const char* tip;
+};
+
+bool LampOf(int speed, Lamp& lamp) {
+    switch (speed) {
+        case 1:
+            lamp = {464, "Good Connection"};
+            return true;
+        case 3:
+            lamp = {463, "Fair Connection"};
+            return true;
+        case 5:
+            lamp = {462, "Poor Connection"};
+            return true;
+        case 0:
+            lamp = {465, "Getting connection information"};
+            return true;
+        default:
+            return false;
+    }
+}
+
+size_t At(int index) {
+    return static_cast<size_t>(index);
+}
+
+}  // namespace
+
+namespace table {
+
+OpeningPart::OpeningPart(TableContext& table) : table_(table) {}
+
+void OpeningPart::Reset() {
+    table_shown_ = false;
+    first_display_ = true;
+    table_.seat_map().Reset();
+    table_.seat_names() = {};
+    seat_values_ = {};
+    for (const int sit : kSit) {
+        table_.View().Show(sit, false);
+    }
+}
+
+void OpeningPart::AddSidePageOnce() {
+    if (side_page_added_) {
+        return;
+    }
+    side_page_added_ = true;
+    const engine::Edition& edition = table_.Edition();
+    table_.View().AddItem(kSideTab,
+                          edition.money() && !edition.tournament() ? "Board winners" : "Rank");
+}
+
+void OpeningPart::DisableOpeningButtons() {
+    for (const int id :
+         {kMinimize, kViewLobby, kUndo, kCc, kTd, kTeacher, kRobot, kOptions, kLeave}) {
+        table_.View().Enable(id, false);
+    }
+}
+
+void OpeningPart::RotateSeats(int bottom) {
+    table_.seat_map().Rotate(bottom);
+}
+
+void OpeningPart::UpdateTableRoundCounter(int current_round, int rounds, int seconds,
+                                          int round_kind) {
+    TableC* session = table_.Session();
+    const int own_round = session != nullptr ? session->GetRoundID() : 0;
+    OnPaintItems& paint_items = table_.paint_items();
+    paint_items.RemoveText("", kRoundCounter, kNormalWeight, kCounterHeight);
+    paint_items.AddText(table::RoundCounter(own_round, current_round, rounds, seconds),
+                        kRoundCounter, kNormalWeight, kCounterHeight);
+    if (!table_.settings().popups_disabled) {
+        table::MinutesLeft(round_kind, table_.Edition().money(), seconds, minutes_left_);
+    }
+}
+
+void OpeningPart::ShowTeamInfo(int boards, std::string other_table) {
+    team_boards_ = boards;
+    other_table_ = std::move(other_table);
+    TableC* session = table_.Session();
+    table::TitleFacts facts;
+    facts.table_name = session != nullptr ? session->GetTableName() : std::string();
+    facts.other_table = other_table_;
+    facts.boards = team_boards_;
+    OnPaintItems& paint_items = table_.paint_items();
+    paint_items.RemoveText("", kTitle, kNormalWeight, kLineHeight);
+    paint_items.AddText(table::TeamTitle(facts), kTitle, kNormalWeight, kLineHeight);
+}
+
+void OpeningPart::ShowPictures(Direction direction) {
+    TableC* session = table_.Session();
+    const SeatMap& seat_map = table_.seat_map();
+    if (session == nullptr || seat_map.PositionOf(direction) < 0) {
+        return;
+    }
+    Player* player = session->GetPlayer(direction);
+    if (player == nullptr) {
+        return;
+    }
+    const int position = seat_map.PositionOf(direction);
+    const bool money = table_.Edition().money();
+    TableView& view = table_.View();
+    if (money && player->GetUserName() == table_.UserName() && !player->IsRobot()) {
+        if (position == kLeft) {
+            view.Show(kLeftStockPicture, true);
+        } else if (position == kTop) {
+            view.SetPicture(kTopStockPicture, kStockPicture);
+        } else if (position == kRight) {
+            view.SetPicture(kRightStockPicture, kStockPicture);
+        }
+        return;
+    }
+    Logging& log = table_.Log();
+    log.Add(DebugStep, "Function ShowPictures: working on player %s",
+            player->GetUserName().c_str());
+    if (money && player->IsRobot()) {
+        view.Show(position == kLeft  ? kLeftStockPicture
+                  : position == kTop ? kTopStockPicture
+                                     : kRightStockPicture,
+                  false);
+    }
+    const SeatRecord& seat = table_.seats()[position];
+    ISeatcardCtl* control = seat.picture.get();
+    if (player->GetPictureSize() > 0 && control != nullptr) {
+        log.Add(DebugStep, "Getting picture for %s", player->GetUserName().c_str());
+        const auto* bytes = reinterpret_cast<const char*>(player->GetPicture());
+        std::string picture(bytes, bytes + player->GetPictureSize());
+        view.Show(seat.picture_control, true);
+        control->SetPicture(&picture);
+    }
+}
+
+void OpeningPart::SetConnectionSpeed(Direction direction, int speed) {
+    const SeatMap& seat_map = table_.seat_map();
+    const int position = seat_map.PositionOf(direction);
+    if (position < 0) {
+        return;
+    }
+    Lamp lamp{};
+    if (LampOf(speed, lamp)) {
+        lamp_pictures_[At(direction)] = lamp.picture;
+        table_.View().SetToolTip(kLamp[position], lamp.tip);
+    } else if (lamp_pictures_[At(direction)] == 0) {
+        LampOf(0, lamp);
+        lamp_pictures_[At(direction)] = lamp.picture;
+    }
+    for (int seat = 0; seat < 4; ++seat) {
+        table_.View().SetPicture(kLamp[seat_map.PositionOf(seat)], lamp_pictures_[At(seat)]);
+    }
+}
+
+void OpeningPart::ShowIconPlayerOnTable() {
+    // A 401 may have replaced the session's own record: the chat sends with the new one.
+    ChatC* chat = table_.ChatSession();
+    TableC* session = table_.Session();
+    if (chat != nullptr && session != nullptr) {
+        chat->SetPlayer(session->SharedMyPlayer());
+    }
+    table_.Players().ShowRoleIcons();
+}
+
+}  // namespace table

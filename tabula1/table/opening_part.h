@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "outside/logging/direction.h"
+#include "tabula1/table/table_context.h"
+
+class Player;
+
+namespace table {
+
+// The opening of a table and its seats: the seats rotated so the user sits at the bottom, the
+// full rebuild of the display once the user joined or the seats changed, the round counter,
+// the team-match title, the players' pictures, the connection lamps and the role icons, and the
+// side-tab page added once per table.
+class OpeningPart {
+  public:
+    explicit OpeningPart(TableContext& table);
+
+    // A new table opens: not shown yet, the seats unrotated and unnamed, the Sit buttons hidden.
+    void Reset();
+    // The side tab's "Rank" page, or "Board winners" in a money room: added once per control.
+    void AddSidePageOnce();
+    // The buttons that wait until the table is shown.
+    void DisableOpeningButtons();
+    // A user who watches every hand from the start.
+    void SetWatchingAll() { first_display_ = false; }
+
+    void RotateSeats(int bottom);
+    void ShowTable();
+    void UpdateTableRoundCounter(int current_round, int rounds, int seconds, int round_kind);
+    void ShowTeamInfo(int boards, std::string other_table);
+    void ShowPictures(Direction direction);
+    void SetConnectionSpeed(Direction direction, int speed);
+    void ShowIconPlayerOnTable();
+
+    // The table has been built by ShowTable; clearing the table drops the mark.
+    bool table_shown() const { return table_shown_; }
+    void set_table_shown(bool shown) { table_shown_ = shown; }
+    // The minutes left in the tournament round, by the last round counter; 0 when none.
+    int minutes_left() const { return minutes_left_; }
+    void set_minutes_left(int minutes) { minutes_left_ = minutes; }
+
+  private:
+    // Who looks at the table being shown.
+    struct Viewer {
+        Player* me = nullptr;
+        bool watching = false;
+        // The direction at the bottom.
+        int bottom = 0;
+        // The user's record is privileged or a teacher's.
+        bool teacher = false;
+        bool director = false;
+        // A money room that is not a tournament.
+        bool money_only = false;
+    };
+    // The steps of ShowTable, in their order.
+    void HideSeats(const Viewer& viewer);
+    void EnableControls(const Viewer& viewer);
+    void ShowTeacherControls(const Viewer& viewer);
+    void FillChatTargets(const Viewer& viewer);
+    void ShowDirectorAndRobot(const Viewer& viewer);
+    void PaintTitle();
+    void ShowSeats(const Viewer& viewer);
+    void ShowSeat(const Viewer& viewer, int direction);
+    void ShowReconnectNotice();
+
+    TableContext& table_;
+    bool table_shown_ = false;
+    bool first_display_ = true;
+    bool side_page_added_ = false;
+    int team_boards_ = 0;
+    std::string other_table_;
+    int minutes_left_ = 0;
+    std::array<int, 4> seat_values_{};
+    std::array<int, 4> lamp_pictures_{};
+};
+
+}  // namespace table

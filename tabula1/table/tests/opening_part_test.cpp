@@ -1,0 +1,89 @@
+#include "tabula1/table/opening_part.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "tabula1/table/on_paint_items.h"
+#include "tabula1/table/seat_map.h"
+#include "tabula1/table/seat_records.h"
+#include "tabula1/table/table_ids.h"
+#include "tabula1/table/tests/seated_fake_fixture.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class OpeningPartTest : public table_test::SeatedFakeFixture {
+  protected:
+    // The text painted at the name label of the screen position; empty when none.
+    std::string NameAt(int position) {
+        const int label = table_.seat_records[position].name_label;
+        for (const OnPaintItemData& item : table_.painted.Items()) {
+            if (item.anchor == label) {
+                return item.text;
+            }
+        }
+        return "";
+    }
+
+    table::OpeningPart& opening_ = table_.Opening();
+};
+
+// The table turns so the user (or the watched seat) is at the bottom; a money room names the
+// seats from the user's, an empty one too.
+TEST_F(OpeningPartTest, TheTableTurnsTheUserToTheBottomAndNamesTheSeats) {
+    struct Case {
+        bool money;
+        Direction bottom;
+        const char* bottom_name;
+        const char* right_name;
+        std::array<std::string, 4> seat_names;
+    };
+    for (const Case& c : {Case{false, West, "eve", "dan", {}},
+                          Case{true, South, "You", "RHO", {"Partner", "RHO", "You", "LHO"}}}) {
+        SCOPED_TRACE(c.money ? "money" : "bridge");
+        table_.edition.SetRoom(engine::Edition::kMoney, c.money);
+        if (c.money) {
+            Sit(South, {"bob", "", "dan", "eve"});
+        } else {
+            Watch(KibitzWest);
+        }
+        opening_.Reset();
+
+        opening_.ShowTable();
+
+        EXPECT_EQ(table_.seats_by_position.PositionOf(c.bottom), kBottom);
+        EXPECT_EQ(table_.seats_by_position.PositionOf((c.bottom + 1) % 4), kLeft);
+        EXPECT_EQ(NameAt(kBottom), c.bottom_name);
+        EXPECT_EQ(NameAt(kRight), c.right_name);
+        EXPECT_EQ(table_.names, c.seat_names);
+        EXPECT_THAT(table_.lines, Contains("OpenChat"));
+        EXPECT_TRUE(opening_.table_shown());
+        table_.painted.ClearAll();
+    }
+}
+
+// A new table starts unshown, unturned and unnamed; the side tab's extra page stays added once.
+TEST_F(OpeningPartTest, ANewTableForgetsTheLastOne) {
+    table_.edition.SetRoom(engine::Edition::kMoney, true);
+    Sit(East);
+    opening_.ShowTable();
+    ASSERT_EQ(table_.seats_by_position.PositionOf(East), kBottom);
+    table_.view.controls[kSit[kTop]].shown = true;
+
+    opening_.Reset();
+    opening_.AddSidePageOnce();
+    opening_.AddSidePageOnce();
+
+    EXPECT_FALSE(opening_.table_shown());
+    EXPECT_EQ(table_.seats_by_position.PositionOf(North), kBottom);
+    EXPECT_EQ(table_.names, (std::array<std::string, 4>{}));
+    EXPECT_FALSE(table_.view.controls[kSit[kTop]].shown);
+    EXPECT_THAT(table_.view.controls[kSideTab].items, ElementsAre("Board winners"));
+}
+
+}  // namespace
