@@ -6,6 +6,7 @@
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/gui/tabula1_interfaces.h"
+#include "tabula1/table/claims_part.h"
 #include "tabula1/table/gui_kibitzer.h"
 #include "tabula1/table/gui_results_ctl.h"
 #include "tabula1/table/leaving_part.h"
@@ -136,6 +137,7 @@ void OpeningPart::EnableControls(const Viewer& viewer) {
     }
     view.Show(kNew, false);
     table_shown_ = true;
+    table_.Claims().EnableClaimButton(false);
     view.ClearItems(kChatList);
     for (const int sit : kSit) {
         view.Show(sit, false);

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "tabula1/table/claims_part.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
@@ -65,6 +66,19 @@ TEST_F(OpeningPartTest, TheTableTurnsTheUserToTheBottomAndNamesTheSeats) {
         EXPECT_TRUE(opening_.table_shown());
         table_.painted.ClearAll();
     }
+}
+
+// Rebuilding the table turns the claim button off: its picture goes idle until a turn allows a
+// claim again.
+TEST_F(OpeningPartTest, ShowingTheTableTurnsTheClaimButtonOff) {
+    Sit(South);
+    table_.Claims().EnableClaimButton(true);
+    ASSERT_TRUE(table_.Claims().claim_enabled());
+
+    opening_.ShowTable();
+
+    EXPECT_FALSE(table_.Claims().claim_enabled());
+    EXPECT_EQ(table_.view.controls[kClaim].picture, 341);
 }
 
 // A new table starts unshown, unturned and unnamed; the side tab's extra page stays added once.
