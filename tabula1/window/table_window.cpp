@@ -25,6 +25,7 @@
 #include <QTreeWidget>
 
 #include "platform/com/control_widget.h"
+#include "platform/qtkit/label_picture.h"
 #include "platform/qtkit/picture_button.h"
 #include "platform/qtkit/plain_text.h"
 #include "sundrykit/ql_font.h"
@@ -419,7 +420,8 @@ void TableWindow::SetText(int id, const std::string& text) {
 void TableWindow::SetPicture(int id, int picture) {
     QWidget* widget = Find(id);
     if (auto* button = dynamic_cast<qtkit::PictureButton*>(widget)) {
-        qtkit::ButtonPictures looks{Picture(picture), Picture(picture), {}};
+        const QPixmap shown = Picture(picture);
+        qtkit::ButtonPictures looks{shown, shown, {}};
         for (const window::ButtonPictures& entry : window::ButtonPictureTable()) {
             if (entry.id == id && entry.off != 0) {
                 looks.off = Picture(entry.off);
@@ -427,13 +429,13 @@ void TableWindow::SetPicture(int id, int picture) {
         }
         button->SetPictures(looks);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setPixmap(Picture(picture));
+        qtkit::ShowPicture(*label, Picture(picture));
     }
 }
 
 void TableWindow::SetCardPicture(int id, int card) {
     if (auto* label = qobject_cast<QLabel*>(Find(id))) {
-        label->setPixmap(CardFace(card));
+        qtkit::ShowPicture(*label, CardFace(card));
     }
 }
 
@@ -842,11 +844,15 @@ QPixmap TableWindow::CardFace(int card) {
     if (!engine::IsCardValue(card)) {
         return QPixmap();
     }
-    const QPixmap sheet = BitmapOf(window::kCardFaces).Load();
-    const int width = sheet.width() / 13;
-    const int height = sheet.height() / 4;
-    const int face = engine::ControlCardOfValue(card);
-    return sheet.copy((face % 13) * width, (face / 13) * height, width, height);
+    const auto [found, added] = card_faces_.try_emplace(card);
+    if (added) {
+        const QPixmap sheet = BitmapOf(window::kCardFaces).Load();
+        const int width = sheet.width() / 13;
+        const int height = sheet.height() / 4;
+        const int face = engine::ControlCardOfValue(card);
+        found->second = sheet.copy((face % 13) * width, (face / 13) * height, width, height);
+    }
+    return found->second;
 }
 
 void TableWindow::paintEvent(QPaintEvent*) {
