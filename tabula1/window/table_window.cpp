@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QApplication>
 #include <QBitmap>
@@ -420,14 +421,14 @@ void TableWindow::SetText(int id, const std::string& text) {
 void TableWindow::SetPicture(int id, int picture) {
     QWidget* widget = Find(id);
     if (auto* button = dynamic_cast<qtkit::PictureButton*>(widget)) {
-        const QPixmap shown = Picture(picture);
-        qtkit::ButtonPictures looks{shown, shown, {}};
+        QPixmap shown = Picture(picture);
+        qtkit::ButtonPictures looks{shown, std::move(shown), {}};
         for (const window::ButtonPictures& entry : window::ButtonPictureTable()) {
             if (entry.id == id && entry.off != 0) {
                 looks.off = Picture(entry.off);
             }
         }
-        button->SetPictures(looks);
+        button->SetPictures(std::move(looks));
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         qtkit::ShowPicture(*label, Picture(picture));
     }
