@@ -97,7 +97,7 @@ QPixmap Bitmap::Load() {
         loaded_ = true;
         LoadResource();
     }
-    return picture_.value_or(QPixmap());
+    return picture_ ? *picture_ : QPixmap();
 }
 
 void Bitmap::LoadResource() {

@@ -1,6 +1,9 @@
 #include "sundrykit/registry_key.h"
 
 #include <cstring>
+#include <filesystem>
+#include <map>
+#include <mutex>
 
 #include "platform/bytes/byte_writer.h"
 #include "sundrykit/browser_command.h"
@@ -24,6 +27,44 @@ std::string_view KeyPath(std::string_view path) {
     return path;
 }
 
+// What this process read of the store: the product key found, each sound event's file. It
+// stands until the process changes the store or another store is named, so that a sound reads
+// nothing.
+class StoreReads {
+  public:
+    // The text kept under `name`, or else what `read` gives, kept unless it is nothing.
+    template <class Read>
+    std::optional<std::string> Get(const std::string& name, Read read) {
+        const uint64_t changes = registry::ChangesWritten();
+        std::filesystem::path folder = registry::StoreFolder();
+        std::lock_guard lock(mutex_);
+        if (changes != changes_ || folder != folder_) {
+            texts_.clear();
+            changes_ = changes;
+            folder_ = std::move(folder);
+        }
+        if (const auto found = texts_.find(name); found != texts_.end()) {
+            return found->second;
+        }
+        std::optional<std::string> text = read();
+        if (text) {
+            texts_.emplace(name, *text);
+        }
+        return text;
+    }
+
+  private:
+    std::mutex mutex_;
+    uint64_t changes_ = 0;
+    std::filesystem::path folder_;
+    std::map<std::string, std::string> texts_;
+};
+
+StoreReads& Reads() {
+    static auto* reads = new StoreReads;  // keys may be made in other statics' destructors
+    return *reads;
+}
+
 // xdg-open takes an address without a scheme for a file name.
 std::string WithScheme(const std::string& address) {
     return address.find("://") == std::string::npos ? "http://" + address : address;
@@ -44,12 +85,18 @@ RegistryKey::RegistryKey(std::string_view key_path, std::string_view scope)
 RegistryKey::~RegistryKey() = default;
 
 HRESULT RegistryKey::EnsureProductKey() {
-    const std::string_view key = KeyPath(kProductKey);
-    if (registry::KeyExists(registry::Hive::CurrentUser, key) ||
-        registry::CreateKey(registry::Hive::CurrentUser, key)) {
-        return S_OK;
-    }
-    return kWriteFailed;
+    const bool exists = Reads()
+                            .Get("product key",
+                                 []() -> std::optional<std::string> {
+                                     const std::string_view key = KeyPath(kProductKey);
+                                     if (registry::KeyExists(registry::Hive::CurrentUser, key) ||
+                                         registry::CreateKey(registry::Hive::CurrentUser, key)) {
+                                         return "";
+                                     }
+                                     return std::nullopt;
+                                 })
+                            .has_value();
+    return exists ? S_OK : kWriteFailed;
 }
 
 HRESULT RegistryKey::ReadValue(std::string_view name, void* buffer, uint32_t& size) {
@@ -98,12 +145,15 @@ HRESULT RegistryKey::ReadDefaultValue(registry::Hive root, std::string_view sub_
 
 std::string RegistryKey::GetSoundFile(const std::string& event_name) {
     const std::string key = std::string(kSoundSchemeKey) + event_name + "\\.current";
-    std::optional<std::string> text = registry::ReadText(root_, key, "");
-    // The file name and its NUL must fit the scheme's buffer.
-    if (!text || text->size() + 1 > kSoundFileBufferSize) {
-        return "";
-    }
-    return std::move(*text);
+    const std::string name = std::to_string(static_cast<int>(root_)) + ':' + key;
+    return *Reads().Get(name, [&]() -> std::optional<std::string> {
+        std::optional<std::string> text = registry::ReadText(root_, key, "");
+        // The file name and its NUL must fit the scheme's buffer.
+        if (!text || text->size() + 1 > kSoundFileBufferSize) {
+            return "";
+        }
+        return text;
+    });
 }
 
 std::optional<std::vector<std::string>> RegistryKey::BrowserLaunch(const std::string& address) {

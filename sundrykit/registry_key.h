@@ -52,10 +52,13 @@ class RegistryKey {
     // the store's command and the address make no command.
     std::optional<std::vector<std::string>> BrowserLaunch(const std::string& address);
 
-    // The sound file the sound scheme names for the event; "" when it names none.
+    // The sound file the sound scheme names for the event; "" when it names none. Read at the
+    // event's first sound and kept until this process changes the store (its options written,
+    // the scheme installed); a change made by another process counts from then on.
     std::string GetSoundFile(const std::string& event_name);
 
-    // Creates the product key when it is missing: 0, or kWriteFailed.
+    // Creates the product key when it is missing: 0, or kWriteFailed. Once found, it is not
+    // looked for again until this process changes the store.
     static HRESULT EnsureProductKey();
 
     registry::Hive root() const { return root_; }

@@ -5,6 +5,11 @@
 
 namespace qtkit {
 
+bool ButtonPictures::operator==(const ButtonPictures& other) const {
+    return up.cacheKey() == other.up.cacheKey() && down.cacheKey() == other.down.cacheKey() &&
+           off.cacheKey() == other.off.cacheKey();
+}
+
 PictureButton::PictureButton(int id, const QString& text, ButtonPictures pictures, QWidget* parent)
     : PictureButton(id, text, ButtonPictureSource(), parent) {
     pictures_ = std::move(pictures);
@@ -24,6 +29,9 @@ PictureButton::PictureButton(int id, const QString& text, ButtonPictureSource so
       source_(std::move(source)) {}
 
 void PictureButton::SetPictures(ButtonPictures pictures) {
+    if (!source_ && pictures == pictures_) {
+        return;
+    }
     source_ = nullptr;
     pictures_ = std::move(pictures);
     update();

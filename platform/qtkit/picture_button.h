@@ -13,6 +13,8 @@ struct ButtonPictures {
     QPixmap up;
     QPixmap down;
     QPixmap off;
+    // The same pixmaps (copies of one another), not merely the same pixels.
+    bool operator==(const ButtonPictures& other) const;
 };
 
 // Gives a button's pictures when it first needs them.
@@ -26,6 +28,7 @@ class PictureButton : public OwnerDrawButton {
     // never shown decodes none.
     PictureButton(int id, const QString& text, ButtonPictureSource source, QWidget* parent);
 
+    // Pictures equal to those the button holds (the same pixmaps) leave it alone: no redraw.
     void SetPictures(ButtonPictures pictures);
     // The picture the button shows now.
     const QPixmap& Current() const;

@@ -31,6 +31,10 @@ using ValueData = std::variant<std::string, uint32_t, std::vector<uint8_t>>;
 // (~/.config/quillory/registry).
 std::filesystem::path StoreFolder();
 
+// How many changes this process has written to the store: what a reader kept of the store
+// stands while it stays the same.
+uint64_t ChangesWritten();
+
 bool KeyExists(Hive hive, std::string_view path);
 // Creates the key and every missing key above it; true when it exists afterwards.
 bool CreateKey(Hive hive, std::string_view path);

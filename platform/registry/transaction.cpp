@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -44,6 +45,8 @@ const char* HiveName(Hive hive) {
 fs::path HiveFile(const fs::path& folder, Hive hive) {
     return folder / (std::string(HiveName(hive)) + ".hive");
 }
+
+std::atomic<uint64_t> changes_written{0};
 
 HiveCache& ParsedHives() {
     static HiveCache* cache = new HiveCache;
@@ -302,12 +305,19 @@ bool Transaction::Commit() {
     if (failed_) {
         return false;
     }
+    bool written = true;
     for (const auto& [hive, loaded] : hives_) {
         if (loaded->changed && !StoreHive(HiveFile(folder_, hive), *loaded->Root())) {
-            return false;
+            written = false;
+            break;
         }
     }
-    return true;
+    // Counted after the files are written: whatever a reader read under the count before, it
+    // reads again.
+    if (changed()) {
+        changes_written.fetch_add(1);
+    }
+    return written;
 }
 
 bool Transaction::KeyExists(Hive hive, std::string_view path) {
@@ -390,6 +400,10 @@ bool Transaction::DeleteValue(Hive hive, std::string_view path, std::string_view
     }
     MarkChanged(hive);
     return true;
+}
+
+uint64_t ChangesWritten() {
+    return changes_written.load();
 }
 
 }  // namespace registry

@@ -149,6 +149,26 @@ TEST_F(RegistryKeyTest, SoundFileComesFromTheSchemeOrIsEmpty) {
     EXPECT_EQ(RegistryKey("server").GetSoundFile("qlMachine"), "/m.wav");
 }
 
+// The scheme is kept between sounds, but never past a change this process makes to the store,
+// nor into another store.
+TEST_F(RegistryKeyTest, AKeptSoundFileGivesWayToAChangeOrAnotherStore) {
+    const std::string key = "AppEvents\\Schemes\\Apps\\Quillory\\qlAlert\\.current";
+    SetDefault(Hive::CurrentUser, key, "/first.wav");
+    EXPECT_EQ(RegistryKey("client").GetSoundFile("qlAlert"), "/first.wav");
+    SetDefault(Hive::CurrentUser, key, "/second.wav");
+    EXPECT_EQ(RegistryKey("client").GetSoundFile("qlAlert"), "/second.wav");
+    ASSERT_TRUE(registry::DeleteKey(Hive::CurrentUser, key));
+    EXPECT_EQ(RegistryKey("client").GetSoundFile("qlAlert"), "");
+
+    testing_support::ScratchFolder other;
+    testing_support::ScopedEnvironment other_store{"QUILLORY_REGISTRY", other.path().c_str()};
+    EXPECT_EQ(RegistryKey("client").GetSoundFile("qlAlert"), "");
+    SetDefault(Hive::CurrentUser, key, "/other.wav");
+    EXPECT_EQ(RegistryKey("client").GetSoundFile("qlAlert"), "/other.wav");
+    // The product key is made in a store named after it was found in another.
+    EXPECT_TRUE(registry::KeyExists(Hive::CurrentUser, "Software\\Quillory"));
+}
+
 // The browser's program records what it was given; the test waits for it to end.
 class BrowserLaunchTest : public RegistryKeyTest {
   protected:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QApplication>
 #include <QBitmap>
@@ -25,6 +26,7 @@
 #include <QTreeWidget>
 
 #include "platform/com/control_widget.h"
+#include "platform/qtkit/label_picture.h"
 #include "platform/qtkit/picture_button.h"
 #include "platform/qtkit/plain_text.h"
 #include "sundrykit/ql_font.h"
@@ -419,21 +421,22 @@ void TableWindow::SetText(int id, const std::string& text) {
 void TableWindow::SetPicture(int id, int picture) {
     QWidget* widget = Find(id);
     if (auto* button = dynamic_cast<qtkit::PictureButton*>(widget)) {
-        qtkit::ButtonPictures looks{Picture(picture), Picture(picture), {}};
+        QPixmap shown = Picture(picture);
+        qtkit::ButtonPictures looks{shown, std::move(shown), {}};
         for (const window::ButtonPictures& entry : window::ButtonPictureTable()) {
             if (entry.id == id && entry.off != 0) {
                 looks.off = Picture(entry.off);
             }
         }
-        button->SetPictures(looks);
+        button->SetPictures(std::move(looks));
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setPixmap(Picture(picture));
+        qtkit::ShowPicture(*label, Picture(picture));
     }
 }
 
 void TableWindow::SetCardPicture(int id, int card) {
     if (auto* label = qobject_cast<QLabel*>(Find(id))) {
-        label->setPixmap(CardFace(card));
+        qtkit::ShowPicture(*label, CardFace(card));
     }
 }
 
@@ -842,11 +845,15 @@ QPixmap TableWindow::CardFace(int card) {
     if (!engine::IsCardValue(card)) {
         return QPixmap();
     }
-    const QPixmap sheet = BitmapOf(window::kCardFaces).Load();
-    const int width = sheet.width() / 13;
-    const int height = sheet.height() / 4;
-    const int face = engine::ControlCardOfValue(card);
-    return sheet.copy((face % 13) * width, (face / 13) * height, width, height);
+    const auto [found, added] = card_faces_.try_emplace(card);
+    if (added) {
+        const QPixmap sheet = BitmapOf(window::kCardFaces).Load();
+        const int width = sheet.width() / 13;
+        const int height = sheet.height() / 4;
+        const int face = engine::ControlCardOfValue(card);
+        found->second = sheet.copy((face % 13) * width, (face / 13) * height, width, height);
+    }
+    return found->second;
 }
 
 void TableWindow::paintEvent(QPaintEvent*) {

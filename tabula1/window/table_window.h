@@ -114,6 +114,8 @@ class TableWindow : public QWidget, public TableView {
     QPixmap Picture(int id);
     // Image `icon` of the chat list's pictures; none for -2.
     QIcon ChatIcon(int icon);
+    // The card's face, cut out of the card sheet when first asked for and kept: every place
+    // that shows the card shares it.
     QPixmap CardFace(int card);
     Bitmap& BitmapOf(int id);
 
@@ -129,6 +131,7 @@ class TableWindow : public QWidget, public TableView {
     int bids_full_height_ = -1;
     std::map<int, qtkit::ControlHost> hosts_;
     std::map<int, Bitmap> bitmaps_;
+    std::map<int, QPixmap> card_faces_;
     QTabBar* side_tab_ = nullptr;
     // The area under the side tab where its pages lie.
     QWidget* side_pages_ = nullptr;

@@ -6,14 +6,10 @@
 #include <QImage>
 #include <QTest>
 
+#include "platform/qtkit/tests/picture_probes.h"
+
 namespace qtkit {
 namespace {
-
-QPixmap Filled(Qt::GlobalColor colour) {
-    QPixmap picture(8, 8);
-    picture.fill(colour);
-    return picture;
-}
 
 class PictureButtonTest : public ::testing::Test {
   protected:
@@ -91,6 +87,32 @@ TEST_F(PictureButtonTest, PicturesFromASourceAreAskedForOnceWhenTheButtonIsFirst
     replaced.SetPictures({Filled(Qt::blue), {}, {}});
     EXPECT_EQ(Shown(replaced), QColor(Qt::blue));
     EXPECT_EQ(asked, 1);
+}
+
+TEST_F(PictureButtonTest, PicturesItAlreadyHoldsCauseNoRedraw) {
+    const ButtonPictures looks{Filled(Qt::green), Filled(Qt::red), {}};
+    PictureButton button(1, "", looks, nullptr);
+    button.resize(10, 10);
+    button.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+    QApplication::processEvents();
+    PaintCounter paints;
+    button.installEventFilter(&paints);
+
+    button.SetPictures(looks);
+    QApplication::processEvents();
+    EXPECT_EQ(paints.count, 0);
+
+    // Another off picture, or equal pixels in another pixmap, are new pictures.
+    for (const ButtonPictures& changed : {ButtonPictures{looks.up, looks.down, Filled(Qt::gray)},
+                                          ButtonPictures{Filled(Qt::green), looks.down, {}}}) {
+        paints.count = 0;
+        button.SetPictures(changed);
+        QApplication::processEvents();
+        EXPECT_GT(paints.count, 0);
+    }
+    button.setEnabled(false);
+    EXPECT_EQ(Shown(button), QColor(Qt::green));
 }
 
 }  // namespace

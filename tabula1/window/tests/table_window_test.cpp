@@ -371,6 +371,12 @@ TEST_F(TableWindowWidgetTest, APlayedCardPlaceShowsTheCardsFace) {
                                           return c.red() > 150 && c.green() < 90;
                                       }),
               20);
+    // Every place showing a card shares its one face, cut once.
+    window_->SetCardPicture(223, 27);
+    window_->SetCardPicture(221, 52);
+    window_->SetCardPicture(221, 27);
+    EXPECT_EQ(qobject_cast<QLabel*>(window_->Find(223))->pixmap().cacheKey(),
+              place->pixmap().cacheKey());
     for (const int nothing : {0, -1, 53}) {
         window_->SetCardPicture(221, 52);
         window_->SetCardPicture(221, nothing);
