@@ -8,6 +8,7 @@
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/options_role.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
@@ -265,7 +266,7 @@ void CTable::ApplyCardSize() {
     for (const int position : {kTop, kBottom}) {
         if (IHand* hand = seats_[position].hand.get()) {
             hand->SetCardsSize(settings_.large_cards ? 1 : 0);
-            hand->SetCardSpacing(FaceSpacing(position));
+            hand->SetCardSpacing(Deal().FaceSpacing(position));
         }
     }
 }
@@ -294,7 +295,7 @@ void CTable::ApplyShowAllHands(bool chosen) {
 void CTable::ShowHandsToDummy() {
     ShowFaces(kTop);
     if (IHand* own = seats_[kBottom].hand.get()) {
-        own->SetCardSpacing(FaceSpacing(kBottom));
+        own->SetCardSpacing(Deal().FaceSpacing(kBottom));
         own->ShowCtrl(1);
     }
     for (const int side : {kLeft, kRight}) {

@@ -39,6 +39,7 @@ namespace table {
 class ChatPart;
 class ClaimsPart;
 class ConventionPart;
+class DealPart;
 class HeartsPart;
 class LeavingPart;
 class MoneyPart;
@@ -127,6 +128,7 @@ class TableContext {
     virtual UndoPart& Undo() = 0;
     virtual PlayersPart& Players() = 0;
     virtual LeavingPart& Leaving() = 0;
+    virtual DealPart& Deal() = 0;
 
     // Not yet in a topic.
     virtual bool teacher_mode() = 0;
@@ -181,6 +183,22 @@ class TableContext {
     virtual void HideSitButtons() = 0;
     // The dummy plays for the declarer: the declarer's hand and the Undo button enabled.
     virtual void ShowDummyInsteadDeclarer(Direction dummy) = 0;
+    // What the deal asks of the table: teacher mode entered, the show-all-hands mark and the
+    // last-trick mark of the deal, the game clock, the content page a finished round opens and
+    // the minutes left for it, the table marked as no longer built, a seat's role icon, and the
+    // turn before the current one kept.
+    virtual void EnterTeacherMode() = 0;
+    virtual void ForgetAllHandsSeen() = 0;
+    virtual bool last_trick() = 0;
+    virtual bool game_clock_running() const = 0;
+    virtual void StartGameClock() = 0;
+    virtual void StopGameClock() = 0;
+    virtual void OpenContentPage() = 0;
+    virtual void CloseContentPage() = 0;
+    virtual int minutes_left() const = 0;
+    virtual void MarkTableCleared() = 0;
+    virtual void ShowSeatRoleIcon(Direction direction) = 0;
+    virtual void set_previous_turn(int direction) = 0;
 
   protected:
     ~TableContext() = default;

@@ -3,6 +3,7 @@
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/convention_part.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/hearts_part.h"
 #include "tabula1/table/leaving_part.h"
 #include "tabula1/table/money_part.h"
@@ -31,7 +32,8 @@ struct TableParts {
           spades(table),
           undo(table),
           players(table),
-          leaving(table) {}
+          leaving(table),
+          deal(table) {}
 
     ChatPart chat;
     ConventionPart convention;
@@ -45,6 +47,7 @@ struct TableParts {
     UndoPart undo;
     PlayersPart players;
     LeavingPart leaving;
+    DealPart deal;
 };
 
 }  // namespace table

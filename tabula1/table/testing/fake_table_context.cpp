@@ -153,6 +153,10 @@ LeavingPart& FakeTableContext::Leaving() {
     return parts_->leaving;
 }
 
+DealPart& FakeTableContext::Deal() {
+    return parts_->deal;
+}
+
 void FakeTableContext::ClearTable(bool leave_form, bool round_finished) {
     lines.push_back("ClearTable(" + std::to_string(leave_form) + "," +
                     std::to_string(round_finished) + ")");
@@ -280,6 +284,28 @@ void FakeTableContext::HideSitButtons() {
 
 void FakeTableContext::ShowDummyInsteadDeclarer(Direction dummy) {
     lines.push_back("ShowDummyInsteadDeclarer(" + std::to_string(dummy) + ")");
+}
+
+void FakeTableContext::StartGameClock() {
+    clock_running = true;
+    lines.push_back("StartGameClock");
+}
+
+void FakeTableContext::StopGameClock() {
+    clock_running = false;
+    lines.push_back("StopGameClock");
+}
+
+void FakeTableContext::OpenContentPage() {
+    lines.push_back("OpenContentPage");
+}
+
+void FakeTableContext::CloseContentPage() {
+    lines.push_back("CloseContentPage");
+}
+
+void FakeTableContext::ShowSeatRoleIcon(Direction direction) {
+    lines.push_back("ShowSeatRoleIcon(" + std::to_string(direction) + ")");
 }
 
 }  // namespace table

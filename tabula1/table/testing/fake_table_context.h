@@ -80,6 +80,9 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     bool shown = true;
     int leave_question = 118;
     bool all_hands_used = false;
+    bool last_trick_shown = false;
+    bool clock_running = false;
+    int minutes = 0;
 
     TableView& View() override { return view; }
     const TableDialogs& Dialogs() const override { return dialogs; }
@@ -125,6 +128,7 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     void ClearTable(bool leave_form, bool round_finished) override;
     PlayersPart& Players() override;
     LeavingPart& Leaving() override;
+    DealPart& Deal() override;
     bool teacher_mode() override { return teacher; }
     void SetSingleHand(Direction direction, bool show) override;
     void ShowCallBox(bool shown) override;
@@ -160,6 +164,19 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     bool all_hands_seen() const override { return all_hands_used; }
     void HideSitButtons() override;
     void ShowDummyInsteadDeclarer(Direction dummy) override;
+    // What the deal asks: recorded, or kept in the fields above.
+    void EnterTeacherMode() override { teacher = true; }
+    void ForgetAllHandsSeen() override { all_hands_used = false; }
+    bool last_trick() override { return last_trick_shown; }
+    bool game_clock_running() const override { return clock_running; }
+    void StartGameClock() override;
+    void StopGameClock() override;
+    void OpenContentPage() override;
+    void CloseContentPage() override;
+    int minutes_left() const override { return minutes; }
+    void MarkTableCleared() override { shown = false; }
+    void ShowSeatRoleIcon(Direction direction) override;
+    void set_previous_turn(int direction) override { turn_before = direction; }
 
   private:
     struct Parts;
