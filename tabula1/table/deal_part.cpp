@@ -77,10 +77,7 @@ void DealPart::StartGame() {
         TableC& session = *table_.Session();
         const bool money_only = edition.money() && !session.IsTournament();
         StartMoneyAndEdition(money_only);
-        if (new_deal_notice_ && !edition.hearts()) {
-            table_.Chat().OnChat("", "", kSystemLine, "New deal has started.");
-            new_deal_notice_ = false;
-        }
+        PostNewDealNotice(session.GetGame());
         table_.Players().SetSeatOffer(true);
         table_.DropAutomaticCard();
         automatic_call_ = -1;
@@ -125,7 +122,7 @@ void DealPart::StartGame() {
         }
         SetRubberNames(money_only);
         table_.View().Focus(kChatEdit);
-        log.Add(DebugStep, "Tabula - end");
+        log.Add(DebugNotice, "Tabula - end");
     } catch (const std::exception&) {
         log.Add(DebugError, "StartGame - Exception !!!!");
     }
@@ -139,7 +136,7 @@ bool DealPart::ResetDealState() {
     table_.ForgetAllHandsSeen();
     table_.Spades().StartDeal();
     table_.Results().ForgetSelectedBoard();
-    table_.Log().Add(DebugStep, "Tabula - StartGame: ");
+    table_.Log().Add(DebugNotice, "Tabula - StartGame: ");
     table_.Money().EndLeaveCountdown();
     return table_.Session() != nullptr;
 }
@@ -168,6 +165,20 @@ void DealPart::StartMoneyAndEdition(bool money_only) {
     table_.Results().ForgetLastTrickRequest();
 }
 
+void DealPart::PostNewDealNotice(GameC* game) {
+    if (!new_deal_notice_ || table_.Edition().hearts()) {
+        return;
+    }
+    const Board* board = game != nullptr ? game->GetCurrentBoard() : nullptr;
+    const int32_t board_id = board != nullptr ? board->GetBoardId() : -1;
+    if (board_id >= 0 && board_id == announced_board_) {
+        return;
+    }
+    table_.Chat().OnChat("", "", kSystemLine, "New deal has started.");
+    new_deal_notice_ = false;
+    announced_board_ = board_id;
+}
+
 void DealPart::StartTeacherMode(Player* me) {
     if (table_.Edition().teaching() && me != nullptr && (me->IsTeacher() || me->IsPrivileged())) {
         table_.EnterTeacherMode();
@@ -190,19 +201,19 @@ void DealPart::ResetCallBoxes(bool seated) {
                 dialogs.show_cards->Init(session);
             }
             if (edition.tournament() || edition.money()) {
-                log.Add(DebugStep, "Tabula - StartGame, if is tournament ShowCardsDlg-hide: ");
+                log.Add(DebugNotice, "Tabula - StartGame, if is tournament ShowCardsDlg-hide: ");
                 if (dialogs.show_cards != nullptr) {
                     dialogs.show_cards->Show(false);
                 }
                 table_.Spades().MarkOwnCardsShown();
                 ShowMyCards();
             } else {
-                log.Add(DebugStep, "Tabula - StartGame, before ShowCardsDlg: ");
+                log.Add(DebugNotice, "Tabula - StartGame, before ShowCardsDlg: ");
                 if (dialogs.show_cards != nullptr) {
                     dialogs.show_cards->Show(!table_.Spades().own_cards_shown() &&
                                              !table_.Spades().double_nil_chosen());
                 }
-                log.Add(DebugStep, "Tabula - StartGame, after ShowCardsDlg: ");
+                log.Add(DebugNotice, "Tabula - StartGame, after ShowCardsDlg: ");
             }
             if (dialogs.spades_bet_box != nullptr) {
                 dialogs.spades_bet_box->Init(session);
@@ -229,7 +240,7 @@ void DealPart::RestoreTrickScores(GameC& game) {
         table_.UpdateTrickScore(West, west);
         table_.UpdateTrickScore(South, south);
         table_.UpdateTrickScore(East, east);
-        table_.Log().Add(DebugStep, "Tabula - %s Trick score N: %d S:%d E: %d W: %d",
+        table_.Log().Add(DebugNotice, "Tabula - %s Trick score N: %d S:%d E: %d W: %d",
                          edition.spades() ? "Spades" : "Hearts", north, south, east, west);
     } else {
         int ns = 0;
@@ -237,14 +248,14 @@ void DealPart::RestoreTrickScores(GameC& game) {
         play.GetTricks(ns, ew);
         table_.UpdateTrickScore(North, ns);
         table_.UpdateTrickScore(West, ew);
-        table_.Log().Add(DebugStep, "Tabula - Trick score NS: %d EW: %d", ns, ew);
+        table_.Log().Add(DebugNotice, "Tabula - Trick score NS: %d EW: %d", ns, ew);
     }
 }
 
 void DealPart::RestoreSpadesBets(GameC& game, bool seated) {
     const BidCollection& auction = game.GetBidCollection();
     const int dealer = game.GetDealer();
-    table_.Log().Add(DebugStep, "Tabula - size of BidCollection: %d", auction.GetCallCount());
+    table_.Log().Add(DebugNotice, "Tabula - size of BidCollection: %d", auction.GetCallCount());
     for (int index = 0; index < auction.GetCallCount(); ++index) {
         BidSeq call;
         const int bidder = (index + dealer) % 4;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,7 +88,6 @@ class DealPart {
     // The steps of StartGame, in their order.
     bool ResetDealState();
     void StartMoneyAndEdition(bool money_only);
-    bool PostNewDealNotice();
     void StartTeacherMode(Player* me);
     void ResetCallBoxes(bool seated);
     void RestoreTrickScores(GameC& game);
@@ -96,6 +96,7 @@ class DealPart {
     void RestoreTurn(GameC& game);
     void RestoreContract(GameC& game);
     void FinishQuestionsAndUndo(GameC& game, KibitzMode mode, bool seated);
+    void PostNewDealNotice(GameC* game);
     void ShowPassDirection(GameC& game);
     void SetRubberNames(bool money_only);
     // The turn to call of a deal whose auction is under way.
@@ -107,6 +108,9 @@ class DealPart {
     int leave_text_ = 118;
     bool first_own_call_ = true;
     bool new_deal_notice_ = true;
+    // The board "New deal has started." was last posted for: a deal rebuilt again (a join
+    // answered twice, a robot's call between the answers) posts it once.
+    int32_t announced_board_ = -1;
     int automatic_call_ = -1;
     int next_bidder_ = -1;
     bool deal_over_ = false;

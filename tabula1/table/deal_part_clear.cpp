@@ -8,6 +8,7 @@
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
+#include "tabula1/table/show_player_turn.h"
 #include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_view.h"
@@ -41,13 +42,17 @@ void DealPart::ClearTable(bool leave_form, bool round_finished) {
         view.Enable(kSendChat, false);
     }
     for (int direction = North; direction <= West; ++direction) {
-        const SeatRecord& seat = table_.seats()[table_.seat_map().PositionOf(direction)];
+        const int position = table_.seat_map().PositionOf(direction);
+        const SeatRecord& seat = table_.seats()[position];
         view.Show(seat.played_card, false);
         if (seat.hand != nullptr) {
             seat.hand->SetCardSpacing(kHandCardSpacing);
             seat.hand->ShowCtrl(0);
         }
+        // The turn arrow belongs to the deal too.
+        table_.turn_indicators().Hide(position, table_.paint_items());
     }
+    table_.set_previous_turn(-1);
     ShowCallBox(false);
     if (edition.spades()) {
         table_.Spades().ForgetChoiceBoard();
