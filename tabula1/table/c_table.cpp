@@ -161,20 +161,16 @@ table::OpeningPart& CTable::Opening() {
     return parts_->opening;
 }
 
+table::DealPart& CTable::Deal() {
+    return parts_->deal;
+}
+
+int CTable::leave_text() const {
+    return parts_->deal.leave_text();
+}
+
 bool CTable::IsExiting() const {
     return parts_->leaving.ending().exiting();
-}
-
-void CTable::HideCallBoxKeepingMark() {
-    const bool shown = bid_box_shown_;
-    ShowCallBox(false);
-    bid_box_shown_ = shown;
-}
-
-void CTable::ShowCallBoxByMark() {
-    if (bid_box_shown_) {
-        ShowCallBox(true);
-    }
 }
 
 void* CTable::FindInterface(const IID& iid) {

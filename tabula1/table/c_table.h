@@ -172,10 +172,11 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     table::LeavingPart& Leaving() override;
     table::OptionsPart& Options() override;
     table::OpeningPart& Opening() override;
+    table::DealPart& Deal() override;
     void ClearTable(bool leave_form, bool round_finished) override;
     void DropChat() override;
     void ForgetSession(const char* line) override;
-    void ForgetContractPicture() override { contract_picture_.reset(); }
+    void ForgetContractPicture() override;
     void LeaveAndExit();
     bool teacher_mode() override { return teacher_mode_; }
     void set_teacher_mode(bool on) override { teacher_mode_ = on; }
@@ -191,18 +192,25 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     KibitzMode GrantedKibitzMode() override { return OwnKibitzMode(); }
     bool TeacherControl() override;
     void ShowFaces(int position) override;
-    double FaceSpacing(int position) const override;
     void DropAutomaticCard() override { automatic_card_ = -1; }
     int previous_turn() override { return previous_turn_; }
     void HandleTurnToPlay(Direction direction) override;
     void ReplayAuction(GameC& game) override;
-    void MarkCallBoxShown() override { bid_box_shown_ = true; }
+    void MarkCallBoxShown() override;
     void ClearContractPictures() override;
     void MoveCallTurn(Direction next) override;
     void SetCurrentDirection(Direction direction) override;
     void ShowDummy(Direction dummy) override;
     void UpdateTrickScore(Direction winner, int tricks) override;
     void SetLastTrick(bool last) override { last_trick_ = last; }
+    bool last_trick() override { return last_trick_; }
+    bool game_clock_running() const override { return game_clock_ != nullptr; }
+    void StartGameClock() override;
+    void StopGameClock() override;
+    void OpenContentPage() override;
+    void CloseContentPage() override;
+    void ShowSeatRoleIcon(Direction direction) override;
+    void set_previous_turn(int direction) override { previous_turn_ = direction; }
 
     // State the GUI object and the later reactions read.
     bool IsTournament() const { return edition_.tournament(); }
@@ -234,20 +242,13 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     // The contract picture: kept from its first composition until the deal is cleared.
     void SetContract(const Contract& contract);
     const ContractPicture& ShowContract(const Contract& contract);
-    const ContractPicture* contract_picture() const { return contract_picture_.get(); }
 
     // The deal on the table.
     void SetHandCards() override;
     void SetSingleHand(Direction direction, bool show) override;
-    void ShowSeatRoleIcon(Direction direction);
-    // The leave confirmation's text: 118 until the user's first call of the deal, 119 after.
-    int leave_text() const override { return leave_text_; }
+    int leave_text() const override;
     int automatic_card() const { return automatic_card_; }
-    int automatic_call() const { return automatic_call_; }
-    bool deal_over() const { return deal_over_; }
-    bool bid_box_shown() const { return bid_box_shown_; }
     bool content_page_open() const { return content_page_.IsOpen(); }
-    bool game_clock_running() const { return game_clock_ != nullptr; }
     void HideSitButtons() override;
     // Shows page 0 to 5 of the side tab.
     void ShowSidePage(int page);
@@ -395,23 +396,12 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     // The hand at the screen position chose the card in `slot`.
     void OnCardSelect(int position, const char* hand, int16_t slot);
 
-    // Deal start: the board panel, the contract at the declarer's seat and the turn to call.
-    void ShowContractAtDeclarer(const Contract& contract, int dummy);
-    void RestoreTurnToCall(GameC& game, KibitzMode mode);
-    void RestoreTrick(GameC& game);
-    // Bidding: the turn indicator, the history of the auction, the box of the edition.
-    void MoveTurnIndicator(int direction);
-    void AnswerExplanationRequests();
     // Play: the hand whose card is due, automatic cards and the trick counts.
     // Shows an OK box once the received message is done, while the session is the same.
     void PostBox(std::string text, std::string caption);
     void ChooseAutomaticCard(int position);
     void ShowTrickCount(int position, int count);
     // The game clock of a money table.
-    void StartGameClock();
-    void StopGameClock();
-    void OpenContentPage();
-    void CloseContentPage();
     // The place the session holds for the user, as the server granted it.
     KibitzMode OwnKibitzMode();
 
@@ -438,7 +428,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     com::ComPtr<IAuctrail> history_;
     GuiAuctrailCtl auctrail_;
     std::unique_ptr<com::SinkTable> sinks_;
-    std::unique_ptr<ContractPicture> contract_picture_;
     GUIkibitzer kibitzers_;
     GuiResultsCtl results_;
 
@@ -476,25 +465,10 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     int game_clock_run_ = 0;
     ContentPage content_page_;
 
-    // The deal in progress.
-    int leave_text_ = 118;
-    bool first_own_call_ = true;
-    bool new_deal_notice_ = true;
+    // The play in progress.
     int automatic_card_ = -1;
-    int automatic_call_ = -1;
-    int next_bidder_ = -1;
     int previous_turn_ = -1;
     bool last_trick_ = false;
-    bool deal_over_ = false;
-    bool bid_box_shown_ = false;
-    // Explanations asked of the user: (call number, asker) waiting for the main work timer.
-    struct ExplanationRequest {
-        int number;
-        Direction asker;
-    };
-    std::vector<ExplanationRequest> explanation_requests_;
-    enum class Explaining { kIdle, kWaiting, kAnswering };
-    Explaining explaining_ = Explaining::kIdle;
 
     // Players and kibitzers coming and going, the player details and the view of the room
     // (PlayersPart); the end of the table (LeavingPart).

@@ -6,6 +6,7 @@
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/convention_part.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/options_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
@@ -30,7 +31,7 @@ constexpr int kCountHeight = 15;
 void CTable::SetLeader(Direction leader, Direction dummy) {
     log_.Add(DebugStep, "Tabula - SetLeader %s Dummy:%s", DirectionName(leader),
              DirectionName(dummy));
-    MoveTurnIndicator(leader);
+    Deal().MoveTurnIndicator(leader);
     GameC* game = session_ != nullptr ? session_->GetGame() : nullptr;
     if (game == nullptr) {
         return;
@@ -56,7 +57,7 @@ void CTable::SetLeader(Direction leader, Direction dummy) {
     }
     Contract contract;
     if (game->GetBidCollection().GetContract(contract) && !ContractText(contract).empty()) {
-        ShowContractAtDeclarer(contract, dummy);
+        Deal().ShowContractAtDeclarer(contract, dummy);
     }
     const int declarer = table::PartnerOf(dummy);
     Player* declaring = session_->GetPlayer(declarer);
@@ -82,7 +83,7 @@ void CTable::SetCurrentDirection(Direction direction) {
         previous_turn_ = -1;
         return;
     }
-    MoveTurnIndicator(direction);
+    Deal().MoveTurnIndicator(direction);
     HandleTurnToPlay(direction);
 }
 
@@ -304,7 +305,7 @@ void CTable::ShowDummy(Direction dummy) {
     if (seated && me == dummy) {
         ShowFaces(kTop);
         if (IHand* own = seats_[kBottom].hand.get()) {
-            own->SetCardSpacing(FaceSpacing(kBottom));
+            own->SetCardSpacing(Deal().FaceSpacing(kBottom));
             own->ShowCtrl(1);
         }
         const Player* declarer = session_->GetPlayer(table::PartnerOf(dummy));

@@ -1,5 +1,6 @@
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/table_ids.h"
 
 using namespace table;
@@ -9,8 +10,7 @@ using namespace table;
 
 void CTable::SkipHand() {
     log_.Add(DebugStep, "Tabula - SkipHand (table not full) %s", user_name_.c_str());
-    first_own_call_ = true;
-    leave_text_ = 118;
+    Deal().ResetLeaveText();
     ClearTable(false, false);
     for (int position = 0; position < 4; ++position) {
         turn_indicators_.Hide(position, *paint_items_);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/hearts_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
@@ -26,9 +27,8 @@ constexpr int kBidSoundDelay = 100;
 // card, the end of the deal, the explanations asked of the user.
 void CTable::OnMainWorkTimer() {
     GameC* game = session_ != nullptr ? session_->GetGame() : nullptr;
-    if (automatic_call_ == 1 || automatic_call_ == 2) {
-        const bool first = automatic_call_ == 1;
-        automatic_call_ = -1;
+    if (const int call = Deal().TakeAutomaticCall(); call == 1 || call == 2) {
+        const bool first = call == 1;
         if (edition_.spades()) {
             log_.Add(DebugStep, "Tabula OnTimer - Making first bid, ShowCardsDlg - hide ");
             Spades().MarkOwnCardsShown();
@@ -60,8 +60,7 @@ void CTable::OnMainWorkTimer() {
         }
         return;
     }
-    if (deal_over_) {
-        deal_over_ = false;
+    if (Deal().TakeDealOver()) {
         log_.Add(DebugNotice, "Tabula - OnTimer: ShowScore");
         if (session_ != nullptr) {
             log_.Add(DebugNotice, "Tabula - OnTimer: direction %s",
@@ -87,8 +86,8 @@ void CTable::OnMainWorkTimer() {
         Spades().RunSpadesFinalSheet();
         return;
     }
-    if (explaining_ == Explaining::kWaiting) {
-        AnswerExplanationRequests();
+    if (Deal().explanations_waiting()) {
+        Deal().AnswerExplanationRequests();
     }
 }
 
@@ -107,7 +106,7 @@ void CTable::OnYourTurnTimer() {
     Player* me = session_ != nullptr ? session_->GetMyPlayer() : nullptr;
     const bool teacher_acts = teacher_mode_ && me != nullptr &&
                               me->GetKibitzMode() == KibitzSeated &&
-                              session_->GetMyDirection() == next_bidder_;
+                              session_->GetMyDirection() == Deal().next_bidder();
     if (!TeacherControl() || teacher_acts) {
         if (edition_.spades()) {
             Spades().ShowBetTurn();

@@ -306,17 +306,3 @@ void CTable::OnCardSelect(int position, const char* hand, int16_t slot) {
         control->Enable(1);
     }
 }
-
-void CTable::SetContract(const Contract& contract) {
-    if (contract_picture_ == nullptr) {
-        contract_picture_ = std::make_unique<ContractPicture>();
-    }
-    contract_picture_->SetContract(contract);
-}
-
-const ContractPicture& CTable::ShowContract(const Contract& contract) {
-    if (contract_picture_ == nullptr) {
-        contract_picture_ = std::make_unique<ContractPicture>();
-    }
-    return contract_picture_->ShowContract(contract);
-}

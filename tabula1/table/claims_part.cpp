@@ -121,12 +121,13 @@ void ClaimsPart::OnClaim() {
 void ClaimsPart::AcceptRejectClaim(Direction claimant, int tricks, std::string explanation) {
     table_.View().Focus(kChatEdit);
     // The question needs a modal dialog, which never runs inside a received message.
-    table_.HandOver().Post(
-        [this, guard = table_.Guard(), claimant, tricks, explanation = std::move(explanation)] {
-            if (guard.Alive()) {
-                OnAskedClaim(claimant, tricks, explanation);
-            }
-        });
+    table_.HandOver().Post([this, guard = table_.Guard(), ended = questions_ended_, claimant,
+                            tricks, explanation = std::move(explanation)] {
+        // A new deal or a cleared table ended the question before it was shown.
+        if (guard.Alive() && ended == questions_ended_) {
+            OnAskedClaim(claimant, tricks, explanation);
+        }
+    });
 }
 
 void ClaimsPart::OnAskedClaim(Direction claimant, int tricks, const std::string& explanation) {
@@ -164,6 +165,7 @@ void ClaimsPart::OnAskedClaim(Direction claimant, int tricks, const std::string&
 }
 
 void ClaimsPart::EndClaimQuestion() {
+    ++questions_ended_;
     if (claim_question_open_ && table_.Dialogs().claims != nullptr) {
         table_.Dialogs().claims->EndAcceptClaim();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "outside/logging/direction.h"
@@ -23,7 +24,8 @@ class ClaimsPart {
     void AcceptRejectClaim(Direction claimant, int tricks, std::string explanation);
     void ClaimRejected(Direction answering, Direction claimant);
     void ClaimAccepted(Direction claimant, int tricks);
-    // Ends an open claim question with no answer (a new deal, the table cleared).
+    // Ends an open claim question with no answer (a new deal, the table cleared); a question
+    // posted and not yet shown is dropped.
     void EndClaimQuestion();
     // A trick was completed: a claim being entered is about a trick that is over, so its
     // dialog ends and the user is asked to claim again.
@@ -39,6 +41,8 @@ class ClaimsPart {
     bool claim_enabled_ = false;
     bool claim_entry_open_ = false;
     bool claim_question_open_ = false;
+    // Counts the questions ended by a new deal, a cleared table or the partner's answer.
+    uint64_t questions_ended_ = 0;
 };
 
 }  // namespace table

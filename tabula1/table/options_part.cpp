@@ -12,6 +12,7 @@
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/chat_part.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/options_role.h"
 #include "tabula1/table/players_part.h"
 #include "tabula1/table/room_flags.h"
@@ -294,7 +295,7 @@ void OptionsPart::ApplyCardSize() {
     for (const int position : {kTop, kBottom}) {
         if (IHand* hand = table_.seats()[position].hand.get()) {
             hand->SetCardsSize(settings.large_cards ? 1 : 0);
-            hand->SetCardSpacing(table_.FaceSpacing(position));
+            hand->SetCardSpacing(table_.Deal().FaceSpacing(position));
         }
     }
 }
@@ -324,7 +325,7 @@ void OptionsPart::ApplyShowAllHands(bool chosen) {
 void OptionsPart::ShowHandsToDummy() {
     table_.ShowFaces(kTop);
     if (IHand* own = table_.seats()[kBottom].hand.get()) {
-        own->SetCardSpacing(table_.FaceSpacing(kBottom));
+        own->SetCardSpacing(table_.Deal().FaceSpacing(kBottom));
         own->ShowCtrl(1);
     }
     for (const int side : {kLeft, kRight}) {

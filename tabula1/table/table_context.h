@@ -39,6 +39,7 @@ namespace table {
 class ChatPart;
 class ClaimsPart;
 class ConventionPart;
+class DealPart;
 class HeartsPart;
 class LeavingPart;
 class MoneyPart;
@@ -131,6 +132,7 @@ class TableContext {
     virtual LeavingPart& Leaving() = 0;
     virtual OptionsPart& Options() = 0;
     virtual OpeningPart& Opening() = 0;
+    virtual DealPart& Deal() = 0;
 
     // Not yet in a topic.
     virtual bool teacher_mode() = 0;
@@ -163,8 +165,6 @@ class TableContext {
     virtual KibitzMode GrantedKibitzMode() = 0;
     virtual bool TeacherControl() = 0;
     virtual void ShowFaces(int position) = 0;
-    // The spacing of a hand that shows its faces at the screen position.
-    virtual double FaceSpacing(int position) const = 0;
     virtual void DropAutomaticCard() = 0;
     virtual int previous_turn() = 0;
     virtual void HandleTurnToPlay(Direction direction) = 0;
@@ -189,6 +189,17 @@ class TableContext {
     virtual void HideSitButtons() = 0;
     // The dummy plays for the declarer: the declarer's hand and the Undo button enabled.
     virtual void ShowDummyInsteadDeclarer(Direction dummy) = 0;
+    // What the deal asks of the play: the last-trick mark of the deal, the game clock, the
+    // content page a finished round opens, a seat's role icon, and the turn before the current
+    // one kept.
+    virtual bool last_trick() = 0;
+    virtual bool game_clock_running() const = 0;
+    virtual void StartGameClock() = 0;
+    virtual void StopGameClock() = 0;
+    virtual void OpenContentPage() = 0;
+    virtual void CloseContentPage() = 0;
+    virtual void ShowSeatRoleIcon(Direction direction) = 0;
+    virtual void set_previous_turn(int direction) = 0;
 
   protected:
     ~TableContext() = default;

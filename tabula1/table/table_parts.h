@@ -3,6 +3,7 @@
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/convention_part.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/hearts_part.h"
 #include "tabula1/table/leaving_part.h"
 #include "tabula1/table/money_part.h"
@@ -35,7 +36,8 @@ struct TableParts {
           players(table),
           leaving(table),
           options(table),
-          opening(table) {}
+          opening(table),
+          deal(table) {}
 
     ChatPart chat;
     ConventionPart convention;
@@ -51,6 +53,7 @@ struct TableParts {
     LeavingPart leaving;
     OptionsPart options;
     OpeningPart opening;
+    DealPart deal;
 };
 
 }  // namespace table

@@ -23,6 +23,7 @@
 #include "tabula1/dialogs/widgets/spades_sheet_widgets.h"
 #include "tabula1/engine/session/user_data_folder.h"
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_settings.h"
 #include "tabula1/window/table_window.h"
@@ -147,7 +148,7 @@ class CTableEvents : public TableWindowEvents, public conventioncard::CardTable 
     }
     OnPaintItems* PaintItems() { return Alive() ? &table_.paint_items() : nullptr; }
     const ContractPicture* Contract() const {
-        return Alive() ? table_.contract_picture() : nullptr;
+        return Alive() ? table_.Deal().contract_picture() : nullptr;
     }
 
   private:

@@ -165,6 +165,10 @@ OpeningPart& FakeTableContext::Opening() {
     return parts_->opening;
 }
 
+DealPart& FakeTableContext::Deal() {
+    return parts_->deal;
+}
+
 void FakeTableContext::OpenChat() {
     lines.push_back("OpenChat");
 }
@@ -249,10 +253,6 @@ void FakeTableContext::ShowFaces(int position) {
     lines.push_back("ShowFaces(" + std::to_string(position) + ")");
 }
 
-double FakeTableContext::FaceSpacing(int position) const {
-    return position == kLeft || position == kRight || !table_settings.large_cards ? 0.26 : 0.32;
-}
-
 void FakeTableContext::DropAutomaticCard() {
     lines.push_back("DropAutomaticCard");
 }
@@ -300,6 +300,28 @@ void FakeTableContext::HideSitButtons() {
 
 void FakeTableContext::ShowDummyInsteadDeclarer(Direction dummy) {
     lines.push_back("ShowDummyInsteadDeclarer(" + std::to_string(dummy) + ")");
+}
+
+void FakeTableContext::StartGameClock() {
+    clock_running = true;
+    lines.push_back("StartGameClock");
+}
+
+void FakeTableContext::StopGameClock() {
+    clock_running = false;
+    lines.push_back("StopGameClock");
+}
+
+void FakeTableContext::OpenContentPage() {
+    lines.push_back("OpenContentPage");
+}
+
+void FakeTableContext::CloseContentPage() {
+    lines.push_back("CloseContentPage");
+}
+
+void FakeTableContext::ShowSeatRoleIcon(Direction direction) {
+    lines.push_back("ShowSeatRoleIcon(" + std::to_string(direction) + ")");
 }
 
 }  // namespace table

@@ -78,6 +78,8 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     bool controlled = false;
     int turn_before = -1;
     int leave_question = 118;
+    bool last_trick_shown = false;
+    bool clock_running = false;
 
     TableView& View() override { return view; }
     const TableDialogs& Dialogs() const override { return dialogs; }
@@ -125,6 +127,7 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     LeavingPart& Leaving() override;
     OptionsPart& Options() override;
     OpeningPart& Opening() override;
+    DealPart& Deal() override;
     bool teacher_mode() override { return teacher; }
     void set_teacher_mode(bool on) override { teacher = on; }
     void OpenChat() override;
@@ -142,7 +145,6 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     KibitzMode GrantedKibitzMode() override;
     bool TeacherControl() override { return controlled; }
     void ShowFaces(int position) override;
-    double FaceSpacing(int position) const override;
     void DropAutomaticCard() override;
     int previous_turn() override { return turn_before; }
     void HandleTurnToPlay(Direction direction) override;
@@ -161,6 +163,15 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     int leave_text() const override { return leave_question; }
     void HideSitButtons() override;
     void ShowDummyInsteadDeclarer(Direction dummy) override;
+    // What the deal asks: recorded, or kept in the fields above.
+    bool last_trick() override { return last_trick_shown; }
+    bool game_clock_running() const override { return clock_running; }
+    void StartGameClock() override;
+    void StopGameClock() override;
+    void OpenContentPage() override;
+    void CloseContentPage() override;
+    void ShowSeatRoleIcon(Direction direction) override;
+    void set_previous_turn(int direction) override { turn_before = direction; }
 
   private:
     struct Parts;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_rules.h"
@@ -195,8 +196,8 @@ TEST_F(DealStartTest, ARebuiltDealInThePlayShowsTheTricksTheTrickAndTheDummy) {
     EXPECT_EQ(view_.controls[seats[table_->seat_map().PositionOf(West)].trick_count_position].text,
               "0");
     EXPECT_EQ(HandAt(static_cast<ScreenPosition>(south)).cards_shown, 1);
-    ASSERT_NE(table_->contract_picture(), nullptr);
-    EXPECT_EQ(table_->contract_picture()->strain(), 4);
+    ASSERT_NE(table_->Deal().contract_picture(), nullptr);
+    EXPECT_EQ(table_->Deal().contract_picture()->strain(), 4);
     EXPECT_EQ(AnchorsOfPicture(ContractPicture::kCanvas),
               std::vector<int>{seats[north].marker_position});
 }

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "sundrykit/process_start.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/game_clock.h"
 #include "tabula1/table/opening_part.h"
 #include "tabula1/table/room_flags.h"
@@ -116,7 +117,7 @@ TEST_F(EndOfDealTest, APassedOutDealEnds) {
     ReceiveAll({BoardMessage(), BidMessage(North, 0, 0), BidMessage(East, 0, 0),
                 BidMessage(South, 0, 0), BidMessage(West, 0, 0)});
     EXPECT_THAT(results->lines, testing::Contains("AddUs(700,1,All pass,0,0)"));
-    EXPECT_TRUE(table_->deal_over());
+    EXPECT_TRUE(table_->Deal().deal_over());
     EXPECT_EQ(view_.timers[kMainWorkTimer], 500);
     for (const FakeHand* hand :
          {&HandAt(kBottom), &HandAt(kLeft), &HandAt(kTop), &HandAt(kRight)}) {

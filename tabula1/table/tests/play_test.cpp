@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/tests/deal_fixture.h"
@@ -205,7 +206,7 @@ TEST_F(PlayTest, TheLastCardIsPlayedForThePlayerAndTheDealEnds) {
     Fire(kMainWorkTimer);
     ASSERT_EQ(SentTypes(), (std::vector<int32_t>{602}));
     EXPECT_EQ(sent_[0][45], C(14));
-    EXPECT_TRUE(table_->deal_over());
+    EXPECT_TRUE(table_->Deal().deal_over());
     EXPECT_EQ(view_.timers[kMainWorkTimer], 1500);
     for (const FakeHand* hand :
          {&HandAt(kBottom), &HandAt(kLeft), &HandAt(kTop), &HandAt(kRight)}) {
@@ -213,7 +214,7 @@ TEST_F(PlayTest, TheLastCardIsPlayedForThePlayerAndTheDealEnds) {
     }
     Fire(kMainWorkTimer);
     EXPECT_EQ(SentTypes(), (std::vector<int32_t>{602, 313}));
-    EXPECT_FALSE(table_->deal_over());
+    EXPECT_FALSE(table_->Deal().deal_over());
 }
 
 // Automatic play: three diamonds as the dealer, pass otherwise, one call a tick.
@@ -222,7 +223,7 @@ TEST_F(PlayTest, AutomaticPlayCallsThreeDiamondsAsDealerAndPassesOtherwise) {
     Receive(BoardMessage());
     Fire(kMainWorkTimer);
     EXPECT_THAT(bid_box_.lines, testing::Contains("OnBidSelected(2,3,0,0)"));
-    EXPECT_EQ(table_->automatic_call(), -1);
+    EXPECT_EQ(table_->Deal().automatic_call(), -1);
 
     Sit(South, static_cast<int16_t>(0x8000));
     ReceiveAll({BoardMessage(), BidMessage(North, 0, 0), BidMessage(East, 0, 0)});
@@ -237,7 +238,7 @@ TEST_F(PlayTest, AutomaticPlayCallsThreeDiamondsAsDealerAndPassesOtherwise) {
     Sit(South, static_cast<int16_t>(0x8000 | table::kTeachingRoom));
     Receive(BoardMessage());
     ASSERT_TRUE(table_->IsTeacherMode());
-    EXPECT_EQ(table_->automatic_call(), -1);
+    EXPECT_EQ(table_->Deal().automatic_call(), -1);
 }
 
 // A watcher of South in an automatic-play room makes no call, plays no card and takes no robot
@@ -255,7 +256,7 @@ TEST_F(PlayTest, AWatcherInAutomaticPlayMakesNoMove) {
     sent_.clear();
     ReceiveAll({BoardMessage(), BidMessage(North, engine::kStrainSpades, 1),
                 BidMessage(East, engine::kCallPass, 0)});
-    EXPECT_EQ(table_->automatic_call(), -1);
+    EXPECT_EQ(table_->Deal().automatic_call(), -1);
     ReceiveAll({BidMessage(South, engine::kCallPass, 0), BidMessage(West, engine::kCallPass, 0),
                 CardMessage(East, H(2))});
     EXPECT_FALSE(table_->Session()->GetDummyInsteadDeclarerFlag());

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/spades_part.h"
 #include "tabula1/table/tests/deal_fixture.h"
@@ -82,7 +83,7 @@ TEST_F(SpadesAtTableTest, ShowingTheCardsThenBettingThroughTheBetBox) {
     EXPECT_FALSE(show_cards_window_.shown);
     Fire(kYourTurnTimer);
     EXPECT_TRUE(bet_box_window_.shown);
-    EXPECT_TRUE(table_->bid_box_shown());
+    EXPECT_TRUE(table_->Deal().bid_box_shown());
 
     sent_.clear();
     bet_box_.OnBidSelected(0, 4, 0, 0);
@@ -155,7 +156,7 @@ TEST_F(SpadesAtTableTest, RebuiltDealsKeepTheChoiceAndClearingHidesTheBoxes) {
     table_->ClearTable(false, false);
     EXPECT_FALSE(bet_box_window_.shown);
     EXPECT_FALSE(show_cards_window_.shown);
-    EXPECT_FALSE(table_->bid_box_shown());
+    EXPECT_FALSE(table_->Deal().bid_box_shown());
 }
 
 // The totals with their heading (none in a team match) and the bags; a table without bags

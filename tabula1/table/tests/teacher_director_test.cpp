@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tabula1/engine/session/user_data_folder.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/teaching_part.h"
@@ -196,7 +197,7 @@ TEST_F(TeacherDirectorTest, StudentsAreBlockedAndUnblocked) {
     EXPECT_THAT(TextsAt(table::kTeacherNotice),
                 ElementsAre("Your teacher is now controlling the bidding and play."));
     EXPECT_FALSE(bid_box_.shown);
-    EXPECT_TRUE(table_->bid_box_shown());
+    EXPECT_TRUE(table_->Deal().bid_box_shown());
     EXPECT_THAT(HandsEnabled(), ElementsAre(0, 0, 0, 0));
     EXPECT_TRUE(table_->Teaching().frozen());
     table_->OnClaim();

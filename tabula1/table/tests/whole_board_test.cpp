@@ -8,6 +8,7 @@
 #include "controls/testing/control_test_support.h"
 #include "tabula1/dialogs/widgets/bid_box_widget.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/table_fixture.h"
 
@@ -194,7 +195,7 @@ TEST_F(WholeBoardTest, ABridgeBoardFromTheDealToTheResultsList) {
 
     // The score is in the results list; the deal-over step asks for the next deal.
     EXPECT_EQ(results_->CheckUsBoardExists(700), S_OK);
-    EXPECT_TRUE(table_->deal_over());
+    EXPECT_TRUE(table_->Deal().deal_over());
     Fire(kMainWorkTimer);
     EXPECT_THAT(SentTypes(), Contains(313));
     controls_test::ProcessEvents();

@@ -13,6 +13,7 @@
 #include "controls/testing/picture_checks.h"
 #include "tabula1/dialogs/widgets/bid_box_widget.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/window/tests/table_control_fixture.h"
 
@@ -201,7 +202,7 @@ TEST_F(WholeBoardWindowTest, ABridgeBoardFromTheDealToTheResultsList) {
             return std::find(types.begin(), types.end(), 313) != types.end();
         },
         kWait));
-    EXPECT_FALSE(table_->deal_over());
+    EXPECT_FALSE(table_->Deal().deal_over());
     EXPECT_TRUE(Control(kResults)->isVisible());
     Screenshot("table_window_board_score");
 }

@@ -1,0 +1,111 @@
+#include "outside/logging/logging.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/table/claims_part.h"
+#include "tabula1/table/deal_part.h"
+#include "tabula1/table/gui_auctrail_ctl.h"
+#include "tabula1/table/on_paint_items.h"
+#include "tabula1/table/opening_part.h"
+#include "tabula1/table/players_part.h"
+#include "tabula1/table/results_part.h"
+#include "tabula1/table/seat_map.h"
+#include "tabula1/table/seat_records.h"
+#include "tabula1/table/show_player_turn.h"
+#include "tabula1/table/spades_part.h"
+#include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_view.h"
+#include "tabula1/table/undo_part.h"
+
+using namespace table;
+
+// Clearing what belongs to a deal from the table.
+
+namespace {
+
+constexpr int kMinutesForContentPage = 3;
+
+}  // namespace
+
+namespace table {
+
+void DealPart::ClearTable(bool leave_form, bool round_finished) {
+    const engine::Edition& edition = table_.Edition();
+    TableView& view = table_.View();
+    table_.Opening().set_table_shown(false);
+    table_.StopGameClock();
+    if (edition.bridge() && round_finished && table_.Opening().minutes_left() >= kMinutesForContentPage &&
+        edition.tournament()) {
+        table_.OpenContentPage();
+    }
+    table_.Log().Add(DebugStep, "Tabula -  ClearTable ");
+    table_.Claims().EndClaimQuestion();
+    if (leave_form) {
+        view.Enable(kChatEdit, false);
+        view.Enable(kSendChat, false);
+    }
+    for (int direction = North; direction <= West; ++direction) {
+        const int position = table_.seat_map().PositionOf(direction);
+        const SeatRecord& seat = table_.seats()[position];
+        view.Show(seat.played_card, false);
+        if (seat.hand != nullptr) {
+            seat.hand->SetCardSpacing(kHandCardSpacing);
+            seat.hand->ShowCtrl(0);
+        }
+        // The turn arrow belongs to the deal too.
+        table_.turn_indicators().Hide(position, table_.paint_items());
+    }
+    table_.set_previous_turn(-1);
+    ShowCallBox(false);
+    if (edition.spades()) {
+        table_.Spades().ForgetChoiceBoard();
+        table_.Log().Add(DebugStep, "Tabula -  ClearTable, ShowCardsDlg - hide ");
+        if (table_.Dialogs().show_cards != nullptr) {
+            table_.Dialogs().show_cards->Show(false);
+        }
+    }
+    table_.auctrail().Clear();
+    view.Show(kBoard, false);
+    table_.Undo().ButtonAfterClear();
+    table_.Undo().EndQuestion();
+    ClearContractPictures();
+    table_.UpdateTrickScore(North, 0);
+    table_.UpdateTrickScore(West, 0);
+    if (!edition.bridge()) {
+        table_.UpdateTrickScore(South, 0);
+        table_.UpdateTrickScore(East, 0);
+    }
+    // After the counts: their refresh would show the last trick of the deal again.
+    table_.Results().ClearLastTrick();
+    if (edition.spades()) {
+        table_.Spades().ClearBets();
+        table_.Spades().ShowSpadesBets();
+    }
+    for (const int position : {kBottom, kLeft, kRight, kTop}) {
+        view.Show(kSit[position], false);
+    }
+    if (edition.hearts()) {
+        for (const int arrow : kPassArrows) {
+            table_.paint_items().RemoveBitmap(0, arrow);
+        }
+        for (int removal = 0; removal < 3; ++removal) {
+            table_.paint_items().RemoveBitmap(0, kPassDirection);
+        }
+        view.Show(kPassCards, false);
+    }
+}
+
+void DealPart::HideSitButtons() {
+    for (const int position : {kBottom, kRight, kLeft, kTop}) {
+        table_.View().Show(kSit[position], false);
+    }
+}
+
+void DealPart::DisablePlaying() {
+    table_.Players().SetSeatOffer(false);
+}
+
+void DealPart::ResetLeaveText() {
+    first_own_call_ = true;
+    leave_text_ = 118;
+}
+
+}  // namespace table
