@@ -3,6 +3,7 @@
 #include "sundrykit/site_pages.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/deal_part.h"
+#include "tabula1/table/opening_part.h"
 #include "tabula1/table/teaching_part.h"
 
 using namespace table;
@@ -148,6 +149,6 @@ void CTable::CloseContentPage() {
     if (!content_page_.IsOpen()) {
         return;
     }
-    minutes_left_ = 0;
+    Opening().set_minutes_left(0);
     content_page_.Close();
 }

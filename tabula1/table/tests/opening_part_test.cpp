@@ -78,7 +78,7 @@ TEST_F(OpeningPartTest, ShowingTheTableTurnsTheClaimButtonOff) {
     opening_.ShowTable();
 
     EXPECT_FALSE(table_.Claims().claim_enabled());
-    EXPECT_EQ(table_.view.controls[kClaim].picture, 341);
+    EXPECT_EQ(table_.view.controls[table::kClaim].picture, 341);
 }
 
 // A new table starts unshown, unturned and unnamed; the side tab's extra page stays added once.
@@ -87,7 +87,7 @@ TEST_F(OpeningPartTest, ANewTableForgetsTheLastOne) {
     Sit(East);
     opening_.ShowTable();
     ASSERT_EQ(table_.seats_by_position.PositionOf(East), kBottom);
-    table_.view.controls[kSit[kTop]].shown = true;
+    table_.view.controls[table::kSit[kTop]].shown = true;
 
     opening_.Reset();
     opening_.AddSidePageOnce();
@@ -96,8 +96,8 @@ TEST_F(OpeningPartTest, ANewTableForgetsTheLastOne) {
     EXPECT_FALSE(opening_.table_shown());
     EXPECT_EQ(table_.seats_by_position.PositionOf(North), kBottom);
     EXPECT_EQ(table_.names, (std::array<std::string, 4>{}));
-    EXPECT_FALSE(table_.view.controls[kSit[kTop]].shown);
-    EXPECT_THAT(table_.view.controls[kSideTab].items, ElementsAre("Board winners"));
+    EXPECT_FALSE(table_.view.controls[table::kSit[kTop]].shown);
+    EXPECT_THAT(table_.view.controls[table::kSideTab].items, ElementsAre("Board winners"));
 }
 
 }  // namespace
