@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -33,7 +32,6 @@
 #include "tabula1/gui/tabula1_interfaces.h"
 #include "tabula1/table/content_page.h"
 #include "tabula1/table/contract_picture.h"
-#include "tabula1/table/game_clock.h"
 #include "tabula1/table/gui_auctrail_ctl.h"
 #include "tabula1/table/gui_kibitzer.h"
 #include "tabula1/table/gui_results_ctl.h"
@@ -170,6 +168,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     table::UndoPart& Undo() override;
     table::PlayersPart& Players() override;
     table::LeavingPart& Leaving() override;
+    table::PlayPart& Play() override;
     void ClearTable(bool leave_form, bool round_finished) override;
     void DropChat() override;
     void ForgetSession(const char* line) override;
@@ -183,22 +182,26 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     IHand* HandOf(int direction) override;
     void PostSystemLine(const std::string& text) override;
     void ShowBoardPanel(GameC& game) override;
-    void EnableTurnHand(Direction direction) override;
+    void EnableTurnHand(Direction direction);
     void SetUndoEnabled(bool enabled) override;
     KibitzMode GrantedKibitzMode() override { return OwnKibitzMode(); }
     bool TeacherControl() override;
     void ShowFaces(int position) override;
-    void DropAutomaticCard() override { automatic_card_ = -1; }
-    int previous_turn() override { return previous_turn_; }
-    void HandleTurnToPlay(Direction direction) override;
+    void HandleTurnToPlay(Direction direction);
     void ReplayAuction(GameC& game) override;
     void MarkCallBoxShown() override { bid_box_shown_ = true; }
     void ClearContractPictures() override;
     void MoveCallTurn(Direction next) override;
-    void SetCurrentDirection(Direction direction) override;
-    void ShowDummy(Direction dummy) override;
-    void UpdateTrickScore(Direction winner, int tricks) override;
-    void SetLastTrick(bool last) override { last_trick_ = last; }
+    void SetCurrentDirection(Direction direction);
+    void ShowDummy(Direction dummy);
+    void UpdateTrickScore(Direction winner, int tricks);
+    void MoveTurnIndicator(int direction) override;
+    void ShowContractAtDeclarer(const Contract& contract, int dummy) override;
+    double FaceSpacing(int position) const override;
+    int next_bidder() const override { return next_bidder_; }
+    void DropAutomaticCall() override { automatic_call_ = -1; }
+    void DropDealOver() override { deal_over_ = false; }
+    void AnswerWaitingExplanations() override;
 
     // State the GUI object and the later reactions read.
     bool IsTournament() const { return edition_.tournament(); }
@@ -208,10 +211,8 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     GuiTable* gui() { return gui_.get(); }
 
     // The game clock hand-over.
-    void PauseGameClock() { ++pending_pauses_; }
+    void PauseGameClock();
     void SetNewGameClockStart(int start);
-    int pending_pauses() const { return pending_pauses_; }
-    int game_clock_start() const { return game_clock_start_; }
 
     // Spades (SpadesPart): the running totals with the bags and the end of a game at 500.
     void ShowSpadesTotals();
@@ -239,12 +240,9 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void ShowSeatRoleIcon(Direction direction);
     // The leave confirmation's text: 118 until the user's first call of the deal, 119 after.
     int leave_text() const override { return leave_text_; }
-    int automatic_card() const { return automatic_card_; }
-    int automatic_call() const { return automatic_call_; }
-    bool deal_over() const { return deal_over_; }
+    int automatic_call() const override { return automatic_call_; }
+    bool deal_over() const override { return deal_over_; }
     bool bid_box_shown() const { return bid_box_shown_; }
-    bool content_page_open() const { return content_page_.IsOpen(); }
-    bool game_clock_running() const { return game_clock_ != nullptr; }
     void HideSitButtons() override;
     // Shows page 0 to 5 of the side tab.
     void ShowSidePage(int page);
@@ -303,7 +301,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void ClaimAccepted(Direction claimant, int tricks);
     void AddBid(Direction bidder, const BidSeq& call);
     void AddCard(Direction direction, const Card& card);
-    void RemoveCard(Direction direction, const Card& card) override;
+    void RemoveCard(Direction direction, const Card& card);
     void SetLeader(Direction leader, Direction dummy);
     void SetBidDirection(Direction bidder);
     void ShowScore(const Contract& contract, Direction declarer, int result, const CScore& score);
@@ -330,7 +328,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void UndoAccepted(Direction asker, bool call_undo, Direction answering);
     void AcceptTourResults(TourResSt* results);
     void ShowBoardHeartsResults(HeartsBoardResultsSt& results);
-    void ShowMyCards();
+    void ShowMyCards() override;
     void SetHeartsReplayAdditionalInfo(HeartsGameAdditionalInfoSt* info);
 
     // The window's commands, notices, timers and control events.
@@ -376,7 +374,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     // The dummy's view: the declarer's hand and the own faced, the left and right hands faced
     // only with the show-all-hands option.
     void ShowHandsToDummy();
-    bool show_all_hands() const { return show_all_hands_; }
+    bool show_all_hands() const override { return show_all_hands_; }
     // The show-all-hands option was switched on during this deal.
     bool all_hands_seen() const override { return all_hands_seen_; }
     bool ban_kibitzers() const { return ban_kibitzers_; }
@@ -424,24 +422,14 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void OnMinimize();
     // A Sit button at the screen position.
     void OnSit(int position);
-    // The hand at the screen position chose the card in `slot`.
-    void OnCardSelect(int position, const char* hand, int16_t slot);
 
-    // Deal start: the board panel, the contract at the declarer's seat and the turn to call.
-    void ShowContractAtDeclarer(const Contract& contract, int dummy);
+    // Deal start: the board panel and the turn to call.
     void RestoreTurnToCall(GameC& game, KibitzMode mode);
     void RestoreTrick(GameC& game);
-    // The spacing of a hand that shows its faces at the screen position.
-    double FaceSpacing(int position) const;
-    // Bidding: the turn indicator, the history of the auction, the box of the edition.
-    void MoveTurnIndicator(int direction);
+    // Bidding: the history of the auction, the box of the edition.
     void AnswerExplanationRequests();
-    // Play: the hand whose card is due, automatic cards and the trick counts.
-    // Shows an OK box once the received message is done, while the session is the same.
-    void PostBox(std::string text, std::string caption);
+    // Play (PlayPart): the automatic card, the game clock of a money table, the content page.
     void ChooseAutomaticCard(int position);
-    void ShowTrickCount(int position, int count);
-    // The game clock of a money table.
     void StartGameClock();
     void StopGameClock();
     void OpenContentPage();
@@ -505,28 +493,16 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     bool first_display_ = true;
     bool side_page_added_ = false;
     bool teacher_mode_ = false;
-    // The teacher who watches every hand does not see his own card come back from the server.
-    bool skip_echo_ = false;
     int team_boards_ = 0;
     std::string other_table_;
     int minutes_left_ = 0;
-
-    // The game clock's seconds and pauses, changed here and read by its thread.
-    std::atomic<int> game_clock_start_{0};
-    std::atomic<int> pending_pauses_{0};
-    std::unique_ptr<GameClock> game_clock_;
-    int game_clock_run_ = 0;
-    ContentPage content_page_;
 
     // The deal in progress.
     int leave_text_ = 118;
     bool first_own_call_ = true;
     bool new_deal_notice_ = true;
-    int automatic_card_ = -1;
     int automatic_call_ = -1;
     int next_bidder_ = -1;
-    int previous_turn_ = -1;
-    bool last_trick_ = false;
     bool deal_over_ = false;
     bool bid_box_shown_ = false;
     // Explanations asked of the user: (call number, asker) waiting for the main work timer.

@@ -2,6 +2,7 @@
 
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
+#include "tabula1/table/play_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
@@ -156,10 +157,10 @@ void CTable::MoveCallTurn(Direction next) {
 }
 
 void CTable::MoveTurnIndicator(int direction) {
-    if (previous_turn_ >= 0) {
-        turn_indicators_.Hide(seat_map_.PositionOf(previous_turn_), *paint_items_);
+    if (Play().previous_turn() >= 0) {
+        turn_indicators_.Hide(seat_map_.PositionOf(Play().previous_turn()), *paint_items_);
     }
-    previous_turn_ = direction;
+    Play().set_previous_turn(direction);
     turn_indicators_.Show(seat_map_.PositionOf(direction), *paint_items_);
 }
 

@@ -1,4 +1,3 @@
-#include "sundrykit/site_pages.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/players_part.h"
@@ -86,19 +85,4 @@ void CTable::HideSitButtons() {
 
 void CTable::DisablePlaying(long /*value*/) {
     Players().SetSeatOffer(false);
-}
-
-void CTable::OpenContentPage() {
-    const std::string address =
-        edition_.money() ? sundrykit::PageAddress(sundrykit::Site::Prizes, "prizes/content.asp", {})
-                         : sundrykit::PageAddress(sundrykit::Site::Bridge, "content.asp", {});
-    content_page_.Open(address, PageProcessOpener());
-}
-
-void CTable::CloseContentPage() {
-    if (!content_page_.IsOpen()) {
-        return;
-    }
-    minutes_left_ = 0;
-    content_page_.Close();
 }

@@ -9,6 +9,7 @@
 #include "tabula1/table/hearts_part.h"
 #include "tabula1/table/hearts_passing.h"
 #include "tabula1/table/money_part.h"
+#include "tabula1/table/play_part.h"
 #include "tabula1/table/players_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
@@ -74,7 +75,7 @@ void CTable::StartGame() {
     try {
         leave_text_ = 118;
         first_own_call_ = true;
-        last_trick_ = false;
+        Play().SetLastTrick(false);
         all_hands_seen_ = false;
         Spades().StartDeal();
         Results().ForgetSelectedBoard();
@@ -88,7 +89,7 @@ void CTable::StartGame() {
         const bool money_only = edition_.money() && !session_->IsTournament();
         if (money_only) {
             view_->Enable(kLeave, false);
-            if (game_clock_ == nullptr) {
+            if (!Play().game_clock_running()) {
                 StartGameClock();
             }
         }
@@ -107,7 +108,7 @@ void CTable::StartGame() {
             new_deal_notice_ = false;
         }
         Players().SetSeatOffer(true);
-        automatic_card_ = -1;
+        Play().DropAutomaticCard();
         automatic_call_ = -1;
         Hearts().ForgetAutomaticPass();
 

@@ -1,4 +1,5 @@
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/play_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/undo_part.h"
@@ -13,7 +14,7 @@ void CTable::ShowScore(const Contract& contract, Direction declarer, int result,
     log_.Add(DebugStep, "Tabula - ShowScore ");
     Undo().ButtonAfterScore();
     deal_over_ = true;
-    automatic_card_ = -1;
+    Play().DropAutomaticCard();
     for (const int position : {kLeft, kRight, kTop, kBottom}) {
         if (IHand* hand = seats_[position].hand.get()) {
             hand->ShowCards(0);
@@ -40,7 +41,7 @@ void CTable::ShowScore(const Contract& contract, Direction declarer, int result,
     }
     log_.Add(DebugStep, "Tabula - ShowScore  - set timer");
     // The last trick stays on the table a little longer.
-    view_->SetTimer(kMainWorkTimer, last_trick_ ? 1500 : 500);
+    view_->SetTimer(kMainWorkTimer, Play().last_trick() ? 1500 : 500);
 }
 
 void CTable::InformChangeMode() {

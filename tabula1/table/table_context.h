@@ -11,7 +11,6 @@
 #include "tabula1/table/content_page.h"
 #include "tabula1/table/table_guard.h"
 
-class Card;
 class ChatC;
 class GameC;
 class GUIkibitzer;
@@ -29,6 +28,7 @@ class IControlWidget;
 class IHand;
 class TableView;
 struct TableDialogs;
+struct Contract;
 struct TableSettings;
 namespace qtkit {
 class HandOver;
@@ -43,6 +43,7 @@ class HeartsPart;
 class LeavingPart;
 class MoneyPart;
 class PlayersPart;
+class PlayPart;
 class ResultsPart;
 class SpadesPart;
 class TeachingPart;
@@ -127,6 +128,7 @@ class TableContext {
     virtual UndoPart& Undo() = 0;
     virtual PlayersPart& Players() = 0;
     virtual LeavingPart& Leaving() = 0;
+    virtual PlayPart& Play() = 0;
 
     // Not yet in a topic.
     virtual bool teacher_mode() = 0;
@@ -143,30 +145,19 @@ class TableContext {
     // The deal and its play, as the hearts and spades parts ask them.
     virtual void SetHandCards() = 0;
     virtual void ShowBoardPanel(GameC& game) = 0;
-    virtual void RemoveCard(Direction direction, const Card& card) = 0;
-    virtual void EnableTurnHand(Direction direction) = 0;
     // The Undo button enabled or disabled, and the undo-enabled flag with it.
     virtual void SetUndoEnabled(bool enabled) = 0;
-    // What claims and undo ask of the deal and the play: the user's place as the server
-    // granted it, the teacher's control, the faces of a hand, the automatic card, the turn
-    // before the current one, the hand whose card is due, the auction's history and the call
-    // box's mark, the contract pictures, the turn to call, the dummy, the trick counts and the
-    // last trick.
+    // What claims and undo ask of the deal: the user's place as the server granted it, the
+    // teacher's control, the faces of a hand, the auction's history and the call box's mark,
+    // the contract pictures and the turn to call.
     virtual KibitzMode GrantedKibitzMode() = 0;
     virtual bool TeacherControl() = 0;
     virtual void ShowFaces(int position) = 0;
-    virtual void DropAutomaticCard() = 0;
-    virtual int previous_turn() = 0;
-    virtual void HandleTurnToPlay(Direction direction) = 0;
     virtual void ReplayAuction(GameC& game) = 0;
     virtual void MarkCallBoxShown() = 0;
     virtual void ClearContractPictures() = 0;
     // The next bidder is `next`: kept for the turn timer, and the turn indicator moves there.
     virtual void MoveCallTurn(Direction next) = 0;
-    virtual void SetCurrentDirection(Direction direction) = 0;
-    virtual void ShowDummy(Direction dummy) = 0;
-    virtual void UpdateTrickScore(Direction winner, int tricks) = 0;
-    virtual void SetLastTrick(bool last) = 0;
     // What the players and the end of the table ask: the chat session dropped; the session
     // blocked, terminated and forgotten (one inside its own notice is freed once the notice is
     // done), after `line` and the user name in the log; the deal's contract picture forgotten;
@@ -181,6 +172,21 @@ class TableContext {
     virtual void HideSitButtons() = 0;
     // The dummy plays for the declarer: the declarer's hand and the Undo button enabled.
     virtual void ShowDummyInsteadDeclarer(Direction dummy) = 0;
+    // What the play asks of the deal and the bidding: the turn indicator moved to a direction,
+    // the contract at the declarer's seat, the own cards faced, the spacing of a faced hand, the
+    // show-all-hands option, the next bidder, the automatic call and the end of the deal that
+    // the main work timer takes, and the explanations waiting for it.
+    virtual void MoveTurnIndicator(int direction) = 0;
+    virtual void ShowContractAtDeclarer(const Contract& contract, int dummy) = 0;
+    virtual void ShowMyCards() = 0;
+    virtual double FaceSpacing(int position) const = 0;
+    virtual bool show_all_hands() const = 0;
+    virtual int next_bidder() const = 0;
+    virtual int automatic_call() const = 0;
+    virtual void DropAutomaticCall() = 0;
+    virtual bool deal_over() const = 0;
+    virtual void DropDealOver() = 0;
+    virtual void AnswerWaitingExplanations() = 0;
 
   protected:
     ~TableContext() = default;

@@ -6,6 +6,7 @@
 #include "tabula1/table/hearts_part.h"
 #include "tabula1/table/leaving_part.h"
 #include "tabula1/table/money_part.h"
+#include "tabula1/table/play_part.h"
 #include "tabula1/table/players_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/spades_part.h"
@@ -31,7 +32,8 @@ struct TableParts {
           spades(table),
           undo(table),
           players(table),
-          leaving(table) {}
+          leaving(table),
+          play(table) {}
 
     ChatPart chat;
     ConventionPart convention;
@@ -45,6 +47,7 @@ struct TableParts {
     UndoPart undo;
     PlayersPart players;
     LeavingPart leaving;
+    PlayPart play;
 };
 
 }  // namespace table

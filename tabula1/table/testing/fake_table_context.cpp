@@ -153,6 +153,10 @@ LeavingPart& FakeTableContext::Leaving() {
     return parts_->leaving;
 }
 
+PlayPart& FakeTableContext::Play() {
+    return parts_->play;
+}
+
 void FakeTableContext::ClearTable(bool leave_form, bool round_finished) {
     lines.push_back("ClearTable(" + std::to_string(leave_form) + "," +
                     std::to_string(round_finished) + ")");
@@ -211,15 +215,6 @@ void FakeTableContext::ShowBoardPanel(GameC&) {
     lines.push_back("ShowBoardPanel");
 }
 
-void FakeTableContext::RemoveCard(Direction direction, const Card& card) {
-    lines.push_back("RemoveCard(" + std::to_string(direction) + "," +
-                    std::to_string(card.GetValue()) + ")");
-}
-
-void FakeTableContext::EnableTurnHand(Direction direction) {
-    lines.push_back("EnableTurnHand(" + std::to_string(direction) + ")");
-}
-
 void FakeTableContext::SetUndoEnabled(bool enabled) {
     parts_->undo.set_enabled(enabled);
     lines.push_back("SetUndoEnabled(" + std::to_string(enabled) + ")");
@@ -231,14 +226,6 @@ KibitzMode FakeTableContext::GrantedKibitzMode() {
 
 void FakeTableContext::ShowFaces(int position) {
     lines.push_back("ShowFaces(" + std::to_string(position) + ")");
-}
-
-void FakeTableContext::DropAutomaticCard() {
-    lines.push_back("DropAutomaticCard");
-}
-
-void FakeTableContext::HandleTurnToPlay(Direction direction) {
-    lines.push_back("HandleTurnToPlay(" + std::to_string(direction) + ")");
 }
 
 void FakeTableContext::ReplayAuction(GameC&) {
@@ -257,29 +244,28 @@ void FakeTableContext::MoveCallTurn(Direction next) {
     lines.push_back("MoveCallTurn(" + std::to_string(next) + ")");
 }
 
-void FakeTableContext::SetCurrentDirection(Direction direction) {
-    lines.push_back("SetCurrentDirection(" + std::to_string(direction) + ")");
-}
-
-void FakeTableContext::ShowDummy(Direction dummy) {
-    lines.push_back("ShowDummy(" + std::to_string(dummy) + ")");
-}
-
-void FakeTableContext::UpdateTrickScore(Direction winner, int tricks) {
-    lines.push_back("UpdateTrickScore(" + std::to_string(winner) + "," + std::to_string(tricks) +
-                    ")");
-}
-
-void FakeTableContext::SetLastTrick(bool last) {
-    lines.push_back("SetLastTrick(" + std::to_string(last) + ")");
-}
-
 void FakeTableContext::HideSitButtons() {
     lines.push_back("HideSitButtons");
 }
 
 void FakeTableContext::ShowDummyInsteadDeclarer(Direction dummy) {
     lines.push_back("ShowDummyInsteadDeclarer(" + std::to_string(dummy) + ")");
+}
+
+void FakeTableContext::MoveTurnIndicator(int direction) {
+    lines.push_back("MoveTurnIndicator(" + std::to_string(direction) + ")");
+}
+
+void FakeTableContext::ShowContractAtDeclarer(const Contract& /*contract*/, int dummy) {
+    lines.push_back("ShowContractAtDeclarer(" + std::to_string(dummy) + ")");
+}
+
+void FakeTableContext::ShowMyCards() {
+    lines.push_back("ShowMyCards");
+}
+
+void FakeTableContext::AnswerWaitingExplanations() {
+    lines.push_back("AnswerWaitingExplanations");
 }
 
 }  // namespace table

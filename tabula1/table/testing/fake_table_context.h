@@ -74,12 +74,17 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     GUIkibitzer kibitzer_list{view};
     std::array<std::string, 4> names{};
     bool teacher = false;
-    // The teacher's control, and the turn before the current one.
+    // The teacher's control.
     bool controlled = false;
-    int turn_before = -1;
     bool shown = true;
     int leave_question = 118;
     bool all_hands_used = false;
+    // The show-all-hands option, the next bidder, the automatic call and the end of the deal
+    // that the main work timer takes.
+    bool all_hands = false;
+    int bidder = -1;
+    int call_due = -1;
+    bool deal_ended = false;
 
     TableView& View() override { return view; }
     const TableDialogs& Dialogs() const override { return dialogs; }
@@ -125,6 +130,7 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     void ClearTable(bool leave_form, bool round_finished) override;
     PlayersPart& Players() override;
     LeavingPart& Leaving() override;
+    PlayPart& Play() override;
     bool teacher_mode() override { return teacher; }
     void SetSingleHand(Direction direction, bool show) override;
     void ShowCallBox(bool shown) override;
@@ -134,23 +140,14 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     void PostSystemLine(const std::string& text) override;
     void SetHandCards() override;
     void ShowBoardPanel(GameC& game) override;
-    void RemoveCard(Direction direction, const Card& card) override;
-    void EnableTurnHand(Direction direction) override;
     void SetUndoEnabled(bool enabled) override;
     KibitzMode GrantedKibitzMode() override;
     bool TeacherControl() override { return controlled; }
     void ShowFaces(int position) override;
-    void DropAutomaticCard() override;
-    int previous_turn() override { return turn_before; }
-    void HandleTurnToPlay(Direction direction) override;
     void ReplayAuction(GameC& game) override;
     void MarkCallBoxShown() override;
     void ClearContractPictures() override;
     void MoveCallTurn(Direction next) override;
-    void SetCurrentDirection(Direction direction) override;
-    void ShowDummy(Direction dummy) override;
-    void UpdateTrickScore(Direction winner, int tricks) override;
-    void SetLastTrick(bool last) override;
     // Dropping the chat ends the chat session; forgetting the session ends it.
     void DropChat() override;
     void ForgetSession(const char* line) override;
@@ -160,6 +157,17 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     bool all_hands_seen() const override { return all_hands_used; }
     void HideSitButtons() override;
     void ShowDummyInsteadDeclarer(Direction dummy) override;
+    void MoveTurnIndicator(int direction) override;
+    void ShowContractAtDeclarer(const Contract& contract, int dummy) override;
+    void ShowMyCards() override;
+    double FaceSpacing(int /*position*/) const override { return 0.2; }
+    bool show_all_hands() const override { return all_hands; }
+    int next_bidder() const override { return bidder; }
+    int automatic_call() const override { return call_due; }
+    void DropAutomaticCall() override { call_due = -1; }
+    bool deal_over() const override { return deal_ended; }
+    void DropDealOver() override { deal_ended = false; }
+    void AnswerWaitingExplanations() override;
 
   private:
     struct Parts;
