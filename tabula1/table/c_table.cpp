@@ -12,6 +12,7 @@
 #include "tabula1/engine/session/user_data_folder.h"
 #include "tabula1/table/hosted_control.h"
 #include "tabula1/table/leaving_part.h"
+#include "tabula1/table/play_part.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_parts.h"
 
@@ -167,6 +168,10 @@ table::DealPart& CTable::Deal() {
 
 int CTable::leave_text() const {
     return parts_->deal.leave_text();
+}
+
+table::PlayPart& CTable::Play() {
+    return parts_->play;
 }
 
 bool CTable::IsExiting() const {
@@ -355,11 +360,12 @@ void CTable::EmbedControl(IControlWidget& control, int left, int top, int width,
     }
 }
 
+void CTable::PauseGameClock() {
+    Play().PauseGameClock();
+}
+
 void CTable::SetNewGameClockStart(int start) {
-    if (pending_pauses_ > 0) {
-        --pending_pauses_;
-    }
-    game_clock_start_ = start;
+    Play().SetNewGameClockStart(start);
 }
 
 void CTable::OpenChat() {

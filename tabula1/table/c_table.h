@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -33,7 +32,6 @@
 #include "tabula1/gui/tabula1_interfaces.h"
 #include "tabula1/table/content_page.h"
 #include "tabula1/table/contract_picture.h"
-#include "tabula1/table/game_clock.h"
 #include "tabula1/table/gui_auctrail_ctl.h"
 #include "tabula1/table/gui_kibitzer.h"
 #include "tabula1/table/gui_results_ctl.h"
@@ -173,6 +171,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     table::OptionsPart& Options() override;
     table::OpeningPart& Opening() override;
     table::DealPart& Deal() override;
+    table::PlayPart& Play() override;
     void ClearTable(bool leave_form, bool round_finished) override;
     void DropChat() override;
     void ForgetSession(const char* line) override;
@@ -187,30 +186,20 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     IHand* HandOf(int direction) override;
     void PostSystemLine(const std::string& text) override;
     void ShowBoardPanel(GameC& game) override;
-    void EnableTurnHand(Direction direction) override;
+    void EnableTurnHand(Direction direction);
     void SetUndoEnabled(bool enabled) override;
     KibitzMode GrantedKibitzMode() override { return OwnKibitzMode(); }
     bool TeacherControl() override;
     void ShowFaces(int position) override;
-    void DropAutomaticCard() override { automatic_card_ = -1; }
-    int previous_turn() override { return previous_turn_; }
-    void HandleTurnToPlay(Direction direction) override;
+    void HandleTurnToPlay(Direction direction);
     void ReplayAuction(GameC& game) override;
     void MarkCallBoxShown() override;
     void ClearContractPictures() override;
     void MoveCallTurn(Direction next) override;
-    void SetCurrentDirection(Direction direction) override;
-    void ShowDummy(Direction dummy) override;
-    void UpdateTrickScore(Direction winner, int tricks) override;
-    void SetLastTrick(bool last) override { last_trick_ = last; }
-    bool last_trick() override { return last_trick_; }
-    bool game_clock_running() const override { return game_clock_ != nullptr; }
-    void StartGameClock() override;
-    void StopGameClock() override;
-    void OpenContentPage() override;
-    void CloseContentPage() override;
+    void SetCurrentDirection(Direction direction);
+    void ShowDummy(Direction dummy);
+    void UpdateTrickScore(Direction winner, int tricks);
     void ShowSeatRoleIcon(Direction direction) override;
-    void set_previous_turn(int direction) override { previous_turn_ = direction; }
 
     // State the GUI object and the later reactions read.
     bool IsTournament() const { return edition_.tournament(); }
@@ -220,10 +209,8 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     GuiTable* gui() { return gui_.get(); }
 
     // The game clock hand-over.
-    void PauseGameClock() { ++pending_pauses_; }
+    void PauseGameClock();
     void SetNewGameClockStart(int start);
-    int pending_pauses() const { return pending_pauses_; }
-    int game_clock_start() const { return game_clock_start_; }
 
     // Spades (SpadesPart): the running totals with the bags and the end of a game at 500.
     void ShowSpadesTotals();
@@ -247,8 +234,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void SetHandCards() override;
     void SetSingleHand(Direction direction, bool show) override;
     int leave_text() const override;
-    int automatic_card() const { return automatic_card_; }
-    bool content_page_open() const { return content_page_.IsOpen(); }
     void HideSitButtons() override;
     // Shows page 0 to 5 of the side tab.
     void ShowSidePage(int page);
@@ -307,7 +292,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void ClaimAccepted(Direction claimant, int tricks);
     void AddBid(Direction bidder, const BidSeq& call);
     void AddCard(Direction direction, const Card& card);
-    void RemoveCard(Direction direction, const Card& card) override;
+    void RemoveCard(Direction direction, const Card& card);
     void SetLeader(Direction leader, Direction dummy);
     void SetBidDirection(Direction bidder);
     void ShowScore(const Contract& contract, Direction declarer, int result, const CScore& score);
@@ -334,7 +319,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void UndoAccepted(Direction asker, bool call_undo, Direction answering);
     void AcceptTourResults(TourResSt* results);
     void ShowBoardHeartsResults(HeartsBoardResultsSt& results);
-    void ShowMyCards();
+    void ShowMyCards() override;
     void SetHeartsReplayAdditionalInfo(HeartsGameAdditionalInfoSt* info);
 
     // The window's commands, notices, timers and control events.
@@ -393,15 +378,13 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void OnMinimize();
     // A Sit button at the screen position.
     void OnSit(int position);
-    // The hand at the screen position chose the card in `slot`.
-    void OnCardSelect(int position, const char* hand, int16_t slot);
 
-    // Play: the hand whose card is due, automatic cards and the trick counts.
-    // Shows an OK box once the received message is done, while the session is the same.
-    void PostBox(std::string text, std::string caption);
+    // Play (PlayPart): the automatic card, the game clock of a money table, the content page.
     void ChooseAutomaticCard(int position);
-    void ShowTrickCount(int position, int count);
-    // The game clock of a money table.
+    void StartGameClock();
+    void StopGameClock();
+    void OpenContentPage();
+    void CloseContentPage();
     // The place the session holds for the user, as the server granted it.
     KibitzMode OwnKibitzMode();
 
@@ -455,20 +438,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     bool prepared_to_open_ = false;
 
     bool teacher_mode_ = false;
-    // The teacher who watches every hand does not see his own card come back from the server.
-    bool skip_echo_ = false;
-
-    // The game clock's seconds and pauses, changed here and read by its thread.
-    std::atomic<int> game_clock_start_{0};
-    std::atomic<int> pending_pauses_{0};
-    std::unique_ptr<GameClock> game_clock_;
-    int game_clock_run_ = 0;
-    ContentPage content_page_;
-
-    // The play in progress.
-    int automatic_card_ = -1;
-    int previous_turn_ = -1;
-    bool last_trick_ = false;
 
     // Players and kibitzers coming and going, the player details and the view of the room
     // (PlayersPart); the end of the table (LeavingPart).

@@ -4,6 +4,7 @@
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/opening_part.h"
+#include "tabula1/table/play_part.h"
 #include "tabula1/table/teaching_part.h"
 
 using namespace table;
@@ -135,20 +136,4 @@ void CTable::HideSitButtons() {
 
 void CTable::DisablePlaying(long /*value*/) {
     Deal().DisablePlaying();
-}
-
-// The content page a finished tournament round opens while the next one waits.
-void CTable::OpenContentPage() {
-    const std::string address =
-        edition_.money() ? sundrykit::PageAddress(sundrykit::Site::Prizes, "prizes/content.asp", {})
-                         : sundrykit::PageAddress(sundrykit::Site::Bridge, "content.asp", {});
-    content_page_.Open(address, PageProcessOpener());
-}
-
-void CTable::CloseContentPage() {
-    if (!content_page_.IsOpen()) {
-        return;
-    }
-    Opening().set_minutes_left(0);
-    content_page_.Close();
 }

@@ -8,8 +8,10 @@
 #include "tabula1/table/convention_part.h"
 #include "tabula1/table/hearts_part.h"
 #include "tabula1/table/money_part.h"
+#include "tabula1/table/play_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/spades_part.h"
+#include "tabula1/table/table_ids.h"
 #include "tabula1/table/teaching_part.h"
 #include "tabula1/table/undo_part.h"
 #include "tabula1/table/video_part.h"
@@ -342,3 +344,65 @@ unsigned long CTable::AdjustScoreReq(int board_id, int game_id, int level, int s
     return Teaching().AdjustScoreReq(board_id, game_id, level, strain, declarer, doubling, tricks,
                                      reason);
 }
+
+void CTable::SetLeader(Direction leader, Direction dummy) {
+    Play().SetLeader(leader, dummy);
+}
+
+void CTable::SetCurrentDirection(Direction direction) {
+    Play().SetCurrentDirection(direction);
+}
+
+void CTable::HandleTurnToPlay(Direction direction) {
+    Play().HandleTurnToPlay(direction);
+}
+
+void CTable::EnableTurnHand(Direction direction) {
+    Play().EnableTurnHand(direction);
+}
+
+void CTable::ChooseAutomaticCard(int position) {
+    Play().ChooseAutomaticCard(position);
+}
+
+void CTable::AddCard(Direction direction, const Card& card) {
+    Play().AddCard(direction, card);
+}
+
+void CTable::RemoveCard(Direction direction, const Card& card) {
+    Play().RemoveCard(direction, card);
+}
+
+void CTable::UpdateTrickScore(Direction winner, int tricks) {
+    Play().UpdateTrickScore(winner, tricks);
+}
+
+void CTable::ShowDummy(Direction dummy) {
+    Play().ShowDummy(dummy);
+}
+
+void CTable::SetUndoEnabled(bool enabled) {
+    view_->Enable(table::kUndo, enabled);
+    Undo().set_enabled(enabled);
+}
+
+void CTable::StartGameClock() {
+    Play().StartGameClock();
+}
+
+void CTable::StopGameClock() {
+    Play().StopGameClock();
+}
+
+void CTable::OpenContentPage() {
+    Play().OpenContentPage();
+}
+
+void CTable::CloseContentPage() {
+    if (!Play().content_page_open()) {
+        return;
+    }
+    Opening().set_minutes_left(0);
+    Play().CloseContentPage();
+}
+

@@ -1,6 +1,7 @@
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/deal_part.h"
+#include "tabula1/table/play_part.h"
 #include "tabula1/table/table_ids.h"
 
 using namespace table;
@@ -16,7 +17,7 @@ void CTable::SkipHand() {
         turn_indicators_.Hide(position, *paint_items_);
         paint_items_->RemoveBitmap(0, seats_[position].marker_position);
     }
-    previous_turn_ = -1;
+    Play().set_previous_turn(-1);
     view_->KillTimer(kMainWorkTimer);
     const KibitzMode mode = OwnKibitzMode();
     if (session_ == nullptr || mode == KibitzSeated || mode == KibitzNone || IsTournament()) {

@@ -13,6 +13,7 @@
 #include "tabula1/table/hosted_control.h"
 #include "tabula1/table/leave_rules.h"
 #include "tabula1/table/money_part.h"
+#include "tabula1/table/play_part.h"
 #include "tabula1/table/players_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/spades_part.h"
@@ -259,50 +260,33 @@ void CTable::SetControlTooltip(int control, const std::string& text) {
 }
 
 void CTable::OnCardSelectTop(int32_t, int32_t, int16_t slot) {
-    OnCardSelect(kTop, "OnCardSelectTop", slot);
+    Play().OnCardSelect(kTop, "OnCardSelectTop", slot);
 }
 
 void CTable::OnCardSelectBottom(int32_t, int32_t, int16_t slot) {
-    OnCardSelect(kBottom, "OnCardSelectBottom", slot);
+    Play().OnCardSelect(kBottom, "OnCardSelectBottom", slot);
 }
 
 void CTable::OnCardSelectRight(int32_t, int32_t, int16_t slot) {
-    OnCardSelect(kRight, "OnCardSelectRight", slot);
+    Play().OnCardSelect(kRight, "OnCardSelectRight", slot);
 }
 
 void CTable::OnCardSelectLeft(int32_t, int32_t, int16_t slot) {
-    OnCardSelect(kLeft, "OnCardSelectLeft", slot);
+    Play().OnCardSelect(kLeft, "OnCardSelectLeft", slot);
 }
 
-void CTable::OnCardSelect(int position, const char* hand, int16_t slot) {
-    IHand* control = seats_[position].hand.get();
-    GameC* game = session_ != nullptr ? session_->GetGame() : nullptr;
-    if (control == nullptr || game == nullptr) {
-        return;
-    }
-    int16_t chosen = -1;
-    // An empty slot plays nothing.
-    if (FAILED(control->GetCard(slot, &chosen)) || chosen < 0) {
-        return;
-    }
-    const Card card(engine::CardValueOfControlCard(chosen));
-    Player* me = session_->GetMyPlayer();
-    if (teacher_mode_ && me != nullptr && me->GetKibitzMode() == KibitzAll) {
-        skip_echo_ = true;
-        game->SetSkipNextCard(true);
-    } else {
-        game->SetSkipNextCard(skip_echo_);
-    }
-    // A refused card's box runs a loop of its own, which may end the table or the deal.
-    const TableGuard guard = Guard();
-    const bool refused = game->PlayCard(card) < 0;
-    if (!guard.Alive()) {
-        return;
-    }
-    log_.Add(DebugNotice, "Tabula - %s Card:%d", hand, card.GetValue());
-    if (refused && guard.SameGame()) {
-        // The refused card goes down again: the hand is laid out anew, still to be played from.
-        SetSingleHand(static_cast<Direction>(seat_map_.DirectionAt(position)), true);
-        control->Enable(1);
-    }
+void CTable::OnMainWorkTimer() {
+    Play().OnMainWorkTimer();
+}
+
+void CTable::OnYourTurnTimer() {
+    Play().OnYourTurnTimer();
+}
+
+void CTable::OnBidSoundTimer() {
+    Play().OnBidSoundTimer();
+}
+
+void CTable::OnTrickShownTimer() {
+    Play().OnTrickShownTimer();
 }

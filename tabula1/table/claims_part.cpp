@@ -10,6 +10,7 @@
 #include "tabula1/engine/rules/contract.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
+#include "tabula1/table/play_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
@@ -220,7 +221,7 @@ void ClaimsPart::ClaimRejected(Direction answering, Direction claimant) {
 
 void ClaimsPart::ClaimAccepted(Direction claimant, int /*tricks*/) {
     // The claim ends the play: a card chosen for the timer is not played.
-    table_.DropAutomaticCard();
+    table_.Play().DropAutomaticCard();
     GameC* game = table_.Game();
     if (game != nullptr && table_.GrantedKibitzMode() == KibitzSeated &&
         table_.Session()->GetMyDirection() == claimant && !table_.TeacherControl()) {

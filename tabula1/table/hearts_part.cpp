@@ -11,6 +11,7 @@
 #include "tabula1/table/gui_auctrail_ctl.h"
 #include "tabula1/table/money_part.h"
 #include "tabula1/table/on_paint_items.h"
+#include "tabula1/table/play_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/seat_map.h"
@@ -122,7 +123,7 @@ void HeartsPart::OnPassCards() {
     game->PassCardsReq(*three, me);
     table_.View().Show(kPassCards, false);
     for (const int32_t card : *three) {
-        table_.RemoveCard(me, Card(card));
+        table_.Play().RemoveCard(me, Card(card));
     }
     table_.Chat().OnChat("", "", kSystemLine, "Please wait for all players to pass cards.");
 }

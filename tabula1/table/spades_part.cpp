@@ -6,6 +6,7 @@
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/on_paint_items.h"
+#include "tabula1/table/play_part.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
 #include "tabula1/table/table_ids.h"
@@ -173,7 +174,7 @@ void SpadesPart::ShowDummyInsteadDeclarer(Direction dummy) {
             const Direction next = trick->GetNextDirection();
             const auto declarer = static_cast<Direction>(table::PartnerOf(dummy));
             if (next == dummy || next == declarer) {
-                table_.EnableTurnHand(next);
+                table_.Play().EnableTurnHand(next);
             }
         }
     }

@@ -11,7 +11,6 @@
 #include "tabula1/table/content_page.h"
 #include "tabula1/table/table_guard.h"
 
-class Card;
 class ChatC;
 class GameC;
 class GUIkibitzer;
@@ -29,6 +28,7 @@ class IControlWidget;
 class IHand;
 class TableView;
 struct TableDialogs;
+struct Contract;
 struct TableSettings;
 namespace qtkit {
 class HandOver;
@@ -46,6 +46,7 @@ class MoneyPart;
 class OpeningPart;
 class OptionsPart;
 class PlayersPart;
+class PlayPart;
 class ResultsPart;
 class SpadesPart;
 class TeachingPart;
@@ -133,6 +134,7 @@ class TableContext {
     virtual OptionsPart& Options() = 0;
     virtual OpeningPart& Opening() = 0;
     virtual DealPart& Deal() = 0;
+    virtual PlayPart& Play() = 0;
 
     // Not yet in a topic.
     virtual bool teacher_mode() = 0;
@@ -153,30 +155,19 @@ class TableContext {
     // The deal and its play, as the hearts and spades parts ask them.
     virtual void SetHandCards() = 0;
     virtual void ShowBoardPanel(GameC& game) = 0;
-    virtual void RemoveCard(Direction direction, const Card& card) = 0;
-    virtual void EnableTurnHand(Direction direction) = 0;
     // The Undo button enabled or disabled, and the undo-enabled flag with it.
     virtual void SetUndoEnabled(bool enabled) = 0;
-    // What claims and undo ask of the deal and the play: the user's place as the server
-    // granted it, the teacher's control, the faces of a hand, the automatic card, the turn
-    // before the current one, the hand whose card is due, the auction's history and the call
-    // box's mark, the contract pictures, the turn to call, the dummy, the trick counts and the
-    // last trick.
+    // What claims and undo ask of the deal: the user's place as the server granted it, the
+    // teacher's control, the faces of a hand, the auction's history and the call box's mark,
+    // the contract pictures and the turn to call.
     virtual KibitzMode GrantedKibitzMode() = 0;
     virtual bool TeacherControl() = 0;
     virtual void ShowFaces(int position) = 0;
-    virtual void DropAutomaticCard() = 0;
-    virtual int previous_turn() = 0;
-    virtual void HandleTurnToPlay(Direction direction) = 0;
     virtual void ReplayAuction(GameC& game) = 0;
     virtual void MarkCallBoxShown() = 0;
     virtual void ClearContractPictures() = 0;
     // The next bidder is `next`: kept for the turn timer, and the turn indicator moves there.
     virtual void MoveCallTurn(Direction next) = 0;
-    virtual void SetCurrentDirection(Direction direction) = 0;
-    virtual void ShowDummy(Direction dummy) = 0;
-    virtual void UpdateTrickScore(Direction winner, int tricks) = 0;
-    virtual void SetLastTrick(bool last) = 0;
     // What the players and the end of the table ask: the chat session dropped; the session
     // blocked, terminated and forgotten (one inside its own notice is freed once the notice is
     // done), after `line` and the user name in the log; the deal's contract picture forgotten;
@@ -189,17 +180,8 @@ class TableContext {
     virtual void HideSitButtons() = 0;
     // The dummy plays for the declarer: the declarer's hand and the Undo button enabled.
     virtual void ShowDummyInsteadDeclarer(Direction dummy) = 0;
-    // What the deal asks of the play: the last-trick mark of the deal, the game clock, the
-    // content page a finished round opens, a seat's role icon, and the turn before the current
-    // one kept.
-    virtual bool last_trick() = 0;
-    virtual bool game_clock_running() const = 0;
-    virtual void StartGameClock() = 0;
-    virtual void StopGameClock() = 0;
-    virtual void OpenContentPage() = 0;
-    virtual void CloseContentPage() = 0;
+    // A seat's role icon.
     virtual void ShowSeatRoleIcon(Direction direction) = 0;
-    virtual void set_previous_turn(int direction) = 0;
 
   protected:
     ~TableContext() = default;

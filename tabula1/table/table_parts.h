@@ -9,6 +9,7 @@
 #include "tabula1/table/money_part.h"
 #include "tabula1/table/opening_part.h"
 #include "tabula1/table/options_part.h"
+#include "tabula1/table/play_part.h"
 #include "tabula1/table/players_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/spades_part.h"
@@ -37,7 +38,8 @@ struct TableParts {
           leaving(table),
           options(table),
           opening(table),
-          deal(table) {}
+          deal(table),
+          play(table) {}
 
     ChatPart chat;
     ConventionPart convention;
@@ -54,6 +56,7 @@ struct TableParts {
     OptionsPart options;
     OpeningPart opening;
     DealPart deal;
+    PlayPart play;
 };
 
 }  // namespace table

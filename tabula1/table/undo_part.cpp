@@ -7,6 +7,7 @@
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/claims_part.h"
+#include "tabula1/table/play_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
@@ -199,7 +200,7 @@ void UndoPart::OnUndoButton() {
             const int bidder = game->GetLastBidder();
             me = static_cast<Direction>(bidder >= 0 ? bidder : dealer);
         } else {
-            const int previous_turn = table_.previous_turn();
+            const int previous_turn = table_.Play().previous_turn();
             const int turn = previous_turn >= 0
                                  ? previous_turn
                                  : auction.GetNextBidder(static_cast<Direction>(dealer));

@@ -10,6 +10,7 @@
 #include "tabula1/gui/tabula1_interfaces.h"
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/gui_auctrail_ctl.h"
+#include "tabula1/table/play_part.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
 #include "tabula1/table/table_ids.h"
@@ -36,7 +37,7 @@ void UndoPart::UndoRejected(Direction answering, Direction asker, bool /*call_un
     table_.Log().Add(DebugStep, "Tabula - UndoRejected started");
     GameC* game = table_.Game();
     if (game != nullptr) {
-        table_.HandleTurnToPlay(game->GetPlaying().GetNextPlayer());
+        table_.Play().HandleTurnToPlay(game->GetPlaying().GetNextPlayer());
         const int me = table_.Session()->GetMyDirection();
         const bool tournament = table_.Edition().tournament();
         const std::string name = table_.Edition().money() && !tournament
@@ -193,7 +194,7 @@ void UndoPart::UndoCards(GameC& game, Direction undoer) {
             view.Show(seats[position].played_card, false);
         }
         if (seat == dummy && table_.Edition().bridge()) {
-            table_.ShowDummy(seat);
+            table_.Play().ShowDummy(seat);
         } else {
             table_.SetSingleHand(seat, false);
         }
@@ -201,17 +202,17 @@ void UndoPart::UndoCards(GameC& game, Direction undoer) {
     if (reopened && !undone.empty()) {
         if (!table_.Edition().bridge()) {
             for (const Direction seat : {North, West, South, East}) {
-                table_.UpdateTrickScore(seat, play.GetTricksOf(seat));
+                table_.Play().UpdateTrickScore(seat, play.GetTricksOf(seat));
             }
         } else {
-            table_.UpdateTrickScore(North, play.GetTricksNS());
-            table_.UpdateTrickScore(West, play.GetTricksEW());
+            table_.Play().UpdateTrickScore(North, play.GetTricksNS());
+            table_.Play().UpdateTrickScore(West, play.GetTricksEW());
         }
     }
     const Trick* current = play.IsFinished() ? nullptr : play.GetTrick(play.GetTrickNumber());
-    table_.SetLastTrick(play.GetTrickNumber() == Playing::kTricks - 1 && current != nullptr &&
-                        current->GetCardCount() >= 1);
-    table_.SetCurrentDirection(play.GetNextPlayer());
+    table_.Play().SetLastTrick(play.GetTrickNumber() == Playing::kTricks - 1 &&
+                               current != nullptr && current->GetCardCount() >= 1);
+    table_.Play().SetCurrentDirection(play.GetNextPlayer());
 }
 
 }  // namespace table

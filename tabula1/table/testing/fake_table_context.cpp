@@ -169,6 +169,10 @@ DealPart& FakeTableContext::Deal() {
     return parts_->deal;
 }
 
+PlayPart& FakeTableContext::Play() {
+    return parts_->play;
+}
+
 void FakeTableContext::OpenChat() {
     lines.push_back("OpenChat");
 }
@@ -231,15 +235,6 @@ void FakeTableContext::ShowBoardPanel(GameC&) {
     lines.push_back("ShowBoardPanel");
 }
 
-void FakeTableContext::RemoveCard(Direction direction, const Card& card) {
-    lines.push_back("RemoveCard(" + std::to_string(direction) + "," +
-                    std::to_string(card.GetValue()) + ")");
-}
-
-void FakeTableContext::EnableTurnHand(Direction direction) {
-    lines.push_back("EnableTurnHand(" + std::to_string(direction) + ")");
-}
-
 void FakeTableContext::SetUndoEnabled(bool enabled) {
     parts_->undo.set_enabled(enabled);
     lines.push_back("SetUndoEnabled(" + std::to_string(enabled) + ")");
@@ -251,14 +246,6 @@ KibitzMode FakeTableContext::GrantedKibitzMode() {
 
 void FakeTableContext::ShowFaces(int position) {
     lines.push_back("ShowFaces(" + std::to_string(position) + ")");
-}
-
-void FakeTableContext::DropAutomaticCard() {
-    lines.push_back("DropAutomaticCard");
-}
-
-void FakeTableContext::HandleTurnToPlay(Direction direction) {
-    lines.push_back("HandleTurnToPlay(" + std::to_string(direction) + ")");
 }
 
 void FakeTableContext::ReplayAuction(GameC&) {
@@ -277,47 +264,12 @@ void FakeTableContext::MoveCallTurn(Direction next) {
     lines.push_back("MoveCallTurn(" + std::to_string(next) + ")");
 }
 
-void FakeTableContext::SetCurrentDirection(Direction direction) {
-    lines.push_back("SetCurrentDirection(" + std::to_string(direction) + ")");
-}
-
-void FakeTableContext::ShowDummy(Direction dummy) {
-    lines.push_back("ShowDummy(" + std::to_string(dummy) + ")");
-}
-
-void FakeTableContext::UpdateTrickScore(Direction winner, int tricks) {
-    lines.push_back("UpdateTrickScore(" + std::to_string(winner) + "," + std::to_string(tricks) +
-                    ")");
-}
-
-void FakeTableContext::SetLastTrick(bool last) {
-    lines.push_back("SetLastTrick(" + std::to_string(last) + ")");
-}
-
 void FakeTableContext::HideSitButtons() {
     lines.push_back("HideSitButtons");
 }
 
 void FakeTableContext::ShowDummyInsteadDeclarer(Direction dummy) {
     lines.push_back("ShowDummyInsteadDeclarer(" + std::to_string(dummy) + ")");
-}
-
-void FakeTableContext::StartGameClock() {
-    clock_running = true;
-    lines.push_back("StartGameClock");
-}
-
-void FakeTableContext::StopGameClock() {
-    clock_running = false;
-    lines.push_back("StopGameClock");
-}
-
-void FakeTableContext::OpenContentPage() {
-    lines.push_back("OpenContentPage");
-}
-
-void FakeTableContext::CloseContentPage() {
-    lines.push_back("CloseContentPage");
 }
 
 void FakeTableContext::ShowSeatRoleIcon(Direction direction) {

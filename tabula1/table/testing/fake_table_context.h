@@ -74,12 +74,9 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     GUIkibitzer kibitzer_list{view};
     std::array<std::string, 4> names{};
     bool teacher = false;
-    // The teacher's control, and the turn before the current one.
+    // The teacher's control.
     bool controlled = false;
-    int turn_before = -1;
     int leave_question = 118;
-    bool last_trick_shown = false;
-    bool clock_running = false;
 
     TableView& View() override { return view; }
     const TableDialogs& Dialogs() const override { return dialogs; }
@@ -128,6 +125,7 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     OptionsPart& Options() override;
     OpeningPart& Opening() override;
     DealPart& Deal() override;
+    PlayPart& Play() override;
     bool teacher_mode() override { return teacher; }
     void set_teacher_mode(bool on) override { teacher = on; }
     void OpenChat() override;
@@ -139,23 +137,14 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     void PostSystemLine(const std::string& text) override;
     void SetHandCards() override;
     void ShowBoardPanel(GameC& game) override;
-    void RemoveCard(Direction direction, const Card& card) override;
-    void EnableTurnHand(Direction direction) override;
     void SetUndoEnabled(bool enabled) override;
     KibitzMode GrantedKibitzMode() override;
     bool TeacherControl() override { return controlled; }
     void ShowFaces(int position) override;
-    void DropAutomaticCard() override;
-    int previous_turn() override { return turn_before; }
-    void HandleTurnToPlay(Direction direction) override;
     void ReplayAuction(GameC& game) override;
     void MarkCallBoxShown() override;
     void ClearContractPictures() override;
     void MoveCallTurn(Direction next) override;
-    void SetCurrentDirection(Direction direction) override;
-    void ShowDummy(Direction dummy) override;
-    void UpdateTrickScore(Direction winner, int tricks) override;
-    void SetLastTrick(bool last) override;
     // Dropping the chat ends the chat session; forgetting the session ends it.
     void DropChat() override;
     void ForgetSession(const char* line) override;
@@ -163,15 +152,7 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     int leave_text() const override { return leave_question; }
     void HideSitButtons() override;
     void ShowDummyInsteadDeclarer(Direction dummy) override;
-    // What the deal asks: recorded, or kept in the fields above.
-    bool last_trick() override { return last_trick_shown; }
-    bool game_clock_running() const override { return clock_running; }
-    void StartGameClock() override;
-    void StopGameClock() override;
-    void OpenContentPage() override;
-    void CloseContentPage() override;
     void ShowSeatRoleIcon(Direction direction) override;
-    void set_previous_turn(int direction) override { turn_before = direction; }
 
   private:
     struct Parts;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tabula1/table/claims_part.h"
+#include "tabula1/table/play_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
@@ -231,9 +232,9 @@ TEST_F(ClaimTest, AnAcceptedClaimDropsTheAutomaticCard) {
     BidOneSpadeByNorth();
     Receive(CardMessage(East, H(2)));
     Receive(CardMessage(South, D(2)));
-    ASSERT_NE(table_->automatic_card(), -1);
+    ASSERT_NE(table_->Play().automatic_card(), -1);
     Receive(ClaimAnswerMessage(611, North, East, 12));
-    EXPECT_EQ(table_->automatic_card(), -1);
+    EXPECT_EQ(table_->Play().automatic_card(), -1);
     sent_.clear();
     for (int tick = 0; tick < 3; ++tick) {
         Fire(kMainWorkTimer);

@@ -10,6 +10,7 @@
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/game_clock.h"
 #include "tabula1/table/opening_part.h"
+#include "tabula1/table/play_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_rules.h"
@@ -206,7 +207,7 @@ TEST_F(EndOfDealTest, TheContentPageRules) {
             table_->gui()->NoMoreBoardsAllowed();
         }
         EXPECT_EQ(pages_.size(), c.opens ? 1u : 0u);
-        EXPECT_EQ(table_->content_page_open(), c.opens);
+        EXPECT_EQ(table_->Play().content_page_open(), c.opens);
         if (c.opens) {
             EXPECT_THAT(pages_, ElementsAre("https://bridge.quillory.example/content.asp"));
         }
@@ -224,9 +225,9 @@ TEST_F(EndOfDealTest, TheNextDealClosesTheContentPage) {
     Deliver(table_test::Notice(411, 41));
     table_->UpdateTableRoundCounter(1, 4, 300, 2);
     table_->gui()->FinishedRound();
-    ASSERT_TRUE(table_->content_page_open());
+    ASSERT_TRUE(table_->Play().content_page_open());
     Receive(BoardMessage());
-    EXPECT_FALSE(table_->content_page_open());
+    EXPECT_FALSE(table_->Play().content_page_open());
     EXPECT_EQ(table_->Opening().minutes_left(), 0);
     // Ended and reaped: no such process any more.
     EXPECT_EQ(kill(*page_process_, 0), -1);
@@ -237,17 +238,17 @@ TEST_F(EndOfDealTest, TheNextDealClosesTheContentPage) {
 TEST_F(EndOfDealTest, TheGameClockOfAMoneyTable) {
     Sit(South, table::kMoneyRoom);
     Receive(BoardMessage());
-    EXPECT_TRUE(table_->game_clock_running());
+    EXPECT_TRUE(table_->Play().game_clock_running());
     EXPECT_THAT(TextsAt(kClock), ElementsAre("00:00"));
     table_->ClearTable(false, false);
-    EXPECT_FALSE(table_->game_clock_running());
+    EXPECT_FALSE(table_->Play().game_clock_running());
     EXPECT_TRUE(TextsAt(kClock).empty());
 
     // The next deal starts it again; the window going away stops it.
     Receive(BoardMessage(2, 702));
-    EXPECT_TRUE(table_->game_clock_running());
+    EXPECT_TRUE(table_->Play().game_clock_running());
     table_->OnDestroy();
-    EXPECT_FALSE(table_->game_clock_running());
+    EXPECT_FALSE(table_->Play().game_clock_running());
     table_->OnInitTable(view_, Dialogs());
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/auctrail/auctrail_interfaces.h"
@@ -66,6 +67,9 @@ class FakeHand : public FakeControl<IHand> {
     int large_cards = -1;
     double suit_space = -1;
     std::vector<std::string> passing;
+    // The cards removed, (slot, card), most recent last; and how many were put back.
+    std::vector<std::pair<int16_t, int16_t>> removed;
+    int undone = 0;
 
     HRESULT put_BackColor(OLE_COLOR) override { return S_OK; }
     HRESULT get_BackColor(OLE_COLOR*) override { return S_OK; }
@@ -91,6 +95,7 @@ class FakeHand : public FakeControl<IHand> {
         if (slot < 0 || slot > 12) {
             return E_INVALIDARG;
         }
+        removed.emplace_back(slot, cards[static_cast<size_t>(slot)]);
         cards[static_cast<size_t>(slot)] = -1;
         return S_OK;
     }
@@ -141,7 +146,16 @@ class FakeHand : public FakeControl<IHand> {
         direction = value;
         return S_OK;
     }
-    HRESULT UndoCard() override { return S_OK; }
+    // Puts the last removed card back into its slot.
+    HRESULT UndoCard() override {
+        if (removed.empty()) {
+            return E_FAIL;
+        }
+        cards[static_cast<size_t>(removed.back().first)] = removed.back().second;
+        removed.pop_back();
+        ++undone;
+        return S_OK;
+    }
     HRESULT SetCardsSize(int32_t large) override {
         large_cards = large;
         return S_OK;

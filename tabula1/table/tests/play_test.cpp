@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tabula1/table/deal_part.h"
+#include "tabula1/table/play_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/tests/deal_fixture.h"
@@ -260,7 +261,7 @@ TEST_F(PlayTest, AWatcherInAutomaticPlayMakesNoMove) {
     ReceiveAll({BidMessage(South, engine::kCallPass, 0), BidMessage(West, engine::kCallPass, 0),
                 CardMessage(East, H(2))});
     EXPECT_FALSE(table_->Session()->GetDummyInsteadDeclarerFlag());
-    EXPECT_EQ(table_->automatic_card(), -1);
+    EXPECT_EQ(table_->Play().automatic_card(), -1);
     EXPECT_TRUE(sent_.empty()) << SentTypes().size();
 }
 

@@ -3,10 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 
 #include "controls/cardfan/cardfan_interfaces.h"
 #include "controls/tallyview/tallyview_interfaces.h"
@@ -147,6 +153,40 @@ class WholeBoardWindowTest : public window_test::TableControlTest {
         ASSERT_TRUE(QTest::qWaitFor([this] { return BidBox()->isVisible(); }, kWait));
     }
 
+    // The window with a message box that stands over it: the box's text and place are kept,
+    // and the box is answered with `answer`.
+    struct BoxSeen {
+        QString text;
+        QRect place;
+    };
+    void AnswerTheNextBox(QTimer& watch, BoxSeen& seen, const std::string& screenshot,
+                          QMessageBox::StandardButton answer = QMessageBox::Ok) {
+        watch.setInterval(20);
+        QObject::connect(&watch, &QTimer::timeout, [this, &watch, &seen, screenshot, answer] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible()) {
+                return;
+            }
+            watch.stop();
+            seen.text = box->text();
+            seen.place = QRect(window().mapFromGlobal(box->mapToGlobal(QPoint(0, 0))), box->size());
+            QPixmap picture = window().grab();
+            QPainter painter(&picture);
+            painter.drawPixmap(seen.place.topLeft(), box->grab());
+            painter.end();
+            QLabel shot;
+            shot.setPixmap(picture);
+            shot.resize(picture.size());
+            controls_test::SaveScreenshot(&shot, screenshot);
+            if (QAbstractButton* button = box->button(answer)) {
+                button->click();
+            } else {
+                box->reject();
+            }
+        });
+        watch.start();
+    }
+
     bool teacher_ = false;
 };
 
@@ -213,6 +253,71 @@ TEST_F(WholeBoardWindowTest, ATeachersBiddingBoxStaysInsideTheWindow) {
     teacher_ = true;
     ASSERT_NO_FATAL_FAILURE(SitAndWaitForTheBox());
     ExpectBoxInside(Screenshot("table_window_board_auction_teacher"));
+}
+
+// screenshots/table_window_illegal_card.png: the "Illegal card" box over the table window's
+// centre.
+// South holds the two of clubs for West's two of diamonds, so a diamond cannot follow West's
+// club lead: the double-clicked diamond is refused, and once the box is answered it lies in the
+// hand as before, not raised.
+TEST_F(WholeBoardWindowTest, ARefusedCardGoesDownAgainAfterTheBoxOverTheTable) {
+    SitSouth();
+    table_test::Bytes board = BoardMessage();
+    constexpr size_t kHands = 41 + 332;
+    const auto first_card = [](Direction seat) { return kHands + 68 * static_cast<size_t>(seat); };
+    std::swap_ranges(board.begin() + static_cast<std::ptrdiff_t>(first_card(South)),
+                     board.begin() + static_cast<std::ptrdiff_t>(first_card(South) + 4),
+                     board.begin() + static_cast<std::ptrdiff_t>(first_card(West)));
+    Receive(board);
+    Receive(BidMessage(North, engine::kCallPass, 0));
+    Receive(BidMessage(East, engine::kCallPass, 0));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return BidBox() != nullptr && BidBox()->isVisible(); }, kWait));
+    Press(kOneDiamondButton);
+    Press(kOkButton);
+    for (const Direction seat : {South, West, North, East}) {
+        Receive(seat == South ? BidMessage(South, engine::kStrainDiamonds, 1)
+                              : BidMessage(seat, engine::kCallPass, 0));
+    }
+    Receive(CardMessage(West, C(3)));
+    PlayFrom(kTopHand);
+    Receive(CardMessage(East, H(2)));
+
+    QWidget* hand = Control(kBottomHand);
+    controls_test::ProcessEvents();
+    const QImage before = hand->grab().toImage();
+    QTimer watch;
+    BoxSeen seen;
+    AnswerTheNextBox(watch, seen, "table_window_illegal_card");
+    sent_.clear();
+    QTest::mouseDClick(hand, Qt::LeftButton, {}, QPoint(hand->width() / 2, hand->height() / 2));
+    controls_test::ProcessEvents();
+    EXPECT_EQ(seen.text, QStringLiteral("Illegal card"));
+    EXPECT_TRUE(sent_.empty());
+    EXPECT_EQ(hand->grab().toImage(), before);
+    // Centred over the table window, its owner, to a few pixels.
+    EXPECT_LE((seen.place.center() - window().rect().center()).manhattanLength(), 6)
+        << seen.place.x() << "," << seen.place.y();
+}
+
+// screenshots/table_window_leave_question.png: Leave at the start of the second board, with the
+// bidding box up, asks its question first; answered No, the table stays as it was.
+TEST_F(WholeBoardWindowTest, LeaveAtTheStartOfTheSecondBoardAsksItsQuestion) {
+    ASSERT_NO_FATAL_FAILURE(SitAndWaitForTheBox());
+    Receive(BoardMessage(2, 701));
+    Receive(BidMessage(North, engine::kCallPass, 0, false, "", 701));
+    Receive(BidMessage(East, engine::kCallPass, 0, false, "", 701));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return BidBox()->isVisible(); }, kWait));
+    QTimer watch;
+    BoxSeen seen;
+    AnswerTheNextBox(watch, seen, "table_window_leave_question", QMessageBox::No);
+    sent_.clear();
+    QTest::mouseClick(static_cast<QAbstractButton*>(Control(kLeave)), Qt::LeftButton);
+    controls_test::ProcessEvents();
+    EXPECT_EQ(seen.text, QStringLiteral("Are you sure you want to leave this table?"));
+    EXPECT_TRUE(sent_.empty());
+    ASSERT_NE(table_->Session(), nullptr);
+    EXPECT_TRUE(BidBox()->isVisible());
 }
 
 }  // namespace

@@ -1,0 +1,389 @@
+#include "tabula1/table/play_part.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "controls/cardfan/cardfan_interfaces.h"
+#include "outside/logging/logging.h"
+#include "platform/qtkit/hand_over.h"
+#include "tabula1/engine/game/game_c.h"
+#include "tabula1/engine/rules/contract.h"
+#include "tabula1/engine/session/table_c.h"
+#include "tabula1/table/chat_part.h"
+#include "tabula1/table/claims_part.h"
+#include "tabula1/table/convention_part.h"
+#include "tabula1/table/deal_part.h"
+#include "tabula1/table/on_paint_items.h"
+#include "tabula1/table/options_part.h"
+#include "tabula1/table/results_part.h"
+#include "tabula1/table/room_flags.h"
+#include "tabula1/table/seat_map.h"
+#include "tabula1/table/seat_records.h"
+#include "tabula1/table/show_player_turn.h"
+#include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_rules.h"
+#include "tabula1/table/table_view.h"
+#include "tabula1/table/undo_part.h"
+
+using namespace table;
+
+// The play on the table: the lead, the turn to play, the cards on the felt, the trick counts
+// and the dummy.
+
+namespace {
+
+constexpr unsigned int kSystemLine = 0x80;
+constexpr int kTrickShownMilliseconds = 4000;
+constexpr int kCountWeight = 700;
+constexpr int kCountHeight = 15;
+
+}  // namespace
+
+PlayPart::PlayPart(TableContext& table) : table_(table) {}
+
+void PlayPart::SetLeader(Direction leader, Direction dummy) {
+    table_.Log().Add(DebugStep, "Tabula - SetLeader %s Dummy:%s", DirectionName(leader),
+                     DirectionName(dummy));
+    table_.Deal().MoveTurnIndicator(leader);
+    TableC* session = table_.Session();
+    GameC* game = table_.Game();
+    if (game == nullptr) {
+        return;
+    }
+    const bool seated = table_.GrantedKibitzMode() == KibitzSeated;
+    const int me = session->GetMyDirection();
+    if (seated && leader == me) {
+        table_.PlaySoundEvent("qlPlayCard");
+        if (!table_.TeacherControl() || table_.teacher_mode()) {
+            if (IHand* own = table_.HandOf(me)) {
+                own->Enable(1);
+            }
+            table_.Chat().OnChat("", "", kSystemLine, "Please lead");
+        }
+    }
+    EnableTurnHand(leader);
+    table_.ShowCallBox(false);
+    if ((table_.RoomFlags() & kAutomaticPlay) != 0 && seated && leader == me) {
+        ChooseAutomaticCard(table_.seat_map().PositionOf(leader));
+    }
+    if (!table_.Edition().bridge()) {
+        return;
+    }
+    Contract contract;
+    if (game->GetBidCollection().GetContract(contract) && !ContractText(contract).empty()) {
+        table_.Deal().ShowContractAtDeclarer(contract, dummy);
+    }
+    const int declarer = PartnerOf(dummy);
+    Player* declaring = session->GetPlayer(declarer);
+    if (seated && me == dummy && declaring != nullptr && declaring->IsRobot()) {
+        // The user's partner is a robot: the user plays the robot's cards as declarer.
+        session->SetDummyInsteadDeclarerFlag(true);
+        session->SetDummyInsteadDeclarer(1);
+        table_.ShowDummyInsteadDeclarer(dummy);
+        PostBox("You have now become the declarer. Please play the hand.", "Quillory");
+    }
+}
+
+void PlayPart::SetCurrentDirection(Direction direction) {
+    table_.Log().Add(DebugStep, "Tabula - SetCurrentDirection %s", DirectionName(direction));
+    GameC* game = table_.Game();
+    if (game == nullptr) {
+        return;
+    }
+    if (game->GetPlaying().IsFinished()) {
+        for (int position = 0; position < 4; ++position) {
+            table_.turn_indicators().Hide(position, table_.paint_items());
+        }
+        previous_turn_ = -1;
+        return;
+    }
+    table_.Deal().MoveTurnIndicator(direction);
+    HandleTurnToPlay(direction);
+}
+
+void PlayPart::HandleTurnToPlay(Direction direction) {
+    EnableTurnHand(direction);
+    TableC* session = table_.Session();
+    GameC* game = table_.Game();
+    if (game == nullptr || !game->GetBidCollection().IsComplete()) {
+        return;
+    }
+    const bool seated = table_.GrantedKibitzMode() == KibitzSeated;
+    const int me = session->GetMyDirection();
+    const int dummy = game->GetDummy();
+    const int declarer = PartnerOf(dummy);
+    const bool for_declarer = session->GetDummyInsteadDeclarerFlag();
+    const bool bridge = table_.Edition().bridge();
+    const auto prepare = [&](int hand_direction) {
+        const int position = table_.seat_map().PositionOf(hand_direction);
+        IHand* hand = table_.HandOf(hand_direction);
+        if (hand == nullptr) {
+            return;
+        }
+        table_.PlaySoundEvent("qlPlayCard");
+        if (last_trick_) {
+            // The single card left is played for the player.
+            ChooseAutomaticCard(position);
+        } else if ((!table_.TeacherControl() && !session->GetDeclarerReplacedFlag()) ||
+                   table_.teacher_mode()) {
+            hand->Enable(1);
+            table_.Claims().EnableClaimButton(true);
+        }
+        if ((table_.RoomFlags() & kAutomaticPlay) != 0) {
+            ChooseAutomaticCard(position);
+        }
+    };
+    bool own_turn =
+        seated && (direction == me || (for_declarer && me == dummy && direction == declarer));
+    if (bridge && direction == dummy) {
+        own_turn = false;
+    }
+    if (own_turn) {
+        prepare(direction);
+    }
+    if (bridge && direction == dummy && seated &&
+        (me == declarer || (me == dummy && for_declarer))) {
+        prepare(dummy);
+    }
+    if ((table_.RoomFlags() & kDirectorRoom) != 0) {
+        table_.Claims().EnableClaimButton(true);
+    }
+}
+
+void PlayPart::PostBox(std::string text, std::string caption) {
+    // A box needs a modal loop, which never runs inside a received message.
+    table_.HandOver().Post(
+        [this, guard = table_.Guard(), text = std::move(text), caption = std::move(caption)] {
+            if (guard.SameSession()) {
+                table_.View().MessageBox(text, caption, TableView::Buttons::Ok);
+            }
+        });
+}
+
+void PlayPart::EnableTurnHand(Direction direction) {
+    const KibitzMode mode = table_.GrantedKibitzMode();
+    TableC* session = table_.Session();
+    GameC* game = table_.Game();
+    IHand* hand = table_.HandOf(direction);
+    if (game == nullptr || hand == nullptr) {
+        return;
+    }
+    if (table_.teacher_mode() && (mode == KibitzAll || mode == KibitzSeated) &&
+        !table_.TeacherControl()) {
+        hand->Enable(1);
+        table_.Claims().EnableClaimButton(true);
+        return;
+    }
+    const int dummy = game->GetDummy();
+    if (session->GetDummyInsteadDeclarerFlag() && session->GetMyDirection() == dummy &&
+        (direction == dummy || direction == PartnerOf(dummy))) {
+        hand->Enable(1);
+        table_.Claims().EnableClaimButton(true);
+    }
+}
+
+void PlayPart::ChooseAutomaticCard(int position) {
+    if (position < 0) {
+        return;
+    }
+    IHand* hand = table_.seats()[position].hand.get();
+    GameC* game = table_.Game();
+    if (hand == nullptr || game == nullptr) {
+        return;
+    }
+    std::array<int16_t, 13> held{};
+    for (int16_t slot = 0; slot < 13; ++slot) {
+        int16_t card = -1;
+        if (FAILED(hand->GetCard(slot, &card))) {
+            card = -1;
+        }
+        held[static_cast<size_t>(slot)] = card;
+    }
+    const engine::Edition& edition = table_.Edition();
+    const TrickState trick{game->GetLeadSuit(), edition.spades(), edition.hearts(),
+                           game->IsSuitBroken(), game->IsFirstTrick()};
+    automatic_card_ = AutomaticCard(held, trick);
+    table_.View().SetTimer(kMainWorkTimer, 500);
+}
+
+void PlayPart::AddCard(Direction direction, const Card& card) {
+    Logging& log = table_.Log();
+    TableView& view = table_.View();
+    SeatRecords& seats = table_.seats();
+    log.Add(DebugStep, "Tabula - AddCard %s Card:%d", DirectionName(direction), card.GetValue());
+    view.KillTimer(kTrickShownTimer);
+    GameC* game = table_.Game();
+    const int position = table_.seat_map().PositionOf(direction);
+    if (game == nullptr || position < 0) {
+        return;
+    }
+    const Playing& play = game->GetPlaying();
+    const Trick* trick = play.GetTrick(play.GetTrickNumber());
+    const int in_trick = trick != nullptr && !play.IsFinished() ? trick->GetCardCount() : 0;
+    if (in_trick == 1) {
+        // A new trick is led: the cards of the one before go at once.
+        for (int other = 0; other < 4; ++other) {
+            if (other != position) {
+                view.Show(seats[other].played_card, false);
+            }
+        }
+    }
+    view.SetCardPicture(seats[position].played_card, card.GetValue());
+    view.Show(seats[position].played_card, true);
+    if (!play.IsFinished() && in_trick == 0) {
+        view.SetTimer(kTrickShownTimer, kTrickShownMilliseconds);
+        table_.Claims().OnTrickEnded();
+    }
+    table_.Claims().EnableClaimButton(false);
+    table_.Undo().ButtonAfterCard(direction, in_trick == 1);
+    RemoveCard(direction, card);
+    if (play.GetTrickNumber() == Playing::kTricks - 1 && in_trick >= 1) {
+        last_trick_ = true;
+    }
+    if (last_trick_ || play.IsFinished()) {
+        table_.SetUndoEnabled(false);
+    }
+    table_.Convention().FocusChatUnlessCardShown();
+    log.Add(DebugStep, "Tabula - AddCard end %s Card:%d", DirectionName(direction),
+            card.GetValue());
+}
+
+void PlayPart::RemoveCard(Direction direction, const Card& card) {
+    IHand* hand = table_.HandOf(direction);
+    if (hand == nullptr) {
+        return;
+    }
+    int16_t slot = -1;
+    if (FAILED(hand->FindCard(static_cast<int16_t>(card.GetValue()), &slot)) || slot < 0) {
+        table_.Log().Add(DebugError, "Tabula - Cannot remove card %d", card.GetValue());
+        PostBox("Cannot remove card", "");
+        return;
+    }
+    hand->RemoveCard(slot);
+    hand->Enable(0);
+}
+
+void PlayPart::OnCardSelect(int position, const char* hand, int16_t slot) {
+    IHand* control = table_.seats()[position].hand.get();
+    TableC* session = table_.Session();
+    GameC* game = table_.Game();
+    if (control == nullptr || game == nullptr) {
+        return;
+    }
+    int16_t chosen = -1;
+    // An empty slot plays nothing.
+    if (FAILED(control->GetCard(slot, &chosen)) || chosen < 0) {
+        return;
+    }
+    const Card card(engine::CardValueOfControlCard(chosen));
+    Player* me = session->GetMyPlayer();
+    if (table_.teacher_mode() && me != nullptr && me->GetKibitzMode() == KibitzAll) {
+        skip_echo_ = true;
+        game->SetSkipNextCard(true);
+    } else {
+        game->SetSkipNextCard(skip_echo_);
+    }
+    // A refused card's box runs a loop of its own, which may end the table or the deal.
+    const TableGuard guard = table_.Guard();
+    const bool refused = game->PlayCard(card) < 0;
+    if (!guard.Alive()) {
+        return;
+    }
+    table_.Log().Add(DebugNotice, "Tabula - %s Card:%d", hand, card.GetValue());
+    if (refused && guard.SameGame()) {
+        LowerRefusedCard(position, static_cast<int16_t>(card.GetValue()));
+    }
+}
+
+void PlayPart::LowerRefusedCard(int position, int16_t card) {
+    IHand* control = table_.seats()[position].hand.get();
+    int16_t slot = -1;
+    // The hand keeps a raised card through every new layout: taking the card out and putting
+    // it back is what lowers it.
+    if (control == nullptr || FAILED(control->FindCard(card, &slot)) || slot < 0 ||
+        FAILED(control->RemoveCard(slot))) {
+        return;
+    }
+    control->UndoCard();
+    // The hand is laid out anew, still to be played from.
+    table_.SetSingleHand(static_cast<Direction>(table_.seat_map().DirectionAt(position)), true);
+    control->Enable(1);
+}
+
+void PlayPart::UpdateTrickScore(Direction winner, int tricks) {
+    table_.Log().Add(DebugStep, "Tabula - UpdateTrickScore ");
+    const int position = table_.seat_map().PositionOf(winner);
+    if (position < 0) {
+        return;
+    }
+    ShowTrickCount(position, tricks);
+    table_.Results().UpdateLastTrick();
+    table_.Convention().FocusChatUnlessCardShown();
+}
+
+void PlayPart::ShowTrickCount(int position, int count) {
+    const SeatRecord& seat = table_.seats()[position];
+    OnPaintItems& paint_items = table_.paint_items();
+    const std::string text = std::to_string(count);
+    table_.View().SetText(seat.trick_count_position, text);
+    paint_items.RemoveBitmap(seat.trick_count_picture, seat.trick_count_position);
+    if (table_.Edition().bridge()) {
+        paint_items.AddBitmapText(seat.trick_count_picture, seat.trick_count_position, text,
+                                  kCountWeight, kCountHeight, 14, 13, false);
+    } else {
+        paint_items.AddBitmapText(seat.trick_count_picture, seat.trick_count_position, text,
+                                  kCountWeight, kCountHeight, 12, 10, true);
+    }
+}
+
+void PlayPart::ShowDummy(Direction dummy) {
+    table_.Log().Add(DebugStep, "Tabula - ShowDummy guy direction: %s",
+                     static_cast<int>(dummy) >= 0 ? DirectionName(dummy) : "none");
+    TableC* session = table_.Session();
+    GameC* game = table_.Game();
+    if (!table_.Edition().bridge() || game == nullptr || static_cast<int>(dummy) < 0) {
+        return;
+    }
+    const KibitzMode mode = table_.GrantedKibitzMode();
+    const bool seated = mode == KibitzSeated;
+    const int me = session->GetMyDirection();
+    const int position = table_.seat_map().PositionOf(dummy);
+    if (seated && me == dummy) {
+        table_.SetUndoEnabled(false);
+    }
+    Contract contract;
+    if (game->GetBidCollection().GetContract(contract)) {
+        const std::string order = DummySuitOrder(contract.strain, position);
+        if (!order.empty()) {
+            game->SortDummyHand(dummy, order);
+        }
+    }
+    table_.SetSingleHand(dummy, false);
+    table_.ShowFaces(position);
+    if (seated && me == dummy) {
+        ShowDummyHands(dummy);
+    }
+    if (WatchDirection(mode) == dummy) {
+        table_.ShowFaces(table_.seat_map().PositionOf(PartnerOf(dummy)));
+    }
+}
+
+void PlayPart::ShowDummyHands(Direction dummy) {
+    SeatRecords& seats = table_.seats();
+    table_.ShowFaces(kTop);
+    if (IHand* own = seats[kBottom].hand.get()) {
+        own->SetCardSpacing(table_.Deal().FaceSpacing(kBottom));
+        own->ShowCtrl(1);
+    }
+    const Player* declarer = table_.Session()->GetPlayer(PartnerOf(dummy));
+    const bool all_four = table_.Options().show_all_hands() && (declarer == nullptr || !declarer->IsRobot());
+    for (const int side : {kLeft, kRight}) {
+        if (IHand* hand = seats[side].hand.get()) {
+            hand->ShowCards(0);
+        }
+        if (table_.teacher_mode() || all_four) {
+            table_.ShowFaces(side);
+        }
+    }
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "outside/logging/direction.h"
+#include "tabula1/table/content_page.h"
+#include "tabula1/table/game_clock.h"
+#include "tabula1/table/table_context.h"
+
+class Card;
+
+namespace table {
+
+// The play of the cards: the lead, the hand whose card is due, the cards on the felt, the trick
+// counts, the dummy and the automatic card; the window's timers that run the deal's work (the
+// main work, the turn to call and its sound, the trick shown); the game clock of a money table
+// and the content page between rounds.
+class PlayPart {
+  public:
+    explicit PlayPart(TableContext& table);
+
+    void SetLeader(Direction leader, Direction dummy);
+    // The turn to play moves to `direction`; at the end of the play no turn shows.
+    void SetCurrentDirection(Direction direction);
+    // The hand of `direction` is due: enabled for the user when it is his to play.
+    void HandleTurnToPlay(Direction direction);
+    // The teacher's and the dummy-for-declarer's hands are enabled whatever the turn.
+    void EnableTurnHand(Direction direction);
+    void AddCard(Direction direction, const Card& card);
+    void RemoveCard(Direction direction, const Card& card);
+    // The hand at the screen position chose the card in `slot`; `hand` names it in the log.
+    void OnCardSelect(int position, const char* hand, int16_t slot);
+    void UpdateTrickScore(Direction winner, int tricks);
+    void ShowDummy(Direction dummy);
+    // Chooses the card the rules play for the hand at the screen position; the main work timer
+    // plays it.
+    void ChooseAutomaticCard(int position);
+
+    int automatic_card() const { return automatic_card_; }
+    void DropAutomaticCard() { automatic_card_ = -1; }
+    // The direction whose turn shows, -1 when none.
+    int previous_turn() const { return previous_turn_; }
+    void set_previous_turn(int direction) { previous_turn_ = direction; }
+    bool last_trick() const { return last_trick_; }
+    void SetLastTrick(bool last) { last_trick_ = last; }
+
+    void OnMainWorkTimer();
+    void OnYourTurnTimer();
+    void OnBidSoundTimer();
+    void OnTrickShownTimer();
+
+    // The game clock: its seconds and pauses are handed over by the session's notices.
+    void StartGameClock();
+    void StopGameClock();
+    bool game_clock_running() const { return game_clock_ != nullptr; }
+    void PauseGameClock() { ++pending_pauses_; }
+    void SetNewGameClockStart(int start);
+    int pending_pauses() const { return pending_pauses_; }
+    int game_clock_start() const { return game_clock_start_; }
+
+    void OpenContentPage();
+    void CloseContentPage();
+    bool content_page_open() const { return content_page_.IsOpen(); }
+
+  private:
+    // Shows an OK box once the received message is done, while the session is the same.
+    void PostBox(std::string text, std::string caption);
+    void ShowTrickCount(int position, int count);
+    // The dummy's own view: the declarer's hand across, the own faced, the sides by the options.
+    void ShowDummyHands(Direction dummy);
+    // A refused card goes down again: taken out and put back, the hand laid out anew.
+    void LowerRefusedCard(int position, int16_t card);
+    // The steps of the main work timer, each true when it did the tick's work.
+    bool MakeAutomaticCall();
+    bool PlayAutomaticCard();
+    bool EndDeal();
+
+    TableContext& table_;
+    int automatic_card_ = -1;
+    int previous_turn_ = -1;
+    bool last_trick_ = false;
+    // The teacher who watches every hand does not see his own card come back from the server.
+    bool skip_echo_ = false;
+
+    // The game clock's seconds and pauses, changed here and read by its thread.
+    std::atomic<int> game_clock_start_{0};
+    std::atomic<int> pending_pauses_{0};
+    std::unique_ptr<GameClock> game_clock_;
+    int game_clock_run_ = 0;
+    ContentPage content_page_;
+};
+
+}  // namespace table

@@ -1,0 +1,215 @@
+#include <memory>
+#include <string>
+
+#include "outside/logging/logging.h"
+#include "platform/qtkit/hand_over.h"
+#include "sundrykit/site_pages.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/engine/game/game_c.h"
+#include "tabula1/engine/session/table_c.h"
+#include "tabula1/gui/tabula1_interfaces.h"
+#include "tabula1/table/deal_part.h"
+#include "tabula1/table/hearts_part.h"
+#include "tabula1/table/on_paint_items.h"
+#include "tabula1/table/play_part.h"
+#include "tabula1/table/results_part.h"
+#include "tabula1/table/room_flags.h"
+#include "tabula1/table/seat_records.h"
+#include "tabula1/table/spades_part.h"
+#include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_rules.h"
+#include "tabula1/table/table_view.h"
+
+using namespace table;
+
+// The timers of the table window that run the deal's work on the window thread, the game clock
+// of a money table and the content page.
+
+namespace {
+
+constexpr int kClockWeight = 400;
+constexpr int kClockHeight = 16;
+constexpr int kBidSoundDelay = 100;
+
+}  // namespace
+
+// One step a tick, the first that is due: an automatic call, an automatic pass, an automatic
+// card, the end of the deal, the explanations asked of the user.
+void PlayPart::OnMainWorkTimer() {
+    if (MakeAutomaticCall()) {
+        return;
+    }
+    if (table_.Hearts().automatic_pass()) {
+        table_.Hearts().PassAutomatically();
+        return;
+    }
+    if (PlayAutomaticCard() || EndDeal()) {
+        return;
+    }
+    if (table_.Spades().final_sheet_due()) {
+        table_.Spades().RunSpadesFinalSheet();
+        return;
+    }
+    if (table_.Deal().explanations_waiting()) {
+        table_.Deal().AnswerExplanationRequests();
+    }
+}
+
+bool PlayPart::MakeAutomaticCall() {
+    const int call = table_.Deal().automatic_call();
+    if (call != 1 && call != 2) {
+        return false;
+    }
+    const bool first = call == 1;
+    table_.Deal().TakeAutomaticCall();
+    Logging& log = table_.Log();
+    const TableDialogs& dialogs = table_.Dialogs();
+    if (table_.Edition().spades()) {
+        log.Add(DebugStep, "Tabula OnTimer - Making first bid, ShowCardsDlg - hide ");
+        table_.Spades().MarkOwnCardsShown();
+        if (dialogs.show_cards != nullptr) {
+            dialogs.show_cards->Show(false);
+        }
+        table_.Deal().ShowMyCards();
+        if (dialogs.spades_bet_box != nullptr) {
+            dialogs.spades_bet_box->OnBidSelected(0, 3, 0, 0);
+        }
+    } else if (dialogs.bid_box != nullptr) {
+        log.Add(DebugStep, first ? "Tabula OnTimer - Making first bid "
+                                 : "Tabula OnTimer - Making not first bid ");
+        // Three diamonds as the first call, pass otherwise.
+        dialogs.bid_box->OnBidSelected(first ? 2 : 0, first ? 3 : 0, 0, 0);
+    }
+    return true;
+}
+
+bool PlayPart::PlayAutomaticCard() {
+    if (automatic_card_ == -1 || automatic_card_ == 0) {
+        return false;
+    }
+    table_.Log().Add(DebugStep, "Tabula OnTimer - Playing automatic card ");
+    const Card card(automatic_card_);
+    automatic_card_ = -1;
+    if (GameC* game = table_.Game()) {
+        game->PlayCard(card);
+    }
+    return true;
+}
+
+bool PlayPart::EndDeal() {
+    if (!table_.Deal().TakeDealOver()) {
+        return false;
+    }
+    Logging& log = table_.Log();
+    TableC* session = table_.Session();
+    log.Add(DebugNotice, "Tabula - OnTimer: ShowScore");
+    if (session != nullptr) {
+        log.Add(DebugNotice, "Tabula - OnTimer: direction %s",
+                DirectionName(session->GetMyDirection()));
+        log.Add(DebugNotice, "Tabula - OnTimer: kibitzMode %d",
+                static_cast<int>(table_.GrantedKibitzMode()));
+        log.Add(DebugStep, "Tabula - OnTimer: Calling GameOver");
+        session->GameOver();
+    }
+    table_.Results().SelectSidePage("Results");
+    StopGameClock();
+    const engine::Edition& edition = table_.Edition();
+    const bool own_sheet = !edition.tournament() && !edition.money() && table_.Session() != nullptr;
+    if (edition.spades() && own_sheet) {
+        table_.Spades().ShowSpadesTotals();
+        table_.Spades().RunSpadesBoardSheet();
+    } else if (edition.hearts() && own_sheet) {
+        table_.Hearts().ShowHeartsScoreSheet();
+    }
+    return true;
+}
+
+void PlayPart::OnYourTurnTimer() {
+    TableView& view = table_.View();
+    view.KillTimer(kYourTurnTimer);
+    // The box takes the focus when it comes up: a user typing a chat line keeps typing.
+    const bool chatting = view.HasFocus(kChatEdit);
+    if ((table_.RoomFlags() & kAutomaticPlay) != 0) {
+        return;
+    }
+    table_.Fire(tabula1_events::kOnRequestToMaximize);
+    view.SetTimer(kBidSoundTimer, kBidSoundDelay);
+    const TableDialogs& dialogs = table_.Dialogs();
+    if (!table_.Edition().spades() && dialogs.bid_box != nullptr) {
+        dialogs.bid_box->ClearTextExplanation();
+    }
+    TableC* session = table_.Session();
+    Player* me = session != nullptr ? session->GetMyPlayer() : nullptr;
+    const bool teacher_acts = table_.teacher_mode() && me != nullptr &&
+                              me->GetKibitzMode() == KibitzSeated &&
+                              session->GetMyDirection() == table_.Deal().next_bidder();
+    if (!table_.TeacherControl() || teacher_acts) {
+        if (table_.Edition().spades()) {
+            table_.Spades().ShowBetTurn();
+        } else {
+            table_.ShowCallBox(true);
+        }
+    }
+    if (chatting) {
+        view.Focus(kChatEdit);
+    }
+}
+
+void PlayPart::OnBidSoundTimer() {
+    table_.View().KillTimer(kBidSoundTimer);
+    table_.PlaySoundEvent("qlBid");
+}
+
+void PlayPart::OnTrickShownTimer() {
+    TableView& view = table_.View();
+    view.KillTimer(kTrickShownTimer);
+    for (int position = 0; position < 4; ++position) {
+        view.Show(table_.seats()[position].played_card, false);
+    }
+}
+
+void PlayPart::StartGameClock() {
+    table_.paint_items().AddText(ClockText(0), kClock, kClockWeight, kClockHeight);
+    const int run = ++game_clock_run_;
+    const TableGuard guard = table_.Guard();
+    qtkit::HandOver* hand_over = &table_.HandOver();
+    // The clock's thread only posts: the text is replaced on the window thread.
+    game_clock_ = std::make_unique<GameClock>(
+        game_clock_start_, pending_pauses_, [this, guard, run, hand_over](int seconds) {
+            hand_over->Post([this, guard, run, text = ClockText(seconds)] {
+                if (!guard.Alive() || game_clock_ == nullptr || game_clock_run_ != run) {
+                    return;
+                }
+                table_.paint_items().ReplaceText(text, kClock, kClockWeight, kClockHeight);
+            });
+        });
+}
+
+void PlayPart::StopGameClock() {
+    if (game_clock_ == nullptr) {
+        return;
+    }
+    game_clock_->Stop();
+    game_clock_.reset();
+    table_.paint_items().RemoveText("", kClock, kClockWeight, kClockHeight);
+    game_clock_start_ = 0;
+}
+
+void PlayPart::SetNewGameClockStart(int start) {
+    if (pending_pauses_ > 0) {
+        --pending_pauses_;
+    }
+    game_clock_start_ = start;
+}
+
+void PlayPart::OpenContentPage() {
+    const std::string address =
+        table_.Edition().money()
+            ? sundrykit::PageAddress(sundrykit::Site::Prizes, "prizes/content.asp", {})
+            : sundrykit::PageAddress(sundrykit::Site::Bridge, "content.asp", {});
+    content_page_.Open(address, table_.PageProcessOpener());
+}
+
+void PlayPart::CloseContentPage() {
+    content_page_.Close();
+}

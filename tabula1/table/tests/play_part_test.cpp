@@ -1,0 +1,113 @@
+#include "tabula1/table/play_part.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/com/com_object.h"
+#include "tabula1/engine/game/testing/game_fixtures.h"
+#include "tabula1/engine/rules/tests/card_values.h"
+#include "tabula1/table/testing/fake_table_context.h"
+#include "tabula1/table/tests/fake_controls.h"
+#include "testing/log_capture.h"
+
+namespace {
+
+using table_control_test::FakeHand;
+using testing::Contains;
+
+// The user sits South, at the bottom, holding the diamonds of a board whose auction has not
+// started, so every card is refused.
+class PlayPartTest : public testing::Test {
+  protected:
+    PlayPartTest() {
+        TableC& session = table_.SeatAtGame(South);
+        const game_test::Bytes board = game_test::BoardMessage();
+        session.OnReceive("server", board.data(), board.size());
+        table_.seats_by_position.Rotate(South);
+        for (int16_t slot = 0; slot < 13; ++slot) {
+            hand_->cards[static_cast<size_t>(slot)] =
+                static_cast<int16_t>(engine_test::D(2 + slot) - 1);
+        }
+        table_.seat_records[kBottom].hand = hand_;
+        table_.sent.clear();
+    }
+
+    bool Logged(const std::string& text) const {
+        for (const LogRecord& record : log_.Records()) {
+            if (record.text == text) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    testing_support::LogCapture log_;
+    com::ComPtr<FakeHand> hand_ = com::MakeObject<FakeHand>();
+    table::FakeTableContext table_;
+    table::PlayPart& play_ = table_.Play();
+};
+
+// The hand keeps a card raised through a new layout: a refused card is taken out and put back,
+// which lowers it, and the hand is laid out anew and stays enabled. Nothing is sent.
+TEST_F(PlayPartTest, ARefusedCardIsTakenOutAndPutBackSoItGoesDown) {
+    const auto held = hand_->cards;
+    play_.OnCardSelect(kBottom, "OnCardSelectBottom", 4);
+    EXPECT_TRUE(table_.sent.empty());
+    EXPECT_THAT(table_.session_gui.calls, Contains("ShowError(Illegal card)"));
+    EXPECT_TRUE(Logged("Tabula - OnCardSelectBottom Card:" + std::to_string(engine_test::D(6))));
+    EXPECT_EQ(hand_->undone, 1);
+    EXPECT_TRUE(hand_->removed.empty());
+    EXPECT_EQ(hand_->cards, held);
+    EXPECT_EQ(hand_->enabled, 1);
+    EXPECT_THAT(table_.lines, Contains("SetSingleHand(2,1)"));
+
+    // An empty slot plays nothing and touches nothing.
+    hand_->cards[12] = -1;
+    play_.OnCardSelect(kBottom, "OnCardSelectBottom", 12);
+    EXPECT_EQ(hand_->undone, 1);
+}
+
+// The main work timer does one step a tick, the first that is due: the automatic call, the
+// automatic card, the end of the deal, then the explanations waiting.
+TEST_F(PlayPartTest, TheMainWorkTimerDoesOneStepATickInItsOrder) {
+    play_.ChooseAutomaticCard(kBottom);
+    ASSERT_GT(play_.automatic_card(), 0);
+    table_.call_due = 2;
+    table_.deal_ended = true;
+
+    play_.OnMainWorkTimer();
+    EXPECT_EQ(table_.call_due, -1);
+    EXPECT_GT(play_.automatic_card(), 0);
+
+    play_.OnMainWorkTimer();
+    EXPECT_EQ(play_.automatic_card(), -1);
+    EXPECT_TRUE(Logged("Tabula OnTimer - Playing automatic card "));
+    EXPECT_TRUE(table_.deal_ended);
+
+    play_.OnMainWorkTimer();
+    EXPECT_FALSE(table_.deal_ended);
+    EXPECT_TRUE(Logged("Tabula - OnTimer: Calling GameOver"));
+    EXPECT_THAT(table_.lines, testing::Not(Contains("AnswerWaitingExplanations")));
+
+    play_.OnMainWorkTimer();
+    EXPECT_THAT(table_.lines, Contains("AnswerWaitingExplanations"));
+}
+
+// The game clock's pauses wait for the next start: a start given uses one up; stopping the
+// clock forgets its seconds.
+TEST_F(PlayPartTest, TheGameClockTakesItsStartAndForgetsItWhenStopped) {
+    play_.PauseGameClock();
+    play_.PauseGameClock();
+    play_.SetNewGameClockStart(30);
+    EXPECT_EQ(play_.pending_pauses(), 1);
+    EXPECT_EQ(play_.game_clock_start(), 30);
+    play_.StartGameClock();
+    EXPECT_TRUE(play_.game_clock_running());
+    play_.StopGameClock();
+    EXPECT_FALSE(play_.game_clock_running());
+    EXPECT_EQ(play_.game_clock_start(), 0);
+}
+
+}  // namespace
