@@ -319,7 +319,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void UndoAccepted(Direction asker, bool call_undo, Direction answering);
     void AcceptTourResults(TourResSt* results);
     void ShowBoardHeartsResults(HeartsBoardResultsSt& results);
-    void ShowMyCards() override;
+    void ShowMyCards();
     void SetHeartsReplayAdditionalInfo(HeartsGameAdditionalInfoSt* info);
 
     // The window's commands, notices, timers and control events.

@@ -399,10 +399,6 @@ void CTable::OpenContentPage() {
 }
 
 void CTable::CloseContentPage() {
-    if (!Play().content_page_open()) {
-        return;
-    }
-    Opening().set_minutes_left(0);
     Play().CloseContentPage();
 }
 

@@ -20,6 +20,7 @@
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/opening_part.h"
 #include "tabula1/table/options_part.h"
+#include "tabula1/table/play_part.h"
 #include "tabula1/table/players_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
@@ -81,7 +82,7 @@ void DealPart::StartGame() {
         StartMoneyAndEdition(money_only);
         PostNewDealNotice(session.GetGame());
         table_.Players().SetSeatOffer(true);
-        table_.DropAutomaticCard();
+        table_.Play().DropAutomaticCard();
         automatic_call_ = -1;
         table_.Hearts().ForgetAutomaticPass();
 
@@ -118,7 +119,7 @@ void DealPart::StartGame() {
             RestoreContract(*game);
         }
         FinishQuestionsAndUndo(*game, mode, seated);
-        table_.CloseContentPage();
+        table_.Play().CloseContentPage();
         if (edition.hearts() && !edition.tournament() && !edition.money()) {
             ShowPassDirection(*game);
         }
@@ -134,7 +135,7 @@ void DealPart::StartGame() {
 bool DealPart::ResetDealState() {
     leave_text_ = 118;
     first_own_call_ = true;
-    table_.SetLastTrick(false);
+    table_.Play().SetLastTrick(false);
     table_.Options().set_all_hands_seen(false);
     table_.Spades().StartDeal();
     table_.Results().ForgetSelectedBoard();
@@ -151,8 +152,8 @@ void DealPart::StartMoneyAndEdition(bool money_only) {
     table_.Claims().EndClaimQuestion();
     if (money_only) {
         table_.View().Enable(kLeave, false);
-        if (!table_.game_clock_running()) {
-            table_.StartGameClock();
+        if (!table_.Play().game_clock_running()) {
+            table_.Play().StartGameClock();
         }
     }
     if (edition.spades()) {
@@ -238,18 +239,18 @@ void DealPart::RestoreTrickScores(GameC& game) {
         int east = 0;
         int west = 0;
         play.GetTricksByDirection(north, south, east, west);
-        table_.UpdateTrickScore(North, north);
-        table_.UpdateTrickScore(West, west);
-        table_.UpdateTrickScore(South, south);
-        table_.UpdateTrickScore(East, east);
+        table_.Play().UpdateTrickScore(North, north);
+        table_.Play().UpdateTrickScore(West, west);
+        table_.Play().UpdateTrickScore(South, south);
+        table_.Play().UpdateTrickScore(East, east);
         table_.Log().Add(DebugNotice, "Tabula - %s Trick score N: %d S:%d E: %d W: %d",
                          edition.spades() ? "Spades" : "Hearts", north, south, east, west);
     } else {
         int ns = 0;
         int ew = 0;
         play.GetTricks(ns, ew);
-        table_.UpdateTrickScore(North, ns);
-        table_.UpdateTrickScore(West, ew);
+        table_.Play().UpdateTrickScore(North, ns);
+        table_.Play().UpdateTrickScore(West, ew);
         table_.Log().Add(DebugNotice, "Tabula - Trick score NS: %d EW: %d", ns, ew);
     }
 }
@@ -303,7 +304,7 @@ void DealPart::RestoreTurn(GameC& game) {
     if (auction.IsComplete()) {
         const Direction next = game.GetPlaying().GetNextPlayer();
         table_.Log().Add(DebugDetail, "Tabula - Players turn: %s", DirectionName(next));
-        table_.SetCurrentDirection(next);
+        table_.Play().SetCurrentDirection(next);
     } else {
         const Direction next = auction.GetNextBidder(static_cast<Direction>(game.GetDealer()));
         table_.Log().Add(DebugDetail, "Tabula - Players bid turn: %s", DirectionName(next));
@@ -412,7 +413,7 @@ void DealPart::RestoreTrick(GameC& game) {
     const Playing& play = game.GetPlaying();
     const int number = play.GetTrickNumber();
     if (number >= 1) {
-        table_.ShowDummy(static_cast<Direction>(game.GetDummy()));
+        table_.Play().ShowDummy(static_cast<Direction>(game.GetDummy()));
     }
     const Trick* trick = play.GetTrick(number);
     TableView& view = table_.View();
@@ -425,7 +426,7 @@ void DealPart::RestoreTrick(GameC& game) {
             view.SetCardPicture(table_.seats()[position].played_card, value);
             view.Show(table_.seats()[position].played_card, true);
             if (number == 0) {
-                table_.ShowDummy(static_cast<Direction>(game.GetDummy()));
+                table_.Play().ShowDummy(static_cast<Direction>(game.GetDummy()));
             }
         } else {
             table_.Log().Add(DebugDetail, "Tabula - show card illegal card: %d", value);

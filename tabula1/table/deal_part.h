@@ -79,10 +79,12 @@ class DealPart {
     int next_bidder() const { return next_bidder_; }
     // The main work timer's automatic call (1 first, 2 later, -1 none), taken once.
     int automatic_call() const { return automatic_call_; }
+    void set_automatic_call(int call) { automatic_call_ = call; }
     int TakeAutomaticCall();
     // The deal was scored: the main work timer finishes it once.
     bool TakeDealOver();
     bool deal_over() const { return deal_over_; }
+    void set_deal_over(bool over) { deal_over_ = over; }
 
   private:
     // The steps of StartGame, in their order.

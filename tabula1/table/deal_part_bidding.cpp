@@ -5,6 +5,7 @@
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/deal_part.h"
+#include "tabula1/table/play_part.h"
 #include "tabula1/table/gui_auctrail_ctl.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/results_part.h"
@@ -194,11 +195,11 @@ int DealPart::TakeAutomaticCall() {
 }
 
 void DealPart::MoveTurnIndicator(int direction) {
-    const int previous = table_.previous_turn();
+    const int previous = table_.Play().previous_turn();
     if (previous >= 0) {
         table_.turn_indicators().Hide(table_.seat_map().PositionOf(previous), table_.paint_items());
     }
-    table_.set_previous_turn(direction);
+    table_.Play().set_previous_turn(direction);
     table_.turn_indicators().Show(table_.seat_map().PositionOf(direction), table_.paint_items());
 }
 

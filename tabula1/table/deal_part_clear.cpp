@@ -5,6 +5,7 @@
 #include "tabula1/table/gui_auctrail_ctl.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/opening_part.h"
+#include "tabula1/table/play_part.h"
 #include "tabula1/table/players_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/seat_map.h"
@@ -31,10 +32,10 @@ void DealPart::ClearTable(bool leave_form, bool round_finished) {
     const engine::Edition& edition = table_.Edition();
     TableView& view = table_.View();
     table_.Opening().set_table_shown(false);
-    table_.StopGameClock();
+    table_.Play().StopGameClock();
     if (edition.bridge() && round_finished && table_.Opening().minutes_left() >= kMinutesForContentPage &&
         edition.tournament()) {
-        table_.OpenContentPage();
+        table_.Play().OpenContentPage();
     }
     table_.Log().Add(DebugStep, "Tabula -  ClearTable ");
     table_.Claims().EndClaimQuestion();
@@ -53,7 +54,7 @@ void DealPart::ClearTable(bool leave_form, bool round_finished) {
         // The turn arrow belongs to the deal too.
         table_.turn_indicators().Hide(position, table_.paint_items());
     }
-    table_.set_previous_turn(-1);
+    table_.Play().set_previous_turn(-1);
     ShowCallBox(false);
     if (edition.spades()) {
         table_.Spades().ForgetChoiceBoard();
@@ -67,11 +68,11 @@ void DealPart::ClearTable(bool leave_form, bool round_finished) {
     table_.Undo().ButtonAfterClear();
     table_.Undo().EndQuestion();
     ClearContractPictures();
-    table_.UpdateTrickScore(North, 0);
-    table_.UpdateTrickScore(West, 0);
+    table_.Play().UpdateTrickScore(North, 0);
+    table_.Play().UpdateTrickScore(West, 0);
     if (!edition.bridge()) {
-        table_.UpdateTrickScore(South, 0);
-        table_.UpdateTrickScore(East, 0);
+        table_.Play().UpdateTrickScore(South, 0);
+        table_.Play().UpdateTrickScore(East, 0);
     }
     // After the counts: their refresh would show the last trick of the deal again.
     table_.Results().ClearLastTrick();

@@ -3,6 +3,7 @@
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/deal_part.h"
+#include "tabula1/table/play_part.h"
 #include "tabula1/table/gui_results_ctl.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/seat_map.h"
@@ -24,7 +25,7 @@ void DealPart::ShowScore(const Contract& contract, Direction declarer, int resul
     log.Add(DebugStep, "Tabula - ShowScore ");
     table_.Undo().ButtonAfterScore();
     deal_over_ = true;
-    table_.DropAutomaticCard();
+    table_.Play().DropAutomaticCard();
     for (const int position : {kLeft, kRight, kTop, kBottom}) {
         if (IHand* hand = table_.seats()[position].hand.get()) {
             hand->ShowCards(0);
@@ -53,7 +54,7 @@ void DealPart::ShowScore(const Contract& contract, Direction declarer, int resul
     }
     log.Add(DebugStep, "Tabula - ShowScore  - set timer");
     // The last trick stays on the table a little longer.
-    table_.View().SetTimer(kMainWorkTimer, table_.last_trick() ? 1500 : 500);
+    table_.View().SetTimer(kMainWorkTimer, table_.Play().last_trick() ? 1500 : 500);
 }
 
 bool DealPart::TakeDealOver() {

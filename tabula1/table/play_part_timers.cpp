@@ -11,6 +11,7 @@
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/hearts_part.h"
 #include "tabula1/table/on_paint_items.h"
+#include "tabula1/table/opening_part.h"
 #include "tabula1/table/play_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
@@ -211,5 +212,9 @@ void PlayPart::OpenContentPage() {
 }
 
 void PlayPart::CloseContentPage() {
+    if (!content_page_.IsOpen()) {
+        return;
+    }
+    table_.Opening().set_minutes_left(0);
     content_page_.Close();
 }

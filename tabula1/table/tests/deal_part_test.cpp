@@ -1,4 +1,5 @@
 #include "tabula1/table/deal_part.h"
+#include "tabula1/table/play_part.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -128,7 +129,7 @@ TEST_F(DealPartTest, ClearingTheTableHidesTheTurnArrow) {
     ASSERT_GT(TurnArrows(), 0);
     deal_.ClearTable(false, false);
     EXPECT_EQ(TurnArrows(), 0);
-    EXPECT_EQ(table_.previous_turn(), -1);
+    EXPECT_EQ(table_.Play().previous_turn(), -1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/com/com_object.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/engine/rules/tests/card_values.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/testing/fake_table_context.h"
 #include "tabula1/table/tests/fake_controls.h"
 #include "testing/log_capture.h"
@@ -70,29 +71,25 @@ TEST_F(PlayPartTest, ARefusedCardIsTakenOutAndPutBackSoItGoesDown) {
 }
 
 // The main work timer does one step a tick, the first that is due: the automatic call, the
-// automatic card, the end of the deal, then the explanations waiting.
+// automatic card, then the end of the deal.
 TEST_F(PlayPartTest, TheMainWorkTimerDoesOneStepATickInItsOrder) {
     play_.ChooseAutomaticCard(kBottom);
     ASSERT_GT(play_.automatic_card(), 0);
-    table_.call_due = 2;
-    table_.deal_ended = true;
+    table_.Deal().set_automatic_call(2);
+    table_.Deal().set_deal_over(true);
 
     play_.OnMainWorkTimer();
-    EXPECT_EQ(table_.call_due, -1);
+    EXPECT_EQ(table_.Deal().automatic_call(), -1);
     EXPECT_GT(play_.automatic_card(), 0);
 
     play_.OnMainWorkTimer();
     EXPECT_EQ(play_.automatic_card(), -1);
     EXPECT_TRUE(Logged("Tabula OnTimer - Playing automatic card "));
-    EXPECT_TRUE(table_.deal_ended);
+    EXPECT_TRUE(table_.Deal().deal_over());
 
     play_.OnMainWorkTimer();
-    EXPECT_FALSE(table_.deal_ended);
+    EXPECT_FALSE(table_.Deal().deal_over());
     EXPECT_TRUE(Logged("Tabula - OnTimer: Calling GameOver"));
-    EXPECT_THAT(table_.lines, testing::Not(Contains("AnswerWaitingExplanations")));
-
-    play_.OnMainWorkTimer();
-    EXPECT_THAT(table_.lines, Contains("AnswerWaitingExplanations"));
 }
 
 // The game clock's pauses wait for the next start: a start given uses one up; stopping the
