@@ -1,6 +1,7 @@
 #include <string>
 
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/chat_display.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
@@ -15,7 +16,6 @@ using namespace table;
 
 namespace {
 
-constexpr unsigned int kSystemLine = 0x80;
 const char* const kClickForExplanation = "Click to get explanation";
 const char* const kWaitingForExplanation = "Waiting for explanation...";
 
@@ -250,5 +250,5 @@ void CTable::AcceptBidExplanation(std::string text, int number, Direction direct
     }
     PlaySoundEvent("qlExplain");
     auctrail_.SetHoverText(number, text, 10);
-    Chat().OnChat("", "", kSystemLine, text);
+    Chat().OnChat("", "", chat_display::kSystemLine, text);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/chat_display.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/guarded_calls.h"
@@ -25,7 +26,6 @@ using namespace table;
 
 namespace {
 
-constexpr unsigned int kSystemLine = 0x80;
 constexpr double kSideSpacing = 0.26;
 constexpr double kLargeSpacing = 0.32;
 constexpr float kLargeSuitGap = 0.2F;
@@ -103,7 +103,7 @@ void CTable::StartGame() {
         Results().ClearLastTrick();
         Results().ForgetLastTrickRequest();
         if (new_deal_notice_ && !edition_.hearts()) {
-            Chat().OnChat("", "", kSystemLine, "New deal has started.");
+            Chat().OnChat("", "", chat_display::kSystemLine, "New deal has started.");
             new_deal_notice_ = false;
         }
         Players().SetSeatOffer(true);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "tabula1/table/c_table.h"
+#include "tabula1/table/chat_display.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/convention_part.h"
@@ -19,7 +20,6 @@ using namespace table;
 
 namespace {
 
-constexpr unsigned int kSystemLine = 0x80;
 constexpr int kTrickShownMilliseconds = 4000;
 constexpr int kCountWeight = 700;
 constexpr int kCountHeight = 15;
@@ -42,7 +42,7 @@ void CTable::SetLeader(Direction leader, Direction dummy) {
             if (IHand* own = HandOf(me)) {
                 own->Enable(1);
             }
-            Chat().OnChat("", "", kSystemLine, "Please lead");
+            Chat().OnChat("", "", chat_display::kSystemLine, "Please lead");
         }
     }
     EnableTurnHand(leader);
