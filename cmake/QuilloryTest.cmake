@@ -19,6 +19,10 @@ function(quillory_add_test name)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} quillory_test_main quillory_testing GTest::gmock
                                         GTest::gtest)
+  # Linked at a fixed address, the program starts without applying the two million or so
+  # relocations that the sanitizers' data needs in a position-independent program: a third of
+  # its start-up.
+  target_link_options(${name} PRIVATE -no-pie)
   if(ARG_EACH_CASE)
     gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST

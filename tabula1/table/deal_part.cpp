@@ -10,6 +10,7 @@
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/gui/tabula1_interfaces.h"
+#include "tabula1/table/chat_display.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/guarded_calls.h"
@@ -41,7 +42,6 @@ using namespace table;
 
 namespace {
 
-constexpr unsigned int kSystemLine = 0x80;
 constexpr double kSideSpacing = 0.26;
 constexpr double kLargeSpacing = 0.32;
 constexpr float kLargeSuitGap = 0.2F;
@@ -177,7 +177,7 @@ void DealPart::PostNewDealNotice(GameC* game) {
     if (board_id >= 0 && board_id == announced_board_) {
         return;
     }
-    table_.Chat().OnChat("", "", kSystemLine, "New deal has started.");
+    table_.Chat().OnChat("", "", chat_display::kSystemLine, "New deal has started.");
     new_deal_notice_ = false;
     announced_board_ = board_id;
 }

@@ -3,6 +3,7 @@
 #include "outside/logging/logging.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/session/table_c.h"
+#include "tabula1/table/chat_display.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/play_part.h"
@@ -25,7 +26,6 @@ using namespace table;
 
 namespace {
 
-constexpr unsigned int kSystemLine = 0x80;
 const char* const kClickForExplanation = "Click to get explanation";
 const char* const kWaitingForExplanation = "Waiting for explanation...";
 
@@ -290,7 +290,7 @@ void DealPart::AcceptBidExplanation(const std::string& text, int number, Directi
     }
     table_.PlaySoundEvent("qlExplain");
     table_.auctrail().SetHoverText(number, text, 10);
-    table_.Chat().OnChat("", "", kSystemLine, text);
+    table_.Chat().OnChat("", "", chat_display::kSystemLine, text);
 }
 
 }  // namespace table

@@ -7,6 +7,7 @@
 #include "platform/com/com_error.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/session/table_c.h"
+#include "tabula1/table/chat_display.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/gui_auctrail_ctl.h"
 #include "tabula1/table/money_part.h"
@@ -24,7 +25,6 @@ using namespace table;
 
 namespace {
 
-constexpr unsigned int kSystemLine = 0x80;
 constexpr int kSheetMilliseconds = 20000;
 constexpr int kFinalMilliseconds = 60000;
 constexpr int kGameEndTotal = 100;
@@ -55,7 +55,7 @@ void HeartsPart::StartHeartsPassing() {
         for (int position = 0; position < 4; ++position) {
             table_.turn_indicators().Hide(position, table_.paint_items());
         }
-        table_.Chat().OnChat("", "", kSystemLine, "New deal has started.");
+        table_.Chat().OnChat("", "", chat_display::kSystemLine, "New deal has started.");
         table_.SetHandCards();
         table_.PlaySoundEvent("qlGameStarts");
         table_.Results().SelectSidePage("Bids");
@@ -81,7 +81,7 @@ void HeartsPart::StartHeartsPassing() {
         if (const auto prompt = table::PromptOf(pass)) {
             table_.paint_items().RemoveBitmap(0, prompt->anchor);
             table_.paint_items().AddBitmap(prompt->picture, prompt->anchor);
-            table_.Chat().OnChat("", "", kSystemLine, prompt->line);
+            table_.Chat().OnChat("", "", chat_display::kSystemLine, prompt->line);
             if (seated && (table_.RoomFlags() & kAutomaticPlay) != 0) {
                 automatic_pass_ = true;
                 view.SetTimer(kMainWorkTimer, 500);
@@ -125,7 +125,8 @@ void HeartsPart::OnPassCards() {
     for (const int32_t card : *three) {
         table_.Play().RemoveCard(me, Card(card));
     }
-    table_.Chat().OnChat("", "", kSystemLine, "Please wait for all players to pass cards.");
+    table_.Chat().OnChat("", "", chat_display::kSystemLine,
+                         "Please wait for all players to pass cards.");
 }
 
 void HeartsPart::ShowHeartsSum() {

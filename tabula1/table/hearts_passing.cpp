@@ -44,22 +44,22 @@ std::optional<Prompt> PromptOf(int pass_direction) {
 
 std::optional<std::array<int, kCardsPassed>> AutomaticPass(
     const std::array<int16_t, kSlots>& held) {
-    std::vector<int> slots;
+    std::vector<int> filled;
     for (int slot = 0; slot < kSlots; ++slot) {
         if (engine::IsCardValue(engine::CardValueOfControlCard(held[static_cast<size_t>(slot)]))) {
-            slots.push_back(slot);
+            filled.push_back(slot);
         }
     }
-    if (slots.size() < kCardsPassed) {
+    if (filled.size() < kCardsPassed) {
         return std::nullopt;
     }
     const auto rank = [&](int slot) {
         return engine::RankOfCardValue(
             engine::CardValueOfControlCard(held[static_cast<size_t>(slot)]));
     };
-    std::stable_sort(slots.begin(), slots.end(),
+    std::stable_sort(filled.begin(), filled.end(),
                      [&](int left, int right) { return rank(left) > rank(right); });
-    std::array<int, kCardsPassed> three{slots[0], slots[1], slots[2]};
+    std::array<int, kCardsPassed> three{filled[0], filled[1], filled[2]};
     std::sort(three.begin(), three.end());
     return three;
 }

@@ -10,6 +10,7 @@
 #include "tabula1/engine/game/game_c.h"
 #include "tabula1/engine/rules/contract.h"
 #include "tabula1/engine/session/table_c.h"
+#include "tabula1/table/chat_display.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/convention_part.h"
@@ -33,7 +34,6 @@ using namespace table;
 
 namespace {
 
-constexpr unsigned int kSystemLine = 0x80;
 constexpr int kTrickShownMilliseconds = 4000;
 constexpr int kCountWeight = 700;
 constexpr int kCountHeight = 15;
@@ -59,7 +59,7 @@ void PlayPart::SetLeader(Direction leader, Direction dummy) {
             if (IHand* own = table_.HandOf(me)) {
                 own->Enable(1);
             }
-            table_.Chat().OnChat("", "", kSystemLine, "Please lead");
+            table_.Chat().OnChat("", "", chat_display::kSystemLine, "Please lead");
         }
     }
     EnableTurnHand(leader);

@@ -21,7 +21,7 @@ using namespace table;
 
 namespace {
 
-constexpr int kNoticeHeight = 16;
+constexpr int kExposedNoticeHeight = 16;
 constexpr const char* kExposedNotice = "Hands are exposed.";
 
 }  // namespace
@@ -99,9 +99,10 @@ void TeachingPart::ExposeHands() {
 }
 
 void TeachingPart::ShowExposedNotice(bool shown) {
-    table_.paint_items().RemoveText("", kExposedText, kBoldWeight, kNoticeHeight);
+    table_.paint_items().RemoveText("", kExposedText, kBoldWeight, kExposedNoticeHeight);
     if (shown) {
-        table_.paint_items().AddText(kExposedNotice, kExposedText, kBoldWeight, kNoticeHeight);
+        table_.paint_items().AddText(kExposedNotice, kExposedText, kBoldWeight,
+                                     kExposedNoticeHeight);
     }
 }
 

@@ -2,13 +2,9 @@
 
 #include <cstddef>
 
+#include "tabula1/dialogs/models/spades_bet_dialogs.h"
+
 namespace dialogs {
-
-namespace {
-
-constexpr int kDoubleNil = 14;
-
-}  // namespace
 
 std::string BetText(int bet) {
     if (bet == 0) {

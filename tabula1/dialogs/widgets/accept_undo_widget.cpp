@@ -12,7 +12,7 @@ namespace {
 
 using qtkit::DialogUnits;
 
-constexpr int kBackground = 244;
+constexpr int kUndoBackground = 244;
 // The template's place over the table window.
 constexpr int kTemplateX = 330;
 constexpr int kTemplateY = 220;
@@ -20,7 +20,7 @@ constexpr int kTemplateY = 220;
 }  // namespace
 
 AcceptUndoWidget::AcceptUndoWidget(QWidget* parent, const std::string& asker, bool call_undo)
-    : DialogLook(kBackground, parent),
+    : DialogLook(kUndoBackground, parent),
       asker_(PlainLabel(this, QString::fromStdString(asker), DialogUnits::Rect(4, 24, 50, 10))),
       undone_(PlainLabel(this, QString::fromStdString(accept_undo::UndoneWord(call_undo)),
                          DialogUnits::Rect(160, 24, 28, 10))) {

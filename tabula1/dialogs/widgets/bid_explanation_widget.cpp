@@ -10,15 +10,18 @@
 
 namespace {
 
-constexpr int kBackground = 244;
+constexpr int kExplanationBackground = 244;
 constexpr int kOk = 1;
-constexpr int kOkPicture = 485;
-constexpr int kOkPressed = 484;
+constexpr int kExplanationOkPicture = 485;
+constexpr int kExplanationOkPressed = 484;
 
 }  // namespace
 
 BidExplanationWidget::BidExplanationWidget(QWidget* parent, const BidExplanation& model)
-    : DialogLook(kBackground, parent), model_(model), edit_(new QLineEdit(this)), ok_(nullptr) {
+    : DialogLook(kExplanationBackground, parent),
+      model_(model),
+      edit_(new QLineEdit(this)),
+      ok_(nullptr) {
     using qtkit::DialogUnits;
     SetCaption("Bid explaination");
     QLabel* asker =
@@ -32,8 +35,8 @@ BidExplanationWidget::BidExplanationWidget(QWidget* parent, const BidExplanation
     JoinInLine({asker, question, call}, DialogUnits::Rect(7, 18, 266, 13));
     edit_->setGeometry(DialogUnits::Rect(7, 45, 266, 13));
     edit_->setMaxLength(static_cast<int>(BidExplanation::kMaxLength));
-    ok_ = AddPictureButton(kOk, kOkPicture, kOkPressed, DialogUnits::X(115), DialogUnits::Y(72),
-                           DialogUnits::X(50), DialogUnits::Y(16));
+    ok_ = AddPictureButton(kOk, kExplanationOkPicture, kExplanationOkPressed, DialogUnits::X(115),
+                           DialogUnits::Y(72), DialogUnits::X(50), DialogUnits::Y(16));
     ok_->setEnabled(model_.ok_enabled());
     connect(edit_, &QLineEdit::textChanged, this, [this] {
         model_.OnTextChanged();

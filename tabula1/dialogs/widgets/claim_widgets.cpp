@@ -15,7 +15,7 @@ namespace {
 
 using qtkit::DialogUnits;
 
-constexpr int kBackground = 244;
+constexpr int kClaimBackground = 244;
 // From the screen's right and bottom edges.
 constexpr int kRight = 10;
 constexpr int kBottom = 30;
@@ -35,7 +35,7 @@ void WrapWithin(QPlainTextEdit* edit) {
 }  // namespace
 
 ClaimWidget::ClaimWidget(QWidget* parent, int tricks_left, bool side_choice)
-    : DialogLook(kBackground, parent),
+    : DialogLook(kClaimBackground, parent),
       tricks_left_(tricks_left),
       side_choice_(side_choice),
       choice_(new QComboBox(this)),
@@ -88,7 +88,7 @@ void ClaimWidget::OnOk() {
 
 AcceptClaimWidget::AcceptClaimWidget(QWidget* parent, const std::string& claimer, int total,
                                      const std::string& explanation)
-    : DialogLook(kBackground, parent),
+    : DialogLook(kClaimBackground, parent),
       claimer_(PlainLabel(this, Text(claimer), DialogUnits::Rect(4, 24, 50, 10))),
       total_(PlainLabel(this, QString::number(total), DialogUnits::Rect(146, 24, 14, 10))),
       explanation_(new QPlainTextEdit(this)) {

@@ -21,7 +21,7 @@ namespace {
 
 using qtkit::DialogUnits;
 
-constexpr int kBackground = 230;
+constexpr int kDirectorBackground = 230;
 constexpr int kOkUp = 485;
 constexpr int kOkDown = 484;
 
@@ -37,7 +37,7 @@ QComboBox* Choices(QWidget* parent, const std::vector<std::string>& choices, QRe
 }  // namespace
 
 EjectWidget::EjectWidget(QWidget* parent)
-    : FramedDialogLook(kBackground, parent),
+    : FramedDialogLook(kDirectorBackground, parent),
       name_(new QLineEdit(this)),
       reason_(new QPlainTextEdit(this)),
       rejoin_(new QCheckBox(QStringLiteral("Player can rejoin the tournament"), this)) {
@@ -92,7 +92,7 @@ void EjectWidget::OnNameChanged() {
 }
 
 AdjustScoreWidget::AdjustScoreWidget(QWidget* parent, int board_number)
-    : FramedDialogLook(kBackground, parent),
+    : FramedDialogLook(kDirectorBackground, parent),
       level_(Choices(this, director_tools::LevelChoices(), DialogUnits::Rect(62, 24, 28, 13))),
       strain_(Choices(this, director_tools::StrainChoices(), DialogUnits::Rect(94, 24, 58, 13))),
       doubling_(

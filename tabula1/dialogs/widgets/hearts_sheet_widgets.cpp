@@ -13,16 +13,16 @@ namespace {
 
 using qtkit::DialogUnits;
 
-constexpr int kBackground = 245;
-constexpr int kAnchor = 414;
+constexpr int kHeartsBackground = 245;
+constexpr int kHeartsAnchor = 414;
 constexpr int kOkNormal = 485;
-constexpr int kOkPressed = 484;
+constexpr int kHeartsOkPressed = 484;
 // The OK picture's size in dialog units.
 constexpr int kOkWidth = 28;
 constexpr int kOkHeight = 16;
 
-QLabel* Static(QWidget* parent, const std::string& text, QRect place, int id,
-               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+QLabel* HeartsStatic(QWidget* parent, const std::string& text, QRect place, int id,
+                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
     QLabel* label = PlainLabel(parent, QString::fromStdString(text), place, alignment);
     if (id != 0) {
         label->setObjectName(QString::number(id));
@@ -39,7 +39,7 @@ void Frame(QWidget* parent, QRect place) {
 // OK centred across the sheet at `y` dialog units; it ends the sheet with IDOK.
 QAbstractButton* OkButton(DialogLook& sheet, int template_width, int y) {
     QAbstractButton* ok = sheet.AddPictureButton(
-        1, kOkNormal, kOkPressed, DialogUnits::X((template_width - kOkWidth) / 2),
+        1, kOkNormal, kHeartsOkPressed, DialogUnits::X((template_width - kOkWidth) / 2),
         DialogUnits::Y(y), DialogUnits::X(kOkWidth), DialogUnits::Y(kOkHeight));
     QObject::connect(ok, &QAbstractButton::clicked, &sheet, [&sheet] { sheet.done(1); });
     ok->setFocus();
@@ -50,7 +50,7 @@ QAbstractButton* OkButton(DialogLook& sheet, int template_width, int y) {
 
 HeartsScoringWidget::HeartsScoringWidget(QWidget* table, int board_number,
                                          const std::array<int, 4>& points)
-    : DialogLook(kBackground, table) {
+    : DialogLook(kHeartsBackground, table) {
     setObjectName(QStringLiteral("723"));
     resize(DialogUnits::Size(147, 118));
     SetCaption(dialogs::BoardCaption(board_number));
@@ -59,41 +59,43 @@ HeartsScoringWidget::HeartsScoringWidget(QWidget* table, int board_number,
     constexpr int kIds[4] = {516, 517, 518, 519};
     for (size_t seat = 0; seat < texts.size(); ++seat) {
         const int y = 27 + 15 * static_cast<int>(seat);
-        Static(this, dialogs::kNames[seat], DialogUnits::Rect(30, y, 44, 11), 0);
-        scores_[seat] = Static(this, texts[seat], DialogUnits::Rect(80, y, 36, 11), kIds[seat],
-                               Qt::AlignCenter);
+        HeartsStatic(this, dialogs::kNames[seat], DialogUnits::Rect(30, y, 44, 11), 0);
+        scores_[seat] = HeartsStatic(this, texts[seat], DialogUnits::Rect(80, y, 36, 11),
+                                     kIds[seat], Qt::AlignCenter);
     }
     ok_ = OkButton(*this, 147, 96);
-    SetParentWnd(table, kAnchor);
+    SetParentWnd(table, kHeartsAnchor);
 }
 
 HeartsFinalWidget::HeartsFinalWidget(QWidget* table, const std::array<int, 4>& totals)
-    : DialogLook(kBackground, table) {
+    : DialogLook(kHeartsBackground, table) {
     setObjectName(QStringLiteral("727"));
     resize(DialogUnits::Size(177, 166));
     SetCaption(dialogs::kFinalCaption);
     Frame(this, DialogUnits::Rect(8, 16, 161, 146));
     // Room for three lines: four winners at this size take them. The line's "&&" shows as one
     // "&", as a static text draws it.
-    winner_ = Static(this, "", DialogUnits::Rect(12, 19, 153, 46), 479, Qt::AlignCenter);
+    winner_ = HeartsStatic(this, "", DialogUnits::Rect(12, 19, 153, 46), 479, Qt::AlignCenter);
     winner_->setText(QString::fromStdString(dialogs::WinnerLine(totals))
                          .replace(QStringLiteral("&&"), QStringLiteral("&")));
     winner_->setFont(winner_font_.GetFont());
     winner_->setWordWrap(true);
-    Static(this, dialogs::kFinalScore, DialogUnits::Rect(12, 66, 153, 12), 523, Qt::AlignCenter)
+    HeartsStatic(this, dialogs::kFinalScore, DialogUnits::Rect(12, 66, 153, 12), 523,
+                 Qt::AlignCenter)
         ->setFont(line_font_.GetFont());
-    Static(this, dialogs::kUnderline, DialogUnits::Rect(12, 71, 153, 12), 524, Qt::AlignCenter)
+    HeartsStatic(this, dialogs::kUnderline, DialogUnits::Rect(12, 71, 153, 12), 524,
+                 Qt::AlignCenter)
         ->setFont(line_font_.GetFont());
     const std::array<std::string, 4> texts = dialogs::ScoreTexts(totals);
     constexpr int kIds[4] = {521, 488, 489, 490};
     for (size_t seat = 0; seat < texts.size(); ++seat) {
         const int y = 88 + 12 * static_cast<int>(seat);
-        Static(this, dialogs::kFinalLabels[seat], DialogUnits::Rect(48, y, 40, 11), 0);
-        totals_[seat] = Static(this, texts[seat], DialogUnits::Rect(90, y, 36, 11), kIds[seat],
-                               Qt::AlignRight | Qt::AlignVCenter);
+        HeartsStatic(this, dialogs::kFinalLabels[seat], DialogUnits::Rect(48, y, 40, 11), 0);
+        totals_[seat] = HeartsStatic(this, texts[seat], DialogUnits::Rect(90, y, 36, 11),
+                                     kIds[seat], Qt::AlignRight | Qt::AlignVCenter);
     }
     ok_ = OkButton(*this, 177, 141);
-    SetParentWnd(table, kAnchor);
+    SetParentWnd(table, kHeartsAnchor);
 }
 
 int HeartsSheetRunner::RunBoardSheet(int board_number, const std::array<int, 4>& points) {

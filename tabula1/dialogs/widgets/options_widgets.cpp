@@ -19,7 +19,7 @@ namespace {
 using qtkit::DialogUnits;
 
 constexpr int kKibitzerBackground = 245;
-constexpr int kBackground = 230;
+constexpr int kOptionsBackground = 230;
 constexpr int kRemovalList = 334;
 constexpr int kKibitzList = 321;
 constexpr int kButtonGap = 16;
@@ -165,7 +165,7 @@ KibitzerOptionsWidget::KibitzerOptionsWidget(QWidget* parent, KibitzerOptions& o
 }
 
 PlayerOptionsWidget::PlayerOptionsWidget(QWidget* parent, PlayerOptions& options)
-    : OptionsWidget(kBackground, parent), model_(options) {
+    : OptionsWidget(kOptionsBackground, parent), model_(options) {
     SetCaption("Options ", 5, 0);
     int row = 14;
     if (!options.spades_form) {
@@ -212,7 +212,7 @@ PlayerOptionsWidget::PlayerOptionsWidget(QWidget* parent, PlayerOptions& options
 }
 
 HostOptionsWidget::HostOptionsWidget(QWidget* parent, HostOptions& options)
-    : OptionsWidget(kBackground, parent), model_(options) {
+    : OptionsWidget(kOptionsBackground, parent), model_(options) {
     SetCaption("Options ", 2, 0);
     const bool bridge = !options.spades_form;
     setObjectName(bridge ? QStringLiteral("117") : QStringLiteral("692"));
@@ -276,7 +276,7 @@ HostOptionsWidget::HostOptionsWidget(QWidget* parent, HostOptions& options)
 }
 
 DirectorOptionsWidget::DirectorOptionsWidget(QWidget* parent, DirectorOptions& options)
-    : OptionsWidget(kBackground, parent), model_(options) {
+    : OptionsWidget(kOptionsBackground, parent), model_(options) {
     setObjectName(QStringLiteral("361"));
     resize(DialogUnits::Size(179, 169));
     if (parent != nullptr) {

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kBetBox = 457;
 constexpr int kShowCards = 483;
-constexpr int kAnchor = 466;
+constexpr int kBetAnchor = 466;
 // The hosted controls' own sizes in dialog units: the windows are as large, so nothing is cut.
 constexpr int kBetBoxWidth = 136;
 constexpr int kBetBoxHeight = 127;
@@ -80,7 +80,7 @@ void SpadeBoxWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 void SpadeBoxWidget::ShowPlaced(bool teacher) {
-    ShowPlacedOver(table_window_, kAnchor, teacher);
+    ShowPlacedOver(table_window_, kBetAnchor, teacher);
 }
 
 void SpadeBoxWidget::HideWindow() {
@@ -132,7 +132,7 @@ void ShowCardsBoxWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 void ShowCardsBoxWidget::ShowPlaced(bool) {
-    ShowPlacedOver(table_window_, kAnchor, false);
+    ShowPlacedOver(table_window_, kBetAnchor, false);
 }
 
 void ShowCardsBoxWidget::HideWindow() {

@@ -16,9 +16,9 @@ using qtkit::DialogUnits;
 
 constexpr int kBoardBackground = 230;
 constexpr int kFinalBackground = 245;
-constexpr int kAnchor = 414;
-constexpr int kOkPicture = 485;
-constexpr int kOkPressed = 484;
+constexpr int kSpadesSheetAnchor = 414;
+constexpr int kSpadesOkPicture = 485;
+constexpr int kSpadesOkPressed = 484;
 
 QGroupBox* Group(QWidget* parent, const char* title, QRect place) {
     auto* group = new QGroupBox(QString::fromLatin1(title), parent);
@@ -37,12 +37,12 @@ struct SideColumns {
 };
 
 constexpr const char* kRows[5] = {"Bid", "Made", "Bonus", "Penalty", "Score"};
-constexpr SideColumns kNorthSouth{
+constexpr SideColumns kSpadesNorthSouth{
     "North-South",
     "North",
     "South",
     {{458, 462, 464}, {459, 463, 465}, {0, 0, 466}, {0, 0, 474}, {0, 0, 467}}};
-constexpr SideColumns kEastWest{
+constexpr SideColumns kSpadesEastWest{
     "East-West",
     "East",
     "West",
@@ -54,7 +54,7 @@ constexpr int kGroupWidth = 151;
 constexpr int kGroupHeight = 98;
 constexpr int kLabelX = 14;
 constexpr int kColumnX[3] = {54, 88, 122};
-constexpr int kColumnWidth = 28;
+constexpr int kSpadesColumnWidth = 28;
 constexpr int kRowStep = 14;
 
 }  // namespace
@@ -65,7 +65,7 @@ SpadesScoringWidget::SpadesScoringWidget(QWidget* table_window, const SpadesBoar
     resize(DialogUnits::Size(163, 238));
     const dialogs::BoardTexts texts = dialogs::BoardTextsOf(sheet);
     SetCaption(texts.caption);
-    SetParentWnd(table_window, kAnchor);
+    SetParentWnd(table_window, kSpadesSheetAnchor);
     const std::map<int, std::string> values = {
         {458, texts.bets[0]},    {462, texts.bets[1]},  {460, texts.bets[2]},
         {468, texts.bets[3]},    {459, texts.made[0]},  {463, texts.made[1]},
@@ -74,12 +74,12 @@ SpadesScoringWidget::SpadesScoringWidget(QWidget* table_window, const SpadesBoar
         {466, texts.ns_bonus},   {472, texts.ew_bonus}, {474, texts.ns_penalty},
         {475, texts.ew_penalty}, {467, texts.ns_score}, {473, texts.ew_score}};
     int top = 20;
-    for (const SideColumns* side : {&kNorthSouth, &kEastWest}) {
+    for (const SideColumns* side : {&kSpadesNorthSouth, &kSpadesEastWest}) {
         Group(this, side->title, DialogUnits::Rect(kGroupX, top, kGroupWidth, kGroupHeight));
         const char* headings[3] = {side->first, side->second, "Total"};
         for (int column = 0; column < 3; ++column) {
             PlainLabel(this, headings[column],
-                       DialogUnits::Rect(kColumnX[column], top + 12, kColumnWidth, 10),
+                       DialogUnits::Rect(kColumnX[column], top + 12, kSpadesColumnWidth, 10),
                        Qt::AlignCenter);
         }
         for (int row = 0; row < 5; ++row) {
@@ -90,16 +90,18 @@ SpadesScoringWidget::SpadesScoringWidget(QWidget* table_window, const SpadesBoar
                 if (id == 0) {
                     continue;
                 }
-                QLabel* value = PlainLabel(this, QString::fromStdString(values.at(id)),
-                                           DialogUnits::Rect(kColumnX[column], y, kColumnWidth, 10),
-                                           Qt::AlignCenter);
+                QLabel* value =
+                    PlainLabel(this, QString::fromStdString(values.at(id)),
+                               DialogUnits::Rect(kColumnX[column], y, kSpadesColumnWidth, 10),
+                               Qt::AlignCenter);
                 value->setObjectName(QString::number(id));
                 values_[id] = value;
             }
         }
         top += kGroupHeight + 4;
     }
-    ok_ = AddPictureButton(kOk, kOkPicture, kOkPressed, DialogUnits::X(67), DialogUnits::Y(219));
+    ok_ = AddPictureButton(kOk, kSpadesOkPicture, kSpadesOkPressed, DialogUnits::X(67),
+                           DialogUnits::Y(219));
     connect(ok_, &QAbstractButton::clicked, this, [this] { done(kOk); });
 }
 
@@ -113,7 +115,7 @@ SpadesFinalWidget::SpadesFinalWidget(QWidget* table_window, int north_south, int
     setObjectName(QStringLiteral("682"));
     resize(DialogUnits::Size(175, 94));
     SetCaption("GAME OVER");
-    SetParentWnd(table_window, kAnchor);
+    SetParentWnd(table_window, kSpadesSheetAnchor);
     PlainLabel(this, "The winner : ", DialogUnits::Rect(10, 20, 50, 10));
     winner_ = PlainLabel(this, QString::fromStdString(dialogs::Winner(north_south, east_west)),
                          DialogUnits::Rect(60, 20, 100, 10));
@@ -134,7 +136,8 @@ SpadesFinalWidget::SpadesFinalWidget(QWidget* table_window, int north_south, int
     east_west_->setObjectName(QStringLiteral("487"));
     auto* group = new QGroupBox(this);
     group->setGeometry(DialogUnits::Rect(120, 40, 46, 42));
-    ok_ = AddPictureButton(kOk, kOkPicture, kOkPressed, DialogUnits::X(129), DialogUnits::Y(53));
+    ok_ = AddPictureButton(kOk, kSpadesOkPicture, kSpadesOkPressed, DialogUnits::X(129),
+                           DialogUnits::Y(53));
     connect(ok_, &QAbstractButton::clicked, this, [this] { done(kOk); });
 }
 
