@@ -21,7 +21,6 @@ using namespace table;
 
 namespace {
 
-constexpr int kLineHeight = 16;
 constexpr int kCounterHeight = 13;
 constexpr int kStockPicture = 703;
 constexpr int kLeftStockPicture = 361;
@@ -50,10 +49,6 @@ bool LampOf(int speed, Lamp& lamp) {
         default:
             return false;
     }
-}
-
-size_t At(int index) {
-    return static_cast<size_t>(index);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "outside/logging/direction.h"
@@ -43,6 +44,10 @@ class OpeningPart {
     void set_minutes_left(int minutes) { minutes_left_ = minutes; }
 
   private:
+    // The height of the title's text; an array index from a direction or a position.
+    static constexpr int kLineHeight = 16;
+    static size_t At(int index) { return static_cast<size_t>(index); }
+
     // Who looks at the table being shown.
     struct Viewer {
         Player* me = nullptr;

@@ -34,13 +34,8 @@ namespace {
 
 constexpr int kSeatNameHeight = 14;
 constexpr int kDirectionHeight = 18;
-constexpr int kLineHeight = 16;
 
 const char* const kMoneySeatNames[4] = {"You", "LHO", "Partner", "RHO"};
-
-size_t At(int index) {
-    return static_cast<size_t>(index);
-}
 
 }  // namespace
 
