@@ -15,6 +15,8 @@ constexpr int32_t kGame = 100;
 constexpr int32_t kGamesToWin = 2;
 constexpr int32_t kTwoGamesToNone = 700;
 constexpr int32_t kTwoGamesToOne = 500;
+constexpr int32_t kUnfinishedGame = 300;
+constexpr int32_t kUnfinishedPartScore = 100;
 
 }  // namespace
 
@@ -30,18 +32,19 @@ int32_t RubberScore::Vulnerability() const {
 }
 
 bool RubberScore::Over() const {
-    return games_[0] == kGamesToWin || games_[1] == kGamesToWin;
+    return cut_short_ || games_[0] == kGamesToWin || games_[1] == kGamesToWin;
 }
 
 void RubberScore::StartNext() {
     ++number_;
+    cut_short_ = false;
     games_ = {};
     below_ = {};
     totals_ = {};
     boards_.clear();
 }
 
-RubberBoardResultSt RubberScore::Add(const Points& points, int32_t board_id) {
+RubberBoardResultSt RubberScore::Add(const Points& points, int32_t board_id, bool last) {
     if (Over()) {
         StartNext();
     }
@@ -65,8 +68,19 @@ RubberBoardResultSt RubberScore::Add(const Points& points, int32_t board_id) {
         }
         break;
     }
+    if (last && !Over()) {
+        cut_short_ = true;
+        for (size_t side = 0; side < 2; ++side) {
+            board.points[side] += (games_[side] > 0 ? kUnfinishedGame : 0) +
+                                  (below_[side] > 0 ? kUnfinishedPartScore : 0);
+        }
+    }
     for (size_t side = 0; side < 2; ++side) {
         totals_[side] += board.points[side] + board.points[2 + side];
+    }
+    if (cut_short_) {
+        board.rubber_end_ns = totals_[0] >= totals_[1];
+        board.rubber_end_ew = totals_[1] >= totals_[0];
     }
     board.ns_total = totals_[0];
     board.ew_total = totals_[1];

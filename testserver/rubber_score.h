@@ -22,7 +22,9 @@ class RubberScore {
     // The vulnerability of the next deal: a side that has won a game is vulnerable.
     int32_t Vulnerability() const;
     // Scores a board of the rubber under way (a new one after a rubber's end): its 440 record.
-    RubberBoardResultSt Add(const Points& points, int32_t board_id);
+    // The table's last board ends an unfinished rubber: 300 to a side with a game and 100 to a
+    // side with a part score, and the side ahead wins it (both sides on equal totals).
+    RubberBoardResultSt Add(const Points& points, int32_t board_id, bool last = false);
     // The board just added ended the rubber.
     bool Over() const;
     int32_t number() const { return number_; }
@@ -36,6 +38,7 @@ class RubberScore {
     void StartNext();
 
     int32_t number_ = 1;
+    bool cut_short_ = false;
     std::array<int32_t, 2> games_{};
     std::array<int32_t, 2> below_{};
     std::array<int32_t, 2> totals_{};

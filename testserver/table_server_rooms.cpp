@@ -149,15 +149,22 @@ void TableServer::RoomOnRubberBoard() {
     if (!config_.rubber) {
         return;
     }
-    const RubberBoardResultSt board = rubber_.Add(board_->RubberPoints(), board_->board().board_id);
+    // The table's last board ends the rubber under way.
+    const bool last = config_.board_count > 0 && boards_scored_ >= config_.board_count;
+    const RubberBoardResultSt board =
+        rubber_.Add(board_->RubberPoints(), board_->board().board_id, last);
     log_ << DebugStep << "Rubber " << rubber_.number() << ", board " << board.board_number
          << ": North-South " << board.ns_total << ", East-West " << board.ew_total << Print();
     SendToTable(engine::records::Message(FuncTableC_RubberBoardResult, board));
     if (!rubber_.Over()) {
         return;
     }
-    log_ << DebugStep << (board.rubber_end_ns ? "North-South" : "East-West") << " win rubber "
-         << rubber_.number() << Print();
+    const bool both = board.rubber_end_ns && board.rubber_end_ew;
+    log_ << DebugStep
+         << (both                  ? "Both sides"
+             : board.rubber_end_ns ? "North-South"
+                                   : "East-West")
+         << " win rubber " << rubber_.number() << Print();
     if (config_.room == Room::kMoney) {
         SendToTable(engine::records::Message(FuncTableC_RubberGameWinner,
                                              rubber_.Winner(SideName(North), SideName(East))));

@@ -76,6 +76,32 @@ INSTANTIATE_TEST_SUITE_P(
                     {{0, 0, 0, 120}, 3, 160, 1020, false, true}}}),
     [](const ::testing::TestParamInfo<RubberCase>& info) { return std::string(info.param.name); });
 
+// The table's last board ends an unfinished rubber: 300 for a game, 100 for a part score, and
+// the side ahead wins; on equal totals both do.
+TEST(RubberScore, TheLastBoardCutsAnUnfinishedRubberShort) {
+    struct Case {
+        RubberScore::Points first;
+        RubberScore::Points last;
+        int32_t ns_total;
+        int32_t ew_total;
+        bool ns_wins;
+        bool ew_wins;
+    };
+    for (const Case& one : {Case{{0, 0, 120, 0}, {0, 0, 0, 40}, 420, 140, true, false},
+                            Case{{0, 0, 0, 60}, {0, 0, 0, 20}, 0, 180, false, true},
+                            Case{{0, 0, 0, 0}, {0, 0, 0, 0}, 0, 0, true, true}}) {
+        RubberScore rubber;
+        rubber.Add(one.first, 1);
+        const RubberBoardResultSt board = rubber.Add(one.last, 2, true);
+        EXPECT_TRUE(rubber.Over());
+        EXPECT_EQ(board.ns_total, one.ns_total);
+        EXPECT_EQ(board.ew_total, one.ew_total);
+        EXPECT_EQ(board.rubber_end_ns, one.ns_wins);
+        EXPECT_EQ(board.rubber_end_ew, one.ew_wins);
+        EXPECT_EQ(rubber.Add({}, 3).board_number, 1);
+    }
+}
+
 TEST(RubberScore, TheClientsReadersReadTheSheetSoFarAndTheWinners) {
     RubberScore rubber;
     rubber.Add({0, 0, 90, 0}, 3);
