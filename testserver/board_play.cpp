@@ -549,6 +549,19 @@ BoardResultsSt BoardPlay::Results(const std::string& table_name,
     return results;
 }
 
+std::array<int32_t, 4> BoardPlay::RubberPoints() const {
+    if (game_->declarer < 0) {
+        return {};
+    }
+    Contract played = game_->contract;
+    played.tricks = SideTricks(game_->declarer);
+    Logging score_log;
+    CScore score(score_log, true);
+    score.SetScore(Seat(game_->declarer), played, game_->board.vulnerability);
+    return {score.GetNSPremium(), score.GetEWPremium(), score.GetNSTrickScore(),
+            score.GetEWTrickScore()};
+}
+
 SpadesBoardResultsSt BoardPlay::SpadesResults(const std::string& table_name,
                                               const std::array<std::string, 4>& names,
                                               int16_t& ns_bags, int16_t& ew_bags) const {

@@ -105,6 +105,9 @@ class BoardPlay {
     // changes the declarer's tricks by `adjustment`.
     BoardResultsSt Results(const std::string& table_name, const std::array<std::string, 4>& names,
                            int32_t adjustment = 0) const;
+    // Rubber scoring: above the line North-South and East-West (premiums and penalties), then
+    // below the line (the declaring side's trick score); a passed-out board scores nothing.
+    std::array<int32_t, 4> RubberPoints() const;
     // Spades: the row with the scores of both sides; the running bag counts grow with the
     // overtricks (the bag penalty takes 100 off).
     SpadesBoardResultsSt SpadesResults(const std::string& table_name,

@@ -76,7 +76,7 @@ std::string ServerUsage() {
            "                  [--robots 0-4] [--first-board N] [--boards N] [--seed N]\n"
            "                  [--pace MILLISECONDS] [--claims play|accept|reject]\n"
            "                  [--undo accept|reject] [--room free|money|tournament|teacher]\n"
-           "                  [--director NAME]\n"
+           "                  [--director NAME] [--rubber]\n"
            "                  [--log-folder DIR] [--dummy-plays]\n"
            "                  [--drop-socket-at-card N] [--silent-at-card N]\n";
 }
@@ -92,6 +92,10 @@ std::string ParseServerOptions(const std::vector<std::string>& arguments, Server
         }
         if (name == "--dummy-plays") {
             options.table.dummy_plays = true;
+            continue;
+        }
+        if (name == "--rubber") {
+            options.table.rubber = true;
             continue;
         }
         if (index + 1 >= arguments.size()) {
@@ -147,6 +151,9 @@ std::string ParseServerOptions(const std::vector<std::string>& arguments, Server
     if (options.table.robots == 4 && options.table.pace.count() == 0 &&
         options.table.board_count == 0) {
         return "a table of four robots plays on without end: give it --pace or --boards";
+    }
+    if (options.table.rubber && options.table.edition != Edition::kBridge) {
+        return "a rubber is played at bridge only";
     }
     if (std::string problem = TableServer::CheckTableName(options.table.table_name);
         !problem.empty()) {

@@ -16,6 +16,7 @@
 #include "tabula1/engine/records/game_info_message_st.h"
 #include "tabula1/engine/records/table_notice_records.h"
 #include "testserver/board_play.h"
+#include "testserver/rubber_score.h"
 #include "testserver/server_link.h"
 #include "testserver/server_records.h"
 #include "wirelink/protocol/base_comm_st.h"
@@ -53,6 +54,10 @@ struct TableConfig {
     Room room = Room::kFree;
     // The tournament director among the users: never seated by the tournament.
     std::string director;
+    // Bridge scored as rubbers: the deal's vulnerability by the games won, each board's
+    // rubber score (440), the rubber so far to a player who comes (441) and, in a money room,
+    // the winners of a finished rubber (442).
+    bool rubber = false;
 };
 
 // One table of the loopback game server: seats users and robots, takes watchers, deals boards,
@@ -208,6 +213,12 @@ class TableServer {
     bool OnSkipHand(const std::string& player, std::span<const uint8_t> message);
     // A player as the seat notices and records show it: a robot, the teacher or a user.
     testserver::SeatedPlayer Shown(const std::string& name, bool robot) const;
+    // Rubber tables: the board's rubber score, and the winners once the rubber is over.
+    void RoomOnRubberBoard();
+    // 441 to a player who comes while a rubber is under way.
+    void RubberSoFar(const std::string& player);
+    // The entry of a side in the rubber's winners: its user, or its first seat.
+    std::string SideName(int32_t first) const;
     // Every user who asks has answered the next-board offer (true outside money rooms).
     bool EveryUserContinues() const;
 
@@ -252,6 +263,7 @@ class TableServer {
     std::chrono::steady_clock::time_point dealt_at_;
     // Tournament rooms: the adjusted scores so far, from North-South's view.
     int64_t ns_points_ = 0;
+    testserver::RubberScore rubber_;
     // Teacher tables: the teacher's name, who controls the play, whether the hands are exposed.
     std::string teacher_;
     bool teacher_controls_ = false;

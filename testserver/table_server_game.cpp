@@ -28,8 +28,11 @@ void TableServer::StartBoard(int32_t number) {
         ns_bags_ = ew_bags_ = 0;
     }
     board_number_ = number;
-    board_ = std::make_unique<BoardPlay>(DealBoard(number, config_.seed), config_.dummy_plays,
-                                         config_.edition);
+    BoardInfoSt deal = DealBoard(number, config_.seed);
+    if (config_.rubber) {
+        deal.vulnerability = rubber_.Vulnerability();
+    }
+    board_ = std::make_unique<BoardPlay>(deal, config_.dummy_plays, config_.edition);
     cards_played_ = 0;
     scored_ = false;
     claim_.reset();
@@ -349,6 +352,7 @@ void TableServer::Score() {
             log_ << DebugStep << "Board " << board_number_ << " scored: " << results.rows[0].score
                  << " for the declarer" << Print();
             SendToTable(testserver::BoardResults(results));
+            RoomOnRubberBoard();
             break;
         }
     }

@@ -47,18 +47,20 @@ void TableServer::RoomOnRefresh(const std::string& player) {
 }
 
 void TableServer::RoomOnSeat(const std::string& player) {
-    if (config_.room == Room::kMoney) {
-        if (!robots_seated_) {
-            log_ << DebugStep << player << " waits for the robots" << Print();
-            SendTo(player, testserver::Bare(FuncTableC_GameCreated,
-                                            static_cast<int32_t>(engine::kLeaveForMoney)));
-        }
-    } else {
+    if (config_.room != Room::kMoney) {
         RoomOnWatch(player);
+        return;
+    }
+    RubberSoFar(player);
+    if (!robots_seated_) {
+        log_ << DebugStep << player << " waits for the robots" << Print();
+        SendTo(player, testserver::Bare(FuncTableC_GameCreated,
+                                        static_cast<int32_t>(engine::kLeaveForMoney)));
     }
 }
 
 void TableServer::RoomOnWatch(const std::string& player) {
+    RubberSoFar(player);
     if (config_.room == Room::kTournament) {
         SendTo(player, RoundTime());
     }
@@ -130,6 +132,43 @@ void TableServer::RoomOnScore() {
         std::swap(ranking.rows[0], ranking.rows[1]);
     }
     SendToTable(engine::records::Message(FuncChat_TourResults, ranking));
+}
+
+void TableServer::RubberSoFar(const std::string& player) {
+    if (config_.rubber && !rubber_.Empty() && !rubber_.Over()) {
+        SendTo(player, engine::records::Message(FuncTableC_RubberGameResult, rubber_.SoFar()));
+    }
+}
+
+std::string TableServer::SideName(int32_t first) const {
+    const int32_t partner = RotateDirection(first, 2);
+    return IsUser(partner) && !IsUser(first) ? SeatName(partner) : SeatName(first);
+}
+
+void TableServer::RoomOnRubberBoard() {
+    if (!config_.rubber) {
+        return;
+    }
+    // The table's last board ends the rubber under way.
+    const bool last = config_.board_count > 0 && boards_scored_ >= config_.board_count;
+    const RubberBoardResultSt board =
+        rubber_.Add(board_->RubberPoints(), board_->board().board_id, last);
+    log_ << DebugStep << "Rubber " << rubber_.number() << ", board " << board.board_number
+         << ": North-South " << board.ns_total << ", East-West " << board.ew_total << Print();
+    SendToTable(engine::records::Message(FuncTableC_RubberBoardResult, board));
+    if (!rubber_.Over()) {
+        return;
+    }
+    const bool both = board.rubber_end_ns && board.rubber_end_ew;
+    log_ << DebugStep
+         << (both                  ? "Both sides"
+             : board.rubber_end_ns ? "North-South"
+                                   : "East-West")
+         << " win rubber " << rubber_.number() << Print();
+    if (config_.room == Room::kMoney) {
+        SendToTable(engine::records::Message(FuncTableC_RubberGameWinner,
+                                             rubber_.Winner(SideName(North), SideName(East))));
+    }
 }
 
 bool TableServer::OnNextBoardReply(const std::string& player, std::span<const uint8_t> message) {

@@ -42,6 +42,8 @@ const QPoint kDirectorSkip(342, 412);
 // The side tab's Results and Board winners tabs at a money table.
 const QPoint kResultsTab(1013, 145);
 const QPoint kWinnersTab(1090, 145);
+// Next board on the money panel in the middle of the felt.
+const QPoint kNextBoard(120 + 236 + 38, 122 + 408 + 14);
 constexpr uint32_t kDownKey = 0xff54;
 constexpr uint32_t kReturnKey = 0xff0d;
 
@@ -55,7 +57,8 @@ enum class Act {
     kTeach,
     kTeacherSkips,
     kDirect,
-    kMoneyPages
+    kMoneyPages,
+    kMoneyRubber
 };
 
 struct Scenario {
@@ -234,17 +237,48 @@ class Scenarios : public ClientProcess, public ::testing::WithParamInterface<Sce
             WaitUntil([&] { return ServerLog().contains("The director skips board"); }, 30));
     }
 
+    // The side tab's results page, then its board winners page, each saved as a picture.
+    void ResultsAndWinners(VncScreen& screen, const QString& results, const QString& winners) {
+        screen.Click(kResultsTab);
+        QThread::msleep(1500);
+        SaveScreen(screen, results);
+        screen.Click(kWinnersTab);
+        QThread::msleep(1500);
+        SaveScreen(screen, winners);
+    }
+
     // Once the first board is scored: the results list, then the board winners page.
     void MoneyPages(VncScreen& screen) {
         ASSERT_TRUE(
             WaitUntil([&] { return ServerLog().contains("Board 3 scored"); }, kBoardSeconds));
         QThread::msleep(2000);
-        screen.Click(kResultsTab);
-        QThread::msleep(1500);
-        SaveScreen(screen, "process_money_results");
-        screen.Click(kWinnersTab);
-        QThread::msleep(1500);
-        SaveScreen(screen, "process_money_winners");
+        ResultsAndWinners(screen, "process_money_results", "process_money_winners");
+    }
+
+    // At a money rubber table the panel offers the next board after each of `boards`, and Alice
+    // takes it; before the board that ends the rubber is left: its score sheet and its winners.
+    void MoneyRubber(VncScreen& screen, int boards) {
+        qsizetype seen = 0;
+        for (int board = 1; board <= boards; ++board) {
+            ASSERT_TRUE(WaitForNewLine(kUser, "Tabula - ShowNextBoard4Money", seen, kBoardSeconds));
+            QThread::msleep(1500);
+            if (ServerLog().contains("win rubber 1")) {
+                ResultsAndWinners(screen, "process_rubber_sheet", "process_rubber_winners");
+            } else if (board == 1) {
+                SaveScreen(screen, "process_rubber_next_board");
+            }
+            // The panel answers once it is up, which a loaded machine delays.
+            bool taken = false;
+            for (int attempt = 0; attempt < 6 && !taken; ++attempt) {
+                screen.Click(kNextBoard);
+                taken = WaitUntil(
+                    [&] {
+                        return Count(ServerLog(), "Alice plays the next board for money") == board;
+                    },
+                    5);
+            }
+            ASSERT_TRUE(taken) << "board " << board;
+        }
     }
 
     // Leaves in the middle of the play; the room comes back without the 10-second fall-back,
@@ -307,6 +341,9 @@ TEST_P(Scenarios, RunToTheBoardCountWithoutAViolation) {
             break;
         case Act::kMoneyPages:
             MoneyPages(screen);
+            break;
+        case Act::kMoneyRubber:
+            MoneyRubber(screen, row.boards);
             break;
         case Act::kNone:
             break;
@@ -444,6 +481,18 @@ INSTANTIATE_TEST_SUITE_P(
             .server_lines = {"Alice waits for the robots", "Alice plays the next board for money"},
             .alice_lines = {"Tabula - ShowLeave4Money", "Tabula - ShowMoneyWinners",
                             "Tabula - ShowNextBoard4Money"}},
+        // A money rubber (the lobby lists a rubber table with -z): each board is dealt with the
+        // rubber's vulnerability and scored on the sheet; the next board is taken from the
+        // panel; the table's last board ends the unfinished rubber, whose winners the page lists.
+        Scenario{.name = "AMoneyRubberToItsWinners",
+                 .server = kSeed0 + QStringList{"--first-board", "3", "--room", "money", "--rubber",
+                                                "--pace", "300"},
+                 .alice = {"-cJS1", "-f", "-z"},
+                 .act = Act::kMoneyRubber,
+                 .boards = 3,
+                 .server_lines = {"Rubber 1, board 3", "win rubber 1"},
+                 .alice_lines = {"On Receive - Function: FuncTableC_RubberBoardResult",
+                                 "On Receive - Function: FuncTableC_RubberGameWinner"}},
         // A tournament player opens the table from the desk and is seated at South.
         Scenario{
             .name = "TournamentBoardAdjustedByTheDirector",

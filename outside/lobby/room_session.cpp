@@ -141,12 +141,16 @@ std::vector<RoomEvent> RoomSession::Open(OpenArgs args) {
     return events;
 }
 
+int16_t RoomSession::Rubber() const {
+    return args_.z != 0 ? 1 : 0;
+}
+
 std::vector<RoomEvent> RoomSession::OpenEvent(const std::string& table_name) const {
     if (kind_ == Kind::Desk) {
         return {{lobby::desk_events::kOpenTable, {Variant(table_name), Variant(args_.room_flags)}}};
     }
     return {{lobby::room_events::kOpenTable,
-             {Variant(table_name), Variant(args_.room_flags), Variant(int16_t{0})}}};
+             {Variant(table_name), Variant(args_.room_flags), Variant(Rubber())}}};
 }
 
 std::vector<RoomEvent> RoomSession::OpenTable() {
@@ -162,7 +166,7 @@ std::vector<RoomEvent> RoomSession::JoinTable() {
     }
     return {{lobby::room_events::kJoinTable,
              {Variant(table_name_), Variant(preset_seat_), Variant(args_.room_flags),
-              Variant(int16_t{1}), Variant(int16_t{0})}}};
+              Variant(int16_t{1}), Variant(Rubber())}}};
 }
 
 std::vector<RoomEvent> RoomSession::WatchTable() {
@@ -171,7 +175,7 @@ std::vector<RoomEvent> RoomSession::WatchTable() {
     }
     return {{lobby::room_events::kWatchTable,
              {Variant(table_name_), Variant(preset_seat_), Variant(args_.room_flags),
-              Variant(int16_t{0})}}};
+              Variant(Rubber())}}};
 }
 
 std::vector<RoomEvent> RoomSession::NextRound(std::string table_name) {

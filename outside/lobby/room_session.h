@@ -44,7 +44,8 @@ struct RoomEvent {
 
 // The room or desk of the stand-in lobby without its window: opens the room channel, keeps the
 // room's chat session, and answers each action with the events to raise. The room protocol is
-// not spoken: the room lists the one table named on the command line ("1" otherwise).
+// not spoken: the room lists the one table named on the command line ("1" otherwise), a
+// rubber table when the option z is given.
 class RoomSession : public Communicating {
   public:
     enum class Kind { Room, Desk };
@@ -113,6 +114,8 @@ class RoomSession : public Communicating {
     };
 
     std::vector<RoomEvent> OpenEvent(const std::string& table_name) const;
+    // The rubber flag of the listed table's events.
+    int16_t Rubber() const;
     void Fail(const std::string& text);
     void Changed();
 

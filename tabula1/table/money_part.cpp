@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "outside/logging/logging.h"
 #include "platform/qtkit/hand_over.h"
@@ -164,7 +165,9 @@ void MoneyPart::AnswerNextBoard(bool leave, bool next) {
 void MoneyPart::OnNextBoard() {
     if (table_.Edition().rubber()) {
         table_.Results().ForgetRubberWinner();
-        if (!table_.Edition().spades() && table_.Dialogs().rubber_score_sheet != nullptr) {
+        // The sheet keeps a rubber under way; a finished one makes room for the next.
+        if (!table_.Edition().spades() && table_.Dialogs().rubber_score_sheet != nullptr &&
+            std::exchange(rubber_finished_, false)) {
             table_.Dialogs().rubber_score_sheet->Reset();
         }
     }

@@ -61,6 +61,8 @@ class MoneyPart {
     LeaveCountdownState leave_countdown_ = LeaveCountdownState::kIdle;
     int leave_duration_ = 300;
     int leave_restart_ = 0;
+    // The last board of the rubber sheet ended its rubber: the next board starts a new sheet.
+    bool rubber_finished_ = false;
 };
 
 }  // namespace table

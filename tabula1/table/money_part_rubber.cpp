@@ -24,6 +24,7 @@ void MoneyPart::UpdateRubberBoardResult(RubberBoardResultSt* result) {
     if (result == nullptr) {
         return;
     }
+    rubber_finished_ = result->rubber_end_ns || result->rubber_end_ew;
     const int vulnerability = result->vulnerability;
     const bool north_south = vulnerability == 1 || vulnerability == 3;
     const bool east_west = vulnerability == 2 || vulnerability == 3;

@@ -284,7 +284,7 @@ std::vector<std::string> SpadesLines(const Block& block, int32_t board_number,
 }
 
 bool ReadRubber(std::span<const uint8_t> message, Rubber& out, std::string& problem) {
-    return engine::records::ReadRecord(message, Rubber::kSize, out, problem, "rubber winner");
+    return Rubber::Read(message, out, problem);
 }
 
 std::vector<std::string> RubberLines(const Rubber& rubber, const Category& category) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tabula1/engine/records/board_results_st.h"
+#include "tabula1/engine/records/rubber_winner_entries.h"
 
 // The winners lists of a money table: a board's results at the compared tables ranked into a
 // block, the prize places, and the lines of the "Board winners" page; the same page for the
@@ -80,27 +81,7 @@ std::vector<std::string> SpadesLines(const Block& block, int32_t board_number,
                                      const Category& category);
 
 // The winners of a rubber as message 442 gives them: two or four entries.
-struct Rubber {
-    static constexpr size_t kSize = 121;
-
-    int32_t rubber_number = 0;
-    int32_t entry_count = 0;
-    std::array<int32_t, 4> scores{};
-    std::array<std::string, 4> names;
-
-    template <typename Self, typename Io>
-    static void Fields(Self& self, Io& io) {
-        io.I32(41, self.rubber_number);
-        io.I32(45, self.entry_count);
-        for (size_t entry = 0; entry < self.scores.size(); ++entry) {
-            io.I32(53 + 4 * entry, self.scores[entry]);
-            io.Text(69 + 13 * entry, 13, self.names[entry]);
-        }
-        io.Require(self.entry_count == 2 || self.entry_count == 4, [&] {
-            return "entry count " + std::to_string(self.entry_count) + " is not 2 or 4";
-        });
-    }
-};
+using Rubber = RubberWinnerEntries;
 
 // Reads a kept winner message; false, the reason in `problem`, when it is short or its entry
 // count is not 2 or 4.

@@ -58,12 +58,8 @@ void ResultsPart::SetRubberGameWinner(RubberGameWinnerSt* winner) {
 }
 
 std::optional<std::vector<std::string>> ResultsPart::MoneyWinnersLines() const {
-    const auto& blocks = table_.Edition().spades() ? spades_winners_ : bridge_winners_;
-    const auto found = blocks.find(selected_board_id_);
-    if (found == blocks.end()) {
-        return std::nullopt;
-    }
-    // A rubber table lists the rubber's winners, nothing until they are known.
+    // A rubber table lists the rubber's winners, nothing until they are known. Its results page
+    // is the rubber score sheet, where no board is chosen: the list follows no selected board.
     if (table_.Edition().rubber()) {
         table::Rubber rubber;
         std::string problem;
@@ -72,6 +68,11 @@ std::optional<std::vector<std::string>> ResultsPart::MoneyWinnersLines() const {
             return std::vector<std::string>{};
         }
         return table::RubberLines(rubber, MoneyCategory());
+    }
+    const auto& blocks = table_.Edition().spades() ? spades_winners_ : bridge_winners_;
+    const auto found = blocks.find(selected_board_id_);
+    if (found == blocks.end()) {
+        return std::nullopt;
     }
     return table_.Edition().spades()
                ? table::SpadesLines(found->second, selected_board_number_, MoneyCategory())

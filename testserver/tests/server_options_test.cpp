@@ -36,7 +36,8 @@ TEST(ServerOptions, ReadsEveryOption) {
                                   "--room",
                                   "tournament",
                                   "--director",
-                                  "Dee"},
+                                  "Dee",
+                                  "--rubber"},
                                  options),
               "");
     EXPECT_EQ(options.port, 0);
@@ -54,6 +55,7 @@ TEST(ServerOptions, ReadsEveryOption) {
     EXPECT_FALSE(options.table.undo_accepted);
     EXPECT_EQ(options.table.room, Room::kTournament);
     EXPECT_EQ(options.table.director, "Dee");
+    EXPECT_TRUE(options.table.rubber);
 }
 
 TEST(ServerOptions, ServesEachEdition) {
@@ -83,6 +85,7 @@ TEST(ServerOptions, RefusesWhatItCannotServe) {
         {{"--boards"}, "--boards needs a value"},
         {{"--edition", "chess"}, "edition chess"},
         {{"--room", "casino"}, "not in casino"},
+        {{"--rubber", "--edition", "spades"}, "a rubber is played at bridge only"},
         {{"stray"}, "unknown argument stray"},
     };
     for (const auto& [arguments, reason] : cases) {

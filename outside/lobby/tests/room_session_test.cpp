@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "tabula1/engine/records/chat_message_st.h"
 #include "tabula1/engine/records/record_message.h"
 #include "testing/log_capture.h"
@@ -160,6 +164,18 @@ TEST_F(RoomSessionTest, PresetsRaiseTheirEventOnceWithTheRoomFlags) {
         RoomSession room(RoomSession::Kind::Room, Channels(), &Loopback);
         one.preset(room);
         EXPECT_EQ(Describe(room.Open(WebSiteArgs())), one.events);
+    }
+    // With the option z the table listed is a rubber table.
+    OpenArgs rubber = WebSiteArgs();
+    rubber.z = 1;
+    for (const auto& [preset, event] :
+         {std::pair<std::function<void(RoomSession&)>, std::string>{
+              [](RoomSession& room) { room.PresetJoin("1", 2, 1); }, "2(1,2,64,1,1)"},
+          {[](RoomSession& room) { room.PresetJoin("1", 0, 2); }, "3(1,0,64,1)"},
+          {[](RoomSession& room) { room.PresetOpen(); }, "1(1,64,1)"}}) {
+        RoomSession room(RoomSession::Kind::Room, Channels(), &Loopback);
+        preset(room);
+        EXPECT_THAT(Describe(room.Open(rubber)), ElementsAre("6()", event));
     }
 }
 

@@ -238,15 +238,21 @@ TEST_F(MoneyPanelTest, ThePanelCountsDown) {
 }
 
 // Next board answers (false, true) and closes the panel; at a bridge rubber table it also
-// empties the rubber sheet.
+// empties the rubber sheet once its rubber is over, never in the middle of one.
 TEST_F(MoneyPanelTest, NextBoardGoesOn) {
     SitAt(table::kMoneyRoom, Edition::kBridge, true);
     const int resets = rubber_sheet_.resets;
-    table_->ShowNextBoard4Money(120, 5, true);
-    table_->OnCommand(kNextBoard, 0);
-    EXPECT_THAT(Answers(), ElementsAre(std::pair{0, 1}));
+    RubberBoardResultSt board;
+    board.board_number = 1;
+    for (const bool ends : {false, true}) {
+        board.rubber_end_ew = ends;
+        table_->gui()->UpdateRubberBoardResult(&board);
+        table_->ShowNextBoard4Money(120, 5, true);
+        table_->OnCommand(kNextBoard, 0);
+        EXPECT_EQ(rubber_sheet_.resets, resets + (ends ? 1 : 0));
+    }
+    EXPECT_THAT(Answers(), ElementsAre(std::pair{0, 1}, std::pair{0, 1}));
     EXPECT_TRUE(PanelHidden());
-    EXPECT_EQ(rubber_sheet_.resets, resets + 1);
     EXPECT_TRUE(Events().empty());
 
     SitAt(table::kMoneyRoom);
