@@ -401,4 +401,3 @@ void CTable::OpenContentPage() {
 void CTable::CloseContentPage() {
     Play().CloseContentPage();
 }
-

@@ -33,8 +33,8 @@ void DealPart::ClearTable(bool leave_form, bool round_finished) {
     TableView& view = table_.View();
     table_.Opening().set_table_shown(false);
     table_.Play().StopGameClock();
-    if (edition.bridge() && round_finished && table_.Opening().minutes_left() >= kMinutesForContentPage &&
-        edition.tournament()) {
+    if (edition.bridge() && round_finished &&
+        table_.Opening().minutes_left() >= kMinutesForContentPage && edition.tournament()) {
         table_.Play().OpenContentPage();
     }
     table_.Log().Add(DebugStep, "Tabula -  ClearTable ");

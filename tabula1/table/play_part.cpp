@@ -377,7 +377,8 @@ void PlayPart::ShowDummyHands(Direction dummy) {
         own->ShowCtrl(1);
     }
     const Player* declarer = table_.Session()->GetPlayer(PartnerOf(dummy));
-    const bool all_four = table_.Options().show_all_hands() && (declarer == nullptr || !declarer->IsRobot());
+    const bool all_four =
+        table_.Options().show_all_hands() && (declarer == nullptr || !declarer->IsRobot());
     for (const int side : {kLeft, kRight}) {
         if (IHand* hand = seats[side].hand.get()) {
             hand->ShowCards(0);
