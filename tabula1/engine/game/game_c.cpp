@@ -170,6 +170,7 @@ bool GameC::AnyPlayedCardBreaksSuit() const {
 }
 
 engine::ResultCode GameC::BoardReceived(std::span<const uint8_t> message) {
+    board_asked_ = false;
     BoardInfoSt record;
     std::string problem;
     if (!BoardInfoSt::Read(message.subspan(std::min(message.size(), BaseCommSt::kSize)), record,

@@ -59,6 +59,8 @@ class GameC : public BaseGame {
     int32_t GetLastBidder() const { return last_bidder_; }
     int32_t GetHeartsPassDirection() const { return hearts_pass_direction_; }
     bool IsInitialised() const { return initialised_; }
+    // A board was asked for and has not come yet.
+    bool AwaitsBoard() const { return board_asked_ && !initialised_; }
     void SetSkipNextCard(bool skip) { skip_next_card_ = skip; }
     // The user's call is about to be made: its echo is to be skipped; with true the next call
     // received is passed over whoever made it.
@@ -116,6 +118,7 @@ class GameC : public BaseGame {
     GameTable* table_;
     BaseTableGui* gui_;
     bool initialised_ = false;
+    bool board_asked_ = false;
     bool watching_;
     bool skip_next_card_ = false;
     bool skip_next_call_ = false;

@@ -25,6 +25,7 @@ engine::ResultCode GameC::GetBoard() {
     const engine::ResultCode result = table_->Send(engine::WriteGetBoardRequest());
     game_log_.Add(result < 0 ? DebugError : DebugDetail, "Requested a board (RC = %ld)",
                   static_cast<long>(result));
+    board_asked_ = board_asked_ || result >= 0;
     return result < 0 ? result : engine::kSuccess;
 }
 

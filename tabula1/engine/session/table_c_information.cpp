@@ -53,7 +53,12 @@ engine::ResultCode TableC::FillTable(const TableInfoReader& reader) {
     for (int index = 0; index < reader.GetKibitzerCount(); ++index) {
         AddKibitzer(reader.GetKibitzerName(index));
     }
-    if (my_player_ != nullptr) {
+    if (my_player_ != nullptr && game_ != nullptr && game_->AwaitsBoard()) {
+        // A second request would bring the deal twice: a card played between the two answers
+        // would be taken back by the second and played again.
+        log_ << DebugNotice << "AcceptFullInfo - the game's board is on its way" << Me();
+        my_player_->SetPlaying(0);
+    } else if (my_player_ != nullptr) {
         log_ << DebugNotice << "AcceptFullInfo - try to get game if exists" << Me();
         result = StartNewGame("AcceptFullInfo");
         if (result == engine::kSuccess) {

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/qtkit/manual_hand_over.h"
@@ -251,6 +252,21 @@ TEST_F(SeatingTest, TableInformationSeatsTheUser) {
     EXPECT_EQ(SentTypes(), (std::vector<int32_t>{314, 314, FuncTableS_GetMyFullPlayer, 314, 314,
                                                  FuncGame_GetBoard}));
     EXPECT_EQ(gui_.Shown(), (Lines{"SetDurationLeaveDlg4Money(300)", "ShowTable()"}));
+    EXPECT_EQ(table_->GetMyPlayer()->GetPlaying(), 0);
+}
+
+// A deal started before the table information came asks for its board once: a second answer
+// would take back a card played in between.
+TEST_F(SeatingTest, TableInformationWaitsForTheBoardAlreadyAsked) {
+    OpenSeated();
+    Receive(Notice(411, 41));
+    EXPECT_EQ(SentTypes(), (std::vector<int32_t>{FuncGame_GetBoard}));
+    sent_.clear();
+    const GameC* game = table_->GetGame();
+
+    EXPECT_EQ(Receive(TableInfo({"bob", "ann", "cat", "dan"})), 0u);
+    EXPECT_THAT(SentTypes(), testing::Not(testing::Contains(FuncGame_GetBoard)));
+    EXPECT_EQ(table_->GetGame(), game);
     EXPECT_EQ(table_->GetMyPlayer()->GetPlaying(), 0);
 }
 
