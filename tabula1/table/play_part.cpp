@@ -204,6 +204,7 @@ void PlayPart::ChooseAutomaticCard(int position) {
     const TrickState trick{game->GetLeadSuit(), edition.spades(), edition.hearts(),
                            game->IsSuitBroken(), game->IsFirstTrick()};
     automatic_card_ = AutomaticCard(held, trick);
+    automatic_card_game_.emplace(table_.Guard());
     table_.View().SetTimer(kMainWorkTimer, 500);
 }
 

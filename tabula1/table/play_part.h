@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "outside/logging/direction.h"
@@ -36,7 +37,7 @@ class PlayPart {
     void UpdateTrickScore(Direction winner, int tricks);
     void ShowDummy(Direction dummy);
     // Chooses the card the rules play for the hand at the screen position; the main work timer
-    // plays it.
+    // plays it while the game is the one it was chosen in.
     void ChooseAutomaticCard(int position);
 
     int automatic_card() const { return automatic_card_; }
@@ -80,6 +81,7 @@ class PlayPart {
 
     TableContext& table_;
     int automatic_card_ = -1;
+    std::optional<TableGuard> automatic_card_game_;
     int previous_turn_ = -1;
     bool last_trick_ = false;
     // The teacher who watches every hand does not see his own card come back from the server.

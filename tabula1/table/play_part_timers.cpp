@@ -88,9 +88,14 @@ bool PlayPart::PlayAutomaticCard() {
     if (automatic_card_ == -1 || automatic_card_ == 0) {
         return false;
     }
-    table_.Log().Add(DebugStep, "Tabula OnTimer - Playing automatic card ");
     const Card card(automatic_card_);
     automatic_card_ = -1;
+    // A new game (a skipped hand, the next board) came before the timer.
+    if (!automatic_card_game_ || !automatic_card_game_->SameGame()) {
+        table_.Log().Add(DebugStep, "Tabula OnTimer - automatic card of an ended game dropped");
+        return false;
+    }
+    table_.Log().Add(DebugStep, "Tabula OnTimer - Playing automatic card ");
     if (GameC* game = table_.Game()) {
         game->PlayCard(card);
     }

@@ -8,6 +8,7 @@
 #include "platform/com/com_object.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/engine/rules/tests/card_values.h"
+#include "tabula1/engine/session/testing/table_session_fixtures.h"
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/testing/fake_table_context.h"
 #include "tabula1/table/tests/fake_controls.h"
@@ -17,6 +18,7 @@ namespace {
 
 using table_control_test::FakeHand;
 using testing::Contains;
+using testing::Not;
 
 // The user sits South, at the bottom, holding the diamonds of a board whose auction has not
 // started, so every card is refused.
@@ -90,6 +92,20 @@ TEST_F(PlayPartTest, TheMainWorkTimerDoesOneStepATickInItsOrder) {
     play_.OnMainWorkTimer();
     EXPECT_FALSE(table_.Deal().deal_over());
     EXPECT_TRUE(Logged("Tabula - OnTimer: Calling GameOver"));
+}
+
+// A game created before the timer (the teacher skipped the hand) takes no card of the last one.
+TEST_F(PlayPartTest, AnAutomaticCardOfAnEndedGameIsNotPlayed) {
+    play_.ChooseAutomaticCard(kBottom);
+    ASSERT_GT(play_.automatic_card(), 0);
+    table_.Deliver(table_test::Notice(411, 41).bytes());
+    table_.sent.clear();
+
+    play_.OnMainWorkTimer();
+    EXPECT_EQ(play_.automatic_card(), -1);
+    EXPECT_TRUE(Logged("Tabula OnTimer - automatic card of an ended game dropped"));
+    EXPECT_TRUE(table_.sent.empty());
+    EXPECT_THAT(table_.session_gui.calls, Not(Contains("ShowError(Illegal card)")));
 }
 
 // The game clock's pauses wait for the next start: a start given uses one up; stopping the
