@@ -6,6 +6,7 @@
 // client's screen on Qt's VNC platform.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <utility>
 
@@ -46,6 +47,7 @@ const QPoint kWinnersTab(1090, 145);
 const QPoint kNextBoard(120 + 236 + 38, 122 + 408 + 14);
 constexpr uint32_t kDownKey = 0xff54;
 constexpr uint32_t kReturnKey = 0xff0d;
+constexpr uint32_t kEscapeKey = 0xff1b;
 
 // What Alice does through her screen.
 enum class Act {
@@ -112,6 +114,40 @@ class Scenarios : public ClientProcess, public ::testing::WithParamInterface<Sce
             seconds);
     }
 
+    // Clicks `point` until `done` holds: a loaded machine shows a control late or drops a click.
+    // Each try waits `seconds` for the effect, so that a slow answer is not clicked away.
+    static bool ClickUntil(VncScreen& screen, QPoint point, const std::function<bool()>& done,
+                           int seconds = 10) {
+        for (int attempt = 0; attempt < 6; ++attempt) {
+            screen.Click(point);
+            if (WaitUntil(done, seconds)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Takes the item `downs` rows down the menu that `button` opens, until `done` holds. A menu
+    // that opened too late for the keys is closed before the next try.
+    static bool ChooseUntil(VncScreen& screen, QPoint button, int downs,
+                            const std::function<bool()>& done) {
+        for (int attempt = 0; attempt < 6; ++attempt) {
+            screen.Click(button);
+            QThread::msleep(800 + 400 * attempt);
+            for (int row = 0; row < downs; ++row) {
+                screen.Key(kDownKey);
+            }
+            screen.Key(kReturnKey);
+            if (WaitUntil(done, 10)) {
+                return true;
+            }
+            screen.Key(kEscapeKey);
+        }
+        return false;
+    }
+
+    bool ServerSays(const char* line) const { return ServerLog().contains(line); }
+
     void SaveScreen(VncScreen& screen, const QString& name) {
         const QByteArray build = qgetenv("QUILLORY_BUILD_DIR");
         const QString folder = (build.isEmpty() ? QString(".") : QString(build)) + "/screenshots";
@@ -171,28 +207,17 @@ class Scenarios : public ClientProcess, public ::testing::WithParamInterface<Sce
         ASSERT_TRUE(WaitForNewLine(kUser, "Tabula - SetCurrentDirection", seen, kBoardSeconds));
         QThread::msleep(1000);
         SaveScreen(screen, "process_teacher_table");
-        screen.Click(kTeacher);
         ASSERT_TRUE(
-            WaitUntil([&] { return ServerLog().contains("The teacher takes control"); }, 30));
+            ClickUntil(screen, kTeacher, [&] { return ServerSays("The teacher takes control"); }));
         // The change takes effect after five seconds.
         QThread::msleep(6000);
         SaveScreen(screen, "process_teacher_control");
         // The button answers once the change took effect, which a loaded machine delays.
-        bool given_back = false;
-        for (int attempt = 0; attempt < 6 && !given_back; ++attempt) {
-            screen.Click(kTeacher);
-            given_back = WaitUntil(
-                [&] { return ServerLog().contains("The teacher gives control back"); }, 5);
-        }
-        ASSERT_TRUE(given_back);
+        ASSERT_TRUE(ClickUntil(screen, kTeacher,
+                               [&] { return ServerSays("The teacher gives control back"); }));
         QThread::msleep(6000);
-        screen.Click(kOptions);
-        QThread::msleep(800);
-        screen.Key(kDownKey);
-        screen.Key(kDownKey);
-        screen.Key(kReturnKey);
-        ASSERT_TRUE(
-            WaitUntil([&] { return ServerLog().contains("The teacher exposes every hand"); }, 30));
+        ASSERT_TRUE(ChooseUntil(screen, kOptions, 2,
+                                [&] { return ServerSays("The teacher exposes every hand"); }));
         QThread::msleep(1500);
         SaveScreen(screen, "process_teacher_exposed");
     }
@@ -202,13 +227,8 @@ class Scenarios : public ClientProcess, public ::testing::WithParamInterface<Sce
         qsizetype seen = 0;
         ASSERT_TRUE(WaitForNewLine(kUser, "Tabula - SetCurrentDirection", seen, kBoardSeconds));
         QThread::msleep(1000);
-        screen.Click(kOptions);
-        QThread::msleep(800);
-        for (int item = 0; item < 3; ++item) {
-            screen.Key(kDownKey);
-        }
-        screen.Key(kReturnKey);
-        ASSERT_TRUE(WaitUntil([&] { return ServerLog().contains("The teacher skips board"); }, 30));
+        ASSERT_TRUE(ChooseUntil(screen, kOptions, 3,
+                                [&] { return ServerSays("The teacher skips board"); }));
         ASSERT_TRUE(WaitForNewLine(kUser, "Tabula - StartGame", seen, 30));
         QThread::msleep(1500);
         SaveScreen(screen, "process_teacher_skipped");
@@ -222,19 +242,17 @@ class Scenarios : public ClientProcess, public ::testing::WithParamInterface<Sce
         screen.Click(kTd);
         QThread::msleep(800);
         SaveScreen(screen, "process_director_menu");
-        screen.Key(kDownKey);
-        screen.Key(kDownKey);
-        screen.Key(kReturnKey);
+        screen.Key(kEscapeKey);
         ASSERT_TRUE(
-            WaitUntil([&] { return ServerLog().contains("Alice calls the director"); }, 30));
-        screen.Click(kOptions);
+            ChooseUntil(screen, kTd, 2, [&] { return ServerSays("Alice calls the director"); }));
         // The dialog opens right after its log line; on a loaded machine that may take a while.
-        ASSERT_TRUE(WaitForNewLine(kUser, "Tabula - OnOptions", seen, 30));
+        ASSERT_TRUE(ClickUntil(screen, kOptions, [&] {
+            return WaitForNewLine(kUser, "Tabula - OnOptions", seen, 0);
+        }));
         QThread::msleep(1000);
         SaveScreen(screen, "process_director_options");
-        screen.Click(kDirectorSkip);
-        ASSERT_TRUE(
-            WaitUntil([&] { return ServerLog().contains("The director skips board"); }, 30));
+        ASSERT_TRUE(ClickUntil(screen, kDirectorSkip,
+                               [&] { return ServerSays("The director skips board"); }));
     }
 
     // The side tab's results page, then its board winners page, each saved as a picture.
@@ -268,16 +286,12 @@ class Scenarios : public ClientProcess, public ::testing::WithParamInterface<Sce
                 SaveScreen(screen, "process_rubber_next_board");
             }
             // The panel answers once it is up, which a loaded machine delays.
-            bool taken = false;
-            for (int attempt = 0; attempt < 6 && !taken; ++attempt) {
-                screen.Click(kNextBoard);
-                taken = WaitUntil(
-                    [&] {
-                        return Count(ServerLog(), "Alice plays the next board for money") == board;
-                    },
-                    5);
-            }
-            ASSERT_TRUE(taken) << "board " << board;
+            ASSERT_TRUE(ClickUntil(
+                screen, kNextBoard,
+                [&] {
+                    return Count(ServerLog(), "Alice plays the next board for money") == board;
+                }))
+                << "board " << board;
         }
     }
 
