@@ -14,6 +14,7 @@
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/options_role.h"
+#include "tabula1/table/play_part.h"
 #include "tabula1/table/players_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/seat_map.h"
@@ -211,7 +212,7 @@ void OptionsPart::RunHostOptions() {
         }
     }
     if (options.skip_hand) {
-        session->SkipHandReq(kHostSkip);
+        table_.Play().AskToSkipHand(kHostSkip);
     }
     if (!options.spades_form) {
         ApplyPopups(options.popups_disabled);
@@ -254,7 +255,7 @@ void OptionsPart::RunDirectorOptions() {
     }
     TableC* session = table_.Session();
     if (options.skip_hand) {
-        session->SkipHandReq(kDirectorSkip);
+        table_.Play().AskToSkipHand(kDirectorSkip);
     } else if (IsSeat(options.eject_direction)) {
         session->EjectPlayerReq(options.eject_direction);
     }

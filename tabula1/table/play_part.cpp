@@ -183,8 +183,14 @@ void PlayPart::EnableTurnHand(Direction direction) {
     }
 }
 
+void PlayPart::AskToSkipHand(int kind) {
+    automatic_card_ = -1;
+    skip_asked_game_.emplace(table_.Guard());
+    table_.Session()->SkipHandReq(kind);
+}
+
 void PlayPart::ChooseAutomaticCard(int position) {
-    if (position < 0) {
+    if (position < 0 || (skip_asked_game_ && skip_asked_game_->SameGame())) {
         return;
     }
     IHand* hand = table_.seats()[position].hand.get();

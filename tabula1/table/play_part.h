@@ -40,6 +40,10 @@ class PlayPart {
     // plays it while the game is the one it was chosen in.
     void ChooseAutomaticCard(int position);
 
+    // Asks the server to skip the deal (`kind` as the session sends it); no automatic card goes
+    // out for that deal any more.
+    void AskToSkipHand(int kind);
+
     int automatic_card() const { return automatic_card_; }
     void DropAutomaticCard() { automatic_card_ = -1; }
     // The direction whose turn shows, -1 when none.
@@ -82,6 +86,8 @@ class PlayPart {
     TableContext& table_;
     int automatic_card_ = -1;
     std::optional<TableGuard> automatic_card_game_;
+    // The game whose skip was asked for.
+    std::optional<TableGuard> skip_asked_game_;
     int previous_turn_ = -1;
     bool last_trick_ = false;
     // The teacher who watches every hand does not see his own card come back from the server.

@@ -7,6 +7,7 @@
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/convention_part.h"
 #include "tabula1/table/on_paint_items.h"
+#include "tabula1/table/play_part.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_view.h"
 #include "tabula1/table/teaching_part.h"
@@ -70,7 +71,7 @@ void TeachingPart::TeacherSkipHand() {
     if (table_.Session() == nullptr || table_.Session()->GetGame() == nullptr) {
         return;
     }
-    table_.Session()->SkipHandReq(2);
+    table_.Play().AskToSkipHand(2);
     ShowExposedNotice(false);
 }
 

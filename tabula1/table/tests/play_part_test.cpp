@@ -13,6 +13,7 @@
 #include "tabula1/table/testing/fake_table_context.h"
 #include "tabula1/table/tests/fake_controls.h"
 #include "testing/log_capture.h"
+#include "wirelink/protocol/message_type.h"
 
 namespace {
 
@@ -106,6 +107,20 @@ TEST_F(PlayPartTest, AnAutomaticCardOfAnEndedGameIsNotPlayed) {
     EXPECT_TRUE(Logged("Tabula OnTimer - automatic card of an ended game dropped"));
     EXPECT_TRUE(table_.sent.empty());
     EXPECT_THAT(table_.session_gui.calls, Not(Contains("ShowError(Illegal card)")));
+}
+
+// Once the skip of the deal is asked for, no automatic card goes out until the next game.
+TEST_F(PlayPartTest, NoAutomaticCardAfterTheSkipOfTheDealIsAsked) {
+    play_.ChooseAutomaticCard(kBottom);
+    play_.AskToSkipHand(2);
+    EXPECT_EQ(table_.SentCount(FuncTableS_SkipHandReq), 1u);
+    EXPECT_EQ(play_.automatic_card(), -1);
+    play_.ChooseAutomaticCard(kBottom);
+    EXPECT_EQ(play_.automatic_card(), -1);
+
+    table_.Deliver(table_test::Notice(411, 41).bytes());
+    play_.ChooseAutomaticCard(kBottom);
+    EXPECT_GT(play_.automatic_card(), 0);
 }
 
 // The game clock's pauses wait for the next start: a start given uses one up; stopping the
