@@ -1,7 +1,6 @@
 #include "tabula1/window/table_window.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include <QApplication>
@@ -19,10 +18,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QStyle>
 #include <QTabBar>
-#include <QTextLayout>
 #include <QTreeWidget>
 
 #include "platform/com/control_widget.h"
@@ -33,6 +29,7 @@
 #include "tabula1/engine/rules/card_number.h"
 #include "tabula1/table/contract_picture.h"
 #include "tabula1/table/on_paint_items.h"
+#include "tabula1/window/chat_rows.h"
 #include "tabula1/window/window_layout.h"
 
 namespace {
@@ -50,11 +47,7 @@ const QColor kChatBackground(204, 220, 204);
 // The chat edit's text and the target box's ground while the target is a person.
 const QColor kPrivateTarget(255, 0, 255);
 // The chat list's images: a strip of 16 x 16 pictures.
-constexpr int kChatIconSize = 16;
 constexpr int kChatIconCount = 15;
-constexpr int kChatPrefixWidth = 124;
-// The room the list's delegate leaves on each side of a text.
-constexpr int kChatTextMargin = 4;
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -90,22 +83,6 @@ int FindRow(const QTabBar& tab, const std::string& text) {
         }
     }
     return -1;
-}
-
-// The height of `text` wrapped at words, or anywhere in a word too long, within `width`.
-int WrappedHeight(const QFont& font, const QString& text, int width) {
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    qreal height = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(std::max(width, 1));
-        height += line.height();
-    }
-    layout.endLayout();
-    return static_cast<int>(std::ceil(height));
 }
 
 // Keeps the window quiet while the table itself changes a list or the tab: only the user's
@@ -210,20 +187,7 @@ void TableWindow::Build() {
             }
             case Kind::ChatList: {
                 auto* list = new QTreeWidget(parent);
-                list->setColumnCount(2);
-                list->setHeaderHidden(true);
-                list->setRootIsDecorated(false);
-                list->setSelectionBehavior(QAbstractItemView::SelectRows);
-                list->setColumnWidth(0, kChatIconSize + 4 * kChatTextMargin);
-                // Long lines wrap under their text; every row keeps the place of a picture, so
-                // the prefixes line up.
-                list->setWordWrap(true);
-                list->setTextElideMode(Qt::ElideNone);
-                list->setIconSize(QSize(kChatIconSize, kChatIconSize));
-                list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-                QPalette palette = list->palette();
-                palette.setColor(QPalette::Base, kChatBackground);
-                list->setPalette(palette);
+                window::MakeChatList(*list, kChatBackground);
                 QObject::connect(list, &QTreeWidget::itemClicked, this, [this, id = control.id] {
                     events_.OnNotify(id, window::kListClick);
                 });
@@ -618,37 +582,10 @@ void TableWindow::AddChatRow(int id, const std::string& prefix, const std::strin
     auto* row = new QTreeWidgetItem(chat, {Text(prefix), Text(text)});
     row->setIcon(0, ChatIcon(icon));
     row->setData(0, kChatIconRole, icon);
-    // The prefixes' column is as wide as its widest prefix, up to a name's width, so that the
-    // table's own lines, which have none, keep the list's width for their text.
-    const int prefix_column =
-        std::min(kChatPrefixWidth, kChatIconSize + 4 * kChatTextMargin +
-                                       chat->fontMetrics().horizontalAdvance(row->text(0)));
-    if (prefix_column > chat->columnWidth(0)) {
-        chat->setColumnWidth(0, prefix_column);
-        for (int shown = 0; shown < chat->topLevelItemCount(); ++shown) {
-            FitChatRow(*chat, *chat->topLevelItem(shown));
-        }
-    } else {
-        FitChatRow(*chat, *row);
-    }
+    window::PlaceChatRow(*chat, *row);
     if (into_view) {
         chat->scrollToItem(row);
     }
-}
-
-void TableWindow::FitChatRow(QTreeWidget& chat, QTreeWidgetItem& row) {
-    // The row is as tall as its longer column once wrapped; the delegate's margins are kept,
-    // and the scroll bar's room even before it shows.
-    const int prefix_width = chat.columnWidth(0) - kChatIconSize - 4 * kChatTextMargin;
-    const int bar = chat.verticalScrollBar()->isVisible()
-                        ? 0
-                        : chat.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const int text_width =
-        chat.viewport()->width() - bar - chat.columnWidth(0) - 2 * kChatTextMargin;
-    const int height =
-        std::max({kChatIconSize, WrappedHeight(chat.font(), row.text(0), prefix_width),
-                  WrappedHeight(chat.font(), row.text(1), text_width)});
-    row.setSizeHint(1, QSize(text_width, height + 2));
 }
 
 int TableWindow::RowsBelowView(int id) {
@@ -701,11 +638,12 @@ void TableWindow::MarkPrivateTarget(bool private_target) {
 QIcon TableWindow::ChatIcon(int icon) {
     const QPixmap strip = Picture(window::kChatIcons);
     if (icon < 0 || icon >= kChatIconCount || strip.isNull()) {
-        QPixmap blank(kChatIconSize, kChatIconSize);
+        QPixmap blank(window::kChatIconSize, window::kChatIconSize);
         blank.fill(Qt::transparent);
         return QIcon(blank);
     }
-    QPixmap image = strip.copy(icon * kChatIconSize, 0, kChatIconSize, kChatIconSize);
+    QPixmap image =
+        strip.copy(icon * window::kChatIconSize, 0, window::kChatIconSize, window::kChatIconSize);
     image.setMask(image.createMaskFromColor(QColor(255, 0, 255), Qt::MaskInColor));
     return QIcon(image);
 }

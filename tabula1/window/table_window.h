@@ -23,7 +23,6 @@ class ContractPicture;
 class OnPaintItems;
 class QTabBar;
 class QTreeWidget;
-class QTreeWidgetItem;
 
 // The table window (dialog 103): its controls by id, the hosted controls made by class
 // identifier through the component layer, the tooltips, and the painting of the background and
@@ -105,8 +104,6 @@ class TableWindow : public QWidget, public TableView {
     QWidget* ParentOf(window::Place place) const;
     // Whether a window is one of the dialogs made as this window's children.
     bool OwnsDialog(const QWidget* dialog) const;
-    // A chat row as tall as its longer column once wrapped at the columns' widths.
-    static void FitChatRow(QTreeWidget& chat, QTreeWidgetItem& row);
     // The shown buttons of the bar's run side by side from its left end.
     void CloseUpButtonRun();
     // The bids end where a shown lower page of the first side page begins.

@@ -1,5 +1,6 @@
 #include "tabula1/dialogs/look/dialog_look.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
@@ -130,6 +131,11 @@ void DialogLook::ShowPlacedOver(QWidget* table_window, int anchor, bool teacher)
     show();
     Place();
     raise();
+    // A question the table asks meanwhile stays above the dialog.
+    if (QWidget* question = QApplication::activeModalWidget();
+        question != nullptr && question != this) {
+        question->raise();
+    }
 }
 
 void DialogLook::Place() {

@@ -58,7 +58,7 @@ class DialogLook : public QDialog {
     // Moves the dialog to its place now.
     void Place();
     // Shows the dialog on top over the table window's anchor, or for a teacher at the bottom
-    // right of the screen as far as the table window reaches.
+    // right of the screen as far as the table window reaches; an open modal box stays above it.
     void ShowPlacedOver(QWidget* table_window, int anchor, bool teacher);
 
   protected:

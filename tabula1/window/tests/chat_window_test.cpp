@@ -3,8 +3,10 @@
 // and the "New" button of a list scrolled up.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QComboBox>
@@ -129,23 +131,71 @@ TEST_F(ChatWindowTest, LinesOfEveryKindOfSender) {
               10);
 }
 
-// screenshots/tabula1_table_chat_notice.png: the table's own line, which has no prefix, keeps
-// its closing stars on its one line while the prefixes are short.
-TEST_F(ChatWindowTest, TheTablesOwnLineKeepsItsStarsOnOneLine) {
-    SitDown();
-    Chat("bob", "Table3-12", 0, "Good evening all");
+// The chat before the table's own lines, which sets how wide the prefixes are.
+struct NoticeCase {
+    const char* name;
+    int16_t room_flags;
+    int32_t flags;
+    std::vector<std::array<const char*, 2>> lines;
+};
+
+class ChatNoticeTest : public ChatWindowTest, public testing::WithParamInterface<NoticeCase> {};
+
+// screenshots/tabula1_table_chat_notice_<case>.png: the table's own lines at each width the
+// prefixes leave the texts. A line without a prefix is written across the list, so a short one
+// keeps its closing stars on its line; a line that wraps, with or without a prefix (a notice
+// sent by a teacher), ends with words beside its stars.
+TEST_P(ChatNoticeTest, TheStarsOfANoticeStayWithItsWords) {
+    SitDown(GetParam().room_flags);
+    for (const auto& [from, text] : GetParam().lines) {
+        Chat(from, "Table3-12", GetParam().flags, text);
+    }
     table_->SystemChat("New deal has started.");
+    table_->SystemChat("Undo rejected because another Undo is in progress.  ");
+    Chat("tom", "Table3-12", 0x88, "New deal has started.");
     controls_test::ProcessEvents();
-    const QTreeWidgetItem* notice = LastRow();
-    ASSERT_EQ(notice->text(1).toStdString(), "***   New deal has started.   ***");
-    const QRect row = List().visualItemRect(notice);
-    EXPECT_LT(row.height(), 2 * List().fontMetrics().height());
-    const QImage shown = controls_test::SaveScreenshot(&List(), "tabula1_table_chat_notice");
-    const QRect place = row.translated(List().viewport()->mapTo(&List(), QPoint(0, 0)));
-    const QRect ink = controls_test::InkBounds(
-        shown, place, [&](QPoint p) { return shown.pixelColor(p).lightness() < 90; });
-    EXPECT_LE(ink.height(), List().fontMetrics().height());
+
+    const int rows = List().topLevelItemCount();
+    ASSERT_GE(rows, 3);
+    const QFontMetrics metrics = List().fontMetrics();
+    const int prefixes = List().columnWidth(0);
+    const int text_left = List().iconSize().width() + 8;
+    const QImage shown = controls_test::SaveScreenshot(
+        &List(), std::string("tabula1_table_chat_notice_") + GetParam().name);
+    const auto dark = [&](QPoint p) { return shown.pixelColor(p).lightness() < 90; };
+    const auto place = [&](int row) {
+        return List()
+            .visualItemRect(List().topLevelItem(row))
+            .translated(List().viewport()->mapTo(&List(), QPoint(0, 0)));
+    };
+    // The short notice: one line, begun under the prefixes.
+    const QRect notice = place(rows - 3);
+    const QRect ink = controls_test::InkBounds(shown, notice.adjusted(text_left, 0, 0, 0), dark);
+    EXPECT_LE(ink.height(), metrics.height());
+    EXPECT_LT(ink.left(), std::max(prefixes, 2 * text_left));
+    // The long one and the one beside a prefix: their last line holds more than the stars.
+    for (const auto& [row, left] :
+         {std::pair{rows - 2, text_left}, std::pair{rows - 1, prefixes}}) {
+        SCOPED_TRACE(row);
+        const QRect band = place(row);
+        const QRect last = controls_test::InkBounds(
+            shown,
+            QRect(left, band.bottom() - metrics.height(), band.right() - left, metrics.height()),
+            dark);
+        EXPECT_GT(last.width(), 2 * metrics.horizontalAdvance("***"));
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Widths, ChatNoticeTest,
+    testing::Values(
+        NoticeCase{"plain", 0, 0, {{"bob", "Good evening all"}}},
+        NoticeCase{"money",
+                   0x20,
+                   0,
+                   {{"bob", "Good evening all"}, {"zed --> Lobby", "Anyone for a game?"}}},
+        NoticeCase{"teacher", 0, 0x08, {{"Marguerite_Teaching", "Count the trumps first"}}}),
+    [](const testing::TestParamInfo<NoticeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ChatWindowTest, ReplyingToAClickedLineMarksAPrivateTarget) {
     SitDown();

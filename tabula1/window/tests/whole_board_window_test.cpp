@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -317,6 +318,55 @@ TEST_F(WholeBoardWindowTest, LeaveAtTheStartOfTheSecondBoardAsksItsQuestion) {
     EXPECT_EQ(seen.text, QStringLiteral("Are you sure you want to leave this table?"));
     EXPECT_TRUE(sent_.empty());
     ASSERT_NE(table_->Session(), nullptr);
+    EXPECT_TRUE(BidBox()->isVisible());
+}
+
+// Which of the watched windows were raised, in order.
+class RaisedWindows : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ZOrderChange) {
+            raised.push_back(watched);
+        }
+        return false;
+    }
+    std::vector<QObject*> raised;
+};
+
+// Leave pressed as board 2 starts, before the bidding box comes up: the box comes up while the
+// question is open, and the question stays above it; answered No, the table goes on.
+TEST_F(WholeBoardWindowTest, TheBiddingBoxComingUpUnderTheLeaveQuestionLeavesItOnTop) {
+    ASSERT_NO_FATAL_FAILURE(SitAndWaitForTheBox());
+    Receive(BoardMessage(2, 701));
+    Receive(BidMessage(North, engine::kCallPass, 0, false, "", 701));
+    Deliver(BidMessage(East, engine::kCallPass, 0, false, "", 701));
+    ASSERT_FALSE(BidBox()->isVisible());
+    RaisedWindows order;
+    BidBox()->installEventFilter(&order);
+    QMessageBox* question = nullptr;
+    bool box_came_up = false;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (question == nullptr || !question->isVisible()) {
+            return;
+        }
+        watch.stop();
+        question->installEventFilter(&order);
+        box_came_up = QTest::qWaitFor([this] { return BidBox()->isVisible(); }, kWait);
+        question->removeEventFilter(&order);
+        question->button(QMessageBox::No)->click();
+    });
+    watch.start();
+    sent_.clear();
+    QTest::mouseClick(static_cast<QAbstractButton*>(Control(kLeave)), Qt::LeftButton);
+    controls_test::ProcessEvents();
+    ASSERT_TRUE(box_came_up);
+    ASSERT_FALSE(order.raised.empty());
+    EXPECT_EQ(order.raised.back(), question);
+    EXPECT_TRUE(sent_.empty());
+    EXPECT_NE(table_->Session(), nullptr);
     EXPECT_TRUE(BidBox()->isVisible());
 }
 
