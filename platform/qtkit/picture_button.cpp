@@ -28,12 +28,12 @@ PictureButton::PictureButton(int id, const QString& text, ButtonPictureSource so
           parent),
       source_(std::move(source)) {}
 
-void PictureButton::SetPictures(ButtonPictures pictures) {
+void PictureButton::SetPictures(const ButtonPictures& pictures) {
     if (!source_ && pictures == pictures_) {
         return;
     }
     source_ = nullptr;
-    pictures_ = std::move(pictures);
+    pictures_ = pictures;
     update();
 }
 

@@ -29,7 +29,7 @@ class PictureButton : public OwnerDrawButton {
     PictureButton(int id, const QString& text, ButtonPictureSource source, QWidget* parent);
 
     // Pictures equal to those the button holds (the same pixmaps) leave it alone: no redraw.
-    void SetPictures(ButtonPictures pictures);
+    void SetPictures(const ButtonPictures& pictures);
     // The picture the button shows now.
     const QPixmap& Current() const;
 

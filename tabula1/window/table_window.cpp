@@ -385,14 +385,7 @@ void TableWindow::SetText(int id, const std::string& text) {
 void TableWindow::SetPicture(int id, int picture) {
     QWidget* widget = Find(id);
     if (auto* button = dynamic_cast<qtkit::PictureButton*>(widget)) {
-        QPixmap shown = Picture(picture);
-        qtkit::ButtonPictures looks{shown, std::move(shown), {}};
-        for (const window::ButtonPictures& entry : window::ButtonPictureTable()) {
-            if (entry.id == id && entry.off != 0) {
-                looks.off = Picture(entry.off);
-            }
-        }
-        button->SetPictures(std::move(looks));
+        button->SetPictures(ButtonLooks(id, picture));
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         qtkit::ShowPicture(*label, Picture(picture));
     }
@@ -430,8 +423,13 @@ bool TableWindow::OwnsDialog(const QWidget* dialog) const {
 }
 
 void TableWindow::SetToolTip(int id, const std::string& text) {
-    if (QWidget* widget = Find(id)) {
-        widget->setToolTip(Text(text));
+    QWidget* widget = Find(id);
+    if (widget == nullptr) {
+        return;
+    }
+    // Qt tells the widget of every tip set, even the one it has.
+    if (QString tip = Text(text); tip != widget->toolTip()) {
+        widget->setToolTip(tip);
     }
 }
 
@@ -777,6 +775,21 @@ Bitmap& TableWindow::BitmapOf(int id) {
 
 QPixmap TableWindow::Picture(int id) {
     return id == 0 ? QPixmap() : BitmapOf(id).Load();
+}
+
+const qtkit::ButtonPictures& TableWindow::ButtonLooks(int id, int picture) {
+    const auto [found, added] = button_looks_.try_emplace({id, picture});
+    if (added) {
+        qtkit::ButtonPictures& looks = found->second;
+        looks.up = Picture(picture);
+        looks.down = looks.up;
+        for (const window::ButtonPictures& entry : window::ButtonPictureTable()) {
+            if (entry.id == id && entry.off != 0) {
+                looks.off = Picture(entry.off);
+            }
+        }
+    }
+    return found->second;
 }
 
 QPixmap TableWindow::CardFace(int card) {

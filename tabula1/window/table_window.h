@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QIcon>
@@ -13,6 +14,7 @@
 #include "outside/logging/logging.h"
 #include "platform/qtkit/control_host.h"
 #include "platform/qtkit/message_boxes.h"
+#include "platform/qtkit/picture_button.h"
 #include "platform/qtkit/window_timers.h"
 #include "sundrykit/bitmap.h"
 #include "tabula1/table/table_view.h"
@@ -109,6 +111,9 @@ class TableWindow : public QWidget, public TableView {
     // The bids end where a shown lower page of the first side page begins.
     void FitBidsAboveLowerPages();
     QPixmap Picture(int id);
+    // The pictures of button `id` showing picture `picture`, made once for each pair: setting a
+    // button to what it shows copies no picture.
+    const qtkit::ButtonPictures& ButtonLooks(int id, int picture);
     // Image `icon` of the chat list's pictures; none for -2.
     QIcon ChatIcon(int icon);
     // The card's face, cut out of the card sheet when first asked for and kept: every place
@@ -129,6 +134,7 @@ class TableWindow : public QWidget, public TableView {
     std::map<int, qtkit::ControlHost> hosts_;
     std::map<int, Bitmap> bitmaps_;
     std::map<int, QPixmap> card_faces_;
+    std::map<std::pair<int, int>, qtkit::ButtonPictures> button_looks_;
     QTabBar* side_tab_ = nullptr;
     // The area under the side tab where its pages lie.
     QWidget* side_pages_ = nullptr;
