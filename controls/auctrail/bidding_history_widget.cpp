@@ -146,9 +146,12 @@ void BiddingHistoryWidget::Refresh() {
             }
         }
     }
-    QPalette palette = grid_->palette();
-    palette.setColor(QPalette::Base, ToColor(model_->color()));
-    grid_->setPalette(palette);
+    if (const QColor ground = ToColor(model_->color()); ground != ground_) {
+        QPalette palette = grid_->palette();
+        palette.setColor(QPalette::Base, ground);
+        grid_->setPalette(palette);
+        ground_ = ground;
+    }
     PlaceGrid();
     grid_->viewport()->update();
     update();

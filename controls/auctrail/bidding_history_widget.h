@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <QColor>
 #include <QWidget>
 
 #include "controls/auctrail/bidding_history_model.h"
@@ -55,6 +56,8 @@ class BiddingHistoryWidget : public QWidget {
     QTableWidget* grid_ = nullptr;
     QLabel* popup_ = nullptr;
     QTimer* popup_timer_ = nullptr;
+    // The grid's ground as last set; setting a palette makes Qt tell every child of it.
+    QColor ground_;
 };
 
 }  // namespace auctrail
