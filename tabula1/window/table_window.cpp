@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
@@ -55,6 +56,9 @@ constexpr int kChatIconCount = 15;
 constexpr int kChatPrefixWidth = 124;
 // The room the list's delegate leaves on each side of a text.
 constexpr int kChatTextMargin = 4;
+// The columns a list of lines is made to show: the widest row of the board winners, a name of
+// 12 characters with a prize of two digits; their heading and underline take 42.
+constexpr int kLineListColumns = 49;
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -106,6 +110,27 @@ int WrappedHeight(const QFont& font, const QString& text, int width) {
     }
     layout.endLayout();
     return static_cast<int>(std::ceil(height));
+}
+
+// The fixed-width font at the largest size at which `columns` characters fit `width` pixels.
+QFont FixedFontFitting(int columns, int width) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QString line(columns, QLatin1Char('x'));
+    qreal size = 10;
+    font.setPointSizeF(size);
+    size *= width / QFontMetricsF(font).horizontalAdvance(line);
+    font.setPointSizeF(size);
+    while (size > 1 && QFontMetricsF(font).horizontalAdvance(line) > width) {
+        size -= 0.1;
+        font.setPointSizeF(size);
+    }
+    return font;
+}
+
+// The width a list's lines have inside its frame and the margins its rows leave at each side.
+int LineWidth(const QListWidget& list, int width) {
+    const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    return width - 2 * (list.frameWidth() + margin);
 }
 
 // Keeps the window quiet while the table itself changes a list or the tab: only the user's
@@ -234,6 +259,14 @@ void TableWindow::Build() {
             case Kind::LineList: {
                 auto* list = new QListWidget(parent);
                 list->setProperty(kLineList, control.kind == Kind::LineList);
+                if (control.kind == Kind::LineList) {
+                    // Lines laid out in columns of blanks, over the page's whole width; one too
+                    // long wraps at a blank.
+                    list->setFrameShape(QFrame::NoFrame);
+                    list->setFont(
+                        FixedFontFitting(kLineListColumns, LineWidth(*list, control.rect.width())));
+                    list->setWordWrap(true);
+                }
                 QObject::connect(list, &QListWidget::currentRowChanged, this,
                                  [this, id = control.id] {
                                      if (!quiet_) {
