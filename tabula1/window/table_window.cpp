@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
@@ -112,17 +111,21 @@ int WrappedHeight(const QFont& font, const QString& text, int width) {
     return static_cast<int>(std::ceil(height));
 }
 
-// The fixed-width font at the largest size at which `columns` characters fit `width` pixels.
+// The fixed-width font at the largest pixel size at which `columns` characters fit `width`
+// pixels. Named faces, as a platform's own fixed-width font may be a proportional one.
 QFont FixedFontFitting(int columns, int width) {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    font.setStyleHint(QFont::TypeWriter);
     const QString line(columns, QLatin1Char('x'));
-    qreal size = 10;
-    font.setPointSizeF(size);
-    size *= width / QFontMetricsF(font).horizontalAdvance(line);
-    font.setPointSizeF(size);
-    while (size > 1 && QFontMetricsF(font).horizontalAdvance(line) > width) {
-        size -= 0.1;
-        font.setPointSizeF(size);
+    constexpr int kProbe = 100;
+    font.setPixelSize(kProbe);
+    int pixels = static_cast<int>(kProbe * width / QFontMetricsF(font).horizontalAdvance(line)) + 1;
+    for (; pixels > 1; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetricsF(font).horizontalAdvance(line) <= width) {
+            break;
+        }
     }
     return font;
 }
