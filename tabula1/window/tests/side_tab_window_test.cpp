@@ -16,6 +16,7 @@
 
 #include "controls/testing/picture_checks.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
+#include "tabula1/engine/records/tour_results_reader.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/results_fixtures.h"
@@ -231,6 +232,35 @@ TEST_F(SideTabWindowTest, TheBoardWinnersFitThePage) {
                     column);
         EXPECT_LT(line.ink.right(), page.right());
     }
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+}
+
+// A tournament's rank list in the same columns; the one entry too long for the page wraps at
+// a blank and reads back as it was written.
+TEST_F(SideTabWindowTest, TheRankListWrapsALineTooLong) {
+    OpenIn(table::kTournamentRoom);
+    TourResSt results;
+    results.scoring_method = TourResSt::kImpScoring;
+    for (int entry = 0; entry < 9; ++entry) {
+        results.rows.push_back({"ann", "bob", 12.0 - entry});
+    }
+    results.rows.push_back({"Christabelle", "Maximilianus", 1e300});
+    table_->gui()->AcceptTourResults(&results);
+    ClickTab("Rank");
+    ASSERT_THAT(ShownPages(), ElementsAre(table::kRank));
+    auto* list = static_cast<QListWidget*>(Control(table::kRank));
+    const QImage shot = controls_test::SaveScreenshot(window_, "tabula1_side_tab_rank");
+    const std::vector<Line> lines = LinesOf(*list, shot);
+    ASSERT_EQ(lines.size(), 11U);
+    const int height = lines[0].place.height();
+    for (const Line& line : std::span(lines).first(10)) {
+        SCOPED_TRACE(line.text.toStdString());
+        EXPECT_EQ(line.place.height(), height);
+        EXPECT_LT(line.ink.right(), window::kSidePageArea.right());
+    }
+    EXPECT_EQ(lines[10].place.height(), 2 * height);
+    EXPECT_EQ(window().ItemText(table::kRank, 10),
+              "10  :  (+2147483647)   Christabelle - Maximilianus");
     EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
 }
 
