@@ -48,6 +48,9 @@ const QColor kChatBackground(204, 220, 204);
 const QColor kPrivateTarget(255, 0, 255);
 // The chat list's images: a strip of 16 x 16 pictures.
 constexpr int kChatIconCount = 15;
+// The columns a list of lines is made to show: the widest row of the board winners, a name of
+// 12 characters with a prize of two digits; their heading and underline take 42.
+constexpr int kLineListColumns = 49;
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -83,6 +86,31 @@ int FindRow(const QTabBar& tab, const std::string& text) {
         }
     }
     return -1;
+}
+
+// The fixed-width font at the largest pixel size at which `columns` characters fit `width`
+// pixels. Named faces, as a platform's own fixed-width font may be a proportional one.
+QFont FixedFontFitting(int columns, int width) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    font.setStyleHint(QFont::TypeWriter);
+    const QString line(columns, QLatin1Char('x'));
+    constexpr int kProbe = 100;
+    font.setPixelSize(kProbe);
+    int pixels = static_cast<int>(kProbe * width / QFontMetricsF(font).horizontalAdvance(line)) + 1;
+    for (; pixels > 1; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetricsF(font).horizontalAdvance(line) <= width) {
+            break;
+        }
+    }
+    return font;
+}
+
+// The width a list's lines have inside its frame and the margins its rows leave at each side.
+int LineWidth(const QListWidget& list, int width) {
+    const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    return width - 2 * (list.frameWidth() + margin);
 }
 
 // Keeps the window quiet while the table itself changes a list or the tab: only the user's
@@ -198,6 +226,14 @@ void TableWindow::Build() {
             case Kind::LineList: {
                 auto* list = new QListWidget(parent);
                 list->setProperty(kLineList, control.kind == Kind::LineList);
+                if (control.kind == Kind::LineList) {
+                    // Lines laid out in columns of blanks, over the page's whole width; one too
+                    // long wraps at a blank.
+                    list->setFrameShape(QFrame::NoFrame);
+                    list->setFont(
+                        FixedFontFitting(kLineListColumns, LineWidth(*list, control.rect.width())));
+                    list->setWordWrap(true);
+                }
                 QObject::connect(list, &QListWidget::currentRowChanged, this,
                                  [this, id = control.id] {
                                      if (!quiet_) {

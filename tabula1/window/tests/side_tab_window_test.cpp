@@ -4,14 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 
+#include <span>
+
 #include "controls/testing/picture_checks.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
+#include "tabula1/engine/records/tour_results_reader.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/results_fixtures.h"
@@ -38,6 +43,26 @@ class SideTabWindowTest : public window_test::TableControlTest {
         table_->Init("Main Room", room_flags, "ann", "10.0.0.5", 0, "", "", 0, 0, hearts, 0);
         table_->NewTable("3-12", 0, 0);
         Deliver(table_test::TableInfo({"ann", "bob", "cat", "dan"}));
+    }
+
+    // The lines of a list, each in its place in the window, with the ink the window drew there.
+    struct Line {
+        QString text;
+        QRect place;
+        QRect ink;
+    };
+    std::vector<Line> LinesOf(const QListWidget& list, const QImage& shot) {
+        const QRect page(list.viewport()->mapTo(window_, QPoint(0, 0)), list.viewport()->size());
+        std::vector<Line> lines;
+        for (int row = 0; row < list.count(); ++row) {
+            const QRect place =
+                list.visualItemRect(list.item(row)).translated(page.topLeft()).intersected(page);
+            lines.push_back({list.item(row)->text(), place,
+                             controls_test::InkBounds(shot, place, [&](QPoint point) {
+                                 return qGray(shot.pixel(point)) < 128;
+                             })});
+        }
+        return lines;
     }
 
     QTabBar& Tab() { return *static_cast<QTabBar*>(Control(255)); }
@@ -155,6 +180,88 @@ TEST_F(SideTabWindowTest, AMoneyTableFoldsItsTabs) {
     ClickTab("Board winners");
     EXPECT_THAT(ShownPages(), ElementsAre(408));
     EXPECT_EQ(static_cast<QListWidget*>(Control(408))->count(), 10);
+}
+
+// The winners of a board read in columns: each line of the heading and each row, a name of 12
+// characters with its prize, stands whole on one line of the page.
+TEST_F(SideTabWindowTest, TheBoardWinnersFitThePage) {
+    table_->Init("Main Room", table::kMoneyRoom, "Christabelle", "10.0.0.5", 0, "", "", 0, 0, 0, 0);
+    table_->NewTable("3-12", 0, 0);
+    Deliver(table_test::TableInfo({"Christabelle", "bob", "cat", "dan"}));
+    table_->ShowMoneyCategoryInfo(5, 18, 2, 0, 100);
+    ClickTab("Board winners");
+    auto* list = static_cast<QListWidget*>(Control(table::kBoardWinners));
+    const QRect page(list->viewport()->mapTo(window_, QPoint(0, 0)), list->viewport()->size());
+    ASSERT_TRUE(window::kSidePageArea.contains(page));
+    const QFontMetrics metrics(list->font());
+    EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('i')),
+              metrics.horizontalAdvance(QLatin1Char('W')));
+    const int column = metrics.horizontalAdvance(QLatin1Char('x'));
+
+    // Until the board has its winners two lines tell so, each whole, the first across the
+    // middle of the page.
+    QImage shot = controls_test::SaveScreenshot(window_, "tabula1_side_tab_no_winners");
+    std::vector<Line> lines = LinesOf(*list, shot);
+    ASSERT_EQ(lines.size(), 10U);
+    for (const Line& line : std::span(lines).subspan(8)) {
+        SCOPED_TRACE(line.text.toStdString());
+        EXPECT_EQ(line.place.height(), lines[0].place.height());
+        EXPECT_NEAR(line.ink.width(), metrics.horizontalAdvance(line.text.trimmed()), column);
+    }
+    EXPECT_NEAR(lines[8].ink.center().x(), page.center().x(), 4 * column);
+
+    BoardResultsSt results = BridgeResults(
+        "3-12", 900, 7, 8,
+        {{.game = 8, .players = {"Christabelle", "bob", "cat", "dan"}, .ns_result = 90},
+         {.game = 9, .players = {"eve", "fay", "gus", "hal"}, .ns_result = 10}});
+    table_->gui()->ShowBoardResults(results);
+    table_->OnSelectedBoard(7, 900);
+    ClickTab("Results");
+    ClickTab("Board winners");
+    shot = controls_test::SaveScreenshot(window_, "tabula1_side_tab_board_winners");
+    lines = LinesOf(*list, shot);
+    ASSERT_GT(lines.size(), 5U);
+    ASSERT_EQ(lines[3].text.toStdString(), "Rank     Name       Score    Time   Prize*");
+    ASSERT_TRUE(lines[5].text.startsWith("1  :       Christabelle-..."));
+    ASSERT_TRUE(lines[5].text.endsWith("$18.0"));
+    for (const Line& line : std::span(lines).subspan(3, 3)) {
+        SCOPED_TRACE(line.text.toStdString());
+        EXPECT_EQ(line.place.height(), lines[0].place.height());
+        // The line's last character is drawn where the whole line ends, inside the page.
+        EXPECT_NEAR(line.ink.right(), line.ink.left() + metrics.horizontalAdvance(line.text),
+                    column);
+        EXPECT_LT(line.ink.right(), page.right());
+    }
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+}
+
+// A tournament's rank list in the same columns; the one entry too long for the page wraps at
+// a blank and reads back as it was written.
+TEST_F(SideTabWindowTest, TheRankListWrapsALineTooLong) {
+    OpenIn(table::kTournamentRoom);
+    TourResSt results;
+    results.scoring_method = TourResSt::kImpScoring;
+    for (int entry = 0; entry < 9; ++entry) {
+        results.rows.push_back({"ann", "bob", 12.0 - entry});
+    }
+    results.rows.push_back({"Christabelle", "Maximilianus", 1e300});
+    table_->gui()->AcceptTourResults(&results);
+    ClickTab("Rank");
+    ASSERT_THAT(ShownPages(), ElementsAre(table::kRank));
+    auto* list = static_cast<QListWidget*>(Control(table::kRank));
+    const QImage shot = controls_test::SaveScreenshot(window_, "tabula1_side_tab_rank");
+    const std::vector<Line> lines = LinesOf(*list, shot);
+    ASSERT_EQ(lines.size(), 11U);
+    const int height = lines[0].place.height();
+    for (const Line& line : std::span(lines).first(10)) {
+        SCOPED_TRACE(line.text.toStdString());
+        EXPECT_EQ(line.place.height(), height);
+        EXPECT_LT(line.ink.right(), window::kSidePageArea.right());
+    }
+    EXPECT_EQ(lines[10].place.height(), 2 * height);
+    EXPECT_EQ(window().ItemText(table::kRank, 10),
+              "10  :  (+2147483647)   Christabelle - Maximilianus");
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(SideTabWindowTest, AHeartsTablesFirstTabReadsSum) {
