@@ -5,7 +5,6 @@
 #include "platform/com/dispatch_table.h"
 #include "tabula1/table/leaving_part.h"
 #include "tabula1/table/play_part.h"
-#include "tabula1/table/table_ids.h"
 
 using com::Variant;
 

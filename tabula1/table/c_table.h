@@ -18,7 +18,7 @@
 #include "tabula1/table/contract_picture.h"
 #include "tabula1/table/table_core.h"
 
-// The table control: shows one table at a time in its window, owns the sessions of that table
+// The table control: shows one table at a time in its window, holds that table in its core
 // and raises _ITabula2Events to the client program. Runs on the window thread.
 class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IControlWidget>,
                private table::TableCore::Host {

@@ -2,9 +2,6 @@
 
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/deal_part.h"
-#include "tabula1/table/opening_part.h"
-#include "tabula1/table/play_part.h"
-#include "tabula1/table/teaching_part.h"
 
 using namespace table;
 

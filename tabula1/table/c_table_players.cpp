@@ -2,7 +2,6 @@
 #include <string>
 
 #include "tabula1/table/c_table.h"
-#include "tabula1/table/chat_part.h"
 #include "tabula1/table/leaving_part.h"
 #include "tabula1/table/players_part.h"
 

@@ -11,7 +11,6 @@
 #include "tabula1/table/play_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/spades_part.h"
-#include "tabula1/table/table_ids.h"
 #include "tabula1/table/teaching_part.h"
 #include "tabula1/table/undo_part.h"
 #include "tabula1/table/video_part.h"

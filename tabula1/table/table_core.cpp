@@ -154,6 +154,10 @@ PlayPart& TableCore::Play() {
     return parts_->play;
 }
 
+int TableCore::leave_text() const {
+    return parts_->deal.leave_text();
+}
+
 TableGeneration TableCore::Generation() const {
     TableGeneration generation;
     generation.window = window_generation_;

@@ -105,8 +105,4 @@ void TableCore::HideSitButtons() {
     Deal().HideSitButtons();
 }
 
-int TableCore::leave_text() const {
-    return parts_->deal.leave_text();
-}
-
 }  // namespace table
