@@ -1,19 +1,11 @@
 #include <string>
 #include <utility>
 
-#include "platform/com/com_error.h"
-#include "tabula1/engine/session/tournament_table_c.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
-#include "tabula1/table/hearts_part.h"
-#include "tabula1/table/leaving_part.h"
 #include "tabula1/table/opening_part.h"
 #include "tabula1/table/options_part.h"
-#include "tabula1/table/players_part.h"
-#include "tabula1/table/results_part.h"
-#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
-#include "tabula1/table/teaching_part.h"
 
 using namespace table;
 
@@ -23,139 +15,20 @@ HRESULT CTable::Init(std::string room_name, int16_t tournament_room, std::string
                      std::string server_address, int16_t player_mode, std::string /*partner*/,
                      std::string /*table_name*/, int16_t spades, int16_t vugraph, int16_t hearts,
                      int16_t rubber) {
-    room_flags_ = static_cast<uint16_t>(tournament_room);
-    edition_ = engine::Edition(engine::Edition::GameOf(spades != 0, hearts != 0), 0);
-    edition_.SetRoom(engine::Edition::kMoney, (room_flags_ & table::kMoneyRoom) != 0);
-    edition_.SetRoom(engine::Edition::kRubber, rubber != 0);
-    edition_.SetRoom(engine::Edition::kTournament, (room_flags_ & table::kTournamentRoom) != 0);
-    edition_.SetRoom(engine::Edition::kTeaching, (room_flags_ & table::kTeachingRoom) != 0);
-    edition_.SetRoom(engine::Edition::kVugraph, vugraph != 0);
-    if (edition_.rubber() && !edition_.spades() && dialogs_.rubber_score_sheet != nullptr) {
-        dialogs_.rubber_score_sheet->Reset();
-        dialogs_.rubber_score_sheet->Init(
-            [this](int32_t board_id, int32_t game_id) { Results().OnReplay(board_id, game_id); },
-            edition_.money());
-    }
-    if (edition_.hearts()) {
-        view_->Show(kCc, false);
-        if (IHand* bottom = seats_[kBottom].hand.get()) {
-            bottom->SetHeartsStatusPassing(0, 0, 0, 0);
-        }
-        Hearts().ResetSelection();
-    }
-    Results().SelectSidePage("Bids");
-    seats_.SetEdition(!edition_.bridge());
-    try {
-        if (edition_.spades()) {
-            auctrail_.SetSpades();
-        } else if (edition_.hearts()) {
-            auctrail_.SetHearts();
-        }
-        auctrail_.SetMoneyPlay(edition_.money());
-    } catch (const com::ComError&) {
-        log_.Add(DebugError, "Tabula - Init: the bidding history refused its edition");
-    }
-
-    player_mode_ = player_mode;
-    view_->SetWaitCursor(true);
-    Leaving().ending().Reset();
-    Players().SetSeatOffer(true);
-    Opening().Reset();
-    view_->Enable(kLeave, false);
-    view_->ClearItems(kChatList);
-    kibitzers_.Clear();
-    Teaching().Reset();
-
-    user_name_ = std::move(user_name);
-    server_address_ = std::move(server_address);
-    room_name_ = std::move(room_name);
-    if (edition_.money()) {
-        view_->Show(kViewLobby, false);
-    }
-    if ((room_flags_ & table::kMinimizeDisabled) != 0) {
-        view_->Enable(kMinimize, false);
-    }
-    if (IsTournament() != edition_.money()) {
-        Opening().AddSidePageOnce();
-    }
-    if (edition_.money() && !IsTournament() && view_->ItemCount(kSideTab) == 5) {
-        view_->RemoveItem(kSideTab, "Kibitzers");
-    }
-
-    if (gui_ != nullptr) {
-        retired_guis_.push_back(std::move(gui_));
-    }
-    gui_ = std::make_unique<GuiTable>(this);
-    FreeRetiredGuis();
-    log_.SetClassName("GuiTable");
-    log_.SetRoomName(room_name_.c_str());
-
-    if (server_address_.empty()) {
-        server_address_ = "localhost";
-    }
-    view_->SetWaitCursor(false);
-    view_->Show(kSideTab, true);
-    ClearTable(false, false);
-    view_->Enable(kCc, false);
-    if (edition_.money()) {
-        for (const char* target : {"Table", "Lobby", "Kibitzers"}) {
-            view_->RemoveItem(kChatTargets, target);
-        }
-    }
+    core_->Init(std::move(room_name), tournament_room, std::move(user_name),
+                std::move(server_address), player_mode, spades, vugraph, hearts, rubber);
     return S_OK;
 }
 
 HRESULT CTable::NewTable(std::string table_name, int16_t is_reconnect_player,
                          int16_t direction_reconnect) {
-    log_.Add(DebugStep, "Tabula - NewTable %s", user_name_.c_str());
-    log_.Add(DebugStep, "Tabula - bIsReconnectPlayer %d", is_reconnect_player != 0 ? 1 : 0);
-    Opening().DisableOpeningButtons();
-    view_->SetWaitCursor(true);
-    OpenSession(table_name);
-    session_->SetKibitzMode(KibitzSeated);
-    session_->SetMyDirection(North);
-    session_->SetReconnectPlayer(is_reconnect_player != 0, direction_reconnect);
-    session_->Refresh(true);
-    RotateSeats(North);
-    view_->SetWaitCursor(false);
+    core_->NewTable(table_name, is_reconnect_player != 0, direction_reconnect);
     return S_OK;
 }
 
 HRESULT CTable::JoinTable(std::string table_name, int16_t direction, int16_t mode,
                           int32_t* result) {
-    log_.Add(DebugStep, "Tabula - JoinTable %s", user_name_.c_str());
-    int32_t join_result = 0;
-    EnableClaimButton(false);
-    view_->SetWaitCursor(true);
-    Opening().DisableOpeningButtons();
-    OpenSession(table_name);
-    session_->SetReconnectPlayer(false, -1);
-    view_->Enable(kLeave, true);
-    if (IsTournament() && (room_flags_ & table::kDirectorRoom) != 0) {
-        static_cast<TournamentTableC*>(session_.get())->CancellTableCall();
-    }
-    const bool sit_at_once = edition_.teaching();
-    if (mode == 1) {
-        unsigned long sent = 0;
-        if (sit_at_once) {
-            sent = engine::ToUnsignedLong(session_->Sit(user_name_, direction));
-        } else {
-            Chat().OnChat("", "", 0x80, "Waiting for seating approval");
-            sent = session_->JoinAsPlayerReq(direction, user_name_);
-        }
-        if (sent != 0) {
-            EndSession();
-            log_.Add(DebugError, "JoinTable - failed to join table - cancell Joining... in lobby");
-            join_result = static_cast<int32_t>(sent);
-        }
-    } else {
-        session_->JoinAsKibitzerReq(mode, false, (room_flags_ & table::kDirectorRoom) != 0,
-                                    sit_at_once);
-        if (mode == KibitzAll) {
-            Opening().SetWatchingAll();
-        }
-    }
-    view_->SetWaitCursor(false);
+    const int32_t join_result = core_->JoinTable(table_name, direction, mode);
     if (result != nullptr) {
         *result = join_result;
     }
@@ -168,7 +41,7 @@ HRESULT CTable::PrepareToOpenTable() {
 }
 
 HRESULT CTable::ChatMsg(std::string message, std::string from, std::string to) {
-    Chat().OnChat(std::move(from), std::move(to), 0, std::move(message));
+    core_->Chat().OnChat(std::move(from), std::move(to), 0, std::move(message));
     return S_OK;
 }
 
@@ -178,8 +51,8 @@ HRESULT CTable::SetDeskGui() {
 }
 
 HRESULT CTable::SetKibitzMode(int16_t mode) {
-    if (session_ != nullptr) {
-        session_->SetKibitzMode(static_cast<KibitzMode>(mode));
+    if (TableC* session = core_->Session()) {
+        session->SetKibitzMode(static_cast<KibitzMode>(mode));
     }
     return S_OK;
 }
@@ -189,46 +62,46 @@ HRESULT CTable::Refresh() {
 }
 
 HRESULT CTable::SetFocusChat() {
-    view_->Focus(kChatEdit);
+    core_->View().Focus(kChatEdit);
     return S_OK;
 }
 
 void CTable::OnOptions() {
-    Options().OnOptions();
+    core_->Options().OnOptions();
 }
 
 void CTable::OnHelp() {
-    Options().OnHelp();
+    core_->Options().OnHelp();
 }
 
 void CTable::OnRobot() {
-    Options().OnRobot();
+    core_->Options().OnRobot();
 }
 
 void CTable::RotateSeats(int bottom) {
-    Opening().RotateSeats(bottom);
+    core_->Opening().RotateSeats(bottom);
 }
 
 void CTable::ShowTable() {
-    Opening().ShowTable();
+    core_->Opening().ShowTable();
 }
 
 void CTable::UpdateTableRoundCounter(int current_round, int rounds, int seconds, int round_kind) {
-    Opening().UpdateTableRoundCounter(current_round, rounds, seconds, round_kind);
+    core_->Opening().UpdateTableRoundCounter(current_round, rounds, seconds, round_kind);
 }
 
 void CTable::ShowTeamInfo(int boards, std::string other_table) {
-    Opening().ShowTeamInfo(boards, std::move(other_table));
+    core_->Opening().ShowTeamInfo(boards, std::move(other_table));
 }
 
 void CTable::ShowPictures(Direction direction) {
-    Opening().ShowPictures(direction);
+    core_->Opening().ShowPictures(direction);
 }
 
 void CTable::SetConnectionSpeed(Direction direction, int speed) {
-    Opening().SetConnectionSpeed(direction, speed);
+    core_->Opening().SetConnectionSpeed(direction, speed);
 }
 
 void CTable::ShowIconPlayerOnTable() {
-    Opening().ShowIconPlayerOnTable();
+    core_->Opening().ShowIconPlayerOnTable();
 }

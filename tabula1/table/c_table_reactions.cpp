@@ -11,7 +11,6 @@
 #include "tabula1/table/play_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/spades_part.h"
-#include "tabula1/table/table_ids.h"
 #include "tabula1/table/teaching_part.h"
 #include "tabula1/table/undo_part.h"
 #include "tabula1/table/video_part.h"
@@ -19,55 +18,55 @@
 // The reactions GuiTable forwards and the other operations of the table, each done by its topic.
 
 void CTable::OnChat(std::string from, std::string to, unsigned int flags, std::string text) {
-    Chat().OnChat(std::move(from), std::move(to), flags, std::move(text));
+    core_->Chat().OnChat(std::move(from), std::move(to), flags, std::move(text));
 }
 
 void CTable::AddChatLine(const std::string& text, const std::string& prefix, int icon) {
-    Chat().AddChatLine(text, prefix, icon);
+    core_->Chat().AddChatLine(text, prefix, icon);
 }
 
 void CTable::SystemChat(std::string text) {
-    Chat().SystemChat(std::move(text));
+    core_->Chat().SystemChat(std::move(text));
 }
 
 void CTable::ChatRxd(std::span<const uint8_t> message) {
-    Chat().ChatRxd(message);
+    core_->Chat().ChatRxd(message);
 }
 
 void CTable::ShowError(std::string text) {
-    Chat().ShowError(std::move(text));
+    core_->Chat().ShowError(std::move(text));
 }
 
 void CTable::ShowMessage(std::string text) {
-    Chat().ShowMessage(std::move(text));
+    core_->Chat().ShowMessage(std::move(text));
 }
 
 void CTable::ProhibitFlagReceive(bool prohibited) {
-    Chat().ProhibitFlagReceive(prohibited);
+    core_->Chat().ProhibitFlagReceive(prohibited);
 }
 
 void CTable::SendChat(const std::string& text, const std::string& target) {
-    Chat().SendChat(text, target);
+    core_->Chat().SendChat(text, target);
 }
 
 void CTable::EnableClaimButton(bool enabled) {
-    Claims().EnableClaimButton(enabled);
+    core_->Claims().EnableClaimButton(enabled);
 }
 
 void CTable::OnClaim() {
-    Claims().OnClaim();
+    core_->Claims().OnClaim();
 }
 
 void CTable::AcceptRejectClaim(Direction claimant, int tricks, std::string explanation) {
-    Claims().AcceptRejectClaim(claimant, tricks, std::move(explanation));
+    core_->Claims().AcceptRejectClaim(claimant, tricks, std::move(explanation));
 }
 
 void CTable::ClaimRejected(Direction answering, Direction claimant) {
-    Claims().ClaimRejected(answering, claimant);
+    core_->Claims().ClaimRejected(answering, claimant);
 }
 
 void CTable::ClaimAccepted(Direction claimant, int tricks) {
-    Claims().ClaimAccepted(claimant, tricks);
+    core_->Claims().ClaimAccepted(claimant, tricks);
 }
 
 Direction CTable::PreviousDirection(Direction direction) {
@@ -75,329 +74,316 @@ Direction CTable::PreviousDirection(Direction direction) {
 }
 
 void CTable::OnUndoButton() {
-    Undo().OnUndoButton();
+    core_->Undo().OnUndoButton();
 }
 
 void CTable::AcceptRejectUndo(Direction requester, bool call_undo, int trick_number) {
-    Undo().AcceptRejectUndo(requester, call_undo, trick_number);
+    core_->Undo().AcceptRejectUndo(requester, call_undo, trick_number);
 }
 
 void CTable::UndoRejected(Direction answering, Direction asker, bool call_undo) {
-    Undo().UndoRejected(answering, asker, call_undo);
+    core_->Undo().UndoRejected(answering, asker, call_undo);
 }
 
 void CTable::UndoAccepted(Direction asker, bool call_undo, Direction answering) {
-    Undo().UndoAccepted(asker, call_undo, answering);
+    core_->Undo().UndoAccepted(asker, call_undo, answering);
 }
 
 void CTable::CreateConventionCardDlg() {
-    Convention().CreateConventionCardDlg();
+    core_->Convention().CreateConventionCardDlg();
 }
 
 void CTable::SetConvention(std::string card, bool ours) {
-    Convention().SetConvention(std::move(card), ours);
+    core_->Convention().SetConvention(std::move(card), ours);
 }
 
 void CTable::SetConventionTeacher(std::string card) {
-    Convention().SetConventionTeacher(std::move(card));
+    core_->Convention().SetConventionTeacher(std::move(card));
 }
 
 void CTable::TeacherShowConventionCard() {
-    Convention().TeacherShowConventionCard();
+    core_->Convention().TeacherShowConventionCard();
 }
 
 unsigned long CTable::DistributeCC(const std::string& card_text) {
-    return Convention().DistributeCC(card_text);
+    return core_->Convention().DistributeCC(card_text);
 }
 
 void CTable::GetVideoProperties() {
-    Video().GetVideoProperties();
+    core_->Video().GetVideoProperties();
 }
 
 unsigned long CTable::StartVideoConnection(ConfirmVideoConnectionSt confirmation) {
-    return Video().StartVideoConnection(confirmation);
+    return core_->Video().StartVideoConnection(confirmation);
 }
 
 unsigned long CTable::InitVideoConnection() {
-    return Video().InitVideoConnection();
+    return core_->Video().InitVideoConnection();
 }
 
 unsigned long CTable::VideoStarted() {
-    return Video().VideoStarted();
+    return core_->Video().VideoStarted();
 }
 
 unsigned long CTable::VideoStopped() {
-    return Video().VideoStopped();
+    return core_->Video().VideoStopped();
 }
 
 void CTable::ShowSidePage() {
-    Results().ShowSidePage();
+    core_->Results().ShowSidePage();
 }
 
 void CTable::ShowSidePage(int page) {
-    Results().ShowSidePage(page);
+    core_->Results().ShowSidePage(page);
 }
 
 void CTable::UpdateLastTrick() {
-    Results().UpdateLastTrick();
+    core_->Results().UpdateLastTrick();
 }
 
 void CTable::ShowLastTrick() {
-    Results().ShowLastTrick();
+    core_->Results().ShowLastTrick();
 }
 
 void CTable::InitResults() {
-    Results().InitResults();
+    core_->Results().InitResults();
 }
 
 void CTable::ShowBoardResults(BoardResultsSt& results) {
-    Results().ShowBoardResults(results);
+    core_->Results().ShowBoardResults(results);
 }
 
 void CTable::ShowBoardSpadesResults(SpadesBoardResultsSt& results) {
-    Results().ShowBoardSpadesResults(results);
+    core_->Results().ShowBoardSpadesResults(results);
 }
 
 void CTable::ShowBoardHeartsResults(HeartsBoardResultsSt& results) {
-    Results().ShowBoardHeartsResults(results);
+    core_->Results().ShowBoardHeartsResults(results);
 }
 
 void CTable::ShowOneBoardResult(BoardResultsSt& result) {
-    Results().ShowOneBoardResult(result);
+    core_->Results().ShowOneBoardResult(result);
 }
 
 void CTable::ShowOneBoardSpadesResult(SpadesBoardResultsSt& result) {
-    Results().ShowOneBoardSpadesResult(result);
+    core_->Results().ShowOneBoardSpadesResult(result);
 }
 
 void CTable::SetScoreIntoResultsX(int first, int second, int third, int fourth) {
-    Results().SetScoreIntoResultsX(first, second, third, fourth);
+    core_->Results().SetScoreIntoResultsX(first, second, third, fourth);
 }
 
 void CTable::ClearRabber() {
-    Results().ClearRabber();
+    core_->Results().ClearRabber();
 }
 
 void CTable::ShowSpadesTeamOtherTableScore() {
-    Results().ShowSpadesTeamOtherTableScore();
+    core_->Results().ShowSpadesTeamOtherTableScore();
 }
 
 void CTable::AcceptTourResults(TourResSt* results) {
-    Results().AcceptTourResults(results);
+    core_->Results().AcceptTourResults(results);
 }
 
 void CTable::OnReplay(int32_t board_id, int32_t game_id) {
-    Results().OnReplay(board_id, game_id);
+    core_->Results().OnReplay(board_id, game_id);
 }
 
 void CTable::OnSelectedBoard(int32_t board_number, int32_t board_id) {
-    Results().OnSelectedBoard(board_number, board_id);
+    core_->Results().OnSelectedBoard(board_number, board_id);
 }
 
 void CTable::SetRubberGameWinner(RubberGameWinnerSt* winner) {
-    Results().SetRubberGameWinner(winner);
+    core_->Results().SetRubberGameWinner(winner);
 }
 
 void CTable::ReplayBoard(GameInfoMessageSt* game) {
-    Results().ReplayBoard(game);
+    core_->Results().ReplayBoard(game);
 }
 
 void CTable::SetHeartsReplayAdditionalInfo(HeartsGameAdditionalInfoSt* info) {
-    Results().SetHeartsReplayAdditionalInfo(info);
+    core_->Results().SetHeartsReplayAdditionalInfo(info);
 }
 
 void CTable::UpdateCashBalance4Money(double cash) {
-    Money().UpdateCashBalance4Money(cash);
+    core_->Money().UpdateCashBalance4Money(cash);
 }
 
 void CTable::ShowLeave4Money() {
-    Money().ShowLeave4Money();
+    core_->Money().ShowLeave4Money();
 }
 
 void CTable::ShowMoneyCategoryInfo(double fee, double prize, int compare_count, int kind,
                                    double cash) {
-    Money().ShowMoneyCategoryInfo(fee, prize, compare_count, kind, cash);
+    core_->Money().ShowMoneyCategoryInfo(fee, prize, compare_count, kind, cash);
 }
 
 void CTable::ShowNextBoard4Money(int seconds, double cash, bool ask) {
-    Money().ShowNextBoard4Money(seconds, cash, ask);
+    core_->Money().ShowNextBoard4Money(seconds, cash, ask);
 }
 
 void CTable::UpdateRubberBoardResult(RubberBoardResultSt* result) {
-    Money().UpdateRubberBoardResult(result);
+    core_->Money().UpdateRubberBoardResult(result);
 }
 
 void CTable::UpdateRubberGameResult(RubberGameResultToClientSt* result) {
-    Money().UpdateRubberGameResult(result);
+    core_->Money().UpdateRubberGameResult(result);
 }
 
 void CTable::StartHeartsPassing() {
-    Hearts().StartHeartsPassing();
+    core_->Hearts().StartHeartsPassing();
 }
 
 void CTable::OnPassingCardSelectBottom(int32_t /*x*/, int32_t /*y*/, int16_t slot) {
-    Hearts().OnPassingCardSelectBottom(slot);
+    core_->Hearts().OnPassingCardSelectBottom(slot);
 }
 
 void CTable::OnPassCards() {
-    Hearts().OnPassCards();
+    core_->Hearts().OnPassCards();
 }
 
 void CTable::AddHeartsPassingCards(HeartsGameAdditionalInfoSt* info) {
-    Hearts().AddHeartsPassingCards(info);
+    core_->Hearts().AddHeartsPassingCards(info);
 }
 
 std::array<int16_t, 3> CTable::TakeReceivedCardPositions() {
-    return Hearts().TakeReceivedCardPositions();
+    return core_->Hearts().TakeReceivedCardPositions();
 }
 
 bool CTable::CheckHeartsGameEnd() {
-    return Hearts().CheckHeartsGameEnd();
+    return core_->Hearts().CheckHeartsGameEnd();
 }
 
 void CTable::DisableUndo() {
-    Hearts().DisableUndo();
+    core_->Hearts().DisableUndo();
 }
 
 void CTable::ShowSpadesBets() {
-    Spades().ShowSpadesBets();
+    core_->Spades().ShowSpadesBets();
 }
 
 void CTable::ShowSpadesTotals() {
-    Spades().ShowSpadesTotals();
+    core_->Spades().ShowSpadesTotals();
 }
 
 void CTable::CheckSpadesGameEnd() {
-    Spades().CheckSpadesGameEnd();
+    core_->Spades().CheckSpadesGameEnd();
 }
 
 void CTable::SetShowCards() {
-    Spades().SetShowCards();
+    core_->Spades().SetShowCards();
 }
 
 void CTable::SetDoubleNil() {
-    Spades().SetDoubleNil();
+    core_->Spades().SetDoubleNil();
 }
 
 void CTable::ShowDummyInsteadDeclarer(Direction dummy) {
-    Spades().ShowDummyInsteadDeclarer(dummy);
+    core_->Spades().ShowDummyInsteadDeclarer(dummy);
 }
 
 void CTable::TeacherBlockFlagReceive(bool blocked) {
-    Teaching().TeacherBlockFlagReceive(blocked);
+    core_->Teaching().TeacherBlockFlagReceive(blocked);
 }
 
 void CTable::AcceptExposeHand(const std::array<Direction, 4>&, const std::array<std::string, 4>&,
                               const std::array<bool, 4>&) {}
 
 void CTable::AcceptExposeAll(bool exposed, bool announce) {
-    Teaching().AcceptExposeAll(exposed, announce);
+    core_->Teaching().AcceptExposeAll(exposed, announce);
 }
 
 void CTable::PutExposeAll(bool exposed) {
-    Teaching().PutExposeAll(exposed);
+    core_->Teaching().PutExposeAll(exposed);
 }
 
 void CTable::CancellCallForTD() {
-    Teaching().CancellCallForTD();
+    core_->Teaching().CancellCallForTD();
 }
 
 void CTable::AnswerEducationBoard(unsigned int board_id, bool found) {
-    Teaching().AnswerEducationBoard(board_id, found);
+    core_->Teaching().AnswerEducationBoard(board_id, found);
 }
 
 void CTable::OnTeacherButton() {
-    Teaching().OnTeacherButton();
+    core_->Teaching().OnTeacherButton();
 }
 
 void CTable::OnDirectorMenu() {
-    Teaching().OnDirectorMenu();
+    core_->Teaching().OnDirectorMenu();
 }
 
 void CTable::OnLegend() {
-    Teaching().OnLegend();
+    core_->Teaching().OnLegend();
 }
 
 void CTable::OnAdjust(int32_t board_id, int32_t board_number, int32_t game_id) {
-    Teaching().OnAdjust(board_id, board_number, game_id);
+    core_->Teaching().OnAdjust(board_id, board_number, game_id);
 }
 
 unsigned long CTable::CallTD() {
-    return Teaching().CallTD();
+    return core_->Teaching().CallTD();
 }
 
 unsigned long CTable::CancellTableCall() {
-    return Teaching().CancellTableCall();
+    return core_->Teaching().CancellTableCall();
 }
 
 unsigned long CTable::EjectPlayerFromContest(const std::string& name, const std::string& reason,
                                              int value, bool can_rejoin) {
-    return Teaching().EjectPlayerFromContest(name, reason, value, can_rejoin);
+    return core_->Teaching().EjectPlayerFromContest(name, reason, value, can_rejoin);
 }
 
 void CTable::ViewPreviousChat() {
-    Teaching().ViewPreviousChat();
+    core_->Teaching().ViewPreviousChat();
 }
 
 unsigned long CTable::AdjustScoreReq(int board_id, int game_id, int level, int strain, int declarer,
                                      int doubling, int tricks, const std::string& reason) {
-    return Teaching().AdjustScoreReq(board_id, game_id, level, strain, declarer, doubling, tricks,
-                                     reason);
+    return core_->Teaching().AdjustScoreReq(board_id, game_id, level, strain, declarer, doubling,
+                                            tricks, reason);
 }
 
 void CTable::SetLeader(Direction leader, Direction dummy) {
-    Play().SetLeader(leader, dummy);
+    core_->Play().SetLeader(leader, dummy);
 }
 
 void CTable::SetCurrentDirection(Direction direction) {
-    Play().SetCurrentDirection(direction);
+    core_->Play().SetCurrentDirection(direction);
 }
 
 void CTable::HandleTurnToPlay(Direction direction) {
-    Play().HandleTurnToPlay(direction);
+    core_->Play().HandleTurnToPlay(direction);
 }
 
 void CTable::EnableTurnHand(Direction direction) {
-    Play().EnableTurnHand(direction);
+    core_->Play().EnableTurnHand(direction);
 }
 
 void CTable::ChooseAutomaticCard(int position) {
-    Play().ChooseAutomaticCard(position);
+    core_->Play().ChooseAutomaticCard(position);
 }
 
 void CTable::AddCard(Direction direction, const Card& card) {
-    Play().AddCard(direction, card);
+    core_->Play().AddCard(direction, card);
 }
 
 void CTable::RemoveCard(Direction direction, const Card& card) {
-    Play().RemoveCard(direction, card);
+    core_->Play().RemoveCard(direction, card);
 }
 
 void CTable::UpdateTrickScore(Direction winner, int tricks) {
-    Play().UpdateTrickScore(winner, tricks);
+    core_->Play().UpdateTrickScore(winner, tricks);
 }
 
 void CTable::ShowDummy(Direction dummy) {
-    Play().ShowDummy(dummy);
-}
-
-void CTable::SetUndoEnabled(bool enabled) {
-    view_->Enable(table::kUndo, enabled);
-    Undo().set_enabled(enabled);
-}
-
-void CTable::StartGameClock() {
-    Play().StartGameClock();
-}
-
-void CTable::StopGameClock() {
-    Play().StopGameClock();
+    core_->Play().ShowDummy(dummy);
 }
 
 void CTable::OpenContentPage() {
-    Play().OpenContentPage();
+    core_->Play().OpenContentPage();
 }
 
 void CTable::CloseContentPage() {
-    Play().CloseContentPage();
+    core_->Play().CloseContentPage();
 }

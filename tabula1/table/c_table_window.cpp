@@ -77,14 +77,16 @@ com::EventHandler Calls(CTable* table, void (CTable::*method)(T...)) {
 }  // namespace
 
 HRESULT CTable::InitSeats() {
-    seats_.Unbind();
+    SeatRecords& seats = core_->seats();
+    TableView& view = core_->View();
+    seats.Unbind();
     for (const int position : {kBottom, kRight, kLeft, kTop}) {
-        SeatRecord& seat = seats_[position];
-        seat.hand = ControlAs<IHand>(*view_, seat.hand_control, IID_IHand);
+        SeatRecord& seat = seats[position];
+        seat.hand = ControlAs<IHand>(view, seat.hand_control, IID_IHand);
         if (seat.hand == nullptr) {
             return E_NOINTERFACE;
         }
-        seat.picture = ControlAs<ISeatcardCtl>(*view_, seat.picture_control, IID_ISeatcardCtl);
+        seat.picture = ControlAs<ISeatcardCtl>(view, seat.picture_control, IID_ISeatcardCtl);
         // Each hand shows its cards toward the table's middle.
         seat.hand->SetDirection(static_cast<int16_t>(kHandFacing[position]));
         if (position == kLeft || position == kRight) {
@@ -116,12 +118,12 @@ void CTable::AdviseSinks() {
         {218, kCardClick, Calls(this, &CTable::OnPassingCardSelectBottom)},
     });
     for (const EventSource& source : kEventSources) {
-        IUnknown* control = view_->Control(source.id);
+        IUnknown* control = core_->View().Control(source.id);
         if (control == nullptr) {
             continue;
         }
         if (FAILED(sinks_->Advise(source.id, control, source.events))) {
-            log_.Add(DebugError, "Tabula - no events from control %d", source.id);
+            core_->Log().Add(DebugError, "Tabula - no events from control %d", source.id);
         }
     }
 }
@@ -135,23 +137,26 @@ void CTable::DropSinks() {
     }
     // The window may go while one of its events is handled: the table is freed after it.
     std::shared_ptr<com::SinkTable> dropped(std::move(sinks_));
-    hand_over_->Post([dropped] {});
+    core_->HandOver().Post([dropped] {});
 }
 
 void CTable::OnCommand(int id, int notification) {
     static const Route kRoutes[] = {
         {kPassCards, kAnyNotification, [](CTable& table) { table.OnPassCards(); }},
         {kLeave, kAnyNotification, [](CTable& table) { table.OnLeaveButton(); }},
-        {kMinimize, kAnyNotification, [](CTable& table) { table.OnMinimize(); }},
+        {kMinimize, kAnyNotification,
+         [](CTable& table) { table.FireEvent(tabula1_events::kOnRequestToMinimize, {}); }},
         {kTd, kAnyNotification, [](CTable& table) { table.OnDirectorMenu(); }},
         {kTeacher, kAnyNotification, [](CTable& table) { table.OnTeacherButton(); }},
         {kKibitzerList, 1, [](CTable& table) { table.OnKibitzerChosen(); }},
-        {kChatEdit, 0x300, [](CTable& table) { table.Chat().OnChatEditChange(); }},
-        {kCopyMessage, kAnyNotification, [](CTable& table) { table.Chat().OnCopyMessage(); }},
-        {kReplyToSender, kAnyNotification, [](CTable& table) { table.Chat().OnReplyToSender(); }},
+        {kChatEdit, 0x300, [](CTable& table) { table.core().Chat().OnChatEditChange(); }},
+        {kCopyMessage, kAnyNotification,
+         [](CTable& table) { table.core().Chat().OnCopyMessage(); }},
+        {kReplyToSender, kAnyNotification,
+         [](CTable& table) { table.core().Chat().OnReplyToSender(); }},
         {kClaim, kAnyNotification, [](CTable& table) { table.OnClaim(); }},
-        {kSendChat, kAnyNotification, [](CTable& table) { table.Chat().OnSendChat(); }},
-        {kNew, kAnyNotification, [](CTable& table) { table.Chat().OnNewChat(); }},
+        {kSendChat, kAnyNotification, [](CTable& table) { table.core().Chat().OnSendChat(); }},
+        {kNew, kAnyNotification, [](CTable& table) { table.core().Chat().OnNewChat(); }},
         {kViewLobby, kAnyNotification, [](CTable& table) { table.OnViewLobby(); }},
         {kOptions, kAnyNotification, [](CTable& table) { table.OnOptions(); }},
         {kHelp, kAnyNotification, [](CTable& table) { table.OnHelp(); }},
@@ -162,13 +167,15 @@ void CTable::OnCommand(int id, int notification) {
         {kSit[kRight], kAnyNotification, [](CTable& table) { table.OnSit(kRight); }},
         {kSit[kTop], kAnyNotification, [](CTable& table) { table.OnSit(kTop); }},
         {kLegend, kAnyNotification, [](CTable& table) { table.OnLegend(); }},
-        {kCc, kAnyNotification, [](CTable& table) { table.Convention().OnConventionCardButton(); }},
-        {kChatTargets, 6, [](CTable& table) { table.Chat().OnChatTargetTyped(); }},
-        {kChatTargets, 1, [](CTable& table) { table.Chat().OnChatTargetChosen(); }},
-        {kNextBoard, kAnyNotification, [](CTable& table) { table.Money().OnNextBoard(); }},
-        {kMoneyLeave, kAnyNotification, [](CTable& table) { table.Money().OnMoneyLeave(); }},
-        {kAddMoney, kAnyNotification, [](CTable& table) { table.Money().OnAddMoney(); }},
-        {kShowLastTrick, kAnyNotification, [](CTable& table) { table.Results().ShowLastTrick(); }},
+        {kCc, kAnyNotification,
+         [](CTable& table) { table.core().Convention().OnConventionCardButton(); }},
+        {kChatTargets, 6, [](CTable& table) { table.core().Chat().OnChatTargetTyped(); }},
+        {kChatTargets, 1, [](CTable& table) { table.core().Chat().OnChatTargetChosen(); }},
+        {kNextBoard, kAnyNotification, [](CTable& table) { table.core().Money().OnNextBoard(); }},
+        {kMoneyLeave, kAnyNotification, [](CTable& table) { table.core().Money().OnMoneyLeave(); }},
+        {kAddMoney, kAnyNotification, [](CTable& table) { table.core().Money().OnAddMoney(); }},
+        {kShowLastTrick, kAnyNotification,
+         [](CTable& table) { table.core().Results().ShowLastTrick(); }},
     };
     for (const Route& route : kRoutes) {
         if (route.id == id &&
@@ -181,10 +188,10 @@ void CTable::OnCommand(int id, int notification) {
 
 void CTable::OnNotify(int id, int code) {
     if (id == kSideTab && (code == kTabSelectionChanged || code == kTabSelectionChosen)) {
-        Results().ShowSidePage();
-        view_->Focus(kChatEdit);
+        core_->Results().ShowSidePage();
+        core_->View().Focus(kChatEdit);
     } else if (id == kChatList && code == kListClicked) {
-        Chat().OnChatListClick();
+        core_->Chat().OnChatListClick();
     }
 }
 
@@ -200,93 +207,91 @@ void CTable::OnTimer(int id) {
     } else if (id == kTrickShownTimer) {
         OnTrickShownTimer();
     } else if (id == kReplayTimer) {
-        Results().OnReplayTimer();
+        core_->Results().OnReplayTimer();
     } else if (id == kLobbyViewTimer) {
         OnLobbyViewTimer();
     } else if (id == table::kDeclarerGoneTimer) {
-        Players().OnDeclarerGoneTimer();
+        core_->Players().OnDeclarerGoneTimer();
     } else if (id == kSpadesSheetTimer) {
-        Spades().OnSpadesSheetTimer();
+        core_->Spades().OnSpadesSheetTimer();
     } else if (id == kSpadesFinalTimer) {
-        Spades().OnSpadesFinalTimer();
+        core_->Spades().OnSpadesFinalTimer();
     } else if (id == kTeacherTimer) {
-        Teaching().OnTeacherTimer();
+        core_->Teaching().OnTeacherTimer();
     } else if (id == kHeartsSheetTimer) {
-        Hearts().OnHeartsSheetTimer();
+        core_->Hearts().OnHeartsSheetTimer();
     } else if (id == kHeartsFinalTimer) {
-        Hearts().OnHeartsFinalTimer();
+        core_->Hearts().OnHeartsFinalTimer();
     } else if (id == kMoneyStepTimer || id == kMoneyCloseTimer || id == kMoneyAnswerTimer ||
                id == kMoneyExitTimer) {
-        Money().OnMoneyTimer(id);
+        core_->Money().OnMoneyTimer(id);
     }
 }
 
 void CTable::OnFocusRequest() {
-    view_->Focus(kChatEdit);
-}
-
-void CTable::OnMinimize() {
-    Fire(tabula1_events::kOnRequestToMinimize);
+    core_->View().Focus(kChatEdit);
 }
 
 void CTable::OnSit(int position) {
-    const int direction = seat_map_.DirectionAt(position);
-    if (session_ != nullptr) {
-        session_->SetSitRequested();
+    table::TableCore& core = *core_;
+    TableView& view = core.View();
+    const int direction = core.seat_map().DirectionAt(position);
+    if (TableC* session = core.Session()) {
+        session->SetSitRequested();
     }
     ChangeKibitzMode(KibitzSeated, false, static_cast<Direction>(direction), true);
-    kibitzers_.Clear();
+    core.kibitzers().Clear();
     for (const int sit : kSit) {
-        view_->Show(sit, false);
+        view.Show(sit, false);
     }
     for (int seat = 0; seat < 4; ++seat) {
-        const SeatRecord& record = seats_[seat];
-        view_->Show(record.played_card, false);
+        const SeatRecord& record = core.seats()[seat];
+        view.Show(record.played_card, false);
         if (record.hand != nullptr) {
             record.hand->ShowCtrl(0);
         }
-        view_->Show(record.picture_control, false);
+        view.Show(record.picture_control, false);
         if (record.picture != nullptr) {
             record.picture->PlayerLeft();
         }
     }
-    paint_items_->ClearAll();
-    view_->Focus(kChatEdit);
-    view_->Invalidate(0, 0, INT_MAX, INT_MAX);
+    core.paint_items().ClearAll();
+    view.Focus(kChatEdit);
+    view.Invalidate(0, 0, INT_MAX, INT_MAX);
 }
 
 void CTable::SetControlTooltip(int control, const std::string& text) {
-    view_->SetToolTip(control, text);
+    core_->View().SetToolTip(control, text);
 }
 
 void CTable::OnCardSelectTop(int32_t, int32_t, int16_t slot) {
-    Play().OnCardSelect(kTop, "OnCardSelectTop", slot);
+    core_->Play().OnCardSelect(kTop, "OnCardSelectTop", slot);
 }
 
 void CTable::OnCardSelectBottom(int32_t, int32_t, int16_t slot) {
-    Play().OnCardSelect(kBottom, "OnCardSelectBottom", slot);
+    core_->Play().OnCardSelect(kBottom, "OnCardSelectBottom", slot);
 }
 
 void CTable::OnCardSelectRight(int32_t, int32_t, int16_t slot) {
-    Play().OnCardSelect(kRight, "OnCardSelectRight", slot);
+    core_->Play().OnCardSelect(kRight, "OnCardSelectRight", slot);
 }
 
 void CTable::OnCardSelectLeft(int32_t, int32_t, int16_t slot) {
-    Play().OnCardSelect(kLeft, "OnCardSelectLeft", slot);
+    core_->Play().OnCardSelect(kLeft, "OnCardSelectLeft", slot);
 }
 
 void CTable::OnMainWorkTimer() {
-    Play().OnMainWorkTimer();
+    core_->Play().OnMainWorkTimer();
 }
 
 void CTable::OnYourTurnTimer() {
-    Play().OnYourTurnTimer();
+    core_->Play().OnYourTurnTimer();
 }
 
 void CTable::OnBidSoundTimer() {
-    Play().OnBidSoundTimer();
+    core_->Play().OnBidSoundTimer();
 }
 
 void CTable::OnTrickShownTimer() {
-    Play().OnTrickShownTimer();
+    core_->Play().OnTrickShownTimer();
 }

@@ -72,6 +72,9 @@ class DealPart {
     void DisablePlaying();
     // The skipped hand starts the leave question's text afresh.
     void ResetLeaveText();
+    // The server skipped the hand because the table is not full: the table is cleared and a
+    // watcher is offered the empty seats.
+    void SkipHand();
 
     // The leave confirmation's text: 118 until the user's first call of the deal, 119 after.
     int leave_text() const { return leave_text_; }

@@ -1,5 +1,6 @@
 #include "outside/logging/logging.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/gui_auctrail_ctl.h"
@@ -107,6 +108,31 @@ void DealPart::DisablePlaying() {
 void DealPart::ResetLeaveText() {
     first_own_call_ = true;
     leave_text_ = 118;
+}
+
+void DealPart::SkipHand() {
+    TableView& view = table_.View();
+    table_.Log().Add(DebugStep, "Tabula - SkipHand (table not full) %s", table_.UserName().c_str());
+    ResetLeaveText();
+    table_.ClearTable(false, false);
+    for (int position = 0; position < 4; ++position) {
+        table_.turn_indicators().Hide(position, table_.paint_items());
+        table_.paint_items().RemoveBitmap(0, table_.seats()[position].marker_position);
+    }
+    table_.Play().set_previous_turn(-1);
+    view.KillTimer(kMainWorkTimer);
+    const KibitzMode mode = table_.GrantedKibitzMode();
+    TableC* session = table_.Session();
+    if (session == nullptr || mode == KibitzSeated || mode == KibitzNone ||
+        table_.Edition().tournament()) {
+        return;
+    }
+    for (int direction = North; direction <= West; ++direction) {
+        const int position = table_.seat_map().PositionOf(direction);
+        if (position >= 0 && session->GetPlayer(direction) == nullptr) {
+            view.Show(kSit[position], true);
+        }
+    }
 }
 
 }  // namespace table

@@ -32,7 +32,6 @@ using namespace table;
 
 namespace {
 
-constexpr int kSeatNameHeight = 14;
 constexpr int kDirectionHeight = 18;
 
 const char* const kMoneySeatNames[4] = {"You", "LHO", "Partner", "RHO"};

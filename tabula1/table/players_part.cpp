@@ -26,7 +26,6 @@ using namespace table;
 
 namespace {
 
-constexpr int kSeatNameHeight = 14;
 // The Sit buttons by direction, North to West.
 constexpr int kSitByDirection[4] = {339, 337, 336, 338};
 

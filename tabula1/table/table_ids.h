@@ -112,5 +112,7 @@ inline constexpr int kHeartsFinalTimer = 140;
 // Text fonts: height and weight.
 inline constexpr int kNormalWeight = 400;
 inline constexpr int kBoldWeight = 700;
+// The seats' name labels.
+inline constexpr int kSeatNameHeight = 14;
 
 }  // namespace table

@@ -138,17 +138,17 @@ class CTableEvents : public TableWindowEvents, public conventioncard::CardTable 
         if (!Alive()) {
             return window::kBridgeBackground;
         }
-        if (table_.Edition().spades()) {
+        if (table_.core().Edition().spades()) {
             return window::kSpadesBackground;
         }
-        if (table_.Edition().hearts()) {
+        if (table_.core().Edition().hearts()) {
             return window::kHeartsBackground;
         }
         return window::kBridgeBackground;
     }
-    OnPaintItems* PaintItems() { return Alive() ? &table_.paint_items() : nullptr; }
+    OnPaintItems* PaintItems() { return Alive() ? &table_.core().paint_items() : nullptr; }
     const ContractPicture* Contract() const {
-        return Alive() ? table_.Deal().contract_picture() : nullptr;
+        return Alive() ? table_.core().Deal().contract_picture() : nullptr;
     }
 
   private:

@@ -62,11 +62,11 @@ TEST_F(BiddingTest, AlertsAreMaskedForThePartner) {
 TEST_F(BiddingTest, TheFirstOwnCallChangesTheLeaveText) {
     Sit(South);
     ReceiveAll({BoardMessage(), BidMessage(North, 0, 0), BidMessage(East, 0, 0)});
-    EXPECT_EQ(table_->leave_text(), 118);
-    ASSERT_EQ(table_->Session()->GetGame()->AddBid(BidSeq(1, 1, false, "", 700)), 0);
-    EXPECT_EQ(table_->leave_text(), 119);
+    EXPECT_EQ(table_->core().leave_text(), 118);
+    ASSERT_EQ(table_->core().Session()->GetGame()->AddBid(BidSeq(1, 1, false, "", 700)), 0);
+    EXPECT_EQ(table_->core().leave_text(), 119);
     Receive(BidMessage(West, 0, 0));
-    EXPECT_EQ(table_->leave_text(), 119);
+    EXPECT_EQ(table_->core().leave_text(), 119);
 }
 
 // The user's turn to call: the legal calls go to the bidding box and the your-turn timer brings
@@ -78,7 +78,7 @@ TEST_F(BiddingTest, TheUsersTurnArmsTheBiddingBox) {
     Fire(kYourTurnTimer);
     EXPECT_THAT(bid_box_.lines, ElementsAre("Init", "SetLegalBids(3,1,6)", "ClearTextExplanation"));
     EXPECT_TRUE(bid_box_.shown);
-    ASSERT_EQ(table_->Session()->GetGame()->AddBid(BidSeq(0, 0, false, "", 700)), 0);
+    ASSERT_EQ(table_->core().Session()->GetGame()->AddBid(BidSeq(0, 0, false, "", 700)), 0);
     EXPECT_FALSE(bid_box_.shown);
 }
 
@@ -143,7 +143,7 @@ TEST_F(BiddingTest, ExplanationsAreAskedOnceAndOnlyOfOpponents) {
 TEST_F(BiddingTest, OneDialogAnswersEveryQuestionAboutTheSameCall) {
     Sit(South);
     ReceiveAll({BoardMessage(), BidMessage(North, 0, 0), BidMessage(East, 1, 1)});
-    ASSERT_EQ(table_->Session()->GetGame()->AddBid(BidSeq(1, 2, false, "", 700)), 0);
+    ASSERT_EQ(table_->core().Session()->GetGame()->AddBid(BidSeq(1, 2, false, "", 700)), 0);
     ReceiveAll({ExplainAskMessage(South, 3, West), ExplainAskMessage(South, 3, East)});
     explanation_.during = [this] { Receive(ExplainAskMessage(South, 1, West)); };
     sent_.clear();

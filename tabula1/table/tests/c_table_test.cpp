@@ -79,15 +79,15 @@ TEST_F(CTableTest, SoundsAreFoundThroughTheSchemeAndGatedByTheSetting) {
     InstallSoundScheme(folder);
     EXPECT_EQ(key.GetSoundFile("qlAlert"), "/tmp/mine.wav");
 
-    table_->PlaySoundEvent("qlAlert");
-    table_->PlaySoundEvent("qlNoSuchEvent");
+    table_->core().PlaySoundEvent("qlAlert");
+    table_->core().PlaySoundEvent("qlNoSuchEvent");
     EXPECT_THAT(sounds_.played, ElementsAre("/tmp/mine.wav"));
 
     SetSetting("SoundsEnabled", 0);
     gui_testing::RecordingTableView quiet_view;
     auto quiet = com::MakeObject<CTable>(CTable::Services{&hand_over_, &sounds_, {}, {}});
     quiet->OnInitTable(quiet_view, {});
-    quiet->PlaySoundEvent("qlAlert");
+    quiet->core().PlaySoundEvent("qlAlert");
     EXPECT_EQ(sounds_.played.size(), 1u);
     SetSetting("SoundsEnabled", std::nullopt);
     registry::DeleteValue(registry::Hive::CurrentUser, alert, "");
@@ -100,8 +100,8 @@ TEST_F(CTableTest, EventsReachEverySink) {
         {tabula1_events::kOnLeaveTable, tabula1_events::kOnMoveToNextRound});
     controls_test::EventLog second(static_cast<ITabula2*>(table_.get()), DIID__ITabula2Events,
                                    {tabula1_events::kOnMoveToNextRound});
-    table_->Fire(tabula1_events::kOnLeaveTable);
-    table_->Fire(tabula1_events::kOnMoveToNextRound, {com::Variant("3-12")});
+    table_->core().Fire(tabula1_events::kOnLeaveTable);
+    table_->core().Fire(tabula1_events::kOnMoveToNextRound, {com::Variant("3-12")});
     EXPECT_THAT(first.Take(), ElementsAre("1()", "4(3-12)"));
     EXPECT_THAT(second.Take(), ElementsAre("4(3-12)"));
 }
@@ -110,7 +110,7 @@ TEST_F(CTableTest, EventsReachEverySink) {
 // money leave dialog and the video properties.
 TEST_F(CTableTest, GuiTableKeepsItsState) {
     InitTable();
-    BaseTableGui& gui = *table_->gui();
+    BaseTableGui& gui = *table_->core().gui();
     table_->RotateSeats(East);
     BidMessageSt bet;
     bet.direction = South;
@@ -121,23 +121,23 @@ TEST_F(CTableTest, GuiTableKeepsItsState) {
     EXPECT_EQ(gui.GetBidDirection(North), -1);
 
     gui.SetNewStartGameTimer(12);
-    EXPECT_EQ(table_->Play().pending_pauses(), 0);
+    EXPECT_EQ(table_->core().Play().pending_pauses(), 0);
     gui.SetPauseGameTimer();
     gui.SetPauseGameTimer();
     gui.SetNewStartGameTimer(30);
-    EXPECT_EQ(table_->Play().pending_pauses(), 1);
-    EXPECT_EQ(table_->Play().game_clock_start(), 30);
+    EXPECT_EQ(table_->core().Play().pending_pauses(), 1);
+    EXPECT_EQ(table_->core().Play().game_clock_start(), 30);
 
-    EXPECT_EQ(table_->Money().leave_duration(), 300);
+    EXPECT_EQ(table_->core().Money().leave_duration(), 300);
     gui.SetDurationLeaveDlg4Money(45);
     gui.RefreshLeaveDlg4Money();
-    EXPECT_EQ(table_->Money().leave_duration(), 45);
-    EXPECT_EQ(table_->Money().leave_restart(), 1);
+    EXPECT_EQ(table_->core().Money().leave_duration(), 45);
+    EXPECT_EQ(table_->core().Money().leave_restart(), 1);
 
     VIDEOPROPERTIES video{"192.0.2.1", 4};
     gui.SetVideoProperties(&video);
-    EXPECT_EQ(table_->Video().video_properties().address, "192.0.2.1");
-    EXPECT_EQ(table_->Video().video_properties().level, 4);
+    EXPECT_EQ(table_->core().Video().video_properties().address, "192.0.2.1");
+    EXPECT_EQ(table_->core().Video().video_properties().level, 4);
 
     EXPECT_FALSE(gui.IsDeskGui());
     table_->SetDeskGui();
@@ -145,7 +145,7 @@ TEST_F(CTableTest, GuiTableKeepsItsState) {
     EXPECT_FALSE(gui.IsExiting());
     EXPECT_FALSE(gui.IsTournament());
     InitTable(table::kTournamentRoom);
-    EXPECT_TRUE(table_->gui()->IsTournament());
+    EXPECT_TRUE(table_->core().gui()->IsTournament());
 }
 
 // Destroying the window: without a table nothing is sent; a player's table is left with 304, a
@@ -170,12 +170,12 @@ TEST_F(CTableTest, DestroyingTheWindowLeavesOnce) {
         InitTable();
         table_->NewTable("3-12", 0, 0);
         Deliver(table_test::TableInfo({"ann", "", "bob"}));
-        table_->Session()->GetMyPlayer()->GetKibitzMode() = c.mode;
+        table_->core().Session()->GetMyPlayer()->GetKibitzMode() = c.mode;
         sent_.clear();
         table_->OnDestroy();
         EXPECT_EQ(SentTypes(), c.expected);
-        EXPECT_EQ(table_->Session(), nullptr);
-        EXPECT_EQ(table_->gui(), nullptr);
+        EXPECT_EQ(table_->core().Session(), nullptr);
+        EXPECT_EQ(table_->core().gui(), nullptr);
         // A second destruction has no table left to leave.
         sent_.clear();
         table_->OnDestroy();
@@ -190,7 +190,7 @@ TEST_F(CTableTest, DestroyingTheWindowLeavesOnce) {
     sent_.clear();
     table_->OnDestroy();
     EXPECT_TRUE(sent_.empty());
-    EXPECT_EQ(table_->Session(), nullptr);
+    EXPECT_EQ(table_->core().Session(), nullptr);
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ class ChatAtTableTest : public DealFixture {
 
 TEST_F(ChatAtTableTest, ReceivedLinesShowTheirSenderPictureAndSound) {
     Sit(South);
-    table_->Session()->GetMyPlayer()->AddFriend("cat");
+    table_->core().Session()->GetMyPlayer()->AddFriend("cat");
     Played();
 
     Chat("bob", "Table3-12", 0, "hello");
@@ -298,7 +298,7 @@ TEST_F(ChatAtTableTest, ErrorsMessagesAndTheKibitzerFlag) {
     table_->ShowMessage("Please wait for the director");
     EXPECT_THAT(notice_.texts, ElementsAre("Please wait for the director"));
     table_->ProhibitFlagReceive(true);
-    EXPECT_TRUE(table_->Chat().kibitzer_chat_prohibited());
+    EXPECT_TRUE(table_->core().Chat().kibitzer_chat_prohibited());
 }
 
 TEST_F(ChatAtTableTest, NothingIsSentBeforeATableIsShown) {

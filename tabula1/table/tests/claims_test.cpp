@@ -67,14 +67,14 @@ TEST_F(ClaimTest, TheClampedTotalAndTheSideAreSent) {
     for (const Case& c : cases) {
         if (c.claimer == Claimer::kTeacher) {
             Watch(KibitzAll, table::kTeachingRoom);
-            table_->Session()->GetMyPlayer()->SetTeacher(true);
+            table_->core().Session()->GetMyPlayer()->SetTeacher(true);
         } else {
             Sit(c.seat, c.claimer == Claimer::kDirector ? table::kDirectorRoom : 0);
         }
         Receive(BoardMessage());
         if (c.claimer == Claimer::kTeacher) {
             // The students play: the teacher has not taken control.
-            table_->Session()->GetMyPlayer()->SetTakenControl(false);
+            table_->core().Session()->GetMyPlayer()->SetTakenControl(false);
         }
         if (c.dummy_west) {
             ReceiveAll({BidMessage(North, engine::kCallPass, 0),
@@ -99,7 +99,7 @@ TEST_F(ClaimTest, TheClampedTotalAndTheSideAreSent) {
         if (c.claimer == Claimer::kPlayer && c.seat == East) {
             Receive(CardMessage(North, S(5)));
         }
-        ASSERT_TRUE(table_->Claims().claim_enabled()) << c.label;
+        ASSERT_TRUE(table_->core().Claims().claim_enabled()) << c.label;
         claims_.entry = ClaimEntry{c.typed, "all good", c.north_south};
         claims_.lines.clear();
         view_.lines.clear();
@@ -160,13 +160,13 @@ TEST_F(ClaimTest, TheButtonPicturesAndTheHandsAfterAClaim) {
     EXPECT_EQ(view_.controls[kClaim].picture, 341);
     ReceiveAll({CardMessage(West, C(2)), CardMessage(North, S(2))});
     EXPECT_EQ(view_.controls[kClaim].picture, 329);
-    const int south = table_->seat_map().PositionOf(South);
+    const int south = table_->core().seat_map().PositionOf(South);
     HandAt(kBottom).enabled = 1;
     HandAt(static_cast<ScreenPosition>(south)).enabled = 1;
     claims_.entry = ClaimEntry{12, "", true};
     table_->OnCommand(kClaim, 0);
     EXPECT_EQ(view_.controls[kClaim].picture, 341);
-    EXPECT_FALSE(table_->Claims().claim_enabled());
+    EXPECT_FALSE(table_->core().Claims().claim_enabled());
     EXPECT_EQ(HandAt(kBottom).enabled, 0);
     EXPECT_EQ(HandAt(static_cast<ScreenPosition>(south)).enabled, 0);
     // A second click does nothing while the button is idle.
@@ -175,7 +175,7 @@ TEST_F(ClaimTest, TheButtonPicturesAndTheHandsAfterAClaim) {
     EXPECT_THAT(claims_.lines, IsEmpty());
     // The partner's rejection brings the turn and the button back.
     Receive(ClaimAnswerMessage(610, North, East, 12));
-    EXPECT_TRUE(table_->Claims().claim_enabled());
+    EXPECT_TRUE(table_->core().Claims().claim_enabled());
     EXPECT_EQ(HandAt(kBottom).enabled, 1);
 
     Sit(North, 0, Edition::kHearts);
@@ -202,7 +202,7 @@ TEST_F(ClaimTest, TheScoreAndAJoinedTableShowTheIdleButton) {
             Receive(ClaimAnswerMessage(611, North, East, 12));
         }
         EXPECT_EQ(view_.controls[kClaim].picture, 341) << join;
-        EXPECT_FALSE(table_->Claims().claim_enabled()) << join;
+        EXPECT_FALSE(table_->core().Claims().claim_enabled()) << join;
     }
 }
 
@@ -232,9 +232,9 @@ TEST_F(ClaimTest, AnAcceptedClaimDropsTheAutomaticCard) {
     BidOneSpadeByNorth();
     Receive(CardMessage(East, H(2)));
     Receive(CardMessage(South, D(2)));
-    ASSERT_NE(table_->Play().automatic_card(), -1);
+    ASSERT_NE(table_->core().Play().automatic_card(), -1);
     Receive(ClaimAnswerMessage(611, North, East, 12));
-    EXPECT_EQ(table_->Play().automatic_card(), -1);
+    EXPECT_EQ(table_->core().Play().automatic_card(), -1);
     sent_.clear();
     for (int tick = 0; tick < 3; ++tick) {
         Fire(kMainWorkTimer);
@@ -309,7 +309,7 @@ TEST_F(ClaimTest, AQuestionEndedMeanwhileIsNotAnswered) {
         }
         EXPECT_THAT(SentOf(609), IsEmpty()) << label;
     }
-    EXPECT_EQ(table_->Session(), nullptr);
+    EXPECT_EQ(table_->core().Session(), nullptr);
 }
 
 }  // namespace

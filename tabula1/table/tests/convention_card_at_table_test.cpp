@@ -107,7 +107,7 @@ TEST_F(ConventionCardAtTableTest, TheChosenCardIsShownForTheRole) {
         SCOPED_TRACE(c.role);
         if (c.watch >= 0) {
             Watch(static_cast<KibitzMode>(c.watch), c.flags);
-            table_->Session()->GetMyPlayer()->SetTeacher(c.teacher);
+            table_->core().Session()->GetMyPlayer()->SetTeacher(c.teacher);
             Receive(BoardMessage());
             ASSERT_EQ(table_->IsTeacherMode(), c.teacher);
         } else {
@@ -239,7 +239,7 @@ TEST_F(ConventionCardAtTableTest, TheDialogIsHiddenWhenTheTableEnds) {
     Sit(South);
     Dialog().visible = true;
     Deliver(table_test::Notice(410, 41));
-    EXPECT_EQ(table_->Session(), nullptr);
+    EXPECT_EQ(table_->core().Session(), nullptr);
     EXPECT_FALSE(Dialog().visible);
 }
 

@@ -304,13 +304,13 @@ class DealFixture : protected FakeDialogs, public TableFixture {
         ByteBuilder own = table_test::Notice(401, 508);
         table_test::WriteFullPlayer(own, 0, "ann");
         Deliver(own);
-        table_->Session()->GetMyPlayer()->GetKibitzMode() = mode;
+        table_->core().Session()->GetMyPlayer()->GetKibitzMode() = mode;
     }
 
     // The user sits at `me`; the game is created, no board yet. A seat `robot` holds a robot.
     void Sit(Direction me, int16_t flags = 0, Edition edition = Edition::kBridge, int robot = -1) {
         OpenTable(flags, edition);
-        table_->Session()->SetMyDirection(me);
+        table_->core().Session()->SetMyDirection(me);
         SendOwnRecord(KibitzSeated);
         ByteBuilder table = table_test::TableInfo(Names(me));
         if (robot >= 0) {
@@ -318,7 +318,7 @@ class DealFixture : protected FakeDialogs, public TableFixture {
         }
         Deliver(table);
         Deliver(table_test::Notice(411, 41));
-        ASSERT_NE(table_->Session()->GetGame(), nullptr);
+        ASSERT_NE(table_->core().Session()->GetGame(), nullptr);
     }
 
     // The user watches in `mode`.
@@ -328,11 +328,11 @@ class DealFixture : protected FakeDialogs, public TableFixture {
         SendOwnRecord(mode);
         Deliver(table_test::TableInfo(Names(-1)));
         Deliver(table_test::Notice(411, 41));
-        ASSERT_NE(table_->Session()->GetGame(), nullptr);
+        ASSERT_NE(table_->core().Session()->GetGame(), nullptr);
     }
 
     void Receive(const game_test::Bytes& message) {
-        table_->Session()->OnReceive("server", message.data(), message.size());
+        table_->core().Session()->OnReceive("server", message.data(), message.size());
     }
     void ReceiveAll(const std::vector<game_test::Bytes>& messages) {
         for (const game_test::Bytes& message : messages) {

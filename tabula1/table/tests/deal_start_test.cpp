@@ -29,11 +29,11 @@ class DealStartTest : public DealFixture {
         return calls;
     }
     FakeHand& HandOfSeat(int direction) {
-        return HandAt(static_cast<ScreenPosition>(table_->seat_map().PositionOf(direction)));
+        return HandAt(static_cast<ScreenPosition>(table_->core().seat_map().PositionOf(direction)));
     }
     std::vector<int> AnchorsOfPicture(int picture) const {
         std::vector<int> anchors;
-        for (const OnPaintItemData& item : table_->paint_items().Items()) {
+        for (const OnPaintItemData& item : table_->core().paint_items().Items()) {
             if (item.picture == picture) {
                 anchors.push_back(item.anchor);
             }
@@ -64,7 +64,7 @@ TEST_F(DealStartTest, ASeatedPlayerSeesTheOwnHand) {
     }
     EXPECT_THAT(bid_box_.lines, ElementsAre("Init"));
     EXPECT_FALSE(bid_box_.shown);
-    EXPECT_EQ(table_->leave_text(), 118);
+    EXPECT_EQ(table_->core().leave_text(), 118);
 
     ReceiveAll({BidMessage(North, engine::kCallPass, 0), BidMessage(East, engine::kCallPass, 0)});
     ASSERT_TRUE(Armed(kYourTurnTimer));
@@ -153,7 +153,7 @@ TEST_F(DealStartTest, TeachersAndKibitzersOfAllSeatsSeeEveryHand) {
     for (const int16_t flags : {int16_t{table::kTeachingRoom}, int16_t{0}}) {
         SCOPED_TRACE(flags);
         Watch(KibitzAll, flags);
-        table_->Session()->GetMyPlayer()->SetTeacher(flags != 0);
+        table_->core().Session()->GetMyPlayer()->SetTeacher(flags != 0);
         Receive(BoardMessage());
         EXPECT_EQ(table_->IsTeacherMode(), flags != 0);
         for (int seat = North; seat <= West; ++seat) {
@@ -183,21 +183,22 @@ TEST_F(DealStartTest, ARebuiltDealInThePlayShowsTheTricksTheTrickAndTheDummy) {
     table_->ClearTable(false, false);
     table_->StartGame();
 
-    const auto& seats = table_->seats();
-    const int north = table_->seat_map().PositionOf(North);
-    const int south = table_->seat_map().PositionOf(South);
+    const auto& seats = table_->core().seats();
+    const int north = table_->core().seat_map().PositionOf(North);
+    const int south = table_->core().seat_map().PositionOf(South);
     EXPECT_TRUE(view_.Shown(seats[north].played_card));
     EXPECT_EQ(view_.controls[seats[north].played_card].card, S(3));
     for (const int other : {East, South, West}) {
-        EXPECT_FALSE(view_.Shown(seats[table_->seat_map().PositionOf(other)].played_card));
+        EXPECT_FALSE(view_.Shown(seats[table_->core().seat_map().PositionOf(other)].played_card));
     }
     // North-South won the first trick: North's count shows 1, West's 0.
     EXPECT_EQ(view_.controls[seats[north].trick_count_position].text, "1");
-    EXPECT_EQ(view_.controls[seats[table_->seat_map().PositionOf(West)].trick_count_position].text,
-              "0");
+    EXPECT_EQ(
+        view_.controls[seats[table_->core().seat_map().PositionOf(West)].trick_count_position].text,
+        "0");
     EXPECT_EQ(HandAt(static_cast<ScreenPosition>(south)).cards_shown, 1);
-    ASSERT_NE(table_->Deal().contract_picture(), nullptr);
-    EXPECT_EQ(table_->Deal().contract_picture()->strain(), 4);
+    ASSERT_NE(table_->core().Deal().contract_picture(), nullptr);
+    EXPECT_EQ(table_->core().Deal().contract_picture()->strain(), 4);
     EXPECT_EQ(AnchorsOfPicture(ContractPicture::kCanvas),
               std::vector<int>{seats[north].marker_position});
 }
@@ -208,22 +209,23 @@ TEST_F(DealStartTest, ASpadesAuctionRebuiltShowsTheBets) {
     Sit(East, 0, Edition::kSpades);
     ReceiveAll({BoardMessage(), BidMessage(North, 4, 3)});
     table_->StartGame();
-    EXPECT_EQ(table_->Spades().BetAtPosition(table_->seat_map().PositionOf(North)), 3);
-    EXPECT_EQ(table_->Spades().BetAtPosition(kBottom), -1);
+    EXPECT_EQ(table_->core().Spades().BetAtPosition(table_->core().seat_map().PositionOf(North)),
+              3);
+    EXPECT_EQ(table_->core().Spades().BetAtPosition(kBottom), -1);
     EXPECT_EQ(HandAt(kBottom).cards_shown, 0);
 
     Receive(BidMessage(East, 4, 4));
     table_->StartGame();
-    EXPECT_EQ(table_->Spades().BetAtPosition(kBottom), 4);
+    EXPECT_EQ(table_->core().Spades().BetAtPosition(kBottom), 4);
     EXPECT_EQ(HandAt(kBottom).cards_shown, 1);
 }
 
 // The robot-partner flag is cleared by a new deal.
 TEST_F(DealStartTest, ANewDealClearsTheRobotPartnerFlag) {
     Sit(South);
-    table_->Session()->SetDummyInsteadDeclarerFlag(true);
+    table_->core().Session()->SetDummyInsteadDeclarerFlag(true);
     Receive(BoardMessage());
-    EXPECT_FALSE(table_->Session()->GetDummyInsteadDeclarerFlag());
+    EXPECT_FALSE(table_->core().Session()->GetDummyInsteadDeclarerFlag());
 }
 
 }  // namespace

@@ -98,7 +98,8 @@ class EndOfDealTest : public DealFixture {
     std::vector<std::string> TrickCounts() {
         std::vector<std::string> counts;
         for (int position = 0; position < 4; ++position) {
-            counts.push_back(view_.controls[table_->seats()[position].trick_count_position].text);
+            counts.push_back(
+                view_.controls[table_->core().seats()[position].trick_count_position].text);
         }
         return counts;
     }
@@ -118,7 +119,7 @@ TEST_F(EndOfDealTest, APassedOutDealEnds) {
     ReceiveAll({BoardMessage(), BidMessage(North, 0, 0), BidMessage(East, 0, 0),
                 BidMessage(South, 0, 0), BidMessage(West, 0, 0)});
     EXPECT_THAT(results->lines, testing::Contains("AddUs(700,1,All pass,0,0)"));
-    EXPECT_TRUE(table_->Deal().deal_over());
+    EXPECT_TRUE(table_->core().Deal().deal_over());
     EXPECT_EQ(view_.timers[kMainWorkTimer], 500);
     for (const FakeHand* hand :
          {&HandAt(kBottom), &HandAt(kLeft), &HandAt(kTop), &HandAt(kRight)}) {
@@ -143,7 +144,7 @@ TEST_F(EndOfDealTest, ClearingTheTableByEdition) {
     for (const Case& c : cases) {
         OpenTable(0, c.edition);
         for (int position = 0; position < 4; ++position) {
-            view_.controls[table_->seats()[position].trick_count_position].text = "7";
+            view_.controls[table_->core().seats()[position].trick_count_position].text = "7";
         }
         view_.Show(kSit[kLeft], true);
         table_->ClearTable(false, false);
@@ -158,7 +159,7 @@ TEST_F(EndOfDealTest, ClearingTheTableByEdition) {
         EXPECT_FALSE(view_.Shown(kBoard));
         EXPECT_TRUE(view_.Enabled(kChatEdit));
         if (c.edition == Edition::kSpades) {
-            EXPECT_EQ(table_->Spades().BetAtPosition(kTop), -1);
+            EXPECT_EQ(table_->core().Spades().BetAtPosition(kTop), -1);
         }
     }
     table_->ClearTable(true, false);
@@ -171,8 +172,8 @@ TEST_F(EndOfDealTest, TheDirectorsUndoAfterClearing) {
     Sit(South, table::kDirectorRoom | table::kTournamentRoom);
     table_->ClearTable(false, false);
     EXPECT_TRUE(view_.Enabled(kUndo));
-    EXPECT_TRUE(table_->Undo().enabled());
-    table_->Session()->GetMyPlayer()->GetKibitzMode() = KibitzAll;
+    EXPECT_TRUE(table_->core().Undo().enabled());
+    table_->core().Session()->GetMyPlayer()->GetKibitzMode() = KibitzAll;
     table_->ClearTable(false, false);
     EXPECT_FALSE(view_.Enabled(kUndo));
 }
@@ -202,12 +203,12 @@ TEST_F(EndOfDealTest, TheContentPageRules) {
         OpenWithPages(c.flags, c.edition);
         table_->UpdateTableRoundCounter(1, 4, c.seconds_played, 2);
         if (c.round_finished) {
-            table_->gui()->FinishedRound();
+            table_->core().gui()->FinishedRound();
         } else {
-            table_->gui()->NoMoreBoardsAllowed();
+            table_->core().gui()->NoMoreBoardsAllowed();
         }
         EXPECT_EQ(pages_.size(), c.opens ? 1u : 0u);
-        EXPECT_EQ(table_->Play().content_page_open(), c.opens);
+        EXPECT_EQ(table_->core().Play().content_page_open(), c.opens);
         if (c.opens) {
             EXPECT_THAT(pages_, ElementsAre("https://bridge.quillory.example/content.asp"));
         }
@@ -224,11 +225,11 @@ TEST_F(EndOfDealTest, TheNextDealClosesTheContentPage) {
     Deliver(table_test::TableInfo(Names(North)));
     Deliver(table_test::Notice(411, 41));
     table_->UpdateTableRoundCounter(1, 4, 300, 2);
-    table_->gui()->FinishedRound();
-    ASSERT_TRUE(table_->Play().content_page_open());
+    table_->core().gui()->FinishedRound();
+    ASSERT_TRUE(table_->core().Play().content_page_open());
     Receive(BoardMessage());
-    EXPECT_FALSE(table_->Play().content_page_open());
-    EXPECT_EQ(table_->Opening().minutes_left(), 0);
+    EXPECT_FALSE(table_->core().Play().content_page_open());
+    EXPECT_EQ(table_->core().Opening().minutes_left(), 0);
     // Ended and reaped: no such process any more.
     EXPECT_EQ(kill(*page_process_, 0), -1);
 }
@@ -238,17 +239,17 @@ TEST_F(EndOfDealTest, TheNextDealClosesTheContentPage) {
 TEST_F(EndOfDealTest, TheGameClockOfAMoneyTable) {
     Sit(South, table::kMoneyRoom);
     Receive(BoardMessage());
-    EXPECT_TRUE(table_->Play().game_clock_running());
+    EXPECT_TRUE(table_->core().Play().game_clock_running());
     EXPECT_THAT(TextsAt(kClock), ElementsAre("00:00"));
     table_->ClearTable(false, false);
-    EXPECT_FALSE(table_->Play().game_clock_running());
+    EXPECT_FALSE(table_->core().Play().game_clock_running());
     EXPECT_TRUE(TextsAt(kClock).empty());
 
     // The next deal starts it again; the window going away stops it.
     Receive(BoardMessage(2, 702));
-    EXPECT_TRUE(table_->Play().game_clock_running());
+    EXPECT_TRUE(table_->core().Play().game_clock_running());
     table_->OnDestroy();
-    EXPECT_FALSE(table_->Play().game_clock_running());
+    EXPECT_FALSE(table_->core().Play().game_clock_running());
     table_->OnInitTable(view_, Dialogs());
 }
 

@@ -23,7 +23,7 @@ class ExposeTest : public DealFixture {
     // with a board dealt.
     void SitSouth(std::array<std::string, 4> seats, int16_t flags = 0) {
         OpenTable(flags, Edition::kBridge);
-        table_->Session()->SetMyDirection(South);
+        table_->core().Session()->SetMyDirection(South);
         SendOwnRecord(KibitzSeated);
         seats[South] = "ann";
         Deliver(table_test::TableInfo(seats));
@@ -32,7 +32,7 @@ class ExposeTest : public DealFixture {
     }
 
     FakeHand& HandOf(Direction direction) {
-        return *hands_[static_cast<size_t>(table_->seat_map().PositionOf(direction))];
+        return *hands_[static_cast<size_t>(table_->core().seat_map().PositionOf(direction))];
     }
 
     // Forgets what the hands were told, so a test sees which are laid out again.
@@ -59,8 +59,8 @@ class ExposeTest : public DealFixture {
 TEST_F(ExposeTest, TheHandsAreLaidOutUpToTheFirstVacantSeat) {
     SitSouth({"bob", "", "", "eve"});
     ForgetHands();
-    table_->gui()->AcceptExposeAll(true);
-    EXPECT_TRUE(table_->Teaching().exposed_all());
+    table_->core().gui()->AcceptExposeAll(true);
+    EXPECT_TRUE(table_->core().Teaching().exposed_all());
     EXPECT_TRUE(ChatMentions("The teacher has exposed all the hands so you can see all the cards"));
     EXPECT_EQ(HandOf(North).cards_shown, 1);
     EXPECT_NE(HandOf(North).cards[0], -1);
@@ -69,8 +69,8 @@ TEST_F(ExposeTest, TheHandsAreLaidOutUpToTheFirstVacantSeat) {
         EXPECT_EQ(HandOf(other).cards[0], -1) << other;
     }
 
-    table_->gui()->AcceptExposeAll(false);
-    EXPECT_FALSE(table_->Teaching().exposed_all());
+    table_->core().gui()->AcceptExposeAll(false);
+    EXPECT_FALSE(table_->core().Teaching().exposed_all());
     EXPECT_TRUE(
         ChatMentions("The teacher has returned to normal play - the hands are no longer exposed."));
     EXPECT_EQ(HandOf(North).cards_shown, 0);
@@ -79,7 +79,7 @@ TEST_F(ExposeTest, TheHandsAreLaidOutUpToTheFirstVacantSeat) {
 // At a full table every other hand shows its faces while exposed.
 TEST_F(ExposeTest, AFullTableShowsEveryHand) {
     SitSouth({"bob", "cat", "", "eve"});
-    table_->gui()->AcceptExposeAll(true);
+    table_->core().gui()->AcceptExposeAll(true);
     for (const Direction seat : {North, East, South, West}) {
         EXPECT_EQ(HandOf(seat).cards_shown, 1) << seat;
     }
@@ -89,7 +89,7 @@ TEST_F(ExposeTest, AFullTableShowsEveryHand) {
 // announcement, and the teacher sees the notice.
 TEST_F(ExposeTest, ANewDealKeepsTheExposedState) {
     SitSouth({"bob", "cat", "", "eve"}, table::kTeachingRoom);
-    table_->gui()->PutExposeAll(true);
+    table_->core().gui()->PutExposeAll(true);
     const size_t lines = Chat().size();
     Receive(BoardMessage(2, 701));
     for (const Direction seat : {North, East, West}) {
@@ -100,12 +100,12 @@ TEST_F(ExposeTest, ANewDealKeepsTheExposedState) {
     }
 
     SitSouth({"bob", "cat", "", "eve"}, table::kTeachingRoom);
-    table_->Session()->GetMyPlayer()->SetTeacher(true);
-    table_->gui()->PutExposeAll(true);
+    table_->core().Session()->GetMyPlayer()->SetTeacher(true);
+    table_->core().gui()->PutExposeAll(true);
     Receive(BoardMessage(3, 702));
     ASSERT_TRUE(table_->IsTeacherMode());
     EXPECT_THAT(TextsAt(table::kExposedText), ElementsAre("Hands are exposed."));
-    table_->gui()->PutExposeAll(false);
+    table_->core().gui()->PutExposeAll(false);
     Receive(BoardMessage(4, 703));
     EXPECT_THAT(TextsAt(table::kExposedText), IsEmpty());
 }
@@ -113,12 +113,12 @@ TEST_F(ExposeTest, ANewDealKeepsTheExposedState) {
 // The teacher's own table ignores the students' notice.
 TEST_F(ExposeTest, TheTeacherIgnoresTheStudentsNotice) {
     SitSouth({"bob", "cat", "", "eve"}, table::kTeachingRoom);
-    table_->Session()->GetMyPlayer()->SetTeacher(true);
+    table_->core().Session()->GetMyPlayer()->SetTeacher(true);
     Receive(BoardMessage(2, 701));
     ASSERT_TRUE(table_->IsTeacherMode());
     const size_t lines = Chat().size();
-    table_->gui()->AcceptExposeAll(true);
-    EXPECT_FALSE(table_->Teaching().exposed_all());
+    table_->core().gui()->AcceptExposeAll(true);
+    EXPECT_FALSE(table_->core().Teaching().exposed_all());
     EXPECT_EQ(Chat().size(), lines);
 }
 

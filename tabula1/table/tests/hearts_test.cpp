@@ -43,7 +43,7 @@ class HeartsTest : public DealFixture {
     }
     std::vector<int> PicturesAt(int anchor) const {
         std::vector<int> pictures;
-        for (const OnPaintItemData& item : table_->paint_items().Items()) {
+        for (const OnPaintItemData& item : table_->core().paint_items().Items()) {
             if (item.anchor == anchor && item.picture != 0) {
                 pictures.push_back(item.picture);
             }
@@ -53,7 +53,7 @@ class HeartsTest : public DealFixture {
 
     // The board just played: its points listed, the running totals set, the deal over.
     void BoardScored(int board_number, const Scores& points, const Scores& totals) {
-        TableC& session = *table_->Session();
+        TableC& session = *table_->core().Session();
         session.GetHeartsHands().push_back({board_number, points});
         session.SetHeartsTotals(totals[0], totals[1], totals[2], totals[3]);
         Logging log;
@@ -144,7 +144,7 @@ TEST_F(HeartsTest, PassingStartsWithTheArrowTheLineAndThePassButton) {
 // From the deal on, before the pass, the Sum page shows every player's name and running total.
 TEST_F(HeartsTest, TheSumPageShowsNamesAndTotalsWhilePassing) {
     Sit(South, 0, Edition::kHearts);
-    table_->Session()->SetHeartsTotals(12, 0, 7, 30);
+    table_->core().Session()->SetHeartsTotals(12, 0, 7, 30);
     Receive(PassStatusMessage(table::kPassLeft, false, false));
     Receive(BoardMessage());
     for (const std::string& name : history_->names) {
@@ -159,7 +159,7 @@ TEST_F(HeartsTest, ExactlyThreeCardsArePassed) {
     PassingAt(South, table::kPassLeft);
     Click(4);
     Click(4);
-    EXPECT_EQ(table_->Hearts().pass_selection().At(4), -1);
+    EXPECT_EQ(table_->core().Hearts().pass_selection().At(4), -1);
     for (const int16_t slot : {9, 2, 5, 7}) {
         Click(slot);
     }
@@ -253,19 +253,19 @@ TEST_F(HeartsTest, TheCardsReceivedAreMarkedWhenThePlayStarts) {
                 seat};
         }
         info.passed[West].cards[1] = D(9);
-        table_->gui()->AddHeartsPassingCards(&info);
-        EXPECT_EQ(table_->Hearts().received_cards(), c.received);
+        table_->core().gui()->AddHeartsPassingCards(&info);
+        EXPECT_EQ(table_->core().Hearts().received_cards(), c.received);
         // The play starts: the pass is complete.
         Receive(PassStatusMessage(c.pass, true, true));
         Receive(BoardMessage());
         EXPECT_EQ(HandAt(kBottom).passing.back(), c.passing);
-        EXPECT_EQ(table_->Hearts().received_cards(), (std::array<int32_t, 3>{}));
+        EXPECT_EQ(table_->core().Hearts().received_cards(), (std::array<int32_t, 3>{}));
     }
 }
 
 TEST_F(HeartsTest, TheGameEndsWhenATotalReaches100) {
     Sit(South, 0, Edition::kHearts);
-    TableC& session = *table_->Session();
+    TableC& session = *table_->core().Session();
     session.GetHeartsHands().push_back({1, {99, 40, 12, 0}});
     session.SetHeartsTotals(99, 40, 12, 0);
     EXPECT_TRUE(table_->CheckHeartsGameEnd());

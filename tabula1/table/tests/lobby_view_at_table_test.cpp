@@ -108,8 +108,8 @@ TEST_F(LobbyViewAtTableTest, TheLatestAnswerOpensOneDialogWhenTimer60Fires) {
     EXPECT_EQ(lobby_.opened[0].tables, 20);
     EXPECT_EQ(lobby_.opened[0].user_name, "ann");
     EXPECT_TRUE(lobby_.opened[0].spades);
-    EXPECT_EQ(lobby_.opened[0].me, table_->Session()->GetMyPlayer());
-    EXPECT_FALSE(table_->Players().lobby_view_open());
+    EXPECT_EQ(lobby_.opened[0].me, table_->core().Session()->GetMyPlayer());
+    EXPECT_FALSE(table_->core().Players().lobby_view_open());
     EXPECT_EQ(view_.lines.back(), "Focus(209)");
 
     table_->OnTimer(table::kLobbyViewTimer);

@@ -117,7 +117,7 @@ class MoneyPanelTest : protected MoneyFakes, public DealFixture {
         table_->Init("Main Room", static_cast<int16_t>(flags), "ann", "10.0.0.5", 0, "", "",
                      edition == Edition::kSpades ? 1 : 0, 0, 0, rubber ? 1 : 0);
         table_->NewTable("3-12", 0, 0);
-        table_->Session()->SetMyDirection(South);
+        table_->core().Session()->SetMyDirection(South);
         SendOwnRecord(KibitzSeated);
         Deliver(table_test::TableInfo(Names(South)));
         Deliver(table_test::Notice(411, 41));
@@ -246,7 +246,7 @@ TEST_F(MoneyPanelTest, NextBoardGoesOn) {
     board.board_number = 1;
     for (const bool ends : {false, true}) {
         board.rubber_end_ew = ends;
-        table_->gui()->UpdateRubberBoardResult(&board);
+        table_->core().gui()->UpdateRubberBoardResult(&board);
         table_->ShowNextBoard4Money(120, 5, true);
         table_->OnCommand(kNextBoard, 0);
         EXPECT_EQ(rubber_sheet_.resets, resets + (ends ? 1 : 0));
@@ -306,7 +306,7 @@ TEST_F(MoneyPanelTest, AddMoneyOpensThePurchasePageThenLeaves) {
 TEST_F(MoneyPanelTest, SpadesRubberTablesShowTheGroupSheetFirst) {
     SitAt(table::kMoneyRoom, Edition::kSpades, true);
     hand_over_.RunAll();
-    TableC& session = *table_->Session();
+    TableC& session = *table_->core().Session();
     session.SetSpadesTotalNS(100);
     session.SetSpadesTotalEW(60);
     session.GetSpadesBagsNS() = 2;
@@ -338,14 +338,14 @@ TEST_F(MoneyPanelTest, SpadesRubberTablesShowTheGroupSheetFirst) {
 TEST_F(MoneyPanelTest, TheCountdownRunsOnceAndItsLeaveEndsTheTable) {
     SitAt(table::kMoneyRoom);
     EXPECT_TRUE(countdown_.durations.empty());
-    EXPECT_TRUE(table_->Money().leave_countdown_open());
-    table_->gui()->SetDurationLeaveDlg4Money(120);
+    EXPECT_TRUE(table_->core().Money().leave_countdown_open());
+    table_->core().gui()->SetDurationLeaveDlg4Money(120);
     countdown_.leave = true;
     countdown_.during = [this] {
         table_->ShowLeave4Money();
         hand_over_.RunAll();
         // A restart from the server is taken once, at the countdown's next step.
-        table_->gui()->RefreshLeaveDlg4Money();
+        table_->core().gui()->RefreshLeaveDlg4Money();
         EXPECT_TRUE(countdown_.take_restart());
         EXPECT_FALSE(countdown_.take_restart());
         table_->ShowMoneyCategoryInfo(5, 18, 2, 3, 100);
@@ -353,7 +353,7 @@ TEST_F(MoneyPanelTest, TheCountdownRunsOnceAndItsLeaveEndsTheTable) {
     hand_over_.RunAll();
     EXPECT_THAT(countdown_.durations, ElementsAre(120));
     EXPECT_THAT(countdown_.texts, ElementsAre("Wait for robots to join"));
-    EXPECT_FALSE(table_->Money().leave_countdown_open());
+    EXPECT_FALSE(table_->core().Money().leave_countdown_open());
     EXPECT_THAT(Events(), ElementsAre("1()", "3()"));
     // Shut, the countdown takes no more texts.
     table_->ShowMoneyCategoryInfo(5, 18, 2, 0, 100);
@@ -369,13 +369,13 @@ TEST_F(MoneyPanelTest, ADealThatStartsEndsTheCountdown) {
     hand_over_.RunAll();
     EXPECT_EQ(countdown_.ended, 1);
     EXPECT_TRUE(Events().empty());
-    EXPECT_FALSE(table_->Money().leave_countdown_open());
+    EXPECT_FALSE(table_->core().Money().leave_countdown_open());
 
     table_->ShowLeave4Money();
     table_->StartGame();
     hand_over_.RunAll();
     EXPECT_EQ(countdown_.durations.size(), 1u);
-    EXPECT_FALSE(table_->Money().leave_countdown_open());
+    EXPECT_FALSE(table_->core().Money().leave_countdown_open());
 
     table_->ShowLeave4Money();
     countdown_.leave = true;

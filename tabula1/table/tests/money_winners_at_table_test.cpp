@@ -51,7 +51,7 @@ class MoneyWinnersAtTableTest : public TableFixture {
 TEST_F(MoneyWinnersAtTableTest, TheSelectedBoardsBlockIsListed) {
     Open(table::kMoneyRoom);
     BoardResultsSt results = BridgeResults("3-12", 900, 7, 8, Rows(90, 10));
-    table_->gui()->ShowBoardResults(results);
+    table_->core().gui()->ShowBoardResults(results);
     EXPECT_EQ(Page(), kNotDetermined);
 
     table_->OnSelectedBoard(7, 900);
@@ -65,14 +65,14 @@ TEST_F(MoneyWinnersAtTableTest, TheSelectedBoardsBlockIsListed) {
 
     // A later record of the board replaces its block.
     results = BridgeResults("3-12", 900, 7, 8, Rows(10, 90));
-    table_->gui()->ShowBoardResults(results);
+    table_->core().gui()->ShowBoardResults(results);
     page = Page();
     ASSERT_THAT(page, SizeIs(18));
     EXPECT_EQ(page[5], "1  :        ... - ...          400      00:00  $18.0");
 
     // Not every compared table has played board 901 yet.
     results = BridgeResults("4-1", 901, 8, 9, {Rows(90, 10)[1]});
-    table_->gui()->ShowBoardResults(results);
+    table_->core().gui()->ShowBoardResults(results);
     table_->OnSelectedBoard(8, 901);
     EXPECT_EQ(Page(), kNotDetermined);
 }
@@ -81,7 +81,7 @@ TEST_F(MoneyWinnersAtTableTest, TheSelectedBoardsBlockIsListed) {
 TEST_F(MoneyWinnersAtTableTest, OurBoardsRecordCountsOurRow) {
     Open(table::kMoneyRoom);
     BoardResultsSt result = BridgeResults("3-12", 900, 7, 8, Rows(90, 10));
-    table_->gui()->ShowOneBoardResult(result);
+    table_->core().gui()->ShowOneBoardResult(result);
     table_->OnSelectedBoard(7, 900);
     const std::vector<std::string> page = Page();
     ASSERT_THAT(page, SizeIs(18));
@@ -103,7 +103,7 @@ TEST_F(MoneyWinnersAtTableTest, ASpadesTableListsItsBlocks) {
                                                    .ew_result = 90,
                                                    .ns_score = 50,
                                                    .ew_score = 110}});
-    table_->gui()->ShowBoardSpadesResults(results);
+    table_->core().gui()->ShowBoardSpadesResults(results);
     table_->OnSelectedBoard(7, 900);
     const std::vector<std::string> page = Page();
     ASSERT_THAT(page, SizeIs(17));
@@ -117,7 +117,7 @@ TEST_F(MoneyWinnersAtTableTest, TablesOutsideMoneyPlayKeepNoBlocks) {
         SCOPED_TRACE(flags);
         Open(flags);
         BoardResultsSt results = BridgeResults("3-12", 900, 7, 8, Rows(90, 10));
-        table_->gui()->ShowBoardResults(results);
+        table_->core().gui()->ShowBoardResults(results);
         table_->OnSelectedBoard(7, 900);
         EXPECT_EQ(Page(), kNotDetermined);
     }
@@ -156,11 +156,11 @@ TEST_F(MoneyWinnersAtTableTest, ARubberTableListsTheKeptWinnersWithoutAChosenBoa
     EXPECT_THAT(Page(), testing::IsEmpty());
 
     BoardResultsSt results = BridgeResults("3-12", 900, 7, 8, {Rows(90, 10)[0]});
-    table_->gui()->ShowBoardResults(results);
+    table_->core().gui()->ShowBoardResults(results);
     EXPECT_THAT(Page(), testing::IsEmpty());
 
     RubberGameWinnerSt winner = Winner(2, 900, 300);
-    table_->gui()->SetRubberGameWinner(&winner);
+    table_->core().gui()->SetRubberGameWinner(&winner);
     // The table keeps its own copy.
     winner.message.assign(winner.message.size(), 0);
     EXPECT_EQ(Page(), kWinners);
@@ -170,7 +170,7 @@ TEST_F(MoneyWinnersAtTableTest, ARubberTableListsTheKeptWinnersWithoutAChosenBoa
     // A record of three entries is refused, and the winners of the last rubber are gone.
     testing_support::LogCapture log;
     RubberGameWinnerSt three = Winner(3, 900, 300);
-    table_->gui()->SetRubberGameWinner(&three);
+    table_->core().gui()->SetRubberGameWinner(&three);
     EXPECT_TRUE(log.Contains("Tabula - SetRubberGameWinner: entry count 3 is not 2 or 4, refused"));
     EXPECT_THAT(Page(), testing::IsEmpty());
 }

@@ -53,11 +53,11 @@ TEST_F(OpeningTest, RoomFlagsDecideTheSidePages) {
 TEST_F(OpeningTest, NewTableOpensAsNorthAndAsksForTheTable) {
     InitTable();
     table_->NewTable("3-12", 1, South);
-    ASSERT_NE(table_->Session(), nullptr);
-    EXPECT_EQ(table_->Session()->GetKibitzMode(), KibitzSeated);
-    EXPECT_EQ(table_->Session()->GetMyDirection(), North);
-    EXPECT_TRUE(table_->Session()->IsReconnectPlayer());
-    EXPECT_EQ(table_->Session()->GetReconnectDirection(), South);
+    ASSERT_NE(table_->core().Session(), nullptr);
+    EXPECT_EQ(table_->core().Session()->GetKibitzMode(), KibitzSeated);
+    EXPECT_EQ(table_->core().Session()->GetMyDirection(), North);
+    EXPECT_TRUE(table_->core().Session()->IsReconnectPlayer());
+    EXPECT_EQ(table_->core().Session()->GetReconnectDirection(), South);
     EXPECT_EQ(SentTypes(), (std::vector<int32_t>{FuncTableS_Refresh}));
     EXPECT_FALSE(view_.Enabled(kLeave));
     EXPECT_FALSE(view_.waiting);
@@ -100,7 +100,7 @@ TEST_F(OpeningTest, JoiningAsAPlayer) {
                   c.waiting_line);
         // Sitting at once starts the seating, which holds the Leave button.
         EXPECT_EQ(view_.Enabled(kLeave), c.waiting_line);
-        ASSERT_NE(table_->Session(), nullptr);
+        ASSERT_NE(table_->core().Session(), nullptr);
     }
 }
 
@@ -111,7 +111,7 @@ TEST_F(OpeningTest, AFailedJoinEndsTheSessionAndReportsTheResult) {
     int32_t result = 0;
     table_->JoinTable("3-12", East, 1, &result);
     EXPECT_EQ(result, 0x1234);
-    EXPECT_EQ(table_->Session(), nullptr);
+    EXPECT_EQ(table_->core().Session(), nullptr);
     EXPECT_TRUE(log.Contains("JoinTable - failed to join table - cancell Joining... in lobby"));
     EXPECT_TRUE(view_.Enabled(kLeave));
 }
@@ -122,10 +122,10 @@ TEST_F(OpeningTest, AKibitzerAlwaysReportsZero) {
     int32_t result = -1;
     table_->JoinTable("3-12", North, KibitzAll, &result);
     EXPECT_EQ(result, 0);
-    ASSERT_NE(table_->Session(), nullptr);
+    ASSERT_NE(table_->core().Session(), nullptr);
     refusal_ = 0;
     table_->SetKibitzMode(KibitzEast);
-    EXPECT_EQ(table_->Session()->GetKibitzMode(), KibitzEast);
+    EXPECT_EQ(table_->core().Session()->GetKibitzMode(), KibitzEast);
 }
 
 TEST_F(OpeningTest, ChatFromOutsideAndTheFocus) {

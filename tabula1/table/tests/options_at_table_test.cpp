@@ -215,9 +215,9 @@ TEST_F(OptionsTest, TheHostsChoicesAreAppliedInOrder) {
     EXPECT_EQ(Written("SoundsEnabled"), 0u);
     EXPECT_EQ(Written("CardsSize"), 0u);
     EXPECT_EQ(Written("PopUpDisabled"), 1u);
-    EXPECT_FALSE(table_->settings().sounds);
-    EXPECT_TRUE(table_->Chat().kibitzer_chat_prohibited());
-    EXPECT_TRUE(table_->Options().ban_kibitzers());
+    EXPECT_FALSE(table_->core().settings().sounds);
+    EXPECT_TRUE(table_->core().Chat().kibitzer_chat_prohibited());
+    EXPECT_TRUE(table_->core().Options().ban_kibitzers());
     // Small cards at the top and the bottom; the side hands keep their layout.
     for (const ScreenPosition position : {kTop, kBottom}) {
         EXPECT_EQ(HandAt(position).suit_space, 0.8);
@@ -239,7 +239,7 @@ TEST_F(OptionsTest, TheHostsChoicesAreAppliedInOrder) {
 // kibitzer called "South" is removed as a kibitzer (305), never the South player.
 TEST_F(OptionsTest, AKibitzerNamedSouthIsRemovedAsAKibitzer) {
     Sit(North);
-    table_->Session()->AddKibitzer("South");
+    table_->core().Session()->AddKibitzer("South");
     sent_.clear();
     options_.answer_host = [](HostOptions& options) {
         options.remove = EntryShowing(options, "South");
@@ -265,7 +265,7 @@ TEST_F(OptionsTest, TheHostsCancelKeepsOnlyTheSounds) {
     PressOptions();
     EXPECT_TRUE(sent_.empty());
     EXPECT_EQ(Written("SoundsEnabled"), 0u);
-    table_->PlaySoundEvent("qlAlert");
+    table_->core().PlaySoundEvent("qlAlert");
     EXPECT_TRUE(sounds_.played.empty());
 
     options_.answer_host = [](HostOptions& options) {
@@ -277,7 +277,7 @@ TEST_F(OptionsTest, TheHostsCancelKeepsOnlyTheSounds) {
     PressOptions();
     EXPECT_TRUE(sent_.empty());
     EXPECT_FALSE(Written("CardsSize").has_value());
-    EXPECT_FALSE(table_->Options().ban_kibitzers());
+    EXPECT_FALSE(table_->core().Options().ban_kibitzers());
     EXPECT_EQ(HandAt(kTop).suit_space, -1);
 }
 
@@ -305,7 +305,7 @@ TEST_F(OptionsTest, TheCardSizeRulesOfEachDialog) {
         c.open();
         Forget("CardsSize");
         HandAt(kTop).suit_space = -1;
-        const bool before = table_->settings().large_cards;
+        const bool before = table_->core().settings().large_cards;
         const auto click = [&c](OptionChoice& choice) {
             for (int click = 0; click < c.clicks; ++click) {
                 Click(choice);
@@ -322,7 +322,7 @@ TEST_F(OptionsTest, TheCardSizeRulesOfEachDialog) {
         options_.answer_kibitzer = [&](KibitzerOptions& options) { click(options.large_cards); };
         PressOptions();
         const bool after = c.applied ? (c.clicks % 2 == 1 ? !before : before) : before;
-        EXPECT_EQ(table_->settings().large_cards, after);
+        EXPECT_EQ(table_->core().settings().large_cards, after);
         if (c.applied) {
             EXPECT_EQ(Written("CardsSize"), after ? 1u : 0u);
             EXPECT_EQ(HandAt(kTop).suit_space, after ? 0.2 : 0.8);
@@ -355,7 +355,7 @@ TEST_F(OptionsTest, ThePlayersBanPopupsAndShowAllHands) {
     EXPECT_FALSE(options_.player.ban_forbidden);
     EXPECT_THAT(SentValues(), ElementsAre(Sent{FuncTableS_ChangeBanKibitzerReq, 1}));
     EXPECT_EQ(Written("PopUpDisabled"), 1u);
-    EXPECT_TRUE(table_->settings().popups_disabled);
+    EXPECT_TRUE(table_->core().settings().popups_disabled);
 
     for (const int16_t flags : {table::kMoneyRoom, table::kNoShowAllHands}) {
         SCOPED_TRACE(flags);
@@ -389,7 +389,7 @@ TEST_F(OptionsTest, TheDirectorSkipsAHandOrRemovesASeat) {
 // The spades host's dialog: Skip hand forbidden at a team table; no pop-up choice is written.
 TEST_F(OptionsTest, TheSpadesHostAtATeamTable) {
     Sit(North, 0, Edition::kSpades);
-    table_->Session()->GetOptions()->SetKind(TableOptions::kTeamsKind);
+    table_->core().Session()->GetOptions()->SetKind(TableOptions::kTeamsKind);
     sent_.clear();
     options_.answer_host = [](HostOptions& options) {
         Click(options.popups_disabled);
@@ -420,7 +420,7 @@ TEST_F(OptionsTest, ShowAllFourHandsAsDummyDuringThePlay) {
         EXPECT_EQ(HandAt(side).spacing, 0.26);
     }
     EXPECT_EQ(HandAt(kTop).cards_shown, 1);
-    EXPECT_TRUE(table_->Options().all_hands_seen());
+    EXPECT_TRUE(table_->core().Options().all_hands_seen());
 
     options_.answer_player = [](PlayerOptions& options) {
         options.show_all_hands.value = false;
@@ -450,7 +450,7 @@ TEST_F(OptionsTest, TheOptionLaysTheNextDummyOut) {
         options_.answer_player = show_all;
         options_.answer_host = show_all;
         PressOptions();
-        ASSERT_TRUE(table_->Options().show_all_hands());
+        ASSERT_TRUE(table_->core().Options().show_all_hands());
         BidOneSpadeByNorth();
         Receive(CardMessage(East, game_test::CardOf(East, 2)));
         for (const ScreenPosition side : {kLeft, kRight}) {
@@ -470,9 +470,9 @@ TEST_F(OptionsTest, ASessionEndingDuringTheDialogAppliesNothing) {
         table_->SessionLost();
     };
     PressOptions();
-    EXPECT_EQ(table_->Session(), nullptr);
+    EXPECT_EQ(table_->core().Session(), nullptr);
     EXPECT_FALSE(Written("SoundsEnabled").has_value());
-    EXPECT_TRUE(table_->settings().sounds);
+    EXPECT_TRUE(table_->core().settings().sounds);
     EXPECT_TRUE(SentOf(FuncTableS_ChangeBanKibitzerReq).empty());
 }
 
@@ -486,7 +486,7 @@ TEST_F(OptionsTest, AFailedSettingsWriteIsLogged) {
     testing_support::LogCapture log;
     options_.answer_host = [](HostOptions& options) { Click(options.sounds); };
     PressOptions();
-    EXPECT_FALSE(table_->settings().sounds);
+    EXPECT_FALSE(table_->core().settings().sounds);
     EXPECT_THAT(
         log.Texts(),
         Contains(testing::StartsWith("Tabula - the setting SoundsEnabled was not written")));

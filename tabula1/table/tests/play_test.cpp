@@ -22,7 +22,7 @@ class PlayTest : public DealFixture {
             cardfan_events::kCardSelect,
             {com::Variant(int32_t{30}), com::Variant(int32_t{5}), com::Variant(slot)});
     }
-    int PositionOf(int direction) { return table_->seat_map().PositionOf(direction); }
+    int PositionOf(int direction) { return table_->core().seat_map().PositionOf(direction); }
     // The message boxes the window showed.
     std::vector<std::string> Boxes() const {
         std::vector<std::string> boxes;
@@ -34,11 +34,11 @@ class PlayTest : public DealFixture {
         return boxes;
     }
     bool CardShownAt(int direction) {
-        return view_.Shown(table_->seats()[PositionOf(direction)].played_card);
+        return view_.Shown(table_->core().seats()[PositionOf(direction)].played_card);
     }
     // The card whose face lies at the seat of `direction`.
     int CardAt(int direction) {
-        return view_.controls[table_->seats()[PositionOf(direction)].played_card].card;
+        return view_.controls[table_->core().seats()[PositionOf(direction)].played_card].card;
     }
 };
 
@@ -137,7 +137,7 @@ TEST_F(PlayTest, TheDummyGoesDownSorted) {
     BidOneSpadeByNorth();
     Receive(CardMessage(East, H(2)));
     const int south = PositionOf(South);
-    EXPECT_EQ(table_->Session()->GetGame()->GetHand(South)->GetSuitOrder(),
+    EXPECT_EQ(table_->core().Session()->GetGame()->GetHand(South)->GetSuitOrder(),
               table::DummySuitOrder(engine::kStrainSpades, south));
     EXPECT_EQ(HandAt(static_cast<ScreenPosition>(south)).cards_shown, 1);
 }
@@ -207,7 +207,7 @@ TEST_F(PlayTest, TheLastCardIsPlayedForThePlayerAndTheDealEnds) {
     Fire(kMainWorkTimer);
     ASSERT_EQ(SentTypes(), (std::vector<int32_t>{602}));
     EXPECT_EQ(sent_[0][45], C(14));
-    EXPECT_TRUE(table_->Deal().deal_over());
+    EXPECT_TRUE(table_->core().Deal().deal_over());
     EXPECT_EQ(view_.timers[kMainWorkTimer], 1500);
     for (const FakeHand* hand :
          {&HandAt(kBottom), &HandAt(kLeft), &HandAt(kTop), &HandAt(kRight)}) {
@@ -215,7 +215,7 @@ TEST_F(PlayTest, TheLastCardIsPlayedForThePlayerAndTheDealEnds) {
     }
     Fire(kMainWorkTimer);
     EXPECT_EQ(SentTypes(), (std::vector<int32_t>{602, 313}));
-    EXPECT_FALSE(table_->Deal().deal_over());
+    EXPECT_FALSE(table_->core().Deal().deal_over());
 }
 
 // Automatic play: three diamonds as the dealer, pass otherwise, one call a tick.
@@ -224,7 +224,7 @@ TEST_F(PlayTest, AutomaticPlayCallsThreeDiamondsAsDealerAndPassesOtherwise) {
     Receive(BoardMessage());
     Fire(kMainWorkTimer);
     EXPECT_THAT(bid_box_.lines, testing::Contains("OnBidSelected(2,3,0,0)"));
-    EXPECT_EQ(table_->Deal().automatic_call(), -1);
+    EXPECT_EQ(table_->core().Deal().automatic_call(), -1);
 
     Sit(South, static_cast<int16_t>(0x8000));
     ReceiveAll({BoardMessage(), BidMessage(North, 0, 0), BidMessage(East, 0, 0)});
@@ -239,7 +239,7 @@ TEST_F(PlayTest, AutomaticPlayCallsThreeDiamondsAsDealerAndPassesOtherwise) {
     Sit(South, static_cast<int16_t>(0x8000 | table::kTeachingRoom));
     Receive(BoardMessage());
     ASSERT_TRUE(table_->IsTeacherMode());
-    EXPECT_EQ(table_->Deal().automatic_call(), -1);
+    EXPECT_EQ(table_->core().Deal().automatic_call(), -1);
 }
 
 // A watcher of South in an automatic-play room makes no call, plays no card and takes no robot
@@ -248,7 +248,7 @@ TEST_F(PlayTest, AutomaticPlayCallsThreeDiamondsAsDealerAndPassesOtherwise) {
 TEST_F(PlayTest, AWatcherInAutomaticPlayMakesNoMove) {
     OpenTable(static_cast<int16_t>(0x8000), Edition::kBridge);
     table_->SetKibitzMode(KibitzSouth);
-    table_->Session()->SetMyDirection(South);
+    table_->core().Session()->SetMyDirection(South);
     SendOwnRecord(KibitzSeated);
     ByteBuilder info = table_test::TableInfo(Names(-1));
     info.U8(table_test::RobotFlagOf(static_cast<size_t>(North)), 1);
@@ -257,11 +257,11 @@ TEST_F(PlayTest, AWatcherInAutomaticPlayMakesNoMove) {
     sent_.clear();
     ReceiveAll({BoardMessage(), BidMessage(North, engine::kStrainSpades, 1),
                 BidMessage(East, engine::kCallPass, 0)});
-    EXPECT_EQ(table_->Deal().automatic_call(), -1);
+    EXPECT_EQ(table_->core().Deal().automatic_call(), -1);
     ReceiveAll({BidMessage(South, engine::kCallPass, 0), BidMessage(West, engine::kCallPass, 0),
                 CardMessage(East, H(2))});
-    EXPECT_FALSE(table_->Session()->GetDummyInsteadDeclarerFlag());
-    EXPECT_EQ(table_->Play().automatic_card(), -1);
+    EXPECT_FALSE(table_->core().Session()->GetDummyInsteadDeclarerFlag());
+    EXPECT_EQ(table_->core().Play().automatic_card(), -1);
     EXPECT_TRUE(sent_.empty()) << SentTypes().size();
 }
 
@@ -270,7 +270,7 @@ TEST_F(PlayTest, ARobotDeclarerHandsThePlayToTheDummy) {
     Sit(South, 0, Edition::kBridge, North);
     sent_.clear();
     BidOneSpadeByNorth();
-    EXPECT_TRUE(table_->Session()->GetDummyInsteadDeclarerFlag());
+    EXPECT_TRUE(table_->core().Session()->GetDummyInsteadDeclarerFlag());
     EXPECT_THAT(SentTypes(), testing::Contains(340));
     // The box comes once the message is done.
     EXPECT_TRUE(Boxes().empty());
@@ -285,10 +285,10 @@ TEST_F(PlayTest, ARobotDeclarerHandsThePlayToTheDummy) {
 // and his own hand stays closed at his turn.
 TEST_F(PlayTest, TheDeclarerWhoseDummyPlaysForHimCannotPlayOrUndo) {
     Sit(North, static_cast<int16_t>(table::kDirectorRoom));
-    table_->Session()->SetDummyInsteadDeclarerFlag(true);
+    table_->core().Session()->SetDummyInsteadDeclarerFlag(true);
     Receive(FullInfoMessage());
-    EXPECT_TRUE(table_->Session()->GetDeclarerReplacedFlag());
-    EXPECT_FALSE(table_->Undo().enabled());
+    EXPECT_TRUE(table_->core().Session()->GetDeclarerReplacedFlag());
+    EXPECT_FALSE(table_->core().Undo().enabled());
     EXPECT_FALSE(view_.Enabled(kUndo));
     FakeHand& own = HandAt(static_cast<ScreenPosition>(PositionOf(North)));
     own.enabled = 0;
@@ -297,7 +297,7 @@ TEST_F(PlayTest, TheDeclarerWhoseDummyPlaysForHimCannotPlayOrUndo) {
 
     // The next deal is his own again.
     Receive(BoardMessage());
-    EXPECT_FALSE(table_->Session()->GetDeclarerReplacedFlag());
+    EXPECT_FALSE(table_->core().Session()->GetDeclarerReplacedFlag());
 }
 
 // A card the own hand does not hold is told in a box after the message, and the hand stays.

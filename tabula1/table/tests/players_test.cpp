@@ -73,14 +73,14 @@ class PlayersTest : protected DetailsHolder, public DealFixture {
 TEST_F(PlayersTest, RefusalsEndTheTableOnce) {
     Sit(South);
     view_.during_box = [this] {
-        EXPECT_EQ(table_->ChatSession(), nullptr);
+        EXPECT_EQ(table_->core().ChatSession(), nullptr);
         Deliver(table_test::Notice(FuncTableC_KibitzingNotAllowed, 41));
         table_->SeatTaken();
     };
     Deliver(table_test::Notice(FuncTableC_KibitzingNotAllowed, 41));
     EXPECT_THAT(Boxes(), ElementsAre("MessageBox(,Kibitzing this table is not allowed)"));
     EXPECT_THAT(Events(), ElementsAre("1()"));
-    EXPECT_EQ(table_->Session(), nullptr);
+    EXPECT_EQ(table_->core().Session(), nullptr);
     EXPECT_THAT(SentTypes(), testing::Contains(FuncTableS_LeaveTableReq));
     hand_over_.RunAll();
 
@@ -128,7 +128,7 @@ TEST_F(PlayersTest, LeaveButtonAsksThenFallsBackWhenTheServerNeverConfirms) {
     table_->OnCommand(table::kLeave, 0);
     EXPECT_FALSE(table_->IsExiting());
     EXPECT_TRUE(sent_.empty());
-    EXPECT_NE(table_->Session(), nullptr);
+    EXPECT_NE(table_->core().Session(), nullptr);
 
     table_->OnCommand(table::kLeave, 0);
     EXPECT_THAT(Boxes(), ElementsAre("MessageBox(Quillory,Are you sure you want to leave this "
@@ -140,7 +140,7 @@ TEST_F(PlayersTest, LeaveButtonAsksThenFallsBackWhenTheServerNeverConfirms) {
     EXPECT_TRUE(Events().empty());
     Fire(table::kLeaveFallbackTimer);
     EXPECT_THAT(Events(), ElementsAre("1()"));
-    EXPECT_EQ(table_->Session(), nullptr);
+    EXPECT_EQ(table_->core().Session(), nullptr);
     table_->OnCommand(table::kLeave, 0);
     EXPECT_EQ(Boxes().size(), 2u);
 }
@@ -148,11 +148,11 @@ TEST_F(PlayersTest, LeaveButtonAsksThenFallsBackWhenTheServerNeverConfirms) {
 TEST_F(PlayersTest, SessionLostIsReportedOnce) {
     Sit(South);
     Deliver(table_test::Notice(801, 41));
-    table_->gui()->SessionLost();
+    table_->core().gui()->SessionLost();
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_NE(Boxes()[0].find("internet connection.\n Please check"), std::string::npos);
     EXPECT_THAT(Events(), ElementsAre("1()"));
-    EXPECT_EQ(table_->Session(), nullptr);
+    EXPECT_EQ(table_->core().Session(), nullptr);
     hand_over_.RunAll();
 }
 
@@ -160,11 +160,11 @@ TEST_F(PlayersTest, SessionLostIsReportedOnce) {
 TEST_F(PlayersTest, OwnSeatGoneEndsTheTableAndAForgottenSessionIsFreed) {
     Sit(South);
     view_.during_box = [this] { table_->KibitzingNotAllowed(); };
-    table_->Session()->LeaveTableReq(false);
+    table_->core().Session()->LeaveTableReq(false);
     Deliver(table_test::Notice(408, 49).I32(41, South).I32(45, LeftEjected));
     EXPECT_THAT(Boxes(), ElementsAre("MessageBox(Quillory,You were ejected from the table !)"));
     EXPECT_THAT(Events(), ElementsAre("1()"));
-    EXPECT_EQ(table_->Session(), nullptr);
+    EXPECT_EQ(table_->core().Session(), nullptr);
     EXPECT_FALSE(view_.controls[table::kChatEdit].enabled);
     hand_over_.RunAll();
 }
@@ -209,7 +209,7 @@ TEST_F(PlayersTest, TheDummysWatcherIsOfferedTheDeclarersSeat) {
     Watch(KibitzSouth);
     BidOneSpadeByNorth();
     table_->PlayerLeftTable("3-12", North, LeftTable);
-    EXPECT_TRUE(view_.controls[table::kSit[table_->seat_map().PositionOf(North)]].shown);
+    EXPECT_TRUE(view_.controls[table::kSit[table_->core().seat_map().PositionOf(North)]].shown);
 }
 
 TEST_F(PlayersTest, ModeSwitchesSendTheirRequestsInOrder) {
@@ -218,12 +218,12 @@ TEST_F(PlayersTest, ModeSwitchesSendTheirRequestsInOrder) {
     table_->ChangeKibitzMode(KibitzNorth, false, static_cast<Direction>(-1), true);
     EXPECT_EQ(SentTypes(),
               (std::vector<int32_t>{FuncTableS_LeaveTableReq, FuncTableS_JoinAsKibitzerReq}));
-    EXPECT_TRUE(table_->Leaving().ending().mode_switch_pending());
+    EXPECT_TRUE(table_->core().Leaving().ending().mode_switch_pending());
     // Losing the seat now is the switch, not leaving the table.
     table_->PlayerLeftTable("3-12", South, LeftTable);
     EXPECT_TRUE(Events().empty());
-    EXPECT_NE(table_->Session(), nullptr);
-    EXPECT_FALSE(table_->Leaving().ending().mode_switch_pending());
+    EXPECT_NE(table_->core().Session(), nullptr);
+    EXPECT_FALSE(table_->core().Leaving().ending().mode_switch_pending());
 
     for (const bool approval : {true, false}) {
         SCOPED_TRACE(approval);
@@ -237,7 +237,7 @@ TEST_F(PlayersTest, ModeSwitchesSendTheirRequestsInOrder) {
         EXPECT_EQ(ChatHas("Waiting for seating approval"), approval);
         EXPECT_EQ(Events(), approval ? std::vector<std::string>{"6(3-12,1,0,0,0)"}
                                      : std::vector<std::string>{});
-        EXPECT_EQ(table_->Session()->GetMyPlayer()->GetKibitzMode(), KibitzSeated);
+        EXPECT_EQ(table_->core().Session()->GetMyPlayer()->GetKibitzMode(), KibitzSeated);
         hand_over_.RunAll();
     }
 }
@@ -325,7 +325,7 @@ TEST_F(PlayersTest, PictureClicksShowDetailsAndSendAChangedMarkOnly) {
 // dialog starts on the mark and keeping it sends nothing.
 TEST_F(PlayersTest, AFriendWithCapitalsIsFoundAfterARepeated401) {
     OpenTable(0, Edition::kBridge);
-    table_->Session()->SetMyDirection(South);
+    table_->core().Session()->SetMyDirection(South);
     const auto own_record = [] {
         ByteBuilder own = table_test::Notice(401, 508 + 14);
         table_test::WriteFullPlayer(own, 0, "ann", 1);
@@ -333,10 +333,11 @@ TEST_F(PlayersTest, AFriendWithCapitalsIsFoundAfterARepeated401) {
         return own;
     };
     Deliver(own_record());
-    table_->Session()->GetMyPlayer()->GetKibitzMode() = KibitzSeated;
+    table_->core().Session()->GetMyPlayer()->GetKibitzMode() = KibitzSeated;
     Deliver(table_test::TableInfo({"bob", "cat", "ann", "Eve"}));
     Deliver(own_record());
-    EXPECT_EQ(table_->Session()->GetMyPlayer()->GetFriends(), std::vector<std::string>{"eve"});
+    EXPECT_EQ(table_->core().Session()->GetMyPlayer()->GetFriends(),
+              std::vector<std::string>{"eve"});
     sent_.clear();
     details_.answer.mark = PlayerDetailsAnswer::Mark::kFriend;
     table_->OnClickPictureLeft(0, 0);
@@ -369,14 +370,14 @@ TEST_F(PlayersTest, LeaveWithTheBiddingBoxUpOnTheNextBoardAsks) {
                                      "table?)"));
     EXPECT_TRUE(bid_box_.shown);
     EXPECT_TRUE(sent_.empty());
-    EXPECT_NE(table_->Session(), nullptr);
+    EXPECT_NE(table_->core().Session(), nullptr);
     EXPECT_FALSE(table_->IsExiting());
 }
 
 // The role icons show with the table, and again when the own record arrives anew.
 TEST_F(PlayersTest, RoleIconsShowWithTheTableAndWithTheOwnRecord) {
     Sit(South);
-    const int icon = table_->seats()[table_->seat_map().PositionOf(West)].role_icon;
+    const int icon = table_->core().seats()[table_->core().seat_map().PositionOf(West)].role_icon;
     EXPECT_TRUE(view_.Shown(icon));
     EXPECT_NE(view_.controls[icon].picture, 0);
     view_.Show(icon, false);
@@ -397,7 +398,7 @@ TEST_F(PlayersTest, AMoneyRobotIsShownAsRobotWithoutAFullName) {
 // number, never a cast out of range.
 TEST_F(PlayersTest, RatingsOutOfRangeGiveTheNearestWholeRating) {
     OpenTable(0, Edition::kSpades);
-    table_->Session()->SetMyDirection(South);
+    table_->core().Session()->SetMyDirection(South);
     SendOwnRecord(KibitzSeated);
     ByteBuilder seats = table_test::TableInfo({"bob", "cat", "ann", "eve"});
     const auto rating_of = [](size_t seat) { return 122 + 512 * seat + 44 + 128; };
@@ -429,7 +430,7 @@ TEST_F(PlayersTest, KibitzerDetailsAreAskedAndShown) {
     kibitzer.user_name = "kim";
     kibitzer.full_name = "Kim <b>Lee</b>";
     kibitzer.picture = {1, 2, 3};
-    table_->gui()->ShowKibitzerDetails(&kibitzer);
+    table_->core().gui()->ShowKibitzerDetails(&kibitzer);
     ASSERT_EQ(details_.runs.size(), 1u);
     EXPECT_EQ(details_.runs[0].user_name, "kim");
     EXPECT_EQ(details_.runs[0].full_name, "Kim <b>Lee</b>");
@@ -452,7 +453,7 @@ TEST_F(PlayersTest, KibitzersComingAndGoing) {
     table_->KibitzerLeftTable("ann", true, true, false, false);
     EXPECT_THAT(Events(), ElementsAre("3()"));
     EXPECT_TRUE(Boxes().empty());
-    EXPECT_EQ(table_->Session(), nullptr);
+    EXPECT_EQ(table_->core().Session(), nullptr);
 }
 
 }  // namespace

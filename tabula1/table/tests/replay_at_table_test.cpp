@@ -50,7 +50,7 @@ class ReplayAtTableTest : public TableFixture {
         Deliver(table_test::TableInfo({"bob", "ann", "cat", "dan"}));
     }
     void Receive(const Bytes& message) {
-        table_->Session()->OnReceive("server", message.data(), message.size());
+        table_->core().Session()->OnReceive("server", message.data(), message.size());
     }
     bool ReplayTimerRunning() const { return view_.timers.contains(table::kReplayTimer); }
 };

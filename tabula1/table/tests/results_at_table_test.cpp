@@ -52,9 +52,9 @@ TEST_F(ResultsAtTableTest, TheControlIsInitialisedOnceByTheTablesEdition) {
     view_.hosted.clear();
     table_->NewTable("3-14", 0, 0);
     Deliver(table_test::TableInfo({"ann", "", "", ""}));
-    table_->gui()->ShowBoardResults(*std::make_unique<BoardResultsSt>(
+    table_->core().gui()->ShowBoardResults(*std::make_unique<BoardResultsSt>(
         BridgeResults("3-14", 9, 3, 8, {{.game = 8, .players = {"ann", "b", "c", "d"}}})));
-    table_->gui()->SetSpadesScoreIntoResultsX(1, 2, 3, 4);
+    table_->core().gui()->SetSpadesScoreIntoResultsX(1, 2, 3, 4);
     EXPECT_THAT(Take(), IsEmpty());
 }
 
@@ -98,7 +98,7 @@ TEST_F(ResultsAtTableTest, OurTablesRecordCreditsTheUsersSide) {
                             .over = -1,
                             .score = -50,
                             .top_player = 2}});
-        table_->gui()->ShowBoardResults(results);
+        table_->core().gui()->ShowBoardResults(results);
         EXPECT_THAT(Take(),
                     ElementsAre("AddGameIDToUs(9,8)", c.modify, "AddThem(9,11,3,4S-1 W,50,12)"));
     }
@@ -106,18 +106,18 @@ TEST_F(ResultsAtTableTest, OurTablesRecordCreditsTheUsersSide) {
 
 TEST_F(ResultsAtTableTest, OtherTablesNeedOurRowOfTheBoard) {
     Open({"ann", "bob", "cat", "dan"});
-    table_->Session()->GetMyPlayer()->AddFriend("q");
+    table_->core().Session()->GetMyPlayer()->AddFriend("q");
     Take();
     const BoardResultsSt other = BridgeResults(
         "3-99", 9, 3, 5,
         {{.game = 5, .players = {"p", "q", "r", "s"}, .ns_result = 51, .top_player = 0},
          {.game = 8, .players = {"ann", "b", "c", "d"}, .ns_result = 49}});
     BoardResultsSt copy = other;
-    table_->gui()->ShowBoardResults(copy);
+    table_->core().gui()->ShowBoardResults(copy);
     EXPECT_THAT(Take(), ElementsAre("CheckUsBoardExists(9)"));
 
     result_->games[9] = 8;
-    table_->gui()->ShowBoardResults(copy);
+    table_->core().gui()->ShowBoardResults(copy);
     EXPECT_THAT(Take(), ElementsAre("CheckUsBoardExists(9)", "GetUsGameID(9)",
                                     "AddThem(9,5,0,3NT= N,400,51)", "ModifyUs(9,8,49,3NT= N,400)"));
 }
@@ -129,19 +129,19 @@ TEST_F(ResultsAtTableTest, OneBoardResultModifiesOurRowOnceOnACopy) {
         "3-12", 9, 3, 8,
         {{.game = 8, .players = {"x", "ann", "y", "z"}, .ns_result = 40, .ew_result = 60},
          {.game = 6, .players = {"p", "q", "r", "s"}, .ns_result = 70, .score = 420}});
-    table_->gui()->ShowOneBoardResult(result);
+    table_->core().gui()->ShowOneBoardResult(result);
     EXPECT_THAT(Take(), ElementsAre("CheckUsBoardExists(9)", "AddUs(9,3,3NT= N,400,0)",
                                     "AddGameIDToUs(9,8)", "ModifyUs(9,8,60,3NT= N,400)",
                                     "AddThem(9,6,-1,3NT= N,420,70)"));
     EXPECT_EQ(result.rows.size(), 2u);
 
     // Our row exists now; an empty record changes nothing.
-    table_->gui()->ShowOneBoardResult(result);
+    table_->core().gui()->ShowOneBoardResult(result);
     EXPECT_THAT(Take(),
                 ElementsAre("CheckUsBoardExists(9)", "AddGameIDToUs(9,8)",
                             "ModifyUs(9,8,60,3NT= N,400)", "AddThem(9,6,-1,3NT= N,420,70)"));
     BoardResultsSt empty = BridgeResults("3-12", 9, 3, 8, {});
-    table_->gui()->ShowOneBoardResult(empty);
+    table_->core().gui()->ShowOneBoardResult(empty);
     EXPECT_THAT(Take(), IsEmpty());
 }
 
@@ -152,34 +152,34 @@ TEST_F(ResultsAtTableTest, TeamSpadesRowsWaitForTheOtherTablesScore) {
     SpadesBoardResultsSt first = SpadesResults(
         "3-77", 9, 3, 20,
         {{.game = 20, .players = {"p", "q", "r", "s"}, .ns_score = -13, .ew_score = 127}});
-    table_->gui()->ShowBoardSpadesResults(first);
+    table_->core().gui()->ShowBoardSpadesResults(first);
     EXPECT_THAT(Take(), ElementsAre("CheckUsBoardExists(9)", "GetUsGameID(9)"));
 
-    table_->gui()->ShowSpadesTeamOtherTableScore();
+    table_->core().gui()->ShowSpadesTeamOtherTableScore();
     EXPECT_THAT(Take(), ElementsAre("SpadesAddThem(9,20,-1,-13,127,7,7,0)"));
-    table_->gui()->ShowSpadesTeamOtherTableScore();
+    table_->core().gui()->ShowSpadesTeamOtherTableScore();
     EXPECT_THAT(Take(), IsEmpty());
 
     SpadesBoardResultsSt next = SpadesResults(
         "3-77", 9, 3, 21,
         {{.game = 21, .players = {"p", "q", "r", "s"}, .ns_score = 40, .ew_score = 0}});
-    table_->gui()->ShowBoardSpadesResults(next);
+    table_->core().gui()->ShowBoardSpadesResults(next);
     EXPECT_THAT(Take(), ElementsAre("CheckUsBoardExists(9)", "GetUsGameID(9)",
                                     "SpadesAddThem(9,21,-1,40,0,0,0,0)"));
     // Our own table's record of a team match stores the game only.
     SpadesBoardResultsSt own = SpadesResults(
         "3-12", 9, 3, 8, {{.game = 8, .players = {"ann", "b", "c", "d"}, .ns_result = 55}});
-    table_->gui()->ShowBoardSpadesResults(own);
+    table_->core().gui()->ShowBoardSpadesResults(own);
     EXPECT_THAT(Take(), ElementsAre("AddGameIDToUs(9,8)"));
 }
 
 TEST_F(ResultsAtTableTest, RunningTotalsBecomeARowOfBoardZero) {
     Open({"bob", "cat", "ann", "dan"}, true);
     Take();
-    table_->gui()->SetSpadesScoreIntoResultsX(230, 170, 4, 6);
-    table_->gui()->SetSpadesScoreIntoResultsX(230, 170, 4, 6);
+    table_->core().gui()->SetSpadesScoreIntoResultsX(230, 170, 4, 6);
+    table_->core().gui()->SetSpadesScoreIntoResultsX(230, 170, 4, 6);
     EXPECT_THAT(Take(), ElementsAre("SpadesAddUs(0,0,230,170,4,6,0,2)", "SpadesAddUs(0) refused"));
-    table_->gui()->ClearRabber();
+    table_->core().gui()->ClearRabber();
     EXPECT_THAT(Take(), ElementsAre("ClearRabber()"));
 }
 
@@ -191,8 +191,8 @@ TEST_F(ResultsAtTableTest, HeartsTablesStoreTheGameAndTakeRunningTotals) {
     HeartsBoardResultsSt hearts;
     std::string problem;
     ASSERT_TRUE(HeartsBoardResultsSt::Read(bytes.bytes(), hearts, problem)) << problem;
-    table_->gui()->ShowBoardHeartsResults(hearts);
-    table_->gui()->SetHeartsScoreIntoResultsX(12, 40, 3, 30);
+    table_->core().gui()->ShowBoardHeartsResults(hearts);
+    table_->core().gui()->SetHeartsScoreIntoResultsX(12, 40, 3, 30);
     EXPECT_THAT(Take(), ElementsAre("AddGameIDToUs(9,8)", "HeartsAddUs(0,0,12,40,3,30,0,1)"));
 }
 
@@ -202,20 +202,20 @@ TEST_F(ResultsAtTableTest, PlainSpadesTablesStoreTheGameOfTheirOwnTableOnly) {
     const ResultRow row{.game = 8, .players = {"ann", "b", "c", "d"}, .ns_result = 55};
     SpadesBoardResultsSt other = SpadesResults("3-40", 9, 3, 30, {row});
     SpadesBoardResultsSt own = SpadesResults("3-12", 9, 3, 8, {row});
-    table_->gui()->ShowBoardSpadesResults(other);
-    table_->gui()->ShowBoardSpadesResults(own);
+    table_->core().gui()->ShowBoardSpadesResults(other);
+    table_->core().gui()->ShowBoardSpadesResults(own);
     EXPECT_THAT(Take(), ElementsAre("AddGameIDToUs(9,8)"));
 }
 
 TEST_F(ResultsAtTableTest, APassedOutBoardIsAddedWithoutADeclarer) {
     Open({"ann", "bob", "cat", "dan"});
     const Bytes board = game_test::BoardMessage(4, 700);
-    table_->Session()->OnReceive("server", board.data(), board.size());
+    table_->core().Session()->OnReceive("server", board.data(), board.size());
     Take();
     Logging log;
     const CScore score(log, false);
-    table_->results_control().AddOurResult(Contract(Contract::kPassedOut, 0, 0, engine::kUndoubled),
-                                           -1, 0, score);
+    table_->core().results_control().AddOurResult(
+        Contract(Contract::kPassedOut, 0, 0, engine::kUndoubled), -1, 0, score);
     EXPECT_THAT(Take(), ElementsAre("CheckUsBoardExists(700)", "AddUs(700,4,All pass,0,0)"));
 }
 
@@ -225,12 +225,12 @@ TEST_F(ResultsAtTableTest, TheControlsEventsReachTheTable) {
     table_->OnReplay(812, 9001);
     ASSERT_EQ(SentTypes(), std::vector<int32_t>{FuncTableS_GetGameInfo});
     table_->OnSelectedBoard(4, 812);
-    EXPECT_EQ(table_->Results().selected_board_number(), 4);
-    EXPECT_EQ(table_->Results().selected_board_id(), 812);
+    EXPECT_EQ(table_->core().Results().selected_board_number(), 4);
+    EXPECT_EQ(table_->core().Results().selected_board_id(), 812);
     // A new deal forgets the selection.
     table_->StartGame();
-    EXPECT_EQ(table_->Results().selected_board_number(), 0);
-    EXPECT_EQ(table_->Results().selected_board_id(), 0);
+    EXPECT_EQ(table_->core().Results().selected_board_number(), 0);
+    EXPECT_EQ(table_->core().Results().selected_board_id(), 0);
 }
 
 TEST(TourResultText, PercentagesKeepFourDigitsAndImpsTheirSign) {
@@ -258,7 +258,7 @@ TEST_F(ResultsAtTableTest, TheRankListShowsEveryEntry) {
     TourResSt results;
     results.scoring_method = 'M';
     results.rows = {{"ann", "bob", 61.5}, {"cat", "", 48.25}};
-    table_->gui()->AcceptTourResults(&results);
+    table_->core().gui()->AcceptTourResults(&results);
     EXPECT_THAT(view_.Items(table::kRank),
                 ElementsAre("Rank        Players          Result", "1  :  (61.50%)   ann - bob",
                             "2  :  (48.25%)   cat"));

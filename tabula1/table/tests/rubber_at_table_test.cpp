@@ -67,7 +67,7 @@ class RubberAtTableTest : private SheetHolder, public TableFixture {
         table_->Init("Main Room", room_flags, "ann", "10.0.0.5", 0, "", "", 0, 0, 0, 1);
         table_->NewTable("3-12", 0, 0);
         Deliver(table_test::TableInfo({"ann", "bob", "cat", "dan"}));
-        table_->Session()->GetMyPlayer()->GetKibitzMode() = mode;
+        table_->core().Session()->GetMyPlayer()->GetKibitzMode() = mode;
         table_->SetKibitzMode(mode);
     }
     std::vector<int> BoardsOf(List list) const {

@@ -38,10 +38,10 @@ TEST_F(SeatsTest, AWatcherSeesTheWatchedSeatAtTheBottom) {
         ByteBuilder own = table_test::Notice(401, 508);
         table_test::WriteFullPlayer(own, 0, "ann");
         Deliver(own);
-        ASSERT_NE(table_->Session()->GetMyPlayer(), nullptr);
-        table_->Session()->GetMyPlayer()->GetKibitzMode() = c.mode;
+        ASSERT_NE(table_->core().Session()->GetMyPlayer(), nullptr);
+        table_->core().Session()->GetMyPlayer()->GetKibitzMode() = c.mode;
         Deliver(table_test::TableInfo({"bob", "", "cat", ""}));
-        EXPECT_EQ(table_->seat_map().DirectionAt(kBottom), c.bottom);
+        EXPECT_EQ(table_->core().seat_map().DirectionAt(kBottom), c.bottom);
     }
 }
 
@@ -67,7 +67,7 @@ TEST_F(SeatsTest, ShowTablePaintsTheSeats) {
     EXPECT_TRUE(view_.Shown(kRobot));
     EXPECT_FALSE(view_.Shown(kSit[kTop]));
     EXPECT_EQ(view_.controls[kChatTargets].selected, "Table");
-    ASSERT_NE(table_->ChatSession(), nullptr);
+    ASSERT_NE(table_->core().ChatSession(), nullptr);
 }
 
 TEST_F(SeatsTest, MoneySeatsAreNamedFromTheUser) {
@@ -86,31 +86,31 @@ TEST_F(SeatsTest, RoundCounterAndMinutesLeft) {
     InitTable(table::kTournamentRoom);
     table_->NewTable("3-12", 0, 0);
     Deliver(table_test::TableInfo({"ann", "", "", ""}));
-    table_->gui()->UpdateTableRoundCounter(3, 7, 125, 3);
+    table_->core().gui()->UpdateTableRoundCounter(3, 7, 125, 3);
     EXPECT_THAT(TextsAt(kRoundCounter), ElementsAre("Round 3 of 7 started 2 minutes ago"));
-    EXPECT_EQ(table_->Opening().minutes_left(), 19);
+    EXPECT_EQ(table_->core().Opening().minutes_left(), 19);
     EXPECT_TRUE(view_.Shown(kTd));
     EXPECT_FALSE(view_.Enabled(kRobot));
     EXPECT_FALSE(view_.Shown(kRobot));
-    table_->gui()->UpdateTableRoundCounter(3, 7, 40, 9);
+    table_->core().gui()->UpdateTableRoundCounter(3, 7, 40, 9);
     EXPECT_THAT(TextsAt(kRoundCounter), ElementsAre("Round 3 of 7 started "));
-    EXPECT_EQ(table_->Opening().minutes_left(), 19);
+    EXPECT_EQ(table_->core().Opening().minutes_left(), 19);
 }
 
 // The lamps follow the seat map; an unknown speed keeps a valid picture.
 TEST_F(SeatsTest, ConnectionLamps) {
     InitTable();
     table_->RotateSeats(East);
-    table_->gui()->SetConnectionSpeed(East, 1);
-    table_->gui()->SetConnectionSpeed(North, 5);
-    table_->gui()->SetConnectionSpeed(South, 2);
-    table_->gui()->SetConnectionSpeed(static_cast<Direction>(7), 1);
+    table_->core().gui()->SetConnectionSpeed(East, 1);
+    table_->core().gui()->SetConnectionSpeed(North, 5);
+    table_->core().gui()->SetConnectionSpeed(South, 2);
+    table_->core().gui()->SetConnectionSpeed(static_cast<Direction>(7), 1);
     EXPECT_EQ(view_.controls[kLamp[kBottom]].picture, 464);
     EXPECT_EQ(view_.controls[kLamp[kBottom]].tool_tip, "Good Connection");
     EXPECT_EQ(view_.controls[kLamp[kRight]].picture, 462);
     EXPECT_EQ(view_.controls[kLamp[kRight]].tool_tip, "Poor Connection");
     EXPECT_EQ(view_.controls[kLamp[kLeft]].picture, 465);
-    table_->gui()->SetConnectionSpeed(West, 3);
+    table_->core().gui()->SetConnectionSpeed(West, 3);
     EXPECT_EQ(view_.controls[kLamp[kTop]].picture, 463);
     EXPECT_EQ(view_.controls[kLamp[kTop]].tool_tip, "Fair Connection");
 }

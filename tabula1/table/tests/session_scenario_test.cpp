@@ -28,21 +28,21 @@ TEST_F(SessionScenarioTest, NoticesReachTheTable) {
     sent_.clear();
     Deliver(table_test::SeatedNotice("cat", South));
     EXPECT_THAT(SentTypes(), Contains(FuncTableS_GetPlayerPicture));
-    table_->gui()->ShowTable();
+    table_->core().gui()->ShowTable();
     EXPECT_THAT(TextsAt(kNameLabel[kTop]), ElementsAre("cat"));
 
     sent_.clear();
-    EXPECT_EQ(table_->ChatSession()->SendChatMessage("hello", "Table", ""), 0u);
+    EXPECT_EQ(table_->core().ChatSession()->SendChatMessage("hello", "Table", ""), 0u);
     ASSERT_EQ(sent_.size(), 1u);
     EXPECT_EQ(SentTypes(), (std::vector<int32_t>{500}));
 
     // A watcher's next 401 replaces the own record: the chat sends with the new one.
-    table_->Session()->SetKibitzMode(KibitzAll);
+    table_->core().Session()->SetKibitzMode(KibitzAll);
     ByteBuilder own = Notice(401, 508);
     table_test::WriteFullPlayer(own, 0, "ann");
     Deliver(own);
-    ASSERT_NE(table_->ChatSession(), nullptr);
-    EXPECT_EQ(table_->ChatSession()->SendChatMessage("as watcher", "Table", ""), 0u);
+    ASSERT_NE(table_->core().ChatSession(), nullptr);
+    EXPECT_EQ(table_->core().ChatSession()->SendChatMessage("as watcher", "Table", ""), 0u);
 }
 
 // A session that ends inside its own notice is freed once, after the notice, from the
@@ -52,14 +52,14 @@ TEST_F(SessionScenarioTest, ASessionEndedInItsNoticeIsFreedLater) {
     InitTable();
     table_->NewTable("3-12", 0, 0);
     Deliver(table_test::TableInfo({"ann", "bob", "", ""}));
-    ASSERT_NE(table_->ChatSession(), nullptr);
+    ASSERT_NE(table_->core().ChatSession(), nullptr);
     sent_.clear();
 
     Deliver(Notice(410, 41));
-    EXPECT_EQ(table_->Session(), nullptr);
+    EXPECT_EQ(table_->core().Session(), nullptr);
     EXPECT_TRUE(log.Contains("OnReceive - delete this "));
     EXPECT_EQ(hand_over_.pending(), 1u);
-    EXPECT_EQ(table_->ChatSession(), nullptr);
+    EXPECT_EQ(table_->core().ChatSession(), nullptr);
     EXPECT_EQ(hand_over_.RunAll(), 1u);
 
     // The next table gets its own session; the ended one is gone for good.
@@ -75,12 +75,12 @@ TEST_F(SessionScenarioTest, AnEarlierGuiLivesAsLongAsItsSession) {
     table_->NewTable("3-12", 0, 0);
     Deliver(table_test::TableInfo({"ann", "bob", "", ""}));
     InitTable();
-    ASSERT_NE(table_->Session()->GetGui(), table_->gui());
+    ASSERT_NE(table_->core().Session()->GetGui(), table_->core().gui());
     // The old GUI still serves the session's notices.
     Deliver(table_test::SeatedNotice("cat", South));
     Deliver(Notice(410, 41));
     hand_over_.RunAll();
-    EXPECT_EQ(table_->Session(), nullptr);
+    EXPECT_EQ(table_->core().Session(), nullptr);
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ TEST_F(SidePagesTest, AHeartsTableNamesItsFirstTabSum) {
     EXPECT_TRUE(view_.Shown(kResults));
     EXPECT_FALSE(view_.Shown(kBiddingHistory));
 
-    table_->Results().SelectSidePage("Bids");
+    table_->core().Results().SelectSidePage("Bids");
     EXPECT_EQ(view_.SelectedItem(kSideTab), "Sum");
     EXPECT_TRUE(view_.Shown(kBiddingHistory));
     EXPECT_FALSE(view_.Shown(kResults));
@@ -226,14 +226,14 @@ TEST_F(LastTrickTest, ASpadesOrHeartsPlayerAsksForTheLastTrick) {
         EXPECT_FALSE(view_.Shown(kSecondLastTrickWindow));
 
         table_->OnCommand(kShowLastTrick, 0);
-        EXPECT_TRUE(table_->Results().last_trick_requested());
+        EXPECT_TRUE(table_->core().Results().last_trick_requested());
         EXPECT_TRUE(view_.Shown(kBiddingHistory));
         EXPECT_TRUE(view_.Shown(kSecondLastTrickWindow));
         EXPECT_FALSE(view_.Shown(kShowLastTrickDialog));
         EXPECT_EQ(CardsAt(kSecondLastTrickCards), FirstTrickFromSouth());
 
         Receive(BoardMessage(2, 702));
-        EXPECT_FALSE(table_->Results().last_trick_requested());
+        EXPECT_FALSE(table_->core().Results().last_trick_requested());
         EXPECT_THAT(CardsAt(kSecondLastTrickCards), ElementsAre(0, 0, 0, 0));
         table_->ShowSidePage(0);
         EXPECT_TRUE(view_.Shown(kShowLastTrickDialog));

@@ -35,14 +35,14 @@ class SpadesAtTableTest : public DealFixture {
         }
         return bets;
     }
-    TableC& Session() { return *table_->Session(); }
+    TableC& Session() { return *table_->core().Session(); }
 };
 
 // Each seat shows its bet on its plate: "?" before the bet, "N" for nil, "DN" for double nil;
 // the two-character texts start 4 pixels further left.
 TEST_F(SpadesAtTableTest, TheBetsShowAtTheSeats) {
     Sit(South, 0, Edition::kSpades);
-    const SeatRecord& west = table_->seats()[table_->seat_map().PositionOf(West)];
+    const SeatRecord& west = table_->core().seats()[table_->core().seat_map().PositionOf(West)];
     struct Case {
         int bet;
         const char* text;
@@ -50,10 +50,10 @@ TEST_F(SpadesAtTableTest, TheBetsShowAtTheSeats) {
     };
     for (const Case c :
          {Case{-1, "?", 23}, {0, "N", 23}, {7, "7", 23}, {13, "13", 19}, {14, "DN", 19}}) {
-        table_->Spades().StoreSpadesBet(West, c.bet);
+        table_->core().Spades().StoreSpadesBet(West, c.bet);
         table_->ShowSpadesBets();
         std::vector<OnPaintItemData> shown;
-        for (const OnPaintItemData& item : table_->paint_items().Items()) {
+        for (const OnPaintItemData& item : table_->core().paint_items().Items()) {
             if (item.anchor == west.second_count_position) {
                 shown.push_back(item);
             }
@@ -76,14 +76,14 @@ TEST_F(SpadesAtTableTest, ShowingTheCardsThenBettingThroughTheBetBox) {
     BetsBeforeTheUser();
     Fire(kYourTurnTimer);
     EXPECT_FALSE(bet_box_window_.shown);
-    EXPECT_TRUE(table_->Spades().bet_box_waiting());
+    EXPECT_TRUE(table_->core().Spades().bet_box_waiting());
 
     show_cards_.OnShowCardsChosen();
     EXPECT_EQ(HandAt(kBottom).cards_shown, 1);
     EXPECT_FALSE(show_cards_window_.shown);
     Fire(kYourTurnTimer);
     EXPECT_TRUE(bet_box_window_.shown);
-    EXPECT_TRUE(table_->Deal().bid_box_shown());
+    EXPECT_TRUE(table_->core().Deal().bid_box_shown());
 
     sent_.clear();
     bet_box_.OnBidSelected(0, 4, 0, 0);
@@ -97,7 +97,7 @@ TEST_F(SpadesAtTableTest, ShowingTheCardsThenBettingThroughTheBetBox) {
 TEST_F(SpadesAtTableTest, DoubleNilIsBetAtTheTurn) {
     SitAtSpades();
     show_cards_.OnDoubleNilChosen();
-    EXPECT_TRUE(table_->Spades().double_nil_chosen());
+    EXPECT_TRUE(table_->core().Spades().double_nil_chosen());
     EXPECT_FALSE(show_cards_window_.shown);
     EXPECT_EQ(HandAt(kBottom).cards_shown, 1);
     EXPECT_FALSE(Armed(kYourTurnTimer));
@@ -124,7 +124,7 @@ TEST_F(SpadesAtTableTest, TournamentsShowTheCardsAndAutomaticPlayBetsThree) {
     Fire(kMainWorkTimer);
     EXPECT_THAT(SentBets(), ElementsAre(3));
     EXPECT_FALSE(show_cards_window_.shown);
-    EXPECT_TRUE(table_->Spades().own_cards_shown());
+    EXPECT_TRUE(table_->core().Spades().own_cards_shown());
 }
 
 // A deal rebuilt for the same board (the session asks for it twice when the table fills) keeps
@@ -145,7 +145,7 @@ TEST_F(SpadesAtTableTest, RebuiltDealsKeepTheChoiceAndClearingHidesTheBoxes) {
                 BidMessage(South, kBet, 2, false, "", 701)});
     table_->StartGame();
     EXPECT_FALSE(show_cards_window_.shown);
-    EXPECT_TRUE(table_->Spades().own_cards_shown());
+    EXPECT_TRUE(table_->core().Spades().own_cards_shown());
 
     SitAtSpades();
     BetsBeforeTheUser();
@@ -156,7 +156,7 @@ TEST_F(SpadesAtTableTest, RebuiltDealsKeepTheChoiceAndClearingHidesTheBoxes) {
     table_->ClearTable(false, false);
     EXPECT_FALSE(bet_box_window_.shown);
     EXPECT_FALSE(show_cards_window_.shown);
-    EXPECT_FALSE(table_->Deal().bid_box_shown());
+    EXPECT_FALSE(table_->core().Deal().bid_box_shown());
 }
 
 // The totals with their heading (none in a team match) and the bags; a table without bags

@@ -118,7 +118,7 @@ class TableFixture : public testing::Test {
     // Delivers a notice to the open session as the transport does.
     void Deliver(const ByteBuilder& notice) {
         const Bytes bytes = notice.bytes();
-        table_->Session()->OnReceive("server", bytes.data(), bytes.size());
+        table_->core().Session()->OnReceive("server", bytes.data(), bytes.size());
     }
 
     std::vector<int32_t> SentTypes() const {
@@ -133,7 +133,7 @@ class TableFixture : public testing::Test {
     // The texts painted at an anchor, in the order added.
     std::vector<std::string> TextsAt(int anchor) const {
         std::vector<std::string> texts;
-        for (const OnPaintItemData& item : table_->paint_items().Items()) {
+        for (const OnPaintItemData& item : table_->core().paint_items().Items()) {
             if (item.anchor == anchor) {
                 texts.push_back(item.text);
             }

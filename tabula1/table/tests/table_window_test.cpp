@@ -24,8 +24,8 @@ class TableWindowTest : public TableFixture {
         ByteBuilder own = table_test::Notice(401, 508);
         table_test::WriteFullPlayer(own, 0, "ann");
         Deliver(own);
-        table_->Session()->GetMyPlayer()->GetKibitzMode() = mode;
-        table_->Session()->GetMyPlayer()->SetTeacher(teacher);
+        table_->core().Session()->GetMyPlayer()->GetKibitzMode() = mode;
+        table_->core().Session()->GetMyPlayer()->SetTeacher(teacher);
         Deliver(table_test::TableInfo({players[0], players[1], players[2], players[3]}));
     }
 };
@@ -45,17 +45,17 @@ TEST_F(TableWindowTest, HandsAreSetUpFacingTheMiddle) {
         EXPECT_DOUBLE_EQ(hand.spacing, 0.16);
         EXPECT_EQ(hand.cards_shown, 0);
         EXPECT_EQ(hand.large_cards, 1);
-        EXPECT_EQ(table_->seats()[seat.position].picture.get(),
+        EXPECT_EQ(table_->core().seats()[seat.position].picture.get(),
                   static_cast<ISeatcardCtl*>(pictures_[seat.position].get()));
     }
     EXPECT_TRUE(view_.lines.empty());
-    EXPECT_EQ(table_->seats()[kBottom].trick_count_position, 289);
+    EXPECT_EQ(table_->core().seats()[kBottom].trick_count_position, 289);
 
     // A hearts table takes the bottom hand out of card passing and counts in two places.
     table_->Init("Main Room", 0, "ann", "", 0, "", "", 0, 0, 1, 0);
     EXPECT_THAT(hands_[kBottom]->passing, ElementsAre("0,0,0,0"));
-    EXPECT_EQ(table_->seats()[kBottom].trick_count_position, 454);
-    EXPECT_EQ(table_->seats()[kBottom].second_count_position, 450);
+    EXPECT_EQ(table_->core().seats()[kBottom].trick_count_position, 454);
+    EXPECT_EQ(table_->core().seats()[kBottom].second_count_position, 450);
 }
 
 // Hands are bound bottom, right, left, top: a missing top hand leaves the other three bound and
@@ -71,8 +71,8 @@ TEST_F(TableWindowTest, AMissingHandIsReportedAndTheTableGoesOn) {
     hands_[kLeft]->vertical = 0;
     table_->OnInitTable(view, {});
     EXPECT_THAT(view.lines, ElementsAre("MessageBox(,Cannot load hand control)"));
-    EXPECT_EQ(table_->seats()[kTop].hand.get(), nullptr);
-    EXPECT_NE(table_->seats()[kLeft].hand.get(), nullptr);
+    EXPECT_EQ(table_->core().seats()[kTop].hand.get(), nullptr);
+    EXPECT_NE(table_->core().seats()[kLeft].hand.get(), nullptr);
     // The hands bound before the missing one are set up.
     EXPECT_EQ(hands_[kLeft]->direction, 3);
     EXPECT_EQ(hands_[kLeft]->vertical, 1);
@@ -117,7 +117,7 @@ TEST_F(TableWindowTest, ShowTableResetsTheSeatsAndNamesTheHistory) {
 TEST_F(TableWindowTest, AWatcherOutsideMoneyRoomsSeesTheHistoryFromSouth) {
     InitTable();
     Watch(KibitzEast, {"bob", "", "cat", ""});
-    EXPECT_EQ(table_->seat_map().DirectionAt(kBottom), East);
+    EXPECT_EQ(table_->core().seat_map().DirectionAt(kBottom), East);
     EXPECT_EQ(history_->my_direction, South);
 }
 
@@ -126,7 +126,7 @@ TEST_F(TableWindowTest, ATeacherInATeachingRoomTakesControl) {
     InitTable(table::kTeachingRoom);
     Watch(KibitzAll, {"bob", "", "cat", ""}, true);
     EXPECT_TRUE(table_->IsTeacherMode());
-    EXPECT_TRUE(table_->Session()->GetMyPlayer()->HasTakenControl());
+    EXPECT_TRUE(table_->core().Session()->GetMyPlayer()->HasTakenControl());
     for (const auto& hand : hands_) {
         EXPECT_EQ(hand->teacher, 1);
     }
@@ -150,24 +150,24 @@ TEST_F(TableWindowTest, ASitButtonClearsTheTableForTheNewSeat) {
     EXPECT_TRUE(view_.Shown(338));
     EXPECT_FALSE(view_.Shown(339));
     EXPECT_TRUE(view_.Shown(337));
-    table_->kibitzers().Add("kim");
+    table_->core().kibitzers().Add("kim");
     for (const auto& picture : pictures_) {
         picture->left = 0;
     }
     view_.lines.clear();
 
     table_->OnCommand(338, 0);
-    EXPECT_TRUE(table_->Session()->IsSitRequested());
-    EXPECT_TRUE(table_->kibitzers().names().empty());
+    EXPECT_TRUE(table_->core().Session()->IsSitRequested());
+    EXPECT_TRUE(table_->core().kibitzers().names().empty());
     for (const int sit : {336, 337, 338, 339}) {
         EXPECT_FALSE(view_.Shown(sit)) << sit;
     }
     for (int position = 0; position < 4; ++position) {
         EXPECT_EQ(hands_[position]->shown, 0);
         EXPECT_EQ(pictures_[position]->left, 1);
-        EXPECT_FALSE(view_.Shown(table_->seats()[position].played_card));
+        EXPECT_FALSE(view_.Shown(table_->core().seats()[position].played_card));
     }
-    EXPECT_TRUE(table_->paint_items().Items().empty());
+    EXPECT_TRUE(table_->core().paint_items().Items().empty());
     EXPECT_THAT(view_.lines, ElementsAre("Focus(209)"));
 }
 
@@ -179,12 +179,12 @@ TEST_F(TableWindowTest, AChosenCardIsPlayedAsTheHandReportsIt) {
     table_->NewTable("3-12", 0, 0);
     Deliver(table_test::TableInfo({"ann", "bob", "cat", "dan"}));
     Deliver(table_test::Notice(411, 41));
-    ASSERT_NE(table_->Session()->GetGame(), nullptr);
+    ASSERT_NE(table_->core().Session()->GetGame(), nullptr);
     for (const Bytes& message :
          {BoardMessage(), BidMessage(North, engine::kStrainNoTrump, 1),
           BidMessage(East, engine::kCallPass, 0), BidMessage(South, engine::kCallPass, 0),
           BidMessage(West, engine::kCallPass, 0), CardMessage(East, H(2))}) {
-        table_->Session()->OnReceive("server", message.data(), message.size());
+        table_->core().Session()->OnReceive("server", message.data(), message.size());
     }
     hands_[kTop]->cards[4] = static_cast<int16_t>(D(6) - 1);
     sent_.clear();
@@ -242,13 +242,13 @@ TEST(ContractPictureTest, LayersOfTheContract) {
 }
 
 TEST_F(TableWindowTest, TheContractPictureIsKeptByTheTable) {
-    EXPECT_EQ(table_->Deal().contract_picture(), nullptr);
+    EXPECT_EQ(table_->core().Deal().contract_picture(), nullptr);
     const ContractPicture& first =
         table_->ShowContract(Contract(engine::kStrainSpades, 2, 0, engine::kDoubled));
     const ContractPicture& second =
         table_->ShowContract(Contract(engine::kStrainClubs, 3, 0, engine::kUndoubled));
     EXPECT_EQ(&first, &second);
-    EXPECT_EQ(table_->Deal().contract_picture()->layers().front().picture, 573);
+    EXPECT_EQ(table_->core().Deal().contract_picture()->layers().front().picture, 573);
 }
 
 }  // namespace

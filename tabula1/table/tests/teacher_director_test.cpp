@@ -73,10 +73,10 @@ class TeacherDirectorTest : protected TeacherDirectorFakes, public DealFixture {
     // The teacher watches every seat of a full teaching table with a board dealt.
     void TeacherWatches() {
         Watch(KibitzAll, table::kTeachingRoom);
-        table_->Session()->GetMyPlayer()->SetTeacher(true);
+        table_->core().Session()->GetMyPlayer()->SetTeacher(true);
         // The students.
         for (const Direction seat : {North, East, South, West}) {
-            table_->Session()->GetPlayer(seat)->SetTeacher(false);
+            table_->core().Session()->GetPlayer(seat)->SetTeacher(false);
         }
         Receive(BoardMessage());
         ASSERT_TRUE(table_->IsTeacherMode());
@@ -125,11 +125,11 @@ TEST_F(TeacherDirectorTest, TheTeacherTakesAndRelinquishesControl) {
     PressTeacher();
     EXPECT_THAT(BlockRequests(), ElementsAre(1));
     EXPECT_EQ(view_.controls[table::kTeacher].text, "Relinquish control");
-    EXPECT_TRUE(table_->Teaching().TeacherInControl());
-    EXPECT_TRUE(table_->Session()->GetMyPlayer()->HasTakenControl());
+    EXPECT_TRUE(table_->core().Teaching().TeacherInControl());
+    EXPECT_TRUE(table_->core().Session()->GetMyPlayer()->HasTakenControl());
     EXPECT_EQ(view_.timers[table::kTeacherTimer], 5000);
     EXPECT_THAT(wait_.lines, ElementsAre("Show(       Please wait...)"));
-    EXPECT_TRUE(table_->Teaching().frozen());
+    EXPECT_TRUE(table_->core().Teaching().frozen());
     EXPECT_EQ(ClaimPicture(), 341);
     EXPECT_THAT(HandsEnabled(), ElementsAre(0, 0, 0, 0));
     EXPECT_EQ(view_.focused, table::kChatEdit);
@@ -139,7 +139,7 @@ TEST_F(TeacherDirectorTest, TheTeacherTakesAndRelinquishesControl) {
     EXPECT_EQ(wait_.lines.back(), "Hide");
     EXPECT_THAT(TextsAt(table::kTeacherNotice),
                 ElementsAre("You are now controlling the bidding and play."));
-    EXPECT_FALSE(table_->Teaching().frozen());
+    EXPECT_FALSE(table_->core().Teaching().frozen());
     EXPECT_EQ(view_.timers[table::kYourTurnTimer], 500);
     // Watching all seats in the auction, the teacher calls for every seat.
     EXPECT_TRUE(bid_box_.shown);
@@ -147,12 +147,12 @@ TEST_F(TeacherDirectorTest, TheTeacherTakesAndRelinquishesControl) {
     PressTeacher();
     EXPECT_THAT(BlockRequests(), ElementsAre(0));
     EXPECT_EQ(view_.controls[table::kTeacher].text, "Take control");
-    EXPECT_FALSE(table_->Session()->GetMyPlayer()->HasTakenControl());
+    EXPECT_FALSE(table_->core().Session()->GetMyPlayer()->HasTakenControl());
     Fire(table::kTeacherTimer);
     EXPECT_TRUE(TextsAt(table::kTeacherNotice).empty());
     EXPECT_FALSE(bid_box_.shown);
     // A teacher watching every seat without control cannot claim.
-    EXPECT_TRUE(table_->Teaching().frozen());
+    EXPECT_TRUE(table_->core().Teaching().frozen());
 }
 
 // An empty seat refuses control with a box and sends nothing; a player taking it lifts the
@@ -161,7 +161,7 @@ TEST_F(TeacherDirectorTest, AVacantSeatRefusesControlAndALeavingStudentEndsIt) {
     TeacherWatches();
     sent_.clear();
     table_->PlayerLeftTable("3-12", North, LeftTable);
-    EXPECT_EQ(table_->Teaching().vacant_seats(), 1);
+    EXPECT_EQ(table_->core().Teaching().vacant_seats(), 1);
     PressTeacher();
     EXPECT_THAT(Boxes(), ElementsAre("MessageBox(Quillory,You can not take control - because "
                                      "there is a vacant seat)"));
@@ -170,14 +170,14 @@ TEST_F(TeacherDirectorTest, AVacantSeatRefusesControlAndALeavingStudentEndsIt) {
     EXPECT_FALSE(Armed(table::kTeacherTimer));
 
     table_->AddPlayerToMyTable("fred", North);
-    EXPECT_EQ(table_->Teaching().vacant_seats(), 0);
+    EXPECT_EQ(table_->core().Teaching().vacant_seats(), 0);
     PressTeacher();
     EXPECT_THAT(BlockRequests(), ElementsAre(1));
     Fire(table::kTeacherTimer);
 
     table_->PlayerLeftTable("3-12", East, LeftTable);
     EXPECT_THAT(BlockRequests(), ElementsAre(0));
-    EXPECT_FALSE(table_->Teaching().TeacherInControl());
+    EXPECT_FALSE(table_->core().Teaching().TeacherInControl());
     EXPECT_EQ(view_.controls[table::kTeacher].text, "Take control");
     EXPECT_TRUE(Armed(table::kTeacherTimer));
 }
@@ -192,14 +192,14 @@ TEST_F(TeacherDirectorTest, StudentsAreBlockedAndUnblocked) {
     ASSERT_TRUE(bid_box_.shown);
 
     table_->TeacherBlockFlagReceive(true);
-    EXPECT_TRUE(table_->Teaching().blocked_by_teacher());
+    EXPECT_TRUE(table_->core().Teaching().blocked_by_teacher());
     EXPECT_TRUE(ChatMentions("The teacher is now controlling the bidding and play"));
     EXPECT_THAT(TextsAt(table::kTeacherNotice),
                 ElementsAre("Your teacher is now controlling the bidding and play."));
     EXPECT_FALSE(bid_box_.shown);
-    EXPECT_TRUE(table_->Deal().bid_box_shown());
+    EXPECT_TRUE(table_->core().Deal().bid_box_shown());
     EXPECT_THAT(HandsEnabled(), ElementsAre(0, 0, 0, 0));
-    EXPECT_TRUE(table_->Teaching().frozen());
+    EXPECT_TRUE(table_->core().Teaching().frozen());
     table_->OnClaim();
     EXPECT_TRUE(claims_.lines.empty());
 
@@ -207,7 +207,7 @@ TEST_F(TeacherDirectorTest, StudentsAreBlockedAndUnblocked) {
     EXPECT_TRUE(ChatMentions("You can now bid and play as usual."));
     EXPECT_TRUE(TextsAt(table::kTeacherNotice).empty());
     EXPECT_TRUE(bid_box_.shown);
-    EXPECT_FALSE(table_->Teaching().frozen());
+    EXPECT_FALSE(table_->core().Teaching().frozen());
 
     // In the play: 1S by North; East leads.
     Sit(East);
@@ -215,17 +215,17 @@ TEST_F(TeacherDirectorTest, StudentsAreBlockedAndUnblocked) {
     table_->TeacherBlockFlagReceive(true);
     EXPECT_THAT(HandsEnabled(), ElementsAre(0, 0, 0, 0));
     table_->TeacherBlockFlagReceive(false);
-    const int east = table_->seat_map().PositionOf(East);
+    const int east = table_->core().seat_map().PositionOf(East);
     for (int position = 0; position < 4; ++position) {
         EXPECT_EQ(hands_[position]->enabled, position == east ? 1 : 0) << position;
     }
 
     // The teacher leaving frees the students.
     table_->TeacherBlockFlagReceive(true);
-    table_->Session()->GetPlayer(West)->SetTeacher(true);
+    table_->core().Session()->GetPlayer(West)->SetTeacher(true);
     table_->PlayerLeftTable("3-12", West, LeftTable);
-    EXPECT_FALSE(table_->Teaching().blocked_by_teacher());
-    EXPECT_FALSE(table_->Teaching().frozen());
+    EXPECT_FALSE(table_->core().Teaching().blocked_by_teacher());
+    EXPECT_FALSE(table_->core().Teaching().frozen());
     EXPECT_TRUE(TextsAt(table::kTeacherNotice).empty());
 }
 
@@ -233,10 +233,10 @@ TEST_F(TeacherDirectorTest, StudentsAreBlockedAndUnblocked) {
 TEST_F(TeacherDirectorTest, TheBlockFlagNeedsAStudentAndADeal) {
     TeacherWatches();
     table_->TeacherBlockFlagReceive(true);
-    EXPECT_FALSE(table_->Teaching().blocked_by_teacher());
+    EXPECT_FALSE(table_->core().Teaching().blocked_by_teacher());
     Sit(East);
     table_->TeacherBlockFlagReceive(true);
-    EXPECT_FALSE(table_->Teaching().blocked_by_teacher());
+    EXPECT_FALSE(table_->core().Teaching().blocked_by_teacher());
 }
 
 // A player calls the director with the TD button and dismisses the call with it; the server's
@@ -245,16 +245,16 @@ TEST_F(TeacherDirectorTest, APlayerCallsAndDismissesTheDirector) {
     Sit(South, table::kTournamentRoom);
     sent_.clear();
     table_->OnCommand(table::kTd, 0);
-    EXPECT_TRUE(table_->Teaching().director_called());
+    EXPECT_TRUE(table_->core().Teaching().director_called());
     EXPECT_EQ(view_.controls[table::kTd].picture, 334);
     table_->OnCommand(table::kTd, 0);
-    EXPECT_FALSE(table_->Teaching().director_called());
+    EXPECT_FALSE(table_->core().Teaching().director_called());
     EXPECT_EQ(view_.controls[table::kTd].picture, 333);
     EXPECT_EQ(SentTypes(), (std::vector<int32_t>{FuncTableS_CallTD, FuncTableS_DismissTD}));
 
     table_->OnCommand(table::kTd, 0);
     table_->CancellCallForTD();
-    EXPECT_FALSE(table_->Teaching().director_called());
+    EXPECT_FALSE(table_->core().Teaching().director_called());
     EXPECT_EQ(view_.controls[table::kTd].picture, 333);
 }
 
@@ -284,7 +284,7 @@ TEST_F(TeacherDirectorTest, TheDirectorsMenuEjectsAndSetsACall) {
     EXPECT_THAT(director_.lines, ElementsAre("Eject", "Eject"));
     EXPECT_EQ(SentTypes(),
               (std::vector<int32_t>{FuncTableS_EjectPlayerFromContest, FuncTableS_CallTD}));
-    EXPECT_FALSE(table_->Teaching().director_called());
+    EXPECT_FALSE(table_->core().Teaching().director_called());
 }
 
 // The director's tools cancel the table's call (327); outside a tournament nothing goes out.
@@ -399,14 +399,14 @@ TEST_F(TeacherDirectorTest, TheLegendFollowsTheEditionAndTheRoom) {
 // Cancel asks for nothing.
 TEST_F(TeacherDirectorTest, TheTeacherAsksForTheTypedBoard) {
     TeacherWatches();
-    const int current = table_->Session()->GetGame()->GetCurrentBoard()->GetBoardId();
+    const int current = table_->core().Session()->GetGame()->GetCurrentBoard()->GetBoardId();
     sent_.clear();
     legend_teacher_.typed = current + 5;
-    table_->Teaching().AskEducationBoard();
+    table_->core().Teaching().AskEducationBoard();
     legend_teacher_.typed = current;
-    table_->Teaching().AskEducationBoard();
+    table_->core().Teaching().AskEducationBoard();
     legend_teacher_.typed.reset();
-    table_->Teaching().AskEducationBoard();
+    table_->core().Teaching().AskEducationBoard();
     EXPECT_EQ(legend_teacher_.lines, Lines(3, "Teacher(" + std::to_string(current) + ")"));
     const std::vector<Bytes> asked = SentOf(FuncGame_GetEduBoard);
     // The table has a name, so the current board is asked for again.
@@ -426,11 +426,12 @@ TEST_F(TeacherDirectorTest, ASkippedHandOffersTheEmptySeatsToAWatcher) {
         view_.SetTimer(table::kMainWorkTimer, 500);
         table_->SkipHand();
         EXPECT_FALSE(Armed(table::kMainWorkTimer));
-        EXPECT_EQ(table_->leave_text(), 118);
+        EXPECT_EQ(table_->core().leave_text(), 118);
         for (const Direction direction : {North, East, South, West}) {
             const bool offered = flags == 0 && (direction == East || direction == West);
-            EXPECT_EQ(view_.controls[table::kSit[table_->seat_map().PositionOf(direction)]].shown,
-                      offered)
+            EXPECT_EQ(
+                view_.controls[table::kSit[table_->core().seat_map().PositionOf(direction)]].shown,
+                offered)
                 << direction;
         }
     }

@@ -49,7 +49,7 @@ class TeacherMenuTest : protected TeacherMenuFakes, public DealFixture {
         SendOwnRecord(KibitzAll);
         Deliver(table_test::TableInfo(seats));
         Deliver(table_test::Notice(411, 41));
-        table_->Session()->GetMyPlayer()->SetTeacher(true);
+        table_->core().Session()->GetMyPlayer()->SetTeacher(true);
         Receive(BoardMessage());
         ASSERT_TRUE(table_->IsTeacherMode());
         sent_.clear();
@@ -58,7 +58,7 @@ class TeacherMenuTest : protected TeacherMenuFakes, public DealFixture {
     // Opens the teacher's menu and chooses `command` (0: nothing).
     void Choose(int command) {
         view_.menu_choices = {command};
-        table_->Teaching().ShowTeacherMenu();
+        table_->core().Teaching().ShowTeacherMenu();
     }
 
     // The flags of the 336s sent.
@@ -86,30 +86,30 @@ TEST_F(TeacherMenuTest, ExposeAllTogglesTheFlagAndItsNotice) {
     EXPECT_THAT(sent_, IsEmpty());
 
     Choose(table::TeachingPart::kExposeCommand);
-    EXPECT_TRUE(table_->Teaching().exposed_all());
+    EXPECT_TRUE(table_->core().Teaching().exposed_all());
     EXPECT_THAT(ExposeFlags(), ElementsAre(1));
     EXPECT_THAT(TextsAt(table::kExposedText), ElementsAre("Hands are exposed."));
     using Hand = CExposeHandDlg::Hand;
     EXPECT_THAT(
-        table_->Teaching().exposed_hands().hands(),
+        table_->core().Teaching().exposed_hands().hands(),
         ElementsAre(Hand{"bob", true}, Hand{"cat", true}, Hand{"dan", true}, Hand{"eve", true}));
 
     Choose(table::TeachingPart::kExposeCommand);
     EXPECT_EQ(view_.menus[2].second[1].second, "Expose normal");
-    EXPECT_FALSE(table_->Teaching().exposed_all());
+    EXPECT_FALSE(table_->core().Teaching().exposed_all());
     EXPECT_THAT(ExposeFlags(), ElementsAre(1, 0));
     EXPECT_THAT(TextsAt(table::kExposedText), IsEmpty());
-    EXPECT_FALSE(table_->Teaching().exposed_hands().hands()[South].exposed);
+    EXPECT_FALSE(table_->core().Teaching().exposed_hands().hands()[South].exposed);
 
     // The server's flag names the item too.
-    table_->gui()->PutExposeAll(true);
+    table_->core().gui()->PutExposeAll(true);
     Choose(0);
     EXPECT_EQ(view_.menus.back().second[1].second, "Expose normal");
 }
 
 TEST_F(TeacherMenuTest, ExposeIsGreyedWhileASeatIsVacant) {
     TeacherWatches({"bob", "", "dan", "eve"});
-    ASSERT_EQ(table_->Teaching().vacant_seats(), 1);
+    ASSERT_EQ(table_->core().Teaching().vacant_seats(), 1);
     Choose(0);
     ASSERT_EQ(view_.greyed_commands.size(), 1u);
     EXPECT_THAT(view_.greyed_commands[0], ElementsAre(table::TeachingPart::kExposeCommand));
@@ -143,16 +143,16 @@ TEST_F(TeacherMenuTest, CommandsWithoutADealDoNothing) {
         Choose(command);
     }
     EXPECT_THAT(sent_, IsEmpty());
-    EXPECT_FALSE(table_->Teaching().exposed_all());
+    EXPECT_FALSE(table_->core().Teaching().exposed_all());
 }
 
 // A refused board request names the board with two blanks on each side; a found one shows
 // nothing (the board comes as a new deal).
 TEST_F(TeacherMenuTest, ARefusedBoardIsNamed) {
     TeacherWatches();
-    table_->gui()->AnswerEducationBoard(17, true);
+    table_->core().gui()->AnswerEducationBoard(17, true);
     EXPECT_THAT(Boxes(), IsEmpty());
-    table_->gui()->AnswerEducationBoard(17, false);
+    table_->core().gui()->AnswerEducationBoard(17, false);
     EXPECT_THAT(Boxes(),
                 ElementsAre("MessageBox(Quillory,The board number  17  you requested does not "
                             "exist.)"));

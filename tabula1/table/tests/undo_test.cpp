@@ -64,13 +64,13 @@ TEST_F(UndoTest, TheButtonAsksForTheRightSeat) {
     for (const Case& c : cases) {
         if (c.actor == Actor::kTeacher) {
             Watch(KibitzAll, table::kTeachingRoom);
-            table_->Session()->GetMyPlayer()->SetTeacher(true);
+            table_->core().Session()->GetMyPlayer()->SetTeacher(true);
         } else {
             Sit(c.seat, c.actor == Actor::kDirector ? table::kDirectorRoom : 0);
         }
         Receive(BoardMessage());
         if (c.actor == Actor::kTeacher) {
-            table_->Session()->GetMyPlayer()->SetTakenControl(false);
+            table_->core().Session()->GetMyPlayer()->SetTakenControl(false);
         }
         const std::vector<Bytes> calls = {
             BidMessage(North, engine::kStrainSpades, 1), BidMessage(East, engine::kCallPass, 0),
@@ -79,7 +79,7 @@ TEST_F(UndoTest, TheButtonAsksForTheRightSeat) {
         PlayCards(c.cards);
         sent_.clear();
         wait_.lines.clear();
-        const bool before = table_->Undo().enabled();
+        const bool before = table_->core().Undo().enabled();
         table_->OnCommand(kUndo, 0);
         const std::vector<Bytes> requests = SentOf(612);
         ASSERT_EQ(requests.size(), 1u) << c.label;
@@ -87,7 +87,8 @@ TEST_F(UndoTest, TheButtonAsksForTheRightSeat) {
         const bool acting = c.actor != Actor::kPlayer;
         EXPECT_EQ(requests[0][46], acting ? 1 : 0) << c.label;
         EXPECT_EQ(wait_.lines.empty(), acting) << c.label;
-        EXPECT_EQ(table_->Undo().enabled(), c.button == -1 ? before : c.button == 1) << c.label;
+        EXPECT_EQ(table_->core().Undo().enabled(), c.button == -1 ? before : c.button == 1)
+            << c.label;
         if (c.button != -1) {
             EXPECT_EQ(view_.controls[kUndo].enabled, c.button == 1) << c.label;
         }
@@ -127,7 +128,7 @@ TEST_F(UndoTest, TheButtonFollowsCallsAndCards) {
             BidMessage(South, engine::kCallPass, 0), BidMessage(West, engine::kCallPass, 0)};
         ReceiveAll({calls.begin(), calls.begin() + c.calls});
         PlayCards(c.cards);
-        EXPECT_EQ(table_->Undo().enabled(), c.enabled) << c.label;
+        EXPECT_EQ(table_->core().Undo().enabled(), c.enabled) << c.label;
         EXPECT_EQ(view_.controls[kUndo].enabled, c.enabled) << c.label;
     }
 }
@@ -236,7 +237,7 @@ TEST_F(UndoTest, AnAcceptedCallUndoRollsTheAuctionBack) {
     const size_t sounds = sounds_.played.size();
     bid_box_.lines.clear();
     Receive(UndoAnswerMessage(616, North, East, true));
-    EXPECT_EQ(table_->Session()->GetGame()->GetBidCollection().GetCallCount(), 0);
+    EXPECT_EQ(table_->core().Session()->GetGame()->GetBidCollection().GetCallCount(), 0);
     EXPECT_THAT(history_->calls, IsEmpty());
     EXPECT_THAT(events.Take(), ElementsAre("8()"));
     EXPECT_EQ(sounds_.played.size(), sounds + 1);
@@ -250,28 +251,30 @@ TEST_F(UndoTest, AnAcceptedCardUndoReopensTheTrick) {
     Sit(West);
     BidOneSpadeByNorth();
     PlayCards(4);
-    const int north = table_->seat_map().PositionOf(North);
+    const int north = table_->core().seat_map().PositionOf(North);
     std::map<Direction, int> pictures;
     for (const Direction seat : {East, South, West}) {
-        const int position = table_->seat_map().PositionOf(seat);
-        view_.controls[table_->seats()[position].played_card].card = 0;
-        pictures[seat] = view_.controls[table_->seats()[position].played_card].picture;
+        const int position = table_->core().seat_map().PositionOf(seat);
+        view_.controls[table_->core().seats()[position].played_card].card = 0;
+        pictures[seat] = view_.controls[table_->core().seats()[position].played_card].picture;
     }
     Receive(UndoAnswerMessage(616, North, East, false));
-    GameC* game = table_->Session()->GetGame();
+    GameC* game = table_->core().Session()->GetGame();
     EXPECT_EQ(game->GetPlaying().GetTrickNumber(), 0);
     EXPECT_EQ(game->GetPlaying().GetNextPlayer(), North);
     EXPECT_EQ(game->GetHand(North)->GetCardCount(), 13);
     for (const Direction seat : {East, South, West}) {
-        const int position = table_->seat_map().PositionOf(seat);
-        EXPECT_TRUE(view_.Shown(table_->seats()[position].played_card)) << seat;
-        EXPECT_EQ(view_.controls[table_->seats()[position].played_card].card, CardOf(seat, 2))
+        const int position = table_->core().seat_map().PositionOf(seat);
+        EXPECT_TRUE(view_.Shown(table_->core().seats()[position].played_card)) << seat;
+        EXPECT_EQ(view_.controls[table_->core().seats()[position].played_card].card,
+                  CardOf(seat, 2))
             << seat;
-        EXPECT_EQ(view_.controls[table_->seats()[position].played_card].picture, pictures[seat])
+        EXPECT_EQ(view_.controls[table_->core().seats()[position].played_card].picture,
+                  pictures[seat])
             << seat;
     }
-    EXPECT_FALSE(view_.Shown(table_->seats()[north].played_card));
-    EXPECT_EQ(view_.controls[table_->seats()[north].trick_count_position].text, "0");
+    EXPECT_FALSE(view_.Shown(table_->core().seats()[north].played_card));
+    EXPECT_EQ(view_.controls[table_->core().seats()[north].trick_count_position].text, "0");
     EXPECT_EQ(HandAt(static_cast<ScreenPosition>(north)).Held().size(), 13u);
 }
 
@@ -283,7 +286,7 @@ TEST_F(UndoTest, AnUndoNeverRunsPastThePlay) {
     PlayCards(1);
     // West is due; an undo named for West would take back three cards of a trick of one.
     Receive(UndoAnswerMessage(616, West, North, false));
-    GameC* game = table_->Session()->GetGame();
+    GameC* game = table_->core().Session()->GetGame();
     EXPECT_EQ(game->GetPlaying().GetTrick(0)->GetCardCount(), 1);
     EXPECT_EQ(game->GetHand(East)->GetCardCount(), 12);
 }
@@ -321,7 +324,7 @@ TEST_F(UndoTest, TheTableEndedDuringTheQuestion) {
     };
     Receive(UndoAskMessage(North, true, 0));
     hand_over_.RunAll();
-    EXPECT_EQ(table_->Session(), nullptr);
+    EXPECT_EQ(table_->core().Session(), nullptr);
     EXPECT_THAT(SentOf(614), IsEmpty());
 }
 

@@ -26,7 +26,7 @@ class VideoTest : protected OwnRegistryStore, public TableFixture {
     void SitNorth() {
         InitTable();
         table_->NewTable("3-12", 0, 0);
-        table_->Session()->SetMyDirection(North);
+        table_->core().Session()->SetMyDirection(North);
         sent_.clear();
     }
 
@@ -38,7 +38,7 @@ class VideoTest : protected OwnRegistryStore, public TableFixture {
         ASSERT_TRUE(registry::WriteValue(registry::Hive::CurrentUser, kDebugKey, "Video", value));
     }
 
-    int32_t Level() { return table_->gui()->GetVideoProperties().level; }
+    int32_t Level() { return table_->core().gui()->GetVideoProperties().level; }
 
     // The video level of each 322 sent.
     std::vector<int32_t> AnsweredLevels() const {
@@ -57,8 +57,8 @@ TEST_F(VideoTest, APartnersRequestIsAnsweredWithoutVideo) {
     Deliver(table_test::Notice(321, 49).I32(41, North).I32(45, East));
     EXPECT_THAT(AnsweredLevels(), ElementsAre(0));
     EXPECT_EQ(hand_over_.pending(), 0u);
-    EXPECT_FALSE(table_->Video().has_video_control());
-    EXPECT_FALSE(table_->Video().video_known());
+    EXPECT_FALSE(table_->core().Video().has_video_control());
+    EXPECT_FALSE(table_->core().Video().video_known());
 }
 
 // While the test fails the registry is read at every call: the conferencing key alone gives 0,
@@ -71,25 +71,25 @@ TEST_F(VideoTest, TheTestReadsTheRegistryUntilItSucceeds) {
     EXPECT_EQ(Level(), 0);
     SetVideoSwitch(0);
     EXPECT_EQ(Level(), 0);
-    EXPECT_FALSE(table_->Video().video_known());
+    EXPECT_FALSE(table_->core().Video().video_known());
 
     SetVideoSwitch(1);
-    const VIDEOPROPERTIES found = table_->gui()->GetVideoProperties();
+    const VIDEOPROPERTIES found = table_->core().gui()->GetVideoProperties();
     EXPECT_EQ(found.level, 1);
     EXPECT_EQ(found.address, "192.0.2.7");
-    EXPECT_TRUE(table_->Video().video_known());
+    EXPECT_TRUE(table_->core().Video().video_known());
 
     registry::DeleteKey(registry::Hive::CurrentUser, kDebugKey);
     EXPECT_EQ(Level(), 1);
-    table_->gui()->VideoStarted();
+    table_->core().gui()->VideoStarted();
     EXPECT_EQ(Level(), 4);
 
     testing_support::LogCapture log;
-    table_->gui()->VideoStopped();
+    table_->core().gui()->VideoStopped();
     EXPECT_EQ(Level(), 4);
     hand_over_.RunAll();
     EXPECT_TRUE(log.Contains("On UnInitVideo"));
-    EXPECT_FALSE(table_->Video().video_known());
+    EXPECT_FALSE(table_->core().Video().video_known());
     EXPECT_EQ(Level(), 0);
 }
 
@@ -102,34 +102,34 @@ TEST_F(VideoTest, TheControlThatCannotBeMadeLeavesNone) {
     SitNorth();
     Deliver(table_test::Notice(321, 49).I32(41, North).I32(45, East));
     EXPECT_THAT(AnsweredLevels(), ElementsAre(1));
-    EXPECT_EQ(table_->Video().video_properties().level, 4);
+    EXPECT_EQ(table_->core().Video().video_properties().level, 4);
 
     testing_support::LogCapture log;
     ASSERT_EQ(hand_over_.pending(), 1u);
     hand_over_.RunAll();
     EXPECT_TRUE(log.Contains("On InitVideo"));
     EXPECT_TRUE(log.Contains("On InitVideo End"));
-    EXPECT_FALSE(table_->Video().has_video_control());
+    EXPECT_FALSE(table_->core().Video().has_video_control());
 
     ConfirmVideoConnectionSt confirmation;
     confirmation.properties = {"192.0.2.9", 1};
-    EXPECT_EQ(table_->gui()->StartVideoConnection(confirmation), 0u);
-    EXPECT_EQ(table_->Video().partner_video_properties().address, "192.0.2.9");
+    EXPECT_EQ(table_->core().gui()->StartVideoConnection(confirmation), 0u);
+    EXPECT_EQ(table_->core().Video().partner_video_properties().address, "192.0.2.9");
     hand_over_.RunAll();
     EXPECT_TRUE(log.Contains("On StartVideo"));
-    EXPECT_FALSE(table_->Video().has_video_control());
+    EXPECT_FALSE(table_->core().Video().has_video_control());
 }
 
 // Stopping before any successful test changes nothing.
 TEST_F(VideoTest, StoppingBeforeATestChangesNothing) {
     SitNorth();
-    table_->Video().StoreVideoProperties({"192.0.2.7", 4});
+    table_->core().Video().StoreVideoProperties({"192.0.2.7", 4});
     testing_support::LogCapture log;
-    EXPECT_EQ(table_->gui()->VideoStopped(), 0u);
+    EXPECT_EQ(table_->core().gui()->VideoStopped(), 0u);
     EXPECT_EQ(hand_over_.RunAll(), 0u);
     EXPECT_FALSE(log.Contains("On UnInitVideo"));
-    EXPECT_EQ(table_->Video().video_properties().level, 4);
-    EXPECT_EQ(table_->Video().video_properties().address, "192.0.2.7");
+    EXPECT_EQ(table_->core().Video().video_properties().level, 4);
+    EXPECT_EQ(table_->core().Video().video_properties().address, "192.0.2.7");
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ class WholeBoardTest : public testing::Test {
     }
 
     void Receive(const Bytes& message) {
-        table_->Session()->OnReceive("server", message.data(), message.size());
+        table_->core().Session()->OnReceive("server", message.data(), message.size());
         controls_test::ProcessEvents();
     }
     // Presses a button of the bidding box by its id.
@@ -143,14 +143,14 @@ TEST_F(WholeBoardTest, ABridgeBoardFromTheDealToTheResultsList) {
     ASSERT_TRUE(bid_box_->hosted());
     table_->Init("Main Room", 0, "ann", "10.0.0.5", 0, "", "", 0, 0, 0, 0);
     table_->NewTable("3-12", 0, 0);
-    table_->Session()->SetMyDirection(South);
+    table_->core().Session()->SetMyDirection(South);
     ByteBuilder own = table_test::Notice(401, 508);
     table_test::WriteFullPlayer(own, 0, "ann");
-    table_->Session()->OnReceive("server", own.bytes().data(), own.bytes().size());
-    table_->Session()->GetMyPlayer()->GetKibitzMode() = KibitzSeated;
-    table_->Session()->GetMyPlayer()->SetTeacher(false);
+    table_->core().Session()->OnReceive("server", own.bytes().data(), own.bytes().size());
+    table_->core().Session()->GetMyPlayer()->GetKibitzMode() = KibitzSeated;
+    table_->core().Session()->GetMyPlayer()->SetTeacher(false);
     const ByteBuilder info = table_test::TableInfo({"bob", "cat", "ann", "dan"});
-    table_->Session()->OnReceive("server", info.bytes().data(), info.bytes().size());
+    table_->core().Session()->OnReceive("server", info.bytes().data(), info.bytes().size());
     Receive(table_test::Notice(411, 41).bytes());
 
     Receive(BoardMessage());
@@ -195,13 +195,13 @@ TEST_F(WholeBoardTest, ABridgeBoardFromTheDealToTheResultsList) {
 
     // The score is in the results list; the deal-over step asks for the next deal.
     EXPECT_EQ(results_->CheckUsBoardExists(700), S_OK);
-    EXPECT_TRUE(table_->Deal().deal_over());
+    EXPECT_TRUE(table_->core().Deal().deal_over());
     Fire(kMainWorkTimer);
     EXPECT_THAT(SentTypes(), Contains(313));
     controls_test::ProcessEvents();
     const QImage score = controls_test::SaveScreenshot(&felt_, "table_board_score");
     EXPECT_EQ(score.size(), felt_.size());
-    EXPECT_EQ(table_->Session()->GetGame()->GetPlaying().GetTricksNS(), 13);
+    EXPECT_EQ(table_->core().Session()->GetGame()->GetPlaying().GetTricksNS(), 13);
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ class ChatWindowTest : public window_test::TableControlTest {
         table_test::ByteBuilder own = Notice(401, 508);
         table_test::WriteFullPlayer(own, 0, "ann");
         Deliver(own);
-        table_->Session()->GetMyPlayer()->AddFriend("cat");
-        table_->gui()->ShowTable();
+        table_->core().Session()->GetMyPlayer()->AddFriend("cat");
+        table_->core().gui()->ShowTable();
     }
     void Chat(const std::string& from, const std::string& to, int32_t flags,
               const std::string& text) {

@@ -105,7 +105,8 @@ class HeartsBoardEndToEnd : public testing::Test {
 
     // The user's turn: the lowest card the rules take, as a click would play it.
     bool PlayOwnCard() {
-        GameC* game = table_->Session() != nullptr ? table_->Session()->GetGame() : nullptr;
+        GameC* game =
+            table_->core().Session() != nullptr ? table_->core().Session()->GetGame() : nullptr;
         if (game == nullptr || !game->IsInitialised()) {
             return false;
         }
@@ -179,8 +180,8 @@ TEST_F(HeartsBoardEndToEnd, ThreeCardsPassedThroughTheHandThenTheBoardToItsScore
     }
     std::vector<int> chosen;
     for (int slot = 0; slot < 13; ++slot) {
-        if (table_->Hearts().pass_selection().At(slot) != -1) {
-            chosen.push_back(table_->Hearts().pass_selection().At(slot));
+        if (table_->core().Hearts().pass_selection().At(slot) != -1) {
+            chosen.push_back(table_->core().Hearts().pass_selection().At(slot));
         }
     }
     ASSERT_EQ(chosen.size(), 3u);
@@ -208,8 +209,8 @@ TEST_F(HeartsBoardEndToEnd, ThreeCardsPassedThroughTheHandThenTheBoardToItsScore
     // there, not over the panel at the window's corner.
     const QRect direction = window().Find(kPassDirection)->geometry();
     EXPECT_FALSE(direction.intersects(window().Find(kBoard)->geometry()));
-    table_->paint_items().AddBitmap(733, kPassDirection);
-    for (const OnPaintItemData& item : table_->paint_items().Items()) {
+    table_->core().paint_items().AddBitmap(733, kPassDirection);
+    for (const OnPaintItemData& item : table_->core().paint_items().Items()) {
         if (item.anchor == kPassDirection) {
             EXPECT_EQ(QPoint(item.x, item.y), direction.topLeft());
         }
@@ -221,7 +222,7 @@ TEST_F(HeartsBoardEndToEnd, ThreeCardsPassedThroughTheHandThenTheBoardToItsScore
                                           return c.red() > 200 && c.green() > 150 && c.blue() < 90;
                                       }),
               4);
-    table_->paint_items().RemoveBitmap(0, kPassDirection);
+    table_->core().paint_items().RemoveBitmap(0, kPassDirection);
     // Without CC the buttons of the bar close up: no gap where it stood.
     EXPECT_TRUE(window().Find(kCc)->isHidden());
     int previous = -1;
@@ -239,9 +240,9 @@ TEST_F(HeartsBoardEndToEnd, ThreeCardsPassedThroughTheHandThenTheBoardToItsScore
     // Every seat passed: the play starts with the three cards received back in the hand.
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            GameC* game = table_->Session()->GetGame();
+            GameC* game = table_->core().Session()->GetGame();
             return game != nullptr && game->IsInitialised() && Held().size() == 13 &&
-                   table_->Hearts().received_cards() == std::array<int32_t, 3>{};
+                   table_->core().Hearts().received_cards() == std::array<int32_t, 3>{};
         },
         kWait));
     const std::vector<int16_t> held = Held();
@@ -274,7 +275,7 @@ TEST_F(HeartsBoardEndToEnd, ThreeCardsPassedThroughTheHandThenTheBoardToItsScore
         },
         kWait));
     EXPECT_EQ(caption, "Results of Board number: 1");
-    const std::vector<HeartsHandRecord>& hands = table_->Session()->GetHeartsHands();
+    const std::vector<HeartsHandRecord>& hands = table_->core().Session()->GetHeartsHands();
     ASSERT_EQ(hands.size(), 1u);
     int points = 0;
     for (size_t seat = 0; seat < 4; ++seat) {

@@ -25,7 +25,7 @@ class MoneyWindowTest : public window_test::TableControlTest {
         table_->Init("Main Room", table::kMoneyRoom, "ann", "10.0.0.5", 0, "", "",
                      spades_rubber ? 1 : 0, 0, 0, spades_rubber ? 1 : 0);
         table_->NewTable("3-12", 0, 0);
-        table_->Session()->SetMyDirection(South);
+        table_->core().Session()->SetMyDirection(South);
         Deliver(table_test::TableInfo({"bob", "cat", "ann", "dan"}));
         table_test::ByteBuilder own = table_test::Notice(401, 508);
         table_test::WriteFullPlayer(own, 0, "ann");
@@ -93,7 +93,7 @@ TEST_F(MoneyWindowTest, ThePanelBetweenBoards) {
 // for players; its Leave ends the table.
 TEST_F(MoneyWindowTest, TheLeaveCountdownOverTheTable) {
     SitAtMoneyTable(false);
-    table_->gui()->SetDurationLeaveDlg4Money(120);
+    table_->core().gui()->SetDurationLeaveDlg4Money(120);
     table_->ShowLeave4Money();
     bool seen = false;
     QTimer::singleShot(0, [&] {
@@ -107,7 +107,7 @@ TEST_F(MoneyWindowTest, TheLeaveCountdownOverTheTable) {
     });
     hand_over_.RunAll();
     EXPECT_TRUE(seen);
-    EXPECT_EQ(table_->Session(), nullptr);
+    EXPECT_EQ(table_->core().Session(), nullptr);
     EXPECT_TRUE(table_->IsExiting());
 }
 
@@ -122,10 +122,10 @@ TEST_F(MoneyWindowTest, TheSpadesGroupSheetBeforeThePanel) {
         }
     });
     hand_over_.RunAll();
-    table_->Session()->SetSpadesTotalNS(100);
-    table_->Session()->SetSpadesTotalEW(60);
-    table_->Session()->GetSpadesBagsNS() = 2;
-    table_->Session()->GetSpadesBagsEW() = 5;
+    table_->core().Session()->SetSpadesTotalNS(100);
+    table_->core().Session()->SetSpadesTotalEW(60);
+    table_->core().Session()->GetSpadesBagsNS() = 2;
+    table_->core().Session()->GetSpadesBagsEW() = 5;
     table_->ShowNextBoard4Money(120, 17.125, true);
     bool seen = false;
     QTimer::singleShot(0, [&] {

@@ -78,7 +78,7 @@ TEST_F(PlayersPictures, KibitzersPageAsksForTheChosenKibitzer) {
     for (const char* name : {"zed", "kim", "amy"}) {
         table_->AddKibitzerToMyTable(name, KibitzNorth, false, false);
     }
-    table_->Results().SelectSidePage("Kibitzers");
+    table_->core().Results().SelectSidePage("Kibitzers");
     controls_test::ProcessEvents();
     auto* list = qobject_cast<QListWidget*>(Control(215));
     ASSERT_NE(list, nullptr);

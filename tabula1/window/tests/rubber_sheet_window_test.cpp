@@ -58,11 +58,11 @@ class RubberSheetWindowTest : public window_test::TableControlTest {
     void SitAtRubberTable(int16_t room_flags) {
         table_->Init("Main Room", room_flags, "Alexandra", "10.0.0.5", 0, "", "", 0, 0, 0, 1);
         table_->NewTable("3-12", 0, 0);
-        table_->Session()->SetMyDirection(North);
+        table_->core().Session()->SetMyDirection(North);
         table_test::ByteBuilder own = table_test::Notice(401, 508);
         table_test::WriteFullPlayer(own, 0, "Alexandra");
         Deliver(own);
-        table_->Session()->GetMyPlayer()->GetKibitzMode() = KibitzSeated;
+        table_->core().Session()->GetMyPlayer()->GetKibitzMode() = KibitzSeated;
         Deliver(table_test::TableInfo({"Alexandra", "Benedict", "Margaret", "Dominic"}));
         Deliver(table_test::Notice(411, 41));
         Deliver(game_test::BoardMessage());

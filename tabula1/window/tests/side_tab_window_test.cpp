@@ -90,11 +90,11 @@ class SideTabWindowTest : public window_test::TableControlTest {
         using namespace game_test;
         table_->Init("Main Room", 0, "ann", "10.0.0.5", 0, "", "", 0, 0, hearts ? 1 : 0, 0);
         table_->NewTable("3-12", 0, 0);
-        table_->Session()->SetMyDirection(North);
+        table_->core().Session()->SetMyDirection(North);
         table_test::ByteBuilder own = table_test::Notice(401, 508);
         table_test::WriteFullPlayer(own, 0, "ann");
         Deliver(own);
-        table_->Session()->GetMyPlayer()->GetKibitzMode() = KibitzSeated;
+        table_->core().Session()->GetMyPlayer()->GetKibitzMode() = KibitzSeated;
         Deliver(table_test::TableInfo({"ann", "bob", "cat", "dan"}));
         Deliver(table_test::Notice(411, 41));
         std::vector<Bytes> messages;
@@ -308,7 +308,7 @@ TEST_F(SideTabWindowTest, TheResultsPageListsOurBoards) {
                                                 .strain = 4,
                                                 .over = -1,
                                                 .score = -50}});
-        table_->gui()->ShowOneBoardResult(result);
+        table_->core().gui()->ShowOneBoardResult(result);
     }
     ClickTab("Results");
     ASSERT_THAT(ShownPages(), ElementsAre(324));

@@ -157,13 +157,14 @@ TEST_F(SpadesServerTest, RobotsBetTheUserBetsThroughTheBetBoxAndTheHandEndsInIts
     ASSERT_TRUE(RunUntil([&] { return choice->isVisible(); }));
     ButtonNamed(choice, QStringLiteral("Show Cards"))->click();
     ASSERT_TRUE(RunUntil([&] { return bets->isVisible(); }))
-        << "choice " << choice->isVisible() << " shown " << table_->Spades().own_cards_shown()
-        << " waiting " << table_->Spades().bet_box_waiting() << " calls "
-        << table_->Session()->GetGame()->GetBidCollection().GetCallCount() << " dealer "
-        << table_->Session()->GetGame()->GetDealer() << " me "
-        << table_->Session()->GetMyDirection();
+        << "choice " << choice->isVisible() << " shown "
+        << table_->core().Spades().own_cards_shown() << " waiting "
+        << table_->core().Spades().bet_box_waiting() << " calls "
+        << table_->core().Session()->GetGame()->GetBidCollection().GetCallCount() << " dealer "
+        << table_->core().Session()->GetGame()->GetDealer() << " me "
+        << table_->core().Session()->GetMyDirection();
     EXPECT_FALSE(choice->isVisible());
-    GameC* game = table_->Session()->GetGame();
+    GameC* game = table_->core().Session()->GetGame();
     ASSERT_NE(game, nullptr);
     const int robot_bets = game->GetBidCollection().GetCallCount();
     EXPECT_GE(robot_bets, 1);
@@ -203,7 +204,8 @@ TEST_F(SpadesServerTest, RobotsBetTheUserBetsThroughTheBetBoxAndTheHandEndsInIts
     QWidget* hand = window->Find(kBottomHand);
     ASSERT_NE(hand, nullptr);
     ASSERT_TRUE(RunUntil([&] {
-        GameC* current = table_->Session() != nullptr ? table_->Session()->GetGame() : nullptr;
+        GameC* current =
+            table_->core().Session() != nullptr ? table_->core().Session()->GetGame() : nullptr;
         if (current != nullptr && current->GetBidCollection().IsComplete() &&
             !current->GetPlaying().IsFinished() && current->GetPlaying().GetNextPlayer() == South) {
             PlayOwnCard(hand, *current);
@@ -215,7 +217,7 @@ TEST_F(SpadesServerTest, RobotsBetTheUserBetsThroughTheBetBoxAndTheHandEndsInIts
     EXPECT_GT(name_ink, 20);
     // South bet 4 and North-South's total holds it; the bets are the server's.
     EXPECT_EQ(sheet_values[462], "4");
-    const std::vector<SpadesHandRecord>& hands = table_->Session()->GetSpadesHands();
+    const std::vector<SpadesHandRecord>& hands = table_->core().Session()->GetSpadesHands();
     ASSERT_FALSE(hands.empty());
     EXPECT_EQ(sheet_values[458], std::to_string(hands.back().bets[North]));
     EXPECT_EQ(sheet_values[467], std::to_string(hands.back().ns_score));

@@ -52,7 +52,7 @@ class TableControlTest : public testing::Test {
     }
     void Deliver(const table_test::ByteBuilder& notice) { Deliver(notice.bytes()); }
     void Deliver(const table_test::Bytes& message) {
-        table_->Session()->OnReceive("server", message.data(), message.size());
+        table_->core().Session()->OnReceive("server", message.data(), message.size());
     }
     std::vector<int32_t> SentTypes() const {
         std::vector<int32_t> types;

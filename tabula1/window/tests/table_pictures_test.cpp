@@ -57,12 +57,12 @@ TEST_F(TablePictures, EmptyTable) {
     Open();
     Deliver(table_test::TableInfo({"", "", "", ""}));
     // The user watches every seat: the empty seats offer Sit.
-    table_->Session()->SetKibitzMode(KibitzAll);
+    table_->core().Session()->SetKibitzMode(KibitzAll);
     table_test::ByteBuilder own = Notice(401, 508);
     table_test::WriteFullPlayer(own, 0, "ann");
     own.I32(44 + 448, KibitzAll);
     Deliver(own);
-    table_->gui()->ShowTable();
+    table_->core().gui()->ShowTable();
     const QImage shown = controls_test::SaveScreenshot(window_, "tabula1_table_empty");
     EXPECT_EQ(shown.size(), QSize(1040, 780));
     // The felt is green in the middle of the table, the side panel is dark.
@@ -99,7 +99,7 @@ TEST_F(TablePictures, FourSeatedPlayersWithPictures) {
     table_test::WriteFullPlayer(own, 0, "ann");
     Deliver(own);
     Deliver(table_test::SeatedNotice("dan", West));
-    table_->gui()->ShowTable();
+    table_->core().gui()->ShowTable();
     const std::array<std::string, 4> names = {"ann", "bob", "cat", "dan"};
     const std::array<QColor, 4> grounds = {QColor(0x3a, 0x6e, 0xa5), QColor(0x8e, 0x4a, 0x9a),
                                            QColor(0xb0, 0x70, 0x30), QColor(0x2e, 0x7d, 0x6a)};
@@ -146,7 +146,7 @@ TEST_F(TablePictures, ATrickOnTheTable) {
     table_test::ByteBuilder own = Notice(401, 508);
     table_test::WriteFullPlayer(own, 0, "ann");
     Deliver(own);
-    table_->gui()->ShowTable();
+    table_->core().gui()->ShowTable();
     Deliver(Notice(411, 41));
     for (const table_test::Bytes& message :
          {BoardMessage(), BidMessage(North, engine::kStrainNoTrump, 1),

@@ -58,14 +58,14 @@ class WholeBoardWindowTest : public window_test::TableControlTest {
 
     void SitSouth() {
         Open();
-        table_->Session()->SetMyDirection(South);
+        table_->core().Session()->SetMyDirection(South);
         table_test::ByteBuilder own = table_test::Notice(401, 508);
         table_test::WriteFullPlayer(own, 0, "ann");
         Deliver(own);
         Deliver(table_test::TableInfo({"bob", "cat", "ann", "dan"}));
         // The records of the fixture carry every flag; the user is a plain player.
-        table_->Session()->GetMyPlayer()->GetKibitzMode() = KibitzSeated;
-        table_->Session()->GetMyPlayer()->SetTeacher(teacher_);
+        table_->core().Session()->GetMyPlayer()->GetKibitzMode() = KibitzSeated;
+        table_->core().Session()->GetMyPlayer()->SetTeacher(teacher_);
         Deliver(table_test::Notice(411, 41));
     }
 
@@ -230,7 +230,7 @@ TEST_F(WholeBoardWindowTest, ABridgeBoardFromTheDealToTheResultsList) {
     ASSERT_TRUE(QTest::qWaitFor([this] { return !sent_.empty(); }, kWait));
     EXPECT_EQ(sent_.back()[45], S(14));
     Receive(CardMessage(East, H(14)));
-    EXPECT_EQ(table_->Session()->GetGame()->GetPlaying().GetTricksNS(), 13);
+    EXPECT_EQ(table_->core().Session()->GetGame()->GetPlaying().GetTricksNS(), 13);
 
     // The score is in the results list; the deal-over step of the main work timer asks for the
     // next deal and shows the results page.
@@ -243,7 +243,7 @@ TEST_F(WholeBoardWindowTest, ABridgeBoardFromTheDealToTheResultsList) {
             return std::find(types.begin(), types.end(), 313) != types.end();
         },
         kWait));
-    EXPECT_FALSE(table_->Deal().deal_over());
+    EXPECT_FALSE(table_->core().Deal().deal_over());
     EXPECT_TRUE(Control(kResults)->isVisible());
     Screenshot("table_window_board_score");
 }
@@ -317,7 +317,7 @@ TEST_F(WholeBoardWindowTest, LeaveAtTheStartOfTheSecondBoardAsksItsQuestion) {
     controls_test::ProcessEvents();
     EXPECT_EQ(seen.text, QStringLiteral("Are you sure you want to leave this table?"));
     EXPECT_TRUE(sent_.empty());
-    ASSERT_NE(table_->Session(), nullptr);
+    ASSERT_NE(table_->core().Session(), nullptr);
     EXPECT_TRUE(BidBox()->isVisible());
 }
 

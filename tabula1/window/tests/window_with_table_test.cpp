@@ -40,19 +40,19 @@ com::ComPtr<I> Hosted(IUnknown* control, const IID& iid) {
 TEST_F(WindowWithTableTest, ASitClickTakesTheSeat) {
     Open();
     Deliver(table_test::TableInfo({"", "", "", ""}));
-    table_->Session()->SetKibitzMode(KibitzAll);
+    table_->core().Session()->SetKibitzMode(KibitzAll);
     table_test::ByteBuilder own = table_test::Notice(401, 508);
     table_test::WriteFullPlayer(own, 0, "ann");
     own.I32(44 + 448, KibitzAll);
     Deliver(own);
-    table_->gui()->ShowTable();
+    table_->core().gui()->ShowTable();
     ASSERT_TRUE(Control(336)->isVisible());
 
     QTest::mouseClick(Control(336), Qt::LeftButton);
     for (const int sit : {336, 337, 338, 339}) {
         EXPECT_FALSE(Control(sit)->isVisible()) << sit;
     }
-    EXPECT_TRUE(table_->paint_items().Items().empty());
+    EXPECT_TRUE(table_->core().paint_items().Items().empty());
 }
 
 // The user (North, at the bottom) declares 1NT; after East's lead a double click on a card of
@@ -62,7 +62,7 @@ TEST_F(WindowWithTableTest, ACardDoubleClickedInAHandIsPlayed) {
     Open();
     Deliver(table_test::TableInfo({"ann", "bob", "cat", "dan"}));
     Deliver(table_test::Notice(411, 41));
-    ASSERT_NE(table_->Session()->GetGame(), nullptr);
+    ASSERT_NE(table_->core().Session()->GetGame(), nullptr);
     for (const table_test::Bytes& message :
          {BoardMessage(), BidMessage(North, engine::kStrainNoTrump, 1),
           BidMessage(East, engine::kCallPass, 0), BidMessage(South, engine::kCallPass, 0),
