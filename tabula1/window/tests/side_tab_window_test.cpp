@@ -214,7 +214,7 @@ TEST_F(SideTabWindowTest, TheBoardWinnersFitThePage) {
         "3-12", 900, 7, 8,
         {{.game = 8, .players = {"Christabelle", "bob", "cat", "dan"}, .ns_result = 90},
          {.game = 9, .players = {"eve", "fay", "gus", "hal"}, .ns_result = 10}});
-    table_->gui()->ShowBoardResults(results);
+    table_->core().gui()->ShowBoardResults(results);
     table_->OnSelectedBoard(7, 900);
     ClickTab("Results");
     ClickTab("Board winners");
@@ -245,7 +245,7 @@ TEST_F(SideTabWindowTest, TheRankListWrapsALineTooLong) {
         results.rows.push_back({"ann", "bob", 12.0 - entry});
     }
     results.rows.push_back({"Christabelle", "Maximilianus", 1e300});
-    table_->gui()->AcceptTourResults(&results);
+    table_->core().gui()->AcceptTourResults(&results);
     ClickTab("Rank");
     ASSERT_THAT(ShownPages(), ElementsAre(table::kRank));
     auto* list = static_cast<QListWidget*>(Control(table::kRank));

@@ -366,7 +366,7 @@ TEST_F(WholeBoardWindowTest, TheBiddingBoxComingUpUnderTheLeaveQuestionLeavesItO
     ASSERT_FALSE(order.raised.empty());
     EXPECT_EQ(order.raised.back(), question);
     EXPECT_TRUE(sent_.empty());
-    EXPECT_NE(table_->Session(), nullptr);
+    EXPECT_NE(table_->core().Session(), nullptr);
     EXPECT_TRUE(BidBox()->isVisible());
 }
 
