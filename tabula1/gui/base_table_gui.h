@@ -75,9 +75,9 @@ class BaseTableGui : public BaseGui {
                                  const PlayerForReqSt& player) = 0;
     virtual void AddPlayerToMyTable(std::string name, const Direction& direction) = 0;
     virtual void AddKibitzerToMyTable(std::string name, const KibitzMode& mode,
-                                      const bool& first_flag, const bool& second_flag) = 0;
-    virtual void KibitzerLeftTable(std::string name, bool first, bool second, bool third,
-                                   bool fourth) = 0;
+                                      const bool& director, const bool& teacher) = 0;
+    virtual void KibitzerLeftTable(std::string name, bool gone, bool exit, bool teacher,
+                                   bool ejected) = 0;
     virtual void ChangeKibitzMode(KibitzMode mode, bool flag, Direction direction) = 0;
     virtual void JoinRejected(std::string name, const Direction& direction,
                               RejectReason reason) = 0;

@@ -156,11 +156,11 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void PutExposeAll(bool exposed);
     bool AcceptNewPlayer(std::string name, Direction direction, const PlayerForReqSt& player);
     void AddPlayerToMyTable(std::string name, Direction direction);
-    void AddKibitzerToMyTable(std::string name, KibitzMode mode, bool first_flag, bool second_flag);
-    void KibitzerLeftTable(std::string name, bool first, bool second, bool third, bool fourth);
-    void ChangeKibitzMode(KibitzMode mode, bool flag, Direction direction, bool from_server);
+    void AddKibitzerToMyTable(std::string name, KibitzMode mode, bool director, bool teacher);
+    void KibitzerLeftTable(std::string name, bool gone, bool exit, bool teacher, bool ejected);
+    void ChangeKibitzMode(KibitzMode mode, bool flag, Direction direction, bool ask_approval);
     void JoinRejected(std::string name, Direction direction, RejectReason reason);
-    void PlayerLeftTable(std::string name, Direction direction, LeaveReason reason);
+    void PlayerLeftTable(std::string table_name, Direction direction, LeaveReason reason);
     void InitResults();
     void StartSit();
     void CancellCallForTD();

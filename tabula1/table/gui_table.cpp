@@ -133,13 +133,13 @@ bool GuiTable::AcceptNewPlayer(std::string name, const Direction& direction,
 void GuiTable::AddPlayerToMyTable(std::string name, const Direction& direction) {
     table_->AddPlayerToMyTable(std::move(name), direction);
 }
-void GuiTable::AddKibitzerToMyTable(std::string name, const KibitzMode& mode,
-                                    const bool& first_flag, const bool& second_flag) {
-    table_->AddKibitzerToMyTable(std::move(name), mode, first_flag, second_flag);
+void GuiTable::AddKibitzerToMyTable(std::string name, const KibitzMode& mode, const bool& director,
+                                    const bool& teacher) {
+    table_->AddKibitzerToMyTable(std::move(name), mode, director, teacher);
 }
-void GuiTable::KibitzerLeftTable(std::string name, bool first, bool second, bool third,
-                                 bool fourth) {
-    table_->KibitzerLeftTable(std::move(name), first, second, third, fourth);
+void GuiTable::KibitzerLeftTable(std::string name, bool gone, bool exit, bool teacher,
+                                 bool ejected) {
+    table_->KibitzerLeftTable(std::move(name), gone, exit, teacher, ejected);
 }
 void GuiTable::ChangeKibitzMode(KibitzMode mode, bool flag, Direction direction) {
     table_->ChangeKibitzMode(mode, flag, direction, true);

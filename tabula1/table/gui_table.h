@@ -63,10 +63,10 @@ class GuiTable : public BaseTableGui {
     bool AcceptNewPlayer(std::string name, const Direction& direction,
                          const PlayerForReqSt& player) override;
     void AddPlayerToMyTable(std::string name, const Direction& direction) override;
-    void AddKibitzerToMyTable(std::string name, const KibitzMode& mode, const bool& first_flag,
-                              const bool& second_flag) override;
-    void KibitzerLeftTable(std::string name, bool first, bool second, bool third,
-                           bool fourth) override;
+    void AddKibitzerToMyTable(std::string name, const KibitzMode& mode, const bool& director,
+                              const bool& teacher) override;
+    void KibitzerLeftTable(std::string name, bool gone, bool exit, bool teacher,
+                           bool ejected) override;
     void ChangeKibitzMode(KibitzMode mode, bool flag, Direction direction) override;
     void JoinRejected(std::string name, const Direction& direction, RejectReason reason) override;
     void PlayerLeftTable(std::string name, const Direction& direction, LeaveReason reason) override;

@@ -98,13 +98,13 @@ class RecordingTableGui : public BaseTableGui {
     void AddPlayerToMyTable(std::string name, const Direction& direction) override {
         Record("AddPlayerToMyTable", name, direction);
     }
-    void AddKibitzerToMyTable(std::string name, const KibitzMode& mode, const bool& first_flag,
-                              const bool& second_flag) override {
-        Record("AddKibitzerToMyTable", name, static_cast<int>(mode), first_flag, second_flag);
+    void AddKibitzerToMyTable(std::string name, const KibitzMode& mode, const bool& director,
+                              const bool& teacher) override {
+        Record("AddKibitzerToMyTable", name, static_cast<int>(mode), director, teacher);
     }
-    void KibitzerLeftTable(std::string name, bool first, bool second, bool third,
-                           bool fourth) override {
-        Record("KibitzerLeftTable", name, first, second, third, fourth);
+    void KibitzerLeftTable(std::string name, bool gone, bool exit, bool teacher,
+                           bool ejected) override {
+        Record("KibitzerLeftTable", name, gone, exit, teacher, ejected);
     }
     void ChangeKibitzMode(KibitzMode mode, bool flag, Direction direction) override {
         Record("ChangeKibitzMode", static_cast<int>(mode), flag, static_cast<int>(direction));
