@@ -4,6 +4,16 @@
 
 namespace table {
 
+TableGeneration GenerationOf(uint64_t window, const TableC* session) {
+    TableGeneration generation;
+    generation.window = window;
+    if (session != nullptr) {
+        generation.session = session->GetGeneration();
+        generation.game = session->GetGameGeneration();
+    }
+    return generation;
+}
+
 GameC* TableContext::Game() {
     TableC* session = Session();
     return session != nullptr ? session->GetGame() : nullptr;

@@ -36,6 +36,9 @@ class HandOver;
 
 namespace table {
 
+// The generations of the window counted by `window` and of the open `session` (none when null).
+TableGeneration GenerationOf(uint64_t window, const TableC* session);
+
 class ChatPart;
 class ClaimsPart;
 class ConventionPart;

@@ -159,13 +159,7 @@ int TableCore::leave_text() const {
 }
 
 TableGeneration TableCore::Generation() const {
-    TableGeneration generation;
-    generation.window = window_generation_;
-    if (session_ != nullptr) {
-        generation.session = session_->GetGeneration();
-        generation.game = session_->GetGameGeneration();
-    }
-    return generation;
+    return GenerationOf(window_generation_, session_.get());
 }
 
 void TableCore::AttachWindow(TableView& view, TableDialogs dialogs) {

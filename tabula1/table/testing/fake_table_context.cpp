@@ -80,13 +80,7 @@ void FakeTableContext::Fire(DISPID dispid, const std::vector<com::Variant>&) {
 }
 
 TableGeneration FakeTableContext::Generation() const {
-    TableGeneration generation;
-    generation.window = window_generation_;
-    if (session_ != nullptr) {
-        generation.session = session_->GetGeneration();
-        generation.game = session_->GetGameGeneration();
-    }
-    return generation;
+    return GenerationOf(window_generation_, session_.get());
 }
 
 void FakeTableContext::OpenInBrowser(const std::string& address) {
