@@ -22,6 +22,7 @@
 #include <QTreeWidget>
 
 #include "platform/com/control_widget.h"
+#include "platform/qtkit/fixed_width_font.h"
 #include "platform/qtkit/label_picture.h"
 #include "platform/qtkit/picture_button.h"
 #include "platform/qtkit/plain_text.h"
@@ -48,9 +49,10 @@ const QColor kChatBackground(204, 220, 204);
 const QColor kPrivateTarget(255, 0, 255);
 // The chat list's images: a strip of 16 x 16 pictures.
 constexpr int kChatIconCount = 15;
-// The columns a list of lines is made to show: the widest row of the board winners, a name of
-// 12 characters with a prize of two digits; their heading and underline take 42.
-constexpr int kLineListColumns = 49;
+// The columns a list of lines is made to show: the widest row of the board winners, another
+// table's row with a prize of two digits (a name of 12 characters takes 49); their heading and
+// underline take 42.
+constexpr int kLineListColumns = 52;
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -89,11 +91,9 @@ int FindRow(const QTabBar& tab, const std::string& text) {
 }
 
 // The fixed-width font at the largest pixel size at which `columns` characters fit `width`
-// pixels. Named faces, as a platform's own fixed-width font may be a proportional one.
+// pixels.
 QFont FixedFontFitting(int columns, int width) {
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
-    font.setStyleHint(QFont::TypeWriter);
+    QFont font = qtkit::FixedWidthFont();
     const QString line(columns, QLatin1Char('x'));
     constexpr int kProbe = 100;
     font.setPixelSize(kProbe);

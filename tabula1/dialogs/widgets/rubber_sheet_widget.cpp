@@ -1,6 +1,5 @@
 #include "tabula1/dialogs/widgets/rubber_sheet_widget.h"
 
-#include <QFontDatabase>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -9,6 +8,7 @@
 
 #include <string>
 
+#include "platform/qtkit/fixed_width_font.h"
 #include "tabula1/dialogs/look/dialog_look.h"
 
 namespace {
@@ -150,7 +150,7 @@ QTableWidget* RubberSheetWidget::MakeList(int id, QRect place) {
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setFocusPolicy(Qt::NoFocus);
-    list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    list->setFont(qtkit::FixedWidthFont());
     QPalette palette = list->palette();
     palette.setColor(QPalette::Base, kListGround);
     palette.setColor(QPalette::Window, kListGround);

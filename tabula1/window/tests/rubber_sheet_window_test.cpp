@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -136,9 +137,14 @@ TEST_F(RubberSheetWindowTest, TheResultsPageShowsAFinishedRubber) {
     EXPECT_TRUE(replay->isEnabled());
 
     const QImage shot = controls_test::SaveScreenshot(window_, "tabula1_rubber_score_sheet");
-    // Every list lies on the page in the side area, its rows dark on the light ground.
+    // Every list lies on the page in the side area, its rows dark on the light ground, in
+    // columns of one width.
     for (const int id : {530, 531, 532, 533}) {
         QTableWidget* list = Part<QTableWidget>(id);
+        const QFontMetrics metrics(list->font());
+        EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('i')),
+                  metrics.horizontalAdvance(QLatin1Char('W')))
+            << id;
         const QRect place(list->mapTo(window_, QPoint(0, 0)), list->size());
         EXPECT_TRUE(window::kSidePageArea.contains(place)) << id;
         const QRect first = list->visualItemRect(list->item(0, 0))

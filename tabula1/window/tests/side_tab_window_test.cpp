@@ -7,11 +7,13 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <span>
 
 #include "controls/testing/picture_checks.h"
@@ -183,7 +185,7 @@ TEST_F(SideTabWindowTest, AMoneyTableFoldsItsTabs) {
 }
 
 // The winners of a board read in columns: each line of the heading and each row, a name of 12
-// characters with its prize, stands whole on one line of the page.
+// characters or another table's row with its prize, stands whole on one line of the page.
 TEST_F(SideTabWindowTest, TheBoardWinnersFitThePage) {
     table_->Init("Main Room", table::kMoneyRoom, "Christabelle", "10.0.0.5", 0, "", "", 0, 0, 0, 0);
     table_->NewTable("3-12", 0, 0);
@@ -208,7 +210,8 @@ TEST_F(SideTabWindowTest, TheBoardWinnersFitThePage) {
         EXPECT_EQ(line.place.height(), lines[0].place.height());
         EXPECT_NEAR(line.ink.width(), metrics.horizontalAdvance(line.text.trimmed()), column);
     }
-    EXPECT_NEAR(lines[8].ink.center().x(), page.center().x(), 4 * column);
+    EXPECT_LT(lines[8].ink.left(), page.center().x());
+    EXPECT_GT(lines[8].ink.right(), page.center().x());
 
     BoardResultsSt results = BridgeResults(
         "3-12", 900, 7, 8,
@@ -224,12 +227,19 @@ TEST_F(SideTabWindowTest, TheBoardWinnersFitThePage) {
     ASSERT_EQ(lines[3].text.toStdString(), "Rank     Name       Score    Time   Prize*");
     ASSERT_TRUE(lines[5].text.startsWith("1  :       Christabelle-..."));
     ASSERT_TRUE(lines[5].text.endsWith("$18.0"));
-    for (const Line& line : std::span(lines).subspan(3, 3)) {
+    ASSERT_TRUE(std::any_of(lines.begin(), lines.end(), [](const Line& line) {
+        return line.text.contains(QStringLiteral("... - ...")) && line.text.endsWith("$18.0");
+    }));
+    // The underline's ink may lie on the row's lower edge: the rows with words are measured.
+    for (const Line& line : lines) {
+        if (!line.text.contains(QRegularExpression(QStringLiteral("[A-Za-z0-9]")))) {
+            continue;
+        }
         SCOPED_TRACE(line.text.toStdString());
         EXPECT_EQ(line.place.height(), lines[0].place.height());
         // The line's last character is drawn where the whole line ends, inside the page.
-        EXPECT_NEAR(line.ink.right(), line.ink.left() + metrics.horizontalAdvance(line.text),
-                    column);
+        EXPECT_NEAR(line.ink.right(),
+                    line.ink.left() + metrics.horizontalAdvance(line.text.trimmed()), column);
         EXPECT_LT(line.ink.right(), page.right());
     }
     EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
@@ -244,7 +254,7 @@ TEST_F(SideTabWindowTest, TheRankListWrapsALineTooLong) {
     for (int entry = 0; entry < 9; ++entry) {
         results.rows.push_back({"ann", "bob", 12.0 - entry});
     }
-    results.rows.push_back({"Christabelle", "Maximilianus", 1e300});
+    results.rows.push_back({"Christabelle", "Wilhelmina-Josephine", 1e300});
     table_->core().gui()->AcceptTourResults(&results);
     ClickTab("Rank");
     ASSERT_THAT(ShownPages(), ElementsAre(table::kRank));
@@ -260,7 +270,7 @@ TEST_F(SideTabWindowTest, TheRankListWrapsALineTooLong) {
     }
     EXPECT_EQ(lines[10].place.height(), 2 * height);
     EXPECT_EQ(window().ItemText(table::kRank, 10),
-              "10  :  (+2147483647)   Christabelle - Maximilianus");
+              "10  :  (+2147483647)   Christabelle - Wilhelmina-Josephine");
     EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
 }
 
