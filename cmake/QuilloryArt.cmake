@@ -7,6 +7,8 @@
 # the module, but drawn from where it lies without being decoded or copied (for the large
 # pictures a table shows at once). The pictures are drawn at build time into the build tree; the
 # same sources always give the same bytes.
+set(_QUILLORY_ART_QRC ${CMAKE_CURRENT_LIST_DIR}/QuilloryArtQrc.cmake)
+
 function(quillory_add_art target module)
   cmake_parse_arguments(ARG "" "" "IDS;PIXELS" ${ARGN})
   if(NOT ARG_IDS AND NOT ARG_PIXELS)
@@ -18,43 +20,69 @@ function(quillory_add_art target module)
     message(FATAL_ERROR "quillory_add_art(${target}): give the module or the executable, not a static library")
   endif()
   set(folder ${CMAKE_CURRENT_BINARY_DIR}/art/${target})
-  _quillory_compile_art(${target} ${module} ${folder} art png "" "" ${ARG_IDS})
-  # Uncompressed, and in an array of their own: with every file a multiple of 4 bytes long, each
-  # picture's rows stay on the 4-byte boundary a picture drawn in place needs.
-  _quillory_compile_art(${target} ${module} ${folder} pixels pixels --pixels --no-compress
-                        ${ARG_PIXELS})
+  set(prefix /${module}/bitmaps)
+
+  if(ARG_IDS)
+    _quillory_draw_art(${module} ${folder} png "" ${ARG_IDS})
+    # The PNG files of more than 16 KiB (backgrounds of dialogs and pages) go to an array of their
+    # own, apart from the small ones.
+    set(files ${ARG_IDS})
+    list(TRANSFORM files APPEND .png)
+    add_custom_command(
+      OUTPUT ${folder}/art.qrc ${folder}/art_large.qrc
+      COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} -DPREFIX=${prefix} -DNAME=art
+              "-DFILES=${files}" -DLARGEST=16384 -P ${_QUILLORY_ART_QRC}
+      DEPENDS ${pictures} ${_QUILLORY_ART_QRC}
+      COMMENT "Listing the pictures of ${module} for ${target}"
+      VERBATIM)
+    _quillory_compile_art(${target} ${module} ${folder}/art.qrc "" ${pictures})
+    _quillory_compile_art(${target} ${module} ${folder}/art_large.qrc "" ${pictures})
+  endif()
+
+  if(ARG_PIXELS)
+    _quillory_draw_art(${module} ${folder} pixels --pixels ${ARG_PIXELS})
+    set(qrc ${folder}/pixels.qrc)
+    set(entries "")
+    foreach(id IN LISTS ARG_PIXELS)
+      string(APPEND entries "    <file>${id}.pixels</file>\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${qrc} CONTENT
+      "<RCC>\n  <qresource prefix=\"${prefix}\">\n${entries}  </qresource>\n</RCC>\n")
+    # Uncompressed, and in an array of their own: with every file a multiple of 4 bytes long,
+    # each picture's rows stay on the 4-byte boundary a picture drawn in place needs.
+    _quillory_compile_art(${target} ${module} ${qrc} --no-compress ${pictures})
+  endif()
 endfunction()
 
-function(_quillory_compile_art target module folder name extension generator_option rcc_option)
-  set(ids ${ARGN})
-  if(NOT ids)
-    return()
-  endif()
-  set(pictures "")
-  set(entries "")
-  foreach(id IN LISTS ids)
-    list(APPEND pictures ${folder}/${id}.${extension})
-    string(APPEND entries "    <file>${id}.${extension}</file>\n")
+# Draws pictures <id>... of <module> into <folder> as <id>.<extension>; sets `pictures` in the
+# caller to their paths.
+function(_quillory_draw_art module folder extension option)
+  set(drawn "")
+  foreach(id IN LISTS ARGN)
+    list(APPEND drawn ${folder}/${id}.${extension})
   endforeach()
-  set(qrc ${folder}/${name}.qrc)
-  file(CONFIGURE OUTPUT ${qrc} CONTENT
-    "<RCC>\n  <qresource prefix=\"/${module}/bitmaps\">\n${entries}  </qresource>\n</RCC>\n")
-
   add_custom_command(
-    OUTPUT ${pictures}
+    OUTPUT ${drawn}
     COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
-            $<TARGET_FILE:quillory_art> ${generator_option} ${module} ${folder} ${ids}
+            $<TARGET_FILE:quillory_art> ${option} ${module} ${folder} ${ARGN}
     DEPENDS quillory_art
-    COMMENT "Drawing the pictures of ${module} for ${target}"
+    COMMENT "Drawing the pictures of ${module} into ${folder}"
     VERBATIM)
+  set(pictures ${drawn} PARENT_SCOPE)
+endfunction()
+
+# Compiles the resource list <qrc> (rcc option <option>, or "") of pictures <picture>... into
+# <target>.
+function(_quillory_compile_art target module qrc option)
+  get_filename_component(name ${qrc} NAME_WE)
+  get_filename_component(folder ${qrc} DIRECTORY)
   # rcc would otherwise stamp each file's time into the resource data.
   set(source ${folder}/qrc_${name}.cpp)
   add_custom_command(
     OUTPUT ${source}
     COMMAND ${CMAKE_COMMAND} -E env QT_RCC_SOURCE_DATE_OVERRIDE=1 SOURCE_DATE_EPOCH=1
-            $<TARGET_FILE:Qt6::rcc> ${rcc_option} --name ${name}_${target} --output ${source}
-            ${qrc}
-    DEPENDS ${pictures} ${qrc} Qt6::rcc
+            $<TARGET_FILE:Qt6::rcc> ${option} --name ${name}_${target} --output ${source} ${qrc}
+    DEPENDS ${ARGN} ${qrc} Qt6::rcc
     COMMENT "Compiling the pictures of ${module} for ${target}"
     VERBATIM)
   target_sources(${target} PRIVATE ${source})
