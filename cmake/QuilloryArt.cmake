@@ -40,17 +40,28 @@ function(quillory_add_art target module)
   endif()
 
   if(ARG_PIXELS)
-    _quillory_draw_art(${module} ${folder} pixels --pixels ${ARG_PIXELS})
-    set(qrc ${folder}/pixels.qrc)
-    set(entries "")
-    foreach(id IN LISTS ARG_PIXELS)
-      string(APPEND entries "    <file>${id}.pixels</file>\n")
-    endforeach()
-    file(CONFIGURE OUTPUT ${qrc} CONTENT
-      "<RCC>\n  <qresource prefix=\"${prefix}\">\n${entries}  </qresource>\n</RCC>\n")
-    # Uncompressed, and in an array of their own: with every file a multiple of 4 bytes long,
-    # each picture's rows stay on the 4-byte boundary a picture drawn in place needs.
-    _quillory_compile_art(${target} ${module} ${qrc} --no-compress ${pictures})
+    # Each module's pixels are compiled once, into objects every target that takes them links:
+    # their arrays are large and slow to compile.
+    string(MD5 key "${ARG_PIXELS}")
+    string(SUBSTRING ${key} 0 8 key)
+    set(pixels_target quillory_art_pixels_${module}_${key})
+    if(NOT TARGET ${pixels_target})
+      set(pixels_folder ${CMAKE_BINARY_DIR}/art/pixels/${module}_${key})
+      _quillory_draw_art(${module} ${pixels_folder} pixels --pixels ${ARG_PIXELS})
+      set(qrc ${pixels_folder}/pixels.qrc)
+      set(entries "")
+      foreach(id IN LISTS ARG_PIXELS)
+        string(APPEND entries "    <file>${id}.pixels</file>\n")
+      endforeach()
+      file(CONFIGURE OUTPUT ${qrc} CONTENT
+        "<RCC>\n  <qresource prefix=\"${prefix}\">\n${entries}  </qresource>\n</RCC>\n")
+      add_library(${pixels_target} OBJECT)
+      set_target_properties(${pixels_target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+      # Uncompressed, and in an array of their own: with every file a multiple of 4 bytes long,
+      # each picture's rows stay on the 4-byte boundary a picture drawn in place needs.
+      _quillory_compile_art(${pixels_target} ${module} ${qrc} --no-compress ${pictures})
+    endif()
+    target_sources(${target} PRIVATE $<TARGET_OBJECTS:${pixels_target}>)
   endif()
 endfunction()
 
