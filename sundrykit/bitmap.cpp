@@ -3,10 +3,12 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QResource>
 #include <map>
 #include <mutex>
 
 #include "sundrykit/picture_format.h"
+#include "sundrykit/picture_pixels.h"
 
 struct Bitmap::Decoded {
     QPixmap picture;
@@ -117,6 +119,17 @@ void Bitmap::LoadResource() {
 }
 
 std::shared_ptr<const Bitmap::Decoded> Bitmap::Decode() {
+    // A picture compiled in as its pixels is drawn from the module's data, nothing decoded.
+    const QResource pixels(ResourcePath(instance_, resource_id_, "pixels"));
+    if (pixels.isValid() && pixels.compressionAlgorithm() == QResource::NoCompression) {
+        auto decoded = std::make_shared<Decoded>();
+        decoded->picture = QPixmap::fromImage(
+            sundrykit::PictureFromPixels(QByteArrayView(pixels.data(), pixels.size())),
+            Qt::NoFormatConversion);
+        if (!decoded->picture.isNull()) {
+            return decoded;
+        }
+    }
     QByteArray data;
     for (const char* extension : {"bmp", "png"}) {
         QFile file(ResourcePath(instance_, resource_id_, extension));

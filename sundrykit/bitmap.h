@@ -23,7 +23,8 @@ QPixmap DecodeModulePicture(const QByteArray& file, Palette& palette);
 // A picture resource of a module with its palette, loaded on first use and then kept. Copies
 // share the picture; a copy made before loading names the same resource and loads on its own.
 // Every Bitmap of the module that names the same picture shares one decoded copy of it, kept in
-// the smallest format that draws it unchanged and freed with the last of them.
+// the smallest format that draws it unchanged and freed with the last of them; a picture
+// compiled in as its pixels is drawn from the module's data instead.
 class Bitmap {
   public:
     Bitmap();

@@ -1,21 +1,37 @@
-// Draws pictures of one module into a folder, one PNG file per resource id:
-//   quillory_art <module> <folder> <id>...
+// Draws pictures of one module into a folder, one file per resource id: <id>.png, or with
+// --pixels <id>.pixels, the picture's pixels as they are drawn (larger, but nothing to decode):
+//   quillory_art [--pixels] <module> <folder> <id>...
 #include "assets/generator/art_catalogue.h"
 #include "sundrykit/picture_format.h"
+#include "sundrykit/picture_pixels.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 
 #include <cstdio>
+
+namespace {
+
+bool Write(const QString& name, const QByteArray& bytes) {
+    QFile file(name);
+    return !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication application(argc, argv);
-    const QStringList arguments = application.arguments();
+    QStringList arguments = application.arguments();
+    const bool pixels = arguments.size() > 1 && arguments[1] == QLatin1String("--pixels");
+    if (pixels) {
+        arguments.removeAt(1);
+    }
     if (arguments.size() < 4) {
-        std::fprintf(stderr, "usage: quillory_art <module> <folder> <id>...\n");
+        std::fprintf(stderr, "usage: quillory_art [--pixels] <module> <folder> <id>...\n");
         return 2;
     }
     const QString module = arguments[1];
@@ -35,8 +51,8 @@ int main(int argc, char** argv) {
                          qPrintable(arguments[i]));
             return 1;
         }
-        const QString file = folder.filePath(arguments[i] + ".png");
-        if (!picture.save(file, "PNG")) {
+        const QString file = folder.filePath(arguments[i] + (pixels ? ".pixels" : ".png"));
+        if (!(pixels ? Write(file, sundrykit::PixelsFile(picture)) : picture.save(file, "PNG"))) {
             std::fprintf(stderr, "quillory_art: cannot write %s\n", qPrintable(file));
             return 1;
         }
