@@ -1,14 +1,17 @@
 #include "outside/logging/log_sink.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <mutex>
@@ -74,16 +77,74 @@ void AppendTimestamp(std::string& line) {
                       local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
                       local.tm_min, local.tm_sec);
     }
+    const auto millis = static_cast<int>(
+        (std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000)
+            .count());
+    const char fraction[] = {'.', static_cast<char>('0' + millis / 100),
+                             static_cast<char>('0' + millis / 10 % 10),
+                             static_cast<char>('0' + millis % 10)};
     line += last.text;
-    line += '.';
-    const auto millis =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
-    AppendNumber(line, static_cast<long>(millis.count()), 3);
+    line.append(fraction, sizeof fraction);
 }
+
+// The process id as the lines give it; worked out again in a child after fork.
+class ProcessText {
+  public:
+    ProcessText() {
+        Refresh();
+        pthread_atfork(nullptr, nullptr, [] { Instance().Refresh(); });
+    }
+
+    static ProcessText& Instance() {
+        static ProcessText* text = new ProcessText;  // as the sink, for lines in destructors
+        return *text;
+    }
+
+    void AppendTo(std::string& line) const { line.append(text_, length_); }
+
+  private:
+    void Refresh() {
+        std::string text;
+        AppendNumber(text, ::getpid(), 1);
+        length_ = std::min(text.size(), sizeof text_);
+        std::memcpy(text_, text.data(), length_);
+    }
+
+    char text_[24] = {};
+    size_t length_ = 0;
+};
 
 bool IsControl(char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte < 0x20 || byte == 0x7f;
+}
+
+// Whether one of the eight bytes of `word` is a control character: below 0x20, or 0x7f.
+bool HoldsControl(uint64_t word) {
+    constexpr uint64_t kEach = 0x0101010101010101;
+    constexpr uint64_t kHigh = 0x8080808080808080;
+    const uint64_t below_space = (word - kEach * 0x20) & ~word & kHigh;
+    const uint64_t delete_bytes = word ^ (kEach * 0x7f);
+    const uint64_t deletes = (delete_bytes - kEach) & ~delete_bytes & kHigh;
+    return (below_space | deletes) != 0;
+}
+
+// The first control character of `text` from `at`; text.size() when there is none. Eight bytes
+// are looked at together, as log lines seldom hold one.
+size_t FindControl(std::string_view text, size_t at) {
+    for (; at + sizeof(uint64_t) <= text.size(); at += sizeof(uint64_t)) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        if (HoldsControl(word)) {
+            break;
+        }
+    }
+    for (; at < text.size(); ++at) {
+        if (IsControl(text[at])) {
+            return at;
+        }
+    }
+    return text.size();
 }
 
 // Appends `text` as OneLine gives it.
@@ -92,14 +153,12 @@ void AppendOneLine(std::string& line, std::string_view text) {
         text.remove_suffix(1);
     }
     for (size_t at = 0; at < text.size();) {
-        const auto plain =
-            std::find_if(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), IsControl);
-        const auto end = static_cast<size_t>(plain - text.begin());
+        const size_t end = FindControl(text, at);
         line.append(text.substr(at, end - at));
-        if (plain == text.end()) {
+        if (end == text.size()) {
             return;
         }
-        const char c = *plain;
+        const char c = text[end];
         if (c == '\n') {
             line += "\\n";
         } else if (c == '\r') {
@@ -136,30 +195,34 @@ class Sink {
         return level <= max_level_ || observed_.load(std::memory_order_relaxed);
     }
 
-    void Write(const LogRecord& record) {
-        const bool filed = record.level <= max_level_;
-        const std::string line = filed ? FileLine(record) : std::string();
+    void Write(const LineParts& parts) {
+        const bool filed = parts.level <= max_level_;
         std::lock_guard lock(mutex_);
         if (observer_) {
-            observer_(record);
+            observer_(LogRecord{parts.level, parts.shared, std::string(parts.class_name),
+                                std::string(parts.room_name), std::string(parts.table_name),
+                                std::string(parts.text), std::string(parts.print_text)});
         }
         if (!filed) {
             return;
         }
-        int& file = record.shared ? transport_ : client_;
+        int& file = parts.shared ? transport_ : client_;
         if (file < 0) {
-            file = Open(record.shared ? "transport.log" : "client.log");
+            file = Open(parts.shared ? "transport.log" : "client.log");
         }
         if (file < 0) {
             return;
         }
         if (held == nullptr) {
+            std::string line;
+            AppendFileLine(line, parts);
             WriteAll(file, line);
             return;
         }
-        std::string& lines = record.shared ? held->transport : held->client;
-        lines += line;
-        if (record.level == DebugError || lines.size() >= kMostHeld) {
+        // Formatted straight into the batch's lines.
+        std::string& lines = parts.shared ? held->transport : held->client;
+        AppendFileLine(lines, parts);
+        if (parts.level == DebugError || lines.size() >= kMostHeld) {
             WriteHeldLocked(*held);
         }
     }
@@ -176,32 +239,28 @@ class Sink {
     }
 
   private:
-    static std::string FileLine(const LogRecord& record) {
-        std::string line;
-        line.reserve(64 + record.room_name.size() + record.table_name.size() +
-                     record.class_name.size() + record.text.size() + record.print_text.size());
+    static void AppendFileLine(std::string& line, const LineParts& parts) {
         AppendTimestamp(line);
         line += ' ';
-        AppendNumber(line, ::getpid(), 1);
+        ProcessText::Instance().AppendTo(line);
         line += ' ';
-        AppendNumber(line, record.level, 1);
+        AppendNumber(line, parts.level, 1);
         line += ' ';
-        if (!record.room_name.empty() || !record.table_name.empty()) {
-            AppendOneLine(line, record.room_name);
+        if (!parts.room_name.empty() || !parts.table_name.empty()) {
+            AppendOneLine(line, parts.room_name);
             line += '/';
-            AppendOneLine(line, record.table_name);
+            AppendOneLine(line, parts.table_name);
             line += ' ';
         }
-        AppendOneLine(line, record.class_name);
+        AppendOneLine(line, parts.class_name);
         line += ": ";
-        AppendOneLine(line, record.text);
-        if (!record.print_text.empty()) {
+        AppendOneLine(line, parts.text);
+        if (!parts.print_text.empty()) {
             line += " [";
-            AppendOneLine(line, record.print_text);
+            AppendOneLine(line, parts.print_text);
             line += ']';
         }
         line += '\n';
-        return line;
     }
 
     // The log file, opened for appending; -1 when it cannot be.
@@ -263,8 +322,8 @@ std::string OneLine(std::string_view text) {
     return line;
 }
 
-void WriteRecord(const LogRecord& record) {
-    TheSink().Write(record);
+void WriteLine(const LineParts& line) {
+    TheSink().Write(line);
 }
 
 bool Takes(DebugLevel level) {

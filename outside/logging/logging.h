@@ -4,6 +4,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include "outside/logging/direction.h"
 
@@ -62,7 +63,7 @@ class Logging {
   private:
     // The line this thread is building on this object; null while it is one nobody takes.
     logging_detail::PendingLine* Building();
-    void Write(DebugLevel level, std::string text, std::string print_text);
+    void Write(DebugLevel level, std::string_view text, std::string_view print_text);
 
     bool shared_;
     // Key of this object's pending lines, never reused.
