@@ -37,8 +37,8 @@ int MaxLevel() {
     return DebugStep;
 }
 
-// Appends `value` in decimal, at least `digits` wide with leading zeros.
-void AppendNumber(std::string& line, long value, int digits) {
+// Writes `value` in decimal at `out`, at least `digits` wide with leading zeros; returns the end.
+char* CopyNumber(char* out, long value, int digits) {
     char text[24];
     int at = sizeof text;
     const bool negative = value < 0;
@@ -54,38 +54,51 @@ void AppendNumber(std::string& line, long value, int digits) {
     if (negative) {
         text[--at] = '-';
     }
-    line.append(text + at, sizeof text - static_cast<size_t>(at));
+    const auto length = sizeof text - static_cast<size_t>(at);
+    std::memcpy(out, text + at, length);
+    return out + length;
 }
 
-// Appends the local time as "YYYY-MM-DD HH:MM:SS.mmm". The date and time of a second are worked
-// out once, by the thread's first line in that second.
-void AppendTimestamp(std::string& line) {
+// The most a number takes.
+constexpr size_t kMostNumber = 24;
+
+// Writes the local time as "YYYY-MM-DD HH:MM:SS.mmm" at `out`; returns the end. The date and
+// time of a second are worked out once, by the thread's first line in that second.
+char* CopyTimestamp(char* out) {
     // Trivially destructible, so that objects may still log while the thread's storage goes.
     struct Second {
         std::time_t seconds;
+        size_t length;
         // Wide enough for every value the six fields can take, so the text is never cut.
         char text[80];
     };
-    thread_local Second last{-1, {}};
+    thread_local Second last{-1, 0, {}};
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     if (seconds != last.seconds) {
         std::tm local{};
         localtime_r(&seconds, &local);
         last.seconds = seconds;
-        std::snprintf(last.text, sizeof last.text, "%04d-%02d-%02d %02d:%02d:%02d",
-                      local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                      local.tm_min, local.tm_sec);
+        const int length = std::snprintf(
+            last.text, sizeof last.text, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900,
+            local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+        last.length =
+            std::clamp<size_t>(static_cast<size_t>(std::max(length, 0)), 0, sizeof last.text - 1);
     }
     const auto millis = static_cast<int>(
         (std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000)
             .count());
-    const char fraction[] = {'.', static_cast<char>('0' + millis / 100),
-                             static_cast<char>('0' + millis / 10 % 10),
-                             static_cast<char>('0' + millis % 10)};
-    line += last.text;
-    line.append(fraction, sizeof fraction);
+    std::memcpy(out, last.text, last.length);
+    out += last.length;
+    *out++ = '.';
+    *out++ = static_cast<char>('0' + millis / 100);
+    *out++ = static_cast<char>('0' + millis / 10 % 10);
+    *out++ = static_cast<char>('0' + millis % 10);
+    return out;
 }
+
+// The most a timestamp takes.
+constexpr size_t kMostTimestamp = 80 + 4;
 
 // The process id as the lines give it; worked out again in a child after fork.
 class ProcessText {
@@ -100,17 +113,15 @@ class ProcessText {
         return *text;
     }
 
-    void AppendTo(std::string& line) const { line.append(text_, length_); }
-
-  private:
-    void Refresh() {
-        std::string text;
-        AppendNumber(text, ::getpid(), 1);
-        length_ = std::min(text.size(), sizeof text_);
-        std::memcpy(text_, text.data(), length_);
+    char* CopyTo(char* out) const {
+        std::memcpy(out, text_, length_);
+        return out + length_;
     }
 
-    char text_[24] = {};
+  private:
+    void Refresh() { length_ = static_cast<size_t>(CopyNumber(text_, ::getpid(), 1) - text_); }
+
+    char text_[kMostNumber] = {};
     size_t length_ = 0;
 };
 
@@ -147,34 +158,60 @@ size_t FindControl(std::string_view text, size_t at) {
     return text.size();
 }
 
-// Appends `text` as OneLine gives it.
-void AppendOneLine(std::string& line, std::string_view text) {
+// What one character of outside text may take once written on one line ("\xNN").
+constexpr size_t kMostPerCharacter = 4;
+
+// Writes `text` at `out` as OneLine gives it, at most kMostPerCharacter bytes a character;
+// returns the end.
+char* CopyOneLine(char* out, std::string_view text) {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) {
         text.remove_suffix(1);
     }
     for (size_t at = 0; at < text.size();) {
         const size_t end = FindControl(text, at);
-        line.append(text.substr(at, end - at));
+        std::memcpy(out, text.data() + at, end - at);
+        out += end - at;
         if (end == text.size()) {
-            return;
+            break;
         }
         const char c = text[end];
+        *out++ = '\\';
         if (c == '\n') {
-            line += "\\n";
+            *out++ = 'n';
         } else if (c == '\r') {
-            line += "\\r";
+            *out++ = 'r';
         } else if (c == '\t') {
-            line += "\\t";
+            *out++ = 't';
         } else {
             static constexpr char kDigits[] = "0123456789abcdef";
             const auto byte = static_cast<unsigned char>(c);
-            line += "\\x";
-            line += kDigits[byte >> 4];
-            line += kDigits[byte & 0xf];
+            *out++ = 'x';
+            *out++ = kDigits[byte >> 4];
+            *out++ = kDigits[byte & 0xf];
         }
         at = end + 1;
     }
+    return out;
 }
+
+// Writes a line into room made once at the end of `line`, and gives back what it left over.
+class LineRoom {
+  public:
+    LineRoom(std::string& line, size_t most) : line_(line) {
+        const size_t start = line.size();
+        line.resize(start + most);
+        out_ = line.data() + start;
+    }
+    ~LineRoom() { line_.resize(static_cast<size_t>(out_ - line_.data())); }
+    LineRoom(const LineRoom&) = delete;
+    LineRoom& operator=(const LineRoom&) = delete;
+
+    char*& out() { return out_; }
+
+  private:
+    std::string& line_;
+    char* out_;
+};
 
 // Lines held back by this thread's open batches, by file.
 struct HeldLines {
@@ -240,27 +277,37 @@ class Sink {
 
   private:
     static void AppendFileLine(std::string& line, const LineParts& parts) {
-        AppendTimestamp(line);
-        line += ' ';
-        ProcessText::Instance().AppendTo(line);
-        line += ' ';
-        AppendNumber(line, parts.level, 1);
-        line += ' ';
+        const size_t outside = parts.room_name.size() + parts.table_name.size() +
+                               parts.class_name.size() + parts.text.size() +
+                               parts.print_text.size();
+        // The separators: " ", " ", " ", "/", " ", ": ", " [", "]" and the line's end.
+        constexpr size_t kSeparators = 12;
+        LineRoom room(line,
+                      kMostTimestamp + 2 * kMostNumber + kSeparators + kMostPerCharacter * outside);
+        char*& out = room.out();
+        out = CopyTimestamp(out);
+        *out++ = ' ';
+        out = ProcessText::Instance().CopyTo(out);
+        *out++ = ' ';
+        out = CopyNumber(out, parts.level, 1);
+        *out++ = ' ';
         if (!parts.room_name.empty() || !parts.table_name.empty()) {
-            AppendOneLine(line, parts.room_name);
-            line += '/';
-            AppendOneLine(line, parts.table_name);
-            line += ' ';
+            out = CopyOneLine(out, parts.room_name);
+            *out++ = '/';
+            out = CopyOneLine(out, parts.table_name);
+            *out++ = ' ';
         }
-        AppendOneLine(line, parts.class_name);
-        line += ": ";
-        AppendOneLine(line, parts.text);
+        out = CopyOneLine(out, parts.class_name);
+        *out++ = ':';
+        *out++ = ' ';
+        out = CopyOneLine(out, parts.text);
         if (!parts.print_text.empty()) {
-            line += " [";
-            AppendOneLine(line, parts.print_text);
-            line += ']';
+            *out++ = ' ';
+            *out++ = '[';
+            out = CopyOneLine(out, parts.print_text);
+            *out++ = ']';
         }
-        line += '\n';
+        *out++ = '\n';
     }
 
     // The log file, opened for appending; -1 when it cannot be.
@@ -317,8 +364,10 @@ Sink& TheSink() {
 
 std::string OneLine(std::string_view text) {
     std::string line;
-    line.reserve(text.size());
-    AppendOneLine(line, text);
+    {
+        LineRoom room(line, kMostPerCharacter * text.size());
+        room.out() = CopyOneLine(room.out(), text);
+    }
     return line;
 }
 
