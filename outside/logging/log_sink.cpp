@@ -225,6 +225,8 @@ thread_local HeldLines* held = nullptr;
 
 // Held lines are written once they reach this size.
 constexpr size_t kMostHeld = 64 * 1024;
+// Room made for a batch's lines at its first line: a received message's lines mostly fit.
+constexpr size_t kFirstHeld = 4 * 1024;
 
 class Sink {
   public:
@@ -258,6 +260,9 @@ class Sink {
         }
         // Formatted straight into the batch's lines.
         std::string& lines = parts.shared ? held->transport : held->client;
+        if (lines.capacity() < kFirstHeld) {
+            lines.reserve(kFirstHeld);
+        }
         AppendFileLine(lines, parts);
         if (parts.level == DebugError || lines.size() >= kMostHeld) {
             WriteHeldLocked(*held);
