@@ -238,8 +238,8 @@ class Sink {
         const bool filed = parts.level <= max_level_;
         std::lock_guard lock(mutex_);
         if (observer_) {
-            observer_(LogRecord{parts.level, parts.shared, std::string(parts.class_name),
-                                std::string(parts.room_name), std::string(parts.table_name),
+            observer_(LogRecord{parts.level, parts.shared, parts.names.class_name,
+                                parts.names.room_name, parts.names.table_name,
                                 std::string(parts.text), std::string(parts.print_text)});
         }
         if (!filed) {
@@ -282,13 +282,11 @@ class Sink {
 
   private:
     static void AppendFileLine(std::string& line, const LineParts& parts) {
-        const size_t outside = parts.room_name.size() + parts.table_name.size() +
-                               parts.class_name.size() + parts.text.size() +
-                               parts.print_text.size();
-        // The separators: " ", " ", " ", "/", " ", ": ", " [", "]" and the line's end.
-        constexpr size_t kSeparators = 12;
-        LineRoom room(line,
-                      kMostTimestamp + 2 * kMostNumber + kSeparators + kMostPerCharacter * outside);
+        const std::string& names = parts.names.file_part;
+        // The separators: " ", " ", " ", " [", "]" and the line's end.
+        constexpr size_t kSeparators = 8;
+        LineRoom room(line, kMostTimestamp + 2 * kMostNumber + kSeparators + names.size() +
+                                kMostPerCharacter * (parts.text.size() + parts.print_text.size()));
         char*& out = room.out();
         out = CopyTimestamp(out);
         *out++ = ' ';
@@ -296,15 +294,8 @@ class Sink {
         *out++ = ' ';
         out = CopyNumber(out, parts.level, 1);
         *out++ = ' ';
-        if (!parts.room_name.empty() || !parts.table_name.empty()) {
-            out = CopyOneLine(out, parts.room_name);
-            *out++ = '/';
-            out = CopyOneLine(out, parts.table_name);
-            *out++ = ' ';
-        }
-        out = CopyOneLine(out, parts.class_name);
-        *out++ = ':';
-        *out++ = ' ';
+        std::memcpy(out, names.data(), names.size());
+        out += names.size();
         out = CopyOneLine(out, parts.text);
         if (!parts.print_text.empty()) {
             *out++ = ' ';
@@ -374,6 +365,17 @@ std::string OneLine(std::string_view text) {
         room.out() = CopyOneLine(room.out(), text);
     }
     return line;
+}
+
+std::shared_ptr<const Names> MakeNames(std::string class_name, std::string room_name,
+                                       std::string table_name) {
+    std::string file_part;
+    if (!room_name.empty() || !table_name.empty()) {
+        file_part = OneLine(room_name) + '/' + OneLine(table_name) + ' ';
+    }
+    file_part += OneLine(class_name) + ": ";
+    return std::make_shared<const Names>(Names{std::move(class_name), std::move(room_name),
+                                               std::move(table_name), std::move(file_part)});
 }
 
 void WriteLine(const LineParts& line) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -7,13 +8,22 @@
 
 namespace logging_detail {
 
+// A logging object's names, and the part of a file line that gives them ("room/table class: "),
+// worked out once when they are set.
+struct Names {
+    std::string class_name;
+    std::string room_name;
+    std::string table_name;
+    std::string file_part;
+};
+std::shared_ptr<const Names> MakeNames(std::string class_name, std::string room_name,
+                                       std::string table_name);
+
 // A finished line as the writing object holds it; an observer is given it as a LogRecord.
 struct LineParts {
     DebugLevel level;
     bool shared;
-    std::string_view class_name;
-    std::string_view room_name;
-    std::string_view table_name;
+    const Names& names;
     std::string_view text;
     std::string_view print_text;
 };

@@ -92,6 +92,14 @@ ThreadLines* PendingLines() {
     return &lines;
 }
 
+// The names of an object that was given none, shared by all of them.
+const std::shared_ptr<const logging_detail::Names>& NoNames() {
+    // Lives to the end of the process: objects are made in other statics' constructors.
+    static const auto* none =
+        new std::shared_ptr<const logging_detail::Names>(logging_detail::MakeNames({}, {}, {}));
+    return *none;
+}
+
 // Formats into `buffer`, or into `longer` when the text does not fit there.
 std::string_view Format(char (&buffer)[512], std::vector<char>& longer, const char* format,
                         va_list args) {
@@ -112,22 +120,18 @@ std::string_view Format(char (&buffer)[512], std::vector<char>& longer, const ch
 
 }  // namespace
 
-Logging::Logging(bool shared) : shared_(shared), serial_(next_serial++) {}
+Logging::Logging(bool shared) : shared_(shared), serial_(next_serial++), names_(NoNames()) {}
 
 Logging::Logging(const Logging& other) : shared_(other.shared_), serial_(next_serial++) {
     std::lock_guard lock(other.names_mutex_);
-    class_name_ = other.class_name_;
-    room_name_ = other.room_name_;
-    table_name_ = other.table_name_;
+    names_ = other.names_;
 }
 
 Logging& Logging::operator=(const Logging& other) {
     if (this != &other) {
         std::scoped_lock lock(names_mutex_, other.names_mutex_);
         shared_ = other.shared_;
-        class_name_ = other.class_name_;
-        room_name_ = other.room_name_;
-        table_name_ = other.table_name_;
+        names_ = other.names_;
     }
     return *this;
 }
@@ -140,36 +144,31 @@ Logging::~Logging() {
 
 void Logging::SetClassName(const char* name) {
     std::lock_guard lock(names_mutex_);
-    class_name_ = name ? name : "";
+    names_ = logging_detail::MakeNames(name ? name : "", names_->room_name, names_->table_name);
 }
 
 void Logging::SetRoomName(const char* name) {
     std::lock_guard lock(names_mutex_);
-    room_name_ = name ? name : "";
+    names_ = logging_detail::MakeNames(names_->class_name, name ? name : "", names_->table_name);
 }
 
 void Logging::SetTableName(const char* name) {
     std::lock_guard lock(names_mutex_);
-    table_name_ = name ? name : "";
+    names_ = logging_detail::MakeNames(names_->class_name, names_->room_name, name ? name : "");
 }
 
 std::string Logging::class_name() const {
     std::lock_guard lock(names_mutex_);
-    return class_name_;
+    return names_->class_name;
 }
 
 void Logging::Write(DebugLevel level, std::string_view text, std::string_view print_text) {
-    std::string class_name;
-    std::string room_name;
-    std::string table_name;
+    std::shared_ptr<const logging_detail::Names> names;
     {
         std::lock_guard lock(names_mutex_);
-        class_name = class_name_;
-        room_name = room_name_;
-        table_name = table_name_;
+        names = names_;
     }
-    logging_detail::WriteLine(
-        {level, shared_, class_name, room_name, table_name, text, print_text});
+    logging_detail::WriteLine({level, shared_, *names, text, print_text});
 }
 
 unsigned long Logging::Add(DebugLevel level, const char* format, ...) {

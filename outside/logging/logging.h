@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -19,7 +20,8 @@ enum DebugLevel : int {
 
 namespace logging_detail {
 struct PendingLine;
-}
+struct Names;
+}  // namespace logging_detail
 
 // Closes a streamed log line; its text (the user's own name in the table session's classes,
 // empty elsewhere) is written at the end of the line.
@@ -70,9 +72,8 @@ class Logging {
     uint64_t serial_;
     // Guards the names, which one thread may set while another writes a line.
     mutable std::mutex names_mutex_;
-    std::string class_name_;
-    std::string room_name_;
-    std::string table_name_;
+    // Never null; shared with copies of this object until one of them is named anew.
+    std::shared_ptr<const logging_detail::Names> names_;
 };
 
 long GetLoggingVersion();
