@@ -14,7 +14,16 @@ struct PendingLine {
     DebugLevel level = DebugDetail;
     // False for a line that nobody takes: its pieces are not even formatted.
     bool taken = true;
+    // False between lines: the entry stays for the object's next line, with its text's room.
+    bool open = false;
     std::string text;
+
+    void Start(DebugLevel line_level) {
+        level = line_level;
+        taken = Takes(line_level);
+        open = true;
+        text.clear();
+    }
 };
 
 }  // namespace logging_detail
@@ -25,26 +34,75 @@ using logging_detail::PendingLine;
 
 std::atomic<uint64_t> next_serial{1};
 
+// A written line's text keeps its room for the next line up to this size.
+constexpr size_t kKeptRoom = 1024;
+
 // The lines each thread is building, by object. Objects may still log while the thread's
 // storage is being torn down; they then find no lines.
 struct ThreadLines {
     ~ThreadLines() { gone = true; }
+
+    PendingLine* Find(uint64_t serial) {
+        if (serial != last_serial) {
+            const auto found = lines.find(serial);
+            if (found == lines.end()) {
+                return nullptr;
+            }
+            Remember(serial, found->second);
+        }
+        return last;
+    }
+
+    PendingLine& Entry(uint64_t serial) {
+        if (serial != last_serial) {
+            Remember(serial, lines[serial]);
+        }
+        return *last;
+    }
+
+    void Erase(uint64_t serial) {
+        lines.erase(serial);
+        if (serial == last_serial) {
+            last_serial = 0;
+            last = nullptr;
+        }
+    }
+
     std::unordered_map<uint64_t, PendingLine> lines;
     static thread_local bool gone;
+
+  private:
+    // A line is mostly built by one object from its level to its end: its entry is kept at
+    // hand. Serials start at 1.
+    void Remember(uint64_t serial, PendingLine& line) {
+        last_serial = serial;
+        last = &line;
+    }
+
+    uint64_t last_serial = 0;
+    PendingLine* last = nullptr;
 };
 thread_local bool ThreadLines::gone = false;
 
-std::unordered_map<uint64_t, PendingLine>* PendingLines() {
+ThreadLines* PendingLines() {
     if (ThreadLines::gone) {
         return nullptr;
     }
     thread_local ThreadLines lines;
-    return &lines.lines;
+    return &lines;
 }
 
-std::string Format(const char* format, va_list args) {
-    // Most lines fit here and are formatted once.
-    char buffer[512];
+// The names of an object that was given none, shared by all of them.
+const std::shared_ptr<const logging_detail::Names>& NoNames() {
+    // Lives to the end of the process: objects are made in other statics' constructors.
+    static const auto* none =
+        new std::shared_ptr<const logging_detail::Names>(logging_detail::MakeNames({}, {}, {}));
+    return *none;
+}
+
+// Formats into `buffer`, or into `longer` when the text does not fit there.
+std::string_view Format(char (&buffer)[512], std::vector<char>& longer, const char* format,
+                        va_list args) {
     va_list copy;
     va_copy(copy, args);
     const int length = std::vsnprintf(buffer, sizeof buffer, format, copy);
@@ -53,83 +111,82 @@ std::string Format(const char* format, va_list args) {
         return {};
     }
     if (static_cast<size_t>(length) < sizeof buffer) {
-        return std::string(buffer, static_cast<size_t>(length));
+        return {buffer, static_cast<size_t>(length)};
     }
-    std::vector<char> longer(static_cast<size_t>(length) + 1);
+    longer.resize(static_cast<size_t>(length) + 1);
     std::vsnprintf(longer.data(), longer.size(), format, args);
-    return std::string(longer.data(), static_cast<size_t>(length));
+    return {longer.data(), static_cast<size_t>(length)};
 }
 
 }  // namespace
 
-Logging::Logging(bool shared) : shared_(shared), serial_(next_serial++) {}
+Logging::Logging(bool shared) : shared_(shared), serial_(next_serial++), names_(NoNames()) {}
 
 Logging::Logging(const Logging& other) : shared_(other.shared_), serial_(next_serial++) {
     std::lock_guard lock(other.names_mutex_);
-    class_name_ = other.class_name_;
-    room_name_ = other.room_name_;
-    table_name_ = other.table_name_;
+    names_ = other.names_;
 }
 
 Logging& Logging::operator=(const Logging& other) {
     if (this != &other) {
         std::scoped_lock lock(names_mutex_, other.names_mutex_);
         shared_ = other.shared_;
-        class_name_ = other.class_name_;
-        room_name_ = other.room_name_;
-        table_name_ = other.table_name_;
+        names_ = other.names_;
     }
     return *this;
 }
 
 Logging::~Logging() {
     if (auto* lines = PendingLines()) {
-        lines->erase(serial_);
+        lines->Erase(serial_);
     }
 }
 
 void Logging::SetClassName(const char* name) {
     std::lock_guard lock(names_mutex_);
-    class_name_ = name ? name : "";
+    names_ = logging_detail::MakeNames(name ? name : "", names_->room_name, names_->table_name);
 }
 
 void Logging::SetRoomName(const char* name) {
     std::lock_guard lock(names_mutex_);
-    room_name_ = name ? name : "";
+    names_ = logging_detail::MakeNames(names_->class_name, name ? name : "", names_->table_name);
 }
 
 void Logging::SetTableName(const char* name) {
     std::lock_guard lock(names_mutex_);
-    table_name_ = name ? name : "";
+    names_ = logging_detail::MakeNames(names_->class_name, names_->room_name, name ? name : "");
 }
 
 std::string Logging::class_name() const {
     std::lock_guard lock(names_mutex_);
-    return class_name_;
+    return names_->class_name;
 }
 
-void Logging::Write(DebugLevel level, std::string text, std::string print_text) {
-    LogRecord record{level, shared_, {}, {}, {}, std::move(text), std::move(print_text)};
+void Logging::Write(DebugLevel level, std::string_view text, std::string_view print_text) {
+    std::shared_ptr<const logging_detail::Names> names;
     {
         std::lock_guard lock(names_mutex_);
-        record.class_name = class_name_;
-        record.room_name = room_name_;
-        record.table_name = table_name_;
+        names = names_;
     }
-    logging_detail::WriteRecord(record);
+    logging_detail::WriteLine({level, shared_, *names, text, print_text});
 }
 
 unsigned long Logging::Add(DebugLevel level, const char* format, ...) {
     if (!logging_detail::Takes(level)) {
         return 0;
     }
-    va_list args;
-    va_start(args, format);
-    std::string text = format ? Format(format, args) : std::string();
-    va_end(args);
-    unsigned long length = text.size();
-    Write(level, std::move(text), {});
-    return length;
+    // Most lines fit here and are formatted once.
+    char buffer[512];
+    std::vector<char> longer;
+    std::string_view text;
+    if (format) {
+        va_list args;
+        va_start(args, format);
+        text = Format(buffer, longer, format, args);
+        va_end(args);
+    }
+    Write(level, text, {});
+    return text.size();
 }
 
 PendingLine* Logging::Building() {
@@ -137,19 +194,16 @@ PendingLine* Logging::Building() {
     if (!lines) {
         return nullptr;
     }
-    auto found = lines->find(serial_);
-    if (found == lines->end()) {
-        found =
-            lines
-                ->emplace(serial_, PendingLine{DebugDetail, logging_detail::Takes(DebugDetail), {}})
-                .first;
+    PendingLine& line = lines->Entry(serial_);
+    if (!line.open) {
+        line.Start(DebugDetail);
     }
-    return found->second.taken ? &found->second : nullptr;
+    return line.taken ? &line : nullptr;
 }
 
 Logging& Logging::operator<<(DebugLevel level) {
     if (auto* lines = PendingLines()) {
-        (*lines)[serial_] = PendingLine{level, logging_detail::Takes(level), {}};
+        lines->Entry(serial_).Start(level);
     }
     return *this;
 }
@@ -224,15 +278,20 @@ Logging& Logging::operator<<(Print print) {
     if (!lines) {
         return *this;
     }
-    PendingLine line;
-    if (auto found = lines->find(serial_); found != lines->end()) {
-        line = std::move(found->second);
-        lines->erase(found);
-    } else {
-        line.taken = logging_detail::Takes(line.level);
+    PendingLine* line = lines->Find(serial_);
+    if (line == nullptr || !line->open) {
+        if (logging_detail::Takes(DebugDetail)) {
+            Write(DebugDetail, {}, print.text);
+        }
+        return *this;
     }
-    if (line.taken) {
-        Write(line.level, std::move(line.text), std::move(print.text));
+    line->open = false;
+    if (line->taken) {
+        Write(line->level, line->text, print.text);
+    }
+    line->text.clear();
+    if (line->text.capacity() > kKeptRoom) {
+        line->text.shrink_to_fit();
     }
     return *this;
 }

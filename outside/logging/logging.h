@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include "outside/logging/direction.h"
 
@@ -18,7 +20,8 @@ enum DebugLevel : int {
 
 namespace logging_detail {
 struct PendingLine;
-}
+struct Names;
+}  // namespace logging_detail
 
 // Closes a streamed log line; its text (the user's own name in the table session's classes,
 // empty elsewhere) is written at the end of the line.
@@ -62,16 +65,15 @@ class Logging {
   private:
     // The line this thread is building on this object; null while it is one nobody takes.
     logging_detail::PendingLine* Building();
-    void Write(DebugLevel level, std::string text, std::string print_text);
+    void Write(DebugLevel level, std::string_view text, std::string_view print_text);
 
     bool shared_;
     // Key of this object's pending lines, never reused.
     uint64_t serial_;
     // Guards the names, which one thread may set while another writes a line.
     mutable std::mutex names_mutex_;
-    std::string class_name_;
-    std::string room_name_;
-    std::string table_name_;
+    // Never null; shared with copies of this object until one of them is named anew.
+    std::shared_ptr<const logging_detail::Names> names_;
 };
 
 long GetLoggingVersion();

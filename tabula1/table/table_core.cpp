@@ -249,7 +249,10 @@ void TableCore::PlaySoundEvent(const std::string& event) {
     if (!settings_.sounds) {
         return;
     }
-    const std::string file = RegistryKey("client").GetSoundFile(event);
+    if (!sound_key_) {
+        sound_key_ = std::make_unique<RegistryKey>("client");
+    }
+    const std::string file = sound_key_->GetSoundFile(event);
     if (!file.empty()) {
         sounds_->Play(file);
     }

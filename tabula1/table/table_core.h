@@ -34,6 +34,7 @@
 
 class CTable;
 class QWidget;
+class RegistryKey;
 
 namespace table {
 
@@ -199,6 +200,8 @@ class TableCore : public TableContext, public TableGuard::Source {
     std::unique_ptr<sundrykit::SoundPlayer> own_sounds_;
     qtkit::HandOver* hand_over_;
     sundrykit::SoundPlayer* sounds_;
+    // The key the sound scheme is read through, made at the first sound.
+    std::unique_ptr<RegistryKey> sound_key_;
     std::weak_ptr<bool> alive_;
     // Counts the windows the control was given and lost.
     uint64_t window_generation_ = 0;

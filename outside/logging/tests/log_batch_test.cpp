@@ -200,4 +200,24 @@ TEST_F(LogBatchTest, TheLinesOfABatchNeverMixWithAnotherProcesss) {
         ::testing::ExitedWithCode(0), "");
 }
 
+// The process id of a line is worked out once, and again in a child after fork.
+TEST_F(LogBatchTest, AForkedChildsLinesCarryItsOwnProcessId) {
+    EXPECT_EXIT(
+        {
+            LogHere();
+            Logging log;
+            log.SetClassName("Parent");
+            log.Add(DebugStep, "Op - before the fork");
+            const pid_t child = fork();
+            if (child == 0) {
+                log.Add(DebugStep, "Op - in the child");
+                _exit(0);
+            }
+            waitpid(child, nullptr, 0);
+            const std::string line = " " + std::to_string(child) + " 3 Parent: Op - in the child\n";
+            std::exit(Holds(Client(), line.c_str()) ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 }  // namespace

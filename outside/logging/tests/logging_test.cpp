@@ -96,6 +96,22 @@ TEST(Logging, ALevelStartsANewLineAndAbandonedPiecesStayBehind) {
     EXPECT_EQ(capture.Texts(), std::vector<std::string>{"fresh"});
 }
 
+TEST(Logging, AChainWithoutALevelIsADetailLineWhateverTheObjectWroteBefore) {
+    testing_support::LogCapture capture;
+    Logging log;
+    log << DebugError << "failure" << Print();
+    log << "detail" << Print();
+    log << Print("end");
+    const auto records = capture.Records();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].level, DebugError);
+    EXPECT_EQ(records[1].level, DebugDetail);
+    EXPECT_EQ(records[1].text, "detail");
+    EXPECT_EQ(records[2].level, DebugDetail);
+    EXPECT_EQ(records[2].text, "");
+    EXPECT_EQ(records[2].print_text, "end");
+}
+
 TEST(Logging, AnObjectAtTheAddressOfOneDestroyedElsewhereStartsClean) {
     testing_support::LogCapture capture;
     alignas(Logging) unsigned char storage[sizeof(Logging)];
