@@ -44,8 +44,8 @@ TEST(PicturePixels, DrawsAlignedRowsWhereTheyLieAndCopiesOthers) {
 
     const QImage in_place = sundrykit::PictureFromPixels(file);
     const QImage copied = sundrykit::PictureFromPixels(QByteArrayView(shifted).sliced(1));
-    const auto* rows = reinterpret_cast<const uchar*>(file.constData() + file.size()) -
-                       picture.sizeInBytes();
+    const auto* rows =
+        reinterpret_cast<const uchar*>(file.constData() + file.size()) - picture.sizeInBytes();
     EXPECT_EQ(in_place.constBits(), rows);
     EXPECT_NE(copied.constBits(), rows + 1);
     EXPECT_EQ(copied, picture);
