@@ -85,7 +85,9 @@ HRESULT Cardfan::GetCard(int16_t nCardPos, int16_t* pCardNo) {
     if (!pCardNo) {
         return Fail(E_POINTER);
     }
-    return Answer(model_->GetCard(nCardPos, pCardNo));
+    // A read leaves nothing to draw again.
+    const HandRefusal refusal = model_->GetCard(nCardPos, pCardNo);
+    return refusal == HandRefusal::None ? S_OK : Answer(refusal);
 }
 
 HRESULT Cardfan::ShowCtrl(int32_t bShow) {
