@@ -29,6 +29,7 @@ PictureButton::PictureButton(int id, const QString& text, ButtonPictureSource so
       source_(std::move(source)) {}
 
 void PictureButton::SetPictures(const ButtonPictures& pictures) {
+    look_ = -1;
     if (!source_ && pictures == pictures_) {
         return;
     }

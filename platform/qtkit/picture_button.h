@@ -30,12 +30,23 @@ class PictureButton : public OwnerDrawButton {
 
     // Pictures equal to those the button holds (the same pixmaps) leave it alone: no redraw.
     void SetPictures(const ButtonPictures& pictures);
+    // Shows the pictures `looks` gives, named by `look` (not negative); the look the button
+    // already shows leaves it alone without asking `looks`.
+    template <typename Looks>
+    void SetLook(int look, Looks&& looks) {
+        if (look != look_) {
+            SetPictures(looks());
+            look_ = look;
+        }
+    }
     // The picture the button shows now.
     const QPixmap& Current() const;
 
   private:
     mutable ButtonPictureSource source_;
     mutable ButtonPictures pictures_;
+    // The look the pictures were set by; -1 for pictures set by themselves.
+    int look_ = -1;
 };
 
 }  // namespace qtkit

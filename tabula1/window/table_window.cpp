@@ -191,6 +191,7 @@ void TableWindow::Build() {
                     };
                 }
                 auto* button = new qtkit::PictureButton(control.id, control.caption, looks, parent);
+                picture_buttons_[control.id] = button;
                 QObject::connect(button, &QAbstractButton::clicked, this, [this, id = control.id] {
                     events_.OnCommand(id, window::kClicked);
                 });
@@ -419,10 +420,9 @@ void TableWindow::SetText(int id, const std::string& text) {
 }
 
 void TableWindow::SetPicture(int id, int picture) {
-    QWidget* widget = Find(id);
-    if (auto* button = dynamic_cast<qtkit::PictureButton*>(widget)) {
-        button->SetPictures(ButtonLooks(id, picture));
-    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+    if (const auto found = picture_buttons_.find(id); found != picture_buttons_.end()) {
+        found->second->SetLook(picture, [this, id, picture] { return ButtonLooks(id, picture); });
+    } else if (auto* label = qobject_cast<QLabel*>(Find(id))) {
         qtkit::ShowPicture(*label, Picture(picture));
     }
 }

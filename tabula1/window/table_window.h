@@ -128,6 +128,8 @@ class TableWindow : public QWidget, public TableView {
     qtkit::MessageBoxes* boxes_;
     qtkit::WindowTimers timers_;
     std::map<int, QWidget*> controls_;
+    // The picture buttons among the controls.
+    std::map<int, qtkit::PictureButton*> picture_buttons_;
     // The step of each progress bar, which Qt's bar does not keep.
     std::map<int, int> progress_steps_;
     int bids_full_height_ = -1;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <QApplication>
 #include <QImage>
 #include <QTest>
@@ -113,6 +115,29 @@ TEST_F(PictureButtonTest, PicturesItAlreadyHoldsCauseNoRedraw) {
     }
     button.setEnabled(false);
     EXPECT_EQ(Shown(button), QColor(Qt::green));
+}
+
+// A look the button shows is not asked for again; another look, or one set after pictures set
+// by themselves, is.
+TEST_F(PictureButtonTest, ALookItShowsIsNotAskedForAgain) {
+    PictureButton button(1, "", ButtonPictures{Filled(Qt::gray), {}, {}}, nullptr);
+    button.resize(10, 10);
+    std::vector<int> asked;
+    const auto look = [&](int id, Qt::GlobalColor color) {
+        button.SetLook(id, [&asked, id, color] {
+            asked.push_back(id);
+            return ButtonPictures{Filled(color), {}, {}};
+        });
+    };
+    look(464, Qt::green);
+    look(464, Qt::green);
+    EXPECT_EQ(Shown(button), QColor(Qt::green));
+    look(463, Qt::yellow);
+    EXPECT_EQ(Shown(button), QColor(Qt::yellow));
+    button.SetPictures({Filled(Qt::red), {}, {}});
+    look(463, Qt::yellow);
+    EXPECT_EQ(Shown(button), QColor(Qt::yellow));
+    EXPECT_EQ(asked, (std::vector<int>{464, 463, 463}));
 }
 
 }  // namespace
