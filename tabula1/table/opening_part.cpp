@@ -28,27 +28,23 @@ constexpr int kTopStockPicture = 231;
 constexpr int kRightStockPicture = 287;
 
 struct Lamp {
+    int speed;
     int picture;
-    const char* tip;
+    std::string tip;
 };
 
-bool LampOf(int speed, Lamp& lamp) {
-    switch (speed) {
-        case 1:
-            lamp = {464, "Good Connection"};
-            return true;
-        case 3:
-            lamp = {463, "Fair Connection"};
-            return true;
-        case 5:
-            lamp = {462, "Poor Connection"};
-            return true;
-        case 0:
-            lamp = {465, "Getting connection information"};
-            return true;
-        default:
-            return false;
+// The lamp of a reported speed; null for a speed that has none.
+const Lamp* LampOf(int speed) {
+    static const Lamp kLamps[] = {{1, 464, "Good Connection"},
+                                  {3, 463, "Fair Connection"},
+                                  {5, 462, "Poor Connection"},
+                                  {0, 465, "Getting connection information"}};
+    for (const Lamp& lamp : kLamps) {
+        if (lamp.speed == speed) {
+            return &lamp;
+        }
     }
+    return nullptr;
 }
 
 }  // namespace
@@ -164,13 +160,11 @@ void OpeningPart::SetConnectionSpeed(Direction direction, int speed) {
     if (position < 0) {
         return;
     }
-    Lamp lamp{};
-    if (LampOf(speed, lamp)) {
-        lamp_pictures_[At(direction)] = lamp.picture;
-        table_.View().SetToolTip(kLamp[position], lamp.tip);
+    if (const Lamp* lamp = LampOf(speed)) {
+        lamp_pictures_[At(direction)] = lamp->picture;
+        table_.View().SetToolTip(kLamp[position], lamp->tip);
     } else if (lamp_pictures_[At(direction)] == 0) {
-        LampOf(0, lamp);
-        lamp_pictures_[At(direction)] = lamp.picture;
+        lamp_pictures_[At(direction)] = LampOf(0)->picture;
     }
     for (int seat = 0; seat < 4; ++seat) {
         table_.View().SetPicture(kLamp[seat_map.PositionOf(seat)], lamp_pictures_[At(seat)]);

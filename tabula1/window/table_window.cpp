@@ -464,8 +464,8 @@ void TableWindow::SetToolTip(int id, const std::string& text) {
         return;
     }
     // Qt tells the widget of every tip set, even the one it has.
-    if (QString tip = Text(text); tip != widget->toolTip()) {
-        widget->setToolTip(tip);
+    if (!QAnyStringView::equal(widget->toolTip(), QUtf8StringView(text))) {
+        widget->setToolTip(Text(text));
     }
 }
 

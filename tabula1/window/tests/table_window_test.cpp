@@ -155,8 +155,12 @@ TEST_F(TableWindowWidgetTest, ToolTipsAreSet) {
     for (const auto& [id, text] : tips) {
         EXPECT_EQ(window_->Find(id)->toolTip(), text) << id;
     }
-    window_->SetToolTip(390, "Good Connection");
-    EXPECT_EQ(window_->Find(390)->toolTip(), "Good Connection");
+    // A tip is compared as text: one differing in a letter beyond ASCII is another tip.
+    for (const char* tip :
+         {"Good Connection", "Good Connection", "Caf\u00e9", "Cafe", "Caf\u00e9"}) {
+        window_->SetToolTip(390, tip);
+        EXPECT_EQ(window_->Find(390)->toolTip(), QString::fromUtf8(tip));
+    }
 }
 
 // A greyed item shows but cannot be chosen: the menu ends with no command.
