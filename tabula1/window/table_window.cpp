@@ -352,9 +352,12 @@ QWidget* TableWindow::Find(int id) const {
 }
 
 void TableWindow::Show(int id, bool shown) {
-    if (QWidget* widget = Find(id)) {
-        widget->setVisible(shown);
+    QWidget* widget = Find(id);
+    if (widget == nullptr || widget->isHidden() != shown) {
+        // The same visibility: nothing to place anew.
+        return;
     }
+    widget->setVisible(shown);
     const std::span<const int> run = window::ButtonRun();
     if (std::find(run.begin(), run.end(), id) != run.end()) {
         CloseUpButtonRun();
@@ -376,7 +379,9 @@ void TableWindow::CloseUpButtonRun() {
         if (button == nullptr || button->isHidden()) {
             continue;
         }
-        button->move(x, button->y());
+        if (button->x() != x) {
+            button->move(x, button->y());
+        }
         x += window::ButtonRunStep();
     }
 }

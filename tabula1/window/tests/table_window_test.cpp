@@ -163,6 +163,30 @@ TEST_F(TableWindowWidgetTest, ToolTipsAreSet) {
     }
 }
 
+// The shown buttons of the bar's run lie side by side from its left end, whatever was hidden
+// or shown again, and in whatever order.
+TEST_F(TableWindowWidgetTest, TheButtonRunClosesUpOverHiddenButtons) {
+    Build();
+    const auto lefts = [&] {
+        std::vector<int> x;
+        for (const int id : {201, 230, 242, 323, 325}) {
+            const QWidget* button = window_->Find(id);
+            x.push_back(button->isHidden() ? -1 : button->x());
+        }
+        return x;
+    };
+    window_->Show(230, false);
+    window_->Show(230, false);
+    EXPECT_THAT(lefts(), ElementsAre(12, -1, 76, 140, 204));
+    window_->Show(323, false);
+    window_->Show(242, true);
+    EXPECT_THAT(lefts(), ElementsAre(12, -1, 76, -1, 140));
+    window_->Show(230, true);
+    EXPECT_THAT(lefts(), ElementsAre(12, 76, 140, -1, 204));
+    window_->Show(323, true);
+    EXPECT_THAT(lefts(), ElementsAre(12, 76, 140, 204, 268));
+}
+
 // A greyed item shows but cannot be chosen: the menu ends with no command.
 TEST_F(TableWindowWidgetTest, AGreyedMenuItemCannotBeChosen) {
     Build();
