@@ -433,9 +433,16 @@ void TableWindow::SetPicture(int id, int picture) {
 }
 
 void TableWindow::SetCardPicture(int id, int card) {
-    if (auto* label = qobject_cast<QLabel*>(Find(id))) {
-        qtkit::ShowPicture(*label, CardFace(card));
+    auto* label = qobject_cast<QLabel*>(Find(id));
+    if (label == nullptr) {
+        return;
     }
+    const QPixmap& face = CardFace(card);
+    if (face.isNull() && label->pixmap().isNull() && label->text().isEmpty()) {
+        // Already blank.
+        return;
+    }
+    qtkit::ShowPicture(*label, face);
 }
 
 void TableWindow::Focus(int id) {
@@ -833,19 +840,17 @@ const qtkit::ButtonPictures& TableWindow::ButtonLooks(int id, int picture) {
     return found->second;
 }
 
-QPixmap TableWindow::CardFace(int card) {
-    if (!engine::IsCardValue(card)) {
-        return QPixmap();
-    }
-    const auto [found, added] = card_faces_.try_emplace(card);
-    if (added) {
+const QPixmap& TableWindow::CardFace(int card) {
+    const bool valid = engine::IsCardValue(card);
+    QPixmap& face = card_faces_[valid ? card : 0];
+    if (valid && face.isNull()) {
         const QPixmap sheet = BitmapOf(window::kCardFaces).Load();
         const int width = sheet.width() / 13;
         const int height = sheet.height() / 4;
-        const int face = engine::ControlCardOfValue(card);
-        found->second = sheet.copy((face % 13) * width, (face / 13) * height, width, height);
+        const int control_card = engine::ControlCardOfValue(card);
+        face = sheet.copy((control_card % 13) * width, (control_card / 13) * height, width, height);
     }
-    return found->second;
+    return face;
 }
 
 void TableWindow::paintEvent(QPaintEvent*) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -117,8 +118,8 @@ class TableWindow : public QWidget, public TableView {
     // Image `icon` of the chat list's pictures; none for -2.
     QIcon ChatIcon(int icon);
     // The card's face, cut out of the card sheet when first asked for and kept: every place
-    // that shows the card shares it.
-    QPixmap CardFace(int card);
+    // that shows the card shares it. Null for a value that is no card.
+    const QPixmap& CardFace(int card);
     Bitmap& BitmapOf(int id);
 
     Logging log_;
@@ -135,7 +136,8 @@ class TableWindow : public QWidget, public TableView {
     int bids_full_height_ = -1;
     std::map<int, qtkit::ControlHost> hosts_;
     std::map<int, Bitmap> bitmaps_;
-    std::map<int, QPixmap> card_faces_;
+    // By card value; index 0, no card, stays null.
+    std::array<QPixmap, 53> card_faces_;
     std::map<std::pair<int, int>, qtkit::ButtonPictures> button_looks_;
     QTabBar* side_tab_ = nullptr;
     // The area under the side tab where its pages lie.

@@ -410,6 +410,10 @@ TEST_F(TableWindowWidgetTest, APlayedCardPlaceShowsTheCardsFace) {
         window_->SetCardPicture(221, nothing);
         EXPECT_TRUE(place->pixmap().isNull()) << nothing;
     }
+    // No card clears a text the place holds, as it clears a face.
+    window_->SetText(221, "x");
+    window_->SetCardPicture(221, 0);
+    EXPECT_TRUE(place->text().isEmpty());
 }
 
 }  // namespace
