@@ -613,10 +613,11 @@ void TableWindow::AddChatRow(int id, const std::string& prefix, const std::strin
     if (chat == nullptr) {
         return;
     }
-    auto* row = new QTreeWidgetItem(chat, {Text(prefix), Text(text)});
+    // The row is whole before it joins the list, which then lays itself out once.
+    auto* row = new QTreeWidgetItem({Text(prefix), Text(text)});
     row->setIcon(0, ChatIcon(icon));
     row->setData(0, kChatIconRole, icon);
-    window::PlaceChatRow(*chat, *row);
+    window::PlaceChatRow(*chat, row);
     if (into_view) {
         chat->scrollToItem(row);
     }
