@@ -671,16 +671,19 @@ void TableWindow::MarkPrivateTarget(bool private_target) {
 }
 
 QIcon TableWindow::ChatIcon(int icon) {
+    if (const auto made = chat_icons_.find(icon); made != chat_icons_.end()) {
+        return made->second;
+    }
     const QPixmap strip = Picture(window::kChatIcons);
     if (icon < 0 || icon >= kChatIconCount || strip.isNull()) {
         QPixmap blank(window::kChatIconSize, window::kChatIconSize);
         blank.fill(Qt::transparent);
-        return QIcon(blank);
+        return chat_icons_.emplace(icon, QIcon(blank)).first->second;
     }
     QPixmap image =
         strip.copy(icon * window::kChatIconSize, 0, window::kChatIconSize, window::kChatIconSize);
     image.setMask(image.createMaskFromColor(QColor(255, 0, 255), Qt::MaskInColor));
-    return QIcon(image);
+    return chat_icons_.emplace(icon, QIcon(image)).first->second;
 }
 
 void TableWindow::SetTabText(int id, int index, const std::string& text) {
