@@ -674,11 +674,18 @@ QIcon TableWindow::ChatIcon(int icon) {
     if (const auto made = chat_icons_.find(icon); made != chat_icons_.end()) {
         return made->second;
     }
+    const auto blank = [] {
+        QPixmap none(window::kChatIconSize, window::kChatIconSize);
+        none.fill(Qt::transparent);
+        return QIcon(none);
+    };
+    if (icon < 0 || icon >= kChatIconCount) {
+        return chat_icons_.emplace(icon, blank()).first->second;
+    }
+    // Without its strip a picture is not kept.
     const QPixmap strip = Picture(window::kChatIcons);
-    if (icon < 0 || icon >= kChatIconCount || strip.isNull()) {
-        QPixmap blank(window::kChatIconSize, window::kChatIconSize);
-        blank.fill(Qt::transparent);
-        return chat_icons_.emplace(icon, QIcon(blank)).first->second;
+    if (strip.isNull()) {
+        return blank();
     }
     QPixmap image =
         strip.copy(icon * window::kChatIconSize, 0, window::kChatIconSize, window::kChatIconSize);
