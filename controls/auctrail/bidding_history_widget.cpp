@@ -128,12 +128,16 @@ void BiddingHistoryWidget::Refresh() {
     const bool columns = model_->columns_inserted();
     grid_->setColumnCount(columns ? BiddingHistoryModel::kColumns : 0);
     grid_->setShowGrid(columns);
-    if (columns) {
-        QStringList headings;
-        for (const std::string& heading : model_->headings()) {
-            headings << QString::fromStdString(heading);
+    // A heading is set only where it differs from the grid's.
+    for (int column = 0; column < grid_->columnCount(); ++column) {
+        const QString heading = QString::fromStdString(model_->headings()[column]);
+        if (QTableWidgetItem* item = grid_->horizontalHeaderItem(column)) {
+            if (item->text() != heading) {
+                item->setText(heading);
+            }
+        } else {
+            grid_->setHorizontalHeaderItem(column, new QTableWidgetItem(heading));
         }
-        grid_->setHorizontalHeaderLabels(headings);
     }
     grid_->setRowCount(model_->RowCount());
     for (int row = 0; row < model_->RowCount(); ++row) {
@@ -260,7 +264,9 @@ void BiddingHistoryWidget::PlaceGrid() {
     if (grid_->columnCount() == BiddingHistoryModel::kColumns) {
         const auto widths = BiddingHistoryModel::ColumnWidths(grid_->viewport()->width());
         for (int column = 0; column < BiddingHistoryModel::kColumns; ++column) {
-            grid_->setColumnWidth(column, widths[column]);
+            if (grid_->columnWidth(column) != widths[column]) {
+                grid_->setColumnWidth(column, widths[column]);
+            }
         }
     }
 }

@@ -57,6 +57,15 @@ int SelectedRow(const QTableWidget* table) {
     return ranges.isEmpty() ? -1 : ranges.first().topRow();
 }
 
+// Whether the first cell of `row` shows whole, so that scrolling to it would leave the list where
+// it is.
+bool ShownWhole(const QTableWidget* table, int row) {
+    const int top = table->rowViewportPosition(row);
+    const int left = table->columnViewportPosition(0);
+    return top >= 0 && top + table->rowHeight(row) <= table->viewport()->height() && left >= 0 &&
+           left + table->columnWidth(0) <= table->viewport()->width();
+}
+
 }  // namespace
 
 ResultWidget::ResultWidget(std::shared_ptr<const ResultModel> model, QWidget* parent)
@@ -295,7 +304,11 @@ void ResultWidget::ShowRows(QTableWidget* table, const ResultList& list, const R
         table->clearSelection();
         if (selected >= 0) {
             table->selectRow(selected);
-            table->scrollToItem(table->item(selected, 0));
+            // Scrolling lays the list out at once; a row in view is left to the list's own
+            // layout.
+            if (!ShownWhole(table, selected)) {
+                table->scrollToItem(table->item(selected, 0));
+            }
         }
     }
 }

@@ -81,21 +81,24 @@ int WrappedHeight(const QFont& font, const QString& text, int width) {
 }
 
 // The row is as tall as its longer column once wrapped; the delegate's margins are kept, and the
-// scroll bar's room even before it shows.
+// scroll bar's room even before it shows. Both columns hold the height, so that the list measures
+// no text of its own.
 void FitRow(QTreeWidget& list, QTreeWidgetItem& row) {
     const int bar = list.verticalScrollBar()->isVisible()
                         ? 0
                         : list.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int row_width = list.viewport()->width() - bar;
     int height = 0;
-    if (row.isFirstColumnSpanned()) {
+    if (row.text(0).isEmpty()) {
         height = WrappedHeight(list.font(), row.text(1), row_width - kIconRoom);
     } else {
         const int text_width = row_width - list.columnWidth(0) - 2 * kTextMargin;
         height = std::max(WrappedHeight(list.font(), row.text(0), list.columnWidth(0) - kIconRoom),
                           WrappedHeight(list.font(), row.text(1), text_width));
     }
-    row.setSizeHint(1, QSize(row_width - list.columnWidth(0), std::max(kChatIconSize, height) + 2));
+    height = std::max(kChatIconSize, height) + 2;
+    row.setSizeHint(0, QSize(list.columnWidth(0), height));
+    row.setSizeHint(1, QSize(row_width - list.columnWidth(0), height));
 }
 
 }  // namespace
@@ -116,21 +119,21 @@ void MakeChatList(QTreeWidget& list, const QColor& background) {
     list.setPalette(palette);
 }
 
-void PlaceChatRow(QTreeWidget& list, QTreeWidgetItem& row) {
-    if (row.text(0).isEmpty()) {
-        row.setFirstColumnSpanned(true);
-        FitRow(list, row);
-        return;
+void PlaceChatRow(QTreeWidget& list, QTreeWidgetItem* row) {
+    if (!row->text(0).isEmpty()) {
+        const int prefix_column =
+            std::min(kPrefixWidth, kIconRoom + list.fontMetrics().horizontalAdvance(row->text(0)));
+        if (prefix_column > list.columnWidth(0)) {
+            list.setColumnWidth(0, prefix_column);
+            for (int shown = 0; shown < list.topLevelItemCount(); ++shown) {
+                FitRow(list, *list.topLevelItem(shown));
+            }
+        }
     }
-    const int prefix_column =
-        std::min(kPrefixWidth, kIconRoom + list.fontMetrics().horizontalAdvance(row.text(0)));
-    if (prefix_column <= list.columnWidth(0)) {
-        FitRow(list, row);
-        return;
-    }
-    list.setColumnWidth(0, prefix_column);
-    for (int shown = 0; shown < list.topLevelItemCount(); ++shown) {
-        FitRow(list, *list.topLevelItem(shown));
+    FitRow(list, *row);
+    list.addTopLevelItem(row);
+    if (row->text(0).isEmpty()) {
+        row->setFirstColumnSpanned(true);
     }
 }
 

@@ -17,7 +17,8 @@ inline constexpr int kChatIconSize = 16;
 // Makes `list` a chat list on `background`.
 void MakeChatList(QTreeWidget& list, const QColor& background);
 
-// Lays out `row`, just added, and the rows before it when it widens the prefix column.
-void PlaceChatRow(QTreeWidget& list, QTreeWidgetItem& row);
+// Adds `row`, not yet in a list, laid out to the list's columns, and lays out the rows before it
+// again when it widens the prefix column. The list takes `row`.
+void PlaceChatRow(QTreeWidget& list, QTreeWidgetItem* row);
 
 }  // namespace window

@@ -627,10 +627,11 @@ void TableWindow::AddChatRow(int id, const std::string& prefix, const std::strin
     if (chat == nullptr) {
         return;
     }
-    auto* row = new QTreeWidgetItem(chat, {Text(prefix), Text(text)});
+    // The row is whole before it joins the list, which then lays itself out once.
+    auto* row = new QTreeWidgetItem({Text(prefix), Text(text)});
     row->setIcon(0, ChatIcon(icon));
     row->setData(0, kChatIconRole, icon);
-    window::PlaceChatRow(*chat, *row);
+    window::PlaceChatRow(*chat, row);
     if (into_view) {
         chat->scrollToItem(row);
     }
@@ -684,16 +685,26 @@ void TableWindow::MarkPrivateTarget(bool private_target) {
 }
 
 QIcon TableWindow::ChatIcon(int icon) {
+    if (const auto made = chat_icons_.find(icon); made != chat_icons_.end()) {
+        return made->second;
+    }
+    const auto blank = [] {
+        QPixmap none(window::kChatIconSize, window::kChatIconSize);
+        none.fill(Qt::transparent);
+        return QIcon(none);
+    };
+    if (icon < 0 || icon >= kChatIconCount) {
+        return chat_icons_.emplace(icon, blank()).first->second;
+    }
+    // Without its strip a picture is not kept.
     const QPixmap strip = Picture(window::kChatIcons);
-    if (icon < 0 || icon >= kChatIconCount || strip.isNull()) {
-        QPixmap blank(window::kChatIconSize, window::kChatIconSize);
-        blank.fill(Qt::transparent);
-        return QIcon(blank);
+    if (strip.isNull()) {
+        return blank();
     }
     QPixmap image =
         strip.copy(icon * window::kChatIconSize, 0, window::kChatIconSize, window::kChatIconSize);
     image.setMask(image.createMaskFromColor(QColor(255, 0, 255), Qt::MaskInColor));
-    return QIcon(image);
+    return chat_icons_.emplace(icon, QIcon(image)).first->second;
 }
 
 void TableWindow::SetTabText(int id, int index, const std::string& text) {

@@ -115,7 +115,7 @@ class TableWindow : public QWidget, public TableView {
     // The pictures of button `id` showing picture `picture`, made once for each pair: setting a
     // button to what it shows copies no picture.
     const qtkit::ButtonPictures& ButtonLooks(int id, int picture);
-    // Image `icon` of the chat list's pictures; none for -2.
+    // Image `icon` of the chat list's pictures, none for -2; made when first asked for and kept.
     QIcon ChatIcon(int icon);
     // The card's face, cut out of the card sheet when first asked for and kept: every place
     // that shows the card shares it. Null for a value that is no card.
@@ -138,6 +138,7 @@ class TableWindow : public QWidget, public TableView {
     std::map<int, Bitmap> bitmaps_;
     // By card value; index 0, no card, stays null.
     std::array<QPixmap, 53> card_faces_;
+    std::map<int, QIcon> chat_icons_;
     std::map<std::pair<int, int>, qtkit::ButtonPictures> button_looks_;
     QTabBar* side_tab_ = nullptr;
     // The area under the side tab where its pages lie.

@@ -108,6 +108,15 @@ TEST_F(BiddingHistoryTest, GridFollowsTheAuction) {
     EXPECT_EQ(Grid()->item(1, 0)->text(), "X");
     ASSERT_EQ(Invoke(IAuctrail::kDispidUndo, {}), "");
     EXPECT_EQ(Grid()->rowCount(), 1);
+
+    // A seat taken later turns the headings; a wider window widens the columns.
+    ASSERT_EQ(Invoke(IAuctrail::kDispidMyDirection, {Short(0)}), "");
+    EXPECT_EQ(Grid()->horizontalHeaderItem(0)->text(), "East");
+    EXPECT_EQ(Grid()->horizontalHeaderItem(3)->text(), "North");
+    const int narrow = Grid()->columnWidth(3);
+    widget_->resize(360, 160);
+    EXPECT_GE(Grid()->columnWidth(0), narrow + 24);
+    EXPECT_GE(Grid()->columnWidth(3), narrow + 24);
 }
 
 TEST_F(BiddingHistoryTest, HoverIsReportedOncePerCellAndClickAsksForTheExplanation) {

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -118,6 +119,32 @@ TEST_F(ResultControlTest, ShowingTheModelAgainTouchesOnlyTheCellsThatChanged) {
     EXPECT_EQ(changed.count(), 3);
     EXPECT_THAT(Rows(201), ElementsAre("1|3NT= S|400|", "2|3NT= S|400|", "3|3NT= S|400|",
                                        "4|3NT+1 S|430|12", "5|3NT= S|400|", "6|3NT= S|400|"));
+}
+
+// The row the table selects shows whole, the list scrolled to it when it is out of view; a list
+// the user scrolled keeps its place while its selection does not move.
+TEST_F(ResultControlTest, TheSelectedRowIsScrolledIntoView) {
+    ASSERT_EQ(result_->Init(0, 0, 0, 0), S_OK);
+    QTableWidget* list = List(201);
+    QScrollBar* bar = list->verticalScrollBar();
+    const auto shown_whole = [list](int row) {
+        return list->viewport()->rect().contains(list->visualItemRect(list->item(row, 0)));
+    };
+    for (int board = 1; board <= 12; ++board) {
+        ASSERT_EQ(result_->AddUs(board, board, "3NT= S", 400, 0), S_OK);
+        controls_test::ProcessEvents();
+        EXPECT_TRUE(shown_whole(board - 1)) << board;
+    }
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+
+    bar->setValue(0);
+    ASSERT_EQ(result_->ModifyUs(12, 0, 5, "3NT+1 S", 430), S_OK);
+    EXPECT_EQ(bar->value(), 0);
+    ASSERT_EQ(result_->AddUs(13, 13, "3NT= S", 400, 0), S_OK);
+    controls_test::ProcessEvents();
+    EXPECT_TRUE(shown_whole(12));
+    EXPECT_EQ(bar->value(), bar->maximum());
 }
 
 TEST_F(ResultControlTest, RowsChosenByTheUserRaiseTheirEventsInOrder) {

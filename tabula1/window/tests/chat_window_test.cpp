@@ -3,6 +3,7 @@
 // and the "New" button of a list scrolled up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <string>
@@ -18,6 +19,7 @@
 #include <QTreeWidget>
 
 #include "controls/testing/picture_checks.h"
+#include "tabula1/window/chat_rows.h"
 #include "tabula1/window/tests/table_control_fixture.h"
 
 namespace {
@@ -196,6 +198,60 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"bob", "Good evening all"}, {"zed --> Lobby", "Anyone for a game?"}}},
         NoticeCase{"teacher", 0, 0x08, {{"Marguerite_Teaching", "Count the trumps first"}}}),
     [](const testing::TestParamInfo<NoticeCase>& info) { return std::string(info.param.name); });
+
+// Each row is as tall as the longer of its prefix and its text once wrapped, and a prefix that
+// widens the prefix column wraps the rows before it again; the list shows its last row.
+TEST_F(ChatWindowTest, RowsAreAsTallAsTheirWrappedLines) {
+    SitDown();
+    struct Row {
+        const char* from;  // empty for the table's own line
+        const char* text;
+        int lines;  // before the wide prefix
+        int lines_after;
+    };
+    const Row rows[] = {
+        {"bob", "Good evening all", 2, 1},
+        {"", "New deal has started.", 1, 1},
+        {"cat",
+         "This line is long enough that it has to wrap over more than one line in the list, "
+         "surely twice over at this width of the list",
+         4, 5},
+        {"dan", "Averyveryveryverylongwordwithoutanyblanksthatcannotbreakatawordboundaryatall", 3,
+         4},
+        {"", "Undo rejected because another Undo is in progress and this notice wraps too.", 3, 3},
+        {"bob", "*** stars ***", 2, 1},
+        {"Marguerite_Teaching", "Count the trumps first", 0, 2},
+        {"bob", "after the wider prefix", 0, 1},
+        {"bob", "x", 0, 1},
+    };
+    const int first = List().topLevelItemCount();
+    const int metrics = List().fontMetrics().height();
+    const auto check = [&](int count, int Row::*lines) {
+        controls_test::ProcessEvents();
+        ASSERT_EQ(List().topLevelItemCount(), first + count);
+        for (int i = 0; i < count; ++i) {
+            SCOPED_TRACE(rows[i].text);
+            const int expected = std::max(window::kChatIconSize, rows[i].*lines * metrics) + 2;
+            EXPECT_EQ(List().visualItemRect(List().topLevelItem(first + i)).height(), expected);
+        }
+        QScrollBar* bar = List().verticalScrollBar();
+        EXPECT_EQ(bar->value(), bar->maximum());
+    };
+    const auto add = [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            if (*rows[i].from == 0) {
+                table_->SystemChat(rows[i].text);
+            } else {
+                Chat(rows[i].from, "Table3-12", 0, rows[i].text);
+            }
+        }
+    };
+    add(0, 6);
+    check(6, &Row::lines);
+    add(6, static_cast<int>(std::size(rows)));
+    check(static_cast<int>(std::size(rows)), &Row::lines_after);
+    EXPECT_GT(List().verticalScrollBar()->maximum(), 0);
+}
 
 TEST_F(ChatWindowTest, ReplyingToAClickedLineMarksAPrivateTarget) {
     SitDown();
