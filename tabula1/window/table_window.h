@@ -133,6 +133,9 @@ class TableWindow : public QWidget, public TableView {
     int bids_full_height_ = -1;
     std::map<int, qtkit::ControlHost> hosts_;
     std::map<int, Bitmap> bitmaps_;
+    // The areas invalidated since the last paint: an area inside one of them is already due to
+    // be painted, and is not marked again.
+    std::vector<QRect> pending_areas_;
     std::map<int, QPixmap> card_faces_;
     std::map<std::pair<int, int>, qtkit::ButtonPictures> button_looks_;
     QTabBar* side_tab_ = nullptr;
