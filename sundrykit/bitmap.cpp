@@ -195,12 +195,6 @@ void Bitmap::GetSize(int& width, int& height) {
     height = size_->height();
 }
 
-void Bitmap::GetBitmapSize(const QPixmap& picture, int& width, int& height) {
-    // A null picture measures 0 by 0.
-    width = picture.width();
-    height = picture.height();
-}
-
 void Bitmap::Draw(QPainter& painter, int x, int y) {
     DrawPart(painter, x, y, 0, 0, 0, 0);
 }

@@ -46,7 +46,6 @@ class Bitmap {
     // is loaded, a picture kept as its pixels or a whole PNG is measured from its header, without
     // decoding it; any other is loaded. The answer is kept until the picture is loaded.
     void GetSize(int& width, int& height);
-    static void GetBitmapSize(const QPixmap& picture, int& width, int& height);
 
     // Draws the whole picture with its top-left corner at (x, y), blended over what lies below.
     void Draw(QPainter& painter, int x, int y);
