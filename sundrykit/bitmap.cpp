@@ -9,6 +9,7 @@
 
 #include "sundrykit/picture_format.h"
 #include "sundrykit/picture_pixels.h"
+#include "sundrykit/png_header.h"
 
 struct Bitmap::Decoded {
     QPixmap picture;
@@ -83,10 +84,13 @@ Bitmap::~Bitmap() = default;
 void Bitmap::SetResource(const ModuleInstance& instance, int resource_id) {
     instance_ = instance;
     resource_id_ = resource_id;
+    if (!loaded_) {
+        size_.reset();
+    }
 }
 
 void Bitmap::Attach(const QPixmap& picture, const sundrykit::Palette& palette) {
-    picture_ = picture;
+    SetPicture(picture);
     decoded_.reset();
     if (!palette.isEmpty()) {
         palette_ = palette;
@@ -98,8 +102,16 @@ QPixmap Bitmap::Load() {
     if (!loaded_) {
         loaded_ = true;
         LoadResource();
+        if (!picture_) {
+            SetPicture(QPixmap());
+        }
     }
     return picture_ ? *picture_ : QPixmap();
+}
+
+void Bitmap::SetPicture(const QPixmap& picture) {
+    picture_ = picture;
+    size_ = picture.size();
 }
 
 void Bitmap::LoadResource() {
@@ -112,7 +124,7 @@ void Bitmap::LoadResource() {
         }
         Shared().Keep(key, decoded_);
     }
-    picture_ = decoded_->picture;
+    SetPicture(decoded_->picture);
     if (!decoded_->palette.isEmpty()) {
         palette_ = decoded_->palette;
     }
@@ -152,14 +164,35 @@ std::shared_ptr<const Bitmap::Decoded> Bitmap::Decode() {
     return decoded;
 }
 
-void Bitmap::GetSize(int& width, int& height) {
-    GetBitmapSize(Load(), width, height);
+std::optional<QSize> Bitmap::Measure() const {
+    const QResource pixels(ResourcePath(instance_, resource_id_, "pixels"));
+    if (pixels.isValid() && pixels.compressionAlgorithm() == QResource::NoCompression) {
+        const QSize size = sundrykit::PixelsSize(QByteArrayView(pixels.data(), pixels.size()));
+        if (size.isValid()) {
+            return size;
+        }
+    }
+    // A device-independent bitmap is measured by decoding it.
+    if (QResource(ResourcePath(instance_, resource_id_, "bmp")).isValid()) {
+        return std::nullopt;
+    }
+    const QResource png(ResourcePath(instance_, resource_id_, "png"));
+    if (!png.isValid()) {
+        return std::nullopt;
+    }
+    const QSize size = sundrykit::PngSize(png.uncompressedData());
+    return size.isValid() ? std::optional(size) : std::nullopt;
 }
 
-void Bitmap::GetBitmapSize(const QPixmap& picture, int& width, int& height) {
-    // A null picture measures 0 by 0.
-    width = picture.width();
-    height = picture.height();
+void Bitmap::GetSize(int& width, int& height) {
+    if (!size_) {
+        size_ = Measure();
+    }
+    if (!size_) {
+        Load();
+    }
+    width = size_->width();
+    height = size_->height();
 }
 
 void Bitmap::Draw(QPainter& painter, int x, int y) {

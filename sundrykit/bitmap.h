@@ -42,9 +42,10 @@ class Bitmap {
     // The picture, loaded on the first call; a null picture when the resource is missing, which
     // is not looked for again.
     QPixmap Load();
-    // Width and height of the picture in pixels, 0 and 0 when it is missing.
+    // Width and height of the picture in pixels, 0 and 0 when it is missing. Before the picture
+    // is loaded, a picture kept as its pixels or a whole PNG is measured from its header, without
+    // decoding it; any other is loaded. The answer is kept until the picture is loaded.
     void GetSize(int& width, int& height);
-    static void GetBitmapSize(const QPixmap& picture, int& width, int& height);
 
     // Draws the whole picture with its top-left corner at (x, y), blended over what lies below.
     void Draw(QPainter& painter, int x, int y);
@@ -70,12 +71,17 @@ class Bitmap {
   private:
     void LoadResource();
     std::shared_ptr<const Decoded> Decode();
+    // The size the resource's header gives, none when only decoding tells.
+    std::optional<QSize> Measure() const;
+    void SetPicture(const QPixmap& picture);
 
     bool loaded_ = false;
     // Keeps the module's shared copy of the picture while this object holds it.
     std::shared_ptr<const Decoded> decoded_;
     // Made only once loaded, so that a Bitmap may exist before the GUI application.
     std::optional<QPixmap> picture_;
+    // The picture's size, once measured or loaded.
+    std::optional<QSize> size_;
     sundrykit::Palette palette_;
     ModuleInstance instance_;
     int resource_id_ = 0;

@@ -4,6 +4,7 @@
 #include <QtEndian>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace sundrykit {
 namespace {
@@ -42,6 +43,46 @@ quint32 Field(const char* at) {
     return qFromLittleEndian<quint32>(at);
 }
 
+// What a pixels file's header says, checked against the bytes that follow it.
+struct Header {
+    quint32 width = 0;
+    quint32 height = 0;
+    QImage::Format format = QImage::Format_Invalid;
+    quint32 row_bytes = 0;
+    quint32 colour_count = 0;
+};
+
+std::optional<Header> ReadHeader(QByteArrayView bytes) {
+    if (bytes.size() < kHeaderSize || !bytes.startsWith(QByteArrayView(kTag.data(), kTag.size()))) {
+        return std::nullopt;
+    }
+    const char* fields = bytes.data() + kTag.size();
+    Header header;
+    header.width = Field(fields);
+    header.height = Field(fields + 4);
+    const quint32 format_value = Field(fields + 8);
+    header.row_bytes = Field(fields + 12);
+    header.colour_count = Field(fields + 16);
+    if (format_value >= QImage::NImageFormats) {
+        return std::nullopt;
+    }
+    header.format = static_cast<QImage::Format>(format_value);
+    const int depth = QImage::toPixelFormat(header.format).bitsPerPixel();
+    const bool indexed = header.format == QImage::Format_Indexed8;
+    if (!Supported(header.format) || header.width == 0 || header.height == 0 ||
+        header.width > kLargestSide || header.height > kLargestSide || header.row_bytes % 4 != 0 ||
+        header.row_bytes < (header.width * depth + 7) / 8 ||
+        (indexed ? header.colour_count == 0 || header.colour_count > kMostColours
+                 : header.colour_count != 0)) {
+        return std::nullopt;
+    }
+    const qsizetype rows = RowsOffset(header.colour_count);
+    if (bytes.size() - rows < static_cast<qsizetype>(header.row_bytes) * header.height) {
+        return std::nullopt;
+    }
+    return header;
+}
+
 }  // namespace
 
 QByteArray PixelsFile(const QImage& picture) {
@@ -66,31 +107,20 @@ QByteArray PixelsFile(const QImage& picture) {
     return bytes;
 }
 
+QSize PixelsSize(QByteArrayView bytes) {
+    const std::optional<Header> header = ReadHeader(bytes);
+    return header ? QSize(static_cast<int>(header->width), static_cast<int>(header->height))
+                  : QSize();
+}
+
 QImage PictureFromPixels(QByteArrayView bytes) {
-    if (bytes.size() < kHeaderSize || !bytes.startsWith(QByteArrayView(kTag.data(), kTag.size()))) {
+    const std::optional<Header> header = ReadHeader(bytes);
+    if (!header) {
         return {};
     }
-    const char* fields = bytes.data() + kTag.size();
-    const quint32 width = Field(fields);
-    const quint32 height = Field(fields + 4);
-    const quint32 format_value = Field(fields + 8);
-    const quint32 row_bytes = Field(fields + 12);
-    const quint32 colour_count = Field(fields + 16);
-    if (format_value >= QImage::NImageFormats) {
-        return {};
-    }
-    const auto format = static_cast<QImage::Format>(format_value);
-    const int depth = QImage::toPixelFormat(format).bitsPerPixel();
+    const auto [width, height, format, row_bytes, colour_count] = *header;
     const bool indexed = format == QImage::Format_Indexed8;
-    if (!Supported(format) || width == 0 || height == 0 || width > kLargestSide ||
-        height > kLargestSide || row_bytes % 4 != 0 || row_bytes < (width * depth + 7) / 8 ||
-        (indexed ? colour_count == 0 || colour_count > kMostColours : colour_count != 0)) {
-        return {};
-    }
     const qsizetype rows = RowsOffset(colour_count);
-    if (bytes.size() - rows < static_cast<qsizetype>(row_bytes) * height) {
-        return {};
-    }
     const auto* pixels = reinterpret_cast<const uchar*>(bytes.data() + rows);
     QImage picture(pixels, static_cast<int>(width), static_cast<int>(height),
                    static_cast<qsizetype>(row_bytes), format);

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QImage>
+#include <QSize>
 
 namespace sundrykit {
 
@@ -16,5 +17,8 @@ QByteArray PixelsFile(const QImage& picture);
 // a 4-byte boundary the picture refers to them where they are, and `bytes` must outlive it and
 // its copies; otherwise it holds a copy of them.
 QImage PictureFromPixels(QByteArrayView bytes);
+// The size of the picture a pixels file holds, read from its header; an invalid size when
+// PictureFromPixels would give a null picture.
+QSize PixelsSize(QByteArrayView bytes);
 
 }  // namespace sundrykit

@@ -175,6 +175,38 @@ TEST(Bitmap, MissingResourceDrawsNothingAndIsLookedUpOnce) {
     EXPECT_EQ(SizeOf(unnamed), QSize(0, 0));
 }
 
+TEST(Bitmap, MeasuresAWholePngWithoutDecodingAndABadPictureAsItsLoadGives) {
+    // 104 is no picture, 105 a PNG cut short, 106 a whole PNG whose image data is spoilt.
+    const struct {
+        const char* label;
+        int id;
+        QSize measured;
+        QSize loaded;
+    } cases[] = {
+        {"a bitmap", 101, QSize(4, 3), QSize(4, 3)},
+        {"a PNG", 103, QSize(6, 4), QSize(6, 4)},
+        {"no picture", 104, QSize(0, 0), QSize(0, 0)},
+        {"a PNG cut short", 105, QSize(0, 0), QSize(0, 0)},
+        {"spoilt image data", 106, QSize(6, 4), QSize(0, 0)},
+        {"missing", 999, QSize(0, 0), QSize(0, 0)},
+    };
+    for (const auto& c : cases) {
+        Bitmap bitmap(kTestModule, c.id);
+        EXPECT_EQ(SizeOf(bitmap), c.measured) << c.label;
+        EXPECT_EQ(bitmap.Load().isNull(), c.loaded.isEmpty()) << c.label;
+        EXPECT_EQ(SizeOf(bitmap), c.loaded) << c.label;
+        Canvas canvas;
+        bitmap.Draw(canvas.painter(), 0, 0);
+        EXPECT_EQ(canvas.Rows()[0] == "........", c.loaded.isEmpty()) << c.label;
+    }
+
+    // Naming another picture before loading measures that one.
+    Bitmap renamed(kTestModule, 103);
+    EXPECT_EQ(SizeOf(renamed), QSize(6, 4));
+    renamed.SetResource(kTestModule, 102);
+    EXPECT_EQ(SizeOf(renamed), QSize(5, 2));
+}
+
 TEST(Bitmap, AttachTakesAComposedPictureAndMayBorrowAPalette) {
     Bitmap owner(kTestModule, 101);
     owner.Load();

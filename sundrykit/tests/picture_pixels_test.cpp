@@ -32,6 +32,7 @@ TEST(PicturePixels, ReadsBackThePictureItWrote) {
         EXPECT_EQ(read.format(), format);
         EXPECT_EQ(read.colorTable(), picture.colorTable()) << format;
         EXPECT_EQ(read, picture) << format;
+        EXPECT_EQ(sundrykit::PixelsSize(file), picture.size()) << format;
     }
 }
 
@@ -77,6 +78,7 @@ TEST(PicturePixels, RefusesBytesThatHoldNoPicture) {
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(sundrykit::PictureFromPixels(c.bytes).isNull()) << c.label;
+        EXPECT_FALSE(sundrykit::PixelsSize(c.bytes).isValid()) << c.label;
     }
     EXPECT_TRUE(sundrykit::PixelsFile(QImage()).isEmpty());
     EXPECT_TRUE(sundrykit::PixelsFile(QImage(2, 2, QImage::Format_Mono)).isEmpty());

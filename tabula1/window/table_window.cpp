@@ -789,7 +789,14 @@ bool TableWindow::HasFocus(int id) {
 }
 
 void TableWindow::Invalidate(int x, int y, int width, int height) {
-    update(QRect(x, y, width, height));
+    const QRect area(x, y, width, height);
+    if (area.isEmpty() ||
+        std::any_of(pending_areas_.begin(), pending_areas_.end(),
+                    [&area](const QRect& pending) { return pending.contains(area); })) {
+        return;
+    }
+    pending_areas_.push_back(area);
+    update(area);
 }
 
 void TableWindow::ControlOrigin(int id, int& x, int& y) {
@@ -867,6 +874,7 @@ const QPixmap& TableWindow::CardFace(int card) {
 }
 
 void TableWindow::paintEvent(QPaintEvent*) {
+    pending_areas_.clear();
     QPainter painter(this);
     BitmapOf(options_.background ? options_.background() : window::kBridgeBackground)
         .Draw(painter, 0, 0);

@@ -136,6 +136,9 @@ class TableWindow : public QWidget, public TableView {
     int bids_full_height_ = -1;
     std::map<int, qtkit::ControlHost> hosts_;
     std::map<int, Bitmap> bitmaps_;
+    // The areas invalidated since the last paint: an area inside one of them is already due to
+    // be painted, and is not marked again.
+    std::vector<QRect> pending_areas_;
     // By card value; index 0, no card, stays null.
     std::array<QPixmap, 53> card_faces_;
     std::map<int, QIcon> chat_icons_;

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -364,6 +365,42 @@ TEST_F(TableWindowWidgetTest, ButtonsShowTheirPictures) {
     int height = 0;
     window_->PictureSize(464, width, height);
     EXPECT_EQ(QSize(width, height), QSize(14, 14));
+}
+
+// Records the region of each paint of the object it watches.
+class PaintRegions : public QObject {
+  public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted.push_back(static_cast<QPaintEvent*>(event)->region());
+        }
+        return false;
+    }
+    std::vector<QRegion> painted;
+};
+
+// An area inside one already due to be painted is not marked again; once painted, it is.
+TEST_F(TableWindowWidgetTest, InvalidatedAreasAreRepaintedAfterEachPaint) {
+    Build();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    controls_test::ProcessEvents();
+    PaintRegions paints;
+    window_->installEventFilter(&paints);
+    const QRect arrow(190, 570, 24, 24);
+    const QRect other(190, 254, 24, 24);
+    window_->Invalidate(190, 570, 24, 24);
+    window_->Invalidate(190, 570, 24, 24);
+    window_->Invalidate(195, 575, 10, 10);
+    window_->Invalidate(190, 254, 24, 24);
+    window_->Invalidate(500, 500, 0, 24);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !paints.painted.empty(); }));
+    EXPECT_TRUE((QRegion(arrow) + other - paints.painted.back()).isEmpty());
+
+    paints.painted.clear();
+    window_->Invalidate(190, 570, 24, 24);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !paints.painted.empty(); }));
+    EXPECT_TRUE((QRegion(arrow) - paints.painted.back()).isEmpty());
+    window_->removeEventFilter(&paints);
 }
 
 // The contract is drawn at the declarer's marker: at every seat it stays on the felt, left of
