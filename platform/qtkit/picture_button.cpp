@@ -38,6 +38,15 @@ void PictureButton::SetPictures(const ButtonPictures& pictures) {
     update();
 }
 
+void PictureButton::SetLook(int look, ButtonPictureSource source) {
+    if (look == look_) {
+        return;
+    }
+    look_ = look;
+    source_ = std::move(source);
+    update();
+}
+
 const QPixmap& PictureButton::Current() const {
     if (source_) {
         pictures_ = std::exchange(source_, nullptr)();

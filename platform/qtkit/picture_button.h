@@ -30,15 +30,9 @@ class PictureButton : public OwnerDrawButton {
 
     // Pictures equal to those the button holds (the same pixmaps) leave it alone: no redraw.
     void SetPictures(const ButtonPictures& pictures);
-    // Shows the pictures `looks` gives, named by `look` (not negative); the look the button
-    // already shows leaves it alone without asking `looks`.
-    template <typename Looks>
-    void SetLook(int look, Looks&& looks) {
-        if (look != look_) {
-            SetPictures(looks());
-            look_ = look;
-        }
-    }
+    // Shows the look named `look` (not negative), whose pictures are asked of `source` when the
+    // button is next drawn; the look the button already shows leaves it alone.
+    void SetLook(int look, ButtonPictureSource source);
     // The picture the button shows now.
     const QPixmap& Current() const;
 

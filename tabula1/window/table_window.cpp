@@ -426,9 +426,7 @@ void TableWindow::SetText(int id, const std::string& text) {
 
 void TableWindow::SetPicture(int id, int picture) {
     if (const auto found = picture_buttons_.find(id); found != picture_buttons_.end()) {
-        found->second->SetLook(picture, [this, id, picture]() -> const qtkit::ButtonPictures& {
-            return ButtonLooks(id, picture);
-        });
+        found->second->SetLook(picture, [this, id, picture] { return ButtonLooks(id, picture); });
     } else if (auto* label = qobject_cast<QLabel*>(Find(id))) {
         qtkit::ShowPicture(*label, Picture(picture));
     }

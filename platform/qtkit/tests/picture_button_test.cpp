@@ -117,8 +117,9 @@ TEST_F(PictureButtonTest, PicturesItAlreadyHoldsCauseNoRedraw) {
     EXPECT_EQ(Shown(button), QColor(Qt::green));
 }
 
-// A look the button shows is not asked for again; another look, or one set after pictures set
-// by themselves, is.
+// A look's pictures are asked for when the button is next drawn, and a look the button shows is
+// not asked for again; another look, or one set after pictures set by themselves, is. A look
+// replaced before the button is drawn is never asked for.
 TEST_F(PictureButtonTest, ALookItShowsIsNotAskedForAgain) {
     PictureButton button(1, "", ButtonPictures{Filled(Qt::gray), {}, {}}, nullptr);
     button.resize(10, 10);
@@ -137,7 +138,10 @@ TEST_F(PictureButtonTest, ALookItShowsIsNotAskedForAgain) {
     button.SetPictures({Filled(Qt::red), {}, {}});
     look(463, Qt::yellow);
     EXPECT_EQ(Shown(button), QColor(Qt::yellow));
-    EXPECT_EQ(asked, (std::vector<int>{464, 463, 463}));
+    look(462, Qt::blue);
+    look(461, Qt::cyan);
+    EXPECT_EQ(Shown(button), QColor(Qt::cyan));
+    EXPECT_EQ(asked, (std::vector<int>{464, 463, 463, 461}));
 }
 
 }  // namespace
