@@ -821,9 +821,20 @@ void TableWindow::PictureSize(int picture, int& width, int& height) {
 
 void TableWindow::TextExtent(const std::string& text, int height, int weight, int& width,
                              int& text_height) {
-    const QFontMetrics metrics(TextFont(height, weight).GetFont());
-    width = metrics.horizontalAdvance(Text(text));
-    text_height = metrics.height();
+    auto key = std::make_tuple(height, weight, text);
+    auto found = text_extents_.find(key);
+    if (found == text_extents_.end()) {
+        if (text_extents_.size() >= kTextExtentsKept) {
+            text_extents_.clear();
+        }
+        const QFontMetrics metrics(TextFont(height, weight).GetFont());
+        found = text_extents_
+                    .emplace(std::move(key),
+                             QSize(metrics.horizontalAdvance(Text(text)), metrics.height()))
+                    .first;
+    }
+    width = found->second.width();
+    text_height = found->second.height();
 }
 
 IUnknown* TableWindow::Control(int id) {

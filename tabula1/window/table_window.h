@@ -1,15 +1,18 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include <QIcon>
 #include <QPixmap>
+#include <QSize>
 #include <QWidget>
 
 #include "outside/logging/logging.h"
@@ -139,6 +142,10 @@ class TableWindow : public QWidget, public TableView {
     // The areas invalidated since the last paint: an area inside one of them is already due to
     // be painted, and is not marked again.
     std::vector<QRect> pending_areas_;
+    // The extents of the texts measured, by height, weight and text: the table measures the same
+    // few texts again at each trick. Emptied when it holds kTextExtentsKept.
+    static constexpr std::size_t kTextExtentsKept = 256;
+    std::map<std::tuple<int, int, std::string>, QSize> text_extents_;
     // By card value; index 0, no card, stays null.
     std::array<QPixmap, 53> card_faces_;
     std::map<int, QIcon> chat_icons_;
