@@ -683,6 +683,10 @@ void TableWindow::MarkPrivateTarget(bool private_target) {
 }
 
 QIcon TableWindow::ChatIcon(int icon) {
+    if (icon < 0 || icon >= kChatIconCount) {
+        // Every value without a picture shares one blank.
+        icon = -1;
+    }
     if (const auto made = chat_icons_.find(icon); made != chat_icons_.end()) {
         return made->second;
     }
@@ -691,7 +695,7 @@ QIcon TableWindow::ChatIcon(int icon) {
         none.fill(Qt::transparent);
         return QIcon(none);
     };
-    if (icon < 0 || icon >= kChatIconCount) {
+    if (icon < 0) {
         return chat_icons_.emplace(icon, blank()).first->second;
     }
     // Without its strip a picture is not kept.
