@@ -22,6 +22,7 @@ constexpr int kIconRoom = kChatIconSize + 4 * kTextMargin;
 
 const QString kStars = QStringLiteral("***");
 constexpr QChar kNoBreakBlank(0x00a0);
+constexpr QChar kZeroWidthBreak(0x200b);
 
 // Replaces the run of blanks from `from` on, up to `end`, with blanks that do not break.
 void KeepTogether(QString& text, qsizetype from, qsizetype end) {
@@ -47,6 +48,35 @@ QString ShownChatText(const QString& text) {
     return shown;
 }
 
+// `text` with a break allowed after each character of every word wider than `width`: the list
+// wraps its texts only between words, and would cut such a word off at the column's edge.
+QString BreakLongWords(const QString& text, const QFontMetrics& metrics, int width) {
+    QString shown;
+    qsizetype word = 0;
+    while (word < text.size()) {
+        qsizetype end = text.indexOf(QLatin1Char(' '), word);
+        if (end < 0) {
+            end = text.size();
+        }
+        const QStringView piece = QStringView(text).sliced(word, end - word);
+        if (metrics.horizontalAdvance(piece.toString()) <= width) {
+            shown += piece;
+        } else {
+            for (qsizetype at = 0; at < piece.size(); ++at) {
+                shown += piece[at];
+                if (!piece[at].isHighSurrogate()) {
+                    shown += kZeroWidthBreak;
+                }
+            }
+        }
+        if (end < text.size()) {
+            shown += QLatin1Char(' ');
+        }
+        word = end + 1;
+    }
+    return shown;
+}
+
 // Shows a row without a prefix across both columns, from the picture on.
 class ChatRowDelegate : public QStyledItemDelegate {
   public:
@@ -61,6 +91,15 @@ class ChatRowDelegate : public QStyledItemDelegate {
             option->text = index.siblingAtColumn(1).data().toString();
         }
         option->text = ShownChatText(option->text);
+        if (list != nullptr && option->rect.isValid()) {
+            // The width the style lays the text out in.
+            const QStyle* style = list->style();
+            const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+            const int width =
+                style->subElementRect(QStyle::SE_ItemViewItemText, option, list).width() -
+                2 * margin;
+            option->text = BreakLongWords(option->text, option->fontMetrics, width);
+        }
     }
 };
 

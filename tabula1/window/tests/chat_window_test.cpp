@@ -248,6 +248,18 @@ TEST_F(ChatWindowTest, RowsAreAsTallAsTheirWrappedLines) {
     };
     add(0, 6);
     check(6, &Row::lines);
+    // screenshots/tabula1_table_chat_long_word.png: the word too long for its column is drawn
+    // over the row's lines, not cut off at the column's edge.
+    const QImage shown = controls_test::SaveScreenshot(window_, "tabula1_table_chat_long_word");
+    const QRect long_word = List()
+                                .visualItemRect(List().topLevelItem(first + 3))
+                                .translated(List().viewport()->mapTo(window_, QPoint(0, 0)));
+    const int text_left = List().columnWidth(0);
+    const QRect ink =
+        controls_test::InkBounds(shown, long_word.adjusted(text_left, 0, 0, 0), [&](QPoint p) {
+            return controls_test::ColourDistance(shown.pixelColor(p), QColor(204, 220, 204)) > 200;
+        });
+    EXPECT_GT(ink.height(), 2 * metrics);
     add(6, static_cast<int>(std::size(rows)));
     check(static_cast<int>(std::size(rows)), &Row::lines_after);
     EXPECT_GT(List().verticalScrollBar()->maximum(), 0);
