@@ -160,8 +160,12 @@ void MakeChatList(QTreeWidget& list, const QColor& background) {
 
 void PlaceChatRow(QTreeWidget& list, QTreeWidgetItem* row) {
     if (!row->text(0).isEmpty()) {
-        const int prefix_column =
-            std::min(kPrefixWidth, kIconRoom + list.fontMetrics().horizontalAdvance(row->text(0)));
+        // The prefix's width rounded up, so that it is not wrapped for want of a fraction of a
+        // pixel.
+        const int prefix_column = std::min(
+            kPrefixWidth,
+            kIconRoom + static_cast<int>(
+                            std::ceil(QFontMetricsF(list.font()).horizontalAdvance(row->text(0)))));
         if (prefix_column > list.columnWidth(0)) {
             list.setColumnWidth(0, prefix_column);
             for (int shown = 0; shown < list.topLevelItemCount(); ++shown) {

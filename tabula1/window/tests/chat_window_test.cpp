@@ -210,7 +210,7 @@ TEST_F(ChatWindowTest, RowsAreAsTallAsTheirWrappedLines) {
         int lines_after;
     };
     const Row rows[] = {
-        {"bob", "Good evening all", 2, 1},
+        {"bob", "Good evening all", 1, 1},
         {"", "New deal has started.", 1, 1},
         {"cat",
          "This line is long enough that it has to wrap over more than one line in the list, "
@@ -219,7 +219,7 @@ TEST_F(ChatWindowTest, RowsAreAsTallAsTheirWrappedLines) {
         {"dan", "Averyveryveryverylongwordwithoutanyblanksthatcannotbreakatawordboundaryatall", 3,
          4},
         {"", "Undo rejected because another Undo is in progress and this notice wraps too.", 3, 3},
-        {"bob", "*** stars ***", 2, 1},
+        {"bob", "*** stars ***", 1, 1},
         {"Marguerite_Teaching", "Count the trumps first", 0, 2},
         {"bob", "after the wider prefix", 0, 1},
         {"bob", "x", 0, 1},
