@@ -797,6 +797,10 @@ void TableWindow::Invalidate(int x, int y, int width, int height) {
                     [&area](const QRect& pending) { return pending.contains(area); })) {
         return;
     }
+    if (pending_areas_.size() >= kPendingAreasKept) {
+        // A window that is not painted (minimized) keeps no list without end.
+        pending_areas_.clear();
+    }
     pending_areas_.push_back(area);
     update(area);
 }

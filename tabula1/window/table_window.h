@@ -140,7 +140,8 @@ class TableWindow : public QWidget, public TableView {
     std::map<int, qtkit::ControlHost> hosts_;
     std::map<int, Bitmap> bitmaps_;
     // The areas invalidated since the last paint: an area inside one of them is already due to
-    // be painted, and is not marked again.
+    // be painted, and is not marked again. Emptied when it holds kPendingAreasKept.
+    static constexpr std::size_t kPendingAreasKept = 64;
     std::vector<QRect> pending_areas_;
     // The extents of the texts measured, by height, weight and text: the table measures the same
     // few texts again at each trick. Emptied when it holds kTextExtentsKept.
