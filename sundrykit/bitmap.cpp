@@ -29,6 +29,16 @@ QString ResourcePath(const ModuleInstance& instance, int resource_id, const char
         .arg(QLatin1String(extension));
 }
 
+// The bytes of the picture compiled in as its pixels, which lie in the module's data; empty when
+// there is none or it is compressed.
+QByteArrayView ModulePixels(const ModuleInstance& instance, int resource_id) {
+    const QResource pixels(ResourcePath(instance, resource_id, "pixels"));
+    if (!pixels.isValid() || pixels.compressionAlgorithm() != QResource::NoCompression) {
+        return {};
+    }
+    return {pixels.data(), pixels.size()};
+}
+
 // The pictures of this module that some Bitmap holds, by resource: each is decoded once, however
 // many Bitmaps draw it.
 class SharedPictures {
@@ -132,12 +142,10 @@ void Bitmap::LoadResource() {
 
 std::shared_ptr<const Bitmap::Decoded> Bitmap::Decode() {
     // A picture compiled in as its pixels is drawn from the module's data, nothing decoded.
-    const QResource pixels(ResourcePath(instance_, resource_id_, "pixels"));
-    if (pixels.isValid() && pixels.compressionAlgorithm() == QResource::NoCompression) {
+    if (const QByteArrayView pixels = ModulePixels(instance_, resource_id_); !pixels.isEmpty()) {
         auto decoded = std::make_shared<Decoded>();
-        decoded->picture = QPixmap::fromImage(
-            sundrykit::PictureFromPixels(QByteArrayView(pixels.data(), pixels.size())),
-            Qt::NoFormatConversion);
+        decoded->picture =
+            QPixmap::fromImage(sundrykit::PictureFromPixels(pixels), Qt::NoFormatConversion);
         if (!decoded->picture.isNull()) {
             return decoded;
         }
@@ -165,9 +173,8 @@ std::shared_ptr<const Bitmap::Decoded> Bitmap::Decode() {
 }
 
 std::optional<QSize> Bitmap::Measure() const {
-    const QResource pixels(ResourcePath(instance_, resource_id_, "pixels"));
-    if (pixels.isValid() && pixels.compressionAlgorithm() == QResource::NoCompression) {
-        const QSize size = sundrykit::PixelsSize(QByteArrayView(pixels.data(), pixels.size()));
+    if (const QByteArrayView pixels = ModulePixels(instance_, resource_id_); !pixels.isEmpty()) {
+        const QSize size = sundrykit::PixelsSize(pixels);
         if (size.isValid()) {
             return size;
         }
