@@ -3,9 +3,11 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "outside/logging/direction.h"
 #include "tabula1/table/table_context.h"
+#include "tabula1/table/table_ids.h"
 
 class Player;
 
@@ -36,6 +38,15 @@ class OpeningPart {
     void SetConnectionSpeed(Direction direction, int speed);
     void ShowIconPlayerOnTable();
 
+    // The heights of the title's text (and the user's line's) and of the seats' letters.
+    static constexpr int kLineHeight = 16;
+    static constexpr int kDirectionHeight = 18;
+    // The height and weight of each font ShowTable paints texts in.
+    static constexpr std::array<std::pair<int, int>, 3> kShowTableFonts{
+        {{kLineHeight, kNormalWeight},
+         {kSeatNameHeight, kNormalWeight},
+         {kDirectionHeight, kBoldWeight}}};
+
     // The table has been built by ShowTable; clearing the table drops the mark.
     bool table_shown() const { return table_shown_; }
     void set_table_shown(bool shown) { table_shown_ = shown; }
@@ -44,8 +55,7 @@ class OpeningPart {
     void set_minutes_left(int minutes) { minutes_left_ = minutes; }
 
   private:
-    // The height of the title's text; an array index from a direction or a position.
-    static constexpr int kLineHeight = 16;
+    // An array index from a direction or a position.
     static size_t At(int index) { return static_cast<size_t>(index); }
 
     // Who looks at the table being shown.

@@ -32,8 +32,6 @@ using namespace table;
 
 namespace {
 
-constexpr int kDirectionHeight = 18;
-
 const char* const kMoneySeatNames[4] = {"You", "LHO", "Partner", "RHO"};
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "tabula1/engine/session/user_data_folder.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/deal_part.h"
+#include "tabula1/table/opening_part.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_settings.h"
 #include "tabula1/window/table_window.h"
@@ -196,6 +197,8 @@ class CTableWindow : private RouterHolder, public TableWindow {
         options.background = [&events] { return events.Background(); };
         options.paint_items = [&events] { return events.PaintItems(); };
         options.contract = [&events] { return events.Contract(); };
+        options.text_fonts.assign(table::OpeningPart::kShowTableFonts.begin(),
+                                  table::OpeningPart::kShowTableFonts.end());
         return options;
     }
 };

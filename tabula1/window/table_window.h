@@ -45,6 +45,8 @@ class TableWindow : public QWidget, public TableView {
         std::function<OnPaintItems*()> paint_items;
         // The composed contract, drawn over each contract canvas item; null: the bare canvas.
         std::function<const ContractPicture*()> contract;
+        // The height and weight of the texts painted once the table is joined.
+        std::vector<std::pair<int, int>> text_fonts;
     };
 
     // Builds every control, creates the hosted ones and calls `events.OnInitTable`. The window
@@ -103,9 +105,15 @@ class TableWindow : public QWidget, public TableView {
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    // The window's first showing loads its fonts once the event loop is back (see LoadFonts).
+    void showEvent(QShowEvent* event) override;
 
   private:
     void Build();
+    // Loads the fonts of the texts the table paints and of every control, each with the glyphs
+    // of ASCII, while the table awaits the server's answer to its join: the join's texts are
+    // then measured without loading them.
+    void LoadFonts();
     void CreateHosted();
     QWidget* ParentOf(window::Place place) const;
     // Whether a window is one of the dialogs made as this window's children.
@@ -137,6 +145,7 @@ class TableWindow : public QWidget, public TableView {
     // The step of each progress bar, which Qt's bar does not keep.
     std::map<int, int> progress_steps_;
     int bids_full_height_ = -1;
+    bool fonts_loaded_ = false;
     std::map<int, qtkit::ControlHost> hosts_;
     std::map<int, Bitmap> bitmaps_;
     // The areas invalidated since the last paint: an area inside one of them is already due to
