@@ -133,14 +133,15 @@ bool IsControl(char c) {
     return byte < 0x20 || byte == 0x7f;
 }
 
-// Whether one of the eight bytes of `word` is a control character: below 0x20, or 0x7f.
-bool HoldsControl(uint64_t word) {
-    constexpr uint64_t kEach = 0x0101010101010101;
-    constexpr uint64_t kHigh = 0x8080808080808080;
-    const uint64_t below_space = (word - kEach * 0x20) & ~word & kHigh;
-    const uint64_t delete_bytes = word ^ (kEach * 0x7f);
-    const uint64_t deletes = (delete_bytes - kEach) & ~delete_bytes & kHigh;
-    return (below_space | deletes) != 0;
+// Sixteen bytes of text, looked at together.
+using Block = unsigned char __attribute__((vector_size(16)));
+
+// Whether one of the bytes of `block` is a control character: below 0x20, or 0x7f.
+bool HoldsControl(Block block) {
+    const auto controls = (block < 0x20) | (block == 0x7f);
+    uint64_t halves[2];
+    std::memcpy(halves, &controls, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
 }
 
 // What one character of outside text may take once written on one line ("\\xNN").
@@ -166,7 +167,7 @@ char* CopyEscaped(char* out, char c) {
 }
 
 // Writes `text` at `out` as OneLine gives it, at most kMostPerCharacter bytes a character;
-// returns the end. Eight bytes are looked at and copied together while they hold no control
+// returns the end. Sixteen bytes are looked at and copied together while they hold no control
 // character, as log lines seldom hold one.
 char* CopyOneLine(char* out, std::string_view text) {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) {
@@ -175,15 +176,24 @@ char* CopyOneLine(char* out, std::string_view text) {
     const char* in = text.data();
     const char* const end = in + text.size();
     while (in != end) {
-        uint64_t word;
-        while (end - in >= static_cast<ptrdiff_t>(sizeof word)) {
-            std::memcpy(&word, in, sizeof word);
-            if (HoldsControl(word)) {
+        Block block;
+        while (end - in >= static_cast<ptrdiff_t>(sizeof block)) {
+            std::memcpy(&block, in, sizeof block);
+            if (HoldsControl(block)) {
                 break;
             }
-            std::memcpy(out, &word, sizeof word);
-            in += sizeof word;
-            out += sizeof word;
+            std::memcpy(out, &block, sizeof block);
+            in += sizeof block;
+            out += sizeof block;
+        }
+        // The last bytes, with those before them that were copied as they are.
+        const auto rest = static_cast<size_t>(end - in);
+        if (rest > 0 && rest < sizeof block && text.size() >= sizeof block) {
+            std::memcpy(&block, end - sizeof block, sizeof block);
+            if (!HoldsControl(block)) {
+                std::memcpy(out + rest - sizeof block, &block, sizeof block);
+                return out + rest;
+            }
         }
         while (in != end && !IsControl(*in)) {
             *out++ = *in++;

@@ -203,8 +203,8 @@ std::string Logging::class_name() const {
 }
 
 void Logging::Write(DebugLevel level, std::string_view text, std::string_view print_text) {
-    // The sink takes no object's lock, and its observer must not log: holding the names while
-    // the line is written spares copying them.
+    // The sink takes no object's lock, and its observer uses no logging object: holding the names
+    // while the line is written spares copying them.
     std::lock_guard lock(names_mutex_);
     logging_detail::WriteLine({level, shared_, *names_, text, print_text});
 }
