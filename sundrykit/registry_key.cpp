@@ -1,9 +1,11 @@
 #include "sundrykit/registry_key.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
-#include <filesystem>
 #include <map>
 #include <mutex>
+#include <tuple>
 
 #include "platform/bytes/byte_writer.h"
 #include "sundrykit/browser_command.h"
@@ -29,35 +31,51 @@ std::string_view KeyPath(std::string_view path) {
 
 // What this process read of the store: the product key found, each sound event's file. It
 // stands until the process changes the store or another store is named, so that a sound reads
-// nothing.
+// nothing. A sound looks up neither the store's folder nor its key's path.
 class StoreReads {
   public:
-    // The text kept under `name`, or else what `read` gives, kept unless it is nothing.
-    template <class Read>
-    std::optional<std::string> Get(const std::string& name, Read read) {
-        const uint64_t changes = registry::ChangesWritten();
-        std::filesystem::path folder = registry::StoreFolder();
+    // Whether the product key is there, or else whether `find` finds or makes it, kept if so.
+    template <class Find>
+    bool ProductKey(Find find) {
         std::lock_guard lock(mutex_);
-        if (changes != changes_ || folder != folder_) {
-            texts_.clear();
-            changes_ = changes;
-            folder_ = std::move(folder);
-        }
-        if (const auto found = texts_.find(name); found != texts_.end()) {
+        Follow();
+        product_key_ = product_key_ || find();
+        return product_key_;
+    }
+
+    // The file kept for the hive's event, or else what `read` gives.
+    template <class Read>
+    std::string SoundFile(registry::Hive hive, const std::string& event, Read read) {
+        std::lock_guard lock(mutex_);
+        Follow();
+        const auto found = sound_files_.find(std::forward_as_tuple(hive, event));
+        if (found != sound_files_.end()) {
             return found->second;
         }
-        std::optional<std::string> text = read();
-        if (text) {
-            texts_.emplace(name, *text);
-        }
-        return text;
+        std::string file = read();
+        sound_files_.emplace(std::tuple(hive, event), file);
+        return file;
     }
 
   private:
+    // Forgets what was read when the process changed the store or names another.
+    void Follow() {
+        const uint64_t changes = registry::ChangesWritten();
+        const std::array<std::string_view, 3> source = registry::StoreFolderSource();
+        if (changes == changes_ && std::equal(source.begin(), source.end(), source_.begin())) {
+            return;
+        }
+        product_key_ = false;
+        sound_files_.clear();
+        changes_ = changes;
+        std::copy(source.begin(), source.end(), source_.begin());
+    }
+
     std::mutex mutex_;
     uint64_t changes_ = 0;
-    std::filesystem::path folder_;
-    std::map<std::string, std::string> texts_;
+    std::array<std::string, 3> source_;
+    bool product_key_ = false;
+    std::map<std::tuple<registry::Hive, std::string>, std::string, std::less<>> sound_files_;
 };
 
 StoreReads& Reads() {
@@ -85,17 +103,11 @@ RegistryKey::RegistryKey(std::string_view key_path, std::string_view scope)
 RegistryKey::~RegistryKey() = default;
 
 HRESULT RegistryKey::EnsureProductKey() {
-    const bool exists = Reads()
-                            .Get("product key",
-                                 []() -> std::optional<std::string> {
-                                     const std::string_view key = KeyPath(kProductKey);
-                                     if (registry::KeyExists(registry::Hive::CurrentUser, key) ||
-                                         registry::CreateKey(registry::Hive::CurrentUser, key)) {
-                                         return "";
-                                     }
-                                     return std::nullopt;
-                                 })
-                            .has_value();
+    const bool exists = Reads().ProductKey([] {
+        const std::string_view key = KeyPath(kProductKey);
+        return registry::KeyExists(registry::Hive::CurrentUser, key) ||
+               registry::CreateKey(registry::Hive::CurrentUser, key);
+    });
     return exists ? S_OK : kWriteFailed;
 }
 
@@ -144,15 +156,14 @@ HRESULT RegistryKey::ReadDefaultValue(registry::Hive root, std::string_view sub_
 }
 
 std::string RegistryKey::GetSoundFile(const std::string& event_name) {
-    const std::string key = std::string(kSoundSchemeKey) + event_name + "\\.current";
-    const std::string name = std::to_string(static_cast<int>(root_)) + ':' + key;
-    return *Reads().Get(name, [&]() -> std::optional<std::string> {
+    return Reads().SoundFile(root_, event_name, [&] {
+        const std::string key = std::string(kSoundSchemeKey) + event_name + "\\.current";
         std::optional<std::string> text = registry::ReadText(root_, key, "");
         // The file name and its NUL must fit the scheme's buffer.
         if (!text || text->size() + 1 > kSoundFileBufferSize) {
-            return "";
+            return std::string();
         }
-        return text;
+        return std::move(*text);
     });
 }
 

@@ -8,13 +8,16 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <mutex>
+#include <string_view>
 
 namespace logging_detail {
 namespace {
@@ -62,17 +65,17 @@ char* CopyNumber(char* out, long value, int digits) {
 // The most a number takes.
 constexpr size_t kMostNumber = 24;
 
+// The date and time of the second a thread's last line was written in.
+struct Second {
+    std::time_t seconds = -1;
+    size_t length = 0;
+    // Wide enough for every value the six fields can take, so the text is never cut.
+    char text[80] = {};
+};
+
 // Writes the local time as "YYYY-MM-DD HH:MM:SS.mmm" at `out`; returns the end. The date and
 // time of a second are worked out once, by the thread's first line in that second.
-char* CopyTimestamp(char* out) {
-    // Trivially destructible, so that objects may still log while the thread's storage goes.
-    struct Second {
-        std::time_t seconds;
-        size_t length;
-        // Wide enough for every value the six fields can take, so the text is never cut.
-        char text[80];
-    };
-    thread_local Second last{-1, 0, {}};
+char* CopyTimestamp(char* out, Second& last) {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     if (seconds != last.seconds) {
@@ -130,98 +133,134 @@ bool IsControl(char c) {
     return byte < 0x20 || byte == 0x7f;
 }
 
-// Whether one of the eight bytes of `word` is a control character: below 0x20, or 0x7f.
-bool HoldsControl(uint64_t word) {
-    constexpr uint64_t kEach = 0x0101010101010101;
-    constexpr uint64_t kHigh = 0x8080808080808080;
-    const uint64_t below_space = (word - kEach * 0x20) & ~word & kHigh;
-    const uint64_t delete_bytes = word ^ (kEach * 0x7f);
-    const uint64_t deletes = (delete_bytes - kEach) & ~delete_bytes & kHigh;
-    return (below_space | deletes) != 0;
+// Sixteen bytes of text, looked at together.
+using Block = unsigned char __attribute__((vector_size(16)));
+
+// Whether one of the bytes of `block` is a control character: below 0x20, or 0x7f.
+bool HoldsControl(Block block) {
+    const auto controls = (block < 0x20) | (block == 0x7f);
+    uint64_t halves[2];
+    std::memcpy(halves, &controls, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
 }
 
-// The first control character of `text` from `at`; text.size() when there is none. Eight bytes
-// are looked at together, as log lines seldom hold one.
-size_t FindControl(std::string_view text, size_t at) {
-    for (; at + sizeof(uint64_t) <= text.size(); at += sizeof(uint64_t)) {
-        uint64_t word;
-        std::memcpy(&word, text.data() + at, sizeof word);
-        if (HoldsControl(word)) {
-            break;
-        }
-    }
-    for (; at < text.size(); ++at) {
-        if (IsControl(text[at])) {
-            return at;
-        }
-    }
-    return text.size();
-}
-
-// What one character of outside text may take once written on one line ("\xNN").
+// What one character of outside text may take once written on one line ("\\xNN").
 constexpr size_t kMostPerCharacter = 4;
 
-// Writes `text` at `out` as OneLine gives it, at most kMostPerCharacter bytes a character;
-// returns the end.
-char* CopyOneLine(char* out, std::string_view text) {
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) {
-        text.remove_suffix(1);
-    }
-    for (size_t at = 0; at < text.size();) {
-        const size_t end = FindControl(text, at);
-        std::memcpy(out, text.data() + at, end - at);
-        out += end - at;
-        if (end == text.size()) {
-            break;
-        }
-        const char c = text[end];
-        *out++ = '\\';
-        if (c == '\n') {
-            *out++ = 'n';
-        } else if (c == '\r') {
-            *out++ = 'r';
-        } else if (c == '\t') {
-            *out++ = 't';
-        } else {
-            static constexpr char kDigits[] = "0123456789abcdef";
-            const auto byte = static_cast<unsigned char>(c);
-            *out++ = 'x';
-            *out++ = kDigits[byte >> 4];
-            *out++ = kDigits[byte & 0xf];
-        }
-        at = end + 1;
+// Writes the control character `c` as OneLine gives it at `out`; returns the end.
+char* CopyEscaped(char* out, char c) {
+    *out++ = '\\';
+    if (c == '\n') {
+        *out++ = 'n';
+    } else if (c == '\r') {
+        *out++ = 'r';
+    } else if (c == '\t') {
+        *out++ = 't';
+    } else {
+        static constexpr char kDigits[] = "0123456789abcdef";
+        const auto byte = static_cast<unsigned char>(c);
+        *out++ = 'x';
+        *out++ = kDigits[byte >> 4];
+        *out++ = kDigits[byte & 0xf];
     }
     return out;
 }
 
-// Writes a line into room made once at the end of `line`, and gives back what it left over.
-class LineRoom {
-  public:
-    LineRoom(std::string& line, size_t most) : line_(line) {
-        const size_t start = line.size();
-        line.resize(start + most);
-        out_ = line.data() + start;
+// Writes `text` at `out` as OneLine gives it, at most kMostPerCharacter bytes a character;
+// returns the end. Sixteen bytes are looked at and copied together while they hold no control
+// character, as log lines seldom hold one.
+char* CopyOneLine(char* out, std::string_view text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) {
+        text.remove_suffix(1);
     }
-    ~LineRoom() { line_.resize(static_cast<size_t>(out_ - line_.data())); }
-    LineRoom(const LineRoom&) = delete;
-    LineRoom& operator=(const LineRoom&) = delete;
+    const char* in = text.data();
+    const char* const end = in + text.size();
+    while (in != end) {
+        Block block;
+        while (end - in >= static_cast<ptrdiff_t>(sizeof block)) {
+            std::memcpy(&block, in, sizeof block);
+            if (HoldsControl(block)) {
+                break;
+            }
+            std::memcpy(out, &block, sizeof block);
+            in += sizeof block;
+            out += sizeof block;
+        }
+        // The last bytes, with those before them that were copied as they are.
+        const auto rest = static_cast<size_t>(end - in);
+        if (rest > 0 && rest < sizeof block && text.size() >= sizeof block) {
+            std::memcpy(&block, end - sizeof block, sizeof block);
+            if (!HoldsControl(block)) {
+                std::memcpy(out + rest - sizeof block, &block, sizeof block);
+                return out + rest;
+            }
+        }
+        while (in != end && !IsControl(*in)) {
+            *out++ = *in++;
+        }
+        if (in != end) {
+            out = CopyEscaped(out, *in++);
+        }
+    }
+    return out;
+}
 
-    char*& out() { return out_; }
+// Lines written through a cursor into room made beforehand; unlike a string's, the room is not
+// filled first.
+class LineBuffer {
+  public:
+    // Room for `most` more bytes at the end; End takes what was written there.
+    char* Room(size_t most) {
+        if (size_ + most > capacity_) {
+            Reserve(std::max(size_ + most, 2 * capacity_));
+        }
+        return data_.get() + size_;
+    }
+    void End(const char* end) { size_ = static_cast<size_t>(end - data_.get()); }
+
+    void Reserve(size_t capacity) {
+        if (capacity <= capacity_) {
+            return;
+        }
+        auto data = std::make_unique_for_overwrite<char[]>(capacity);
+        if (size_ > 0) {
+            std::memcpy(data.get(), data_.get(), size_);
+        }
+        data_ = std::move(data);
+        capacity_ = capacity;
+    }
+
+    std::string_view text() const { return {data_.get(), size_}; }
+    size_t size() const { return size_; }
+    size_t capacity() const { return capacity_; }
+    void clear() { size_ = 0; }
 
   private:
-    std::string& line_;
-    char* out_;
+    std::unique_ptr<char[]> data_;
+    size_t size_ = 0;
+    size_t capacity_ = 0;
 };
 
 // Lines held back by this thread's open batches, by file.
 struct HeldLines {
-    std::string client;
-    std::string transport;
+    LineBuffer client;
+    LineBuffer transport;
     int depth = 0;
 };
 
-// Trivially destructible, so that objects may still log while the thread's storage goes.
-thread_local HeldLines* held = nullptr;
+// This thread's part of the sink, looked up once a line. Trivially destructible, so that objects
+// may still log while the thread's storage goes.
+struct ThreadSink {
+    HeldLines* held = nullptr;
+    Second second;
+};
+thread_local ThreadSink thread_sink;
+
+// Not inlined: the compiler would look the thread's storage up again after each call a line's
+// formatting makes.
+[[gnu::noinline]] ThreadSink& ThisThread() {
+    return thread_sink;
+}
 
 // Held lines are written once they reach this size.
 constexpr size_t kMostHeld = 64 * 1024;
@@ -252,19 +291,18 @@ class Sink {
         if (file < 0) {
             return;
         }
+        // Formatted straight into the batch's lines; outside a batch, into a line of its own.
+        ThreadSink& thread = ThisThread();
+        HeldLines* const held = thread.held;
+        LineBuffer line;
+        LineBuffer& lines = held == nullptr ? line : parts.shared ? held->transport : held->client;
+        if (held != nullptr) {
+            lines.Reserve(kFirstHeld);
+        }
+        AppendFileLine(lines, parts, thread.second);
         if (held == nullptr) {
-            std::string line;
-            AppendFileLine(line, parts);
-            WriteAll(file, line);
-            return;
-        }
-        // Formatted straight into the batch's lines.
-        std::string& lines = parts.shared ? held->transport : held->client;
-        if (lines.capacity() < kFirstHeld) {
-            lines.reserve(kFirstHeld);
-        }
-        AppendFileLine(lines, parts);
-        if (parts.level == DebugError || lines.size() >= kMostHeld) {
+            WriteAll(file, lines.text());
+        } else if (parts.level == DebugError || lines.size() >= kMostHeld) {
             WriteHeldLocked(*held);
         }
     }
@@ -274,6 +312,27 @@ class Sink {
         WriteHeldLocked(lines);
     }
 
+    // Lines for a new batch, with the room the last batch left.
+    HeldLines* StartHeld() {
+        std::lock_guard lock(mutex_);
+        HeldLines* lines = spare_ != nullptr ? spare_ : new HeldLines;
+        spare_ = nullptr;
+        return lines;
+    }
+
+    // Writes and ends a batch's lines. Their room is kept for the next batch, one batch's at
+    // most, unless a long line made it large.
+    void EndHeld(HeldLines* lines) {
+        std::lock_guard lock(mutex_);
+        WriteHeldLocked(*lines);
+        if (spare_ == nullptr && lines->client.capacity() <= 2 * kMostHeld &&
+            lines->transport.capacity() <= 2 * kMostHeld) {
+            spare_ = lines;
+            return;
+        }
+        delete lines;
+    }
+
     void SetObserver(std::function<void(const LogRecord&)> observer) {
         std::lock_guard lock(mutex_);
         observer_ = std::move(observer);
@@ -281,14 +340,13 @@ class Sink {
     }
 
   private:
-    static void AppendFileLine(std::string& line, const LineParts& parts) {
+    static void AppendFileLine(LineBuffer& lines, const LineParts& parts, Second& second) {
         const std::string& names = parts.names.file_part;
         // The separators: " ", " ", " ", " [", "]" and the line's end.
         constexpr size_t kSeparators = 8;
-        LineRoom room(line, kMostTimestamp + 2 * kMostNumber + kSeparators + names.size() +
-                                kMostPerCharacter * (parts.text.size() + parts.print_text.size()));
-        char*& out = room.out();
-        out = CopyTimestamp(out);
+        char* out = lines.Room(kMostTimestamp + 2 * kMostNumber + kSeparators + names.size() +
+                               kMostPerCharacter * (parts.text.size() + parts.print_text.size()));
+        out = CopyTimestamp(out, second);
         *out++ = ' ';
         out = ProcessText::Instance().CopyTo(out);
         *out++ = ' ';
@@ -304,6 +362,7 @@ class Sink {
             *out++ = ']';
         }
         *out++ = '\n';
+        lines.End(out);
     }
 
     // The log file, opened for appending; -1 when it cannot be.
@@ -318,18 +377,18 @@ class Sink {
     }
 
     void WriteHeldLocked(HeldLines& lines) {
-        if (!lines.client.empty()) {
-            WriteAll(client_, lines.client);
+        if (lines.client.size() > 0) {
+            WriteAll(client_, lines.client.text());
             lines.client.clear();
         }
-        if (!lines.transport.empty()) {
-            WriteAll(transport_, lines.transport);
+        if (lines.transport.size() > 0) {
+            WriteAll(transport_, lines.transport.text());
             lines.transport.clear();
         }
     }
 
     // One write for whole lines, so that lines of several processes never mix.
-    static void WriteAll(int file, const std::string& line) {
+    static void WriteAll(int file, std::string_view line) {
         size_t written = 0;
         while (written < line.size()) {
             const ssize_t count = ::write(file, line.data() + written, line.size() - written);
@@ -349,6 +408,7 @@ class Sink {
     int client_ = -1;
     int transport_ = -1;
     const int max_level_ = MaxLevel();
+    HeldLines* spare_ = nullptr;
 };
 
 Sink& TheSink() {
@@ -359,11 +419,8 @@ Sink& TheSink() {
 }  // namespace
 
 std::string OneLine(std::string_view text) {
-    std::string line;
-    {
-        LineRoom room(line, kMostPerCharacter * text.size());
-        room.out() = CopyOneLine(room.out(), text);
-    }
+    std::string line(kMostPerCharacter * text.size(), '\0');
+    line.resize(static_cast<size_t>(CopyOneLine(line.data(), text) - line.data()));
     return line;
 }
 
@@ -391,6 +448,7 @@ void SetObserver(std::function<void(const LogRecord&)> observer) {
 }
 
 void BeginHolding() {
+    HeldLines*& held = ThisThread().held;
     if (held != nullptr) {
         TheSink().WriteHeld(*held);
         ++held->depth;
@@ -399,24 +457,25 @@ void BeginHolding() {
     // std::exit unwinds no stack: the lines of the batch the exiting thread has open are
     // written on the way out.
     static const bool registered = std::atexit([] {
-                                       if (held != nullptr) {
-                                           TheSink().WriteHeld(*held);
+                                       if (HeldLines* lines = ThisThread().held) {
+                                           TheSink().WriteHeld(*lines);
                                        }
                                    }) == 0;
     static_cast<void>(registered);
-    held = new HeldLines;
+    held = TheSink().StartHeld();
 }
 
 void EndHolding() {
+    HeldLines*& held = ThisThread().held;
     if (held == nullptr) {
         return;
     }
-    TheSink().WriteHeld(*held);
     if (held->depth > 0) {
+        TheSink().WriteHeld(*held);
         --held->depth;
         return;
     }
-    delete held;
+    TheSink().EndHeld(held);
     held = nullptr;
 }
 

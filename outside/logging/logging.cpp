@@ -3,6 +3,9 @@
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
+#include <map>
+#include <mutex>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -37,11 +40,8 @@ std::atomic<uint64_t> next_serial{1};
 // A written line's text keeps its room for the next line up to this size.
 constexpr size_t kKeptRoom = 1024;
 
-// The lines each thread is building, by object. Objects may still log while the thread's
-// storage is being torn down; they then find no lines.
+// The lines each thread is building, by object.
 struct ThreadLines {
-    ~ThreadLines() { gone = true; }
-
     PendingLine* Find(uint64_t serial) {
         if (serial != last_serial) {
             const auto found = lines.find(serial);
@@ -69,7 +69,6 @@ struct ThreadLines {
     }
 
     std::unordered_map<uint64_t, PendingLine> lines;
-    static thread_local bool gone;
 
   private:
     // A line is mostly built by one object from its level to its end: its entry is kept at
@@ -82,14 +81,32 @@ struct ThreadLines {
     uint64_t last_serial = 0;
     PendingLine* last = nullptr;
 };
-thread_local bool ThreadLines::gone = false;
+
+// This thread's lines, reached through one trivially destructible thread-local, so that each
+// piece of a line looks up the thread's storage once. Objects may still log while the thread's
+// storage is being torn down; they then find no lines.
+struct ThreadState {
+    ThreadLines* lines = nullptr;
+    bool gone = false;
+};
+thread_local ThreadState thread_state;
+
+ThreadLines* MakeThreadLines() {
+    struct Owner {
+        ~Owner() { thread_state = {nullptr, true}; }
+        ThreadLines lines;
+    };
+    thread_local Owner owner;
+    thread_state.lines = &owner.lines;
+    return &owner.lines;
+}
 
 ThreadLines* PendingLines() {
-    if (ThreadLines::gone) {
-        return nullptr;
+    const ThreadState& state = thread_state;
+    if (state.lines != nullptr || state.gone) {
+        return state.lines;
     }
-    thread_local ThreadLines lines;
-    return &lines;
+    return MakeThreadLines();
 }
 
 // The names of an object that was given none, shared by all of them.
@@ -98,6 +115,29 @@ const std::shared_ptr<const logging_detail::Names>& NoNames() {
     static const auto* none =
         new std::shared_ptr<const logging_detail::Names>(logging_detail::MakeNames({}, {}, {}));
     return *none;
+}
+
+// The names of every object named alike. Objects are made for every board under a few names,
+// which are worked out once; the names kept are bounded, as a name may come from outside.
+std::shared_ptr<const logging_detail::Names> SharedNames(std::string_view class_name,
+                                                         std::string_view room_name,
+                                                         std::string_view table_name) {
+    using Key = std::tuple<std::string, std::string, std::string>;
+    constexpr size_t kMostKept = 256;
+    static auto* mutex = new std::mutex;  // as NoNames
+    static auto* kept =
+        new std::map<Key, std::shared_ptr<const logging_detail::Names>, std::less<>>;
+    std::lock_guard lock(*mutex);
+    if (const auto found = kept->find(std::tuple(class_name, room_name, table_name));
+        found != kept->end()) {
+        return found->second;
+    }
+    auto names = logging_detail::MakeNames(std::string(class_name), std::string(room_name),
+                                           std::string(table_name));
+    if (kept->size() < kMostKept) {
+        kept->emplace(Key(class_name, room_name, table_name), names);
+    }
+    return names;
 }
 
 // Formats into `buffer`, or into `longer` when the text does not fit there.
@@ -144,17 +184,17 @@ Logging::~Logging() {
 
 void Logging::SetClassName(const char* name) {
     std::lock_guard lock(names_mutex_);
-    names_ = logging_detail::MakeNames(name ? name : "", names_->room_name, names_->table_name);
+    names_ = SharedNames(name ? name : "", names_->room_name, names_->table_name);
 }
 
 void Logging::SetRoomName(const char* name) {
     std::lock_guard lock(names_mutex_);
-    names_ = logging_detail::MakeNames(names_->class_name, name ? name : "", names_->table_name);
+    names_ = SharedNames(names_->class_name, name ? name : "", names_->table_name);
 }
 
 void Logging::SetTableName(const char* name) {
     std::lock_guard lock(names_mutex_);
-    names_ = logging_detail::MakeNames(names_->class_name, names_->room_name, name ? name : "");
+    names_ = SharedNames(names_->class_name, names_->room_name, name ? name : "");
 }
 
 std::string Logging::class_name() const {
@@ -163,12 +203,10 @@ std::string Logging::class_name() const {
 }
 
 void Logging::Write(DebugLevel level, std::string_view text, std::string_view print_text) {
-    std::shared_ptr<const logging_detail::Names> names;
-    {
-        std::lock_guard lock(names_mutex_);
-        names = names_;
-    }
-    logging_detail::WriteLine({level, shared_, *names, text, print_text});
+    // The sink takes no object's lock, and its observer uses no logging object: holding the names
+    // while the line is written spares copying them.
+    std::lock_guard lock(names_mutex_);
+    logging_detail::WriteLine({level, shared_, *names_, text, print_text});
 }
 
 unsigned long Logging::Add(DebugLevel level, const char* format, ...) {

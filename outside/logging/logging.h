@@ -105,5 +105,5 @@ struct LogRecord {
 };
 
 // Observes every line written by any thread (for tests and diagnostics); an empty function
-// removes the observer. The observer is called under the log's lock and must not log.
+// removes it. Called under the log's lock and the writing object's, it uses no logging object.
 void SetLogObserver(std::function<void(const LogRecord&)> observer);

@@ -16,14 +16,27 @@ const char* Environment(const char* name) {
 
 }  // namespace
 
-fs::path StoreFolder() {
+std::array<std::string_view, 3> StoreFolderSource() {
     if (const char* folder = Environment("QUILLORY_REGISTRY")) {
+        return {folder, "", ""};
+    }
+    // Only an absolute path is taken (one that starts at the root).
+    if (const char* xdg = Environment("XDG_CONFIG_HOME"); xdg && *xdg == '/') {
+        return {"", xdg, ""};
+    }
+    const char* home = Environment("HOME");
+    return {"", "", home ? home : ""};
+}
+
+fs::path StoreFolder() {
+    const auto [folder, xdg, home] = StoreFolderSource();
+    if (!folder.empty()) {
         return folder;
     }
     fs::path config;
-    if (const char* xdg = Environment("XDG_CONFIG_HOME"); xdg && fs::path(xdg).is_absolute()) {
+    if (!xdg.empty()) {
         config = xdg;
-    } else if (const char* home = Environment("HOME")) {
+    } else if (!home.empty()) {
         config = fs::path(home) / ".config";
     } else {
         config = fs::temp_directory_path();

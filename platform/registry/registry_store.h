@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -30,6 +31,11 @@ using ValueData = std::variant<std::string, uint32_t, std::vector<uint8_t>>;
 // $QUILLORY_REGISTRY when set, otherwise $XDG_CONFIG_HOME/quillory/registry
 // (~/.config/quillory/registry).
 std::filesystem::path StoreFolder();
+
+// The values of the environment StoreFolder is worked out from ("" for each it does not read):
+// the folder stays the same while they do. Much cheaper than the folder; they stand until the
+// environment changes.
+std::array<std::string_view, 3> StoreFolderSource();
 
 // How many changes this process has written to the store: what a reader kept of the store
 // stands while it stays the same.

@@ -4,12 +4,17 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <mutex>
 #include <new>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "outside/logging/log_sink.h"
@@ -205,6 +210,92 @@ TEST(Logging, OutsideTextIsWrittenOnOneLine) {
     for (const Case& c : cases) {
         EXPECT_EQ(logging_detail::OneLine(c.text), c.line) << c.text;
     }
+}
+
+// Text is looked at eight bytes at a time: a control character is escaped wherever it falls, and
+// the bytes of other scripts pass as they are.
+TEST(Logging, LongOutsideTextIsWrittenOnOneLineWhereverItsControlsFall) {
+    const std::string plain =
+        "Zo\xc3\xab at table \xe2\x99\xa0 seven~ board \xc3\xa9t\xc3\xa9 25 \x80\xff";
+    EXPECT_EQ(logging_detail::OneLine(plain), plain);
+    for (const auto& [control, escaped] :
+         {std::pair{'\x01', "\\x01"}, std::pair{'\x1f', "\\x1f"}, std::pair{'\x7f', "\\x7f"}}) {
+        for (size_t at = 0; at < plain.size(); ++at) {
+            std::string text = plain;
+            text[at] = control;
+            EXPECT_EQ(logging_detail::OneLine(text),
+                      plain.substr(0, at) + escaped + plain.substr(at + 1))
+                << at;
+        }
+    }
+    struct Case {
+        std::string text;
+        std::string line;
+    };
+    const Case cases[] = {
+        {std::string(17, '\n') + "x", "\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\n\\nx"},
+        {"seven bytes\t\x7f then more\r\n\r\n", "seven bytes\\t\\x7f then more"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(logging_detail::OneLine(c.text), c.line) << c.text;
+    }
+}
+
+// The local time now as a line gives it.
+std::string LocalStamp() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[64];
+    const size_t length = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    const auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
+        1000;
+    std::snprintf(text + length, sizeof text - length, ".%03d", static_cast<int>(millis));
+    return text;
+}
+
+// The date and time are worked out once a second: a line written in the next second still carries
+// the time it was written at.
+TEST(LoggingDeathTest, EachLineCarriesTheTimeItIsWrittenAtAcrossASecondsEnd) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    testing_support::ScratchFolder scratch;
+    const auto state = scratch.path() / "state";
+    // The time just before and just after each line.
+    using Times = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EXIT(
+        {
+            setenv("XDG_STATE_HOME", state.c_str(), 1);
+            setenv("QUILLORY_LOG_LEVEL", "3", 1);
+            Logging log;
+            log.SetClassName("Clock");
+            // Lines until three after a second's end.
+            Times times;
+            const std::string first = LocalStamp();
+            for (int after_end = 0; after_end < 3;) {
+                const std::string before = LocalStamp();
+                log.Add(DebugStep, "Op - tick");
+                times.emplace_back(before, LocalStamp());
+                if (after_end > 0 || before.compare(0, 19, first, 0, 19) != 0) {
+                    ++after_end;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            std::istringstream lines(
+                testing_support::FileText(state / "quillory" / "logs" / "client.log"));
+            std::string line;
+            size_t count = 0;
+            bool ok = true;
+            while (std::getline(lines, line)) {
+                const std::string stamp = line.substr(0, first.size());
+                ok = ok && count < times.size() && times[count].first <= stamp &&
+                     stamp <= times[count].second && line.ends_with("Clock: Op - tick");
+                ++count;
+            }
+            std::exit(ok && count == times.size() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(Logging, VersionIsThree) {

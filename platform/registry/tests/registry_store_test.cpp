@@ -259,6 +259,12 @@ TEST(RegistryStoreFolder, EnvironmentChoosesTheFolder) {
         ScopedEnvironment home("HOME", "/home/someone");
         EXPECT_EQ(StoreFolder(), fs::path("/home/someone/.config/quillory/registry"));
     }
+    {
+        ScopedEnvironment store("QUILLORY_REGISTRY", nullptr);
+        ScopedEnvironment config("XDG_CONFIG_HOME", "relative/config");
+        ScopedEnvironment home("HOME", "/home/someone");
+        EXPECT_EQ(StoreFolder(), fs::path("/home/someone/.config/quillory/registry"));
+    }
 }
 
 }  // namespace
