@@ -61,8 +61,10 @@ HandRefusal HandModel::AddSpace(int16_t slot, float gap) {
     if (!ValidSlot(slot)) {
         return HandRefusal::InvalidArgument;
     }
-    slots_[slot].gap = gap;
-    Layout();
+    // The slots stay compacted, so an empty slot lies past the last card, where no gap is kept.
+    HandSlot& spaced = slots_[slot];
+    spaced.gap = spaced.card == -1 ? 0.0f : gap;
+    placed_ = false;
     return HandRefusal::None;
 }
 
