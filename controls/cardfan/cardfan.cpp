@@ -59,7 +59,7 @@ HRESULT Cardfan::get_Picture(IDispatch** picture) {
 
 HRESULT Cardfan::ShowCards(int32_t show) {
     model_->ShowCards(show != 0);
-    Repaint();
+    RepaintHand();
     return S_OK;
 }
 
@@ -77,7 +77,7 @@ HRESULT Cardfan::AddSpace(int16_t nPos, float nSpace) {
 
 HRESULT Cardfan::SetVerticalMode(int16_t nVertical) {
     model_->SetVerticalMode(nVertical != 0);
-    Repaint();
+    RepaintHand();
     return S_OK;
 }
 
@@ -92,19 +92,19 @@ HRESULT Cardfan::GetCard(int16_t nCardPos, int16_t* pCardNo) {
 
 HRESULT Cardfan::ShowCtrl(int32_t bShow) {
     model_->ShowCtrl(bShow != 0);
-    Repaint();
+    RepaintHand();
     return S_OK;
 }
 
 HRESULT Cardfan::SetCardSpacing(double nCardSpacing) {
     model_->SetCardSpacing(nCardSpacing);
-    Repaint();
+    RepaintHand();
     return S_OK;
 }
 
 HRESULT Cardfan::Enable(int32_t bEnable) {
+    // Nothing drawn depends on it: no repaint.
     model_->Enable(bEnable != 0);
-    Repaint();
     return S_OK;
 }
 
@@ -123,7 +123,7 @@ HRESULT Cardfan::GetCardBitmap(int16_t, std::vector<uint8_t>*) {
 
 HRESULT Cardfan::SetDirection(int16_t nDirection) {
     model_->SetDirection(nDirection);
-    Repaint();
+    RepaintHand();
     return S_OK;
 }
 
@@ -133,13 +133,13 @@ HRESULT Cardfan::UndoCard() {
 
 HRESULT Cardfan::SetCardsSize(int32_t bLarge) {
     model_->SetCardsSize(bLarge != 0);
-    Repaint();
+    RepaintHand();
     return S_OK;
 }
 
 HRESULT Cardfan::ChangeSuitSpace(double nSuitSpace) {
     model_->ChangeSuitSpace(nSuitSpace);
-    Repaint();
+    RepaintHand();
     return S_OK;
 }
 
@@ -239,7 +239,7 @@ void* Cardfan::FindInterface(const IID& iid) {
 HRESULT Cardfan::Answer(HandRefusal refusal) {
     switch (refusal) {
         case HandRefusal::None:
-            Repaint();
+            RepaintHand();
             return S_OK;
         case HandRefusal::InvalidArgument:
             return Fail(E_INVALIDARG);
@@ -251,6 +251,12 @@ HRESULT Cardfan::Answer(HandRefusal refusal) {
             return Fail(DISP_E_EXCEPTION, "Nothing to Undo");
     }
     return Fail(E_UNEXPECTED);
+}
+
+void Cardfan::RepaintHand() {
+    if (HandWidget* window = widget()) {
+        window->Repaint();
+    }
 }
 
 HRESULT Cardfan::Fail(HRESULT hr, const char* text) {

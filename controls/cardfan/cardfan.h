@@ -60,6 +60,8 @@ class Cardfan : public controls::EventControl<IHand, HandWidget, IErrorText> {
 
   private:
     HRESULT Answer(HandRefusal refusal);
+    // Repaints the window, if there is one, once for all the changes before it is painted.
+    void RepaintHand();
     // Fails with `hr` and gives the failure `text`.
     HRESULT Fail(HRESULT hr, const char* text = "");
     // Hands a stored value out through an out argument.

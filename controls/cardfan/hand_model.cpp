@@ -26,9 +26,7 @@ bool ValidSlot(int16_t slot) {
 
 }  // namespace
 
-HandModel::HandModel() {
-    PlaceCards();
-}
+HandModel::HandModel() = default;
 
 void HandModel::ShowCards(bool faces) {
     faces_ = faces;
@@ -63,8 +61,10 @@ HandRefusal HandModel::AddSpace(int16_t slot, float gap) {
     if (!ValidSlot(slot)) {
         return HandRefusal::InvalidArgument;
     }
-    slots_[slot].gap = gap;
-    Layout();
+    // The slots stay compacted, so an empty slot lies past the last card, where no gap is kept.
+    HandSlot& spaced = slots_[slot];
+    spaced.gap = spaced.card == -1 ? 0.0f : gap;
+    placed_ = false;
     return HandRefusal::None;
 }
 
@@ -196,8 +196,9 @@ std::vector<HandEvent> HandModel::DoubleClick(int x, int y) {
 int HandModel::HitTest(int x, int y) const {
     const int offset = CentringOffset();
     const int drop = DirectionDrop() + VerticalOffset();
+    const std::array<HandSlot, kSlots>& slots = Placed();
     for (int i = kSlots - 1; i >= 0; --i) {
-        const HandSlot& slot = slots_[i];
+        const HandSlot& slot = slots[i];
         if (slot.card != -1 && slot.rect.Contains(x - offset, y - drop)) {
             return i;
         }
@@ -215,8 +216,9 @@ std::vector<CardPlacement> HandModel::Placements() const {
         return placements;
     }
     const int offset = CentringOffset();
+    const std::array<HandSlot, kSlots>& slots = Placed();
     for (int i = 0; i < kSlots; ++i) {
-        const HandSlot& slot = slots_[i];
+        const HandSlot& slot = slots[i];
         if (slot.card != -1) {
             placements.push_back({i, slot.card, slot.rect.left + offset,
                                   slot.rect.top + DirectionDrop() + VerticalOffset()});
@@ -255,7 +257,7 @@ int HandModel::VerticalOffset() const {
     } else if (vertical_) {
         band += 9 * (kSlots - 1);
     }
-    for (const HandSlot& slot : slots_) {
+    for (const HandSlot& slot : Placed()) {
         if (slot.card != -1) {
             band = std::max(band, slot.rect.top - slot.raise + card_height());
         }
@@ -265,23 +267,29 @@ int HandModel::VerticalOffset() const {
 
 void HandModel::Layout() {
     Compact();
-    PlaceCards();
+    placed_ = false;
 }
 
 // Moves the cards down into the empty slots so that they fill the slots from 0 upward.
 void HandModel::Compact() {
+    // The slots between an empty slot and the donor moved into it are empty, so each search
+    // for a donor goes on from the last one.
+    int next = 0;
     for (int i = 0; i < kSlots; ++i) {
         HandSlot& slot = slots_[i];
         if (slot.card != -1) {
             continue;
         }
-        int next = i + 1;
+        next = std::max(next, i + 1);
         while (next < kSlots && slots_[next].card == -1) {
             ++next;
         }
         if (next == kSlots) {
-            slot.gap = 0.0f;
-            continue;
+            // No card lies beyond: the empty slots left keep no gap.
+            for (; i < kSlots; ++i) {
+                slots_[i].gap = 0.0f;
+            }
+            return;
         }
         HandSlot& donor = slots_[next];
         slot.card = donor.card;
@@ -296,8 +304,16 @@ void HandModel::Compact() {
     }
 }
 
+const std::array<HandSlot, HandModel::kSlots>& HandModel::Placed() const {
+    if (!placed_) {
+        PlaceCards();
+        placed_ = true;
+    }
+    return slots_;
+}
+
 // Puts every card on its base line; a raised card keeps its displacement.
-void HandModel::PlaceCards() {
+void HandModel::PlaceCards() const {
     const double step = card_width() * spacing_;
     float gaps = 0.0f;
     float row_top = 0.0f;

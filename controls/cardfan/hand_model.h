@@ -120,7 +120,7 @@ class HandModel {
     int FeltPicture() const { return felt_; }
     const FaceSheet& face_sheet() const { return large_ ? kLargeFaceSheet : kSmallFaceSheet; }
 
-    const HandSlot& slot(int index) const { return slots_[index]; }
+    const HandSlot& slot(int index) const { return Placed()[index]; }
     int card_width() const { return face_sheet().card_width; }
     int card_height() const { return face_sheet().card_height; }
     bool faces_shown() const { return faces_; }
@@ -142,7 +142,10 @@ class HandModel {
 
     void Layout();
     void Compact();
-    void PlaceCards();
+    // The slots with every card's rectangle up to date: the places are worked out on the first
+    // read after a change, so that a hand dealt card by card is placed once.
+    const std::array<HandSlot, kSlots>& Placed() const;
+    void PlaceCards() const;
     int DirectionDrop() const { return direction_ == kBottom ? kRaise : 0; }
     void Raise(int index, int displacement);
     void Lower(int index);
@@ -150,7 +153,8 @@ class HandModel {
     std::vector<HandEvent> Toggle(int x, int y);
     std::vector<HandEvent> Choose(int x, int y) const;
 
-    std::array<HandSlot, kSlots> slots_;
+    mutable std::array<HandSlot, kSlots> slots_;
+    mutable bool placed_ = false;
     double spacing_ = 0.2;
     bool faces_ = false;
     bool shown_ = false;

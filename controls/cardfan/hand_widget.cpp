@@ -33,6 +33,15 @@ QSize HandWidget::sizeHint() const {
     return model_->FeltPicture() == HandModel::kFeltAcross ? QSize(352, 110) : QSize(156, 265);
 }
 
+void HandWidget::Repaint() {
+    if (repaint_asked_) {
+        return;
+    }
+    update();
+    // Qt drops the request of a hidden window, which is painted whole once it is shown.
+    repaint_asked_ = isVisible() && updatesEnabled();
+}
+
 // The tip is offered only while the pointer rests on a card that can be chosen.
 bool HandWidget::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
@@ -50,6 +59,7 @@ bool HandWidget::event(QEvent* event) {
 }
 
 void HandWidget::paintEvent(QPaintEvent*) {
+    repaint_asked_ = false;
     QPainter painter(this);
     Bitmap& felt = model_->FeltPicture() == HandModel::kFeltAcross ? felt_across_ : felt_upright_;
     felt.Draw(painter, 0, 0);
@@ -94,7 +104,7 @@ void HandWidget::resizeEvent(QResizeEvent* event) {
 }
 
 void HandWidget::Report(const std::vector<HandEvent>& events) {
-    update();
+    Repaint();
     for (const HandEvent& event : events) {
         sink_(event);
     }

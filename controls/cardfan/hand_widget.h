@@ -19,6 +19,9 @@ class HandWidget : public QWidget {
     HandWidget(std::shared_ptr<HandModel> model, EventSink sink, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
+    // Asks for the window to be painted again; while one paint is still to come, the changes
+    // after the first need no further request.
+    void Repaint();
 
   protected:
     bool event(QEvent* event) override;
@@ -37,6 +40,7 @@ class HandWidget : public QWidget {
     Bitmap felt_upright_;
     Bitmap small_faces_;
     Bitmap large_faces_;
+    bool repaint_asked_ = false;
 };
 
 }  // namespace cardfan

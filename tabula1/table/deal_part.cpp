@@ -525,10 +525,7 @@ void DealPart::SetSingleHand(Direction direction, bool show) {
             continue;
         }
         control->AddCard(static_cast<int16_t>(card.GetValue() - 1), slot);
-        control->AddSpace(slot, 0);
-        if (suit >= 0 && card.GetSuit() != suit) {
-            control->AddSpace(slot, gap);
-        }
+        control->AddSpace(slot, suit >= 0 && card.GetSuit() != suit ? gap : 0);
         suit = card.GetSuit();
     }
     control->SetCardSpacing(kHandCardSpacing);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -163,6 +164,59 @@ TEST_F(CardfanModule, HostMayReleaseTheHandInsideItsEvents) {
         controls_test::ProcessEvents();
         EXPECT_TRUE(widget.isNull()) << passing;
     }
+}
+
+// Counts the paints of the window it watches.
+class PaintCount : public QObject {
+  public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+        }
+        return false;
+    }
+    int paints = 0;
+};
+
+// The changes made before the window is painted share one paint; every change after it, or
+// around the window being hidden, is painted again.
+TEST_F(CardfanModule, EachChangeAfterAPaintIsPaintedAgain) {
+    ComPtr<IHand> hand = Hand(2);
+    QWidget* widget = WidgetOf(hand.get());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
+    controls_test::ProcessEvents();
+    PaintCount count;
+    widget->installEventFilter(&count);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"several changes",
+         [&] {
+             hand->RemoveCard(0);
+             hand->AddSpace(2, 1.0f);
+             hand->Enable(0);
+             hand->SetCardSpacing(0.3);
+         }},
+        {"hidden before its paint",
+         [&] {
+             hand->RemoveCard(0);
+             widget->hide();
+             widget->show();
+         }},
+        {"one card", [&] { hand->RemoveCard(0); }},
+        {"while hidden",
+         [&] {
+             widget->hide();
+             hand->RemoveCard(0);
+             widget->show();
+         }},
+        {"one more card", [&] { hand->RemoveCard(0); }},
+    };
+    for (const auto& [label, change] : changes) {
+        SCOPED_TRACE(label);
+        count.paints = 0;
+        change();
+        EXPECT_TRUE(QTest::qWaitFor([&count] { return count.paints > 0; }));
+    }
+    widget->removeEventFilter(&count);
 }
 
 // A bridge hand with every kind of face: spades A K 10 4, hearts Q J 7, clubs J 5, diamonds

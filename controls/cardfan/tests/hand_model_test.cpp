@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -263,6 +264,104 @@ TEST(HandModelLayout, EmptyingTheFirstSlotDropsTheGapThatMovesIn) {
     ASSERT_EQ(hand.AddCard(-1, 0), HandRefusal::None);
     EXPECT_EQ(hand.slot(0).card, 1);
     EXPECT_EQ(hand.slot(0).gap, 0.0f);
+}
+
+TEST(HandModelLayout, CardsMoveDownPastEveryEmptySlot) {
+    struct Case {
+        const char* label;
+        std::function<void(HandModel&)> change;
+        std::vector<int16_t> cards;
+        std::vector<float> gaps;
+    };
+    const std::vector<int16_t> none(13, -1);
+    const std::vector<float> flat(13, 0.0f);
+    const Case cases[] = {
+        // A slot emptied ahead of the cards takes the next one in, which the following
+        // removal skips: half the hand stays.
+        {"each slot emptied once, first to last",
+         [](HandModel& h) {
+             for (int16_t i = 0; i < HandModel::kSlots; ++i) {
+                 h.RemoveCard(i);
+             }
+         },
+         {1, 13, 15, 26, 28, 40, -1, -1, -1, -1, -1, -1, -1},
+         {0, 0.3f, 0, 0.3f, 0, 0.3f, 0, 0, 0, 0, 0, 0, 0}},
+        {"each slot emptied once, last to first, the last with a gap",
+         [](HandModel& h) {
+             h.AddSpace(12, 0.5f);
+             for (int16_t i = HandModel::kSlots - 1; i >= 0; --i) {
+                 h.RemoveCard(i);
+             }
+         },
+         none, flat},
+        {"cards added past the end of a short hand",
+         [](HandModel& h) {
+             for (int16_t i = 0; i < 10; ++i) {
+                 h.RemoveCard(3);
+             }
+             h.AddCard(50, 12);
+             h.AddSpace(11, 0.6f);
+             h.AddCard(49, 11);
+         },
+         {0, 1, 2, 50, 49, -1, -1, -1, -1, -1, -1, -1, -1},
+         flat},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        HandModel hand;
+        Deal(hand);
+        c.change(hand);
+        EXPECT_EQ(Cards(hand), c.cards);
+        EXPECT_EQ(Gaps(hand), c.gaps);
+    }
+}
+
+// The places are worked out when read: one read before a change must not keep them.
+TEST(HandModelLayout, PlacesReadBeforeAChangeFollowIt) {
+    struct Case {
+        const char* label;
+        std::function<void(HandModel&)> change;
+    };
+    const Case cases[] = {
+        {"card added", [](HandModel& h) { h.AddCard(-1, 4); }},
+        {"card removed", [](HandModel& h) { h.RemoveCard(0); }},
+        {"card put back", [](HandModel& h) { h.UndoCard(); }},
+        {"space added", [](HandModel& h) { h.AddSpace(5, 1.0f); }},
+        {"suit space changed", [](HandModel& h) { h.ChangeSuitSpace(1.0); }},
+        {"spacing", [](HandModel& h) { h.SetCardSpacing(0.35); }},
+        {"backs shown", [](HandModel& h) { h.ShowCards(false); }},
+        {"rows", [](HandModel& h) { h.SetVerticalMode(true); }},
+        {"large cards", [](HandModel& h) { h.SetCardsSize(true); }},
+        {"card chosen", [](HandModel& h) { h.Click(200, 40); }},
+        {"cards received", [](HandModel& h) { h.SetHeartsStatusPassing(true, 1, 5, 9); }},
+    };
+    const auto prepare = [](HandModel& hand) {
+        hand.SetClientWidth(352);
+        hand.SetClientHeight(110);
+        hand.SetDirection(HandModel::kBottom);
+        hand.ShowCtrl(true);
+        hand.ShowCards(true);
+        hand.Enable(true);
+        Deal(hand);
+        hand.RemoveCard(7);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        HandModel read;
+        prepare(read);
+        const std::vector<CardPlacement> before = read.Placements();
+        c.change(read);
+        HandModel unread;
+        prepare(unread);
+        c.change(unread);
+        const std::vector<CardPlacement> after = unread.Placements();
+        EXPECT_NE(after, before);
+        EXPECT_EQ(read.Placements(), after);
+        for (int i = 0; i < HandModel::kSlots; ++i) {
+            EXPECT_EQ(read.slot(i).rect, unread.slot(i).rect) << "slot " << i;
+        }
+        EXPECT_EQ(read.HitTest(200, 40), unread.HitTest(200, 40));
+    }
 }
 
 TEST(HandModelLayout, ChangeSuitSpaceReplacesOnlyTheGapsThatExist) {
