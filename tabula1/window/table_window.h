@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -131,14 +132,15 @@ class TableWindow : public QWidget, public TableView {
     std::unique_ptr<qtkit::MessageBoxes> own_boxes_;
     qtkit::MessageBoxes* boxes_;
     qtkit::WindowTimers timers_;
-    std::map<int, QWidget*> controls_;
+    // Looked up by every call of the view: hashed rather than ordered.
+    std::unordered_map<int, QWidget*> controls_;
     // The picture buttons among the controls.
-    std::map<int, qtkit::PictureButton*> picture_buttons_;
+    std::unordered_map<int, qtkit::PictureButton*> picture_buttons_;
     // The step of each progress bar, which Qt's bar does not keep.
     std::map<int, int> progress_steps_;
     int bids_full_height_ = -1;
     std::map<int, qtkit::ControlHost> hosts_;
-    std::map<int, Bitmap> bitmaps_;
+    std::unordered_map<int, Bitmap> bitmaps_;
     // The areas invalidated since the last paint: an area inside one of them is already due to
     // be painted, and is not marked again. Emptied when it holds kPendingAreasKept.
     static constexpr std::size_t kPendingAreasKept = 64;
