@@ -151,6 +151,10 @@ class TableWindow : public QWidget, public TableView {
     std::map<std::tuple<int, int, std::string>, QSize> text_extents_;
     // By card value; index 0, no card, stays null.
     std::array<QPixmap, 53> card_faces_;
+    // The card each card place was last given (0: none), so a place given what it shows is left
+    // alone without copying its label's picture to compare. Forgotten when the place is given a
+    // picture or a text; one entry a place.
+    std::unordered_map<int, int> place_cards_;
     std::map<int, QIcon> chat_icons_;
     std::map<std::pair<int, int>, qtkit::ButtonPictures> button_looks_;
     QTabBar* side_tab_ = nullptr;
