@@ -196,6 +196,12 @@ int DealPart::TakeAutomaticCall() {
 
 void DealPart::MoveTurnIndicator(int direction) {
     const int previous = table_.Play().previous_turn();
+    if (previous == direction &&
+        table_.turn_indicators().Shown(table_.seat_map().PositionOf(direction),
+                                       table_.paint_items())) {
+        // The arrow already points there: taking it away and back would only repaint it.
+        return;
+    }
     if (previous >= 0) {
         table_.turn_indicators().Hide(table_.seat_map().PositionOf(previous), table_.paint_items());
     }

@@ -106,6 +106,14 @@ void OnPaintItems::ClearAll() {
     items_.clear();
 }
 
+bool OnPaintItems::ShowsBitmap(int picture, int anchor) const {
+    std::lock_guard lock(lock_);
+    auto found = std::find_if(items_.begin(), items_.end(), [&](const OnPaintItemData& item) {
+        return item.anchor == anchor && item.picture != 0;
+    });
+    return found != items_.end() && found->picture == picture;
+}
+
 std::vector<OnPaintItemData> OnPaintItems::Items() const {
     std::lock_guard lock(lock_);
     return {items_.begin(), items_.end()};

@@ -46,6 +46,9 @@ class OnPaintItems {
     // The first item at the anchor takes the text and keeps its own font.
     void ReplaceText(const std::string& text, int anchor, int weight, int height);
     void ClearAll();
+    // Whether the first item with a picture at the anchor, the one RemoveBitmap takes, shows
+    // `picture`.
+    bool ShowsBitmap(int picture, int anchor) const;
 
     // A copy of the items, for painting and tests.
     std::vector<OnPaintItemData> Items() const;

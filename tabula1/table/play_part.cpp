@@ -122,15 +122,14 @@ void PlayPart::HandleTurnToPlay(Direction direction) {
             return;
         }
         table_.PlaySoundEvent("qlPlayCard");
-        if (last_trick_) {
-            // The single card left is played for the player.
-            ChooseAutomaticCard(position);
-        } else if ((!table_.TeacherControl() && !session->GetDeclarerReplacedFlag()) ||
-                   table_.teacher_mode()) {
+        if (!last_trick_ && ((!table_.TeacherControl() && !session->GetDeclarerReplacedFlag()) ||
+                             table_.teacher_mode())) {
             hand->Enable(1);
             table_.Claims().EnableClaimButton(true);
         }
-        if ((table_.RoomFlags() & kAutomaticPlay) != 0) {
+        // The single card left of the last trick is played for the player, as every card is in
+        // automatic play: chosen once.
+        if (last_trick_ || (table_.RoomFlags() & kAutomaticPlay) != 0) {
             ChooseAutomaticCard(position);
         }
     };

@@ -1,6 +1,8 @@
 #include "tabula1/table/show_player_turn.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 namespace {
 
@@ -37,4 +39,14 @@ void ShowPlayerTurn::Hide(int position, OnPaintItems& items) const {
     for (const Indicator& indicator : kIndicators[static_cast<std::size_t>(position)]) {
         items.RemoveBitmap(indicator.picture, indicator.anchor);
     }
+}
+
+bool ShowPlayerTurn::Shown(int position, const OnPaintItems& items) const {
+    if (!IsPosition(position)) {
+        return false;
+    }
+    const auto& pair = kIndicators[static_cast<std::size_t>(position)];
+    return std::all_of(std::begin(pair), std::end(pair), [&](const Indicator& indicator) {
+        return items.ShowsBitmap(indicator.picture, indicator.anchor);
+    });
 }

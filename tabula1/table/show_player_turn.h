@@ -10,4 +10,6 @@ class ShowPlayerTurn {
     // Positions outside 0 to 3 do nothing.
     void Show(int position, OnPaintItems& items) const;
     void Hide(int position, OnPaintItems& items) const;
+    // Whether both pictures of the position are among the items.
+    bool Shown(int position, const OnPaintItems& items) const;
 };

@@ -416,6 +416,7 @@ void TableWindow::SetText(int id, const std::string& text) {
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(Text(text));
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        place_cards_.erase(id);
         label->setText(Text(text));
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
         edit->setPlainText(Text(text));
@@ -429,6 +430,7 @@ void TableWindow::SetPicture(int id, int picture) {
     if (const auto found = picture_buttons_.find(id); found != picture_buttons_.end()) {
         found->second->SetLook(picture, [this, id, picture] { return ButtonLooks(id, picture); });
     } else if (auto* label = qobject_cast<QLabel*>(Find(id))) {
+        place_cards_.erase(id);
         qtkit::ShowPicture(*label, Picture(picture));
     }
 }
@@ -439,6 +441,14 @@ void TableWindow::SetCardPicture(int id, int card) {
         return;
     }
     const QPixmap& face = CardFace(card);
+    const int shown = face.isNull() ? 0 : card;
+    if (const auto [known, added] = place_cards_.try_emplace(id, shown); !added) {
+        if (known->second != shown) {
+            known->second = shown;
+            label->setPixmap(face);
+        }
+        return;
+    }
     if (face.isNull() && label->pixmap().isNull() && label->text().isEmpty()) {
         // Already blank.
         return;

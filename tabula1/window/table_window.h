@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -139,15 +140,16 @@ class TableWindow : public QWidget, public TableView {
     std::unique_ptr<qtkit::MessageBoxes> own_boxes_;
     qtkit::MessageBoxes* boxes_;
     qtkit::WindowTimers timers_;
-    std::map<int, QWidget*> controls_;
+    // Looked up by every call of the view: hashed rather than ordered.
+    std::unordered_map<int, QWidget*> controls_;
     // The picture buttons among the controls.
-    std::map<int, qtkit::PictureButton*> picture_buttons_;
+    std::unordered_map<int, qtkit::PictureButton*> picture_buttons_;
     // The step of each progress bar, which Qt's bar does not keep.
     std::map<int, int> progress_steps_;
     int bids_full_height_ = -1;
     bool fonts_loaded_ = false;
     std::map<int, qtkit::ControlHost> hosts_;
-    std::map<int, Bitmap> bitmaps_;
+    std::unordered_map<int, Bitmap> bitmaps_;
     // The areas invalidated since the last paint: an area inside one of them is already due to
     // be painted, and is not marked again. Emptied when it holds kPendingAreasKept.
     static constexpr std::size_t kPendingAreasKept = 64;
@@ -158,6 +160,10 @@ class TableWindow : public QWidget, public TableView {
     std::map<std::tuple<int, int, std::string>, QSize> text_extents_;
     // By card value; index 0, no card, stays null.
     std::array<QPixmap, 53> card_faces_;
+    // The card each card place was last given (0: none), so a place given what it shows is left
+    // alone without copying its label's picture to compare. Forgotten when the place is given a
+    // picture or a text; one entry a place.
+    std::unordered_map<int, int> place_cards_;
     std::map<int, QIcon> chat_icons_;
     std::map<std::pair<int, int>, qtkit::ButtonPictures> button_looks_;
     QTabBar* side_tab_ = nullptr;

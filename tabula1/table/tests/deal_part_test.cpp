@@ -132,4 +132,30 @@ TEST_F(DealPartTest, ClearingTheTableHidesTheTurnArrow) {
     EXPECT_EQ(table_.Play().previous_turn(), -1);
 }
 
+// The arrow moved to the seat it already points at stays, nothing repainted; taken away without
+// the turn forgotten (as at the hearts pass), it is put back.
+TEST_F(DealPartTest, TheTurnArrowMovedToItsOwnSeatIsPutBackOnlyWhenGone) {
+    DealFirstBoard();
+    deal_.StartGame();
+    deal_.MoveTurnIndicator(West);
+    ASSERT_EQ(TurnArrows(), 2);
+    const int invalidated = table_.view.invalidated;
+    deal_.MoveTurnIndicator(West);
+    EXPECT_EQ(TurnArrows(), 2);
+    EXPECT_EQ(table_.view.invalidated, invalidated);
+
+    for (int position = 0; position < 4; ++position) {
+        table_.turns.Hide(position, table_.painted);
+    }
+    ASSERT_EQ(TurnArrows(), 0);
+    deal_.MoveTurnIndicator(West);
+    EXPECT_EQ(TurnArrows(), 2);
+    EXPECT_TRUE(table_.turns.Shown(table_.seat_map().PositionOf(West), table_.painted));
+
+    deal_.MoveTurnIndicator(North);
+    EXPECT_EQ(TurnArrows(), 2);
+    EXPECT_FALSE(table_.turns.Shown(table_.seat_map().PositionOf(West), table_.painted));
+    EXPECT_TRUE(table_.turns.Shown(table_.seat_map().PositionOf(North), table_.painted));
+}
+
 }  // namespace

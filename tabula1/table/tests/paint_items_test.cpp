@@ -61,4 +61,18 @@ TEST_F(PaintItemsTest, TheFirstItemAtAnAnchorIsTheOneChanged) {
     EXPECT_TRUE(items_.Items().empty());
 }
 
+// The picture asked about is the one RemoveBitmap would take: the first picture at the anchor.
+TEST_F(PaintItemsTest, ShowsBitmapLooksAtThePictureRemoveWouldTake) {
+    items_.AddText("N", 281, 700, 18);
+    items_.AddBitmap(233, 281);
+    items_.AddBitmap(389, 281);
+    EXPECT_TRUE(items_.ShowsBitmap(233, 281));
+    EXPECT_FALSE(items_.ShowsBitmap(389, 281));
+    EXPECT_FALSE(items_.ShowsBitmap(233, 385));
+    items_.RemoveBitmap(0, 281);
+    EXPECT_TRUE(items_.ShowsBitmap(389, 281));
+    items_.RemoveBitmap(0, 281);
+    EXPECT_FALSE(items_.ShowsBitmap(389, 281));
+}
+
 }  // namespace

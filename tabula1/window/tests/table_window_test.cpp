@@ -421,6 +421,7 @@ TEST_F(TableWindowWidgetTest, APlayedCardPlaceShowsTheCardsFace) {
     auto* place = qobject_cast<QLabel*>(window_->Find(221));
     ASSERT_NE(place, nullptr);
     window_->SetCardPicture(221, 52);
+    const qint64 ace_key = place->pixmap().cacheKey();
     const QImage ace = place->pixmap().toImage();
     EXPECT_EQ(ace.size(), QSize(52, 67));
     // A face: white in the middle of its left edge, and black ink of the spade.
@@ -451,6 +452,12 @@ TEST_F(TableWindowWidgetTest, APlayedCardPlaceShowsTheCardsFace) {
     window_->SetText(221, "x");
     window_->SetCardPicture(221, 0);
     EXPECT_TRUE(place->text().isEmpty());
+    // A picture given in between is replaced by the card the place had before it.
+    window_->SetCardPicture(221, 52);
+    window_->SetPicture(221, 233);
+    ASSERT_NE(place->pixmap().cacheKey(), ace_key);
+    window_->SetCardPicture(221, 52);
+    EXPECT_EQ(place->pixmap().cacheKey(), ace_key);
 }
 
 }  // namespace
