@@ -299,7 +299,10 @@ std::optional<Cell> BiddingHistoryWidget::CellAt(const QPoint& position) const {
 }
 
 bool BiddingHistoryWidget::PlaceGrid() {
-    grid_->setGeometry(0, kNamesBand, width(), std::max(0, height() - kNamesBand));
+    const QRect area(0, kNamesBand, width(), std::max(0, height() - kNamesBand));
+    if (grid_->geometry() != area) {
+        grid_->setGeometry(area);
+    }
     bool moved = false;
     if (grid_->columnCount() == BiddingHistoryModel::kColumns) {
         const auto widths = BiddingHistoryModel::ColumnWidths(grid_->viewport()->width());
