@@ -126,39 +126,78 @@ BiddingHistoryWidget::BiddingHistoryWidget(std::shared_ptr<BiddingHistoryModel> 
 
 void BiddingHistoryWidget::Refresh() {
     const bool columns = model_->columns_inserted();
-    grid_->setColumnCount(columns ? BiddingHistoryModel::kColumns : 0);
-    grid_->setShowGrid(columns);
-    // A heading is set only where it differs from the grid's.
-    for (int column = 0; column < grid_->columnCount(); ++column) {
-        const QString heading = QString::fromStdString(model_->headings()[column]);
+    const int column_count = columns ? BiddingHistoryModel::kColumns : 0;
+    bool changed = false;
+    if (grid_->columnCount() != column_count) {
+        grid_->setColumnCount(column_count);
+        // The grid's cells and headings went or came with their columns.
+        cells_.clear();
+        headings_ = {};
+        changed = true;
+    }
+    if (grid_->showGrid() != columns) {
+        grid_->setShowGrid(columns);
+    }
+    for (int column = 0; column < column_count; ++column) {
+        const std::string& heading = model_->headings()[column];
+        if (headings_[column] == heading) {
+            continue;
+        }
+        const QString text = QString::fromStdString(heading);
         if (QTableWidgetItem* item = grid_->horizontalHeaderItem(column)) {
-            if (item->text() != heading) {
-                item->setText(heading);
-            }
+            item->setText(text);
         } else {
-            grid_->setHorizontalHeaderItem(column, new QTableWidgetItem(heading));
+            grid_->setHorizontalHeaderItem(column, new QTableWidgetItem(text));
+        }
+        headings_[column] = heading;
+    }
+    if (grid_->rowCount() != model_->RowCount()) {
+        grid_->setRowCount(model_->RowCount());
+        changed = true;
+    }
+    cells_.resize(static_cast<size_t>(model_->RowCount()));
+    for (int row = 0; row < model_->RowCount(); ++row) {
+        for (int column = 0; column < column_count; ++column) {
+            changed = ShowCell(Cell{row, column}) || changed;
         }
     }
-    grid_->setRowCount(model_->RowCount());
-    for (int row = 0; row < model_->RowCount(); ++row) {
-        for (int column = 0; column < grid_->columnCount(); ++column) {
-            const QString text = QString::fromStdString(model_->CellText(Cell{row, column}));
-            if (QTableWidgetItem* item = grid_->item(row, column)) {
-                item->setText(text);
-            } else {
-                grid_->setItem(row, column, new QTableWidgetItem(text));
-            }
-        }
+    if (names_ != model_->names()) {
+        names_ = model_->names();
+        changed = true;
     }
     if (const QColor ground = ToColor(model_->color()); ground != ground_) {
         QPalette palette = grid_->palette();
         palette.setColor(QPalette::Base, ground);
         grid_->setPalette(palette);
         ground_ = ground;
+        changed = true;
     }
-    PlaceGrid();
-    grid_->viewport()->update();
-    update();
+    if (PlaceGrid() || changed) {
+        grid_->viewport()->update();
+        update();
+    }
+}
+
+bool BiddingHistoryWidget::ShowCell(Cell cell) {
+    ShownCell& shown = cells_[static_cast<size_t>(cell.row)][static_cast<size_t>(cell.column)];
+    const std::string& text = model_->CellText(cell);
+    const CallEntry* entry = model_->EntryToDraw(cell);
+    const std::optional<CallEntry> drawn =
+        entry != nullptr ? std::optional<CallEntry>(*entry) : std::nullopt;
+    if (shown.text == text && shown.entry == drawn) {
+        return false;
+    }
+    if (shown.text != text) {
+        const QString item_text = QString::fromStdString(text);
+        if (QTableWidgetItem* item = grid_->item(cell.row, cell.column)) {
+            item->setText(item_text);
+        } else {
+            grid_->setItem(cell.row, cell.column, new QTableWidgetItem(item_text));
+        }
+        shown.text = text;
+    }
+    shown.entry = drawn;
+    return true;
 }
 
 void BiddingHistoryWidget::ShowPopup(const Tip& tip, int seconds) {
@@ -259,16 +298,22 @@ std::optional<Cell> BiddingHistoryWidget::CellAt(const QPoint& position) const {
     return Cell{index.row(), index.column()};
 }
 
-void BiddingHistoryWidget::PlaceGrid() {
-    grid_->setGeometry(0, kNamesBand, width(), std::max(0, height() - kNamesBand));
+bool BiddingHistoryWidget::PlaceGrid() {
+    const QRect area(0, kNamesBand, width(), std::max(0, height() - kNamesBand));
+    if (grid_->geometry() != area) {
+        grid_->setGeometry(area);
+    }
+    bool moved = false;
     if (grid_->columnCount() == BiddingHistoryModel::kColumns) {
         const auto widths = BiddingHistoryModel::ColumnWidths(grid_->viewport()->width());
         for (int column = 0; column < BiddingHistoryModel::kColumns; ++column) {
             if (grid_->columnWidth(column) != widths[column]) {
                 grid_->setColumnWidth(column, widths[column]);
+                moved = true;
             }
         }
     }
+    return moved;
 }
 
 void BiddingHistoryWidget::ShowHoverTip(const QPoint& position, const QPoint& global_position) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <QColor>
 #include <QWidget>
@@ -46,7 +50,11 @@ class BiddingHistoryWidget : public QWidget {
 
   private:
     std::optional<Cell> CellAt(const QPoint& position) const;
-    void PlaceGrid();
+    // Answers whether a column's width changed.
+    bool PlaceGrid();
+    // Gives the grid's item of `cell` the model's text; answers whether what the cell shows
+    // changed.
+    bool ShowCell(Cell cell);
     // Rectangle of a cell in the grid's viewport; for column 0 the whole row.
     QRect TipRect(Cell cell) const;
     void ShowHoverTip(const QPoint& position, const QPoint& global_position);
@@ -58,6 +66,15 @@ class BiddingHistoryWidget : public QWidget {
     QTimer* popup_timer_ = nullptr;
     // The grid's ground as last set; setting a palette makes Qt tell every child of it.
     QColor ground_;
+    // What the grid and the band show, as last refreshed: a refresh touches only what differs
+    // and redraws nothing when nothing does. No text: the grid has no item there yet.
+    struct ShownCell {
+        std::optional<std::string> text;
+        std::optional<CallEntry> entry;
+    };
+    std::vector<std::array<ShownCell, BiddingHistoryModel::kColumns>> cells_;
+    std::array<std::optional<std::string>, BiddingHistoryModel::kColumns> headings_;
+    std::array<std::string, BiddingHistoryModel::kColumns> names_;
 };
 
 }  // namespace auctrail

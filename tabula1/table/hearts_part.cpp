@@ -75,7 +75,6 @@ void HeartsPart::StartHeartsPassing() {
         if (seated) {
             view.Show(kPassCards, true);
         }
-        table_.auctrail().Clear();
         ShowHeartsSum();
         const int pass = game != nullptr ? game->GetHeartsPassDirection() : table::kNoPass;
         if (const auto prompt = table::PromptOf(pass)) {

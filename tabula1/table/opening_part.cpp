@@ -160,14 +160,26 @@ void OpeningPart::SetConnectionSpeed(Direction direction, int speed) {
     if (position < 0) {
         return;
     }
+    if (!lamps_window_.has_value() || !lamps_window_->SameWindow()) {
+        lamps_window_.emplace(table_.Guard());
+        lamps_shown_.fill(-1);
+        tips_shown_.fill(nullptr);
+    }
     if (const Lamp* lamp = LampOf(speed)) {
         lamp_pictures_[At(direction)] = lamp->picture;
-        table_.View().SetToolTip(kLamp[position], lamp->tip);
+        if (tips_shown_[At(position)] != &lamp->tip) {
+            table_.View().SetToolTip(kLamp[position], lamp->tip);
+            tips_shown_[At(position)] = &lamp->tip;
+        }
     } else if (lamp_pictures_[At(direction)] == 0) {
         lamp_pictures_[At(direction)] = LampOf(0)->picture;
     }
     for (int seat = 0; seat < 4; ++seat) {
-        table_.View().SetPicture(kLamp[seat_map.PositionOf(seat)], lamp_pictures_[At(seat)]);
+        const size_t at = At(seat_map.PositionOf(seat));
+        if (lamps_shown_[at] != lamp_pictures_[At(seat)]) {
+            table_.View().SetPicture(kLamp[at], lamp_pictures_[At(seat)]);
+            lamps_shown_[at] = lamp_pictures_[At(seat)];
+        }
     }
 }
 

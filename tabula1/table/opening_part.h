@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "outside/logging/direction.h"
 #include "tabula1/table/table_context.h"
+#include "tabula1/table/table_guard.h"
 #include "tabula1/table/table_ids.h"
 
 class Player;
@@ -90,6 +92,11 @@ class OpeningPart {
     int minutes_left_ = 0;
     std::array<int, 4> seat_values_{};
     std::array<int, 4> lamp_pictures_{};
+    // What each lamp, by screen position, was last given in the window the guard was taken of
+    // (-1 and null: nothing yet), so that a report of the same speeds touches no lamp.
+    std::array<int, 4> lamps_shown_{};
+    std::array<const std::string*, 4> tips_shown_{};
+    std::optional<TableGuard> lamps_window_;
 };
 
 }  // namespace table

@@ -192,6 +192,34 @@ TEST_F(BiddingHistoryTest, FocusOnTheGridSendsF12ToTheFrame) {
     EXPECT_EQ(frame.f12, 1);
 }
 
+// A call taken back with its row and made again, a new deal and a hearts score replaced in
+// its cell: each grid item reads what the model holds, never what it held before.
+TEST_F(BiddingHistoryTest, GridItemsFollowRowsTakenBackAndCellsWrittenAgain) {
+    ASSERT_EQ(Invoke(IAuctrail::kDispidSetMoneyPlay, {Variant(int32_t{0}), Short(-1)}), "");
+    ASSERT_EQ(Invoke(IAuctrail::kDispidDealer, {Short(3)}), "");
+    AddBid(1, 1, 0);
+    AddBid(6, 0, 0);
+    ASSERT_EQ(Invoke(IAuctrail::kDispidUndo, {}), "");
+    ASSERT_EQ(Grid()->rowCount(), 1);
+    AddBid(6, 0, 0);
+    ASSERT_EQ(Grid()->rowCount(), 2);
+    ASSERT_NE(Grid()->item(1, 0), nullptr);
+    EXPECT_EQ(Grid()->item(1, 0)->text(), "X");
+    EXPECT_EQ(Grid()->item(1, 1)->text(), "");
+
+    ASSERT_EQ(Invoke(IAuctrail::kDispidDealer, {Short(0)}), "");
+    EXPECT_EQ(Grid()->rowCount(), 0);
+    AddBid(1, 1, 0);
+    ASSERT_EQ(Grid()->rowCount(), 1);
+    EXPECT_EQ(Grid()->item(0, 0)->text(), "1 C");
+    EXPECT_EQ(Grid()->item(0, 3)->text(), "");
+
+    ASSERT_EQ(Invoke(IAuctrail::kDispidSetHearts, {}), "");
+    ASSERT_EQ(Invoke(IAuctrail::kDispidAddHeartsScore, {Short(1), Variant(int32_t{5})}), "");
+    ASSERT_EQ(Invoke(IAuctrail::kDispidAddHeartsScore, {Short(1), Variant(int32_t{12})}), "");
+    EXPECT_EQ(Grid()->item(0, 1)->text(), "  12");
+}
+
 // The bidding history of an auction with the next call marked, saved as
 // screenshots/auctrail_bidding_history.png. Calls read as a player writes them, centred in
 // their cells, and the "?" of the next call is painted.

@@ -153,6 +153,20 @@ TEST_F(HeartsTest, TheSumPageShowsNamesAndTotalsWhilePassing) {
     EXPECT_THAT(history_->hearts_scores, ElementsAre(12, 0, 7, 30));
 }
 
+// A new round of passing starts the history afresh: nothing of the last deal stays in it.
+TEST_F(HeartsTest, PassingStartsFromAnEmptyHistory) {
+    Sit(South, 0, Edition::kHearts);
+    Receive(PassStatusMessage(table::kPassLeft, false, false));
+    history_->dealer = 2;
+    history_->calls = {"12"};
+    table_->StartHeartsPassing();
+    EXPECT_EQ(history_->dealer, 0);
+    EXPECT_TRUE(history_->calls.empty());
+    for (const std::string& name : history_->names) {
+        EXPECT_FALSE(name.empty());
+    }
+}
+
 // Only exactly three chosen cards are passed: a second click unchooses, four or two show the
 // error and send nothing, three go in slot order and leave the hand.
 TEST_F(HeartsTest, ExactlyThreeCardsArePassed) {

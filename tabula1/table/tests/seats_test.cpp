@@ -4,6 +4,7 @@
 #include "tabula1/engine/records/tests/table_fixtures.h"
 #include "tabula1/table/opening_part.h"
 #include "tabula1/table/room_flags.h"
+#include "tabula1/table/seat_map.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/table_fixture.h"
 
@@ -113,6 +114,37 @@ TEST_F(SeatsTest, ConnectionLamps) {
     table_->core().gui()->SetConnectionSpeed(West, 3);
     EXPECT_EQ(view_.controls[kLamp[kTop]].picture, 463);
     EXPECT_EQ(view_.controls[kLamp[kTop]].tool_tip, "Fair Connection");
+}
+
+// The same speeds reported again after the seats turned move the lamps with them, and the
+// table's next window is given every lamp again.
+TEST_F(SeatsTest, LampsFollowANewRotationAndANewWindow) {
+    InitTable();
+    table_->RotateSeats(East);
+    table_->core().gui()->SetConnectionSpeed(East, 1);
+    table_->core().gui()->SetConnectionSpeed(North, 5);
+
+    table_->RotateSeats(North);
+    table_->core().gui()->SetConnectionSpeed(East, 1);
+    const SeatMap& seats = table_->core().seat_map();
+    EXPECT_EQ(view_.controls[kLamp[seats.PositionOf(East)]].picture, 464);
+    EXPECT_EQ(view_.controls[kLamp[seats.PositionOf(East)]].tool_tip, "Good Connection");
+    EXPECT_EQ(view_.controls[kLamp[seats.PositionOf(North)]].picture, 462);
+
+    TableDialogs dialogs;
+    dialogs.replay = &replays_;
+    table_->OnDestroy();
+    gui_testing::RecordingTableView window;
+    PlaceControls(window);
+    table_->OnInitTable(window, dialogs);
+    InitTable();
+    table_->RotateSeats(North);
+    table_->core().gui()->SetConnectionSpeed(East, 1);
+    EXPECT_EQ(window.controls[kLamp[seats.PositionOf(East)]].picture, 464);
+    EXPECT_EQ(window.controls[kLamp[seats.PositionOf(East)]].tool_tip, "Good Connection");
+    EXPECT_EQ(window.controls[kLamp[seats.PositionOf(North)]].picture, 462);
+    table_->OnDestroy();
+    table_->OnInitTable(view_, dialogs);
 }
 
 }  // namespace

@@ -255,5 +255,15 @@ TEST_F(LastTrickTest, ClearingTheTableEmptiesThePages) {
     }
 }
 
+// The same trick shown again after the seats turned moves with them.
+TEST_F(LastTrickTest, TheTrickShownAgainFollowsATurnOfTheSeats) {
+    PlayFirstTrick(Edition::kBridge);
+    EXPECT_EQ(CardsAt(kLastTrickCards), FirstTrickFromSouth());
+    table_->RotateSeats(East);
+    table_->ShowSidePage(1);
+    EXPECT_EQ(CardsAt(kLastTrickCards), (std::vector<int>{CardOf(East, 2), CardOf(South, 2),
+                                                          CardOf(West, 2), CardOf(North, 2)}));
+}
+
 }  // namespace
 }  // namespace table_control_test
