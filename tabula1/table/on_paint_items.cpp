@@ -90,6 +90,8 @@ void OnPaintItems::ReplaceText(const std::string& text, int anchor, int, int) {
     if (found != items_.end()) {
         InvalidateText(*found);
         found->text = text;
+        // A wider text reaches past the old one's area.
+        InvalidateText(*found);
     }
 }
 

@@ -176,7 +176,14 @@ class RecordingTableView : public TableView {
     void SetWaitCursor(bool on) override { waiting = on; }
     bool HasFocus(int id) override { return focused == id; }
 
-    void Invalidate(int, int, int, int) override { ++invalidated; }
+    struct Area {
+        int x, y, width, height;
+    };
+    std::vector<Area> invalidated_areas;
+    void Invalidate(int x, int y, int width, int height) override {
+        ++invalidated;
+        invalidated_areas.push_back({x, y, width, height});
+    }
     // Each control sits at (id, 2 * id), so a test sees which anchor an item took.
     void ControlOrigin(int id, int& x, int& y) override {
         x = id;

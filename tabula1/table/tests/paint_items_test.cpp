@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tabula1/table/testing/recording_table_view.h"
 
 namespace {
@@ -59,6 +61,18 @@ TEST_F(PaintItemsTest, TheFirstItemAtAnAnchorIsTheOneChanged) {
     EXPECT_EQ(Describe(), (std::vector<std::string>{"326:second", "281:N"}));
     items_.ClearAll();
     EXPECT_TRUE(items_.Items().empty());
+}
+
+// The clock's "9:59" replaced by "10:00": the area repainted reaches the end of the wider text.
+TEST_F(PaintItemsTest, AReplacedTextIsRepaintedToItsEnd) {
+    items_.AddText("9:59", 326, 400, 16);
+    view_.invalidated_areas.clear();
+    items_.ReplaceText("10:00", 326, 400, 16);
+    int right = 0;
+    for (const auto& area : view_.invalidated_areas) {
+        right = std::max(right, area.x + area.width);
+    }
+    EXPECT_EQ(right, 326 + 7 * 5);
 }
 
 // The picture asked about is the one RemoveBitmap would take: the first picture at the anchor.
