@@ -19,7 +19,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include "platform/com/control_widget.h"
@@ -948,30 +947,18 @@ void TableWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!fonts_loaded_) {
         fonts_loaded_ = true;
-        QTimer::singleShot(0, this, &TableWindow::LoadFonts);
+        // Posted, it comes before any message that arrives once the window is shown.
+        QMetaObject::invokeMethod(this, &TableWindow::LoadFonts, Qt::QueuedConnection);
     }
 }
 
 void TableWindow::LoadFonts() {
-    std::vector<QFont> fonts;
-    for (const auto& [height, weight] : options_.text_fonts) {
-        fonts.push_back(TextFont(height, weight).GetFont());
-    }
-    for (const QWidget* child : findChildren<QWidget*>()) {
-        QFont font = child->font();
-        fonts.push_back(font);
-        // Item views measure their headings in bold.
-        font.setBold(true);
-        fonts.push_back(font);
-    }
-    std::sort(fonts.begin(), fonts.end());
-    fonts.erase(std::unique(fonts.begin(), fonts.end()), fonts.end());
     QString ascii;
     for (char printable = ' '; printable <= '~'; ++printable) {
         ascii += QLatin1Char(printable);
     }
-    for (const QFont& font : fonts) {
-        QFontMetrics(font).horizontalAdvance(ascii);
+    for (const auto& [height, weight] : options_.text_fonts) {
+        QFontMetrics(TextFont(height, weight).GetFont()).horizontalAdvance(ascii);
     }
 }
 

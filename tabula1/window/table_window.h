@@ -111,9 +111,10 @@ class TableWindow : public QWidget, public TableView {
 
   private:
     void Build();
-    // Loads the fonts of the texts the table paints and of every control, each with the glyphs
-    // of ASCII, while the table awaits the server's answer to its join: the join's texts are
-    // then measured without loading them.
+    // Loads the fonts of the texts the table paints once joined, with the glyphs of ASCII, while
+    // the table awaits the server's answer to its join: the join's texts are then measured
+    // without loading them. The controls' fonts are left to their first use, as loading them
+    // all would hold fonts that most tables never show.
     void LoadFonts();
     void CreateHosted();
     QWidget* ParentOf(window::Place place) const;
