@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -16,7 +15,6 @@
 #include "tabula1/gui/gui_records.h"
 #include "tabula1/table/money_winners.h"
 #include "tabula1/table/table_context.h"
-#include "tabula1/table/table_guard.h"
 
 namespace table {
 
@@ -107,11 +105,6 @@ class ResultsPart {
     int32_t selected_board_number_ = 0;
     // Spades and hearts: the player asked to see the last trick on page 0.
     bool last_trick_requested_ = false;
-    // The card each place of the two last-trick pages, by screen position, was last given in the
-    // window the guard was taken of (-1: nothing yet): a trick shown again touches no place.
-    std::array<int, 4> last_trick_shown_{};
-    std::array<int, 4> second_last_trick_shown_{};
-    std::optional<TableGuard> trick_window_;
     std::unique_ptr<RubberGameWinnerSt> rubber_winner_;
     std::map<int32_t, table::Block> bridge_winners_;
     std::map<int32_t, table::Block> spades_winners_;

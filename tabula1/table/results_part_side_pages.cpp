@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -189,13 +188,6 @@ const Trick* ResultsPart::LastCompleteTrick() {
 }
 
 void ResultsPart::ShowTrickAt(const int (&places)[4], const Trick* trick) {
-    if (!trick_window_.has_value() || !trick_window_->SameWindow()) {
-        trick_window_.emplace(table_.Guard());
-        last_trick_shown_.fill(-1);
-        second_last_trick_shown_.fill(-1);
-    }
-    std::array<int, 4>& shown =
-        &places == &table::kLastTrickCards ? last_trick_shown_ : second_last_trick_shown_;
     for (int direction = North; direction <= West; ++direction) {
         const int position = table_.seat_map().PositionOf(direction);
         if (position < 0) {
@@ -203,10 +195,7 @@ void ResultsPart::ShowTrickAt(const int (&places)[4], const Trick* trick) {
         }
         const int card =
             trick != nullptr ? trick->GetCard(static_cast<Direction>(direction)).GetValue() : 0;
-        if (shown[static_cast<size_t>(position)] != card) {
-            table_.View().SetCardPicture(places[position], card);
-            shown[static_cast<size_t>(position)] = card;
-        }
+        table_.View().SetCardPicture(places[position], card);
     }
 }
 
