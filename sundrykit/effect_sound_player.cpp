@@ -6,6 +6,8 @@
 #include <QSoundEffect>
 #include <QUrl>
 
+#include "sundrykit/sound_library.h"
+
 namespace sundrykit {
 
 EffectSoundPlayer::EffectSoundPlayer() : effect_(std::make_unique<QSoundEffect>()) {
@@ -28,31 +30,11 @@ void EffectSoundPlayer::Play(const std::string& path) {
     effect_->play();
 }
 
-namespace {
-
-// Looks for the machine's audio outputs, and makes its player, at the first sound: a window
-// that plays none never starts the multimedia backend.
-class FirstSoundPlayer final : public SoundPlayer {
-  public:
-    void Play(const std::string& path) override {
-        if (!player_) {
-            if (QMediaDevices::audioOutputs().isEmpty()) {
-                player_ = std::make_unique<SilentSoundPlayer>();
-            } else {
-                player_ = std::make_unique<EffectSoundPlayer>();
-            }
-        }
-        player_->Play(path);
-    }
-
-  private:
-    std::unique_ptr<SoundPlayer> player_;
-};
-
-}  // namespace
-
-std::unique_ptr<SoundPlayer> MakeSoundPlayer() {
-    return std::make_unique<FirstSoundPlayer>();
-}
-
 }  // namespace sundrykit
+
+sundrykit::SoundPlayer* quillory_sound_player() {
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+        return new sundrykit::SilentSoundPlayer();
+    }
+    return new sundrykit::EffectSoundPlayer();
+}
