@@ -242,17 +242,10 @@ void ResultWidget::ShowList(QTableWidget* table, const ResultList& list, ResultL
 
 void ResultWidget::ShowHeadings(QTableWidget* table, const ResultList& list) {
     const int columns = static_cast<int>(list.titles.size());
-    table->setColumnCount(columns);
     const std::vector<int> widths =
         ColumnWidths(list, table->width() - 2 * table->frameWidth(), [table](int characters) {
             return table->fontMetrics().horizontalAdvance(QString(characters, QLatin1Char('7')));
         });
-    for (int column = 0; column < columns; ++column) {
-        table->setHorizontalHeaderItem(
-            column,
-            new QTableWidgetItem(QString::fromStdString(list.titles[static_cast<size_t>(column)])));
-        table->setColumnWidth(column, widths[static_cast<size_t>(column)]);
-    }
     // The headings share one font, as large as the list's while every heading fits its column.
     QFont heading = table->font();
     const auto fits = [&](const QFont& font) {
@@ -268,7 +261,15 @@ void ResultWidget::ShowHeadings(QTableWidget* table, const ResultList& list) {
     while (heading.pixelSize() > kSmallestButtonPixels && !fits(heading)) {
         heading.setPixelSize(heading.pixelSize() - 1);
     }
+    // The font before the columns: the heading is then measured once, in its own font.
     table->horizontalHeader()->setFont(heading);
+    table->setColumnCount(columns);
+    for (int column = 0; column < columns; ++column) {
+        table->setHorizontalHeaderItem(
+            column,
+            new QTableWidgetItem(QString::fromStdString(list.titles[static_cast<size_t>(column)])));
+        table->setColumnWidth(column, widths[static_cast<size_t>(column)]);
+    }
 }
 
 void ResultWidget::ShowRows(QTableWidget* table, const ResultList& list, const ResultList& shown) {
