@@ -82,7 +82,17 @@ RubberSheetWidget::RubberSheetWidget(QWidget* page) : QWidget(page), sheet_(this
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, kLightInk);
     setPalette(palette);
+}
 
+void RubberSheetWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (replay_ == nullptr) {
+        Build();
+        Refresh();
+    }
+}
+
+void RubberSheetWidget::Build() {
     QFont bold = font();
     bold.setBold(true);
     const int columns[2] = {kFirstColumn, kSecondColumn};
@@ -132,7 +142,10 @@ RubberSheetWidget::RubberSheetWidget(QWidget* page) : QWidget(page), sheet_(this
     clear_->setObjectName(QString::number(kClear));
     clear_->setGeometry(QRect(kSecondColumn + 25, kButtonsTop, 80, 26));
     connect(clear_, &QPushButton::clicked, this, [this] { sheet_.OnClear(); });
-    Refresh();
+    // Made while the sheet is shown: its children are shown with it.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        child->show();
+    }
 }
 
 QTableWidget* RubberSheetWidget::MakeList(int id, QRect place) {

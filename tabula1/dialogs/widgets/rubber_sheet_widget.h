@@ -13,7 +13,8 @@ class QTableWidget;
 // The rubber score sheet's window, filling the side tab's page it is made in: the headings and
 // pair names over the two columns, each side's vulnerability mark, the lists above and below the
 // line, the totals, and the buttons Replay (379) and Clear (207). Lists 530 to 533 take a click
-// on a row as the choice of its board.
+// on a row as the choice of its board. They are made when the sheet is first shown (only rubber
+// tables show it); the sheet keeps what the table gives it until then.
 class RubberSheetWidget : public QWidget, private RubberScoreSheetModel::Window {
   public:
     explicit RubberSheetWidget(QWidget* page);
@@ -21,7 +22,11 @@ class RubberSheetWidget : public QWidget, private RubberScoreSheetModel::Window 
     // What the table calls.
     RubberScoreSheetModel& sheet() { return sheet_; }
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
+    void Build();
     void Refresh() override;
     QTableWidget* MakeList(int id, QRect place);
 

@@ -171,11 +171,13 @@ TEST_F(RubberSheetWindowTest, TheResultsPageShowsAFinishedRubber) {
 TEST_F(RubberSheetWindowTest, AMoneyRoomsSheetReadsWeAndTheyAndTakesNoChoice) {
     SitAtRubberTable(table::kMoneyRoom);
     Deliver(Rubber({kFinishedRubber[0], kFinishedRubber[1]}));
+    // The sheet's parts are made when it is first shown, with what the table gave it before.
+    EXPECT_EQ(Part<QTableWidget>(530), nullptr);
+    ClickResults();
+    ASSERT_TRUE(Page()->isVisible());
     EXPECT_EQ(Text(546), "We");
     EXPECT_EQ(Text(543), "They");
     EXPECT_EQ(Text(540), "Alexan-Robot2");
-    ClickResults();
-    ASSERT_TRUE(Page()->isVisible());
     ClickRow(530, 0);
     EXPECT_FALSE(Part<QPushButton>(379)->isEnabled());
     EXPECT_FALSE(Part<QPushButton>(207)->isEnabled());
