@@ -79,6 +79,17 @@ ResultWidget::ResultWidget(std::shared_ptr<const ResultModel> model, QWidget* pa
     panel.setColor(QPalette::Window, kPanelColour);
     panel.setColor(QPalette::WindowText, kPanelText);
     setPalette(panel);
+    resize(DialogUnits::Size(kTemplateWidth, kTemplateHeight));
+}
+
+void ResultWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (ours_ == nullptr) {
+        Build();
+    }
+}
+
+void ResultWidget::Build() {
     AddLabel(-1, "Our Results", QRect(3, 0, 52, 8), Qt::AlignLeft);
     AddLabel(kCaption, "", QRect(55, 0, 76, 8), Qt::AlignRight);
     ours_ = AddList(kOurList, QRect(0, 8, 135, 58));
@@ -94,8 +105,6 @@ ResultWidget::ResultWidget(std::shared_ptr<const ResultModel> model, QWidget* pa
     AddButton(kClearButton, "Clear", QRect(1, 138, 28, 16));
     AddButton(kReplayButton, "Replay", QRect(32, 138, 32, 16));
     AddButton(kInteractiveReplayButton, "Interactive Replay", QRect(67, 138, 64, 16));
-
-    resize(DialogUnits::Size(kTemplateWidth, kTemplateHeight));
     Layout();
 
     connect(ours_, &QTableWidget::itemSelectionChanged, this,
@@ -109,6 +118,10 @@ ResultWidget::ResultWidget(std::shared_ptr<const ResultModel> model, QWidget* pa
     connect(findChild<QPushButton*>(QString::number(kInteractiveReplayButton)),
             &QPushButton::clicked, this, &ResultWidget::InteractiveReplayClicked);
     Refresh();
+    // Made while the window is shown: its children are shown with it.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        child->show();
+    }
 }
 
 QLabel* ResultWidget::AddLabel(int id, const QString& text, const QRect& units,
@@ -204,6 +217,9 @@ void ResultWidget::resizeEvent(QResizeEvent* event) {
 }
 
 void ResultWidget::Refresh() {
+    if (ours_ == nullptr) {
+        return;
+    }
     const auto set_text = [this](int id, const std::string& text) {
         findChild<QLabel*>(QString::number(id))->setText(QString::fromStdString(text));
     };

@@ -30,6 +30,8 @@ inline constexpr int kTotals[4] = {228, 230, 229, 231};
 // the model holds them, in light ink on a dark panel of its own, spread over the size its host
 // gives it. It keeps no state of its own: the user's choices go out as signals and the control
 // shows the model again with Refresh, which touches only the headings and cells that changed.
+// Its lists, labels and buttons are made when it is first shown (a table shows it only on its
+// Results page); until then Refresh has nothing to show.
 class ResultWidget : public QWidget {
     Q_OBJECT
 
@@ -52,8 +54,10 @@ class ResultWidget : public QWidget {
   protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
+    void Build();
     QLabel* AddLabel(int id, const QString& text, const QRect& units, Qt::Alignment alignment);
     QPushButton* AddButton(int id, const QString& text, const QRect& units);
     QTableWidget* AddList(int id, const QRect& units);
