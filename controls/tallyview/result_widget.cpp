@@ -15,6 +15,7 @@
 #include <QTableWidget>
 
 #include "platform/qtkit/dialog_units.h"
+#include "platform/qtkit/show_children.h"
 #include "sundrykit/bitmap.h"
 
 namespace tallyview {
@@ -118,10 +119,7 @@ void ResultWidget::Build() {
     connect(findChild<QPushButton*>(QString::number(kInteractiveReplayButton)),
             &QPushButton::clicked, this, &ResultWidget::InteractiveReplayClicked);
     Refresh();
-    // Made while the window is shown: its children are shown with it.
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        child->show();
-    }
+    qtkit::ShowChildren(*this);
 }
 
 QLabel* ResultWidget::AddLabel(int id, const QString& text, const QRect& units,

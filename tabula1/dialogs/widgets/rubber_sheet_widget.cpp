@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/qtkit/fixed_width_font.h"
+#include "platform/qtkit/show_children.h"
 #include "tabula1/dialogs/look/dialog_look.h"
 
 namespace {
@@ -142,10 +143,7 @@ void RubberSheetWidget::Build() {
     clear_->setObjectName(QString::number(kClear));
     clear_->setGeometry(QRect(kSecondColumn + 25, kButtonsTop, 80, 26));
     connect(clear_, &QPushButton::clicked, this, [this] { sheet_.OnClear(); });
-    // Made while the sheet is shown: its children are shown with it.
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        child->show();
-    }
+    qtkit::ShowChildren(*this);
 }
 
 QTableWidget* RubberSheetWidget::MakeList(int id, QRect place) {
