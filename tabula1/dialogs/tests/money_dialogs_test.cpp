@@ -2,6 +2,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTest>
 #include <QTimer>
 
 #include <cstdint>
@@ -186,6 +187,26 @@ TEST_F(MoneyDialogsTest, TheCountdownWindowFollowsItsClock) {
     countdown.Tick();
     EXPECT_TRUE(countdown.isVisible());
     now = 142000;
+    countdown.Tick();
+    EXPECT_FALSE(countdown.isVisible());
+    EXPECT_EQ(countdown.result(), LeaveCountdownWidget::kLeave);
+    EXPECT_TRUE(countdown.leave());
+}
+
+// The countdown has no Escape: the key leaves it shown and counting, to its end with the leave.
+TEST_F(MoneyDialogsTest, EscapeLeavesTheCountRunning) {
+    int64_t now = 0;
+    LeaveCountdownWidget countdown(&table_, 120, nullptr, [&now] { return now; });
+    countdown.show();
+    controls_test::ProcessEvents();
+    now = 10000;
+    QTest::keyClick(&countdown, Qt::Key_Escape);
+    EXPECT_TRUE(countdown.isVisible());
+    EXPECT_FALSE(countdown.leave());
+    now = 20000;
+    countdown.Tick();
+    EXPECT_EQ(countdown.bar()->value(), 20);
+    now = 120000;
     countdown.Tick();
     EXPECT_FALSE(countdown.isVisible());
     EXPECT_EQ(countdown.result(), LeaveCountdownWidget::kLeave);

@@ -19,7 +19,7 @@ class QProgressBar;
 
 // The money leave countdown's window (template 711) on the dialogs' look: background 245, no
 // caption, over the table window's anchor 415. The waiting text (375), the progress bar (495)
-// and Leave (489), which ends it with the leave; so does the end of the count.
+// and Leave (489), which ends it with the leave; so does the end of the count. It has no Escape.
 class LeaveCountdownWidget : public DialogLook {
   public:
     static constexpr int kLeave = 489;
@@ -37,6 +37,8 @@ class LeaveCountdownWidget : public DialogLook {
     // Ends the dialog without the leave.
     void Cancel();
     bool leave() const { return countdown_.leave(); }
+    // Escape leaves the count running.
+    void reject() override {}
 
     QLabel* wait_text() const { return wait_text_; }
     QProgressBar* bar() const { return bar_; }
