@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,4 +82,12 @@ CWaitDlg::CWaitDlg(QWidget* owner) : QDialog(owner) {
     // converter knows: the text is centred over the whole window so that it is never cut.
     label->setAlignment(Qt::AlignCenter);
     label->setGeometry(rect());
+}
+
+void CWaitDlg::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

@@ -57,4 +57,7 @@ class CPasswordDlg : public PromptDialog {
 class CWaitDlg : public QDialog {
   public:
     explicit CWaitDlg(QWidget* owner);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -56,4 +56,15 @@ TEST(ClientDialogs, ThePasswordIsHiddenAndTheDialogsHaveTheirTemplateSizes) {
     controls_test::SaveScreenshot(&user, "gamehost_user_name_dialog");
 }
 
+// Enter and Escape each hide the wait window.
+TEST(ClientDialogs, EnterAndEscapeHideTheWaitWindow) {
+    QWidget owner;
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        CWaitDlg wait(&owner);
+        wait.show();
+        QTest::keyClick(&wait, key);
+        EXPECT_FALSE(wait.isVisible()) << key;
+    }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 #include "controls/testing/control_test_support.h"
 #include "controls/testing/picture_checks.h"
@@ -96,6 +97,22 @@ TEST(PlayerDetailsWidgetTest, AcceptModeWindow) {
     EXPECT_EQ(widget.picture(), nullptr);
     widget.button(PlayerDetailsDialog::kAccept)->click();
     EXPECT_TRUE(widget.Answer().accepted);
+}
+
+// Enter is OK: it ends the dialog, in accept mode accepting the player; Escape changes nothing.
+TEST(PlayerDetailsWidgetTest, EnterEndsTheDialogAsItsOk) {
+    for (const bool accept_mode : {false, true}) {
+        PlayerDetails details = Bridge();
+        details.accept_mode = accept_mode;
+        PlayerDetailsWidget widget(nullptr, details);
+        widget.show();
+        QTest::keyClick(&widget, Qt::Key_Escape);
+        EXPECT_TRUE(widget.isVisible()) << accept_mode;
+        QTest::keyClick(&widget, Qt::Key_Return);
+        EXPECT_FALSE(widget.isVisible()) << accept_mode;
+        EXPECT_EQ(widget.result(), PlayerDetailsDialog::kOk) << accept_mode;
+        EXPECT_TRUE(widget.Answer().accepted) << accept_mode;
+    }
 }
 
 TEST(PlayerDetailsWidgetTest, MarkChosenInTheWindow) {

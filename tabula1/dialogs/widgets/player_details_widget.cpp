@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -188,6 +189,14 @@ QRadioButton* PlayerDetailsWidget::mark(int id) const {
 void PlayerDetailsWidget::closeEvent(QCloseEvent* event) {
     event->accept();
     done(QDialog::Rejected);
+}
+
+void PlayerDetailsWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Click(PlayerDetailsDialog::kOk);
+        return;
+    }
+    DialogLook::keyPressEvent(event);
 }
 
 void PlayerDetailsWidget::Click(int id) {

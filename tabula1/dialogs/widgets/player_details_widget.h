@@ -35,6 +35,7 @@ class PlayerDetailsWidget : public DialogLook {
   protected:
     // Closing the window ends the dialog and leaves the answer as it is.
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void Click(int id);
