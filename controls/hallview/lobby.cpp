@@ -20,19 +20,29 @@ Lobby::~Lobby() {
 }
 
 void Lobby::SetUpTables() {
-    log_.Add(DebugNotice, "OnInitDialog - Begin");
+    log_.Add(DebugNotice, "Hallview - OnInitDialog Begin");
+    // The Close button's pictures are the widget's, 207 pressed and 210 normal.
+    log_.Add(DebugNotice, "Hallview - OnInitDialog 1");
+    log_.Add(DebugNotice, "Hallview - OnInitDialog 2");
     HRESULT hr = table_host_.Create(CLSID_RoomgridX);
     if (SUCCEEDED(hr)) {
         hr = table_host_.Query(IID_IRoomgridX, &tables_);
     }
-    if (FAILED(hr) || !tables_) {
+    log_.Add(DebugNotice, "Hallview - OnInitDialog Begin");
+    if (FAILED(hr)) {
         tables_.Reset();
-        log_.Add(DebugError, "OnInitDialog - 3 HR: 0x%08X", static_cast<unsigned>(hr));
+        log_.Add(DebugNotice, "Hallview - OnInitDialog 3 HR: 0x%08X", static_cast<unsigned>(hr));
+        return;
+    }
+    log_.Add(DebugNotice, "Hallview - OnInitDialog 4");
+    if (!tables_) {
+        log_.Add(DebugNotice, "Hallview - OnInitDialog NULLLLLL!!!!!");
         return;
     }
     tables_->Init(0, 0, 1, 0);
+    log_.Add(DebugNotice, "Hallview - OnInitDialog 5");
     tables_->RemoveAllTables();
-    log_.Add(DebugNotice, "OnInitDialog - End");
+    log_.Add(DebugNotice, "Hallview - OnInitDialog 6");
 }
 
 HRESULT Lobby::Refresh() {
@@ -77,8 +87,11 @@ HRESULT Lobby::Invoke(DISPID dispid, const std::vector<Variant>& args, Variant* 
 LobbyWidget* Lobby::MakeWidget() {
     auto* widget = new LobbyWidget(players_);
     widget->Refresh();
-    if (!table_host_.Embed(widget, LobbyWidget::TablesPlace())) {
+    if (!tables_ || !table_host_.Embed(widget, LobbyWidget::TablesPlace())) {
         QMessageBox::warning(nullptr, "", "Cannot load RoomgridX control");
+    } else {
+        log_.Add(DebugNotice, "Hallview - OnInitDialog 7");
+        log_.Add(DebugNotice, "Hallview - OnInitDialog End");
     }
     QObject::connect(widget, &LobbyWidget::Picked, context(), [this](int row) {
         Fire(hallview_events::kOnSelect, {Variant(players_->PickedName(row))});
