@@ -1,5 +1,6 @@
 #include "gamehost/program_settings.h"
 
+#include <clocale>
 #include <cstdlib>
 
 #include "gamehost/command_line_parser.h"
@@ -42,7 +43,10 @@ bool UsesDesk(uint16_t room_flags, int32_t player_mode) {
 }
 
 bool OfferedVersionIsNewer(const std::string& offered) {
-    return !offered.empty() && std::strtod(offered.c_str(), nullptr) > kProgramVersion;
+    // As `atof` reads it in the C locale: the application takes the user's locale, which may
+    // write numbers with a comma.
+    static const locale_t c_numbers = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+    return !offered.empty() && strtod_l(offered.c_str(), nullptr, c_numbers) > kProgramVersion;
 }
 
 std::string EditionTitle(bool spades, bool hearts) {

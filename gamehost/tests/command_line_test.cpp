@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <fstream>
+#include <string>
 
 #include "gamehost/program_settings.h"
 #include "gamehost/tests/command_line_values.h"
@@ -183,6 +185,24 @@ TEST(ProgramSettings, OfferedVersionsNewerThan902StopTheStart) {
     for (const char* stops : {"9.03", "10", "9.1", "9.0201"}) {
         EXPECT_TRUE(OfferedVersionIsNewer(stops)) << stops;
     }
+}
+
+// The version is read with a point whatever the user's locale writes numbers with.
+TEST(ProgramSettings, TheOfferedVersionIsReadTheSameInEveryLocale) {
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    const char* comma = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
+        if (comma == nullptr && std::setlocale(LC_NUMERIC, name) != nullptr) {
+            comma = name;
+        }
+    }
+    if (comma == nullptr) {
+        GTEST_SKIP() << "no locale that writes numbers with a comma";
+    }
+    EXPECT_TRUE(OfferedVersionIsNewer("9.03"));
+    EXPECT_TRUE(OfferedVersionIsNewer(" 9.1"));
+    EXPECT_FALSE(OfferedVersionIsNewer("9,5"));
+    std::setlocale(LC_NUMERIC, before.c_str());
 }
 
 TEST(ProgramSettings, FirstActionsNameTheTableTheSeatAndTheMode) {
