@@ -568,10 +568,10 @@ QImage ReplayBackground() {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0x0f, 0x3a, 0x1f), 1));
     p.setBrush(QColor(200, 216, 200));
-    // The four seat plates, where the seat letters and the names are written: above the top hand
-    // and below the bottom, left and right hands.
-    for (const QRectF& seat : {QRectF(155.5, 8.5, 346, 23), QRectF(87.5, 396.5, 346, 23),
-                               QRectF(2.5, 299.5, 136, 23), QRectF(441.5, 298.5, 142, 23)}) {
+    // The four seat plates in the corners, where the seat letters and the names are written: the
+    // left and bottom seats' at the left, the top and right seats' at the right.
+    for (const QRectF& seat : {QRectF(4.5, 8.5, 272, 25), QRectF(315.5, 8.5, 272, 25),
+                               QRectF(4.5, 394.5, 272, 25), QRectF(315.5, 394.5, 272, 25)}) {
         p.drawRoundedRect(seat, 6, 6);
     }
     return image;

@@ -23,6 +23,12 @@ const ModuleInstance kModule{QStringLiteral("auctrail")};
 constexpr int kSuitPictures = 201;
 constexpr int kSuitWidth = 20;
 constexpr int kSuitPictureCount = 4;
+// Where a call is drawn in its cell: its text from the left edge, its suit picture and the
+// alert after a picture from the right edge.
+constexpr int kTextLeft = 5;
+constexpr int kSuitRight = 32;
+constexpr int kAlertRight = 16;
+const char* const kAlertText = " !";
 const QColor kBandColor(136, 167, 136);
 const QColor kNameColor(236, 240, 204);
 
@@ -30,8 +36,10 @@ QColor ToColor(Rgb rgb) {
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-// Draws each call centred in its cell as a player reads it ("1" and the clubs picture, "2NT",
-// "Pass"), an alerted call with "!" after it, and the "?" of the next call.
+// Draws each call from 5 pixels into its cell with its blanks ("1 " and the clubs picture,
+// "2 NT", "Pass"): a suit picture 32 pixels before the cell's right edge with an alert's " !"
+// 16 pixels before it, any other alerted call with " !" after its text. The "?" of the next call
+// is drawn as a text.
 class CallDelegate : public QStyledItemDelegate {
   public:
     CallDelegate(const BiddingHistoryModel& model, QObject* parent)
@@ -54,34 +62,30 @@ class CallDelegate : public QStyledItemDelegate {
         painter->save();
         painter->setFont(font_);
         painter->setPen(Qt::black);
-        const QFontMetrics metrics(font_);
-        // The level and call without the blanks that pad them for a left-aligned column.
-        const QString text =
-            QString::fromStdString(entry ? entry->text : marker).remove(QLatin1Char(' '));
-        const bool suit = entry && entry->picture >= 1 && entry->picture <= kSuitPictureCount;
-        const QString alert = entry && entry->alert ? QStringLiteral("!") : QString();
-        const int text_width = metrics.horizontalAdvance(text);
-        const int alert_width = alert.isEmpty() ? 0 : metrics.horizontalAdvance(alert) + 2;
-        const int width = text_width + (suit ? kSuitWidth : 0) + alert_width;
         const QRect area = option.rect;
-        int x = area.left() + (area.width() - width) / 2;
-        painter->drawText(QRect(x, area.top(), text_width, area.height()),
-                          Qt::AlignLeft | Qt::AlignVCenter, text);
-        x += text_width;
+        const bool suit = entry && entry->picture >= 1 && entry->picture <= kSuitPictureCount;
+        QString text = QString::fromStdString(entry ? entry->text : marker);
+        if (entry && entry->alert && !suit) {
+            text += QLatin1String(kAlertText);
+        }
+        DrawAt(*painter, area, area.left() + kTextLeft, text);
         if (suit) {
             const QPixmap suits = suits_.Load();
-            painter->drawPixmap(x, area.top() + (area.height() - suits.height()) / 2, suits,
+            painter->drawPixmap(area.right() + 1 - kSuitRight, area.top(), suits,
                                 (entry->picture - 1) * kSuitWidth, 0, kSuitWidth, suits.height());
-            x += kSuitWidth;
-        }
-        if (!alert.isEmpty()) {
-            painter->drawText(QRect(x + 2, area.top(), alert_width, area.height()),
-                              Qt::AlignLeft | Qt::AlignVCenter, alert);
+            if (entry->alert) {
+                DrawAt(*painter, area, area.right() + 1 - kAlertRight, QLatin1String(kAlertText));
+            }
         }
         painter->restore();
     }
 
   private:
+    static void DrawAt(QPainter& painter, const QRect& area, int left, const QString& text) {
+        painter.drawText(QRect(left, area.top(), area.right() + 1 - left, area.height()),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    }
+
     const BiddingHistoryModel& model_;
     // Decoded when a suit is first drawn.
     mutable Bitmap suits_;

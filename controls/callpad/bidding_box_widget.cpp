@@ -1,7 +1,6 @@
 #include "controls/callpad/bidding_box_widget.h"
 
 #include <QEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
@@ -16,8 +15,6 @@ namespace {
 
 const ModuleInstance kModule{QStringLiteral("callpad")};
 constexpr int kBackground = 274;
-constexpr qreal kGreyedCallOpacity = 0.4;
-const QColor kLabelColour(0xf2, 0xea, 0xc8);
 
 bool AskYesNo(QWidget* parent, const std::string& question) {
     return QMessageBox::question(parent, QString(), QString::fromStdString(question),
@@ -55,16 +52,9 @@ BiddingBoxWidget::BiddingBoxWidget(std::shared_ptr<BiddingBoxModel> model,
     connect(AddButton(kUndoButton, QStringLiteral("UNDO"), 26, 127, 32, 18),
             &QAbstractButton::clicked, this, &BiddingBoxWidget::UndoButtonClicked);
 
-    // The field's place holds its label above a one-line field.
-    auto* label = new QLabel(QString::fromLatin1(kExplanationPrompt), this);
-    label->setObjectName(QStringLiteral("label255"));
-    label->setGeometry(qtkit::DialogUnits::Rect(2, 150, 109, 8));
-    QPalette label_colours = label->palette();
-    label_colours.setColor(QPalette::WindowText, kLabelColour);
-    label->setPalette(label_colours);
     edit_ = new QLineEdit(this);
     edit_->setObjectName(QStringLiteral("255"));
-    edit_->setGeometry(qtkit::DialogUnits::Rect(0, 158, 111, 13));
+    edit_->setGeometry(qtkit::DialogUnits::Rect(0, 150, 111, 21));
     edit_->setMaxLength(kExplanationLimit);
     ResetExplanation();
     Refresh();
@@ -78,7 +68,8 @@ void BiddingBoxWidget::Refresh() {
 }
 
 void BiddingBoxWidget::ResetExplanation() {
-    edit_->clear();
+    edit_->setText(QString::fromLatin1(kExplanationPrompt));
+    edit_->end(false);
 }
 
 bool BiddingBoxWidget::event(QEvent* event) {
@@ -93,12 +84,6 @@ void BiddingBoxWidget::DrawButton(QPainter& painter, int id, bool down) {
     const ButtonPicture picture = model_->Picture(id, down);
     painter.drawPixmap(
         0, 0, picture.alternate ? store_->GetAlternate(picture.key) : store_->Get(picture.key));
-    // A greyed picture serves several calls: the call's own picture, faint, names it.
-    if (model_->IsGreyed(id)) {
-        painter.setOpacity(kGreyedCallOpacity);
-        painter.drawPixmap(0, 0, store_->Get(id));
-        painter.setOpacity(1.0);
-    }
 }
 
 void BiddingBoxWidget::AddCallButton(int id, const QString& text, int x, int y, int width,

@@ -28,7 +28,7 @@ class BiddingBoxWidget : public controls::ButtonPanel {
 
     // Shows the buttons the model shows and redraws them.
     void Refresh();
-    // Empties the explanation field (its label stands above it).
+    // Puts the prompt back into the explanation field, with the caret after it.
     void ResetExplanation();
     // How high bids are confirmed (a Yes/No message box unless replaced).
     void SetConfirm(BiddingBoxModel::Confirm confirm) { confirm_ = std::move(confirm); }

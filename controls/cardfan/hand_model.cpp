@@ -195,7 +195,7 @@ std::vector<HandEvent> HandModel::DoubleClick(int x, int y) {
 
 int HandModel::HitTest(int x, int y) const {
     const int offset = CentringOffset();
-    const int drop = DirectionDrop() + VerticalOffset();
+    const int drop = DirectionDrop();
     const std::array<HandSlot, kSlots>& slots = Placed();
     for (int i = kSlots - 1; i >= 0; --i) {
         const HandSlot& slot = slots[i];
@@ -220,8 +220,8 @@ std::vector<CardPlacement> HandModel::Placements() const {
     for (int i = 0; i < kSlots; ++i) {
         const HandSlot& slot = slots[i];
         if (slot.card != -1) {
-            placements.push_back({i, slot.card, slot.rect.left + offset,
-                                  slot.rect.top + DirectionDrop() + VerticalOffset()});
+            placements.push_back(
+                {i, slot.card, slot.rect.left + offset, slot.rect.top + DirectionDrop()});
         }
     }
     return placements;
@@ -247,22 +247,6 @@ int HandModel::CentringOffset() const {
         total += Trunc(card_width() * gaps);
     }
     return (client_width_ - total) / 2;
-}
-
-int HandModel::VerticalOffset() const {
-    // A full hand's band, so that the hand stays where it is while its cards are played.
-    int band = card_height();
-    if (vertical_ && faces_) {
-        band += 3 * Trunc(card_height() * 0.5);
-    } else if (vertical_) {
-        band += 9 * (kSlots - 1);
-    }
-    for (const HandSlot& slot : Placed()) {
-        if (slot.card != -1) {
-            band = std::max(band, slot.rect.top - slot.raise + card_height());
-        }
-    }
-    return std::max(0, (client_height_ - band - kRaise) / 2);
 }
 
 void HandModel::Layout() {
@@ -391,9 +375,7 @@ std::vector<HandEvent> HandModel::Toggle(int x, int y) {
 // The double click's choice: the strip that only an unraised card covers (below the cards at
 // the bottom, above them at the top) chooses nothing.
 std::vector<HandEvent> HandModel::Choose(int x, int y) const {
-    const int band_y = y - VerticalOffset();
-    if ((direction_ == kBottom && band_y > card_height()) ||
-        (direction_ == kTop && band_y < kRaise)) {
+    if ((direction_ == kBottom && y > card_height()) || (direction_ == kTop && y < kRaise)) {
         return {};
     }
     const int hit = HitTest(x, y);

@@ -98,9 +98,8 @@ class HandModel {
     // its sign, since converting it directly is undefined; any other converts as it is.
     static float GapFrom(double gap);
 
-    // Size of the drawing rectangle, which the hand is centred in.
+    // Width of the drawing rectangle, which the hand is centred across.
     void SetClientWidth(int width) { client_width_ = width; }
-    void SetClientHeight(int height) { client_height_ = height; }
 
     // Mouse actions at (x, y) in control pixels; each gives the events to raise, in order.
     std::vector<HandEvent> Click(int x, int y);
@@ -114,9 +113,6 @@ class HandModel {
     std::vector<CardPlacement> Placements() const;
     // The offset added to every card's x to centre the hand in the drawing rectangle.
     int CentringOffset() const;
-    // The offset added to every card's y to centre the hand's band (its cards with the room a
-    // raised card takes) in the drawing rectangle; never below 0.
-    int VerticalOffset() const;
     int FeltPicture() const { return felt_; }
     const FaceSheet& face_sheet() const { return large_ ? kLargeFaceSheet : kSmallFaceSheet; }
 
@@ -168,7 +164,6 @@ class HandModel {
     bool received_raised_ = false;
     std::vector<Removed> undo_;
     int client_width_ = 0;
-    int client_height_ = 0;
 };
 
 }  // namespace cardfan

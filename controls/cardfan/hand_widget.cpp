@@ -26,7 +26,6 @@ HandWidget::HandWidget(std::shared_ptr<HandModel> model, EventSink sink, QWidget
       small_faces_(CardfanPictures(), kSmallFaceSheet.picture),
       large_faces_(CardfanPictures(), kLargeFaceSheet.picture) {
     model_->SetClientWidth(width());
-    model_->SetClientHeight(height());
 }
 
 QSize HandWidget::sizeHint() const {
@@ -64,19 +63,13 @@ void HandWidget::paintEvent(QPaintEvent*) {
     Bitmap& felt = model_->FeltPicture() == HandModel::kFeltAcross ? felt_across_ : felt_upright_;
     felt.Draw(painter, 0, 0);
     Bitmap& faces = model_->large() ? large_faces_ : small_faces_;
-    // The back is smaller than a card's place and lies in its middle.
-    int back_width = 0;
-    int back_height = 0;
-    back_.GetSize(back_width, back_height);
-    const int back_x = (model_->card_width() - back_width) / 2;
-    const int back_y = (model_->card_height() - back_height) / 2;
     for (const CardPlacement& placement : model_->Placements()) {
         if (model_->faces_shown()) {
             const FaceCell cell = model_->face_sheet().CellOf(placement.card);
             faces.DrawPart(painter, placement.x, placement.y, cell.x, cell.y, cell.width,
                            cell.height);
         } else {
-            back_.Draw(painter, placement.x + back_x, placement.y + back_y);
+            back_.Draw(painter, placement.x, placement.y);
         }
     }
 }
@@ -99,7 +92,6 @@ void HandWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void HandWidget::resizeEvent(QResizeEvent* event) {
     model_->SetClientWidth(width());
-    model_->SetClientHeight(height());
     QWidget::resizeEvent(event);
 }
 

@@ -308,11 +308,11 @@ HRESULT RoomgridModel::SetIsListView(int32_t value) {
 }
 
 HRESULT RoomgridModel::SetSpades(int32_t spades) {
-    log_.Add(DebugNotice, "SetSpades - begin");
+    log_.Add(DebugNotice, "RoomgridX - SetSpades begin");
     if (view_) {
         view_->SetSpades(spades != 0);
     }
-    log_.Add(DebugNotice, "SetSpades - end");
+    log_.Add(DebugNotice, "RoomgridX - SetSpades end");
     return S_OK;
 }
 

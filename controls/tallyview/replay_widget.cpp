@@ -22,15 +22,18 @@ const QColor kPlayListColour(200, 216, 200);
 const QColor kPanelColour(120, 152, 120);
 const QColor kPanelText(200, 248, 184);
 constexpr int kBackground = 204;
-// Mark statics by slot (top, bottom, left, right).
+// Mark statics by slot (top, bottom, left, right), and their places in dialog units.
 constexpr int kMarkIds[4] = {226, 227, 225, 224};
+constexpr QPoint kMarkPlaces[4] = {{357, 26}, {29, 224}, {29, 26}, {357, 224}};
+constexpr QSize kMarkSize(15, 13);
 constexpr int kMarkPictures[3] = {223, 225, 224};
-// Each seat's letter, name and mark stand on a plate of the background along the seat's hand:
-// above the top hand, below the others. The letter takes the plate's left end, the mark its right.
-constexpr int kPlateHeight = 24;
-constexpr int kPlateGap = 2;
-constexpr int kLetterWidth = 26;
-constexpr int kMarkWidth = 18;
+// Each seat's letter by slot, in a corner of the table picture. The names stand beside the
+// letters: the bottom and left ones after them, the top and right ones before them.
+const QRect kLetterPlaces[4] = {
+    QRect(QPoint(553, 10), QPoint(591, 35)), QRect(QPoint(0, 384), QPoint(32, 420)),
+    QRect(QPoint(10, 10), QPoint(32, 35)), QRect(QPoint(553, 384), QPoint(591, 420))};
+constexpr int kNameShift = 40;
+constexpr int kNameWidening = 200;
 const QRect kLowerPanel(QPoint(0, 421), QPoint(589, 519));
 const QRect kResultPlace(QPoint(590, 470), QPoint(789, 510));
 const char* const kSeatLetters[4] = {"N", "E", "S", "W"};
@@ -54,12 +57,20 @@ QString PanelText(const std::string& text) {
     return QString::fromStdString(text).replace('\r', '\n');
 }
 
-QRect SeatPlate(int slot) {
-    const QRect hand = kHandPlaces[static_cast<size_t>(slot)];
-    const QRect pixels = qtkit::DialogUnits::Rect(hand.x(), hand.y(), hand.width(), hand.height());
-    const int top = slot == ReplayModel::kTop ? pixels.top() - kPlateGap - kPlateHeight
-                                              : pixels.bottom() + 1 + kPlateGap;
-    return QRect(pixels.left(), top, pixels.width(), kPlateHeight);
+// Where a slot's name is written, and how it is aligned there.
+QRect NamePlace(int slot, Qt::Alignment& alignment) {
+    QRect place = kLetterPlaces[slot];
+    if (slot == ReplayModel::kBottom || slot == ReplayModel::kLeft) {
+        if (slot == ReplayModel::kLeft) {
+            place.setLeft(place.left() - 10);
+        }
+        alignment = Qt::AlignLeft;
+        return place.translated(kNameShift, 0).adjusted(0, 0, kNameWidening, 0);
+    }
+    alignment = Qt::AlignRight;
+    place.translate(-kNameShift, 0);
+    place.setLeft(0);
+    return place;
 }
 
 QRect Ltrb(int left, int top, int right, int bottom) {
@@ -132,10 +143,10 @@ ReplayWidget::ReplayWidget(std::shared_ptr<const ReplayModel> model, QWidget* pa
     for (int slot = 0; slot < 4; ++slot) {
         marks_[slot] = new QLabel(this);
         marks_[slot]->setObjectName(QString::number(kMarkIds[slot]));
-        const QRect plate = SeatPlate(slot);
         marks_[slot]->setGeometry(
-            QRect(plate.right() + 1 - kMarkWidth, plate.top(), kMarkWidth, plate.height()));
-        marks_[slot]->setAlignment(Qt::AlignCenter);
+            QRect(DialogUnits::Point(kMarkPlaces[slot].x(), kMarkPlaces[slot].y()),
+                  DialogUnits::Size(kMarkSize.width(), kMarkSize.height())));
+        marks_[slot]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         marks_[slot]->hide();
     }
     arrow_ = new QLabel(this);
@@ -193,7 +204,40 @@ void ReplayWidget::Refresh() {
             }
         }
     }
+    ShowPictures();
     update();
+}
+
+// The marks, the pass arrow and the commentary are windows of their own: they are set here, when
+// the data changes, since setting them while painting would ask for another paint.
+void ReplayWidget::ShowPictures() {
+    for (int slot = 0; slot < 4; ++slot) {
+        const int mark = model_->mark(model_->DirectionAt(slot));
+        ShowPicture(*marks_[slot], shown_marks_[slot],
+                    mark >= 0 && mark <= 2 ? kMarkPictures[mark] : 0);
+    }
+    if (model_->hearts()) {
+        ShowPicture(*arrow_, shown_arrow_, model_->PassArrow());
+    } else if (!model_->spades() && !model_->commentary().empty()) {
+        const QString text = QString::fromStdString(model_->commentary());
+        if (commentary_->toPlainText() != text) {
+            commentary_->setPlainText(text);
+        }
+        commentary_->show();
+    }
+}
+
+void ReplayWidget::ShowPicture(QLabel& label, int& shown, int picture) {
+    if (picture == shown) {
+        return;
+    }
+    shown = picture;
+    if (picture == 0) {
+        label.hide();
+        return;
+    }
+    label.setPixmap(Bitmap(kModule, picture).Load());
+    label.show();
 }
 
 void ReplayWidget::paintEvent(QPaintEvent*) {
@@ -206,9 +250,8 @@ void ReplayWidget::paintEvent(QPaintEvent*) {
         painter.setFont(Tahoma(20, QFont::Bold));
         painter.setPen(Qt::black);
         for (int slot = 0; slot < 4; ++slot) {
-            const QRect plate = SeatPlate(slot);
-            painter.drawText(QRect(plate.topLeft(), QSize(kLetterWidth, plate.height())),
-                             Qt::AlignCenter, kSeatLetters[model_->DirectionAt(slot)]);
+            painter.drawText(kLetterPlaces[slot], Qt::AlignCenter | Qt::TextSingleLine,
+                             kSeatLetters[model_->DirectionAt(slot)]);
         }
     }
     PaintNames(painter);
@@ -218,21 +261,11 @@ void ReplayWidget::paintEvent(QPaintEvent*) {
 void ReplayWidget::PaintNames(QPainter& painter) {
     painter.setFont(Tahoma(15, QFont::Bold));
     painter.setPen(Qt::black);
-    const QFontMetrics metrics(painter.font());
     for (int slot = 0; slot < 4; ++slot) {
-        const int direction = model_->DirectionAt(slot);
-        const QRect plate = SeatPlate(slot);
-        const QRect place = plate.adjusted(kLetterWidth + 2, 0, -kMarkWidth, 0);
-        painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         metrics.elidedText(QString::fromStdString(model_->name(direction)),
-                                            Qt::ElideRight, place.width()));
-        const int mark = model_->mark(direction);
-        if (mark >= 0 && mark <= 2) {
-            marks_[slot]->setPixmap(Bitmap(kModule, kMarkPictures[mark]).Load());
-            marks_[slot]->show();
-        } else {
-            marks_[slot]->hide();
-        }
+        Qt::Alignment alignment;
+        const QRect place = NamePlace(slot, alignment);
+        painter.drawText(place, alignment | Qt::AlignVCenter | Qt::TextSingleLine,
+                         QString::fromStdString(model_->name(model_->DirectionAt(slot))));
     }
 }
 
@@ -252,24 +285,10 @@ void ReplayWidget::PaintLowerPanel(QPainter& painter) {
     } else if (model_->hearts()) {
         DrawPanelText(painter, Ltrb(25, 425, 240, 520), Qt::AlignLeft, model_->PassedCards(),
                       bottom);
-        const int arrow = model_->PassArrow();
-        if (arrow != 0) {
-            arrow_->setPixmap(Bitmap(kModule, arrow).Load());
-            arrow_->show();
-        } else {
-            arrow_->hide();
-        }
     } else {
         const std::string lines =
             model_->rubber() ? model_->line1() : model_->line1() + model_->line2();
         DrawPanelText(painter, kResultPlace, Qt::AlignCenter, lines, bottom);
-        if (!model_->commentary().empty()) {
-            const QString text = QString::fromStdString(model_->commentary());
-            if (commentary_->toPlainText() != text) {
-                commentary_->setPlainText(text);
-            }
-            commentary_->show();
-        }
     }
 }
 

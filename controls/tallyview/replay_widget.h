@@ -27,7 +27,8 @@ inline constexpr QRect kBoardPlace(175, 104, 41, 50);
 inline constexpr QRect kHistoryPlace(393, 0, 126, 110);
 
 // The replay window (dialog 116): the table picture, the names and marks, the play list, the
-// commentary and the lower panel of the edition, all read from the model at each paint. The
+// commentary and the lower panel of the edition, read from the model at each paint; the marks,
+// the arrow and the commentary, windows of their own, are set when the data changes. The
 // hands, the board panel and the bidding history are the control's hosted windows.
 class ReplayWidget : public QWidget {
     Q_OBJECT
@@ -45,6 +46,8 @@ class ReplayWidget : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void ShowPictures();
+    static void ShowPicture(QLabel& label, int& shown, int picture);
     void PaintNames(QPainter& painter);
     void PaintLowerPanel(QPainter& painter);
     void SetUpPlayList();
@@ -55,6 +58,9 @@ class ReplayWidget : public QWidget {
     // Marks by slot, and the pass arrow.
     std::array<QLabel*, 4> marks_{};
     QLabel* arrow_ = nullptr;
+    // The pictures the marks and the arrow show, 0 for none.
+    std::array<int, 4> shown_marks_{};
+    int shown_arrow_ = 0;
     bool play_list_set_up_ = false;
 };
 

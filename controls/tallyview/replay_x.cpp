@@ -46,7 +46,7 @@ HRESULT ReplayX::get_BottomHandDirection(int16_t* direction) {
 }
 
 HRESULT ReplayX::put_BottomHandDirection(int16_t direction) {
-    return model_->SetBottom(direction);
+    return Shown(model_->SetBottom(direction));
 }
 
 HRESULT ReplayX::get_DealerDirection(int16_t* direction) {
@@ -202,10 +202,8 @@ HRESULT ReplayX::put_SpadesScores(int16_t NSBonus, int16_t EWBonus, int16_t NSBa
 
 HRESULT ReplayX::SetMoneyPlay(int32_t bMoneyPlay, int32_t bIsTournament, int16_t nDirection,
                               int32_t bRubber) {
+    // An own seat out of range is not kept; the history takes any seat.
     model_->SetMoneyPlay(bMoneyPlay != 0, bIsTournament != 0, nDirection, bRubber != 0);
-    if (!ReplayModel::IsDirection(nDirection)) {
-        return Shown(E_INVALIDARG);
-    }
     return Shown(history_ ? history_->SetMoneyPlay(bMoneyPlay, nDirection) : S_OK);
 }
 

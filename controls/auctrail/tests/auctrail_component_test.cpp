@@ -221,9 +221,28 @@ TEST_F(BiddingHistoryTest, GridItemsFollowRowsTakenBackAndCellsWrittenAgain) {
 }
 
 // The bidding history of an auction with the next call marked, saved as
-// screenshots/auctrail_bidding_history.png. Calls read as a player writes them, centred in
-// their cells, and the "?" of the next call is painted.
-using BiddingHistoryPictures = BiddingHistoryTest;
+// screenshots/auctrail_bidding_history.png. Each call's text starts 5 pixels into its cell with
+// its blanks, a suit picture stands 32 pixels before the cell's right edge and an alert's " !"
+// 16 pixels before it.
+class BiddingHistoryPictures : public BiddingHistoryTest {
+  protected:
+    QRect CellRect(int row, int column) const {
+        const QPoint origin = Grid()->viewport()->mapTo(widget_, QPoint(0, 0));
+        return Grid()->visualRect(Grid()->model()->index(row, column)).translated(origin);
+    }
+    static controls_test::InkTest Ink(const QImage& picture) {
+        return [&picture](QPoint p) {
+            return controls_test::ColourDistance(picture.pixelColor(p), QColor(200, 216, 200)) > 60;
+        };
+    }
+    // Columns of `cell` from `from` to `to` pixels in from its left edge (negative: from its
+    // right edge).
+    static QRect Band(const QRect& cell, int from, int to) {
+        const int left = from >= 0 ? cell.left() + from : cell.right() + 1 + from;
+        const int right = to >= 0 ? cell.left() + to : cell.right() + 1 + to;
+        return QRect(left, cell.top(), right - left, cell.height());
+    }
+};
 
 TEST_F(BiddingHistoryPictures, AuctionWithTheNextCallMarked) {
     ASSERT_EQ(Invoke(IAuctrail::kDispidSetMoneyPlay, {Variant(int32_t{0}), Short(-1)}), "");
@@ -236,47 +255,72 @@ TEST_F(BiddingHistoryPictures, AuctionWithTheNextCallMarked) {
     AddBid(1, 1, 1);
     AddBid(0, 0, 0);
     AddBid(4, 1, 0);
-    AddBid(6, 0, 0);
+    AddBid(6, 0, 1);
     AddBid(5, 2, 0);
     ASSERT_EQ(Invoke(IAuctrail::kDispidHighlightNextBid, {Variant(int32_t{1})}), "");
     controls_test::ProcessEvents();
     const QImage history = controls_test::SaveScreenshot(widget_, "auctrail_bidding_history");
     EXPECT_EQ(history.size(), QSize(260, 160));
+    const controls_test::InkTest ink = Ink(history);
 
-    const QPoint grid_origin = Grid()->viewport()->mapTo(widget_, QPoint(0, 0));
-    const QColor ground(200, 216, 200);
-    const auto cell_rect = [&](int row, int column) {
-        return Grid()->visualRect(Grid()->model()->index(row, column)).translated(grid_origin);
-    };
-    const auto ink = [&](QPoint p) {
-        return controls_test::ColourDistance(history.pixelColor(p), ground) > 60;
-    };
-    // The dealer is East: 1C! and Pass in the first row, 1S, X, 2NT and "?" in the second.
+    // The dealer is East: 1C! and Pass in the first row, 1S, X!, 2NT and "?" in the second.
     struct Painted {
         const char* label;
         int row;
         int column;
+        bool suit;
+        bool alert;
     };
-    for (const Painted& cell : {Painted{"1C alerted", 0, 2}, Painted{"1S", 1, 0},
-                                Painted{"2NT", 1, 2}, Painted{"?", 1, 3}}) {
-        SCOPED_TRACE(cell.label);
-        const QRect area = cell_rect(cell.row, cell.column);
-        const QRect drawn = controls_test::InkBounds(history, area, ink);
-        ASSERT_FALSE(drawn.isEmpty());
-        const int left = drawn.left() - area.left();
-        const int right = area.right() - drawn.right();
-        EXPECT_LE(std::abs(left - right), area.width() / 8)
-            << left << " left, " << right << " right";
+    for (const Painted& call :
+         {Painted{"1C!", 0, 2, true, true}, Painted{"Pass", 0, 3, false, false},
+          Painted{"1S", 1, 0, true, false}, Painted{"X!", 1, 1, false, true},
+          Painted{"2NT", 1, 2, false, false}, Painted{"?", 1, 3, false, false}}) {
+        SCOPED_TRACE(call.label);
+        const QRect cell = CellRect(call.row, call.column);
+        const QRect text = controls_test::InkBounds(history, cell, ink);
+        ASSERT_FALSE(text.isEmpty());
+        EXPECT_GE(text.left() - cell.left(), 5);
+        EXPECT_LE(text.left() - cell.left(), 7);
+        if (call.suit) {
+            // The level's digit, then the picture, then the alert.
+            EXPECT_LT(controls_test::InkBounds(history, Band(cell, 0, -32), ink).right(),
+                      cell.left() + 16);
+            EXPECT_GT(controls_test::CountInk(history, Band(cell, -32, -16), ink), 20);
+            const int after_picture = controls_test::CountInk(history, Band(cell, -11, -1), ink);
+            EXPECT_EQ(after_picture > 0, call.alert) << after_picture;
+        }
         // Smoothed edges blend into the cell: nothing is lighter than the ground.
-        EXPECT_EQ(controls_test::CountInk(history, area,
+        EXPECT_EQ(controls_test::CountInk(history, cell,
                                           [&](QPoint p) {
                                               const QColor c = history.pixelColor(p);
-                                              return c.red() > ground.red() + 8 &&
-                                                     c.green() > ground.green() + 8 &&
-                                                     c.blue() > ground.blue() + 8;
+                                              return c.red() > 208 && c.green() > 224 &&
+                                                     c.blue() > 208;
                                           }),
                   0);
     }
+    // "2 NT" keeps the blank between its level and its call.
+    EXPECT_GE(controls_test::WidestGap(history, CellRect(1, 2), ink), 3);
+}
+
+// Bets and hearts scores keep the blanks they start with.
+TEST_F(BiddingHistoryPictures, SpadesBetsStartAfterTheirBlanks) {
+    ASSERT_EQ(Invoke(IAuctrail::kDispidSetSpades, {}), "");
+    ASSERT_EQ(Invoke(IAuctrail::kDispidSetMoneyPlay, {Variant(int32_t{0}), Short(-1)}), "");
+    AddBid(4, 7, 0);
+    AddBid(4, 14, 0);
+    controls_test::ProcessEvents();
+    const QImage history = widget_->grab().toImage();
+    const controls_test::InkTest ink = Ink(history);
+    const QRect seven = CellRect(0, 0);
+    const QRect double_nil = CellRect(0, 1);
+    const int seven_at = controls_test::InkBounds(history, seven, ink).left() - seven.left();
+    const int nil_at =
+        controls_test::InkBounds(history, double_nil, ink).left() - double_nil.left();
+    // "   7 " begins two blanks further in than " DNil", which begins one blank in.
+    EXPECT_GE(nil_at, 5 + 2);
+    EXPECT_LE(nil_at, 5 + 8);
+    EXPECT_GT(seven_at, nil_at + 3);
+    EXPECT_LE(seven_at, 5 + 20);
 }
 
 }  // namespace

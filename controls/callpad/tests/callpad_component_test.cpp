@@ -147,19 +147,23 @@ TEST_F(BiddingBoxTest, HighBidsAskFirst) {
     EXPECT_THAT(events_->Take(), ElementsAre("4(5,7,8,0,)"));
 }
 
-TEST_F(BiddingBoxTest, ExplanationFieldStartsEmptyUnderItsLabelAndIsClearedAgain) {
-    const auto* label = widget_->findChild<QLabel*>(QStringLiteral("label255"));
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->text(), "Bid explanation:");
-    EXPECT_LE(label->geometry().bottom(), Edit()->geometry().top());
-    EXPECT_EQ(Edit()->text(), "");
+// The prompt stands inside the field with the caret after it and counts towards its 40
+// characters; what the player types after it is the explanation.
+TEST_F(BiddingBoxTest, ExplanationFieldHoldsThePromptAndIsClearedBackToIt) {
+    EXPECT_EQ(widget_->findChild<QLabel*>(), nullptr);
+    EXPECT_EQ(Edit()->geometry(), qtkit::DialogUnits::Rect(0, 150, 111, 21));
+    EXPECT_EQ(Edit()->text(), "Bid explanation:");
+    EXPECT_EQ(Edit()->cursorPosition(), 16);
     EXPECT_EQ(Edit()->maxLength(), 40);
-    QTest::keyClicks(Edit(), "transfer");
+    QTest::keyClicks(Edit(), "transfer to hearts, invites game");
+    EXPECT_EQ(Edit()->text(), "Bid explanation:transfer to hearts, invi");
     Press(236);
     Press(239);
-    EXPECT_THAT(events_->Take(), ElementsAre("4(0,0,8,0,transfer)"));
+    EXPECT_THAT(events_->Take(), ElementsAre("4(0,0,8,0,transfer to hearts, invi)"));
+    EXPECT_EQ(Edit()->text(), "Bid explanation:transfer to hearts, invi");
     ASSERT_EQ(Call(box_.get(), ICallpad2::kDispidClearTextExplanation, {}), "");
-    EXPECT_EQ(Edit()->text(), "");
+    EXPECT_EQ(Edit()->text(), "Bid explanation:");
+    EXPECT_EQ(Edit()->cursorPosition(), 16);
 }
 
 TEST_F(BiddingBoxTest, UndoTakesTheAlertsPlaceAndIsReported) {
@@ -217,7 +221,7 @@ TEST_F(BiddingBoxTest, HostMayReleaseTheBoxWhileItAsksForConfirmation) {
 
 // The bidding box mid-auction, saved as screenshots/callpad_bidding_box.png: two hearts is the
 // lowest legal bid, two spades is chosen and alerted with an explanation. The whole window is
-// the box's cloth, and every call is readable, a greyed one too.
+// the box's cloth; a greyed call shows its greyed picture alone, every other call its suit.
 using BiddingBoxPictures = BiddingBoxTest;
 
 TEST_F(BiddingBoxPictures, MidAuctionWithAnAlertedBid) {
@@ -237,15 +241,20 @@ TEST_F(BiddingBoxPictures, MidAuctionWithAnAlertedBid) {
                                       [&](QPoint p) { return box.pixelColor(p) != cloth; }),
               0);
 
-    // One club to two diamonds are greyed; each tile still shows its suit.
-    for (int id = 201; id <= 207; ++id) {
+    // One club to two diamonds are greyed tiles without a symbol; the calls from two hearts up
+    // show their suits.
+    for (int id = 201; id <= 212; ++id) {
         SCOPED_TRACE(id);
         const QRect tile = Button(id)->geometry();
         const QColor fill = box.pixelColor(tile.topLeft() + QPoint(4, 4));
         const int symbol = controls_test::CountInk(box, tile.adjusted(4, 4, -4, -4), [&](QPoint p) {
             return controls_test::ColourDistance(box.pixelColor(p), fill) > 60;
         });
-        EXPECT_GT(symbol, 10);
+        if (id <= 207) {
+            EXPECT_EQ(symbol, 0);
+        } else {
+            EXPECT_GT(symbol, 10);
+        }
     }
 }
 

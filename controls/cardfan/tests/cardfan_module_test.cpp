@@ -226,8 +226,8 @@ constexpr std::array<int16_t, 3> kCourtHandSuitStarts = {4, 7, 9};
 
 // What a person sees of the hand control: the whole hand in every size and mode, saved as
 // screenshots/cardfan_hand_<name>.png. Each picture is checked against the felt alone: the
-// cards lie within the felt, centred in its height with the room a raised card takes, and
-// the rounded corners of the cards show the felt.
+// cards lie within the felt from the top of their rectangles (the bottom hand 10 pixels lower),
+// a back is drawn whole at its card's place, and the rounded corners of the cards show the felt.
 class HandPictures : public CardfanModule {
   protected:
     struct Look {
@@ -238,6 +238,9 @@ class HandPictures : public CardfanModule {
         bool faces;
         // The hand's own action before the picture: none, a chosen card, received hearts.
         enum class Action { None, Choose, Receive } action;
+        // The top of the cards' ink, and its left edge (-1: the faces centred across).
+        int top;
+        int left;
     };
 
     void Check(const Look& look) {
@@ -264,13 +267,11 @@ class HandPictures : public CardfanModule {
              {drawn.topLeft(), drawn.topRight(), drawn.bottomLeft(), drawn.bottomRight()}) {
             EXPECT_EQ(cards.pixel(corner), felt.pixel(corner)) << corner.x() << "," << corner.y();
         }
-        const int above = drawn.top();
-        const int below = cards.height() - 1 - drawn.bottom();
-        EXPECT_GT(above, 0);
-        EXPECT_GT(below, 0);
-        // The room a raised card takes lies on one side of the cards.
-        EXPECT_LE(std::abs(above - below), 11) << above << " above, " << below << " below";
-        if (!look.vertical || !look.faces) {
+        EXPECT_EQ(drawn.top(), look.top);
+        EXPECT_LT(drawn.bottom(), cards.height() - 1);
+        if (look.left >= 0) {
+            EXPECT_EQ(drawn.left(), look.left);
+        } else {
             const int left = drawn.left();
             const int right = cards.width() - 1 - drawn.right();
             EXPECT_LE(std::abs(left - right), 2) << left << " left, " << right << " right";
@@ -280,15 +281,17 @@ class HandPictures : public CardfanModule {
 
 TEST_F(HandPictures, AWholeHandInEverySizeAndMode) {
     using Action = Look::Action;
+    // Thirteen backs across, 10.4 apart, are centred as cards 52 wide: (352 - 176) / 2 = 88.
+    // Upright, the pile of backs stands one card width in.
     const Look looks[] = {
-        {"bottom", 2, false, false, true, Action::Choose},
-        {"bottom_large", 2, true, false, true, Action::None},
-        {"top_dummy", 0, false, false, true, Action::None},
-        {"top_backs", 0, false, false, false, Action::None},
-        {"side_rows", 1, false, true, true, Action::None},
-        {"side_rows_large", 3, true, true, true, Action::None},
-        {"side_backs", 3, false, true, false, Action::None},
-        {"received_hearts", 2, false, false, true, Action::Receive},
+        {"bottom", 2, false, false, true, Action::Choose, 0, -1},
+        {"bottom_large", 2, true, false, true, Action::None, 10, -1},
+        {"top_dummy", 0, false, false, true, Action::None, 0, -1},
+        {"top_backs", 0, false, false, false, Action::None, 0, 88},
+        {"side_rows", 1, false, true, true, Action::None, 0, 0},
+        {"side_rows_large", 3, true, true, true, Action::None, 0, 0},
+        {"side_backs", 3, false, true, false, Action::None, 0, 52},
+        {"received_hearts", 2, false, false, true, Action::Receive, 0, -1},
     };
     for (const Look& look : looks) {
         Check(look);

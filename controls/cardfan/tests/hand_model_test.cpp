@@ -188,47 +188,6 @@ TEST(HandModelLayout, CentresTheHandInTheDrawingRectangle) {
     }
 }
 
-TEST(HandModelLayout, CentresTheHandsBandInTheDrawingHeight) {
-    struct Case {
-        const char* label;
-        bool faces;
-        bool vertical;
-        bool large;
-        int client_height;
-        int offset;
-    };
-    const Case cases[] = {
-        {"no height given", true, false, false, 0, 0},
-        // 110 - (67 + 10 of room to raise) = 33 -> 16.
-        {"across, small", true, false, false, 110, 16},
-        {"across, large", true, false, true, 110, 12},
-        {"across, backs", false, false, false, 110, 16},
-        // Four rows: 3 x 33 + 67 + 10 = 176 in 265.
-        {"rows of four suits", true, true, false, 265, 44},
-        // A pile of 13: 12 x 9 + 67 + 10 = 185 in 265.
-        {"pile of backs", false, true, false, 265, 40},
-        {"taller than the area", true, true, true, 150, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        HandModel hand;
-        hand.SetClientWidth(352);
-        hand.SetClientHeight(c.client_height);
-        hand.ShowCtrl(true);
-        hand.ShowCards(c.faces);
-        hand.SetVerticalMode(c.vertical);
-        hand.SetCardsSize(c.large);
-        Deal(hand);
-        EXPECT_EQ(hand.VerticalOffset(), c.offset);
-        EXPECT_EQ(hand.Placements().front().y, hand.slot(0).rect.top + c.offset);
-        // Playing the cards out does not move the rest of the hand.
-        for (int16_t slot = 12; slot > 0; --slot) {
-            ASSERT_EQ(hand.RemoveCard(slot), HandRefusal::None);
-        }
-        EXPECT_EQ(hand.VerticalOffset(), c.offset);
-    }
-}
-
 TEST(HandModelLayout, RemovingACardClosesTheGapBehindIt) {
     struct Case {
         const char* label;
@@ -337,7 +296,6 @@ TEST(HandModelLayout, PlacesReadBeforeAChangeFollowIt) {
     };
     const auto prepare = [](HandModel& hand) {
         hand.SetClientWidth(352);
-        hand.SetClientHeight(110);
         hand.SetDirection(HandModel::kBottom);
         hand.ShowCtrl(true);
         hand.ShowCards(true);
@@ -689,21 +647,6 @@ TEST_F(HandModelMouse, PlacementsAddTheOffsetAndTheBottomDrop) {
     EXPECT_EQ(placements.back(), (CardPlacement{12, 41, 65 + 170, 10}));
     hand_.RemoveCard(0);
     EXPECT_EQ(hand_.Placements().size(), 12u);
-}
-
-TEST_F(HandModelMouse, TheMouseFollowsTheHandCentredInItsHeight) {
-    // In a felt 110 high the bottom hand is 16 lower, and its unchosen strip with it.
-    hand_.SetClientHeight(110);
-    EXPECT_EQ(hand_.HitTest(65, 16 + 10), 0);
-    EXPECT_EQ(hand_.HitTest(65, 16 + 9), -1);
-    EXPECT_EQ(DoubleClick(4, 16 + 70).size(), 0u);
-    EXPECT_EQ(DoubleClick(4, 16 + 40).size(), 1u);
-    EXPECT_EQ(hand_.Placements().front(), (CardPlacement{0, 0, 65, 16 + 10}));
-
-    Prepare(HandModel::kTop);
-    hand_.SetClientHeight(110);
-    EXPECT_EQ(DoubleClick(4, 16 + 5).size(), 0u);
-    EXPECT_EQ(DoubleClick(4, 16 + 10).size(), 1u);
 }
 
 TEST_F(HandModelMouse, TooltipOnlyOverASelectableCard) {

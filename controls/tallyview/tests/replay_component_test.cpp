@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -31,6 +33,18 @@ std::string Hand(int first_of_each_suit) {
     }
     return text;
 }
+
+// Counts the paints of the window it watches.
+class PaintCount : public QObject {
+  public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+        }
+        return false;
+    }
+    int paints = 0;
+};
 
 class ReplayControlTest : public testing::Test {
   protected:
@@ -128,9 +142,9 @@ TEST_F(ReplayControlTest, ABridgeBoardShowsItsHandsPlayResultAndCommentary) {
     EXPECT_THAT(events_->Take(), ElementsAre("1()"));
 }
 
-// A card player must see whose hand is whose: each seat's letter, name and mark stand just
-// above the top hand and just below the others, within the hand's width.
-TEST_F(ReplayControlTest, EachSeatsLetterNameAndMarkStandAlongItsHand) {
+// Each seat's letter stands in a corner of the table, its name beside it: after the letter at
+// the bottom and on the left, before it at the top and on the right; the marks lie by the names.
+TEST_F(ReplayControlTest, EachSeatsLetterNameAndMarkStandInItsCorner) {
     ASSERT_EQ(replay_->SetMoneyPlay(0, 0, 0, 0), S_OK);
     FeedSeatsAndHands();
     FeedHandsAndRefresh();
@@ -139,30 +153,69 @@ TEST_F(ReplayControlTest, EachSeatsLetterNameAndMarkStandAlongItsHand) {
         return controls_test::ColourDistance(picture.pixelColor(at), Qt::black) < 60;
     };
     struct Seat {
+        const char* label;
+        QRect letter;
+        // Where the name's ink is looked for, clear of the hands, and the edge it keeps to.
+        QRect name;
+        bool from_left;
+        int edge;
         const char* mark;
-        QRect hand;
-        bool below;
+        QRect mark_place;
+        bool marked;
     };
     using qtkit::DialogUnits;
-    const Seat seats[] = {{"226", DialogUnits::Rect(103, 21, 231, 41), false},
-                          {"227", DialogUnits::Rect(58, 201, 231, 41), true},
-                          {"225", DialogUnits::Rect(1, 74, 91, 109), true},
-                          {"224", DialogUnits::Rect(294, 74, 95, 108), true}};
+    // North at the bottom: East on the left, South at the top, West (mark 3) on the right.
+    const Seat seats[] = {
+        {"top", QRect(553, 10, 39, 26), QRect(300, 12, 253, 20), false, 551, "226",
+         DialogUnits::Rect(357, 26, 15, 13), true},
+        {"bottom", QRect(0, 384, 33, 37), QRect(40, 395, 233, 26), true, 40, "227",
+         DialogUnits::Rect(29, 224, 15, 13), true},
+        {"left", QRect(10, 10, 23, 26), QRect(40, 10, 233, 26), true, 40, "225",
+         DialogUnits::Rect(29, 26, 15, 13), true},
+        {"right", QRect(553, 384, 39, 37), QRect(440, 384, 113, 37), false, 551, "224",
+         DialogUnits::Rect(357, 224, 15, 13), false},
+    };
     for (const Seat& seat : seats) {
-        SCOPED_TRACE(seat.mark);
-        const QRect mark = widget_->findChild<QLabel*>(seat.mark)->geometry();
-        EXPECT_GE(mark.left(), seat.hand.left());
-        EXPECT_LE(mark.right(), seat.hand.right());
-        const int gap =
-            seat.below ? mark.top() - seat.hand.bottom() : seat.hand.top() - mark.bottom();
-        EXPECT_GT(gap, 0);
-        EXPECT_LT(gap, 8);
-        // The letter and the name are written on the same line as the mark, from the hand's
-        // left end.
-        const QRect line(seat.hand.left(), mark.top(), 90, mark.height());
-        EXPECT_GT(controls_test::CountInk(picture, line.adjusted(0, 0, -60, 0), black), 20);
-        EXPECT_GT(controls_test::CountInk(picture, line.adjusted(30, 0, 0, 0), black), 20);
+        SCOPED_TRACE(seat.label);
+        EXPECT_GT(controls_test::CountInk(picture, seat.letter, black), 20);
+        const QRect name = controls_test::InkBounds(picture, seat.name, black);
+        ASSERT_FALSE(name.isEmpty());
+        EXPECT_LE(std::abs((seat.from_left ? name.left() : name.right()) - seat.edge), 3)
+            << name.left() << ".." << name.right();
+        const QLabel* mark = widget_->findChild<QLabel*>(seat.mark);
+        EXPECT_EQ(mark->geometry(), seat.mark_place);
+        EXPECT_EQ(mark->isVisible(), seat.marked);
     }
+}
+
+// A board shown stays still: nothing the window shows asks for another paint while idle.
+TEST_F(ReplayControlTest, AShownBoardIsNotPaintedAgainWhileIdle) {
+    ASSERT_EQ(replay_->SetHearts(), S_OK);
+    ASSERT_EQ(replay_->SetMoneyPlay(0, 0, 2, 0), S_OK);
+    FeedSeatsAndHands();
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        ASSERT_EQ(replay_->AddHeartsPassCards(seat, 1 + seat, 26, 52 - seat), S_OK);
+    }
+    ASSERT_EQ(replay_->AddHeartsPassDirection(0), S_OK);
+    FeedHandsAndRefresh();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget_));
+    controls_test::ProcessEvents();
+    PaintCount count;
+    widget_->installEventFilter(&count);
+    QTest::qWait(1000);
+    widget_->removeEventFilter(&count);
+    EXPECT_LE(count.paints, 1);
+    EXPECT_TRUE(widget_->findChild<QLabel*>("228")->isVisible());
+    EXPECT_TRUE(widget_->findChild<QLabel*>("227")->isVisible());
+}
+
+// The history gets the money play whatever the own seat given, and shows its columns.
+TEST_F(ReplayControlTest, TheHistoryGetsMoneyPlayWithAnySeat) {
+    ASSERT_EQ(replay_->SetMoneyPlay(1, 0, -1, 0), S_OK);
+    const auto* history = widget_->findChild<QTableWidget*>("105");
+    ASSERT_NE(history, nullptr);
+    ASSERT_EQ(history->columnCount(), 4);
+    EXPECT_EQ(history->horizontalHeaderItem(3)->text(), "You");
 }
 
 TEST_F(ReplayControlTest, MoneyPlayHidesSeatHeadingsAndRefusesSeatsOutOfRange) {

@@ -55,6 +55,27 @@ TEST_F(MoneyResults, EveryChangeOfOurSelectionReportsNumberThenBoard) {
     EXPECT_THAT(Events(model_), ElementsAre("4(5,813)"));
 }
 
+// At a money rubber table the own result chooses its board as anywhere in a money room: the
+// host learns the board whose winners to list. No board is chosen before the first result, and
+// clearing the rubber chooses none until the next one.
+TEST(MoneyRubber, TheOwnResultChoosesItsBoard) {
+    ResultModel model;
+    ASSERT_EQ(model.Init(0, 0, 0, 1), S_OK);
+    ASSERT_EQ(model.SetMoneyPlay(), S_OK);
+    ASSERT_EQ(model.SetCompareAmount4Money(1), S_OK);
+    EXPECT_THAT(Events(model), IsEmpty());
+
+    ASSERT_EQ(model.AddUs(900, 7, "3NT= S", 400, 0), S_OK);
+    EXPECT_THAT(Events(model), ElementsAre("4(7,900)"));
+    EXPECT_THAT(Rows(model.ours()), ElementsAre("*|3NT= |400|"));
+
+    ASSERT_EQ(model.ClearRabber(), S_OK);
+    EXPECT_THAT(Events(model), IsEmpty());
+    EXPECT_THAT(Rows(model.ours()), IsEmpty());
+    ASSERT_EQ(model.AddUs(901, 1, "4S= N", 420, 0), S_OK);
+    EXPECT_THAT(Events(model), ElementsAre("4(1,901)"));
+}
+
 TEST(MoneyTournament, ReplayIsOnTheWebAndButtonsStayAsSet) {
     ResultModel model;
     ASSERT_EQ(model.Init(1, 0, 1, 0), S_OK);
