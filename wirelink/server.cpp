@@ -16,6 +16,13 @@ constexpr size_t kIrregularSize = 100000;
 // Catching up discards at most this much per read notice.
 constexpr size_t kCatchUpRead = 1000;
 
+// The server's log, named before its buffers and registry take copies of it.
+Logging Named(const Logging& log) {
+    Logging named(log);
+    named.SetClassName("server");
+    return named;
+}
+
 size_t Remaining(size_t total, int taken) {
     return taken >= 0 && static_cast<size_t>(taken) < total ? total - static_cast<size_t>(taken)
                                                             : 0;
@@ -25,13 +32,11 @@ size_t Remaining(size_t total, int taken) {
 
 CServer::CServer(const Logging& log, int capacity_taken, int count_taken,
                  std::shared_ptr<TimerSource> timers)
-    : log_(log),
+    : log_(Named(log)),
       timers_(std::move(timers)),
       pool_(kLargestFrame, kLargeBuffers, Remaining(kSmallPoolCount, count_taken),
-            Remaining(kSmallPoolCapacity, capacity_taken)),
-      room_(log_) {
-    log_.SetClassName("server");
-}
+            Remaining(kSmallPoolCapacity, capacity_taken), log_),
+      room_(log_) {}
 
 CServer::~CServer() {
     Terminate();
@@ -92,7 +97,7 @@ void CServer::Accept() {
 }
 
 void CServer::Accepted(const SocketPtr& socket) {
-    auto player = std::make_shared<PlayerRecord>();
+    auto player = std::make_shared<PlayerRecord>(log_);
     player->offset_out = start_output_;
     player->sockets.push_back(socket);
     players_.push_back(player);
@@ -251,7 +256,7 @@ void CServer::ReadStream(const SocketPtr& socket, const PlayerPtr& player) {
             player->buffer.Added(count);
             player->offset_in += static_cast<int64_t>(count);
             socket->offset_in += static_cast<int64_t>(count);
-            log_.Add(DebugNotice, "m_nOffsetOut = %" PRId64, player->offset_out);
+            log_.Add(DebugDetail, "m_nOffsetOut = %" PRId64, player->offset_out);
         } else if (error && !WouldBlock(error)) {
             log_.Add(DebugNotice, "TCP Receive failed rc=%d", error.value());
         }
