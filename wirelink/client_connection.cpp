@@ -20,6 +20,16 @@ constexpr std::chrono::seconds kConnectTimeout{10};
 // Catching up discards at most this much per read notice.
 constexpr size_t kCatchUpRead = 500000;
 
+// Lines written for every frame or read are detail (level 4): at the default level they would
+// slow the transport several times over and fill its log.
+
+// The connection's log, named before its buffers take copies of it.
+Logging Named(const Logging& log) {
+    Logging named(log);
+    named.SetClassName("client");
+    return named;
+}
+
 // The wait for the connect leaves write readiness watched for the socket's whole life, which
 // wakes the worker each time the server takes bytes. The same socket registered afresh is watched
 // for reading only; a write wait adds writing again when output has to wait.
@@ -51,15 +61,13 @@ int DrawSessionId() {
 
 ClientConnection::ClientConnection(int sockets_wanted, const Logging& log,
                                    std::shared_ptr<TimerSource> timers)
-    : log_(log),
+    : log_(Named(log)),
       timers_(std::move(timers)),
-      pool_(kMaxClientFrame, kClientPoolBuffers),
-      buffer_(kReceiveCapacity),
+      pool_(kMaxClientFrame, kClientPoolBuffers, 0, 0, log_),
+      buffer_(kReceiveCapacity, log_),
       sockets_wanted_(std::max(sockets_wanted, 1)),
       session_id_(DrawSessionId()),
-      ack_frame_(BuildFrame(MSG_ACK)) {
-    log_.SetClassName("client");
-}
+      ack_frame_(BuildFrame(MSG_ACK)) {}
 
 ClientConnection::~ClientConnection() {
     Shutdown();
@@ -96,7 +104,7 @@ void ClientConnection::OpenSocket(std::function<void(bool)> done) {
     std::error_code error;
     asio::ip::address address = asio::ip::make_address(host_, error);
     if (error) {
-        log_.Add(DebugError, "Connect failed rc=%d", error.value());
+        log_.Add(DebugNotice, "Connect failed rc=%d", error.value());
         done(false);
         return;
     }
@@ -109,6 +117,7 @@ void ClientConnection::OpenSocket(std::function<void(bool)> done) {
             tcp->close(ignored);
         }
     });
+    log_.Add(DebugNotice, "before select");
     tcp->async_connect(
         asio::ip::tcp::endpoint(address, port_),
         [this, tcp, deadline, done = std::move(done)](std::error_code error) {
@@ -119,12 +128,12 @@ void ClientConnection::OpenSocket(std::function<void(bool)> done) {
                 return;
             }
             if (error == asio::error::operation_aborted) {
-                log_.Add(DebugError, "select: Connect failed possibly from a timeout");
+                log_.Add(DebugNotice, "select: Connect failed possibly from a timeout");
                 done(false);
                 return;
             }
             if (error) {
-                log_.Add(DebugError, "Connect failed rc=%d", error.value());
+                log_.Add(DebugNotice, "Connect failed rc=%d", error.value());
                 done(false);
                 return;
             }
@@ -132,12 +141,12 @@ void ClientConnection::OpenSocket(std::function<void(bool)> done) {
             tcp->set_option(asio::socket_base::receive_buffer_size(kReceiveBufferSize), ignored);
             auto socket =
                 std::make_shared<StreamSocket>(WatchReadsOnly(std::move(*tcp)), pool_, log_);
-            log_.Add(DebugStep, "GOING_TO_SEND_MSG_CONNECT");
+            log_.Add(DebugNotice, "GOING_TO_SEND_MSG_CONNECT");
             const uint32_t sent = PositionOnWire(bytes_sent_);
             std::vector<uint8_t> connect =
                 BuildFrame(MSG_CONNECT, ComposeConnectPayload(user_, session_id_, sent));
             if (!socket->Write(connect)) {
-                log_.Add(DebugError, "MSG_CONNECT failed");
+                log_.Add(DebugNotice, "MSG_CONNECT failed");
                 done(false);
                 return;
             }
@@ -244,6 +253,8 @@ void ClientConnection::WriteToAll(const std::vector<uint8_t>& frame, PendingMess
     bytes_sent_ += static_cast<int64_t>(frame.size());
     for (auto it = sockets_.begin(); it != sockets_.end();) {
         SocketPtr socket = *it++;
+        log_.Add(DebugDetail, "Send message to Server. Length: %zu, (socket: %d)", frame.size(),
+                 socket->id());
         if (!socket->Write(frame)) {
             RemoveSocket(socket, "write failed");
         }
@@ -260,7 +271,8 @@ void ClientConnection::RemoveSocket(const SocketPtr& socket, const char* why) {
     if (it == sockets_.end()) {
         return;
     }
-    log_.Add(DebugNotice, "~CClientSubConnection(): %d (%s)", socket->id(), why);
+    log_.Add(DebugNotice, "RemoveSocket - socket %d: %s", socket->id(), why);
+    log_.Add(DebugNotice, "~CClientSubConnection(): %d", socket->id());
     socket->Close();
     sockets_.erase(it);
     WakeWaitingSockets();
@@ -295,12 +307,12 @@ bool ClientConnection::ReadPreamble(const SocketPtr& socket) {
         return false;
     }
     if (error || count == 0) {
-        log_.Add(DebugError, "ERRRRRROOOOOOORRRRRR !!!!! - %d", error.value());
+        log_.Add(DebugNotice, "ERRRRRROOOOOOORRRRRR !!!!! - %d", error.value());
         RemoveSocket(socket, "closed before its offset");
         DropIfEmpty();
         return false;
     }
-    log_.Add(DebugDetail, "MSG_OFFSET - iMsgSize = %zu, error = %d", count, error.value());
+    log_.Add(DebugNotice, "MSG_OFFSET - iMsgSize = %zu, error = %d", count, error.value());
     if (socket->preamble.size() < kOffsetFrameSize) {
         ArmRead(socket);
         return false;
@@ -316,7 +328,7 @@ bool ClientConnection::ReadPreamble(const SocketPtr& socket) {
     }
     socket->offset_in = PositionFromWire(position, offset_in_);
     socket->preamble_read = true;
-    log_.Add(DebugStep, "Socket %d receive m_nOffsetIn of %" PRId64, socket->id(),
+    log_.Add(DebugNotice, "Socket %d receive m_nOffsetIn of %" PRId64, socket->id(),
              socket->offset_in);
     return true;
 }
@@ -334,13 +346,13 @@ void ClientConnection::ServeSocket(const SocketPtr& socket) {
                  socket->id(), offset_in_, socket->offset_in);
         return;
     }
+    log_.Add(DebugDetail,
+             "Socket %d conn.m_nOffsetIn is %" PRId64 " subConn.m_nOffsetIn is %" PRId64,
+             socket->id(), offset_in_, socket->offset_in);
     std::error_code error;
     size_t count = 0;
     bool appended = false;
     if (gap > 0) {
-        log_.Add(DebugDetail,
-                 "Socket %d conn.m_nOffsetIn is %" PRId64 " subConn.m_nOffsetIn is %" PRId64,
-                 socket->id(), offset_in_, socket->offset_in);
         bool large = static_cast<size_t>(gap) > kCatchUpRead;
         scratch_.resize(std::min<size_t>(static_cast<size_t>(gap), kCatchUpRead));
         count = socket->ReadSome(scratch_, error);
@@ -366,16 +378,23 @@ void ClientConnection::ServeSocket(const SocketPtr& socket) {
     } else {
         std::span<uint8_t> space = buffer_.FreeSpace();
         if (space.empty()) {
-            log_.Add(DebugError, "m_msgBuffer.GetBufferPosition failed");
+            log_.Add(DebugStep, "m_msgBuffer.GetBufferPosition failed");
             StopOnWorker(MSG_BROKEN);
             return;
         }
+        log_.Add(DebugDetail, "Just before global receive on %d", socket->id());
         count = socket->ReadSome(space, error);
         if (!error && count > 0) {
+            log_.Add(DebugDetail, "recv of %zu bytes", count);
             silent_ = false;
-            buffer_.Added(count);
+            log_.Add(DebugDetail,
+                     "connection: player %s received length was: %" PRId64 ", added: %zu",
+                     user_.c_str(), offset_in_, count);
             offset_in_ += static_cast<int64_t>(count);
+            log_.Add(DebugDetail, "received length was: %" PRId64 ", added: %zu", socket->offset_in,
+                     count);
             socket->offset_in += static_cast<int64_t>(count);
+            buffer_.Added(count);
             bytes_read_ += count;
             ++reads_;
             appended = true;
@@ -430,15 +449,20 @@ void ClientConnection::HandleFrames() {
 }
 
 void ClientConnection::HandleFrame(char kind, std::span<const uint8_t> payload) {
+    log_.Add(DebugDetail, "Handle Data Received. Length: %zu, Type %c",
+             payload.size() + kFrameHeaderSize, kind);
     switch (kind) {
         case MSG_ACK: {
-            silent_ = false;
             std::unique_lock lock(pending_mutex_);
+            log_.Add(DebugDetail, "Message OK Locked");
+            silent_ = false;
             if (pending_.empty()) {
+                log_.Add(DebugDetail, "Message OK Before UnLocked");
                 return;
             }
             PendingMessage settled = std::move(pending_.front());
             pending_.pop_front();
+            log_.Add(DebugDetail, "Message OK Before UnLocked");
             lock.unlock();
             settled.Settle(MSG_ACK, timers_->NowMs());
             return;
@@ -475,7 +499,11 @@ void ClientConnection::KeepAliveTick() {
     size_t open = sockets_.size() + connecting_.size();
     auto wanted = static_cast<size_t>(sockets_wanted_);
     if (open < wanted) {
-        OpenSocket([](bool) {});
+        OpenSocket([this](bool opened) {
+            if (!opened) {
+                log_.Add(DebugNotice, "CONNECTION_FAILED deleting");
+            }
+        });
     } else if (sockets_.size() == wanted && wanted > 1 && PositionsKnownAndBehind()) {
         RemoveSocket(sockets_.front(), "rotated");
     }

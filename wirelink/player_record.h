@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "outside/logging/logging.h"
 #include "wirelink/receive_buffer.h"
 #include "wirelink/stream_socket.h"
 
@@ -16,11 +17,13 @@ namespace wirelink {
 struct PlayerRecord {
     static constexpr size_t kReceiveCapacity = 20480;
 
+    explicit PlayerRecord(const Logging& log = Logging()) : buffer(kReceiveCapacity, log) {}
+
     // "$" until the client has introduced itself with MSG_CONNECT.
     std::string name = "$";
     std::string group;
     bool in_lobby = false;
-    ReceiveBuffer buffer{kReceiveCapacity};
+    ReceiveBuffer buffer;
     // Message numbers this player owes acknowledgements for, oldest first.
     std::deque<int> owed;
     bool awaiting = false;

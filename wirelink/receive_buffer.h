@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 
+#include "outside/logging/logging.h"
 #include "wirelink/comm_frame.h"
 
 namespace wirelink {
@@ -14,7 +15,7 @@ namespace wirelink {
 // capacity (so the cost of moving is spread out), or when no space is left behind them.
 class ReceiveBuffer {
   public:
-    explicit ReceiveBuffer(size_t capacity);
+    explicit ReceiveBuffer(size_t capacity, const Logging& log = Logging());
 
     // Compacts when due, then returns the free space behind the unread bytes (empty when full).
     std::span<uint8_t> FreeSpace();
@@ -29,6 +30,7 @@ class ReceiveBuffer {
 
   private:
     size_t capacity_;
+    Logging log_;
     std::unique_ptr<uint8_t[]> storage_;
     size_t offset_ = 0;
     size_t length_ = 0;

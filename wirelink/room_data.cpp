@@ -37,7 +37,8 @@ int CRoomData::AddPlayerToGroup(const std::string& player, const std::string& gr
 }
 
 int CRoomData::RemovePlayerFromGroup(const std::string& player, const std::string& group) {
-    log_.Add(DebugStep, "RemovePlayerFromGroup player %s group %s", player.c_str(), group.c_str());
+    log_.Add(DebugNotice, "RemovePlayerFromGroup player %s group %s", player.c_str(),
+             group.c_str());
     auto members = groups_.find(group);
     if (members == groups_.end() || members->second.erase(player) == 0) {
         return -1;
@@ -92,20 +93,20 @@ void CRoomData::AddPlayer(const std::shared_ptr<PlayerRecord>& player) {
 }
 
 void CRoomData::RemovePlayer(const std::shared_ptr<PlayerRecord>& player) {
-    log_.Add(DebugStep, "CRoomData::RemovePlayerfromgroups starting...");
+    log_.Add(DebugNotice, "CRoomData::RemovePlayerfromgroups starting...");
     if (player->in_lobby) {
         RemovePlayerFromGroup(player->name, kLobbyGroup);
     }
     if (!player->group.empty()) {
         RemovePlayerFromGroup(player->name, player->group);
     }
-    log_.Add(DebugStep, "CRoomData::RemovePlayerfromgroups ending...");
-    log_.Add(DebugStep, "CRoomData::RemovePlayer BEGIN");
+    log_.Add(DebugNotice, "CRoomData::RemovePlayerfromgroups ending...");
+    log_.Add(DebugNotice, "CRoomData::RemovePlayer BEGIN");
     auto it = players_.find(player->name);
     if (it != players_.end() && it->second == player) {
         players_.erase(it);
     }
-    log_.Add(DebugStep, "CRoomData::RemovePlayer END");
+    log_.Add(DebugNotice, "CRoomData::RemovePlayer END");
 }
 
 void CRoomData::AddPending(int number, PendingMessage message, int count) {

@@ -1,6 +1,5 @@
 #include "wirelink/send_buffers.h"
 
-#include <cassert>
 #include <cstring>
 
 namespace wirelink {
@@ -22,12 +21,16 @@ bool PoolBuffer::Put(std::span<const uint8_t> data) {
     return true;
 }
 
-void PoolBuffer::Consume(size_t count) {
-    assert(offset_ + count <= end_);
+bool PoolBuffer::Consume(size_t count) {
+    if (count > end_ - offset_) {
+        return false;
+    }
     offset_ += count;
+    return true;
 }
 
-CBuffers::CBuffers(size_t count, size_t capacity, bool small_pool) : capacity_(capacity) {
+CBuffers::CBuffers(size_t count, size_t capacity, bool small_pool, const Logging& log)
+    : capacity_(capacity), log_(log) {
     for (size_t i = 0; i < count; ++i) {
         buffers_.push_back(std::make_unique<PoolBuffer>(capacity, i, small_pool));
         available_.push_back(i);
@@ -35,6 +38,9 @@ CBuffers::CBuffers(size_t count, size_t capacity, bool small_pool) : capacity_(c
 }
 
 PoolBuffer* CBuffers::GetBuffer(size_t size) {
+    log_.Add(DebugNotice,
+             "Before CBuffers::GetBuffer: m_NumberOfAvailableBuffers = %zu, list.size = %zu",
+             buffers_.size(), available_.size());
     if (size > capacity_ || available_.empty()) {
         return nullptr;
     }
@@ -51,16 +57,22 @@ void CBuffers::FreeBuffer(PoolBuffer* buffer) {
     if (!buffer || buffer->available_) {
         return;
     }
+    log_.Add(DebugNotice,
+             "Before CBuffers::FreeBuffer: m_NumberOfAvailableBuffers = %zu, list.size = %zu",
+             buffers_.size(), available_.size());
     available_.push_back(buffer->index_);
     buffer->available_ = true;
     buffer->Clear();
+    log_.Add(DebugNotice,
+             "After CBuffers::FreeBuffer: m_NumberOfAvailableBuffers = %zu, list.size = %zu",
+             buffers_.size(), available_.size());
 }
 
 SendBufferPool::SendBufferPool(size_t largest_frame, size_t large_count, size_t small_count,
-                               size_t small_capacity)
-    : largest_frame_(largest_frame), large_(large_count, largest_frame, false) {
+                               size_t small_capacity, const Logging& log)
+    : log_(log), largest_frame_(largest_frame), large_(large_count, largest_frame, false, log_) {
     if (small_count > 0 && small_capacity > 0) {
-        small_ = std::make_unique<CBuffers>(small_count, small_capacity, true);
+        small_ = std::make_unique<CBuffers>(small_count, small_capacity, true, log_);
     }
 }
 

@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+#include "outside/logging/logging.h"
+
 namespace wirelink {
 
 // One fixed-size buffer of a pool, holding output a socket could not take yet. The waiting
@@ -21,8 +23,11 @@ class PoolBuffer {
     // bytes do not fit.
     bool Put(std::span<const uint8_t> data);
     std::span<const uint8_t> Waiting() const { return {storage_.get() + offset_, end_ - offset_}; }
-    void Consume(size_t count);
+    // False, with nothing consumed, for more than is waiting.
+    bool Consume(size_t count);
     void Clear() { offset_ = end_ = 0; }
+    size_t offset() const { return offset_; }
+    size_t end() const { return end_; }
 
     size_t index() const { return index_; }
     bool small_pool() const { return small_pool_; }
@@ -44,7 +49,7 @@ class PoolBuffer {
 // A pool of equal buffers handed out by index, first available first.
 class CBuffers {
   public:
-    CBuffers(size_t count, size_t capacity, bool small_pool);
+    CBuffers(size_t count, size_t capacity, bool small_pool, const Logging& log = Logging());
 
     PoolBuffer* GetBuffer(size_t size);
     void FreeBuffer(PoolBuffer* buffer);
@@ -53,6 +58,7 @@ class CBuffers {
 
   private:
     size_t capacity_;
+    Logging log_;
     std::vector<std::unique_ptr<PoolBuffer>> buffers_;
     std::deque<size_t> available_;
 };
@@ -62,7 +68,7 @@ class CBuffers {
 class SendBufferPool {
   public:
     SendBufferPool(size_t largest_frame, size_t large_count, size_t small_count = 0,
-                   size_t small_capacity = 0);
+                   size_t small_capacity = 0, const Logging& log = Logging());
 
     PoolBuffer* GetBuffer(size_t size);
     // Gives the buffer back to the pool it came from; null does nothing.
@@ -76,6 +82,7 @@ class SendBufferPool {
 
   private:
     mutable std::mutex mutex_;
+    Logging log_;
     size_t largest_frame_;
     CBuffers large_;
     std::unique_ptr<CBuffers> small_;

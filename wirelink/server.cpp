@@ -1,6 +1,7 @@
 #include "wirelink/server.h"
 
 #include <algorithm>
+#include <cinttypes>
 
 #include "platform/bytes/byte_reader.h"
 #include "wirelink/stream_position.h"
@@ -15,21 +16,27 @@ constexpr size_t kIrregularSize = 100000;
 // Catching up discards at most this much per read notice.
 constexpr size_t kCatchUpRead = 1000;
 
+// The server's log, named before its buffers and registry take copies of it.
+Logging Named(const Logging& log) {
+    Logging named(log);
+    named.SetClassName("server");
+    return named;
+}
+
 size_t Remaining(size_t total, int taken) {
-    return taken > 0 && static_cast<size_t>(taken) < total ? total - static_cast<size_t>(taken) : 0;
+    return taken >= 0 && static_cast<size_t>(taken) < total ? total - static_cast<size_t>(taken)
+                                                            : 0;
 }
 
 }  // namespace
 
 CServer::CServer(const Logging& log, int capacity_taken, int count_taken,
                  std::shared_ptr<TimerSource> timers)
-    : log_(log),
+    : log_(Named(log)),
       timers_(std::move(timers)),
       pool_(kLargestFrame, kLargeBuffers, Remaining(kSmallPoolCount, count_taken),
-            Remaining(kSmallPoolCapacity, capacity_taken)),
-      room_(log_) {
-    log_.SetClassName("server");
-}
+            Remaining(kSmallPoolCapacity, capacity_taken), log_),
+      room_(log_) {}
 
 CServer::~CServer() {
     Terminate();
@@ -38,32 +45,32 @@ CServer::~CServer() {
 bool CServer::Start(ServerReceive receive, const std::string& address, uint16_t port,
                     int timeout_seconds) {
     receive_ = std::move(receive);
-    log_.Add(DebugStep, "Server timeout = %d", timeout_seconds);
+    log_.Add(DebugDetail, "Server timeout = %d", timeout_seconds);
     return worker_
         .Call([&] {
             std::error_code error;
             asio::ip::address ip = asio::ip::make_address(address, error);
             if (error) {
-                log_.Add(DebugError, "TCP Bind failed rc=%d", error.value());
+                log_.Add(DebugNotice, "TCP Bind failed rc=%d", error.value());
                 return false;
             }
             acceptor_ = std::make_unique<asio::ip::tcp::acceptor>(worker_.io());
             asio::ip::tcp::endpoint endpoint(ip, port);
             if (acceptor_->open(endpoint.protocol(), error)) {
-                log_.Add(DebugError, "TCP Create failed rc=%d", error.value());
+                log_.Add(DebugNotice, "TCP Create failed rc=%d", error.value());
                 return false;
             }
             acceptor_->set_option(asio::socket_base::reuse_address(true), error);
             if (acceptor_->bind(endpoint, error)) {
-                log_.Add(DebugError, "TCP Bind failed rc=%d", error.value());
+                log_.Add(DebugNotice, "TCP Bind failed rc=%d", error.value());
                 return false;
             }
             if (acceptor_->listen(5, error)) {
-                log_.Add(DebugError, "Listen failed rc=%d", error.value());
+                log_.Add(DebugNotice, "Listen failed rc=%d", error.value());
                 return false;
             }
             port_ = acceptor_->local_endpoint().port();
-            log_.Add(DebugStep, "Server is listening for socket %d",
+            log_.Add(DebugDetail, "Server is listening for socket %d",
                      static_cast<int>(acceptor_->native_handle()));
             if (timeout_seconds > 0) {
                 timer_ = timers_->Start(worker_.io(), kTimeoutTimerId,
@@ -81,7 +88,7 @@ void CServer::Accept() {
             return;
         }
         if (error) {
-            log_.Add(DebugError, "Error in Accept %d", error.value());
+            log_.Add(DebugNotice, "Error in Accept %d", error.value());
         } else {
             Accepted(std::make_shared<StreamSocket>(std::move(tcp), pool_, log_));
         }
@@ -90,19 +97,19 @@ void CServer::Accept() {
 }
 
 void CServer::Accepted(const SocketPtr& socket) {
-    auto player = std::make_shared<PlayerRecord>();
+    auto player = std::make_shared<PlayerRecord>(log_);
     player->offset_out = start_output_;
     player->sockets.push_back(socket);
     players_.push_back(player);
     by_socket_[socket.get()] = player;
-    log_.Add(DebugStep, "CRoomData::CreatePlayer. Player socket %d", socket->id());
+    log_.Add(DebugDetail, "CRoomData::CreatePlayer. Player socket %d", socket->id());
     log_.Add(DebugDetail, "Create: The size of the g_pServer->m_Players is %zu", players_.size());
     socket->SetWriteFailed([this, weak = std::weak_ptr<StreamSocket>(socket)] {
         if (SocketPtr failed = weak.lock()) {
             DropSocket(failed, "SEND_FAILED_WITH_DISCONNECTION for player %s\n");
         }
     });
-    log_.Add(DebugStep, "Server is waiting for socket %d", socket->id());
+    log_.Add(DebugDetail, "Server is waiting for socket %d", socket->id());
     ArmRead(socket);
 }
 
@@ -126,7 +133,7 @@ void CServer::ContinueCatchUp(const SocketPtr& socket) {
 void CServer::OnReadable(const SocketPtr& socket) {
     auto owner = by_socket_.find(socket.get());
     if (owner == by_socket_.end()) {
-        log_.Add(DebugError, "GOT_DATA no connection found");
+        log_.Add(DebugNotice, "GOT_DATA no connection found");
         return;
     }
     PlayerPtr player = owner->second;
@@ -159,7 +166,7 @@ void CServer::ReadConnect(const SocketPtr& socket, const PlayerPtr& player) {
         return;
     }
     if (error || count == 0) {
-        log_.Add(DebugStep, "***** FD_CLOSE  *****");
+        log_.Add(DebugNotice, "***** FD_CLOSE  *****");
         DropSocket(socket, "FD_CLOSE_WITH_DISCONNECTION for player %s\n");
         return;
     }
@@ -185,7 +192,7 @@ void CServer::ReadConnect(const SocketPtr& socket, const PlayerPtr& player) {
 
 void CServer::HandleConnect(const SocketPtr& socket, const PlayerPtr& player,
                             const ConnectInfo& info) {
-    log_.Add(DebugStep, "CONNECT: %s.", info.user.c_str());
+    log_.Add(DebugNotice, "CONNECT: %s.", info.user.c_str());
     PlayerPtr target = player;
     PlayerPtr existing = room_.FindPlayer(info.user);
     bool new_player = true;
@@ -240,7 +247,7 @@ void CServer::ReadStream(const SocketPtr& socket, const PlayerPtr& player) {
     } else {
         std::span<uint8_t> space = player->buffer.FreeSpace();
         if (space.empty()) {
-            log_.Add(DebugError, "******** ASSERT CServer::OnReceive failed");
+            log_.Add(DebugNotice, "******** ASSERT CServer::OnReceive failed");
             ClosePlayer(player, MSG_BROKEN);
             return;
         }
@@ -249,10 +256,13 @@ void CServer::ReadStream(const SocketPtr& socket, const PlayerPtr& player) {
             player->buffer.Added(count);
             player->offset_in += static_cast<int64_t>(count);
             socket->offset_in += static_cast<int64_t>(count);
+            log_.Add(DebugDetail, "m_nOffsetOut = %" PRId64, player->offset_out);
+        } else if (error && !WouldBlock(error)) {
+            log_.Add(DebugNotice, "TCP Receive failed rc=%d", error.value());
         }
     }
     if ((error && !WouldBlock(error)) || (!error && count == 0)) {
-        log_.Add(DebugStep, "***** FD_CLOSE  *****");
+        log_.Add(DebugNotice, "***** FD_CLOSE  *****");
         DropSocket(socket, "FD_CLOSE_WITH_DISCONNECTION for player %s\n");
         return;
     }
@@ -320,7 +330,7 @@ void CServer::HandleFrame(const PlayerPtr& player, char kind, std::span<const ui
             player->awaiting = false;
             SendFrame(player, ack_frame_);
             if (!player->named()) {
-                log_.Add(DebugError, "**********************************: socket ");
+                log_.Add(DebugNotice, "**********************************: socket ");
                 return;
             }
             if (receive_) {
@@ -328,7 +338,7 @@ void CServer::HandleFrame(const PlayerPtr& player, char kind, std::span<const ui
             }
             return;
         default:
-            log_.Add(DebugStep,
+            log_.Add(DebugNotice,
                      "*********************** Other Message Type received. %c Length: %zu", kind,
                      payload.size());
     }
@@ -338,7 +348,7 @@ void CServer::DropSocket(const SocketPtr& socket, const char* why) {
     socket->Close();
     auto owner = by_socket_.find(socket.get());
     if (owner == by_socket_.end()) {
-        log_.Add(DebugError,
+        log_.Add(DebugNotice,
                  "***** COULDN'T FIND!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!  *****");
         return;
     }
@@ -374,7 +384,7 @@ bool CServer::SendFrame(const PlayerPtr& player, const std::vector<uint8_t>& fra
         }
     }
     if (!taken) {
-        log_.Add(DebugError, "***** Failed sending message to player %s", player->name.c_str());
+        log_.Add(DebugNotice, "***** Failed sending message to player %s", player->name.c_str());
         player->disconnected = true;
     }
     return taken;
@@ -382,7 +392,7 @@ bool CServer::SendFrame(const PlayerPtr& player, const std::vector<uint8_t>& fra
 
 bool CServer::CheckSize(size_t length) {
     if (length > kIrregularSize) {
-        log_.Add(DebugError, "EXCEPTION - IRREGULAR SIZE - %zu", length);
+        log_.Add(DebugNotice, "EXCEPTION - IRREGULAR SIZE - %zu", length);
     }
     if (length + kFrameHeaderSize > kLargestFrame) {
         log_.Add(DebugError, "Send - Message of %zu bytes refused: a frame carries at most %zu",
@@ -423,7 +433,7 @@ int CServer::SendToGroup(const std::string& group, char kind, std::span<const ui
     return worker_
         .Call([&]() -> int {
             if (!AwaitsAck(kind)) {
-                log_.Add(DebugError, "******** ASSERT CRoomData::SendMessageToGroup Fail1");
+                log_.Add(DebugNotice, "******** ASSERT CRoomData::SendMessageToGroup Fail1");
                 return -1;
             }
             std::vector<std::string> members;

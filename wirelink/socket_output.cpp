@@ -31,7 +31,7 @@ SocketOutput::Written SocketOutput::WriteOnce(std::span<const uint8_t> bytes,
                                               const WriteSome& write) {
     Written written;
     if (bytes.size() > pool_.largest_frame()) {
-        log_.Add(DebugError, "uuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuu !!!$$$");
+        log_.Add(DebugNotice, "uuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuu !!!$$$");
         return written;
     }
     while (written.count < bytes.size()) {
@@ -45,9 +45,11 @@ SocketOutput::Written SocketOutput::WriteOnce(std::span<const uint8_t> bytes,
         }
         if (error) {
             if (written.count > 0) {
-                log_.Add(DebugError, "!!!$$$ EXCEPTION");
+                log_.Add(DebugNotice, "!!!$$$ EXCEPTION");
             }
             written.failed = true;
+            written.error = error.value();
+            last_error_ = written.error;
             break;
         }
         if (count == 0) {
@@ -61,28 +63,29 @@ bool SocketOutput::Write(std::span<const uint8_t> frame, const WriteSome& write)
     if (parked_) {
         bool appended = pool_.Append(parked_, frame);
         if (!appended) {
-            log_.Add(DebugError, " EXCEPTION PutData bRet is bad - before return false");
+            log_.Add(DebugNotice, " EXCEPTION PutData bRet is bad - before return false");
         }
         return Flush(write) && appended;
     }
     Written written = WriteOnce(frame, write);
     if (written.failed) {
-        log_.Add(DebugError, "SOCKET_ERROR on socket %d", socket_id_);
+        log_.Add(DebugNotice, "SOCKET_ERROR on socket %d, iLastError is %d", socket_id_,
+                 written.error);
         return false;
     }
     if (written.would_block) {
-        log_.Add(DebugDetail, "Got in WSAEWOULDBLOCK, putting inside the buffer");
+        log_.Add(DebugNotice, "Got in WSAEWOULDBLOCK, putting inside the buffer");
         std::span<const uint8_t> rest = frame.subspan(written.count);
         parked_ = pool_.GetBuffer(rest.size());
         if (!parked_) {
-            log_.Add(DebugError, "No available buffer: socket %d", socket_id_);
+            log_.Add(DebugNotice, "No available buffer: socket %d", socket_id_);
             return false;
         }
         parked_->Put(rest);
         return true;
     }
     if (written.count != frame.size()) {
-        log_.Add(DebugError, "!!!$$$ iSent != iLen");
+        log_.Add(DebugNotice, "!!!$$$ iSent != iLen");
         return false;
     }
     return true;
@@ -94,13 +97,19 @@ bool SocketOutput::Flush(const WriteSome& write) {
     }
     Written written = WriteOnce(parked_->Waiting(), write);
     if (written.failed) {
-        log_.Add(DebugError, "Socket ErrorOther: %d", socket_id_);
+        log_.Add(DebugNotice, "Socket ErrorOther: %d", socket_id_);
         Release();
         return false;
     }
-    parked_->Consume(written.count);
+    if (!parked_->Consume(written.count)) {
+        log_.Add(DebugNotice,
+                 "EXCPETION - HATSILU!!!!!!!, m_iOffset = %zu, m_iLength = %zu, iLength = %zu",
+                 parked_->offset(), parked_->end(), written.count);
+    }
     if (parked_->Waiting().empty()) {
         Release();
+    } else if (!written.would_block) {
+        log_.Add(DebugNotice, "pBuffer is not empty");
     }
     return true;
 }

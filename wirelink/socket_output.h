@@ -34,12 +34,15 @@ class SocketOutput {
     // False on a write error (the waiting bytes are dropped with the socket).
     bool Flush(const WriteSome& write);
     bool waiting() const { return parked_ != nullptr; }
+    // The error of the last failed write.
+    int last_error() const { return last_error_; }
 
   private:
     struct Written {
         size_t count = 0;
         bool would_block = false;
         bool failed = false;
+        int error = 0;
     };
     Written WriteOnce(std::span<const uint8_t> bytes, const WriteSome& write);
     void Release();
@@ -48,6 +51,7 @@ class SocketOutput {
     Logging& log_;
     int socket_id_;
     PoolBuffer* parked_ = nullptr;
+    int last_error_ = 0;
 };
 
 }  // namespace wirelink

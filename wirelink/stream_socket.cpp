@@ -124,21 +124,21 @@ void StreamSocket::ArmWrite() {
         return;
     }
     write_armed_ = true;
-    socket_.async_wait(asio::socket_base::wait_write,
-                       [self = shared_from_this()](std::error_code error) {
-                           self->write_armed_ = false;
-                           if (self->closed_ || error) {
-                               return;
-                           }
-                           if (!self->output_.Flush(self->write_)) {
-                               self->log_.Add(DebugError, "TCP send failed rc=%d", self->id_);
-                               if (self->write_failed_) {
-                                   self->write_failed_();
-                               }
-                               return;
-                           }
-                           self->ArmWrite();
-                       });
+    socket_.async_wait(
+        asio::socket_base::wait_write, [self = shared_from_this()](std::error_code error) {
+            self->write_armed_ = false;
+            if (self->closed_ || error) {
+                return;
+            }
+            if (!self->output_.Flush(self->write_)) {
+                self->log_.Add(DebugStep, "TCP send failed rc=%d", self->output_.last_error());
+                if (self->write_failed_) {
+                    self->write_failed_();
+                }
+                return;
+            }
+            self->ArmWrite();
+        });
 }
 
 void StreamSocket::Close() {

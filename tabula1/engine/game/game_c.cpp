@@ -30,6 +30,12 @@ bool IsTricks(int32_t tricks) {
     return InRange(tricks, 0, Playing::kTricks);
 }
 
+// The player who answered an undo: a seat, or -1 when nobody did (the server refused a second
+// undo, or took the action back without asking).
+bool IsAnswering(int32_t answering) {
+    return answering == -1 || engine::IsDirection(answering);
+}
+
 // A received call: a bet of 0 to 14 in spades; otherwise a pass, double, redouble or a bid of
 // level 1 to 7.
 bool IsCallInRange(const BidMessageSt& call, bool spades) {
@@ -416,7 +422,7 @@ engine::ResultCode GameC::UndoRejected(std::span<const uint8_t> message) {
     if (!UndoAnswerSt::Read(message, answer, problem)) {
         return Refuse("UndoRejected", message, problem);
     }
-    if (!engine::IsDirection(answer.asker) || !engine::IsDirection(answer.answering)) {
+    if (!engine::IsDirection(answer.asker) || !IsAnswering(answer.answering)) {
         return Refuse("UndoRejected", message, "seat out of range");
     }
     game_log_ << DebugStep << "Entering UndoRejected. " << Me();
@@ -431,7 +437,7 @@ engine::ResultCode GameC::UndoAccepted(std::span<const uint8_t> message) {
     if (!UndoAnswerSt::Read(message, answer, problem)) {
         return Refuse("UndoAccepted", message, problem);
     }
-    if (!engine::IsDirection(answer.asker) || !engine::IsDirection(answer.answering)) {
+    if (!engine::IsDirection(answer.asker) || !IsAnswering(answer.answering)) {
         return Refuse("UndoAccepted", message, "seat out of range");
     }
     game_log_ << DebugStep << "Entering UndoAccepted. " << Me();
