@@ -12,6 +12,7 @@
 #include "wirelink/library_messages.h"
 #include "wirelink/protocol/base_comm_st.h"
 #include "wirelink/protocol/message_type.h"
+#include "wirelink/server.h"
 #include "wirelink/tests/loopback.h"
 #include "wirelink/tests/manual_timers.h"
 
