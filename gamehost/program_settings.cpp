@@ -4,6 +4,8 @@
 
 #include "gamehost/command_line_parser.h"
 
+namespace gamehost {
+
 ProgramSettings ProgramSettings::FromParser(const CommandLineParser& parser) {
     ProgramSettings settings;
     settings.user_name = Cut(parser.user_name());
@@ -97,3 +99,5 @@ FirstAction FirstAction::Parse(const std::string& action) {
     }
     return first;
 }
+
+}  // namespace gamehost

@@ -10,6 +10,7 @@
 #include "testing/log_capture.h"
 #include "testing/scratch_folder.h"
 
+namespace gamehost {
 namespace {
 
 using ::testing::Contains;
@@ -217,3 +218,4 @@ TEST(ProgramSettings, FirstActionsNameTheTableTheSeatAndTheMode) {
 }
 
 }  // namespace
+}  // namespace gamehost
