@@ -4,9 +4,8 @@
 #include "tabula1/engine/session/testing/table_session_fixtures.h"
 #include "wirelink/protocol/message_type.h"
 
+namespace table_test {
 namespace {
-
-using namespace table_test;
 
 struct DispatchCase {
     const char* what;
@@ -292,3 +291,4 @@ TEST_F(TableSessionTest, ExceptionInAHandlerIsCaughtAndTheEndLineWritten) {
 }
 
 }  // namespace
+}  // namespace table_test
