@@ -19,6 +19,8 @@ QRect Units(const QRect& place) {
 
 }  // namespace
 
+namespace gamehost {
+
 PromptDialog::PromptDialog(QWidget* owner, const Template& layout)
     : QDialog(owner), edit_(new QLineEdit(this)) {
     setWindowTitle(QStringLiteral("Dialog"));
@@ -61,6 +63,8 @@ void PromptDialog::accept() {
     text_ = edit_->text().left(kMaxTextLength).toStdString();
     QDialog::accept();
 }
+
+}  // namespace gamehost
 
 CUserNameDlg::CUserNameDlg(QWidget* owner)
     : PromptDialog(owner, {QSize(186, 71), 201, QRect(59, 18, 92, 14), QRect(32, 50, 50, 14),

@@ -8,6 +8,8 @@
 
 class QLineEdit;
 
+namespace gamehost {
+
 // A modal prompt for one line of text: OK takes the first 128 characters of the box (also
 // none), Cancel, Escape and the close box keep the text of the last OK.
 class PromptDialog : public QDialog {
@@ -40,14 +42,16 @@ class PromptDialog : public QDialog {
     std::string text_;
 };
 
+}  // namespace gamehost
+
 // The user-name prompt (template 104).
-class CUserNameDlg : public PromptDialog {
+class CUserNameDlg : public gamehost::PromptDialog {
   public:
     explicit CUserNameDlg(QWidget* owner = nullptr);
 };
 
 // The password prompt (template 207): the characters typed are hidden.
-class CPasswordDlg : public PromptDialog {
+class CPasswordDlg : public gamehost::PromptDialog {
   public:
     explicit CPasswordDlg(QWidget* owner = nullptr);
 };

@@ -22,9 +22,13 @@ bool IsOpenableFile(const std::string& path) {
 
 }  // namespace
 
+namespace gamehost {
+
 bool HasLaunchFileShape(const std::string& argument) {
     return argument.size() > 4 && argument[argument.size() - 4] == '.';
 }
+
+}  // namespace gamehost
 
 CommandLineParser::CommandLineParser(const Logging& log) : log_(log) {
     log_.SetClassName("CommandLineParser");
@@ -55,7 +59,8 @@ void CommandLineParser::Parser(const std::vector<std::string>& arguments) {
     Reset();
     // An option such as "-a10.0.0.1" has a file name's shape too: only a file that exists makes
     // the first argument a launch file.
-    if (arguments.size() > 1 && HasLaunchFileShape(arguments[1]) && IsOpenableFile(arguments[1])) {
+    if (arguments.size() > 1 && gamehost::HasLaunchFileShape(arguments[1]) &&
+        IsOpenableFile(arguments[1])) {
         ParseFile(arguments[1]);
     } else {
         ParseCmdLine(arguments);

@@ -70,6 +70,10 @@ class CommandLineParser {
     Logging log_;
 };
 
+namespace gamehost {
+
 // Whether `argument` has the shape of a launch file's name: longer than four characters with
 // '.' fourth from the end.
 bool HasLaunchFileShape(const std::string& argument);
+
+}  // namespace gamehost

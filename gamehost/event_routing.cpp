@@ -1,8 +1,9 @@
 #include "gamehost/event_routing.h"
 
-#include "gamehost/gui_atl.h"
 #include "platform/com/com_error.h"
 #include "platform/com/dispatch_args.h"
+
+namespace gamehost {
 
 namespace {
 
@@ -349,3 +350,5 @@ void EventRouter::SwitchToTable() {
     }
     windows_.ShowHost(Host::Table, true);
 }
+
+}  // namespace gamehost

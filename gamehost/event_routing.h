@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gamehost/frame_windows.h"
+#include "gamehost/gui_atl.h"
 #include "gamehost/program_settings.h"
 #include "outside/lobby/lobby_interfaces.h"
 #include "outside/logging/logging.h"
@@ -13,13 +14,13 @@
 #include "platform/com/sink_table.h"
 #include "tabula1/gui/tabula1_interfaces.h"
 
-class GuiATL;
+namespace gamehost {
 
 // The main frame's routing of the events of the table, room and desk controls: each event
 // becomes calls on the other controls and a change of the host shown. Every call on a control
 // checks its result (a failure throws com::ComError, which the sink table logs). Runs on the
 // window thread.
-class EventRouter {
+class EventRouter : public ChatFrame {
   public:
     // Control identifiers of the sink table: the table, and the room or the desk.
     static constexpr int kTableControl = 0;
@@ -34,10 +35,10 @@ class EventRouter {
     // The sink table's lines: the table's events and those of the room or the desk.
     std::vector<com::SinkEntry> SinkEntries();
 
-    ITabula2* table() const { return table_.get(); }
-    IRoom* room() const { return room_.get(); }
+    ITabula2* table() const override { return table_.get(); }
+    IRoom* room() const override { return room_.get(); }
     IDesk* desk() const { return desk_.get(); }
-    FrameWindows& windows() const { return windows_; }
+    FrameWindows& windows() const override { return windows_; }
     bool skip_wait_dialog() const { return skip_wait_dialog_; }
 
     // Room 1.
@@ -100,3 +101,5 @@ class EventRouter {
     bool skip_wait_dialog_ = false;
     Logging log_;
 };
+
+}  // namespace gamehost

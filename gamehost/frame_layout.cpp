@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace gamehost {
+
 bool PaintsBackground(const QSize& screen) {
     return screen.width() > kHostWidth || screen.height() > kHostHeight;
 }
@@ -15,3 +17,5 @@ QRect HostPlace(const QSize& screen, const QSize& client) {
     return QRect(std::max(0, (screen.width() - kHostWidth) / 2),
                  std::max(0, (screen.height() - kHostHeight) / 2), kHostWidth, kHostHeight);
 }
+
+}  // namespace gamehost

@@ -3,6 +3,8 @@
 #include <QRect>
 #include <QSize>
 
+namespace gamehost {
+
 // The table window's size: on a larger screen every host takes it, centred.
 inline constexpr int kHostWidth = 1040;
 inline constexpr int kHostHeight = 780;
@@ -14,3 +16,5 @@ QRect HostPlace(const QSize& screen, const QSize& client);
 
 // Whether the background picture shows around the hosts.
 bool PaintsBackground(const QSize& screen);
+
+}  // namespace gamehost

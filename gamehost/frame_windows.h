@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+namespace gamehost {
+
 // What the event routing needs of the main frame's windows; tests give a recording one.
 class FrameWindows {
   public:
@@ -26,3 +28,5 @@ class FrameWindows {
     // Tells the user about a request that cannot be carried out.
     virtual void ShowError(const std::string& text) = 0;
 };
+
+}  // namespace gamehost

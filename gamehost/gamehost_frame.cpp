@@ -16,6 +16,8 @@
 
 namespace {
 
+using gamehost::FrameWindows;
+
 // The background picture around the hosts.
 constexpr int kBackgroundPicture = 209;
 
@@ -47,7 +49,7 @@ class WaitWindowHolder : public FrameWindows::WaitWindow {
 
 }  // namespace
 
-CGamehost::CGamehost(ProgramSettings& settings, Services services)
+CGamehost::CGamehost(gamehost::ProgramSettings& settings, Services services)
     : services_(std::move(services)),
       router_(settings, *this, gui_),
       background_(BackgroundPicture()) {
@@ -109,15 +111,15 @@ void CGamehost::AdviseEvents() {
     sinks_ = std::make_unique<com::SinkTable>(router_.SinkEntries());
     if (router_.room()) {
         log_.Add(DebugStep, "adviseroom");
-        sinks_->Advise(EventRouter::kLobbyControl, router_.room(), DIID__IRoomEvents);
+        sinks_->Advise(gamehost::EventRouter::kLobbyControl, router_.room(), DIID__IRoomEvents);
         log_.Add(DebugStep, "after adviseroom");
     } else if (router_.desk()) {
         log_.Add(DebugStep, "advisedesk");
-        sinks_->Advise(EventRouter::kLobbyControl, router_.desk(), DIID__IDeskEvents);
+        sinks_->Advise(gamehost::EventRouter::kLobbyControl, router_.desk(), DIID__IDeskEvents);
         log_.Add(DebugStep, "after advisedesk");
     }
     log_.Add(DebugStep, "advisetable");
-    sinks_->Advise(EventRouter::kTableControl, router_.table(), DIID__ITabula2Events);
+    sinks_->Advise(gamehost::EventRouter::kTableControl, router_.table(), DIID__ITabula2Events);
     log_.Add(DebugStep, "after advisetable");
 }
 
@@ -177,7 +179,7 @@ QSize CGamehost::ScreenSize() const {
 
 void CGamehost::Layout() {
     screen_ = ScreenSize();
-    const QRect place = HostPlace(screen_, size());
+    const QRect place = gamehost::HostPlace(screen_, size());
     for (Host host : {Host::Room, Host::Desk, Host::Table}) {
         HostWindow& window = HostOf(host);
         window.window->setGeometry(place);
@@ -198,7 +200,7 @@ void CGamehost::paintEvent(QPaintEvent* event) {
     // shown yet.
     const bool host_shown =
         IsHostShown(Host::Table) || IsHostShown(Host::Room) || IsHostShown(Host::Desk);
-    if (!PaintsBackground(screen_) && host_shown) {
+    if (!gamehost::PaintsBackground(screen_) && host_shown) {
         return;
     }
     const bool covered = IsHostShown(Host::Table);

@@ -17,7 +17,7 @@
 // The client's one top-level window: three control hosts (table, room, desk) of which one is
 // shown at a time, the background picture around them on a screen larger than the table, F12
 // for the table's chat, and the routing of the controls' events.
-class CGamehost : public QWidget, public FrameWindows {
+class CGamehost : public QWidget, public gamehost::FrameWindows {
   public:
     // The window's name, by which other windows find it.
     static constexpr const char* kWindowName = "Quillory_unique_name";
@@ -30,7 +30,7 @@ class CGamehost : public QWidget, public FrameWindows {
         std::function<void(const std::string& text)> show_error;
     };
 
-    CGamehost(ProgramSettings& settings, Services services);
+    CGamehost(gamehost::ProgramSettings& settings, Services services);
     ~CGamehost() override;
 
     // Creates the control of the ProgID in its host: the control's window fills the host.
@@ -39,7 +39,7 @@ class CGamehost : public QWidget, public FrameWindows {
     HRESULT QueryControl(Host host, const IID& iid, com::ComPtr<I>* out) const {
         return HostOf(host).control.Query(iid, out);
     }
-    EventRouter& router() { return router_; }
+    gamehost::EventRouter& router() { return router_; }
     GuiATL& gui() { return gui_; }
     // Advises the table's events and those of the room or the desk; the controls are the
     // router's.
@@ -81,7 +81,7 @@ class CGamehost : public QWidget, public FrameWindows {
     HostWindow room_;
     HostWindow desk_;
     GuiATL gui_;
-    EventRouter router_;
+    gamehost::EventRouter router_;
     std::unique_ptr<com::SinkTable> sinks_;
     Bitmap background_;
     QSize screen_;

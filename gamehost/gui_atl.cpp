@@ -2,8 +2,9 @@
 
 #include <exception>
 
-#include "gamehost/event_routing.h"
+#include "outside/lobby/lobby_interfaces.h"
 #include "platform/com/com_error.h"
+#include "tabula1/gui/tabula1_interfaces.h"
 
 GuiATL::GuiATL() {
     log_.SetClassName("GuiATL");
@@ -15,10 +16,11 @@ void GuiATL::OnChat(std::string from, std::string to, unsigned int /*flags*/, st
         return;
     }
     try {
-        if (frame_->windows().IsHostShown(FrameWindows::Host::Table) && frame_->table()) {
+        if (frame_->windows().IsHostShown(gamehost::FrameWindows::Host::Table) && frame_->table()) {
             com::ThrowIfFailed(frame_->table()->ChatMsg(text, from, to), frame_->table(),
                                IID_ITabula2);
-        } else if (frame_->windows().IsHostShown(FrameWindows::Host::Room) && frame_->room()) {
+        } else if (frame_->windows().IsHostShown(gamehost::FrameWindows::Host::Room) &&
+                   frame_->room()) {
             com::ThrowIfFailed(frame_->room()->Chat(text, from, to), frame_->room(), IID_IRoom);
         }
     } catch (const std::exception& error) {

@@ -2,10 +2,26 @@
 
 #include <string>
 
+#include "gamehost/frame_windows.h"
 #include "outside/logging/logging.h"
 #include "tabula1/gui/base_gui.h"
 
-class EventRouter;
+class IRoom;
+class ITabula2;
+
+namespace gamehost {
+
+// What the chat lines are shown through: which host is shown, and the table and room controls
+// (null while there is none).
+class ChatFrame {
+  public:
+    virtual ~ChatFrame() = default;
+    virtual FrameWindows& windows() const = 0;
+    virtual ITabula2* table() const = 0;
+    virtual IRoom* room() const = 0;
+};
+
+}  // namespace gamehost
 
 // The client's GUI object for the room's chat session: shows a received chat line in the table
 // window while the table is shown, else in the room while the room is shown, else drops it.
@@ -21,9 +37,9 @@ class GuiATL final : public BaseGui {
     bool IsTournament() override { return false; }
 
     // The frame whose hosts and controls show the lines; none before the room attaches it.
-    void SetFrame(EventRouter* frame) { frame_ = frame; }
+    void SetFrame(gamehost::ChatFrame* frame) { frame_ = frame; }
 
   private:
-    EventRouter* frame_ = nullptr;
+    gamehost::ChatFrame* frame_ = nullptr;
     Logging log_;
 };

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <ctime>
 
+namespace gamehost {
+
 namespace {
 
 int64_t Microseconds(clockid_t clock) {
@@ -42,3 +44,5 @@ void HandlingMeter::Run(const std::function<void()>& work) {
                  static_cast<long long>(used));
     std::fflush(file_);
 }
+
+}  // namespace gamehost

@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 
+namespace gamehost {
+
 // Measures the window thread's processor time spent handling each received message, for
 // scripts/measure. Each item of work the connection delivers is one line of the file:
 //
@@ -32,3 +34,5 @@ class HandlingMeter {
 
     std::FILE* file_;
 };
+
+}  // namespace gamehost

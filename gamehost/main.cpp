@@ -19,5 +19,5 @@ int main(int argc, char** argv) {
     int qt_argc = 1;
     QApplication application(qt_argc, argv);
     const qtkit::CaretRest caret_rest(kCaretRestMilliseconds);
-    return ProgramEntry(arguments, MachineServices());
+    return gamehost::ProgramEntry(arguments, gamehost::MachineServices());
 }

@@ -17,6 +17,8 @@
 #include "tabula1/gui/tabula1_interfaces.h"
 #include "wirelink/wirelink.h"
 
+namespace gamehost {
+
 namespace {
 
 int32_t CreatedObjectVersion(const CLSID& clsid, const IID& iid) {
@@ -89,3 +91,5 @@ std::string ReinstallMessage(const std::string& failed_lines) {
            "persists please contact Quillory and provide them with the following information:\n" +
            failed_lines;
 }
+
+}  // namespace gamehost

@@ -7,6 +7,8 @@
 
 #include "platform/com/guid.h"
 
+namespace gamehost {
+
 // How the start-up reads the versions of the client's modules; tests give their own.
 struct VersionServices {
     // Creates the version-check object and reads its Version; -1 when it cannot.
@@ -41,3 +43,5 @@ std::string FailedModules(const VersionServices& versions);
 
 // The message shown for failed modules.
 std::string ReinstallMessage(const std::string& failed_lines);
+
+}  // namespace gamehost

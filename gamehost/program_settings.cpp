@@ -5,6 +5,8 @@
 
 #include "gamehost/command_line_parser.h"
 
+namespace gamehost {
+
 ProgramSettings ProgramSettings::FromParser(const CommandLineParser& parser) {
     ProgramSettings settings;
     settings.user_name = Cut(parser.user_name());
@@ -101,3 +103,5 @@ FirstAction FirstAction::Parse(const std::string& action) {
     }
     return first;
 }
+
+}  // namespace gamehost

@@ -5,6 +5,8 @@
 
 class CommandLineParser;
 
+namespace gamehost {
+
 // The client's own version and its form in captions.
 inline constexpr double kProgramVersion = 9.02;
 inline constexpr const char* kProgramVersionText = "9.02";
@@ -62,3 +64,5 @@ struct FirstAction {
     // opens a table; any other text opens nothing.
     static FirstAction Parse(const std::string& action);
 };
+
+}  // namespace gamehost

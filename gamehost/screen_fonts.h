@@ -2,6 +2,8 @@
 
 #include <QSize>
 
+namespace gamehost {
+
 // The windows are laid out in the dialog units of the template font at the base units it has on
 // a screen of standard size; a screen that draws that font larger cuts the windows' texts.
 
@@ -11,3 +13,5 @@ QSize ScreenBaseUnits();
 
 // True when text of these base units fits the windows' fixed ones (qtkit::DialogUnits).
 bool FitsDialogUnits(QSize base_units);
+
+}  // namespace gamehost

@@ -14,6 +14,8 @@
 #include <cerrno>
 #include <cstring>
 
+namespace gamehost {
+
 namespace {
 
 constexpr char kQuitRequest[] = "quit\n";
@@ -225,3 +227,5 @@ void SingleInstance::Drop(int socket) {
     ::close(caller->socket);
     callers_.erase(caller);
 }
+
+}  // namespace gamehost

@@ -11,6 +11,8 @@
 
 #include "outside/logging/logging.h"
 
+namespace gamehost {
+
 // One client per user: the running client listens on a local socket in the user's state
 // folder; a new start asks it to quit there and takes the socket over. No process is ever
 // looked up or ended by its window. Plain local sockets watched by the event loop, so the
@@ -59,3 +61,5 @@ class SingleInstance : public QObject {
 
 // The per-user folder of the lock and the socket: the state folder's "quillory".
 QString SingleInstanceFolder();
+
+}  // namespace gamehost

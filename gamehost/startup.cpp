@@ -16,6 +16,8 @@
 #include "sundrykit/site_pages.h"
 #include "wirelink/wirelink.h"
 
+namespace gamehost {
+
 namespace {
 
 using Host = FrameWindows::Host;
@@ -319,3 +321,5 @@ int ProgramEntry(const std::vector<std::string>& arguments, StartupServices serv
     const StartupResult result = Startup(std::move(services)).Run(arguments);
     return result == kNoArguments ? -1 : 0;
 }
+
+}  // namespace gamehost

@@ -13,12 +13,15 @@
 #include "gamehost/program_settings.h"
 #include "outside/logging/logging.h"
 
-class HandlingMeter;
 class QWidget;
-class SingleInstance;
 namespace qtkit {
 class WindowThreadHandOver;
 }
+
+namespace gamehost {
+
+class HandlingMeter;
+class SingleInstance;
 
 // A message box the start-up shows, without owner.
 struct MessageBoxRequest {
@@ -100,3 +103,5 @@ class Startup {
 // The program entry: runs the start-up; the process's exit code: -1 for a start without
 // arguments, else 0.
 int ProgramEntry(const std::vector<std::string>& arguments, StartupServices services);
+
+}  // namespace gamehost

@@ -108,13 +108,13 @@ HRESULT RegistryKey::EnsureProductKey() {
         return registry::KeyExists(registry::Hive::CurrentUser, key) ||
                registry::CreateKey(registry::Hive::CurrentUser, key);
     });
-    return exists ? S_OK : kWriteFailed;
+    return exists ? S_OK : com::kRegistryWriteFailed;
 }
 
 HRESULT RegistryKey::ReadValue(std::string_view name, void* buffer, uint32_t& size) {
     const std::optional<registry::ValueData> value = registry::ReadValue(root_, key_path_, name);
     if (!value || !buffer) {
-        return kReadFailed;
+        return com::kRegistryReadFailed;
     }
     std::vector<uint8_t> data;
     if (const uint32_t* number = std::get_if<uint32_t>(&*value)) {
@@ -126,7 +126,7 @@ HRESULT RegistryKey::ReadValue(std::string_view name, void* buffer, uint32_t& si
         data = std::get<std::vector<uint8_t>>(*value);
     }
     if (data.size() > size) {
-        return kReadFailed;
+        return com::kRegistryReadFailed;
     }
     std::memcpy(buffer, data.data(), data.size());
     size = static_cast<uint32_t>(data.size());
@@ -135,21 +135,21 @@ HRESULT RegistryKey::ReadValue(std::string_view name, void* buffer, uint32_t& si
 
 HRESULT RegistryKey::WriteDword(std::string_view name, uint32_t value) {
     if (!registry::KeyExists(root_, key_path_)) {
-        return kKeyNotOpened;
+        return com::kRegistryKeyNotOpened;
     }
-    return registry::WriteValue(root_, key_path_, name, value) ? S_OK : kWriteFailed;
+    return registry::WriteValue(root_, key_path_, name, value) ? S_OK : com::kRegistryWriteFailed;
 }
 
 HRESULT RegistryKey::ReadDefaultValue(registry::Hive root, std::string_view sub_key,
                                       std::string& out) {
     const std::string_view key = KeyPath(sub_key);
     if (!registry::KeyExists(root, key)) {
-        return kReadFailed;
+        return com::kRegistryReadFailed;
     }
     std::optional<std::string> text = registry::ReadText(root, key, "");
     // Cut short, a command or class name would name something else.
     if (text && text->size() > sundrykit::kOpenCommandLimit) {
-        return kReadFailed;
+        return com::kRegistryReadFailed;
     }
     out = std::move(text).value_or(std::string());
     return S_OK;

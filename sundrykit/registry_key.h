@@ -16,10 +16,6 @@
 // in the user's hive for any other scope; also the default browser and the sound scheme.
 class RegistryKey {
   public:
-    static constexpr HRESULT kReadFailed = MakeHresult(0x8000C001);
-    static constexpr HRESULT kWriteFailed = MakeHresult(0x8000C002);
-    static constexpr HRESULT kKeyNotOpened = MakeHresult(0x8000C004);
-
     // The product's key in the user's hive, where its settings are kept.
     static constexpr std::string_view kProductKey = "Software\\Quillory\\";
 
@@ -31,14 +27,17 @@ class RegistryKey {
 
     // Copies the value into the buffer (a number as 4 little-endian bytes, a text with its
     // terminating NUL, binary data as it is) and sets `size` to its byte length: 0, or
-    // kReadFailed when the key or the value is missing or the value is larger than `size`.
+    // com::kRegistryReadFailed when the key or the value is missing or the value is larger than
+    // `size`.
     HRESULT ReadValue(std::string_view name, void* buffer, uint32_t& size);
-    // Writes a number into the existing key: 0, kKeyNotOpened when the key is missing (it is
-    // never created here), kWriteFailed when the store cannot be written.
+    // Writes a number into the existing key: 0, com::kRegistryKeyNotOpened when the key is
+    // missing (it is never created here), com::kRegistryWriteFailed when the store cannot be
+    // written.
     HRESULT WriteDword(std::string_view name, uint32_t value);
 
-    // The default value of `sub_key` ("" when it has none): 0, or kReadFailed when the key is
-    // missing or the value is longer than 259 characters (`out` is then left as it was).
+    // The default value of `sub_key` ("" when it has none): 0, or com::kRegistryReadFailed when
+    // the key is missing or the value is longer than 259 characters (`out` is then left as it
+    // was).
     static HRESULT ReadDefaultValue(registry::Hive root, std::string_view sub_key,
                                     std::string& out);
 
@@ -57,8 +56,8 @@ class RegistryKey {
     // the scheme installed); a change made by another process counts from then on.
     std::string GetSoundFile(const std::string& event_name);
 
-    // Creates the product key when it is missing: 0, or kWriteFailed. Once found, it is not
-    // looked for again until this process changes the store.
+    // Creates the product key when it is missing: 0, or com::kRegistryWriteFailed. Once found,
+    // it is not looked for again until this process changes the store.
     static HRESULT EnsureProductKey();
 
     registry::Hive root() const { return root_; }

@@ -8,6 +8,7 @@
 #include "tabula1/engine/rules/call_codes.h"
 #include "tabula1/engine/rules/card.h"
 #include "tabula1/engine/rules/card_number.h"
+#include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/rules/result_code.h"
 #include "testserver/robot_rules.h"
 
@@ -113,7 +114,8 @@ Direction BoardPlay::dealer() const {
             }
         }
     }
-    return Seat((dealt_.board_number + 3) % 4);
+    // Board 1 is dealt by North, each next board by the next seat.
+    return RotateDirection(dealt_.board_number, -1);
 }
 
 bool BoardPlay::InAuction() const {

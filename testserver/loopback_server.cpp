@@ -2,6 +2,7 @@
 
 #include "tabula1/engine/rules/direction.h"
 #include "wirelink/comm_frame.h"
+#include "wirelink/server.h"
 
 class LoopbackServer::Link : public ServerLink {
   public:

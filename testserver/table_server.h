@@ -70,8 +70,6 @@ class TableServer {
   public:
     static constexpr size_t kMaxTableName = BaseCommSt::kNameWidth - 1 - 5;
     static constexpr const char* kRobotPrefix = "Robot";
-    // The result of a seat notice whose seat is taken.
-    static constexpr int32_t kSeatTakenResult = static_cast<int32_t>(0x80004000u);
 
     // Empty when `name` makes a channel name, else the reason.
     static std::string CheckTableName(const std::string& name);

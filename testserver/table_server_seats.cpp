@@ -2,6 +2,7 @@
 #include "tabula1/engine/records/seating_notices.h"
 #include "tabula1/engine/records/table_requests.h"
 #include "tabula1/engine/rules/direction.h"
+#include "tabula1/engine/rules/result_code.h"
 #include "testserver/server_records.h"
 #include "testserver/table_server.h"
 #include "wirelink/protocol/message_type.h"
@@ -64,7 +65,7 @@ bool TableServer::OnSit(const std::string& player, std::span<const uint8_t> mess
     if (!seat.name.empty() || (!robots_seated_ && Humans() + config_.robots >= 4)) {
         log_ << DebugNotice << "The seat " << DirectionName(request.direction) << " " << player
              << " sits at is taken" << Print();
-        SendTo(player, testserver::Bare(FuncTableC_PlayerSeated, kSeatTakenResult));
+        SendTo(player, testserver::Bare(FuncTableC_PlayerSeated, engine::kSeatTaken));
         return false;
     }
     TakeSeat(player, request.direction);

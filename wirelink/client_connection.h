@@ -14,17 +14,13 @@
 #include "outside/logging/logging.h"
 #include "wirelink/pending_message.h"
 #include "wirelink/receive_buffer.h"
+#include "wirelink/receive_callbacks.h"
 #include "wirelink/send_buffers.h"
 #include "wirelink/stream_socket.h"
 #include "wirelink/timer_source.h"
 #include "wirelink/worker.h"
 
 namespace wirelink {
-
-// Told, on the worker, of each received data message (kind 'F'; the payload is valid during the
-// call only) and, once, of the end of the connection (kind 'B', no payload).
-using ReceiveCallback =
-    std::function<void(const uint8_t* payload, size_t length, char kind, const std::string& user)>;
 
 // The client side of the transport: one logical connection carried by several TCP sockets to
 // the same server. Every frame goes to every socket; the server's stream is taken from whichever

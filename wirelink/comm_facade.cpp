@@ -4,6 +4,9 @@
 
 #include <asio.hpp>
 
+#include "wirelink/client_connection.h"
+#include "wirelink/server.h"
+
 namespace wirelink {
 
 CommFacade::CommFacade(const Logging& log) : log_(log) {

@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "outside/logging/logging.h"
-#include "wirelink/client_connection.h"
-#include "wirelink/server.h"
+#include "wirelink/pending_message.h"
+#include "wirelink/receive_callbacks.h"
 
 namespace wirelink {
+
+class CServer;
+class ClientConnection;
 
 // The connection object of a process: started once, either as the client of the game server or
 // as the server side. Every operation of the other mode, or before starting, returns -1.

@@ -14,17 +14,13 @@
 #include "wirelink/comm_frame.h"
 #include "wirelink/pending_message.h"
 #include "wirelink/player_record.h"
+#include "wirelink/receive_callbacks.h"
 #include "wirelink/room_data.h"
 #include "wirelink/send_buffers.h"
 #include "wirelink/timer_source.h"
 #include "wirelink/worker.h"
 
 namespace wirelink {
-
-// Told, on the server's worker, of a data message from a player ('F', payload valid during the
-// call), of a new player ('D') and of a player that is gone ('B'); the name is the player's.
-using ServerReceive = std::function<void(const uint8_t* payload, size_t length, char kind,
-                                         const std::string& player)>;
 
 // The server side of the transport: listens, recognises which player (name and session id) a
 // socket belongs to, keeps the players in named groups, sends to players and groups with

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "outside/logging/logging.h"
+#include "platform/com/hresult.h"
 #include "wirelink/communicating.h"
 
 // A channel over the process's one connection to the game server: a name under which its owner
@@ -44,9 +45,10 @@ class CWirelink {
     // -2 when cleared.
     static std::atomic<int> m_LastmessageSent;
 
-    // Result of Send for a message it refuses (E_INVALIDARG).
-    static constexpr unsigned long kSendRefused = 0x80070057UL;
-    static constexpr unsigned long kNameRefused = 0x80070057UL;
+    // Result of Send for a message it refuses and of Init for a name it refuses: the 32 bits of
+    // E_INVALIDARG.
+    static constexpr unsigned long kSendRefused = static_cast<uint32_t>(E_INVALIDARG);
+    static constexpr unsigned long kNameRefused = static_cast<uint32_t>(E_INVALIDARG);
     static constexpr size_t kMaxChannelName = 12;
 
   private:

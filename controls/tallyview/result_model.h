@@ -13,8 +13,6 @@
 
 namespace tallyview {
 
-// A list item was not found for the board.
-inline constexpr HRESULT DISP_E_BADINDEX = MakeHresult(0x8002000B);
 // A result not given yet.
 inline constexpr int32_t kNoResult = -999;
 

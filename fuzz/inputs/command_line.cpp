@@ -66,16 +66,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (gamehost_testing::Values(parser) != values) {
         std::abort();
     }
-    const ProgramSettings settings = ProgramSettings::FromParser(parser);
-    const FirstAction action = FirstAction::Parse(parser.first_action());
-    if (settings.user_name.size() > ProgramSettings::kMaxValueBytes ||
-        settings.password.size() > ProgramSettings::kMaxValueBytes ||
-        (action.kind != FirstAction::Kind::Join && action.kind != FirstAction::Kind::Watch &&
-         !action.table_name.empty())) {
+    const gamehost::ProgramSettings settings = gamehost::ProgramSettings::FromParser(parser);
+    const gamehost::FirstAction action = gamehost::FirstAction::Parse(parser.first_action());
+    if (settings.user_name.size() > gamehost::ProgramSettings::kMaxValueBytes ||
+        settings.password.size() > gamehost::ProgramSettings::kMaxValueBytes ||
+        (action.kind != gamehost::FirstAction::Kind::Join &&
+         action.kind != gamehost::FirstAction::Kind::Watch && !action.table_name.empty())) {
         std::abort();
     }
-    OfferedVersionIsNewer(settings.offered_version);
-    UsesDesk(settings.room_flags, settings.player_mode);
-    EditionTitle(settings.spades, settings.hearts);
+    gamehost::OfferedVersionIsNewer(settings.offered_version);
+    gamehost::UsesDesk(settings.room_flags, settings.player_mode);
+    gamehost::EditionTitle(settings.spades, settings.hearts);
     return 0;
 }

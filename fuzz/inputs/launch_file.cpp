@@ -39,9 +39,9 @@ std::string ValuesOfFile(const std::string& name, const uint8_t* bytes, size_t s
     }
     CommandLineParser parser{Logging()};
     parser.Parser({"gamehost", path.string()});
-    const ProgramSettings settings = ProgramSettings::FromParser(parser);
-    FirstAction::Parse(parser.first_action());
-    OfferedVersionIsNewer(settings.offered_version);
+    const gamehost::ProgramSettings settings = gamehost::ProgramSettings::FromParser(parser);
+    gamehost::FirstAction::Parse(parser.first_action());
+    gamehost::OfferedVersionIsNewer(settings.offered_version);
     return gamehost_testing::Values(parser);
 }
 

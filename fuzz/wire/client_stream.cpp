@@ -17,7 +17,26 @@
 
 namespace {
 
-using namespace wirelink;
+using wirelink::BuildFrame;
+using wirelink::BuildOffsetFrame;
+using wirelink::ClientConnection;
+using wirelink::DataFrame;
+using wirelink::FrameRead;
+using wirelink::FramesOf;
+using wirelink::InputCursor;
+using wirelink::InputWriter;
+using wirelink::Join;
+using wirelink::kOffsetFrameSize;
+using wirelink::MemoryPeer;
+using wirelink::MemoryWire;
+using wirelink::MSG_ACK;
+using wirelink::MSG_BROKEN;
+using wirelink::MSG_KEEP_ALIVE;
+using wirelink::MSG_OFFSET;
+using wirelink::ReadFrame;
+using wirelink::ReadSteps;
+using wirelink::Step;
+using wirelink::StreamFrame;
 
 constexpr uint8_t kCloses = 1;
 constexpr uint8_t kRawPreamble = 2;

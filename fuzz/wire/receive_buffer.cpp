@@ -13,7 +13,20 @@
 
 namespace {
 
-using namespace wirelink;
+using wirelink::BuildFrame;
+using wirelink::DataFrame;
+using wirelink::FrameRead;
+using wirelink::FramesOf;
+using wirelink::InputCursor;
+using wirelink::InputWriter;
+using wirelink::Join;
+using wirelink::kFrameLengthSize;
+using wirelink::MSG_ACK;
+using wirelink::MSG_DATA;
+using wirelink::MSG_KEEP_ALIVE;
+using wirelink::ReadFrame;
+using wirelink::ReceiveBuffer;
+using wirelink::StreamFrame;
 
 // The input: the capacity (5 and up, 2 bytes), the stream (its length in 2 bytes), then the
 // sizes of the parts (1 to 256 each, used in turn; no sizes: the stream in parts as large as

@@ -17,7 +17,28 @@
 
 namespace {
 
-using namespace wirelink;
+using wirelink::BuildFrame;
+using wirelink::ComposeConnectPayload;
+using wirelink::CServer;
+using wirelink::DataFrame;
+using wirelink::FramesOf;
+using wirelink::InputCursor;
+using wirelink::InputWriter;
+using wirelink::Join;
+using wirelink::kFrameLengthSize;
+using wirelink::MemoryPeer;
+using wirelink::MemoryWire;
+using wirelink::MSG_ACK;
+using wirelink::MSG_BROKEN;
+using wirelink::MSG_CONNECT;
+using wirelink::MSG_DATA;
+using wirelink::MSG_KEEP_ALIVE;
+using wirelink::ParseConnectPayload;
+using wirelink::PlayerRecord;
+using wirelink::ReadSteps;
+using wirelink::Step;
+using wirelink::StreamFrame;
+using wirelink::Worker;
 
 constexpr uint8_t kCloses = 1;
 // The socket opens with a MSG_CONNECT around payload bytes of the input.

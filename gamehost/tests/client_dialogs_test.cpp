@@ -9,6 +9,7 @@
 
 #include "controls/testing/control_test_support.h"
 
+namespace gamehost {
 namespace {
 
 // Runs the dialog, doing `act` once it is shown; the dialog's result.
@@ -68,3 +69,4 @@ TEST(ClientDialogs, EnterAndEscapeHideTheWaitWindow) {
 }
 
 }  // namespace
+}  // namespace gamehost

@@ -12,6 +12,7 @@
 #include "testing/log_capture.h"
 #include "testing/scratch_folder.h"
 
+namespace gamehost {
 namespace {
 
 using ::testing::Contains;
@@ -237,3 +238,4 @@ TEST(ProgramSettings, FirstActionsNameTheTableTheSeatAndTheMode) {
 }
 
 }  // namespace
+}  // namespace gamehost

@@ -7,6 +7,7 @@
 #include "gamehost/tests/fake_controls.h"
 #include "platform/com/com_error.h"
 
+namespace gamehost {
 namespace {
 
 using com::Variant;
@@ -43,12 +44,12 @@ std::string Init(const std::string& name, int flags, int rubber = 0) {
 class Routing : public ::testing::Test {
   protected:
     explicit Routing(bool with_desk = false) {
-        table_ = com::MakeObject<fakes::FakeTable>(calls_);
+        table_ = com::MakeObject<gamehost_testing::FakeTable>(calls_);
         if (with_desk) {
-            desk_ = com::MakeObject<fakes::FakeDesk>(calls_);
+            desk_ = com::MakeObject<gamehost_testing::FakeDesk>(calls_);
             windows_.Set(Host::Desk, true);
         } else {
-            room_ = com::MakeObject<fakes::FakeRoom>(calls_);
+            room_ = com::MakeObject<gamehost_testing::FakeRoom>(calls_);
             windows_.Set(Host::Room, true);
         }
         router_.SetControls(com::ComPtr<ITabula2>(table_.get()), com::ComPtr<IRoom>(room_.get()),
@@ -63,14 +64,14 @@ class Routing : public ::testing::Test {
         return *calls_;
     }
 
-    fakes::Calls calls_ = std::make_shared<std::vector<std::string>>();
+    gamehost_testing::Calls calls_ = std::make_shared<std::vector<std::string>>();
     ProgramSettings settings_ = Settings();
-    fakes::FakeWindows windows_{calls_};
+    gamehost_testing::FakeWindows windows_{calls_};
     GuiATL gui_;
     EventRouter router_{settings_, windows_, gui_};
-    com::ComPtr<fakes::FakeTable> table_;
-    com::ComPtr<fakes::FakeRoom> room_;
-    com::ComPtr<fakes::FakeDesk> desk_;
+    com::ComPtr<gamehost_testing::FakeTable> table_;
+    com::ComPtr<gamehost_testing::FakeRoom> room_;
+    com::ComPtr<gamehost_testing::FakeDesk> desk_;
     std::unique_ptr<com::SinkTable> sinks_;
 };
 
@@ -283,3 +284,4 @@ TEST_F(Routing, ChatLinesGoToTheShownTableOrRoomOnceTheGuiIsAttached) {
 }
 
 }  // namespace
+}  // namespace gamehost

@@ -1,6 +1,6 @@
 #include "gamehost/tests/fake_controls.h"
 
-namespace fakes {
+namespace gamehost_testing {
 
 namespace {
 
@@ -8,7 +8,7 @@ std::string N(int value) {
     return std::to_string(value);
 }
 
-class RecordedWait : public FrameWindows::WaitWindow {
+class RecordedWait : public gamehost::FrameWindows::WaitWindow {
   public:
     explicit RecordedWait(Calls calls) : calls_(std::move(calls)) { calls_->push_back("wait+"); }
     ~RecordedWait() override { calls_->push_back("wait-"); }
@@ -135,8 +135,8 @@ void FakeWindows::ShowHost(Host host, bool shown) {
     calls_->push_back(std::string(shown ? "show " : "hide ") + kNames[static_cast<int>(host)]);
 }
 
-std::unique_ptr<FrameWindows::WaitWindow> FakeWindows::ShowWaitWindow() {
+std::unique_ptr<gamehost::FrameWindows::WaitWindow> FakeWindows::ShowWaitWindow() {
     return std::make_unique<RecordedWait>(calls_);
 }
 
-}  // namespace fakes
+}  // namespace gamehost_testing

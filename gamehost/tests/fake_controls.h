@@ -11,7 +11,7 @@
 #include "tabula1/gui/tabula1_interfaces.h"
 
 // Controls and frame windows that write every call into one shared list, in order.
-namespace fakes {
+namespace gamehost_testing {
 
 using Calls = std::shared_ptr<std::vector<std::string>>;
 
@@ -101,7 +101,7 @@ class FakeDesk : public com::ComObject<IDesk> {
 };
 
 // Frame windows that record host changes, the wait window, and the frame's requests.
-class FakeWindows : public FrameWindows {
+class FakeWindows : public gamehost::FrameWindows {
   public:
     explicit FakeWindows(Calls calls) : calls_(std::move(calls)) {}
 
@@ -121,4 +121,4 @@ class FakeWindows : public FrameWindows {
     bool shown_[3] = {false, false, false};
 };
 
-}  // namespace fakes
+}  // namespace gamehost_testing

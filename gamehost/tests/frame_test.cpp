@@ -11,6 +11,7 @@
 #include "gamehost/tests/fake_controls.h"
 #include "testing/plain_text_checks.h"
 
+namespace gamehost {
 namespace {
 
 using ::testing::ElementsAre;
@@ -108,7 +109,7 @@ TEST_F(Frame, F12PutsTheFocusOnTheTableChatOnceTheTableExists) {
     };
     press_f12();
     auto calls = std::make_shared<std::vector<std::string>>();
-    auto table = com::MakeObject<fakes::FakeTable>(calls);
+    auto table = com::MakeObject<gamehost_testing::FakeTable>(calls);
     frame_->router().SetControls(com::ComPtr<ITabula2>(table.get()), {}, {}, {});
     press_f12();
     EXPECT_THAT(*calls, ElementsAre("SetFocusChat()"));
@@ -145,3 +146,4 @@ TEST_F(Frame, TheErrorBoxShowsMarkupAsItStands) {
 }
 
 }  // namespace
+}  // namespace gamehost

@@ -9,6 +9,7 @@
 #include "testing/scoped_environment.h"
 #include "testing/scratch_folder.h"
 
+namespace gamehost {
 namespace {
 
 using testing_support::FileText;
@@ -67,3 +68,4 @@ TEST(HandlingMeterTest, WritesEachWorksTimeAndProcessorTimeAsItRuns) {
 }
 
 }  // namespace
+}  // namespace gamehost

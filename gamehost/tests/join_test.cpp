@@ -20,6 +20,7 @@
 #include "testing/scratch_folder.h"
 #include "testserver/loopback_server.h"
 
+namespace gamehost {
 namespace {
 
 using Host = FrameWindows::Host;
@@ -175,3 +176,4 @@ TEST_F(JoinPictures, WithNothingListeningTheRoomShowsAClearErrorWithoutHanging) 
 }
 
 }  // namespace
+}  // namespace gamehost

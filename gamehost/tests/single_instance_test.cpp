@@ -13,6 +13,7 @@
 
 #include "testing/scratch_folder.h"
 
+namespace gamehost {
 namespace {
 
 // A start that speaks to the socket directly.
@@ -114,3 +115,4 @@ TEST_F(SingleInstanceTest, OnlyTheQuitLineFromTheUserEndsTheClient) {
 }
 
 }  // namespace
+}  // namespace gamehost

@@ -23,6 +23,7 @@
 #include "testing/scratch_folder.h"
 #include "wirelink/wirelink.h"
 
+namespace gamehost {
 namespace {
 
 using ::testing::ElementsAre;
@@ -373,3 +374,4 @@ TEST_F(StartupTest, ATournamentPlayerGetsTheDeskAndAMissingControlStopsTheStart)
 }
 
 }  // namespace
+}  // namespace gamehost

@@ -23,6 +23,7 @@ constexpr HRESULT DISP_E_MEMBERNOTFOUND = MakeHresult(0x80020003);
 constexpr HRESULT DISP_E_TYPEMISMATCH = MakeHresult(0x80020005);
 constexpr HRESULT DISP_E_EXCEPTION = MakeHresult(0x80020009);
 constexpr HRESULT DISP_E_OVERFLOW = MakeHresult(0x8002000A);
+constexpr HRESULT DISP_E_BADINDEX = MakeHresult(0x8002000B);
 constexpr HRESULT DISP_E_BADPARAMCOUNT = MakeHresult(0x8002000E);
 constexpr HRESULT OLE_E_BLANK = MakeHresult(0x80040007);
 constexpr HRESULT CLASS_E_NOAGGREGATION = MakeHresult(0x80040110);
@@ -33,6 +34,16 @@ constexpr HRESULT CO_E_DLLNOTFOUND = MakeHresult(0x8004018A);
 constexpr HRESULT CONNECT_E_NOCONNECTION = MakeHresult(0x80040200);
 constexpr HRESULT CONNECT_E_CANNOTCONNECT = MakeHresult(0x80040202);
 constexpr HRESULT SELFREG_E_CLASS = MakeHresult(0x80040201);
+
+namespace com {
+
+// The project's own failures. `RegistryKey`: a value could not be read (a missing key or value
+// included), a value could not be written, the key to write into could not be opened.
+constexpr HRESULT kRegistryReadFailed = MakeHresult(0x8000C001);
+constexpr HRESULT kRegistryWriteFailed = MakeHresult(0x8000C002);
+constexpr HRESULT kRegistryKeyNotOpened = MakeHresult(0x8000C004);
+
+}  // namespace com
 
 constexpr bool SUCCEEDED(HRESULT hr) {
     return hr >= 0;

@@ -25,8 +25,10 @@ class Transaction {
     // locked, a hive it used cannot be read or a changed one cannot be written. A store that
     // does not exist yet is made only for a change: `work` then runs first on an empty store in
     // memory, and once more on the real one when it changed anything.
-    // Inside `work` use only the transaction: the store's free functions would wait for the lock
-    // it holds.
+    // Inside `work` use only the transaction: there the store's free functions that change it
+    // refuse (false, and a line in the log), and those that read it see the store without this
+    // transaction's changes. A transaction on another thread or in another process waits for
+    // the lock.
     static bool Run(const std::function<bool(Transaction&)>& work);
 
     // Runs `work` on the store as it is, without its lock; nothing is written.

@@ -41,7 +41,7 @@ TEST_F(RegistryKeyTest, OnlyTheExactScopeServerSelectsTheMachineHive) {
 TEST_F(RegistryKeyTest, ProductKeyIsCreatedOnFirstUseSoSettingsCanBeSaved) {
     RegistryKey machine("Software\\Quillory\\", "server");
     EXPECT_FALSE(registry::KeyExists(Hive::CurrentUser, "Software\\Quillory"));
-    EXPECT_EQ(machine.WriteDword("LargeCards", 1), RegistryKey::kKeyNotOpened);
+    EXPECT_EQ(machine.WriteDword("LargeCards", 1), com::kRegistryKeyNotOpened);
 
     RegistryKey settings("Software\\Quillory\\", "client");
     EXPECT_TRUE(registry::KeyExists(Hive::CurrentUser, "Software\\Quillory"));
@@ -60,11 +60,11 @@ TEST_F(RegistryKeyTest, ProductKeyIsCreatedOnFirstUseSoSettingsCanBeSaved) {
 
 TEST_F(RegistryKeyTest, WritingUnderAMissingKeyCreatesNothing) {
     RegistryKey debug("Software\\Quillory\\Debug", "client");
-    EXPECT_EQ(debug.WriteDword("Video", 1), RegistryKey::kKeyNotOpened);
+    EXPECT_EQ(debug.WriteDword("Video", 1), com::kRegistryKeyNotOpened);
     EXPECT_FALSE(registry::KeyExists(Hive::CurrentUser, "Software\\Quillory\\Debug"));
     uint32_t value = 0;
     uint32_t size = sizeof value;
-    EXPECT_EQ(debug.ReadValue("Video", &value, size), RegistryKey::kReadFailed);
+    EXPECT_EQ(debug.ReadValue("Video", &value, size), com::kRegistryReadFailed);
 }
 
 TEST_F(RegistryKeyTest, ReadValueCopiesTheValueWhenItFits) {
@@ -85,9 +85,9 @@ TEST_F(RegistryKeyTest, ReadValueCopiesTheValueWhenItFits) {
         {"Number", 4, S_OK, {4, 3, 2, 1}},
         {"Text", 8, S_OK, {'a', 'b', 'c', 0}},
         {"Raw", 2, S_OK, {9, 8}},
-        {"Text", 3, RegistryKey::kReadFailed, {}},
-        {"Number", 3, RegistryKey::kReadFailed, {}},
-        {"Missing", 8, RegistryKey::kReadFailed, {}},
+        {"Text", 3, com::kRegistryReadFailed, {}},
+        {"Number", 3, com::kRegistryReadFailed, {}},
+        {"Missing", 8, com::kRegistryReadFailed, {}},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> buffer(c.buffer_size, 0xEE);
@@ -114,8 +114,8 @@ TEST_F(RegistryKeyTest, ReadDefaultValueAnswersWhetherTheKeyOpened) {
         {".htm", S_OK, "htmlfile"},
         {"bare", S_OK, ""},
         {"longest", S_OK, std::string(259, 'x')},
-        {"missing", RegistryKey::kReadFailed, "untouched"},
-        {"long", RegistryKey::kReadFailed, "untouched"},
+        {"missing", com::kRegistryReadFailed, "untouched"},
+        {"long", com::kRegistryReadFailed, "untouched"},
     };
     for (const Case& c : cases) {
         std::string out = "untouched";

@@ -9,6 +9,7 @@
 #include "wirelink/comm_facade.h"
 #include "wirelink/protocol/base_comm_st.h"
 #include "wirelink/protocol/message_type.h"
+#include "wirelink/server.h"
 #include "wirelink/tests/manual_timers.h"
 #include "wirelink/wirelink.h"
 

@@ -11,10 +11,14 @@
 #include "wirelink/tests/loopback.h"
 #include "wirelink/tests/manual_timers.h"
 
+namespace wirelink {
 namespace {
 
-using namespace wirelink;
-using namespace wirelink_testing;
+using wirelink_testing::Event;
+using wirelink_testing::Events;
+using wirelink_testing::ManualTimers;
+using wirelink_testing::RawPeer;
+using wirelink_testing::WaitUntil;
 
 std::vector<uint8_t> DataFrame(uint8_t tag, size_t size = 41) {
     std::vector<uint8_t> message(size, tag);
@@ -357,3 +361,4 @@ TEST(ClientConnection, FailedConnectReportsLossAtTheFirstSend) {
 }
 
 }  // namespace
+}  // namespace wirelink

@@ -6,10 +6,10 @@
 #include "wirelink/receive_buffer.h"
 #include "wirelink/stream_position.h"
 
+namespace wirelink {
 namespace {
 
 using testing_support::ByteBuilder;
-using namespace wirelink;
 
 TEST(CommFrame, EveryFrameKindOnTheWire) {
     struct Case {
@@ -195,3 +195,4 @@ TEST(ConnectText, ParsesWhatTheClientComposes) {
 }
 
 }  // namespace
+}  // namespace wirelink

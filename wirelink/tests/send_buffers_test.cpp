@@ -5,9 +5,8 @@
 #include "testing/log_capture.h"
 #include "wirelink/socket_output.h"
 
+namespace wirelink {
 namespace {
-
-using namespace wirelink;
 
 TEST(SendBufferPool, FreedIndexGoesToTheBackAndSmallPoolIsAskedFirst) {
     CBuffers pool(3, 8, false);
@@ -115,3 +114,4 @@ TEST_F(SocketOutputTest, LargestFrameIsWrittenAndALongerOneRefused) {
 }
 
 }  // namespace
+}  // namespace wirelink

@@ -12,10 +12,14 @@
 #include "wirelink/tests/loopback.h"
 #include "wirelink/tests/manual_timers.h"
 
+namespace wirelink {
 namespace {
 
-using namespace wirelink;
-using namespace wirelink_testing;
+using wirelink_testing::Event;
+using wirelink_testing::Events;
+using wirelink_testing::ManualTimers;
+using wirelink_testing::RawPeer;
+using wirelink_testing::WaitUntil;
 
 TEST(CRoomData, GroupRules) {
     Logging log;
@@ -448,3 +452,4 @@ TEST_F(ServerLoopback, ASilentServerWritesNothing) {
 }
 
 }  // namespace
+}  // namespace wirelink

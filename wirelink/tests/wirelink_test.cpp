@@ -12,14 +12,18 @@
 #include "wirelink/library_messages.h"
 #include "wirelink/protocol/base_comm_st.h"
 #include "wirelink/protocol/message_type.h"
+#include "wirelink/server.h"
 #include "wirelink/tests/loopback.h"
 #include "wirelink/tests/manual_timers.h"
 
+namespace wirelink {
 namespace {
 
-using namespace wirelink;
-using namespace wirelink_testing;
 using testing_support::ByteBuilder;
+using wirelink_testing::Event;
+using wirelink_testing::Events;
+using wirelink_testing::ManualTimers;
+using wirelink_testing::WaitUntil;
 
 // Records what the library hands it.
 class Listener : public Communicating {
@@ -344,3 +348,4 @@ TEST(Wirelink, SessionIdsStayInRange) {
 }
 
 }  // namespace
+}  // namespace wirelink

@@ -113,13 +113,19 @@ TEST_F(TransactionTest, AKeptHiveIsSharedAndADroppedChangeNeverReachesIt) {
     EXPECT_EQ(ReadValue(Hive::CurrentUser, "Software", "A"), ValueData(3u));
 }
 
+// Inside a transaction a free function that changes the store is refused rather than waiting
+// forever for the lock, and one that reads sees the store as it was before the transaction.
 TEST_F(TransactionTest, ANestedTransactionIsRefusedRatherThanWaitingForever) {
     bool inner = true;
-    EXPECT_TRUE(Transaction::Run([&inner](Transaction& store) {
+    bool outer_seen = true;
+    EXPECT_TRUE(Transaction::Run([&](Transaction& store) {
         inner = CreateKey(Hive::CurrentUser, "Inner");
-        return store.CreateKey(Hive::CurrentUser, "Outer");
+        const bool created = store.CreateKey(Hive::CurrentUser, "Outer");
+        outer_seen = KeyExists(Hive::CurrentUser, "Outer");
+        return created;
     }));
     EXPECT_FALSE(inner);
+    EXPECT_FALSE(outer_seen);
     EXPECT_TRUE(KeyExists(Hive::CurrentUser, "Outer"));
 }
 

@@ -33,8 +33,8 @@ const Hand* Board::GetHand(int32_t direction) const {
 
 Direction Board::GetDealer() const {
     if (!hearts_) {
-        int32_t position = record_.board_number & 3;
-        return static_cast<Direction>((position == 0 ? 4 : position) - 1);
+        // Board 1 is dealt by North, each next board by the next seat.
+        return RotateDirection(record_.board_number, -1);
     }
     for (Direction seat : {North, East, South, West}) {
         const auto& cards = hands_[seat].GetCards();

@@ -2,13 +2,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <chrono>
-#include <mutex>
-#include <thread>
-
 #include "sundrykit/process_start.h"
 #include "tabula1/table/deal_part.h"
-#include "tabula1/table/game_clock.h"
 #include "tabula1/table/opening_part.h"
 #include "tabula1/table/play_part.h"
 #include "tabula1/table/room_flags.h"
@@ -30,44 +25,6 @@ TEST(ClockTextTest, MinutesAndSeconds) {
     EXPECT_EQ(table::ClockText(59), "00:59");
     EXPECT_EQ(table::ClockText(60), "01:00");
     EXPECT_EQ(table::ClockText(6000), "100:00");
-}
-
-// The clock counts once a period from the value set, stands while a pause is pending and is
-// joined when stopped.
-TEST(GameClockTest, CountsUnlessPausedAndStops) {
-    std::atomic<int> seconds{58};
-    std::atomic<int> pauses{0};
-    std::mutex lock;
-    std::vector<int> ticks;
-    GameClock clock(
-        seconds, pauses,
-        [&](int value) {
-            std::lock_guard<std::mutex> hold(lock);
-            ticks.push_back(value);
-        },
-        std::chrono::milliseconds(1));
-    const auto wait_for = [&](size_t count) {
-        for (int spin = 0; spin < 5000; ++spin) {
-            {
-                std::lock_guard<std::mutex> hold(lock);
-                if (ticks.size() >= count) {
-                    return;
-                }
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    };
-    wait_for(2);
-    pauses = 1;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    const int paused_at = seconds;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_EQ(seconds, paused_at);
-    clock.Stop();
-    std::lock_guard<std::mutex> hold(lock);
-    ASSERT_GE(ticks.size(), 2u);
-    EXPECT_EQ(ticks[0], 59);
-    EXPECT_EQ(ticks[1], 60);
 }
 
 class EndOfDealTest : public DealFixture {

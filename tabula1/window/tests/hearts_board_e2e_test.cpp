@@ -39,7 +39,17 @@
 
 namespace {
 
-using namespace table;
+using table::kBoard;
+using table::kCc;
+using table::kHelp;
+using table::kLeave;
+using table::kLegend;
+using table::kMinimize;
+using table::kOptions;
+using table::kPassArrows;
+using table::kPassCards;
+using table::kPassDirection;
+using table::kViewLobby;
 
 constexpr int kBottomHand = 218;
 // Where the bottom seat's name is painted.

@@ -16,7 +16,16 @@
 
 namespace {
 
-using namespace table;
+using table::kAddMoney;
+using table::kMoneyCashText;
+using table::kMoneyCloseText;
+using table::kMoneyConfirmText;
+using table::kMoneyFrame;
+using table::kMoneyLeave;
+using table::kMoneyProgress;
+using table::kMoneyStepTimer;
+using table::kMoneyUnderline;
+using table::kNextBoard;
 
 class MoneyWindowTest : public window_test::TableControlTest {
   protected:

@@ -26,8 +26,15 @@
 
 namespace {
 
-using namespace game_test;
-using namespace table;
+using game_test::BidMessage;
+using game_test::BoardMessage;
+using game_test::Bytes;
+using game_test::C;
+using game_test::CardMessage;
+using game_test::H;
+using game_test::S;
+using table::kLeave;
+using table::kResults;
 using testing::Contains;
 
 // The hands by screen position, and the buttons of the bidding box: 1D and OK.

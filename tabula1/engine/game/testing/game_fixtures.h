@@ -18,8 +18,11 @@
 
 namespace game_test {
 
+using engine_test::C;
+using engine_test::D;
+using engine_test::H;
+using engine_test::S;
 using testing_support::ByteBuilder;
-using namespace engine_test;
 
 using Bytes = std::vector<uint8_t>;
 using Lines = std::vector<std::string>;

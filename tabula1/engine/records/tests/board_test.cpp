@@ -12,13 +12,15 @@
 #include "testing/byte_builder.h"
 #include "testing/log_capture.h"
 
+namespace engine {
 namespace {
-
-using namespace engine;
 
 using testing_support::ByteBuilder;
 
-using namespace engine_test;
+using engine_test::C;
+using engine_test::D;
+using engine_test::H;
+using engine_test::S;
 
 // Writes a hand record at `at`: North gets the thirteen clubs, East the diamonds, South the
 // hearts, West the spades, each from the two up, minus the first `played` cards.
@@ -303,3 +305,4 @@ TEST_F(GameStateTest, TricksBySeatAndAdjustmentAreCheckedOnlyWhenPresent) {
 }
 
 }  // namespace
+}  // namespace engine

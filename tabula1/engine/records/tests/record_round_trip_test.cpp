@@ -30,10 +30,10 @@
 #include "tabula1/engine/rules/board_info_st.h"
 #include "testing/byte_builder.h"
 
+namespace record_fixtures {
 namespace {
 
 using testing_support::ByteBuilder;
-using namespace record_fixtures;
 using Bytes = std::vector<uint8_t>;
 
 // One record of the table: a fixture built field by field at the documented offsets, read,
@@ -468,3 +468,4 @@ TEST(RecordTable, OneByteShortIsRefusedAndLeavesTheRecord) {
 }
 
 }  // namespace
+}  // namespace record_fixtures

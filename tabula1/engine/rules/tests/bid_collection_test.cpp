@@ -8,9 +8,8 @@
 
 #include "testing/log_capture.h"
 
+namespace engine {
 namespace {
-
-using namespace engine;
 
 // Parses "P 1H X XX 3NT" into calls.
 std::vector<BidSeq> Calls(const std::string& text) {
@@ -246,3 +245,4 @@ TEST_F(BidCollectionTest, RemoveLastBidTakesBackOneCall) {
 }
 
 }  // namespace
+}  // namespace engine

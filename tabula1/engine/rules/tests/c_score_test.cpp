@@ -6,9 +6,8 @@
 
 #include "testing/log_capture.h"
 
+namespace engine {
 namespace {
-
-using namespace engine;
 
 struct BridgeCase {
     const char* label;
@@ -159,3 +158,4 @@ TEST(ContractText, ResultFromTheDeclaringSidesTricks) {
 }
 
 }  // namespace
+}  // namespace engine

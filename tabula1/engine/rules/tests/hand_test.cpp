@@ -11,7 +11,10 @@
 
 namespace {
 
-using namespace engine_test;
+using engine_test::C;
+using engine_test::D;
+using engine_test::H;
+using engine_test::S;
 
 HandCardsSt Record(std::initializer_list<int32_t> cards) {
     HandCardsSt record;

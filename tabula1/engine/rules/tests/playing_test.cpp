@@ -9,7 +9,10 @@
 
 namespace {
 
-using namespace engine_test;
+using engine_test::C;
+using engine_test::D;
+using engine_test::H;
+using engine_test::S;
 
 class PlayingTest : public ::testing::Test {
   protected:

@@ -7,9 +7,8 @@
 #include "tabula1/engine/session/testing/seating_fixtures.h"
 #include "wirelink/protocol/message_type.h"
 
+namespace table_test {
 namespace {
-
-using namespace table_test;
 
 // A session whose user sits at North of a table filled by 400.
 class ResultsTest : public SessionTest<TableC> {
@@ -335,3 +334,4 @@ TEST_F(ResultsTest, SpadesAndHeartsTotalsKeepTheirHands) {
 }
 
 }  // namespace
+}  // namespace table_test

@@ -9,9 +9,8 @@
 #include "tabula1/engine/session/testing/seating_fixtures.h"
 #include "wirelink/protocol/message_type.h"
 
+namespace table_test {
 namespace {
-
-using namespace table_test;
 
 // A table session as the table control drives it: seated or watching, over the fake channel.
 class SeatingTest : public SessionTest<TableC> {
@@ -508,3 +507,4 @@ TEST_F(SeatingTest, ChatSendsOnTheTablesChannel) {
 }
 
 }  // namespace
+}  // namespace table_test

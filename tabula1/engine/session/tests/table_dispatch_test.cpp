@@ -4,9 +4,8 @@
 #include "tabula1/engine/session/testing/table_session_fixtures.h"
 #include "wirelink/protocol/message_type.h"
 
+namespace table_test {
 namespace {
-
-using namespace table_test;
 
 struct DispatchCase {
     const char* what;
@@ -172,48 +171,54 @@ TEST_F(TableSessionTest, GameMessageWithoutAGameIsDropped) {
 TEST_F(TableSessionTest, ShortAndLyingNoticesAreDropped) {
     Open();
     table_->SetSitRequested();
-    const std::vector<ByteBuilder> notices = {
-        Notice(402, 57),
-        Notice(402, 200).I32(54, 4),
-        Notice(404, 78),
-        Notice(405, 74),
-        Notice(405, 79).I32(71, 4),
-        Notice(406, 561),
-        Notice(406, 562).I32(553, -1),
-        Notice(407, 61).I32(55, 7),
-        Notice(408, 48),
-        Notice(408, 49).I32(41, 9),
-        Notice(409, 57),
-        Notice(400, 2411),
-        Notice(400, 2412).I32(2407, 1),
-        Notice(400, 2412).Text(122 + 512 + 85, "bob").I32(122 + 512 + 44 + 448, 9),
-        Notice(401, 507),
-        Notice(427, 125).I32(49, 4),
-        Notice(430, 52),
-        Notice(430, 53).I32(41, INT32_MAX).I32(45, 1),
-        Notice(430, 53).I32(41, 10).I32(45, 20).I16(51, INT16_MAX),
-        Notice(437, 57).I32(41, 5).I32(49, INT32_MIN),
-        Notice(434, 53),
-        Notice(435, 72),
-        Notice(439, 273).I32(45 + 53, 4),
-        Notice(439, 272),
-        Notice(440, 82),
-        Notice(441, 49 + 83).I32(45, 2),
-        Notice(442, 120),
-        Notice(421, 210).I32(200, 7),
-        Notice(421, 210).I32(200, -1),
-        Notice(423, 136).I32(124, 1),
-        Notice(415, 100),
-        Notice(321, 48),
-        Notice(322, 68),
-        Notice(323, 49).I32(45, 5),
-        Notice(433, 44),
+    struct Dropped {
+        const char* what;
+        ByteBuilder notice;
     };
-    for (const ByteBuilder& notice : notices) {
-        SCOPED_TRACE(TypeOf(notice.bytes()));
+    const Dropped rows[] = {
+        {"a join request one byte short", Notice(402, 57)},
+        {"a join request for seat 4", Notice(402, 200).I32(54, 4)},
+        {"a join refusal one byte short", Notice(404, 78)},
+        {"a join acceptance one byte short", Notice(405, 74)},
+        {"a join acceptance for seat 4", Notice(405, 79).I32(71, 4)},
+        {"a seated player one byte short", Notice(406, 561)},
+        {"a seated player at seat -1", Notice(406, 562).I32(553, -1)},
+        {"a kibitzer with kibitz mode 7", Notice(407, 61).I32(55, 7)},
+        {"a player leaving one byte short", Notice(408, 48)},
+        {"a player leaving seat 9", Notice(408, 49).I32(41, 9)},
+        {"a kibitzer leaving one byte short", Notice(409, 57)},
+        {"the table's information one byte short", Notice(400, 2411)},
+        {"the table's information counting a kibitzer past its end",
+         Notice(400, 2412).I32(2407, 1)},
+        {"the table's information with a player of kibitz mode 9",
+         Notice(400, 2412).Text(122 + 512 + 85, "bob").I32(122 + 512 + 44 + 448, 9)},
+        {"a player's full information short", Notice(401, 507)},
+        {"an exposed hand of seat 4", Notice(427, 125).I32(49, 4)},
+        {"the spades totals one byte short", Notice(430, 52)},
+        {"a spades total of INT32_MAX", Notice(430, 53).I32(41, INT32_MAX).I32(45, 1)},
+        {"spades bags of INT16_MAX", Notice(430, 53).I32(41, 10).I32(45, 20).I16(51, INT16_MAX)},
+        {"a hearts total of INT32_MIN", Notice(437, 57).I32(41, 5).I32(49, INT32_MIN)},
+        {"a next board offer short", Notice(434, 53)},
+        {"a money category short", Notice(435, 72)},
+        {"the robots' passing from seat 4", Notice(439, 273).I32(45 + 53, 4)},
+        {"the robots' passing one byte short", Notice(439, 272)},
+        {"a rubber board result short", Notice(440, 82)},
+        {"a rubber game counting two rows past its end", Notice(441, 49 + 83).I32(45, 2)},
+        {"a rubber winner short", Notice(442, 120)},
+        {"a kibitzer's picture longer than the message", Notice(421, 210).I32(200, 7)},
+        {"a kibitzer's picture of -1 bytes", Notice(421, 210).I32(200, -1)},
+        {"the room's players counting one past the end", Notice(423, 136).I32(124, 1)},
+        {"the game's information short", Notice(415, 100)},
+        {"a video request short", Notice(321, 48)},
+        {"a video confirmation short", Notice(322, 68)},
+        {"a started video from seat 5", Notice(323, 49).I32(45, 5)},
+        {"the team's information short", Notice(433, 44)},
+    };
+    for (const Dropped& row : rows) {
+        SCOPED_TRACE(row.what);
         gui_.calls.clear();
         const size_t before = capture_.Records().size();
-        EXPECT_EQ(Receive(notice), engine::kNullMessage);
+        EXPECT_EQ(Receive(row.notice), engine::kNullMessage);
         EXPECT_EQ(FailuresSince(capture_, before).size(), 1u);
         EXPECT_TRUE(journal_.empty());
         EXPECT_TRUE(gui_.Shown().empty());
@@ -292,3 +297,4 @@ TEST_F(TableSessionTest, ExceptionInAHandlerIsCaughtAndTheEndLineWritten) {
 }
 
 }  // namespace
+}  // namespace table_test

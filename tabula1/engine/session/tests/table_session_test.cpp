@@ -8,9 +8,8 @@
 #include "tabula1/engine/session/testing/table_session_fixtures.h"
 #include "wirelink/protocol/message_type.h"
 
+namespace table_test {
 namespace {
-
-using namespace table_test;
 
 TEST_F(TableSessionTest, InitOpensTheTablesChannel) {
     Open();
@@ -376,3 +375,4 @@ TEST_F(TableSessionTest, SessionEndedInsideItsCallbackIsFreedOnceAfterIt) {
 }
 
 }  // namespace
+}  // namespace table_test

@@ -15,9 +15,8 @@
 #include "testing/scratch_folder.h"
 #include "wirelink/protocol/message_type.h"
 
+namespace table_test {
 namespace {
-
-using namespace table_test;
 
 class TournamentTest : public SessionTest<TournamentTableC> {
   protected:
@@ -301,3 +300,4 @@ TEST_F(TournamentTest, SavedChatFileThatCannotBeMadeGivesNoName) {
 }
 
 }  // namespace
+}  // namespace table_test
