@@ -77,26 +77,62 @@ int PlayerImage(const tagPlayer& seat) {
     return -1;
 }
 
+GenericView::GenericView() {
+    log_.SetClassName("GenericView");
+}
+
 bool GenericView::Create(const ViewOwner& owner) {
+    log_.Add(DebugNotice, "GenericView - Create Begin");
     owner_ = owner;
-    const bool director = owner.director_view;
-    columns_ = {{
+    return CreateListView();
+}
+
+bool GenericView::CreateListView() {
+    log_.Add(DebugNotice, "GenericView - CreateListView Begin");
+    // The list's window, its place and its images are the window's work; the lines keep their
+    // numbers.
+    for (int step = 1; step <= 3; ++step) {
+        log_.Add(DebugNotice, "GenericView - CreateListView %d", step);
+    }
+    const bool director = owner_.director_view;
+    const struct {
+        const char* title;
+        int characters;
+    } columns[kColumnCount] = {
         {"#", 4},
         {"Call", director ? 3 : 0},
         {"West", 8},
         {"North", 8},
         {"East", 8},
         {"South", 8},
-        {"Team name", owner.show_teams ? 8 : 0},
+        {"Team name", owner_.show_teams ? 8 : 0},
         {director ? "State" : "DAR", director ? 5 : 4},
         {"P", 3},
         {"K", director ? 0 : 3},
-        {"B", owner.show_rounds ? 3 : 0},
-        {"Rd.", owner.show_rounds ? 3 : 0},
+        {"B", owner_.show_rounds ? 3 : 0},
+        {"Rd.", owner_.show_rounds ? 3 : 0},
         {"Table Note", 0},
-    }};
+    };
+    int used = 0;
+    for (int column = 0; column < kColumnCount; ++column) {
+        used += AddListViewColumn(column, columns[column].title, columns[column].characters);
+        log_.Add(DebugNotice, "GenericView - CreateListView %d - %d W used", 4 + column, used);
+    }
+    log_.Add(DebugNotice, "GenericView - CreateListView %d", 4 + kColumnCount);
     Changed();
     return true;
+}
+
+int GenericView::AddListViewColumn(int column, const char* title, int characters) {
+    log_.Add(DebugNotice, "GenericView - AddListViewColumn 1");
+    characters = std::max(characters, 0);
+    log_.Add(DebugNotice, "GenericView - AddListViewColumn 2 - \"%s\"", title);
+    log_.Add(DebugNotice, "GenericView - AddListViewColumn 3 - n %d", characters);
+    log_.Add(DebugNotice, "GenericView - AddListViewColumn 4 - %d W wide", characters);
+    columns_[static_cast<std::size_t>(column)] = {title, characters};
+    log_.Add(DebugNotice, "GenericView - AddListViewColumn 5");
+    log_.Add(DebugNotice, "GenericView - AddListViewColumn 6");
+    return characters;
 }
 
 int GenericView::FindItem(int32_t key) const {
@@ -241,10 +277,18 @@ void GenericView::SetNumberKibitzers(int32_t key, int32_t count) {
 }
 
 void GenericView::SetSpades(bool spades) {
-    if (spades) {
-        columns_[SI_GAME_STATE].title = owner_.director_view ? "State" : "ELO";
-        Changed();
+    log_.Add(DebugNotice, "GenericView - SetSpades Begin");
+    if (!spades) {
+        return;
     }
+    log_.Add(DebugNotice, "GenericView - SetSpades 1");
+    const char* title = owner_.director_view ? "State" : "ELO";
+    log_.Add(DebugNotice, "GenericView - SetSpades 2");
+    log_.Add(DebugNotice, "GenericView - SetSpades 3");
+    columns_[SI_GAME_STATE].title = title;
+    log_.Add(DebugNotice, "GenericView - SetSpades 4");
+    Changed();
+    log_.Add(DebugNotice, "GenericView - SetSpades End");
 }
 
 bool GenericView::Contains(int32_t key) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls/roomgrid/tables_view.h"
+#include "outside/logging/logging.h"
 
 namespace roomgrid {
 
@@ -32,6 +33,8 @@ class GenericView : public TablesView {
         int32_t key;
         std::array<Cell, kColumnCount> cells;
     };
+
+    GenericView();
 
     bool Create(const ViewOwner& owner) override;
     HRESULT AddItem(const tagTABLEINFO& item) override;
@@ -60,6 +63,10 @@ class GenericView : public TablesView {
     int FindItem(int32_t key) const;
 
   private:
+    // Sets out the thirteen columns; each step writes a progress line.
+    bool CreateListView();
+    // Puts a column of `characters` W characters at `column` and answers that width.
+    int AddListViewColumn(int column, const char* title, int characters);
     // The row's cell, or null when the key has no row.
     Cell* CellOf(int32_t key, int column);
     void FillSeat(Row& row, int column, const tagPlayer& seat);
@@ -74,6 +81,7 @@ class GenericView : public TablesView {
     int sort_column_ = 0;
     bool section_mode_ = false;
     std::map<std::string, int32_t> sections_;
+    Logging log_;
 };
 
 // Cell texts: a number in decimal with 0 as empty; the call mark; the game state's name.

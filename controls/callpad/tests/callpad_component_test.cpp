@@ -258,19 +258,82 @@ TEST_F(BiddingBoxPictures, MidAuctionWithAnAlertedBid) {
     }
 }
 
-TEST(BoardXTest, SetIsRefusedWithWrongArgumentsAndScreenshot) {
+// The board on the felt, saved as screenshots/callpad_board_<name>.png: the vulnerable sides in
+// red, the number with the middle of its top at (31, 31) and the dealer's "D" with the middle of
+// its top at the dealer's point; a vulnerability that is none draws nothing.
+TEST(BoardXPictures, VulnerabilityNumberAndDealer) {
     const com::ComPtr<IDispatch> board =
         controls_test::CreateControl(CALLPAD_MODULE, "Callpad.BoardX");
     ASSERT_TRUE(board);
     EXPECT_EQ(board->Invoke(IBoardX::kDispidSet, {Short(3), Short(1)}, nullptr),
               DISP_E_BADPARAMCOUNT);
-    EXPECT_EQ(
-        board->Invoke(IBoardX::kDispidSet,
-                      {Short(3), Short(1), Variant(int32_t{17}), Variant(int32_t{0})}, nullptr),
-        S_OK);
     QWidget* widget = controls_test::WidgetOf(board.get());
+    const QColor felt(0x2e, 0x86, 0x4b);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, felt);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
     EXPECT_EQ(widget->size(), QSize(66, 81));
-    controls_test::SaveScreenshot(widget, "callpad_board");
+
+    // Inside the frame lines of the picture: its middle (short of where a "D" could reach), and
+    // the bands East and South.
+    const QRect middle(18, 17, 27, 47);
+    const QRect east(49, 17, 16, 47);
+    const QRect south(18, 65, 30, 15);
+    const struct {
+        const char* name;
+        int vulnerability, dealer, number, money;
+        bool north_south_red, east_west_red;
+        // Where the "D" stands, its area, and whether the number shows.
+        QPoint dealer_mark;
+        QRect dealer_area;
+        bool number_shown;
+    } cases[] = {
+        {"both_east", 3, 1, 17, 0, true, true, {56, 33}, east, true},
+        {"none_south_money", 0, 2, 5, 1, false, false, {32, 65}, south, false},
+    };
+    const auto dark = [](const QImage& picture) {
+        return [&picture](QPoint p) { return picture.pixelColor(p).lightness() < 90; };
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(board->Invoke(IBoardX::kDispidSet,
+                                {Short(c.vulnerability), Short(c.dealer),
+                                 Variant(int32_t{c.number}), Variant(int32_t{c.money})},
+                                nullptr),
+                  S_OK);
+        const QImage picture =
+            controls_test::SaveScreenshot(widget, std::string("callpad_board_") + c.name);
+        const auto red = [&](QPoint p) {
+            const QColor colour = picture.pixelColor(p);
+            return colour.red() > 180 && colour.green() < 80;
+        };
+        EXPECT_EQ(red({32, 5}), c.north_south_red);
+        EXPECT_EQ(red({5, 40}), c.east_west_red);
+
+        const QRect mark = controls_test::InkBounds(picture, c.dealer_area, dark(picture));
+        ASSERT_FALSE(mark.isEmpty());
+        EXPECT_NEAR((mark.left() + mark.right()) / 2.0, c.dealer_mark.x(), 1.5);
+        EXPECT_GE(mark.top(), c.dealer_mark.y());
+        EXPECT_LE(mark.top(), c.dealer_mark.y() + 5);
+
+        const QRect number = controls_test::InkBounds(picture, middle, dark(picture));
+        EXPECT_EQ(!number.isEmpty(), c.number_shown);
+        if (c.number_shown) {
+            EXPECT_NEAR((number.left() + number.right()) / 2.0, 31, 1.5);
+            EXPECT_GE(number.top(), 31);
+            EXPECT_LE(number.top(), 36);
+        }
+    }
+
+    ASSERT_EQ(
+        board->Invoke(IBoardX::kDispidSet,
+                      {Short(4), Short(0), Variant(int32_t{1}), Variant(int32_t{0})}, nullptr),
+        S_OK);
+    const QImage blank = widget->grab().toImage();
+    EXPECT_EQ(controls_test::CountInk(blank, blank.rect(),
+                                      [&](QPoint p) { return blank.pixelColor(p) != felt; }),
+              0);
 }
 
 }  // namespace
