@@ -23,10 +23,13 @@ TEST(BidExplanationTest, OkComesAliveWithTheFirstChangeAndTheTextIsCut) {
     EXPECT_EQ(model.Accept(text), std::string(253, 'a'));
 }
 
+// Enter is OK once OK is enabled.
 TEST(BidExplanationWidgetTest, OkIsEnabledByTypingAndEscapeDoesNotClose) {
     BidExplanationWidget dialog(nullptr, BidExplanation("<b>bob</b>", "1 C"));
     dialog.show();
     EXPECT_FALSE(dialog.ok_button()->isEnabled());
+    QTest::keyClick(dialog.explanation_edit(), Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
     QTest::keyClicks(dialog.explanation_edit(), "x");
     EXPECT_TRUE(dialog.ok_button()->isEnabled());
     dialog.explanation_edit()->clear();
@@ -34,8 +37,9 @@ TEST(BidExplanationWidgetTest, OkIsEnabledByTypingAndEscapeDoesNotClose) {
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_TRUE(dialog.isVisible());
     QTest::keyClicks(dialog.explanation_edit(), "natural");
-    dialog.ok_button()->click();
+    QTest::keyClick(dialog.explanation_edit(), Qt::Key_Return);
     EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.Explanation(), "natural");
 }
 
