@@ -222,6 +222,13 @@ TEST_F(SpadesWindowsTest, TheBetBoxAndTheShowCardsBoxOverTheirAnchor) {
     EXPECT_EQ(choice.pos(), Anchor(466));
     controls_test::ProcessEvents();
     controls_test::SaveScreenshot(&choice, "tabula1_show_cards_box");
+    // Both follow their anchor when the table window moves.
+    const QPoint before = Anchor(466);
+    table_window_.move(table_window_.pos() + QPoint(40, 30));
+    controls_test::ProcessEvents();
+    ASSERT_EQ(Anchor(466), before + QPoint(40, 30));
+    EXPECT_EQ(box.pos(), Anchor(466));
+    EXPECT_EQ(choice.pos(), Anchor(466));
     // Nor the choice, without which the hand stays hidden.
     QTest::keyClick(&choice, Qt::Key_Escape);
     QTest::keyClick(&choice, Qt::Key_Return);
