@@ -23,6 +23,21 @@ TEST(BidExplanationTest, OkComesAliveWithTheFirstChangeAndTheTextIsCut) {
     EXPECT_EQ(model.Accept(text), std::string(253, 'a'));
 }
 
+// The call's suit letter is shown as its symbol; other calls as written.
+TEST(BidExplanationTest, TheCallShowsItsSuitSymbol) {
+    const std::pair<const char*, const char*> cases[] = {{"1 C", "1 \xe2\x99\xa3"},
+                                                         {"2 D", "2 \xe2\x99\xa6"},
+                                                         {"3 H", "3 \xe2\x99\xa5"},
+                                                         {"7 S", "7 \xe2\x99\xa0"},
+                                                         {"3 NT", "3 NT"},
+                                                         {"Pass", "Pass"},
+                                                         {"X", "X"},
+                                                         {"XX", "XX"}};
+    for (const auto& [call, shown] : cases) {
+        EXPECT_EQ(BidExplanation("bob", call).shown_call(), shown) << call;
+    }
+}
+
 // Enter is OK once OK is enabled.
 TEST(BidExplanationWidgetTest, OkIsEnabledByTypingAndEscapeDoesNotClose) {
     BidExplanationWidget dialog(nullptr, BidExplanation("<b>bob</b>", "1 C"));

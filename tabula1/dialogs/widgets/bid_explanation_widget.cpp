@@ -30,7 +30,7 @@ BidExplanationWidget::BidExplanationWidget(QWidget* parent, const BidExplanation
         PlainLabel(this, QString::fromStdString(model_.asker()), DialogUnits::Rect(7, 20, 70, 10));
     auto* question = new QLabel(QStringLiteral("wants you to explain your bid:"), this);
     question->setGeometry(DialogUnits::Rect(81, 20, 110, 10));
-    auto* call = new QLineEdit(QString::fromStdString(model_.call()), this);
+    auto* call = new QLineEdit(QString::fromStdString(model_.shown_call()), this);
     call->setReadOnly(true);
     call->setFont(CardFont(15, 400).GetFont());
     call->setGeometry(DialogUnits::Rect(195, 18, 50, 13));
