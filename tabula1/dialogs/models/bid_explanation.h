@@ -14,6 +14,8 @@ class BidExplanation {
 
     const std::string& asker() const { return asker_; }
     const std::string& call() const { return call_; }
+    // The call as the card font shows it: a bid's suit letter (C, D, H, S) as its symbol.
+    std::string shown_call() const;
     bool ok_enabled() const { return ok_enabled_; }
     void OnTextChanged() { ok_enabled_ = true; }
     // OK: the explanation typed, cut to kMaxLength bytes without splitting a character.

@@ -88,10 +88,6 @@ void SpadeBoxDialog::Show(bool shown) {
     }
 }
 
-void SpadeBoxDialog::OnDismiss() {
-    window_.HideWindow();
-}
-
 void ShowCardsDialog::Init(TableC* session) {
     session_ = session;
     teacher_call_ = false;
@@ -124,8 +120,4 @@ void ShowCardsDialog::OnShowCardsChosen() {
         gui->ShowMyCards();
         gui->SetShowCards();
     }
-}
-
-void ShowCardsDialog::OnDismiss() {
-    window_.HideWindow();
 }

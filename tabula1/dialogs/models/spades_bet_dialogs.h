@@ -53,8 +53,6 @@ class SpadeBoxDialog : public SpadesBetBox {
     void OnShowCards() override;
     void OnBidSelected(int16_t bid, int16_t level, int16_t doubling, int16_t alert) override;
     void Show(bool shown) override;
-    // Enter or Escape in the window: it hides, and is shown again at the next bet.
-    void OnDismiss();
 
     bool teacher_call() const { return teacher_call_; }
 
@@ -77,8 +75,6 @@ class ShowCardsDialog : public ShowCardsBox {
     // The control's buttons: "Double NIL" and "Show Cards".
     void OnDoubleNilChosen();
     void OnShowCardsChosen();
-    // Enter or Escape in the window: it hides.
-    void OnDismiss();
 
     bool teacher_call() const { return teacher_call_; }
 

@@ -23,10 +23,28 @@ TEST(BidExplanationTest, OkComesAliveWithTheFirstChangeAndTheTextIsCut) {
     EXPECT_EQ(model.Accept(text), std::string(253, 'a'));
 }
 
+// The call's suit letter is shown as its symbol; other calls as written.
+TEST(BidExplanationTest, TheCallShowsItsSuitSymbol) {
+    const std::pair<const char*, const char*> cases[] = {{"1 C", "1 \xe2\x99\xa3"},
+                                                         {"2 D", "2 \xe2\x99\xa6"},
+                                                         {"3 H", "3 \xe2\x99\xa5"},
+                                                         {"7 S", "7 \xe2\x99\xa0"},
+                                                         {"3 NT", "3 NT"},
+                                                         {"Pass", "Pass"},
+                                                         {"X", "X"},
+                                                         {"XX", "XX"}};
+    for (const auto& [call, shown] : cases) {
+        EXPECT_EQ(BidExplanation("bob", call).shown_call(), shown) << call;
+    }
+}
+
+// Enter is OK once OK is enabled.
 TEST(BidExplanationWidgetTest, OkIsEnabledByTypingAndEscapeDoesNotClose) {
     BidExplanationWidget dialog(nullptr, BidExplanation("<b>bob</b>", "1 C"));
     dialog.show();
     EXPECT_FALSE(dialog.ok_button()->isEnabled());
+    QTest::keyClick(dialog.explanation_edit(), Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
     QTest::keyClicks(dialog.explanation_edit(), "x");
     EXPECT_TRUE(dialog.ok_button()->isEnabled());
     dialog.explanation_edit()->clear();
@@ -34,8 +52,9 @@ TEST(BidExplanationWidgetTest, OkIsEnabledByTypingAndEscapeDoesNotClose) {
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_TRUE(dialog.isVisible());
     QTest::keyClicks(dialog.explanation_edit(), "natural");
-    dialog.ok_button()->click();
+    QTest::keyClick(dialog.explanation_edit(), Qt::Key_Return);
     EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.Explanation(), "natural");
 }
 

@@ -105,6 +105,15 @@ TEST(TeacherWidgetTest, OkReadsTheTypedBoardAndCancelKeepsNone) {
         runner.teacher()->ok_button()->click();
     });
     EXPECT_EQ(runner.Run(4021), std::optional<int>(5000));
+    // Enter in the number is OK.
+    QTimer::singleShot(0, [&] {
+        runner.teacher()->edit()->setText(QStringLiteral("5001"));
+        QTest::keyClick(runner.teacher()->edit(), Qt::Key_Return);
+        if (runner.teacher()->isVisible()) {
+            runner.teacher()->cancel_button()->click();
+        }
+    });
+    EXPECT_EQ(runner.Run(4021), std::optional<int>(5001));
     QTimer::singleShot(0, [&] {
         runner.teacher()->edit()->setText(QStringLiteral("next"));
         runner.teacher()->ok_button()->click();

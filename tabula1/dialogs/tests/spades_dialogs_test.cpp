@@ -113,18 +113,17 @@ TEST_F(SpadesDialogsTest, TheTeachersEchoIsSkippedOnlyForABetMade) {
     EXPECT_EQ(table_->GetGame()->GetBidCollection().GetCallCount(), 2);
 }
 
-// The choice reveals the hand; Enter or Escape hides either window, which shows again later.
-TEST_F(SpadesDialogsTest, TheChoiceRevealsTheHandAndDismissingHides) {
+// The choice reveals the hand and bets nothing; the table shows and hides either window.
+TEST_F(SpadesDialogsTest, TheChoiceRevealsTheHandAndTheTableShowsTheWindows) {
     gui_.calls.clear();
     show_cards_.OnShowCardsChosen();
     show_cards_.OnDoubleNilChosen();
     EXPECT_THAT(gui_.calls, ElementsAre("ShowMyCards()", "ShowMyCards()"));
     EXPECT_TRUE(sent_.empty());
-    show_cards_.OnDismiss();
-    bets_.OnDismiss();
     bets_.Show(true);
     show_cards_.Show(true);
-    EXPECT_THAT(lines_, ElementsAre("Hide", "Hide", "Show", "Show"));
+    bets_.Show(false);
+    EXPECT_THAT(lines_, ElementsAre("Show", "Show", "Hide"));
 }
 
 TEST(SpadesSheetTest, TheBoardSheetsTextsAndTheWinner) {
@@ -208,13 +207,12 @@ TEST_F(SpadesWindowsTest, TheBetBoxAndTheShowCardsBoxOverTheirAnchor) {
     controls_test::SaveScreenshot(&box, "tabula1_spades_bet_box");
     ButtonNamed(&box, "b9")->click();
     EXPECT_TRUE(sent_.empty());
+    // Enter and Escape never take the bet away: the box stays until the table hides it.
+    QTest::keyClick(&box, Qt::Key_Escape);
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_TRUE(box.isVisible());
     ButtonNamed(&box, "b8")->click();
     EXPECT_EQ(SentBet(), std::make_pair(4, 8));
-    QTest::keyClick(&box, Qt::Key_Escape);
-    EXPECT_FALSE(box.isVisible());
-    box.dialog().Show(true);
-    QTest::keyClick(&box, Qt::Key_Return);
-    EXPECT_FALSE(box.isVisible());
 
     ShowCardsBoxWidget choice(&table_window_);
     ASSERT_TRUE(choice.hosted());
@@ -224,11 +222,20 @@ TEST_F(SpadesWindowsTest, TheBetBoxAndTheShowCardsBoxOverTheirAnchor) {
     EXPECT_EQ(choice.pos(), Anchor(466));
     controls_test::ProcessEvents();
     controls_test::SaveScreenshot(&choice, "tabula1_show_cards_box");
+    // Both follow their anchor when the table window moves.
+    const QPoint before = Anchor(466);
+    table_window_.move(table_window_.pos() + QPoint(40, 30));
+    controls_test::ProcessEvents();
+    ASSERT_EQ(Anchor(466), before + QPoint(40, 30));
+    EXPECT_EQ(box.pos(), Anchor(466));
+    EXPECT_EQ(choice.pos(), Anchor(466));
+    // Nor the choice, without which the hand stays hidden.
+    QTest::keyClick(&choice, Qt::Key_Escape);
+    QTest::keyClick(&choice, Qt::Key_Return);
+    EXPECT_TRUE(choice.isVisible());
     gui_.calls.clear();
     ButtonNamed(&choice, "Show Cards")->click();
     EXPECT_THAT(gui_.calls, ElementsAre("ShowMyCards()"));
-    QTest::keyClick(&choice, Qt::Key_Return);
-    EXPECT_FALSE(choice.isVisible());
 }
 
 // screenshots/tabula1_spades_board_sheet.png: bets 3, nil, double nil and 4;

@@ -1,11 +1,13 @@
 #include "tabula1/dialogs/widgets/bid_explanation_widget.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "platform/qtkit/dialog_units.h"
 #include "platform/qtkit/picture_button.h"
+#include "sundrykit/ql_font.h"
 #include "tabula1/dialogs/widgets/run_one_modal.h"
 
 namespace {
@@ -28,8 +30,9 @@ BidExplanationWidget::BidExplanationWidget(QWidget* parent, const BidExplanation
         PlainLabel(this, QString::fromStdString(model_.asker()), DialogUnits::Rect(7, 20, 70, 10));
     auto* question = new QLabel(QStringLiteral("wants you to explain your bid:"), this);
     question->setGeometry(DialogUnits::Rect(81, 20, 110, 10));
-    auto* call = new QLineEdit(QString::fromStdString(model_.call()), this);
+    auto* call = new QLineEdit(QString::fromStdString(model_.shown_call()), this);
     call->setReadOnly(true);
+    call->setFont(CardFont(15, 400).GetFont());
     call->setGeometry(DialogUnits::Rect(195, 18, 50, 13));
     // The asker, the question and the call read as one line.
     JoinInLine({asker, question, call}, DialogUnits::Rect(7, 18, 266, 13));
@@ -43,6 +46,16 @@ BidExplanationWidget::BidExplanationWidget(QWidget* parent, const BidExplanation
         ok_->setEnabled(model_.ok_enabled());
     });
     connect(ok_, &QAbstractButton::clicked, this, &QDialog::accept);
+}
+
+void BidExplanationWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (ok_->isEnabled()) {
+            ok_->click();
+        }
+        return;
+    }
+    DialogLook::keyPressEvent(event);
 }
 
 std::string BidExplanationWidget::Explanation() const {

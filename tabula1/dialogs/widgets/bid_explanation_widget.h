@@ -9,13 +9,14 @@
 #include "tabula1/dialogs/models/table_dialogs.h"
 
 class QAbstractButton;
+class QKeyEvent;
 class QLineEdit;
 
 // The bid explanation dialog's window on the dialogs' look (background 244, caption "Bid
 // explaination", the OK picture stretched to its button): "<asker> wants you to explain your
 // bid:", the call, the explanation (one line) and OK, which the first change of the
-// explanation enables. There is no Cancel and Escape does not close it. The asker's name is
-// shown as plain text.
+// explanation enables; Enter is OK while OK is enabled. There is no Cancel and Escape does not
+// close it. The asker's name is shown as plain text.
 class BidExplanationWidget : public DialogLook {
   public:
     BidExplanationWidget(QWidget* parent, const BidExplanation& model);
@@ -25,6 +26,9 @@ class BidExplanationWidget : public DialogLook {
     QAbstractButton* ok_button() const { return ok_; }
 
     void reject() override {}
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     BidExplanation model_;

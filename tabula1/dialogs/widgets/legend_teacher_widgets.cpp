@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -51,6 +52,14 @@ TeacherWidget::TeacherWidget(QWidget* parent, int board_id)
         done(kOk);
     });
     connect(cancel_, &QAbstractButton::clicked, this, [this] { done(kCancel); });
+}
+
+void TeacherWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        ok_->click();
+        return;
+    }
+    FramedDialogLook::keyPressEvent(event);
 }
 
 void LegendTeacherRunner::Run(bool spades, bool tournament) {

@@ -9,6 +9,7 @@
 #include "tabula1/dialogs/models/table_dialogs.h"
 
 class QAbstractButton;
+class QKeyEvent;
 class QLineEdit;
 
 // The legend's window (template 619): the legend picture of the edition and room at its own
@@ -28,7 +29,7 @@ class LegendWidget : public DialogLook {
 };
 
 // The teacher's board question (template 626) on background 230 without a caption: "Board ID"
-// with the number edit (209), OK (1) keeps the number typed, Cancel (2).
+// with the number edit (209), OK (1) or Enter keeps the number typed, Cancel (2) or Escape.
 class TeacherWidget : public FramedDialogLook {
   public:
     static constexpr int kOk = 1;
@@ -41,6 +42,9 @@ class TeacherWidget : public FramedDialogLook {
     QLineEdit* edit() const { return edit_; }
     QAbstractButton* ok_button() const { return ok_; }
     QAbstractButton* cancel_button() const { return cancel_; }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     int board_id_;

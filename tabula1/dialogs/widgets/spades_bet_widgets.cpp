@@ -1,6 +1,5 @@
 #include "tabula1/dialogs/widgets/spades_bet_widgets.h"
 
-#include <QKeyEvent>
 #include <QMessageBox>
 
 #include "controls/revealpad/revealpad_interfaces.h"
@@ -17,11 +16,6 @@ constexpr int kBetBoxWidth = 136;
 constexpr int kBetBoxHeight = 127;
 constexpr int kShowCardsWidth = 133;
 constexpr int kShowCardsHeight = 130;
-
-// Enter ends a dialog as its OK would; Escape reaches done() by itself.
-bool IsEnter(const QKeyEvent* event) {
-    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-}
 
 void ShowMessage(QWidget* parent, const std::string& text) {
     QMessageBox::information(parent, QString(), QString::fromStdString(text));
@@ -67,18 +61,6 @@ SpadeBoxWidget::~SpadeBoxWidget() {
     }
 }
 
-void SpadeBoxWidget::done(int) {
-    dialog_.OnDismiss();
-}
-
-void SpadeBoxWidget::keyPressEvent(QKeyEvent* event) {
-    if (IsEnter(event)) {
-        done(0);
-        return;
-    }
-    DialogLook::keyPressEvent(event);
-}
-
 void SpadeBoxWidget::ShowPlaced(bool teacher) {
     ShowPlacedOver(table_window_, kBetAnchor, teacher);
 }
@@ -117,18 +99,6 @@ ShowCardsBoxWidget::~ShowCardsBoxWidget() {
     if (sinks_ != nullptr) {
         sinks_->Unadvise(kShowCards);
     }
-}
-
-void ShowCardsBoxWidget::done(int) {
-    dialog_.OnDismiss();
-}
-
-void ShowCardsBoxWidget::keyPressEvent(QKeyEvent* event) {
-    if (IsEnter(event)) {
-        done(0);
-        return;
-    }
-    DialogLook::keyPressEvent(event);
 }
 
 void ShowCardsBoxWidget::ShowPlaced(bool) {

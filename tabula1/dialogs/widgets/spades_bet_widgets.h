@@ -10,7 +10,7 @@
 
 // The spades bet dialog's window: a popup as large as the bet box it hosts (136 x 127 dialog
 // units), over the table window's anchor 466 or, for a teacher, at the bottom right of the
-// screen. Enter and Escape hide it.
+// screen. Only the table shows and hides it: Enter and Escape leave it as it is.
 class SpadeBoxWidget : public DialogLook, private SpadesBoxWindow {
   public:
     explicit SpadeBoxWidget(QWidget* table_window);
@@ -20,10 +20,7 @@ class SpadeBoxWidget : public DialogLook, private SpadesBoxWindow {
     // Creating the bet box failed when false.
     bool hosted() const { return hosted_; }
 
-    void done(int result) override;
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void done(int) override {}
 
   private:
     void ShowPlaced(bool teacher) override;
@@ -38,7 +35,8 @@ class SpadeBoxWidget : public DialogLook, private SpadesBoxWindow {
 };
 
 // The show-cards dialog's window: a popup as large as the show-cards control it hosts (133 x 130
-// dialog units), over the table window's anchor 466. Enter and Escape hide it.
+// dialog units), over the table window's anchor 466. Only the table shows and hides it: Enter
+// and Escape leave it as it is.
 class ShowCardsBoxWidget : public DialogLook, private SpadesBoxWindow {
   public:
     explicit ShowCardsBoxWidget(QWidget* table_window);
@@ -47,10 +45,7 @@ class ShowCardsBoxWidget : public DialogLook, private SpadesBoxWindow {
     ShowCardsDialog& dialog() { return dialog_; }
     bool hosted() const { return hosted_; }
 
-    void done(int result) override;
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void done(int) override {}
 
   private:
     void ShowPlaced(bool teacher) override;
