@@ -29,14 +29,14 @@ LobbyView::LobbyView(const Logging& log, std::string user_name)
 }
 
 HRESULT LobbyView::Init(std::unique_ptr<LobbyInfoReader> lobby) {
-    log_.Add(DebugNotice, "CLobbyDlg::Init user - %s", user_name_.c_str());
+    log_.Add(DebugStep, "CLobbyDlg::Init user - %s", user_name_.c_str());
     if (lobby == nullptr) {
         log_.Add(DebugError, "Replay fails because ViewLobby info is null user - %s",
                  user_name_.c_str());
         return E_INVALIDARG;
     }
     lobby_ = std::move(lobby);
-    log_.Add(DebugNotice, "CLobbyDlg::Init returns OK user - %s", user_name_.c_str());
+    log_.Add(DebugStep, "CLobbyDlg::Init returns OK user - %s", user_name_.c_str());
     return S_OK;
 }
 
@@ -48,7 +48,7 @@ int32_t LobbyView::GenderCode(const BasePlayer& player) {
 }
 
 HRESULT LobbyView::Build(const Player* me) {
-    log_.Add(DebugNotice, "AcceptFullInfo - Start");
+    log_.Add(DebugStep, "AcceptFullInfo - Start");
     players_.clear();
     tables_.clear();
     table_records_.clear();
@@ -62,7 +62,7 @@ HRESULT LobbyView::Build(const Player* me) {
         result = tables;
     }
     if (result != S_OK) {
-        log_.Add(DebugNotice, "CLobby::AcceptFullInfoViewLobby - End. result = %d, nUser = %d",
+        log_.Add(DebugStep, "CLobby::AcceptFullInfoViewLobby - End. result = %d, nUser = %d",
                  static_cast<int>(result), lobby_->GetPlayerCount());
         return result;
     }

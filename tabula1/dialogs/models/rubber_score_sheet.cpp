@@ -5,6 +5,8 @@
 #include <limits>
 #include <utility>
 
+#include "platform/bytes/utf8_text.h"
+
 namespace dialogs {
 
 namespace {
@@ -15,7 +17,7 @@ constexpr size_t kChosenText = 20;
 constexpr size_t kNameLength = 6;
 
 std::string ShortName(const std::string& name) {
-    return name.substr(0, kNameLength);
+    return std::string(bytes::FirstCharacters(name, kNameLength));
 }
 
 }  // namespace

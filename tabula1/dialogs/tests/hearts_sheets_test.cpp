@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
 
 #include <array>
@@ -66,7 +67,8 @@ TEST(HeartsSheetRunnerTest, SheetsSitOnTheAnchorAndEndFromOutside) {
     EXPECT_EQ(second, -1);
     EXPECT_EQ(sheets.board_sheet(), nullptr);
 
-    QTimer::singleShot(0, [&] { sheets.final_sheet()->ok_button()->click(); });
+    // Enter presses OK.
+    QTimer::singleShot(0, [&] { QTest::keyClick(sheets.final_sheet(), Qt::Key_Return); });
     EXPECT_EQ(sheets.RunFinalSheet({45, 102, 45, 60}), HeartsFinalWidget::kOk);
     QTimer::singleShot(0, [&] { sheets.EndFinalSheet(0); });
     EXPECT_EQ(sheets.RunFinalSheet({45, 102, 45, 60}), 0);

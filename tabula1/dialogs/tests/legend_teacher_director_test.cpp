@@ -149,7 +149,8 @@ TEST(DirectorWidgetTest, TheDialogsAnswerWhatWasEntered) {
         EXPECT_TRUE(eject.rejoin_box()->isChecked());
         eject.rejoin_box()->click();
         QTest::keyClicks(eject.reason_edit(), "slow play");
-        eject.ok_button()->click();
+        // Enter in the name presses OK.
+        QTest::keyClick(eject.name_edit(), Qt::Key_Return);
     });
     const std::optional<EjectEntry> entry = runner.RunEject();
     ASSERT_TRUE(entry.has_value());

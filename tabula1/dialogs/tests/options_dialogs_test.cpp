@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -285,7 +286,8 @@ TEST(OptionsWidgetTest, TheWindowsAnswerWhatWasClicked) {
         EXPECT_EQ(dialog.list()->item(1)->text(), QStringLiteral("Amy (South)"));
         dialog.list()->setCurrentRow(1);
         dialog.box(OptionsWidget::kSounds)->click();
-        dialog.button(OptionsWidget::kOk)->click();
+        // Enter in the list presses OK.
+        QTest::keyClick(dialog.list(), Qt::Key_Return);
     });
     runner.RunKibitzer(kibitzer);
     EXPECT_EQ(kibitzer.kibitz_mode, 3);

@@ -114,6 +114,10 @@ TEST(RubberSheet, CutsEachNameToSixLettersAndJoinsThePartners) {
     sheet.SetPlayerNames({"Alexandra", "Bo", "Margaret", "Christopher"});
     EXPECT_EQ(sheet.first_names(), "Alexan-Margar");
     EXPECT_EQ(sheet.second_names(), "Bo-Christ");
+    // Letters, not bytes: an accented letter is kept whole or left out whole.
+    sheet.SetPlayerNames({"Ren\u00e9e123", "J\u00e9r\u00f4me_x", "abcde\u00e9f", "\u00c5sa"});
+    EXPECT_EQ(sheet.first_names(), "Ren\u00e9e1-abcde\u00e9");
+    EXPECT_EQ(sheet.second_names(), "J\u00e9r\u00f4me-\u00c5sa");
 }
 
 TEST(RubberSheet, AFreeRoomNamesTheSidesAndLetsABoardBeReplayed) {

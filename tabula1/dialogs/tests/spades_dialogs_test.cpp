@@ -282,7 +282,8 @@ TEST_F(SpadesWindowsTest, TheSheetsShowTheirValuesAndEndFromOutside) {
     });
     EXPECT_EQ(sheets.RunBoardSheet(sheet), SpadesScoringWidget::kOk);
     EXPECT_EQ(second, -1);
-    QTimer::singleShot(0, [&] { sheets.final_sheet()->ok_button()->click(); });
+    // Enter presses OK.
+    QTimer::singleShot(0, [&] { QTest::keyClick(sheets.final_sheet(), Qt::Key_Return); });
     EXPECT_EQ(sheets.RunFinalSheet(600, 420), SpadesFinalWidget::kOk);
     QTimer::singleShot(0, [&] { sheets.EndFinalSheet(); });
     EXPECT_EQ(sheets.RunFinalSheet(600, 420), SpadesFinalWidget::kOk);

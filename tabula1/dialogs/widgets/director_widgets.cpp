@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -89,6 +90,16 @@ void EjectWidget::OnNameChanged() {
         waiting->setEnabled(model_.enabled());
     }
     rejoin_->setChecked(model_.can_rejoin());
+}
+
+void EjectWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (ok_->isEnabled()) {
+            ok_->click();
+        }
+        return;
+    }
+    FramedDialogLook::keyPressEvent(event);
 }
 
 AdjustScoreWidget::AdjustScoreWidget(QWidget* parent, int board_number)

@@ -33,6 +33,10 @@ class EjectWidget : public FramedDialogLook {
     QAbstractButton* ok_button() const { return ok_; }
     QAbstractButton* cancel_button() const { return cancel_; }
 
+  protected:
+    // Enter in the name presses OK, the default button, once a name is typed.
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     void OnNameChanged();
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 
 #include "platform/qtkit/dialog_units.h"
@@ -46,6 +47,10 @@ QAbstractButton* OkButton(DialogLook& sheet, int template_width, int y) {
     return ok;
 }
 
+bool IsEnter(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
 }  // namespace
 
 HeartsScoringWidget::HeartsScoringWidget(QWidget* table, int board_number,
@@ -65,6 +70,14 @@ HeartsScoringWidget::HeartsScoringWidget(QWidget* table, int board_number,
     }
     ok_ = OkButton(*this, 147, 96);
     SetParentWnd(table, kHeartsAnchor);
+}
+
+void HeartsScoringWidget::keyPressEvent(QKeyEvent* event) {
+    if (IsEnter(*event)) {
+        ok_->click();
+        return;
+    }
+    DialogLook::keyPressEvent(event);
 }
 
 HeartsFinalWidget::HeartsFinalWidget(QWidget* table, const std::array<int, 4>& totals)
@@ -96,6 +109,14 @@ HeartsFinalWidget::HeartsFinalWidget(QWidget* table, const std::array<int, 4>& t
     }
     ok_ = OkButton(*this, 177, 141);
     SetParentWnd(table, kHeartsAnchor);
+}
+
+void HeartsFinalWidget::keyPressEvent(QKeyEvent* event) {
+    if (IsEnter(*event)) {
+        ok_->click();
+        return;
+    }
+    DialogLook::keyPressEvent(event);
 }
 
 int HeartsSheetRunner::RunBoardSheet(int board_number, const std::array<int, 4>& points) {

@@ -37,7 +37,7 @@ int CLobbyDlg::DoModal(const Player* me) {
 }
 
 void CLobbyDlg::OnInitDialog(const Player* me) {
-    log_.Add(DebugNotice, "CLobbyDlg::OnInitDialog user - %s", user_name_.c_str());
+    log_.Add(DebugStep, "CLobbyDlg::OnInitDialog user - %s", user_name_.c_str());
     sinks_ = std::make_unique<com::SinkTable>(std::vector<com::SinkEntry>{
         {kLobbyControl, hallview_events::kOnClose, [this](const auto&) { accept(); }},
         {kLobbyControl, hallview_events::kOnSelect, [this](const std::vector<com::Variant>& args) {
@@ -57,26 +57,28 @@ void CLobbyDlg::OnInitDialog(const Player* me) {
         return;
     }
     host_.Embed(this, qtkit::DialogUnits::Rect(0, 0, 501, 280));
-    log_.Add(DebugNotice, "CLobbyDlg::OnInitDialog before SetSpades");
+    log_.Add(DebugStep, "CLobbyDlg::OnInitDialog before SetSpades");
     lobby_->SetSpades(spades_ ? 1 : 0);
-    log_.Add(DebugNotice, "CLobbyDlg::OnInitDialog before AcceptFullInfoViewLobby");
-    if (model_.Build(me) == S_OK) {
-        log_.Add(DebugNotice, "CLobbyDlg::OnInitDialog after AcceptFullInfoViewLobby");
+    log_.Add(DebugStep, "CLobbyDlg::OnInitDialog before AcceptFullInfoViewLobby");
+    const HRESULT built = model_.Build(me);
+    log_.Add(DebugStep, "CLobbyDlg::OnInitDialog after AcceptFullInfoViewLobby");
+    if (built == S_OK) {
         ShowLobby();
-        log_.Add(DebugNotice, "CLobbyDlg::OnInitDialog after ShowLobby");
+        log_.Add(DebugStep, "CLobbyDlg::OnInitDialog after ShowLobby");
     }
-    log_.Add(DebugNotice, "CLobbyDlg::OnInitDialog ok user - %s", user_name_.c_str());
+    log_.Add(DebugStep, "CLobbyDlg::OnInitDialog ok user - %s", user_name_.c_str());
 }
 
 void CLobbyDlg::ShowLobby() {
-    log_.Add(DebugNotice, "CLobbyDlg - Enter ShowLobby user - %s", user_name_.c_str());
+    log_.Add(DebugStep, "CLobbyDlg - ShowLobby ");
+    log_.Add(DebugStep, "CLobbyDlg - Enter ShowLobby user - %s", user_name_.c_str());
     for (const tagTABLEINFO& table : model_.tables()) {
         lobby_->AddTable(table);
     }
     for (const LobbyView::PlayerRow& player : model_.players()) {
         lobby_->AddPlayer(player.Info());
     }
-    log_.Add(DebugNotice, "CLobbyDlg - Exit ShowLobby user - %s", user_name_.c_str());
+    log_.Add(DebugStep, "CLobbyDlg - Exit ShowLobby user - %s", user_name_.c_str());
 }
 
 void LobbyViewRunner::Run(const Logging& log, LobbyViewRequest request) {

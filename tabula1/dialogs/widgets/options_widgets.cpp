@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QFont>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -58,6 +59,14 @@ OptionsWidget::OptionsWidget(int background, QWidget* parent)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x93, 0xab, 0x9b));
     setPalette(palette);
+}
+
+void OptionsWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        button(kOk)->click();
+        return;
+    }
+    FramedDialogLook::keyPressEvent(event);
 }
 
 QCheckBox* OptionsWidget::box(int id) const {

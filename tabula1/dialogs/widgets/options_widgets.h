@@ -39,6 +39,9 @@ class OptionsWidget : public FramedDialogLook {
   protected:
     OptionsWidget(int background, QWidget* parent);
 
+    // Enter presses OK.
+    void keyPressEvent(QKeyEvent* event) override;
+
     QCheckBox* AddBox(int id, const char* text, bool checked, QRect place);
     QRadioButton* AddRadio(int id, const char* text, bool checked, QRect place);
     // A sorted list box `id` showing `texts` in their order, none selected.

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 
 #include "platform/qtkit/dialog_units.h"
@@ -57,6 +58,10 @@ constexpr int kColumnX[3] = {54, 88, 122};
 constexpr int kSpadesColumnWidth = 28;
 constexpr int kRowStep = 14;
 
+bool IsEnter(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
 }  // namespace
 
 SpadesScoringWidget::SpadesScoringWidget(QWidget* table_window, const SpadesBoardSheet& sheet)
@@ -103,11 +108,20 @@ SpadesScoringWidget::SpadesScoringWidget(QWidget* table_window, const SpadesBoar
     ok_ = AddPictureButton(kOk, kSpadesOkPicture, kSpadesOkPressed, DialogUnits::X(67),
                            DialogUnits::Y(219));
     connect(ok_, &QAbstractButton::clicked, this, [this] { done(kOk); });
+    ok_->setFocus();
 }
 
 QLabel* SpadesScoringWidget::Value(int id) const {
     const auto found = values_.find(id);
     return found != values_.end() ? found->second : nullptr;
+}
+
+void SpadesScoringWidget::keyPressEvent(QKeyEvent* event) {
+    if (IsEnter(*event)) {
+        ok_->click();
+        return;
+    }
+    DialogLook::keyPressEvent(event);
 }
 
 SpadesFinalWidget::SpadesFinalWidget(QWidget* table_window, int north_south, int east_west)
@@ -139,6 +153,15 @@ SpadesFinalWidget::SpadesFinalWidget(QWidget* table_window, int north_south, int
     ok_ = AddPictureButton(kOk, kSpadesOkPicture, kSpadesOkPressed, DialogUnits::X(129),
                            DialogUnits::Y(53));
     connect(ok_, &QAbstractButton::clicked, this, [this] { done(kOk); });
+    ok_->setFocus();
+}
+
+void SpadesFinalWidget::keyPressEvent(QKeyEvent* event) {
+    if (IsEnter(*event)) {
+        ok_->click();
+        return;
+    }
+    DialogLook::keyPressEvent(event);
 }
 
 int SpadesSheetsRunner::RunBoardSheet(const SpadesBoardSheet& sheet) {
