@@ -1,5 +1,6 @@
 // The client program: started by the service's web site with options or a launch file.
 #include <QApplication>
+#include <clocale>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv, argv + argc);
     int qt_argc = 1;
     QApplication application(qt_argc, argv);
+    // Qt takes the user's locale for the whole process; numbers are written and read with a point
+    // (ratings, averages, amounts), as the service writes them.
+    std::setlocale(LC_NUMERIC, "C");
     const qtkit::CaretRest caret_rest(kCaretRestMilliseconds);
     return gamehost::ProgramEntry(arguments, gamehost::MachineServices());
 }
