@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTextCursor>
 #include <QVBoxLayout>
 #include <QValidator>
 
@@ -172,11 +173,20 @@ QWidget* CardPageWidget::MakeCell(const ScreenCell& cell) {
             note_control_ = cell.control;
             note_->setObjectName(QString::number(cell.control));
             connect(note_, &QPlainTextEdit::textChanged, this, [this] {
-                QString text = note_->toPlainText();
+                const QString shown = note_->toPlainText();
+                QString text = shown;
                 text.replace("\n", "\r\n");
-                if (!page_.Type(note_control_, text.toStdString())) {
-                    Refresh();
+                if (page_.Type(note_control_, text.toStdString())) {
+                    return;
                 }
+                // Refused: the note as it was, the cursor where the refused text went in.
+                const int inserted_end = note_->textCursor().position();
+                Refresh();
+                const int length = static_cast<int>(note_->toPlainText().size());
+                const int inserted = static_cast<int>(shown.size()) - length;
+                QTextCursor cursor = note_->textCursor();
+                cursor.setPosition(std::clamp(inserted_end - inserted, 0, length));
+                note_->setTextCursor(cursor);
             });
             return note_;
         }
