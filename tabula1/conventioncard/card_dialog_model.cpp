@@ -36,11 +36,11 @@ CardDialogModel::CardDialogModel(std::filesystem::path module_folder,
                                  std::filesystem::path data_folder)
     : module_folder_(std::move(module_folder)), data_folder_(std::move(data_folder)) {}
 
-void CardDialogModel::SetCardText(const std::string& card_text, bool ours) {
+void CardDialogModel::SetCardText(const ConventionCardText& card_text, bool ours) {
     (ours ? ours_ : theirs_) = card_text;
 }
 
-void CardDialogModel::SetBothCardTexts(const std::string& card_text) {
+void CardDialogModel::SetBothCardTexts(const ConventionCardText& card_text) {
     ours_ = card_text;
     theirs_ = card_text;
 }

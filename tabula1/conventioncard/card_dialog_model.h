@@ -46,9 +46,9 @@ class CardDialogModel {
     void Created() { ReadBlankCard(); }
 
     // Stores a received card as ours or the opponents'; the pages do not change.
-    void SetCardText(const std::string& card_text, bool ours);
+    void SetCardText(const ConventionCardText& card_text, bool ours);
     // Stores a teacher's card as both.
-    void SetBothCardTexts(const std::string& card_text);
+    void SetBothCardTexts(const ConventionCardText& card_text);
     // Prepares the dialog for one card: tab 0, the caption, the pages from the stored text (our
     // card falls back to the blank card, the opponents' to cleared pages) and the buttons.
     void ShowCard(bool ours, bool seat_captions, bool money_room, bool partner_robot);
@@ -59,8 +59,8 @@ class CardDialogModel {
     // "New", "Load", "Set CC", "Load My CC" and "Save My CC" share one state.
     bool CardButtonsEnabled() const { return card_buttons_enabled_; }
     bool SetCCEnabled() const { return set_cc_enabled_; }
-    const std::string& OurCardText() const { return ours_; }
-    const std::string& TheirCardText() const { return theirs_; }
+    const ConventionCardText& OurCardText() const { return ours_; }
+    const ConventionCardText& TheirCardText() const { return theirs_; }
 
     void New() { ReadBlankCard(); }
     void Load(CardDialogUser& user);
@@ -85,8 +85,8 @@ class CardDialogModel {
     std::filesystem::path module_folder_;
     std::filesystem::path data_folder_;
     ConventionCard card_;
-    std::string ours_;
-    std::string theirs_;
+    ConventionCardText ours_;
+    ConventionCardText theirs_;
     std::string caption_;
     int tab_ = 0;
     bool showing_ours_ = true;

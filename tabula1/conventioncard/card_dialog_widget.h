@@ -30,10 +30,10 @@ class CardDialogWidget : public QDialog, public ConventionCardDialog {
 
     // ConventionCardDialog.
     void ShowCard(bool ours, bool seat_captions, bool money_room, bool partner_robot) override;
-    void SetCardText(const std::string& card_text, bool ours) override {
+    void SetCardText(const ConventionCardText& card_text, bool ours) override {
         model_.SetCardText(card_text, ours);
     }
-    void SetBothCardTexts(const std::string& card_text) override {
+    void SetBothCardTexts(const ConventionCardText& card_text) override {
         model_.SetBothCardTexts(card_text);
     }
     void Show() override;

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTextCursor>
 #include <QVBoxLayout>
 #include <QValidator>
 
@@ -88,29 +89,7 @@ CardPageWidget::CardPageWidget(CardPage& page, const PageScreen& screen, QWidget
         groups[group.row] = inside;
     }
     for (const ScreenFrame& frame : screen.frames) {
-        auto* box = new QGroupBox(QString::fromStdString(frame.caption));
-        auto* rows = new QVBoxLayout(box);
-        rows->setSpacing(2);
-        for (const std::vector<ScreenCell>& cells : frame.rows) {
-            bool row_grows = false;
-            auto* row = new QHBoxLayout;
-            row->setSpacing(4);
-            for (const ScreenCell& cell : cells) {
-                if (cell.kind == CellKind::Stretch) {
-                    row->addStretch(1);
-                } else if (cell.kind == CellKind::Card) {
-                    AddLeadCard(cell.control, cell.text, row);
-                } else {
-                    row->addWidget(MakeCell(cell));
-                }
-                row_grows = row_grows || cell.kind == CellKind::Note;
-            }
-            rows->addLayout(row, row_grows ? 1 : 0);
-            has_note = has_note || row_grows;
-        }
-        if (!has_note) {
-            rows->addStretch(1);
-        }
+        QGroupBox* box = MakeFrame(frame, has_note);
         if (const auto group = groups.find(frame.row); group != groups.end()) {
             group->second->addWidget(box, 0, frame.column, 1, frame.column_span);
         } else {
@@ -123,6 +102,41 @@ CardPageWidget::CardPageWidget(CardPage& page, const PageScreen& screen, QWidget
         grid->setRowStretch(last_row, 1);
     }
     Refresh();
+}
+
+QGroupBox* CardPageWidget::MakeFrame(const ScreenFrame& frame, bool& has_note) {
+    auto* box = new QGroupBox(QString::fromStdString(frame.caption));
+    auto* rows = new QVBoxLayout(box);
+    rows->setSpacing(2);
+    for (const std::vector<ScreenCell>& cells : frame.rows) {
+        bool row_grows = false;
+        auto* row = new QHBoxLayout;
+        row->setSpacing(4);
+        for (const ScreenCell& cell : cells) {
+            if (cell.kind == CellKind::Stretch) {
+                row->addStretch(1);
+            } else if (cell.kind == CellKind::Card) {
+                AddLeadCard(cell.control, cell.text, row);
+            } else {
+                row->addWidget(MakeCell(cell));
+            }
+            row_grows = row_grows || cell.kind == CellKind::Note;
+        }
+        rows->addLayout(row, row_grows ? 1 : 0);
+        has_note = has_note || row_grows;
+    }
+    if (!frame.inner.empty()) {
+        auto* inner = new QHBoxLayout;
+        inner->setSpacing(0);
+        for (const ScreenFrame& part : frame.inner) {
+            inner->addWidget(MakeFrame(part, has_note));
+        }
+        rows->addLayout(inner);
+    }
+    if (!has_note) {
+        rows->addStretch(1);
+    }
+    return box;
 }
 
 QWidget* CardPageWidget::MakeCell(const ScreenCell& cell) {
@@ -159,16 +173,37 @@ QWidget* CardPageWidget::MakeCell(const ScreenCell& cell) {
             note_control_ = cell.control;
             note_->setObjectName(QString::number(cell.control));
             connect(note_, &QPlainTextEdit::textChanged, this, [this] {
-                QString text = note_->toPlainText();
+                const QString shown = note_->toPlainText();
+                QString text = shown;
                 text.replace("\n", "\r\n");
-                if (!page_.Type(note_control_, text.toStdString())) {
-                    Refresh();
+                if (page_.Type(note_control_, text.toStdString())) {
+                    return;
                 }
+                // Refused: the note as it was, the cursor where the refused text went in.
+                const int inserted_end = note_->textCursor().position();
+                Refresh();
+                const int length = static_cast<int>(note_->toPlainText().size());
+                const int inserted = static_cast<int>(shown.size()) - length;
+                QTextCursor cursor = note_->textCursor();
+                cursor.setPosition(std::clamp(inserted_end - inserted, 0, length));
+                note_->setTextCursor(cursor);
             });
             return note_;
         }
-        default:
-            return new QLabel(QString::fromStdString(cell.text));
+        case CellKind::Gap: {
+            auto* gap = new QWidget;
+            gap->setFixedSize(QCheckBox().sizeHint());
+            return gap;
+        }
+        default: {
+            auto* caption = new QLabel(QString::fromStdString(cell.text));
+            if (cell.framed) {
+                caption->setFrameShape(QFrame::Box);
+                caption->setAlignment(Qt::AlignCenter);
+                caption->setMargin(1);
+            }
+            return caption;
+        }
     }
 }
 

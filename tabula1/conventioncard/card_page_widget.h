@@ -6,6 +6,7 @@
 #include <map>
 
 class QAbstractButton;
+class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -16,6 +17,7 @@ namespace conventioncard {
 class CardPage;
 struct PageScreen;
 struct ScreenCell;
+struct ScreenFrame;
 
 // One page of the card on screen, built from its screen table and bound to its CardPage: every
 // click and edit goes to the model, and the controls show what the model holds.
@@ -29,6 +31,8 @@ class CardPageWidget : public QWidget {
     void Refresh();
 
   private:
+    // A frame with its rows and inner frames; `has_note` is set when a row holds the note.
+    QGroupBox* MakeFrame(const ScreenFrame& frame, bool& has_note);
     QWidget* MakeCell(const ScreenCell& cell);
     void AddLeadCard(int card, const std::string& letter, QHBoxLayout* row);
 

@@ -15,15 +15,11 @@ ConventionCard::ConventionCard()
              CardPage(PageTableAt(3)), CardPage(PageTableAt(4)), CardPage(PageTableAt(5))} {
     // An edit box takes no more than its field shows, so a full typed card stays readable.
     for (int index = 0; index < kPageCount; ++index) {
-        for (const ScreenFrame& frame : PageScreenAt(index).frames) {
-            for (const std::vector<ScreenCell>& row : frame.rows) {
-                for (const ScreenCell& cell : row) {
-                    if (cell.kind == CellKind::Edit) {
-                        pages_[index].LimitField(cell.control, FieldCharacters(cell));
-                    }
-                }
+        ForEachCell(PageScreenAt(index), [this, index](const ScreenCell& cell) {
+            if (cell.kind == CellKind::Edit) {
+                pages_[index].LimitField(cell.control, FieldCharacters(cell));
             }
-        }
+        });
     }
 }
 

@@ -2,6 +2,10 @@
 
 #include <string>
 
+// The text form of one convention card, as the editor writes and reads it; the table session
+// carries it unchanged.
+using ConventionCardText = std::string;
+
 namespace conventioncard {
 
 // What the card dialog needs of the table that owns it.
@@ -9,7 +13,7 @@ class CardTable {
   public:
     virtual ~CardTable() = default;
     // Sends our card to the table and gives the keyboard focus to the chat input.
-    virtual void DistributeCC(const std::string& card_text) = 0;
+    virtual void DistributeCC(const ConventionCardText& card_text) = 0;
     virtual void SetFocusChat() = 0;
 };
 
@@ -25,9 +29,9 @@ class ConventionCardDialog {
     // rooms and without a robot partner). The window is shown by Show.
     virtual void ShowCard(bool ours, bool seat_captions, bool money_room, bool partner_robot) = 0;
     // Stores a received card as ours or as the opponents'; the pages do not change.
-    virtual void SetCardText(const std::string& text, bool ours) = 0;
+    virtual void SetCardText(const ConventionCardText& text, bool ours) = 0;
     // Stores one received card as both (a teacher's card).
-    virtual void SetBothCardTexts(const std::string& text) = 0;
+    virtual void SetBothCardTexts(const ConventionCardText& text) = 0;
     // Shows the window and brings it to the top.
     virtual void Show() = 0;
     virtual bool IsVisible() const = 0;

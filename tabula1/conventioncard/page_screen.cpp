@@ -59,19 +59,26 @@ PageScreen GeneralApproachScreen() {
 
 PageScreen OpeningBidsScreen() {
     return {{
-        {"NoTrump Opening Bids", 0, 0, 1, 1,
+        {"NoTrump Opening Bids",
+         0,
+         0,
+         1,
+         1,
          R({"\"1NT\" e209/18 \"TO\" e211/18 |", "\"3C\" e376/80 \"3D\" e377/80",
             "\"3H\" e378/80 \"3S\" e379/80", "\"5 Card Major Common\" c358 |",
             "\"System on Over\" e359/120", "\"2CL stayman\" c360 \"Puppet\" c361 e362/80",
             "\"2D Transfer to H\" c363 \"4D, 4H transfers\" c364 |",
             "\"Forcing Stayman\" c365 \"Smolen\" c366 |",
             "\"2H Transfer to S\" c367 \"Lebenshol\" c368 \"(\" e369/40 \"Denies)\" |",
-            "\"2S\" e370/50 \"Negative Double\" c371 e372/50", "\"2NT\" e373/60 \"Other\" e374/90",
-            "\"2NT\" e274/18 \"TO\" e375/18 \"3NT\" e275/18 \"TO\" e384/18 |",
-            "\"Puppet Stayman\" c380 \"Jacoby\" c381 \"Texas\" c382 |", "\"3S\" e383/80 e385/90"})},
+            "\"2S\" e370/50 \"Negative Double\" c371 e372/50",
+            "\"2NT\" e373/60 \"Other\" e374/90"}),
+         {{"", 0, 0, 1, 1,
+           R({"\"2NT\" e274/18 \"TO\" e375/18 |", "\"Puppet Stayman\" c380 |",
+              "\"Jacoby\" c381 \"Texas\" c382 |", "\"3S\" e383/70"})},
+          {"", 0, 0, 1, 1, R({"\"3NT\" e275/18 \"TO\" e384/18 |", "e385/90"})}}},
         {"Major Openings", 0, 1, 1, 1,
          R({"\"Expected Min. Length\" | \"4\" \"5\"", "\"1st/2nd\" | r550 r635",
-            "\"3rd/4th\" | r636 r637", "\"Responses\" | \"Force\" \"Inv\" \"Weak\"",
+            "\"3rd/4th\" | r636 r637", "| f\"Responses\" |", "| \"Force\" \"Inv\" \"Weak\"",
             "\"Double Raise\" | r639 r640 r23", "\"After Overcall\" | r644 r641 r643",
             "\"Conv. Raises\" \"2NT\" c434 \"3NT\" c435 \"Splinter\" c436 |", "\"Other:\" e386/110",
             "\"1NT: Forcing\" c437 \"Semiforcing\" c439 |",
@@ -99,7 +106,7 @@ PageScreen CompetitiveBiddingScreen() {
             "\"Support\" c360 \"Thru\" e275/30 \"Redbl\" c361 |"})},
         {"Simple Overcall", 1, 0, 1, 1,
          R({"\"1 Level\" e279/18 \"To\" e276/18 \"HCP (Usually)\" |",
-            "\"Often 4 cards\" c363 \"Very Light Style\" c366 |", "| \"Responses\" |",
+            "\"Often 4 cards\" c363 \"Very Light Style\" c366 |", "| f\"Responses\" |",
             "\"New Suit:     Forcing\" r550 \"NF\" r635 |",
             "\"Jump Raise: For.\" r636 \"Weak\" r637 \"NF\" r639 |"})},
         {"Jump Overcall", 2, 0, 1, 1, R({"\"Strong\" r640 \"Invitational\" r23 \"Weak\" r644 |"})},
@@ -165,7 +172,7 @@ PageScreen SignalsScreen() {
         {"First Discard", 2, 0, 1, 1,
          R({"\"Lavinthal\" | c379 c380", "\"Odd/Even\" | c381 c382", "e359/49 | c383 c384"})},
         {"Other Carding", 3, 0, 1, 1,
-         R({"\"Smith Echo\" | c385 c386", "\"Trump Suit Pref.\" | c387",
+         R({"\"Smith Echo\" | c385 c386", "\"Trump Suit Pref.\" | c387 _",
             "\"Foster Echo\" | c389 c390"})},
         {"", 4, 0, 1, 1, R({"\"Special Signals\" c371 \"Please Ask\" |"})},
     }};
@@ -173,6 +180,17 @@ PageScreen SignalsScreen() {
 
 PageScreen NotesScreen() {
     return {{{"Notes", 0, 0, 1, 1, R({"n632"})}}};
+}
+
+void VisitFrame(const ScreenFrame& frame, const std::function<void(const ScreenCell&)>& visit) {
+    for (const std::vector<ScreenCell>& row : frame.rows) {
+        for (const ScreenCell& cell : row) {
+            visit(cell);
+        }
+    }
+    for (const ScreenFrame& inner : frame.inner) {
+        VisitFrame(inner, visit);
+    }
 }
 
 }  // namespace
@@ -185,20 +203,24 @@ std::vector<ScreenCell> ParseScreenRow(const std::string& row) {
             ++at;
             continue;
         }
-        if (row[at] == '"') {
-            const size_t end = row.find('"', at + 1);
+        const bool framed = row.compare(at, 2, "f\"") == 0;
+        if (row[at] == '"' || framed) {
+            const size_t start = at + (framed ? 2 : 1);
+            const size_t end = row.find('"', start);
             if (end == std::string::npos) {
                 throw std::invalid_argument("unclosed caption in " + row);
             }
-            cells.push_back({CellKind::Caption, 0, row.substr(at + 1, end - at - 1), 0});
+            ScreenCell caption{CellKind::Caption, 0, row.substr(start, end - start), 0};
+            caption.framed = framed;
+            cells.push_back(caption);
             at = end + 1;
             continue;
         }
         const size_t end = std::min(row.find(' ', at), row.size());
         const std::string token = row.substr(at, end - at);
         at = end;
-        if (token == "|") {
-            cells.push_back({CellKind::Stretch, 0, "", 0});
+        if (token == "|" || token == "_") {
+            cells.push_back({token == "|" ? CellKind::Stretch : CellKind::Gap, 0, "", 0});
             continue;
         }
         const size_t slash = token.find('/');
@@ -233,6 +255,12 @@ size_t FieldCharacters(const ScreenCell& cell) {
         return 0;
     }
     return static_cast<size_t>(std::max(cell.width / kAverageCharacterWidth, 1));
+}
+
+void ForEachCell(const PageScreen& screen, const std::function<void(const ScreenCell&)>& visit) {
+    for (const ScreenFrame& frame : screen.frames) {
+        VisitFrame(frame, visit);
+    }
 }
 
 const PageScreen& PageScreenAt(int page) {

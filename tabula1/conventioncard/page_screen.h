@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ enum class CellKind {
     Note,     // the note's several-line edit box
     Card,     // a card of the leads grid with its mark below it
     Stretch,  // free space that pushes the rest of the row apart
+    Gap,      // an empty place as wide as a check box, holding a column
 };
 
 struct ScreenCell {
@@ -24,6 +26,7 @@ struct ScreenCell {
     std::string text;  // the caption, or the card's letter
     int width = 0;
     bool scrolls = false;  // an edit box that scrolls its text sideways
+    bool framed = false;   // a caption drawn centred in a box of its own
 };
 
 // How many characters an edit box takes: as many as fit its width (the font's average character
@@ -37,11 +40,13 @@ struct ScreenFrame {
     int row_span = 1;
     int column_span = 1;
     std::vector<std::vector<ScreenCell>> rows;
+    // Frames without a caption side by side below the rows.
+    std::vector<ScreenFrame> inner = {};
 };
 
-// Rows are written as text: "quoted captions", c<id> check, r<id> radio, e<id>/<width> edit
-// (e<id>/<width>s when it scrolls), n<id> note, k<id> card (its letter from the page table), |
-// stretch.
+// Rows are written as text: "quoted captions" (f"..." framed), c<id> check, r<id> radio,
+// e<id>/<width> edit (e<id>/<width>s when it scrolls), n<id> note, k<id> card (its letter from
+// the page table), | stretch, _ a check box's empty place.
 std::vector<ScreenCell> ParseScreenRow(const std::string& row);
 
 // A captioned frame around all frames of one grid row (the leads grid's, whose caption tells how
@@ -58,5 +63,8 @@ struct PageScreen {
 
 // The screens of the six pages, in card order.
 const PageScreen& PageScreenAt(int page);
+
+// Calls `visit` with every cell of the page, inner frames included.
+void ForEachCell(const PageScreen& screen, const std::function<void(const ScreenCell&)>& visit);
 
 }  // namespace conventioncard

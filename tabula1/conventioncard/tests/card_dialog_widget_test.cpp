@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -70,6 +71,22 @@ TEST_F(CardDialogWidgetTest, ClicksAndTypingReachTheModel) {
     EXPECT_EQ(general.Text(442), "2/1  all");
     QTest::keyClicks(approach, QString(120, 'x'));
     EXPECT_EQ(general.Text(442).size(), 99u);
+}
+
+// A full note refuses a further character and keeps the cursor where the person typed.
+TEST_F(CardDialogWidgetTest, AFullNoteKeepsItsCursor) {
+    dialog_.SelectTab(4);
+    auto* note = Control<QPlainTextEdit>(5, 632);
+    ASSERT_NE(note, nullptr);
+    note->setPlainText(QString(1990, 'n') + "\n" + QString(7, 'm'));
+    ASSERT_EQ(dialog_.model().card().page(5).Text(632).size(), 1999u);
+    QTextCursor cursor = note->textCursor();
+    cursor.setPosition(1000);
+    note->setTextCursor(cursor);
+    QTest::keyClicks(note, "xy");
+    EXPECT_EQ(dialog_.model().card().page(5).Text(632).size(), 2000u);
+    EXPECT_EQ(note->toPlainText().mid(999, 3), "nxn");
+    EXPECT_EQ(note->textCursor().position(), 1001);
 }
 
 TEST_F(CardDialogWidgetTest, LeadCardsShowTheirMarks) {

@@ -16,18 +16,15 @@ TEST(PageScreens, ShowEveryItemOnce) {
         const PageTable& table = PageTableAt(page);
         const CardPage values(table);
         std::map<int, int> seen;
-        for (const ScreenFrame& frame : PageScreenAt(page).frames) {
-            for (const auto& row : frame.rows) {
-                for (const ScreenCell& cell : row) {
-                    if (cell.kind == CellKind::Caption || cell.kind == CellKind::Stretch) {
-                        continue;
-                    }
-                    ++seen[cell.control];
-                    const bool text = cell.kind == CellKind::Edit || cell.kind == CellKind::Note;
-                    EXPECT_EQ(values.IsTextItem(cell.control), text) << page << ":" << cell.control;
-                }
+        ForEachCell(PageScreenAt(page), [&](const ScreenCell& cell) {
+            if (cell.kind == CellKind::Caption || cell.kind == CellKind::Stretch ||
+                cell.kind == CellKind::Gap) {
+                return;
             }
-        }
+            ++seen[cell.control];
+            const bool text = cell.kind == CellKind::Edit || cell.kind == CellKind::Note;
+            EXPECT_EQ(values.IsTextItem(cell.control), text) << page << ":" << cell.control;
+        });
         for (const PageEntry& entry : table.entries) {
             if (entry.kind != EntryKind::Fixed) {
                 EXPECT_EQ(seen[entry.control], 1) << page << ":" << entry.control;
@@ -42,8 +39,9 @@ TEST(PageScreens, ShowEveryItemOnce) {
 }
 
 TEST(PageScreens, RowsAreReadFromText) {
-    const std::vector<ScreenCell> cells = ParseScreenRow("\"2C\" e211/18 | c369 r550 k405");
-    ASSERT_EQ(cells.size(), 6u);
+    const std::vector<ScreenCell> cells =
+        ParseScreenRow("\"2C\" e211/18 | c369 r550 k405 _ f\"Responses\"");
+    ASSERT_EQ(cells.size(), 8u);
     EXPECT_EQ(cells[0].text, "2C");
     EXPECT_EQ(cells[1].kind, CellKind::Edit);
     EXPECT_EQ(cells[1].control, 211);
@@ -52,6 +50,10 @@ TEST(PageScreens, RowsAreReadFromText) {
     EXPECT_EQ(cells[3].kind, CellKind::Check);
     EXPECT_EQ(cells[4].kind, CellKind::Radio);
     EXPECT_EQ(cells[5].text, "A");
+    EXPECT_EQ(cells[6].kind, CellKind::Gap);
+    EXPECT_EQ(cells[7].text, "Responses");
+    EXPECT_TRUE(cells[7].framed);
+    EXPECT_FALSE(cells[0].framed);
 }
 
 }  // namespace
