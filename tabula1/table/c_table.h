@@ -131,6 +131,9 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void StartHeartsPassing();
     void UpdateCashBalance4Money(double cash);
     void ShowLeave4Money();
+    // The money leave dialog's countdown: its length, and its restart.
+    void SetDurationLeaveDlg4Money(int seconds);
+    void RefreshLeaveDlg4Money();
     void ShowMoneyCategoryInfo(double fee, double prize, int compare_count, int kind, double cash);
     void ShowNextBoard4Money(int seconds, double cash, bool ask);
     void ClearRabber();
@@ -142,6 +145,11 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void ShowBoardSpadesResults(SpadesBoardResultsSt& results);
     void ShowOneBoardSpadesResult(SpadesBoardResultsSt& result);
     void ShowSpadesBets();
+    // The spades bets: one stored by the bidder's direction, one read by direction or by screen
+    // position.
+    void StoreSpadesBet(int direction, int bet);
+    int GetBidDirection(int16_t direction);
+    int GetBidPosition(int16_t position);
     void ShowError(std::string text);
     void SystemChat(std::string text);
     void ShowMessage(std::string text);
@@ -181,6 +189,9 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void ShowBoardResults(BoardResultsSt& results);
     void ShowOneBoardResult(BoardResultsSt& result);
     void GetVideoProperties();
+    // The own video properties: a copy of the stored ones, and stored anew.
+    VIDEOPROPERTIES StoredVideoProperties();
+    void SetVideoProperties(const VIDEOPROPERTIES& properties);
     unsigned long StartVideoConnection(ConfirmVideoConnectionSt confirmation);
     unsigned long InitVideoConnection();
     unsigned long VideoStarted();

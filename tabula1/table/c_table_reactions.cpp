@@ -113,6 +113,14 @@ void CTable::GetVideoProperties() {
     core_->Video().GetVideoProperties();
 }
 
+VIDEOPROPERTIES CTable::StoredVideoProperties() {
+    return core_->Video().video_properties();
+}
+
+void CTable::SetVideoProperties(const VIDEOPROPERTIES& properties) {
+    core_->Video().StoreVideoProperties(properties);
+}
+
 unsigned long CTable::StartVideoConnection(ConfirmVideoConnectionSt confirmation) {
     return core_->Video().StartVideoConnection(confirmation);
 }
@@ -213,6 +221,14 @@ void CTable::ShowLeave4Money() {
     core_->Money().ShowLeave4Money();
 }
 
+void CTable::SetDurationLeaveDlg4Money(int seconds) {
+    core_->Money().SetLeaveDialogDuration(seconds);
+}
+
+void CTable::RefreshLeaveDlg4Money() {
+    core_->Money().RestartLeaveDialog();
+}
+
 void CTable::ShowMoneyCategoryInfo(double fee, double prize, int compare_count, int kind,
                                    double cash) {
     core_->Money().ShowMoneyCategoryInfo(fee, prize, compare_count, kind, cash);
@@ -260,6 +276,18 @@ void CTable::DisableUndo() {
 
 void CTable::ShowSpadesBets() {
     core_->Spades().ShowSpadesBets();
+}
+
+void CTable::StoreSpadesBet(int direction, int bet) {
+    core_->Spades().StoreSpadesBet(direction, bet);
+}
+
+int CTable::GetBidDirection(int16_t direction) {
+    return core_->Spades().BetAtPosition(core_->seat_map().PositionOf(direction));
+}
+
+int CTable::GetBidPosition(int16_t position) {
+    return core_->Spades().BetAtPosition(position);
 }
 
 void CTable::ShowSpadesTotals() {
