@@ -46,6 +46,10 @@ void ChatPart::OnChat(std::string from, std::string to, unsigned int flags, std:
     AddChatLine(line.text, line.prefix, line.icon);
 }
 
+void ChatPart::PostSystemLine(const std::string& text) {
+    OnChat("", "", chat_display::kSystemLine, text);
+}
+
 void ChatPart::AddChatLine(const std::string& text, const std::string& prefix, int icon) {
     std::string shown_prefix = chat_display::OneRow(prefix);
     if (table_.Edition().money()) {

@@ -10,6 +10,7 @@
 #include "tabula1/engine/rules/contract.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/play_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/seat_map.h"
@@ -46,7 +47,7 @@ void ClaimsPart::EnableClaimButton(bool enabled) {
         return;
     }
     table_.View().SetPicture(
-        kClaim, claim_enabled_ && !table_.Teaching().frozen() ? kClaimActive : kClaimIdle);
+        kClaim, claim_enabled_ && !table_.teacher_state().frozen ? kClaimActive : kClaimIdle);
 }
 
 void ClaimsPart::OnClaim() {
@@ -54,7 +55,7 @@ void ClaimsPart::OnClaim() {
     view.Focus(kChatEdit);
     GameC* game = table_.Game();
     ClaimDialogs* dialogs = table_.Dialogs().claims;
-    if (!claim_enabled_ || table_.Teaching().frozen() || !table_.Edition().bridge() ||
+    if (!claim_enabled_ || table_.teacher_state().frozen || !table_.Edition().bridge() ||
         claim_entry_open_ || game == nullptr || dialogs == nullptr) {
         return;
     }
@@ -62,7 +63,7 @@ void ClaimsPart::OnClaim() {
     const bool director = (table_.RoomFlags() & kDirectorRoom) != 0;
     const KibitzMode mode = table_.GrantedKibitzMode();
     const bool teacher_claim =
-        table_.teacher_mode() &&
+        table_.teacher_state().teacher_mode &&
         (mode == KibitzAll || (mode == KibitzSeated && !table_.TeacherControl()));
 
     const TableGuard guard = table_.Guard();
@@ -139,7 +140,7 @@ void ClaimsPart::OnAskedClaim(Direction claimant, int tricks, const std::string&
         return;
     }
     for (const int position : {kRight, kTop, kLeft}) {
-        table_.ShowFaces(position);
+        table_.Deal().ShowFaces(position);
     }
     if (claim_question_open_) {
         log.Add(DebugStep, "Tabula - OnAskedClaim - a claim is already asked, reject the second");

@@ -184,7 +184,7 @@ void DealPart::PostNewDealNotice(GameC* game) {
 
 void DealPart::StartTeacherMode(Player* me) {
     if (table_.Edition().teaching() && me != nullptr && (me->IsTeacher() || me->IsPrivileged())) {
-        table_.set_teacher_mode(true);
+        table_.teacher_state().teacher_mode = true;
         me->SetTeacher(true);
         table_.Teaching().CountVacantSeats();
         table_.View().Enable(kTeacher, true);
@@ -333,10 +333,10 @@ void DealPart::FinishQuestionsAndUndo(GameC& game, KibitzMode mode, bool seated)
     if (table_.Edition().bridge() && session.GetDummyInsteadDeclarerFlag() && seated) {
         const int dummy = game.GetDummy();
         if (dummy == session.GetMyDirection()) {
-            table_.ShowDummyInsteadDeclarer(static_cast<Direction>(dummy));
+            table_.Spades().ShowDummyInsteadDeclarer(static_cast<Direction>(dummy));
         } else if (table::PartnerOf(dummy) == session.GetMyDirection()) {
             // The dummy plays this hand for the user.
-            table_.SetUndoEnabled(false);
+            table_.Undo().SetUndoEnabled(false);
             session.SetDeclarerReplacedFlag(true);
         }
     }
@@ -374,7 +374,7 @@ void DealPart::SetRubberNames(bool money_only) {
 // legal calls and the your-turn timer for the player due, and automatic play's first call.
 void DealPart::RestoreTurnToCall(GameC& game, KibitzMode mode) {
     const BidCollection& auction = game.GetBidCollection();
-    const bool teacher = table_.teacher_mode();
+    const bool teacher = table_.teacher_state().teacher_mode;
     if (auction.IsComplete() || !(mode == KibitzSeated || (teacher && mode == KibitzAll))) {
         return;
     }
@@ -432,7 +432,7 @@ void DealPart::RestoreTrick(GameC& game) {
             table_.Log().Add(DebugDetail, "Tabula - show card illegal card: %d", value);
             view.Show(table_.seats()[position].played_card, false);
         }
-        table_.ShowSeatRoleIcon(static_cast<Direction>(direction));
+        table_.Players().ShowSeatRoleIcon(static_cast<Direction>(direction));
     }
 }
 
@@ -535,7 +535,7 @@ void DealPart::SetSingleHand(Direction direction, bool show) {
 
     const KibitzMode mode = table_.GrantedKibitzMode();
     const int dummy = game->GetDummy();
-    if (table_.teacher_mode()) {
+    if (table_.teacher_state().teacher_mode) {
         log.Add(DebugDetail, "Tabula - SetSingleHand - Teacher show cards direction: %s",
                 DirectionName(direction));
         ShowFaces(position);

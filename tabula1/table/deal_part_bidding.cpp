@@ -103,7 +103,7 @@ void DealPart::AddBid(Direction bidder, const BidSeq& call) {
     TableC& session = *table_.Session();
     int me = session.GetMyDirection();
     KibitzMode mode = table_.GrantedKibitzMode();
-    const bool teacher = table_.teacher_mode();
+    const bool teacher = table_.teacher_state().teacher_mode;
     if (teacher && mode == KibitzAll) {
         me = bidder;
         Player* acting = session.GetPlayer(bidder);
@@ -152,7 +152,7 @@ void DealPart::SetBidDirection(Direction bidder) {
         return;
     }
     const KibitzMode mode = table_.GrantedKibitzMode();
-    const bool teacher = table_.teacher_mode();
+    const bool teacher = table_.teacher_state().teacher_mode;
     if (!(mode == KibitzSeated || (teacher && mode == KibitzAll))) {
         return;
     }

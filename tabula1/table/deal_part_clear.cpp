@@ -114,7 +114,7 @@ void DealPart::SkipHand() {
     TableView& view = table_.View();
     table_.Log().Add(DebugStep, "Tabula - SkipHand (table not full) %s", table_.UserName().c_str());
     ResetLeaveText();
-    table_.ClearTable(false, false);
+    ClearTable(false, false);
     for (int position = 0; position < 4; ++position) {
         table_.turn_indicators().Hide(position, table_.paint_items());
         table_.paint_items().RemoveBitmap(0, table_.seats()[position].marker_position);

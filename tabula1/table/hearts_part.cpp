@@ -9,6 +9,7 @@
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/chat_display.h"
 #include "tabula1/table/chat_part.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/gui_auctrail_ctl.h"
 #include "tabula1/table/money_part.h"
 #include "tabula1/table/on_paint_items.h"
@@ -20,6 +21,7 @@
 #include "tabula1/table/show_player_turn.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_view.h"
+#include "tabula1/table/undo_part.h"
 
 using namespace table;
 
@@ -46,7 +48,7 @@ void HeartsPart::StartHeartsPassing() {
     try {
         log.Add(DebugNotice, "Tabula - StartGame: ");
         table_.Money().EndLeaveCountdown();
-        table_.ClearTable(false, false);
+        table_.Deal().ClearTable(false, false);
         pass_selection_.Reset();
         if (IHand* bottom = table_.seats()[kBottom].hand.get()) {
             // Several cards are chosen at once.
@@ -56,7 +58,7 @@ void HeartsPart::StartHeartsPassing() {
             table_.turn_indicators().Hide(position, table_.paint_items());
         }
         table_.Chat().OnChat("", "", chat_display::kSystemLine, "New deal has started.");
-        table_.SetHandCards();
+        table_.Deal().SetHandCards();
         table_.PlaySoundEvent("qlGameStarts");
         table_.Results().SelectSidePage("Bids");
         view.Show(kSideTab, true);
@@ -69,7 +71,7 @@ void HeartsPart::StartHeartsPassing() {
             }
         }
         if (game != nullptr) {
-            table_.ShowBoardPanel(*game);
+            table_.Deal().ShowBoardPanel(*game);
         }
         DisableUndo();
         if (seated) {
@@ -143,7 +145,7 @@ void HeartsPart::ShowHeartsSum() {
 }
 
 void HeartsPart::DisableUndo() {
-    table_.SetUndoEnabled(false);
+    table_.Undo().SetUndoEnabled(false);
 }
 
 void HeartsPart::PassAutomatically() {

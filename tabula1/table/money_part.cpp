@@ -10,6 +10,7 @@
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/claims_part.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/gui_results_ctl.h"
 #include "tabula1/table/leaving_part.h"
 #include "tabula1/table/money_amount.h"
@@ -73,7 +74,7 @@ void MoneyPart::UpdateCashBalance4Money(double cash) {
 
 void MoneyPart::ShowNextBoard4Money(int seconds, double cash, bool ask) {
     table_.Log().Add(DebugNotice, "Tabula - ShowNextBoard4Money ");
-    table_.ClearTable(false, false);
+    table_.Deal().ClearTable(false, false);
     table_.Claims().EnableClaimButton(false);
     next_board_seconds_ = std::clamp(seconds, 0, kLongestCount);
     next_board_cash_ = cash;

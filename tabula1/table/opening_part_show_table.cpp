@@ -144,7 +144,7 @@ void OpeningPart::ShowTeacherControls(const Viewer& viewer) {
     TableView& view = table_.View();
     view.Enable(kTeacher, false);
     const bool teacher_mode = table_.Edition().teaching() && viewer.teacher;
-    table_.set_teacher_mode(teacher_mode);
+    table_.teacher_state().teacher_mode = teacher_mode;
     if (teacher_mode) {
         viewer.me->SetTeacher(true);
         viewer.me->SetTakenControl(true);

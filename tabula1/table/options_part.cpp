@@ -57,7 +57,7 @@ void OptionsPart::OnOptions() {
     facts.tournament = table_.Edition().tournament();
     facts.director = (table_.RoomFlags() & table::kDirectorRoom) != 0;
     facts.money = table_.Edition().money();
-    facts.teacher = table_.teacher_mode();
+    facts.teacher = table_.teacher_state().teacher_mode;
     facts.player_mode = table_.PlayerMode();
     facts.seated_north = facts.kibitz_mode == KibitzSeated && session->GetMyDirection() == North;
     facts.north_taken = north != nullptr;
@@ -324,7 +324,7 @@ void OptionsPart::ApplyShowAllHands(bool chosen) {
 }
 
 void OptionsPart::ShowHandsToDummy() {
-    table_.ShowFaces(kTop);
+    table_.Deal().ShowFaces(kTop);
     if (IHand* own = table_.seats()[kBottom].hand.get()) {
         own->SetCardSpacing(table_.Deal().FaceSpacing(kBottom));
         own->ShowCtrl(1);
@@ -335,8 +335,8 @@ void OptionsPart::ShowHandsToDummy() {
         }
     }
     if (show_all_hands_) {
-        table_.ShowFaces(kLeft);
-        table_.ShowFaces(kRight);
+        table_.Deal().ShowFaces(kLeft);
+        table_.Deal().ShowFaces(kRight);
     }
 }
 

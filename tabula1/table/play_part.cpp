@@ -22,6 +22,7 @@
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
 #include "tabula1/table/show_player_turn.h"
+#include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/table_view.h"
@@ -55,7 +56,7 @@ void PlayPart::SetLeader(Direction leader, Direction dummy) {
     const int me = session->GetMyDirection();
     if (seated && leader == me) {
         table_.PlaySoundEvent("qlPlayCard");
-        if (!table_.TeacherControl() || table_.teacher_mode()) {
+        if (!table_.TeacherControl() || table_.teacher_state().teacher_mode) {
             if (IHand* own = table_.HandOf(me)) {
                 own->Enable(1);
             }
@@ -63,7 +64,7 @@ void PlayPart::SetLeader(Direction leader, Direction dummy) {
         }
     }
     EnableTurnHand(leader);
-    table_.ShowCallBox(false);
+    table_.Deal().ShowCallBox(false);
     if ((table_.RoomFlags() & kAutomaticPlay) != 0 && seated && leader == me) {
         ChooseAutomaticCard(table_.seat_map().PositionOf(leader));
     }
@@ -80,7 +81,7 @@ void PlayPart::SetLeader(Direction leader, Direction dummy) {
         // The user's partner is a robot: the user plays the robot's cards as declarer.
         session->SetDummyInsteadDeclarerFlag(true);
         session->SetDummyInsteadDeclarer(1);
-        table_.ShowDummyInsteadDeclarer(dummy);
+        table_.Spades().ShowDummyInsteadDeclarer(dummy);
         PostBox("You have now become the declarer. Please play the hand.", "Quillory");
     }
 }
@@ -123,7 +124,7 @@ void PlayPart::HandleTurnToPlay(Direction direction) {
         }
         table_.PlaySoundEvent("qlPlayCard");
         if (!last_trick_ && ((!table_.TeacherControl() && !session->GetDeclarerReplacedFlag()) ||
-                             table_.teacher_mode())) {
+                             table_.teacher_state().teacher_mode)) {
             hand->Enable(1);
             table_.Claims().EnableClaimButton(true);
         }
@@ -168,7 +169,7 @@ void PlayPart::EnableTurnHand(Direction direction) {
     if (game == nullptr || hand == nullptr) {
         return;
     }
-    if (table_.teacher_mode() && (mode == KibitzAll || mode == KibitzSeated) &&
+    if (table_.teacher_state().teacher_mode && (mode == KibitzAll || mode == KibitzSeated) &&
         !table_.TeacherControl()) {
         hand->Enable(1);
         table_.Claims().EnableClaimButton(true);
@@ -248,7 +249,7 @@ void PlayPart::AddCard(Direction direction, const Card& card) {
         last_trick_ = true;
     }
     if (last_trick_ || play.IsFinished()) {
-        table_.SetUndoEnabled(false);
+        table_.Undo().SetUndoEnabled(false);
     }
     table_.Convention().FocusChatUnlessCardShown();
     log.Add(DebugStep, "Tabula - AddCard end %s Card:%d", DirectionName(direction),
@@ -284,7 +285,7 @@ void PlayPart::OnCardSelect(int position, const char* hand, int16_t slot) {
     }
     const Card card(engine::CardValueOfControlCard(chosen));
     Player* me = session->GetMyPlayer();
-    if (table_.teacher_mode() && me != nullptr && me->GetKibitzMode() == KibitzAll) {
+    if (table_.teacher_state().teacher_mode && me != nullptr && me->GetKibitzMode() == KibitzAll) {
         skip_echo_ = true;
         game->SetSkipNextCard(true);
     } else {
@@ -313,7 +314,8 @@ void PlayPart::LowerRefusedCard(int position, int16_t card) {
     }
     control->UndoCard();
     // The hand is laid out anew, still to be played from.
-    table_.SetSingleHand(static_cast<Direction>(table_.seat_map().DirectionAt(position)), true);
+    table_.Deal().SetSingleHand(static_cast<Direction>(table_.seat_map().DirectionAt(position)),
+                                true);
     control->Enable(1);
 }
 
@@ -356,7 +358,7 @@ void PlayPart::ShowDummy(Direction dummy) {
     const int me = session->GetMyDirection();
     const int position = table_.seat_map().PositionOf(dummy);
     if (seated && me == dummy) {
-        table_.SetUndoEnabled(false);
+        table_.Undo().SetUndoEnabled(false);
     }
     Contract contract;
     if (game->GetBidCollection().GetContract(contract)) {
@@ -365,19 +367,19 @@ void PlayPart::ShowDummy(Direction dummy) {
             game->SortDummyHand(dummy, order);
         }
     }
-    table_.SetSingleHand(dummy, false);
-    table_.ShowFaces(position);
+    table_.Deal().SetSingleHand(dummy, false);
+    table_.Deal().ShowFaces(position);
     if (seated && me == dummy) {
         ShowDummyHands(dummy);
     }
     if (WatchDirection(mode) == dummy) {
-        table_.ShowFaces(table_.seat_map().PositionOf(PartnerOf(dummy)));
+        table_.Deal().ShowFaces(table_.seat_map().PositionOf(PartnerOf(dummy)));
     }
 }
 
 void PlayPart::ShowDummyHands(Direction dummy) {
     SeatRecords& seats = table_.seats();
-    table_.ShowFaces(kTop);
+    table_.Deal().ShowFaces(kTop);
     if (IHand* own = seats[kBottom].hand.get()) {
         own->SetCardSpacing(table_.Deal().FaceSpacing(kBottom));
         own->ShowCtrl(1);
@@ -389,8 +391,8 @@ void PlayPart::ShowDummyHands(Direction dummy) {
         if (IHand* hand = seats[side].hand.get()) {
             hand->ShowCards(0);
         }
-        if (table_.teacher_mode() || all_four) {
-            table_.ShowFaces(side);
+        if (table_.teacher_state().teacher_mode || all_four) {
+            table_.Deal().ShowFaces(side);
         }
     }
 }

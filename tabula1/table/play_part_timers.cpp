@@ -146,14 +146,14 @@ void PlayPart::OnYourTurnTimer() {
     }
     TableC* session = table_.Session();
     Player* me = session != nullptr ? session->GetMyPlayer() : nullptr;
-    const bool teacher_acts = table_.teacher_mode() && me != nullptr &&
+    const bool teacher_acts = table_.teacher_state().teacher_mode && me != nullptr &&
                               me->GetKibitzMode() == KibitzSeated &&
                               session->GetMyDirection() == table_.Deal().next_bidder();
     if (!table_.TeacherControl() || teacher_acts) {
         if (table_.Edition().spades()) {
             table_.Spades().ShowBetTurn();
         } else {
-            table_.ShowCallBox(true);
+            table_.Deal().ShowCallBox(true);
         }
     }
     if (chatting) {

@@ -8,6 +8,8 @@
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/gui/tabula1_interfaces.h"
+#include "tabula1/table/chat_part.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/gui_kibitzer.h"
 #include "tabula1/table/leave_rules.h"
 #include "tabula1/table/leaving_part.h"
@@ -48,7 +50,7 @@ void PlayersPart::AddPlayerToMyTable(const std::string& name, Direction directio
     if (session == nullptr || session->GetMyPlayer() == nullptr || position < 0) {
         return;
     }
-    if (table_.teacher_mode() && table_.Teaching().vacant_seats() > 0) {
+    if (table_.teacher_state().teacher_mode && table_.Teaching().vacant_seats() > 0) {
         table_.Teaching().FillVacantSeat();
     }
     const bool money = table_.Edition().money();
@@ -75,8 +77,8 @@ void PlayersPart::AddPlayerToMyTable(const std::string& name, Direction directio
 }
 
 void PlayersPart::StartSit() {
-    table_.PostSystemLine(table_.Edition().teaching() ? "Seating in progress. Please wait..."
-                                                      : "Seating approved. Please wait...");
+    table_.Chat().PostSystemLine(table_.Edition().teaching() ? "Seating in progress. Please wait..."
+                                                             : "Seating approved. Please wait...");
     table_.View().Enable(kLeave, false);
 }
 
@@ -173,7 +175,7 @@ void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direc
     if (TableC* current = table_.Session(); current != nullptr && !leaving_robot) {
         Player* opposite = current->GetPlayer(table::PartnerOf(left));
         if (table::BlocksChat(mode, own, left, opposite == nullptr || opposite->IsRobot())) {
-            table_.PostSystemLine(
+            table_.Chat().PostSystemLine(
                 "Chat to the table is now blocked because you have no opponents.");
         }
     }
@@ -205,7 +207,7 @@ void PlayersPart::OtherPlayerLeft(const Player* leaving, Direction direction, Le
     facts.name = leaving != nullptr ? leaving->GetUserName() : "";
     facts.seat_name = table_.seat_names()[static_cast<size_t>(left)];
     facts.reason = static_cast<int>(reason);
-    table_.PostSystemLine(table::LeaveNotice(facts));
+    table_.Chat().PostSystemLine(table::LeaveNotice(facts));
     if (edition.bridge() && (reason == LeftTable || reason == LeftDisconnected) && dummy >= 0 &&
         left == table::PartnerOf(dummy) && mode == KibitzSeated && own == dummy &&
         !table_.Options().all_hands_seen()) {
@@ -221,7 +223,7 @@ void PlayersPart::OtherPlayerLeft(const Player* leaving, Direction direction, Le
         ChangeKibitzMode(KibitzSeated, false, direction, false);
         table_.View().Show(kSitByDirection[left], false);
         table_.Leaving().ClearSeats();
-        table_.ShowCallBox(false);
+        table_.Deal().ShowCallBox(false);
         table_.View().Invalidate(0, 0, INT_MAX, INT_MAX);
     }
 }
@@ -238,7 +240,7 @@ void PlayersPart::AddKibitzerToMyTable(const std::string& name, bool director, b
         director_name_ = name;
     }
     if (!edition.vugraph()) {
-        table_.PostSystemLine(table::KibitzerEnteredNotice(name, director, teacher));
+        table_.Chat().PostSystemLine(table::KibitzerEnteredNotice(name, director, teacher));
     }
     TableView& view = table_.View();
     if (!edition.money() && !table::IsRobotName(name) && !view.HasItem(kChatTargets, name)) {
@@ -276,7 +278,7 @@ void PlayersPart::KibitzerLeftTable(const std::string& name, bool gone, bool exi
         director_name_.clear();
     }
     if (!table_.Edition().vugraph()) {
-        table_.PostSystemLine(notice);
+        table_.Chat().PostSystemLine(notice);
     }
 }
 

@@ -5,12 +5,15 @@
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/gui/tabula1_interfaces.h"
+#include "tabula1/table/chat_part.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/leave_rules.h"
 #include "tabula1/table/leaving_part.h"
 #include "tabula1/table/options_part.h"
 #include "tabula1/table/players_part.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
+#include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_ending.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
@@ -59,7 +62,7 @@ void PlayersPart::ChangeKibitzMode(KibitzMode mode, bool flag, Direction directi
         log.Add(DebugNotice, "ChangeKibitzMode - become kibitzer %d", static_cast<int>(mode));
         ending.SetModeSwitchPending(true);
         table_.Leaving().ClearSeats();
-        table_.ShowCallBox(false);
+        table_.Deal().ShowCallBox(false);
         table_.View().Show(kSideTab, false);
         table_.View().Invalidate(0, 0, INT_MAX, INT_MAX);
         session->LeaveTableReq(false);
@@ -74,7 +77,7 @@ void PlayersPart::ChangeKibitzMode(KibitzMode mode, bool flag, Direction directi
         unsigned long joined = 0;
         if (ask_approval) {
             log.Add(DebugNotice, "ChangeKibitzMode - waiting for approval");
-            table_.PostSystemLine("Waiting for seating approval");
+            table_.Chat().PostSystemLine("Waiting for seating approval");
             joined = session->JoinAsPlayerReq(direction, table_.UserName());
             if (joined == 0) {
                 table_.Fire(
@@ -96,7 +99,7 @@ void PlayersPart::ChangeKibitzMode(KibitzMode mode, bool flag, Direction directi
         session->GetMyPlayer()->SetKibitzMode(mode);
         if (joined != 0) {
             log.Add(DebugError, "ChangeKibitzMode - failed to join - leave table");
-            table_.ShowCallBox(false);
+            table_.Deal().ShowCallBox(false);
             table_.Leaving().RaiseLeaveTable();
         }
         return;
@@ -104,7 +107,7 @@ void PlayersPart::ChangeKibitzMode(KibitzMode mode, bool flag, Direction directi
     session->ChangeKibitzModeReq(mode, flag);
     me->SetKibitzMode(mode);
     session->SetKibitzMode(mode);
-    table_.SetHandCards();
+    table_.Deal().SetHandCards();
     GameC* game = session->GetGame();
     const int dummy = game != nullptr ? game->GetDummy() : -1;
     const int before = table::WatchDirection(current);
@@ -113,7 +116,7 @@ void PlayersPart::ChangeKibitzMode(KibitzMode mode, bool flag, Direction directi
                                     ((before == dummy && after == table::PartnerOf(dummy)) ||
                                      (before == table::PartnerOf(dummy) && after == dummy));
     if (!declarer_and_dummy) {
-        table_.HideSitButtons();
+        table_.Deal().HideSitButtons();
         seat_offer_ = false;
     }
 }
@@ -197,7 +200,7 @@ void PlayersPart::TakeOverDeclarer(Direction dummy) {
     TableC* session = table_.Session();
     session->SetDummyInsteadDeclarerFlag(true);
     session->SetDummyInsteadDeclarer(1);
-    table_.ShowDummyInsteadDeclarer(dummy);
+    table_.Spades().ShowDummyInsteadDeclarer(dummy);
     table_.View().MessageBox(kTakenOverText, table_.Caption(), TableView::Buttons::Ok);
 }
 

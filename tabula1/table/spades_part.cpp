@@ -5,6 +5,7 @@
 #include "outside/logging/logging.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/session/table_c.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/play_part.h"
 #include "tabula1/table/seat_map.h"
@@ -12,6 +13,7 @@
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/table_view.h"
+#include "tabula1/table/undo_part.h"
 
 using namespace table;
 
@@ -163,7 +165,7 @@ void SpadesPart::ShowBetTurn() {
     if (SpadesBetBox* bet_box = table_.Dialogs().spades_bet_box) {
         bet_box->OnShowCards();
     }
-    table_.ShowCallBox(true);
+    table_.Deal().ShowCallBox(true);
 }
 
 void SpadesPart::ShowDummyInsteadDeclarer(Direction dummy) {
@@ -178,7 +180,7 @@ void SpadesPart::ShowDummyInsteadDeclarer(Direction dummy) {
             }
         }
     }
-    table_.SetUndoEnabled(true);
+    table_.Undo().SetUndoEnabled(true);
 }
 
 void SpadesPart::RunSpadesBoardSheet() {

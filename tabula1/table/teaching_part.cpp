@@ -7,7 +7,9 @@
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
+#include "tabula1/table/chat_part.h"
 #include "tabula1/table/claims_part.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/seat_records.h"
 #include "tabula1/table/table_ids.h"
@@ -40,15 +42,15 @@ TeachingPart::TeachingPart(TableContext& table) : table_(table) {}
 
 void TeachingPart::Reset() {
     take_control_caption_ = true;
-    blocked_by_teacher_ = false;
-    frozen_ = false;
+    table_.teacher_state().blocked_by_teacher = false;
+    table_.teacher_state().frozen = false;
     director_called_ = false;
     vacant_seats_ = 0;
     exposed_all_ = false;
 }
 
 void TeachingPart::OnTeacherButton() {
-    if (!table_.teacher_mode() || table_.Session() == nullptr) {
+    if (!table_.teacher_state().teacher_mode || table_.Session() == nullptr) {
         return;
     }
     if (vacant_seats_ > 0) {
@@ -66,10 +68,10 @@ void TeachingPart::ChangeTeacherControl(bool take) {
     }
     table_.View().SetTimer(kTeacherTimer, kTeacherMilliseconds);
     table_.View().Enable(kUndo, false);
-    frozen_ = true;
+    table_.teacher_state().frozen = true;
     table_.Claims().EnableClaimButton(table_.Claims().claim_enabled());
     SetAllHandsEnabled(false);
-    table_.HideCallBoxKeepingMark();
+    table_.Deal().HideCallBoxKeepingMark();
     if (table_.Dialogs().wait != nullptr) {
         table_.Dialogs().wait->ShowCentred("       Please wait...");
     }
@@ -89,12 +91,12 @@ void TeachingPart::OnTeacherTimer() {
         if (table_.Undo().enabled()) {
             table_.View().Enable(kUndo, true);
         }
-        frozen_ = false;
+        table_.teacher_state().frozen = false;
         table_.Claims().EnableClaimButton(table_.Claims().claim_enabled());
         if (playing) {
             SetAllHandsEnabled(true);
         } else if (game != nullptr && mode == KibitzAll) {
-            table_.ShowCallBox(true);
+            table_.Deal().ShowCallBox(true);
         } else if (game != nullptr && mode == KibitzSeated) {
             SetLegalCallsFromAuction();
         }
@@ -104,12 +106,12 @@ void TeachingPart::OnTeacherTimer() {
         const int dummy = game != nullptr ? game->GetDummy() : -1;
         if (mode == KibitzAll) {
             table_.View().Enable(kUndo, false);
-            frozen_ = true;
+            table_.teacher_state().frozen = true;
         } else if (mode == KibitzSeated) {
             if (table_.Undo().enabled() && !(playing && me == dummy)) {
                 table_.View().Enable(kUndo, true);
             }
-            frozen_ = false;
+            table_.teacher_state().frozen = false;
         }
         table_.Claims().EnableClaimButton(table_.Claims().claim_enabled());
         if (playing) {
@@ -126,7 +128,7 @@ void TeachingPart::OnTeacherTimer() {
                 }
             }
         } else if (game != nullptr && mode == KibitzAll) {
-            table_.ShowCallBox(false);
+            table_.Deal().ShowCallBox(false);
         } else if (game != nullptr && mode == KibitzSeated) {
             SetLegalCallsFromAuction();
         }
@@ -139,35 +141,36 @@ void TeachingPart::OnTeacherTimer() {
 
 void TeachingPart::TeacherBlockFlagReceive(bool blocked) {
     GameC* game = table_.Session() != nullptr ? table_.Session()->GetGame() : nullptr;
-    if (game == nullptr || game->GetCurrentBoard() == nullptr || table_.teacher_mode()) {
+    if (game == nullptr || game->GetCurrentBoard() == nullptr ||
+        table_.teacher_state().teacher_mode) {
         return;
     }
     ApplyStudentBlock(blocked);
 }
 
 void TeachingPart::ApplyStudentBlock(bool blocked) {
-    blocked_by_teacher_ = blocked;
+    table_.teacher_state().blocked_by_teacher = blocked;
     if (blocked) {
-        table_.PostSystemLine("The teacher is now controlling the bidding and play");
+        table_.Chat().PostSystemLine("The teacher is now controlling the bidding and play");
         table_.paint_items().RemoveText("", kTeacherNotice, kBoldWeight, kNoticeHeight);
         table_.paint_items().AddText(kStudentNotice, kTeacherNotice, kBoldWeight, kNoticeHeight);
         if (table_.Undo().enabled()) {
             table_.View().Enable(kUndo, false);
         }
-        frozen_ = true;
+        table_.teacher_state().frozen = true;
         table_.Claims().EnableClaimButton(table_.Claims().claim_enabled());
-        table_.HideCallBoxKeepingMark();
+        table_.Deal().HideCallBoxKeepingMark();
         SetAllHandsEnabled(false);
         return;
     }
-    table_.PostSystemLine("You can now bid and play as usual.");
+    table_.Chat().PostSystemLine("You can now bid and play as usual.");
     table_.paint_items().RemoveText("", kTeacherNotice, kBoldWeight, kNoticeHeight);
     if (table_.Undo().enabled()) {
         table_.View().Enable(kUndo, true);
     }
-    frozen_ = false;
+    table_.teacher_state().frozen = false;
     table_.Claims().EnableClaimButton(table_.Claims().claim_enabled());
-    table_.ShowCallBoxByMark();
+    table_.Deal().ShowCallBoxByMark();
     GameC* game = table_.Session() != nullptr ? table_.Session()->GetGame() : nullptr;
     if (game == nullptr || !game->GetBidCollection().IsComplete()) {
         return;
@@ -193,7 +196,7 @@ void TeachingPart::OfferControl() {
 }
 
 void TeachingPart::CountVacantSeats() {
-    if (!table_.teacher_mode() || table_.Session() == nullptr) {
+    if (!table_.teacher_state().teacher_mode || table_.Session() == nullptr) {
         return;
     }
     vacant_seats_ = 0;
@@ -206,13 +209,13 @@ void TeachingPart::CountVacantSeats() {
 
 void TeachingPart::TeacherControlOnLeaving(const Player* leaving) {
     if (leaving != nullptr && leaving->IsTeacher()) {
-        if (blocked_by_teacher_) {
+        if (table_.teacher_state().blocked_by_teacher) {
             ApplyStudentBlock(false);
         }
         return;
     }
-    if (!table_.teacher_mode()) {
-        if (blocked_by_teacher_) {
+    if (!table_.teacher_state().teacher_mode) {
+        if (table_.teacher_state().blocked_by_teacher) {
             ApplyStudentBlock(false);
         }
         return;

@@ -37,12 +37,10 @@ class TeachingPart {
     void OfferControl();
     // The teacher controls the students' bidding and play (the Teacher button reads
     // "Relinquish control").
-    bool TeacherInControl() const { return table_.teacher_mode() && !take_control_caption_; }
+    bool TeacherInControl() const {
+        return table_.teacher_state().teacher_mode && !take_control_caption_;
+    }
     void TeacherBlockFlagReceive(bool blocked);
-    // A student's window locked by the teacher.
-    bool blocked_by_teacher() const { return blocked_by_teacher_; }
-    // The claim button is blocked while control changes and while the students are blocked.
-    bool frozen() const { return frozen_; }
     // The seats left empty at a teacher's table; control cannot be taken while one is.
     void CountVacantSeats();
     int vacant_seats() const { return vacant_seats_; }
@@ -106,8 +104,6 @@ class TeachingPart {
     TableContext& table_;
     int vacant_seats_ = 0;
     bool take_control_caption_ = true;
-    bool blocked_by_teacher_ = false;
-    bool frozen_ = false;
     bool director_called_ = false;
     bool exposed_all_ = false;
     CExposeHandDlg exposed_hands_;

@@ -5,7 +5,9 @@
 #include "tabula1/engine/players/player.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
+#include "tabula1/table/chat_part.h"
 #include "tabula1/table/convention_part.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/play_part.h"
 #include "tabula1/table/table_ids.h"
@@ -108,7 +110,7 @@ void TeachingPart::ShowExposedNotice(bool shown) {
 }
 
 void TeachingPart::ShowExposedState() {
-    if (table_.teacher_mode()) {
+    if (table_.teacher_state().teacher_mode) {
         ShowExposedNotice(exposed_all_);
     } else if (exposed_all_ && table_.OwnKibitzMode() == KibitzSeated) {
         // SetHandCards laid the hands out for normal play already.
@@ -121,12 +123,12 @@ void TeachingPart::PutExposeAll(bool exposed) {
 }
 
 void TeachingPart::AcceptExposeAll(bool exposed, bool announce) {
-    if (table_.teacher_mode()) {
+    if (table_.teacher_state().teacher_mode) {
         return;
     }
     exposed_all_ = exposed;
     if (announce) {
-        table_.PostSystemLine(
+        table_.Chat().PostSystemLine(
             exposed ? "The teacher has exposed all the hands so you can see all the cards"
                     : "The teacher has returned to normal play - the hands are no "
                       "longer exposed.");
@@ -138,7 +140,7 @@ void TeachingPart::AcceptExposeAll(bool exposed, bool announce) {
         if (table_.Session()->GetPlayer(direction) == nullptr) {
             break;
         }
-        table_.SetSingleHand(static_cast<Direction>(direction), exposed);
+        table_.Deal().SetSingleHand(static_cast<Direction>(direction), exposed);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
+#include "tabula1/table/chat_part.h"
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/play_part.h"
 #include "tabula1/table/room_flags.h"
@@ -35,7 +36,7 @@ Direction UndoPart::PreviousDirection(Direction direction) {
 bool UndoPart::ActingForOthers() {
     const KibitzMode mode = table_.GrantedKibitzMode();
     return (table_.RoomFlags() & kDirectorRoom) != 0 ||
-           (table_.teacher_mode() &&
+           (table_.teacher_state().teacher_mode &&
             (mode == KibitzAll || (mode == KibitzSeated && !table_.TeacherControl())));
 }
 
@@ -43,6 +44,11 @@ void UndoPart::SetButton(bool enabled) {
     if (!table_.TeacherControl()) {
         table_.View().Enable(kUndo, enabled);
     }
+    enabled_ = enabled;
+}
+
+void UndoPart::SetUndoEnabled(bool enabled) {
+    table_.View().Enable(kUndo, enabled);
     enabled_ = enabled;
 }
 
@@ -58,7 +64,7 @@ void UndoPart::ButtonAfterCall(Direction bidder) {
     const KibitzMode mode = table_.GrantedKibitzMode();
     const bool director = (table_.RoomFlags() & kDirectorRoom) != 0;
     const bool controlled = table_.TeacherControl();
-    const bool teacher_mode = table_.teacher_mode();
+    const bool teacher_mode = table_.teacher_state().teacher_mode;
     const int me = table_.Session()->GetMyDirection();
     if (bidder == me && (mode == KibitzSeated || director)) {
         SetButton(true);
@@ -88,7 +94,7 @@ void UndoPart::ButtonAfterCard(Direction player, bool lead) {
     const bool seated = mode == KibitzSeated;
     const bool director = (table_.RoomFlags() & kDirectorRoom) != 0;
     const bool controlled = table_.TeacherControl();
-    const bool teacher_mode = table_.teacher_mode();
+    const bool teacher_mode = table_.teacher_state().teacher_mode;
     const int me = table_.Session()->GetMyDirection();
     const int dummy = game->GetDummy();
     const int declarer = table::PartnerOf(dummy);
@@ -123,7 +129,7 @@ void UndoPart::ButtonAfterCard(Direction player, bool lead) {
 }
 
 void UndoPart::ButtonAtDealStart(KibitzMode mode) {
-    if (!(table_.teacher_mode() && mode == KibitzAll)) {
+    if (!(table_.teacher_state().teacher_mode && mode == KibitzAll)) {
         table_.View().Enable(kUndo, false);
         enabled_ = false;
     }
@@ -141,7 +147,7 @@ void UndoPart::ButtonAfterScore() {
         view.Enable(kUndo, director);
     }
     enabled_ = director;
-    if (table_.teacher_mode() && mode == KibitzAll) {
+    if (table_.teacher_state().teacher_mode && mode == KibitzAll) {
         if (!table_.TeacherControl()) {
             view.Enable(kUndo, true);
         }
@@ -242,7 +248,8 @@ void UndoPart::OnUndoButton() {
             }
         }
     } else {
-        if (!table_.TeacherControl() || (table_.teacher_mode() && mode == KibitzSeated)) {
+        if (!table_.TeacherControl() ||
+            (table_.teacher_state().teacher_mode && mode == KibitzSeated)) {
             view.Enable(kUndo, false);
         }
         enabled_ = false;
@@ -281,7 +288,8 @@ void UndoPart::OnAskedUndo(Direction asker, bool call_undo, int trick_number) {
             (for_declarer && me != dummy)) {
             log.Add(DebugStep, "Tabula - OnAskedUndo Partner requested undo");
             if (table_.RoomFlags() == 0) {
-                table_.PostSystemLine("Your partner has requested an undo. Please wait ... ");
+                table_.Chat().PostSystemLine(
+                    "Your partner has requested an undo. Please wait ... ");
             }
             if (IHand* own = table_.seats()[kBottom].hand.get()) {
                 own->Enable(0);

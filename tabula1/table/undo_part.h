@@ -26,6 +26,8 @@ class UndoPart {
     bool enabled() const { return enabled_; }
     void set_enabled(bool enabled) { enabled_ = enabled; }
     void SetButton(bool enabled);
+    // The button enabled or disabled, whatever the teacher's control, and the mark with it.
+    void SetUndoEnabled(bool enabled);
     // The button after a call, after a card (`lead`: the first of its trick), at the deal start
     // for the own kibitz mode, once the deal is scored and once the table is cleared.
     void ButtonAfterCall(Direction bidder);

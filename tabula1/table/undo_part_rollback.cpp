@@ -8,7 +8,9 @@
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/gui/tabula1_interfaces.h"
+#include "tabula1/table/chat_part.h"
 #include "tabula1/table/claims_part.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/gui_auctrail_ctl.h"
 #include "tabula1/table/play_part.h"
 #include "tabula1/table/seat_map.h"
@@ -47,17 +49,18 @@ void UndoPart::UndoRejected(Direction answering, Direction asker, bool /*call_un
         const std::string rejected_by = "Undo was rejected by " + name;
         if (asker == me) {
             if (answering == asker) {
-                table_.PostSystemLine("Undo was rejected by Robot");
+                table_.Chat().PostSystemLine("Undo was rejected by Robot");
             } else if (static_cast<int>(answering) == -1) {
-                table_.PostSystemLine("Undo rejected because another Undo is in progress.  ");
+                table_.Chat().PostSystemLine(
+                    "Undo rejected because another Undo is in progress.  ");
                 SetButton(true);
             } else {
-                table_.PostSystemLine(rejected_by);
+                table_.Chat().PostSystemLine(rejected_by);
             }
         } else {
             const int partner = table::PartnerOf(me);
             if (!(tournament && asker == partner)) {
-                table_.PostSystemLine(rejected_by);
+                table_.Chat().PostSystemLine(rejected_by);
             }
             UndoQuestion* question = table_.Dialogs().undo_question;
             if (answering == partner && question_open_ && question != nullptr) {
@@ -80,10 +83,10 @@ void UndoPart::UndoAccepted(Direction asker, bool call_undo, Direction answering
     if (static_cast<int>(answering) == -1) {
         table_.View().KillTimer(kTrickShownTimer);
     }
-    table_.ShowCallBox(false);
+    table_.Deal().ShowCallBox(false);
     const KibitzMode mode = table_.GrantedKibitzMode();
     const bool teacher_acting =
-        table_.teacher_mode() &&
+        table_.teacher_state().teacher_mode &&
         (mode == KibitzAll || (mode == KibitzSeated && !table_.TeacherControl()));
     if (!teacher_acting && asker == table_.Session()->GetMyDirection()) {
         table_.View().Enable(kUndo, false);
@@ -114,11 +117,11 @@ void UndoPart::UndoCalls(GameC& game, Direction undoer) {
         auction.RemoveLastBid();
     }
     // The history is laid out again from the auction as it now stands.
-    table_.ReplayAuction(game);
+    table_.Deal().ReplayAuction(game);
     const Direction next = auction.GetNextBidder(dealer);
     const KibitzMode mode = table_.GrantedKibitzMode();
     const bool seated = mode == KibitzSeated;
-    const bool teacher_mode = table_.teacher_mode();
+    const bool teacher_mode = table_.teacher_state().teacher_mode;
     const bool own = undoer == table_.Session()->GetMyDirection();
     if ((own && seated) || (teacher_mode && mode == KibitzAll) ||
         (teacher_mode && seated && !table_.TeacherControl())) {
@@ -135,12 +138,12 @@ void UndoPart::UndoCalls(GameC& game, Direction undoer) {
                                   static_cast<int16_t>(doubling));
         }
         if (!table_.TeacherControl() || (teacher_mode && seated && own)) {
-            table_.ShowCallBox(true);
+            table_.Deal().ShowCallBox(true);
         }
-        table_.MarkCallBoxShown();
+        table_.Deal().MarkCallBoxShown();
     }
-    table_.ClearContractPictures();
-    table_.MoveCallTurn(next);
+    table_.Deal().ClearContractPictures();
+    table_.Deal().MoveCallTurn(next);
 }
 
 void UndoPart::UndoCards(GameC& game, Direction undoer) {
@@ -196,7 +199,7 @@ void UndoPart::UndoCards(GameC& game, Direction undoer) {
         if (seat == dummy && table_.Edition().bridge()) {
             table_.Play().ShowDummy(seat);
         } else {
-            table_.SetSingleHand(seat, false);
+            table_.Deal().SetSingleHand(seat, false);
         }
     }
     if (reopened && !undone.empty()) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
 namespace table_control_test {
@@ -62,11 +63,11 @@ TEST_F(BiddingTest, AlertsAreMaskedForThePartner) {
 TEST_F(BiddingTest, TheFirstOwnCallChangesTheLeaveText) {
     Sit(South);
     ReceiveAll({BoardMessage(), BidMessage(North, 0, 0), BidMessage(East, 0, 0)});
-    EXPECT_EQ(table_->core().leave_text(), 118);
+    EXPECT_EQ(table_->core().Deal().leave_text(), 118);
     ASSERT_EQ(table_->core().Session()->GetGame()->AddBid(BidSeq(1, 1, false, "", 700)), 0);
-    EXPECT_EQ(table_->core().leave_text(), 119);
+    EXPECT_EQ(table_->core().Deal().leave_text(), 119);
     Receive(BidMessage(West, 0, 0));
-    EXPECT_EQ(table_->core().leave_text(), 119);
+    EXPECT_EQ(table_->core().Deal().leave_text(), 119);
 }
 
 // The user's turn to call: the legal calls go to the bidding box and the your-turn timer brings

@@ -64,7 +64,7 @@ TEST_F(DealStartTest, ASeatedPlayerSeesTheOwnHand) {
     }
     EXPECT_THAT(bid_box_.lines, ElementsAre("Init"));
     EXPECT_FALSE(bid_box_.shown);
-    EXPECT_EQ(table_->core().leave_text(), 118);
+    EXPECT_EQ(table_->core().Deal().leave_text(), 118);
 
     ReceiveAll({BidMessage(North, engine::kCallPass, 0), BidMessage(East, engine::kCallPass, 0)});
     ASSERT_TRUE(Armed(kYourTurnTimer));

@@ -85,13 +85,16 @@ TEST_F(HeartsPartTest, PassingClearsTheTableFirstAndAWatcherGetsNoPassButton) {
     SeatBottomHand();
     table_.OpenSession().SetKibitzMode(KibitzAll);
     table_.view.Show(kPassCards, false);
+    table_.view.Show(kBoard, true);
+    table_.view.Enable(kUndo, true);
     hearts_.OnPassingCardSelectBottom(0);
     testing_support::LogCapture log;
     hearts_.StartHeartsPassing();
     EXPECT_THAT(log.Records(), Line(DebugNotice, "Tabula - StartGame: "));
-    EXPECT_THAT(table_.lines,
-                ElementsAre("ClearTable(0,0)", "Sound(qlSystemMessage)", "SetHandCards",
-                            "Sound(qlGameStarts)", "SetUndoEnabled(0)"));
+    // The table is cleared.
+    EXPECT_FALSE(table_.view.controls[kBoard].shown);
+    EXPECT_THAT(table_.lines, ElementsAre("Sound(qlSystemMessage)", "Sound(qlGameStarts)"));
+    EXPECT_FALSE(table_.view.controls[kUndo].enabled);
     EXPECT_EQ(hearts_.pass_selection().At(0), -1);
     EXPECT_THAT(hand_->passing, ElementsAre("0,0,0,0"));
     EXPECT_FALSE(table_.view.Shown(kPassCards));

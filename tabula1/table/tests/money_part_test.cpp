@@ -54,8 +54,10 @@ class MoneyPartTest : public testing::Test {
 
 TEST_F(MoneyPartTest, ThePanelClearsTheTableAndItsLeaveAnswersThenLeaves) {
     table_.Claims().EnableClaimButton(true);
+    table_.view.Show(kBoard, true);
     money_.ShowNextBoard4Money(120, 7.5, true);
-    EXPECT_THAT(table_.lines, ElementsAre("ClearTable(0,0)"));
+    // The table is cleared.
+    EXPECT_FALSE(table_.view.controls[kBoard].shown);
     EXPECT_FALSE(table_.Claims().claim_enabled());
     EXPECT_FALSE(table_.view.controls[kMoneyPicture].shown);
     EXPECT_EQ(table_.view.timers[kMoneyCloseTimer], 120000);

@@ -62,7 +62,7 @@ TEST_F(OpeningPartTest, TheTableTurnsTheUserToTheBottomAndNamesTheSeats) {
         EXPECT_EQ(NameAt(kBottom), c.bottom_name);
         EXPECT_EQ(NameAt(kRight), c.right_name);
         EXPECT_EQ(table_.names, c.seat_names);
-        EXPECT_THAT(table_.lines, Contains("OpenChat"));
+        EXPECT_NE(table_.ChatSession(), nullptr);
         EXPECT_TRUE(opening_.table_shown());
         table_.painted.ClearAll();
     }

@@ -87,11 +87,13 @@ TEST_F(PlayersPartTest, AnAnswerAfterTheTableChangedIsDropped) {
 TEST_F(PlayersPartTest, AMoneyDummyTakesOverFromARobotOrAnEmptySeat) {
     table_.edition.SetRoom(engine::Edition::kMoney, true);
     DeclarerNorthLeft({"robot1", "cat", "", "eve"}, North);
+    table_.view.Enable(kUndo, false);
     players_.OnDeclarerGoneTimer();
     EXPECT_THAT(table_.view.lines,
                 ElementsAre("MessageBox(Quillory,Your partner is disconnected. You have now become "
                             "the declarer. Please play the hand.)"));
-    EXPECT_THAT(table_.lines, ElementsAre("ShowDummyInsteadDeclarer(2)"));
+    // The dummy plays for the declarer: the Undo button is his.
+    EXPECT_TRUE(table_.view.controls[kUndo].enabled);
     EXPECT_TRUE(table_.Session()->GetDummyInsteadDeclarerFlag());
     EXPECT_EQ(table_.sent.size(), 1u);
     EXPECT_FALSE(Armed(kDeclarerGone));

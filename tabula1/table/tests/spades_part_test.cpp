@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/testing/fake_table_context.h"
@@ -68,7 +69,7 @@ TEST_F(SpadesPartTest, BetsArriveByDirectionAndAreKeptByScreenPosition) {
 TEST_F(SpadesPartTest, TheBetTurnWaitsForTheChoiceWhichBringsTheBetBoxOnce) {
     spades_.ShowBetTurn();
     EXPECT_TRUE(spades_.bet_box_waiting());
-    EXPECT_TRUE(table_.lines.empty());
+    EXPECT_FALSE(table_.Deal().bid_box_shown());
     EXPECT_EQ(table_.view.timers.count(kYourTurnTimer), 0u);
 
     testing_support::LogCapture log;
@@ -83,7 +84,7 @@ TEST_F(SpadesPartTest, TheBetTurnWaitsForTheChoiceWhichBringsTheBetBoxOnce) {
     EXPECT_FALSE(spades_.bet_box_waiting());
     spades_.ShowBetTurn();
     EXPECT_THAT(bet_box_.calls, ElementsAre("OnShowCards"));
-    EXPECT_THAT(table_.lines, ElementsAre("ShowCallBox(1)"));
+    EXPECT_TRUE(table_.Deal().bid_box_shown());
 
     // Without a board the choice is not kept for the next deal.
     table_.view.timers.clear();

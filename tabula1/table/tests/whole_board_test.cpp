@@ -9,6 +9,7 @@
 #include "tabula1/dialogs/widgets/bid_box_widget.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/table/deal_part.h"
+#include "tabula1/table/results_part.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/table_fixture.h"
 
