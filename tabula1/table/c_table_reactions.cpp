@@ -6,6 +6,7 @@
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/convention_part.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/hearts_part.h"
 #include "tabula1/table/money_part.h"
 #include "tabula1/table/play_part.h"
@@ -401,7 +402,7 @@ void CTable::RemoveCard(Direction direction, const Card& card) {
 }
 
 void CTable::UpdateTrickScore(Direction winner, int tricks) {
-    core_->Play().UpdateTrickScore(winner, tricks);
+    core_->Deal().UpdateTrickScore(winner, tricks);
 }
 
 void CTable::ShowDummy(Direction dummy) {

@@ -135,8 +135,8 @@ void DealPart::StartGame() {
 bool DealPart::ResetDealState() {
     leave_text_ = 118;
     first_own_call_ = true;
-    table_.Play().SetLastTrick(false);
-    table_.Options().set_all_hands_seen(false);
+    SetLastTrick(false);
+    set_all_hands_seen(false);
     table_.Spades().StartDeal();
     table_.Results().ForgetSelectedBoard();
     table_.Log().Add(DebugNotice, "Tabula - StartGame: ");
@@ -239,18 +239,18 @@ void DealPart::RestoreTrickScores(GameC& game) {
         int east = 0;
         int west = 0;
         play.GetTricksByDirection(north, south, east, west);
-        table_.Play().UpdateTrickScore(North, north);
-        table_.Play().UpdateTrickScore(West, west);
-        table_.Play().UpdateTrickScore(South, south);
-        table_.Play().UpdateTrickScore(East, east);
+        UpdateTrickScore(North, north);
+        UpdateTrickScore(West, west);
+        UpdateTrickScore(South, south);
+        UpdateTrickScore(East, east);
         table_.Log().Add(DebugNotice, "Tabula - %s Trick score N: %d S:%d E: %d W: %d",
                          edition.spades() ? "Spades" : "Hearts", north, south, east, west);
     } else {
         int ns = 0;
         int ew = 0;
         play.GetTricks(ns, ew);
-        table_.Play().UpdateTrickScore(North, ns);
-        table_.Play().UpdateTrickScore(West, ew);
+        UpdateTrickScore(North, ns);
+        UpdateTrickScore(West, ew);
         table_.Log().Add(DebugNotice, "Tabula - Trick score NS: %d EW: %d", ns, ew);
     }
 }

@@ -64,6 +64,27 @@ class DealPart {
     bool explanations_waiting() const { return explaining_ == Explaining::kWaiting; }
     void AcceptBidExplanation(const std::string& text, int number, Direction direction);
 
+    // The trick count of the winner's side, and the last trick shown again.
+    void UpdateTrickScore(Direction winner, int tricks);
+    // The last trick of the deal is being played.
+    bool last_trick() const { return last_trick_; }
+    void SetLastTrick(bool last) { last_trick_ = last; }
+    // The direction whose turn shows, -1 when none.
+    int previous_turn() const { return previous_turn_; }
+    void set_previous_turn(int direction) { previous_turn_ = direction; }
+    // Whether the table was built for the open session (ShowTable), cleared with the deal.
+    bool table_shown() const { return table_shown_; }
+    void set_table_shown(bool shown) { table_shown_ = shown; }
+    // The minutes left in the round, from the round's notice; the content page opens between
+    // rounds only with enough of them.
+    int minutes_left() const { return minutes_left_; }
+    void set_minutes_left(int minutes) { minutes_left_ = minutes; }
+    // The Options choice to show the dummy every hand, and whether this deal showed them.
+    bool show_all_hands() const { return show_all_hands_; }
+    void set_show_all_hands(bool shown) { show_all_hands_ = shown; }
+    bool all_hands_seen() const { return all_hands_seen_; }
+    void set_all_hands_seen(bool seen) { all_hands_seen_ = seen; }
+
     // The end of the deal and the clearing of the table.
     void ShowScore(const Contract& contract, Direction declarer, int result, const CScore& score);
     void InformChangeMode();
@@ -108,6 +129,7 @@ class DealPart {
     void RestoreTurnToCall(GameC& game, KibitzMode mode);
     // The cards of the current trick and the dummy once it is down.
     void RestoreTrick(GameC& game);
+    void ShowTrickCount(int position, int count);
 
     TableContext& table_;
     int leave_text_ = 118;
@@ -120,6 +142,12 @@ class DealPart {
     int next_bidder_ = -1;
     bool deal_over_ = false;
     bool bid_box_shown_ = false;
+    bool last_trick_ = false;
+    int previous_turn_ = -1;
+    bool table_shown_ = false;
+    int minutes_left_ = 0;
+    bool show_all_hands_ = false;
+    bool all_hands_seen_ = false;
     std::unique_ptr<ContractPicture> contract_picture_;
     // Explanations asked of the user: (call number, asker) waiting for the main work timer.
     struct ExplanationRequest {

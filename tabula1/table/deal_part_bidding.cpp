@@ -195,7 +195,7 @@ int DealPart::TakeAutomaticCall() {
 }
 
 void DealPart::MoveTurnIndicator(int direction) {
-    const int previous = table_.Play().previous_turn();
+    const int previous = previous_turn_;
     if (previous == direction &&
         table_.turn_indicators().Shown(table_.seat_map().PositionOf(direction),
                                        table_.paint_items())) {
@@ -205,7 +205,7 @@ void DealPart::MoveTurnIndicator(int direction) {
     if (previous >= 0) {
         table_.turn_indicators().Hide(table_.seat_map().PositionOf(previous), table_.paint_items());
     }
-    table_.Play().set_previous_turn(direction);
+    set_previous_turn(direction);
     table_.turn_indicators().Show(table_.seat_map().PositionOf(direction), table_.paint_items());
 }
 

@@ -32,10 +32,10 @@ namespace table {
 void DealPart::ClearTable(bool leave_form, bool round_finished) {
     const engine::Edition& edition = table_.Edition();
     TableView& view = table_.View();
-    table_.Opening().set_table_shown(false);
+    set_table_shown(false);
     table_.Play().StopGameClock();
-    if (edition.bridge() && round_finished &&
-        table_.Opening().minutes_left() >= kMinutesForContentPage && edition.tournament()) {
+    if (edition.bridge() && round_finished && minutes_left_ >= kMinutesForContentPage &&
+        edition.tournament()) {
         table_.Play().OpenContentPage();
     }
     table_.Log().Add(DebugStep, "Tabula -  ClearTable ");
@@ -55,7 +55,7 @@ void DealPart::ClearTable(bool leave_form, bool round_finished) {
         // The turn arrow belongs to the deal too.
         table_.turn_indicators().Hide(position, table_.paint_items());
     }
-    table_.Play().set_previous_turn(-1);
+    set_previous_turn(-1);
     ShowCallBox(false);
     if (edition.spades()) {
         table_.Spades().ForgetChoiceBoard();
@@ -69,11 +69,11 @@ void DealPart::ClearTable(bool leave_form, bool round_finished) {
     table_.Undo().ButtonAfterClear();
     table_.Undo().EndQuestion();
     ClearContractPictures();
-    table_.Play().UpdateTrickScore(North, 0);
-    table_.Play().UpdateTrickScore(West, 0);
+    UpdateTrickScore(North, 0);
+    UpdateTrickScore(West, 0);
     if (!edition.bridge()) {
-        table_.Play().UpdateTrickScore(South, 0);
-        table_.Play().UpdateTrickScore(East, 0);
+        UpdateTrickScore(South, 0);
+        UpdateTrickScore(East, 0);
     }
     // After the counts: their refresh would show the last trick of the deal again.
     table_.Results().ClearLastTrick();
@@ -119,7 +119,7 @@ void DealPart::SkipHand() {
         table_.turn_indicators().Hide(position, table_.paint_items());
         table_.paint_items().RemoveBitmap(0, table_.seats()[position].marker_position);
     }
-    table_.Play().set_previous_turn(-1);
+    set_previous_turn(-1);
     view.KillTimer(kMainWorkTimer);
     const KibitzMode mode = table_.GrantedKibitzMode();
     TableC* session = table_.Session();

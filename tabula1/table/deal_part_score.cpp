@@ -2,6 +2,7 @@
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/claims_part.h"
+#include "tabula1/table/convention_part.h"
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/gui_results_ctl.h"
 #include "tabula1/table/play_part.h"
@@ -14,8 +15,15 @@
 
 using namespace table;
 
-// The end of a deal on the table: the hands go face down, the result is listed and the main
-// work timer finishes the deal.
+// The end of a deal on the table: the trick counts, the hands face down, the result listed and
+// the main work timer finishing the deal.
+
+namespace {
+
+constexpr int kTrickCountWeight = 700;
+constexpr int kTrickCountHeight = 15;
+
+}  // namespace
 
 namespace table {
 
@@ -54,7 +62,7 @@ void DealPart::ShowScore(const Contract& contract, Direction declarer, int resul
     }
     log.Add(DebugStep, "Tabula - ShowScore  - set timer");
     // The last trick stays on the table a little longer.
-    table_.View().SetTimer(kMainWorkTimer, table_.Play().last_trick() ? 1500 : 500);
+    table_.View().SetTimer(kMainWorkTimer, last_trick_ ? 1500 : 500);
 }
 
 bool DealPart::TakeDealOver() {
@@ -68,6 +76,32 @@ void DealPart::InformChangeMode() {
         table_.Dialogs().notice->ShowCentred(
             "Thank you for substituting - the disconnected player has returned and has been "
             "reseated with his partner.");
+    }
+}
+
+void DealPart::UpdateTrickScore(Direction winner, int tricks) {
+    table_.Log().Add(DebugStep, "Tabula - UpdateTrickScore ");
+    const int position = table_.seat_map().PositionOf(winner);
+    if (position < 0) {
+        return;
+    }
+    ShowTrickCount(position, tricks);
+    table_.Results().UpdateLastTrick();
+    table_.Convention().FocusChatUnlessCardShown();
+}
+
+void DealPart::ShowTrickCount(int position, int count) {
+    const SeatRecord& seat = table_.seats()[position];
+    OnPaintItems& paint_items = table_.paint_items();
+    const std::string text = std::to_string(count);
+    table_.View().SetText(seat.trick_count_position, text);
+    paint_items.RemoveBitmap(seat.trick_count_picture, seat.trick_count_position);
+    if (table_.Edition().bridge()) {
+        paint_items.AddBitmapText(seat.trick_count_picture, seat.trick_count_position, text,
+                                  kTrickCountWeight, kTrickCountHeight, 14, 13, false);
+    } else {
+        paint_items.AddBitmapText(seat.trick_count_picture, seat.trick_count_position, text,
+                                  kTrickCountWeight, kTrickCountHeight, 12, 10, true);
     }
 }
 

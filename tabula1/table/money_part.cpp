@@ -46,9 +46,7 @@ MoneyPart::MoneyPart(TableContext& table) : table_(table) {}
 void MoneyPart::ShowMoneyCategoryInfo(double fee, double prize, int compare_count, int kind,
                                       double cash) {
     entry_fee_ = fee;
-    prize_ = prize;
-    compare_count_ = compare_count;
-    category_kind_ = kind;
+    table_.Results().SetMoneyCategory({prize, compare_count, kind});
     if (leave_countdown_ == LeaveCountdownState::kRunning &&
         table_.Dialogs().leave_countdown != nullptr) {
         table_.Dialogs().leave_countdown->SetWaitText(

@@ -7,6 +7,7 @@
 #include "tabula1/engine/game/chat_c.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/gui/tabula1_interfaces.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/players_part.h"
 #include "tabula1/table/seat_map.h"
@@ -54,7 +55,7 @@ namespace table {
 OpeningPart::OpeningPart(TableContext& table) : table_(table) {}
 
 void OpeningPart::Reset() {
-    table_shown_ = false;
+    table_.Deal().set_table_shown(false);
     first_display_ = true;
     table_.seat_map().Reset();
     table_.seat_names() = {};
@@ -94,7 +95,9 @@ void OpeningPart::UpdateTableRoundCounter(int current_round, int rounds, int sec
     paint_items.AddText(table::RoundCounter(own_round, current_round, rounds, seconds),
                         kRoundCounter, kNormalWeight, kCounterHeight);
     if (!table_.settings().popups_disabled) {
-        table::MinutesLeft(round_kind, table_.Edition().money(), seconds, minutes_left_);
+        int minutes = table_.Deal().minutes_left();
+        table::MinutesLeft(round_kind, table_.Edition().money(), seconds, minutes);
+        table_.Deal().set_minutes_left(minutes);
     }
 }
 

@@ -49,13 +49,6 @@ class OpeningPart {
          {kSeatNameHeight, kNormalWeight},
          {kDirectionHeight, kBoldWeight}}};
 
-    // The table has been built by ShowTable; clearing the table drops the mark.
-    bool table_shown() const { return table_shown_; }
-    void set_table_shown(bool shown) { table_shown_ = shown; }
-    // The minutes left in the tournament round, by the last round counter; 0 when none.
-    int minutes_left() const { return minutes_left_; }
-    void set_minutes_left(int minutes) { minutes_left_ = minutes; }
-
   private:
     // An array index from a direction or a position.
     static size_t At(int index) { return static_cast<size_t>(index); }
@@ -84,12 +77,10 @@ class OpeningPart {
     void ShowReconnectNotice();
 
     TableContext& table_;
-    bool table_shown_ = false;
     bool first_display_ = true;
     bool side_page_added_ = false;
     int team_boards_ = 0;
     std::string other_table_;
-    int minutes_left_ = 0;
     std::array<int, 4> seat_values_{};
     std::array<int, 4> lamp_pictures_{};
     // What each lamp, by screen position, was last given in the window the guard was taken of

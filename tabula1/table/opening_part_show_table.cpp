@@ -7,6 +7,7 @@
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/gui/tabula1_interfaces.h"
 #include "tabula1/table/claims_part.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/gui_kibitzer.h"
 #include "tabula1/table/gui_results_ctl.h"
 #include "tabula1/table/leaving_part.h"
@@ -84,7 +85,7 @@ void OpeningPart::ShowTable() {
     ShowSeats(viewer);
     ShowReconnectNotice();
 
-    table_shown_ = true;
+    table_.Deal().set_table_shown(true);
     view.SelectItem(kChatTargets, "Table");
     view.Focus(kChatEdit);
     if (viewer.money_only) {
@@ -128,7 +129,7 @@ void OpeningPart::EnableControls(const Viewer& viewer) {
         view.Enable(kOptions, false);
     }
     view.Show(kNew, false);
-    table_shown_ = true;
+    table_.Deal().set_table_shown(true);
     table_.Claims().EnableClaimButton(false);
     view.ClearItems(kChatList);
     for (const int sit : kSit) {

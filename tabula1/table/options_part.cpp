@@ -142,7 +142,7 @@ void OptionsPart::RunPlayerOptions() {
     PlayerOptions options;
     options.spades_form = !table_.Edition().bridge();
     options.names = SeatedNames();
-    options.show_all_hands.value = show_all_hands_;
+    options.show_all_hands.value = table_.Deal().show_all_hands();
     options.show_all_forbidden = table_.Edition().money() ||
                                  (table_.RoomFlags() & table::kNoShowAllHands) != 0 ||
                                  session->GetDummyInsteadDeclarerFlag();
@@ -180,7 +180,7 @@ void OptionsPart::RunHostOptions() {
     options.spades_form = !table_.Edition().bridge();
     options.removable = table::HostRemovalEntries(
         session->GetKibitzers(), SeatedNames(), static_cast<Direction>(session->GetMyDirection()));
-    options.show_all_hands.value = show_all_hands_;
+    options.show_all_hands.value = table_.Deal().show_all_hands();
     options.show_all_forbidden = session->GetDummyInsteadDeclarerFlag();
     options.sounds.value = settings.sounds;
     options.large_cards.value = settings.large_cards;
@@ -241,7 +241,7 @@ void OptionsPart::RunDirectorOptions() {
     TableSettings& settings = table_.settings();
     DirectorOptions options;
     options.players = table::DirectorRemovalEntries(SeatedNames());
-    options.show_all_hands = show_all_hands_;
+    options.show_all_hands = table_.Deal().show_all_hands();
     options.sounds.value = settings.sounds;
     const AfterDialog after =
         RunOptionsDialog([&] { table_.Dialogs().options->RunDirector(options); });
@@ -302,12 +302,12 @@ void OptionsPart::ApplyCardSize() {
 }
 
 void OptionsPart::ApplyShowAllHands(bool chosen) {
-    if (chosen == show_all_hands_) {
+    if (chosen == table_.Deal().show_all_hands()) {
         return;
     }
-    show_all_hands_ = chosen;
+    table_.Deal().set_show_all_hands(chosen);
     if (chosen) {
-        all_hands_seen_ = true;
+        table_.Deal().set_all_hands_seen(true);
     }
     TableC* session = table_.Session();
     GameC* game = session->GetGame();
@@ -334,7 +334,7 @@ void OptionsPart::ShowHandsToDummy() {
             hand->ShowCards(0);
         }
     }
-    if (show_all_hands_) {
+    if (table_.Deal().show_all_hands()) {
         table_.Deal().ShowFaces(kLeft);
         table_.Deal().ShowFaces(kRight);
     }

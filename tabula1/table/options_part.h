@@ -30,10 +30,6 @@ class OptionsPart {
     // only with the show-all-hands option.
     void ShowHandsToDummy();
 
-    bool show_all_hands() const { return show_all_hands_; }
-    // The show-all-hands option was switched on during this deal; a new deal clears the mark.
-    bool all_hands_seen() const { return all_hands_seen_; }
-    void set_all_hands_seen(bool seen) { all_hands_seen_ = seen; }
     bool ban_kibitzers() const { return ban_kibitzers_; }
 
   private:
@@ -58,8 +54,6 @@ class OptionsPart {
     void OpenSitePage(const std::string& page);
 
     TableContext& table_;
-    bool show_all_hands_ = false;
-    bool all_hands_seen_ = false;
     bool ban_kibitzers_ = false;
 };
 

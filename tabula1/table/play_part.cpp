@@ -30,14 +30,11 @@
 
 using namespace table;
 
-// The play on the table: the lead, the turn to play, the cards on the felt, the trick counts
-// and the dummy.
+// The play on the table: the lead, the turn to play, the cards on the felt and the dummy.
 
 namespace {
 
 constexpr int kTrickShownMilliseconds = 4000;
-constexpr int kCountWeight = 700;
-constexpr int kCountHeight = 15;
 
 }  // namespace
 
@@ -96,7 +93,7 @@ void PlayPart::SetCurrentDirection(Direction direction) {
         for (int position = 0; position < 4; ++position) {
             table_.turn_indicators().Hide(position, table_.paint_items());
         }
-        previous_turn_ = -1;
+        table_.Deal().set_previous_turn(-1);
         return;
     }
     table_.Deal().MoveTurnIndicator(direction);
@@ -123,14 +120,15 @@ void PlayPart::HandleTurnToPlay(Direction direction) {
             return;
         }
         table_.PlaySoundEvent("qlPlayCard");
-        if (!last_trick_ && ((!table_.TeacherControl() && !session->GetDeclarerReplacedFlag()) ||
-                             table_.teacher_state().teacher_mode)) {
+        if (!table_.Deal().last_trick() &&
+            ((!table_.TeacherControl() && !session->GetDeclarerReplacedFlag()) ||
+             table_.teacher_state().teacher_mode)) {
             hand->Enable(1);
             table_.Claims().EnableClaimButton(true);
         }
         // The single card left of the last trick is played for the player, as every card is in
         // automatic play: chosen once.
-        if (last_trick_ || (table_.RoomFlags() & kAutomaticPlay) != 0) {
+        if (table_.Deal().last_trick() || (table_.RoomFlags() & kAutomaticPlay) != 0) {
             ChooseAutomaticCard(position);
         }
     };
@@ -246,9 +244,9 @@ void PlayPart::AddCard(Direction direction, const Card& card) {
     table_.Undo().ButtonAfterCard(direction, in_trick == 1);
     RemoveCard(direction, card);
     if (play.GetTrickNumber() == Playing::kTricks - 1 && in_trick >= 1) {
-        last_trick_ = true;
+        table_.Deal().SetLastTrick(true);
     }
-    if (last_trick_ || play.IsFinished()) {
+    if (table_.Deal().last_trick() || play.IsFinished()) {
         table_.Undo().SetUndoEnabled(false);
     }
     table_.Convention().FocusChatUnlessCardShown();
@@ -319,32 +317,6 @@ void PlayPart::LowerRefusedCard(int position, int16_t card) {
     control->Enable(1);
 }
 
-void PlayPart::UpdateTrickScore(Direction winner, int tricks) {
-    table_.Log().Add(DebugStep, "Tabula - UpdateTrickScore ");
-    const int position = table_.seat_map().PositionOf(winner);
-    if (position < 0) {
-        return;
-    }
-    ShowTrickCount(position, tricks);
-    table_.Results().UpdateLastTrick();
-    table_.Convention().FocusChatUnlessCardShown();
-}
-
-void PlayPart::ShowTrickCount(int position, int count) {
-    const SeatRecord& seat = table_.seats()[position];
-    OnPaintItems& paint_items = table_.paint_items();
-    const std::string text = std::to_string(count);
-    table_.View().SetText(seat.trick_count_position, text);
-    paint_items.RemoveBitmap(seat.trick_count_picture, seat.trick_count_position);
-    if (table_.Edition().bridge()) {
-        paint_items.AddBitmapText(seat.trick_count_picture, seat.trick_count_position, text,
-                                  kCountWeight, kCountHeight, 14, 13, false);
-    } else {
-        paint_items.AddBitmapText(seat.trick_count_picture, seat.trick_count_position, text,
-                                  kCountWeight, kCountHeight, 12, 10, true);
-    }
-}
-
 void PlayPart::ShowDummy(Direction dummy) {
     table_.Log().Add(DebugStep, "Tabula - ShowDummy guy direction: %s",
                      static_cast<int>(dummy) >= 0 ? DirectionName(dummy) : "none");
@@ -386,7 +358,7 @@ void PlayPart::ShowDummyHands(Direction dummy) {
     }
     const Player* declarer = table_.Session()->GetPlayer(PartnerOf(dummy));
     const bool all_four =
-        table_.Options().show_all_hands() && (declarer == nullptr || !declarer->IsRobot());
+        table_.Deal().show_all_hands() && (declarer == nullptr || !declarer->IsRobot());
     for (const int side : {kLeft, kRight}) {
         if (IHand* hand = seats[side].hand.get()) {
             hand->ShowCards(0);

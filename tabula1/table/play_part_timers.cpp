@@ -220,6 +220,6 @@ void PlayPart::CloseContentPage() {
     if (!content_page_.IsOpen()) {
         return;
     }
-    table_.Opening().set_minutes_left(0);
+    table_.Deal().set_minutes_left(0);
     content_page_.Close();
 }

@@ -154,7 +154,7 @@ void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direc
     if (game != nullptr && game->GetBidCollection().IsComplete()) {
         dummy = game->GetDummy();
     }
-    if (seat_offer_ && table_.Opening().table_shown() && table::OffersSeat(mode, left, dummy)) {
+    if (seat_offer_ && table_.Deal().table_shown() && table::OffersSeat(mode, left, dummy)) {
         log.Add(DebugStep, "Tabula - I'm a kibitzer that can sit");
         if (!table_.Edition().tournament()) {
             view.Show(kSit[position], true);
@@ -210,7 +210,7 @@ void PlayersPart::OtherPlayerLeft(const Player* leaving, Direction direction, Le
     table_.Chat().PostSystemLine(table::LeaveNotice(facts));
     if (edition.bridge() && (reason == LeftTable || reason == LeftDisconnected) && dummy >= 0 &&
         left == table::PartnerOf(dummy) && mode == KibitzSeated && own == dummy &&
-        !table_.Options().all_hands_seen()) {
+        !table_.Deal().all_hands_seen()) {
         const int delay = table::DeclarerGoneDelay(edition.money(), edition.tournament());
         if (delay > 0) {
             table_.View().SetTimer(table::kDeclarerGoneTimer, delay);

@@ -179,7 +179,7 @@ void PlayersPart::OnDeclarerGoneTimer() {
         }
         return;
     }
-    if (declarer != nullptr || table_.Options().all_hands_seen() || !seated) {
+    if (declarer != nullptr || table_.Deal().all_hands_seen() || !seated) {
         return;
     }
     const TableGuard guard = table_.Guard();

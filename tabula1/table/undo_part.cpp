@@ -8,6 +8,7 @@
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/claims_part.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/play_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/seat_map.h"
@@ -206,7 +207,7 @@ void UndoPart::OnUndoButton() {
             const int bidder = game->GetLastBidder();
             me = static_cast<Direction>(bidder >= 0 ? bidder : dealer);
         } else {
-            const int previous_turn = table_.Play().previous_turn();
+            const int previous_turn = table_.Deal().previous_turn();
             const int turn = previous_turn >= 0
                                  ? previous_turn
                                  : auction.GetNextBidder(static_cast<Direction>(dealer));

@@ -205,15 +205,15 @@ void UndoPart::UndoCards(GameC& game, Direction undoer) {
     if (reopened && !undone.empty()) {
         if (!table_.Edition().bridge()) {
             for (const Direction seat : {North, West, South, East}) {
-                table_.Play().UpdateTrickScore(seat, play.GetTricksOf(seat));
+                table_.Deal().UpdateTrickScore(seat, play.GetTricksOf(seat));
             }
         } else {
-            table_.Play().UpdateTrickScore(North, play.GetTricksNS());
-            table_.Play().UpdateTrickScore(West, play.GetTricksEW());
+            table_.Deal().UpdateTrickScore(North, play.GetTricksNS());
+            table_.Deal().UpdateTrickScore(West, play.GetTricksEW());
         }
     }
     const Trick* current = play.IsFinished() ? nullptr : play.GetTrick(play.GetTrickNumber());
-    table_.Play().SetLastTrick(play.GetTrickNumber() == Playing::kTricks - 1 &&
+    table_.Deal().SetLastTrick(play.GetTrickNumber() == Playing::kTricks - 1 &&
                                current != nullptr && current->GetCardCount() >= 1);
     table_.Play().SetCurrentDirection(play.GetNextPlayer());
 }

@@ -5,8 +5,24 @@
 
 #include "tabula1/engine/session/testing/seating_fixtures.h"
 #include "tabula1/engine/session/testing/table_session_fixtures.h"
+#include "tabula1/table/chat_part.h"
+#include "tabula1/table/claims_part.h"
+#include "tabula1/table/convention_part.h"
+#include "tabula1/table/deal_part.h"
+#include "tabula1/table/hearts_part.h"
+#include "tabula1/table/leaving_part.h"
+#include "tabula1/table/money_part.h"
+#include "tabula1/table/opening_part.h"
+#include "tabula1/table/options_part.h"
+#include "tabula1/table/play_part.h"
+#include "tabula1/table/players_part.h"
+#include "tabula1/table/results_part.h"
 #include "tabula1/table/seat_map.h"
+#include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_parts.h"
+#include "tabula1/table/teaching_part.h"
+#include "tabula1/table/undo_part.h"
+#include "tabula1/table/video_part.h"
 
 namespace table {
 
@@ -20,7 +36,7 @@ FakeTableContext::FakeTableContext()
       }),
       parts_(std::make_unique<Parts>(*this)) {
     // The parts meet a table that has been built.
-    parts_->opening.set_table_shown(true);
+    parts_->deal.set_table_shown(true);
 }
 
 FakeTableContext::~FakeTableContext() {

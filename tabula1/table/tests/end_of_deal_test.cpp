@@ -229,7 +229,7 @@ TEST_F(EndOfDealTest, TheNextDealClosesTheContentPage) {
     ASSERT_TRUE(table_->core().Play().content_page_open());
     Receive(BoardMessage());
     EXPECT_FALSE(table_->core().Play().content_page_open());
-    EXPECT_EQ(table_->core().Opening().minutes_left(), 0);
+    EXPECT_EQ(table_->core().Deal().minutes_left(), 0);
     // Ended and reaped: no such process any more.
     EXPECT_EQ(kill(*page_process_, 0), -1);
 }

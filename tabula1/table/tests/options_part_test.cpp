@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/seat_records.h"
 #include "tabula1/table/table_ids.h"
@@ -146,15 +147,15 @@ TEST_F(OptionsPartTest, TheDummysViewFollowsTheShowAllHandsChoice) {
     dialogs_.show_all_hands = true;
     options_.OnOptions();
     ASSERT_THAT(dialogs_.runs, ElementsAre("Player"));
-    EXPECT_TRUE(options_.show_all_hands());
-    EXPECT_TRUE(options_.all_hands_seen());
+    EXPECT_TRUE(table_.Deal().show_all_hands());
+    EXPECT_TRUE(table_.Deal().all_hands_seen());
     options_.ShowHandsToDummy();
     EXPECT_THAT(faces_shown(), ElementsAre(kLeft, kTop, kRight));
 
     // Switched off again, the deal stays marked as seen.
     options_.OnOptions();
-    EXPECT_FALSE(options_.show_all_hands());
-    EXPECT_TRUE(options_.all_hands_seen());
+    EXPECT_FALSE(table_.Deal().show_all_hands());
+    EXPECT_TRUE(table_.Deal().all_hands_seen());
 }
 
 }  // namespace

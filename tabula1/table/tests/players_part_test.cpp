@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tabula1/engine/game/testing/game_fixtures.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/leave_rules.h"
 #include "tabula1/table/leaving_part.h"
 #include "tabula1/table/money_part.h"
@@ -62,9 +63,9 @@ TEST_F(PlayersPartTest, TheDummyIsAskedToPlayForAGoneDeclarer) {
     EXPECT_EQ(table_.sent.size(), 1u);
     EXPECT_FALSE(table_.Session()->GetDummyInsteadDeclarerFlag());
 
-    table_.Options().set_all_hands_seen(true);
+    table_.Deal().set_all_hands_seen(true);
     players_.OnDeclarerGoneTimer();
-    table_.Options().set_all_hands_seen(false);
+    table_.Deal().set_all_hands_seen(false);
     DeclarerNorthLeft({"bob", "cat", "", "eve"});
     players_.OnDeclarerGoneTimer();
     EXPECT_EQ(table_.view.lines.size(), 2u);

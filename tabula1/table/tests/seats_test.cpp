@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tabula1/engine/records/tests/table_fixtures.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/opening_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/seat_map.h"
@@ -89,13 +90,13 @@ TEST_F(SeatsTest, RoundCounterAndMinutesLeft) {
     Deliver(table_test::TableInfo({"ann", "", "", ""}));
     table_->core().gui()->UpdateTableRoundCounter(3, 7, 125, 3);
     EXPECT_THAT(TextsAt(kRoundCounter), ElementsAre("Round 3 of 7 started 2 minutes ago"));
-    EXPECT_EQ(table_->core().Opening().minutes_left(), 19);
+    EXPECT_EQ(table_->core().Deal().minutes_left(), 19);
     EXPECT_TRUE(view_.Shown(kTd));
     EXPECT_FALSE(view_.Enabled(kRobot));
     EXPECT_FALSE(view_.Shown(kRobot));
     table_->core().gui()->UpdateTableRoundCounter(3, 7, 40, 9);
     EXPECT_THAT(TextsAt(kRoundCounter), ElementsAre("Round 3 of 7 started "));
-    EXPECT_EQ(table_->core().Opening().minutes_left(), 19);
+    EXPECT_EQ(table_->core().Deal().minutes_left(), 19);
 }
 
 // The lamps follow the seat map; an unknown speed keeps a valid picture.
