@@ -10,15 +10,12 @@
 #include "tabula1/engine/rules/contract.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
-#include "tabula1/table/deal_part.h"
-#include "tabula1/table/play_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/table_view.h"
-#include "tabula1/table/teaching_part.h"
 
 using namespace table;
 
@@ -36,7 +33,7 @@ constexpr const char* kReclaim = "A current trick has ended, please reclaim.";
 
 namespace table {
 
-ClaimsPart::ClaimsPart(TableContext& table) : table_(table) {}
+ClaimsPart::ClaimsPart(TableContext& table, Listener& above) : table_(table), above_(above) {}
 
 void ClaimsPart::EnableClaimButton(bool enabled) {
     const engine::Edition& edition = table_.Edition();
@@ -140,7 +137,7 @@ void ClaimsPart::OnAskedClaim(Direction claimant, int tricks, const std::string&
         return;
     }
     for (const int position : {kRight, kTop, kLeft}) {
-        table_.Deal().ShowFaces(position);
+        above_.ShowFaces(position);
     }
     if (claim_question_open_) {
         log.Add(DebugStep, "Tabula - OnAskedClaim - a claim is already asked, reject the second");
@@ -222,7 +219,7 @@ void ClaimsPart::ClaimRejected(Direction answering, Direction claimant) {
 
 void ClaimsPart::ClaimAccepted(Direction claimant, int /*tricks*/) {
     // The claim ends the play: a card chosen for the timer is not played.
-    table_.Play().DropAutomaticCard();
+    above_.DropAutomaticCard();
     GameC* game = table_.Game();
     if (game != nullptr && table_.GrantedKibitzMode() == KibitzSeated &&
         table_.Session()->GetMyDirection() == claimant && !table_.TeacherControl()) {

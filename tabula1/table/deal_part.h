@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,12 +19,52 @@ class Player;
 
 namespace table {
 
+class ChatPart;
+class ClaimsPart;
+class ConventionPart;
+class ResultsPart;
+class SpadesPart;
+
 // The deal on the table: its start (or rebuilding in the middle), the four hands, the board
 // panel, the contract picture, the auction with its bidding box and explanations, the score
 // that ends it and the clearing of the table afterwards.
 class DealPart {
   public:
-    explicit DealPart(TableContext& table);
+    // What the deal has the parts above it do at its start, its calls, its score and the
+    // clearing of the table: the hearts passing state, the money countdown, the play's clock,
+    // content page, automatic card, turn and dummy, the seat offer and role icons, the teacher's
+    // vacant seats and exposed hands, and the Undo button and question.
+    class Listener {
+      public:
+        virtual void ForgetAutomaticPass() = 0;
+        virtual void ShowHeartsSum() = 0;
+        virtual std::array<int16_t, 3> TakeReceivedCardPositions() = 0;
+        virtual void EndLeaveCountdown() = 0;
+        virtual bool GameClockRunning() = 0;
+        virtual void StartGameClock() = 0;
+        virtual void StopGameClock() = 0;
+        virtual void OpenContentPage() = 0;
+        virtual void CloseContentPage() = 0;
+        virtual void DropAutomaticCard() = 0;
+        virtual void SetCurrentDirection(Direction direction) = 0;
+        virtual void ShowDummy(Direction dummy) = 0;
+        virtual void SetSeatOffer(bool offer) = 0;
+        virtual void ShowSeatRoleIcon(Direction direction) = 0;
+        virtual void CountVacantSeats() = 0;
+        virtual void ShowExposedState() = 0;
+        virtual void ButtonAfterCall(Direction bidder) = 0;
+        virtual void ButtonAtDealStart(KibitzMode mode) = 0;
+        virtual void ButtonAfterScore() = 0;
+        virtual void ButtonAfterClear() = 0;
+        virtual void EndQuestion() = 0;
+        virtual void SetUndoEnabled(bool enabled) = 0;
+
+      protected:
+        ~Listener() = default;
+    };
+
+    DealPart(TableContext& table, ChatPart& chat, ConventionPart& convention, ResultsPart& results,
+             ClaimsPart& claims, SpadesPart& spades, Listener& above);
 
     // The deal start: the per-deal state reset and the table rebuilt from the session's game.
     void StartGame();
@@ -132,6 +173,12 @@ class DealPart {
     void ShowTrickCount(int position, int count);
 
     TableContext& table_;
+    ChatPart& chat_;
+    ConventionPart& convention_;
+    ResultsPart& results_;
+    ClaimsPart& claims_;
+    SpadesPart& spades_;
+    Listener& above_;
     int leave_text_ = 118;
     bool first_own_call_ = true;
     bool new_deal_notice_ = true;

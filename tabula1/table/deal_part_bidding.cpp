@@ -8,7 +8,6 @@
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/gui_auctrail_ctl.h"
 #include "tabula1/table/on_paint_items.h"
-#include "tabula1/table/play_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/seat_map.h"
@@ -17,7 +16,6 @@
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/table_view.h"
-#include "tabula1/table/undo_part.h"
 
 using namespace table;
 
@@ -130,13 +128,13 @@ void DealPart::AddBid(Direction bidder, const BidSeq& call) {
         table_.PlaySoundEvent("qlAlert");
     }
     table_.auctrail().AddBid(call.GetBid(), call.GetLevel(), alert);
-    table_.Undo().ButtonAfterCall(bidder);
+    above_.ButtonAfterCall(bidder);
     if (!table_.Edition().spades() && mode == KibitzSeated && bidder != me &&
         bidder != table::PartnerOf(me)) {
         table_.auctrail().SetHoverText(game->GetBidCollection().GetCallCount(),
                                        kClickForExplanation, 0);
     }
-    table_.Results().SelectSidePage("Bids");
+    results_.SelectSidePage("Bids");
     if (!table_.TeacherControl() || (teacher && mode == KibitzSeated)) {
         ShowCallBox(false);
     }
@@ -296,7 +294,7 @@ void DealPart::AcceptBidExplanation(const std::string& text, int number, Directi
     }
     table_.PlaySoundEvent("qlExplain");
     table_.auctrail().SetHoverText(number, text, 10);
-    table_.Chat().OnChat("", "", chat_display::kSystemLine, text);
+    chat_.OnChat("", "", chat_display::kSystemLine, text);
 }
 
 }  // namespace table

@@ -5,9 +5,6 @@
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/gui_auctrail_ctl.h"
 #include "tabula1/table/on_paint_items.h"
-#include "tabula1/table/opening_part.h"
-#include "tabula1/table/play_part.h"
-#include "tabula1/table/players_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
@@ -15,7 +12,6 @@
 #include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_view.h"
-#include "tabula1/table/undo_part.h"
 
 using namespace table;
 
@@ -33,13 +29,13 @@ void DealPart::ClearTable(bool leave_form, bool round_finished) {
     const engine::Edition& edition = table_.Edition();
     TableView& view = table_.View();
     set_table_shown(false);
-    table_.Play().StopGameClock();
+    above_.StopGameClock();
     if (edition.bridge() && round_finished && minutes_left_ >= kMinutesForContentPage &&
         edition.tournament()) {
-        table_.Play().OpenContentPage();
+        above_.OpenContentPage();
     }
     table_.Log().Add(DebugStep, "Tabula -  ClearTable ");
-    table_.Claims().EndClaimQuestion();
+    claims_.EndClaimQuestion();
     if (leave_form) {
         view.Enable(kChatEdit, false);
         view.Enable(kSendChat, false);
@@ -58,7 +54,7 @@ void DealPart::ClearTable(bool leave_form, bool round_finished) {
     set_previous_turn(-1);
     ShowCallBox(false);
     if (edition.spades()) {
-        table_.Spades().ForgetChoiceBoard();
+        spades_.ForgetChoiceBoard();
         table_.Log().Add(DebugStep, "Tabula -  ClearTable, ShowCardsDlg - hide ");
         if (table_.Dialogs().show_cards != nullptr) {
             table_.Dialogs().show_cards->Show(false);
@@ -66,8 +62,8 @@ void DealPart::ClearTable(bool leave_form, bool round_finished) {
     }
     table_.auctrail().Clear();
     view.Show(kBoard, false);
-    table_.Undo().ButtonAfterClear();
-    table_.Undo().EndQuestion();
+    above_.ButtonAfterClear();
+    above_.EndQuestion();
     ClearContractPictures();
     UpdateTrickScore(North, 0);
     UpdateTrickScore(West, 0);
@@ -76,10 +72,10 @@ void DealPart::ClearTable(bool leave_form, bool round_finished) {
         UpdateTrickScore(East, 0);
     }
     // After the counts: their refresh would show the last trick of the deal again.
-    table_.Results().ClearLastTrick();
+    results_.ClearLastTrick();
     if (edition.spades()) {
-        table_.Spades().ClearBets();
-        table_.Spades().ShowSpadesBets();
+        spades_.ClearBets();
+        spades_.ShowSpadesBets();
     }
     for (const int position : {kBottom, kLeft, kRight, kTop}) {
         view.Show(kSit[position], false);
@@ -102,7 +98,7 @@ void DealPart::HideSitButtons() {
 }
 
 void DealPart::DisablePlaying() {
-    table_.Players().SetSeatOffer(false);
+    above_.SetSeatOffer(false);
 }
 
 void DealPart::ResetLeaveText() {

@@ -5,13 +5,11 @@
 #include "tabula1/table/convention_part.h"
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/gui_results_ctl.h"
-#include "tabula1/table/play_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_view.h"
-#include "tabula1/table/undo_part.h"
 
 using namespace table;
 
@@ -31,9 +29,9 @@ void DealPart::ShowScore(const Contract& contract, Direction declarer, int resul
                          const CScore& score) {
     Logging& log = table_.Log();
     log.Add(DebugStep, "Tabula - ShowScore ");
-    table_.Undo().ButtonAfterScore();
+    above_.ButtonAfterScore();
     deal_over_ = true;
-    table_.Play().DropAutomaticCard();
+    above_.DropAutomaticCard();
     for (const int position : {kLeft, kRight, kTop, kBottom}) {
         if (IHand* hand = table_.seats()[position].hand.get()) {
             hand->ShowCards(0);
@@ -44,10 +42,10 @@ void DealPart::ShowScore(const Contract& contract, Direction declarer, int resul
     if (table_.Edition().vugraph() && game != nullptr && game->GetCurrentBoard() != nullptr) {
         // The board scored again replaces its row.
         const int32_t board_id = game->GetCurrentBoard()->GetBoardId();
-        table_.Results().WithResults("ShowScore", [&] { results.DeleteBoard(board_id); });
+        results_.WithResults("ShowScore", [&] { results.DeleteBoard(board_id); });
     }
-    table_.Results().WithResults("ShowScore",
-                                 [&] { results.AddOurResult(contract, declarer, result, score); });
+    results_.WithResults("ShowScore",
+                         [&] { results.AddOurResult(contract, declarer, result, score); });
     TableC* session = table_.Session();
     Player* me = session != nullptr ? session->GetMyPlayer() : nullptr;
     if (me != nullptr) {
@@ -55,7 +53,7 @@ void DealPart::ShowScore(const Contract& contract, Direction declarer, int resul
     } else {
         log.Add(DebugStep, "Tabula - ShowScore  - null player");
     }
-    table_.Claims().EnableClaimButton(false);
+    claims_.EnableClaimButton(false);
     if (session != nullptr) {
         log.Add(DebugStep, "Tabula - ShowScore  - my direction %s",
                 DirectionName(session->GetMyDirection()));
@@ -86,8 +84,8 @@ void DealPart::UpdateTrickScore(Direction winner, int tricks) {
         return;
     }
     ShowTrickCount(position, tricks);
-    table_.Results().UpdateLastTrick();
-    table_.Convention().FocusChatUnlessCardShown();
+    results_.UpdateLastTrick();
+    convention_.FocusChatUnlessCardShown();
 }
 
 void DealPart::ShowTrickCount(int position, int count) {

@@ -5,12 +5,18 @@
 
 namespace table {
 
+class ClaimsPart;
+class DealPart;
+class LeavingPart;
+class ResultsPart;
+
 // Money play: the category and cash lines, the next-board panel with its countdown and
 // buttons, the money spades sheet before it, and the leave countdown while the table waits;
 // and rubber bridge, whose scored boards go onto the rubber score sheet.
 class MoneyPart {
   public:
-    explicit MoneyPart(TableContext& table);
+    MoneyPart(TableContext& table, ResultsPart& results, ClaimsPart& claims, DealPart& deal,
+              LeavingPart& leaving);
 
     // The category of the table, which the winners lists read (kind 3: robots fill the other
     // seats).
@@ -50,6 +56,10 @@ class MoneyPart {
     void CloseNextBoardPanel();
 
     TableContext& table_;
+    ResultsPart& results_;
+    ClaimsPart& claims_;
+    DealPart& deal_;
+    LeavingPart& leaving_;
     double entry_fee_ = 0;
     int next_board_seconds_ = 0;
     double next_board_cash_ = 0;

@@ -15,13 +15,23 @@ class Player;
 
 namespace table {
 
+class ClaimsPart;
+class DealPart;
+class LeavingPart;
+class MoneyPart;
+class PlayersPart;
+class ResultsPart;
+class TeachingPart;
+
 // The opening of a table and its seats: the seats rotated so the user sits at the bottom, the
 // full rebuild of the display once the user joined or the seats changed, the round counter,
 // the team-match title, the players' pictures, the connection lamps and the role icons, and the
 // side-tab page added once per table.
 class OpeningPart {
   public:
-    explicit OpeningPart(TableContext& table);
+    OpeningPart(TableContext& table, ResultsPart& results, ClaimsPart& claims, DealPart& deal,
+                LeavingPart& leaving, MoneyPart& money, TeachingPart& teaching,
+                PlayersPart& players);
 
     // A new table opens: not shown yet, the seats unrotated and unnamed, the Sit buttons hidden.
     void Reset();
@@ -77,6 +87,13 @@ class OpeningPart {
     void ShowReconnectNotice();
 
     TableContext& table_;
+    ResultsPart& results_;
+    ClaimsPart& claims_;
+    DealPart& deal_;
+    LeavingPart& leaving_;
+    MoneyPart& money_;
+    TeachingPart& teaching_;
+    PlayersPart& players_;
     bool first_display_ = true;
     bool side_page_added_ = false;
     int team_boards_ = 0;

@@ -45,10 +45,10 @@ void OpeningPart::ShowTable() {
     const engine::Edition& edition = table_.Edition();
     log.Add(DebugNotice, "Tabula - Enter ShowTable: %s", table_.UserName().c_str());
     view.KillTimer(kLeaveFallbackTimer);
-    table_.Leaving().ending().SetModeSwitchPending(false);
+    leaving_.ending().SetModeSwitchPending(false);
     table_.paint_items().ClearAll();
     if (edition.hearts()) {
-        table_.Results().ShowHeartsSumPage();
+        results_.ShowHeartsSumPage();
     }
     TableC* session = table_.Session();
     if (session == nullptr) {
@@ -74,9 +74,9 @@ void OpeningPart::ShowTable() {
 
     // The chat sends through the open session; it gets the session's own record, shared.
     table_.OpenChat();
-    table_.Results().InitResults();
+    results_.InitResults();
     if (edition.money()) {
-        table_.Results().WithResults("ShowTable", [&] { table_.results_control().SetMoneyPlay(); });
+        results_.WithResults("ShowTable", [&] { table_.results_control().SetMoneyPlay(); });
     }
     ShowDirectorAndRobot(viewer);
     PaintTitle();
@@ -85,13 +85,13 @@ void OpeningPart::ShowTable() {
     ShowSeats(viewer);
     ShowReconnectNotice();
 
-    table_.Deal().set_table_shown(true);
+    deal_.set_table_shown(true);
     view.SelectItem(kChatTargets, "Table");
     view.Focus(kChatEdit);
     if (viewer.money_only) {
         table_.paint_items().AddText("Time used to play board:", kTimeUsed, kNormalWeight,
                                      kLineHeight);
-        table_.Money().ShowLeave4Money();
+        money_.ShowLeave4Money();
     }
     log.Add(DebugNotice, "Tabula - Exit ShowTable: %s", table_.UserName().c_str());
 }
@@ -129,8 +129,8 @@ void OpeningPart::EnableControls(const Viewer& viewer) {
         view.Enable(kOptions, false);
     }
     view.Show(kNew, false);
-    table_.Deal().set_table_shown(true);
-    table_.Claims().EnableClaimButton(false);
+    deal_.set_table_shown(true);
+    claims_.EnableClaimButton(false);
     view.ClearItems(kChatList);
     for (const int sit : kSit) {
         view.Show(sit, false);
@@ -151,7 +151,7 @@ void OpeningPart::ShowTeacherControls(const Viewer& viewer) {
         viewer.me->SetTakenControl(true);
         view.SetText(kTeacher, "Take control");
         view.Show(kTeacher, true);
-        table_.Teaching().OfferControl();
+        teaching_.OfferControl();
     }
 }
 
@@ -288,7 +288,7 @@ void OpeningPart::ShowSeat(const Viewer& viewer, int direction) {
     if (!table::IsRobotName(name) && !own_seat && !view.HasItem(kChatTargets, name)) {
         view.AddItem(kChatTargets, name);
     }
-    table_.Players().ShowSeatRoleIcon(static_cast<Direction>(direction));
+    players_.ShowSeatRoleIcon(static_cast<Direction>(direction));
 }
 
 void OpeningPart::ShowReconnectNotice() {

@@ -12,13 +12,20 @@ struct RemovalEntry;
 
 namespace table {
 
+class ChatPart;
+class DealPart;
+class PlayPart;
+class PlayersPart;
+class TeachingPart;
+
 // The Options button: the dialog of the user's role at the table, filled from the table, and
 // its choices applied once it closes: settings written, requests sent, hands laid out again.
 // Also the card size, the dummy's view of the hands, and the pages of the table's site that the
 // Robot and help buttons open.
 class OptionsPart {
   public:
-    explicit OptionsPart(TableContext& table);
+    OptionsPart(TableContext& table, ChatPart& chat, DealPart& deal, PlayPart& play,
+                TeachingPart& teaching, PlayersPart& players);
 
     void OnOptions();
     void OnRobot();
@@ -54,6 +61,11 @@ class OptionsPart {
     void OpenSitePage(const std::string& page);
 
     TableContext& table_;
+    ChatPart& chat_;
+    DealPart& deal_;
+    PlayPart& play_;
+    TeachingPart& teaching_;
+    PlayersPart& players_;
     bool ban_kibitzers_ = false;
 };
 

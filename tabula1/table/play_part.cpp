@@ -15,8 +15,8 @@
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/convention_part.h"
 #include "tabula1/table/deal_part.h"
+#include "tabula1/table/hearts_part.h"
 #include "tabula1/table/on_paint_items.h"
-#include "tabula1/table/options_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/seat_map.h"
@@ -26,7 +26,6 @@
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/table_view.h"
-#include "tabula1/table/undo_part.h"
 
 using namespace table;
 
@@ -38,12 +37,23 @@ constexpr int kTrickShownMilliseconds = 4000;
 
 }  // namespace
 
-PlayPart::PlayPart(TableContext& table) : table_(table) {}
+PlayPart::PlayPart(TableContext& table, ChatPart& chat, ConventionPart& convention,
+                   ResultsPart& results, ClaimsPart& claims, SpadesPart& spades, DealPart& deal,
+                   HeartsPart& hearts, Listener& above)
+    : table_(table),
+      chat_(chat),
+      convention_(convention),
+      results_(results),
+      claims_(claims),
+      spades_(spades),
+      deal_(deal),
+      hearts_(hearts),
+      above_(above) {}
 
 void PlayPart::SetLeader(Direction leader, Direction dummy) {
     table_.Log().Add(DebugStep, "Tabula - SetLeader %s Dummy:%s", DirectionName(leader),
                      DirectionName(dummy));
-    table_.Deal().MoveTurnIndicator(leader);
+    deal_.MoveTurnIndicator(leader);
     TableC* session = table_.Session();
     GameC* game = table_.Game();
     if (game == nullptr) {
@@ -57,11 +67,11 @@ void PlayPart::SetLeader(Direction leader, Direction dummy) {
             if (IHand* own = table_.HandOf(me)) {
                 own->Enable(1);
             }
-            table_.Chat().OnChat("", "", chat_display::kSystemLine, "Please lead");
+            chat_.OnChat("", "", chat_display::kSystemLine, "Please lead");
         }
     }
     EnableTurnHand(leader);
-    table_.Deal().ShowCallBox(false);
+    deal_.ShowCallBox(false);
     if ((table_.RoomFlags() & kAutomaticPlay) != 0 && seated && leader == me) {
         ChooseAutomaticCard(table_.seat_map().PositionOf(leader));
     }
@@ -70,7 +80,7 @@ void PlayPart::SetLeader(Direction leader, Direction dummy) {
     }
     Contract contract;
     if (game->GetBidCollection().GetContract(contract) && !ContractText(contract).empty()) {
-        table_.Deal().ShowContractAtDeclarer(contract, dummy);
+        deal_.ShowContractAtDeclarer(contract, dummy);
     }
     const int declarer = PartnerOf(dummy);
     Player* declaring = session->GetPlayer(declarer);
@@ -78,7 +88,7 @@ void PlayPart::SetLeader(Direction leader, Direction dummy) {
         // The user's partner is a robot: the user plays the robot's cards as declarer.
         session->SetDummyInsteadDeclarerFlag(true);
         session->SetDummyInsteadDeclarer(1);
-        table_.Spades().ShowDummyInsteadDeclarer(dummy);
+        spades_.ShowDummyInsteadDeclarer(dummy);
         PostBox("You have now become the declarer. Please play the hand.", "Quillory");
     }
 }
@@ -93,10 +103,10 @@ void PlayPart::SetCurrentDirection(Direction direction) {
         for (int position = 0; position < 4; ++position) {
             table_.turn_indicators().Hide(position, table_.paint_items());
         }
-        table_.Deal().set_previous_turn(-1);
+        deal_.set_previous_turn(-1);
         return;
     }
-    table_.Deal().MoveTurnIndicator(direction);
+    deal_.MoveTurnIndicator(direction);
     HandleTurnToPlay(direction);
 }
 
@@ -120,15 +130,15 @@ void PlayPart::HandleTurnToPlay(Direction direction) {
             return;
         }
         table_.PlaySoundEvent("qlPlayCard");
-        if (!table_.Deal().last_trick() &&
+        if (!deal_.last_trick() &&
             ((!table_.TeacherControl() && !session->GetDeclarerReplacedFlag()) ||
              table_.teacher_state().teacher_mode)) {
             hand->Enable(1);
-            table_.Claims().EnableClaimButton(true);
+            claims_.EnableClaimButton(true);
         }
         // The single card left of the last trick is played for the player, as every card is in
         // automatic play: chosen once.
-        if (table_.Deal().last_trick() || (table_.RoomFlags() & kAutomaticPlay) != 0) {
+        if (deal_.last_trick() || (table_.RoomFlags() & kAutomaticPlay) != 0) {
             ChooseAutomaticCard(position);
         }
     };
@@ -145,7 +155,7 @@ void PlayPart::HandleTurnToPlay(Direction direction) {
         prepare(dummy);
     }
     if ((table_.RoomFlags() & kDirectorRoom) != 0) {
-        table_.Claims().EnableClaimButton(true);
+        claims_.EnableClaimButton(true);
     }
 }
 
@@ -170,14 +180,14 @@ void PlayPart::EnableTurnHand(Direction direction) {
     if (table_.teacher_state().teacher_mode && (mode == KibitzAll || mode == KibitzSeated) &&
         !table_.TeacherControl()) {
         hand->Enable(1);
-        table_.Claims().EnableClaimButton(true);
+        claims_.EnableClaimButton(true);
         return;
     }
     const int dummy = game->GetDummy();
     if (session->GetDummyInsteadDeclarerFlag() && session->GetMyDirection() == dummy &&
         (direction == dummy || direction == PartnerOf(dummy))) {
         hand->Enable(1);
-        table_.Claims().EnableClaimButton(true);
+        claims_.EnableClaimButton(true);
     }
 }
 
@@ -238,18 +248,18 @@ void PlayPart::AddCard(Direction direction, const Card& card) {
     view.Show(seats[position].played_card, true);
     if (!play.IsFinished() && in_trick == 0) {
         view.SetTimer(kTrickShownTimer, kTrickShownMilliseconds);
-        table_.Claims().OnTrickEnded();
+        claims_.OnTrickEnded();
     }
-    table_.Claims().EnableClaimButton(false);
-    table_.Undo().ButtonAfterCard(direction, in_trick == 1);
+    claims_.EnableClaimButton(false);
+    above_.ButtonAfterCard(direction, in_trick == 1);
     RemoveCard(direction, card);
     if (play.GetTrickNumber() == Playing::kTricks - 1 && in_trick >= 1) {
-        table_.Deal().SetLastTrick(true);
+        deal_.SetLastTrick(true);
     }
-    if (table_.Deal().last_trick() || play.IsFinished()) {
-        table_.Undo().SetUndoEnabled(false);
+    if (deal_.last_trick() || play.IsFinished()) {
+        above_.SetUndoEnabled(false);
     }
-    table_.Convention().FocusChatUnlessCardShown();
+    convention_.FocusChatUnlessCardShown();
     log.Add(DebugStep, "Tabula - AddCard end %s Card:%d", DirectionName(direction),
             card.GetValue());
 }
@@ -312,8 +322,7 @@ void PlayPart::LowerRefusedCard(int position, int16_t card) {
     }
     control->UndoCard();
     // The hand is laid out anew, still to be played from.
-    table_.Deal().SetSingleHand(static_cast<Direction>(table_.seat_map().DirectionAt(position)),
-                                true);
+    deal_.SetSingleHand(static_cast<Direction>(table_.seat_map().DirectionAt(position)), true);
     control->Enable(1);
 }
 
@@ -330,7 +339,7 @@ void PlayPart::ShowDummy(Direction dummy) {
     const int me = session->GetMyDirection();
     const int position = table_.seat_map().PositionOf(dummy);
     if (seated && me == dummy) {
-        table_.Undo().SetUndoEnabled(false);
+        above_.SetUndoEnabled(false);
     }
     Contract contract;
     if (game->GetBidCollection().GetContract(contract)) {
@@ -339,32 +348,31 @@ void PlayPart::ShowDummy(Direction dummy) {
             game->SortDummyHand(dummy, order);
         }
     }
-    table_.Deal().SetSingleHand(dummy, false);
-    table_.Deal().ShowFaces(position);
+    deal_.SetSingleHand(dummy, false);
+    deal_.ShowFaces(position);
     if (seated && me == dummy) {
         ShowDummyHands(dummy);
     }
     if (WatchDirection(mode) == dummy) {
-        table_.Deal().ShowFaces(table_.seat_map().PositionOf(PartnerOf(dummy)));
+        deal_.ShowFaces(table_.seat_map().PositionOf(PartnerOf(dummy)));
     }
 }
 
 void PlayPart::ShowDummyHands(Direction dummy) {
     SeatRecords& seats = table_.seats();
-    table_.Deal().ShowFaces(kTop);
+    deal_.ShowFaces(kTop);
     if (IHand* own = seats[kBottom].hand.get()) {
-        own->SetCardSpacing(table_.Deal().FaceSpacing(kBottom));
+        own->SetCardSpacing(deal_.FaceSpacing(kBottom));
         own->ShowCtrl(1);
     }
     const Player* declarer = table_.Session()->GetPlayer(PartnerOf(dummy));
-    const bool all_four =
-        table_.Deal().show_all_hands() && (declarer == nullptr || !declarer->IsRobot());
+    const bool all_four = deal_.show_all_hands() && (declarer == nullptr || !declarer->IsRobot());
     for (const int side : {kLeft, kRight}) {
         if (IHand* hand = seats[side].hand.get()) {
             hand->ShowCards(0);
         }
         if (table_.teacher_state().teacher_mode || all_four) {
-            table_.Deal().ShowFaces(side);
+            deal_.ShowFaces(side);
         }
     }
 }

@@ -15,13 +15,33 @@ class Card;
 
 namespace table {
 
+class ChatPart;
+class ClaimsPart;
+class ConventionPart;
+class DealPart;
+class HeartsPart;
+class ResultsPart;
+class SpadesPart;
+
 // The play of the cards: the lead, the hand whose card is due, the cards on the felt, the trick
 // counts, the dummy and the automatic card; the window's timers that run the deal's work (the
 // main work, the turn to call and its sound, the trick shown); the game clock of a money table
 // and the content page between rounds.
 class PlayPart {
   public:
-    explicit PlayPart(TableContext& table);
+    // What the play has the parts above it do: the Undo button after a card, or enabled.
+    class Listener {
+      public:
+        virtual void ButtonAfterCard(Direction player, bool lead) = 0;
+        virtual void SetUndoEnabled(bool enabled) = 0;
+
+      protected:
+        ~Listener() = default;
+    };
+
+    PlayPart(TableContext& table, ChatPart& chat, ConventionPart& convention, ResultsPart& results,
+             ClaimsPart& claims, SpadesPart& spades, DealPart& deal, HeartsPart& hearts,
+             Listener& above);
 
     void SetLeader(Direction leader, Direction dummy);
     // The turn to play moves to `direction`; at the end of the play no turn shows.
@@ -77,6 +97,14 @@ class PlayPart {
     bool EndDeal();
 
     TableContext& table_;
+    ChatPart& chat_;
+    ConventionPart& convention_;
+    ResultsPart& results_;
+    ClaimsPart& claims_;
+    SpadesPart& spades_;
+    DealPart& deal_;
+    HeartsPart& hearts_;
+    Listener& above_;
     int automatic_card_ = -1;
     std::optional<TableGuard> automatic_card_game_;
     // The game whose skip was asked for.

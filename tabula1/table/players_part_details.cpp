@@ -57,7 +57,7 @@ bool PlayersPart::AcceptNewPlayer(const std::string& name, Direction direction,
     // The question runs its dialog after the notice, never inside it; the answer goes to the
     // session that asked, while the table lasts.
     table_.HandOver().Post([this, guard = table_.Guard(), player, direction] {
-        const TableEnding& ending = table_.Leaving().ending();
+        const TableEnding& ending = leaving_.ending();
         if (!guard.SameSession() || ending.ended()) {
             return;
         }
@@ -123,7 +123,7 @@ bool PlayersPart::ShowPlayerDetails(const Player* player, bool view_only, bool a
         details.is_friend = before == Mark::kFriend;
         details.undesirable = before == Mark::kUndesirable;
     }
-    TableEnding& ending = table_.Leaving().ending();
+    TableEnding& ending = leaving_.ending();
     {
         // The exiting flag is read, never cleared: leaving goes on.
         const TableEnding::Hold hold = ending.Lock();

@@ -9,7 +9,6 @@
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/leave_rules.h"
 #include "tabula1/table/leaving_part.h"
-#include "tabula1/table/options_part.h"
 #include "tabula1/table/players_part.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
@@ -56,13 +55,13 @@ void PlayersPart::ChangeKibitzMode(KibitzMode mode, bool flag, Direction directi
         log.Add(DebugError, "ChangeKibitzMode - no own record");
         return;
     }
-    TableEnding& ending = table_.Leaving().ending();
+    TableEnding& ending = leaving_.ending();
     const KibitzMode current = me->GetKibitzMode();
     if (current == KibitzSeated && mode != KibitzSeated) {
         log.Add(DebugNotice, "ChangeKibitzMode - become kibitzer %d", static_cast<int>(mode));
         ending.SetModeSwitchPending(true);
-        table_.Leaving().ClearSeats();
-        table_.Deal().ShowCallBox(false);
+        leaving_.ClearSeats();
+        deal_.ShowCallBox(false);
         table_.View().Show(kSideTab, false);
         table_.View().Invalidate(0, 0, INT_MAX, INT_MAX);
         session->LeaveTableReq(false);
@@ -77,7 +76,7 @@ void PlayersPart::ChangeKibitzMode(KibitzMode mode, bool flag, Direction directi
         unsigned long joined = 0;
         if (ask_approval) {
             log.Add(DebugNotice, "ChangeKibitzMode - waiting for approval");
-            table_.Chat().PostSystemLine("Waiting for seating approval");
+            chat_.PostSystemLine("Waiting for seating approval");
             joined = session->JoinAsPlayerReq(direction, table_.UserName());
             if (joined == 0) {
                 table_.Fire(
@@ -99,15 +98,15 @@ void PlayersPart::ChangeKibitzMode(KibitzMode mode, bool flag, Direction directi
         session->GetMyPlayer()->SetKibitzMode(mode);
         if (joined != 0) {
             log.Add(DebugError, "ChangeKibitzMode - failed to join - leave table");
-            table_.Deal().ShowCallBox(false);
-            table_.Leaving().RaiseLeaveTable();
+            deal_.ShowCallBox(false);
+            leaving_.RaiseLeaveTable();
         }
         return;
     }
     session->ChangeKibitzModeReq(mode, flag);
     me->SetKibitzMode(mode);
     session->SetKibitzMode(mode);
-    table_.Deal().SetHandCards();
+    deal_.SetHandCards();
     GameC* game = session->GetGame();
     const int dummy = game != nullptr ? game->GetDummy() : -1;
     const int before = table::WatchDirection(current);
@@ -116,7 +115,7 @@ void PlayersPart::ChangeKibitzMode(KibitzMode mode, bool flag, Direction directi
                                     ((before == dummy && after == table::PartnerOf(dummy)) ||
                                      (before == table::PartnerOf(dummy) && after == dummy));
     if (!declarer_and_dummy) {
-        table_.Deal().HideSitButtons();
+        deal_.HideSitButtons();
         seat_offer_ = false;
     }
 }
@@ -179,7 +178,7 @@ void PlayersPart::OnDeclarerGoneTimer() {
         }
         return;
     }
-    if (declarer != nullptr || table_.Deal().all_hands_seen() || !seated) {
+    if (declarer != nullptr || deal_.all_hands_seen() || !seated) {
         return;
     }
     const TableGuard guard = table_.Guard();
@@ -200,7 +199,7 @@ void PlayersPart::TakeOverDeclarer(Direction dummy) {
     TableC* session = table_.Session();
     session->SetDummyInsteadDeclarerFlag(true);
     session->SetDummyInsteadDeclarer(1);
-    table_.Spades().ShowDummyInsteadDeclarer(dummy);
+    spades_.ShowDummyInsteadDeclarer(dummy);
     table_.View().MessageBox(kTakenOverText, table_.Caption(), TableView::Buttons::Ok);
 }
 

@@ -6,7 +6,6 @@
 
 #include "outside/logging/logging.h"
 #include "tabula1/engine/session/table_c.h"
-#include "tabula1/table/money_part.h"
 #include "tabula1/table/results_part.h"
 
 // Each board's block is built from its results when every compared table has played it.

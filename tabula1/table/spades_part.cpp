@@ -5,15 +5,12 @@
 #include "outside/logging/logging.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/session/table_c.h"
-#include "tabula1/table/deal_part.h"
 #include "tabula1/table/on_paint_items.h"
-#include "tabula1/table/play_part.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/table_view.h"
-#include "tabula1/table/undo_part.h"
 
 using namespace table;
 
@@ -33,7 +30,7 @@ constexpr int kFinalPeriod = 60000;
 
 namespace table {
 
-SpadesPart::SpadesPart(TableContext& table) : table_(table) {}
+SpadesPart::SpadesPart(TableContext& table, Listener& above) : table_(table), above_(above) {}
 
 void SpadesPart::StoreSpadesBet(int direction, int bet) {
     const int position = table_.seat_map().PositionOf(direction);
@@ -165,7 +162,7 @@ void SpadesPart::ShowBetTurn() {
     if (SpadesBetBox* bet_box = table_.Dialogs().spades_bet_box) {
         bet_box->OnShowCards();
     }
-    table_.Deal().ShowCallBox(true);
+    above_.ShowCallBox(true);
 }
 
 void SpadesPart::ShowDummyInsteadDeclarer(Direction dummy) {
@@ -176,11 +173,11 @@ void SpadesPart::ShowDummyInsteadDeclarer(Direction dummy) {
             const Direction next = trick->GetNextDirection();
             const auto declarer = static_cast<Direction>(table::PartnerOf(dummy));
             if (next == dummy || next == declarer) {
-                table_.Play().EnableTurnHand(next);
+                above_.EnableTurnHand(next);
             }
         }
     }
-    table_.Undo().SetUndoEnabled(true);
+    above_.SetUndoEnabled(true);
 }
 
 void SpadesPart::RunSpadesBoardSheet() {

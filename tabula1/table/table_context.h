@@ -40,23 +40,6 @@ namespace table {
 // The generations of the window counted by `window` and of the open `session` (none when null).
 TableGeneration GenerationOf(uint64_t window, const TableC* session);
 
-class ChatPart;
-class ClaimsPart;
-class ConventionPart;
-class DealPart;
-class HeartsPart;
-class LeavingPart;
-class MoneyPart;
-class OpeningPart;
-class OptionsPart;
-class PlayersPart;
-class PlayPart;
-class ResultsPart;
-class SpadesPart;
-class TeachingPart;
-class UndoPart;
-class VideoPart;
-
 // What a topic of the table control may ask of the table: the window it draws through and the
 // window's dialogs, the open session and its game, the edition and the opening parameters, the
 // log, the hand-over to the window thread, sounds, the control's events, the guard for nested
@@ -123,24 +106,6 @@ class TableContext {
     virtual std::array<std::string, 4>& seat_names() = 0;
     // Whether the user teaches this table, and what the teacher set for the others.
     virtual TeacherState& teacher_state() = 0;
-
-    // The topics of the table.
-    virtual ChatPart& Chat() = 0;
-    virtual ClaimsPart& Claims() = 0;
-    virtual ConventionPart& Convention() = 0;
-    virtual VideoPart& Video() = 0;
-    virtual ResultsPart& Results() = 0;
-    virtual MoneyPart& Money() = 0;
-    virtual TeachingPart& Teaching() = 0;
-    virtual HeartsPart& Hearts() = 0;
-    virtual SpadesPart& Spades() = 0;
-    virtual UndoPart& Undo() = 0;
-    virtual PlayersPart& Players() = 0;
-    virtual LeavingPart& Leaving() = 0;
-    virtual OptionsPart& Options() = 0;
-    virtual OpeningPart& Opening() = 0;
-    virtual DealPart& Deal() = 0;
-    virtual PlayPart& Play() = 0;
 
     // The sessions the table holds: the chat session of the open session opened afresh (the
     // earlier one ended, the new one given the session's own record) or dropped; the session

@@ -39,6 +39,22 @@ class RegistryKey;
 namespace table {
 
 struct TableParts;
+class ChatPart;
+class ClaimsPart;
+class ConventionPart;
+class DealPart;
+class HeartsPart;
+class LeavingPart;
+class MoneyPart;
+class OpeningPart;
+class OptionsPart;
+class PlayersPart;
+class PlayPart;
+class ResultsPart;
+class SpadesPart;
+class TeachingPart;
+class UndoPart;
+class VideoPart;
 
 // What the table control is given from outside; tests replace each.
 struct TableServices {
@@ -138,22 +154,23 @@ class TableCore : public TableContext, public TableGuard::Source {
     std::array<std::string, 4>& seat_names() override { return seat_names_; }
     TeacherState& teacher_state() override { return teacher_state_; }
 
-    ChatPart& Chat() override;
-    ClaimsPart& Claims() override;
-    ConventionPart& Convention() override;
-    VideoPart& Video() override;
-    ResultsPart& Results() override;
-    MoneyPart& Money() override;
-    TeachingPart& Teaching() override;
-    HeartsPart& Hearts() override;
-    SpadesPart& Spades() override;
-    UndoPart& Undo() override;
-    PlayersPart& Players() override;
-    LeavingPart& Leaving() override;
-    OptionsPart& Options() override;
-    OpeningPart& Opening() override;
-    DealPart& Deal() override;
-    PlayPart& Play() override;
+    // The topic parts, in which the operations do their work.
+    ChatPart& Chat();
+    ClaimsPart& Claims();
+    ConventionPart& Convention();
+    VideoPart& Video();
+    ResultsPart& Results();
+    MoneyPart& Money();
+    TeachingPart& Teaching();
+    HeartsPart& Hearts();
+    SpadesPart& Spades();
+    UndoPart& Undo();
+    PlayersPart& Players();
+    LeavingPart& Leaving();
+    OptionsPart& Options();
+    OpeningPart& Opening();
+    DealPart& Deal();
+    PlayPart& Play();
 
     void OpenChat() override;
     void DropChat() override;

@@ -9,8 +9,10 @@
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/claims_part.h"
+#include "tabula1/table/convention_part.h"
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/on_paint_items.h"
+#include "tabula1/table/play_part.h"
 #include "tabula1/table/seat_records.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
@@ -38,7 +40,15 @@ constexpr const char* kInControlNotice = "You are now controlling the bidding an
 
 namespace table {
 
-TeachingPart::TeachingPart(TableContext& table) : table_(table) {}
+TeachingPart::TeachingPart(TableContext& table, ChatPart& chat, ConventionPart& convention,
+                           ClaimsPart& claims, DealPart& deal, PlayPart& play, UndoPart& undo)
+    : table_(table),
+      chat_(chat),
+      convention_(convention),
+      claims_(claims),
+      deal_(deal),
+      play_(play),
+      undo_(undo) {}
 
 void TeachingPart::Reset() {
     take_control_caption_ = true;
@@ -69,9 +79,9 @@ void TeachingPart::ChangeTeacherControl(bool take) {
     table_.View().SetTimer(kTeacherTimer, kTeacherMilliseconds);
     table_.View().Enable(kUndo, false);
     table_.teacher_state().frozen = true;
-    table_.Claims().EnableClaimButton(table_.Claims().claim_enabled());
+    claims_.EnableClaimButton(claims_.claim_enabled());
     SetAllHandsEnabled(false);
-    table_.Deal().HideCallBoxKeepingMark();
+    deal_.HideCallBoxKeepingMark();
     if (table_.Dialogs().wait != nullptr) {
         table_.Dialogs().wait->ShowCentred("       Please wait...");
     }
@@ -88,15 +98,15 @@ void TeachingPart::OnTeacherTimer() {
     table_.paint_items().RemoveText("", kTeacherNotice, kBoldWeight, kNoticeHeight);
     if (in_control) {
         table_.paint_items().AddText(kInControlNotice, kTeacherNotice, kBoldWeight, kNoticeHeight);
-        if (table_.Undo().enabled()) {
+        if (undo_.enabled()) {
             table_.View().Enable(kUndo, true);
         }
         table_.teacher_state().frozen = false;
-        table_.Claims().EnableClaimButton(table_.Claims().claim_enabled());
+        claims_.EnableClaimButton(claims_.claim_enabled());
         if (playing) {
             SetAllHandsEnabled(true);
         } else if (game != nullptr && mode == KibitzAll) {
-            table_.Deal().ShowCallBox(true);
+            deal_.ShowCallBox(true);
         } else if (game != nullptr && mode == KibitzSeated) {
             SetLegalCallsFromAuction();
         }
@@ -108,12 +118,12 @@ void TeachingPart::OnTeacherTimer() {
             table_.View().Enable(kUndo, false);
             table_.teacher_state().frozen = true;
         } else if (mode == KibitzSeated) {
-            if (table_.Undo().enabled() && !(playing && me == dummy)) {
+            if (undo_.enabled() && !(playing && me == dummy)) {
                 table_.View().Enable(kUndo, true);
             }
             table_.teacher_state().frozen = false;
         }
-        table_.Claims().EnableClaimButton(table_.Claims().claim_enabled());
+        claims_.EnableClaimButton(claims_.claim_enabled());
         if (playing) {
             SetAllHandsEnabled(false);
             const int next = game->GetPlaying().GetNextPlayer();
@@ -128,7 +138,7 @@ void TeachingPart::OnTeacherTimer() {
                 }
             }
         } else if (game != nullptr && mode == KibitzAll) {
-            table_.Deal().ShowCallBox(false);
+            deal_.ShowCallBox(false);
         } else if (game != nullptr && mode == KibitzSeated) {
             SetLegalCallsFromAuction();
         }
@@ -151,26 +161,26 @@ void TeachingPart::TeacherBlockFlagReceive(bool blocked) {
 void TeachingPart::ApplyStudentBlock(bool blocked) {
     table_.teacher_state().blocked_by_teacher = blocked;
     if (blocked) {
-        table_.Chat().PostSystemLine("The teacher is now controlling the bidding and play");
+        chat_.PostSystemLine("The teacher is now controlling the bidding and play");
         table_.paint_items().RemoveText("", kTeacherNotice, kBoldWeight, kNoticeHeight);
         table_.paint_items().AddText(kStudentNotice, kTeacherNotice, kBoldWeight, kNoticeHeight);
-        if (table_.Undo().enabled()) {
+        if (undo_.enabled()) {
             table_.View().Enable(kUndo, false);
         }
         table_.teacher_state().frozen = true;
-        table_.Claims().EnableClaimButton(table_.Claims().claim_enabled());
-        table_.Deal().HideCallBoxKeepingMark();
+        claims_.EnableClaimButton(claims_.claim_enabled());
+        deal_.HideCallBoxKeepingMark();
         SetAllHandsEnabled(false);
         return;
     }
-    table_.Chat().PostSystemLine("You can now bid and play as usual.");
+    chat_.PostSystemLine("You can now bid and play as usual.");
     table_.paint_items().RemoveText("", kTeacherNotice, kBoldWeight, kNoticeHeight);
-    if (table_.Undo().enabled()) {
+    if (undo_.enabled()) {
         table_.View().Enable(kUndo, true);
     }
     table_.teacher_state().frozen = false;
-    table_.Claims().EnableClaimButton(table_.Claims().claim_enabled());
-    table_.Deal().ShowCallBoxByMark();
+    claims_.EnableClaimButton(claims_.claim_enabled());
+    deal_.ShowCallBoxByMark();
     GameC* game = table_.Session() != nullptr ? table_.Session()->GetGame() : nullptr;
     if (game == nullptr || !game->GetBidCollection().IsComplete()) {
         return;

@@ -62,7 +62,7 @@ void TeachingPart::ShowTeacherMenu() {
             TeacherSkipHand();
             break;
         case kSetCardCommand:
-            table_.Convention().TeacherShowConventionCard();
+            convention_.TeacherShowConventionCard();
             break;
         default:
             break;
@@ -73,7 +73,7 @@ void TeachingPart::TeacherSkipHand() {
     if (table_.Session() == nullptr || table_.Session()->GetGame() == nullptr) {
         return;
     }
-    table_.Play().AskToSkipHand(2);
+    play_.AskToSkipHand(2);
     ShowExposedNotice(false);
 }
 
@@ -128,7 +128,7 @@ void TeachingPart::AcceptExposeAll(bool exposed, bool announce) {
     }
     exposed_all_ = exposed;
     if (announce) {
-        table_.Chat().PostSystemLine(
+        chat_.PostSystemLine(
             exposed ? "The teacher has exposed all the hands so you can see all the cards"
                     : "The teacher has returned to normal play - the hands are no "
                       "longer exposed.");
@@ -140,7 +140,7 @@ void TeachingPart::AcceptExposeAll(bool exposed, bool announce) {
         if (table_.Session()->GetPlayer(direction) == nullptr) {
             break;
         }
-        table_.Deal().SetSingleHand(static_cast<Direction>(direction), exposed);
+        deal_.SetSingleHand(static_cast<Direction>(direction), exposed);
     }
 }
 

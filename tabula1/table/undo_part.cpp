@@ -24,7 +24,9 @@ using namespace table;
 
 namespace table {
 
-UndoPart::UndoPart(TableContext& table) : table_(table) {}
+UndoPart::UndoPart(TableContext& table, ChatPart& chat, ClaimsPart& claims, DealPart& deal,
+                   PlayPart& play)
+    : table_(table), chat_(chat), claims_(claims), deal_(deal), play_(play) {}
 
 int UndoPart::SeatsAfter(int from, int to) {
     return ((to - from) % 4 + 4) % 4;
@@ -207,7 +209,7 @@ void UndoPart::OnUndoButton() {
             const int bidder = game->GetLastBidder();
             me = static_cast<Direction>(bidder >= 0 ? bidder : dealer);
         } else {
-            const int previous_turn = table_.Deal().previous_turn();
+            const int previous_turn = deal_.previous_turn();
             const int turn = previous_turn >= 0
                                  ? previous_turn
                                  : auction.GetNextBidder(static_cast<Direction>(dealer));
@@ -289,8 +291,7 @@ void UndoPart::OnAskedUndo(Direction asker, bool call_undo, int trick_number) {
             (for_declarer && me != dummy)) {
             log.Add(DebugStep, "Tabula - OnAskedUndo Partner requested undo");
             if (table_.RoomFlags() == 0) {
-                table_.Chat().PostSystemLine(
-                    "Your partner has requested an undo. Please wait ... ");
+                chat_.PostSystemLine("Your partner has requested an undo. Please wait ... ");
             }
             if (IHand* own = table_.seats()[kBottom].hand.get()) {
                 own->Enable(0);
@@ -323,7 +324,7 @@ void UndoPart::OnAskedUndo(Direction asker, bool call_undo, int trick_number) {
     const TableGuard guard = table_.Guard();
     const uint64_t ended = questions_ended_;
     question_open_ = true;
-    const int result = question->Run(table_.Claims().QuestionName(asker), call_undo);
+    const int result = question->Run(claims_.QuestionName(asker), call_undo);
     if (!guard.Alive()) {
         return;
     }

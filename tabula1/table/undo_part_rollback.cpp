@@ -39,28 +39,27 @@ void UndoPart::UndoRejected(Direction answering, Direction asker, bool /*call_un
     table_.Log().Add(DebugStep, "Tabula - UndoRejected started");
     GameC* game = table_.Game();
     if (game != nullptr) {
-        table_.Play().HandleTurnToPlay(game->GetPlaying().GetNextPlayer());
+        play_.HandleTurnToPlay(game->GetPlaying().GetNextPlayer());
         const int me = table_.Session()->GetMyDirection();
         const bool tournament = table_.Edition().tournament();
         const std::string name = table_.Edition().money() && !tournament
-                                     ? table_.Claims().QuestionName(answering)
+                                     ? claims_.QuestionName(answering)
                                  : engine::IsDirection(answering) ? DirectionName(answering)
                                                                   : "";
         const std::string rejected_by = "Undo was rejected by " + name;
         if (asker == me) {
             if (answering == asker) {
-                table_.Chat().PostSystemLine("Undo was rejected by Robot");
+                chat_.PostSystemLine("Undo was rejected by Robot");
             } else if (static_cast<int>(answering) == -1) {
-                table_.Chat().PostSystemLine(
-                    "Undo rejected because another Undo is in progress.  ");
+                chat_.PostSystemLine("Undo rejected because another Undo is in progress.  ");
                 SetButton(true);
             } else {
-                table_.Chat().PostSystemLine(rejected_by);
+                chat_.PostSystemLine(rejected_by);
             }
         } else {
             const int partner = table::PartnerOf(me);
             if (!(tournament && asker == partner)) {
-                table_.Chat().PostSystemLine(rejected_by);
+                chat_.PostSystemLine(rejected_by);
             }
             UndoQuestion* question = table_.Dialogs().undo_question;
             if (answering == partner && question_open_ && question != nullptr) {
@@ -83,7 +82,7 @@ void UndoPart::UndoAccepted(Direction asker, bool call_undo, Direction answering
     if (static_cast<int>(answering) == -1) {
         table_.View().KillTimer(kTrickShownTimer);
     }
-    table_.Deal().ShowCallBox(false);
+    deal_.ShowCallBox(false);
     const KibitzMode mode = table_.GrantedKibitzMode();
     const bool teacher_acting =
         table_.teacher_state().teacher_mode &&
@@ -117,7 +116,7 @@ void UndoPart::UndoCalls(GameC& game, Direction undoer) {
         auction.RemoveLastBid();
     }
     // The history is laid out again from the auction as it now stands.
-    table_.Deal().ReplayAuction(game);
+    deal_.ReplayAuction(game);
     const Direction next = auction.GetNextBidder(dealer);
     const KibitzMode mode = table_.GrantedKibitzMode();
     const bool seated = mode == KibitzSeated;
@@ -138,12 +137,12 @@ void UndoPart::UndoCalls(GameC& game, Direction undoer) {
                                   static_cast<int16_t>(doubling));
         }
         if (!table_.TeacherControl() || (teacher_mode && seated && own)) {
-            table_.Deal().ShowCallBox(true);
+            deal_.ShowCallBox(true);
         }
-        table_.Deal().MarkCallBoxShown();
+        deal_.MarkCallBoxShown();
     }
-    table_.Deal().ClearContractPictures();
-    table_.Deal().MoveCallTurn(next);
+    deal_.ClearContractPictures();
+    deal_.MoveCallTurn(next);
 }
 
 void UndoPart::UndoCards(GameC& game, Direction undoer) {
@@ -197,25 +196,25 @@ void UndoPart::UndoCards(GameC& game, Direction undoer) {
             view.Show(seats[position].played_card, false);
         }
         if (seat == dummy && table_.Edition().bridge()) {
-            table_.Play().ShowDummy(seat);
+            play_.ShowDummy(seat);
         } else {
-            table_.Deal().SetSingleHand(seat, false);
+            deal_.SetSingleHand(seat, false);
         }
     }
     if (reopened && !undone.empty()) {
         if (!table_.Edition().bridge()) {
             for (const Direction seat : {North, West, South, East}) {
-                table_.Deal().UpdateTrickScore(seat, play.GetTricksOf(seat));
+                deal_.UpdateTrickScore(seat, play.GetTricksOf(seat));
             }
         } else {
-            table_.Deal().UpdateTrickScore(North, play.GetTricksNS());
-            table_.Deal().UpdateTrickScore(West, play.GetTricksEW());
+            deal_.UpdateTrickScore(North, play.GetTricksNS());
+            deal_.UpdateTrickScore(West, play.GetTricksEW());
         }
     }
     const Trick* current = play.IsFinished() ? nullptr : play.GetTrick(play.GetTrickNumber());
-    table_.Deal().SetLastTrick(play.GetTrickNumber() == Playing::kTricks - 1 &&
-                               current != nullptr && current->GetCardCount() >= 1);
-    table_.Play().SetCurrentDirection(play.GetNextPlayer());
+    deal_.SetLastTrick(play.GetTrickNumber() == Playing::kTricks - 1 && current != nullptr &&
+                       current->GetCardCount() >= 1);
+    play_.SetCurrentDirection(play.GetNextPlayer());
 }
 
 }  // namespace table

@@ -26,6 +26,23 @@
 
 namespace table {
 
+class ChatPart;
+class ClaimsPart;
+class ConventionPart;
+class DealPart;
+class HeartsPart;
+class LeavingPart;
+class MoneyPart;
+class OpeningPart;
+class OptionsPart;
+class PlayersPart;
+class PlayPart;
+class ResultsPart;
+class SpadesPart;
+class TeachingPart;
+class UndoPart;
+class VideoPart;
+
 // A table for one topic part at a time, without a window: a recording view, dialogs a test
 // sets, a session a test opens on a channel that records what is sent, and the real parts.
 // Sounds, events and what the outside opens are written as lines.
@@ -107,22 +124,23 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     IBoardX* board() override { return nullptr; }
     GUIkibitzer& kibitzers() override { return kibitzer_list; }
     std::array<std::string, 4>& seat_names() override { return names; }
-    ChatPart& Chat() override;
-    ClaimsPart& Claims() override;
-    ConventionPart& Convention() override;
-    VideoPart& Video() override;
-    ResultsPart& Results() override;
-    MoneyPart& Money() override;
-    TeachingPart& Teaching() override;
-    HeartsPart& Hearts() override;
-    SpadesPart& Spades() override;
-    UndoPart& Undo() override;
-    PlayersPart& Players() override;
-    LeavingPart& Leaving() override;
-    OptionsPart& Options() override;
-    OpeningPart& Opening() override;
-    DealPart& Deal() override;
-    PlayPart& Play() override;
+    // The real parts.
+    ChatPart& Chat();
+    ClaimsPart& Claims();
+    ConventionPart& Convention();
+    VideoPart& Video();
+    ResultsPart& Results();
+    MoneyPart& Money();
+    TeachingPart& Teaching();
+    HeartsPart& Hearts();
+    SpadesPart& Spades();
+    UndoPart& Undo();
+    PlayersPart& Players();
+    LeavingPart& Leaving();
+    OptionsPart& Options();
+    OpeningPart& Opening();
+    DealPart& Deal();
+    PlayPart& Play();
     TeacherState& teacher_state() override { return teacher; }
     // As the table: a new chat session on the open session's channel, dropped, and the session
     // forgotten after its log line.
