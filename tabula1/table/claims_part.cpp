@@ -17,7 +17,7 @@
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/table_view.h"
 
-using namespace table;
+namespace table {
 
 namespace {
 
@@ -30,8 +30,6 @@ constexpr int kOwnSide = 2;
 constexpr const char* kReclaim = "A current trick has ended, please reclaim.";
 
 }  // namespace
-
-namespace table {
 
 ClaimsPart::ClaimsPart(TableContext& table, Listener& above) : table_(table), above_(above) {}
 

@@ -28,10 +28,10 @@
 #include "tabula1/table/table_settings.h"
 #include "tabula1/table/table_view.h"
 
-using namespace table;
-
 // The deal on the table: its start (or rebuilding in the middle), the four hands, the board
 // panel and the contract picture.
+
+namespace table {
 
 namespace {
 
@@ -41,8 +41,6 @@ constexpr float kLargeSuitGap = 0.2F;
 constexpr float kSmallSuitGap = 0.8F;
 
 }  // namespace
-
-namespace table {
 
 DealPart::DealPart(TableContext& table, ChatPart& chat, ConventionPart& convention,
                    ResultsPart& results, ClaimsPart& claims, SpadesPart& spades, Listener& above)
@@ -178,7 +176,7 @@ void DealPart::PostNewDealNotice(GameC* game) {
     if (board_id >= 0 && board_id == announced_board_) {
         return;
     }
-    chat_.OnChat("", "", chat_display::kSystemLine, "New deal has started.");
+    chat_.OnChat("", "", table::kChatSystemLine, "New deal has started.");
     new_deal_notice_ = false;
     announced_board_ = board_id;
 }

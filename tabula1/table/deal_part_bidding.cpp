@@ -17,10 +17,10 @@
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/table_view.h"
 
-using namespace table;
-
 // The auction on the table: the bidding history, the turn to call, the bidding box and the
 // explanations asked and given.
+
+namespace table {
 
 namespace {
 
@@ -28,8 +28,6 @@ const char* const kClickForExplanation = "Click to get explanation";
 const char* const kWaitingForExplanation = "Waiting for explanation...";
 
 }  // namespace
-
-namespace table {
 
 void DealPart::ReplayAuction(GameC& game) {
     TableC& session = *table_.Session();
@@ -294,7 +292,7 @@ void DealPart::AcceptBidExplanation(const std::string& text, int number, Directi
     }
     table_.PlaySoundEvent("qlExplain");
     table_.auctrail().SetHoverText(number, text, 10);
-    chat_.OnChat("", "", chat_display::kSystemLine, text);
+    chat_.OnChat("", "", table::kChatSystemLine, text);
 }
 
 }  // namespace table

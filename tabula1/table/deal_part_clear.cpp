@@ -13,17 +13,15 @@
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_view.h"
 
-using namespace table;
-
 // Clearing what belongs to a deal from the table.
+
+namespace table {
 
 namespace {
 
 constexpr int kMinutesForContentPage = 3;
 
 }  // namespace
-
-namespace table {
 
 void DealPart::ClearTable(bool leave_form, bool round_finished) {
     const engine::Edition& edition = table_.Edition();

@@ -11,10 +11,10 @@
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_view.h"
 
-using namespace table;
-
 // The end of a deal on the table: the trick counts, the hands face down, the result listed and
 // the main work timer finishing the deal.
+
+namespace table {
 
 namespace {
 
@@ -22,8 +22,6 @@ constexpr int kTrickCountWeight = 700;
 constexpr int kTrickCountHeight = 15;
 
 }  // namespace
-
-namespace table {
 
 void DealPart::ShowScore(const Contract& contract, Direction declarer, int result,
                          const CScore& score) {

@@ -21,7 +21,7 @@
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_view.h"
 
-using namespace table;
+namespace table {
 
 namespace {
 
@@ -35,8 +35,6 @@ std::array<int, 4> HeartsTotals(TableC& session) {
 }
 
 }  // namespace
-
-namespace table {
 
 HeartsPart::HeartsPart(TableContext& table, ChatPart& chat, ResultsPart& results, DealPart& deal,
                        MoneyPart& money, Listener& above)
@@ -57,7 +55,7 @@ void HeartsPart::StartHeartsPassing() {
         for (int position = 0; position < 4; ++position) {
             table_.turn_indicators().Hide(position, table_.paint_items());
         }
-        chat_.OnChat("", "", chat_display::kSystemLine, "New deal has started.");
+        chat_.OnChat("", "", table::kChatSystemLine, "New deal has started.");
         deal_.SetHandCards();
         table_.PlaySoundEvent("qlGameStarts");
         results_.SelectSidePage("Bids");
@@ -82,7 +80,7 @@ void HeartsPart::StartHeartsPassing() {
         if (const auto prompt = table::PromptOf(pass)) {
             table_.paint_items().RemoveBitmap(0, prompt->anchor);
             table_.paint_items().AddBitmap(prompt->picture, prompt->anchor);
-            chat_.OnChat("", "", chat_display::kSystemLine, prompt->line);
+            chat_.OnChat("", "", table::kChatSystemLine, prompt->line);
             if (seated && (table_.RoomFlags() & kAutomaticPlay) != 0) {
                 automatic_pass_ = true;
                 view.SetTimer(kMainWorkTimer, 500);
@@ -126,7 +124,7 @@ void HeartsPart::OnPassCards() {
     for (const int32_t card : *three) {
         above_.RemoveCard(me, Card(card));
     }
-    chat_.OnChat("", "", chat_display::kSystemLine, "Please wait for all players to pass cards.");
+    chat_.OnChat("", "", table::kChatSystemLine, "Please wait for all players to pass cards.");
 }
 
 void HeartsPart::ShowHeartsSum() {

@@ -19,7 +19,7 @@
 #include "tabula1/table/table_view.h"
 #include "tabula1/table/video_part.h"
 
-using namespace table;
+namespace table {
 
 namespace {
 
@@ -35,8 +35,6 @@ constexpr const char* kSessionLostText =
     "room.";
 
 }  // namespace
-
-namespace table {
 
 LeavingPart::LeavingPart(TableContext& table, ResultsPart& results, VideoPart& video,
                          DealPart& deal)

@@ -20,7 +20,7 @@
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_view.h"
 
-using namespace table;
+namespace table {
 
 namespace {
 
@@ -38,8 +38,6 @@ constexpr int kPanelCashDigits = 5;
 constexpr int kBalanceDigits = 6;
 
 }  // namespace
-
-namespace table {
 
 MoneyPart::MoneyPart(TableContext& table, ResultsPart& results, ClaimsPart& claims, DealPart& deal,
                      LeavingPart& leaving)

@@ -22,7 +22,7 @@
 #include "tabula1/table/table_view.h"
 #include "tabula1/table/teaching_part.h"
 
-using namespace table;
+namespace table {
 
 namespace {
 
@@ -53,8 +53,6 @@ const Lamp* LampOf(int speed) {
 }
 
 }  // namespace
-
-namespace table {
 
 OpeningPart::OpeningPart(TableContext& table, ResultsPart& results, ClaimsPart& claims,
                          DealPart& deal, LeavingPart& leaving, MoneyPart& money,

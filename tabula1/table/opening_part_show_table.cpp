@@ -27,17 +27,15 @@
 #include "tabula1/table/table_view.h"
 #include "tabula1/table/teaching_part.h"
 
-using namespace table;
-
 // ShowTable: the whole display rebuilt once the user joined, sat down or the seats changed.
+
+namespace table {
 
 namespace {
 
 const char* const kMoneySeatNames[4] = {"You", "LHO", "Partner", "RHO"};
 
 }  // namespace
-
-namespace table {
 
 void OpeningPart::ShowTable() {
     Logging& log = table_.Log();

@@ -24,7 +24,7 @@
 #include "tabula1/table/table_view.h"
 #include "tabula1/table/teaching_part.h"
 
-using namespace table;
+namespace table {
 
 namespace {
 
@@ -40,8 +40,6 @@ bool IsSeat(int direction) {
 }
 
 }  // namespace
-
-namespace table {
 
 OptionsPart::OptionsPart(TableContext& table, ChatPart& chat, DealPart& deal, PlayPart& play,
                          TeachingPart& teaching, PlayersPart& players)

@@ -27,9 +27,9 @@
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/table_view.h"
 
-using namespace table;
-
 // The play on the table: the lead, the turn to play, the cards on the felt and the dummy.
+
+namespace table {
 
 namespace {
 
@@ -67,7 +67,7 @@ void PlayPart::SetLeader(Direction leader, Direction dummy) {
             if (IHand* own = table_.HandOf(me)) {
                 own->Enable(1);
             }
-            chat_.OnChat("", "", chat_display::kSystemLine, "Please lead");
+            chat_.OnChat("", "", table::kChatSystemLine, "Please lead");
         }
     }
     EnableTurnHand(leader);
@@ -376,3 +376,5 @@ void PlayPart::ShowDummyHands(Direction dummy) {
         }
     }
 }
+
+}  // namespace table

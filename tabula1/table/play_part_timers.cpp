@@ -20,10 +20,10 @@
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/table_view.h"
 
-using namespace table;
-
 // The timers of the table window that run the deal's work on the window thread, the game clock
 // of a money table and the content page.
+
+namespace table {
 
 namespace {
 
@@ -222,3 +222,5 @@ void PlayPart::CloseContentPage() {
     deal_.set_minutes_left(0);
     content_page_.Close();
 }
+
+}  // namespace table

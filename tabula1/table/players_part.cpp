@@ -23,7 +23,7 @@
 #include "tabula1/table/table_view.h"
 #include "tabula1/table/teaching_part.h"
 
-using namespace table;
+namespace table {
 
 namespace {
 
@@ -36,8 +36,6 @@ constexpr int kExitPageDelay = 500;
 constexpr const char* kEjectedText = "You were ejected from the table !";
 
 }  // namespace
-
-namespace table {
 
 PlayersPart::PlayersPart(TableContext& table, ChatPart& chat, SpadesPart& spades, DealPart& deal,
                          LeavingPart& leaving, TeachingPart& teaching)

@@ -17,11 +17,11 @@
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_view.h"
 
-using namespace table;
-
 // The player-details dialog over a seat, a kibitzer, a seat request or a player picked in the
 // view of the room, which the View Lobby button asks for: the answer is kept and its dialog run
 // from timer 60, outside the session's delivery of the message.
+
+namespace table {
 
 namespace {
 
@@ -42,8 +42,6 @@ void FillPlayer(PlayerC& player, const std::string& user_name, const Record& rec
 }
 
 }  // namespace
-
-namespace table {
 
 bool PlayersPart::AcceptNewPlayer(const std::string& name, Direction direction,
                                   const PlayerForReqSt& request) {

@@ -18,10 +18,10 @@
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/table_view.h"
 
-using namespace table;
-
 // The user's seat and the seats' players: switching between playing and watching, the role
 // icons, and the dummy offered the hand of a declarer who left.
+
+namespace table {
 
 namespace {
 
@@ -42,8 +42,6 @@ constexpr const char* kTakenOverText =
     "Your partner is disconnected. You have now become the declarer. Please play the hand.";
 
 }  // namespace
-
-namespace table {
 
 void PlayersPart::ChangeKibitzMode(KibitzMode mode, bool flag, Direction direction,
                                    bool ask_approval) {

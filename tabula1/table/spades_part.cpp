@@ -12,7 +12,7 @@
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/table_view.h"
 
-using namespace table;
+namespace table {
 
 namespace {
 
@@ -27,8 +27,6 @@ constexpr int kSheetPeriod = 20000;
 constexpr int kFinalPeriod = 60000;
 
 }  // namespace
-
-namespace table {
 
 SpadesPart::SpadesPart(TableContext& table, Listener& above) : table_(table), above_(above) {}
 

@@ -19,10 +19,10 @@
 #include "tabula1/table/table_view.h"
 #include "tabula1/table/undo_part.h"
 
-using namespace table;
-
 // A teacher takes control of the students' bidding and play and gives it back; the students'
 // windows lock and unlock. The teacher asks for the next board by its identifier.
+
+namespace table {
 
 namespace {
 
@@ -37,8 +37,6 @@ constexpr const char* kStudentNotice = "Your teacher is now controlling the bidd
 constexpr const char* kInControlNotice = "You are now controlling the bidding and play.";
 
 }  // namespace
-
-namespace table {
 
 TeachingPart::TeachingPart(TableContext& table, ChatPart& chat, ConventionPart& convention,
                            ClaimsPart& claims, DealPart& deal, PlayPart& play, UndoPart& undo)

@@ -14,13 +14,13 @@
 #include "tabula1/table/table_view.h"
 #include "tabula1/table/teaching_part.h"
 
-using namespace table;
-
 // The teacher's menu of the Options button: the next board, exposing all hands, skipping the
 // hand and our convention card; and the answer to a board the teacher asked for. The teacher
 // exposes all hands to the students and returns to normal play; the server tells the students,
 // whose tables lay the hands out again. The Legend button: the legend of the edition and the
 // room, then the chat takes the focus.
+
+namespace table {
 
 namespace {
 
@@ -28,8 +28,6 @@ constexpr int kExposedNoticeHeight = 16;
 constexpr const char* kExposedNotice = "Hands are exposed.";
 
 }  // namespace
-
-namespace table {
 
 void TeachingPart::ShowTeacherMenu() {
     const TableView::MenuItems items{

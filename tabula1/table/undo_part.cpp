@@ -17,8 +17,6 @@
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/table_view.h"
 
-using namespace table;
-
 // The Undo button and the rules that enable it, the user's request and the other players'
 // question.
 

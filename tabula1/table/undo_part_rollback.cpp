@@ -20,9 +20,9 @@
 #include "tabula1/table/table_view.h"
 #include "tabula1/table/undo_part.h"
 
-using namespace table;
-
 // The answer to an undo: a rejection is told in the chat, an acceptance rolls the table back.
+
+namespace table {
 
 namespace {
 
@@ -32,8 +32,6 @@ int CardsPlayed(const Playing& play) {
 }
 
 }  // namespace
-
-namespace table {
 
 void UndoPart::UndoRejected(Direction answering, Direction asker, bool /*call_undo*/) {
     table_.Log().Add(DebugStep, "Tabula - UndoRejected started");
