@@ -13,7 +13,6 @@
 namespace {
 
 using testing::ElementsAre;
-using namespace table;
 
 const std::string kLeaveEvent = "Fire(" + std::to_string(tabula1_events::kOnLeaveTable) + ")";
 
@@ -45,7 +44,7 @@ TEST_F(LeavingPartTest, WithoutItsOwnRecordTheLeaveButtonEndsAtOnce) {
     table_.OpenSession();
     table_.OpenChat();
     table_.Deal().MarkCallBoxShown();
-    table_.view.Show(kBoard, true);
+    table_.view.Show(table::kBoard, true);
     leaving_.OnLeaveButton();
     EXPECT_THAT(table_.view.lines,
                 testing::Not(testing::Contains(testing::StartsWith("MessageBox"))));
@@ -54,8 +53,8 @@ TEST_F(LeavingPartTest, WithoutItsOwnRecordTheLeaveButtonEndsAtOnce) {
     EXPECT_EQ(table_.Session(), nullptr);
     EXPECT_FALSE(table_.Deal().bid_box_shown());
     // The table is cleared.
-    EXPECT_FALSE(table_.view.controls[kBoard].shown);
-    EXPECT_EQ(table_.view.timers.count(kLeaveFallbackTimer), 0u);
+    EXPECT_FALSE(table_.view.controls[table::kBoard].shown);
+    EXPECT_EQ(table_.view.timers.count(table::kLeaveFallbackTimer), 0u);
     EXPECT_TRUE(table_.sent.empty());
 }
 

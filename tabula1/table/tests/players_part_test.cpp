@@ -19,7 +19,6 @@
 namespace {
 
 using testing::ElementsAre;
-using namespace table;
 
 constexpr int kDeclarerGone = table::kDeclarerGoneTimer;
 const std::string kQuestion =
@@ -88,13 +87,13 @@ TEST_F(PlayersPartTest, AnAnswerAfterTheTableChangedIsDropped) {
 TEST_F(PlayersPartTest, AMoneyDummyTakesOverFromARobotOrAnEmptySeat) {
     table_.edition.SetRoom(engine::Edition::kMoney, true);
     DeclarerNorthLeft({"robot1", "cat", "", "eve"}, North);
-    table_.view.Enable(kUndo, false);
+    table_.view.Enable(table::kUndo, false);
     players_.OnDeclarerGoneTimer();
     EXPECT_THAT(table_.view.lines,
                 ElementsAre("MessageBox(Quillory,Your partner is disconnected. You have now become "
                             "the declarer. Please play the hand.)"));
     // The dummy plays for the declarer: the Undo button is his.
-    EXPECT_TRUE(table_.view.controls[kUndo].enabled);
+    EXPECT_TRUE(table_.view.controls[table::kUndo].enabled);
     EXPECT_TRUE(table_.Session()->GetDummyInsteadDeclarerFlag());
     EXPECT_EQ(table_.sent.size(), 1u);
     EXPECT_FALSE(Armed(kDeclarerGone));
@@ -113,11 +112,11 @@ TEST_F(PlayersPartTest, TheEndOfAMoneySessionLeavesAfterItsExitPage) {
     players_.PlayerLeftTable("3-12", South, LeftMoneySessionFirst);
     ASSERT_EQ(table_.lines.size(), 1u);
     EXPECT_THAT(table_.lines[0], testing::StartsWith("Browser("));
-    EXPECT_EQ(table_.view.timers[kMoneyExitTimer], 500);
+    EXPECT_EQ(table_.view.timers[table::kMoneyExitTimer], 500);
     EXPECT_FALSE(table_.Leaving().ending().exiting());
     EXPECT_NE(table_.Session(), nullptr);
 
-    table_.Money().OnMoneyTimer(kMoneyExitTimer);
+    table_.Money().OnMoneyTimer(table::kMoneyExitTimer);
     EXPECT_TRUE(table_.Leaving().ending().exiting());
     EXPECT_EQ(table_.Session(), nullptr);
 }

@@ -14,7 +14,6 @@
 
 namespace {
 
-using namespace table;
 using testing::ElementsAre;
 
 class FakeShowCards : public ShowCardsBox {
@@ -70,7 +69,7 @@ TEST_F(SpadesPartTest, TheBetTurnWaitsForTheChoiceWhichBringsTheBetBoxOnce) {
     spades_.ShowBetTurn();
     EXPECT_TRUE(spades_.bet_box_waiting());
     EXPECT_FALSE(table_.Deal().bid_box_shown());
-    EXPECT_EQ(table_.view.timers.count(kYourTurnTimer), 0u);
+    EXPECT_EQ(table_.view.timers.count(table::kYourTurnTimer), 0u);
 
     testing_support::LogCapture log;
     spades_.SetShowCards();
@@ -80,7 +79,7 @@ TEST_F(SpadesPartTest, TheBetTurnWaitsForTheChoiceWhichBringsTheBetBoxOnce) {
             testing::Field(&LogRecord::level, DebugNotice),
             testing::Field(&LogRecord::text, "Tabula -  SetShowCards, ShowCardsDlg - hide "))));
     EXPECT_THAT(show_cards_.calls, ElementsAre("Show(0)"));
-    EXPECT_EQ(table_.view.timers[kYourTurnTimer], 500);
+    EXPECT_EQ(table_.view.timers[table::kYourTurnTimer], 500);
     EXPECT_FALSE(spades_.bet_box_waiting());
     spades_.ShowBetTurn();
     EXPECT_THAT(bet_box_.calls, ElementsAre("OnShowCards"));
@@ -91,7 +90,7 @@ TEST_F(SpadesPartTest, TheBetTurnWaitsForTheChoiceWhichBringsTheBetBoxOnce) {
     spades_.StartDeal();
     EXPECT_FALSE(spades_.own_cards_shown());
     spades_.SetDoubleNil();
-    EXPECT_EQ(table_.view.timers.count(kYourTurnTimer), 0u);
+    EXPECT_EQ(table_.view.timers.count(table::kYourTurnTimer), 0u);
     spades_.ShowBetTurn();
     EXPECT_THAT(show_cards_.calls, ElementsAre("Show(0)", "Show(0)", "BidDoubleNil"));
 }
@@ -110,7 +109,7 @@ TEST_F(SpadesPartTest, AGameAt500StartsTheTotalsAgainAndItsFinalSheetIsDueOnce) 
     EXPECT_EQ(session.GetSpadesTotalNS(), 0);
     EXPECT_EQ(session.GetSpadesTotalEW(), 0);
     EXPECT_EQ(session.GetSpadesBagsNS(), 0);
-    EXPECT_EQ(table_.view.timers[kMainWorkTimer], 500);
+    EXPECT_EQ(table_.view.timers[table::kMainWorkTimer], 500);
     // No sheets dialog: the final sheet stays due.
     spades_.RunSpadesFinalSheet();
     EXPECT_TRUE(spades_.final_sheet_due());
