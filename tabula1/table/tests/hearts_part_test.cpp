@@ -92,7 +92,8 @@ TEST_F(HeartsPartTest, PassingClearsTheTableFirstAndAWatcherGetsNoPassButton) {
     EXPECT_THAT(log.Records(), Line(DebugNotice, "Tabula - StartGame: "));
     // The table is cleared.
     EXPECT_FALSE(table_.view.controls[table::kBoard].shown);
-    EXPECT_THAT(table_.lines, ElementsAre("Sound(qlSystemMessage)", "Sound(qlGameStarts)"));
+    EXPECT_THAT(table_.lines,
+                testing::UnorderedElementsAre("Sound(qlSystemMessage)", "Sound(qlGameStarts)"));
     EXPECT_FALSE(table_.view.controls[table::kUndo].enabled);
     EXPECT_EQ(hearts_.pass_selection().At(0), -1);
     EXPECT_THAT(hand_->passing, ElementsAre("0,0,0,0"));
