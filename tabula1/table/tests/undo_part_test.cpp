@@ -89,4 +89,21 @@ TEST_F(UndoPartTest, TheTeachersControlKeepsTheButtonButNotTheMark) {
     EXPECT_TRUE(table_.view.controls[table::kUndo].enabled);
 }
 
+// The teacher's own control is the control he took; SetUndoEnabled sets the button whatever the
+// control, as the table does.
+TEST_F(UndoPartTest, TheTeachersOwnControlIsTheOneHeTookAndSetUndoEnabledIgnoresIt) {
+    table_.teacher.teacher_mode = true;
+    table_.teacher.blocked_by_teacher = true;
+    EXPECT_FALSE(table_.TeacherControl());
+    table_.Session()->GetMyPlayer()->SetTakenControl(true);
+    EXPECT_TRUE(table_.TeacherControl());
+
+    table_.view.Enable(table::kUndo, false);
+    undo_.SetButton(true);
+    EXPECT_FALSE(table_.view.controls[table::kUndo].enabled);
+    undo_.SetUndoEnabled(true);
+    EXPECT_TRUE(table_.view.controls[table::kUndo].enabled);
+    EXPECT_TRUE(undo_.enabled());
+}
+
 }  // namespace
