@@ -26,8 +26,8 @@ class ResultsPart;
 class SpadesPart;
 
 // The deal on the table: its start (or rebuilding in the middle), the four hands, the board
-// panel, the contract picture, the auction with its bidding box and explanations, the score
-// that ends it and the clearing of the table afterwards.
+// panel, the contract picture, the auction with its bidding box and explanations, the trick
+// counts, the score that ends it and the clearing of the table afterwards.
 class DealPart {
   public:
     // What the deal has the parts above it do at its start, its calls, its score and the

@@ -23,10 +23,10 @@ class HeartsPart;
 class ResultsPart;
 class SpadesPart;
 
-// The play of the cards: the lead, the hand whose card is due, the cards on the felt, the trick
-// counts, the dummy and the automatic card; the window's timers that run the deal's work (the
-// main work, the turn to call and its sound, the trick shown); the game clock of a money table
-// and the content page between rounds.
+// The play of the cards: the lead, the hand whose card is due, the cards on the felt, the dummy
+// and the automatic card; the window's timers that run the deal's work (the main work, the turn
+// to call and its sound, the trick shown); the game clock of a money table and the content page
+// between rounds.
 class PlayPart {
   public:
     // What the play has the parts above it do: the Undo button after a card, or enabled.
