@@ -28,8 +28,8 @@ namespace table {
 
 namespace {
 
-constexpr double kLargeSuitGap = 0.2;
-constexpr double kSmallSuitGap = 0.8;
+constexpr double kLargeSuitSpace = 0.2;
+constexpr double kSmallSuitSpace = 0.8;
 
 // Skip hand from the host's dialog and from the director's.
 constexpr int kHostSkip = 0;
@@ -292,7 +292,7 @@ void OptionsPart::ApplyCardChoice(bool large_cards) {
 void OptionsPart::ApplyCardSize() {
     TableSettings& settings = table_.settings();
     WriteTableSetting(table_.Log(), "CardsSize", settings.large_cards);
-    const double gap = settings.large_cards ? kLargeSuitGap : kSmallSuitGap;
+    const double gap = settings.large_cards ? kLargeSuitSpace : kSmallSuitSpace;
     for (const int position : {kTop, kBottom}) {
         if (IHand* hand = table_.seats()[position].hand.get()) {
             hand->ChangeSuitSpace(gap);
