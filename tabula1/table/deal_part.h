@@ -131,7 +131,6 @@ class DealPart {
     void InformChangeMode();
     void ClearTable(bool leave_form, bool round_finished);
     void HideSitButtons();
-    void DisablePlaying();
     // The skipped hand starts the leave question's text afresh.
     void ResetLeaveText();
     // The server skipped the hand because the table is not full: the table is cleared and a

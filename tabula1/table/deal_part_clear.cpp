@@ -95,10 +95,6 @@ void DealPart::HideSitButtons() {
     }
 }
 
-void DealPart::DisablePlaying() {
-    above_.SetSeatOffer(false);
-}
-
 void DealPart::ResetLeaveText() {
     first_own_call_ = true;
     leave_text_ = 118;
