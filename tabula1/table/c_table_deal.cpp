@@ -2,8 +2,7 @@
 
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/deal_part.h"
-
-using namespace table;
+#include "tabula1/table/players_part.h"
 
 // The deal, its auction, its score and the clearing of the table (DealPart).
 
@@ -81,7 +80,7 @@ void CTable::HideSitButtons() {
 }
 
 void CTable::DisablePlaying(long /*value*/) {
-    core_->Deal().DisablePlaying();
+    core_->Players().SetSeatOffer(false);
 }
 
 void CTable::SkipHand() {

@@ -79,14 +79,31 @@ TEST_F(UndoPartTest, AQuestionEndedByANewDealIsNeverAnswered) {
 // Under the teacher's control the button is left as it is while its mark follows.
 TEST_F(UndoPartTest, TheTeachersControlKeepsTheButtonButNotTheMark) {
     table_.view.Enable(table::kUndo, false);
-    table_.controlled = true;
+    table_.teacher.blocked_by_teacher = true;
     undo_.SetButton(true);
     EXPECT_TRUE(undo_.enabled());
     EXPECT_FALSE(table_.view.controls[table::kUndo].enabled);
 
-    table_.controlled = false;
+    table_.teacher.blocked_by_teacher = false;
     undo_.SetButton(true);
     EXPECT_TRUE(table_.view.controls[table::kUndo].enabled);
+}
+
+// The teacher's own control is the control he took; SetUndoEnabled sets the button whatever the
+// control, as the table does.
+TEST_F(UndoPartTest, TheTeachersOwnControlIsTheOneHeTookAndSetUndoEnabledIgnoresIt) {
+    table_.teacher.teacher_mode = true;
+    table_.teacher.blocked_by_teacher = true;
+    EXPECT_FALSE(table_.TeacherControl());
+    table_.Session()->GetMyPlayer()->SetTakenControl(true);
+    EXPECT_TRUE(table_.TeacherControl());
+
+    table_.view.Enable(table::kUndo, false);
+    undo_.SetButton(true);
+    EXPECT_FALSE(table_.view.controls[table::kUndo].enabled);
+    undo_.SetUndoEnabled(true);
+    EXPECT_TRUE(table_.view.controls[table::kUndo].enabled);
+    EXPECT_TRUE(undo_.enabled());
 }
 
 }  // namespace
