@@ -11,6 +11,7 @@
 #include "fuzz/support/scratch_home.h"
 #include "fuzz/support/seeds.h"
 #include "platform/com/module_loader.h"
+#include "tabula1/dialogs/models/player_details_dialogs.h"
 #include "tabula1/dialogs/widgets/player_details_widget.h"
 
 namespace fuzzing {

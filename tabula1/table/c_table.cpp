@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "platform/com/dispatch_table.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/table/leaving_part.h"
 #include "tabula1/table/play_part.h"
 

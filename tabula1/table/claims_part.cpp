@@ -6,6 +6,7 @@
 #include "controls/cardfan/cardfan_interfaces.h"
 #include "outside/logging/logging.h"
 #include "platform/qtkit/hand_over.h"
+#include "tabula1/dialogs/models/claim_dialogs.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/rules/contract.h"
 #include "tabula1/engine/rules/direction.h"

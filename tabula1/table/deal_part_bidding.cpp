@@ -1,6 +1,9 @@
 #include <string>
 
 #include "outside/logging/logging.h"
+#include "tabula1/dialogs/models/bid_box.h"
+#include "tabula1/dialogs/models/bid_explanation_dialog.h"
+#include "tabula1/dialogs/models/spades_bet_box.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/chat_display.h"

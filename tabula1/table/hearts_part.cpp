@@ -5,6 +5,7 @@
 
 #include "outside/logging/logging.h"
 #include "platform/com/com_error.h"
+#include "tabula1/dialogs/models/hearts_score_sheets.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/chat_display.h"

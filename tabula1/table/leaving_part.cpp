@@ -6,6 +6,9 @@
 
 #include "outside/logging/logging.h"
 #include "sundrykit/site_pages.h"
+#include "tabula1/dialogs/models/lobby_view_dialogs.h"
+#include "tabula1/dialogs/models/message_windows.h"
+#include "tabula1/dialogs/models/player_details_dialogs.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/gui/tabula1_interfaces.h"

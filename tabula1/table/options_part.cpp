@@ -8,6 +8,7 @@
 #include "controls/cardfan/cardfan_interfaces.h"
 #include "outside/logging/logging.h"
 #include "sundrykit/site_pages.h"
+#include "tabula1/dialogs/models/options_dialogs.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"

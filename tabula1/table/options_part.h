@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "tabula1/dialogs/models/options_dialogs.h"
 #include "tabula1/table/table_context.h"
 
 struct OptionChoice;

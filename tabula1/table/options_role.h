@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/options_dialogs.h"
 
 // Which options the Options button opens for the user's role at the table.
 namespace table {

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "outside/logging/direction.h"
-#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/player_details_dialogs.h"
+#include "tabula1/engine/records/lobby_info_reader.h"
 #include "tabula1/engine/records/seating.h"
 #include "tabula1/table/table_context.h"
 

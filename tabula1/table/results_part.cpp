@@ -6,6 +6,7 @@
 
 #include "outside/logging/logging.h"
 #include "platform/com/com_error.h"
+#include "tabula1/dialogs/models/replay_dialogs.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/gui_results_ctl.h"

@@ -1,6 +1,7 @@
 #include <optional>
 #include <string>
 
+#include "tabula1/dialogs/models/director_dialogs.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/rules/result_code.h"

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "tabula1/dialogs/models/legend_dialog.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/players/player.h"
 #include "tabula1/engine/rules/direction.h"

@@ -4,7 +4,10 @@
 
 #include "controls/cardfan/cardfan_interfaces.h"
 #include "outside/logging/logging.h"
+#include "tabula1/dialogs/models/bid_box.h"
+#include "tabula1/dialogs/models/message_windows.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/undo_question.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/gui/tabula1_interfaces.h"

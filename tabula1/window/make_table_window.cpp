@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "tabula1/conventioncard/card_dialog_place.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/dialogs/replay/replay_widget.h"
 #include "tabula1/dialogs/widgets/accept_undo_widget.h"
 #include "tabula1/dialogs/widgets/bid_box_widget.h"

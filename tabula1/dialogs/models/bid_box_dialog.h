@@ -5,7 +5,7 @@
 
 #include "controls/callpad/callpad_interfaces.h"
 #include "platform/com/com_ptr.h"
-#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/bid_box.h"
 #include "tabula1/engine/rules/bid_seq.h"
 
 // The call a bidding-box event stands for: (bid, level, 8) a bid, (0, 0, 8) a pass, (8, 0, 6)

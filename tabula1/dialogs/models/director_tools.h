@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/director_dialogs.h"
 
 // The rules of the director's dialogs, without their windows.
 namespace director_tools {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/player_details_dialogs.h"
 
 // The player-details dialog without its window: the texts it shows, its badges and the user's
 // choices (Accept, Reject, OK, the mark, closing the window).

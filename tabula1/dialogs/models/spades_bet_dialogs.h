@@ -5,7 +5,8 @@
 
 #include "controls/betpad/betpad_interfaces.h"
 #include "platform/com/com_ptr.h"
-#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/show_cards_box.h"
+#include "tabula1/dialogs/models/spades_bet_box.h"
 #include "tabula1/engine/rules/bid_seq.h"
 
 namespace dialogs {

@@ -9,7 +9,7 @@
 #include "outside/logging/logging.h"
 #include "platform/com/sink_table.h"
 #include "platform/qtkit/control_host.h"
-#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/replay_dialogs.h"
 #include "tabula1/dialogs/replay/replay_feed.h"
 
 // The modal "Review played hand" dialog: hosts the board replay (control 362) and feeds it the

@@ -12,6 +12,7 @@
 #include "controls/testing/control_test_support.h"
 #include "controls/testing/picture_checks.h"
 #include "platform/qtkit/dialog_units.h"
+#include "tabula1/dialogs/models/lobby_view_dialogs.h"
 #include "tabula1/dialogs/tests/lobby_view_fixtures.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "platform/qtkit/dialog_units.h"
 #include "tabula1/dialogs/models/leave_countdown.h"
 #include "tabula1/dialogs/models/money_spades_sheet.h"
+#include "tabula1/dialogs/models/money_spades_sheet_dialog.h"
 #include "tabula1/dialogs/widgets/money_dialog_widgets.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "controls/testing/control_test_support.h"
 #include "controls/testing/picture_checks.h"
 #include "tabula1/dialogs/models/options_dialogs.h"
+#include "tabula1/dialogs/models/options_rules.h"
 #include "tabula1/dialogs/widgets/legend_teacher_widgets.h"
 #include "tabula1/dialogs/widgets/message_widgets.h"
 #include "tabula1/dialogs/widgets/money_dialog_widgets.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "tabula1/dialogs/look/dialog_look.h"
-#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/undo_question.h"
 
 class QAbstractButton;
 class QLabel;

@@ -6,7 +6,7 @@
 
 #include "tabula1/dialogs/look/dialog_look.h"
 #include "tabula1/dialogs/models/bid_explanation.h"
-#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/bid_explanation_dialog.h"
 
 class QAbstractButton;
 class QLineEdit;

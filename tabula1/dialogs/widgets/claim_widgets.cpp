@@ -8,7 +8,7 @@
 
 #include "platform/qtkit/dialog_units.h"
 #include "platform/qtkit/picture_button.h"
-#include "tabula1/dialogs/models/claim_dialog.h"
+#include "tabula1/dialogs/models/claim_rules.h"
 #include "tabula1/dialogs/widgets/run_one_modal.h"
 
 namespace {

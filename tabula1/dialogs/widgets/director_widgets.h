@@ -6,8 +6,8 @@
 
 #include "tabula1/dialogs/look/dialog_look.h"
 #include "tabula1/dialogs/look/framed_dialog_look.h"
+#include "tabula1/dialogs/models/director_dialogs.h"
 #include "tabula1/dialogs/models/director_tools.h"
-#include "tabula1/dialogs/models/table_dialogs.h"
 
 class QAbstractButton;
 class QCheckBox;

@@ -7,7 +7,7 @@
 
 #include "sundrykit/ql_font.h"
 #include "tabula1/dialogs/look/dialog_look.h"
-#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/hearts_score_sheets.h"
 
 class QAbstractButton;
 class QLabel;

@@ -6,7 +6,8 @@
 
 #include "tabula1/dialogs/look/dialog_look.h"
 #include "tabula1/dialogs/look/framed_dialog_look.h"
-#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/legend_dialog.h"
+#include "tabula1/dialogs/models/teacher_board_dialog.h"
 
 class QAbstractButton;
 class QLineEdit;

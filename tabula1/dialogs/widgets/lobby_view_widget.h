@@ -12,7 +12,7 @@
 #include "platform/com/sink_table.h"
 #include "platform/qtkit/control_host.h"
 #include "tabula1/dialogs/models/lobby_view.h"
-#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/lobby_view_dialogs.h"
 
 // The modal "View lobby" dialog: hosts the lobby list (control 404) and fills it with the room
 // view it was given. The list's Close button, Escape and closing the window end it; a player

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <string>
 
-#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/message_windows.h"
 
 class QLabel;
 

@@ -11,7 +11,8 @@
 
 #include "tabula1/dialogs/look/dialog_look.h"
 #include "tabula1/dialogs/models/leave_countdown.h"
-#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/leave_countdown_dialog.h"
+#include "tabula1/dialogs/models/money_spades_sheet_dialog.h"
 
 class QAbstractButton;
 class QLabel;

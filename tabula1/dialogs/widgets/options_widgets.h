@@ -8,7 +8,7 @@
 
 #include "tabula1/dialogs/look/framed_dialog_look.h"
 #include "tabula1/dialogs/models/options_dialogs.h"
-#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/options_rules.h"
 
 class QAbstractButton;
 class QCheckBox;

@@ -8,7 +8,7 @@
 #include "platform/qtkit/control_host.h"
 #include "tabula1/dialogs/look/dialog_look.h"
 #include "tabula1/dialogs/models/player_details.h"
-#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/player_details_dialogs.h"
 
 class QAbstractButton;
 class QLabel;

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "tabula1/dialogs/models/rubber_score_sheet.h"
+#include "tabula1/dialogs/models/rubber_score_sheet_model.h"
 
 class QLabel;
 class QPushButton;

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "tabula1/dialogs/look/dialog_look.h"
-#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/spades_score_sheets.h"
 
 class QAbstractButton;
 class QLabel;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tabula1/dialogs/models/claim_dialogs.h"
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/play_part.h"
 #include "tabula1/table/room_flags.h"

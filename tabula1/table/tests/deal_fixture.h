@@ -7,8 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "tabula1/dialogs/models/bid_box.h"
+#include "tabula1/dialogs/models/bid_explanation_dialog.h"
+#include "tabula1/dialogs/models/claim_dialogs.h"
+#include "tabula1/dialogs/models/hearts_score_sheets.h"
+#include "tabula1/dialogs/models/message_windows.h"
+#include "tabula1/dialogs/models/show_cards_box.h"
+#include "tabula1/dialogs/models/spades_bet_box.h"
 #include "tabula1/dialogs/models/spades_bet_dialogs.h"
+#include "tabula1/dialogs/models/spades_score_sheets.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/undo_question.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/fake_card_dialog.h"

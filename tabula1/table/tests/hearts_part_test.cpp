@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/com/com_object.h"
+#include "tabula1/dialogs/models/hearts_score_sheets.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/testing/fake_table_context.h"
 #include "tabula1/table/tests/fake_controls.h"

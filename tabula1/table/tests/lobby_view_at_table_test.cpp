@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tabula1/dialogs/models/lobby_view_dialogs.h"
+#include "tabula1/dialogs/models/player_details_dialogs.h"
+#include "tabula1/dialogs/models/replay_dialogs.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/dialogs/tests/lobby_view_fixtures.h"
 #include "tabula1/engine/records/record_message.h"
 #include "tabula1/table/players_part.h"

@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "controls/testing/event_log.h"
+#include "tabula1/dialogs/models/leave_countdown_dialog.h"
+#include "tabula1/dialogs/models/money_spades_sheet_dialog.h"
+#include "tabula1/dialogs/models/rubber_score_sheet.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/table/money_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/tests/deal_fixture.h"

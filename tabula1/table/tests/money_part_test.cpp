@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tabula1/dialogs/models/leave_countdown_dialog.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/gui/tabula1_interfaces.h"
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/table_ids.h"

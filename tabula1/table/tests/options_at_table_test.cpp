@@ -10,6 +10,9 @@
 
 #include "platform/registry/registry_store.h"
 #include "sundrykit/registry_key.h"
+#include "tabula1/dialogs/models/options_dialogs.h"
+#include "tabula1/dialogs/models/replay_dialogs.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/leave_rules.h"
 #include "tabula1/table/options_part.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tabula1/dialogs/models/options_dialogs.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_settings.h"

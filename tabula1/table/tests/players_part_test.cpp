@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "tabula1/dialogs/models/player_details_dialogs.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/table/leave_rules.h"
 #include "tabula1/table/leaving_part.h"

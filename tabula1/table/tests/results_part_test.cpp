@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/com/com_error.h"
+#include "tabula1/dialogs/models/replay_dialogs.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/testing/fake_table_context.h"
 #include "testing/log_capture.h"

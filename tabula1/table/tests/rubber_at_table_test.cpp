@@ -4,7 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tabula1/dialogs/models/rubber_score_sheet.h"
+#include "tabula1/dialogs/models/rubber_score_sheet_model.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/tests/table_fixture.h"
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tabula1/dialogs/models/replay_dialogs.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/records/tests/table_fixtures.h"
 #include "tabula1/table/opening_part.h"
 #include "tabula1/table/room_flags.h"

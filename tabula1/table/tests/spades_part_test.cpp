@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "tabula1/dialogs/models/show_cards_box.h"
+#include "tabula1/dialogs/models/spades_bet_box.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/testing/fake_table_context.h"

@@ -11,6 +11,7 @@
 #include "platform/qtkit/manual_hand_over.h"
 #include "platform/registry/registry_store.h"
 #include "sundrykit/registry_key.h"
+#include "tabula1/dialogs/models/replay_dialogs.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/session/testing/seating_fixtures.h"
 #include "tabula1/table/c_table.h"

@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "tabula1/dialogs/models/director_dialogs.h"
+#include "tabula1/dialogs/models/legend_dialog.h"
+#include "tabula1/dialogs/models/replay_dialogs.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/teacher_board_dialog.h"
 #include "tabula1/engine/session/user_data_folder.h"
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/room_flags.h"

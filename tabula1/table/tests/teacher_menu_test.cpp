@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "tabula1/dialogs/models/replay_dialogs.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/teacher_board_dialog.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/teaching_part.h"

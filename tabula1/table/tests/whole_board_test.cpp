@@ -6,6 +6,8 @@
 
 #include "controls/tallyview/tallyview_interfaces.h"
 #include "controls/testing/control_test_support.h"
+#include "tabula1/dialogs/models/bid_box.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/dialogs/widgets/bid_box_widget.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/table/deal_part.h"

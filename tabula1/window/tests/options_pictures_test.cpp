@@ -14,6 +14,7 @@
 
 #include "controls/testing/picture_checks.h"
 #include "tabula1/dialogs/models/options_dialogs.h"
+#include "tabula1/dialogs/models/options_rules.h"
 #include "tabula1/dialogs/widgets/options_widgets.h"
 #include "tabula1/table/options_role.h"
 #include "tabula1/window/tests/table_control_fixture.h"

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "controls/testing/picture_checks.h"
+#include "tabula1/dialogs/models/player_details_dialogs.h"
 #include "tabula1/dialogs/widgets/player_details_widget.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/window/tests/table_control_fixture.h"

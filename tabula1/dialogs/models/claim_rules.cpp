@@ -1,4 +1,4 @@
-#include "tabula1/dialogs/models/claim_dialog.h"
+#include "tabula1/dialogs/models/claim_rules.h"
 
 #include <cctype>
 #include <climits>

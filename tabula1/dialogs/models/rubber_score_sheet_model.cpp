@@ -1,4 +1,4 @@
-#include "tabula1/dialogs/models/rubber_score_sheet.h"
+#include "tabula1/dialogs/models/rubber_score_sheet_model.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "tabula1/dialogs/models/options_dialogs.h"
+#include "tabula1/dialogs/models/options_rules.h"
 
 #include <algorithm>
 
