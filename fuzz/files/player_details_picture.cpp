@@ -45,10 +45,10 @@ void SetUpOnce() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SetUpOnce();
-    PlayerDetails details;
+    dialogs::PlayerDetails details;
     details.user_name = "bob";
     details.picture.assign(data, data + size);
-    PlayerDetailsWidget widget(nullptr, details);
+    dialogs::PlayerDetailsWidget widget(nullptr, details);
     if (size > 0 && widget.picture() == nullptr) {
         std::abort();
     }

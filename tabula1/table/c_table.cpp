@@ -74,7 +74,7 @@ HRESULT CTable::Invoke(DISPID dispid, const std::vector<Variant>& args, Variant*
     return table.Invoke(*this, dispid, args, result);
 }
 
-void CTable::OnInitTable(TableView& view, TableDialogs dialogs) {
+void CTable::OnInitTable(TableView& view, dialogs::TableDialogs dialogs) {
     core_->AttachWindow(view, dialogs);
     if (FAILED(InitSeats())) {
         view.MessageBox("Cannot load hand control", "", TableView::Buttons::Ok);

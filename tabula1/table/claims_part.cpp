@@ -54,7 +54,7 @@ void ClaimsPart::OnClaim() {
     TableView& view = table_.View();
     view.Focus(kChatEdit);
     GameC* game = table_.Game();
-    ClaimDialogs* dialogs = table_.Dialogs().claims;
+    dialogs::ClaimDialogs* dialogs = table_.Dialogs().claims;
     if (!claim_enabled_ || table_.Teaching().frozen() || !table_.Edition().bridge() ||
         claim_entry_open_ || game == nullptr || dialogs == nullptr) {
         return;
@@ -68,7 +68,7 @@ void ClaimsPart::OnClaim() {
 
     const TableGuard guard = table_.Guard();
     claim_entry_open_ = true;
-    const ClaimEntry entry = dialogs->RunClaim(tricks_left, director || teacher_claim);
+    const dialogs::ClaimEntry entry = dialogs->RunClaim(tricks_left, director || teacher_claim);
     if (!guard.Alive()) {
         return;
     }
@@ -147,7 +147,7 @@ void ClaimsPart::OnAskedClaim(Direction claimant, int tricks, const std::string&
         game->AcceptClaim(false, tricks, claimant);
         return;
     }
-    ClaimDialogs* dialogs = table_.Dialogs().claims;
+    dialogs::ClaimDialogs* dialogs = table_.Dialogs().claims;
     if (dialogs == nullptr) {
         return;
     }
@@ -174,7 +174,7 @@ void ClaimsPart::EndClaimQuestion() {
 }
 
 void ClaimsPart::OnTrickEnded() {
-    ClaimDialogs* dialogs = table_.Dialogs().claims;
+    dialogs::ClaimDialogs* dialogs = table_.Dialogs().claims;
     if (!claim_entry_open_ || dialogs == nullptr) {
         return;
     }

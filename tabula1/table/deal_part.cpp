@@ -200,7 +200,7 @@ void DealPart::StartTeacherMode(Player* me) {
 // and hidden.
 void DealPart::ResetCallBoxes(bool seated) {
     const engine::Edition& edition = table_.Edition();
-    const TableDialogs& dialogs = table_.Dialogs();
+    const dialogs::TableDialogs& dialogs = table_.Dialogs();
     Logging& log = table_.Log();
     TableC* session = table_.Session();
     if (edition.spades()) {
@@ -359,7 +359,7 @@ void DealPart::ShowPassDirection(GameC& game) {
 
 void DealPart::SetRubberNames(bool money_only) {
     const engine::Edition& edition = table_.Edition();
-    RubberScoreSheet* sheet = table_.Dialogs().rubber_score_sheet;
+    dialogs::RubberScoreSheet* sheet = table_.Dialogs().rubber_score_sheet;
     if (!edition.rubber() || edition.spades() || sheet == nullptr) {
         return;
     }

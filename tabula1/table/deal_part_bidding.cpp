@@ -75,7 +75,7 @@ void DealPart::ReplayAuction(GameC& game) {
 }
 
 void DealPart::ShowCallBox(bool shown) {
-    const TableDialogs& dialogs = table_.Dialogs();
+    const dialogs::TableDialogs& dialogs = table_.Dialogs();
     if (table_.Edition().bridge() && dialogs.bid_box != nullptr) {
         dialogs.bid_box->Show(shown);
     }
@@ -262,7 +262,7 @@ void DealPart::AnswerExplanationRequests() {
             asker = player->GetUserName();
         }
         std::string explanation;
-        if (BidExplanationDialog* dialog = table_.Dialogs().explanation) {
+        if (dialogs::BidExplanationDialog* dialog = table_.Dialogs().explanation) {
             table_.PlaySoundEvent("qlExplain");
             const TableGuard guard = table_.Guard();
             explanation = dialog->Run(asker, table::CallText(call.GetBid(), call.GetLevel()));

@@ -58,7 +58,7 @@ void LeavingPart::EndOwnSession() {
 }
 
 void LeavingPart::CloseDetailsDialog() {
-    const TableDialogs& dialogs = table_.Dialogs();
+    const dialogs::TableDialogs& dialogs = table_.Dialogs();
     if (dialogs.player_details != nullptr) {
         dialogs.player_details->Close();
     }

@@ -102,7 +102,7 @@ void MoneyPart::ShowNextBoard4Money(int seconds, double cash, bool ask) {
 }
 
 void MoneyPart::RunMoneySpadesSheet() {
-    MoneySpadesScores scores;
+    dialogs::MoneySpadesScores scores;
     scores.ns_score = table_.Session()->GetSpadesTotalNS();
     scores.ew_score = table_.Session()->GetSpadesTotalEW();
     scores.ns_bags = table_.Session()->GetSpadesBagsNS();

@@ -117,7 +117,7 @@ std::array<std::string, 4> OptionsPart::SeatedNames() {
 
 void OptionsPart::RunKibitzerOptions() {
     TableSettings& settings = table_.settings();
-    KibitzerOptions options;
+    dialogs::KibitzerOptions options;
     options.names = SeatedNames();
     options.sounds.value = settings.sounds;
     options.large_cards.value = settings.large_cards;
@@ -140,7 +140,7 @@ void OptionsPart::RunPlayerOptions() {
     TableC* session = table_.Session();
     TableSettings& settings = table_.settings();
     const bool tournament = table_.Edition().tournament();
-    PlayerOptions options;
+    dialogs::PlayerOptions options;
     options.spades_form = !table_.Edition().bridge();
     options.names = SeatedNames();
     options.show_all_hands.value = show_all_hands_;
@@ -177,7 +177,7 @@ void OptionsPart::RunPlayerOptions() {
 void OptionsPart::RunHostOptions() {
     TableC* session = table_.Session();
     TableSettings& settings = table_.settings();
-    HostOptions options;
+    dialogs::HostOptions options;
     options.spades_form = !table_.Edition().bridge();
     options.removable = table::HostRemovalEntries(
         session->GetKibitzers(), SeatedNames(), static_cast<Direction>(session->GetMyDirection()));
@@ -220,7 +220,7 @@ void OptionsPart::RunHostOptions() {
     }
 }
 
-void OptionsPart::ApplyRemoval(const std::optional<RemovalEntry>& entry) {
+void OptionsPart::ApplyRemoval(const std::optional<dialogs::RemovalEntry>& entry) {
     TableC* session = table_.Session();
     if (!entry.has_value()) {
         return;
@@ -240,7 +240,7 @@ void OptionsPart::ApplyBanKibitzers(bool chosen) {
 
 void OptionsPart::RunDirectorOptions() {
     TableSettings& settings = table_.settings();
-    DirectorOptions options;
+    dialogs::DirectorOptions options;
     options.players = table::DirectorRemovalEntries(SeatedNames());
     options.show_all_hands = show_all_hands_;
     options.sounds.value = settings.sounds;
@@ -262,7 +262,7 @@ void OptionsPart::RunDirectorOptions() {
     }
 }
 
-void OptionsPart::ApplySounds(const OptionChoice& choice) {
+void OptionsPart::ApplySounds(const dialogs::OptionChoice& choice) {
     TableSettings& settings = table_.settings();
     if (!choice.changed || choice.value == settings.sounds) {
         return;
@@ -271,7 +271,7 @@ void OptionsPart::ApplySounds(const OptionChoice& choice) {
     WriteTableSetting(table_.Log(), "SoundsEnabled", settings.sounds);
 }
 
-void OptionsPart::ApplyPopups(const OptionChoice& choice) {
+void OptionsPart::ApplyPopups(const dialogs::OptionChoice& choice) {
     TableSettings& settings = table_.settings();
     if (!choice.changed || choice.value == settings.popups_disabled) {
         return;

@@ -11,7 +11,7 @@ constexpr int kSeated = 0;
 constexpr int kWatchingPlayerMode = 2;
 
 // "East - bob": a seat's entry in the removal lists.
-RemovalEntry SeatEntry(int direction, const std::string& name) {
+dialogs::RemovalEntry SeatEntry(int direction, const std::string& name) {
     return {std::string(DirectionName(direction)) + " - " + name, direction, ""};
 }
 
@@ -39,10 +39,10 @@ OptionsRole OptionsRoleOf(const RoleFacts& facts) {
     return OptionsRole::kPlayer;
 }
 
-std::vector<RemovalEntry> HostRemovalEntries(const std::vector<std::string>& kibitzers,
-                                             const std::array<std::string, 4>& players,
-                                             Direction own) {
-    std::vector<RemovalEntry> entries;
+std::vector<dialogs::RemovalEntry> HostRemovalEntries(const std::vector<std::string>& kibitzers,
+                                                      const std::array<std::string, 4>& players,
+                                                      Direction own) {
+    std::vector<dialogs::RemovalEntry> entries;
     for (const std::string& kibitzer : kibitzers) {
         if (!kibitzer.empty()) {
             entries.push_back({kibitzer, -1, kibitzer});
@@ -56,8 +56,9 @@ std::vector<RemovalEntry> HostRemovalEntries(const std::vector<std::string>& kib
     return entries;
 }
 
-std::vector<RemovalEntry> DirectorRemovalEntries(const std::array<std::string, 4>& players) {
-    std::vector<RemovalEntry> entries;
+std::vector<dialogs::RemovalEntry> DirectorRemovalEntries(
+    const std::array<std::string, 4>& players) {
+    std::vector<dialogs::RemovalEntry> entries;
     for (int direction = 0; direction < 4; ++direction) {
         if (!players[direction].empty()) {
             entries.push_back(SeatEntry(direction, players[direction]));

@@ -67,7 +67,7 @@ bool PlayPart::MakeAutomaticCall() {
     const bool first = call == 1;
     table_.Deal().TakeAutomaticCall();
     Logging& log = table_.Log();
-    const TableDialogs& dialogs = table_.Dialogs();
+    const dialogs::TableDialogs& dialogs = table_.Dialogs();
     if (table_.Edition().spades()) {
         log.Add(DebugStep, "Tabula OnTimer - Making first bid, ShowCardsDlg - hide ");
         table_.Spades().MarkOwnCardsShown();
@@ -143,7 +143,7 @@ void PlayPart::OnYourTurnTimer() {
     }
     table_.Fire(tabula1_events::kOnRequestToMaximize);
     view.SetTimer(kBidSoundTimer, kBidSoundDelay);
-    const TableDialogs& dialogs = table_.Dialogs();
+    const dialogs::TableDialogs& dialogs = table_.Dialogs();
     if (!table_.Edition().spades() && dialogs.bid_box != nullptr) {
         dialogs.bid_box->ClearTextExplanation();
     }

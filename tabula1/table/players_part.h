@@ -56,7 +56,7 @@ class PlayersPart {
     void OnClickPicture(int position);
     // The kibitzers page chose another kibitzer.
     void OnKibitzerChosen();
-    PlayerDetails DetailsOf(const Player& player, bool accept_mode, int direction) const;
+    dialogs::PlayerDetails DetailsOf(const Player& player, bool accept_mode, int direction) const;
 
     // The view of the room: kept until timer 60 runs its dialog; a player picked there is asked
     // of the server and the answer shown over the dialog while it is open.

@@ -73,9 +73,10 @@ bool PlayersPart::AcceptNewPlayer(const std::string& name, Direction direction,
     return false;
 }
 
-PlayerDetails PlayersPart::DetailsOf(const Player& player, bool accept_mode, int direction) const {
+dialogs::PlayerDetails PlayersPart::DetailsOf(const Player& player, bool accept_mode,
+                                              int direction) const {
     const engine::Edition& edition = table_.Edition();
-    PlayerDetails details;
+    dialogs::PlayerDetails details;
     details.spades = !edition.bridge();
     details.accept_mode = accept_mode;
     details.direction = direction;
@@ -109,14 +110,14 @@ PlayerDetails PlayersPart::DetailsOf(const Player& player, bool accept_mode, int
 
 bool PlayersPart::ShowPlayerDetails(const Player* player, bool view_only, bool accept_mode,
                                     int direction) {
-    PlayerDetailsDialogs* dialog = table_.Dialogs().player_details;
+    dialogs::PlayerDetailsDialogs* dialog = table_.Dialogs().player_details;
     TableC* session = table_.Session();
     if (player == nullptr || dialog == nullptr || session == nullptr) {
         return false;
     }
-    PlayerDetails details = DetailsOf(*player, accept_mode, direction);
+    dialogs::PlayerDetails details = DetailsOf(*player, accept_mode, direction);
     const std::string name = player->GetUserName();
-    using Mark = PlayerDetailsAnswer::Mark;
+    using Mark = dialogs::PlayerDetailsAnswer::Mark;
     Mark before = Mark::kNeutral;
     if (!view_only) {
         if (Player* me = session->GetMyPlayer()) {
@@ -136,7 +137,7 @@ bool PlayersPart::ShowPlayerDetails(const Player* player, bool view_only, bool a
         }
     }
     const TableGuard guard = table_.Guard();
-    const PlayerDetailsAnswer answer = dialog->Run(details);
+    const dialogs::PlayerDetailsAnswer answer = dialog->Run(details);
     if (!guard.Alive()) {
         return false;
     }
@@ -224,7 +225,7 @@ void PlayersPart::OnLobbyViewTimer() {
         return;
     }
     std::unique_ptr<LobbyInfoReader> lobby = std::move(lobby_view_);
-    LobbyViewDialogs* dialog = table_.Dialogs().lobby_view;
+    dialogs::LobbyViewDialogs* dialog = table_.Dialogs().lobby_view;
     if (dialog == nullptr) {
         return;
     }
@@ -232,7 +233,7 @@ void PlayersPart::OnLobbyViewTimer() {
         table_.Log().Add(DebugNotice, "OnTimer - the lobby view is open, a later view is dropped");
         return;
     }
-    LobbyViewRequest request;
+    dialogs::LobbyViewRequest request;
     request.lobby = std::move(lobby);
     request.me = table_.Session() != nullptr ? table_.Session()->GetMyPlayer() : nullptr;
     request.user_name = table_.UserName();

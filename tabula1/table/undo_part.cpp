@@ -248,7 +248,7 @@ void UndoPart::OnUndoButton() {
             view.Enable(kUndo, false);
         }
         enabled_ = false;
-        if (WaitWindow* wait = table_.Dialogs().wait) {
+        if (dialogs::WaitWindow* wait = table_.Dialogs().wait) {
             wait->ShowCentred("Wait for undo approval.");
         }
     }
@@ -309,7 +309,7 @@ void UndoPart::OnAskedUndo(Direction asker, bool call_undo, int trick_number) {
         answer(false);
         return;
     }
-    UndoQuestion* question = table_.Dialogs().undo_question;
+    dialogs::UndoQuestion* question = table_.Dialogs().undo_question;
     if (question == nullptr) {
         return;
     }

@@ -4,6 +4,8 @@
 
 class TableC;
 
+namespace dialogs {
+
 // The bidding-box dialog (CCallpadDlg) of a bridge table: hosts the bidding box and makes the
 // call it reports.
 class BidBox {
@@ -22,3 +24,5 @@ class BidBox {
     // Shown over its anchor and brought to the top, or hidden.
     virtual void Show(bool shown) = 0;
 };
+
+}  // namespace dialogs

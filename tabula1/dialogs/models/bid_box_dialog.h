@@ -8,6 +8,8 @@
 #include "tabula1/dialogs/models/bid_box.h"
 #include "tabula1/engine/rules/bid_seq.h"
 
+namespace dialogs {
+
 // The call a bidding-box event stands for: (bid, level, 8) a bid, (0, 0, 8) a pass, (8, 0, 6)
 // double, (8, 0, 7) redouble; the explanation empty.
 BidSeq CallOfBidBox(int16_t bid, int16_t level, int16_t doubling, bool alert, int32_t board_id);
@@ -58,3 +60,5 @@ class BidBoxDialog : public BidBox {
     TableC* session_ = nullptr;
     com::ComPtr<ICallpad2> control_;
 };
+
+}  // namespace dialogs

@@ -1,5 +1,7 @@
 #include "tabula1/dialogs/models/bid_explanation.h"
 
+namespace dialogs {
+
 std::string BidExplanation::Accept(const std::string& typed) const {
     if (typed.size() <= kMaxLength) {
         return typed;
@@ -11,3 +13,5 @@ std::string BidExplanation::Accept(const std::string& typed) const {
     }
     return typed.substr(0, end);
 }
+
+}  // namespace dialogs

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace dialogs {
+
 // The bid explanation dialog (CExplainBid), run modally for one question.
 class BidExplanationDialog {
   public:
@@ -10,3 +12,5 @@ class BidExplanationDialog {
     // characters).
     virtual std::string Run(const std::string& asker, const std::string& call) = 0;
 };
+
+}  // namespace dialogs

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace dialogs {
+
 // What the user entered in the claim dialog (CRegisterClaimDlg): the tricks claimed, -1 when
 // the dialog was cancelled or ended; the explanation; for a director's or teacher's claim the
 // side chosen.
@@ -29,3 +31,5 @@ class ClaimDialogs {
     // Ends an open claim question with -1.
     virtual void EndAcceptClaim() = 0;
 };
+
+}  // namespace dialogs

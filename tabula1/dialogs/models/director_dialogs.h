@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+namespace dialogs {
+
 // What the director entered to remove a player from the contest (EjectDialog).
 struct EjectEntry {
     std::string name;
@@ -30,3 +32,5 @@ class DirectorDialogs {
     // The adjustment of the board numbered `board_number`.
     virtual std::optional<ScoreAdjustment> RunAdjustScore(int board_number) = 0;
 };
+
+}  // namespace dialogs

@@ -2,7 +2,7 @@
 
 #include "tabula1/engine/rules/call_codes.h"
 
-namespace director_tools {
+namespace dialogs {
 
 namespace {
 
@@ -78,8 +78,8 @@ ScoreAdjustment ReadAdjustment(int level_row, int strain_row, int declarer_row, 
     adjustment.declarer = RowOf(declarer_row, 4);
     adjustment.doubling = kDoublings[RowOf(doubling_row, 3)];
     adjustment.tricks = RowOf(tricks_row, 14);
-    adjustment.reason = CutCharacters(reason, kReasonCharacters);
+    adjustment.reason = CutCharacters(reason, kAdjustReasonCharacters);
     return adjustment;
 }
 
-}  // namespace director_tools
+}  // namespace dialogs

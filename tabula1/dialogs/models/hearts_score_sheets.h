@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace dialogs {
+
 // The hearts score sheets (CHeartsScoringDlg, CHeartsFinalDlg), each run modally over the table
 // window's anchor 414. Received messages keep being delivered while one is open.
 class HeartsScoreSheets {
@@ -16,3 +18,5 @@ class HeartsScoreSheets {
     virtual void EndBoardSheet(int result) = 0;
     virtual void EndFinalSheet(int result) = 0;
 };
+
+}  // namespace dialogs

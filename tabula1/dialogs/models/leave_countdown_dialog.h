@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+namespace dialogs {
+
 // The money table's leave countdown (CLeaveDlg), run modally over the table window's anchor
 // 415 while the table waits for players. Received messages keep being delivered while it runs.
 class LeaveCountdownDialog {
@@ -17,3 +19,5 @@ class LeaveCountdownDialog {
     // The waiting text of an open countdown.
     virtual void SetWaitText(const std::string& text) = 0;
 };
+
+}  // namespace dialogs

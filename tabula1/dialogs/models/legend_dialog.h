@@ -1,5 +1,7 @@
 #pragma once
 
+namespace dialogs {
+
 // The legend of the table window (CLegendDlg), run modally: the spades picture at spades tables,
 // else the tournament one in tournament rooms, else the plain one.
 class LegendDialog {
@@ -7,3 +9,5 @@ class LegendDialog {
     virtual ~LegendDialog() = default;
     virtual void Run(bool spades, bool tournament) = 0;
 };
+
+}  // namespace dialogs

@@ -9,6 +9,8 @@
 class Logging;
 class Player;
 
+namespace dialogs {
+
 // What the view-lobby dialog (CLobbyDlg) is opened with.
 struct LobbyViewRequest {
     // The room view received; the dialog owns it.
@@ -31,3 +33,5 @@ class LobbyViewDialogs {
     // Closes the open dialog, if any (the table ends).
     virtual void Close() = 0;
 };
+
+}  // namespace dialogs

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace dialogs {
+
 // The modeless notice window (CNonModalMessage).
 class NoticeWindow {
   public:
@@ -18,3 +20,5 @@ class WaitWindow {
     virtual void ShowCentred(const std::string& text) = 0;
     virtual void Hide() = 0;
 };
+
+}  // namespace dialogs

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace dialogs {
+
 // What the money spades sheet (CMoneySpadesScoringDlg) shows: the running scores and bags of
 // both sides, the group of boards, and the own direction it is given.
 struct MoneySpadesScores {
@@ -18,3 +20,5 @@ class MoneySpadesSheetDialog {
     virtual ~MoneySpadesSheetDialog() = default;
     virtual int Run(const MoneySpadesScores& scores) = 0;
 };
+
+}  // namespace dialogs

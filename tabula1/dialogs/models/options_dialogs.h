@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace dialogs {
+
 // A choice of an options dialog: the value shown when it opens and the one it closes with, and
 // whether the user clicked it (a box clicked twice is changed and holds its old value).
 struct OptionChoice {
@@ -89,3 +91,5 @@ class OptionsDialogs {
     virtual void RunHost(HostOptions& options) = 0;
     virtual void RunDirector(DirectorOptions& options) = 0;
 };
+
+}  // namespace dialogs

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+namespace dialogs {
+
 namespace {
 
 constexpr int kFriendPicture = 314;
@@ -115,3 +117,5 @@ bool PlayerDetailsDialog::OnCommand(int id) {
             return false;
     }
 }
+
+}  // namespace dialogs

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace dialogs {
+
 // What the player-details dialog (CPlayerDetails, CSpadesPlayerDetails) shows of one player,
 // filled by the table. Texts are UTF-8 and shown as plain text.
 struct PlayerDetails {
@@ -53,3 +55,5 @@ class PlayerDetailsDialogs {
     // Closes the open dialog, if any, as if its window were closed (the table ends).
     virtual void Close() = 0;
 };
+
+}  // namespace dialogs

@@ -6,6 +6,8 @@ class Logging;
 struct GameInfoMessageSt;
 struct HeartsGameAdditionalInfoSt;
 
+namespace dialogs {
+
 // The replay dialog (CReplayDlg): built for one board, run modally over the table window and
 // destroyed. Received messages keep being delivered while it runs.
 class ReplayDialogs {
@@ -17,3 +19,5 @@ class ReplayDialogs {
                            const HeartsGameAdditionalInfoSt* hearts_info, bool tournament,
                            bool spades, bool money, bool hearts, bool rubber) = 0;
 };
+
+}  // namespace dialogs

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+namespace dialogs {
+
 // The rubber score sheet (CMoneyBridgeScoringDlg), a page of the side tab at rubber tables.
 class RubberScoreSheet {
   public:
@@ -25,3 +27,5 @@ class RubberScoreSheet {
                                 int below_second, bool end_first, bool end_second, int32_t board_id,
                                 int32_t game_id) = 0;
 };
+
+}  // namespace dialogs

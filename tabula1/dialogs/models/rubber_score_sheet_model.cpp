@@ -44,10 +44,6 @@ int BoardOfRow(const std::string& text) {
     return static_cast<int>(number);
 }
 
-}  // namespace dialogs
-
-using namespace dialogs;
-
 void RubberScoreSheetModel::Init(Replay replay, bool money_room) {
     replay_ = std::move(replay);
     money_room_ = money_room;
@@ -158,3 +154,5 @@ void RubberScoreSheetModel::Refresh() {
         window_->Refresh();
     }
 }
+
+}  // namespace dialogs

@@ -22,8 +22,6 @@ std::string RowText(int board_number, int points);
 // The board number a row's text starts with; -1 when it starts with no number.
 int BoardOfRow(const std::string& text);
 
-}  // namespace dialogs
-
 // The rubber score sheet without its window: four lists of board rows above and below the line,
 // the two totals, the vulnerability of each side, the pair names and the replay of a chosen
 // board. The window shows what it holds after each change.
@@ -90,3 +88,5 @@ class RubberScoreSheetModel : public RubberScoreSheet {
     bool clear_enabled_ = false;
     bool replay_enabled_ = false;
 };
+
+}  // namespace dialogs

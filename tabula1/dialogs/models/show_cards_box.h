@@ -2,6 +2,8 @@
 
 class TableC;
 
+namespace dialogs {
+
 // The show-cards dialog (CShowCardsDlg): before the player sees the cards of a spades deal,
 // the choice between double nil and showing the cards.
 class ShowCardsBox {
@@ -12,3 +14,5 @@ class ShowCardsBox {
     virtual void BidDoubleNil() = 0;
     virtual void Show(bool shown) = 0;
 };
+
+}  // namespace dialogs

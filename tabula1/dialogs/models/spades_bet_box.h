@@ -4,6 +4,8 @@
 
 class TableC;
 
+namespace dialogs {
+
 // The spades bet dialog (CSpadeBoxDlg): hosts the bet box and makes the bet it reports.
 class SpadesBetBox {
   public:
@@ -17,3 +19,5 @@ class SpadesBetBox {
     // Shown over its anchor and brought to the top, or hidden.
     virtual void Show(bool shown) = 0;
 };
+
+}  // namespace dialogs

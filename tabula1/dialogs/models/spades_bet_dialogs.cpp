@@ -44,8 +44,6 @@ Outcome MakeBet(TableC* session, int16_t bet, bool alert, bool& teacher_call) {
     return Outcome::kMade;
 }
 
-}  // namespace dialogs
-
 namespace {
 
 bool IsTeacher(TableC* session) {
@@ -129,3 +127,5 @@ void ShowCardsDialog::OnShowCardsChosen() {
 void ShowCardsDialog::OnDismiss() {
     window_.HideWindow();
 }
+
+}  // namespace dialogs

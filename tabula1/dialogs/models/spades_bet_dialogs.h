@@ -28,8 +28,6 @@ enum class Outcome { kNoGame, kIllegal, kMade };
 // that is armed only for a bet that is made, and `teacher_call` then set.
 Outcome MakeBet(TableC* session, int16_t bet, bool alert, bool& teacher_call);
 
-}  // namespace dialogs
-
 // What the two spades dialogs need of their windows.
 class SpadesBoxWindow {
   public:
@@ -88,3 +86,5 @@ class ShowCardsDialog : public ShowCardsBox {
     bool teacher_call_ = false;
     TableC* session_ = nullptr;
 };
+
+}  // namespace dialogs

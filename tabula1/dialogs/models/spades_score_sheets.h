@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace dialogs {
+
 // What the spades board sheet (CSpadesScoringDlg) shows of one board; bets and tricks by North,
 // South, East, West.
 struct SpadesBoardSheet {
@@ -29,3 +31,5 @@ class SpadesScoreSheets {
     virtual int RunFinalSheet(int north_south, int east_west) = 0;
     virtual void EndFinalSheet() = 0;
 };
+
+}  // namespace dialogs

@@ -1,9 +1,12 @@
 #pragma once
 
+class ConventionCardDialogs;
+
+namespace dialogs {
+
 class BidBox;
 class BidExplanationDialog;
 class ClaimDialogs;
-class ConventionCardDialogs;
 class DirectorDialogs;
 class HeartsScoreSheets;
 class LeaveCountdownDialog;
@@ -49,3 +52,5 @@ struct TableDialogs {
     LeaveCountdownDialog* leave_countdown = nullptr;
     MoneySpadesSheetDialog* money_spades_sheet = nullptr;
 };
+
+}  // namespace dialogs

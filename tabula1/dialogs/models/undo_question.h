@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace dialogs {
+
 // The undo question (CAcceptUndoDlg), run modally over the table window.
 class UndoQuestion {
   public:
@@ -13,3 +15,5 @@ class UndoQuestion {
     // Ends an open question with -1.
     virtual void End() = 0;
 };
+
+}  // namespace dialogs

@@ -9,6 +9,8 @@
 #include "tabula1/engine/rules/contract.h"
 #include "tabula1/engine/rules/direction.h"
 
+namespace dialogs {
+
 namespace {
 
 constexpr int32_t kNoPassing = 3;
@@ -203,3 +205,5 @@ bool FeedReplay(IReplayX& replay, const ReplaySource& source, Logging& log) {
     replay.Refresh();
     return true;
 }
+
+}  // namespace dialogs

@@ -8,6 +8,8 @@
 #include "tabula1/engine/records/game_info_message_st.h"
 #include "tabula1/engine/records/table_notice_records.h"
 
+namespace dialogs {
+
 // What the replay of one board is made from: the checked game state, the checked hearts pass
 // record when the table plays hearts, the local user and the table's flags.
 struct ReplaySource {
@@ -30,3 +32,5 @@ std::string ReplaceSuitTags(std::string text);
 // auction, spades figures, cards, hearts points and passes, the result line, the hands, and
 // Refresh. False (logged) when the rebuilt game has no board; the replay stays partly fed.
 bool FeedReplay(IReplayX& replay, const ReplaySource& source, Logging& log);
+
+}  // namespace dialogs

@@ -30,8 +30,8 @@ HRESULT CReplayDlg::Init(const GameInfoMessageSt* game, bool tournament, bool sp
         log_.Add(DebugError, "Replay fails because game info is null");
         return E_INVALIDARG;
     }
-    source_ = ReplaySource{*game,  std::nullopt, user_name_, own_direction_, tournament,
-                           spades, money,        hearts,     rubber};
+    source_ = dialogs::ReplaySource{*game,  std::nullopt, user_name_, own_direction_, tournament,
+                                    spades, money,        hearts,     rubber};
     log_.Add(DebugNotice, "CReplayDlg::Init returns OK");
     return S_OK;
 }
@@ -73,11 +73,13 @@ void CReplayDlg::OnInitDialog() {
         return;
     }
     source_->hearts_info = std::exchange(hearts_info_, std::nullopt);
-    if (FeedReplay(*replay_, *source_, log_)) {
+    if (dialogs::FeedReplay(*replay_, *source_, log_)) {
         log_.Add(DebugNotice, "CReplayDlg::OnInitDialog ok");
     }
     source_.reset();
 }
+
+namespace dialogs {
 
 void ReplayDialogRunner::RunReplay(const Logging& log, const std::string& user_name,
                                    int own_direction, const GameInfoMessageSt& game,
@@ -93,3 +95,5 @@ void ReplayDialogRunner::RunReplay(const Logging& log, const std::string& user_n
     dialog->DoModal();
     delete dialog.data();
 }
+
+}  // namespace dialogs

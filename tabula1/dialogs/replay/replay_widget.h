@@ -37,12 +37,14 @@ class CReplayDlg : public QDialog {
     Logging log_;
     std::string user_name_;
     int own_direction_;
-    std::optional<ReplaySource> source_;
+    std::optional<dialogs::ReplaySource> source_;
     std::optional<HeartsGameAdditionalInfoSt> hearts_info_;
     qtkit::ControlHost host_;
     com::ComPtr<IReplayX> replay_;
     std::unique_ptr<com::SinkTable> sinks_;
 };
+
+namespace dialogs {
 
 // Runs CReplayDlg over the table window.
 class ReplayDialogRunner : public ReplayDialogs {
@@ -56,3 +58,5 @@ class ReplayDialogRunner : public ReplayDialogs {
   private:
     QWidget* table_window_;
 };
+
+}  // namespace dialogs

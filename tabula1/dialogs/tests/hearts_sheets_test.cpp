@@ -13,6 +13,8 @@
 #include "tabula1/dialogs/models/hearts_sheet_texts.h"
 #include "tabula1/dialogs/widgets/hearts_sheet_widgets.h"
 
+namespace dialogs {
+
 namespace {
 
 using Scores = std::array<int, 4>;
@@ -107,3 +109,5 @@ TEST(HeartsSheetPictures, BoardSheetAndFinalSheet) {
 }
 
 }  // namespace
+
+}  // namespace dialogs

@@ -19,6 +19,8 @@
 #include "tabula1/dialogs/widgets/legend_teacher_widgets.h"
 #include "tabula1/engine/rules/call_codes.h"
 
+namespace dialogs {
+
 namespace {
 
 using qtkit::DialogUnits;
@@ -54,7 +56,7 @@ TEST(TeacherDialogTest, TheBoardIdentifierIsASignedNumberOrZero) {
 // A typed name enables the reason, the box and OK and checks the box, even after it was
 // unchecked; an empty name disables them. OK cuts the name to 13 characters, the reason to 199.
 TEST(EjectDialogTest, TheNameEnablesTheRestAndTheFieldsAreCut) {
-    director_tools::EjectDialogModel model;
+    EjectDialogModel model;
     EXPECT_FALSE(model.enabled());
     model.NameChanged("m");
     EXPECT_TRUE(model.enabled());
@@ -71,14 +73,13 @@ TEST(EjectDialogTest, TheNameEnablesTheRestAndTheFieldsAreCut) {
     EXPECT_EQ(entry.name, std::string(13, 'n'));
     EXPECT_EQ(entry.reason, std::string(150, 'r') + std::string(49, 's'));
     // Characters, not bytes: an accented name keeps its last whole letter.
-    EXPECT_EQ(director_tools::CutCharacters(std::string(12, 'a') + "\xc3\xa9\xc3\xa9", 13),
+    EXPECT_EQ(CutCharacters(std::string(12, 'a') + "\xc3\xa9\xc3\xa9", 13),
               std::string(12, 'a') + "\xc3\xa9");
 }
 
 TEST(AdjustScoreTest, TheChosenRowsBecomeTheAdjustment) {
-    EXPECT_EQ(director_tools::AdjustCaption(7), "Adjust score of board 7");
-    const ScoreAdjustment three_nt_doubled =
-        director_tools::ReadAdjustment(2, 4, 3, 1, 9, std::string(300, 'x'));
+    EXPECT_EQ(AdjustCaption(7), "Adjust score of board 7");
+    const ScoreAdjustment three_nt_doubled = ReadAdjustment(2, 4, 3, 1, 9, std::string(300, 'x'));
     EXPECT_EQ(three_nt_doubled.level, 3);
     EXPECT_EQ(three_nt_doubled.strain, engine::kStrainNoTrump);
     EXPECT_EQ(three_nt_doubled.declarer, 3);
@@ -86,7 +87,7 @@ TEST(AdjustScoreTest, TheChosenRowsBecomeTheAdjustment) {
     EXPECT_EQ(three_nt_doubled.tricks, 9);
     EXPECT_EQ(three_nt_doubled.reason.size(), 255u);
     // Rows outside their lists take the first row.
-    const ScoreAdjustment fallback = director_tools::ReadAdjustment(-1, 9, 4, 3, 14, "");
+    const ScoreAdjustment fallback = ReadAdjustment(-1, 9, 4, 3, 14, "");
     EXPECT_EQ(fallback.level, 1);
     EXPECT_EQ(fallback.strain, engine::kStrainClubs);
     EXPECT_EQ(fallback.declarer, 0);
@@ -238,3 +239,5 @@ TEST(LegendTeacherDirectorPictures, LegendsTeacherAndDirectorDialogs) {
 }
 
 }  // namespace
+
+}  // namespace dialogs

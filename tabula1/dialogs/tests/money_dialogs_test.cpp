@@ -16,6 +16,8 @@
 #include "tabula1/dialogs/models/money_spades_sheet_dialog.h"
 #include "tabula1/dialogs/widgets/money_dialog_widgets.h"
 
+namespace dialogs {
+
 namespace {
 
 // A restart flag as the table keeps it: set by the test, taken by the countdown.
@@ -261,3 +263,5 @@ TEST(MoneyDialogPictures, CountdownAndSheet) {
 }
 
 }  // namespace
+
+}  // namespace dialogs

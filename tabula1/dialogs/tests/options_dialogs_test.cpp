@@ -20,6 +20,8 @@
 #include "tabula1/dialogs/widgets/options_widgets.h"
 #include "tabula1/table/options_role.h"
 
+namespace dialogs {
+
 namespace {
 
 using dialogs::KibitzEntry;
@@ -408,3 +410,5 @@ TEST(DialogCaptions, AsTheTemplatesGiveThem) {
 }
 
 }  // namespace
+
+}  // namespace dialogs

@@ -13,6 +13,8 @@
 #include "tabula1/dialogs/models/player_details_dialogs.h"
 #include "tabula1/dialogs/widgets/player_details_widget.h"
 
+namespace dialogs {
+
 namespace {
 
 PlayerDetails Bridge() {
@@ -133,3 +135,5 @@ TEST(PlayerDetailsWidgetTest, ALongFullNameShowsWhole) {
 }
 
 }  // namespace
+
+}  // namespace dialogs

@@ -10,10 +10,12 @@
 #include "tabula1/engine/rules/call_codes.h"
 #include "testing/log_capture.h"
 
+namespace dialogs {
+
 namespace {
 
-using replay_test::Bridge;
-using replay_test::RecordingReplay;
+using dialogs_test::Bridge;
+using dialogs_test::RecordingReplay;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
@@ -178,3 +180,5 @@ TEST(SuitTags, EachTagBecomesItsLetter) {
 }
 
 }  // namespace
+
+}  // namespace dialogs

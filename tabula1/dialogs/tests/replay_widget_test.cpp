@@ -11,9 +11,11 @@
 #include "controls/testing/control_test_support.h"
 #include "tabula1/dialogs/tests/replay_fixtures.h"
 
+namespace dialogs {
+
 namespace {
 
-using replay_test::Bridge;
+using dialogs_test::Bridge;
 
 // The replay and the modules of the controls it hosts, registered in the test's store.
 class ReplayDialogTest : public testing::Test {
@@ -78,3 +80,5 @@ TEST_F(ReplayDialogTest, TheDialogShowsTheWholeBoardAndClosesWithTheReplay) {
 }
 
 }  // namespace
+
+}  // namespace dialogs

@@ -5,9 +5,10 @@
 
 #include "tabula1/dialogs/models/rubber_score_sheet_model.h"
 
+namespace dialogs {
+
 namespace {
 
-using namespace dialogs;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -177,3 +178,5 @@ TEST(RubberSheet, ClearEmptiesTheListsAndTheNextRubberLosesNoRow) {
 }
 
 }  // namespace
+
+}  // namespace dialogs

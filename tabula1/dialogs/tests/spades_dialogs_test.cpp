@@ -18,6 +18,8 @@
 #include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/engine/session/testing/seating_fixtures.h"
 
+namespace dialogs {
+
 namespace {
 
 using game_test::BidMessage;
@@ -283,3 +285,5 @@ TEST_F(SpadesWindowsTest, TheSheetsShowTheirValuesAndEndFromOutside) {
 }
 
 }  // namespace
+
+}  // namespace dialogs

@@ -10,6 +10,8 @@
 class QAbstractButton;
 class QLabel;
 
+namespace dialogs {
+
 // The undo question's window (template 360) on the dialogs' look: background 244, caption "Undo
 // Response ", over the table window at its template place. "<asker> wants to undo his last
 // bid" (or "card"), Accept (1) and Reject (2). The asker's name is plain text.
@@ -47,3 +49,5 @@ class UndoQuestionRunner : public UndoQuestion {
     QWidget* table_;
     QPointer<AcceptUndoWidget> question_;
 };
+
+}  // namespace dialogs

@@ -8,6 +8,8 @@
 #include "platform/qtkit/picture_button.h"
 #include "tabula1/dialogs/widgets/run_one_modal.h"
 
+namespace dialogs {
+
 namespace {
 
 constexpr int kExplanationBackground = 244;
@@ -57,3 +59,5 @@ std::string BidExplanationRunner::Run(const std::string& asker, const std::strin
             return result == QDialog::Accepted ? dialog.Explanation() : std::string();
         });
 }
+
+}  // namespace dialogs

@@ -11,6 +11,8 @@
 class QAbstractButton;
 class QLineEdit;
 
+namespace dialogs {
+
 // The bid explanation dialog's window on the dialogs' look (background 244, caption "Bid
 // explaination", the OK picture stretched to its button): "<asker> wants you to explain your
 // bid:", the call, the explanation (one line) and OK, which the first change of the
@@ -42,3 +44,5 @@ class BidExplanationRunner : public BidExplanationDialog {
     QWidget* table_;
     QPointer<BidExplanationWidget> open_;
 };
+
+}  // namespace dialogs

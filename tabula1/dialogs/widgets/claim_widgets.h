@@ -13,6 +13,8 @@ class QLabel;
 class QPlainTextEdit;
 class QRadioButton;
 
+namespace dialogs {
+
 // The claim dialog's window (template 113) on the dialogs' look: background 244, caption
 // "Claim ", at the bottom right of the screen. "I wish to claim" [choice or typed number] "of
 // the remaining" [tricks left] "tricks", the explanation, and for a director's or teacher's
@@ -93,3 +95,5 @@ class ClaimDialogRunner : public ClaimDialogs {
     QPointer<ClaimWidget> claim_;
     QPointer<AcceptClaimWidget> question_;
 };
+
+}  // namespace dialogs

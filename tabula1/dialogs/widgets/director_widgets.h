@@ -15,6 +15,8 @@ class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 
+namespace dialogs {
+
 // The director's "Remove Player" dialog (template 335) on background 230: the player's name
 // (209), the reason (278) and "Player can rejoin the tournament" (279), which with OK (1) wait
 // for a name; Cancel (2).
@@ -36,7 +38,7 @@ class EjectWidget : public FramedDialogLook {
   private:
     void OnNameChanged();
 
-    director_tools::EjectDialogModel model_;
+    EjectDialogModel model_;
     EjectEntry entry_;
     QLineEdit* name_;
     QPlainTextEdit* reason_;
@@ -93,3 +95,5 @@ class DirectorDialogRunner : public DirectorDialogs {
     QPointer<EjectWidget> eject_;
     QPointer<AdjustScoreWidget> adjust_;
 };
+
+}  // namespace dialogs

@@ -9,6 +9,8 @@
 #include "tabula1/dialogs/models/hearts_sheet_texts.h"
 #include "tabula1/dialogs/widgets/run_one_modal.h"
 
+namespace dialogs {
+
 namespace {
 
 using qtkit::DialogUnits;
@@ -121,3 +123,5 @@ void HeartsSheetRunner::EndFinalSheet(int result) {
         final_->done(result);
     }
 }
+
+}  // namespace dialogs

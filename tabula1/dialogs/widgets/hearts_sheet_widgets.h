@@ -12,6 +12,8 @@
 class QAbstractButton;
 class QLabel;
 
+namespace dialogs {
+
 // The hearts board sheet's window (template 723) on the dialogs' look: background 245, caption
 // "Results of Board number: " and the number, over anchor 414 of the table window. The four
 // seats' points of the board in a group box, and OK (1).
@@ -70,3 +72,5 @@ class HeartsSheetRunner : public HeartsScoreSheets {
     QPointer<HeartsScoringWidget> board_;
     QPointer<HeartsFinalWidget> final_;
 };
+
+}  // namespace dialogs

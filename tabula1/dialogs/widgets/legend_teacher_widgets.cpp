@@ -10,6 +10,8 @@
 #include "tabula1/dialogs/models/legend_and_teacher.h"
 #include "tabula1/dialogs/widgets/run_one_modal.h"
 
+namespace dialogs {
+
 namespace {
 
 using qtkit::DialogUnits;
@@ -67,3 +69,5 @@ std::optional<int> LegendTeacherRunner::Run(int board_id) {
                                                 : std::optional<int>();
         });
 }
+
+}  // namespace dialogs

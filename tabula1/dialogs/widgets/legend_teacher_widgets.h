@@ -12,6 +12,8 @@
 class QAbstractButton;
 class QLineEdit;
 
+namespace dialogs {
+
 // The legend's window (template 619): the legend picture of the edition and room at its own
 // size, and the Close button (379) with its pictures stretched, which ends it with 1.
 class LegendWidget : public DialogLook {
@@ -66,3 +68,5 @@ class LegendTeacherRunner : public LegendDialog, public TeacherBoardDialog {
     QPointer<LegendWidget> legend_;
     QPointer<TeacherWidget> teacher_;
 };
+
+}  // namespace dialogs

@@ -73,11 +73,13 @@ void CLobbyDlg::ShowLobby() {
     for (const tagTABLEINFO& table : model_.tables()) {
         lobby_->AddTable(table);
     }
-    for (const LobbyView::PlayerRow& player : model_.players()) {
+    for (const dialogs::LobbyView::PlayerRow& player : model_.players()) {
         lobby_->AddPlayer(player.Info());
     }
     log_.Add(DebugNotice, "CLobbyDlg - Exit ShowLobby user - %s", user_name_.c_str());
 }
+
+namespace dialogs {
 
 void LobbyViewRunner::Run(const Logging& log, LobbyViewRequest request) {
     if (open_ != nullptr) {
@@ -98,3 +100,5 @@ void LobbyViewRunner::Close() {
         open_->reject();
     }
 }
+
+}  // namespace dialogs

@@ -43,11 +43,13 @@ class CLobbyDlg : public QDialog {
     std::string user_name_;
     std::function<void(const std::string&)> pick_;
     bool spades_ = false;
-    LobbyView model_;
+    dialogs::LobbyView model_;
     qtkit::ControlHost host_;
     com::ComPtr<ILobby> lobby_;
     std::unique_ptr<com::SinkTable> sinks_;
 };
+
+namespace dialogs {
 
 // Runs CLobbyDlg over the table window, one at a time.
 class LobbyViewRunner : public LobbyViewDialogs {
@@ -63,3 +65,5 @@ class LobbyViewRunner : public LobbyViewDialogs {
     QWidget* table_window_;
     QPointer<CLobbyDlg> open_;
 };
+
+}  // namespace dialogs

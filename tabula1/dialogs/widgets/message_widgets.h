@@ -7,6 +7,8 @@
 
 class QLabel;
 
+namespace dialogs {
+
 // The wait window: one line of text, centred over its owner (the screen when the owner is
 // hidden); Enter and Escape hide it.
 class WaitWindowWidget : public QDialog, public WaitWindow {
@@ -37,3 +39,5 @@ class NoticeWindowWidget : public QDialog, public NoticeWindow {
   private:
     QLabel* label_;
 };
+
+}  // namespace dialogs

@@ -18,6 +18,8 @@ class QAbstractButton;
 class QLabel;
 class QProgressBar;
 
+namespace dialogs {
+
 // The money leave countdown's window (template 711) on the dialogs' look: background 245, no
 // caption, over the table window's anchor 415. The waiting text (375), the progress bar (495)
 // and Leave (489), which ends it with the leave; so does the end of the count.
@@ -99,3 +101,5 @@ class MoneyDialogRunner : public LeaveCountdownDialog, public MoneySpadesSheetDi
     QPointer<LeaveCountdownWidget> countdown_;
     QPointer<MoneySpadesSheetWidget> sheet_;
 };
+
+}  // namespace dialogs

@@ -14,6 +14,8 @@
 #include "platform/qtkit/picture_button.h"
 #include "tabula1/dialogs/widgets/run_one_modal.h"
 
+namespace dialogs {
+
 namespace {
 
 using qtkit::DialogUnits;
@@ -329,3 +331,5 @@ void OptionsDialogRunner::RunHost(HostOptions& options) {
 void OptionsDialogRunner::RunDirector(DirectorOptions& options) {
     RunOptions<DirectorOptionsWidget>(open_, table_, options);
 }
+
+}  // namespace dialogs

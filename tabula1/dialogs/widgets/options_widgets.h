@@ -16,6 +16,8 @@ class QLabel;
 class QListWidget;
 class QRadioButton;
 
+namespace dialogs {
+
 // The windows of the options dialogs, each on the dialogs' look over the options it was opened
 // with, which its model fills in as the user clicks. Controls are found by their template ids.
 class OptionsWidget : public FramedDialogLook {
@@ -126,3 +128,5 @@ class OptionsDialogRunner : public OptionsDialogs {
     QWidget* table_;
     QPointer<OptionsWidget> open_;
 };
+
+}  // namespace dialogs

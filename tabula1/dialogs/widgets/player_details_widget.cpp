@@ -16,6 +16,8 @@
 #include "platform/qtkit/picture_button.h"
 #include "tabula1/dialogs/widgets/run_one_modal.h"
 
+namespace dialogs {
+
 namespace {
 
 constexpr int kBackground = 230;
@@ -210,3 +212,5 @@ void PlayerDetailsRunner::Close() {
         open_->done(QDialog::Rejected);
     }
 }
+
+}  // namespace dialogs

@@ -14,6 +14,8 @@ class QAbstractButton;
 class QLabel;
 class QRadioButton;
 
+namespace dialogs {
+
 // The player-details dialog's window on the dialogs' look (background 230, caption "Player
 // Information "): the player's texts as plain text, ratings, badges, the picture in a hosted
 // player picture control (shown only when the player has one), the mark and the closing
@@ -59,3 +61,5 @@ class PlayerDetailsRunner : public PlayerDetailsDialogs {
     std::function<QWidget*()> lobby_view_;
     QPointer<PlayerDetailsWidget> open_;
 };
+
+}  // namespace dialogs

@@ -10,6 +10,8 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 
+namespace dialogs {
+
 // The rubber score sheet's window, filling the side tab's page it is made in: the headings and
 // pair names over the two columns, each side's vulnerability mark, the lists above and below the
 // line, the totals, and the buttons Replay (379) and Clear (207). Lists 530 to 533 take a click
@@ -43,3 +45,5 @@ class RubberSheetWidget : public QWidget, private RubberScoreSheetModel::Window 
     QPushButton* replay_ = nullptr;
     QPushButton* clear_ = nullptr;
 };
+
+}  // namespace dialogs

@@ -7,6 +7,8 @@
 #include "platform/com/dispatch_args.h"
 #include "platform/qtkit/dialog_units.h"
 
+namespace dialogs {
+
 namespace {
 
 constexpr int kBetBox = 457;
@@ -142,3 +144,5 @@ void ShowCardsBoxWidget::HideWindow() {
 void ShowCardsBoxWidget::Message(const std::string& text) {
     ShowMessage(this, text);
 }
+
+}  // namespace dialogs

@@ -10,6 +10,8 @@
 #include "tabula1/dialogs/models/spades_sheet_texts.h"
 #include "tabula1/dialogs/widgets/run_one_modal.h"
 
+namespace dialogs {
+
 namespace {
 
 using qtkit::DialogUnits;
@@ -164,3 +166,5 @@ void SpadesSheetsRunner::EndFinalSheet() {
         final_->done(SpadesFinalWidget::kOk);
     }
 }
+
+}  // namespace dialogs

@@ -10,6 +10,8 @@
 class QAbstractButton;
 class QLabel;
 
+namespace dialogs {
+
 // The spades board sheet's window (template 680) on the dialogs' look: background 230, caption
 // "Results of Board number: <n>", over the table window's anchor 414. A group for each side
 // with its players' bets and tricks made, the side's total bet and tricks, bonus, penalty and
@@ -68,3 +70,5 @@ class SpadesSheetsRunner : public SpadesScoreSheets {
     QPointer<SpadesScoringWidget> board_;
     QPointer<SpadesFinalWidget> final_;
 };
+
+}  // namespace dialogs

@@ -101,7 +101,7 @@ TEST_F(ClaimTest, TheClampedTotalAndTheSideAreSent) {
             Receive(CardMessage(North, S(5)));
         }
         ASSERT_TRUE(table_->core().Claims().claim_enabled()) << c.label;
-        claims_.entry = ClaimEntry{c.typed, "all good", c.north_south};
+        claims_.entry = dialogs::ClaimEntry{c.typed, "all good", c.north_south};
         claims_.lines.clear();
         view_.lines.clear();
         view_.answers = {TableView::kYes};
@@ -133,7 +133,7 @@ TEST_F(ClaimTest, NothingIsSentWithoutAClaim) {
         Sit(North);
         BidOneSpadeByNorth();
         PlayTricks(1);
-        claims_.entry = ClaimEntry{typed, "", true};
+        claims_.entry = dialogs::ClaimEntry{typed, "", true};
         sent_.clear();
         table_->OnCommand(kClaim, 0);
         EXPECT_THAT(SentOf(607), IsEmpty()) << typed;
@@ -141,7 +141,7 @@ TEST_F(ClaimTest, NothingIsSentWithoutAClaim) {
     Sit(West, 0x0002);
     BidOneSpadeByNorth();
     PlayTricks(1);
-    claims_.entry = ClaimEntry{3, "", true};
+    claims_.entry = dialogs::ClaimEntry{3, "", true};
     view_.answers = {TableView::kNo};
     sent_.clear();
     table_->OnCommand(kClaim, 0);
@@ -164,7 +164,7 @@ TEST_F(ClaimTest, TheButtonPicturesAndTheHandsAfterAClaim) {
     const int south = table_->core().seat_map().PositionOf(South);
     HandAt(kBottom).enabled = 1;
     HandAt(static_cast<ScreenPosition>(south)).enabled = 1;
-    claims_.entry = ClaimEntry{12, "", true};
+    claims_.entry = dialogs::ClaimEntry{12, "", true};
     table_->OnCommand(kClaim, 0);
     EXPECT_EQ(view_.controls[kClaim].picture, 341);
     EXPECT_FALSE(table_->core().Claims().claim_enabled());
@@ -213,7 +213,7 @@ TEST_F(ClaimTest, ATrickEndedDuringTheClaimAsksToReclaim) {
     Sit(North);
     BidOneSpadeByNorth();
     Receive(CardMessage(East, H(2)));
-    claims_.entry = ClaimEntry{12, "", true};
+    claims_.entry = dialogs::ClaimEntry{12, "", true};
     const std::string box = "MessageBox(Quillory,A current trick has ended, please reclaim.)";
     claims_.during = [&] {
         ReceiveAll({CardMessage(South, D(2)), CardMessage(West, C(2)), CardMessage(North, S(2))});

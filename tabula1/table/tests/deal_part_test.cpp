@@ -19,11 +19,11 @@
 namespace {
 
 // Counts the claim questions asked of the user.
-class CountedClaimQuestions : public ClaimDialogs {
+class CountedClaimQuestions : public dialogs::ClaimDialogs {
   public:
     int asked = 0;
 
-    ClaimEntry RunClaim(int, bool) override { return {}; }
+    dialogs::ClaimEntry RunClaim(int, bool) override { return {}; }
     void EndClaim() override {}
     int RunAcceptClaim(const std::string&, int, const std::string&) override {
         ++asked;

@@ -22,7 +22,7 @@ using namespace table;
 using table_control_test::FakeHand;
 using testing::ElementsAre;
 
-class FakeSheets : public HeartsScoreSheets {
+class FakeSheets : public dialogs::HeartsScoreSheets {
   public:
     std::vector<std::array<int, 4>> finals;
     std::vector<int> ended;

@@ -24,7 +24,7 @@ using testing::IsEmpty;
 // Leaving with the application ends in OnRequestToExit.
 const std::string kExitEvent = "Fire(" + std::to_string(tabula1_events::kOnRequestToExit) + ")";
 
-class CountdownStub : public LeaveCountdownDialog {
+class CountdownStub : public dialogs::LeaveCountdownDialog {
   public:
     std::vector<int> durations;
     std::function<void()> during;

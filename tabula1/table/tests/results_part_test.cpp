@@ -53,7 +53,7 @@ TEST_F(ResultsPartTest, TheSelectedTabShowsItsPageAndHeartsRenamesTheBids) {
 }
 
 // Writes the board and the hearts passes of each replay run.
-class ReplayRuns : public ReplayDialogs {
+class ReplayRuns : public dialogs::ReplayDialogs {
   public:
     void RunReplay(const Logging&, const std::string&, int, const GameInfoMessageSt& game,
                    const HeartsGameAdditionalInfoSt* hearts_info, bool, bool, bool, bool,

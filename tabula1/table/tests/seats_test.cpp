@@ -133,7 +133,7 @@ TEST_F(SeatsTest, LampsFollowANewRotationAndANewWindow) {
     EXPECT_EQ(view_.controls[kLamp[seats.PositionOf(East)]].tool_tip, "Good Connection");
     EXPECT_EQ(view_.controls[kLamp[seats.PositionOf(North)]].picture, 462);
 
-    TableDialogs dialogs;
+    dialogs::TableDialogs dialogs;
     dialogs.replay = &replays_;
     table_->OnDestroy();
     gui_testing::RecordingTableView window;

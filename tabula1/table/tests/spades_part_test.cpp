@@ -19,7 +19,7 @@ namespace {
 using namespace table;
 using testing::ElementsAre;
 
-class FakeShowCards : public ShowCardsBox {
+class FakeShowCards : public dialogs::ShowCardsBox {
   public:
     std::vector<std::string> calls;
 
@@ -28,7 +28,7 @@ class FakeShowCards : public ShowCardsBox {
     void Show(bool shown) override { calls.push_back("Show(" + std::to_string(shown) + ")"); }
 };
 
-class FakeBetBox : public SpadesBetBox {
+class FakeBetBox : public dialogs::SpadesBetBox {
   public:
     std::vector<std::string> calls;
 

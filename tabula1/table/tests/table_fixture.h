@@ -37,7 +37,7 @@ class RecordingSoundPlayer : public sundrykit::SoundPlayer {
 };
 
 // Remembers each replay it was asked to run; `during` runs inside the modal run.
-class RecordingReplayDialogs : public ReplayDialogs {
+class RecordingReplayDialogs : public dialogs::ReplayDialogs {
   public:
     struct Run {
         std::string user_name;
@@ -88,7 +88,7 @@ class RefusingChannel : public table_test::FakeChannel {
 // freed only when the test runs the hand-over.
 class TableFixture : public testing::Test {
   protected:
-    explicit TableFixture(TableDialogs dialogs = {}) {
+    explicit TableFixture(dialogs::TableDialogs dialogs = {}) {
         RegistryKey::EnsureProductKey();
         CTable::Services services;
         services.hand_over = &hand_over_;

@@ -21,7 +21,7 @@ using game_test::BoardMessage;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class FakeTeacherBoard : public TeacherBoardDialog {
+class FakeTeacherBoard : public dialogs::TeacherBoardDialog {
   public:
     std::vector<int> runs;
     std::optional<int> typed;
@@ -38,7 +38,7 @@ struct TeacherMenuFakes {
 class TeacherMenuTest : protected TeacherMenuFakes, public DealFixture {
   protected:
     TeacherMenuTest() {
-        TableDialogs dialogs = Dialogs();
+        dialogs::TableDialogs dialogs = Dialogs();
         dialogs.replay = &replays_;
         dialogs.teacher_board = &teacher_board_;
         table_->OnInitTable(view_, dialogs);

@@ -20,7 +20,7 @@ using testing::IsEmpty;
 
 // The undo question as a user who clicks Accept whatever happened meanwhile: `during` runs
 // inside it as received messages do.
-class AcceptingUndoQuestion : public UndoQuestion {
+class AcceptingUndoQuestion : public dialogs::UndoQuestion {
   public:
     std::vector<std::string> lines;
     std::function<void()> during;

@@ -255,8 +255,8 @@ TEST_F(HeartsBoardEndToEnd, ThreeCardsPassedThroughTheHandThenTheBoardToItsScore
     std::vector<std::string> shown;
     QTimer watcher;
     QObject::connect(&watcher, &QTimer::timeout, [&] {
-        auto* sheet =
-            dynamic_cast<HeartsScoringWidget*>(window().findChild<QWidget*>(QStringLiteral("723")));
+        auto* sheet = dynamic_cast<dialogs::HeartsScoringWidget*>(
+            window().findChild<QWidget*>(QStringLiteral("723")));
         if (sheet == nullptr || !sheet->isVisible() || !caption.empty()) {
             return;
         }

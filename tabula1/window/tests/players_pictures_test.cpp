@@ -34,8 +34,8 @@ std::vector<uint8_t> PlayerPortrait() {
     return {bytes.begin(), bytes.end()};
 }
 
-PlayerDetails Asking(bool spades) {
-    PlayerDetails details;
+dialogs::PlayerDetails Asking(bool spades) {
+    dialogs::PlayerDetails details;
     details.spades = spades;
     details.accept_mode = true;
     details.direction = 1;
@@ -60,13 +60,13 @@ using PlayersPictures = window_test::TableControlTest;
 TEST_F(PlayersPictures, DetailsAskingToAcceptAPlayerWithAPicture) {
     for (const bool spades : {false, true}) {
         SCOPED_TRACE(spades);
-        PlayerDetailsWidget dialog(window_, Asking(spades));
+        dialogs::PlayerDetailsWidget dialog(window_, Asking(spades));
         dialog.show();
         controls_test::ProcessEvents();
         ASSERT_NE(dialog.picture(), nullptr);
         EXPECT_TRUE(dialog.picture()->isVisible());
-        EXPECT_NE(dialog.button(PlayerDetailsDialog::kAccept), nullptr);
-        EXPECT_EQ(dialog.button(PlayerDetailsDialog::kOk), nullptr);
+        EXPECT_NE(dialog.button(dialogs::PlayerDetailsDialog::kAccept), nullptr);
+        EXPECT_EQ(dialog.button(dialogs::PlayerDetailsDialog::kOk), nullptr);
         controls_test::SaveScreenshot(
             &dialog, spades ? "tabula1_player_details_spades" : "tabula1_player_details_bridge");
     }

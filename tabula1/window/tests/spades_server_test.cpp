@@ -182,7 +182,8 @@ TEST_F(SpadesServerTest, RobotsBetTheUserBetsThroughTheBetBoxAndTheHandEndsInIts
     int name_ink = 0;
     QTimer watcher;
     QObject::connect(&watcher, &QTimer::timeout, [&] {
-        auto* sheet = dynamic_cast<SpadesScoringWidget*>(QApplication::activeModalWidget());
+        auto* sheet =
+            dynamic_cast<dialogs::SpadesScoringWidget*>(QApplication::activeModalWidget());
         if (sheet == nullptr || !caption.empty()) {
             return;
         }
