@@ -76,6 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     OfferedVersionIsNewer(settings.offered_version);
     UsesDesk(settings.room_flags, settings.player_mode);
-    EditionTitle(settings.spades, settings.hearts);
+    EditionTitle(settings.edition);
     return 0;
 }

@@ -237,7 +237,8 @@ void RunAdjust(FieldStream& in) {
 void RunLegendAndTeacher(FieldStream& in) {
     const bool spades = in.Flag();
     const bool tournament = in.Flag();
-    const dialogs::LegendWidget legend(nullptr, spades, tournament);
+    const dialogs::LegendWidget legend(
+        nullptr, engine::Edition::Of({.spades = spades, .tournament = tournament}));
     const dialogs::TeacherWidget teacher(nullptr, in.I32());
     dialogs::ReadBoardId(in.Name());
 }

@@ -77,7 +77,7 @@ dialogs::PlayerDetails PlayersPart::DetailsOf(const Player& player, bool accept_
                                               int direction) const {
     const engine::Edition& edition = table_.Edition();
     dialogs::PlayerDetails details;
-    details.spades = !edition.bridge();
+    details.edition = edition;
     details.accept_mode = accept_mode;
     details.direction = direction;
     details.level = player.GetSelfDescLevel();
@@ -237,7 +237,7 @@ void PlayersPart::OnLobbyViewTimer() {
     request.lobby = std::move(lobby);
     request.me = table_.Session() != nullptr ? table_.Session()->GetMyPlayer() : nullptr;
     request.user_name = table_.UserName();
-    request.spades = table_.Edition().spades();
+    request.edition = table_.Edition();
     const TableGuard guard = table_.Guard();
     request.pick = [this, guard](const std::string& name) {
         if (guard.Alive()) {

@@ -205,11 +205,11 @@ void ResultsPart::OnReplayTimer() {
         if (table_.Dialogs().replay != nullptr) {
             const int own_direction =
                 table_.Session() != nullptr ? table_.Session()->GetMyDirection() : South;
-            const bool tournament = table_.Session() != nullptr && table_.Session()->IsTournament();
-            table_.Dialogs().replay->RunReplay(
-                table_.Log(), table_.UserName(), own_direction, *game, hearts_info.get(),
-                tournament, table_.Edition().spades(), table_.Edition().money(),
-                table_.Edition().hearts(), table_.Edition().rubber());
+            engine::Edition edition = table_.Edition();
+            edition.SetRoom(engine::Edition::kTournament,
+                            table_.Session() != nullptr && table_.Session()->IsTournament());
+            table_.Dialogs().replay->RunReplay(table_.Log(), table_.UserName(), own_direction,
+                                               *game, hearts_info.get(), edition);
         }
     } catch (const std::exception& error) {
         table_.Log().Add(DebugError, "OnTimer - replay failed: %s", error.what());

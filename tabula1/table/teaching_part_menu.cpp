@@ -146,7 +146,7 @@ void TeachingPart::AcceptExposeAll(bool exposed, bool announce) {
 void TeachingPart::OnLegend() {
     if (table_.Dialogs().legend != nullptr) {
         const TableGuard guard = table_.Guard();
-        table_.Dialogs().legend->Run(table_.Edition().spades(), table_.Edition().tournament());
+        table_.Dialogs().legend->Run(table_.Edition());
         if (!guard.Alive()) {
             return;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tabula1/engine/rules/edition.h"
+
 namespace dialogs {
 
 // The legend of the table window (CLegendDlg), run modally: the spades picture at spades tables,
@@ -7,7 +9,7 @@ namespace dialogs {
 class LegendDialog {
   public:
     virtual ~LegendDialog() = default;
-    virtual void Run(bool spades, bool tournament) = 0;
+    virtual void Run(const engine::Edition& edition) = 0;
 };
 
 }  // namespace dialogs

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tabula1/engine/records/lobby_info_reader.h"
+#include "tabula1/engine/rules/edition.h"
 
 class Logging;
 class Player;
@@ -19,7 +20,7 @@ struct LobbyViewRequest {
     // null for none.
     const Player* me = nullptr;
     std::string user_name;
-    bool spades = false;
+    engine::Edition edition;
     // Called with the name of each player picked in the list.
     std::function<void(const std::string& name)> pick;
 };

@@ -56,11 +56,12 @@ std::string PlayerDetailsDialog::LevelText() const {
 }
 
 std::string PlayerDetailsDialog::FirstRating() const {
-    return details_.spades ? std::to_string(details_.elo_rating) : Rating(details_.mp_rating);
+    return details_.edition.bridge() ? Rating(details_.mp_rating)
+                                     : std::to_string(details_.elo_rating);
 }
 
 std::string PlayerDetailsDialog::SecondRating() const {
-    return details_.spades ? "" : Rating(details_.imp_rating);
+    return details_.edition.bridge() ? Rating(details_.imp_rating) : "";
 }
 
 std::vector<PlayerDetailsDialog::Badge> PlayerDetailsDialog::Badges() const {

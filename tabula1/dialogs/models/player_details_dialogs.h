@@ -4,13 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "tabula1/engine/rules/edition.h"
+
 namespace dialogs {
 
 // What the player-details dialog (CPlayerDetails, CSpadesPlayerDetails) shows of one player,
 // filled by the table. Texts are UTF-8 and shown as plain text.
 struct PlayerDetails {
-    // The spades dialog (spades and hearts tables) shows one rating.
-    bool spades = false;
+    // The table's edition: the spades dialog (spades and hearts tables) shows one rating.
+    engine::Edition edition;
     bool accept_mode = false;
     // The requested seat (accept mode's title); -1 for none.
     int direction = -1;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "tabula1/engine/rules/edition.h"
+
 class Logging;
 struct GameInfoMessageSt;
 struct HeartsGameAdditionalInfoSt;
@@ -13,11 +15,11 @@ namespace dialogs {
 class ReplayDialogs {
   public:
     virtual ~ReplayDialogs() = default;
-    // `hearts_info` is null when none is kept.
+    // `hearts_info` is null when none is kept; `edition` with the session's tournament flag.
     virtual void RunReplay(const Logging& log, const std::string& user_name, int own_direction,
                            const GameInfoMessageSt& game,
-                           const HeartsGameAdditionalInfoSt* hearts_info, bool tournament,
-                           bool spades, bool money, bool hearts, bool rubber) = 0;
+                           const HeartsGameAdditionalInfoSt* hearts_info,
+                           const engine::Edition& edition) = 0;
 };
 
 }  // namespace dialogs

@@ -30,7 +30,7 @@ void FeedSeats(IReplayX& replay, const ReplaySource& source) {
     for (int16_t seat = 0; seat < 4; ++seat) {
         const std::string& name = source.game.seat_names[seat];
         // In money play only the user's own seat is named.
-        if (!source.money || name == source.user_name) {
+        if (!source.edition.money() || name == source.user_name) {
             replay.put_Player(seat, name);
             replay.put_FlagPlayer(seat, source.game.seat_flags[seat]);
         }
@@ -63,10 +63,10 @@ void FeedSpades(IReplayX& replay, const ReplaySource& source, const std::array<i
     for (int16_t seat = 0; seat < 4; ++seat) {
         replay.put_Mades(seat, tricks[seat], bets[seat]);
     }
-    const bool no_bags = source.tournament || source.money;
+    const bool no_bags = source.edition.tournament() || source.edition.money();
     int16_t ns_bags = no_bags ? -1 : 0;
     int16_t ew_bags = no_bags ? -1 : 0;
-    CScore score(log, source.rubber);
+    CScore score(log, source.edition.rubber());
     score.SetSpadesScore(bets[North], tricks[North], bets[South], tricks[South], bets[East],
                          tricks[East], bets[West], tricks[West], ns_bags, ew_bags);
     replay.put_SpadesScores(score.GetNSBonus(), score.GetEWBonus(),
@@ -169,14 +169,15 @@ std::string ReplaceSuitTags(std::string text) {
 }
 
 bool FeedReplay(IReplayX& replay, const ReplaySource& source, Logging& log) {
-    if (source.spades) {
+    const engine::Edition& edition = source.edition;
+    if (edition.spades()) {
         replay.SetSpades();
-    } else if (source.hearts) {
+    } else if (edition.hearts()) {
         replay.SetHearts();
     }
-    replay.SetMoneyPlay(source.money, source.tournament, static_cast<int16_t>(source.own_direction),
-                        source.rubber);
-    BaseGame game(log, source.spades, source.money, source.hearts, source.rubber);
+    replay.SetMoneyPlay(edition.money(), edition.tournament(),
+                        static_cast<int16_t>(source.own_direction), edition.rubber());
+    BaseGame game(log, edition.spades(), edition.money(), edition.hearts(), edition.rubber());
     game.LoadGameInfo(source.game);
     FeedSeats(replay, source);
     const Board* board = game.GetCurrentBoard();
@@ -192,11 +193,11 @@ bool FeedReplay(IReplayX& replay, const ReplaySource& source, Logging& log) {
     replay.put_BottomHandDirection(static_cast<int16_t>(source.own_direction));
     const std::array<int32_t, 4> bets =
         FeedAuction(replay, game.GetBidCollection(), board->GetDealer());
-    if (source.spades) {
+    if (edition.spades()) {
         FeedSpades(replay, source, bets, log);
     }
     FeedCards(replay, game.GetPlaying());
-    if (source.hearts) {
+    if (edition.hearts()) {
         FeedHearts(replay, source, game.GetPlaying());
     } else {
         FeedResult(replay, source, game, *board, log);

@@ -7,22 +7,19 @@
 #include "outside/logging/logging.h"
 #include "tabula1/engine/records/game_info_message_st.h"
 #include "tabula1/engine/records/table_notice_records.h"
+#include "tabula1/engine/rules/edition.h"
 
 namespace dialogs {
 
 // What the replay of one board is made from: the checked game state, the checked hearts pass
-// record when the table plays hearts, the local user and the table's flags.
+// record when the table plays hearts, the local user and the table's edition.
 struct ReplaySource {
     GameInfoMessageSt game;
     std::optional<HeartsGameAdditionalInfoSt> hearts_info;
     std::string user_name;
     // The local user's seat, the bottom of the replay.
     int own_direction = 2;
-    bool tournament = false;
-    bool spades = false;
-    bool money = false;
-    bool hearts = false;
-    bool rubber = false;
+    engine::Edition edition;
 };
 
 // Replaces each suit tag ("<c>", "<d>", "<h>", "<s>", written as HTML entities) by its letter.

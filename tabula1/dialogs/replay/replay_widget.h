@@ -53,7 +53,7 @@ class ReplayDialogRunner : public ReplayDialogs {
 
     void RunReplay(const Logging& log, const std::string& user_name, int own_direction,
                    const GameInfoMessageSt& game, const HeartsGameAdditionalInfoSt* hearts_info,
-                   bool tournament, bool spades, bool money, bool hearts, bool rubber) override;
+                   const engine::Edition& edition) override;
 
   private:
     QWidget* table_window_;

@@ -27,10 +27,19 @@ using qtkit::DialogUnits;
 
 // The spades legend wins over the room; the tournament one only outside spades.
 TEST(LegendDialogTest, ThePictureFollowsTheEditionAndTheRoom) {
-    EXPECT_EQ(dialogs::LegendPicture(false, false), 621);
-    EXPECT_EQ(dialogs::LegendPicture(false, true), 620);
-    EXPECT_EQ(dialogs::LegendPicture(true, false), 693);
-    EXPECT_EQ(dialogs::LegendPicture(true, true), 693);
+    using Flags = engine::Edition::Flags;
+    const struct {
+        Flags flags;
+        int picture;
+    } cases[] = {{Flags{}, 621},
+                 {Flags{.tournament = true}, 620},
+                 {Flags{.spades = true}, 693},
+                 {Flags{.spades = true, .tournament = true}, 693},
+                 {Flags{.hearts = true, .money = true}, 621},
+                 {Flags{.hearts = true, .tournament = true}, 620}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(LegendPicture(engine::Edition::Of(c.flags)), c.picture);
+    }
 }
 
 TEST(TeacherDialogTest, TheBoardIdentifierIsASignedNumberOrZero) {
@@ -123,7 +132,7 @@ TEST(TeacherWidgetTest, OkReadsTheTypedBoardAndCancelKeepsNone) {
         EXPECT_EQ(runner.legend()->picture(), 620);
         runner.legend()->close_button()->click();
     });
-    runner.Run(false, true);
+    runner.Run(engine::Edition::Of({.tournament = true}));
     EXPECT_EQ(runner.legend(), nullptr);
 }
 
@@ -192,7 +201,8 @@ TEST(LegendTeacherDirectorPictures, LegendsTeacherAndDirectorDialogs) {
                    {false, true, "tabula1_legend_tournament"},
                    {true, true, "tabula1_legend_spades"}};
     for (const auto& c : legends) {
-        LegendWidget legend(nullptr, c.spades, c.tournament);
+        LegendWidget legend(nullptr,
+                            engine::Edition::Of({.spades = c.spades, .tournament = c.tournament}));
         legend.show();
         EXPECT_EQ(legend.size(), DialogUnits::Size(454, 317));
         const QImage shown = controls_test::SaveScreenshot(&legend, c.name);

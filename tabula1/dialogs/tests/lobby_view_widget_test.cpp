@@ -90,7 +90,7 @@ TEST_F(LobbyViewDialogTest, TheRunnerRunsOneDialogThatEscapeOrTheTableEnds) {
             {dialogs_test::LobbyPlayer("<b>bo</b>")},
             {dialogs_test::LobbyTable("1-4", {"<b>bo</b>", "", "", ""})}));
         request.user_name = "ann";
-        request.spades = true;
+        request.edition = engine::Edition(engine::Edition::Game::kSpades, 0);
         request.pick = Pick();
         return request;
     };

@@ -35,7 +35,7 @@ TEST(PlayerDetailsDialogTest, TextsOfTheDialog) {
     EXPECT_EQ(bridge.FirstRating(), "12.5000");
     EXPECT_EQ(bridge.SecondRating(), "0.2500");
 
-    details.spades = true;
+    details.edition = engine::Edition(engine::Edition::Game::kSpades, 0);
     details.elo_rating = 1234;
     details.accept_mode = true;
     details.direction = 3;

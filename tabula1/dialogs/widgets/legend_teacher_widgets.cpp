@@ -20,9 +20,8 @@ constexpr int kTeacherBackground = 230;
 
 }  // namespace
 
-LegendWidget::LegendWidget(QWidget* parent, bool spades, bool tournament)
-    : DialogLook(dialogs::LegendPicture(spades, tournament), parent),
-      picture_(dialogs::LegendPicture(spades, tournament)) {
+LegendWidget::LegendWidget(QWidget* parent, const engine::Edition& edition)
+    : DialogLook(LegendPicture(edition), parent), picture_(LegendPicture(edition)) {
     setObjectName(QStringLiteral("619"));
     resize(DialogUnits::Size(454, 317));
     close_ = AddPictureButton(kClose, 622, 623, DialogUnits::X(191), DialogUnits::Y(288),
@@ -55,9 +54,9 @@ TeacherWidget::TeacherWidget(QWidget* parent, int board_id)
     connect(cancel_, &QAbstractButton::clicked, this, [this] { done(kCancel); });
 }
 
-void LegendTeacherRunner::Run(bool spades, bool tournament) {
+void LegendTeacherRunner::Run(const engine::Edition& edition) {
     RunOneModal(
-        legend_, 0, [&] { return new LegendWidget(table_, spades, tournament); },
+        legend_, 0, [&] { return new LegendWidget(table_, edition); },
         [](LegendWidget&, int result) { return result; });
 }
 

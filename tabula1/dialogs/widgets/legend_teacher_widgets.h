@@ -20,7 +20,7 @@ class LegendWidget : public DialogLook {
   public:
     static constexpr int kClose = 379;
 
-    LegendWidget(QWidget* parent, bool spades, bool tournament);
+    LegendWidget(QWidget* parent, const engine::Edition& edition);
 
     int picture() const { return picture_; }
     QAbstractButton* close_button() const { return close_; }
@@ -57,7 +57,7 @@ class LegendTeacherRunner : public LegendDialog, public TeacherBoardDialog {
   public:
     explicit LegendTeacherRunner(QWidget* table) : table_(table) {}
 
-    void Run(bool spades, bool tournament) override;
+    void Run(const engine::Edition& edition) override;
     std::optional<int> Run(int board_id) override;
 
     LegendWidget* legend() const { return legend_; }

@@ -90,7 +90,7 @@ void LobbyViewRunner::Run(const Logging& log, LobbyViewRequest request) {
         new CLobbyDlg(log, request.user_name, std::move(request.pick), table_window_);
     open_ = dialog;
     dialog->Init(std::move(request.lobby));
-    dialog->SetSpades(request.spades);
+    dialog->SetSpades(request.edition.spades());
     dialog->DoModal(request.me);
     delete dialog.data();
 }

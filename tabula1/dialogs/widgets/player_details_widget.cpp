@@ -72,7 +72,7 @@ QLineEdit* Field(QWidget* parent, const std::string& text, QRect place) {
 PlayerDetailsWidget::PlayerDetailsWidget(QWidget* parent, const PlayerDetails& details)
     : DialogLook(kBackground, parent), model_(details) {
     using qtkit::DialogUnits;
-    const bool bridge = !details.spades;
+    const bool bridge = details.edition.bridge();
     SetCaption("Player Information ", 5, 0);
 
     title_ =

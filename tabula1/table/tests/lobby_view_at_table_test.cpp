@@ -34,7 +34,7 @@ class FakeLobbyViewDialogs : public dialogs::LobbyViewDialogs {
     };
     void Run(const Logging&, dialogs::LobbyViewRequest request) override {
         opened.push_back({request.lobby->GetPlayerCount(), request.lobby->GetTableCount(),
-                          request.user_name, request.spades, request.me});
+                          request.user_name, request.edition.spades(), request.me});
         if (during) {
             auto run = std::move(during);
             run(request);

@@ -56,8 +56,7 @@ TEST_F(ResultsPartTest, TheSelectedTabShowsItsPageAndHeartsRenamesTheBids) {
 class ReplayRuns : public dialogs::ReplayDialogs {
   public:
     void RunReplay(const Logging&, const std::string&, int, const GameInfoMessageSt& game,
-                   const HeartsGameAdditionalInfoSt* hearts_info, bool, bool, bool, bool,
-                   bool) override {
+                   const HeartsGameAdditionalInfoSt* hearts_info, const engine::Edition&) override {
         runs.push_back(std::to_string(game.board.board_id) + (hearts_info != nullptr ? "+" : ""));
     }
     std::vector<std::string> runs;

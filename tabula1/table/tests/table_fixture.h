@@ -49,9 +49,10 @@ class RecordingReplayDialogs : public dialogs::ReplayDialogs {
     };
     void RunReplay(const Logging&, const std::string& user_name, int own_direction,
                    const GameInfoMessageSt& game, const HeartsGameAdditionalInfoSt* hearts_info,
-                   bool, bool spades, bool money, bool hearts, bool) override {
+                   const engine::Edition& edition) override {
         runs.push_back({user_name, own_direction, game.board.board_id, hearts_info != nullptr,
-                        hearts_info != nullptr ? hearts_info->value : -1, spades, money, hearts});
+                        hearts_info != nullptr ? hearts_info->value : -1, edition.spades(),
+                        edition.money(), edition.hearts()});
         if (during) {
             during();
         }

@@ -32,9 +32,9 @@ class FakeLegendTeacher : public dialogs::LegendDialog, public dialogs::TeacherB
     Lines lines;
     std::optional<int> typed;
 
-    void Run(bool spades, bool tournament) override {
-        lines.push_back(std::string("Legend(") + (spades ? "spades" : "") +
-                        (tournament ? "tournament" : "") + ")");
+    void Run(const engine::Edition& edition) override {
+        lines.push_back(std::string("Legend(") + (edition.spades() ? "spades" : "") +
+                        (edition.tournament() ? "tournament" : "") + ")");
     }
     std::optional<int> Run(int board_id) override {
         lines.push_back("Teacher(" + std::to_string(board_id) + ")");

@@ -36,7 +36,8 @@ std::vector<uint8_t> PlayerPortrait() {
 
 dialogs::PlayerDetails Asking(bool spades) {
     dialogs::PlayerDetails details;
-    details.spades = spades;
+    details.edition = engine::Edition(
+        spades ? engine::Edition::Game::kSpades : engine::Edition::Game::kBridge, 0);
     details.accept_mode = true;
     details.direction = 1;
     details.user_name = "bob";
