@@ -31,6 +31,7 @@
 #include "tabula1/dialogs/widgets/legend_teacher_widgets.h"
 #include "tabula1/dialogs/widgets/money_dialog_widgets.h"
 #include "tabula1/dialogs/widgets/options_widgets.h"
+#include "tabula1/engine/rules/direction.h"
 #include "tabula1/table/options_role.h"
 #include "testing/log_capture.h"
 
@@ -105,9 +106,10 @@ bool Click(dialogs::OptionsWidget& dialog, FieldStream& in, int partner_only) {
 void RunMoneySheet(FieldStream& in) {
     dialogs::MoneySpadesScores scores;
     for (int* value : {&scores.ns_score, &scores.ew_score, &scores.ns_bags, &scores.ew_bags,
-                       &scores.group_number, &scores.my_direction}) {
+                       &scores.group_number}) {
         *value = in.I32();
     }
+    scores.my_direction = static_cast<Direction>(in.I32());
     const dialogs::Texts texts = dialogs::TextsOf(scores);
     Expect(!texts.north_south.total.empty() && !texts.east_west.total.empty(),
            "a sheet without totals");
@@ -183,7 +185,7 @@ void RunDirector(FieldStream& in) {
     options.sounds = Choice(in);
     dialogs::DirectorOptionsWidget dialog(nullptr, options);
     Click(dialog, in, dialogs::OptionsWidget::kShowAll);
-    Expect(options.eject_direction == -1, "the director's list chose a seat");
+    Expect(options.eject_direction == engine::kNoSeat, "the director's list chose a seat");
 }
 
 size_t Characters(const std::string& text) {
@@ -220,7 +222,7 @@ void RunAdjust(FieldStream& in) {
     dialog.ok_button()->click();
     const dialogs::ScoreAdjustment& adjustment = dialog.adjustment();
     Expect(adjustment.level >= 1 && adjustment.level <= 7 && adjustment.strain >= 1 &&
-               adjustment.strain <= 5 && adjustment.declarer >= 0 && adjustment.declarer <= 3 &&
+               adjustment.strain <= 5 && engine::IsDirection(adjustment.declarer) &&
                adjustment.doubling >= 6 && adjustment.doubling <= 8 && adjustment.tricks >= 0 &&
                adjustment.tricks <= 13,
            "an adjustment out of its lists");

@@ -12,7 +12,8 @@ constexpr int kWatchingPlayerMode = 2;
 
 // "East - bob": a seat's entry in the removal lists.
 dialogs::RemovalEntry SeatEntry(int direction, const std::string& name) {
-    return {std::string(DirectionName(direction)) + " - " + name, direction, ""};
+    return {std::string(DirectionName(direction)) + " - " + name, static_cast<Direction>(direction),
+            ""};
 }
 
 }  // namespace
@@ -45,7 +46,7 @@ std::vector<dialogs::RemovalEntry> HostRemovalEntries(const std::vector<std::str
     std::vector<dialogs::RemovalEntry> entries;
     for (const std::string& kibitzer : kibitzers) {
         if (!kibitzer.empty()) {
-            entries.push_back({kibitzer, -1, kibitzer});
+            entries.push_back({kibitzer, engine::kNoSeat, kibitzer});
         }
     }
     for (int direction = 0; direction < 4; ++direction) {

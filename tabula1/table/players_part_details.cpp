@@ -79,7 +79,7 @@ dialogs::PlayerDetails PlayersPart::DetailsOf(const Player& player, bool accept_
     dialogs::PlayerDetails details;
     details.edition = edition;
     details.accept_mode = accept_mode;
-    details.direction = direction;
+    details.direction = static_cast<Direction>(direction);
     details.level = player.GetSelfDescLevel();
     details.self_description = player.GetSelfDescription();
     details.preferred_system = player.GetPreferredSystem();

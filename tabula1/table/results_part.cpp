@@ -203,7 +203,7 @@ void ResultsPart::OnReplayTimer() {
     const TableGuard guard = table_.Guard();
     try {
         if (table_.Dialogs().replay != nullptr) {
-            const int own_direction =
+            const Direction own_direction =
                 table_.Session() != nullptr ? table_.Session()->GetMyDirection() : South;
             engine::Edition edition = table_.Edition();
             edition.SetRoom(engine::Edition::kTournament,

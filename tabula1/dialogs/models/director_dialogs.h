@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "outside/logging/direction.h"
+
 namespace dialogs {
 
 // What the director entered to remove a player from the contest (EjectDialog).
@@ -12,13 +14,13 @@ struct EjectEntry {
     bool can_rejoin = true;
 };
 
-// A director's adjusted score: the contract (level 1 to 7, strain 1 clubs to 5 no trump,
-// declarer 0 to 3, doubling 6 doubled, 7 redoubled, 8 undoubled), the tricks the declaring side
+// A director's adjusted score: the contract (level 1 to 7, strain 1 clubs to 5 no trump, the
+// declarer's seat, doubling 6 doubled, 7 redoubled, 8 undoubled), the tricks the declaring side
 // took and the reason.
 struct ScoreAdjustment {
     int level = 1;
     int strain = 1;
-    int declarer = 0;
+    Direction declarer = North;
     int doubling = 8;
     int tricks = 0;
     std::string reason;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "outside/logging/direction.h"
+
 namespace dialogs {
 
 // What the money spades sheet (CMoneySpadesScoringDlg) shows: the running scores and bags of
@@ -10,7 +12,7 @@ struct MoneySpadesScores {
     int ns_bags = 0;
     int ew_bags = 0;
     int group_number = 0;
-    int my_direction = 0;
+    Direction my_direction = North;
 };
 
 // The money spades sheet, run modally over the table window: 2 for Continue, 489 for Leave,

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tabula1/engine/rules/direction.h"
+
 namespace dialogs {
 
 // A choice of an options dialog: the value shown when it opens and the one it closes with, and
@@ -42,11 +44,11 @@ struct PlayerOptions {
 };
 
 // A seat or a kibitzer in the removal list of the host's or the director's dialog. The list
-// shows `text`; the choice is known by `direction` (0 to 3) or, for a kibitzer (-1), by
-// `kibitzer`, never by the text.
+// shows `text`; the choice is known by `direction` or, for a kibitzer (no seat), by `kibitzer`,
+// never by the text.
 struct RemovalEntry {
     std::string text;
-    int direction = -1;
+    Direction direction = engine::kNoSeat;
     std::string kibitzer;
 };
 
@@ -77,8 +79,8 @@ struct DirectorOptions {
     bool show_all_hands = false;
     OptionChoice sounds;
     bool skip_hand = false;
-    // A seat chosen for removal; -1 for none.
-    int eject_direction = -1;
+    // A seat chosen for removal, if any.
+    Direction eject_direction = engine::kNoSeat;
 };
 
 // The options dialogs of the Options button, each run modally over the table window; the

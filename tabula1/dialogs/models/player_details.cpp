@@ -34,10 +34,7 @@ std::string PlayerDetailsDialog::Title() const {
     if (!details_.accept_mode) {
         return "Player Information";
     }
-    static const char* const kNames[4] = {"North", "East", "South", "West"};
-    const int direction = details_.direction;
-    return std::string("Accept player at ") +
-           (direction >= 0 && direction < 4 ? kNames[direction] : "Illegal") + "?";
+    return std::string("Accept player at ") + DirectionName(details_.direction) + "?";
 }
 
 std::string PlayerDetailsDialog::LevelText() const {

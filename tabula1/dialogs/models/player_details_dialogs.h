@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/rules/edition.h"
 
 namespace dialogs {
@@ -14,8 +15,8 @@ struct PlayerDetails {
     // The table's edition: the spades dialog (spades and hearts tables) shows one rating.
     engine::Edition edition;
     bool accept_mode = false;
-    // The requested seat (accept mode's title); -1 for none.
-    int direction = -1;
+    // The requested seat (accept mode's title).
+    Direction direction = engine::kNoSeat;
     std::string full_name;
     std::string user_name;
     std::string country;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "outside/logging/direction.h"
 #include "tabula1/engine/rules/edition.h"
 
 class Logging;
@@ -16,8 +17,8 @@ class ReplayDialogs {
   public:
     virtual ~ReplayDialogs() = default;
     // `hearts_info` is null when none is kept; `edition` with the session's tournament flag.
-    virtual void RunReplay(const Logging& log, const std::string& user_name, int own_direction,
-                           const GameInfoMessageSt& game,
+    virtual void RunReplay(const Logging& log, const std::string& user_name,
+                           Direction own_direction, const GameInfoMessageSt& game,
                            const HeartsGameAdditionalInfoSt* hearts_info,
                            const engine::Edition& edition) = 0;
 };

@@ -65,7 +65,7 @@ void SpadeBoxDialog::OnShowCards() {
     if (session_ == nullptr || control_ == nullptr) {
         return;
     }
-    const int partner = (session_->GetMyDirection() + 2) % 4;
+    const Direction partner = RotateDirection(session_->GetMyDirection(), 2);
     BaseTableGui* gui = session_->GetGui();
     const int partner_bet = gui != nullptr ? gui->GetBidDirection(static_cast<short>(partner)) : -1;
     com::ThrowIfFailed(control_->SetLegalBet(dialogs::HighestBet(partner_bet)), IID_ISpadeBox2);

@@ -22,10 +22,6 @@ struct SuitTag {
 constexpr SuitTag kSuitTags[4] = {
     {"&lt;c&gt;", "C"}, {"&lt;d&gt;", "D"}, {"&lt;h&gt;", "H"}, {"&lt;s&gt;", "S"}};
 
-bool IsNorthSouthSeat(int direction) {
-    return direction == North || direction == South;
-}
-
 void FeedSeats(IReplayX& replay, const ReplaySource& source) {
     for (int16_t seat = 0; seat < 4; ++seat) {
         const std::string& name = source.game.seat_names[seat];
@@ -51,7 +47,7 @@ std::array<int32_t, 4> FeedAuction(IReplayX& replay, const BidCollection& auctio
         // A board without a dealer in range keeps no bets.
         if (engine::IsDirection(direction)) {
             bets[direction] = call.GetLevel();
-            direction = (direction + 1) % 4;
+            direction = NextDirection(direction);
         }
     }
     return bets;
@@ -133,9 +129,9 @@ void FeedResult(IReplayX& replay, const ReplaySource& source, BaseGame& game, co
         int32_t ew = 0;
         game.GetPlaying().GetTricks(ns, ew);
         const int32_t result = played ? ComputeContractResult(declarer, contract, ns, ew) : 0;
-        text = FormatContractResult(contract, result, played ? declarer : -1);
+        text = FormatContractResult(contract, result, played ? declarer : engine::kNoSeat);
     }
-    const bool ours_ns = IsNorthSouthSeat(source.own_direction);
+    const bool ours_ns = IsNorthSouth(source.own_direction);
     const double result = ours_ns ? source.game.ns_result : source.game.ew_result;
     replay.AddResult(text, ours_ns ? source.game.ns_score : source.game.ew_score,
                      bytes::CheckedInteger<int16_t>(result),

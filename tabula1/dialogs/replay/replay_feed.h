@@ -18,7 +18,7 @@ struct ReplaySource {
     std::optional<HeartsGameAdditionalInfoSt> hearts_info;
     std::string user_name;
     // The local user's seat, the bottom of the replay.
-    int own_direction = 2;
+    Direction own_direction = South;
     engine::Edition edition;
 };
 

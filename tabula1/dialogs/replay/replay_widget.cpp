@@ -6,7 +6,7 @@
 
 #include "platform/qtkit/dialog_units.h"
 
-CReplayDlg::CReplayDlg(const Logging& log, std::string user_name, int own_direction,
+CReplayDlg::CReplayDlg(const Logging& log, std::string user_name, Direction own_direction,
                        QWidget* parent)
     : QDialog(parent), log_(log), user_name_(std::move(user_name)), own_direction_(own_direction) {
     log_.SetClassName("CReplayDlg");
@@ -86,7 +86,7 @@ void CReplayDlg::OnInitDialog() {
 namespace dialogs {
 
 void ReplayDialogRunner::RunReplay(const Logging& log, const std::string& user_name,
-                                   int own_direction, const GameInfoMessageSt& game,
+                                   Direction own_direction, const GameInfoMessageSt& game,
                                    const HeartsGameAdditionalInfoSt* hearts_info,
                                    const engine::Edition& edition) {
     // The table window may end while the dialog runs, and take its child with it.

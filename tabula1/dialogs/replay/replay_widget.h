@@ -18,7 +18,7 @@ class CReplayDlg : public QDialog {
   public:
     static constexpr int kReplayControl = 362;
 
-    CReplayDlg(const Logging& log, std::string user_name, int own_direction,
+    CReplayDlg(const Logging& log, std::string user_name, Direction own_direction,
                QWidget* parent = nullptr);
     ~CReplayDlg() override;
 
@@ -36,7 +36,7 @@ class CReplayDlg : public QDialog {
   private:
     Logging log_;
     std::string user_name_;
-    int own_direction_;
+    Direction own_direction_;
     std::optional<dialogs::ReplaySource> source_;
     std::optional<HeartsGameAdditionalInfoSt> hearts_info_;
     qtkit::ControlHost host_;
@@ -51,7 +51,7 @@ class ReplayDialogRunner : public ReplayDialogs {
   public:
     explicit ReplayDialogRunner(QWidget* table_window) : table_window_(table_window) {}
 
-    void RunReplay(const Logging& log, const std::string& user_name, int own_direction,
+    void RunReplay(const Logging& log, const std::string& user_name, Direction own_direction,
                    const GameInfoMessageSt& game, const HeartsGameAdditionalInfoSt* hearts_info,
                    const engine::Edition& edition) override;
 

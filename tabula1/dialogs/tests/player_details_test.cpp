@@ -38,13 +38,13 @@ TEST(PlayerDetailsDialogTest, TextsOfTheDialog) {
     details.edition = engine::Edition(engine::Edition::Game::kSpades, 0);
     details.elo_rating = 1234;
     details.accept_mode = true;
-    details.direction = 3;
+    details.direction = West;
     details.level = 'X';
     PlayerDetailsDialog spades(details);
     EXPECT_EQ(spades.Title(), "Accept player at West?");
     EXPECT_EQ(spades.LevelText(), "");
     EXPECT_EQ(spades.FirstRating(), "1234");
-    details.direction = 9;
+    details.direction = static_cast<Direction>(9);
     EXPECT_EQ(PlayerDetailsDialog(details).Title(), "Accept player at Illegal?");
 }
 
@@ -89,7 +89,7 @@ TEST(PlayerDetailsDialogTest, ButtonsAndMarks) {
 TEST(PlayerDetailsWidgetTest, AcceptModeWindow) {
     PlayerDetails details = Bridge();
     details.accept_mode = true;
-    details.direction = 1;
+    details.direction = East;
     PlayerDetailsWidget widget(nullptr, details);
     EXPECT_EQ(widget.title()->text(), "Accept player at East?");
     EXPECT_EQ(widget.title()->textFormat(), Qt::PlainText);

@@ -56,11 +56,11 @@ TEST_F(ReplayDialogTest, AWholeDealFillsTheReplay) {
 }
 
 TEST_F(ReplayDialogTest, TheDialogShowsTheWholeBoardAndClosesWithTheReplay) {
-    CReplayDlg refused(log_, "Sam", 2);
+    CReplayDlg refused(log_, "Sam", South);
     EXPECT_EQ(refused.Init(nullptr, false, false, false, false, false), E_INVALIDARG);
     EXPECT_EQ(refused.HeartsAdditionalInit(nullptr), E_INVALIDARG);
 
-    auto dialog = std::make_unique<CReplayDlg>(log_, "Sam", 2);
+    auto dialog = std::make_unique<CReplayDlg>(log_, "Sam", South);
     const ReplaySource source = Bridge();
     ASSERT_EQ(dialog->Init(&source.game, false, false, false, false, false), S_OK);
     dialog->show();

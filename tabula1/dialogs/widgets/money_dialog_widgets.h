@@ -72,13 +72,13 @@ class MoneySpadesSheetWidget : public DialogLook {
     // 475, 479, 480 for East-West); null for another id.
     QLabel* Value(int id) const;
     // The own direction the table gave; the sheet shows both sides alike.
-    int my_direction() const { return my_direction_; }
+    Direction my_direction() const { return my_direction_; }
     QAbstractButton* continue_button() const { return continue_; }
     QAbstractButton* leave_button() const { return leave_; }
 
   private:
     std::map<int, QLabel*> values_;
-    int my_direction_;
+    Direction my_direction_;
     QAbstractButton* continue_ = nullptr;
     QAbstractButton* leave_ = nullptr;
 };

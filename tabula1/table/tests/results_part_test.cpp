@@ -55,7 +55,7 @@ TEST_F(ResultsPartTest, TheSelectedTabShowsItsPageAndHeartsRenamesTheBids) {
 // Writes the board and the hearts passes of each replay run.
 class ReplayRuns : public dialogs::ReplayDialogs {
   public:
-    void RunReplay(const Logging&, const std::string&, int, const GameInfoMessageSt& game,
+    void RunReplay(const Logging&, const std::string&, Direction, const GameInfoMessageSt& game,
                    const HeartsGameAdditionalInfoSt* hearts_info, const engine::Edition&) override {
         runs.push_back(std::to_string(game.board.board_id) + (hearts_info != nullptr ? "+" : ""));
     }

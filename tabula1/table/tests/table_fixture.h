@@ -47,7 +47,7 @@ class RecordingReplayDialogs : public dialogs::ReplayDialogs {
         int pass_direction;
         bool spades, money, hearts;
     };
-    void RunReplay(const Logging&, const std::string& user_name, int own_direction,
+    void RunReplay(const Logging&, const std::string& user_name, Direction own_direction,
                    const GameInfoMessageSt& game, const HeartsGameAdditionalInfoSt* hearts_info,
                    const engine::Edition& edition) override {
         runs.push_back({user_name, own_direction, game.board.board_id, hearts_info != nullptr,

@@ -39,7 +39,7 @@ dialogs::PlayerDetails Asking(bool spades) {
     details.edition = engine::Edition(
         spades ? engine::Edition::Game::kSpades : engine::Edition::Game::kBridge, 0);
     details.accept_mode = true;
-    details.direction = 1;
+    details.direction = East;
     details.user_name = "bob";
     details.full_name = "Bob <b>Smith</b>";
     details.country = "Norway";
