@@ -54,7 +54,7 @@ class HeartsBoardEndToEnd : public testing::Test {
         RegistryKey::EnsureProductKey();
         ServerOptions options;
         options.table.table_name = "E2E";
-        options.table.edition = Edition::kHearts;
+        options.table.edition = engine::Edition::Game::kHearts;
         // Board 1 passes to the left.
         options.table.first_board = 1;
         server_ = std::make_unique<LoopbackServer>(options, log_);

@@ -92,7 +92,7 @@ class SpadesServerTest : public testing::Test {
         CWirelink::SetDeliveryHook(
             [this](std::function<void()> work) { delivery_->Post(std::move(work)); });
         ServerOptions options;
-        options.table.edition = Edition::kSpades;
+        options.table.edition = engine::Edition::Game::kSpades;
         options.table.robots = 3;
         server_ = std::make_unique<LoopbackServer>(options, Logging());
         ASSERT_TRUE(server_->Start());
