@@ -20,6 +20,7 @@ struct LobbyViewRequest {
     // null for none.
     const Player* me = nullptr;
     std::string user_name;
+    // The table's edition: the list is in spades mode at a spades table.
     engine::Edition edition;
     // Called with the name of each player picked in the list.
     std::function<void(const std::string& name)> pick;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "controls/tallyview/tallyview_interfaces.h"
+#include "outside/logging/direction.h"
 #include "outside/logging/logging.h"
 #include "tabula1/engine/records/game_info_message_st.h"
 #include "tabula1/engine/records/table_notice_records.h"
