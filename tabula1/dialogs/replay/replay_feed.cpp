@@ -34,9 +34,10 @@ void FeedSeats(IReplayX& replay, const ReplaySource& source) {
 }
 
 // Feeds the calls from the dealer; answers each seat's last level.
-std::array<int32_t, 4> FeedAuction(IReplayX& replay, const BidCollection& auction, int dealer) {
+std::array<int32_t, 4> FeedAuction(IReplayX& replay, const BidCollection& auction,
+                                   Direction dealer) {
     std::array<int32_t, 4> bets{};
-    int direction = dealer;
+    Direction direction = dealer;
     for (int32_t index = 0; index < auction.GetCallCount(); ++index) {
         BidSeq call;
         if (!auction.GetBid(index, call)) {
