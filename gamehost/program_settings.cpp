@@ -26,9 +26,8 @@ ProgramSettings ProgramSettings::FromParser(const CommandLineParser& parser) {
     settings.i = parser.i();
     settings.c = parser.c();
     settings.z = parser.z();
-    settings.spades = parser.spades();
-    settings.vugraph = parser.vugraph();
-    settings.hearts = parser.hearts();
+    settings.edition = engine::Edition::Of(
+        {.spades = parser.spades(), .hearts = parser.hearts(), .vugraph = parser.vugraph()});
     return settings;
 }
 
@@ -51,11 +50,11 @@ bool OfferedVersionIsNewer(const std::string& offered) {
     return !offered.empty() && strtod_l(offered.c_str(), nullptr, c_numbers) > kProgramVersion;
 }
 
-std::string EditionTitle(bool spades, bool hearts) {
-    if (spades) {
+std::string EditionTitle(const engine::Edition& edition) {
+    if (edition.spades()) {
         return "Vantrel";
     }
-    return hearts ? "Morcaste" : "Quillory";
+    return edition.hearts() ? "Morcaste" : "Quillory";
 }
 
 FirstAction FirstAction::Parse(const std::string& action) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "tabula1/engine/rules/edition.h"
+
 class CommandLineParser;
 
 namespace gamehost {
@@ -30,9 +32,8 @@ struct ProgramSettings {
     int16_t i = 120;
     int16_t c = 3;
     bool z = false;
-    bool spades = false;
-    bool vugraph = false;
-    bool hearts = false;
+    // The game and the vugraph room of the command line.
+    engine::Edition edition;
 
     static ProgramSettings FromParser(const CommandLineParser& parser);
     // A value cut to its first 50 bytes.
@@ -51,7 +52,7 @@ bool UsesDesk(uint16_t room_flags, int32_t player_mode);
 bool OfferedVersionIsNewer(const std::string& offered);
 
 // The frame's title: the spades edition's name, else the hearts edition's, else the bridge's.
-std::string EditionTitle(bool spades, bool hearts);
+std::string EditionTitle(const engine::Edition& edition);
 
 // The first action of the command line (option c).
 struct FirstAction {

@@ -150,7 +150,7 @@ StartupResult Startup::Run(const std::vector<std::string>& arguments) {
     QObject::connect(instance_.get(), &SingleInstance::QuitRequested, frame.get(), &QWidget::close);
     frame->setWindowIcon(QIcon(Bitmap(ModuleInstance{QStringLiteral("gamehost")}, 204).Load()));
     log_.Add(DebugStep, "creating main window");
-    frame->setWindowTitle(QString::fromStdString(EditionTitle(settings_.spades, settings_.hearts)));
+    frame->setWindowTitle(QString::fromStdString(EditionTitle(settings_.edition)));
     frame->Maximize();
     // Every callback of the connection runs on this thread, for the frame while it lives; the
     // log lines of one callback are written together.
@@ -285,7 +285,8 @@ void Startup::FirstActionOrOpen(CGamehost& frame, bool desk, const std::string& 
         com::ThrowIfFailed(
             control->Open(s.room_name, static_cast<int16_t>(s.room_flags), s.user_name, s.password,
                           s.server_address, static_cast<int16_t>(s.player_mode), s.partner_name,
-                          s.o, s.i, s.c, s.z, s.spades, s.vugraph, s.hearts),
+                          s.o, s.i, s.c, s.z, s.edition.spades(), s.edition.vugraph(),
+                          s.edition.hearts()),
             control, iid);
     };
     try {

@@ -75,9 +75,9 @@ struct BoardPlay::Game {
     std::optional<int32_t> claimed_ns;
 };
 
-BoardPlay::BoardPlay(const BoardInfoSt& deal, bool dummy_plays, Edition edition)
+BoardPlay::BoardPlay(const BoardInfoSt& deal, bool dummy_plays, engine::Edition::Game edition)
     : dealt_(deal), dummy_plays_(dummy_plays), edition_(edition) {
-    if (edition == Edition::kHearts) {
+    if (edition == engine::Edition::Game::kHearts) {
         pass_direction_ = (deal.board_number - 1) % 4;
     }
     Rebuild({});
@@ -87,13 +87,13 @@ BoardPlay::~BoardPlay() = default;
 
 void BoardPlay::Rebuild(const std::vector<Action>& actions) {
     game_ = std::make_unique<Game>(dealt_);
-    game_->auction.SetSpadesMode(edition_ == Edition::kSpades);
-    game_->auction.SetHeartsMode(edition_ == Edition::kHearts);
+    game_->auction.SetSpadesMode(edition_ == engine::Edition::Game::kSpades);
+    game_->auction.SetHeartsMode(edition_ == engine::Edition::Game::kHearts);
     for (size_t seat = 0; seat < game_->hands.size(); ++seat) {
         game_->hands[seat] =
             std::make_unique<Hand>(game_->hand_log, dealt_.hands[seat], Hand::kDefaultSuitOrder);
     }
-    if (edition_ == Edition::kHearts && pass_direction_ == kNoPass) {
+    if (edition_ == engine::Edition::Game::kHearts && pass_direction_ == kNoPass) {
         game_->playing.Init(dealer(), engine::kNoSuit);
     }
     actions_.clear();
@@ -107,7 +107,7 @@ const BoardInfoSt& BoardPlay::board() const {
 }
 
 Direction BoardPlay::dealer() const {
-    if (edition_ == Edition::kHearts) {
+    if (edition_ == engine::Edition::Game::kHearts) {
         for (Direction seat : {North, East, South, West}) {
             if (Holds(game_->board.hands[seat], Card::kTwoOfClubs)) {
                 return seat;
@@ -123,7 +123,7 @@ bool BoardPlay::InAuction() const {
 }
 
 bool BoardPlay::Passing() const {
-    return edition_ == Edition::kHearts && pass_direction_ != kNoPass &&
+    return edition_ == engine::Edition::Game::kHearts && pass_direction_ != kNoPass &&
            !std::all_of(game_->passed.begin(), game_->passed.end(),
                         [](const std::array<int32_t, 3>& cards) { return cards[0] != 0; });
 }
@@ -132,8 +132,8 @@ bool BoardPlay::Finished() const {
     if (InAuction() || Passing()) {
         return false;
     }
-    return (edition_ == Edition::kBridge && game_->declarer < 0) || game_->claimed_ns.has_value() ||
-           game_->playing.IsFinished();
+    return (edition_ == engine::Edition::Game::kBridge && game_->declarer < 0) ||
+           game_->claimed_ns.has_value() || game_->playing.IsFinished();
 }
 
 bool BoardPlay::UnderWay() const {
@@ -152,7 +152,7 @@ int32_t BoardPlay::SeatDue() const {
 }
 
 int32_t BoardPlay::Dummy() const {
-    return game_->declarer < 0 || edition_ == Edition::kHearts
+    return game_->declarer < 0 || edition_ == engine::Edition::Game::kHearts
                ? -1
                : RotateDirection(game_->declarer, 2);
 }
@@ -162,7 +162,7 @@ int32_t BoardPlay::Declarer() const {
 }
 
 int32_t BoardPlay::ActingSeat(int32_t seat) const {
-    if (edition_ != Edition::kBridge || InAuction() || game_->declarer < 0) {
+    if (edition_ != engine::Edition::Game::kBridge || InAuction() || game_->declarer < 0) {
         return seat;
     }
     const int32_t silent = dummy_plays_ || taken_over_ ? game_->declarer : Dummy();
@@ -197,7 +197,8 @@ bool BoardPlay::Broken() const {
 
 int32_t BoardPlay::BetOf(int32_t seat) const {
     BidSeq bet;
-    if (edition_ != Edition::kSpades || !game_->auction.GetBid(SeatsBetween(dealer(), seat), bet)) {
+    if (edition_ != engine::Edition::Game::kSpades ||
+        !game_->auction.GetBid(SeatsBetween(dealer(), seat), bet)) {
         return -1;
     }
     return bet.GetLevel() == testserver::kDoubleNil ? testserver::kNil : bet.GetLevel();
@@ -253,7 +254,7 @@ std::string BoardPlay::Apply(const Action& action) {
 }
 
 std::string BoardPlay::ApplyCall(int32_t seat, const BidSeq& call) {
-    if (edition_ == Edition::kHearts) {
+    if (edition_ == engine::Edition::Game::kHearts) {
         return "a hearts table has no calls";
     }
     if (!InAuction()) {
@@ -265,7 +266,7 @@ std::string BoardPlay::ApplyCall(int32_t seat, const BidSeq& call) {
     if (call.GetBoardID() != dealt_.board_id) {
         return "call for board " + std::to_string(call.GetBoardID());
     }
-    if (edition_ == Edition::kSpades) {
+    if (edition_ == engine::Edition::Game::kSpades) {
         if (std::string problem = CheckBet(seat, call); !problem.empty()) {
             return problem;
         }
@@ -349,17 +350,19 @@ std::string BoardPlay::ApplyCard(int32_t seat, int32_t card) {
     Hand& hand = *game_->hands[static_cast<size_t>(seat)];
     const int32_t lead_suit = playing.IsTrickEmpty() ? engine::kNoSuit : playing.GetLeadSuit();
     const engine::ResultCode played =
-        edition_ == Edition::kHearts
+        edition_ == engine::Edition::Game::kHearts
             ? hand.HeartsPlayCard(Card(card), lead_suit, game_->broken,
                                   playing.GetTrickNumber() == 0)
-            : hand.PlayCard(Card(card), lead_suit, edition_ == Edition::kSpades, game_->broken);
+            : hand.PlayCard(Card(card), lead_suit, edition_ == engine::Edition::Game::kSpades,
+                            game_->broken);
     if (played != engine::kSuccess) {
         return "card " + std::to_string(card) + " is not legal for " + DirectionName(seat);
     }
     const Card taken(card);
-    game_->broken = game_->broken ||
-                    (edition_ == Edition::kSpades && taken.GetSuit() == engine::kSpades) ||
-                    (edition_ == Edition::kHearts && IsPointCard(taken));
+    game_->broken =
+        game_->broken ||
+        (edition_ == engine::Edition::Game::kSpades && taken.GetSuit() == engine::kSpades) ||
+        (edition_ == engine::Edition::Game::kHearts && IsPointCard(taken));
     int32_t state = 0;
     Direction next = North;
     int32_t ns = 0;
@@ -380,7 +383,7 @@ std::string BoardPlay::CountTakenBack(int32_t seat, bool call, int32_t trick_num
         return "the board is over";
     }
     if (call) {
-        if (edition_ == Edition::kHearts || CardsPlayed() > 0) {
+        if (edition_ == engine::Edition::Game::kHearts || CardsPlayed() > 0) {
             return "no call can be taken back now";
         }
         // The client takes back the calls from the seat's own to the seat due next.
@@ -454,7 +457,7 @@ void BoardPlay::SettleByClaim(int32_t seat, int32_t total) {
 BidSeq BoardPlay::RobotCall() const {
     const int32_t seat = SeatDue();
     const std::span<const Card> hand = Held(*game_->hands[static_cast<size_t>(seat)]);
-    if (edition_ == Edition::kSpades) {
+    if (edition_ == engine::Edition::Game::kSpades) {
         return BidSeq(engine::kStrainSpades, testserver::Bet(hand, BetOf(RotateDirection(seat, 2))),
                       false, {}, dealt_.board_id);
     }

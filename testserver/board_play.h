@@ -13,9 +13,9 @@
 #include "tabula1/engine/records/table_notice_records.h"
 #include "tabula1/engine/rules/bid_collection.h"
 #include "tabula1/engine/rules/board_info_st.h"
+#include "tabula1/engine/rules/edition.h"
 #include "tabula1/engine/rules/hand.h"
 #include "tabula1/engine/rules/playing.h"
-#include "testserver/edition.h"
 
 // One deal on the server: the auction (in spades the four bets; hearts has none), the passing of
 // cards in hearts, the play and the result, with the checks every received call, pass and card
@@ -26,14 +26,14 @@ class BoardPlay {
     // Hearts passes to the left, to the right, across, or not at all, by the board number.
     static constexpr int32_t kNoPass = 3;
 
-    BoardPlay(const BoardInfoSt& deal, bool dummy_plays, Edition edition);
+    BoardPlay(const BoardInfoSt& deal, bool dummy_plays, engine::Edition::Game edition);
     BoardPlay(const BoardPlay&) = delete;
     BoardPlay& operator=(const BoardPlay&) = delete;
     ~BoardPlay();
 
     // The board as dealt; in hearts, once every seat has passed, with the cards passed.
     const BoardInfoSt& board() const;
-    Edition edition() const { return edition_; }
+    engine::Edition::Game edition() const { return edition_; }
     // In hearts the holder of the two of clubs, who leads.
     Direction dealer() const;
     bool InAuction() const;
@@ -143,7 +143,7 @@ class BoardPlay {
 
     BoardInfoSt dealt_;
     bool dummy_plays_;
-    Edition edition_;
+    engine::Edition::Game edition_;
     int32_t pass_direction_ = kNoPass;
     bool taken_over_ = false;
     std::vector<Action> actions_;

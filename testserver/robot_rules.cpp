@@ -171,7 +171,7 @@ int32_t CardToPlay(std::span<const Card> hand, const PlayState& state) {
     };
     keep([&](const Card& card) { return leads || card.GetSuit() == state.lead_suit; });
     const bool follows = !leads && cards.front().GetSuit() == state.lead_suit;
-    if (state.edition == Edition::kHearts) {
+    if (state.edition == engine::Edition::Game::kHearts) {
         if (leads && state.first_trick) {
             keep([](const Card& card) { return card.GetValue() == Card::kTwoOfClubs; });
         }
@@ -192,7 +192,7 @@ int32_t CardToPlay(std::span<const Card> hand, const PlayState& state) {
                 ->GetValue();
         }
     }
-    if (state.edition == Edition::kSpades && leads && !state.broken) {
+    if (state.edition == engine::Edition::Game::kSpades && leads && !state.broken) {
         keep([](const Card& card) { return card.GetSuit() != engine::kSpades; });
     }
     return std::min_element(

@@ -8,7 +8,7 @@
 #include "tabula1/engine/rules/bid_seq.h"
 #include "tabula1/engine/rules/card.h"
 #include "tabula1/engine/rules/direction.h"
-#include "testserver/edition.h"
+#include "tabula1/engine/rules/edition.h"
 
 // The robots' short, deterministic rules: what a robot calls, bets, passes and plays. Each
 // answer depends on the robot's own cards and what the table has seen, never on chance.
@@ -42,7 +42,7 @@ std::array<int32_t, 3> PassedCards(std::span<const Card> hand);
 
 // What the play has reached when a robot chooses its card.
 struct PlayState {
-    Edition edition = Edition::kBridge;
+    engine::Edition::Game edition = engine::Edition::Game::kBridge;
     // The suit led to the trick; engine::kNoSuit when the robot leads.
     int32_t lead_suit = 4;
     bool first_trick = false;

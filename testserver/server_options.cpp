@@ -31,11 +31,11 @@ bool ReadName(const std::string& text,
     return false;
 }
 
-bool ReadEdition(const std::string& text, Edition& out) {
-    static const std::array<std::pair<const char*, Edition>, 3> kEditions{{
-        {"bridge", Edition::kBridge},
-        {"spades", Edition::kSpades},
-        {"hearts", Edition::kHearts},
+bool ReadEdition(const std::string& text, engine::Edition::Game& out) {
+    static const std::array<std::pair<const char*, engine::Edition::Game>, 3> kEditions{{
+        {"bridge", engine::Edition::Game::kBridge},
+        {"spades", engine::Edition::Game::kSpades},
+        {"hearts", engine::Edition::Game::kHearts},
     }};
     return ReadName(text, kEditions, out);
 }
@@ -152,7 +152,7 @@ std::string ParseServerOptions(const std::vector<std::string>& arguments, Server
         options.table.board_count == 0) {
         return "a table of four robots plays on without end: give it --pace or --boards";
     }
-    if (options.table.rubber && options.table.edition != Edition::kBridge) {
+    if (options.table.rubber && options.table.edition != engine::Edition::Game::kBridge) {
         return "a rubber is played at bridge only";
     }
     if (std::string problem = TableServer::CheckTableName(options.table.table_name);

@@ -43,7 +43,7 @@ struct TableConfig {
     int board_count = 0;
     // The dummy plays the declarer's cards.
     bool dummy_plays = false;
-    Edition edition = Edition::kBridge;
+    engine::Edition::Game edition = engine::Edition::Game::kBridge;
     // The deals' shuffle: the same seed gives the same boards (0: the board number alone).
     uint32_t seed = 0;
     // What a robot waits before each call and card.

@@ -21,7 +21,8 @@ constexpr int32_t kSpadesGame = 500;
 }  // namespace
 
 void TableServer::StartBoard(int32_t number) {
-    if (config_.edition == Edition::kSpades && std::max(ns_total_, ew_total_) >= kSpadesGame) {
+    if (config_.edition == engine::Edition::Game::kSpades &&
+        std::max(ns_total_, ew_total_) >= kSpadesGame) {
         log_ << DebugStep << "The spades game ends at " << ns_total_ << " to " << ew_total_
              << Print();
         ns_total_ = ew_total_ = 0;
@@ -62,7 +63,7 @@ bool TableServer::OnGetBoard(const std::string& player) {
         log_ << DebugNotice << "No board is dealt yet for " << player << Print();
         return false;
     }
-    if (config_.edition == Edition::kHearts) {
+    if (config_.edition == engine::Edition::Game::kHearts) {
         SendTo(player, testserver::PassStatus(
                            HeartsPassStatusSt{board_->PassDirection(), !board_->Passing(),
                                               seat >= 0 && board_->HasPassed(seat)}));
@@ -110,7 +111,7 @@ bool TableServer::OnCall(const std::string& player, std::span<const uint8_t> mes
 }
 
 void TableServer::LogCall(int32_t seat, int32_t bid, int32_t level) {
-    if (config_.edition != Edition::kSpades) {
+    if (config_.edition != engine::Edition::Game::kSpades) {
         log_ << DebugStep << DirectionName(seat) << " calls "
              << BidSeq(bid, level, false, {}, 0).ToString() << Print();
         return;
@@ -174,7 +175,8 @@ bool TableServer::OnSuitBroken(const std::string& player, std::span<const uint8_
     if (!ByteRequestSt::Read(message, broken, problem)) {
         return Violation(FuncTableS_SuitBroken, player, problem);
     }
-    if (SeatOf(player) < 0 || board_ == nullptr || config_.edition == Edition::kBridge) {
+    if (SeatOf(player) < 0 || board_ == nullptr ||
+        config_.edition == engine::Edition::Game::kBridge) {
         return Violation(FuncTableS_SuitBroken, player, "not a seated player of spades or hearts");
     }
     if (broken.value != 1 || !board_->Broken()) {
@@ -221,9 +223,9 @@ std::string TableServer::Pass(int32_t seat, const std::array<int32_t, 3>& cards)
 bool TableServer::AwaitsTakeover(int32_t due) const {
     const int32_t declarer = board_->Declarer();
     const int32_t dummy = board_->Dummy();
-    return config_.edition == Edition::kBridge && !board_->InAuction() && declarer >= 0 &&
-           !board_->TakenOver() && seats_[static_cast<size_t>(declarer)].robot && IsUser(dummy) &&
-           (due == declarer || due == dummy);
+    return config_.edition == engine::Edition::Game::kBridge && !board_->InAuction() &&
+           declarer >= 0 && !board_->TakenOver() && seats_[static_cast<size_t>(declarer)].robot &&
+           IsUser(dummy) && (due == declarer || due == dummy);
 }
 
 bool TableServer::RobotActs() {
@@ -323,11 +325,12 @@ void TableServer::Score() {
     ++boards_scored_;
     const int32_t board_id = board_->board().board_id;
     played_[board_id] = board_->State();
-    if (config_.edition == Edition::kHearts && board_->PassDirection() != BoardPlay::kNoPass) {
+    if (config_.edition == engine::Edition::Game::kHearts &&
+        board_->PassDirection() != BoardPlay::kNoPass) {
         passed_[board_id] = board_->PassedCards();
     }
     switch (config_.edition) {
-        case Edition::kSpades: {
+        case engine::Edition::Game::kSpades: {
             const SpadesBoardResultsSt results =
                 board_->SpadesResults(config_.table_name, Names(), ns_bags_, ew_bags_);
             ns_total_ += results.rows[0].ns_score;
@@ -338,7 +341,7 @@ void TableServer::Score() {
             SendToTable(testserver::BoardResults(results));
             break;
         }
-        case Edition::kHearts: {
+        case engine::Edition::Game::kHearts: {
             const std::array<int32_t, 4> points = board_->HeartsPoints();
             log_ << DebugStep << "Board " << board_number_ << " scored: North " << points[0]
                  << ", East " << points[1] << ", South " << points[2] << ", West " << points[3]
@@ -346,7 +349,7 @@ void TableServer::Score() {
             SendToTable(testserver::BoardResults(board_->HeartsResults(config_.table_name)));
             break;
         }
-        case Edition::kBridge: {
+        case engine::Edition::Game::kBridge: {
             BoardResultsSt results = board_->Results(config_.table_name, Names());
             RoomResults(results);
             log_ << DebugStep << "Board " << board_number_ << " scored: " << results.rows[0].score

@@ -59,7 +59,7 @@ bool TableServer::OnClaim(const std::string& player, std::span<const uint8_t> me
     question.direction = seat;
     question.tricks = claim.tricks;
     claim_ = question;
-    if (config_.edition != Edition::kBridge) {
+    if (config_.edition != engine::Edition::Game::kBridge) {
         log_ << DebugNotice << "Claims are answered at bridge tables only" << Print();
         EndClaim(false, seat);
         return true;
@@ -259,7 +259,7 @@ bool TableServer::OnTakeover(const std::string& player, std::span<const uint8_t>
         return Violation(FuncTableS_SetDummyInsteadDeclarer, player, "a watcher takes over");
     }
     const int32_t seat = SeatOf(player);
-    if (seat < 0 || board_ == nullptr || config_.edition != Edition::kBridge ||
+    if (seat < 0 || board_ == nullptr || config_.edition != engine::Edition::Game::kBridge ||
         board_->InAuction() || board_->Dummy() != seat) {
         return Violation(FuncTableS_SetDummyInsteadDeclarer, player,
                          "the sender is not the dummy of a bridge contract");

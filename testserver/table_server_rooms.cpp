@@ -109,7 +109,7 @@ void TableServer::RoomOnScore() {
                                              NextBoard4MoneySt{kNextBoardSeconds, cash_, true}));
         return;
     }
-    if (config_.room != Room::kTournament || config_.edition != Edition::kBridge ||
+    if (config_.room != Room::kTournament || config_.edition != engine::Edition::Game::kBridge ||
         board_->board().board_id == 0) {
         return;
     }

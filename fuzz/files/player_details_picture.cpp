@@ -11,6 +11,7 @@
 #include "fuzz/support/scratch_home.h"
 #include "fuzz/support/seeds.h"
 #include "platform/com/module_loader.h"
+#include "tabula1/dialogs/models/player_details_dialogs.h"
 #include "tabula1/dialogs/widgets/player_details_widget.h"
 
 namespace fuzzing {
@@ -44,10 +45,10 @@ void SetUpOnce() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SetUpOnce();
-    PlayerDetails details;
+    dialogs::PlayerDetails details;
     details.user_name = "bob";
     details.picture.assign(data, data + size);
-    PlayerDetailsWidget widget(nullptr, details);
+    dialogs::PlayerDetailsWidget widget(nullptr, details);
     if (size > 0 && widget.picture() == nullptr) {
         std::abort();
     }

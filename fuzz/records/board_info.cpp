@@ -22,7 +22,9 @@ std::vector<Seed> Seeds() {
                             records::Of(Board(Part(620), 0).I32(612, 4)),
                             records::Of(Board(Part(620), 0).I32(332 + 52, 14)),
                             records::Of(Board(Part(620), 0).I32(332, 53))};
-    for (const Edition edition : {Edition::kBridge, Edition::kSpades, Edition::kHearts}) {
+    for (const engine::Edition::Game edition :
+         {engine::Edition::Game::kBridge, engine::Edition::Game::kSpades,
+          engine::Edition::Game::kHearts}) {
         const BoardPlay play(DealBoard(5), false, edition);
         bytes::ByteWriter writer;
         play.board().Write(writer);

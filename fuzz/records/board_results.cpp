@@ -10,11 +10,17 @@
 #include "fuzz/records/record_checks.h"
 #include "tabula1/engine/records/board_results_st.h"
 #include "tabula1/engine/records/tests/record_fixtures.h"
+#include "tabula1/engine/rules/edition.h"
 #include "testserver/server_records.h"
 
 namespace {
 
-enum Form : uint8_t { kBridge = 0, kSpades = 1, kHearts = 2 };
+using Game = engine::Edition::Game;
+
+// The first input byte: the game of the record.
+uint8_t Form(Game game) {
+    return static_cast<uint8_t>(game);
+}
 
 template <typename Results>
 void Check(std::span<const uint8_t> message, size_t rows_offset, size_t row_size) {
@@ -40,20 +46,21 @@ std::vector<Seed> Seeds() {
     const std::array<std::string, 4> names{"Ann", "Robot1", "Robot2", "Robot3"};
     int16_t ns_bags = 0;
     int16_t ew_bags = 0;
-    const auto bridge = records::PlayedBoard(Edition::kBridge, 3, 52);
-    const auto spades = records::PlayedBoard(Edition::kSpades, 4, 52);
-    const auto hearts = records::PlayedBoard(Edition::kHearts, 5, 52);
+    const auto bridge = records::PlayedBoard(engine::Edition::Game::kBridge, 3, 52);
+    const auto spades = records::PlayedBoard(engine::Edition::Game::kSpades, 4, 52);
+    const auto hearts = records::PlayedBoard(engine::Edition::Game::kHearts, 5, 52);
     return {
-        records::Chosen(kBridge, Of(BridgeResults())),
-        records::Chosen(kSpades, Of(SpadesResults())),
-        records::Chosen(kHearts, Of(HeartsResults())),
+        records::Chosen(Form(Game::kBridge), Of(BridgeResults())),
+        records::Chosen(Form(Game::kSpades), Of(SpadesResults())),
+        records::Chosen(Form(Game::kHearts), Of(HeartsResults())),
         // Rows counted past the message.
-        records::Chosen(kBridge, Of(BridgeResults().I32(66, 2))),
-        records::Chosen(kSpades, Of(SpadesResults().I32(66, 0x7fffffff))),
-        records::Chosen(kBridge, testserver::BoardResults(bridge->Results("T1", names))),
-        records::Chosen(kSpades, testserver::BoardResults(
-                                     spades->SpadesResults("T1", names, ns_bags, ew_bags))),
-        records::Chosen(kHearts, testserver::BoardResults(hearts->HeartsResults("T1"))),
+        records::Chosen(Form(Game::kBridge), Of(BridgeResults().I32(66, 2))),
+        records::Chosen(Form(Game::kSpades), Of(SpadesResults().I32(66, 0x7fffffff))),
+        records::Chosen(Form(Game::kBridge),
+                        testserver::BoardResults(bridge->Results("T1", names))),
+        records::Chosen(Form(Game::kSpades), testserver::BoardResults(spades->SpadesResults(
+                                                 "T1", names, ns_bags, ew_bags))),
+        records::Chosen(Form(Game::kHearts), testserver::BoardResults(hearts->HeartsResults("T1"))),
     };
 }
 
@@ -64,11 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     const std::span<const uint8_t> message(data + 1, size - 1);
-    switch (data[0] % 3) {
-        case kBridge:
+    switch (static_cast<Game>(data[0] % 3)) {
+        case Game::kBridge:
             Check<BoardResultsSt>(message, BoardResultsSt::kRowsOffset, BoardResultsSt::kRowSize);
             break;
-        case kSpades:
+        case Game::kSpades:
             Check<SpadesBoardResultsSt>(message, SpadesBoardResultsSt::kRowsOffset,
                                         SpadesBoardResultsSt::kRowSize);
             break;

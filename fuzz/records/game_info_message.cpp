@@ -52,7 +52,7 @@ std::vector<Seed> Seeds() {
         for (const uint8_t form : {kSessionForm, kReplayForm}) {
             const auto choice = static_cast<uint8_t>(form | game << 1);
             seeds.push_back(records::Chosen(choice, fixture));
-            const Edition edition = static_cast<Edition>(game);
+            const engine::Edition::Game edition = static_cast<engine::Edition::Game>(game);
             const auto board = records::PlayedBoard(edition, 3 + game, 6);
             seeds.push_back(records::Chosen(choice, testserver::GameState(board->State())));
         }

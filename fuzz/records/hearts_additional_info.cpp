@@ -13,7 +13,7 @@ namespace fuzzing {
 
 std::vector<Seed> Seeds() {
     using record_fixtures::HeartsPassing;
-    const auto hearts = records::PlayedBoard(Edition::kHearts, 5, 0);
+    const auto hearts = records::PlayedBoard(engine::Edition::Game::kHearts, 5, 0);
     return {records::Of(HeartsPassing()), testserver::PassedCards(hearts->PassedCards()),
             // Card 53; a passing seat out of range; one byte short.
             records::Of(HeartsPassing().I32(45 + 41, 53)),

@@ -8,7 +8,7 @@ namespace fuzzing {
 
 namespace {
 
-using Edition = TableChoice::Edition;
+using Game = engine::Edition::Game;
 using Steps = std::vector<MessageScript::Step>;
 using game_test::Bytes;
 
@@ -131,11 +131,11 @@ Steps EveryType(size_t size) {
 }  // namespace
 
 TableChoice TableChoice::Of(uint8_t table) {
-    return {static_cast<Edition>(table % 3), (table / 3 & 1) != 0, (table / 6 & 1) != 0,
+    return {static_cast<Game>(table % 3), (table / 3 & 1) != 0, (table / 6 & 1) != 0,
             (table / 12 & 1) != 0};
 }
 
-uint8_t TableChoice::Byte(Edition edition, bool tournament, bool watching, bool money) {
+uint8_t TableChoice::Byte(Game edition, bool tournament, bool watching, bool money) {
     return static_cast<uint8_t>(static_cast<int>(edition) + 3 * tournament + 6 * watching +
                                 12 * money);
 }
@@ -149,21 +149,21 @@ std::vector<std::string> SeatNames(bool watching) {
 
 std::vector<Seed> DealScripts(const Steps& timers) {
     return {
-        MessageScript::Write(TableChoice::Byte(Edition::kBridge), BridgeDeal(timers)),
-        MessageScript::Write(TableChoice::Byte(Edition::kBridge, false, true), BridgeDeal(timers)),
-        MessageScript::Write(TableChoice::Byte(Edition::kBridge, true), BridgeDeal(timers)),
-        MessageScript::Write(TableChoice::Byte(Edition::kBridge, false, false, true),
+        MessageScript::Write(TableChoice::Byte(Game::kBridge), BridgeDeal(timers)),
+        MessageScript::Write(TableChoice::Byte(Game::kBridge, false, true), BridgeDeal(timers)),
+        MessageScript::Write(TableChoice::Byte(Game::kBridge, true), BridgeDeal(timers)),
+        MessageScript::Write(TableChoice::Byte(Game::kBridge, false, false, true),
                              BridgeDeal(timers)),
-        MessageScript::Write(TableChoice::Byte(Edition::kBridge), ResumedDeal(timers)),
-        MessageScript::Write(TableChoice::Byte(Edition::kSpades), SpadesDeal(timers)),
-        MessageScript::Write(TableChoice::Byte(Edition::kSpades, false, false, true),
+        MessageScript::Write(TableChoice::Byte(Game::kBridge), ResumedDeal(timers)),
+        MessageScript::Write(TableChoice::Byte(Game::kSpades), SpadesDeal(timers)),
+        MessageScript::Write(TableChoice::Byte(Game::kSpades, false, false, true),
                              SpadesDeal(timers)),
-        MessageScript::Write(TableChoice::Byte(Edition::kHearts), HeartsDeal(timers)),
-        MessageScript::Write(TableChoice::Byte(Edition::kBridge), SeatsChanging(false)),
-        MessageScript::Write(TableChoice::Byte(Edition::kBridge, false, true), SeatsChanging(true)),
-        MessageScript::Write(TableChoice::Byte(Edition::kBridge), EveryType(41)),
-        MessageScript::Write(TableChoice::Byte(Edition::kSpades, true), EveryType(45)),
-        MessageScript::Write(TableChoice::Byte(Edition::kHearts), EveryType(30))};
+        MessageScript::Write(TableChoice::Byte(Game::kHearts), HeartsDeal(timers)),
+        MessageScript::Write(TableChoice::Byte(Game::kBridge), SeatsChanging(false)),
+        MessageScript::Write(TableChoice::Byte(Game::kBridge, false, true), SeatsChanging(true)),
+        MessageScript::Write(TableChoice::Byte(Game::kBridge), EveryType(41)),
+        MessageScript::Write(TableChoice::Byte(Game::kSpades, true), EveryType(45)),
+        MessageScript::Write(TableChoice::Byte(Game::kHearts), EveryType(30))};
 }
 
 }  // namespace fuzzing

@@ -4,21 +4,21 @@
 #include <vector>
 
 #include "fuzz/sessions/message_script.h"
+#include "tabula1/engine/rules/edition.h"
 
 namespace fuzzing {
 
 // What the first byte of a session target's input chooses.
 struct TableChoice {
-    enum class Edition { kBridge, kSpades, kHearts };
-    Edition edition;
+    engine::Edition::Game edition;
     bool tournament;
     // The user watches every seat instead of sitting at North.
     bool watching;
     bool money;
 
     static TableChoice Of(uint8_t table);
-    static uint8_t Byte(Edition edition, bool tournament = false, bool watching = false,
-                        bool money = false);
+    static uint8_t Byte(engine::Edition::Game edition, bool tournament = false,
+                        bool watching = false, bool money = false);
 };
 
 // The other seats' names clockwise from North, the user "ann" at North unless watching.

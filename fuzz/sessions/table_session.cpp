@@ -31,9 +31,8 @@ void Deliver(TableC& session, const std::vector<uint8_t>& message) {
 // The table opened as the table control opens it: the user's own record, the table's players
 // and the game created.
 void Join(TableC& session, table_test::WindowFake& gui, const fuzzing::TableChoice& choice) {
-    using Edition = fuzzing::TableChoice::Edition;
-    session.SetSpades(choice.edition == Edition::kSpades);
-    session.SetHearts(choice.edition == Edition::kHearts);
+    session.SetSpades(choice.edition == engine::Edition::Game::kSpades);
+    session.SetHearts(choice.edition == engine::Edition::Game::kHearts);
     session.SetMoneyPlay(choice.money);
     session.Init(&gui, "ann", "3-12", "192.0.2.1", "Main Room");
     const KibitzMode mode = choice.watching ? KibitzAll : KibitzSeated;

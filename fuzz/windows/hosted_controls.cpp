@@ -26,8 +26,8 @@ std::vector<Seed> Seeds() {
     F64(F64(huge, 74 + 89, 3e9), 74 + 97, -1e300);
     testing_support::ByteBuilder spades = record_fixtures::SpadesResults().Text(53, "3-12");
     F64(spades, 70 + 88, std::numeric_limits<double>::quiet_NaN());
-    for (const uint8_t table : {TableChoice::Byte(TableChoice::Edition::kBridge),
-                                TableChoice::Byte(TableChoice::Edition::kSpades)}) {
+    for (const uint8_t table : {TableChoice::Byte(engine::Edition::Game::kBridge),
+                                TableChoice::Byte(engine::Edition::Game::kSpades)}) {
         seeds.push_back(MessageScript::Write(
             table, {MessageScript::Message(own.bytes()), MessageScript::Message(huge.bytes()),
                     MessageScript::Message(spades.bytes()),

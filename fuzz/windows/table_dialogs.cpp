@@ -21,13 +21,17 @@
 #include "fuzz/support/qt_application.h"
 #include "fuzz/support/scratch_home.h"
 #include "fuzz/windows/field_stream.h"
+#include "tabula1/dialogs/models/director_dialogs.h"
 #include "tabula1/dialogs/models/director_tools.h"
 #include "tabula1/dialogs/models/legend_and_teacher.h"
 #include "tabula1/dialogs/models/money_spades_sheet.h"
+#include "tabula1/dialogs/models/money_spades_sheet_dialog.h"
+#include "tabula1/dialogs/models/options_dialogs.h"
 #include "tabula1/dialogs/widgets/director_widgets.h"
 #include "tabula1/dialogs/widgets/legend_teacher_widgets.h"
 #include "tabula1/dialogs/widgets/money_dialog_widgets.h"
 #include "tabula1/dialogs/widgets/options_widgets.h"
+#include "tabula1/engine/rules/direction.h"
 #include "tabula1/table/options_role.h"
 #include "testing/log_capture.h"
 
@@ -59,18 +63,19 @@ std::array<std::string, 4> Names(FieldStream& in) {
     return {in.Name(), in.Name(), in.Name(), in.Name()};
 }
 
-OptionChoice Choice(FieldStream& in) {
-    return OptionChoice{in.Flag(), false};
+dialogs::OptionChoice Choice(FieldStream& in) {
+    return dialogs::OptionChoice{in.Flag(), false};
 }
 
 // The clicks of an options dialog: boxes, radio buttons and list rows, until one of OK, Cancel
 // and Skip hand (OK when the input ends first). True when the dialog ended with OK or Skip hand.
-bool Click(OptionsWidget& dialog, FieldStream& in, int partner_only) {
-    static constexpr int kBoxes[] = {OptionsWidget::kLargeCards, OptionsWidget::kBan,
-                                     OptionsWidget::kRemove,     OptionsWidget::kProhibitChat,
-                                     OptionsWidget::kSounds,     OptionsWidget::kPopups};
-    static constexpr int kButtons[] = {OptionsWidget::kOk, OptionsWidget::kCancel,
-                                       OptionsWidget::kSkipHand};
+bool Click(dialogs::OptionsWidget& dialog, FieldStream& in, int partner_only) {
+    static constexpr int kBoxes[] = {
+        dialogs::OptionsWidget::kLargeCards, dialogs::OptionsWidget::kBan,
+        dialogs::OptionsWidget::kRemove,     dialogs::OptionsWidget::kProhibitChat,
+        dialogs::OptionsWidget::kSounds,     dialogs::OptionsWidget::kPopups};
+    static constexpr int kButtons[] = {dialogs::OptionsWidget::kOk, dialogs::OptionsWidget::kCancel,
+                                       dialogs::OptionsWidget::kSkipHand};
     while (!in.empty()) {
         const uint8_t action = in.U8();
         const int pick = action >> 2;
@@ -80,7 +85,7 @@ bool Click(OptionsWidget& dialog, FieldStream& in, int partner_only) {
             }
         } else if (action % 4 == 1) {
             if (QRadioButton* radio =
-                    dialog.radio(pick % 2 == 0 ? partner_only : OptionsWidget::kShowAll)) {
+                    dialog.radio(pick % 2 == 0 ? partner_only : dialogs::OptionsWidget::kShowAll)) {
                 radio->click();
             }
         } else if (action % 4 == 2) {
@@ -91,43 +96,44 @@ bool Click(OptionsWidget& dialog, FieldStream& in, int partner_only) {
         } else if (QAbstractButton* button = dialog.button(kButtons[pick % 3]);
                    button != nullptr && button->isEnabled()) {
             button->click();
-            return button != dialog.button(OptionsWidget::kCancel);
+            return button != dialog.button(dialogs::OptionsWidget::kCancel);
         }
     }
-    dialog.button(OptionsWidget::kOk)->click();
+    dialog.button(dialogs::OptionsWidget::kOk)->click();
     return true;
 }
 
 void RunMoneySheet(FieldStream& in) {
-    MoneySpadesScores scores;
+    dialogs::MoneySpadesScores scores;
     for (int* value : {&scores.ns_score, &scores.ew_score, &scores.ns_bags, &scores.ew_bags,
-                       &scores.group_number, &scores.my_direction}) {
+                       &scores.group_number}) {
         *value = in.I32();
     }
+    scores.my_direction = static_cast<Direction>(in.I32());
     const dialogs::Texts texts = dialogs::TextsOf(scores);
     Expect(!texts.north_south.total.empty() && !texts.east_west.total.empty(),
            "a sheet without totals");
-    const MoneySpadesSheetWidget sheet(nullptr, scores);
+    const dialogs::MoneySpadesSheetWidget sheet(nullptr, scores);
 }
 
 void RunKibitzer(FieldStream& in) {
-    KibitzerOptions options;
+    dialogs::KibitzerOptions options;
     options.names = Names(in);
     options.sounds = Choice(in);
     options.large_cards = Choice(in);
-    KibitzerOptionsWidget dialog(nullptr, options);
-    Click(dialog, in, OptionsWidget::kShowAll);
+    dialogs::KibitzerOptionsWidget dialog(nullptr, options);
+    Click(dialog, in, dialogs::OptionsWidget::kShowAll);
     Expect(options.kibitz_mode == -1 || (options.kibitz_mode >= 1 && options.kibitz_mode <= 5),
            "a kibitz mode the list does not offer");
 }
 
 // A forbidden choice opens unchecked and takes no click.
-void ExpectForbiddenKept(bool forbidden, const OptionChoice& choice, const char* what) {
+void ExpectForbiddenKept(bool forbidden, const dialogs::OptionChoice& choice, const char* what) {
     Expect(!forbidden || !choice.value, what);
 }
 
 void RunPlayer(FieldStream& in) {
-    PlayerOptions options;
+    dialogs::PlayerOptions options;
     options.spades_form = in.Flag();
     options.names = Names(in);
     options.show_all_forbidden = in.Flag();
@@ -137,8 +143,8 @@ void RunPlayer(FieldStream& in) {
     options.sounds = Choice(in);
     options.large_cards = Choice(in);
     options.popups_disabled = Choice(in);
-    PlayerOptionsWidget dialog(nullptr, options);
-    Click(dialog, in, PlayerOptionsWidget::kPartnerOnly);
+    dialogs::PlayerOptionsWidget dialog(nullptr, options);
+    Click(dialog, in, dialogs::PlayerOptionsWidget::kPartnerOnly);
     ExpectForbiddenKept(options.show_all_forbidden, options.show_all_hands, "a forbidden show-all");
     ExpectForbiddenKept(options.ban_forbidden, options.ban_kibitzers, "a forbidden ban");
 }
@@ -148,7 +154,7 @@ void RunHost(FieldStream& in) {
     for (std::string& kibitzer : kibitzers) {
         kibitzer = in.Name();
     }
-    HostOptions options;
+    dialogs::HostOptions options;
     options.spades_form = in.Flag();
     options.removable = table::HostRemovalEntries(kibitzers, Names(in));
     options.show_all_forbidden = in.Flag();
@@ -157,14 +163,14 @@ void RunHost(FieldStream& in) {
     options.sounds = Choice(in);
     options.prohibit_chat = Choice(in);
     options.ban_kibitzers = Choice(in);
-    HostOptionsWidget dialog(nullptr, options);
-    Click(dialog, in, HostOptionsWidget::kPartnerOnly);
+    dialogs::HostOptionsWidget dialog(nullptr, options);
+    Click(dialog, in, dialogs::HostOptionsWidget::kPartnerOnly);
     ExpectForbiddenKept(options.show_all_forbidden, options.show_all_hands, "a forbidden show-all");
     Expect(!options.skip_hand || (!options.skip_hand_disabled && options.ok),
            "a disabled skip hand taken");
     if (options.remove) {
         bool listed = false;
-        for (const RemovalEntry& entry : options.removable) {
+        for (const dialogs::RemovalEntry& entry : options.removable) {
             listed = listed || (entry.direction == options.remove->direction &&
                                 entry.kibitzer == options.remove->kibitzer);
         }
@@ -173,13 +179,13 @@ void RunHost(FieldStream& in) {
 }
 
 void RunDirector(FieldStream& in) {
-    DirectorOptions options;
+    dialogs::DirectorOptions options;
     options.players = table::DirectorRemovalEntries(Names(in));
     options.show_all_hands = in.Flag();
     options.sounds = Choice(in);
-    DirectorOptionsWidget dialog(nullptr, options);
-    Click(dialog, in, OptionsWidget::kShowAll);
-    Expect(options.eject_direction == -1, "the director's list chose a seat");
+    dialogs::DirectorOptionsWidget dialog(nullptr, options);
+    Click(dialog, in, dialogs::OptionsWidget::kShowAll);
+    Expect(options.eject_direction == engine::kNoSeat, "the director's list chose a seat");
 }
 
 size_t Characters(const std::string& text) {
@@ -191,7 +197,7 @@ size_t Characters(const std::string& text) {
 }
 
 void RunEject(FieldStream& in) {
-    EjectWidget dialog(nullptr);
+    dialogs::EjectWidget dialog(nullptr);
     dialog.name_edit()->setText(QString::fromStdString(in.Name()));
     std::string reason = in.Name();
     reason += in.Name();
@@ -200,23 +206,23 @@ void RunEject(FieldStream& in) {
         dialog.rejoin_box()->click();
     }
     dialog.ok_button()->click();
-    const EjectEntry& entry = dialog.entry();
-    Expect(Characters(entry.name) <= director_tools::EjectDialogModel::kNameCharacters &&
-               Characters(entry.reason) <= director_tools::EjectDialogModel::kReasonCharacters,
+    const dialogs::EjectEntry& entry = dialog.entry();
+    Expect(Characters(entry.name) <= dialogs::EjectDialogModel::kNameCharacters &&
+               Characters(entry.reason) <= dialogs::EjectDialogModel::kReasonCharacters,
            "an eject entry longer than its fields");
 }
 
 void RunAdjust(FieldStream& in) {
-    AdjustScoreWidget dialog(nullptr, in.I32());
+    dialogs::AdjustScoreWidget dialog(nullptr, in.I32());
     for (QComboBox* list :
          {dialog.level(), dialog.strain(), dialog.declarer(), dialog.doubling(), dialog.tricks()}) {
         list->setCurrentIndex(in.U8() % list->count());
     }
     dialog.reason_edit()->setPlainText(QString::fromStdString(in.Name()));
     dialog.ok_button()->click();
-    const ScoreAdjustment& adjustment = dialog.adjustment();
+    const dialogs::ScoreAdjustment& adjustment = dialog.adjustment();
     Expect(adjustment.level >= 1 && adjustment.level <= 7 && adjustment.strain >= 1 &&
-               adjustment.strain <= 5 && adjustment.declarer >= 0 && adjustment.declarer <= 3 &&
+               adjustment.strain <= 5 && engine::IsDirection(adjustment.declarer) &&
                adjustment.doubling >= 6 && adjustment.doubling <= 8 && adjustment.tricks >= 0 &&
                adjustment.tricks <= 13,
            "an adjustment out of its lists");
@@ -224,8 +230,8 @@ void RunAdjust(FieldStream& in) {
     for (int32_t& row : rows) {
         row = in.I32();
     }
-    const ScoreAdjustment read =
-        director_tools::ReadAdjustment(rows[0], rows[1], rows[2], rows[3], rows[4], "");
+    const dialogs::ScoreAdjustment read =
+        dialogs::ReadAdjustment(rows[0], rows[1], rows[2], rows[3], rows[4], "");
     Expect(read.level >= 1 && read.level <= 7 && read.tricks >= 0 && read.tricks <= 13,
            "rows out of the lists read as no list's value");
 }
@@ -233,8 +239,9 @@ void RunAdjust(FieldStream& in) {
 void RunLegendAndTeacher(FieldStream& in) {
     const bool spades = in.Flag();
     const bool tournament = in.Flag();
-    const LegendWidget legend(nullptr, spades, tournament);
-    const TeacherWidget teacher(nullptr, in.I32());
+    const dialogs::LegendWidget legend(
+        nullptr, engine::Edition::Of({.spades = spades, .tournament = tournament}));
+    const dialogs::TeacherWidget teacher(nullptr, in.I32());
     dialogs::ReadBoardId(in.Name());
 }
 

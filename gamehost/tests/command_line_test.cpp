@@ -232,9 +232,9 @@ TEST(ProgramSettings, FirstActionsNameTheTableTheSeatAndTheMode) {
         EXPECT_EQ(first.table_name, one.table) << one.action;
         EXPECT_EQ(first.seat, one.seat) << one.action;
     }
-    EXPECT_EQ(EditionTitle(true, true), "Vantrel");
-    EXPECT_EQ(EditionTitle(false, true), "Morcaste");
-    EXPECT_EQ(EditionTitle(false, false), "Quillory");
+    EXPECT_EQ(EditionTitle(engine::Edition::Of({.spades = true, .hearts = true})), "Vantrel");
+    EXPECT_EQ(EditionTitle(engine::Edition::Of({.hearts = true, .vugraph = true})), "Morcaste");
+    EXPECT_EQ(EditionTitle(engine::Edition::Of({.vugraph = true})), "Quillory");
 }
 
 }  // namespace

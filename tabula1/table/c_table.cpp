@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "platform/com/dispatch_table.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/table/leaving_part.h"
 #include "tabula1/table/play_part.h"
 
@@ -73,7 +74,7 @@ HRESULT CTable::Invoke(DISPID dispid, const std::vector<Variant>& args, Variant*
     return table.Invoke(*this, dispid, args, result);
 }
 
-void CTable::OnInitTable(TableView& view, TableDialogs dialogs) {
+void CTable::OnInitTable(TableView& view, dialogs::TableDialogs dialogs) {
     core_->AttachWindow(view, dialogs);
     if (FAILED(InitSeats())) {
         view.MessageBox("Cannot load hand control", "", TableView::Buttons::Ok);

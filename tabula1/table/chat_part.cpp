@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "outside/logging/logging.h"
+#include "tabula1/dialogs/models/message_windows.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/game/chat_c.h"
 #include "tabula1/engine/session/table_c.h"

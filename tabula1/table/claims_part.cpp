@@ -6,6 +6,7 @@
 #include "controls/cardfan/cardfan_interfaces.h"
 #include "outside/logging/logging.h"
 #include "platform/qtkit/hand_over.h"
+#include "tabula1/dialogs/models/claim_dialogs.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/rules/contract.h"
 #include "tabula1/engine/rules/direction.h"
@@ -49,7 +50,7 @@ void ClaimsPart::OnClaim() {
     TableView& view = table_.View();
     view.Focus(kChatEdit);
     GameC* game = table_.Game();
-    ClaimDialogs* dialogs = table_.Dialogs().claims;
+    dialogs::ClaimDialogs* dialogs = table_.Dialogs().claims;
     if (!claim_enabled_ || table_.teacher_state().frozen || !table_.Edition().bridge() ||
         claim_entry_open_ || game == nullptr || dialogs == nullptr) {
         return;
@@ -63,7 +64,7 @@ void ClaimsPart::OnClaim() {
 
     const TableGuard guard = table_.Guard();
     claim_entry_open_ = true;
-    const ClaimEntry entry = dialogs->RunClaim(tricks_left, director || teacher_claim);
+    const dialogs::ClaimEntry entry = dialogs->RunClaim(tricks_left, director || teacher_claim);
     if (!guard.Alive()) {
         return;
     }
@@ -142,7 +143,7 @@ void ClaimsPart::OnAskedClaim(Direction claimant, int tricks, const std::string&
         game->AcceptClaim(false, tricks, claimant);
         return;
     }
-    ClaimDialogs* dialogs = table_.Dialogs().claims;
+    dialogs::ClaimDialogs* dialogs = table_.Dialogs().claims;
     if (dialogs == nullptr) {
         return;
     }
@@ -169,7 +170,7 @@ void ClaimsPart::EndClaimQuestion() {
 }
 
 void ClaimsPart::OnTrickEnded() {
-    ClaimDialogs* dialogs = table_.Dialogs().claims;
+    dialogs::ClaimDialogs* dialogs = table_.Dialogs().claims;
     if (!claim_entry_open_ || dialogs == nullptr) {
         return;
     }

@@ -7,6 +7,11 @@
 #include "controls/callpad/callpad_interfaces.h"
 #include "controls/cardfan/cardfan_interfaces.h"
 #include "outside/logging/logging.h"
+#include "tabula1/dialogs/models/bid_box.h"
+#include "tabula1/dialogs/models/message_windows.h"
+#include "tabula1/dialogs/models/rubber_score_sheet.h"
+#include "tabula1/dialogs/models/show_cards_box.h"
+#include "tabula1/dialogs/models/spades_bet_box.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/gui/tabula1_interfaces.h"
@@ -194,7 +199,7 @@ void DealPart::StartTeacherMode(Player* me) {
 // and hidden.
 void DealPart::ResetCallBoxes(bool seated) {
     const engine::Edition& edition = table_.Edition();
-    const TableDialogs& dialogs = table_.Dialogs();
+    const dialogs::TableDialogs& dialogs = table_.Dialogs();
     Logging& log = table_.Log();
     TableC* session = table_.Session();
     if (edition.spades()) {
@@ -352,7 +357,7 @@ void DealPart::ShowPassDirection(GameC& game) {
 
 void DealPart::SetRubberNames(bool money_only) {
     const engine::Edition& edition = table_.Edition();
-    RubberScoreSheet* sheet = table_.Dialogs().rubber_score_sheet;
+    dialogs::RubberScoreSheet* sheet = table_.Dialogs().rubber_score_sheet;
     if (!edition.rubber() || edition.spades() || sheet == nullptr) {
         return;
     }

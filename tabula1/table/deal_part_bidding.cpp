@@ -1,6 +1,9 @@
 #include <string>
 
 #include "outside/logging/logging.h"
+#include "tabula1/dialogs/models/bid_box.h"
+#include "tabula1/dialogs/models/bid_explanation_dialog.h"
+#include "tabula1/dialogs/models/spades_bet_box.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/chat_display.h"
@@ -68,7 +71,7 @@ void DealPart::ReplayAuction(GameC& game) {
 }
 
 void DealPart::ShowCallBox(bool shown) {
-    const TableDialogs& dialogs = table_.Dialogs();
+    const dialogs::TableDialogs& dialogs = table_.Dialogs();
     if (table_.Edition().bridge() && dialogs.bid_box != nullptr) {
         dialogs.bid_box->Show(shown);
     }
@@ -255,7 +258,7 @@ void DealPart::AnswerExplanationRequests() {
             asker = player->GetUserName();
         }
         std::string explanation;
-        if (BidExplanationDialog* dialog = table_.Dialogs().explanation) {
+        if (dialogs::BidExplanationDialog* dialog = table_.Dialogs().explanation) {
             table_.PlaySoundEvent("qlExplain");
             const TableGuard guard = table_.Guard();
             explanation = dialog->Run(asker, table::CallText(call.GetBid(), call.GetLevel()));

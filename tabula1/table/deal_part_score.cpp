@@ -1,4 +1,5 @@
 #include "outside/logging/logging.h"
+#include "tabula1/dialogs/models/message_windows.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/claims_part.h"

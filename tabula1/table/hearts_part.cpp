@@ -5,6 +5,7 @@
 
 #include "outside/logging/logging.h"
 #include "platform/com/com_error.h"
+#include "tabula1/dialogs/models/hearts_score_sheets.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/chat_display.h"
@@ -209,7 +210,7 @@ void HeartsPart::ShowHeartsScoreSheet() {
                          "Tabula - OnTimer: the bidding history refused the hearts scores");
     }
     const std::vector<HeartsHandRecord>& hands = session.GetHeartsHands();
-    HeartsScoreSheets* sheets = table_.Dialogs().hearts_sheets;
+    dialogs::HeartsScoreSheets* sheets = table_.Dialogs().hearts_sheets;
     if (sheets != nullptr && !hands.empty()) {
         const HeartsHandRecord last = hands.back();
         const TableGuard guard = table_.Guard();
@@ -245,7 +246,7 @@ bool HeartsPart::CheckHeartsGameEnd() {
     } catch (const com::ComError&) {
         table_.Log().Add(DebugError, "Tabula - the bidding history refused its reset");
     }
-    HeartsScoreSheets* sheets = table_.Dialogs().hearts_sheets;
+    dialogs::HeartsScoreSheets* sheets = table_.Dialogs().hearts_sheets;
     if (sheets == nullptr) {
         return false;
     }
@@ -260,14 +261,14 @@ bool HeartsPart::CheckHeartsGameEnd() {
 
 void HeartsPart::OnHeartsSheetTimer() {
     table_.View().KillTimer(kHeartsSheetTimer);
-    if (HeartsScoreSheets* sheets = table_.Dialogs().hearts_sheets) {
+    if (dialogs::HeartsScoreSheets* sheets = table_.Dialogs().hearts_sheets) {
         sheets->EndBoardSheet(hearts_sheet_result_);
     }
 }
 
 void HeartsPart::OnHeartsFinalTimer() {
     table_.View().KillTimer(kHeartsFinalTimer);
-    if (HeartsScoreSheets* sheets = table_.Dialogs().hearts_sheets) {
+    if (dialogs::HeartsScoreSheets* sheets = table_.Dialogs().hearts_sheets) {
         sheets->EndFinalSheet(hearts_final_result_);
     }
 }

@@ -6,6 +6,9 @@
 
 #include "outside/logging/logging.h"
 #include "sundrykit/site_pages.h"
+#include "tabula1/dialogs/models/lobby_view_dialogs.h"
+#include "tabula1/dialogs/models/message_windows.h"
+#include "tabula1/dialogs/models/player_details_dialogs.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/gui/tabula1_interfaces.h"
@@ -56,7 +59,7 @@ void LeavingPart::EndOwnSession() {
 }
 
 void LeavingPart::CloseDetailsDialog() {
-    const TableDialogs& dialogs = table_.Dialogs();
+    const dialogs::TableDialogs& dialogs = table_.Dialogs();
     if (dialogs.player_details != nullptr) {
         dialogs.player_details->Close();
     }

@@ -7,6 +7,9 @@
 #include "outside/logging/logging.h"
 #include "platform/qtkit/hand_over.h"
 #include "sundrykit/site_pages.h"
+#include "tabula1/dialogs/models/leave_countdown_dialog.h"
+#include "tabula1/dialogs/models/money_spades_sheet_dialog.h"
+#include "tabula1/dialogs/models/rubber_score_sheet.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/claims_part.h"
@@ -97,7 +100,7 @@ void MoneyPart::ShowNextBoard4Money(int seconds, double cash, bool ask) {
 }
 
 void MoneyPart::RunMoneySpadesSheet() {
-    MoneySpadesScores scores;
+    dialogs::MoneySpadesScores scores;
     scores.ns_score = table_.Session()->GetSpadesTotalNS();
     scores.ew_score = table_.Session()->GetSpadesTotalEW();
     scores.ns_bags = table_.Session()->GetSpadesBagsNS();

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "outside/logging/logging.h"
+#include "tabula1/dialogs/models/rubber_score_sheet.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/records/table_notice_records.h"
 #include "tabula1/table/money_part.h"
@@ -11,7 +12,7 @@ namespace {
 constexpr char kRubberEndCaption[] = "Rubber game";
 constexpr char kRubberEndText[] = "The rubber was finished.\nYou now start the next rubber";
 
-void AddBoard(RubberScoreSheet& sheet, int index, const RubberBoardResultSt& board) {
+void AddBoard(dialogs::RubberScoreSheet& sheet, int index, const RubberBoardResultSt& board) {
     sheet.AddBoardResult(index, board.points[0], board.points[1], board.points[2], board.points[3],
                          board.rubber_end_ns, board.rubber_end_ew, board.kept[0], board.kept[1]);
 }
@@ -28,7 +29,7 @@ void MoneyPart::UpdateRubberBoardResult(RubberBoardResultSt* result) {
     const int vulnerability = result->vulnerability;
     const bool north_south = vulnerability == 1 || vulnerability == 3;
     const bool east_west = vulnerability == 2 || vulnerability == 3;
-    if (RubberScoreSheet* sheet = table_.Dialogs().rubber_score_sheet) {
+    if (dialogs::RubberScoreSheet* sheet = table_.Dialogs().rubber_score_sheet) {
         sheet->SetVulnerability(north_south, east_west);
         // The sheet places a board by its number within the rubber, counted from 1.
         if (result->board_number >= 1) {
@@ -49,7 +50,7 @@ void MoneyPart::UpdateRubberGameResult(RubberGameResultToClientSt* result) {
     if (result == nullptr) {
         return;
     }
-    RubberScoreSheet* sheet = table_.Dialogs().rubber_score_sheet;
+    dialogs::RubberScoreSheet* sheet = table_.Dialogs().rubber_score_sheet;
     if (sheet != nullptr) {
         sheet->Reset();
     }

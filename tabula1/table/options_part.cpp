@@ -8,6 +8,7 @@
 #include "controls/cardfan/cardfan_interfaces.h"
 #include "outside/logging/logging.h"
 #include "sundrykit/site_pages.h"
+#include "tabula1/dialogs/models/options_dialogs.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
@@ -121,7 +122,7 @@ std::array<std::string, 4> OptionsPart::SeatedNames() {
 
 void OptionsPart::RunKibitzerOptions() {
     TableSettings& settings = table_.settings();
-    KibitzerOptions options;
+    dialogs::KibitzerOptions options;
     options.names = SeatedNames();
     options.sounds.value = settings.sounds;
     options.large_cards.value = settings.large_cards;
@@ -144,7 +145,7 @@ void OptionsPart::RunPlayerOptions() {
     TableC* session = table_.Session();
     TableSettings& settings = table_.settings();
     const bool tournament = table_.Edition().tournament();
-    PlayerOptions options;
+    dialogs::PlayerOptions options;
     options.spades_form = !table_.Edition().bridge();
     options.names = SeatedNames();
     options.show_all_hands.value = deal_.show_all_hands();
@@ -181,7 +182,7 @@ void OptionsPart::RunPlayerOptions() {
 void OptionsPart::RunHostOptions() {
     TableC* session = table_.Session();
     TableSettings& settings = table_.settings();
-    HostOptions options;
+    dialogs::HostOptions options;
     options.spades_form = !table_.Edition().bridge();
     options.removable = table::HostRemovalEntries(
         session->GetKibitzers(), SeatedNames(), static_cast<Direction>(session->GetMyDirection()));
@@ -224,7 +225,7 @@ void OptionsPart::RunHostOptions() {
     }
 }
 
-void OptionsPart::ApplyRemoval(const std::optional<RemovalEntry>& entry) {
+void OptionsPart::ApplyRemoval(const std::optional<dialogs::RemovalEntry>& entry) {
     TableC* session = table_.Session();
     if (!entry.has_value()) {
         return;
@@ -244,7 +245,7 @@ void OptionsPart::ApplyBanKibitzers(bool chosen) {
 
 void OptionsPart::RunDirectorOptions() {
     TableSettings& settings = table_.settings();
-    DirectorOptions options;
+    dialogs::DirectorOptions options;
     options.players = table::DirectorRemovalEntries(SeatedNames());
     options.show_all_hands = deal_.show_all_hands();
     options.sounds.value = settings.sounds;
@@ -266,7 +267,7 @@ void OptionsPart::RunDirectorOptions() {
     }
 }
 
-void OptionsPart::ApplySounds(const OptionChoice& choice) {
+void OptionsPart::ApplySounds(const dialogs::OptionChoice& choice) {
     TableSettings& settings = table_.settings();
     if (!choice.changed || choice.value == settings.sounds) {
         return;
@@ -275,7 +276,7 @@ void OptionsPart::ApplySounds(const OptionChoice& choice) {
     WriteTableSetting(table_.Log(), "SoundsEnabled", settings.sounds);
 }
 
-void OptionsPart::ApplyPopups(const OptionChoice& choice) {
+void OptionsPart::ApplyPopups(const dialogs::OptionChoice& choice) {
     TableSettings& settings = table_.settings();
     if (!choice.changed || choice.value == settings.popups_disabled) {
         return;

@@ -7,8 +7,10 @@
 
 #include "tabula1/table/table_context.h"
 
+namespace dialogs {
 struct OptionChoice;
 struct RemovalEntry;
+}  // namespace dialogs
 
 namespace table {
 
@@ -50,11 +52,11 @@ class OptionsPart {
     AfterDialog RunOptionsDialog(const std::function<void()>& run);
     std::array<std::string, 4> SeatedNames();
     // A sounds or pop-ups choice clicked to another value is kept and written.
-    void ApplySounds(const OptionChoice& choice);
-    void ApplyPopups(const OptionChoice& choice);
+    void ApplySounds(const dialogs::OptionChoice& choice);
+    void ApplyPopups(const dialogs::OptionChoice& choice);
     void ApplyCardChoice(bool large_cards);
     void ApplyShowAllHands(bool chosen);
-    void ApplyRemoval(const std::optional<RemovalEntry>& entry);
+    void ApplyRemoval(const std::optional<dialogs::RemovalEntry>& entry);
     void ApplyBanKibitzers(bool chosen);
     // Opens a page of the table's site: the spades site at spades tables, the prizes site in
     // money rooms, the bridge site otherwise, each under its own folder.

@@ -11,8 +11,9 @@ constexpr int kSeated = 0;
 constexpr int kWatchingPlayerMode = 2;
 
 // "East - bob": a seat's entry in the removal lists.
-RemovalEntry SeatEntry(int direction, const std::string& name) {
-    return {std::string(DirectionName(direction)) + " - " + name, direction, ""};
+dialogs::RemovalEntry SeatEntry(int direction, const std::string& name) {
+    return {std::string(DirectionName(direction)) + " - " + name, static_cast<Direction>(direction),
+            ""};
 }
 
 }  // namespace
@@ -39,13 +40,13 @@ OptionsRole OptionsRoleOf(const RoleFacts& facts) {
     return OptionsRole::kPlayer;
 }
 
-std::vector<RemovalEntry> HostRemovalEntries(const std::vector<std::string>& kibitzers,
-                                             const std::array<std::string, 4>& players,
-                                             Direction own) {
-    std::vector<RemovalEntry> entries;
+std::vector<dialogs::RemovalEntry> HostRemovalEntries(const std::vector<std::string>& kibitzers,
+                                                      const std::array<std::string, 4>& players,
+                                                      Direction own) {
+    std::vector<dialogs::RemovalEntry> entries;
     for (const std::string& kibitzer : kibitzers) {
         if (!kibitzer.empty()) {
-            entries.push_back({kibitzer, -1, kibitzer});
+            entries.push_back({kibitzer, engine::kNoSeat, kibitzer});
         }
     }
     for (int direction = 0; direction < 4; ++direction) {
@@ -56,8 +57,9 @@ std::vector<RemovalEntry> HostRemovalEntries(const std::vector<std::string>& kib
     return entries;
 }
 
-std::vector<RemovalEntry> DirectorRemovalEntries(const std::array<std::string, 4>& players) {
-    std::vector<RemovalEntry> entries;
+std::vector<dialogs::RemovalEntry> DirectorRemovalEntries(
+    const std::array<std::string, 4>& players) {
+    std::vector<dialogs::RemovalEntry> entries;
     for (int direction = 0; direction < 4; ++direction) {
         if (!players[direction].empty()) {
             entries.push_back(SeatEntry(direction, players[direction]));

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/options_dialogs.h"
 
 // Which options the Options button opens for the user's role at the table.
 namespace table {
@@ -37,10 +37,11 @@ OptionsRole OptionsRoleOf(const RoleFacts& facts);
 // The removal list of the host's dialog: each kibitzer by name, then each seated player but the
 // host, who sits at `own` (North, or any seat while North is empty), as "<direction> - <name>".
 // Empty names are left out.
-std::vector<RemovalEntry> HostRemovalEntries(const std::vector<std::string>& kibitzers,
-                                             const std::array<std::string, 4>& players,
-                                             Direction own);
+std::vector<dialogs::RemovalEntry> HostRemovalEntries(const std::vector<std::string>& kibitzers,
+                                                      const std::array<std::string, 4>& players,
+                                                      Direction own);
 // The director's list: the seated players of North to West, as above.
-std::vector<RemovalEntry> DirectorRemovalEntries(const std::array<std::string, 4>& players);
+std::vector<dialogs::RemovalEntry> DirectorRemovalEntries(
+    const std::array<std::string, 4>& players);
 
 }  // namespace table

@@ -4,6 +4,9 @@
 #include "outside/logging/logging.h"
 #include "platform/qtkit/hand_over.h"
 #include "sundrykit/site_pages.h"
+#include "tabula1/dialogs/models/bid_box.h"
+#include "tabula1/dialogs/models/show_cards_box.h"
+#include "tabula1/dialogs/models/spades_bet_box.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/game/game_c.h"
 #include "tabula1/engine/session/table_c.h"
@@ -63,7 +66,7 @@ bool PlayPart::MakeAutomaticCall() {
     const bool first = call == 1;
     deal_.TakeAutomaticCall();
     Logging& log = table_.Log();
-    const TableDialogs& dialogs = table_.Dialogs();
+    const dialogs::TableDialogs& dialogs = table_.Dialogs();
     if (table_.Edition().spades()) {
         log.Add(DebugStep, "Tabula OnTimer - Making first bid, ShowCardsDlg - hide ");
         spades_.MarkOwnCardsShown();
@@ -139,7 +142,7 @@ void PlayPart::OnYourTurnTimer() {
     }
     table_.Fire(tabula1_events::kOnRequestToMaximize);
     view.SetTimer(kBidSoundTimer, kBidSoundDelay);
-    const TableDialogs& dialogs = table_.Dialogs();
+    const dialogs::TableDialogs& dialogs = table_.Dialogs();
     if (!table_.Edition().spades() && dialogs.bid_box != nullptr) {
         dialogs.bid_box->ClearTextExplanation();
     }

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "outside/logging/direction.h"
-#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/player_details_dialogs.h"
+#include "tabula1/engine/records/lobby_info_reader.h"
 #include "tabula1/engine/records/seating.h"
 #include "tabula1/table/table_context.h"
 
@@ -62,7 +63,7 @@ class PlayersPart {
     void OnClickPicture(int position);
     // The kibitzers page chose another kibitzer.
     void OnKibitzerChosen();
-    PlayerDetails DetailsOf(const Player& player, bool accept_mode, int direction) const;
+    dialogs::PlayerDetails DetailsOf(const Player& player, bool accept_mode, int direction) const;
 
     // The view of the room: kept until timer 60 runs its dialog; a player picked there is asked
     // of the server and the answer shown over the dialog while it is open.

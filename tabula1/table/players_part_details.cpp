@@ -4,8 +4,12 @@
 #include "outside/logging/logging.h"
 #include "platform/bytes/checked_integer.h"
 #include "platform/qtkit/hand_over.h"
+#include "tabula1/dialogs/models/lobby_view_dialogs.h"
+#include "tabula1/dialogs/models/player_details_dialogs.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/players/player_c.h"
 #include "tabula1/engine/records/player_for_req_st.h"
+#include "tabula1/engine/records/table_notice_records.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/gui_kibitzer.h"
@@ -67,12 +71,13 @@ bool PlayersPart::AcceptNewPlayer(const std::string& name, Direction direction,
     return false;
 }
 
-PlayerDetails PlayersPart::DetailsOf(const Player& player, bool accept_mode, int direction) const {
+dialogs::PlayerDetails PlayersPart::DetailsOf(const Player& player, bool accept_mode,
+                                              int direction) const {
     const engine::Edition& edition = table_.Edition();
-    PlayerDetails details;
-    details.spades = !edition.bridge();
+    dialogs::PlayerDetails details;
+    details.edition = edition;
     details.accept_mode = accept_mode;
-    details.direction = direction;
+    details.direction = static_cast<Direction>(direction);
     details.level = player.GetSelfDescLevel();
     details.self_description = player.GetSelfDescription();
     details.preferred_system = player.GetPreferredSystem();
@@ -103,14 +108,14 @@ PlayerDetails PlayersPart::DetailsOf(const Player& player, bool accept_mode, int
 
 bool PlayersPart::ShowPlayerDetails(const Player* player, bool view_only, bool accept_mode,
                                     int direction) {
-    PlayerDetailsDialogs* dialog = table_.Dialogs().player_details;
+    dialogs::PlayerDetailsDialogs* dialog = table_.Dialogs().player_details;
     TableC* session = table_.Session();
     if (player == nullptr || dialog == nullptr || session == nullptr) {
         return false;
     }
-    PlayerDetails details = DetailsOf(*player, accept_mode, direction);
+    dialogs::PlayerDetails details = DetailsOf(*player, accept_mode, direction);
     const std::string name = player->GetUserName();
-    using Mark = PlayerDetailsAnswer::Mark;
+    using Mark = dialogs::PlayerDetailsAnswer::Mark;
     Mark before = Mark::kNeutral;
     if (!view_only) {
         if (Player* me = session->GetMyPlayer()) {
@@ -130,7 +135,7 @@ bool PlayersPart::ShowPlayerDetails(const Player* player, bool view_only, bool a
         }
     }
     const TableGuard guard = table_.Guard();
-    const PlayerDetailsAnswer answer = dialog->Run(details);
+    const dialogs::PlayerDetailsAnswer answer = dialog->Run(details);
     if (!guard.Alive()) {
         return false;
     }
@@ -218,7 +223,7 @@ void PlayersPart::OnLobbyViewTimer() {
         return;
     }
     std::unique_ptr<LobbyInfoReader> lobby = std::move(lobby_view_);
-    LobbyViewDialogs* dialog = table_.Dialogs().lobby_view;
+    dialogs::LobbyViewDialogs* dialog = table_.Dialogs().lobby_view;
     if (dialog == nullptr) {
         return;
     }
@@ -226,11 +231,11 @@ void PlayersPart::OnLobbyViewTimer() {
         table_.Log().Add(DebugNotice, "OnTimer - the lobby view is open, a later view is dropped");
         return;
     }
-    LobbyViewRequest request;
+    dialogs::LobbyViewRequest request;
     request.lobby = std::move(lobby);
     request.me = table_.Session() != nullptr ? table_.Session()->GetMyPlayer() : nullptr;
     request.user_name = table_.UserName();
-    request.spades = table_.Edition().spades();
+    request.edition = table_.Edition();
     const TableGuard guard = table_.Guard();
     request.pick = [this, guard](const std::string& name) {
         if (guard.Alive()) {

@@ -6,6 +6,7 @@
 
 #include "outside/logging/logging.h"
 #include "platform/com/com_error.h"
+#include "tabula1/dialogs/models/replay_dialogs.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/gui_results_ctl.h"
@@ -202,13 +203,13 @@ void ResultsPart::OnReplayTimer() {
     const TableGuard guard = table_.Guard();
     try {
         if (table_.Dialogs().replay != nullptr) {
-            const int own_direction =
+            const Direction own_direction =
                 table_.Session() != nullptr ? table_.Session()->GetMyDirection() : South;
-            const bool tournament = table_.Session() != nullptr && table_.Session()->IsTournament();
-            table_.Dialogs().replay->RunReplay(
-                table_.Log(), table_.UserName(), own_direction, *game, hearts_info.get(),
-                tournament, table_.Edition().spades(), table_.Edition().money(),
-                table_.Edition().hearts(), table_.Edition().rubber());
+            engine::Edition edition = table_.Edition();
+            edition.SetRoom(engine::Edition::kTournament,
+                            table_.Session() != nullptr && table_.Session()->IsTournament());
+            table_.Dialogs().replay->RunReplay(table_.Log(), table_.UserName(), own_direction,
+                                               *game, hearts_info.get(), edition);
         }
     } catch (const std::exception& error) {
         table_.Log().Add(DebugError, "OnTimer - replay failed: %s", error.what());

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "outside/logging/logging.h"
+#include "tabula1/dialogs/models/show_cards_box.h"
+#include "tabula1/dialogs/models/spades_bet_box.h"
+#include "tabula1/dialogs/models/spades_score_sheets.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/on_paint_items.h"
@@ -137,7 +140,7 @@ void SpadesPart::SetShowCards() {
 }
 
 void SpadesPart::ChoiceMade() {
-    if (ShowCardsBox* show_cards = table_.Dialogs().show_cards) {
+    if (dialogs::ShowCardsBox* show_cards = table_.Dialogs().show_cards) {
         show_cards->Show(false);
     }
     if (bet_box_waiting_) {
@@ -148,7 +151,7 @@ void SpadesPart::ChoiceMade() {
 
 void SpadesPart::ShowBetTurn() {
     if (double_nil_chosen_) {
-        if (ShowCardsBox* show_cards = table_.Dialogs().show_cards) {
+        if (dialogs::ShowCardsBox* show_cards = table_.Dialogs().show_cards) {
             show_cards->BidDoubleNil();
         }
         return;
@@ -157,7 +160,7 @@ void SpadesPart::ShowBetTurn() {
         bet_box_waiting_ = true;
         return;
     }
-    if (SpadesBetBox* bet_box = table_.Dialogs().spades_bet_box) {
+    if (dialogs::SpadesBetBox* bet_box = table_.Dialogs().spades_bet_box) {
         bet_box->OnShowCards();
     }
     above_.ShowCallBox(true);
@@ -180,12 +183,12 @@ void SpadesPart::ShowDummyInsteadDeclarer(Direction dummy) {
 
 void SpadesPart::RunSpadesBoardSheet() {
     TableC* session = table_.Session();
-    SpadesScoreSheets* sheets = table_.Dialogs().spades_sheets;
+    dialogs::SpadesScoreSheets* sheets = table_.Dialogs().spades_sheets;
     if (sheets == nullptr || session == nullptr || session->GetSpadesHands().empty()) {
         return;
     }
     const SpadesHandRecord& last = session->GetSpadesHands().back();
-    SpadesBoardSheet sheet;
+    dialogs::SpadesBoardSheet sheet;
     sheet.board_number = last.board_number;
     for (size_t column = 0; const Direction seat : {North, South, East, West}) {
         sheet.bets[column] = last.bets[static_cast<size_t>(seat)];
@@ -213,7 +216,7 @@ void SpadesPart::RunSpadesBoardSheet() {
 }
 
 void SpadesPart::RunSpadesFinalSheet() {
-    SpadesScoreSheets* sheets = table_.Dialogs().spades_sheets;
+    dialogs::SpadesScoreSheets* sheets = table_.Dialogs().spades_sheets;
     if (!spades_final_ || spades_sheet_open_ || sheets == nullptr) {
         return;
     }
@@ -236,14 +239,14 @@ void SpadesPart::RunSpadesFinalSheet() {
 
 void SpadesPart::OnSpadesSheetTimer() {
     table_.View().KillTimer(kSpadesSheetTimer);
-    if (SpadesScoreSheets* sheets = table_.Dialogs().spades_sheets) {
+    if (dialogs::SpadesScoreSheets* sheets = table_.Dialogs().spades_sheets) {
         sheets->EndBoardSheet();
     }
 }
 
 void SpadesPart::OnSpadesFinalTimer() {
     table_.View().KillTimer(kSpadesFinalTimer);
-    if (SpadesScoreSheets* sheets = table_.Dialogs().spades_sheets) {
+    if (dialogs::SpadesScoreSheets* sheets = table_.Dialogs().spades_sheets) {
         sheets->EndFinalSheet();
     }
 }

@@ -28,9 +28,11 @@ class IBoardX;
 class IControlWidget;
 class IHand;
 class TableView;
-struct TableDialogs;
 struct Contract;
 struct TableSettings;
+namespace dialogs {
+struct TableDialogs;
+}
 namespace qtkit {
 class HandOver;
 }
@@ -49,7 +51,7 @@ class TableContext {
   public:
     // The window (a detached one that shows nothing while there is none) and its dialogs.
     virtual TableView& View() = 0;
-    virtual const TableDialogs& Dialogs() const = 0;
+    virtual const dialogs::TableDialogs& Dialogs() const = 0;
     // The open session; null when none.
     virtual TableC* Session() = 0;
     // The open session's game; null when none.

@@ -158,7 +158,7 @@ TableGeneration TableCore::Generation() const {
     return GenerationOf(window_generation_, session_.get());
 }
 
-void TableCore::AttachWindow(TableView& view, TableDialogs dialogs) {
+void TableCore::AttachWindow(TableView& view, dialogs::TableDialogs dialogs) {
     ++window_generation_;
     view_ = &view;
     dialogs_ = dialogs;

@@ -108,7 +108,7 @@ class TableCore : public TableContext, public TableGuard::Source {
 
     // The window is made: its view and dialogs replace the detached ones and its controls are
     // found; the seats are bound by the control. Then the settings are read and applied.
-    void AttachWindow(TableView& view, TableDialogs dialogs);
+    void AttachWindow(TableView& view, dialogs::TableDialogs dialogs);
     void ApplySettings();
     // The window ends: the user leaves the table, the sessions end; then its controls and
     // dialogs are let go.
@@ -123,7 +123,7 @@ class TableCore : public TableContext, public TableGuard::Source {
     TableGeneration Generation() const override;
 
     TableView& View() override { return *view_; }
-    const TableDialogs& Dialogs() const override { return dialogs_; }
+    const dialogs::TableDialogs& Dialogs() const override { return dialogs_; }
     TableC* Session() override { return session_.get(); }
     ChatC* ChatSession() override { return chat_.get(); }
     const engine::Edition& Edition() const override { return edition_; }
@@ -202,7 +202,7 @@ class TableCore : public TableContext, public TableGuard::Source {
     class DetachedView;
     std::unique_ptr<TableView> detached_view_;
     TableView* view_;
-    TableDialogs dialogs_;
+    dialogs::TableDialogs dialogs_;
     std::unique_ptr<OnPaintItems> paint_items_;
     SeatRecords seats_;
     ShowPlayerTurn turn_indicators_;

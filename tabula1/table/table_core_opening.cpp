@@ -2,6 +2,8 @@
 #include <utility>
 
 #include "platform/com/com_error.h"
+#include "tabula1/dialogs/models/rubber_score_sheet.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/session/tournament_table_c.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/claims_part.h"

@@ -4,7 +4,10 @@
 #include <string>
 
 #include "controls/cardfan/cardfan_interfaces.h"
+#include "tabula1/dialogs/models/bid_box.h"
+#include "tabula1/dialogs/models/message_windows.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/teacher_board_dialog.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/chat_part.h"

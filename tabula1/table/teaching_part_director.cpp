@@ -1,6 +1,7 @@
 #include <optional>
 #include <string>
 
+#include "tabula1/dialogs/models/director_dialogs.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/rules/result_code.h"
@@ -62,7 +63,7 @@ void TeachingPart::ShowTDMenu() {
         return;
     }
     if (command == kEjectCommand && table_.Dialogs().director != nullptr) {
-        const std::optional<EjectEntry> entry = table_.Dialogs().director->RunEject();
+        const std::optional<dialogs::EjectEntry> entry = table_.Dialogs().director->RunEject();
         if (guard.Alive() && entry.has_value()) {
             EjectPlayerFromContest(entry->name, entry->reason, 0, entry->can_rejoin);
         }
@@ -127,7 +128,7 @@ void TeachingPart::AdjustScore(int board_id, int board_number, int game_id) {
         return;
     }
     const TableGuard guard = table_.Guard();
-    const std::optional<ScoreAdjustment> adjustment =
+    const std::optional<dialogs::ScoreAdjustment> adjustment =
         table_.Dialogs().director->RunAdjustScore(board_number);
     if (!guard.Alive() || !adjustment.has_value()) {
         return;

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "tabula1/dialogs/models/legend_dialog.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/players/player.h"
 #include "tabula1/engine/rules/direction.h"
@@ -145,7 +146,7 @@ void TeachingPart::AcceptExposeAll(bool exposed, bool announce) {
 void TeachingPart::OnLegend() {
     if (table_.Dialogs().legend != nullptr) {
         const TableGuard guard = table_.Guard();
-        table_.Dialogs().legend->Run(table_.Edition().spades(), table_.Edition().tournament());
+        table_.Dialogs().legend->Run(table_.Edition());
         if (!guard.Alive()) {
             return;
         }

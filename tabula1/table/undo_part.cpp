@@ -3,7 +3,9 @@
 #include "controls/cardfan/cardfan_interfaces.h"
 #include "outside/logging/logging.h"
 #include "platform/qtkit/hand_over.h"
+#include "tabula1/dialogs/models/message_windows.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/undo_question.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/chat_part.h"
@@ -254,7 +256,7 @@ void UndoPart::OnUndoButton() {
             view.Enable(kUndo, false);
         }
         enabled_ = false;
-        if (WaitWindow* wait = table_.Dialogs().wait) {
+        if (dialogs::WaitWindow* wait = table_.Dialogs().wait) {
             wait->ShowCentred("Wait for undo approval.");
         }
     }
@@ -315,7 +317,7 @@ void UndoPart::OnAskedUndo(Direction asker, bool call_undo, int trick_number) {
         answer(false);
         return;
     }
-    UndoQuestion* question = table_.Dialogs().undo_question;
+    dialogs::UndoQuestion* question = table_.Dialogs().undo_question;
     if (question == nullptr) {
         return;
     }

@@ -4,7 +4,10 @@
 
 #include "controls/cardfan/cardfan_interfaces.h"
 #include "outside/logging/logging.h"
+#include "tabula1/dialogs/models/bid_box.h"
+#include "tabula1/dialogs/models/message_windows.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/undo_question.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/gui/tabula1_interfaces.h"
@@ -59,13 +62,13 @@ void UndoPart::UndoRejected(Direction answering, Direction asker, bool /*call_un
             if (!(tournament && asker == partner)) {
                 chat_.PostSystemLine(rejected_by);
             }
-            UndoQuestion* question = table_.Dialogs().undo_question;
+            dialogs::UndoQuestion* question = table_.Dialogs().undo_question;
             if (answering == partner && question_open_ && question != nullptr) {
                 question->End();
             }
         }
     }
-    if (WaitWindow* wait = table_.Dialogs().wait) {
+    if (dialogs::WaitWindow* wait = table_.Dialogs().wait) {
         wait->Hide();
     }
     table_.View().Focus(kChatEdit);
@@ -95,7 +98,7 @@ void UndoPart::UndoAccepted(Direction asker, bool call_undo, Direction answering
     } else {
         UndoCards(*game, asker);
     }
-    if (WaitWindow* wait = table_.Dialogs().wait) {
+    if (dialogs::WaitWindow* wait = table_.Dialogs().wait) {
         wait->Hide();
     }
     table_.View().Focus(kChatEdit);
@@ -129,7 +132,7 @@ void UndoPart::UndoCalls(GameC& game, Direction undoer) {
         int32_t doubling = 0;
         auction.GetNextPossibleBid(bid, level, doubling);
         table_.auctrail().HighlightNextBid();
-        BidBox* bid_box = table_.Dialogs().bid_box;
+        dialogs::BidBox* bid_box = table_.Dialogs().bid_box;
         if (!table_.Edition().spades() && bid_box != nullptr) {
             bid_box->SetLegalBids(static_cast<int16_t>(bid), static_cast<int16_t>(level),
                                   static_cast<int16_t>(doubling));

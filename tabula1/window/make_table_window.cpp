@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "tabula1/conventioncard/card_dialog_place.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/dialogs/replay/replay_widget.h"
 #include "tabula1/dialogs/widgets/accept_undo_widget.h"
 #include "tabula1/dialogs/widgets/bid_box_widget.h"
@@ -45,54 +46,54 @@ class CTableEvents : public TableWindowEvents, public conventioncard::CardTable 
         }
         // The dialogs are children of the window and end with it.
         auto* window = dynamic_cast<QWidget*>(&view);
-        TableDialogs dialogs;
+        dialogs::TableDialogs dialogs;
         if (window != nullptr) {
-            bid_box_ = new BidBoxWidget(window);
-            wait_ = new WaitWindowWidget(window);
-            notice_ = new NoticeWindowWidget(window);
-            explanation_ = std::make_unique<BidExplanationRunner>(window);
+            bid_box_ = new dialogs::BidBoxWidget(window);
+            wait_ = new dialogs::WaitWindowWidget(window);
+            notice_ = new dialogs::NoticeWindowWidget(window);
+            explanation_ = std::make_unique<dialogs::BidExplanationRunner>(window);
             dialogs.bid_box = &bid_box_->dialog();
             dialogs.wait = wait_;
             dialogs.notice = notice_;
             dialogs.explanation = explanation_.get();
-            replay_ = std::make_unique<ReplayDialogRunner>(window);
+            replay_ = std::make_unique<dialogs::ReplayDialogRunner>(window);
             dialogs.replay = replay_.get();
             card_dialog_ = std::make_unique<conventioncard::CardDialogPlace>(
                 window, *this, conventioncard::ModuleFolder(), engine::user_files::DataFolder());
             dialogs.convention_card = card_dialog_.get();
-            claims_ = std::make_unique<ClaimDialogRunner>(window);
+            claims_ = std::make_unique<dialogs::ClaimDialogRunner>(window);
             dialogs.claims = claims_.get();
-            undo_question_ = std::make_unique<UndoQuestionRunner>(window);
+            undo_question_ = std::make_unique<dialogs::UndoQuestionRunner>(window);
             dialogs.undo_question = undo_question_.get();
-            lobby_view_ = std::make_unique<LobbyViewRunner>(window);
+            lobby_view_ = std::make_unique<dialogs::LobbyViewRunner>(window);
             dialogs.lobby_view = lobby_view_.get();
-            details_ = std::make_unique<PlayerDetailsRunner>(
+            details_ = std::make_unique<dialogs::PlayerDetailsRunner>(
                 window, [lobby_view = lobby_view_.get()] { return lobby_view->open(); });
             dialogs.player_details = details_.get();
-            spade_box_ = new SpadeBoxWidget(window);
-            show_cards_ = new ShowCardsBoxWidget(window);
-            spades_sheets_ = std::make_unique<SpadesSheetsRunner>(window);
+            spade_box_ = new dialogs::SpadeBoxWidget(window);
+            show_cards_ = new dialogs::ShowCardsBoxWidget(window);
+            spades_sheets_ = std::make_unique<dialogs::SpadesSheetsRunner>(window);
             dialogs.spades_bet_box = &spade_box_->dialog();
             dialogs.show_cards = &show_cards_->dialog();
             dialogs.spades_sheets = spades_sheets_.get();
-            legend_teacher_ = std::make_unique<LegendTeacherRunner>(window);
+            legend_teacher_ = std::make_unique<dialogs::LegendTeacherRunner>(window);
             dialogs.legend = legend_teacher_.get();
             dialogs.teacher_board = legend_teacher_.get();
-            director_ = std::make_unique<DirectorDialogRunner>(window);
+            director_ = std::make_unique<dialogs::DirectorDialogRunner>(window);
             dialogs.director = director_.get();
-            hearts_sheets_ = std::make_unique<HeartsSheetRunner>(window);
+            hearts_sheets_ = std::make_unique<dialogs::HeartsSheetRunner>(window);
             dialogs.hearts_sheets = hearts_sheets_.get();
-            options_ = std::make_unique<OptionsDialogRunner>(window);
+            options_ = std::make_unique<dialogs::OptionsDialogRunner>(window);
             dialogs.options = options_.get();
-            money_dialogs_ = std::make_unique<MoneyDialogRunner>(window);
+            money_dialogs_ = std::make_unique<dialogs::MoneyDialogRunner>(window);
             dialogs.leave_countdown = money_dialogs_.get();
             dialogs.money_spades_sheet = money_dialogs_.get();
             if (auto* table_window = dynamic_cast<TableWindow*>(window)) {
-                KibitzerListPage::Build(
+                dialogs::KibitzerListPage::Build(
                     table_window->Find(window::kKibitzersPage),
                     qobject_cast<QListWidget*>(table_window->Find(table::kKibitzerList)));
                 if (QWidget* page = table_window->Find(table::kRubberScoreSheet)) {
-                    dialogs.rubber_score_sheet = &(new RubberSheetWidget(page))->sheet();
+                    dialogs.rubber_score_sheet = &(new dialogs::RubberSheetWidget(page))->sheet();
                 }
             }
         }
@@ -160,24 +161,24 @@ class CTableEvents : public TableWindowEvents, public conventioncard::CardTable 
 
     CTable& table_;
     std::weak_ptr<bool> alive_;
-    BidBoxWidget* bid_box_ = nullptr;
-    WaitWindowWidget* wait_ = nullptr;
-    NoticeWindowWidget* notice_ = nullptr;
-    std::unique_ptr<BidExplanationRunner> explanation_;
-    std::unique_ptr<ReplayDialogRunner> replay_;
+    dialogs::BidBoxWidget* bid_box_ = nullptr;
+    dialogs::WaitWindowWidget* wait_ = nullptr;
+    dialogs::NoticeWindowWidget* notice_ = nullptr;
+    std::unique_ptr<dialogs::BidExplanationRunner> explanation_;
+    std::unique_ptr<dialogs::ReplayDialogRunner> replay_;
     std::unique_ptr<conventioncard::CardDialogPlace> card_dialog_;
-    std::unique_ptr<ClaimDialogRunner> claims_;
-    std::unique_ptr<UndoQuestionRunner> undo_question_;
-    std::unique_ptr<LobbyViewRunner> lobby_view_;
-    std::unique_ptr<PlayerDetailsRunner> details_;
-    SpadeBoxWidget* spade_box_ = nullptr;
-    ShowCardsBoxWidget* show_cards_ = nullptr;
-    std::unique_ptr<SpadesSheetsRunner> spades_sheets_;
-    std::unique_ptr<LegendTeacherRunner> legend_teacher_;
-    std::unique_ptr<DirectorDialogRunner> director_;
-    std::unique_ptr<HeartsSheetRunner> hearts_sheets_;
-    std::unique_ptr<OptionsDialogRunner> options_;
-    std::unique_ptr<MoneyDialogRunner> money_dialogs_;
+    std::unique_ptr<dialogs::ClaimDialogRunner> claims_;
+    std::unique_ptr<dialogs::UndoQuestionRunner> undo_question_;
+    std::unique_ptr<dialogs::LobbyViewRunner> lobby_view_;
+    std::unique_ptr<dialogs::PlayerDetailsRunner> details_;
+    dialogs::SpadeBoxWidget* spade_box_ = nullptr;
+    dialogs::ShowCardsBoxWidget* show_cards_ = nullptr;
+    std::unique_ptr<dialogs::SpadesSheetsRunner> spades_sheets_;
+    std::unique_ptr<dialogs::LegendTeacherRunner> legend_teacher_;
+    std::unique_ptr<dialogs::DirectorDialogRunner> director_;
+    std::unique_ptr<dialogs::HeartsSheetRunner> hearts_sheets_;
+    std::unique_ptr<dialogs::OptionsDialogRunner> options_;
+    std::unique_ptr<dialogs::MoneyDialogRunner> money_dialogs_;
 };
 
 // Holds the router before the window is built and after the window has reported its end.

@@ -84,7 +84,7 @@ void ExpectNothingRefused(const testing_support::LogCapture& log) {
 TEST_F(Loopback, AScriptedClientPassesAndPlaysAHeartsBoard) {
     testing_support::LogCapture log;
     ServerOptions options = Options();
-    options.table.edition = Edition::kHearts;
+    options.table.edition = engine::Edition::Game::kHearts;
     // Board 1 passes to the left.
     options.table.first_board = 1;
     Start(options);
@@ -113,7 +113,7 @@ TEST_F(Loopback, AScriptedClientPassesAndPlaysAHeartsBoard) {
 TEST_F(Loopback, AScriptedClientBetsAndPlaysASpadesBoard) {
     testing_support::LogCapture log;
     ServerOptions options = Options();
-    options.table.edition = Edition::kSpades;
+    options.table.edition = engine::Edition::Game::kSpades;
     Start(options);
     ASSERT_TRUE(client_.RunUntil([&] { return client_.BoardPlayed(); }));
     // The client bets 3, the robots by their cards (none of them nil here).
@@ -253,7 +253,7 @@ TEST_F(Program, PlaysTheEditionItIsGiven) {
     ASSERT_TRUE(
         Launch({"--table", "Prog", "--edition", "hearts", "--first-board", "4", "--boards", "1"}));
     ScriptedClient client("Ann");
-    client.Sit(port_, "Prog", South, Edition::kHearts);
+    client.Sit(port_, "Prog", South, engine::Edition::Game::kHearts);
     ASSERT_TRUE(client.RunUntil([&] { return client.Showed("ShowBoardHeartsResults("); }));
     client.table().GameOver();
     client.RunUntil([] { return false; }, std::chrono::milliseconds(100));

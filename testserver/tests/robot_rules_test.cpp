@@ -111,24 +111,24 @@ TEST(RobotRules, PlaysTheLowestCardTheRulesAllow) {
         const char* expected;
     };
     const auto hearts = [](int32_t lead, bool first, bool broken) {
-        return PlayState{Edition::kHearts, lead, first, broken};
+        return PlayState{engine::Edition::Game::kHearts, lead, first, broken};
     };
     const std::vector<Case> cases = {
         {"bridge follows suit low",
          "S:AK2 H:Q43 D:KJ5 C:A432",
-         {Edition::kBridge, engine::kHearts},
+         {engine::Edition::Game::kBridge, engine::kHearts},
          "H:3"},
         {"bridge without the suit discards low",
          "S:AK2 H:Q43 D:KJ5",
-         {Edition::kBridge, engine::kClubs},
+         {engine::Edition::Game::kBridge, engine::kClubs},
          "S:2"},
         {"spades leads no spade before they are broken",
          "S:2 H:Q43 D:KJ5",
-         {Edition::kSpades, engine::kNoSuit, false, false},
+         {engine::Edition::Game::kSpades, engine::kNoSuit, false, false},
          "H:3"},
         {"spades leads a spade once broken",
          "S:2 H:Q43 D:KJ5",
-         {Edition::kSpades, engine::kNoSuit, false, true},
+         {engine::Edition::Game::kSpades, engine::kNoSuit, false, true},
          "S:2"},
         {"hearts leads the two of clubs", "S:2 H:Q43 C:K2", hearts(engine::kNoSuit, true, false),
          "C:2"},

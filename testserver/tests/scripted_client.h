@@ -64,13 +64,13 @@ class ScriptedClient {
     }
     // Opens the table's channel and sits down, connecting first when it is not connected.
     void Sit(uint16_t port, const std::string& table_name, int32_t seat,
-             Edition edition = Edition::kBridge) {
+             engine::Edition::Game edition = engine::Edition::Game::kBridge) {
         if (room_ == nullptr) {
             Connect(port);
         }
         table_ = std::make_unique<TableC>(log_);
-        table_->SetSpades(edition == Edition::kSpades);
-        table_->SetHearts(edition == Edition::kHearts);
+        table_->SetSpades(edition == engine::Edition::Game::kSpades);
+        table_->SetHearts(edition == engine::Edition::Game::kHearts);
         ASSERT_EQ(table_->Init(&gui, user_, table_name, "127.0.0.1", "Room1"), 0u);
         table_->Sit(user_, seat);
     }

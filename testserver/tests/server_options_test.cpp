@@ -59,8 +59,10 @@ TEST(ServerOptions, ReadsEveryOption) {
 }
 
 TEST(ServerOptions, ServesEachEdition) {
-    const std::vector<std::pair<std::string, Edition>> cases = {
-        {"bridge", Edition::kBridge}, {"spades", Edition::kSpades}, {"hearts", Edition::kHearts}};
+    const std::vector<std::pair<std::string, engine::Edition::Game>> cases = {
+        {"bridge", engine::Edition::Game::kBridge},
+        {"spades", engine::Edition::Game::kSpades},
+        {"hearts", engine::Edition::Game::kHearts}};
     for (const auto& [name, edition] : cases) {
         ServerOptions options;
         ASSERT_EQ(ParseServerOptions({"--edition", name}, options), "");
@@ -68,7 +70,7 @@ TEST(ServerOptions, ServesEachEdition) {
     }
     ServerOptions options;
     ASSERT_EQ(ParseServerOptions({}, options), "");
-    EXPECT_EQ(options.table.edition, Edition::kBridge);
+    EXPECT_EQ(options.table.edition, engine::Edition::Game::kBridge);
 }
 
 TEST(ServerOptions, RefusesWhatItCannotServe) {

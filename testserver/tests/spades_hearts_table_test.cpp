@@ -22,7 +22,7 @@ using PlayingCard = ::Card;
 constexpr int32_t kSouthDeals = 3;
 constexpr int32_t kPassLeft = 1;
 
-TableConfig Config(Edition edition, int robots, int32_t first_board) {
+TableConfig Config(engine::Edition::Game edition, int robots, int32_t first_board) {
     TableConfig config;
     config.table_name = "T1";
     config.robots = robots;
@@ -57,7 +57,7 @@ int32_t CardWhere(const std::vector<int32_t>& cards,
 }
 
 TEST(SpadesTable, AWholeBoardIsBetPlayedAndScoredForBothSides) {
-    TableFixture fixture(Config(Edition::kSpades, 3, kSouthDeals));
+    TableFixture fixture(Config(engine::Edition::Game::kSpades, 3, kSouthDeals));
     fixture.Sit("Ann", South);
     fixture.Send("Ann", Bare(FuncGame_GetBoard));
     fixture.link.TakeTypes("Ann");
@@ -118,7 +118,7 @@ TEST(SpadesTable, BetsOutOfTurnOrRangeAreRefused) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        TableFixture fixture(Config(Edition::kSpades, 2, kSouthDeals));
+        TableFixture fixture(Config(engine::Edition::Game::kSpades, 2, kSouthDeals));
         fixture.Sit("Ann", South);
         fixture.Sit("Bob", North);
         fixture.Send("Ann", Bare(FuncGame_GetBoard));
@@ -132,7 +132,7 @@ TEST(SpadesTable, BetsOutOfTurnOrRangeAreRefused) {
     }
 
     // Partners bet at most 13 tricks together; double nil (14) counts as none.
-    TableFixture fixture(Config(Edition::kSpades, 2, kSouthDeals));
+    TableFixture fixture(Config(engine::Edition::Game::kSpades, 2, kSouthDeals));
     fixture.Sit("Ann", South);
     fixture.Sit("Bob", North);
     fixture.Send("Ann", Bare(FuncGame_GetBoard));
@@ -148,7 +148,7 @@ TEST(SpadesTable, BetsOutOfTurnOrRangeAreRefused) {
 // The play of a deal as the rules of each game allow it, driven without a table.
 TEST(SpadesHeartsPlay, CardsTheRulesForbidAreRefused) {
     // Spades, board 2: East deals, South leads.
-    BoardPlay spades(DealBoard(2), false, Edition::kSpades);
+    BoardPlay spades(DealBoard(2), false, engine::Edition::Game::kSpades);
     for (int call = 0; call < 4; ++call) {
         ASSERT_EQ(spades.Call(spades.SeatDue(), spades.RobotCall()), "");
     }
@@ -171,7 +171,7 @@ TEST(SpadesHeartsPlay, CardsTheRulesForbidAreRefused) {
     EXPECT_NE(spades.Play(West, off_suit), "") << "not following suit";
 
     // Hearts, board 4 (no passing): the two of clubs leads, and hearts wait until broken.
-    BoardPlay hearts(DealBoard(4), false, Edition::kHearts);
+    BoardPlay hearts(DealBoard(4), false, engine::Edition::Game::kHearts);
     ASSERT_FALSE(hearts.Passing());
     EXPECT_NE(hearts.Call(hearts.dealer(), hearts.RobotCall()), "");
     const int32_t leader = hearts.SeatDue();
@@ -202,7 +202,7 @@ TEST(SpadesHeartsPlay, CardsTheRulesForbidAreRefused) {
 }
 
 TEST(HeartsTable, AWholeBoardWithPassingIsPlayedAndScored) {
-    TableFixture fixture(Config(Edition::kHearts, 3, kPassLeft));
+    TableFixture fixture(Config(engine::Edition::Game::kHearts, 3, kPassLeft));
     fixture.Sit("Ann", South);
     fixture.link.TakeTypes("Ann");
     fixture.Send("Ann", Bare(FuncGame_GetBoard));
@@ -294,7 +294,7 @@ TEST(HeartsTable, PassesThatBreakTheRulesAreRefused) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        TableFixture fixture(Config(Edition::kHearts, 3, kPassLeft));
+        TableFixture fixture(Config(engine::Edition::Game::kHearts, 3, kPassLeft));
         fixture.Sit("Ann", South);
         fixture.Send("Ann", Bare(FuncGame_GetBoard));
         fixture.link.sent.clear();
@@ -305,7 +305,7 @@ TEST(HeartsTable, PassesThatBreakTheRulesAreRefused) {
         EXPECT_TRUE(LoggedViolation(log, each.reason));
     }
 
-    TableFixture fixture(Config(Edition::kHearts, 2, kPassLeft));
+    TableFixture fixture(Config(engine::Edition::Game::kHearts, 2, kPassLeft));
     fixture.Sit("Ann", South);
     fixture.Sit("Bob", North);
     fixture.Send("Ann", Bare(FuncGame_GetBoard));

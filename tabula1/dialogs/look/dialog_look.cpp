@@ -12,6 +12,8 @@
 #include "platform/qtkit/picture_button.h"
 #include "platform/qtkit/plain_text.h"
 
+namespace dialogs {
+
 namespace {
 
 const ModuleInstance kTableModule{QStringLiteral("tabula1")};
@@ -219,3 +221,5 @@ bool DialogLook::eventFilter(QObject* watched, QEvent* event) {
     }
     return QDialog::eventFilter(watched, event);
 }
+
+}  // namespace dialogs

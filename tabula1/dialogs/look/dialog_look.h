@@ -15,6 +15,8 @@ namespace qtkit {
 class PictureButton;
 }
 
+namespace dialogs {
+
 // A picture of the table module; none for 0.
 QPixmap TablePicture(int id);
 
@@ -83,3 +85,5 @@ class DialogLook : public QDialog {
     int right_ = 0;
     int bottom_ = 0;
 };
+
+}  // namespace dialogs

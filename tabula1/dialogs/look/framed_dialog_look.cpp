@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace dialogs {
+
 namespace {
 
 // The edge of the dialogs' background pictures.
@@ -16,3 +18,5 @@ void FramedDialogLook::paintEvent(QPaintEvent* event) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(1, 1, width() - 2, height() - 2));
 }
+
+}  // namespace dialogs

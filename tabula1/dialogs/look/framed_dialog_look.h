@@ -2,6 +2,8 @@
 
 #include "tabula1/dialogs/look/dialog_look.h"
 
+namespace dialogs {
+
 // A dialog on the look whose window is smaller than its background picture: the picture's gold
 // edge is drawn again around the window, so the cut picture keeps its frame on every side.
 class FramedDialogLook : public DialogLook {
@@ -11,3 +13,5 @@ class FramedDialogLook : public DialogLook {
   protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+}  // namespace dialogs

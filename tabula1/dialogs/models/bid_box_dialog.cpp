@@ -4,6 +4,8 @@
 #include "tabula1/engine/rules/call_codes.h"
 #include "tabula1/engine/session/table_c.h"
 
+namespace dialogs {
+
 namespace {
 
 void Check(HRESULT hr) {
@@ -108,3 +110,5 @@ void BidBoxDialog::OnOkButNoBid() {
 void BidBoxDialog::OnDismiss() {
     window_.HideWindow();
 }
+
+}  // namespace dialogs

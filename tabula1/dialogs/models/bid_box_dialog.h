@@ -5,8 +5,10 @@
 
 #include "controls/callpad/callpad_interfaces.h"
 #include "platform/com/com_ptr.h"
-#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/bid_box.h"
 #include "tabula1/engine/rules/bid_seq.h"
+
+namespace dialogs {
 
 // The call a bidding-box event stands for: (bid, level, 8) a bid, (0, 0, 8) a pass, (8, 0, 6)
 // double, (8, 0, 7) redouble; the explanation empty.
@@ -58,3 +60,5 @@ class BidBoxDialog : public BidBox {
     TableC* session_ = nullptr;
     com::ComPtr<ICallpad2> control_;
 };
+
+}  // namespace dialogs

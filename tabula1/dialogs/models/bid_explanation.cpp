@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+namespace dialogs {
+
 std::string BidExplanation::Accept(const std::string& typed) const {
     if (typed.size() <= kMaxLength) {
         return typed;
@@ -33,3 +35,5 @@ std::string BidExplanation::shown_call() const {
     }
     return call_;
 }
+
+}  // namespace dialogs

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+namespace dialogs {
+
 // The bid explanation dialog without its window: who asks, the call, and the OK button that
 // comes alive with the first change of the explanation and stays so.
 class BidExplanation {
@@ -26,3 +28,5 @@ class BidExplanation {
     std::string call_;
     bool ok_enabled_ = false;
 };
+
+}  // namespace dialogs

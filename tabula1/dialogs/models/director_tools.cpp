@@ -2,7 +2,7 @@
 
 #include "tabula1/engine/rules/call_codes.h"
 
-namespace director_tools {
+namespace dialogs {
 
 namespace {
 
@@ -75,11 +75,11 @@ ScoreAdjustment ReadAdjustment(int level_row, int strain_row, int declarer_row, 
     ScoreAdjustment adjustment;
     adjustment.level = RowOf(level_row, 7) + 1;
     adjustment.strain = engine::kStrainClubs + RowOf(strain_row, 5);
-    adjustment.declarer = RowOf(declarer_row, 4);
+    adjustment.declarer = static_cast<Direction>(RowOf(declarer_row, 4));
     adjustment.doubling = kDoublings[RowOf(doubling_row, 3)];
     adjustment.tricks = RowOf(tricks_row, 14);
-    adjustment.reason = CutCharacters(reason, kReasonCharacters);
+    adjustment.reason = CutCharacters(reason, kAdjustReasonCharacters);
     return adjustment;
 }
 
-}  // namespace director_tools
+}  // namespace dialogs

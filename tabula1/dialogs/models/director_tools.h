@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/director_dialogs.h"
 
 // The rules of the director's dialogs, without their windows.
-namespace director_tools {
+namespace dialogs {
 
 // The text kept from a field: at most `characters` characters of UTF-8 text, never splitting
 // one.
@@ -33,7 +33,7 @@ class EjectDialogModel {
 };
 
 // The adjust-score dialog: its caption and the choices of its lists, in the order shown.
-inline constexpr size_t kReasonCharacters = 255;
+inline constexpr size_t kAdjustReasonCharacters = 255;
 std::string AdjustCaption(int board_number);
 std::vector<std::string> LevelChoices();
 // Clubs to no trump: strains 1 to 5.
@@ -50,4 +50,4 @@ std::vector<std::string> TrickChoices();
 ScoreAdjustment ReadAdjustment(int level_row, int strain_row, int declarer_row, int doubling_row,
                                int tricks_row, const std::string& reason);
 
-}  // namespace director_tools
+}  // namespace dialogs

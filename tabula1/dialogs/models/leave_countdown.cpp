@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace dialogs {
+
 namespace {
 
 constexpr int kSteps = 60;
@@ -52,3 +54,5 @@ void LeaveCountdown::Leave() {
 void LeaveCountdown::Cancel() {
     ended_ = true;
 }
+
+}  // namespace dialogs

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace dialogs {
+
 // The money leave countdown without its window, on a clock of milliseconds from its start. A
 // bar from 0 to the duration moves one step (duration / 60) at each tick of the step timer, so
 // it fills in about sixty steps; the end timer ends the countdown with the leave after the whole
@@ -41,3 +43,5 @@ class LeaveCountdown {
     bool ended_ = false;
     bool leave_ = false;
 };
+
+}  // namespace dialogs

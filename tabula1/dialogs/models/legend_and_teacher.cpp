@@ -5,11 +5,11 @@
 
 namespace dialogs {
 
-int LegendPicture(bool spades, bool tournament) {
-    if (spades) {
+int LegendPicture(const engine::Edition& edition) {
+    if (edition.spades()) {
         return kSpadesPicture;
     }
-    return tournament ? kTournamentPicture : kPlainPicture;
+    return edition.tournament() ? kTournamentPicture : kPlainPicture;
 }
 
 int ReadBoardId(const std::string& text) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "tabula1/engine/rules/edition.h"
+
 // The rules of the legend and of the teacher's board question, without their windows.
 namespace dialogs {
 
@@ -11,7 +13,7 @@ inline constexpr int kPlainPicture = 621;
 
 // The legend picture: the spades one at spades tables, whatever the room; else the tournament
 // one in tournament rooms; else the plain one.
-int LegendPicture(bool spades, bool tournament);
+int LegendPicture(const engine::Edition& edition);
 
 // The board identifier as typed: a signed decimal number, blanks around it allowed; 0 when the
 // text is no number or does not fit 32 bits.

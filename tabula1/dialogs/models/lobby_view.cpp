@@ -5,6 +5,8 @@
 
 #include "platform/bytes/codepage.h"
 
+namespace dialogs {
+
 namespace {
 
 // Copies a UTF-8 text into a record's Windows-1252 field, cut to leave room for its terminator.
@@ -183,3 +185,5 @@ void LobbyView::MakeRecords(const Player* me) {
         player_rows_.push_back(std::move(row));
     }
 }
+
+}  // namespace dialogs

@@ -13,6 +13,8 @@
 #include "tabula1/engine/players/table_item.h"
 #include "tabula1/engine/records/lobby_info_reader.h"
 
+namespace dialogs {
+
 // The view-lobby dialog without its window: the room view received from the server turned into
 // the records of the lobby list, the tables and the players each in the byte order of their
 // names. A later entry of the same name replaces the earlier one.
@@ -61,3 +63,5 @@ class LobbyView {
     std::vector<tagTABLEINFO> table_records_;
     std::vector<PlayerRow> player_rows_;
 };
+
+}  // namespace dialogs

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/money_spades_sheet_dialog.h"
 
 // The texts of the money spades sheet, without its window: each side's score, its score and bags
 // differentials against the other side, the win bonus and the total.

@@ -1,108 +1,97 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/engine/rules/direction.h"
 
-// The rules of the options dialogs of the Options button, without their windows. Each model
-// works on the options its dialog was opened with and fills in the answers as the user clicks.
 namespace dialogs {
 
-// A check box clicked: its value flips and it counts as changed, even when a second click
-// brings the old value back.
-void Click(OptionChoice& choice);
+// A choice of an options dialog: the value shown when it opens and the one it closes with, and
+// whether the user clicked it (a box clicked twice is changed and holds its old value).
+struct OptionChoice {
+    bool value = false;
+    bool changed = false;
+};
 
-// The order of a sorted list box: letters without regard to case, then the texts as they are.
-bool ListOrder(const std::string& first, const std::string& second);
+// What the kibitzer's options dialog (CKibitzOptionsDlg) opens with and answers.
+struct KibitzerOptions {
+    // The seated players' names by direction, North to West; empty for an empty seat.
+    std::array<std::string, 4> names;
+    OptionChoice sounds;
+    OptionChoice large_cards;
+    // After OK with a choice: 1 to 4 to watch North to West, 5 all four; else -1.
+    int kibitz_mode = -1;
+    bool kibitz_flag = false;
+};
 
-// An entry of the kibitzer's list: the text shown and the kibitz mode it asks for.
-struct KibitzEntry {
+// What a seated player's options dialog opens with and answers: CPlayerOptionsDlg at bridge
+// tables, CSpadesPlayerOptionsDlg (no When-Dummy and pop-up items) at spades and hearts tables.
+struct PlayerOptions {
+    bool spades_form = false;
+    std::array<std::string, 4> names;
+    // When dummy: show all four hands (true) or the partner's hand only.
+    OptionChoice show_all_hands;
+    bool show_all_forbidden = false;
+    OptionChoice sounds;
+    OptionChoice large_cards;
+    OptionChoice popups_disabled;
+    OptionChoice ban_kibitzers;
+    bool ban_forbidden = false;
+    bool ok = false;
+};
+
+// A seat or a kibitzer in the removal list of the host's or the director's dialog. The list
+// shows `text`; the choice is known by `direction` or, for a kibitzer (no seat), by `kibitzer`,
+// never by the text.
+struct RemovalEntry {
     std::string text;
-    int mode = -1;
+    Direction direction = engine::kNoSeat;
+    std::string kibitzer;
 };
 
-inline constexpr int kAllPlayersMode = 5;
-
-// The kibitzer's dialog: "All players" and "<name> (<direction>)" for each seated player,
-// sorted. OK with an entry selected asks for that entry's mode; nothing else does.
-class KibitzerDialog {
-  public:
-    explicit KibitzerDialog(KibitzerOptions& options);
-
-    const std::vector<KibitzEntry>& entries() const { return entries_; }
-    void ClickSounds() { Click(options_.sounds); }
-    void ClickLargeCards() { Click(options_.large_cards); }
-    // `row`: the selected entry, -1 for none.
-    void Ok(int row);
-
-  private:
-    KibitzerOptions& options_;
-    std::vector<KibitzEntry> entries_;
+// What the host's options dialog opens with and answers: CServerOptionsDlg at bridge tables,
+// CSpadesServerOptionsDlg (no When-Dummy and pop-up items) at spades and hearts tables.
+struct HostOptions {
+    bool spades_form = false;
+    std::vector<RemovalEntry> removable;
+    OptionChoice show_all_hands;
+    bool show_all_forbidden = false;
+    OptionChoice sounds;
+    OptionChoice large_cards;
+    OptionChoice prohibit_chat;
+    OptionChoice ban_kibitzers;
+    OptionChoice popups_disabled;
+    bool skip_hand_disabled = false;
+    // OK or Skip hand pressed; Skip hand pressed.
+    bool ok = false;
+    bool skip_hand = false;
+    // The entry selected for removal at OK with the remove box checked.
+    std::optional<RemovalEntry> remove;
 };
 
-// A seated player's dialog. When showing all four hands is forbidden the choice opens on the
-// partner's hand and "Show all four hands" is disabled; when banning is forbidden the ban box
-// opens unchecked and disabled.
-class PlayerDialog {
-  public:
-    explicit PlayerDialog(PlayerOptions& options);
-
-    bool show_all_enabled() const { return !options_.show_all_forbidden; }
-    bool ban_enabled() const { return !options_.ban_forbidden; }
-    // A click on "Show Partner's hand only" (false) or "Show all four hands" (true).
-    void ChooseShowAll(bool all);
-    void ClickSounds() { Click(options_.sounds); }
-    void ClickLargeCards() { Click(options_.large_cards); }
-    void ClickPopups() { Click(options_.popups_disabled); }
-    void ClickBan();
-    void Ok() { options_.ok = true; }
-
-  private:
-    PlayerOptions& options_;
+// What the tournament director's options dialog (CTournamentDirectorDlg) opens with and
+// answers. Its removal list shows the seated players and stays disabled.
+struct DirectorOptions {
+    std::vector<RemovalEntry> players;
+    bool show_all_hands = false;
+    OptionChoice sounds;
+    bool skip_hand = false;
+    // A seat chosen for removal, if any.
+    Direction eject_direction = engine::kNoSeat;
 };
 
-// The host's dialog: its removal list, sorted, is enabled only while "Remove Player from table"
-// is checked; OK or Skip hand then removes the selected entry, known by its data.
-class HostDialog {
+// The options dialogs of the Options button, each run modally over the table window; the
+// dialog fills in the answers of its options.
+class OptionsDialogs {
   public:
-    explicit HostDialog(HostOptions& options);
-
-    const std::vector<RemovalEntry>& entries() const { return entries_; }
-    bool list_enabled() const { return remove_mode_; }
-    bool show_all_enabled() const { return !options_.show_all_forbidden; }
-    bool skip_hand_enabled() const { return !options_.skip_hand_disabled; }
-    void ChooseShowAll(bool all);
-    void ClickSounds() { Click(options_.sounds); }
-    void ClickLargeCards() { Click(options_.large_cards); }
-    void ClickProhibitChat() { Click(options_.prohibit_chat); }
-    void ClickBan() { Click(options_.ban_kibitzers); }
-    void ClickPopups() { Click(options_.popups_disabled); }
-    void ClickRemove() { remove_mode_ = !remove_mode_; }
-    // `row`: the selected entry, -1 for none.
-    void Ok(int row);
-    void SkipHand(int row);
-
-  private:
-    HostOptions& options_;
-    std::vector<RemovalEntry> entries_;
-    bool remove_mode_ = false;
-};
-
-// The tournament director's dialog: the seated players listed, sorted, in a list that stays
-// disabled, with a remove box that does nothing, so no seat is ever chosen for removal.
-class DirectorDialog {
-  public:
-    explicit DirectorDialog(DirectorOptions& options);
-
-    const std::vector<RemovalEntry>& entries() const { return entries_; }
-    void ClickSounds() { Click(options_.sounds); }
-    void SkipHand() { options_.skip_hand = true; }
-
-  private:
-    DirectorOptions& options_;
-    std::vector<RemovalEntry> entries_;
+    virtual ~OptionsDialogs() = default;
+    virtual void RunKibitzer(KibitzerOptions& options) = 0;
+    virtual void RunPlayer(PlayerOptions& options) = 0;
+    virtual void RunHost(HostOptions& options) = 0;
+    virtual void RunDirector(DirectorOptions& options) = 0;
 };
 
 }  // namespace dialogs

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+namespace dialogs {
+
 namespace {
 
 constexpr int kFriendPicture = 314;
@@ -32,10 +34,7 @@ std::string PlayerDetailsDialog::Title() const {
     if (!details_.accept_mode) {
         return "Player Information";
     }
-    static const char* const kNames[4] = {"North", "East", "South", "West"};
-    const int direction = details_.direction;
-    return std::string("Accept player at ") +
-           (direction >= 0 && direction < 4 ? kNames[direction] : "Illegal") + "?";
+    return std::string("Accept player at ") + DirectionName(details_.direction) + "?";
 }
 
 std::string PlayerDetailsDialog::LevelText() const {
@@ -54,11 +53,12 @@ std::string PlayerDetailsDialog::LevelText() const {
 }
 
 std::string PlayerDetailsDialog::FirstRating() const {
-    return details_.spades ? std::to_string(details_.elo_rating) : Rating(details_.mp_rating);
+    return details_.edition.bridge() ? Rating(details_.mp_rating)
+                                     : std::to_string(details_.elo_rating);
 }
 
 std::string PlayerDetailsDialog::SecondRating() const {
-    return details_.spades ? "" : Rating(details_.imp_rating);
+    return details_.edition.bridge() ? Rating(details_.imp_rating) : "";
 }
 
 std::vector<PlayerDetailsDialog::Badge> PlayerDetailsDialog::Badges() const {
@@ -115,3 +115,5 @@ bool PlayerDetailsDialog::OnCommand(int id) {
             return false;
     }
 }
+
+}  // namespace dialogs

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/player_details_dialogs.h"
+
+namespace dialogs {
 
 // The player-details dialog without its window: the texts it shows, its badges and the user's
 // choices (Accept, Reject, OK, the mark, closing the window).
@@ -48,3 +50,5 @@ class PlayerDetailsDialog {
     PlayerDetails details_;
     PlayerDetailsAnswer answer_;
 };
+
+}  // namespace dialogs

@@ -44,8 +44,6 @@ Outcome MakeBet(TableC* session, int16_t bet, bool alert, bool& teacher_call) {
     return Outcome::kMade;
 }
 
-}  // namespace dialogs
-
 namespace {
 
 bool IsTeacher(TableC* session) {
@@ -67,7 +65,7 @@ void SpadeBoxDialog::OnShowCards() {
     if (session_ == nullptr || control_ == nullptr) {
         return;
     }
-    const int partner = (session_->GetMyDirection() + 2) % 4;
+    const Direction partner = RotateDirection(session_->GetMyDirection(), 2);
     BaseTableGui* gui = session_->GetGui();
     const int partner_bet = gui != nullptr ? gui->GetBidDirection(static_cast<short>(partner)) : -1;
     com::ThrowIfFailed(control_->SetLegalBet(dialogs::HighestBet(partner_bet)), IID_ISpadeBox2);
@@ -121,3 +119,5 @@ void ShowCardsDialog::OnShowCardsChosen() {
         gui->SetShowCards();
     }
 }
+
+}  // namespace dialogs

@@ -5,7 +5,8 @@
 
 #include "controls/betpad/betpad_interfaces.h"
 #include "platform/com/com_ptr.h"
-#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/show_cards_box.h"
+#include "tabula1/dialogs/models/spades_bet_box.h"
 #include "tabula1/engine/rules/bid_seq.h"
 
 namespace dialogs {
@@ -26,8 +27,6 @@ enum class Outcome { kNoGame, kIllegal, kMade };
 // or seated without a student in control, has the server's echo of the bet passed over once;
 // that is armed only for a bet that is made, and `teacher_call` then set.
 Outcome MakeBet(TableC* session, int16_t bet, bool alert, bool& teacher_call);
-
-}  // namespace dialogs
 
 // What the two spades dialogs need of their windows.
 class SpadesBoxWindow {
@@ -83,3 +82,5 @@ class ShowCardsDialog : public ShowCardsBox {
     bool teacher_call_ = false;
     TableC* session_ = nullptr;
 };
+
+}  // namespace dialogs

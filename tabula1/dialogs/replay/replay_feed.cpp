@@ -9,6 +9,8 @@
 #include "tabula1/engine/rules/contract.h"
 #include "tabula1/engine/rules/direction.h"
 
+namespace dialogs {
+
 namespace {
 
 constexpr int32_t kNoPassing = 3;
@@ -20,15 +22,11 @@ struct SuitTag {
 constexpr SuitTag kSuitTags[4] = {
     {"&lt;c&gt;", "C"}, {"&lt;d&gt;", "D"}, {"&lt;h&gt;", "H"}, {"&lt;s&gt;", "S"}};
 
-bool IsNorthSouthSeat(int direction) {
-    return direction == North || direction == South;
-}
-
 void FeedSeats(IReplayX& replay, const ReplaySource& source) {
     for (int16_t seat = 0; seat < 4; ++seat) {
         const std::string& name = source.game.seat_names[seat];
         // In money play only the user's own seat is named.
-        if (!source.money || name == source.user_name) {
+        if (!source.edition.money() || name == source.user_name) {
             replay.put_Player(seat, name);
             replay.put_FlagPlayer(seat, source.game.seat_flags[seat]);
         }
@@ -36,9 +34,10 @@ void FeedSeats(IReplayX& replay, const ReplaySource& source) {
 }
 
 // Feeds the calls from the dealer; answers each seat's last level.
-std::array<int32_t, 4> FeedAuction(IReplayX& replay, const BidCollection& auction, int dealer) {
+std::array<int32_t, 4> FeedAuction(IReplayX& replay, const BidCollection& auction,
+                                   Direction dealer) {
     std::array<int32_t, 4> bets{};
-    int direction = dealer;
+    Direction direction = dealer;
     for (int32_t index = 0; index < auction.GetCallCount(); ++index) {
         BidSeq call;
         if (!auction.GetBid(index, call)) {
@@ -49,7 +48,7 @@ std::array<int32_t, 4> FeedAuction(IReplayX& replay, const BidCollection& auctio
         // A board without a dealer in range keeps no bets.
         if (engine::IsDirection(direction)) {
             bets[direction] = call.GetLevel();
-            direction = (direction + 1) % 4;
+            direction = NextDirection(direction);
         }
     }
     return bets;
@@ -61,10 +60,10 @@ void FeedSpades(IReplayX& replay, const ReplaySource& source, const std::array<i
     for (int16_t seat = 0; seat < 4; ++seat) {
         replay.put_Mades(seat, tricks[seat], bets[seat]);
     }
-    const bool no_bags = source.tournament || source.money;
+    const bool no_bags = source.edition.tournament() || source.edition.money();
     int16_t ns_bags = no_bags ? -1 : 0;
     int16_t ew_bags = no_bags ? -1 : 0;
-    CScore score(log, source.rubber);
+    CScore score(log, source.edition.rubber());
     score.SetSpadesScore(bets[North], tricks[North], bets[South], tricks[South], bets[East],
                          tricks[East], bets[West], tricks[West], ns_bags, ew_bags);
     replay.put_SpadesScores(score.GetNSBonus(), score.GetEWBonus(),
@@ -131,9 +130,9 @@ void FeedResult(IReplayX& replay, const ReplaySource& source, BaseGame& game, co
         int32_t ew = 0;
         game.GetPlaying().GetTricks(ns, ew);
         const int32_t result = played ? ComputeContractResult(declarer, contract, ns, ew) : 0;
-        text = FormatContractResult(contract, result, played ? declarer : -1);
+        text = FormatContractResult(contract, result, played ? declarer : engine::kNoSeat);
     }
-    const bool ours_ns = IsNorthSouthSeat(source.own_direction);
+    const bool ours_ns = IsNorthSouth(source.own_direction);
     const double result = ours_ns ? source.game.ns_result : source.game.ew_result;
     replay.AddResult(text, ours_ns ? source.game.ns_score : source.game.ew_score,
                      bytes::CheckedInteger<int16_t>(result),
@@ -167,14 +166,15 @@ std::string ReplaceSuitTags(std::string text) {
 }
 
 bool FeedReplay(IReplayX& replay, const ReplaySource& source, Logging& log) {
-    if (source.spades) {
+    const engine::Edition& edition = source.edition;
+    if (edition.spades()) {
         replay.SetSpades();
-    } else if (source.hearts) {
+    } else if (edition.hearts()) {
         replay.SetHearts();
     }
-    replay.SetMoneyPlay(source.money, source.tournament, static_cast<int16_t>(source.own_direction),
-                        source.rubber);
-    BaseGame game(log, source.spades, source.money, source.hearts, source.rubber);
+    replay.SetMoneyPlay(edition.money(), edition.tournament(),
+                        static_cast<int16_t>(source.own_direction), edition.rubber());
+    BaseGame game(log, edition.spades(), edition.money(), edition.hearts(), edition.rubber());
     game.LoadGameInfo(source.game);
     FeedSeats(replay, source);
     const Board* board = game.GetCurrentBoard();
@@ -190,11 +190,11 @@ bool FeedReplay(IReplayX& replay, const ReplaySource& source, Logging& log) {
     replay.put_BottomHandDirection(static_cast<int16_t>(source.own_direction));
     const std::array<int32_t, 4> bets =
         FeedAuction(replay, game.GetBidCollection(), board->GetDealer());
-    if (source.spades) {
+    if (edition.spades()) {
         FeedSpades(replay, source, bets, log);
     }
     FeedCards(replay, game.GetPlaying());
-    if (source.hearts) {
+    if (edition.hearts()) {
         FeedHearts(replay, source, game.GetPlaying());
     } else {
         FeedResult(replay, source, game, *board, log);
@@ -203,3 +203,5 @@ bool FeedReplay(IReplayX& replay, const ReplaySource& source, Logging& log) {
     replay.Refresh();
     return true;
 }
+
+}  // namespace dialogs

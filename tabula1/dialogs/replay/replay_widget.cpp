@@ -6,7 +6,7 @@
 
 #include "platform/qtkit/dialog_units.h"
 
-CReplayDlg::CReplayDlg(const Logging& log, std::string user_name, int own_direction,
+CReplayDlg::CReplayDlg(const Logging& log, std::string user_name, Direction own_direction,
                        QWidget* parent)
     : QDialog(parent), log_(log), user_name_(std::move(user_name)), own_direction_(own_direction) {
     log_.SetClassName("CReplayDlg");
@@ -30,8 +30,12 @@ HRESULT CReplayDlg::Init(const GameInfoMessageSt* game, bool tournament, bool sp
         log_.Add(DebugError, "Replay fails because game info is null");
         return E_INVALIDARG;
     }
-    source_ = ReplaySource{*game,  std::nullopt, user_name_, own_direction_, tournament,
-                           spades, money,        hearts,     rubber};
+    const engine::Edition edition = engine::Edition::Of({.spades = spades,
+                                                         .hearts = hearts,
+                                                         .money = money,
+                                                         .rubber = rubber,
+                                                         .tournament = tournament});
+    source_ = dialogs::ReplaySource{*game, std::nullopt, user_name_, own_direction_, edition};
     log_.Add(DebugNotice, "CReplayDlg::Init returns OK");
     return S_OK;
 }
@@ -73,23 +77,28 @@ void CReplayDlg::OnInitDialog() {
         return;
     }
     source_->hearts_info = std::exchange(hearts_info_, std::nullopt);
-    if (FeedReplay(*replay_, *source_, log_)) {
+    if (dialogs::FeedReplay(*replay_, *source_, log_)) {
         log_.Add(DebugNotice, "CReplayDlg::OnInitDialog ok");
     }
     source_.reset();
 }
 
+namespace dialogs {
+
 void ReplayDialogRunner::RunReplay(const Logging& log, const std::string& user_name,
-                                   int own_direction, const GameInfoMessageSt& game,
-                                   const HeartsGameAdditionalInfoSt* hearts_info, bool tournament,
-                                   bool spades, bool money, bool hearts, bool rubber) {
+                                   Direction own_direction, const GameInfoMessageSt& game,
+                                   const HeartsGameAdditionalInfoSt* hearts_info,
+                                   const engine::Edition& edition) {
     // The table window may end while the dialog runs, and take its child with it.
     const QPointer<CReplayDlg> dialog =
         new CReplayDlg(log, user_name, own_direction, table_window_);
-    dialog->Init(&game, tournament, spades, money, hearts, rubber);
-    if (hearts && hearts_info != nullptr) {
+    dialog->Init(&game, edition.tournament(), edition.spades(), edition.money(), edition.hearts(),
+                 edition.rubber());
+    if (edition.hearts() && hearts_info != nullptr) {
         dialog->HeartsAdditionalInit(hearts_info);
     }
     dialog->DoModal();
     delete dialog.data();
 }
+
+}  // namespace dialogs

@@ -9,7 +9,7 @@
 #include "outside/logging/logging.h"
 #include "platform/com/sink_table.h"
 #include "platform/qtkit/control_host.h"
-#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/replay_dialogs.h"
 #include "tabula1/dialogs/replay/replay_feed.h"
 
 // The modal "Review played hand" dialog: hosts the board replay (control 362) and feeds it the
@@ -18,7 +18,7 @@ class CReplayDlg : public QDialog {
   public:
     static constexpr int kReplayControl = 362;
 
-    CReplayDlg(const Logging& log, std::string user_name, int own_direction,
+    CReplayDlg(const Logging& log, std::string user_name, Direction own_direction,
                QWidget* parent = nullptr);
     ~CReplayDlg() override;
 
@@ -36,23 +36,27 @@ class CReplayDlg : public QDialog {
   private:
     Logging log_;
     std::string user_name_;
-    int own_direction_;
-    std::optional<ReplaySource> source_;
+    Direction own_direction_;
+    std::optional<dialogs::ReplaySource> source_;
     std::optional<HeartsGameAdditionalInfoSt> hearts_info_;
     qtkit::ControlHost host_;
     com::ComPtr<IReplayX> replay_;
     std::unique_ptr<com::SinkTable> sinks_;
 };
 
+namespace dialogs {
+
 // Runs CReplayDlg over the table window.
 class ReplayDialogRunner : public ReplayDialogs {
   public:
     explicit ReplayDialogRunner(QWidget* table_window) : table_window_(table_window) {}
 
-    void RunReplay(const Logging& log, const std::string& user_name, int own_direction,
+    void RunReplay(const Logging& log, const std::string& user_name, Direction own_direction,
                    const GameInfoMessageSt& game, const HeartsGameAdditionalInfoSt* hearts_info,
-                   bool tournament, bool spades, bool money, bool hearts, bool rubber) override;
+                   const engine::Edition& edition) override;
 
   private:
     QWidget* table_window_;
 };
+
+}  // namespace dialogs

@@ -6,6 +6,8 @@
 #include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/engine/session/testing/seating_fixtures.h"
 
+namespace dialogs {
+
 namespace {
 
 using game_test::BidMessage;
@@ -113,3 +115,5 @@ TEST_F(BidBoxDialogTest, TheOtherEventsOfTheBox) {
 }
 
 }  // namespace
+
+}  // namespace dialogs

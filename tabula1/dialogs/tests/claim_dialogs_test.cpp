@@ -15,18 +15,20 @@
 #include "controls/testing/control_test_support.h"
 #include "controls/testing/picture_checks.h"
 #include "platform/qtkit/dialog_units.h"
-#include "tabula1/dialogs/models/claim_dialog.h"
+#include "tabula1/dialogs/models/claim_rules.h"
 #include "tabula1/dialogs/widgets/accept_undo_widget.h"
 #include "tabula1/dialogs/widgets/claim_widgets.h"
+
+namespace dialogs {
 
 namespace {
 
 using Choices = std::vector<std::string>;
 
 TEST(ClaimDialogTest, ChoicesRunFromAllDownToNone) {
-    EXPECT_EQ(claim_dialog::Choices(4), (Choices{"All", "3", "2", "1", "None"}));
-    EXPECT_EQ(claim_dialog::Choices(1), (Choices{"All", "None"}));
-    EXPECT_EQ(claim_dialog::Choices(13).size(), 14u);
+    EXPECT_EQ(ClaimChoices(4), (Choices{"All", "3", "2", "1", "None"}));
+    EXPECT_EQ(ClaimChoices(1), (Choices{"All", "None"}));
+    EXPECT_EQ(ClaimChoices(13).size(), 14u);
 }
 
 // The choice or the typed text: "All" the tricks left, a number as read, anything else 0.
@@ -48,19 +50,19 @@ TEST(ClaimDialogTest, ReadingTheClaim) {
                           {"99999999999", INT_MAX},
                           {"-99999999999", -INT_MAX - 1}};
     for (const Case& c : cases) {
-        EXPECT_EQ(claim_dialog::ReadClaim(c.text, 4), c.claimed) << c.text;
+        EXPECT_EQ(ReadClaim(c.text, 4), c.claimed) << c.text;
     }
 }
 
 // The explanation keeps 254 characters, never splitting one; the question shows one of 254
 // and none of 255 or more.
 TEST(ClaimDialogTest, ExplanationIsCutAndLongOnesAreNotShown) {
-    EXPECT_EQ(claim_dialog::CutExplanation(std::string(300, 'a')), std::string(254, 'a'));
+    EXPECT_EQ(CutExplanation(std::string(300, 'a')), std::string(254, 'a'));
     const std::string accented = std::string(253, 'a') + "\xc3\xa9\xc3\xa9";
-    EXPECT_EQ(claim_dialog::CutExplanation(accented), std::string(253, 'a') + "\xc3\xa9");
-    EXPECT_EQ(claim_dialog::ShownExplanation(std::string(254, 'b')), std::string(254, 'b'));
-    EXPECT_EQ(claim_dialog::ShownExplanation(std::string(255, 'b')), "");
-    EXPECT_EQ(claim_dialog::ShownExplanation(std::string(250, 'b') + "\xc3\xa9"),
+    EXPECT_EQ(CutExplanation(accented), std::string(253, 'a') + "\xc3\xa9");
+    EXPECT_EQ(ShownExplanation(std::string(254, 'b')), std::string(254, 'b'));
+    EXPECT_EQ(ShownExplanation(std::string(255, 'b')), "");
+    EXPECT_EQ(ShownExplanation(std::string(250, 'b') + "\xc3\xa9"),
               std::string(250, 'b') + "\xc3\xa9");
 }
 
@@ -197,3 +199,5 @@ TEST(ClaimPictures, ClaimDialogQuestionAndUndoQuestion) {
 }
 
 }  // namespace
+
+}  // namespace dialogs

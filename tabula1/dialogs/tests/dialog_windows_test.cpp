@@ -10,6 +10,8 @@
 #include "tabula1/dialogs/widgets/bid_explanation_widget.h"
 #include "tabula1/dialogs/widgets/message_widgets.h"
 
+namespace dialogs {
+
 namespace {
 
 TEST(BidExplanationTest, OkComesAliveWithTheFirstChangeAndTheTextIsCut) {
@@ -146,3 +148,5 @@ TEST(BidBoxWidgetTest, EveryPlacementLiesInsideTheTableWindow) {
 }
 
 }  // namespace
+
+}  // namespace dialogs

@@ -11,8 +11,10 @@
 #include "controls/testing/control_test_support.h"
 #include "controls/testing/picture_checks.h"
 #include "platform/qtkit/dialog_units.h"
-#include "tabula1/dialogs/models/hearts_score_sheets.h"
+#include "tabula1/dialogs/models/hearts_sheet_texts.h"
 #include "tabula1/dialogs/widgets/hearts_sheet_widgets.h"
+
+namespace dialogs {
 
 namespace {
 
@@ -109,3 +111,5 @@ TEST(HeartsSheetPictures, BoardSheetAndFinalSheet) {
 }
 
 }  // namespace
+
+}  // namespace dialogs

@@ -12,11 +12,14 @@
 #include "controls/testing/control_test_support.h"
 #include "controls/testing/picture_checks.h"
 #include "platform/qtkit/dialog_units.h"
+#include "tabula1/dialogs/models/director_dialogs.h"
 #include "tabula1/dialogs/models/director_tools.h"
 #include "tabula1/dialogs/models/legend_and_teacher.h"
 #include "tabula1/dialogs/widgets/director_widgets.h"
 #include "tabula1/dialogs/widgets/legend_teacher_widgets.h"
 #include "tabula1/engine/rules/call_codes.h"
+
+namespace dialogs {
 
 namespace {
 
@@ -24,10 +27,19 @@ using qtkit::DialogUnits;
 
 // The spades legend wins over the room; the tournament one only outside spades.
 TEST(LegendDialogTest, ThePictureFollowsTheEditionAndTheRoom) {
-    EXPECT_EQ(dialogs::LegendPicture(false, false), 621);
-    EXPECT_EQ(dialogs::LegendPicture(false, true), 620);
-    EXPECT_EQ(dialogs::LegendPicture(true, false), 693);
-    EXPECT_EQ(dialogs::LegendPicture(true, true), 693);
+    using Flags = engine::Edition::Flags;
+    const struct {
+        Flags flags;
+        int picture;
+    } cases[] = {{Flags{}, 621},
+                 {Flags{.tournament = true}, 620},
+                 {Flags{.spades = true}, 693},
+                 {Flags{.spades = true, .tournament = true}, 693},
+                 {Flags{.hearts = true, .money = true}, 621},
+                 {Flags{.hearts = true, .tournament = true}, 620}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(LegendPicture(engine::Edition::Of(c.flags)), c.picture);
+    }
 }
 
 TEST(TeacherDialogTest, TheBoardIdentifierIsASignedNumberOrZero) {
@@ -53,7 +65,7 @@ TEST(TeacherDialogTest, TheBoardIdentifierIsASignedNumberOrZero) {
 // A typed name enables the reason, the box and OK and checks the box, even after it was
 // unchecked; an empty name disables them. OK cuts the name to 13 characters, the reason to 199.
 TEST(EjectDialogTest, TheNameEnablesTheRestAndTheFieldsAreCut) {
-    director_tools::EjectDialogModel model;
+    EjectDialogModel model;
     EXPECT_FALSE(model.enabled());
     model.NameChanged("m");
     EXPECT_TRUE(model.enabled());
@@ -70,14 +82,13 @@ TEST(EjectDialogTest, TheNameEnablesTheRestAndTheFieldsAreCut) {
     EXPECT_EQ(entry.name, std::string(13, 'n'));
     EXPECT_EQ(entry.reason, std::string(150, 'r') + std::string(49, 's'));
     // Characters, not bytes: an accented name keeps its last whole letter.
-    EXPECT_EQ(director_tools::CutCharacters(std::string(12, 'a') + "\xc3\xa9\xc3\xa9", 13),
+    EXPECT_EQ(CutCharacters(std::string(12, 'a') + "\xc3\xa9\xc3\xa9", 13),
               std::string(12, 'a') + "\xc3\xa9");
 }
 
 TEST(AdjustScoreTest, TheChosenRowsBecomeTheAdjustment) {
-    EXPECT_EQ(director_tools::AdjustCaption(7), "Adjust score of board 7");
-    const ScoreAdjustment three_nt_doubled =
-        director_tools::ReadAdjustment(2, 4, 3, 1, 9, std::string(300, 'x'));
+    EXPECT_EQ(AdjustCaption(7), "Adjust score of board 7");
+    const ScoreAdjustment three_nt_doubled = ReadAdjustment(2, 4, 3, 1, 9, std::string(300, 'x'));
     EXPECT_EQ(three_nt_doubled.level, 3);
     EXPECT_EQ(three_nt_doubled.strain, engine::kStrainNoTrump);
     EXPECT_EQ(three_nt_doubled.declarer, 3);
@@ -85,7 +96,7 @@ TEST(AdjustScoreTest, TheChosenRowsBecomeTheAdjustment) {
     EXPECT_EQ(three_nt_doubled.tricks, 9);
     EXPECT_EQ(three_nt_doubled.reason.size(), 255u);
     // Rows outside their lists take the first row.
-    const ScoreAdjustment fallback = director_tools::ReadAdjustment(-1, 9, 4, 3, 14, "");
+    const ScoreAdjustment fallback = ReadAdjustment(-1, 9, 4, 3, 14, "");
     EXPECT_EQ(fallback.level, 1);
     EXPECT_EQ(fallback.strain, engine::kStrainClubs);
     EXPECT_EQ(fallback.declarer, 0);
@@ -130,7 +141,7 @@ TEST(TeacherWidgetTest, OkReadsTheTypedBoardAndCancelKeepsNone) {
         EXPECT_EQ(runner.legend()->picture(), 620);
         runner.legend()->close_button()->click();
     });
-    runner.Run(false, true);
+    runner.Run(engine::Edition::Of({.tournament = true}));
     EXPECT_EQ(runner.legend(), nullptr);
 }
 
@@ -200,7 +211,8 @@ TEST(LegendTeacherDirectorPictures, LegendsTeacherAndDirectorDialogs) {
                    {false, true, "tabula1_legend_tournament"},
                    {true, true, "tabula1_legend_spades"}};
     for (const auto& c : legends) {
-        LegendWidget legend(nullptr, c.spades, c.tournament);
+        LegendWidget legend(nullptr,
+                            engine::Edition::Of({.spades = c.spades, .tournament = c.tournament}));
         legend.show();
         EXPECT_EQ(legend.size(), DialogUnits::Size(454, 317));
         const QImage shown = controls_test::SaveScreenshot(&legend, c.name);
@@ -247,3 +259,5 @@ TEST(LegendTeacherDirectorPictures, LegendsTeacherAndDirectorDialogs) {
 }
 
 }  // namespace
+
+}  // namespace dialogs

@@ -12,10 +12,10 @@
 #include "wirelink/protocol/message_type.h"
 
 // Room views (message 423) for the view-lobby dialog and the table's lobby view.
-namespace lobby_view_test {
+namespace dialogs_test {
 
-inline LobbyPlayerSt Player(const std::string& name, KibitzMode mode = KibitzNone,
-                            int32_t gender = 'M', const std::string& country = "Norway") {
+inline LobbyPlayerSt LobbyPlayer(const std::string& name, KibitzMode mode = KibitzNone,
+                                 int32_t gender = 'M', const std::string& country = "Norway") {
     LobbyPlayerSt player;
     player.user_name = name;
     player.kibitz_mode = mode;
@@ -25,12 +25,12 @@ inline LobbyPlayerSt Player(const std::string& name, KibitzMode mode = KibitzNon
 }
 
 // A table whose seats North to West hold these players ("" for an empty seat).
-inline LobbyTableSt Table(const std::string& name, const std::array<std::string, 4>& seats) {
+inline LobbyTableSt LobbyTable(const std::string& name, const std::array<std::string, 4>& seats) {
     LobbyTableSt table;
     table.table_name = name;
     for (size_t seat = 0; seat < seats.size(); ++seat) {
         if (!seats[seat].empty()) {
-            table.seats[seat] = Player(seats[seat], KibitzSeated);
+            table.seats[seat] = LobbyPlayer(seats[seat], KibitzSeated);
         }
     }
     return table;
@@ -46,8 +46,8 @@ std::array<uint8_t, N> Entry(const Record& record) {
 }
 
 // Message 423 with the players and then the tables, in this order.
-inline std::vector<uint8_t> Message(const std::vector<LobbyPlayerSt>& players,
-                                    const std::vector<LobbyTableSt>& tables) {
+inline std::vector<uint8_t> LobbyMessage(const std::vector<LobbyPlayerSt>& players,
+                                         const std::vector<LobbyTableSt>& tables) {
     LobbyInfoSt lobby;
     for (const LobbyPlayerSt& player : players) {
         lobby.players.push_back(Entry<LobbyPlayerSt, LobbyInfoSt::kPlayerSize>(player));
@@ -95,7 +95,7 @@ inline std::vector<uint8_t> Room() {
                 name += "_" + std::to_string(used / 40 + 1);
             }
             LobbyPlayerSt player =
-                Player(name, KibitzSeated, used % 3 == 1 ? 'F' : 'M', countries[used % 6]);
+                LobbyPlayer(name, KibitzSeated, used % 3 == 1 ? 'F' : 'M', countries[used % 6]);
             player.robot = used % 17 == 16;
             player.top_player = used % 11 == 3;
             player.teacher = used == 12;
@@ -108,11 +108,11 @@ inline std::vector<uint8_t> Room() {
         tables.push_back(table);
     }
     for (int watcher = 0; watcher < 12; ++watcher) {
-        players.push_back(Player("watcher" + std::to_string(watcher + 1),
-                                 watcher % 3 == 0 ? KibitzAll : KibitzNone,
-                                 watcher % 2 == 0 ? 'F' : 'M', countries[watcher % 6]));
+        players.push_back(LobbyPlayer("watcher" + std::to_string(watcher + 1),
+                                      watcher % 3 == 0 ? KibitzAll : KibitzNone,
+                                      watcher % 2 == 0 ? 'F' : 'M', countries[watcher % 6]));
     }
-    return Message(players, tables);
+    return LobbyMessage(players, tables);
 }
 
-}  // namespace lobby_view_test
+}  // namespace dialogs_test

@@ -5,12 +5,13 @@
 
 #include "tabula1/dialogs/tests/lobby_view_fixtures.h"
 
-namespace lobby_view_model_test {
+namespace dialogs {
+
 namespace {
 
-using lobby_view_test::Message;
-using lobby_view_test::Player;
-using lobby_view_test::Table;
+using dialogs_test::LobbyMessage;
+using dialogs_test::LobbyPlayer;
+using dialogs_test::LobbyTable;
 using testing::ElementsAre;
 
 std::vector<std::string> Names(const LobbyView& view) {
@@ -41,15 +42,15 @@ class LobbyViewTest : public testing::Test {
 };
 
 TEST_F(LobbyViewTest, TablesAndPlayersGoToTheListSortedByNameTheLaterOfTwinsKept) {
-    LobbyPlayerSt first_bob = Player("bob", KibitzNone, 'M', "Chile");
-    LobbyPlayerSt robot = Player("Robot7", KibitzNone, 'F');
+    LobbyPlayerSt first_bob = LobbyPlayer("bob", KibitzNone, 'M', "Chile");
+    LobbyPlayerSt robot = LobbyPlayer("Robot7", KibitzNone, 'F');
     robot.robot = true;
     const std::vector<uint8_t> message =
-        Message({Player("zed", KibitzAll), first_bob, Player("Amy", KibitzNorth), robot, Player(""),
-                 Player("bob", KibitzNone, 'M', "Kenya")},
-                {Table("1-7", {"zed", "", "", ""}), Table("", {"Amy", "", "", ""}),
-                 Table("1-12", {"", "", "", ""}), Table("1-3", {"", "", "", ""}),
-                 Table("1-7", {"bob", "ghost", "", ""})});
+        LobbyMessage({LobbyPlayer("zed", KibitzAll), first_bob, LobbyPlayer("Amy", KibitzNorth),
+                      robot, LobbyPlayer(""), LobbyPlayer("bob", KibitzNone, 'M', "Kenya")},
+                     {LobbyTable("1-7", {"zed", "", "", ""}), LobbyTable("", {"Amy", "", "", ""}),
+                      LobbyTable("1-12", {"", "", "", ""}), LobbyTable("1-3", {"", "", "", ""}),
+                      LobbyTable("1-7", {"bob", "ghost", "", ""})});
     ASSERT_EQ(Build(message), S_OK);
 
     // Byte order: upper case first, "1-12" before "1-3".
@@ -75,16 +76,16 @@ TEST_F(LobbyViewTest, TablesAndPlayersGoToTheListSortedByNameTheLaterOfTwinsKept
 }
 
 TEST_F(LobbyViewTest, EachSeatAndTableCarriesItsFlagsAndTexts) {
-    LobbyTableSt table = Table("2-14", {"", "", "", ""});
-    LobbyPlayerSt robot = Player("Robot1", KibitzSeated, 'F', "Japan");
+    LobbyTableSt table = LobbyTable("2-14", {"", "", "", ""});
+    LobbyPlayerSt robot = LobbyPlayer("Robot1", KibitzSeated, 'F', "Japan");
     robot.robot = true;
     LobbyPlayerSt teacher =
-        Player("Jos\u00e9", KibitzSeated, 'F', "The United Kingdom of Great Britain");
+        LobbyPlayer("Jos\u00e9", KibitzSeated, 'F', "The United Kingdom of Great Britain");
     teacher.teacher = true;
     teacher.top_player = true;
     table.seats[North] = teacher;
     table.seats[East] = robot;
-    table.seats[South] = Player("sam", KibitzSeated, 'X');
+    table.seats[South] = LobbyPlayer("sam", KibitzSeated, 'X');
     table.join_pending[West] = true;
     table.kibitzer_count = 5;
     table.game_state = 1;
@@ -93,12 +94,13 @@ TEST_F(LobbyViewTest, EachSeatAndTableCarriesItsFlagsAndTexts) {
     table.options.SetRated(false);
     table.options.SetRubber(true);
     table.options.SetKind(3);
-    auto me = std::make_unique<PlayerItem>(Player("ann"), log_);
+    auto me = std::make_unique<PlayerItem>(LobbyPlayer("ann"), log_);
     me->AddFriend("JOS\u00e9");
     me->AddUndesirable("sam");
-    ASSERT_EQ(
-        Build(Message({Player("sam"), Player("Jos\u00e9", KibitzSeated, 'F')}, {table}), me.get()),
-        S_OK);
+    ASSERT_EQ(Build(LobbyMessage({LobbyPlayer("sam"), LobbyPlayer("Jos\u00e9", KibitzSeated, 'F')},
+                                 {table}),
+                    me.get()),
+              S_OK);
 
     ASSERT_EQ(view_.tables().size(), 1u);
     const tagTABLEINFO& info = view_.tables()[0];
@@ -134,14 +136,16 @@ TEST_F(LobbyViewTest, EachSeatAndTableCarriesItsFlagsAndTexts) {
 
 TEST_F(LobbyViewTest, AnEmptyViewOrARefusedEntryGivesAnEmptyList) {
     EXPECT_EQ(view_.Init(nullptr), E_INVALIDARG);
-    ASSERT_EQ(Build(Message({}, {})), S_OK);
+    ASSERT_EQ(Build(LobbyMessage({}, {})), S_OK);
     EXPECT_TRUE(view_.tables().empty());
     EXPECT_TRUE(view_.players().empty());
 
     // A kibitz mode out of range in a player record, or in a seat of a table.
-    std::vector<uint8_t> bad_player = Message({Player("amy"), Player("bob")}, {Table("1-1", {})});
+    std::vector<uint8_t> bad_player =
+        LobbyMessage({LobbyPlayer("amy"), LobbyPlayer("bob")}, {LobbyTable("1-1", {})});
     bad_player[136 + 84 + 80] = 9;
-    std::vector<uint8_t> bad_seat = Message({Player("amy")}, {Table("1-1", {"amy", "", "", ""})});
+    std::vector<uint8_t> bad_seat =
+        LobbyMessage({LobbyPlayer("amy")}, {LobbyTable("1-1", {"amy", "", "", ""})});
     bad_seat[136 + 84 + 88 + 80] = 9;
     for (const std::vector<uint8_t>& message : {bad_player, bad_seat}) {
         EXPECT_EQ(Build(message), LobbyView::kEntryRefused);
@@ -151,4 +155,5 @@ TEST_F(LobbyViewTest, AnEmptyViewOrARefusedEntryGivesAnEmptyList) {
 }
 
 }  // namespace
-}  // namespace lobby_view_model_test
+
+}  // namespace dialogs

@@ -12,7 +12,10 @@
 #include "controls/testing/control_test_support.h"
 #include "controls/testing/picture_checks.h"
 #include "platform/qtkit/dialog_units.h"
+#include "tabula1/dialogs/models/lobby_view_dialogs.h"
 #include "tabula1/dialogs/tests/lobby_view_fixtures.h"
+
+namespace dialogs {
 
 namespace {
 
@@ -41,7 +44,7 @@ class LobbyViewDialogTest : public testing::Test {
 
 TEST_F(LobbyViewDialogTest, TwentyTablesAndTheirPlayersFillTheList) {
     auto dialog = std::make_unique<CLobbyDlg>(log_, "ann", Pick());
-    ASSERT_EQ(dialog->Init(std::make_unique<LobbyInfoReader>(lobby_view_test::Room())), S_OK);
+    ASSERT_EQ(dialog->Init(std::make_unique<LobbyInfoReader>(dialogs_test::Room())), S_OK);
     dialog->show();
     dialog->OnInitDialog(nullptr);
     controls_test::ProcessEvents();
@@ -83,11 +86,11 @@ TEST_F(LobbyViewDialogTest, TheRunnerRunsOneDialogThatEscapeOrTheTableEnds) {
     LobbyViewRunner runner(&table);
     const auto request = [this] {
         LobbyViewRequest request;
-        request.lobby = std::make_unique<LobbyInfoReader>(
-            lobby_view_test::Message({lobby_view_test::Player("<b>bo</b>")},
-                                     {lobby_view_test::Table("1-4", {"<b>bo</b>", "", "", ""})}));
+        request.lobby = std::make_unique<LobbyInfoReader>(dialogs_test::LobbyMessage(
+            {dialogs_test::LobbyPlayer("<b>bo</b>")},
+            {dialogs_test::LobbyTable("1-4", {"<b>bo</b>", "", "", ""})}));
         request.user_name = "ann";
-        request.spades = true;
+        request.edition = engine::Edition(engine::Edition::Game::kSpades, 0);
         request.pick = Pick();
         return request;
     };
@@ -113,3 +116,5 @@ TEST_F(LobbyViewDialogTest, TheRunnerRunsOneDialogThatEscapeOrTheTableEnds) {
 }
 
 }  // namespace
+
+}  // namespace dialogs

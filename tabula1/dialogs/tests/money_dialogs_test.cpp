@@ -14,7 +14,10 @@
 #include "platform/qtkit/dialog_units.h"
 #include "tabula1/dialogs/models/leave_countdown.h"
 #include "tabula1/dialogs/models/money_spades_sheet.h"
+#include "tabula1/dialogs/models/money_spades_sheet_dialog.h"
 #include "tabula1/dialogs/widgets/money_dialog_widgets.h"
+
+namespace dialogs {
 
 namespace {
 
@@ -133,11 +136,11 @@ TEST(MoneySpadesSheetTest, DifferentialsBonusAndTotals) {
     EXPECT_EQ(ew.total, "660");
 
     // Equal totals: no bonus. Scores at the ends of the range do not overflow.
-    const dialogs::Texts tie = dialogs::TextsOf({250, 250, 3, 3, 10, 0});
+    const dialogs::Texts tie = dialogs::TextsOf({250, 250, 3, 3, 10, North});
     EXPECT_EQ(tie.north_south.win_bonus, "0");
     EXPECT_EQ(tie.east_west.win_bonus, "0");
     EXPECT_EQ(tie.north_south.total, "250");
-    const dialogs::Texts wide = dialogs::TextsOf({2147483647, -2147483647 - 1, 0, 0, 10, 0});
+    const dialogs::Texts wide = dialogs::TextsOf({2147483647, -2147483647 - 1, 0, 0, 10, North});
     EXPECT_EQ(wide.north_south.score_differential, "4294967295");
     EXPECT_EQ(wide.north_south.win_bonus, "200");
     EXPECT_EQ(wide.north_south.total, "23622320322");
@@ -238,13 +241,13 @@ TEST_F(MoneyDialogsTest, TheRunnerAnswersTheLeave) {
 
 TEST_F(MoneyDialogsTest, TheSheetAnswersItsButtons) {
     MoneyDialogRunner runner(&table_);
-    const MoneySpadesScores scores{100, 60, 2, 5, 10, 2};
+    const MoneySpadesScores scores{100, 60, 2, 5, 10, South};
     QTimer::singleShot(0, [&] {
         MoneySpadesSheetWidget* sheet = runner.sheet();
         ASSERT_NE(sheet, nullptr);
         controls_test::ProcessEvents();
         EXPECT_EQ(sheet->pos(), Anchor(414));
-        EXPECT_EQ(sheet->my_direction(), 2);
+        EXPECT_EQ(sheet->my_direction(), South);
         sheet->leave_button()->click();
     });
     EXPECT_EQ(runner.Run(scores), MoneySpadesSheetWidget::kLeave);
@@ -264,7 +267,7 @@ TEST(MoneyDialogPictures, CountdownAndSheet) {
     const auto light = [&](QPoint p) { return shown.pixelColor(p).lightness() > 200; };
     EXPECT_GT(controls_test::CountInk(shown, QRect(30, 35, 180, 25), light), 40);
 
-    MoneySpadesSheetWidget sheet(nullptr, {100, 60, 2, 5, 10, 0});
+    MoneySpadesSheetWidget sheet(nullptr, {100, 60, 2, 5, 10, North});
     sheet.show();
     EXPECT_EQ(sheet.size(), qtkit::DialogUnits::Size(173, 251));
     const std::pair<int, const char*> values[] = {
@@ -281,3 +284,5 @@ TEST(MoneyDialogPictures, CountdownAndSheet) {
 }
 
 }  // namespace
+
+}  // namespace dialogs

@@ -14,11 +14,14 @@
 #include "controls/testing/control_test_support.h"
 #include "controls/testing/picture_checks.h"
 #include "tabula1/dialogs/models/options_dialogs.h"
+#include "tabula1/dialogs/models/options_rules.h"
 #include "tabula1/dialogs/widgets/legend_teacher_widgets.h"
 #include "tabula1/dialogs/widgets/message_widgets.h"
 #include "tabula1/dialogs/widgets/money_dialog_widgets.h"
 #include "tabula1/dialogs/widgets/options_widgets.h"
 #include "tabula1/table/options_role.h"
+
+namespace dialogs {
 
 namespace {
 
@@ -144,7 +147,7 @@ TEST(RemovalEntriesTest, TheHostListsKibitzersAndTheOtherSeatsTheDirectorEverySe
     const std::array<std::string, 4> players = {"nina", "eve", "", "walt"};
     const std::vector<RemovalEntry> host = table::HostRemovalEntries({"zoe", ""}, players, North);
     ASSERT_EQ(Texts(host), (std::vector<std::string>{"zoe", "East - eve", "West - walt"}));
-    EXPECT_EQ(host[0].direction, -1);
+    EXPECT_EQ(host[0].direction, engine::kNoSeat);
     EXPECT_EQ(host[0].kibitzer, "zoe");
     EXPECT_EQ(host[1].direction, 1);
     EXPECT_EQ(host[2].direction, 3);
@@ -269,7 +272,7 @@ TEST(DirectorOptionsTest, NoSeatIsChosenAndSkipHandIsKept) {
     dialog.ClickSounds();
     dialog.SkipHand();
     EXPECT_TRUE(options.skip_hand);
-    EXPECT_EQ(options.eject_direction, -1);
+    EXPECT_EQ(options.eject_direction, engine::kNoSeat);
     EXPECT_TRUE(options.sounds.changed);
 }
 
@@ -341,7 +344,7 @@ TEST(OptionsWidgetTest, TheWindowsAnswerWhatWasClicked) {
     EXPECT_TRUE(host.skip_hand);
     ASSERT_TRUE(host.remove.has_value());
     EXPECT_EQ(host.remove->kibitzer, "South");
-    EXPECT_EQ(host.remove->direction, -1);
+    EXPECT_EQ(host.remove->direction, engine::kNoSeat);
 
     HostOptions team;
     team.spades_form = true;
@@ -368,7 +371,7 @@ TEST(OptionsWidgetTest, TheWindowsAnswerWhatWasClicked) {
     });
     runner.RunDirector(director);
     EXPECT_TRUE(director.skip_hand);
-    EXPECT_EQ(director.eject_direction, -1);
+    EXPECT_EQ(director.eject_direction, engine::kNoSeat);
 }
 
 // Each dialog shows the caption its template gives it in the caption band of its background,
@@ -409,3 +412,5 @@ TEST(DialogCaptions, AsTheTemplatesGiveThem) {
 }
 
 }  // namespace
+
+}  // namespace dialogs

@@ -11,7 +11,10 @@
 
 #include "controls/testing/control_test_support.h"
 #include "controls/testing/picture_checks.h"
+#include "tabula1/dialogs/models/player_details_dialogs.h"
 #include "tabula1/dialogs/widgets/player_details_widget.h"
+
+namespace dialogs {
 
 namespace {
 
@@ -33,16 +36,16 @@ TEST(PlayerDetailsDialogTest, TextsOfTheDialog) {
     EXPECT_EQ(bridge.FirstRating(), "12.5000");
     EXPECT_EQ(bridge.SecondRating(), "0.2500");
 
-    details.spades = true;
+    details.edition = engine::Edition(engine::Edition::Game::kSpades, 0);
     details.elo_rating = 1234;
     details.accept_mode = true;
-    details.direction = 3;
+    details.direction = West;
     details.level = 'X';
     PlayerDetailsDialog spades(details);
     EXPECT_EQ(spades.Title(), "Accept player at West?");
     EXPECT_EQ(spades.LevelText(), "");
     EXPECT_EQ(spades.FirstRating(), "1234");
-    details.direction = 9;
+    details.direction = static_cast<Direction>(9);
     EXPECT_EQ(PlayerDetailsDialog(details).Title(), "Accept player at Illegal?");
 }
 
@@ -87,7 +90,7 @@ TEST(PlayerDetailsDialogTest, ButtonsAndMarks) {
 TEST(PlayerDetailsWidgetTest, AcceptModeWindow) {
     PlayerDetails details = Bridge();
     details.accept_mode = true;
-    details.direction = 1;
+    details.direction = East;
     PlayerDetailsWidget widget(nullptr, details);
     EXPECT_EQ(widget.title()->text(), "Accept player at East?");
     EXPECT_EQ(widget.title()->textFormat(), Qt::PlainText);
@@ -149,3 +152,5 @@ TEST(PlayerDetailsWidgetTest, ALongFullNameShowsWhole) {
 }
 
 }  // namespace
+
+}  // namespace dialogs

@@ -6,7 +6,7 @@
 #include "controls/tallyview/tallyview_interfaces.h"
 #include "platform/com/com_object.h"
 
-namespace replay_test {
+namespace dialogs_test {
 
 // A board replay that records every call made to it as "Member(arg,arg,...)", in order.
 class RecordingReplay : public com::ComObject<IReplayX> {
@@ -130,4 +130,4 @@ class RecordingReplay : public com::ComObject<IReplayX> {
     }
 };
 
-}  // namespace replay_test
+}  // namespace dialogs_test

@@ -10,10 +10,12 @@
 #include "tabula1/engine/rules/call_codes.h"
 #include "testing/log_capture.h"
 
+namespace dialogs {
+
 namespace {
 
-using replay_test::Bridge;
-using replay_test::RecordingReplay;
+using dialogs_test::Bridge;
+using dialogs_test::RecordingReplay;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
@@ -62,8 +64,7 @@ TEST_F(ReplayFeedTest, ABridgeDealIsFedInItsFixedOrder) {
 
 TEST_F(ReplayFeedTest, MoneyPlayNamesOnlyTheOwnSeatAndDropsNothingElse) {
     ReplaySource source = Bridge();
-    source.money = true;
-    source.tournament = true;
+    source.edition = engine::Edition::Of({.money = true, .tournament = true});
     ASSERT_TRUE(Feed(source));
     EXPECT_THAT(replay_->Of("SetMoneyPlay"), ElementsAre("1,1,2,0"));
     EXPECT_THAT(replay_->Of("put_Player"), ElementsAre("2,Sam"));
@@ -107,7 +108,7 @@ TEST_F(ReplayFeedTest, AResultOutOfRangeIsClampedAndNoNumberIsZero) {
 
 TEST_F(ReplayFeedTest, ASpadesDealFeedsBetsMadesAndTheHandScore) {
     ReplaySource source = Bridge({{4, 3}, {4, 0}, {4, 4}, {4, 14}});
-    source.spades = true;
+    source.edition = engine::Edition(engine::Edition::Game::kSpades, 0);
     source.game.tricks_by_seat = {4, 0, 5, 4};
     ASSERT_TRUE(Feed(source));
     const std::vector<std::string> order = replay_->Order();
@@ -124,7 +125,7 @@ TEST_F(ReplayFeedTest, ASpadesDealFeedsBetsMadesAndTheHandScore) {
 
     // A tournament scores the hand without bags, and both bag values are -1.
     replay_->calls.clear();
-    source.tournament = true;
+    source.edition.SetRoom(engine::Edition::kTournament, true);
     ASSERT_TRUE(Feed(source));
     const std::vector<std::string> plain = replay_->Of("put_SpadesScores");
     ASSERT_EQ(plain.size(), 1u);
@@ -133,7 +134,7 @@ TEST_F(ReplayFeedTest, ASpadesDealFeedsBetsMadesAndTheHandScore) {
 
 TEST_F(ReplayFeedTest, AHeartsDealFeedsPointsAndPassesButNoResult) {
     ReplaySource source = Bridge({});
-    source.hearts = true;
+    source.edition = engine::Edition(engine::Edition::Game::kHearts, 0);
     HeartsGameAdditionalInfoSt passes;
     passes.value = 1;
     for (int seat = 0; seat < 4; ++seat) {
@@ -178,3 +179,5 @@ TEST(SuitTags, EachTagBecomesItsLetter) {
 }
 
 }  // namespace
+
+}  // namespace dialogs

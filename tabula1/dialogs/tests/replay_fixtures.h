@@ -5,7 +5,7 @@
 
 #include "tabula1/dialogs/replay/replay_feed.h"
 
-namespace replay_test {
+namespace dialogs_test {
 
 // A whole played deal, board 1 (North deals, nobody vulnerable): North holds the clubs, East the
 // diamonds, South the hearts, West the spades, each from the two up. North leads its clubs from
@@ -50,13 +50,13 @@ inline GameInfoMessageSt WholeDeal(std::vector<std::pair<int, int>> calls) {
     return game;
 }
 
-inline ReplaySource Bridge(std::vector<std::pair<int, int>> calls = {
-                               {5, 1}, {0, 0}, {0, 0}, {0, 0}}) {
-    ReplaySource source;
+inline dialogs::ReplaySource Bridge(std::vector<std::pair<int, int>> calls = {
+                                        {5, 1}, {0, 0}, {0, 0}, {0, 0}}) {
+    dialogs::ReplaySource source;
     source.game = WholeDeal(std::move(calls));
     source.user_name = "Sam";
     source.own_direction = South;
     return source;
 }
 
-}  // namespace replay_test
+}  // namespace dialogs_test

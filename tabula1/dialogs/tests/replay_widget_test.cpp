@@ -11,9 +11,11 @@
 #include "controls/testing/control_test_support.h"
 #include "tabula1/dialogs/tests/replay_fixtures.h"
 
+namespace dialogs {
+
 namespace {
 
-using replay_test::Bridge;
+using dialogs_test::Bridge;
 
 // The replay and the modules of the controls it hosts, registered in the test's store.
 class ReplayDialogTest : public testing::Test {
@@ -54,11 +56,11 @@ TEST_F(ReplayDialogTest, AWholeDealFillsTheReplay) {
 }
 
 TEST_F(ReplayDialogTest, TheDialogShowsTheWholeBoardAndClosesWithTheReplay) {
-    CReplayDlg refused(log_, "Sam", 2);
+    CReplayDlg refused(log_, "Sam", South);
     EXPECT_EQ(refused.Init(nullptr, false, false, false, false, false), E_INVALIDARG);
     EXPECT_EQ(refused.HeartsAdditionalInit(nullptr), E_INVALIDARG);
 
-    auto dialog = std::make_unique<CReplayDlg>(log_, "Sam", 2);
+    auto dialog = std::make_unique<CReplayDlg>(log_, "Sam", South);
     const ReplaySource source = Bridge();
     ASSERT_EQ(dialog->Init(&source.game, false, false, false, false, false), S_OK);
     dialog->show();
@@ -78,3 +80,5 @@ TEST_F(ReplayDialogTest, TheDialogShowsTheWholeBoardAndClosesWithTheReplay) {
 }
 
 }  // namespace
+
+}  // namespace dialogs

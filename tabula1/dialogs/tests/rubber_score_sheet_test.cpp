@@ -3,11 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tabula1/dialogs/models/rubber_score_sheet.h"
+#include "tabula1/dialogs/models/rubber_score_sheet_model.h"
+
+namespace dialogs {
 
 namespace {
 
-using namespace dialogs;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -181,3 +182,5 @@ TEST(RubberSheet, ClearEmptiesTheListsAndTheNextRubberLosesNoRow) {
 }
 
 }  // namespace
+
+}  // namespace dialogs

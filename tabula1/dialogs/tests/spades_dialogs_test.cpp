@@ -11,11 +11,14 @@
 #include "platform/com/module_loader.h"
 #include "platform/qtkit/dialog_units.h"
 #include "tabula1/dialogs/models/spades_bet_dialogs.h"
-#include "tabula1/dialogs/models/spades_score_sheet.h"
+#include "tabula1/dialogs/models/spades_score_sheets.h"
+#include "tabula1/dialogs/models/spades_sheet_texts.h"
 #include "tabula1/dialogs/widgets/spades_bet_widgets.h"
 #include "tabula1/dialogs/widgets/spades_sheet_widgets.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/engine/session/testing/seating_fixtures.h"
+
+namespace dialogs {
 
 namespace {
 
@@ -290,3 +293,5 @@ TEST_F(SpadesWindowsTest, TheSheetsShowTheirValuesAndEndFromOutside) {
 }
 
 }  // namespace
+
+}  // namespace dialogs

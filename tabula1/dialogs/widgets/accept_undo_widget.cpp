@@ -8,6 +8,8 @@
 #include "tabula1/dialogs/models/accept_undo.h"
 #include "tabula1/dialogs/widgets/run_one_modal.h"
 
+namespace dialogs {
+
 namespace {
 
 using qtkit::DialogUnits;
@@ -22,14 +24,14 @@ constexpr int kTemplateY = 220;
 AcceptUndoWidget::AcceptUndoWidget(QWidget* parent, const std::string& asker, bool call_undo)
     : DialogLook(kUndoBackground, parent),
       asker_(PlainLabel(this, QString::fromStdString(asker), DialogUnits::Rect(4, 24, 50, 10))),
-      undone_(PlainLabel(this, QString::fromStdString(accept_undo::UndoneWord(call_undo)),
+      undone_(PlainLabel(this, QString::fromStdString(UndoneWord(call_undo)),
                          DialogUnits::Rect(160, 24, 28, 10))) {
     setObjectName(QStringLiteral("360"));
     resize(DialogUnits::Size(191, 73));
     SetCaption("Undo Response ");
     asker_->setObjectName(QStringLiteral("274"));
     undone_->setObjectName(QStringLiteral("275"));
-    QLabel* wants = PlainLabel(this, accept_undo::kWants, DialogUnits::Rect(56, 24, 102, 10));
+    QLabel* wants = PlainLabel(this, kWantsToUndo, DialogUnits::Rect(56, 24, 102, 10));
     // The asker's name, the words and the undone word read as one line.
     JoinInLine({asker_, wants, undone_}, DialogUnits::Rect(4, 24, 183, 10));
     accept_ = AddPictureButton(kAccept, 350, 348, DialogUnits::X(40), DialogUnits::Y(46), 66, 26);
@@ -52,3 +54,5 @@ void UndoQuestionRunner::End() {
         question_->done(-1);
     }
 }
+
+}  // namespace dialogs

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "tabula1/dialogs/look/dialog_look.h"
-#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/undo_question.h"
 
 class QAbstractButton;
 class QLabel;
+
+namespace dialogs {
 
 // The undo question's window (template 360) on the dialogs' look: background 244, caption "Undo
 // Response ", over the table window at its template place. "<asker> wants to undo his last
@@ -47,3 +49,5 @@ class UndoQuestionRunner : public UndoQuestion {
     QWidget* table_;
     QPointer<AcceptUndoWidget> question_;
 };
+
+}  // namespace dialogs

@@ -5,6 +5,8 @@
 #include "platform/com/dispatch_args.h"
 #include "platform/qtkit/dialog_units.h"
 
+namespace dialogs {
+
 namespace {
 
 constexpr int kBidBox = 236;
@@ -76,3 +78,5 @@ void BidBoxWidget::HideWindow() {
 void BidBoxWidget::Message(const std::string& text) {
     QMessageBox::information(this, QString(), QString::fromStdString(text));
 }
+
+}  // namespace dialogs

@@ -8,6 +8,8 @@
 #include "tabula1/dialogs/look/dialog_look.h"
 #include "tabula1/dialogs/models/bid_box_dialog.h"
 
+namespace dialogs {
+
 // The bidding-box dialog's window: a popup of the bidding box's template size (108 x 170
 // dialog units) hosting the bidding box, placed over the table window's anchor 414 or, for a
 // teacher, at the bottom right of the screen. Enter and Escape hide it.
@@ -33,3 +35,5 @@ class BidBoxWidget : public DialogLook, private BidBoxDialog::Window {
     std::unique_ptr<com::SinkTable> sinks_;
     bool hosted_ = false;
 };
+
+}  // namespace dialogs

@@ -10,6 +10,8 @@
 #include "sundrykit/ql_font.h"
 #include "tabula1/dialogs/widgets/run_one_modal.h"
 
+namespace dialogs {
+
 namespace {
 
 constexpr int kExplanationBackground = 244;
@@ -70,3 +72,5 @@ std::string BidExplanationRunner::Run(const std::string& asker, const std::strin
             return result == QDialog::Accepted ? dialog.Explanation() : std::string();
         });
 }
+
+}  // namespace dialogs

@@ -6,11 +6,13 @@
 
 #include "tabula1/dialogs/look/dialog_look.h"
 #include "tabula1/dialogs/models/bid_explanation.h"
-#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/bid_explanation_dialog.h"
 
 class QAbstractButton;
 class QKeyEvent;
 class QLineEdit;
+
+namespace dialogs {
 
 // The bid explanation dialog's window on the dialogs' look (background 244, caption "Bid
 // explaination", the OK picture stretched to its button): "<asker> wants you to explain your
@@ -46,3 +48,5 @@ class BidExplanationRunner : public BidExplanationDialog {
     QWidget* table_;
     QPointer<BidExplanationWidget> open_;
 };
+
+}  // namespace dialogs

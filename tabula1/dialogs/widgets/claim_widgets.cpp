@@ -8,8 +8,10 @@
 
 #include "platform/qtkit/dialog_units.h"
 #include "platform/qtkit/picture_button.h"
-#include "tabula1/dialogs/models/claim_dialog.h"
+#include "tabula1/dialogs/models/claim_rules.h"
 #include "tabula1/dialogs/widgets/run_one_modal.h"
+
+namespace dialogs {
 
 namespace {
 
@@ -50,7 +52,7 @@ ClaimWidget::ClaimWidget(QWidget* parent, int tricks_left, bool side_choice)
     choice_->setObjectName(QStringLiteral("272"));
     choice_->setEditable(true);
     choice_->setInsertPolicy(QComboBox::NoInsert);
-    for (const std::string& entry : claim_dialog::Choices(tricks_left_)) {
+    for (const std::string& entry : ClaimChoices(tricks_left_)) {
         choice_->addItem(Text(entry));
     }
     choice_->setCurrentIndex(0);
@@ -80,8 +82,8 @@ ClaimWidget::ClaimWidget(QWidget* parent, int tricks_left, bool side_choice)
 }
 
 void ClaimWidget::OnOk() {
-    entry_.tricks = claim_dialog::ReadClaim(choice_->currentText().toStdString(), tricks_left_);
-    entry_.explanation = claim_dialog::CutExplanation(explanation_->toPlainText().toStdString());
+    entry_.tricks = ReadClaim(choice_->currentText().toStdString(), tricks_left_);
+    entry_.explanation = CutExplanation(explanation_->toPlainText().toStdString());
     entry_.north_south = !side_choice_ || north_south_->isChecked();
     done(kOk);
 }
@@ -107,7 +109,7 @@ AcceptClaimWidget::AcceptClaimWidget(QWidget* parent, const std::string& claimer
         ->setObjectName(QStringLiteral("297"));
     explanation_->setObjectName(QStringLiteral("267"));
     explanation_->setReadOnly(true);
-    explanation_->setPlainText(Text(claim_dialog::ShownExplanation(explanation)));
+    explanation_->setPlainText(Text(ShownExplanation(explanation)));
     explanation_->setGeometry(DialogUnits::Rect(10, 53, 171, 40));
     WrapWithin(explanation_);
     accept_ = AddPictureButton(kAccept, 350, 348, DialogUnits::X(40), DialogUnits::Y(102), 66, 26);
@@ -142,3 +144,5 @@ void ClaimDialogRunner::EndAcceptClaim() {
         question_->done(-1);
     }
 }
+
+}  // namespace dialogs

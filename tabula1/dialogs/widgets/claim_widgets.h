@@ -5,13 +5,15 @@
 #include <string>
 
 #include "tabula1/dialogs/look/dialog_look.h"
-#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/claim_dialogs.h"
 
 class QAbstractButton;
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QRadioButton;
+
+namespace dialogs {
 
 // The claim dialog's window (template 113) on the dialogs' look: background 244, caption
 // "Claim ", at the bottom right of the screen. "I wish to claim" [choice or typed number] "of
@@ -93,3 +95,5 @@ class ClaimDialogRunner : public ClaimDialogs {
     QPointer<ClaimWidget> claim_;
     QPointer<AcceptClaimWidget> question_;
 };
+
+}  // namespace dialogs

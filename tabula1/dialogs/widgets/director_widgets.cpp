@@ -18,6 +18,8 @@
 #include "sundrykit/bitmap.h"
 #include "tabula1/dialogs/widgets/run_one_modal.h"
 
+namespace dialogs {
+
 namespace {
 
 using qtkit::DialogUnits;
@@ -47,7 +49,7 @@ EjectWidget::EjectWidget(QWidget* parent)
     SetCaption("Remove Player");
     PlainLabel(this, QStringLiteral("Player to eject:"), DialogUnits::Rect(10, 20, 140, 10));
     name_->setObjectName(QStringLiteral("209"));
-    name_->setMaxLength(static_cast<int>(director_tools::EjectDialogModel::kNameCharacters));
+    name_->setMaxLength(static_cast<int>(EjectDialogModel::kNameCharacters));
     name_->setGeometry(DialogUnits::Rect(10, 32, 90, 14));
     PlainLabel(this, QStringLiteral("Reason for ejecting player:"),
                DialogUnits::Rect(10, 54, 140, 10));
@@ -104,17 +106,15 @@ void EjectWidget::keyPressEvent(QKeyEvent* event) {
 
 AdjustScoreWidget::AdjustScoreWidget(QWidget* parent, int board_number)
     : FramedDialogLook(kDirectorBackground, parent),
-      level_(Choices(this, director_tools::LevelChoices(), DialogUnits::Rect(62, 24, 28, 13))),
-      strain_(Choices(this, director_tools::StrainChoices(), DialogUnits::Rect(94, 24, 58, 13))),
-      doubling_(
-          Choices(this, director_tools::DoublingChoices(), DialogUnits::Rect(156, 24, 64, 13))),
-      declarer_(
-          Choices(this, director_tools::DeclarerChoices(), DialogUnits::Rect(62, 44, 58, 13))),
-      tricks_(Choices(this, director_tools::TrickChoices(), DialogUnits::Rect(150, 64, 32, 13))),
+      level_(Choices(this, LevelChoices(), DialogUnits::Rect(62, 24, 28, 13))),
+      strain_(Choices(this, StrainChoices(), DialogUnits::Rect(94, 24, 58, 13))),
+      doubling_(Choices(this, DoublingChoices(), DialogUnits::Rect(156, 24, 64, 13))),
+      declarer_(Choices(this, DeclarerChoices(), DialogUnits::Rect(62, 44, 58, 13))),
+      tricks_(Choices(this, TrickChoices(), DialogUnits::Rect(150, 64, 32, 13))),
       reason_(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("336"));
     resize(DialogUnits::Size(230, 168));
-    SetCaption(director_tools::AdjustCaption(board_number));
+    SetCaption(AdjustCaption(board_number));
     PlainLabel(this, QStringLiteral("Contract:"), DialogUnits::Rect(10, 26, 46, 10));
     PlainLabel(this, QStringLiteral("Declarer:"), DialogUnits::Rect(10, 46, 46, 10));
     PlainLabel(this, QStringLiteral("Tricks taken by the declaring side:"),
@@ -125,10 +125,9 @@ AdjustScoreWidget::AdjustScoreWidget(QWidget* parent, int board_number)
     ok_ = AddPictureButton(kOk, kOkUp, kOkDown, middle - 52, DialogUnits::Y(143));
     cancel_ = AddPictureButton(kCancel, 226, 227, middle + 10, DialogUnits::Y(143));
     connect(ok_, &QAbstractButton::clicked, this, [this] {
-        adjustment_ = director_tools::ReadAdjustment(
-            level_->currentIndex(), strain_->currentIndex(), declarer_->currentIndex(),
-            doubling_->currentIndex(), tricks_->currentIndex(),
-            reason_->toPlainText().toStdString());
+        adjustment_ = ReadAdjustment(level_->currentIndex(), strain_->currentIndex(),
+                                     declarer_->currentIndex(), doubling_->currentIndex(),
+                                     tricks_->currentIndex(), reason_->toPlainText().toStdString());
         done(kOk);
     });
     connect(cancel_, &QAbstractButton::clicked, this, [this] { done(kCancel); });
@@ -156,3 +155,5 @@ std::optional<ScoreAdjustment> DirectorDialogRunner::RunAdjustScore(int board_nu
         });
     return ok ? std::optional<ScoreAdjustment>(std::move(adjustment)) : std::nullopt;
 }
+
+}  // namespace dialogs

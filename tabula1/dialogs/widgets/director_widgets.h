@@ -6,14 +6,16 @@
 
 #include "tabula1/dialogs/look/dialog_look.h"
 #include "tabula1/dialogs/look/framed_dialog_look.h"
+#include "tabula1/dialogs/models/director_dialogs.h"
 #include "tabula1/dialogs/models/director_tools.h"
-#include "tabula1/dialogs/models/table_dialogs.h"
 
 class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
+
+namespace dialogs {
 
 // The director's "Remove Player" dialog (template 335) on background 230: the player's name
 // (209), the reason (278) and "Player can rejoin the tournament" (279), which with OK (1) wait
@@ -40,7 +42,7 @@ class EjectWidget : public FramedDialogLook {
   private:
     void OnNameChanged();
 
-    director_tools::EjectDialogModel model_;
+    EjectDialogModel model_;
     EjectEntry entry_;
     QLineEdit* name_;
     QPlainTextEdit* reason_;
@@ -97,3 +99,5 @@ class DirectorDialogRunner : public DirectorDialogs {
     QPointer<EjectWidget> eject_;
     QPointer<AdjustScoreWidget> adjust_;
 };
+
+}  // namespace dialogs

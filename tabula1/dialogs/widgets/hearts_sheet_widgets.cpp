@@ -7,8 +7,10 @@
 
 #include "platform/qtkit/dialog_units.h"
 #include "platform/qtkit/picture_button.h"
-#include "tabula1/dialogs/models/hearts_score_sheets.h"
+#include "tabula1/dialogs/models/hearts_sheet_texts.h"
 #include "tabula1/dialogs/widgets/run_one_modal.h"
+
+namespace dialogs {
 
 namespace {
 
@@ -142,3 +144,5 @@ void HeartsSheetRunner::EndFinalSheet(int result) {
         final_->done(result);
     }
 }
+
+}  // namespace dialogs

@@ -7,10 +7,12 @@
 
 #include "sundrykit/ql_font.h"
 #include "tabula1/dialogs/look/dialog_look.h"
-#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/hearts_score_sheets.h"
 
 class QAbstractButton;
 class QLabel;
+
+namespace dialogs {
 
 // The hearts board sheet's window (template 723) on the dialogs' look: background 245, caption
 // "Results of Board number: " and the number, over anchor 414 of the table window. The four
@@ -78,3 +80,5 @@ class HeartsSheetRunner : public HeartsScoreSheets {
     QPointer<HeartsScoringWidget> board_;
     QPointer<HeartsFinalWidget> final_;
 };
+
+}  // namespace dialogs

@@ -7,6 +7,8 @@
 
 #include "platform/qtkit/dialog_units.h"
 
+namespace dialogs {
+
 namespace {
 
 const QColor kPanel(0x2f, 0x29, 0x26);
@@ -35,3 +37,5 @@ void KibitzerListPage::Build(QWidget* page, QListWidget* list) {
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list->show();
 }
+
+}  // namespace dialogs

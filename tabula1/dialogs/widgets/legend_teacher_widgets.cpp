@@ -11,6 +11,8 @@
 #include "tabula1/dialogs/models/legend_and_teacher.h"
 #include "tabula1/dialogs/widgets/run_one_modal.h"
 
+namespace dialogs {
+
 namespace {
 
 using qtkit::DialogUnits;
@@ -19,9 +21,8 @@ constexpr int kTeacherBackground = 230;
 
 }  // namespace
 
-LegendWidget::LegendWidget(QWidget* parent, bool spades, bool tournament)
-    : DialogLook(dialogs::LegendPicture(spades, tournament), parent),
-      picture_(dialogs::LegendPicture(spades, tournament)) {
+LegendWidget::LegendWidget(QWidget* parent, const engine::Edition& edition)
+    : DialogLook(LegendPicture(edition), parent), picture_(LegendPicture(edition)) {
     setObjectName(QStringLiteral("619"));
     resize(DialogUnits::Size(454, 317));
     close_ = AddPictureButton(kClose, 622, 623, DialogUnits::X(191), DialogUnits::Y(288),
@@ -62,9 +63,9 @@ void TeacherWidget::keyPressEvent(QKeyEvent* event) {
     FramedDialogLook::keyPressEvent(event);
 }
 
-void LegendTeacherRunner::Run(bool spades, bool tournament) {
+void LegendTeacherRunner::Run(const engine::Edition& edition) {
     RunOneModal(
-        legend_, 0, [&] { return new LegendWidget(table_, spades, tournament); },
+        legend_, 0, [&] { return new LegendWidget(table_, edition); },
         [](LegendWidget&, int result) { return result; });
 }
 
@@ -76,3 +77,5 @@ std::optional<int> LegendTeacherRunner::Run(int board_id) {
                                                 : std::optional<int>();
         });
 }
+
+}  // namespace dialogs

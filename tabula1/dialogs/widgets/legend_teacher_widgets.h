@@ -6,11 +6,14 @@
 
 #include "tabula1/dialogs/look/dialog_look.h"
 #include "tabula1/dialogs/look/framed_dialog_look.h"
-#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/legend_dialog.h"
+#include "tabula1/dialogs/models/teacher_board_dialog.h"
 
 class QAbstractButton;
 class QKeyEvent;
 class QLineEdit;
+
+namespace dialogs {
 
 // The legend's window (template 619): the legend picture of the edition and room at its own
 // size, and the Close button (379) with its pictures stretched, which ends it with 1.
@@ -18,7 +21,7 @@ class LegendWidget : public DialogLook {
   public:
     static constexpr int kClose = 379;
 
-    LegendWidget(QWidget* parent, bool spades, bool tournament);
+    LegendWidget(QWidget* parent, const engine::Edition& edition);
 
     int picture() const { return picture_; }
     QAbstractButton* close_button() const { return close_; }
@@ -58,7 +61,7 @@ class LegendTeacherRunner : public LegendDialog, public TeacherBoardDialog {
   public:
     explicit LegendTeacherRunner(QWidget* table) : table_(table) {}
 
-    void Run(bool spades, bool tournament) override;
+    void Run(const engine::Edition& edition) override;
     std::optional<int> Run(int board_id) override;
 
     LegendWidget* legend() const { return legend_; }
@@ -69,3 +72,5 @@ class LegendTeacherRunner : public LegendDialog, public TeacherBoardDialog {
     QPointer<LegendWidget> legend_;
     QPointer<TeacherWidget> teacher_;
 };
+
+}  // namespace dialogs

@@ -75,11 +75,13 @@ void CLobbyDlg::ShowLobby() {
     for (const tagTABLEINFO& table : model_.tables()) {
         lobby_->AddTable(table);
     }
-    for (const LobbyView::PlayerRow& player : model_.players()) {
+    for (const dialogs::LobbyView::PlayerRow& player : model_.players()) {
         lobby_->AddPlayer(player.Info());
     }
     log_.Add(DebugStep, "CLobbyDlg - Exit ShowLobby user - %s", user_name_.c_str());
 }
+
+namespace dialogs {
 
 void LobbyViewRunner::Run(const Logging& log, LobbyViewRequest request) {
     if (open_ != nullptr) {
@@ -90,7 +92,7 @@ void LobbyViewRunner::Run(const Logging& log, LobbyViewRequest request) {
         new CLobbyDlg(log, request.user_name, std::move(request.pick), table_window_);
     open_ = dialog;
     dialog->Init(std::move(request.lobby));
-    dialog->SetSpades(request.spades);
+    dialog->SetSpades(request.edition.spades());
     dialog->DoModal(request.me);
     delete dialog.data();
 }
@@ -100,3 +102,5 @@ void LobbyViewRunner::Close() {
         open_->reject();
     }
 }
+
+}  // namespace dialogs

@@ -12,7 +12,7 @@
 #include "platform/com/sink_table.h"
 #include "platform/qtkit/control_host.h"
 #include "tabula1/dialogs/models/lobby_view.h"
-#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/lobby_view_dialogs.h"
 
 // The modal "View lobby" dialog: hosts the lobby list (control 404) and fills it with the room
 // view it was given. The list's Close button, Escape and closing the window end it; a player
@@ -43,11 +43,13 @@ class CLobbyDlg : public QDialog {
     std::string user_name_;
     std::function<void(const std::string&)> pick_;
     bool spades_ = false;
-    LobbyView model_;
+    dialogs::LobbyView model_;
     qtkit::ControlHost host_;
     com::ComPtr<ILobby> lobby_;
     std::unique_ptr<com::SinkTable> sinks_;
 };
+
+namespace dialogs {
 
 // Runs CLobbyDlg over the table window, one at a time.
 class LobbyViewRunner : public LobbyViewDialogs {
@@ -63,3 +65,5 @@ class LobbyViewRunner : public LobbyViewDialogs {
     QWidget* table_window_;
     QPointer<CLobbyDlg> open_;
 };
+
+}  // namespace dialogs

@@ -10,6 +10,8 @@
 #include "platform/qtkit/dialog_units.h"
 #include "platform/qtkit/plain_text.h"
 
+namespace dialogs {
+
 namespace {
 
 // Centres the window over its owner, or over the screen's work area when the owner is hidden.
@@ -80,3 +82,5 @@ void NoticeWindowWidget::ShowCentred(const std::string& text) {
 std::string NoticeWindowWidget::text() const {
     return label_->text().toStdString();
 }
+
+}  // namespace dialogs

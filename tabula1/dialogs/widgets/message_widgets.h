@@ -3,9 +3,11 @@
 #include <QDialog>
 #include <string>
 
-#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/message_windows.h"
 
 class QLabel;
+
+namespace dialogs {
 
 // The wait window: one line of text, centred over its owner (the screen when the owner is
 // hidden); Enter and Escape hide it.
@@ -37,3 +39,5 @@ class NoticeWindowWidget : public QDialog, public NoticeWindow {
   private:
     QLabel* label_;
 };
+
+}  // namespace dialogs

@@ -12,6 +12,8 @@
 #include "tabula1/dialogs/models/money_spades_sheet.h"
 #include "tabula1/dialogs/widgets/run_one_modal.h"
 
+namespace dialogs {
+
 namespace {
 
 using qtkit::DialogUnits;
@@ -170,3 +172,5 @@ int MoneyDialogRunner::Run(const MoneySpadesScores& scores) {
         sheet_, -1, [&] { return new MoneySpadesSheetWidget(table_, scores); },
         [](MoneySpadesSheetWidget&, int result) { return result; });
 }
+
+}  // namespace dialogs

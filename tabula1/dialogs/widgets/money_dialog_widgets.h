@@ -11,11 +11,14 @@
 
 #include "tabula1/dialogs/look/dialog_look.h"
 #include "tabula1/dialogs/models/leave_countdown.h"
-#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/leave_countdown_dialog.h"
+#include "tabula1/dialogs/models/money_spades_sheet_dialog.h"
 
 class QAbstractButton;
 class QLabel;
 class QProgressBar;
+
+namespace dialogs {
 
 // The money leave countdown's window (template 711) on the dialogs' look: background 245, no
 // caption, over the table window's anchor 415. The waiting text (375), the progress bar (495)
@@ -71,13 +74,13 @@ class MoneySpadesSheetWidget : public DialogLook {
     // 475, 479, 480 for East-West); null for another id.
     QLabel* Value(int id) const;
     // The own direction the table gave; the sheet shows both sides alike.
-    int my_direction() const { return my_direction_; }
+    Direction my_direction() const { return my_direction_; }
     QAbstractButton* continue_button() const { return continue_; }
     QAbstractButton* leave_button() const { return leave_; }
 
   private:
     std::map<int, QLabel*> values_;
-    int my_direction_;
+    Direction my_direction_;
     QAbstractButton* continue_ = nullptr;
     QAbstractButton* leave_ = nullptr;
 };
@@ -100,3 +103,5 @@ class MoneyDialogRunner : public LeaveCountdownDialog, public MoneySpadesSheetDi
     QPointer<LeaveCountdownWidget> countdown_;
     QPointer<MoneySpadesSheetWidget> sheet_;
 };
+
+}  // namespace dialogs

@@ -15,6 +15,8 @@
 #include "platform/qtkit/picture_button.h"
 #include "tabula1/dialogs/widgets/run_one_modal.h"
 
+namespace dialogs {
+
 namespace {
 
 using qtkit::DialogUnits;
@@ -338,3 +340,5 @@ void OptionsDialogRunner::RunHost(HostOptions& options) {
 void OptionsDialogRunner::RunDirector(DirectorOptions& options) {
     RunOptions<DirectorOptionsWidget>(open_, table_, options);
 }
+
+}  // namespace dialogs

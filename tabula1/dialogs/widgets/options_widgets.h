@@ -8,13 +8,15 @@
 
 #include "tabula1/dialogs/look/framed_dialog_look.h"
 #include "tabula1/dialogs/models/options_dialogs.h"
-#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/options_rules.h"
 
 class QAbstractButton;
 class QCheckBox;
 class QLabel;
 class QListWidget;
 class QRadioButton;
+
+namespace dialogs {
 
 // The windows of the options dialogs, each on the dialogs' look over the options it was opened
 // with, which its model fills in as the user clicks. Controls are found by their template ids.
@@ -129,3 +131,5 @@ class OptionsDialogRunner : public OptionsDialogs {
     QWidget* table_;
     QPointer<OptionsWidget> open_;
 };
+
+}  // namespace dialogs

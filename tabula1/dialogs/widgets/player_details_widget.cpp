@@ -17,6 +17,8 @@
 #include "platform/qtkit/picture_button.h"
 #include "tabula1/dialogs/widgets/run_one_modal.h"
 
+namespace dialogs {
+
 namespace {
 
 constexpr int kBackground = 230;
@@ -71,7 +73,7 @@ QLineEdit* Field(QWidget* parent, const std::string& text, QRect place) {
 PlayerDetailsWidget::PlayerDetailsWidget(QWidget* parent, const PlayerDetails& details)
     : DialogLook(kBackground, parent), model_(details) {
     using qtkit::DialogUnits;
-    const bool bridge = !details.spades;
+    const bool bridge = details.edition.bridge();
     SetCaption("Player Information ", 5, 0);
 
     title_ =
@@ -219,3 +221,5 @@ void PlayerDetailsRunner::Close() {
         open_->done(QDialog::Rejected);
     }
 }
+
+}  // namespace dialogs

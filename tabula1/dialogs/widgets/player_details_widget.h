@@ -8,11 +8,13 @@
 #include "platform/qtkit/control_host.h"
 #include "tabula1/dialogs/look/dialog_look.h"
 #include "tabula1/dialogs/models/player_details.h"
-#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/player_details_dialogs.h"
 
 class QAbstractButton;
 class QLabel;
 class QRadioButton;
+
+namespace dialogs {
 
 // The player-details dialog's window on the dialogs' look (background 230, caption "Player
 // Information "): the player's texts as plain text, ratings, badges, the picture in a hosted
@@ -60,3 +62,5 @@ class PlayerDetailsRunner : public PlayerDetailsDialogs {
     std::function<QWidget*()> lobby_view_;
     QPointer<PlayerDetailsWidget> open_;
 };
+
+}  // namespace dialogs

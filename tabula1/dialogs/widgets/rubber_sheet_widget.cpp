@@ -12,9 +12,9 @@
 #include "platform/qtkit/show_children.h"
 #include "tabula1/dialogs/look/dialog_look.h"
 
-namespace {
+namespace dialogs {
 
-using namespace dialogs;
+namespace {
 
 constexpr int kVulnerable = 742;
 constexpr int kNotVulnerable = 743;
@@ -210,3 +210,5 @@ void RubberSheetWidget::Refresh() {
     replay_->setEnabled(sheet_.replay_enabled());
     clear_->setEnabled(sheet_.clear_enabled());
 }
+
+}  // namespace dialogs

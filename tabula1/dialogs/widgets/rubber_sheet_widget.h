@@ -4,11 +4,13 @@
 
 #include <array>
 
-#include "tabula1/dialogs/models/rubber_score_sheet.h"
+#include "tabula1/dialogs/models/rubber_score_sheet_model.h"
 
 class QLabel;
 class QPushButton;
 class QTableWidget;
+
+namespace dialogs {
 
 // The rubber score sheet's window, filling the side tab's page it is made in: the headings and
 // pair names over the two columns, each side's vulnerability mark, the lists above and below the
@@ -43,3 +45,5 @@ class RubberSheetWidget : public QWidget, private RubberScoreSheetModel::Window 
     QPushButton* replay_ = nullptr;
     QPushButton* clear_ = nullptr;
 };
+
+}  // namespace dialogs

@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+namespace dialogs {
+
 // Runs the dialog `make` builds modally over the table window and reads its answer with
 // `read(dialog, result)`. `open` holds the dialog while it runs, so it can be ended from outside;
 // a dialog deleted while it ran (its window ended) answers `none`. A dialog already open stays
@@ -28,3 +30,5 @@ Answer RunOneModal(QPointer<Widget>& open, Answer none, Make make, Read read) {
     }
     return none;
 }
+
+}  // namespace dialogs

@@ -6,6 +6,8 @@
 #include "platform/com/dispatch_args.h"
 #include "platform/qtkit/dialog_units.h"
 
+namespace dialogs {
+
 namespace {
 
 constexpr int kBetBox = 457;
@@ -112,3 +114,5 @@ void ShowCardsBoxWidget::HideWindow() {
 void ShowCardsBoxWidget::Message(const std::string& text) {
     ShowMessage(this, text);
 }
+
+}  // namespace dialogs

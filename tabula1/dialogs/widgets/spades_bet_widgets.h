@@ -8,6 +8,8 @@
 #include "tabula1/dialogs/look/dialog_look.h"
 #include "tabula1/dialogs/models/spades_bet_dialogs.h"
 
+namespace dialogs {
+
 // The spades bet dialog's window: a popup as large as the bet box it hosts (136 x 127 dialog
 // units), over the table window's anchor 466 or, for a teacher, at the bottom right of the
 // screen. Only the table shows and hides it: Enter and Escape leave it as it is.
@@ -58,3 +60,5 @@ class ShowCardsBoxWidget : public DialogLook, private SpadesBoxWindow {
     std::unique_ptr<com::SinkTable> sinks_;
     bool hosted_ = false;
 };
+
+}  // namespace dialogs

@@ -8,8 +8,10 @@
 
 #include "platform/qtkit/dialog_units.h"
 #include "platform/qtkit/picture_button.h"
-#include "tabula1/dialogs/models/spades_score_sheet.h"
+#include "tabula1/dialogs/models/spades_sheet_texts.h"
 #include "tabula1/dialogs/widgets/run_one_modal.h"
+
+namespace dialogs {
 
 namespace {
 
@@ -187,3 +189,5 @@ void SpadesSheetsRunner::EndFinalSheet() {
         final_->done(SpadesFinalWidget::kOk);
     }
 }
+
+}  // namespace dialogs

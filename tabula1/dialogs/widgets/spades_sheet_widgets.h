@@ -5,10 +5,12 @@
 #include <map>
 
 #include "tabula1/dialogs/look/dialog_look.h"
-#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/spades_score_sheets.h"
 
 class QAbstractButton;
 class QLabel;
+
+namespace dialogs {
 
 // The spades board sheet's window (template 680) on the dialogs' look: background 230, caption
 // "Results of Board number: <n>", over the table window's anchor 414. A group for each side
@@ -76,3 +78,5 @@ class SpadesSheetsRunner : public SpadesScoreSheets {
     QPointer<SpadesScoringWidget> board_;
     QPointer<SpadesFinalWidget> final_;
 };
+
+}  // namespace dialogs

@@ -15,6 +15,9 @@ constexpr int32_t kVulnerableNorthSouth = 1;
 constexpr int32_t kVulnerableEastWest = 2;
 constexpr int32_t kVulnerableBoth = 3;
 
+// No seat: none chosen, or a watcher's. IsDirection answers false for it.
+inline constexpr Direction kNoSeat = static_cast<Direction>(-1);
+
 // True for 0 to 3.
 bool IsDirection(int32_t direction);
 

@@ -17,11 +17,32 @@ class Edition {
         kVugraph = 0x10,
     };
 
+    // The edition as an interface gives it, flag by flag.
+    struct Flags {
+        bool spades = false;
+        bool hearts = false;
+        bool money = false;
+        bool rubber = false;
+        bool tournament = false;
+        bool teaching = false;
+        bool vugraph = false;
+    };
+
     constexpr Edition() = default;
     constexpr Edition(Game game, unsigned rooms) : game_(game), rooms_(rooms) {}
     // The game of the spades and hearts flags of a table's opening (spades wins both).
     static constexpr Game GameOf(bool spades, bool hearts) {
         return spades ? Game::kSpades : hearts ? Game::kHearts : Game::kBridge;
+    }
+    // The edition of an interface's flags: `Edition::Of({.spades = s, .money = m})`.
+    static constexpr Edition Of(const Flags& flags) {
+        Edition edition(GameOf(flags.spades, flags.hearts), 0);
+        edition.SetRoom(kMoney, flags.money);
+        edition.SetRoom(kRubber, flags.rubber);
+        edition.SetRoom(kTournament, flags.tournament);
+        edition.SetRoom(kTeaching, flags.teaching);
+        edition.SetRoom(kVugraph, flags.vugraph);
+        return edition;
     }
 
     constexpr Game game() const { return game_; }

@@ -67,7 +67,7 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     void NextWindow() { ++window_generation_; }
 
     gui_testing::RecordingTableView view;
-    TableDialogs dialogs;
+    dialogs::TableDialogs dialogs;
     engine::Edition edition;
     int room_flags = 0;
     std::string user_name = "ann";
@@ -94,7 +94,7 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     TeacherState teacher;
 
     TableView& View() override { return view; }
-    const TableDialogs& Dialogs() const override { return dialogs; }
+    const dialogs::TableDialogs& Dialogs() const override { return dialogs; }
     TableC* Session() override { return session_.get(); }
     ChatC* ChatSession() override { return chat_session.get(); }
     const engine::Edition& Edition() const override { return edition; }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tabula1/dialogs/models/claim_dialogs.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/table/table_ids.h"
@@ -22,18 +23,18 @@ constexpr const char* kReclaimBox =
 
 // The claim dialog: `during` runs inside it as received messages do; ended meanwhile, it
 // answers as cancelled.
-class FakeClaimDialogs : public ClaimDialogs {
+class FakeClaimDialogs : public dialogs::ClaimDialogs {
   public:
     std::vector<std::string> lines;
     std::function<void()> during;
 
-    ClaimEntry RunClaim(int tricks_left, bool) override {
+    dialogs::ClaimEntry RunClaim(int tricks_left, bool) override {
         lines.push_back("RunClaim(" + std::to_string(tricks_left) + ")");
         ended_ = false;
         if (during) {
             during();
         }
-        return ended_ ? ClaimEntry{} : ClaimEntry{13, "", true};
+        return ended_ ? dialogs::ClaimEntry{} : dialogs::ClaimEntry{13, "", true};
     }
     void EndClaim() override {
         lines.push_back("EndClaim");

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tabula1/dialogs/models/claim_dialogs.h"
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/play_part.h"
 #include "tabula1/table/room_flags.h"
@@ -98,7 +99,7 @@ TEST_F(ClaimTest, TheClampedTotalAndTheSideAreSent) {
             Receive(game_test::CardMessage(North, engine_test::S(5)));
         }
         ASSERT_TRUE(table_->core().Claims().claim_enabled()) << c.label;
-        claims_.entry = ClaimEntry{c.typed, "all good", c.north_south};
+        claims_.entry = dialogs::ClaimEntry{c.typed, "all good", c.north_south};
         claims_.lines.clear();
         view_.lines.clear();
         view_.answers = {TableView::kYes};
@@ -130,7 +131,7 @@ TEST_F(ClaimTest, NothingIsSentWithoutAClaim) {
         Sit(North);
         BidOneSpadeByNorth();
         PlayTricks(1);
-        claims_.entry = ClaimEntry{typed, "", true};
+        claims_.entry = dialogs::ClaimEntry{typed, "", true};
         sent_.clear();
         table_->OnCommand(table::kClaim, 0);
         EXPECT_THAT(SentOf(607), IsEmpty()) << typed;
@@ -138,7 +139,7 @@ TEST_F(ClaimTest, NothingIsSentWithoutAClaim) {
     Sit(West, 0x0002);
     BidOneSpadeByNorth();
     PlayTricks(1);
-    claims_.entry = ClaimEntry{3, "", true};
+    claims_.entry = dialogs::ClaimEntry{3, "", true};
     view_.answers = {TableView::kNo};
     sent_.clear();
     table_->OnCommand(table::kClaim, 0);
@@ -162,7 +163,7 @@ TEST_F(ClaimTest, TheButtonPicturesAndTheHandsAfterAClaim) {
     const int south = table_->core().seat_map().PositionOf(South);
     HandAt(kBottom).enabled = 1;
     HandAt(static_cast<ScreenPosition>(south)).enabled = 1;
-    claims_.entry = ClaimEntry{12, "", true};
+    claims_.entry = dialogs::ClaimEntry{12, "", true};
     table_->OnCommand(table::kClaim, 0);
     EXPECT_EQ(view_.controls[table::kClaim].picture, 341);
     EXPECT_FALSE(table_->core().Claims().claim_enabled());
@@ -211,7 +212,7 @@ TEST_F(ClaimTest, ATrickEndedDuringTheClaimAsksToReclaim) {
     Sit(North);
     BidOneSpadeByNorth();
     Receive(game_test::CardMessage(East, engine_test::H(2)));
-    claims_.entry = ClaimEntry{12, "", true};
+    claims_.entry = dialogs::ClaimEntry{12, "", true};
     const std::string box = "MessageBox(Quillory,A current trick has ended, please reclaim.)";
     claims_.during = [&] {
         ReceiveAll({game_test::CardMessage(South, engine_test::D(2)),

@@ -7,8 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "tabula1/dialogs/models/bid_box.h"
+#include "tabula1/dialogs/models/bid_explanation_dialog.h"
+#include "tabula1/dialogs/models/claim_dialogs.h"
+#include "tabula1/dialogs/models/hearts_score_sheets.h"
+#include "tabula1/dialogs/models/message_windows.h"
+#include "tabula1/dialogs/models/show_cards_box.h"
+#include "tabula1/dialogs/models/spades_bet_box.h"
 #include "tabula1/dialogs/models/spades_bet_dialogs.h"
+#include "tabula1/dialogs/models/spades_score_sheets.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/undo_question.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/fake_card_dialog.h"
@@ -19,7 +28,7 @@ namespace table_control_test {
 using Lines = std::vector<std::string>;
 
 // The table's dialogs as fakes that write each call as a line.
-class FakeBidBox : public BidBox {
+class FakeBidBox : public dialogs::BidBox {
   public:
     Lines lines;
     bool shown = false;
@@ -45,14 +54,14 @@ class FakeBidBox : public BidBox {
     std::function<void()> on_show;
 };
 
-class FakeWait : public WaitWindow {
+class FakeWait : public dialogs::WaitWindow {
   public:
     Lines lines;
     void ShowCentred(const std::string& text) override { lines.push_back("Show(" + text + ")"); }
     void Hide() override { lines.push_back("Hide"); }
 };
 
-class FakeNotice : public NoticeWindow {
+class FakeNotice : public dialogs::NoticeWindow {
   public:
     Lines texts;
     void ShowCentred(const std::string& text) override { texts.push_back(text); }
@@ -61,7 +70,7 @@ class FakeNotice : public NoticeWindow {
 
 // Answers each question with `answer`; `during` runs inside the dialog, as received messages
 // do in its loop.
-class FakeExplanationDialog : public BidExplanationDialog {
+class FakeExplanationDialog : public dialogs::BidExplanationDialog {
   public:
     Lines asked;
     std::string answer = "natural";
@@ -79,17 +88,17 @@ class FakeExplanationDialog : public BidExplanationDialog {
 
 // The claim dialogs: each run answers `entry` or `answer` unless ended meanwhile; `during`
 // runs inside the dialog.
-class FakeClaimDialogs : public ClaimDialogs {
+class FakeClaimDialogs : public dialogs::ClaimDialogs {
   public:
     Lines lines;
-    ClaimEntry entry;
+    dialogs::ClaimEntry entry;
     int answer = 1;
     std::function<void()> during;
 
-    ClaimEntry RunClaim(int tricks_left, bool side_choice) override {
+    dialogs::ClaimEntry RunClaim(int tricks_left, bool side_choice) override {
         lines.push_back("RunClaim(" + std::to_string(tricks_left) +
                         (side_choice ? ",sides)" : ")"));
-        return Ran() ? ClaimEntry{} : entry;
+        return Ran() ? dialogs::ClaimEntry{} : entry;
     }
     void EndClaim() override {
         lines.push_back("EndClaim");
@@ -119,7 +128,7 @@ class FakeClaimDialogs : public ClaimDialogs {
     bool ended_ = false;
 };
 
-class FakeUndoQuestion : public UndoQuestion {
+class FakeUndoQuestion : public dialogs::UndoQuestion {
   public:
     Lines lines;
     int answer = 1;
@@ -144,7 +153,7 @@ class FakeUndoQuestion : public UndoQuestion {
 };
 
 // The window of a spades dialog: whether it is shown, and its messages.
-class FakeSpadesBoxWindow : public SpadesBoxWindow {
+class FakeSpadesBoxWindow : public dialogs::SpadesBoxWindow {
   public:
     Lines messages;
     bool shown = false;
@@ -154,12 +163,12 @@ class FakeSpadesBoxWindow : public SpadesBoxWindow {
 };
 
 // The spades sheets: each run keeps what it showed; `during` runs inside the sheet.
-class FakeSpadesSheets : public SpadesScoreSheets {
+class FakeSpadesSheets : public dialogs::SpadesScoreSheets {
   public:
     Lines lines;
     std::function<void()> during;
 
-    int RunBoardSheet(const SpadesBoardSheet& sheet) override {
+    int RunBoardSheet(const dialogs::SpadesBoardSheet& sheet) override {
         std::string line = "Board(" + std::to_string(sheet.board_number);
         for (size_t seat = 0; seat < 4; ++seat) {
             line += "," + std::to_string(sheet.bets[seat]) + "/" + std::to_string(sheet.made[seat]);
@@ -188,7 +197,7 @@ class FakeSpadesSheets : public SpadesScoreSheets {
 
 // The hearts sheets: each run is written as a line and answers `answer`, or the result it was
 // ended with; `during` runs inside the sheet, as received messages and timers do.
-class FakeHeartsSheets : public HeartsScoreSheets {
+class FakeHeartsSheets : public dialogs::HeartsScoreSheets {
   public:
     std::vector<std::string> lines;
     int answer = 1;
@@ -244,13 +253,13 @@ struct FakeDialogs {
     // The spades dialogs' own models over fake windows.
     FakeSpadesBoxWindow bet_box_window_;
     FakeSpadesBoxWindow show_cards_window_;
-    SpadeBoxDialog bet_box_{bet_box_window_};
-    ShowCardsDialog show_cards_{show_cards_window_};
+    dialogs::SpadeBoxDialog bet_box_{bet_box_window_};
+    dialogs::ShowCardsDialog show_cards_{show_cards_window_};
     FakeSpadesSheets spades_sheets_;
     FakeHeartsSheets sheets_;
 
-    TableDialogs Dialogs() {
-        TableDialogs dialogs;
+    dialogs::TableDialogs Dialogs() {
+        dialogs::TableDialogs dialogs;
         dialogs.bid_box = &bid_box_;
         dialogs.wait = &wait_;
         dialogs.notice = &notice_;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tabula1/dialogs/models/claim_dialogs.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/table/claims_part.h"
@@ -18,11 +19,11 @@
 namespace {
 
 // Counts the claim questions asked of the user.
-class CountedClaimQuestions : public ClaimDialogs {
+class CountedClaimQuestions : public dialogs::ClaimDialogs {
   public:
     int asked = 0;
 
-    ClaimEntry RunClaim(int, bool) override { return {}; }
+    dialogs::ClaimEntry RunClaim(int, bool) override { return {}; }
     void EndClaim() override {}
     int RunAcceptClaim(const std::string&, int, const std::string&) override {
         ++asked;

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/com/com_object.h"
+#include "tabula1/dialogs/models/hearts_score_sheets.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/testing/fake_table_context.h"
 #include "tabula1/table/tests/fake_controls.h"
@@ -19,7 +21,7 @@ namespace {
 using table_control_test::FakeHand;
 using testing::ElementsAre;
 
-class FakeSheets : public HeartsScoreSheets {
+class FakeSheets : public dialogs::HeartsScoreSheets {
   public:
     std::vector<std::array<int, 4>> finals;
     std::vector<int> ended;

@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tabula1/dialogs/models/lobby_view_dialogs.h"
+#include "tabula1/dialogs/models/player_details_dialogs.h"
+#include "tabula1/dialogs/models/replay_dialogs.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/dialogs/tests/lobby_view_fixtures.h"
 #include "tabula1/engine/records/record_message.h"
 #include "tabula1/table/players_part.h"
@@ -12,14 +16,14 @@
 namespace table_control_test {
 namespace {
 
-using lobby_view_test::Message;
-using lobby_view_test::Player;
-using lobby_view_test::Table;
+using dialogs_test::LobbyMessage;
+using dialogs_test::LobbyPlayer;
+using dialogs_test::LobbyTable;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 // Remembers each view it was asked to run; `during` runs inside the modal run.
-class FakeLobbyViewDialogs : public LobbyViewDialogs {
+class FakeLobbyViewDialogs : public dialogs::LobbyViewDialogs {
   public:
     struct Opened {
         int players;
@@ -28,9 +32,9 @@ class FakeLobbyViewDialogs : public LobbyViewDialogs {
         bool spades;
         const ::Player* me;
     };
-    void Run(const Logging&, LobbyViewRequest request) override {
+    void Run(const Logging&, dialogs::LobbyViewRequest request) override {
         opened.push_back({request.lobby->GetPlayerCount(), request.lobby->GetTableCount(),
-                          request.user_name, request.spades, request.me});
+                          request.user_name, request.edition.spades(), request.me});
         if (during) {
             auto run = std::move(during);
             run(request);
@@ -39,19 +43,19 @@ class FakeLobbyViewDialogs : public LobbyViewDialogs {
     void Close() override { ++closed; }
 
     std::vector<Opened> opened;
-    std::function<void(LobbyViewRequest&)> during;
+    std::function<void(dialogs::LobbyViewRequest&)> during;
     int closed = 0;
 };
 
-class FakeDetails : public PlayerDetailsDialogs {
+class FakeDetails : public dialogs::PlayerDetailsDialogs {
   public:
-    PlayerDetailsAnswer Run(const PlayerDetails& details) override {
+    dialogs::PlayerDetailsAnswer Run(const dialogs::PlayerDetails& details) override {
         shown.push_back(details);
         return {};
     }
     void Close() override {}
 
-    std::vector<PlayerDetails> shown;
+    std::vector<dialogs::PlayerDetails> shown;
 };
 
 struct LobbyDialogsHolder {
@@ -62,7 +66,7 @@ struct LobbyDialogsHolder {
 class LobbyViewAtTableTest : protected LobbyDialogsHolder, public DealFixture {
   protected:
     LobbyViewAtTableTest() {
-        TableDialogs dialogs = Dialogs();
+        dialogs::TableDialogs dialogs = Dialogs();
         dialogs.lobby_view = &lobby_;
         dialogs.player_details = &details_;
         dialogs.replay = &replays_;
@@ -95,11 +99,11 @@ TEST_F(LobbyViewAtTableTest, TheButtonAsksForTheRoomWithTheOwnName) {
 // timer opens one dialog with the newer view, then gives the chat the focus.
 TEST_F(LobbyViewAtTableTest, TheLatestAnswerOpensOneDialogWhenTimer60Fires) {
     Sit(South, 0, Edition::kSpades);
-    Receive(Message({Player("bob")}, {Table("1-1", {"bob", "", "", ""})}));
+    Receive(LobbyMessage({LobbyPlayer("bob")}, {LobbyTable("1-1", {"bob", "", "", ""})}));
     EXPECT_THAT(lobby_.opened, IsEmpty());
     ASSERT_TRUE(TimerRunning());
     EXPECT_EQ(view_.timers.at(table::kLobbyViewTimer), 200);
-    Receive(lobby_view_test::Room());
+    Receive(dialogs_test::Room());
 
     table_->OnTimer(table::kLobbyViewTimer);
     EXPECT_FALSE(TimerRunning());
@@ -118,9 +122,9 @@ TEST_F(LobbyViewAtTableTest, TheLatestAnswerOpensOneDialogWhenTimer60Fires) {
 
 TEST_F(LobbyViewAtTableTest, AShortOrLyingAnswerOpensNothing) {
     Sit(South);
-    Bytes lying = Message({Player("bob")}, {});
+    Bytes lying = LobbyMessage({LobbyPlayer("bob")}, {});
     lying[124] = 2;
-    Bytes short_answer = Message({}, {});
+    Bytes short_answer = LobbyMessage({}, {});
     short_answer.resize(135);
     for (const Bytes& message : {lying, short_answer}) {
         Receive(message);
@@ -134,9 +138,9 @@ TEST_F(LobbyViewAtTableTest, AShortOrLyingAnswerOpensNothing) {
 // dialog, marked as from the lobby view. After the dialog has closed answers are dropped.
 TEST_F(LobbyViewAtTableTest, APickedPlayersDetailsShowOnlyWhileTheDialogIsOpen) {
     Sit(South);
-    Receive(lobby_view_test::Room());
+    Receive(dialogs_test::Room());
     sent_.clear();
-    lobby_.during = [this](LobbyViewRequest& request) {
+    lobby_.during = [this](dialogs::LobbyViewRequest& request) {
         request.pick("bob");
         EXPECT_FALSE(view_.waiting);
         ReceiveDetails("bob");
@@ -164,8 +168,8 @@ TEST_F(LobbyViewAtTableTest, APickedPlayersDetailsShowOnlyWhileTheDialogIsOpen) 
 // The table ending closes the open dialog; a table destroyed meanwhile is not touched after it.
 TEST_F(LobbyViewAtTableTest, AnEndingTableClosesTheDialogAndIsNotTouchedAfterIt) {
     Sit(South);
-    Receive(lobby_view_test::Room());
-    lobby_.during = [this](LobbyViewRequest&) {
+    Receive(dialogs_test::Room());
+    lobby_.during = [this](dialogs::LobbyViewRequest&) {
         table_->SessionLost();
         table_->OnDestroy();
         view_.lines.clear();

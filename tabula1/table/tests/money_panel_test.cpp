@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "controls/testing/event_log.h"
+#include "tabula1/dialogs/models/leave_countdown_dialog.h"
+#include "tabula1/dialogs/models/money_spades_sheet_dialog.h"
+#include "tabula1/dialogs/models/rubber_score_sheet.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/table/money_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/tests/deal_fixture.h"
@@ -21,7 +25,7 @@ using testing::StartsWith;
 constexpr int32_t kNextBoardReply = 342;
 
 // The countdown answers `leave` unless ended meanwhile; `during` runs inside its loop.
-class FakeCountdown : public LeaveCountdownDialog {
+class FakeCountdown : public dialogs::LeaveCountdownDialog {
   public:
     std::vector<int> durations;
     std::vector<std::string> texts;
@@ -53,11 +57,11 @@ class FakeCountdown : public LeaveCountdownDialog {
     bool open_ = false;
 };
 
-class FakeMoneySheet : public MoneySpadesSheetDialog {
+class FakeMoneySheet : public dialogs::MoneySpadesSheetDialog {
   public:
-    std::vector<MoneySpadesScores> runs;
+    std::vector<dialogs::MoneySpadesScores> runs;
     std::function<void()> during;
-    int Run(const MoneySpadesScores& scores) override {
+    int Run(const dialogs::MoneySpadesScores& scores) override {
         runs.push_back(scores);
         if (during) {
             auto run = std::move(during);
@@ -67,7 +71,7 @@ class FakeMoneySheet : public MoneySpadesSheetDialog {
     }
 };
 
-class FakeRubberSheet : public RubberScoreSheet {
+class FakeRubberSheet : public dialogs::RubberScoreSheet {
   public:
     int resets = 0;
     void Init(Replay, bool) override {}
@@ -104,7 +108,7 @@ class MoneyPanelTest : protected MoneyFakes, public DealFixture {
             });
         };
         table_ = com::MakeObject<CTable>(services);
-        TableDialogs dialogs = Dialogs();
+        dialogs::TableDialogs dialogs = Dialogs();
         dialogs.leave_countdown = &countdown_;
         dialogs.money_spades_sheet = &money_sheet_;
         dialogs.rubber_score_sheet = &rubber_sheet_;
@@ -321,7 +325,7 @@ TEST_F(MoneyPanelTest, SpadesRubberTablesShowTheGroupSheetFirst) {
     EXPECT_TRUE(TextsAt(table::kMoneyConfirmText).empty());
     hand_over_.RunAll();
     ASSERT_EQ(money_sheet_.runs.size(), 1u);
-    const MoneySpadesScores& scores = money_sheet_.runs[0];
+    const dialogs::MoneySpadesScores& scores = money_sheet_.runs[0];
     EXPECT_EQ(scores.ns_score, 100);
     EXPECT_EQ(scores.ew_score, 60);
     EXPECT_EQ(scores.ns_bags, 2);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tabula1/dialogs/models/leave_countdown_dialog.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/gui/tabula1_interfaces.h"
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/table_ids.h"
@@ -21,7 +23,7 @@ using testing::IsEmpty;
 // Leaving with the application ends in OnRequestToExit.
 const std::string kExitEvent = "Fire(" + std::to_string(tabula1_events::kOnRequestToExit) + ")";
 
-class CountdownStub : public LeaveCountdownDialog {
+class CountdownStub : public dialogs::LeaveCountdownDialog {
   public:
     std::vector<int> durations;
     std::function<void()> during;

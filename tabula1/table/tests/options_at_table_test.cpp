@@ -10,6 +10,9 @@
 
 #include "platform/registry/registry_store.h"
 #include "sundrykit/registry_key.h"
+#include "tabula1/dialogs/models/options_dialogs.h"
+#include "tabula1/dialogs/models/replay_dialogs.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/leave_rules.h"
@@ -31,26 +34,30 @@ using Sent = std::pair<int32_t, int>;
 
 // Each run is a line; the options are kept as the dialog opened with them and then answered by
 // the test's function, which runs inside the modal run.
-class FakeOptionsDialogs : public OptionsDialogs {
+class FakeOptionsDialogs : public dialogs::OptionsDialogs {
   public:
     Lines runs;
-    KibitzerOptions kibitzer;
-    PlayerOptions player;
-    HostOptions host;
-    DirectorOptions director;
-    std::function<void(KibitzerOptions&)> answer_kibitzer = [](KibitzerOptions&) {};
-    std::function<void(PlayerOptions&)> answer_player = [](PlayerOptions&) {};
-    std::function<void(HostOptions&)> answer_host = [](HostOptions&) {};
-    std::function<void(DirectorOptions&)> answer_director = [](DirectorOptions&) {};
+    dialogs::KibitzerOptions kibitzer;
+    dialogs::PlayerOptions player;
+    dialogs::HostOptions host;
+    dialogs::DirectorOptions director;
+    std::function<void(dialogs::KibitzerOptions&)> answer_kibitzer = [](dialogs::KibitzerOptions&) {
+    };
+    std::function<void(dialogs::PlayerOptions&)> answer_player = [](dialogs::PlayerOptions&) {};
+    std::function<void(dialogs::HostOptions&)> answer_host = [](dialogs::HostOptions&) {};
+    std::function<void(dialogs::DirectorOptions&)> answer_director = [](dialogs::DirectorOptions&) {
+    };
 
-    void RunKibitzer(KibitzerOptions& options) override {
+    void RunKibitzer(dialogs::KibitzerOptions& options) override {
         Run("Kibitzer", kibitzer, options, answer_kibitzer);
     }
-    void RunPlayer(PlayerOptions& options) override {
+    void RunPlayer(dialogs::PlayerOptions& options) override {
         Run("Player", player, options, answer_player);
     }
-    void RunHost(HostOptions& options) override { Run("Host", host, options, answer_host); }
-    void RunDirector(DirectorOptions& options) override {
+    void RunHost(dialogs::HostOptions& options) override {
+        Run("Host", host, options, answer_host);
+    }
+    void RunDirector(dialogs::DirectorOptions& options) override {
         Run("Director", director, options, answer_director);
     }
 
@@ -65,7 +72,7 @@ class FakeOptionsDialogs : public OptionsDialogs {
 };
 
 // A click on a check box.
-void Click(OptionChoice& choice) {
+void Click(dialogs::OptionChoice& choice) {
     choice.value = !choice.value;
     choice.changed = true;
 }
@@ -78,7 +85,7 @@ struct OptionsFakes {
 class OptionsTest : protected OptionsFakes, public DealFixture {
   protected:
     OptionsTest() {
-        TableDialogs dialogs = Dialogs();
+        dialogs::TableDialogs dialogs = Dialogs();
         dialogs.replay = &replays_;
         dialogs.options = &options_;
         table_->OnInitTable(view_, dialogs);
@@ -109,8 +116,9 @@ class OptionsTest : protected OptionsFakes, public DealFixture {
     }
 
     // The selectable entry of the host's list that shows `text`.
-    static RemovalEntry EntryShowing(const HostOptions& options, const std::string& text) {
-        for (const RemovalEntry& entry : options.removable) {
+    static dialogs::RemovalEntry EntryShowing(const dialogs::HostOptions& options,
+                                              const std::string& text) {
+        for (const dialogs::RemovalEntry& entry : options.removable) {
             if (entry.text == text) {
                 return entry;
             }
@@ -119,9 +127,9 @@ class OptionsTest : protected OptionsFakes, public DealFixture {
         return {};
     }
 
-    std::vector<std::string> RemovalTexts(const std::vector<RemovalEntry>& entries) const {
+    std::vector<std::string> RemovalTexts(const std::vector<dialogs::RemovalEntry>& entries) const {
         std::vector<std::string> texts;
-        for (const RemovalEntry& entry : entries) {
+        for (const dialogs::RemovalEntry& entry : entries) {
             texts.push_back(entry.text + "/" + std::to_string(entry.direction));
         }
         return texts;
@@ -171,7 +179,7 @@ TEST_F(OptionsTest, TheButtonOpensTheDialogOfTheRole) {
 TEST_F(OptionsTest, TheKibitzerWatchesTheChosenSeat) {
     Watch(KibitzSouth);
     sent_.clear();
-    options_.answer_kibitzer = [](KibitzerOptions& options) {
+    options_.answer_kibitzer = [](dialogs::KibitzerOptions& options) {
         Click(options.large_cards);
         Click(options.sounds);
     };
@@ -182,7 +190,9 @@ TEST_F(OptionsTest, TheKibitzerWatchesTheChosenSeat) {
     EXPECT_EQ(Written("SoundsEnabled"), 0u);
     EXPECT_EQ(HandAt(kTop).large_cards, 0);
 
-    options_.answer_kibitzer = [](KibitzerOptions& options) { options.kibitz_mode = KibitzNorth; };
+    options_.answer_kibitzer = [](dialogs::KibitzerOptions& options) {
+        options.kibitz_mode = KibitzNorth;
+    };
     PressOptions();
     const std::vector<Bytes> changes = SentOf(FuncTableS_ChangeKibitzModeReq);
     ASSERT_EQ(changes.size(), 1u);
@@ -195,7 +205,7 @@ TEST_F(OptionsTest, TheKibitzerWatchesTheChosenSeat) {
 TEST_F(OptionsTest, TheHostsChoicesAreAppliedInOrder) {
     Sit(North);
     sent_.clear();
-    options_.answer_host = [](HostOptions& options) {
+    options_.answer_host = [](dialogs::HostOptions& options) {
         Click(options.sounds);
         Click(options.large_cards);
         Click(options.prohibit_chat);
@@ -228,7 +238,7 @@ TEST_F(OptionsTest, TheHostsChoicesAreAppliedInOrder) {
     EXPECT_EQ(HandAt(kLeft).suit_space, -1);
 
     // The next opening shows the stored choices.
-    options_.answer_host = [](HostOptions&) {};
+    options_.answer_host = [](dialogs::HostOptions&) {};
     PressOptions();
     EXPECT_TRUE(options_.host.prohibit_chat.value);
     EXPECT_TRUE(options_.host.ban_kibitzers.value);
@@ -242,7 +252,7 @@ TEST_F(OptionsTest, AKibitzerNamedSouthIsRemovedAsAKibitzer) {
     Sit(North);
     table_->core().Session()->AddKibitzer("South");
     sent_.clear();
-    options_.answer_host = [](HostOptions& options) {
+    options_.answer_host = [](dialogs::HostOptions& options) {
         options.remove = EntryShowing(options, "South");
         options.ok = true;
     };
@@ -262,14 +272,14 @@ TEST_F(OptionsTest, AKibitzerNamedSouthIsRemovedAsAKibitzer) {
 TEST_F(OptionsTest, TheHostsCancelKeepsOnlyTheSounds) {
     Sit(North);
     sent_.clear();
-    options_.answer_host = [](HostOptions& options) { Click(options.sounds); };
+    options_.answer_host = [](dialogs::HostOptions& options) { Click(options.sounds); };
     PressOptions();
     EXPECT_TRUE(sent_.empty());
     EXPECT_EQ(Written("SoundsEnabled"), 0u);
     table_->core().PlaySoundEvent("qlAlert");
     EXPECT_TRUE(sounds_.played.empty());
 
-    options_.answer_host = [](HostOptions& options) {
+    options_.answer_host = [](dialogs::HostOptions& options) {
         Click(options.prohibit_chat);
         Click(options.ban_kibitzers);
         Click(options.large_cards);
@@ -307,20 +317,22 @@ TEST_F(OptionsTest, TheCardSizeRulesOfEachDialog) {
         Forget("CardsSize");
         HandAt(kTop).suit_space = -1;
         const bool before = table_->core().settings().large_cards;
-        const auto click = [&c](OptionChoice& choice) {
+        const auto click = [&c](dialogs::OptionChoice& choice) {
             for (int click = 0; click < c.clicks; ++click) {
                 Click(choice);
             }
         };
-        options_.answer_player = [&](PlayerOptions& options) {
+        options_.answer_player = [&](dialogs::PlayerOptions& options) {
             click(options.large_cards);
             options.ok = c.ok;
         };
-        options_.answer_host = [&](HostOptions& options) {
+        options_.answer_host = [&](dialogs::HostOptions& options) {
             click(options.large_cards);
             options.ok = c.ok;
         };
-        options_.answer_kibitzer = [&](KibitzerOptions& options) { click(options.large_cards); };
+        options_.answer_kibitzer = [&](dialogs::KibitzerOptions& options) {
+            click(options.large_cards);
+        };
         PressOptions();
         const bool after = c.applied ? (c.clicks % 2 == 1 ? !before : before) : before;
         EXPECT_EQ(table_->core().settings().large_cards, after);
@@ -347,7 +359,7 @@ TEST_F(OptionsTest, ThePlayersBanPopupsAndShowAllHands) {
 
     Sit(South, table::kTournamentRoom);
     sent_.clear();
-    options_.answer_player = [](PlayerOptions& options) {
+    options_.answer_player = [](dialogs::PlayerOptions& options) {
         Click(options.ban_kibitzers);
         Click(options.popups_disabled);
         options.ok = true;
@@ -361,7 +373,7 @@ TEST_F(OptionsTest, ThePlayersBanPopupsAndShowAllHands) {
     for (const int16_t flags : {table::kMoneyRoom, table::kNoShowAllHands}) {
         SCOPED_TRACE(flags);
         Sit(South, flags);
-        options_.answer_player = [](PlayerOptions&) {};
+        options_.answer_player = [](dialogs::PlayerOptions&) {};
         PressOptions();
         EXPECT_TRUE(options_.player.show_all_forbidden);
     }
@@ -372,7 +384,7 @@ TEST_F(OptionsTest, ThePlayersBanPopupsAndShowAllHands) {
 TEST_F(OptionsTest, TheDirectorSkipsAHandOrRemovesASeat) {
     Sit(South, table::kTournamentRoom | table::kDirectorRoom);
     sent_.clear();
-    options_.answer_director = [](DirectorOptions& options) {
+    options_.answer_director = [](dialogs::DirectorOptions& options) {
         Click(options.sounds);
         options.skip_hand = true;
         options.eject_direction = West;
@@ -381,7 +393,9 @@ TEST_F(OptionsTest, TheDirectorSkipsAHandOrRemovesASeat) {
     EXPECT_THAT(RemovalTexts(options_.director.players),
                 ElementsAre("North - bob/0", "East - cat/1", "South - ann/2", "West - eve/3"));
     EXPECT_EQ(Written("SoundsEnabled"), 0u);
-    options_.answer_director = [](DirectorOptions& options) { options.eject_direction = West; };
+    options_.answer_director = [](dialogs::DirectorOptions& options) {
+        options.eject_direction = West;
+    };
     PressOptions();
     EXPECT_THAT(SentValues(), ElementsAre(Sent{FuncTableS_SkipHandReq, 1},
                                           Sent{FuncTableS_EjectPlayerReq, West}));
@@ -392,7 +406,7 @@ TEST_F(OptionsTest, TheSpadesHostAtATeamTable) {
     Sit(North, 0, Edition::kSpades);
     table_->core().Session()->GetOptions()->SetKind(TableOptions::kTeamsKind);
     sent_.clear();
-    options_.answer_host = [](HostOptions& options) {
+    options_.answer_host = [](dialogs::HostOptions& options) {
         Click(options.popups_disabled);
         options.ok = true;
     };
@@ -411,7 +425,7 @@ TEST_F(OptionsTest, ShowAllFourHandsAsDummyDuringThePlay) {
     BidOneSpadeByNorth();
     Receive(CardMessage(East, game_test::CardOf(East, 2)));
     ASSERT_EQ(HandAt(kLeft).cards_shown, 0);
-    options_.answer_player = [](PlayerOptions& options) {
+    options_.answer_player = [](dialogs::PlayerOptions& options) {
         options.show_all_hands.value = true;
         options.ok = true;
     };
@@ -423,7 +437,7 @@ TEST_F(OptionsTest, ShowAllFourHandsAsDummyDuringThePlay) {
     EXPECT_EQ(HandAt(kTop).cards_shown, 1);
     EXPECT_TRUE(table_->core().Deal().all_hands_seen());
 
-    options_.answer_player = [](PlayerOptions& options) {
+    options_.answer_player = [](dialogs::PlayerOptions& options) {
         options.show_all_hands.value = false;
         options.ok = true;
     };
@@ -464,7 +478,7 @@ TEST_F(OptionsTest, TheOptionLaysTheNextDummyOut) {
 TEST_F(OptionsTest, ASessionEndingDuringTheDialogAppliesNothing) {
     Sit(North);
     sent_.clear();
-    options_.answer_host = [this](HostOptions& options) {
+    options_.answer_host = [this](dialogs::HostOptions& options) {
         Click(options.sounds);
         Click(options.ban_kibitzers);
         options.ok = true;
@@ -485,7 +499,7 @@ TEST_F(OptionsTest, AFailedSettingsWriteIsLogged) {
         hive << "quillory-registry 1\nK\tSoftware\nV\tA\tD\t99999999999\n";
     }
     testing_support::LogCapture log;
-    options_.answer_host = [](HostOptions& options) { Click(options.sounds); };
+    options_.answer_host = [](dialogs::HostOptions& options) { Click(options.sounds); };
     PressOptions();
     EXPECT_FALSE(table_->core().settings().sounds);
     EXPECT_THAT(

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tabula1/dialogs/models/options_dialogs.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/room_flags.h"
@@ -25,17 +26,17 @@ using testing::ElementsAre;
 
 // Each dialog answers by clicking its sounds box and the choice the test names; `during` runs
 // inside it, as received messages do.
-class ClickingOptionsDialogs : public OptionsDialogs {
+class ClickingOptionsDialogs : public dialogs::OptionsDialogs {
   public:
     std::vector<std::string> runs;
     std::function<void()> during = [] {};
     bool show_all_hands = false;
 
-    void RunKibitzer(KibitzerOptions& options) override {
+    void RunKibitzer(dialogs::KibitzerOptions& options) override {
         runs.push_back("Kibitzer");
         Answer(options.sounds);
     }
-    void RunPlayer(PlayerOptions& options) override {
+    void RunPlayer(dialogs::PlayerOptions& options) override {
         runs.push_back("Player");
         if (show_all_hands) {
             Click(options.show_all_hands);
@@ -43,24 +44,24 @@ class ClickingOptionsDialogs : public OptionsDialogs {
         options.ok = true;
         Answer(options.sounds);
     }
-    void RunHost(HostOptions& options) override {
+    void RunHost(dialogs::HostOptions& options) override {
         runs.push_back("Host");
         Click(options.ban_kibitzers);
         options.ok = true;
         Answer(options.sounds);
     }
-    void RunDirector(DirectorOptions& options) override {
+    void RunDirector(dialogs::DirectorOptions& options) override {
         runs.push_back("Director");
         options.skip_hand = true;
         Answer(options.sounds);
     }
 
   private:
-    static void Click(OptionChoice& choice) {
+    static void Click(dialogs::OptionChoice& choice) {
         choice.value = !choice.value;
         choice.changed = true;
     }
-    void Answer(OptionChoice& sounds) {
+    void Answer(dialogs::OptionChoice& sounds) {
         Click(sounds);
         during();
     }

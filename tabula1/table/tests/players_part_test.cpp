@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "tabula1/dialogs/models/player_details_dialogs.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/leave_rules.h"
@@ -136,7 +137,7 @@ TEST_F(PlayersPartTest, ARobotIsNamedRobotOnlyAtABridgeMoneyTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown + std::to_string(static_cast<int>(c.game)));
         table_.edition = engine::Edition(c.game, c.money ? unsigned{engine::Edition::kMoney} : 0u);
-        const PlayerDetails details = players_.DetailsOf(robot, false, North);
+        const dialogs::PlayerDetails details = players_.DetailsOf(robot, false, North);
         EXPECT_EQ(details.user_name, c.shown);
         EXPECT_EQ(details.full_name.empty(), c.shown == "Robot");
     }

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "controls/testing/event_log.h"
+#include "tabula1/dialogs/models/player_details_dialogs.h"
+#include "tabula1/dialogs/models/replay_dialogs.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/table/leave_rules.h"
 #include "tabula1/table/leaving_part.h"
 #include "tabula1/table/room_flags.h"
@@ -18,14 +21,14 @@ namespace {
 using testing::ElementsAre;
 
 // Answers every run with `answer`; `during` runs inside the dialog's loop.
-class FakeDetailsDialogs : public PlayerDetailsDialogs {
+class FakeDetailsDialogs : public dialogs::PlayerDetailsDialogs {
   public:
-    std::vector<PlayerDetails> runs;
-    PlayerDetailsAnswer answer;
+    std::vector<dialogs::PlayerDetails> runs;
+    dialogs::PlayerDetailsAnswer answer;
     std::function<void()> during;
     int closed = 0;
 
-    PlayerDetailsAnswer Run(const PlayerDetails& details) override {
+    dialogs::PlayerDetailsAnswer Run(const dialogs::PlayerDetails& details) override {
         runs.push_back(details);
         if (during) {
             auto run = std::move(during);
@@ -44,7 +47,7 @@ struct DetailsHolder {
 class PlayersTest : protected DetailsHolder, public DealFixture {
   protected:
     PlayersTest() {
-        TableDialogs dialogs = Dialogs();
+        dialogs::TableDialogs dialogs = Dialogs();
         dialogs.player_details = &details_;
         dialogs.replay = &replays_;
         table_->OnInitTable(view_, dialogs);
@@ -295,7 +298,7 @@ TEST_F(PlayersTest, AMoneyTableOrAnAutoAcceptIsAcceptedWithoutTheDialog) {
 TEST_F(PlayersTest, PictureClicksShowDetailsAndSendAChangedMarkOnly) {
     Sit(South);
     sent_.clear();
-    details_.answer.mark = PlayerDetailsAnswer::Mark::kFriend;
+    details_.answer.mark = dialogs::PlayerDetailsAnswer::Mark::kFriend;
     table_->OnClickPictureLeft(0, 0);
     ASSERT_EQ(details_.runs.size(), 1u);
     EXPECT_EQ(details_.runs[0].user_name, "eve");
@@ -306,7 +309,7 @@ TEST_F(PlayersTest, PictureClicksShowDetailsAndSendAChangedMarkOnly) {
     EXPECT_TRUE(details_.runs[1].is_friend);
     EXPECT_EQ(sent_.size(), 1u);
 
-    details_.answer.mark = PlayerDetailsAnswer::Mark::kNeutral;
+    details_.answer.mark = dialogs::PlayerDetailsAnswer::Mark::kNeutral;
     table_->OnClickPictureBottom(0, 0);
     EXPECT_TRUE(details_.runs[2].is_me);
     EXPECT_EQ(sent_.size(), 1u);
@@ -339,13 +342,13 @@ TEST_F(PlayersTest, AFriendWithCapitalsIsFoundAfterARepeated401) {
     EXPECT_EQ(table_->core().Session()->GetMyPlayer()->GetFriends(),
               std::vector<std::string>{"eve"});
     sent_.clear();
-    details_.answer.mark = PlayerDetailsAnswer::Mark::kFriend;
+    details_.answer.mark = dialogs::PlayerDetailsAnswer::Mark::kFriend;
     table_->OnClickPictureLeft(0, 0);
     ASSERT_EQ(details_.runs.size(), 1u);
     EXPECT_EQ(details_.runs[0].user_name, "Eve");
     EXPECT_TRUE(details_.runs[0].is_friend);
     EXPECT_TRUE(sent_.empty());
-    details_.answer.mark = PlayerDetailsAnswer::Mark::kNeutral;
+    details_.answer.mark = dialogs::PlayerDetailsAnswer::Mark::kNeutral;
     table_->OnClickPictureLeft(0, 0);
     EXPECT_EQ(SentTypes(), std::vector<int32_t>{FuncTableS_AddFriend});
 }

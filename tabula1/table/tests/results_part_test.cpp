@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/com/com_error.h"
+#include "tabula1/dialogs/models/replay_dialogs.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/testing/fake_table_context.h"
 #include "testing/log_capture.h"
@@ -51,11 +53,10 @@ TEST_F(ResultsPartTest, TheSelectedTabShowsItsPageAndHeartsRenamesTheBids) {
 }
 
 // Writes the board and the hearts passes of each replay run.
-class ReplayRuns : public ReplayDialogs {
+class ReplayRuns : public dialogs::ReplayDialogs {
   public:
-    void RunReplay(const Logging&, const std::string&, int, const GameInfoMessageSt& game,
-                   const HeartsGameAdditionalInfoSt* hearts_info, bool, bool, bool, bool,
-                   bool) override {
+    void RunReplay(const Logging&, const std::string&, Direction, const GameInfoMessageSt& game,
+                   const HeartsGameAdditionalInfoSt* hearts_info, const engine::Edition&) override {
         runs.push_back(std::to_string(game.board.board_id) + (hearts_info != nullptr ? "+" : ""));
     }
     std::vector<std::string> runs;

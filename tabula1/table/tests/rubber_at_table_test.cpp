@@ -4,7 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tabula1/dialogs/models/rubber_score_sheet.h"
+#include "tabula1/dialogs/models/rubber_score_sheet_model.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/tests/table_fixture.h"
 
@@ -54,12 +55,12 @@ ByteBuilder GameResult(const std::vector<Board>& boards) {
 
 // The sheet exists before the table control that is given it.
 struct SheetHolder {
-    RubberScoreSheetModel sheet;
+    dialogs::RubberScoreSheetModel sheet;
 };
 
 class RubberAtTableTest : private SheetHolder, public TableFixture {
   protected:
-    RubberAtTableTest() : TableFixture(TableDialogs{.rubber_score_sheet = &sheet}) {}
+    RubberAtTableTest() : TableFixture(dialogs::TableDialogs{.rubber_score_sheet = &sheet}) {}
 
     // The user "ann" at a rubber table, seated or watching, in a free or money room.
     void Open(KibitzMode mode, int16_t room_flags = 0) {
@@ -76,8 +77,8 @@ class RubberAtTableTest : private SheetHolder, public TableFixture {
         }
         return boards;
     }
-    const RubberScoreSheetModel& Sheet() const { return sheet; }
-    RubberScoreSheetModel& Sheet() { return sheet; }
+    const dialogs::RubberScoreSheetModel& Sheet() const { return sheet; }
+    dialogs::RubberScoreSheetModel& Sheet() { return sheet; }
 };
 
 TEST_F(RubberAtTableTest, EachBoardGoesOnTheSheetWithTotalsAndVulnerability) {

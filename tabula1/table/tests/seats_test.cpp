@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tabula1/dialogs/models/replay_dialogs.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/records/tests/table_fixtures.h"
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/opening_part.h"
@@ -131,7 +133,7 @@ TEST_F(SeatsTest, LampsFollowANewRotationAndANewWindow) {
     EXPECT_EQ(view_.controls[table::kLamp[seats.PositionOf(East)]].tool_tip, "Good Connection");
     EXPECT_EQ(view_.controls[table::kLamp[seats.PositionOf(North)]].picture, 462);
 
-    TableDialogs dialogs;
+    dialogs::TableDialogs dialogs;
     dialogs.replay = &replays_;
     table_->OnDestroy();
     gui_testing::RecordingTableView window;

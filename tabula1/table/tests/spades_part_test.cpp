@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "tabula1/dialogs/models/show_cards_box.h"
+#include "tabula1/dialogs/models/spades_bet_box.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/table_ids.h"
@@ -16,7 +19,7 @@ namespace {
 
 using testing::ElementsAre;
 
-class FakeShowCards : public ShowCardsBox {
+class FakeShowCards : public dialogs::ShowCardsBox {
   public:
     std::vector<std::string> calls;
 
@@ -25,7 +28,7 @@ class FakeShowCards : public ShowCardsBox {
     void Show(bool shown) override { calls.push_back("Show(" + std::to_string(shown) + ")"); }
 };
 
-class FakeBetBox : public SpadesBetBox {
+class FakeBetBox : public dialogs::SpadesBetBox {
   public:
     std::vector<std::string> calls;
 

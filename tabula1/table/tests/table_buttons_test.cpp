@@ -7,6 +7,7 @@
 
 #include "platform/registry/registry_store.h"
 #include "sundrykit/registry_key.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/table_fixture.h"
@@ -51,7 +52,7 @@ TEST(TableButtonsTest, RobotAndHelpOpenThePagesOfTheTablesSite) {
         };
         com::ComPtr<CTable> table = com::MakeObject<CTable>(services);
         gui_testing::RecordingTableView view;
-        table->OnInitTable(view, TableDialogs{});
+        table->OnInitTable(view, dialogs::TableDialogs{});
         table->Init("Main Room", c.flags, "ann", "10.0.0.5", 0, "", "", c.spades, 0, 0, 0);
         view.focused = table::kNew;
         table->OnCommand(table::kRobot, 0);
@@ -77,7 +78,7 @@ TEST(TableButtonsTest, TheSiteSettingNamesTheHost) {
     };
     com::ComPtr<CTable> table = com::MakeObject<CTable>(services);
     gui_testing::RecordingTableView view;
-    table->OnInitTable(view, TableDialogs{});
+    table->OnInitTable(view, dialogs::TableDialogs{});
     table->Init("Main Room", 0, "ann", "10.0.0.5", 0, "", "", 0, 0, 0, 0);
     table->OnCommand(table::kHelp, 0);
     EXPECT_THAT(opened, ElementsAre("https://cards.example.net/help/table.asp"));

@@ -11,6 +11,7 @@
 #include "platform/qtkit/manual_hand_over.h"
 #include "platform/registry/registry_store.h"
 #include "sundrykit/registry_key.h"
+#include "tabula1/dialogs/models/replay_dialogs.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/session/testing/seating_fixtures.h"
 #include "tabula1/table/c_table.h"
@@ -36,7 +37,7 @@ class RecordingSoundPlayer : public sundrykit::SoundPlayer {
 };
 
 // Remembers each replay it was asked to run; `during` runs inside the modal run.
-class RecordingReplayDialogs : public ReplayDialogs {
+class RecordingReplayDialogs : public dialogs::ReplayDialogs {
   public:
     struct Run {
         std::string user_name;
@@ -46,11 +47,12 @@ class RecordingReplayDialogs : public ReplayDialogs {
         int pass_direction;
         bool spades, money, hearts;
     };
-    void RunReplay(const Logging&, const std::string& user_name, int own_direction,
+    void RunReplay(const Logging&, const std::string& user_name, Direction own_direction,
                    const GameInfoMessageSt& game, const HeartsGameAdditionalInfoSt* hearts_info,
-                   bool, bool spades, bool money, bool hearts, bool) override {
+                   const engine::Edition& edition) override {
         runs.push_back({user_name, own_direction, game.board.board_id, hearts_info != nullptr,
-                        hearts_info != nullptr ? hearts_info->value : -1, spades, money, hearts});
+                        hearts_info != nullptr ? hearts_info->value : -1, edition.spades(),
+                        edition.money(), edition.hearts()});
         if (during) {
             during();
         }
@@ -87,7 +89,7 @@ class RefusingChannel : public table_test::FakeChannel {
 // freed only when the test runs the hand-over.
 class TableFixture : public testing::Test {
   protected:
-    explicit TableFixture(TableDialogs dialogs = {}) {
+    explicit TableFixture(dialogs::TableDialogs dialogs = {}) {
         RegistryKey::EnsureProductKey();
         CTable::Services services;
         services.hand_over = &hand_over_;

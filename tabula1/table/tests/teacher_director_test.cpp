@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "tabula1/dialogs/models/director_dialogs.h"
+#include "tabula1/dialogs/models/legend_dialog.h"
+#include "tabula1/dialogs/models/replay_dialogs.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/teacher_board_dialog.h"
 #include "tabula1/engine/session/user_data_folder.h"
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/deal_part.h"
@@ -23,14 +28,14 @@ using game_test::BoardMessage;
 using testing::ElementsAre;
 
 // The legend and the teacher's question: each run is a line; the teacher's answers `typed`.
-class FakeLegendTeacher : public LegendDialog, public TeacherBoardDialog {
+class FakeLegendTeacher : public dialogs::LegendDialog, public dialogs::TeacherBoardDialog {
   public:
     Lines lines;
     std::optional<int> typed;
 
-    void Run(bool spades, bool tournament) override {
-        lines.push_back(std::string("Legend(") + (spades ? "spades" : "") +
-                        (tournament ? "tournament" : "") + ")");
+    void Run(const engine::Edition& edition) override {
+        lines.push_back(std::string("Legend(") + (edition.spades() ? "spades" : "") +
+                        (edition.tournament() ? "tournament" : "") + ")");
     }
     std::optional<int> Run(int board_id) override {
         lines.push_back("Teacher(" + std::to_string(board_id) + ")");
@@ -38,17 +43,17 @@ class FakeLegendTeacher : public LegendDialog, public TeacherBoardDialog {
     }
 };
 
-class FakeDirectorDialogs : public DirectorDialogs {
+class FakeDirectorDialogs : public dialogs::DirectorDialogs {
   public:
     Lines lines;
-    std::optional<EjectEntry> eject;
-    std::optional<ScoreAdjustment> adjustment;
+    std::optional<dialogs::EjectEntry> eject;
+    std::optional<dialogs::ScoreAdjustment> adjustment;
 
-    std::optional<EjectEntry> RunEject() override {
+    std::optional<dialogs::EjectEntry> RunEject() override {
         lines.push_back("Eject");
         return eject;
     }
-    std::optional<ScoreAdjustment> RunAdjustScore(int board_number) override {
+    std::optional<dialogs::ScoreAdjustment> RunAdjustScore(int board_number) override {
         lines.push_back("Adjust(" + std::to_string(board_number) + ")");
         return adjustment;
     }
@@ -63,7 +68,7 @@ struct TeacherDirectorFakes {
 class TeacherDirectorTest : protected TeacherDirectorFakes, public DealFixture {
   protected:
     TeacherDirectorTest() {
-        TableDialogs dialogs = Dialogs();
+        dialogs::TableDialogs dialogs = Dialogs();
         dialogs.replay = &replays_;
         dialogs.legend = &legend_teacher_;
         dialogs.teacher_board = &legend_teacher_;
@@ -265,7 +270,7 @@ TEST_F(TeacherDirectorTest, TheDirectorsMenuEjectsAndSetsACall) {
     Sit(South, table::kTournamentRoom | table::kDirectorRoom);
     sent_.clear();
     view_.menu_choices = {32769, 32769, 32772, 0};
-    director_.eject = EjectEntry{"mallory", "slow play", false};
+    director_.eject = dialogs::EjectEntry{"mallory", "slow play", false};
     table_->OnCommand(table::kTd, 0);
     ASSERT_EQ(view_.menus.size(), 1u);
     EXPECT_EQ(view_.menus[0].first, table::kTd);
@@ -316,7 +321,7 @@ TEST_F(TeacherDirectorTest, ThePreviousChatOpensOnlyTheDataFolderFile) {
     services.open_file = [this](const std::string& path) { opened_.push_back(path); };
     com::ComPtr<CTable> table = com::MakeObject<CTable>(services);
     gui_testing::RecordingTableView view;
-    table->OnInitTable(view, TableDialogs{});
+    table->OnInitTable(view, dialogs::TableDialogs{});
     table->Init("Main Room", table::kTournamentRoom | table::kDirectorRoom, "ann", "10.0.0.5", 0,
                 "", "", 0, 0, 0, 0);
     const std::string hostile = "../$(x);|";
@@ -339,7 +344,7 @@ TEST_F(TeacherDirectorTest, TheAdjustScoreDialogSendsTheAdjustment) {
     Sit(South, table::kTournamentRoom | table::kDirectorRoom);
     sent_.clear();
     director_.adjustment =
-        ScoreAdjustment{4, engine::kStrainHearts, West, engine::kDoubled, 9, "revoke"};
+        dialogs::ScoreAdjustment{4, engine::kStrainHearts, West, engine::kDoubled, 9, "revoke"};
     table_->OnAdjust(77, 5, 12);
     EXPECT_THAT(director_.lines, ElementsAre("Adjust(5)"));
     const std::vector<Bytes> earlier = SentOf(FuncTableS_AdjustScoreReq);
@@ -369,7 +374,7 @@ TEST_F(TeacherDirectorTest, TheAdjustScoreDialogSendsTheAdjustment) {
     table_->OnAdjust(77, 5, 12);
     Sit(South, table::kTournamentRoom);
     sent_.clear();
-    director_.adjustment = ScoreAdjustment{};
+    director_.adjustment = dialogs::ScoreAdjustment{};
     table_->OnAdjust(77, 5, 12);
     EXPECT_THAT(director_.lines, ElementsAre("Adjust(5)", "Adjust(5)"));
     EXPECT_TRUE(sent_.empty());

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "tabula1/dialogs/models/replay_dialogs.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/teacher_board_dialog.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/teaching_part.h"
@@ -18,7 +21,7 @@ using game_test::BoardMessage;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class FakeTeacherBoard : public TeacherBoardDialog {
+class FakeTeacherBoard : public dialogs::TeacherBoardDialog {
   public:
     std::vector<int> runs;
     std::optional<int> typed;
@@ -35,7 +38,7 @@ struct TeacherMenuFakes {
 class TeacherMenuTest : protected TeacherMenuFakes, public DealFixture {
   protected:
     TeacherMenuTest() {
-        TableDialogs dialogs = Dialogs();
+        dialogs::TableDialogs dialogs = Dialogs();
         dialogs.replay = &replays_;
         dialogs.teacher_board = &teacher_board_;
         table_->OnInitTable(view_, dialogs);

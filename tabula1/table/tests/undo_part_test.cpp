@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/undo_question.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/testing/fake_table_context.h"
@@ -19,7 +20,7 @@ using testing::IsEmpty;
 
 // The undo question as a user who clicks Accept whatever happened meanwhile: `during` runs
 // inside it as received messages do.
-class AcceptingUndoQuestion : public UndoQuestion {
+class AcceptingUndoQuestion : public dialogs::UndoQuestion {
   public:
     std::vector<std::string> lines;
     std::function<void()> during;

@@ -6,6 +6,8 @@
 
 #include "controls/tallyview/tallyview_interfaces.h"
 #include "controls/testing/control_test_support.h"
+#include "tabula1/dialogs/models/bid_box.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/dialogs/widgets/bid_box_widget.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/table/deal_part.h"
@@ -32,7 +34,7 @@ class WholeBoardTest : public testing::Test {
         RegistryKey::EnsureProductKey();
         // The bidding-box module is registered for the dialog's host.
         controls_test::CreateControl(CALLPAD_MODULE, "Callpad.Callpad2");
-        bid_box_ = std::make_unique<BidBoxWidget>(&felt_);
+        bid_box_ = std::make_unique<dialogs::BidBoxWidget>(&felt_);
         constexpr int kHands[4] = {218, 219, 217, 220};
         for (size_t position = 0; position < 4; ++position) {
             hands_[position] =
@@ -58,7 +60,7 @@ class WholeBoardTest : public testing::Test {
             });
         };
         table_ = com::MakeObject<CTable>(services);
-        TableDialogs dialogs;
+        dialogs::TableDialogs dialogs;
         dialogs.bid_box = &bid_box_->dialog();
         table_->OnInitTable(view_, dialogs);
         Lay();
@@ -130,7 +132,7 @@ class WholeBoardTest : public testing::Test {
     com::ComPtr<IBoardX> board_;
     com::ComPtr<IResult> results_;
     QWidget felt_;
-    std::unique_ptr<BidBoxWidget> bid_box_;
+    std::unique_ptr<dialogs::BidBoxWidget> bid_box_;
     qtkit::ManualHandOver hand_over_;
     RecordingSoundPlayer sounds_;
     gui_testing::RecordingTableView view_;

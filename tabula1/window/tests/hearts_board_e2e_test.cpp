@@ -64,7 +64,7 @@ class HeartsBoardEndToEnd : public testing::Test {
         RegistryKey::EnsureProductKey();
         ServerOptions options;
         options.table.table_name = "E2E";
-        options.table.edition = Edition::kHearts;
+        options.table.edition = engine::Edition::Game::kHearts;
         // Board 1 passes to the left.
         options.table.first_board = 1;
         server_ = std::make_unique<LoopbackServer>(options, log_);
@@ -265,8 +265,8 @@ TEST_F(HeartsBoardEndToEnd, ThreeCardsPassedThroughTheHandThenTheBoardToItsScore
     std::vector<std::string> shown;
     QTimer watcher;
     QObject::connect(&watcher, &QTimer::timeout, [&] {
-        auto* sheet =
-            dynamic_cast<HeartsScoringWidget*>(window().findChild<QWidget*>(QStringLiteral("723")));
+        auto* sheet = dynamic_cast<dialogs::HeartsScoringWidget*>(
+            window().findChild<QWidget*>(QStringLiteral("723")));
         if (sheet == nullptr || !sheet->isVisible() || !caption.empty()) {
             return;
         }

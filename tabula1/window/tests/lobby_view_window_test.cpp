@@ -71,7 +71,7 @@ TEST_F(LobbyViewWindowTest, TheRoomOpensOverTheTableAndAPickedPlayersDetailsOver
     sent_.clear();
     QTest::mouseClick(qobject_cast<QAbstractButton*>(Control(table::kViewLobby)), Qt::LeftButton);
     ASSERT_EQ(SentTypes(), std::vector<int32_t>{FuncTableS_GetFullInfoLobby});
-    Deliver(lobby_view_test::Room());
+    Deliver(dialogs_test::Room());
 
     // Timer 60 opens the dialog. Inside its loop a player is picked and the answer delivered;
     // the details open over it from the hand-over, are looked at and closed, then the view.

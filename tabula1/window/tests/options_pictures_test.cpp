@@ -14,6 +14,7 @@
 
 #include "controls/testing/picture_checks.h"
 #include "tabula1/dialogs/models/options_dialogs.h"
+#include "tabula1/dialogs/models/options_rules.h"
 #include "tabula1/dialogs/widgets/options_widgets.h"
 #include "tabula1/table/options_role.h"
 #include "tabula1/window/tests/table_control_fixture.h"
@@ -27,10 +28,10 @@ class OptionsPictures : public window_test::TableControlTest {
     // Runs the dialog `run` opens: `fill` clicks in it, then the screenshot `name` is taken,
     // every text is checked to show whole, and Cancel ends it.
     void Shoot(const std::string& name, const std::function<void()>& run,
-               const std::function<void(OptionsWidget&)>& fill = {}) {
+               const std::function<void(dialogs::OptionsWidget&)>& fill = {}) {
         bool shot = false;
         QTimer::singleShot(0, [&] {
-            OptionsWidget* dialog = runner_.open();
+            dialogs::OptionsWidget* dialog = runner_.open();
             ASSERT_NE(dialog, nullptr);
             if (fill) {
                 fill(*dialog);
@@ -39,7 +40,7 @@ class OptionsPictures : public window_test::TableControlTest {
             const QImage shown = controls_test::SaveScreenshot(dialog, name);
             EXPECT_EQ(shown.size(), dialog->size() * dialog->devicePixelRatio());
             shot = true;
-            dialog->button(OptionsWidget::kCancel)->click();
+            dialog->button(dialogs::OptionsWidget::kCancel)->click();
         });
         run();
         EXPECT_TRUE(shot) << name;
@@ -65,7 +66,7 @@ class OptionsPictures : public window_test::TableControlTest {
         }
     }
 
-    OptionsDialogRunner runner_;
+    dialogs::OptionsDialogRunner runner_;
 };
 
 // screenshots/tabula1_options_kibitzer.png: two players seated, North chosen;
@@ -73,17 +74,17 @@ class OptionsPictures : public window_test::TableControlTest {
 // not to be had; tabula1_options_player_spades.png: a spades player in a tournament room.
 TEST_F(OptionsPictures, KibitzerAndPlayers) {
     Open();
-    KibitzerOptions kibitzer;
+    dialogs::KibitzerOptions kibitzer;
     kibitzer.names = {"nina", "", "sue", ""};
     kibitzer.sounds.value = true;
     Shoot(
         "tabula1_options_kibitzer", [&] { runner_.RunKibitzer(kibitzer); },
-        [](OptionsWidget& dialog) {
+        [](dialogs::OptionsWidget& dialog) {
             ASSERT_EQ(dialog.list()->count(), 3);
             dialog.list()->setCurrentRow(1);
         });
 
-    PlayerOptions money;
+    dialogs::PlayerOptions money;
     money.names = {"ann", "omar", "sue", "walt"};
     money.show_all_hands.value = true;
     money.show_all_forbidden = true;
@@ -91,7 +92,7 @@ TEST_F(OptionsPictures, KibitzerAndPlayers) {
     money.sounds.value = true;
     Shoot("tabula1_options_player_money", [&] { runner_.RunPlayer(money); });
 
-    PlayerOptions spades;
+    dialogs::PlayerOptions spades;
     spades.spades_form = true;
     spades.ban_kibitzers.value = true;
     spades.large_cards.value = true;
@@ -103,27 +104,27 @@ TEST_F(OptionsPictures, KibitzerAndPlayers) {
 // skipping; tabula1_options_director.png: a director at a full table.
 TEST_F(OptionsPictures, HostsAndDirector) {
     Open();
-    HostOptions host;
+    dialogs::HostOptions host;
     host.removable = table::HostRemovalEntries({"kim", "lou"}, {"ann", "omar", "", "walt"}, North);
     host.sounds.value = true;
     host.prohibit_chat.value = true;
     Shoot(
         "tabula1_options_host", [&] { runner_.RunHost(host); },
-        [](OptionsWidget& dialog) {
+        [](dialogs::OptionsWidget& dialog) {
             ASSERT_EQ(dialog.list()->count(), 4);
             EXPECT_FALSE(dialog.list()->isEnabled());
-            dialog.box(OptionsWidget::kRemove)->click();
+            dialog.box(dialogs::OptionsWidget::kRemove)->click();
             dialog.list()->setCurrentRow(2);
         });
 
-    HostOptions team;
+    dialogs::HostOptions team;
     team.spades_form = true;
     team.skip_hand_disabled = true;
     team.removable = table::HostRemovalEntries({"kim"}, {"ann", "omar", "sue", "walt"}, North);
     team.ban_kibitzers.value = true;
     Shoot("tabula1_options_host_spades", [&] { runner_.RunHost(team); });
 
-    DirectorOptions director;
+    dialogs::DirectorOptions director;
     director.players = table::DirectorRemovalEntries({"ann", "omar", "sue", "walt"});
     director.sounds.value = true;
     Shoot("tabula1_options_director", [&] { runner_.RunDirector(director); });

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "controls/testing/picture_checks.h"
+#include "tabula1/dialogs/models/player_details_dialogs.h"
 #include "tabula1/dialogs/widgets/player_details_widget.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/window/tests/table_control_fixture.h"
@@ -33,11 +34,12 @@ std::vector<uint8_t> PlayerPortrait() {
     return {bytes.begin(), bytes.end()};
 }
 
-PlayerDetails Asking(bool spades) {
-    PlayerDetails details;
-    details.spades = spades;
+dialogs::PlayerDetails Asking(bool spades) {
+    dialogs::PlayerDetails details;
+    details.edition = engine::Edition(
+        spades ? engine::Edition::Game::kSpades : engine::Edition::Game::kBridge, 0);
     details.accept_mode = true;
-    details.direction = 1;
+    details.direction = East;
     details.user_name = "bob";
     details.full_name = "Bob <b>Smith</b>";
     details.country = "Norway";
@@ -59,13 +61,13 @@ using PlayersPictures = window_test::TableControlTest;
 TEST_F(PlayersPictures, DetailsAskingToAcceptAPlayerWithAPicture) {
     for (const bool spades : {false, true}) {
         SCOPED_TRACE(spades);
-        PlayerDetailsWidget dialog(window_, Asking(spades));
+        dialogs::PlayerDetailsWidget dialog(window_, Asking(spades));
         dialog.show();
         controls_test::ProcessEvents();
         ASSERT_NE(dialog.picture(), nullptr);
         EXPECT_TRUE(dialog.picture()->isVisible());
-        EXPECT_NE(dialog.button(PlayerDetailsDialog::kAccept), nullptr);
-        EXPECT_EQ(dialog.button(PlayerDetailsDialog::kOk), nullptr);
+        EXPECT_NE(dialog.button(dialogs::PlayerDetailsDialog::kAccept), nullptr);
+        EXPECT_EQ(dialog.button(dialogs::PlayerDetailsDialog::kOk), nullptr);
         controls_test::SaveScreenshot(
             &dialog, spades ? "tabula1_player_details_spades" : "tabula1_player_details_bridge");
     }

@@ -32,7 +32,7 @@ TEST_F(ReplayFromWindowTest, TheAnswerToTheReplayRequestOpensTheWholeBoard) {
     table_->OnReplay(4711, 9001);
     ASSERT_EQ(SentTypes(), std::vector<int32_t>{FuncTableS_GetGameInfo});
 
-    GameInfoMessageSt game = replay_test::Bridge().game;
+    GameInfoMessageSt game = dialogs_test::Bridge().game;
     game.message_type = FuncTableC_AcceptGameInfo;
     bytes::ByteWriter writer;
     game.Write(writer);

@@ -92,7 +92,7 @@ class SpadesServerTest : public testing::Test {
         CWirelink::SetDeliveryHook(
             [this](std::function<void()> work) { delivery_->Post(std::move(work)); });
         ServerOptions options;
-        options.table.edition = Edition::kSpades;
+        options.table.edition = engine::Edition::Game::kSpades;
         options.table.robots = 3;
         server_ = std::make_unique<LoopbackServer>(options, Logging());
         ASSERT_TRUE(server_->Start());
@@ -182,7 +182,8 @@ TEST_F(SpadesServerTest, RobotsBetTheUserBetsThroughTheBetBoxAndTheHandEndsInIts
     int name_ink = 0;
     QTimer watcher;
     QObject::connect(&watcher, &QTimer::timeout, [&] {
-        auto* sheet = dynamic_cast<SpadesScoringWidget*>(QApplication::activeModalWidget());
+        auto* sheet =
+            dynamic_cast<dialogs::SpadesScoringWidget*>(QApplication::activeModalWidget());
         if (sheet == nullptr || !caption.empty()) {
             return;
         }

@@ -186,7 +186,7 @@ TEST_F(TablePictures, ATrickOnTheTable) {
 // screenshots/tabula1_dialog_look.png: an empty dialog in the table dialogs' look, its caption
 // painted in white into the background, with OK and Cancel.
 TEST_F(TablePictures, EmptyDialogInTheDialogLook) {
-    DialogLook dialog(244, nullptr);
+    dialogs::DialogLook dialog(244, nullptr);
     dialog.SetCaption("Claim ");
     auto* ok = dialog.AddPictureButton(284, 485, 484, 170, 160);
     dialog.AddPictureButton(207, 226, 227, 270, 160);

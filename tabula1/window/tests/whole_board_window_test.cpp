@@ -81,7 +81,7 @@ class WholeBoardWindowTest : public window_test::TableControlTest {
         controls_test::ProcessEvents();
     }
 
-    BidBoxWidget* BidBox() { return window().findChild<BidBoxWidget*>(); }
+    dialogs::BidBoxWidget* BidBox() { return window().findChild<dialogs::BidBoxWidget*>(); }
     void Press(int id) {
         auto* button = BidBox()->findChild<QAbstractButton*>(QString::number(id));
         ASSERT_NE(button, nullptr) << id;
@@ -123,7 +123,7 @@ class WholeBoardWindowTest : public window_test::TableControlTest {
     QImage Screenshot(const std::string& name) {
         controls_test::ProcessEvents();
         QPixmap picture = window().grab();
-        BidBoxWidget* box = BidBox();
+        dialogs::BidBoxWidget* box = BidBox();
         if (box != nullptr && box->isVisible()) {
             QPainter painter(&picture);
             painter.drawPixmap(BoxPlace().topLeft(), box->grab());

@@ -110,7 +110,8 @@ TEST_F(WindowWithTableTest, APictureClickIsRaisedFromTheSeat) {
                                    {seatcard_events::kClickPicture});
     std::string shown;
     QTimer::singleShot(0, [&shown] {
-        if (auto* details = dynamic_cast<PlayerDetailsWidget*>(QApplication::activeModalWidget())) {
+        if (auto* details =
+                dynamic_cast<dialogs::PlayerDetailsWidget*>(QApplication::activeModalWidget())) {
             shown = details->details().user_name;
             details->close();
         }

@@ -11,6 +11,7 @@ TEST(Direction, NamesRotationAndSides) {
     EXPECT_STREQ(DirectionName(West), "West");
     EXPECT_STREQ(DirectionName(4), "Illegal");
     EXPECT_STREQ(DirectionName(-1), "Illegal");
+    EXPECT_FALSE(engine::IsDirection(engine::kNoSeat));
     EXPECT_EQ(NextDirection(West), North);
     EXPECT_EQ(NextDirection(South), West);
     EXPECT_EQ(RotateDirection(West, 2), East);

@@ -1,4 +1,4 @@
-#include "tabula1/dialogs/models/options_dialogs.h"
+#include "tabula1/dialogs/models/options_rules.h"
 
 #include <algorithm>
 
@@ -110,8 +110,8 @@ void HostDialog::Ok(int row) {
         return;
     }
     const RemovalEntry& entry = entries_[row];
-    const bool seat = entry.direction >= 0 && entry.direction < 4;
-    if (seat || (entry.direction == -1 && !entry.kibitzer.empty())) {
+    const bool seat = engine::IsDirection(entry.direction);
+    if (seat || (entry.direction == engine::kNoSeat && !entry.kibitzer.empty())) {
         options_.remove = entry;
     }
 }
@@ -127,7 +127,7 @@ void HostDialog::SkipHand(int row) {
 DirectorDialog::DirectorDialog(DirectorOptions& options)
     : options_(options), entries_(options.players) {
     options_.skip_hand = false;
-    options_.eject_direction = -1;
+    options_.eject_direction = engine::kNoSeat;
     SortForList(entries_);
 }
 

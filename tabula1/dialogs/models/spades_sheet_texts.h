@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/dialogs/models/spades_score_sheets.h"
 
 // The texts of the spades board sheet and final sheet, without their windows.
 namespace dialogs {

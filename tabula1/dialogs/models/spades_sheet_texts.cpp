@@ -1,4 +1,4 @@
-#include "tabula1/dialogs/models/spades_score_sheet.h"
+#include "tabula1/dialogs/models/spades_sheet_texts.h"
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "tabula1/dialogs/models/hearts_score_sheets.h"
+#include "tabula1/dialogs/models/hearts_sheet_texts.h"
 
 #include <algorithm>
 #include <cstdint>

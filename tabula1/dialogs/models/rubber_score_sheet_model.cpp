@@ -1,4 +1,4 @@
-#include "tabula1/dialogs/models/rubber_score_sheet.h"
+#include "tabula1/dialogs/models/rubber_score_sheet_model.h"
 
 #include <algorithm>
 #include <cctype>
@@ -45,10 +45,6 @@ int BoardOfRow(const std::string& text) {
     }
     return static_cast<int>(number);
 }
-
-}  // namespace dialogs
-
-using namespace dialogs;
 
 void RubberScoreSheetModel::Init(Replay replay, bool money_room) {
     replay_ = std::move(replay);
@@ -160,3 +156,5 @@ void RubberScoreSheetModel::Refresh() {
         window_->Refresh();
     }
 }
+
+}  // namespace dialogs

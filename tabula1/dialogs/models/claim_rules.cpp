@@ -1,9 +1,10 @@
-#include "tabula1/dialogs/models/claim_dialog.h"
+#include "tabula1/dialogs/models/claim_rules.h"
 
 #include <cctype>
 #include <climits>
 
-namespace claim_dialog {
+namespace dialogs {
+
 namespace {
 
 bool IsContinuation(char byte) {
@@ -20,7 +21,7 @@ size_t CharacterCount(const std::string& text) {
 
 }  // namespace
 
-std::vector<std::string> Choices(int tricks_left) {
+std::vector<std::string> ClaimChoices(int tricks_left) {
     std::vector<std::string> choices{"All"};
     for (int tricks = tricks_left - 1; tricks >= 1; --tricks) {
         choices.push_back(std::to_string(tricks));
@@ -64,7 +65,7 @@ int ReadClaim(const std::string& text, int tricks_left) {
 std::string CutExplanation(const std::string& typed) {
     size_t count = 0;
     for (size_t at = 0; at < typed.size(); ++at) {
-        if (!IsContinuation(typed[at]) && count++ == kMaxExplanation) {
+        if (!IsContinuation(typed[at]) && count++ == kMaxClaimExplanation) {
             return typed.substr(0, at);
         }
     }
@@ -75,4 +76,4 @@ std::string ShownExplanation(const std::string& explanation) {
     return CharacterCount(explanation) < 255 ? explanation : "";
 }
 
-}  // namespace claim_dialog
+}  // namespace dialogs

@@ -1,4 +1,0 @@
-#pragma once
-
-// The game a table plays.
-enum class Edition { kBridge, kSpades, kHearts };
