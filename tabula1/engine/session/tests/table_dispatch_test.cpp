@@ -176,7 +176,7 @@ TEST_F(TableSessionTest, ShortAndLyingNoticesAreDropped) {
         Notice(402, 57),
         Notice(402, 200).I32(54, 4),
         Notice(404, 78),
-        Notice(405, 74),
+        Notice(405, 78),
         Notice(405, 79).I32(71, 4),
         Notice(406, 561),
         Notice(406, 562).I32(553, -1),
