@@ -12,7 +12,7 @@ TableItem::TableItem(Logging& log, const LobbyTableSt& entry) : BaseTable(log) {
         const LobbyPlayerSt& record = entry.seats[static_cast<size_t>(direction)];
         const bool pending = entry.join_pending[static_cast<size_t>(direction)];
         if (record.user_name.empty()) {
-            log_ << DebugDetail << "TableItem - no joining player " << Me();
+            log_ << (pending ? DebugStep : DebugDetail) << "TableItem - no joining player " << Me();
         } else if (pending) {
             log_ << DebugDetail << "TableItem - joining player " << record.user_name << Me();
         } else {

@@ -63,9 +63,10 @@ struct JoinRejectedSt {
     }
 };
 
-// 405: the user's request to join at `direction` was accepted.
+// 405: the user's request to join at `direction` was accepted. It has the 79 bytes of a join
+// answer, of which the name and seat of the player accepted are read.
 struct JoinAcceptedSt {
-    static constexpr size_t kSize = 75;
+    static constexpr size_t kSize = 79;
 
     std::string name;
     int32_t direction = 0;

@@ -85,6 +85,8 @@ engine::ResultCode TableC::PlayerSeated(std::span<const uint8_t> block, int32_t 
         log_ << DebugNotice << "PlayerSeated - My player, get full info from server" << Me();
         my_direction_ = static_cast<Direction>(direction);
         kibitz_mode_ = KibitzSeated;
+        // A leave sent before only moved the user here: a later loss is reported again.
+        leave_requested_ = false;
         result = static_cast<engine::ResultCode>(Refresh(refresh != 0));
     } else {
         log_ << DebugNotice << "PlayerSeated - Add new player to my table" << Me();
@@ -138,6 +140,7 @@ engine::ResultCode TableC::PlayerKibitzing(std::string name, int32_t mode, bool 
     } else if (name == user_name_) {
         log_ << DebugNotice << "PlayerKibitzing - My player, get full info from server" << Me();
         kibitz_mode_ = static_cast<KibitzMode>(mode);
+        leave_requested_ = false;
         result = static_cast<engine::ResultCode>(GetMyFullPlayer());
     } else {
         log_ << DebugNotice << "PlayerKibitzing - Add kibitzer to my table" << Me();

@@ -253,7 +253,7 @@ std::vector<RecordCase> Cases() {
                                          Message(404, 79).Text(41, "ann").I32(54, 1).I32(75, 3), 79,
                                          [](const JoinRejectedSt& r) { EXPECT_EQ(r.reason, 3); }));
     cases.push_back(
-        Case<JoinAcceptedSt>("405 join acceptance", Message(405, 75).Text(58, "ann").I32(71, 3), 75,
+        Case<JoinAcceptedSt>("405 join acceptance", Message(405, 79).Text(58, "ann").I32(71, 3), 79,
                              [](const JoinAcceptedSt& r) { EXPECT_EQ(r.name, "ann"); }));
     cases.push_back(Case<PlayerSeatedSt>(
         "406 seated player", Message(406, 562).Text(41 + 85, "bob").I32(553, 1).I32(558, 30), 562,

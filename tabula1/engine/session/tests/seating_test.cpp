@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/qtkit/manual_hand_over.h"
 #include "tabula1/engine/game/chat_c.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
@@ -216,6 +218,43 @@ TEST_F(SeatingTest, OwnLeaveEndsTheSessionWhenAskedOrDisconnected) {
         EXPECT_EQ(ended_, 1);
         EXPECT_EQ(capture_.Texts().back(), "OnReceive - delete this ");
         window_.RunAll();
+    }
+}
+
+// Moving between a seat and watching leaves the old place only on the way to the new one: while
+// the move is under way a loss of the connection is not reported, once the server gave the user
+// the new place it is again.
+TEST_F(SeatingTest, LossAfterMovingBetweenSeatAndWatchingIsReported) {
+    struct Case {
+        const char* what;
+        std::vector<ByteBuilder> place;
+        std::function<void(TableC&)> leave;
+        ByteBuilder new_place;
+    };
+    const std::vector<Case> cases = {
+        {"player becomes kibitzer",
+         {TableInfo({"ann", "bob"})},
+         [](TableC& t) { t.LeaveTableReq(false); },
+         Notice(407, 61).Text(41, "ann").I32(55, KibitzSouth)},
+        {"kibitzer takes a seat",
+         {TableInfo({"", "bob"}, {"ann"}), Notice(407, 61).Text(41, "ann").I32(55, KibitzAll)},
+         [](TableC& t) { t.LeaveKibitzingReq(true, West, false); },
+         SeatedNotice("ann", West)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Renew();
+        Open();
+        for (const ByteBuilder& notice : c.place) {
+            Given({notice});
+        }
+        c.leave(*table_);
+        gui_.calls.clear();
+        Receive(Notice(801, 41));
+        EXPECT_TRUE(gui_.Shown().empty());
+        Given({c.new_place});
+        Receive(Notice(801, 41));
+        EXPECT_EQ(gui_.Shown(), Lines{"SessionLost()"});
     }
 }
 

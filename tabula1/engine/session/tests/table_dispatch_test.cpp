@@ -179,7 +179,7 @@ TEST_F(TableSessionTest, ShortAndLyingNoticesAreDropped) {
         {"a join request one byte short", Notice(402, 57)},
         {"a join request for seat 4", Notice(402, 200).I32(54, 4)},
         {"a join refusal one byte short", Notice(404, 78)},
-        {"a join acceptance one byte short", Notice(405, 74)},
+        {"a join acceptance one byte short", Notice(405, 78)},
         {"a join acceptance for seat 4", Notice(405, 79).I32(71, 4)},
         {"a seated player one byte short", Notice(406, 561)},
         {"a seated player at seat -1", Notice(406, 562).I32(553, -1)},
