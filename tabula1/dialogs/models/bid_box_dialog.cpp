@@ -107,8 +107,4 @@ void BidBoxDialog::OnOkButNoBid() {
     window_.Message("Please make a bid before pressing OK");
 }
 
-void BidBoxDialog::OnDismiss() {
-    window_.HideWindow();
-}
-
 }  // namespace dialogs

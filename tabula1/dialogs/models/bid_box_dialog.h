@@ -45,7 +45,6 @@ class BidBoxDialog : public BidBox {
                                   const std::string& explanation);
     void OnUndo();
     void OnOkButNoBid();
-    void OnDismiss();
 
     bool teacher_call() const { return teacher_call_; }
     const std::string& explanation() const { return explanation_; }

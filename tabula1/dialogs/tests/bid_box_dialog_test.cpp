@@ -102,15 +102,13 @@ TEST_F(BidBoxDialogTest, TheTeachersEchoIsSkippedOnlyForACallMade) {
     EXPECT_EQ(table_->GetGame()->GetBidCollection().GetCallCount(), 2);
 }
 
-// UNDO and OK without a call only tell the user; Enter or Escape hides the window.
+// UNDO and OK without a call only tell the user.
 TEST_F(BidBoxDialogTest, TheOtherEventsOfTheBox) {
     dialog_.OnUndo();
     dialog_.OnOkButNoBid();
-    dialog_.OnDismiss();
     dialog_.Show(true);
-    EXPECT_THAT(lines_,
-                ElementsAre("Message(Undo)", "Message(Please make a bid before pressing OK)",
-                            "Hide", "Show"));
+    EXPECT_THAT(lines_, ElementsAre("Message(Undo)",
+                                    "Message(Please make a bid before pressing OK)", "Show"));
     EXPECT_TRUE(sent_.empty());
 }
 

@@ -91,7 +91,8 @@ TEST(MessageWindowsTest, WaitAndNoticeHideAndTakeNewTexts) {
 }
 
 // The bidding box takes the template's size; Enter and Escape hide it.
-TEST(BidBoxWidgetTest, TemplateSizeAndKeysHide) {
+// Enter and Escape never take the box away while the player is to bid.
+TEST(BidBoxWidgetTest, TemplateSizeAndKeysLeaveItShown) {
     QWidget table;
     table.resize(1040, 780);
     auto* anchor = new QWidget(&table);
@@ -104,7 +105,8 @@ TEST(BidBoxWidgetTest, TemplateSizeAndKeysHide) {
     EXPECT_TRUE(box.isVisible());
     EXPECT_EQ(box.pos(), anchor->mapToGlobal(QPoint(0, 0)));
     QTest::keyClick(&box, Qt::Key_Escape);
-    EXPECT_FALSE(box.isVisible());
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_TRUE(box.isVisible());
 }
 
 // Wherever the box goes, over its anchor or for a teacher towards the screen's bottom right, it

@@ -63,10 +63,6 @@ BidBoxWidget::~BidBoxWidget() {
     }
 }
 
-void BidBoxWidget::done(int) {
-    dialog_.OnDismiss();
-}
-
 void BidBoxWidget::ShowPlaced(bool teacher) {
     ShowPlacedOver(table_window_, kAnchor, teacher);
 }

@@ -12,7 +12,8 @@ namespace dialogs {
 
 // The bidding-box dialog's window: a popup of the bidding box's template size (108 x 170
 // dialog units) hosting the bidding box, placed over the table window's anchor 414 or, for a
-// teacher, at the bottom right of the screen. Enter and Escape hide it.
+// teacher, at the bottom right of the screen. Only the table shows and hides it: Enter and Escape
+// leave it as it is.
 class BidBoxWidget : public DialogLook, private BidBoxDialog::Window {
   public:
     explicit BidBoxWidget(QWidget* table_window);
@@ -22,7 +23,8 @@ class BidBoxWidget : public DialogLook, private BidBoxDialog::Window {
     BidBoxDialog& dialog() { return dialog_; }
     bool hosted() const { return hosted_; }
 
-    void done(int result) override;
+    // Escape leaves the box where it is: only the table shows and hides it.
+    void reject() override {}
 
   private:
     void ShowPlaced(bool teacher) override;
