@@ -113,7 +113,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void SetConnectionSpeed(Direction direction, int speed);
     void ShowIconPlayerOnTable();
     void ShowSpadesTeamOtherTableScore();
-    bool IsTeacherMode() const { return core_->teacher_mode(); }
+    bool IsTeacherMode() const { return core_->teacher_state().teacher_mode; }
     // The contract picture: kept from its first composition until the deal is cleared.
     void SetContract(const Contract& contract);
     const ContractPicture& ShowContract(const Contract& contract);
@@ -131,6 +131,9 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void StartHeartsPassing();
     void UpdateCashBalance4Money(double cash);
     void ShowLeave4Money();
+    // The money leave dialog's countdown: its length, and its restart.
+    void SetDurationLeaveDlg4Money(int seconds);
+    void RefreshLeaveDlg4Money();
     void ShowMoneyCategoryInfo(double fee, double prize, int compare_count, int kind, double cash);
     void ShowNextBoard4Money(int seconds, double cash, bool ask);
     void ClearRabber();
@@ -142,6 +145,11 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void ShowBoardSpadesResults(SpadesBoardResultsSt& results);
     void ShowOneBoardSpadesResult(SpadesBoardResultsSt& result);
     void ShowSpadesBets();
+    // The spades bets: one stored by the bidder's direction, one read by direction or by screen
+    // position.
+    void StoreSpadesBet(int direction, int bet);
+    int GetBidDirection(int16_t direction);
+    int GetBidPosition(int16_t position);
     void ShowError(std::string text);
     void SystemChat(std::string text);
     void ShowMessage(std::string text);
@@ -181,6 +189,9 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void ShowBoardResults(BoardResultsSt& results);
     void ShowOneBoardResult(BoardResultsSt& result);
     void GetVideoProperties();
+    // The own video properties: a copy of the stored ones, and stored anew.
+    VIDEOPROPERTIES StoredVideoProperties();
+    void SetVideoProperties(const VIDEOPROPERTIES& properties);
     unsigned long StartVideoConnection(ConfirmVideoConnectionSt confirmation);
     unsigned long InitVideoConnection();
     unsigned long VideoStarted();

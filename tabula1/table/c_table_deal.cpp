@@ -3,8 +3,6 @@
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/deal_part.h"
 
-using namespace table;
-
 // The deal, its auction, its score and the clearing of the table (DealPart).
 
 void CTable::StartGame() {

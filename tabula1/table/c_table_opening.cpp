@@ -7,8 +7,6 @@
 #include "tabula1/table/options_part.h"
 #include "tabula1/table/table_ids.h"
 
-using namespace table;
-
 // The operations that open a table, and the forwards to the opening and options parts.
 
 HRESULT CTable::Init(std::string room_name, int16_t tournament_room, std::string user_name,
@@ -62,7 +60,7 @@ HRESULT CTable::Refresh() {
 }
 
 HRESULT CTable::SetFocusChat() {
-    core_->View().Focus(kChatEdit);
+    core_->View().Focus(table::kChatEdit);
     return S_OK;
 }
 

@@ -6,6 +6,7 @@
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/convention_part.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/hearts_part.h"
 #include "tabula1/table/money_part.h"
 #include "tabula1/table/play_part.h"
@@ -113,6 +114,14 @@ void CTable::GetVideoProperties() {
     core_->Video().GetVideoProperties();
 }
 
+VIDEOPROPERTIES CTable::StoredVideoProperties() {
+    return core_->Video().video_properties();
+}
+
+void CTable::SetVideoProperties(const VIDEOPROPERTIES& properties) {
+    core_->Video().StoreVideoProperties(properties);
+}
+
 unsigned long CTable::StartVideoConnection(ConfirmVideoConnectionSt confirmation) {
     return core_->Video().StartVideoConnection(confirmation);
 }
@@ -213,6 +222,14 @@ void CTable::ShowLeave4Money() {
     core_->Money().ShowLeave4Money();
 }
 
+void CTable::SetDurationLeaveDlg4Money(int seconds) {
+    core_->Money().SetLeaveDialogDuration(seconds);
+}
+
+void CTable::RefreshLeaveDlg4Money() {
+    core_->Money().RestartLeaveDialog();
+}
+
 void CTable::ShowMoneyCategoryInfo(double fee, double prize, int compare_count, int kind,
                                    double cash) {
     core_->Money().ShowMoneyCategoryInfo(fee, prize, compare_count, kind, cash);
@@ -260,6 +277,18 @@ void CTable::DisableUndo() {
 
 void CTable::ShowSpadesBets() {
     core_->Spades().ShowSpadesBets();
+}
+
+void CTable::StoreSpadesBet(int direction, int bet) {
+    core_->Spades().StoreSpadesBet(direction, bet);
+}
+
+int CTable::GetBidDirection(int16_t direction) {
+    return core_->Spades().BetAtPosition(core_->seat_map().PositionOf(direction));
+}
+
+int CTable::GetBidPosition(int16_t position) {
+    return core_->Spades().BetAtPosition(position);
 }
 
 void CTable::ShowSpadesTotals() {
@@ -373,7 +402,7 @@ void CTable::RemoveCard(Direction direction, const Card& card) {
 }
 
 void CTable::UpdateTrickScore(Direction winner, int tricks) {
-    core_->Play().UpdateTrickScore(winner, tricks);
+    core_->Deal().UpdateTrickScore(winner, tricks);
 }
 
 void CTable::ShowDummy(Direction dummy) {

@@ -20,8 +20,6 @@
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/teaching_part.h"
 
-using namespace table;
-
 // The table window's message map and the events of its hosted controls.
 
 namespace {
@@ -50,8 +48,8 @@ constexpr EventSource kEventSources[] = {
     {263, DIID__ISeatcardCtlEvents},
     {264, DIID__ISeatcardCtlEvents},
     {265, DIID__ISeatcardCtlEvents},
-    {kBiddingHistory, DIID__IAuctrailEvents},
-    {kResults, DIID__IResultEvents},
+    {table::kBiddingHistory, DIID__IAuctrailEvents},
+    {table::kResults, DIID__IResultEvents},
 };
 
 struct Route {
@@ -110,11 +108,12 @@ void CTable::AdviseSinks() {
         {263, seatcard_events::kClickPicture, Calls(this, &CTable::OnClickPictureLeft)},
         {265, seatcard_events::kClickPicture, Calls(this, &CTable::OnClickPictureRight)},
         {262, seatcard_events::kClickPicture, Calls(this, &CTable::OnClickPictureTop)},
-        {kBiddingHistory, auctrail_events::kOnExplanationRequested,
+        {table::kBiddingHistory, auctrail_events::kOnExplanationRequested,
          Calls(this, &CTable::OnExplanationRequested)},
-        {kResults, tallyview_events::kOnReplay, Calls(this, &CTable::OnReplay)},
-        {kResults, tallyview_events::kOnAdjust, Calls(this, &CTable::OnAdjust)},
-        {kResults, tallyview_events::kOnSelectedBoard, Calls(this, &CTable::OnSelectedBoard)},
+        {table::kResults, tallyview_events::kOnReplay, Calls(this, &CTable::OnReplay)},
+        {table::kResults, tallyview_events::kOnAdjust, Calls(this, &CTable::OnAdjust)},
+        {table::kResults, tallyview_events::kOnSelectedBoard,
+         Calls(this, &CTable::OnSelectedBoard)},
         {218, kCardClick, Calls(this, &CTable::OnPassingCardSelectBottom)},
     });
     for (const EventSource& source : kEventSources) {
@@ -142,39 +141,43 @@ void CTable::DropSinks() {
 
 void CTable::OnCommand(int id, int notification) {
     static const Route kRoutes[] = {
-        {kPassCards, kAnyNotification, [](CTable& table) { table.OnPassCards(); }},
-        {kLeave, kAnyNotification, [](CTable& table) { table.OnLeaveButton(); }},
-        {kMinimize, kAnyNotification,
+        {table::kPassCards, kAnyNotification, [](CTable& table) { table.OnPassCards(); }},
+        {table::kLeave, kAnyNotification, [](CTable& table) { table.OnLeaveButton(); }},
+        {table::kMinimize, kAnyNotification,
          [](CTable& table) { table.FireEvent(tabula1_events::kOnRequestToMinimize, {}); }},
-        {kTd, kAnyNotification, [](CTable& table) { table.OnDirectorMenu(); }},
-        {kTeacher, kAnyNotification, [](CTable& table) { table.OnTeacherButton(); }},
-        {kKibitzerList, 1, [](CTable& table) { table.OnKibitzerChosen(); }},
-        {kChatEdit, 0x300, [](CTable& table) { table.core().Chat().OnChatEditChange(); }},
-        {kCopyMessage, kAnyNotification,
+        {table::kTd, kAnyNotification, [](CTable& table) { table.OnDirectorMenu(); }},
+        {table::kTeacher, kAnyNotification, [](CTable& table) { table.OnTeacherButton(); }},
+        {table::kKibitzerList, 1, [](CTable& table) { table.OnKibitzerChosen(); }},
+        {table::kChatEdit, 0x300, [](CTable& table) { table.core().Chat().OnChatEditChange(); }},
+        {table::kCopyMessage, kAnyNotification,
          [](CTable& table) { table.core().Chat().OnCopyMessage(); }},
-        {kReplyToSender, kAnyNotification,
+        {table::kReplyToSender, kAnyNotification,
          [](CTable& table) { table.core().Chat().OnReplyToSender(); }},
-        {kClaim, kAnyNotification, [](CTable& table) { table.OnClaim(); }},
-        {kSendChat, kAnyNotification, [](CTable& table) { table.core().Chat().OnSendChat(); }},
-        {kNew, kAnyNotification, [](CTable& table) { table.core().Chat().OnNewChat(); }},
-        {kViewLobby, kAnyNotification, [](CTable& table) { table.OnViewLobby(); }},
-        {kOptions, kAnyNotification, [](CTable& table) { table.OnOptions(); }},
-        {kHelp, kAnyNotification, [](CTable& table) { table.OnHelp(); }},
-        {kRobot, kAnyNotification, [](CTable& table) { table.OnRobot(); }},
-        {kUndo, kAnyNotification, [](CTable& table) { table.OnUndoButton(); }},
-        {kSit[kBottom], kAnyNotification, [](CTable& table) { table.OnSit(kBottom); }},
-        {kSit[kLeft], kAnyNotification, [](CTable& table) { table.OnSit(kLeft); }},
-        {kSit[kRight], kAnyNotification, [](CTable& table) { table.OnSit(kRight); }},
-        {kSit[kTop], kAnyNotification, [](CTable& table) { table.OnSit(kTop); }},
-        {kLegend, kAnyNotification, [](CTable& table) { table.OnLegend(); }},
-        {kCc, kAnyNotification,
+        {table::kClaim, kAnyNotification, [](CTable& table) { table.OnClaim(); }},
+        {table::kSendChat, kAnyNotification,
+         [](CTable& table) { table.core().Chat().OnSendChat(); }},
+        {table::kNew, kAnyNotification, [](CTable& table) { table.core().Chat().OnNewChat(); }},
+        {table::kViewLobby, kAnyNotification, [](CTable& table) { table.OnViewLobby(); }},
+        {table::kOptions, kAnyNotification, [](CTable& table) { table.OnOptions(); }},
+        {table::kHelp, kAnyNotification, [](CTable& table) { table.OnHelp(); }},
+        {table::kRobot, kAnyNotification, [](CTable& table) { table.OnRobot(); }},
+        {table::kUndo, kAnyNotification, [](CTable& table) { table.OnUndoButton(); }},
+        {table::kSit[kBottom], kAnyNotification, [](CTable& table) { table.OnSit(kBottom); }},
+        {table::kSit[kLeft], kAnyNotification, [](CTable& table) { table.OnSit(kLeft); }},
+        {table::kSit[kRight], kAnyNotification, [](CTable& table) { table.OnSit(kRight); }},
+        {table::kSit[kTop], kAnyNotification, [](CTable& table) { table.OnSit(kTop); }},
+        {table::kLegend, kAnyNotification, [](CTable& table) { table.OnLegend(); }},
+        {table::kCc, kAnyNotification,
          [](CTable& table) { table.core().Convention().OnConventionCardButton(); }},
-        {kChatTargets, 6, [](CTable& table) { table.core().Chat().OnChatTargetTyped(); }},
-        {kChatTargets, 1, [](CTable& table) { table.core().Chat().OnChatTargetChosen(); }},
-        {kNextBoard, kAnyNotification, [](CTable& table) { table.core().Money().OnNextBoard(); }},
-        {kMoneyLeave, kAnyNotification, [](CTable& table) { table.core().Money().OnMoneyLeave(); }},
-        {kAddMoney, kAnyNotification, [](CTable& table) { table.core().Money().OnAddMoney(); }},
-        {kShowLastTrick, kAnyNotification,
+        {table::kChatTargets, 6, [](CTable& table) { table.core().Chat().OnChatTargetTyped(); }},
+        {table::kChatTargets, 1, [](CTable& table) { table.core().Chat().OnChatTargetChosen(); }},
+        {table::kNextBoard, kAnyNotification,
+         [](CTable& table) { table.core().Money().OnNextBoard(); }},
+        {table::kMoneyLeave, kAnyNotification,
+         [](CTable& table) { table.core().Money().OnMoneyLeave(); }},
+        {table::kAddMoney, kAnyNotification,
+         [](CTable& table) { table.core().Money().OnAddMoney(); }},
+        {table::kShowLastTrick, kAnyNotification,
          [](CTable& table) { table.core().Results().ShowLastTrick(); }},
     };
     for (const Route& route : kRoutes) {
@@ -187,49 +190,49 @@ void CTable::OnCommand(int id, int notification) {
 }
 
 void CTable::OnNotify(int id, int code) {
-    if (id == kSideTab && (code == kTabSelectionChanged || code == kTabSelectionChosen)) {
+    if (id == table::kSideTab && (code == kTabSelectionChanged || code == kTabSelectionChosen)) {
         core_->Results().ShowSidePage();
-        core_->View().Focus(kChatEdit);
-    } else if (id == kChatList && code == kListClicked) {
+        core_->View().Focus(table::kChatEdit);
+    } else if (id == table::kChatList && code == kListClicked) {
         core_->Chat().OnChatListClick();
     }
 }
 
 void CTable::OnTimer(int id) {
-    if (id == kMainWorkTimer) {
+    if (id == table::kMainWorkTimer) {
         OnMainWorkTimer();
-    } else if (id == kYourTurnTimer) {
+    } else if (id == table::kYourTurnTimer) {
         OnYourTurnTimer();
-    } else if (id == kBidSoundTimer) {
+    } else if (id == table::kBidSoundTimer) {
         OnBidSoundTimer();
-    } else if (id == kLeaveFallbackTimer) {
+    } else if (id == table::kLeaveFallbackTimer) {
         OnLeaveFallbackTimer();
-    } else if (id == kTrickShownTimer) {
+    } else if (id == table::kTrickShownTimer) {
         OnTrickShownTimer();
-    } else if (id == kReplayTimer) {
+    } else if (id == table::kReplayTimer) {
         core_->Results().OnReplayTimer();
-    } else if (id == kLobbyViewTimer) {
+    } else if (id == table::kLobbyViewTimer) {
         OnLobbyViewTimer();
     } else if (id == table::kDeclarerGoneTimer) {
         core_->Players().OnDeclarerGoneTimer();
-    } else if (id == kSpadesSheetTimer) {
+    } else if (id == table::kSpadesSheetTimer) {
         core_->Spades().OnSpadesSheetTimer();
-    } else if (id == kSpadesFinalTimer) {
+    } else if (id == table::kSpadesFinalTimer) {
         core_->Spades().OnSpadesFinalTimer();
-    } else if (id == kTeacherTimer) {
+    } else if (id == table::kTeacherTimer) {
         core_->Teaching().OnTeacherTimer();
-    } else if (id == kHeartsSheetTimer) {
+    } else if (id == table::kHeartsSheetTimer) {
         core_->Hearts().OnHeartsSheetTimer();
-    } else if (id == kHeartsFinalTimer) {
+    } else if (id == table::kHeartsFinalTimer) {
         core_->Hearts().OnHeartsFinalTimer();
-    } else if (id == kMoneyStepTimer || id == kMoneyCloseTimer || id == kMoneyAnswerTimer ||
-               id == kMoneyExitTimer) {
+    } else if (id == table::kMoneyStepTimer || id == table::kMoneyCloseTimer ||
+               id == table::kMoneyAnswerTimer || id == table::kMoneyExitTimer) {
         core_->Money().OnMoneyTimer(id);
     }
 }
 
 void CTable::OnFocusRequest() {
-    core_->View().Focus(kChatEdit);
+    core_->View().Focus(table::kChatEdit);
 }
 
 void CTable::OnSit(int position) {
@@ -241,7 +244,7 @@ void CTable::OnSit(int position) {
     }
     ChangeKibitzMode(KibitzSeated, false, static_cast<Direction>(direction), true);
     core.kibitzers().Clear();
-    for (const int sit : kSit) {
+    for (const int sit : table::kSit) {
         view.Show(sit, false);
     }
     for (int seat = 0; seat < 4; ++seat) {
@@ -256,7 +259,7 @@ void CTable::OnSit(int position) {
         }
     }
     core.paint_items().ClearAll();
-    view.Focus(kChatEdit);
+    view.Focus(table::kChatEdit);
     view.Invalidate(0, 0, INT_MAX, INT_MAX);
 }
 

@@ -2,52 +2,52 @@
 
 #include <strings.h>
 
-namespace chat_display {
+namespace table {
 
 namespace {
 
 int SystemIcon(unsigned int flags, bool tournament) {
     if (tournament) {
-        return (flags & kDirectorSide) != 0 ? kDirectorIcon : kNoticeIcon;
+        return (flags & kChatDirectorSide) != 0 ? kChatDirectorIcon : kChatNoticeIcon;
     }
-    if ((flags & kTeacher) != 0) {
-        return kTeacherIcon;
+    if ((flags & kChatTeacher) != 0) {
+        return kChatTeacherIcon;
     }
-    if ((flags & kHelper) != 0) {
-        return kHelperIcon;
+    if ((flags & kChatHelper) != 0) {
+        return kChatHelperIcon;
     }
-    if ((flags & kStaff) != 0) {
-        return kStaffIcon;
+    if ((flags & kChatStaff) != 0) {
+        return kChatStaffIcon;
     }
-    if ((flags & kNewcomer) != 0) {
-        return kNewcomerIcon;
+    if ((flags & kChatNewcomer) != 0) {
+        return kChatNewcomerIcon;
     }
-    return kNoticeIcon;
+    return kChatNoticeIcon;
 }
 
-int SenderIcon(unsigned int flags, const Viewer& viewer) {
-    if ((flags & kDirectorSide) != 0) {
-        return viewer.tournament ? kDirectorIcon : kNoIcon;
+int SenderIcon(unsigned int flags, const ChatViewer& viewer) {
+    if ((flags & kChatDirectorSide) != 0) {
+        return viewer.tournament ? kChatDirectorIcon : kChatNoIcon;
     }
-    if ((flags & kTeacher) != 0) {
-        return kTeacherIcon;
+    if ((flags & kChatTeacher) != 0) {
+        return kChatTeacherIcon;
     }
-    if ((flags & kHelper) != 0) {
-        return kHelperIcon;
+    if ((flags & kChatHelper) != 0) {
+        return kChatHelperIcon;
     }
-    if ((flags & kStaff) != 0) {
-        return kStaffIcon;
+    if ((flags & kChatStaff) != 0) {
+        return kChatStaffIcon;
     }
-    if ((flags & kTopPlayer) != 0) {
-        return kTopPlayerIcon;
+    if ((flags & kChatTopPlayer) != 0) {
+        return kChatTopPlayerIcon;
     }
-    if ((flags & kNewcomer) != 0) {
-        return kNewcomerIcon;
+    if ((flags & kChatNewcomer) != 0) {
+        return kChatNewcomerIcon;
     }
     if (viewer.sender_is_undesirable) {
-        return kUndesirableIcon;
+        return kChatUndesirableIcon;
     }
-    return viewer.sender_is_friend ? kFriendIcon : kNoIcon;
+    return viewer.sender_is_friend ? kChatFriendIcon : kChatNoIcon;
 }
 
 }  // namespace
@@ -66,14 +66,14 @@ std::string ShownTarget(const std::string& target) {
     return target;
 }
 
-Line LineOf(const std::string& sender, const std::string& target, unsigned int flags,
-            const std::string& text, const Viewer& viewer) {
-    Line line;
+ChatLine ChatLineOf(const std::string& sender, const std::string& target, unsigned int flags,
+                    const std::string& text, const ChatViewer& viewer) {
+    ChatLine line;
     if (sender == viewer.own_name && target != viewer.own_name) {
         return line;
     }
     line.shown = true;
-    if ((flags & kSystemLine) != 0) {
+    if ((flags & kChatSystemLine) != 0) {
         line.text = "***   " + text + "   ***";
         line.icon = SystemIcon(flags, viewer.tournament);
         line.sound = text.rfind("Your friend ", 0) == 0 ? "qlFriend" : "qlSystemMessage";
@@ -82,13 +82,13 @@ Line LineOf(const std::string& sender, const std::string& target, unsigned int f
     }
     line.text = text;
     line.icon = SenderIcon(flags, viewer);
-    if (viewer.money && line.icon != kDirectorIcon) {
-        line.icon = kNoIcon;
+    if (viewer.money && line.icon != kChatDirectorIcon) {
+        line.icon = kChatNoIcon;
     }
     const std::string shown = ShownTarget(target);
     const bool to_group = SameText(shown, "Table") || SameText(shown, "Kibitzers") ||
                           SameText(shown, "Lobby") || SameText(shown, "Opponents");
-    if (!to_group && (flags & kPrivateLine) != 0) {
+    if (!to_group && (flags & kChatPrivateLine) != 0) {
         line.prefix = sender + " (private) :";
         line.sound = "qlPrivateChat";
     } else {
@@ -98,28 +98,28 @@ Line LineOf(const std::string& sender, const std::string& target, unsigned int f
 }
 
 std::string AnonymousPrefix(const std::string& prefix, int icon, const std::string& own_name,
-                            const std::array<Seat, 4>& seats) {
+                            const std::array<ChatSeat, 4>& seats) {
     if (prefix.empty() || prefix.rfind("To ", 0) == 0) {
         return prefix;
     }
     const std::string word = prefix.substr(0, prefix.find(' '));
     const std::string ending = prefix.find("--> Lobby") != std::string::npos ? "--> Lobby :" : ":";
-    for (const Seat& seat : seats) {
+    for (const ChatSeat& seat : seats) {
         if (!seat.user.empty() && seat.user == word) {
             return "  " + seat.name + " " + ending;
         }
     }
-    if (icon != kDirectorIcon && word != own_name) {
+    if (icon != kChatDirectorIcon && word != own_name) {
         return " Original " + ending;
     }
     return prefix;
 }
 
-Placement PlaceRow(int icon, int rows_below_view) {
+ChatRowPlacement PlaceChatRow(int icon, int rows_below_view) {
     if (rows_below_view > 4) {
-        return {kNoIcon, false, true};
+        return {kChatNoIcon, false, true};
     }
     return {icon, true, false};
 }
 
-}  // namespace chat_display
+}  // namespace table

@@ -14,7 +14,7 @@
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_view.h"
 
-using namespace table;
+namespace table {
 
 namespace {
 
@@ -22,12 +22,10 @@ constexpr const char* kNotSent = "Your message was not sent.";
 
 }  // namespace
 
-namespace table {
-
 ChatPart::ChatPart(TableContext& table) : table_(table) {}
 
 void ChatPart::OnChat(std::string from, std::string to, unsigned int flags, std::string text) {
-    chat_display::Viewer viewer;
+    table::ChatViewer viewer;
     viewer.own_name = table_.UserName();
     viewer.tournament = table_.Edition().tournament();
     viewer.money = table_.Edition().money();
@@ -36,7 +34,7 @@ void ChatPart::OnChat(std::string from, std::string to, unsigned int flags, std:
         viewer.sender_is_friend = me->IsFriend(from);
         viewer.sender_is_undesirable = me->IsUndesirable(from);
     }
-    const chat_display::Line line = chat_display::LineOf(from, to, flags, text, viewer);
+    const table::ChatLine line = table::ChatLineOf(from, to, flags, text, viewer);
     if (!line.shown) {
         return;
     }
@@ -46,10 +44,14 @@ void ChatPart::OnChat(std::string from, std::string to, unsigned int flags, std:
     AddChatLine(line.text, line.prefix, line.icon);
 }
 
+void ChatPart::PostSystemLine(const std::string& text) {
+    OnChat("", "", table::kChatSystemLine, text);
+}
+
 void ChatPart::AddChatLine(const std::string& text, const std::string& prefix, int icon) {
-    std::string shown_prefix = chat_display::OneRow(prefix);
+    std::string shown_prefix = table::OneRow(prefix);
     if (table_.Edition().money()) {
-        std::array<chat_display::Seat, 4> seats;
+        std::array<table::ChatSeat, 4> seats;
         for (int direction = 0; direction < 4; ++direction) {
             const Player* player =
                 table_.Session() != nullptr ? table_.Session()->GetPlayer(direction) : nullptr;
@@ -57,18 +59,18 @@ void ChatPart::AddChatLine(const std::string& text, const std::string& prefix, i
                 player != nullptr ? player->GetUserName() : "",
                 table_.seat_names()[static_cast<size_t>(direction)]};
         }
-        shown_prefix = chat_display::AnonymousPrefix(shown_prefix, icon, table_.UserName(), seats);
+        shown_prefix = table::AnonymousPrefix(shown_prefix, icon, table_.UserName(), seats);
     }
-    const chat_display::Placement place =
-        chat_display::PlaceRow(icon, table_.View().RowsBelowView(kChatList));
-    table_.View().AddChatRow(kChatList, shown_prefix, chat_display::OneRow(text), place.icon,
+    const table::ChatRowPlacement place =
+        table::PlaceChatRow(icon, table_.View().RowsBelowView(kChatList));
+    table_.View().AddChatRow(kChatList, shown_prefix, table::OneRow(text), place.icon,
                              place.into_view);
     table_.View().Enable(kNew, place.new_button);
     table_.View().Show(kNew, place.new_button);
 }
 
 void ChatPart::SystemChat(std::string text) {
-    OnChat("", "", chat_display::kSystemLine, std::move(text));
+    OnChat("", "", table::kChatSystemLine, std::move(text));
 }
 
 void ChatPart::ChatRxd(std::span<const uint8_t> message) {
@@ -116,9 +118,9 @@ void ChatPart::SendChat(const std::string& text, const std::string& target) {
         SystemChat(kNotSent);
         return;
     }
-    const chat_receiver::ChatPlace place{table_.RoomName(), table_.Session()->GetTableName(),
-                                         table_.UserName(), ChatPrivileged()};
-    for (const chat_receiver::ChatSend& send : chat_receiver::SendsFor(receiver, place)) {
+    const table::ChatPlace place{table_.RoomName(), table_.Session()->GetTableName(),
+                                 table_.UserName(), ChatPrivileged()};
+    for (const table::ChatSend& send : table::SendsFor(receiver, place)) {
         // The chat may end inside a send, with the table.
         if (table_.ChatSession() == nullptr) {
             return;
@@ -132,15 +134,15 @@ void ChatPart::SendChat(const std::string& text, const std::string& target) {
             return;
         }
     }
-    if (receiver != table_.UserName() && !chat_display::SameText(receiver, "lobby")) {
-        AddChatLine(text, "To " + receiver + " :", chat_display::kNoIcon);
+    if (receiver != table_.UserName() && !table::SameText(receiver, "lobby")) {
+        AddChatLine(text, "To " + receiver + " :", table::kChatNoIcon);
     }
 }
 
 void ChatPart::OnSendChat() {
-    const std::string text = chat_typing::EditLine(table_.View().GetText(kChatEdit), 0);
+    const std::string text = table::EditLine(table_.View().GetText(kChatEdit), 0);
     const std::string target =
-        chat_typing::FirstChars(table_.View().GetText(kChatTargets), chat_typing::kTargetChars);
+        table::FirstChars(table_.View().GetText(kChatTargets), table::kChatTargetChars);
     if (!text.empty()) {
         SendChat(text, target);
     }
@@ -151,12 +153,12 @@ void ChatPart::OnChatEditChange() {
     if (table_.ChatSession() == nullptr) {
         return;
     }
-    const auto entered = chat_typing::OnEnter(table_.View().GetText(kChatEdit));
+    const auto entered = table::OnChatEnter(table_.View().GetText(kChatEdit));
     if (!entered) {
         return;
     }
     const std::string target =
-        chat_typing::FirstChars(table_.View().GetText(kChatTargets), chat_typing::kTargetChars);
+        table::FirstChars(table_.View().GetText(kChatTargets), table::kChatTargetChars);
     if (!entered->message.empty()) {
         SendChat(entered->message, target);
     }
@@ -173,7 +175,7 @@ void ChatPart::ReselectChatTarget() {
 }
 
 void ChatPart::ChatTargetChanged(const std::string& target) {
-    const bool private_target = chat_receiver::IsPrivateTarget(target, ChatPrivileged());
+    const bool private_target = table::IsPrivateTarget(target, ChatPrivileged());
     if (private_target != private_target_) {
         private_target_ = private_target;
         table_.View().MarkPrivateTarget(private_target);
@@ -195,7 +197,7 @@ void ChatPart::OnChatTargetTyped() {
         return;
     }
     ChatTargetChanged(
-        chat_typing::FirstChars(table_.View().GetText(kChatTargets), chat_typing::kTargetChars));
+        table::FirstChars(table_.View().GetText(kChatTargets), table::kChatTargetChars));
 }
 
 void ChatPart::OnChatListClick() {
@@ -203,9 +205,8 @@ void ChatPart::OnChatListClick() {
     const size_t tab = row.find('\t');
     const std::string prefix = tab == std::string::npos ? "" : row.substr(0, tab);
     const std::string text = tab == std::string::npos ? row : row.substr(tab + 1);
-    clicked_name_ =
-        chat_typing::ClickedName(chat_typing::FirstChars(prefix, chat_typing::kClickedNameChars));
-    clicked_text_ = chat_typing::FirstChars(text, chat_typing::kClickedTextChars);
+    clicked_name_ = table::ClickedName(table::FirstChars(prefix, table::kClickedNameChars));
+    clicked_text_ = table::FirstChars(text, table::kClickedTextChars);
 }
 
 void ChatPart::OnReplyToSender() {
@@ -225,8 +226,8 @@ void ChatPart::OnReplyToSender() {
 }
 
 void ChatPart::OnCopyMessage() {
-    table_.View().SetText(
-        kChatEdit, chat_typing::EditLine(table_.View().GetText(kChatEdit), 0) + clicked_text_);
+    table_.View().SetText(kChatEdit,
+                          table::EditLine(table_.View().GetText(kChatEdit), 0) + clicked_text_);
     table_.View().Focus(kChatEdit);
 }
 

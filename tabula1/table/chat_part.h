@@ -18,6 +18,8 @@ class ChatPart {
 
     // Shows one line: received chat, lobby chat handed in, or a notice of the table.
     void OnChat(std::string from, std::string to, unsigned int flags, std::string text);
+    // A system line in the chat.
+    void PostSystemLine(const std::string& text);
     // Adds a row to the chat list; a money table hides the user names in the prefix.
     void AddChatLine(const std::string& text, const std::string& prefix, int icon);
     void SystemChat(std::string text);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace chat_receiver {
+namespace table {
 
 namespace {
 
@@ -46,4 +46,4 @@ bool IsPrivateTarget(const std::string& target, bool privileged) {
            !(privileged && chosen == "all");
 }
 
-}  // namespace chat_receiver
+}  // namespace table

@@ -5,7 +5,7 @@
 
 // Where a chat line the user typed goes: the receivers written into message 500 for the target
 // chosen in the chat's target box.
-namespace chat_receiver {
+namespace table {
 
 // The table the user sits at and who the user is.
 struct ChatPlace {
@@ -30,4 +30,4 @@ std::vector<ChatSend> SendsFor(const std::string& target, const ChatPlace& place
 // privileged user. Case is ignored.
 bool IsPrivateTarget(const std::string& target, bool privileged);
 
-}  // namespace chat_receiver
+}  // namespace table

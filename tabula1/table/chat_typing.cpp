@@ -1,6 +1,6 @@
 #include "tabula1/table/chat_typing.h"
 
-namespace chat_typing {
+namespace table {
 
 namespace {
 
@@ -52,19 +52,19 @@ std::string FirstChars(const std::string& text, size_t count) {
 }
 
 std::string EditLine(const std::string& text, size_t index) {
-    return FirstChars(WholeLine(text, index).value_or(""), kLineChars);
+    return FirstChars(WholeLine(text, index).value_or(""), kChatLineChars);
 }
 
-std::optional<Entered> OnEnter(const std::string& text) {
+std::optional<ChatEntered> OnChatEnter(const std::string& text) {
     if (!WholeLine(text, 1)) {
         return std::nullopt;
     }
     const std::string first = EditLine(text, 0);
     const std::string second = EditLine(text, 1);
     if (second.find(' ') != std::string::npos) {
-        return Entered{first + second, ""};
+        return ChatEntered{first + second, ""};
     }
-    return Entered{first, CharCount(second) >= 2 ? second : ""};
+    return ChatEntered{first, CharCount(second) >= 2 ? second : ""};
 }
 
 std::string ClickedName(const std::string& prefix) {
@@ -86,4 +86,4 @@ std::string ClickedName(const std::string& prefix) {
     return Trimmed(prefix.substr(0, prefix.find(':')));
 }
 
-}  // namespace chat_typing
+}  // namespace table

@@ -10,16 +10,14 @@
 #include "tabula1/engine/rules/contract.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
-#include "tabula1/table/play_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/table_view.h"
-#include "tabula1/table/teaching_part.h"
 
-using namespace table;
+namespace table {
 
 namespace {
 
@@ -33,9 +31,7 @@ constexpr const char* kReclaim = "A current trick has ended, please reclaim.";
 
 }  // namespace
 
-namespace table {
-
-ClaimsPart::ClaimsPart(TableContext& table) : table_(table) {}
+ClaimsPart::ClaimsPart(TableContext& table, Listener& above) : table_(table), above_(above) {}
 
 void ClaimsPart::EnableClaimButton(bool enabled) {
     const engine::Edition& edition = table_.Edition();
@@ -46,7 +42,7 @@ void ClaimsPart::EnableClaimButton(bool enabled) {
         return;
     }
     table_.View().SetPicture(
-        kClaim, claim_enabled_ && !table_.Teaching().frozen() ? kClaimActive : kClaimIdle);
+        kClaim, claim_enabled_ && !table_.teacher_state().frozen ? kClaimActive : kClaimIdle);
 }
 
 void ClaimsPart::OnClaim() {
@@ -54,7 +50,7 @@ void ClaimsPart::OnClaim() {
     view.Focus(kChatEdit);
     GameC* game = table_.Game();
     ClaimDialogs* dialogs = table_.Dialogs().claims;
-    if (!claim_enabled_ || table_.Teaching().frozen() || !table_.Edition().bridge() ||
+    if (!claim_enabled_ || table_.teacher_state().frozen || !table_.Edition().bridge() ||
         claim_entry_open_ || game == nullptr || dialogs == nullptr) {
         return;
     }
@@ -62,7 +58,7 @@ void ClaimsPart::OnClaim() {
     const bool director = (table_.RoomFlags() & kDirectorRoom) != 0;
     const KibitzMode mode = table_.GrantedKibitzMode();
     const bool teacher_claim =
-        table_.teacher_mode() &&
+        table_.teacher_state().teacher_mode &&
         (mode == KibitzAll || (mode == KibitzSeated && !table_.TeacherControl()));
 
     const TableGuard guard = table_.Guard();
@@ -139,7 +135,7 @@ void ClaimsPart::OnAskedClaim(Direction claimant, int tricks, const std::string&
         return;
     }
     for (const int position : {kRight, kTop, kLeft}) {
-        table_.ShowFaces(position);
+        above_.ShowFaces(position);
     }
     if (claim_question_open_) {
         log.Add(DebugStep, "Tabula - OnAskedClaim - a claim is already asked, reject the second");
@@ -221,7 +217,7 @@ void ClaimsPart::ClaimRejected(Direction answering, Direction claimant) {
 
 void ClaimsPart::ClaimAccepted(Direction claimant, int /*tricks*/) {
     // The claim ends the play: a card chosen for the timer is not played.
-    table_.Play().DropAutomaticCard();
+    above_.DropAutomaticCard();
     GameC* game = table_.Game();
     if (game != nullptr && table_.GrantedKibitzMode() == KibitzSeated &&
         table_.Session()->GetMyDirection() == claimant && !table_.TeacherControl()) {

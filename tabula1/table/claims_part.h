@@ -14,7 +14,18 @@ namespace table {
 // message; one is open at a time.
 class ClaimsPart {
   public:
-    explicit ClaimsPart(TableContext& table);
+    // What claims have the parts above them do: a hand's faces shown, the automatic card
+    // dropped.
+    class Listener {
+      public:
+        virtual void ShowFaces(int position) = 0;
+        virtual void DropAutomaticCard() = 0;
+
+      protected:
+        ~Listener() = default;
+    };
+
+    ClaimsPart(TableContext& table, Listener& above);
 
     // Remembers the state and draws the active or the idle picture (idle while frozen).
     void EnableClaimButton(bool enabled);
@@ -38,6 +49,7 @@ class ClaimsPart {
     void OnAskedClaim(Direction claimant, int tricks, const std::string& explanation);
 
     TableContext& table_;
+    Listener& above_;
     bool claim_enabled_ = false;
     bool claim_entry_open_ = false;
     bool claim_question_open_ = false;

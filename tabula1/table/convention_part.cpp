@@ -62,7 +62,7 @@ void ConventionPart::OnConventionCardButton() {
     CreateConventionCardDlg();
     const KibitzMode mode = table_.OwnKibitzMode();
     const bool seat_captions = mode != KibitzSeated;
-    const bool watching = seat_captions && !table_.teacher_mode();
+    const bool watching = seat_captions && !table_.teacher_state().teacher_mode;
     bool partner_robot = false;
     if (table_.Session() != nullptr) {
         const Player* partner =
@@ -109,7 +109,7 @@ unsigned long ConventionPart::DistributeCC(const std::string& card_text) {
         table_.Log().Add(DebugError, "Tabula - DistributeCC without a table");
         return engine::ToUnsignedLong(engine::kSessionNotInitialized);
     }
-    return table_.Session()->DistributeCCReq(card_text, table_.teacher_mode(),
+    return table_.Session()->DistributeCCReq(card_text, table_.teacher_state().teacher_mode,
                                              table_.Edition().money());
 }
 

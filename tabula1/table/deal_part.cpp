@@ -13,16 +13,11 @@
 #include "tabula1/table/chat_display.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/claims_part.h"
+#include "tabula1/table/convention_part.h"
 #include "tabula1/table/guarded_calls.h"
 #include "tabula1/table/gui_auctrail_ctl.h"
-#include "tabula1/table/hearts_part.h"
 #include "tabula1/table/hearts_passing.h"
-#include "tabula1/table/money_part.h"
 #include "tabula1/table/on_paint_items.h"
-#include "tabula1/table/opening_part.h"
-#include "tabula1/table/options_part.h"
-#include "tabula1/table/play_part.h"
-#include "tabula1/table/players_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/seat_map.h"
@@ -32,13 +27,11 @@
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/table_settings.h"
 #include "tabula1/table/table_view.h"
-#include "tabula1/table/teaching_part.h"
-#include "tabula1/table/undo_part.h"
-
-using namespace table;
 
 // The deal on the table: its start (or rebuilding in the middle), the four hands, the board
 // panel and the contract picture.
+
+namespace table {
 
 namespace {
 
@@ -49,9 +42,15 @@ constexpr float kSmallSuitGap = 0.8F;
 
 }  // namespace
 
-namespace table {
-
-DealPart::DealPart(TableContext& table) : table_(table) {}
+DealPart::DealPart(TableContext& table, ChatPart& chat, ConventionPart& convention,
+                   ResultsPart& results, ClaimsPart& claims, SpadesPart& spades, Listener& above)
+    : table_(table),
+      chat_(chat),
+      convention_(convention),
+      results_(results),
+      claims_(claims),
+      spades_(spades),
+      above_(above) {}
 
 double DealPart::FaceSpacing(int position) {
     if (position == kLeft || position == kRight) {
@@ -81,10 +80,10 @@ void DealPart::StartGame() {
         const bool money_only = edition.money() && !session.IsTournament();
         StartMoneyAndEdition(money_only);
         PostNewDealNotice(session.GetGame());
-        table_.Players().SetSeatOffer(true);
-        table_.Play().DropAutomaticCard();
+        above_.SetSeatOffer(true);
+        above_.DropAutomaticCard();
         automatic_call_ = -1;
-        table_.Hearts().ForgetAutomaticPass();
+        above_.ForgetAutomaticPass();
 
         GameC* game = session.GetGame();
         if (game == nullptr || game->GetCurrentBoard() == nullptr) {
@@ -111,7 +110,7 @@ void DealPart::StartGame() {
 
         RestoreTurnToCall(*game, mode);
         RestoreTrick(*game);
-        table_.Results().SelectSidePage("Bids");
+        results_.SelectSidePage("Bids");
         table_.View().Show(kSideTab, true);
         RestoreTurn(*game);
         ShowBoardPanel(*game);
@@ -119,7 +118,7 @@ void DealPart::StartGame() {
             RestoreContract(*game);
         }
         FinishQuestionsAndUndo(*game, mode, seated);
-        table_.Play().CloseContentPage();
+        above_.CloseContentPage();
         if (edition.hearts() && !edition.tournament() && !edition.money()) {
             ShowPassDirection(*game);
         }
@@ -135,12 +134,12 @@ void DealPart::StartGame() {
 bool DealPart::ResetDealState() {
     leave_text_ = 118;
     first_own_call_ = true;
-    table_.Play().SetLastTrick(false);
-    table_.Options().set_all_hands_seen(false);
-    table_.Spades().StartDeal();
-    table_.Results().ForgetSelectedBoard();
+    SetLastTrick(false);
+    set_all_hands_seen(false);
+    spades_.StartDeal();
+    results_.ForgetSelectedBoard();
     table_.Log().Add(DebugNotice, "Tabula - StartGame: ");
-    table_.Money().EndLeaveCountdown();
+    above_.EndLeaveCountdown();
     return table_.Session() != nullptr;
 }
 
@@ -148,24 +147,24 @@ bool DealPart::ResetDealState() {
 // the hearts table, and the last trick.
 void DealPart::StartMoneyAndEdition(bool money_only) {
     const engine::Edition& edition = table_.Edition();
-    table_.Claims().EnableClaimButton(false);
-    table_.Claims().EndClaimQuestion();
+    claims_.EnableClaimButton(false);
+    claims_.EndClaimQuestion();
     if (money_only) {
         table_.View().Enable(kLeave, false);
-        if (!table_.Play().game_clock_running()) {
-            table_.Play().StartGameClock();
+        if (!above_.GameClockRunning()) {
+            above_.StartGameClock();
         }
     }
     if (edition.spades()) {
-        table_.Spades().ClearBets();
+        spades_.ClearBets();
         if (!edition.tournament() && !edition.money()) {
-            table_.Spades().CheckSpadesGameEnd();
+            spades_.CheckSpadesGameEnd();
         }
     } else if (edition.hearts()) {
         ClearTable(false, false);
     }
-    table_.Results().ClearLastTrick();
-    table_.Results().ForgetLastTrickRequest();
+    results_.ClearLastTrick();
+    results_.ForgetLastTrickRequest();
 }
 
 void DealPart::PostNewDealNotice(GameC* game) {
@@ -177,16 +176,16 @@ void DealPart::PostNewDealNotice(GameC* game) {
     if (board_id >= 0 && board_id == announced_board_) {
         return;
     }
-    table_.Chat().OnChat("", "", chat_display::kSystemLine, "New deal has started.");
+    chat_.OnChat("", "", table::kChatSystemLine, "New deal has started.");
     new_deal_notice_ = false;
     announced_board_ = board_id;
 }
 
 void DealPart::StartTeacherMode(Player* me) {
     if (table_.Edition().teaching() && me != nullptr && (me->IsTeacher() || me->IsPrivileged())) {
-        table_.set_teacher_mode(true);
+        table_.teacher_state().teacher_mode = true;
         me->SetTeacher(true);
-        table_.Teaching().CountVacantSeats();
+        above_.CountVacantSeats();
         table_.View().Enable(kTeacher, true);
     }
 }
@@ -208,13 +207,13 @@ void DealPart::ResetCallBoxes(bool seated) {
                 if (dialogs.show_cards != nullptr) {
                     dialogs.show_cards->Show(false);
                 }
-                table_.Spades().MarkOwnCardsShown();
+                spades_.MarkOwnCardsShown();
                 ShowMyCards();
             } else {
                 log.Add(DebugNotice, "Tabula - StartGame, before ShowCardsDlg: ");
                 if (dialogs.show_cards != nullptr) {
-                    dialogs.show_cards->Show(!table_.Spades().own_cards_shown() &&
-                                             !table_.Spades().double_nil_chosen());
+                    dialogs.show_cards->Show(!spades_.own_cards_shown() &&
+                                             !spades_.double_nil_chosen());
                 }
                 log.Add(DebugNotice, "Tabula - StartGame, after ShowCardsDlg: ");
             }
@@ -239,18 +238,18 @@ void DealPart::RestoreTrickScores(GameC& game) {
         int east = 0;
         int west = 0;
         play.GetTricksByDirection(north, south, east, west);
-        table_.Play().UpdateTrickScore(North, north);
-        table_.Play().UpdateTrickScore(West, west);
-        table_.Play().UpdateTrickScore(South, south);
-        table_.Play().UpdateTrickScore(East, east);
+        UpdateTrickScore(North, north);
+        UpdateTrickScore(West, west);
+        UpdateTrickScore(South, south);
+        UpdateTrickScore(East, east);
         table_.Log().Add(DebugNotice, "Tabula - %s Trick score N: %d S:%d E: %d W: %d",
                          edition.spades() ? "Spades" : "Hearts", north, south, east, west);
     } else {
         int ns = 0;
         int ew = 0;
         play.GetTricks(ns, ew);
-        table_.Play().UpdateTrickScore(North, ns);
-        table_.Play().UpdateTrickScore(West, ew);
+        UpdateTrickScore(North, ns);
+        UpdateTrickScore(West, ew);
         table_.Log().Add(DebugNotice, "Tabula - Trick score NS: %d EW: %d", ns, ew);
     }
 }
@@ -267,13 +266,13 @@ void DealPart::RestoreSpadesBets(GameC& game, bool seated) {
         }
         // The player has bet, so has seen the own cards.
         if (seated && bidder == table_.Session()->GetMyDirection()) {
-            table_.Spades().SetShowCards();
+            spades_.SetShowCards();
         }
-        table_.Spades().StoreSpadesBet(bidder, call.GetLevel());
+        spades_.StoreSpadesBet(bidder, call.GetLevel());
     }
-    table_.Spades().ShowSpadesBets();
+    spades_.ShowSpadesBets();
     if (!table_.Edition().tournament() && !table_.Edition().money()) {
-        table_.Spades().ShowSpadesTotals();
+        spades_.ShowSpadesTotals();
     }
 }
 
@@ -282,18 +281,17 @@ void DealPart::RestoreSpadesBets(GameC& game, bool seated) {
 void DealPart::RestoreHands(GameC& game, bool seated) {
     const bool hearts = table_.Edition().hearts();
     if (hearts) {
-        table_.Hearts().ShowHeartsSum();
+        above_.ShowHeartsSum();
     } else {
         ReplayAuction(game);
     }
     SetHandCards();
-    table_.Teaching().ShowExposedState();
+    above_.ShowExposedState();
     if (hearts && seated) {
         if (IHand* own = table_.HandOf(table_.Session()->GetMyDirection())) {
-            const std::array<int16_t, 3> received =
-                game.GetHeartsPassDirection() == table::kNoPass
-                    ? std::array<int16_t, 3>{}
-                    : table_.Hearts().TakeReceivedCardPositions();
+            const std::array<int16_t, 3> received = game.GetHeartsPassDirection() == table::kNoPass
+                                                        ? std::array<int16_t, 3>{}
+                                                        : above_.TakeReceivedCardPositions();
             own->SetHeartsStatusPassing(1, received[0], received[1], received[2]);
         }
     }
@@ -304,7 +302,7 @@ void DealPart::RestoreTurn(GameC& game) {
     if (auction.IsComplete()) {
         const Direction next = game.GetPlaying().GetNextPlayer();
         table_.Log().Add(DebugDetail, "Tabula - Players turn: %s", DirectionName(next));
-        table_.Play().SetCurrentDirection(next);
+        above_.SetCurrentDirection(next);
     } else {
         const Direction next = auction.GetNextBidder(static_cast<Direction>(game.GetDealer()));
         table_.Log().Add(DebugDetail, "Tabula - Players bid turn: %s", DirectionName(next));
@@ -325,18 +323,18 @@ void DealPart::RestoreContract(GameC& game) {
 // substitute declarer's hands.
 void DealPart::FinishQuestionsAndUndo(GameC& game, KibitzMode mode, bool seated) {
     TableC& session = *table_.Session();
-    table_.Undo().EndQuestion();
+    above_.EndQuestion();
     if (table_.Dialogs().wait != nullptr) {
         table_.Dialogs().wait->Hide();
     }
-    table_.Undo().ButtonAtDealStart(mode);
+    above_.ButtonAtDealStart(mode);
     if (table_.Edition().bridge() && session.GetDummyInsteadDeclarerFlag() && seated) {
         const int dummy = game.GetDummy();
         if (dummy == session.GetMyDirection()) {
-            table_.ShowDummyInsteadDeclarer(static_cast<Direction>(dummy));
+            spades_.ShowDummyInsteadDeclarer(static_cast<Direction>(dummy));
         } else if (table::PartnerOf(dummy) == session.GetMyDirection()) {
             // The dummy plays this hand for the user.
-            table_.SetUndoEnabled(false);
+            above_.SetUndoEnabled(false);
             session.SetDeclarerReplacedFlag(true);
         }
     }
@@ -374,7 +372,7 @@ void DealPart::SetRubberNames(bool money_only) {
 // legal calls and the your-turn timer for the player due, and automatic play's first call.
 void DealPart::RestoreTurnToCall(GameC& game, KibitzMode mode) {
     const BidCollection& auction = game.GetBidCollection();
-    const bool teacher = table_.teacher_mode();
+    const bool teacher = table_.teacher_state().teacher_mode;
     if (auction.IsComplete() || !(mode == KibitzSeated || (teacher && mode == KibitzAll))) {
         return;
     }
@@ -413,7 +411,7 @@ void DealPart::RestoreTrick(GameC& game) {
     const Playing& play = game.GetPlaying();
     const int number = play.GetTrickNumber();
     if (number >= 1) {
-        table_.Play().ShowDummy(static_cast<Direction>(game.GetDummy()));
+        above_.ShowDummy(static_cast<Direction>(game.GetDummy()));
     }
     const Trick* trick = play.GetTrick(number);
     TableView& view = table_.View();
@@ -426,13 +424,13 @@ void DealPart::RestoreTrick(GameC& game) {
             view.SetCardPicture(table_.seats()[position].played_card, value);
             view.Show(table_.seats()[position].played_card, true);
             if (number == 0) {
-                table_.Play().ShowDummy(static_cast<Direction>(game.GetDummy()));
+                above_.ShowDummy(static_cast<Direction>(game.GetDummy()));
             }
         } else {
             table_.Log().Add(DebugDetail, "Tabula - show card illegal card: %d", value);
             view.Show(table_.seats()[position].played_card, false);
         }
-        table_.ShowSeatRoleIcon(static_cast<Direction>(direction));
+        above_.ShowSeatRoleIcon(static_cast<Direction>(direction));
     }
 }
 
@@ -535,7 +533,7 @@ void DealPart::SetSingleHand(Direction direction, bool show) {
 
     const KibitzMode mode = table_.GrantedKibitzMode();
     const int dummy = game->GetDummy();
-    if (table_.teacher_mode()) {
+    if (table_.teacher_state().teacher_mode) {
         log.Add(DebugDetail, "Tabula - SetSingleHand - Teacher show cards direction: %s",
                 DirectionName(direction));
         ShowFaces(position);
@@ -557,7 +555,7 @@ void DealPart::SetSingleHand(Direction direction, bool show) {
     if (direction == me) {
         control->SetCardSpacing(FaceSpacing(position));
         // A spades player sees the own cards once they are shown or a bet is made.
-        control->ShowCards(table_.Edition().spades() && !table_.Spades().own_cards_shown() ? 0 : 1);
+        control->ShowCards(table_.Edition().spades() && !spades_.own_cards_shown() ? 0 : 1);
         return;
     }
     const bool declarer_for_dummy = table_.Edition().bridge() && me == dummy &&

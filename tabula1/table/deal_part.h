@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,12 +19,52 @@ class Player;
 
 namespace table {
 
+class ChatPart;
+class ClaimsPart;
+class ConventionPart;
+class ResultsPart;
+class SpadesPart;
+
 // The deal on the table: its start (or rebuilding in the middle), the four hands, the board
 // panel, the contract picture, the auction with its bidding box and explanations, the score
 // that ends it and the clearing of the table afterwards.
 class DealPart {
   public:
-    explicit DealPart(TableContext& table);
+    // What the deal has the parts above it do at its start, its calls, its score and the
+    // clearing of the table: the hearts passing state, the money countdown, the play's clock,
+    // content page, automatic card, turn and dummy, the seat offer and role icons, the teacher's
+    // vacant seats and exposed hands, and the Undo button and question.
+    class Listener {
+      public:
+        virtual void ForgetAutomaticPass() = 0;
+        virtual void ShowHeartsSum() = 0;
+        virtual std::array<int16_t, 3> TakeReceivedCardPositions() = 0;
+        virtual void EndLeaveCountdown() = 0;
+        virtual bool GameClockRunning() = 0;
+        virtual void StartGameClock() = 0;
+        virtual void StopGameClock() = 0;
+        virtual void OpenContentPage() = 0;
+        virtual void CloseContentPage() = 0;
+        virtual void DropAutomaticCard() = 0;
+        virtual void SetCurrentDirection(Direction direction) = 0;
+        virtual void ShowDummy(Direction dummy) = 0;
+        virtual void SetSeatOffer(bool offer) = 0;
+        virtual void ShowSeatRoleIcon(Direction direction) = 0;
+        virtual void CountVacantSeats() = 0;
+        virtual void ShowExposedState() = 0;
+        virtual void ButtonAfterCall(Direction bidder) = 0;
+        virtual void ButtonAtDealStart(KibitzMode mode) = 0;
+        virtual void ButtonAfterScore() = 0;
+        virtual void ButtonAfterClear() = 0;
+        virtual void EndQuestion() = 0;
+        virtual void SetUndoEnabled(bool enabled) = 0;
+
+      protected:
+        ~Listener() = default;
+    };
+
+    DealPart(TableContext& table, ChatPart& chat, ConventionPart& convention, ResultsPart& results,
+             ClaimsPart& claims, SpadesPart& spades, Listener& above);
 
     // The deal start: the per-deal state reset and the table rebuilt from the session's game.
     void StartGame();
@@ -63,6 +104,27 @@ class DealPart {
     void AnswerExplanationRequests();
     bool explanations_waiting() const { return explaining_ == Explaining::kWaiting; }
     void AcceptBidExplanation(const std::string& text, int number, Direction direction);
+
+    // The trick count of the winner's side, and the last trick shown again.
+    void UpdateTrickScore(Direction winner, int tricks);
+    // The last trick of the deal is being played.
+    bool last_trick() const { return last_trick_; }
+    void SetLastTrick(bool last) { last_trick_ = last; }
+    // The direction whose turn shows, -1 when none.
+    int previous_turn() const { return previous_turn_; }
+    void set_previous_turn(int direction) { previous_turn_ = direction; }
+    // Whether the table was built for the open session (ShowTable), cleared with the deal.
+    bool table_shown() const { return table_shown_; }
+    void set_table_shown(bool shown) { table_shown_ = shown; }
+    // The minutes left in the round, from the round's notice; the content page opens between
+    // rounds only with enough of them.
+    int minutes_left() const { return minutes_left_; }
+    void set_minutes_left(int minutes) { minutes_left_ = minutes; }
+    // The Options choice to show the dummy every hand, and whether this deal showed them.
+    bool show_all_hands() const { return show_all_hands_; }
+    void set_show_all_hands(bool shown) { show_all_hands_ = shown; }
+    bool all_hands_seen() const { return all_hands_seen_; }
+    void set_all_hands_seen(bool seen) { all_hands_seen_ = seen; }
 
     // The end of the deal and the clearing of the table.
     void ShowScore(const Contract& contract, Direction declarer, int result, const CScore& score);
@@ -108,8 +170,15 @@ class DealPart {
     void RestoreTurnToCall(GameC& game, KibitzMode mode);
     // The cards of the current trick and the dummy once it is down.
     void RestoreTrick(GameC& game);
+    void ShowTrickCount(int position, int count);
 
     TableContext& table_;
+    ChatPart& chat_;
+    ConventionPart& convention_;
+    ResultsPart& results_;
+    ClaimsPart& claims_;
+    SpadesPart& spades_;
+    Listener& above_;
     int leave_text_ = 118;
     bool first_own_call_ = true;
     bool new_deal_notice_ = true;
@@ -120,6 +189,12 @@ class DealPart {
     int next_bidder_ = -1;
     bool deal_over_ = false;
     bool bid_box_shown_ = false;
+    bool last_trick_ = false;
+    int previous_turn_ = -1;
+    bool table_shown_ = false;
+    int minutes_left_ = 0;
+    bool show_all_hands_ = false;
+    bool all_hands_seen_ = false;
     std::unique_ptr<ContractPicture> contract_picture_;
     // Explanations asked of the user: (call number, asker) waiting for the main work timer.
     struct ExplanationRequest {

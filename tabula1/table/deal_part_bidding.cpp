@@ -8,7 +8,6 @@
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/gui_auctrail_ctl.h"
 #include "tabula1/table/on_paint_items.h"
-#include "tabula1/table/play_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/seat_map.h"
@@ -17,12 +16,11 @@
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/table_view.h"
-#include "tabula1/table/undo_part.h"
-
-using namespace table;
 
 // The auction on the table: the bidding history, the turn to call, the bidding box and the
 // explanations asked and given.
+
+namespace table {
 
 namespace {
 
@@ -30,8 +28,6 @@ const char* const kClickForExplanation = "Click to get explanation";
 const char* const kWaitingForExplanation = "Waiting for explanation...";
 
 }  // namespace
-
-namespace table {
 
 void DealPart::ReplayAuction(GameC& game) {
     TableC& session = *table_.Session();
@@ -103,7 +99,7 @@ void DealPart::AddBid(Direction bidder, const BidSeq& call) {
     TableC& session = *table_.Session();
     int me = session.GetMyDirection();
     KibitzMode mode = table_.GrantedKibitzMode();
-    const bool teacher = table_.teacher_mode();
+    const bool teacher = table_.teacher_state().teacher_mode;
     if (teacher && mode == KibitzAll) {
         me = bidder;
         Player* acting = session.GetPlayer(bidder);
@@ -130,13 +126,13 @@ void DealPart::AddBid(Direction bidder, const BidSeq& call) {
         table_.PlaySoundEvent("qlAlert");
     }
     table_.auctrail().AddBid(call.GetBid(), call.GetLevel(), alert);
-    table_.Undo().ButtonAfterCall(bidder);
+    above_.ButtonAfterCall(bidder);
     if (!table_.Edition().spades() && mode == KibitzSeated && bidder != me &&
         bidder != table::PartnerOf(me)) {
         table_.auctrail().SetHoverText(game->GetBidCollection().GetCallCount(),
                                        kClickForExplanation, 0);
     }
-    table_.Results().SelectSidePage("Bids");
+    results_.SelectSidePage("Bids");
     if (!table_.TeacherControl() || (teacher && mode == KibitzSeated)) {
         ShowCallBox(false);
     }
@@ -152,7 +148,7 @@ void DealPart::SetBidDirection(Direction bidder) {
         return;
     }
     const KibitzMode mode = table_.GrantedKibitzMode();
-    const bool teacher = table_.teacher_mode();
+    const bool teacher = table_.teacher_state().teacher_mode;
     if (!(mode == KibitzSeated || (teacher && mode == KibitzAll))) {
         return;
     }
@@ -195,7 +191,7 @@ int DealPart::TakeAutomaticCall() {
 }
 
 void DealPart::MoveTurnIndicator(int direction) {
-    const int previous = table_.Play().previous_turn();
+    const int previous = previous_turn_;
     if (previous == direction &&
         table_.turn_indicators().Shown(table_.seat_map().PositionOf(direction),
                                        table_.paint_items())) {
@@ -205,7 +201,7 @@ void DealPart::MoveTurnIndicator(int direction) {
     if (previous >= 0) {
         table_.turn_indicators().Hide(table_.seat_map().PositionOf(previous), table_.paint_items());
     }
-    table_.Play().set_previous_turn(direction);
+    set_previous_turn(direction);
     table_.turn_indicators().Show(table_.seat_map().PositionOf(direction), table_.paint_items());
 }
 
@@ -296,7 +292,7 @@ void DealPart::AcceptBidExplanation(const std::string& text, int number, Directi
     }
     table_.PlaySoundEvent("qlExplain");
     table_.auctrail().SetHoverText(number, text, 10);
-    table_.Chat().OnChat("", "", chat_display::kSystemLine, text);
+    chat_.OnChat("", "", table::kChatSystemLine, text);
 }
 
 }  // namespace table

@@ -5,9 +5,6 @@
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/gui_auctrail_ctl.h"
 #include "tabula1/table/on_paint_items.h"
-#include "tabula1/table/opening_part.h"
-#include "tabula1/table/play_part.h"
-#include "tabula1/table/players_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
@@ -15,11 +12,10 @@
 #include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_view.h"
-#include "tabula1/table/undo_part.h"
-
-using namespace table;
 
 // Clearing what belongs to a deal from the table.
+
+namespace table {
 
 namespace {
 
@@ -27,19 +23,17 @@ constexpr int kMinutesForContentPage = 3;
 
 }  // namespace
 
-namespace table {
-
 void DealPart::ClearTable(bool leave_form, bool round_finished) {
     const engine::Edition& edition = table_.Edition();
     TableView& view = table_.View();
-    table_.Opening().set_table_shown(false);
-    table_.Play().StopGameClock();
-    if (edition.bridge() && round_finished &&
-        table_.Opening().minutes_left() >= kMinutesForContentPage && edition.tournament()) {
-        table_.Play().OpenContentPage();
+    set_table_shown(false);
+    above_.StopGameClock();
+    if (edition.bridge() && round_finished && minutes_left_ >= kMinutesForContentPage &&
+        edition.tournament()) {
+        above_.OpenContentPage();
     }
     table_.Log().Add(DebugStep, "Tabula -  ClearTable ");
-    table_.Claims().EndClaimQuestion();
+    claims_.EndClaimQuestion();
     if (leave_form) {
         view.Enable(kChatEdit, false);
         view.Enable(kSendChat, false);
@@ -55,10 +49,10 @@ void DealPart::ClearTable(bool leave_form, bool round_finished) {
         // The turn arrow belongs to the deal too.
         table_.turn_indicators().Hide(position, table_.paint_items());
     }
-    table_.Play().set_previous_turn(-1);
+    set_previous_turn(-1);
     ShowCallBox(false);
     if (edition.spades()) {
-        table_.Spades().ForgetChoiceBoard();
+        spades_.ForgetChoiceBoard();
         table_.Log().Add(DebugStep, "Tabula -  ClearTable, ShowCardsDlg - hide ");
         if (table_.Dialogs().show_cards != nullptr) {
             table_.Dialogs().show_cards->Show(false);
@@ -66,20 +60,20 @@ void DealPart::ClearTable(bool leave_form, bool round_finished) {
     }
     table_.auctrail().Clear();
     view.Show(kBoard, false);
-    table_.Undo().ButtonAfterClear();
-    table_.Undo().EndQuestion();
+    above_.ButtonAfterClear();
+    above_.EndQuestion();
     ClearContractPictures();
-    table_.Play().UpdateTrickScore(North, 0);
-    table_.Play().UpdateTrickScore(West, 0);
+    UpdateTrickScore(North, 0);
+    UpdateTrickScore(West, 0);
     if (!edition.bridge()) {
-        table_.Play().UpdateTrickScore(South, 0);
-        table_.Play().UpdateTrickScore(East, 0);
+        UpdateTrickScore(South, 0);
+        UpdateTrickScore(East, 0);
     }
     // After the counts: their refresh would show the last trick of the deal again.
-    table_.Results().ClearLastTrick();
+    results_.ClearLastTrick();
     if (edition.spades()) {
-        table_.Spades().ClearBets();
-        table_.Spades().ShowSpadesBets();
+        spades_.ClearBets();
+        spades_.ShowSpadesBets();
     }
     for (const int position : {kBottom, kLeft, kRight, kTop}) {
         view.Show(kSit[position], false);
@@ -102,7 +96,7 @@ void DealPart::HideSitButtons() {
 }
 
 void DealPart::DisablePlaying() {
-    table_.Players().SetSeatOffer(false);
+    above_.SetSeatOffer(false);
 }
 
 void DealPart::ResetLeaveText() {
@@ -114,12 +108,12 @@ void DealPart::SkipHand() {
     TableView& view = table_.View();
     table_.Log().Add(DebugStep, "Tabula - SkipHand (table not full) %s", table_.UserName().c_str());
     ResetLeaveText();
-    table_.ClearTable(false, false);
+    ClearTable(false, false);
     for (int position = 0; position < 4; ++position) {
         table_.turn_indicators().Hide(position, table_.paint_items());
         table_.paint_items().RemoveBitmap(0, table_.seats()[position].marker_position);
     }
-    table_.Play().set_previous_turn(-1);
+    set_previous_turn(-1);
     view.KillTimer(kMainWorkTimer);
     const KibitzMode mode = table_.GrantedKibitzMode();
     TableC* session = table_.Session();

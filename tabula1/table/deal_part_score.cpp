@@ -2,30 +2,34 @@
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/claims_part.h"
+#include "tabula1/table/convention_part.h"
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/gui_results_ctl.h"
-#include "tabula1/table/play_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_view.h"
-#include "tabula1/table/undo_part.h"
 
-using namespace table;
-
-// The end of a deal on the table: the hands go face down, the result is listed and the main
-// work timer finishes the deal.
+// The end of a deal on the table: the trick counts, the hands face down, the result listed and
+// the main work timer finishing the deal.
 
 namespace table {
+
+namespace {
+
+constexpr int kTrickCountWeight = 700;
+constexpr int kTrickCountHeight = 15;
+
+}  // namespace
 
 void DealPart::ShowScore(const Contract& contract, Direction declarer, int result,
                          const CScore& score) {
     Logging& log = table_.Log();
     log.Add(DebugStep, "Tabula - ShowScore ");
-    table_.Undo().ButtonAfterScore();
+    above_.ButtonAfterScore();
     deal_over_ = true;
-    table_.Play().DropAutomaticCard();
+    above_.DropAutomaticCard();
     for (const int position : {kLeft, kRight, kTop, kBottom}) {
         if (IHand* hand = table_.seats()[position].hand.get()) {
             hand->ShowCards(0);
@@ -36,10 +40,10 @@ void DealPart::ShowScore(const Contract& contract, Direction declarer, int resul
     if (table_.Edition().vugraph() && game != nullptr && game->GetCurrentBoard() != nullptr) {
         // The board scored again replaces its row.
         const int32_t board_id = game->GetCurrentBoard()->GetBoardId();
-        table_.Results().WithResults("ShowScore", [&] { results.DeleteBoard(board_id); });
+        results_.WithResults("ShowScore", [&] { results.DeleteBoard(board_id); });
     }
-    table_.Results().WithResults("ShowScore",
-                                 [&] { results.AddOurResult(contract, declarer, result, score); });
+    results_.WithResults("ShowScore",
+                         [&] { results.AddOurResult(contract, declarer, result, score); });
     TableC* session = table_.Session();
     Player* me = session != nullptr ? session->GetMyPlayer() : nullptr;
     if (me != nullptr) {
@@ -47,14 +51,14 @@ void DealPart::ShowScore(const Contract& contract, Direction declarer, int resul
     } else {
         log.Add(DebugStep, "Tabula - ShowScore  - null player");
     }
-    table_.Claims().EnableClaimButton(false);
+    claims_.EnableClaimButton(false);
     if (session != nullptr) {
         log.Add(DebugStep, "Tabula - ShowScore  - my direction %s",
                 DirectionName(session->GetMyDirection()));
     }
     log.Add(DebugStep, "Tabula - ShowScore  - set timer");
     // The last trick stays on the table a little longer.
-    table_.View().SetTimer(kMainWorkTimer, table_.Play().last_trick() ? 1500 : 500);
+    table_.View().SetTimer(kMainWorkTimer, last_trick_ ? 1500 : 500);
 }
 
 bool DealPart::TakeDealOver() {
@@ -68,6 +72,32 @@ void DealPart::InformChangeMode() {
         table_.Dialogs().notice->ShowCentred(
             "Thank you for substituting - the disconnected player has returned and has been "
             "reseated with his partner.");
+    }
+}
+
+void DealPart::UpdateTrickScore(Direction winner, int tricks) {
+    table_.Log().Add(DebugStep, "Tabula - UpdateTrickScore ");
+    const int position = table_.seat_map().PositionOf(winner);
+    if (position < 0) {
+        return;
+    }
+    ShowTrickCount(position, tricks);
+    results_.UpdateLastTrick();
+    convention_.FocusChatUnlessCardShown();
+}
+
+void DealPart::ShowTrickCount(int position, int count) {
+    const SeatRecord& seat = table_.seats()[position];
+    OnPaintItems& paint_items = table_.paint_items();
+    const std::string text = std::to_string(count);
+    table_.View().SetText(seat.trick_count_position, text);
+    paint_items.RemoveBitmap(seat.trick_count_picture, seat.trick_count_position);
+    if (table_.Edition().bridge()) {
+        paint_items.AddBitmapText(seat.trick_count_picture, seat.trick_count_position, text,
+                                  kTrickCountWeight, kTrickCountHeight, 14, 13, false);
+    } else {
+        paint_items.AddBitmapText(seat.trick_count_picture, seat.trick_count_position, text,
+                                  kTrickCountWeight, kTrickCountHeight, 12, 10, true);
     }
 }
 

@@ -33,7 +33,7 @@ void GuiTable::UpdateCashBalance4Money(double balance) {
     table_->UpdateCashBalance4Money(balance);
 }
 void GuiTable::SetDurationLeaveDlg4Money(int seconds) {
-    table_->core().Money().SetLeaveDialogDuration(seconds);
+    table_->SetDurationLeaveDlg4Money(seconds);
 }
 void GuiTable::ShowLeave4Money() {
     table_->ShowLeave4Money();
@@ -49,7 +49,7 @@ void GuiTable::SetPauseGameTimer() {
     table_->PauseGameClock();
 }
 void GuiTable::RefreshLeaveDlg4Money() {
-    table_->core().Money().RestartLeaveDialog();
+    table_->RefreshLeaveDlg4Money();
 }
 void GuiTable::ShowNextBoard4Money(int value, double amount, bool flag) {
     table_->ShowNextBoard4Money(value, amount, flag);
@@ -83,11 +83,11 @@ void GuiTable::ShowOneBoardSpadesResult(SpadesBoardResultsSt& result) {
 }
 
 void GuiTable::ShowSpadesBets(const BidMessageSt* bet) {
-    table_->core().Spades().StoreSpadesBet(bet->direction, bet->level);
+    table_->StoreSpadesBet(bet->direction, bet->level);
     table_->ShowSpadesBets();
 }
 int GuiTable::GetBidDirection(short direction) {
-    return table_->core().Spades().BetAtPosition(table_->core().seat_map().PositionOf(direction));
+    return table_->GetBidDirection(direction);
 }
 void GuiTable::ErrorMsg(std::string text) {
     std::ostringstream out;
@@ -233,7 +233,7 @@ void GuiTable::ShowIconPlayerOnTable() {
 }
 VIDEOPROPERTIES GuiTable::GetVideoProperties() {
     table_->GetVideoProperties();
-    return table_->core().Video().video_properties();
+    return table_->StoredVideoProperties();
 }
 unsigned long GuiTable::StartVideoConnection(ConfirmVideoConnectionSt confirmation) {
     return table_->StartVideoConnection(std::move(confirmation));
@@ -249,7 +249,7 @@ unsigned long GuiTable::VideoStopped() {
 }
 void GuiTable::SetVideoProperties(VIDEOPROPERTIES* properties) {
     if (properties != nullptr) {
-        table_->core().Video().StoreVideoProperties(*properties);
+        table_->SetVideoProperties(*properties);
     }
 }
 void GuiTable::ReplayBoard(GameInfoMessageSt* game) {
@@ -338,7 +338,7 @@ void GuiTable::ShowMyCards() {
     table_->ShowMyCards();
 }
 int GuiTable::GetBidPosition(short position) {
-    return table_->core().Spades().BetAtPosition(position);
+    return table_->GetBidPosition(position);
 }
 void GuiTable::SetHeartsReplayAdditionalInfo(HeartsGameAdditionalInfoSt* info) {
     table_->SetHeartsReplayAdditionalInfo(info);

@@ -9,10 +9,10 @@
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/chat_display.h"
 #include "tabula1/table/chat_part.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/gui_auctrail_ctl.h"
 #include "tabula1/table/money_part.h"
 #include "tabula1/table/on_paint_items.h"
-#include "tabula1/table/play_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/seat_map.h"
@@ -21,7 +21,7 @@
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_view.h"
 
-using namespace table;
+namespace table {
 
 namespace {
 
@@ -36,17 +36,17 @@ std::array<int, 4> HeartsTotals(TableC& session) {
 
 }  // namespace
 
-namespace table {
-
-HeartsPart::HeartsPart(TableContext& table) : table_(table) {}
+HeartsPart::HeartsPart(TableContext& table, ChatPart& chat, ResultsPart& results, DealPart& deal,
+                       MoneyPart& money, Listener& above)
+    : table_(table), chat_(chat), results_(results), deal_(deal), money_(money), above_(above) {}
 
 void HeartsPart::StartHeartsPassing() {
     Logging& log = table_.Log();
     TableView& view = table_.View();
     try {
         log.Add(DebugNotice, "Tabula - StartGame: ");
-        table_.Money().EndLeaveCountdown();
-        table_.ClearTable(false, false);
+        money_.EndLeaveCountdown();
+        deal_.ClearTable(false, false);
         pass_selection_.Reset();
         if (IHand* bottom = table_.seats()[kBottom].hand.get()) {
             // Several cards are chosen at once.
@@ -55,10 +55,10 @@ void HeartsPart::StartHeartsPassing() {
         for (int position = 0; position < 4; ++position) {
             table_.turn_indicators().Hide(position, table_.paint_items());
         }
-        table_.Chat().OnChat("", "", chat_display::kSystemLine, "New deal has started.");
-        table_.SetHandCards();
+        chat_.OnChat("", "", table::kChatSystemLine, "New deal has started.");
+        deal_.SetHandCards();
         table_.PlaySoundEvent("qlGameStarts");
-        table_.Results().SelectSidePage("Bids");
+        results_.SelectSidePage("Bids");
         view.Show(kSideTab, true);
         TableC* session = table_.Session();
         GameC* game = table_.Game();
@@ -69,7 +69,7 @@ void HeartsPart::StartHeartsPassing() {
             }
         }
         if (game != nullptr) {
-            table_.ShowBoardPanel(*game);
+            deal_.ShowBoardPanel(*game);
         }
         DisableUndo();
         if (seated) {
@@ -80,7 +80,7 @@ void HeartsPart::StartHeartsPassing() {
         if (const auto prompt = table::PromptOf(pass)) {
             table_.paint_items().RemoveBitmap(0, prompt->anchor);
             table_.paint_items().AddBitmap(prompt->picture, prompt->anchor);
-            table_.Chat().OnChat("", "", chat_display::kSystemLine, prompt->line);
+            chat_.OnChat("", "", table::kChatSystemLine, prompt->line);
             if (seated && (table_.RoomFlags() & kAutomaticPlay) != 0) {
                 automatic_pass_ = true;
                 view.SetTimer(kMainWorkTimer, 500);
@@ -114,7 +114,7 @@ void HeartsPart::OnPassCards() {
     }
     const auto three = pass_selection_.ChosenThree();
     if (!three) {
-        table_.Chat().ShowError("Please select 3 cards to pass!");
+        chat_.ShowError("Please select 3 cards to pass!");
         return;
     }
     automatic_pass_ = false;
@@ -122,10 +122,9 @@ void HeartsPart::OnPassCards() {
     game->PassCardsReq(*three, me);
     table_.View().Show(kPassCards, false);
     for (const int32_t card : *three) {
-        table_.Play().RemoveCard(me, Card(card));
+        above_.RemoveCard(me, Card(card));
     }
-    table_.Chat().OnChat("", "", chat_display::kSystemLine,
-                         "Please wait for all players to pass cards.");
+    chat_.OnChat("", "", table::kChatSystemLine, "Please wait for all players to pass cards.");
 }
 
 void HeartsPart::ShowHeartsSum() {
@@ -143,7 +142,7 @@ void HeartsPart::ShowHeartsSum() {
 }
 
 void HeartsPart::DisableUndo() {
-    table_.SetUndoEnabled(false);
+    above_.SetUndoEnabled(false);
 }
 
 void HeartsPart::PassAutomatically() {

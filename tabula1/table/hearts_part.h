@@ -7,13 +7,32 @@
 #include "tabula1/table/hearts_passing.h"
 #include "tabula1/table/table_context.h"
 
+class Card;
+
 namespace table {
+
+class ChatPart;
+class DealPart;
+class MoneyPart;
+class ResultsPart;
 
 // Hearts: passing three cards at the start of a deal, the cards received marked in the hand,
 // the Sum page, the board's score sheet and the end of the game at 100 points.
 class HeartsPart {
   public:
-    explicit HeartsPart(TableContext& table);
+    // What the hearts topic has the parts above it do: a passed card taken from its hand, the
+    // Undo button enabled.
+    class Listener {
+      public:
+        virtual void RemoveCard(Direction direction, const Card& card) = 0;
+        virtual void SetUndoEnabled(bool enabled) = 0;
+
+      protected:
+        ~Listener() = default;
+    };
+
+    HeartsPart(TableContext& table, ChatPart& chat, ResultsPart& results, DealPart& deal,
+               MoneyPart& money, Listener& above);
 
     // A deal that starts with a pass: the table cleared, the hands laid out for choosing three
     // cards, the Pass button and the pass direction's arrow and line.
@@ -57,6 +76,11 @@ class HeartsPart {
 
   private:
     TableContext& table_;
+    ChatPart& chat_;
+    ResultsPart& results_;
+    DealPart& deal_;
+    MoneyPart& money_;
+    Listener& above_;
     table::PassSelection pass_selection_;
     std::array<int32_t, 3> received_cards_{};
     bool automatic_pass_ = false;

@@ -9,6 +9,7 @@
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/gui/tabula1_interfaces.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/gui_results_ctl.h"
 #include "tabula1/table/leave_rules.h"
 #include "tabula1/table/results_part.h"
@@ -18,7 +19,7 @@
 #include "tabula1/table/table_view.h"
 #include "tabula1/table/video_part.h"
 
-using namespace table;
+namespace table {
 
 namespace {
 
@@ -35,9 +36,9 @@ constexpr const char* kSessionLostText =
 
 }  // namespace
 
-namespace table {
-
-LeavingPart::LeavingPart(TableContext& table) : table_(table) {}
+LeavingPart::LeavingPart(TableContext& table, ResultsPart& results, VideoPart& video,
+                         DealPart& deal)
+    : table_(table), results_(results), video_(video), deal_(deal) {}
 
 void LeavingPart::RaiseLeaveTable() {
     if (ending_.TakeLeaveEvent()) {
@@ -81,7 +82,7 @@ void LeavingPart::EndOfTable(const std::string& text, const std::string& caption
     PrepareLeaveTable();
     table_.ForgetSession(line);
     if (hide_call_box) {
-        table_.ShowCallBox(false);
+        deal_.ShowCallBox(false);
     }
     RaiseLeaveTable();
 }
@@ -111,15 +112,15 @@ void LeavingPart::PrepareLeaveTable() {
     const char* user = table_.UserName().c_str();
     log.Add(DebugStep, "Tabula -  PrepareLeaveTable - Exiting table %s", user);
     table_.DropChat();
-    table_.ForgetContractPicture();
+    deal_.ForgetContractPicture();
     if (TableC* session = table_.Session()) {
         log.Add(DebugStep, "Tabula -  PrepareLeaveTable - Exiting table clienttable %s", user);
-        table_.Video().VideoStopped();
+        video_.VideoStopped();
         if (Player* me = session->GetMyPlayer()) {
             log.Add(DebugStep, "Tabula -  PrepareLeaveTable - Exiting table player %s", user);
             const KibitzMode mode = me->GetKibitzMode();
             ClearSeats();
-            table_.ShowCallBox(false);
+            deal_.ShowCallBox(false);
             table_.View().Invalidate(0, 0, INT_MAX, INT_MAX);
             log.Add(DebugStep, "Tabula -  PrepareLeaveTable - Exiting table mode: %d!",
                     static_cast<int>(mode));
@@ -174,7 +175,7 @@ void LeavingPart::OnLeaveButton() {
     }
     ending_.SetExiting(true);
     if (Player* me = session->GetMyPlayer()) {
-        const bool plain = table_.leave_text() == 118 || me->GetKibitzMode() != KibitzSeated ||
+        const bool plain = deal_.leave_text() == 118 || me->GetKibitzMode() != KibitzSeated ||
                            table_.Edition().tournament() || !session->GetOptions()->IsRated();
         const int answer = table_.View().MessageBox(plain ? kPlainLeaveText : kRatedLeaveText,
                                                     table_.Caption(), TableView::Buttons::YesNo);
@@ -198,17 +199,17 @@ void LeavingPart::OnLeaveButton() {
     if (!own_record) {
         table_.View().KillTimer(kMainWorkTimer);
         table_.ForgetSession("Tabula - terminate");
-        table_.ShowCallBox(false);
+        deal_.ShowCallBox(false);
         RaiseLeaveTable();
     } else {
         table_.View().SetTimer(kLeaveFallbackTimer, kLeaveFallbackMilliseconds);
     }
-    table_.ClearTable(false, false);
+    deal_.ClearTable(false, false);
 }
 
 void LeavingPart::OnLeaveFallbackTimer() {
     table_.View().KillTimer(kLeaveFallbackTimer);
-    table_.ShowCallBox(false);
+    deal_.ShowCallBox(false);
     // The server never confirmed: the session ends here.
     table_.ForgetSession("Tabula - terminate");
     RaiseLeaveTable();
@@ -223,10 +224,9 @@ void LeavingPart::LeaveAndExit() {
         if (ending_.ended()) {
             return;
         }
-        table_.ClearTable(true, false);
+        deal_.ClearTable(true, false);
         CloseDetailsDialog();
-        table_.Results().WithResults("LeaveAndExit",
-                                     [this] { table_.results_control().SetReplayOff(); });
+        results_.WithResults("LeaveAndExit", [this] { table_.results_control().SetReplayOff(); });
         table_.View().Enable(kLeave, false);
         ending_.Begin();
         PrepareLeaveTable();
@@ -254,13 +254,13 @@ void LeavingPart::SessionLost() {
     // No other path ends this table again, and nothing sends on the lost connection.
     EndOwnSession();
     table_.View().MessageBox(kSessionLostText, table_.Caption(), TableView::Buttons::Ok);
-    table_.ShowCallBox(false);
+    deal_.ShowCallBox(false);
     RaiseLeaveTable();
 }
 
 void LeavingPart::CloseOwnPlace(const char* operation) {
-    table_.ShowCallBox(false);
-    table_.Results().WithResults(operation, [this] { table_.results_control().SetReplayOff(); });
+    deal_.ShowCallBox(false);
+    results_.WithResults(operation, [this] { table_.results_control().SetReplayOff(); });
     const bool tournament = table_.Edition().tournament();
     const bool director = (table_.RoomFlags() & kDirectorRoom) != 0;
     if (tournament && !director) {

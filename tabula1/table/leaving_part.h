@@ -7,12 +7,16 @@
 
 namespace table {
 
+class DealPart;
+class ResultsPart;
+class VideoPart;
+
 // The end of a table: the refusals of the server, the Leave button, leaving with the
 // application, the fall-back when the server never confirms and the loss of the connection.
 // Every path runs once a table (TableEnding) and raises OnLeaveTable at most once.
 class LeavingPart {
   public:
-    explicit LeavingPart(TableContext& table);
+    LeavingPart(TableContext& table, ResultsPart& results, VideoPart& video, DealPart& deal);
 
     TableEnding& ending() { return ending_; }
     const TableEnding& ending() const { return ending_; }
@@ -48,6 +52,9 @@ class LeavingPart {
     void PrepareLeaveTable();
 
     TableContext& table_;
+    ResultsPart& results_;
+    VideoPart& video_;
+    DealPart& deal_;
     TableEnding ending_;
 };
 

@@ -10,6 +10,7 @@
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/claims_part.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/gui_results_ctl.h"
 #include "tabula1/table/leaving_part.h"
 #include "tabula1/table/money_amount.h"
@@ -19,7 +20,7 @@
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_view.h"
 
-using namespace table;
+namespace table {
 
 namespace {
 
@@ -38,24 +39,21 @@ constexpr int kBalanceDigits = 6;
 
 }  // namespace
 
-namespace table {
-
-MoneyPart::MoneyPart(TableContext& table) : table_(table) {}
+MoneyPart::MoneyPart(TableContext& table, ResultsPart& results, ClaimsPart& claims, DealPart& deal,
+                     LeavingPart& leaving)
+    : table_(table), results_(results), claims_(claims), deal_(deal), leaving_(leaving) {}
 
 void MoneyPart::ShowMoneyCategoryInfo(double fee, double prize, int compare_count, int kind,
                                       double cash) {
     entry_fee_ = fee;
-    prize_ = prize;
-    compare_count_ = compare_count;
-    category_kind_ = kind;
+    results_.SetMoneyCategory({prize, compare_count, kind});
     if (leave_countdown_ == LeaveCountdownState::kRunning &&
         table_.Dialogs().leave_countdown != nullptr) {
         table_.Dialogs().leave_countdown->SetWaitText(
             kind == kRobotsCategory ? "Wait for robots to join" : "Wait for other players to join");
     }
-    table_.Results().WithResults("ShowMoneyCategoryInfo", [&] {
-        table_.results_control().SetCompareAmount4Money(compare_count);
-    });
+    results_.WithResults("ShowMoneyCategoryInfo",
+                         [&] { table_.results_control().SetCompareAmount4Money(compare_count); });
     const std::string line = "Table: pay $" + FormatMoneyAmount(fee, kFeeDigits) +
                              " per board, winner takes $" + FormatMoneyAmount(prize, kFeeDigits) +
                              ", board is compared " + std::to_string(compare_count) + " times.";
@@ -73,8 +71,8 @@ void MoneyPart::UpdateCashBalance4Money(double cash) {
 
 void MoneyPart::ShowNextBoard4Money(int seconds, double cash, bool ask) {
     table_.Log().Add(DebugNotice, "Tabula - ShowNextBoard4Money ");
-    table_.ClearTable(false, false);
-    table_.Claims().EnableClaimButton(false);
+    deal_.ClearTable(false, false);
+    claims_.EnableClaimButton(false);
     next_board_seconds_ = std::clamp(seconds, 0, kLongestCount);
     next_board_cash_ = cash;
     if (!ask) {
@@ -164,7 +162,7 @@ void MoneyPart::AnswerNextBoard(bool leave, bool next) {
 
 void MoneyPart::OnNextBoard() {
     if (table_.Edition().rubber()) {
-        table_.Results().ForgetRubberWinner();
+        results_.ForgetRubberWinner();
         // The sheet keeps a rubber under way; a finished one makes room for the next.
         if (!table_.Edition().spades() && table_.Dialogs().rubber_score_sheet != nullptr &&
             std::exchange(rubber_finished_, false)) {
@@ -179,7 +177,7 @@ void MoneyPart::OnMoneyLeave() {
     AnswerNextBoard(true, false);
     // The panel's timers would run the leave again.
     CloseNextBoardPanel();
-    table_.Leaving().LeaveAndExit();
+    leaving_.LeaveAndExit();
 }
 
 void MoneyPart::OnAddMoney() {
@@ -202,13 +200,13 @@ void MoneyPart::OnMoneyTimer(int id) {
     } else if (id == kMoneyCloseTimer) {
         table_.View().KillTimer(kMoneyCloseTimer);
         table_.View().KillTimer(kMoneyStepTimer);
-        table_.Leaving().LeaveAndExit();
+        leaving_.LeaveAndExit();
     } else if (id == kMoneyAnswerTimer) {
         table_.View().KillTimer(kMoneyAnswerTimer);
         AnswerNextBoard(false, true);
     } else if (id == kMoneyExitTimer) {
         table_.View().KillTimer(kMoneyExitTimer);
-        table_.Leaving().LeaveAndExit();
+        leaving_.LeaveAndExit();
     }
 }
 
@@ -218,7 +216,7 @@ void MoneyPart::ShowLeave4Money() {
         table_.Dialogs().leave_countdown == nullptr) {
         return;
     }
-    table_.Claims().EnableClaimButton(false);
+    claims_.EnableClaimButton(false);
     leave_countdown_ = LeaveCountdownState::kPosted;
     // The countdown's loop never runs inside the notice.
     table_.HandOver().Post([this, guard = table_.Guard()] {
@@ -249,7 +247,7 @@ void MoneyPart::RunLeaveCountdown() {
     leave_countdown_ = LeaveCountdownState::kIdle;
     // Messages were delivered meanwhile: the table may have ended or changed its session.
     if (leave && guard.SameSession()) {
-        table_.Leaving().LeaveAndExit();
+        leaving_.LeaveAndExit();
     }
 }
 

@@ -1,22 +1,26 @@
 #pragma once
 
 #include "tabula1/gui/gui_records.h"
-#include "tabula1/table/money_winners.h"
 #include "tabula1/table/table_context.h"
 
 namespace table {
+
+class ClaimsPart;
+class DealPart;
+class LeavingPart;
+class ResultsPart;
 
 // Money play: the category and cash lines, the next-board panel with its countdown and
 // buttons, the money spades sheet before it, and the leave countdown while the table waits;
 // and rubber bridge, whose scored boards go onto the rubber score sheet.
 class MoneyPart {
   public:
-    explicit MoneyPart(TableContext& table);
+    MoneyPart(TableContext& table, ResultsPart& results, ClaimsPart& claims, DealPart& deal,
+              LeavingPart& leaving);
 
     // The category of the table, which the winners lists read (kind 3: robots fill the other
     // seats).
     void ShowMoneyCategoryInfo(double fee, double prize, int compare_count, int kind, double cash);
-    table::Category Category() const { return {prize_, compare_count_, category_kind_}; }
     void UpdateCashBalance4Money(double cash);
     // The next-board panel: its countdown in seconds and the cash it shows; without the
     // question the answer goes on its own.
@@ -52,10 +56,11 @@ class MoneyPart {
     void CloseNextBoardPanel();
 
     TableContext& table_;
+    ResultsPart& results_;
+    ClaimsPart& claims_;
+    DealPart& deal_;
+    LeavingPart& leaving_;
     double entry_fee_ = 0;
-    double prize_ = 0;
-    int compare_count_ = 0;
-    int category_kind_ = 0;
     int next_board_seconds_ = 0;
     double next_board_cash_ = 0;
     LeaveCountdownState leave_countdown_ = LeaveCountdownState::kIdle;

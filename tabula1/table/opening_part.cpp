@@ -7,8 +7,13 @@
 #include "tabula1/engine/game/chat_c.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/gui/tabula1_interfaces.h"
+#include "tabula1/table/claims_part.h"
+#include "tabula1/table/deal_part.h"
+#include "tabula1/table/leaving_part.h"
+#include "tabula1/table/money_part.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/players_part.h"
+#include "tabula1/table/results_part.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
 #include "tabula1/table/table_ids.h"
@@ -17,7 +22,7 @@
 #include "tabula1/table/table_view.h"
 #include "tabula1/table/teaching_part.h"
 
-using namespace table;
+namespace table {
 
 namespace {
 
@@ -49,12 +54,20 @@ const Lamp* LampOf(int speed) {
 
 }  // namespace
 
-namespace table {
-
-OpeningPart::OpeningPart(TableContext& table) : table_(table) {}
+OpeningPart::OpeningPart(TableContext& table, ResultsPart& results, ClaimsPart& claims,
+                         DealPart& deal, LeavingPart& leaving, MoneyPart& money,
+                         TeachingPart& teaching, PlayersPart& players)
+    : table_(table),
+      results_(results),
+      claims_(claims),
+      deal_(deal),
+      leaving_(leaving),
+      money_(money),
+      teaching_(teaching),
+      players_(players) {}
 
 void OpeningPart::Reset() {
-    table_shown_ = false;
+    deal_.set_table_shown(false);
     first_display_ = true;
     table_.seat_map().Reset();
     table_.seat_names() = {};
@@ -94,7 +107,9 @@ void OpeningPart::UpdateTableRoundCounter(int current_round, int rounds, int sec
     paint_items.AddText(table::RoundCounter(own_round, current_round, rounds, seconds),
                         kRoundCounter, kNormalWeight, kCounterHeight);
     if (!table_.settings().popups_disabled) {
-        table::MinutesLeft(round_kind, table_.Edition().money(), seconds, minutes_left_);
+        int minutes = deal_.minutes_left();
+        table::MinutesLeft(round_kind, table_.Edition().money(), seconds, minutes);
+        deal_.set_minutes_left(minutes);
     }
 }
 
@@ -190,7 +205,7 @@ void OpeningPart::ShowIconPlayerOnTable() {
     if (chat != nullptr && session != nullptr) {
         chat->SetPlayer(session->SharedMyPlayer());
     }
-    table_.Players().ShowRoleIcons();
+    players_.ShowRoleIcons();
 }
 
 }  // namespace table

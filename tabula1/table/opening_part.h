@@ -15,13 +15,23 @@ class Player;
 
 namespace table {
 
+class ClaimsPart;
+class DealPart;
+class LeavingPart;
+class MoneyPart;
+class PlayersPart;
+class ResultsPart;
+class TeachingPart;
+
 // The opening of a table and its seats: the seats rotated so the user sits at the bottom, the
 // full rebuild of the display once the user joined or the seats changed, the round counter,
 // the team-match title, the players' pictures, the connection lamps and the role icons, and the
 // side-tab page added once per table.
 class OpeningPart {
   public:
-    explicit OpeningPart(TableContext& table);
+    OpeningPart(TableContext& table, ResultsPart& results, ClaimsPart& claims, DealPart& deal,
+                LeavingPart& leaving, MoneyPart& money, TeachingPart& teaching,
+                PlayersPart& players);
 
     // A new table opens: not shown yet, the seats unrotated and unnamed, the Sit buttons hidden.
     void Reset();
@@ -48,13 +58,6 @@ class OpeningPart {
         {{kLineHeight, kNormalWeight},
          {kSeatNameHeight, kNormalWeight},
          {kDirectionHeight, kBoldWeight}}};
-
-    // The table has been built by ShowTable; clearing the table drops the mark.
-    bool table_shown() const { return table_shown_; }
-    void set_table_shown(bool shown) { table_shown_ = shown; }
-    // The minutes left in the tournament round, by the last round counter; 0 when none.
-    int minutes_left() const { return minutes_left_; }
-    void set_minutes_left(int minutes) { minutes_left_ = minutes; }
 
   private:
     // An array index from a direction or a position.
@@ -84,12 +87,17 @@ class OpeningPart {
     void ShowReconnectNotice();
 
     TableContext& table_;
-    bool table_shown_ = false;
+    ResultsPart& results_;
+    ClaimsPart& claims_;
+    DealPart& deal_;
+    LeavingPart& leaving_;
+    MoneyPart& money_;
+    TeachingPart& teaching_;
+    PlayersPart& players_;
     bool first_display_ = true;
     bool side_page_added_ = false;
     int team_boards_ = 0;
     std::string other_table_;
-    int minutes_left_ = 0;
     std::array<int, 4> seat_values_{};
     std::array<int, 4> lamp_pictures_{};
     // What each lamp, by screen position, was last given in the window the guard was taken of

@@ -7,6 +7,7 @@
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/gui/tabula1_interfaces.h"
 #include "tabula1/table/claims_part.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/gui_kibitzer.h"
 #include "tabula1/table/gui_results_ctl.h"
 #include "tabula1/table/leaving_part.h"
@@ -26,9 +27,9 @@
 #include "tabula1/table/table_view.h"
 #include "tabula1/table/teaching_part.h"
 
-using namespace table;
-
 // ShowTable: the whole display rebuilt once the user joined, sat down or the seats changed.
+
+namespace table {
 
 namespace {
 
@@ -36,18 +37,16 @@ const char* const kMoneySeatNames[4] = {"You", "LHO", "Partner", "RHO"};
 
 }  // namespace
 
-namespace table {
-
 void OpeningPart::ShowTable() {
     Logging& log = table_.Log();
     TableView& view = table_.View();
     const engine::Edition& edition = table_.Edition();
     log.Add(DebugNotice, "Tabula - Enter ShowTable: %s", table_.UserName().c_str());
     view.KillTimer(kLeaveFallbackTimer);
-    table_.Leaving().ending().SetModeSwitchPending(false);
+    leaving_.ending().SetModeSwitchPending(false);
     table_.paint_items().ClearAll();
     if (edition.hearts()) {
-        table_.Results().ShowHeartsSumPage();
+        results_.ShowHeartsSumPage();
     }
     TableC* session = table_.Session();
     if (session == nullptr) {
@@ -73,9 +72,9 @@ void OpeningPart::ShowTable() {
 
     // The chat sends through the open session; it gets the session's own record, shared.
     table_.OpenChat();
-    table_.Results().InitResults();
+    results_.InitResults();
     if (edition.money()) {
-        table_.Results().WithResults("ShowTable", [&] { table_.results_control().SetMoneyPlay(); });
+        results_.WithResults("ShowTable", [&] { table_.results_control().SetMoneyPlay(); });
     }
     ShowDirectorAndRobot(viewer);
     PaintTitle();
@@ -84,13 +83,13 @@ void OpeningPart::ShowTable() {
     ShowSeats(viewer);
     ShowReconnectNotice();
 
-    table_shown_ = true;
+    deal_.set_table_shown(true);
     view.SelectItem(kChatTargets, "Table");
     view.Focus(kChatEdit);
     if (viewer.money_only) {
         table_.paint_items().AddText("Time used to play board:", kTimeUsed, kNormalWeight,
                                      kLineHeight);
-        table_.Money().ShowLeave4Money();
+        money_.ShowLeave4Money();
     }
     log.Add(DebugNotice, "Tabula - Exit ShowTable: %s", table_.UserName().c_str());
 }
@@ -128,8 +127,8 @@ void OpeningPart::EnableControls(const Viewer& viewer) {
         view.Enable(kOptions, false);
     }
     view.Show(kNew, false);
-    table_shown_ = true;
-    table_.Claims().EnableClaimButton(false);
+    deal_.set_table_shown(true);
+    claims_.EnableClaimButton(false);
     view.ClearItems(kChatList);
     for (const int sit : kSit) {
         view.Show(sit, false);
@@ -144,13 +143,13 @@ void OpeningPart::ShowTeacherControls(const Viewer& viewer) {
     TableView& view = table_.View();
     view.Enable(kTeacher, false);
     const bool teacher_mode = table_.Edition().teaching() && viewer.teacher;
-    table_.set_teacher_mode(teacher_mode);
+    table_.teacher_state().teacher_mode = teacher_mode;
     if (teacher_mode) {
         viewer.me->SetTeacher(true);
         viewer.me->SetTakenControl(true);
         view.SetText(kTeacher, "Take control");
         view.Show(kTeacher, true);
-        table_.Teaching().OfferControl();
+        teaching_.OfferControl();
     }
 }
 
@@ -287,7 +286,7 @@ void OpeningPart::ShowSeat(const Viewer& viewer, int direction) {
     if (!table::IsRobotName(name) && !own_seat && !view.HasItem(kChatTargets, name)) {
         view.AddItem(kChatTargets, name);
     }
-    table_.Players().ShowSeatRoleIcon(static_cast<Direction>(direction));
+    players_.ShowSeatRoleIcon(static_cast<Direction>(direction));
 }
 
 void OpeningPart::ShowReconnectNotice() {

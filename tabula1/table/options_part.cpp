@@ -24,7 +24,7 @@
 #include "tabula1/table/table_view.h"
 #include "tabula1/table/teaching_part.h"
 
-using namespace table;
+namespace table {
 
 namespace {
 
@@ -41,9 +41,14 @@ bool IsSeat(int direction) {
 
 }  // namespace
 
-namespace table {
-
-OptionsPart::OptionsPart(TableContext& table) : table_(table) {}
+OptionsPart::OptionsPart(TableContext& table, ChatPart& chat, DealPart& deal, PlayPart& play,
+                         TeachingPart& teaching, PlayersPart& players)
+    : table_(table),
+      chat_(chat),
+      deal_(deal),
+      play_(play),
+      teaching_(teaching),
+      players_(players) {}
 
 void OptionsPart::OnOptions() {
     TableC* session = table_.Session();
@@ -57,7 +62,7 @@ void OptionsPart::OnOptions() {
     facts.tournament = table_.Edition().tournament();
     facts.director = (table_.RoomFlags() & table::kDirectorRoom) != 0;
     facts.money = table_.Edition().money();
-    facts.teacher = table_.teacher_mode();
+    facts.teacher = table_.teacher_state().teacher_mode;
     facts.player_mode = table_.PlayerMode();
     facts.seated_north = facts.kibitz_mode == KibitzSeated && session->GetMyDirection() == North;
     facts.north_taken = north != nullptr;
@@ -68,7 +73,7 @@ void OptionsPart::OnOptions() {
         case table::OptionsRole::kNothing:
             return;
         case table::OptionsRole::kTeacherMenu:
-            table_.Teaching().ShowTeacherMenu();
+            teaching_.ShowTeacherMenu();
             return;
         default:
             break;
@@ -130,8 +135,8 @@ void OptionsPart::RunKibitzerOptions() {
     }
     // Only a seat to watch or all four: a kibitzer is not seated from here.
     if (options.kibitz_mode >= KibitzNorth && options.kibitz_mode <= KibitzAll) {
-        table_.Players().ChangeKibitzMode(static_cast<KibitzMode>(options.kibitz_mode),
-                                          options.kibitz_flag, static_cast<Direction>(-1), true);
+        players_.ChangeKibitzMode(static_cast<KibitzMode>(options.kibitz_mode), options.kibitz_flag,
+                                  static_cast<Direction>(-1), true);
     }
 }
 
@@ -142,7 +147,7 @@ void OptionsPart::RunPlayerOptions() {
     PlayerOptions options;
     options.spades_form = !table_.Edition().bridge();
     options.names = SeatedNames();
-    options.show_all_hands.value = show_all_hands_;
+    options.show_all_hands.value = deal_.show_all_hands();
     options.show_all_forbidden = table_.Edition().money() ||
                                  (table_.RoomFlags() & table::kNoShowAllHands) != 0 ||
                                  session->GetDummyInsteadDeclarerFlag();
@@ -180,11 +185,11 @@ void OptionsPart::RunHostOptions() {
     options.spades_form = !table_.Edition().bridge();
     options.removable = table::HostRemovalEntries(
         session->GetKibitzers(), SeatedNames(), static_cast<Direction>(session->GetMyDirection()));
-    options.show_all_hands.value = show_all_hands_;
+    options.show_all_hands.value = deal_.show_all_hands();
     options.show_all_forbidden = session->GetDummyInsteadDeclarerFlag();
     options.sounds.value = settings.sounds;
     options.large_cards.value = settings.large_cards;
-    options.prohibit_chat.value = table_.Chat().kibitzer_chat_prohibited();
+    options.prohibit_chat.value = chat_.kibitzer_chat_prohibited();
     options.ban_kibitzers.value = ban_kibitzers_;
     options.popups_disabled.value = settings.popups_disabled;
     options.skip_hand_disabled =
@@ -204,15 +209,15 @@ void OptionsPart::RunHostOptions() {
             ApplyCardChoice(options.large_cards.value);
         }
         if (options.prohibit_chat.changed) {
-            table_.Chat().ProhibitFlagReceive(options.prohibit_chat.value);
-            session->SendProhibitFlagChanged(table_.Chat().kibitzer_chat_prohibited());
+            chat_.ProhibitFlagReceive(options.prohibit_chat.value);
+            session->SendProhibitFlagChanged(chat_.kibitzer_chat_prohibited());
         }
         if (options.ban_kibitzers.changed) {
             ApplyBanKibitzers(options.ban_kibitzers.value);
         }
     }
     if (options.skip_hand) {
-        table_.Play().AskToSkipHand(kHostSkip);
+        play_.AskToSkipHand(kHostSkip);
     }
     if (!options.spades_form) {
         ApplyPopups(options.popups_disabled);
@@ -241,7 +246,7 @@ void OptionsPart::RunDirectorOptions() {
     TableSettings& settings = table_.settings();
     DirectorOptions options;
     options.players = table::DirectorRemovalEntries(SeatedNames());
-    options.show_all_hands = show_all_hands_;
+    options.show_all_hands = deal_.show_all_hands();
     options.sounds.value = settings.sounds;
     const AfterDialog after =
         RunOptionsDialog([&] { table_.Dialogs().options->RunDirector(options); });
@@ -255,7 +260,7 @@ void OptionsPart::RunDirectorOptions() {
     }
     TableC* session = table_.Session();
     if (options.skip_hand) {
-        table_.Play().AskToSkipHand(kDirectorSkip);
+        play_.AskToSkipHand(kDirectorSkip);
     } else if (IsSeat(options.eject_direction)) {
         session->EjectPlayerReq(options.eject_direction);
     }
@@ -296,18 +301,18 @@ void OptionsPart::ApplyCardSize() {
     for (const int position : {kTop, kBottom}) {
         if (IHand* hand = table_.seats()[position].hand.get()) {
             hand->SetCardsSize(settings.large_cards ? 1 : 0);
-            hand->SetCardSpacing(table_.Deal().FaceSpacing(position));
+            hand->SetCardSpacing(deal_.FaceSpacing(position));
         }
     }
 }
 
 void OptionsPart::ApplyShowAllHands(bool chosen) {
-    if (chosen == show_all_hands_) {
+    if (chosen == deal_.show_all_hands()) {
         return;
     }
-    show_all_hands_ = chosen;
+    deal_.set_show_all_hands(chosen);
     if (chosen) {
-        all_hands_seen_ = true;
+        deal_.set_all_hands_seen(true);
     }
     TableC* session = table_.Session();
     GameC* game = session->GetGame();
@@ -324,9 +329,9 @@ void OptionsPart::ApplyShowAllHands(bool chosen) {
 }
 
 void OptionsPart::ShowHandsToDummy() {
-    table_.ShowFaces(kTop);
+    deal_.ShowFaces(kTop);
     if (IHand* own = table_.seats()[kBottom].hand.get()) {
-        own->SetCardSpacing(table_.Deal().FaceSpacing(kBottom));
+        own->SetCardSpacing(deal_.FaceSpacing(kBottom));
         own->ShowCtrl(1);
     }
     for (const int side : {kLeft, kRight}) {
@@ -334,9 +339,9 @@ void OptionsPart::ShowHandsToDummy() {
             hand->ShowCards(0);
         }
     }
-    if (show_all_hands_) {
-        table_.ShowFaces(kLeft);
-        table_.ShowFaces(kRight);
+    if (deal_.show_all_hands()) {
+        deal_.ShowFaces(kLeft);
+        deal_.ShowFaces(kRight);
     }
 }
 

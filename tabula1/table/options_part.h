@@ -12,13 +12,20 @@ struct RemovalEntry;
 
 namespace table {
 
+class ChatPart;
+class DealPart;
+class PlayPart;
+class PlayersPart;
+class TeachingPart;
+
 // The Options button: the dialog of the user's role at the table, filled from the table, and
 // its choices applied once it closes: settings written, requests sent, hands laid out again.
 // Also the card size, the dummy's view of the hands, and the pages of the table's site that the
 // Robot and help buttons open.
 class OptionsPart {
   public:
-    explicit OptionsPart(TableContext& table);
+    OptionsPart(TableContext& table, ChatPart& chat, DealPart& deal, PlayPart& play,
+                TeachingPart& teaching, PlayersPart& players);
 
     void OnOptions();
     void OnRobot();
@@ -30,10 +37,6 @@ class OptionsPart {
     // only with the show-all-hands option.
     void ShowHandsToDummy();
 
-    bool show_all_hands() const { return show_all_hands_; }
-    // The show-all-hands option was switched on during this deal; a new deal clears the mark.
-    bool all_hands_seen() const { return all_hands_seen_; }
-    void set_all_hands_seen(bool seen) { all_hands_seen_ = seen; }
     bool ban_kibitzers() const { return ban_kibitzers_; }
 
   private:
@@ -58,8 +61,11 @@ class OptionsPart {
     void OpenSitePage(const std::string& page);
 
     TableContext& table_;
-    bool show_all_hands_ = false;
-    bool all_hands_seen_ = false;
+    ChatPart& chat_;
+    DealPart& deal_;
+    PlayPart& play_;
+    TeachingPart& teaching_;
+    PlayersPart& players_;
     bool ban_kibitzers_ = false;
 };
 

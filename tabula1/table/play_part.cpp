@@ -15,37 +15,45 @@
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/convention_part.h"
 #include "tabula1/table/deal_part.h"
+#include "tabula1/table/hearts_part.h"
 #include "tabula1/table/on_paint_items.h"
-#include "tabula1/table/options_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
 #include "tabula1/table/show_player_turn.h"
+#include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/table_view.h"
-#include "tabula1/table/undo_part.h"
 
-using namespace table;
+// The play on the table: the lead, the turn to play, the cards on the felt and the dummy.
 
-// The play on the table: the lead, the turn to play, the cards on the felt, the trick counts
-// and the dummy.
+namespace table {
 
 namespace {
 
 constexpr int kTrickShownMilliseconds = 4000;
-constexpr int kCountWeight = 700;
-constexpr int kCountHeight = 15;
 
 }  // namespace
 
-PlayPart::PlayPart(TableContext& table) : table_(table) {}
+PlayPart::PlayPart(TableContext& table, ChatPart& chat, ConventionPart& convention,
+                   ResultsPart& results, ClaimsPart& claims, SpadesPart& spades, DealPart& deal,
+                   HeartsPart& hearts, Listener& above)
+    : table_(table),
+      chat_(chat),
+      convention_(convention),
+      results_(results),
+      claims_(claims),
+      spades_(spades),
+      deal_(deal),
+      hearts_(hearts),
+      above_(above) {}
 
 void PlayPart::SetLeader(Direction leader, Direction dummy) {
     table_.Log().Add(DebugStep, "Tabula - SetLeader %s Dummy:%s", DirectionName(leader),
                      DirectionName(dummy));
-    table_.Deal().MoveTurnIndicator(leader);
+    deal_.MoveTurnIndicator(leader);
     TableC* session = table_.Session();
     GameC* game = table_.Game();
     if (game == nullptr) {
@@ -55,15 +63,15 @@ void PlayPart::SetLeader(Direction leader, Direction dummy) {
     const int me = session->GetMyDirection();
     if (seated && leader == me) {
         table_.PlaySoundEvent("qlPlayCard");
-        if (!table_.TeacherControl() || table_.teacher_mode()) {
+        if (!table_.TeacherControl() || table_.teacher_state().teacher_mode) {
             if (IHand* own = table_.HandOf(me)) {
                 own->Enable(1);
             }
-            table_.Chat().OnChat("", "", chat_display::kSystemLine, "Please lead");
+            chat_.OnChat("", "", table::kChatSystemLine, "Please lead");
         }
     }
     EnableTurnHand(leader);
-    table_.ShowCallBox(false);
+    deal_.ShowCallBox(false);
     if ((table_.RoomFlags() & kAutomaticPlay) != 0 && seated && leader == me) {
         ChooseAutomaticCard(table_.seat_map().PositionOf(leader));
     }
@@ -72,7 +80,7 @@ void PlayPart::SetLeader(Direction leader, Direction dummy) {
     }
     Contract contract;
     if (game->GetBidCollection().GetContract(contract) && !ContractText(contract).empty()) {
-        table_.Deal().ShowContractAtDeclarer(contract, dummy);
+        deal_.ShowContractAtDeclarer(contract, dummy);
     }
     const int declarer = PartnerOf(dummy);
     Player* declaring = session->GetPlayer(declarer);
@@ -80,7 +88,7 @@ void PlayPart::SetLeader(Direction leader, Direction dummy) {
         // The user's partner is a robot: the user plays the robot's cards as declarer.
         session->SetDummyInsteadDeclarerFlag(true);
         session->SetDummyInsteadDeclarer(1);
-        table_.ShowDummyInsteadDeclarer(dummy);
+        spades_.ShowDummyInsteadDeclarer(dummy);
         PostBox("You have now become the declarer. Please play the hand.", "Quillory");
     }
 }
@@ -95,10 +103,10 @@ void PlayPart::SetCurrentDirection(Direction direction) {
         for (int position = 0; position < 4; ++position) {
             table_.turn_indicators().Hide(position, table_.paint_items());
         }
-        previous_turn_ = -1;
+        deal_.set_previous_turn(-1);
         return;
     }
-    table_.Deal().MoveTurnIndicator(direction);
+    deal_.MoveTurnIndicator(direction);
     HandleTurnToPlay(direction);
 }
 
@@ -122,14 +130,15 @@ void PlayPart::HandleTurnToPlay(Direction direction) {
             return;
         }
         table_.PlaySoundEvent("qlPlayCard");
-        if (!last_trick_ && ((!table_.TeacherControl() && !session->GetDeclarerReplacedFlag()) ||
-                             table_.teacher_mode())) {
+        if (!deal_.last_trick() &&
+            ((!table_.TeacherControl() && !session->GetDeclarerReplacedFlag()) ||
+             table_.teacher_state().teacher_mode)) {
             hand->Enable(1);
-            table_.Claims().EnableClaimButton(true);
+            claims_.EnableClaimButton(true);
         }
         // The single card left of the last trick is played for the player, as every card is in
         // automatic play: chosen once.
-        if (last_trick_ || (table_.RoomFlags() & kAutomaticPlay) != 0) {
+        if (deal_.last_trick() || (table_.RoomFlags() & kAutomaticPlay) != 0) {
             ChooseAutomaticCard(position);
         }
     };
@@ -146,7 +155,7 @@ void PlayPart::HandleTurnToPlay(Direction direction) {
         prepare(dummy);
     }
     if ((table_.RoomFlags() & kDirectorRoom) != 0) {
-        table_.Claims().EnableClaimButton(true);
+        claims_.EnableClaimButton(true);
     }
 }
 
@@ -168,17 +177,17 @@ void PlayPart::EnableTurnHand(Direction direction) {
     if (game == nullptr || hand == nullptr) {
         return;
     }
-    if (table_.teacher_mode() && (mode == KibitzAll || mode == KibitzSeated) &&
+    if (table_.teacher_state().teacher_mode && (mode == KibitzAll || mode == KibitzSeated) &&
         !table_.TeacherControl()) {
         hand->Enable(1);
-        table_.Claims().EnableClaimButton(true);
+        claims_.EnableClaimButton(true);
         return;
     }
     const int dummy = game->GetDummy();
     if (session->GetDummyInsteadDeclarerFlag() && session->GetMyDirection() == dummy &&
         (direction == dummy || direction == PartnerOf(dummy))) {
         hand->Enable(1);
-        table_.Claims().EnableClaimButton(true);
+        claims_.EnableClaimButton(true);
     }
 }
 
@@ -239,18 +248,18 @@ void PlayPart::AddCard(Direction direction, const Card& card) {
     view.Show(seats[position].played_card, true);
     if (!play.IsFinished() && in_trick == 0) {
         view.SetTimer(kTrickShownTimer, kTrickShownMilliseconds);
-        table_.Claims().OnTrickEnded();
+        claims_.OnTrickEnded();
     }
-    table_.Claims().EnableClaimButton(false);
-    table_.Undo().ButtonAfterCard(direction, in_trick == 1);
+    claims_.EnableClaimButton(false);
+    above_.ButtonAfterCard(direction, in_trick == 1);
     RemoveCard(direction, card);
     if (play.GetTrickNumber() == Playing::kTricks - 1 && in_trick >= 1) {
-        last_trick_ = true;
+        deal_.SetLastTrick(true);
     }
-    if (last_trick_ || play.IsFinished()) {
-        table_.SetUndoEnabled(false);
+    if (deal_.last_trick() || play.IsFinished()) {
+        above_.SetUndoEnabled(false);
     }
-    table_.Convention().FocusChatUnlessCardShown();
+    convention_.FocusChatUnlessCardShown();
     log.Add(DebugStep, "Tabula - AddCard end %s Card:%d", DirectionName(direction),
             card.GetValue());
 }
@@ -284,7 +293,7 @@ void PlayPart::OnCardSelect(int position, const char* hand, int16_t slot) {
     }
     const Card card(engine::CardValueOfControlCard(chosen));
     Player* me = session->GetMyPlayer();
-    if (table_.teacher_mode() && me != nullptr && me->GetKibitzMode() == KibitzAll) {
+    if (table_.teacher_state().teacher_mode && me != nullptr && me->GetKibitzMode() == KibitzAll) {
         skip_echo_ = true;
         game->SetSkipNextCard(true);
     } else {
@@ -313,34 +322,8 @@ void PlayPart::LowerRefusedCard(int position, int16_t card) {
     }
     control->UndoCard();
     // The hand is laid out anew, still to be played from.
-    table_.SetSingleHand(static_cast<Direction>(table_.seat_map().DirectionAt(position)), true);
+    deal_.SetSingleHand(static_cast<Direction>(table_.seat_map().DirectionAt(position)), true);
     control->Enable(1);
-}
-
-void PlayPart::UpdateTrickScore(Direction winner, int tricks) {
-    table_.Log().Add(DebugStep, "Tabula - UpdateTrickScore ");
-    const int position = table_.seat_map().PositionOf(winner);
-    if (position < 0) {
-        return;
-    }
-    ShowTrickCount(position, tricks);
-    table_.Results().UpdateLastTrick();
-    table_.Convention().FocusChatUnlessCardShown();
-}
-
-void PlayPart::ShowTrickCount(int position, int count) {
-    const SeatRecord& seat = table_.seats()[position];
-    OnPaintItems& paint_items = table_.paint_items();
-    const std::string text = std::to_string(count);
-    table_.View().SetText(seat.trick_count_position, text);
-    paint_items.RemoveBitmap(seat.trick_count_picture, seat.trick_count_position);
-    if (table_.Edition().bridge()) {
-        paint_items.AddBitmapText(seat.trick_count_picture, seat.trick_count_position, text,
-                                  kCountWeight, kCountHeight, 14, 13, false);
-    } else {
-        paint_items.AddBitmapText(seat.trick_count_picture, seat.trick_count_position, text,
-                                  kCountWeight, kCountHeight, 12, 10, true);
-    }
 }
 
 void PlayPart::ShowDummy(Direction dummy) {
@@ -356,7 +339,7 @@ void PlayPart::ShowDummy(Direction dummy) {
     const int me = session->GetMyDirection();
     const int position = table_.seat_map().PositionOf(dummy);
     if (seated && me == dummy) {
-        table_.SetUndoEnabled(false);
+        above_.SetUndoEnabled(false);
     }
     Contract contract;
     if (game->GetBidCollection().GetContract(contract)) {
@@ -365,32 +348,33 @@ void PlayPart::ShowDummy(Direction dummy) {
             game->SortDummyHand(dummy, order);
         }
     }
-    table_.SetSingleHand(dummy, false);
-    table_.ShowFaces(position);
+    deal_.SetSingleHand(dummy, false);
+    deal_.ShowFaces(position);
     if (seated && me == dummy) {
         ShowDummyHands(dummy);
     }
     if (WatchDirection(mode) == dummy) {
-        table_.ShowFaces(table_.seat_map().PositionOf(PartnerOf(dummy)));
+        deal_.ShowFaces(table_.seat_map().PositionOf(PartnerOf(dummy)));
     }
 }
 
 void PlayPart::ShowDummyHands(Direction dummy) {
     SeatRecords& seats = table_.seats();
-    table_.ShowFaces(kTop);
+    deal_.ShowFaces(kTop);
     if (IHand* own = seats[kBottom].hand.get()) {
-        own->SetCardSpacing(table_.Deal().FaceSpacing(kBottom));
+        own->SetCardSpacing(deal_.FaceSpacing(kBottom));
         own->ShowCtrl(1);
     }
     const Player* declarer = table_.Session()->GetPlayer(PartnerOf(dummy));
-    const bool all_four =
-        table_.Options().show_all_hands() && (declarer == nullptr || !declarer->IsRobot());
+    const bool all_four = deal_.show_all_hands() && (declarer == nullptr || !declarer->IsRobot());
     for (const int side : {kLeft, kRight}) {
         if (IHand* hand = seats[side].hand.get()) {
             hand->ShowCards(0);
         }
-        if (table_.teacher_mode() || all_four) {
-            table_.ShowFaces(side);
+        if (table_.teacher_state().teacher_mode || all_four) {
+            deal_.ShowFaces(side);
         }
     }
 }
+
+}  // namespace table

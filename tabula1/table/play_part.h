@@ -15,13 +15,33 @@ class Card;
 
 namespace table {
 
+class ChatPart;
+class ClaimsPart;
+class ConventionPart;
+class DealPart;
+class HeartsPart;
+class ResultsPart;
+class SpadesPart;
+
 // The play of the cards: the lead, the hand whose card is due, the cards on the felt, the trick
 // counts, the dummy and the automatic card; the window's timers that run the deal's work (the
 // main work, the turn to call and its sound, the trick shown); the game clock of a money table
 // and the content page between rounds.
 class PlayPart {
   public:
-    explicit PlayPart(TableContext& table);
+    // What the play has the parts above it do: the Undo button after a card, or enabled.
+    class Listener {
+      public:
+        virtual void ButtonAfterCard(Direction player, bool lead) = 0;
+        virtual void SetUndoEnabled(bool enabled) = 0;
+
+      protected:
+        ~Listener() = default;
+    };
+
+    PlayPart(TableContext& table, ChatPart& chat, ConventionPart& convention, ResultsPart& results,
+             ClaimsPart& claims, SpadesPart& spades, DealPart& deal, HeartsPart& hearts,
+             Listener& above);
 
     void SetLeader(Direction leader, Direction dummy);
     // The turn to play moves to `direction`; at the end of the play no turn shows.
@@ -34,7 +54,6 @@ class PlayPart {
     void RemoveCard(Direction direction, const Card& card);
     // The hand at the screen position chose the card in `slot`; `hand` names it in the log.
     void OnCardSelect(int position, const char* hand, int16_t slot);
-    void UpdateTrickScore(Direction winner, int tricks);
     void ShowDummy(Direction dummy);
     // Chooses the card the rules play for the hand at the screen position; the main work timer
     // plays it while the game is the one it was chosen in.
@@ -46,11 +65,6 @@ class PlayPart {
 
     int automatic_card() const { return automatic_card_; }
     void DropAutomaticCard() { automatic_card_ = -1; }
-    // The direction whose turn shows, -1 when none.
-    int previous_turn() const { return previous_turn_; }
-    void set_previous_turn(int direction) { previous_turn_ = direction; }
-    bool last_trick() const { return last_trick_; }
-    void SetLastTrick(bool last) { last_trick_ = last; }
 
     void OnMainWorkTimer();
     void OnYourTurnTimer();
@@ -73,7 +87,6 @@ class PlayPart {
   private:
     // Shows an OK box once the received message is done, while the session is the same.
     void PostBox(std::string text, std::string caption);
-    void ShowTrickCount(int position, int count);
     // The dummy's own view: the declarer's hand across, the own faced, the sides by the options.
     void ShowDummyHands(Direction dummy);
     // A refused card goes down again: taken out and put back, the hand laid out anew.
@@ -84,12 +97,18 @@ class PlayPart {
     bool EndDeal();
 
     TableContext& table_;
+    ChatPart& chat_;
+    ConventionPart& convention_;
+    ResultsPart& results_;
+    ClaimsPart& claims_;
+    SpadesPart& spades_;
+    DealPart& deal_;
+    HeartsPart& hearts_;
+    Listener& above_;
     int automatic_card_ = -1;
     std::optional<TableGuard> automatic_card_game_;
     // The game whose skip was asked for.
     std::optional<TableGuard> skip_asked_game_;
-    int previous_turn_ = -1;
-    bool last_trick_ = false;
     // The teacher who watches every hand does not see his own card come back from the server.
     bool skip_echo_ = false;
 

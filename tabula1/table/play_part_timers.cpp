@@ -11,7 +11,6 @@
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/hearts_part.h"
 #include "tabula1/table/on_paint_items.h"
-#include "tabula1/table/opening_part.h"
 #include "tabula1/table/play_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
@@ -21,10 +20,10 @@
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/table_view.h"
 
-using namespace table;
-
 // The timers of the table window that run the deal's work on the window thread, the game clock
 // of a money table and the content page.
+
+namespace table {
 
 namespace {
 
@@ -40,38 +39,38 @@ void PlayPart::OnMainWorkTimer() {
     if (MakeAutomaticCall()) {
         return;
     }
-    if (table_.Hearts().automatic_pass()) {
-        table_.Hearts().PassAutomatically();
+    if (hearts_.automatic_pass()) {
+        hearts_.PassAutomatically();
         return;
     }
     if (PlayAutomaticCard() || EndDeal()) {
         return;
     }
-    if (table_.Spades().final_sheet_due()) {
-        table_.Spades().RunSpadesFinalSheet();
+    if (spades_.final_sheet_due()) {
+        spades_.RunSpadesFinalSheet();
         return;
     }
-    if (table_.Deal().explanations_waiting()) {
-        table_.Deal().AnswerExplanationRequests();
+    if (deal_.explanations_waiting()) {
+        deal_.AnswerExplanationRequests();
     }
 }
 
 bool PlayPart::MakeAutomaticCall() {
-    const int call = table_.Deal().automatic_call();
+    const int call = deal_.automatic_call();
     if (call != 1 && call != 2) {
         return false;
     }
     const bool first = call == 1;
-    table_.Deal().TakeAutomaticCall();
+    deal_.TakeAutomaticCall();
     Logging& log = table_.Log();
     const TableDialogs& dialogs = table_.Dialogs();
     if (table_.Edition().spades()) {
         log.Add(DebugStep, "Tabula OnTimer - Making first bid, ShowCardsDlg - hide ");
-        table_.Spades().MarkOwnCardsShown();
+        spades_.MarkOwnCardsShown();
         if (dialogs.show_cards != nullptr) {
             dialogs.show_cards->Show(false);
         }
-        table_.Deal().ShowMyCards();
+        deal_.ShowMyCards();
         if (dialogs.spades_bet_box != nullptr) {
             dialogs.spades_bet_box->OnBidSelected(0, 3, 0, 0);
         }
@@ -103,7 +102,7 @@ bool PlayPart::PlayAutomaticCard() {
 }
 
 bool PlayPart::EndDeal() {
-    if (!table_.Deal().TakeDealOver()) {
+    if (!deal_.TakeDealOver()) {
         return false;
     }
     Logging& log = table_.Log();
@@ -117,15 +116,15 @@ bool PlayPart::EndDeal() {
         log.Add(DebugStep, "Tabula - OnTimer: Calling GameOver");
         session->GameOver();
     }
-    table_.Results().SelectSidePage("Results");
+    results_.SelectSidePage("Results");
     StopGameClock();
     const engine::Edition& edition = table_.Edition();
     const bool own_sheet = !edition.tournament() && !edition.money() && table_.Session() != nullptr;
     if (edition.spades() && own_sheet) {
-        table_.Spades().ShowSpadesTotals();
-        table_.Spades().RunSpadesBoardSheet();
+        spades_.ShowSpadesTotals();
+        spades_.RunSpadesBoardSheet();
     } else if (edition.hearts() && own_sheet) {
-        table_.Hearts().ShowHeartsScoreSheet();
+        hearts_.ShowHeartsScoreSheet();
     }
     return true;
 }
@@ -146,14 +145,14 @@ void PlayPart::OnYourTurnTimer() {
     }
     TableC* session = table_.Session();
     Player* me = session != nullptr ? session->GetMyPlayer() : nullptr;
-    const bool teacher_acts = table_.teacher_mode() && me != nullptr &&
+    const bool teacher_acts = table_.teacher_state().teacher_mode && me != nullptr &&
                               me->GetKibitzMode() == KibitzSeated &&
-                              session->GetMyDirection() == table_.Deal().next_bidder();
+                              session->GetMyDirection() == deal_.next_bidder();
     if (!table_.TeacherControl() || teacher_acts) {
         if (table_.Edition().spades()) {
-            table_.Spades().ShowBetTurn();
+            spades_.ShowBetTurn();
         } else {
-            table_.ShowCallBox(true);
+            deal_.ShowCallBox(true);
         }
     }
     if (chatting) {
@@ -220,6 +219,8 @@ void PlayPart::CloseContentPage() {
     if (!content_page_.IsOpen()) {
         return;
     }
-    table_.Opening().set_minutes_left(0);
+    deal_.set_minutes_left(0);
     content_page_.Close();
 }
+
+}  // namespace table

@@ -8,21 +8,22 @@
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/gui/tabula1_interfaces.h"
+#include "tabula1/table/chat_part.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/gui_kibitzer.h"
 #include "tabula1/table/leave_rules.h"
 #include "tabula1/table/leaving_part.h"
 #include "tabula1/table/on_paint_items.h"
-#include "tabula1/table/opening_part.h"
-#include "tabula1/table/options_part.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
+#include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_ending.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/table_view.h"
 #include "tabula1/table/teaching_part.h"
 
-using namespace table;
+namespace table {
 
 namespace {
 
@@ -36,9 +37,14 @@ constexpr const char* kEjectedText = "You were ejected from the table !";
 
 }  // namespace
 
-namespace table {
-
-PlayersPart::PlayersPart(TableContext& table) : table_(table) {}
+PlayersPart::PlayersPart(TableContext& table, ChatPart& chat, SpadesPart& spades, DealPart& deal,
+                         LeavingPart& leaving, TeachingPart& teaching)
+    : table_(table),
+      chat_(chat),
+      spades_(spades),
+      deal_(deal),
+      leaving_(leaving),
+      teaching_(teaching) {}
 
 void PlayersPart::AddPlayerToMyTable(const std::string& name, Direction direction) {
     table_.Log().Add(DebugStep, "Tabula - PlayerEnteredToMyTable %s Direction: %d", name.c_str(),
@@ -48,8 +54,8 @@ void PlayersPart::AddPlayerToMyTable(const std::string& name, Direction directio
     if (session == nullptr || session->GetMyPlayer() == nullptr || position < 0) {
         return;
     }
-    if (table_.teacher_mode() && table_.Teaching().vacant_seats() > 0) {
-        table_.Teaching().FillVacantSeat();
+    if (table_.teacher_state().teacher_mode && teaching_.vacant_seats() > 0) {
+        teaching_.FillVacantSeat();
     }
     const bool money = table_.Edition().money();
     TableView& view = table_.View();
@@ -75,8 +81,8 @@ void PlayersPart::AddPlayerToMyTable(const std::string& name, Direction directio
 }
 
 void PlayersPart::StartSit() {
-    table_.PostSystemLine(table_.Edition().teaching() ? "Seating in progress. Please wait..."
-                                                      : "Seating approved. Please wait...");
+    chat_.PostSystemLine(table_.Edition().teaching() ? "Seating in progress. Please wait..."
+                                                     : "Seating approved. Please wait...");
     table_.View().Enable(kLeave, false);
 }
 
@@ -101,13 +107,13 @@ void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direc
     const bool own_seat = my_table && mode == KibitzSeated && left == own;
     const bool money_end =
         own_seat && reason >= LeftMoneySessionFirst && reason <= LeftMoneySessionLast;
-    LeavingPart& leaving_part = table_.Leaving();
+    LeavingPart& leaving_part = leaving_;
     TableEnding& ending = leaving_part.ending();
     const bool seat_gone =
         own_seat && !money_end && (!ending.mode_switch_pending() || reason == LeftEjected);
 
     if (my_table) {
-        table_.Teaching().TeacherControlOnLeaving(leaving);
+        teaching_.TeacherControlOnLeaving(leaving);
     }
 
     const TableEnding::Hold hold = ending.Lock();
@@ -152,7 +158,7 @@ void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direc
     if (game != nullptr && game->GetBidCollection().IsComplete()) {
         dummy = game->GetDummy();
     }
-    if (seat_offer_ && table_.Opening().table_shown() && table::OffersSeat(mode, left, dummy)) {
+    if (seat_offer_ && deal_.table_shown() && table::OffersSeat(mode, left, dummy)) {
         log.Add(DebugStep, "Tabula - I'm a kibitzer that can sit");
         if (!table_.Edition().tournament()) {
             view.Show(kSit[position], true);
@@ -173,8 +179,7 @@ void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direc
     if (TableC* current = table_.Session(); current != nullptr && !leaving_robot) {
         Player* opposite = current->GetPlayer(table::PartnerOf(left));
         if (table::BlocksChat(mode, own, left, opposite == nullptr || opposite->IsRobot())) {
-            table_.PostSystemLine(
-                "Chat to the table is now blocked because you have no opponents.");
+            chat_.PostSystemLine("Chat to the table is now blocked because you have no opponents.");
         }
     }
     log.Add(DebugStep, "Tabula - End of PlayerLeftTable  Direction: %d", left);
@@ -185,7 +190,7 @@ void PlayersPart::CloseOwnSeat(int left) {
                      "Tabula - PlayerLeftTable - I am leaving my table - calling "
                      "Fire_OnLeaveTable. Direction: %d",
                      left);
-    LeavingPart& leaving = table_.Leaving();
+    LeavingPart& leaving = leaving_;
     table_.View().KillTimer(kLeaveFallbackTimer);
     leaving.CloseDetailsDialog();
     table_.View().KillTimer(kMainWorkTimer);
@@ -205,10 +210,10 @@ void PlayersPart::OtherPlayerLeft(const Player* leaving, Direction direction, Le
     facts.name = leaving != nullptr ? leaving->GetUserName() : "";
     facts.seat_name = table_.seat_names()[static_cast<size_t>(left)];
     facts.reason = static_cast<int>(reason);
-    table_.PostSystemLine(table::LeaveNotice(facts));
+    chat_.PostSystemLine(table::LeaveNotice(facts));
     if (edition.bridge() && (reason == LeftTable || reason == LeftDisconnected) && dummy >= 0 &&
         left == table::PartnerOf(dummy) && mode == KibitzSeated && own == dummy &&
-        !table_.Options().all_hands_seen()) {
+        !deal_.all_hands_seen()) {
         const int delay = table::DeclarerGoneDelay(edition.money(), edition.tournament());
         if (delay > 0) {
             table_.View().SetTimer(table::kDeclarerGoneTimer, delay);
@@ -220,8 +225,8 @@ void PlayersPart::OtherPlayerLeft(const Player* leaving, Direction direction, Le
                          "Tabula - Reconnect player - change mode from kibitzer to player ");
         ChangeKibitzMode(KibitzSeated, false, direction, false);
         table_.View().Show(kSitByDirection[left], false);
-        table_.Leaving().ClearSeats();
-        table_.ShowCallBox(false);
+        leaving_.ClearSeats();
+        deal_.ShowCallBox(false);
         table_.View().Invalidate(0, 0, INT_MAX, INT_MAX);
     }
 }
@@ -238,7 +243,7 @@ void PlayersPart::AddKibitzerToMyTable(const std::string& name, bool director, b
         director_name_ = name;
     }
     if (!edition.vugraph()) {
-        table_.PostSystemLine(table::KibitzerEnteredNotice(name, director, teacher));
+        chat_.PostSystemLine(table::KibitzerEnteredNotice(name, director, teacher));
     }
     TableView& view = table_.View();
     if (!edition.money() && !table::IsRobotName(name) && !view.HasItem(kChatTargets, name)) {
@@ -256,7 +261,7 @@ void PlayersPart::KibitzerLeftTable(const std::string& name, bool gone, bool exi
     const std::string& user = table_.UserName();
     if (name == user) {
         table_.Log().Add(DebugNotice, "Tabula - KibitzerLeftTable - my player %s", user.c_str());
-        LeavingPart& leaving = table_.Leaving();
+        LeavingPart& leaving = leaving_;
         const TableEnding::Hold hold = leaving.ending().Lock();
         leaving.EndOwnSession();
         if (exit) {
@@ -276,7 +281,7 @@ void PlayersPart::KibitzerLeftTable(const std::string& name, bool gone, bool exi
         director_name_.clear();
     }
     if (!table_.Edition().vugraph()) {
-        table_.PostSystemLine(notice);
+        chat_.PostSystemLine(notice);
     }
 }
 

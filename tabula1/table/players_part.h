@@ -17,12 +17,19 @@ struct SelectedPlayerViewLobbySt;
 
 namespace table {
 
+class ChatPart;
+class DealPart;
+class LeavingPart;
+class SpadesPart;
+class TeachingPart;
+
 // Players and kibitzers coming to and leaving the user's table, the user switching between
 // playing and watching, the seats' role icons, the declarer who left a seated dummy, the
 // player-details dialog over a seat, a kibitzer or a seat request, and the view of the room.
 class PlayersPart {
   public:
-    explicit PlayersPart(TableContext& table);
+    PlayersPart(TableContext& table, ChatPart& chat, SpadesPart& spades, DealPart& deal,
+                LeavingPart& leaving, TeachingPart& teaching);
 
     void AddPlayerToMyTable(const std::string& name, Direction direction);
     // True to accept at once; otherwise the question runs after the notice and answers itself.
@@ -77,6 +84,11 @@ class PlayersPart {
     void TakeOverDeclarer(Direction dummy);
 
     TableContext& table_;
+    ChatPart& chat_;
+    SpadesPart& spades_;
+    DealPart& deal_;
+    LeavingPart& leaving_;
+    TeachingPart& teaching_;
     bool seat_offer_ = true;
     std::string director_name_;
     std::unique_ptr<LobbyInfoReader> lobby_view_;

@@ -17,11 +17,11 @@
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_view.h"
 
-using namespace table;
-
 // The player-details dialog over a seat, a kibitzer, a seat request or a player picked in the
 // view of the room, which the View Lobby button asks for: the answer is kept and its dialog run
 // from timer 60, outside the session's delivery of the message.
+
+namespace table {
 
 namespace {
 
@@ -43,8 +43,6 @@ void FillPlayer(PlayerC& player, const std::string& user_name, const Record& rec
 
 }  // namespace
 
-namespace table {
-
 bool PlayersPart::AcceptNewPlayer(const std::string& name, Direction direction,
                                   const PlayerForReqSt& request) {
     table_.Log().Add(DebugNotice, "Tabula - ShowAcceptPlayer %s", name.c_str());
@@ -57,7 +55,7 @@ bool PlayersPart::AcceptNewPlayer(const std::string& name, Direction direction,
     // The question runs its dialog after the notice, never inside it; the answer goes to the
     // session that asked, while the table lasts.
     table_.HandOver().Post([this, guard = table_.Guard(), player, direction] {
-        const TableEnding& ending = table_.Leaving().ending();
+        const TableEnding& ending = leaving_.ending();
         if (!guard.SameSession() || ending.ended()) {
             return;
         }
@@ -123,7 +121,7 @@ bool PlayersPart::ShowPlayerDetails(const Player* player, bool view_only, bool a
         details.is_friend = before == Mark::kFriend;
         details.undesirable = before == Mark::kUndesirable;
     }
-    TableEnding& ending = table_.Leaving().ending();
+    TableEnding& ending = leaving_.ending();
     {
         // The exiting flag is read, never cleared: leaving goes on.
         const TableEnding::Hold hold = ending.Lock();

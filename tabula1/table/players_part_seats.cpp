@@ -5,21 +5,23 @@
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/gui/tabula1_interfaces.h"
+#include "tabula1/table/chat_part.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/leave_rules.h"
 #include "tabula1/table/leaving_part.h"
-#include "tabula1/table/options_part.h"
 #include "tabula1/table/players_part.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
+#include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_ending.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/table_view.h"
 
-using namespace table;
-
 // The user's seat and the seats' players: switching between playing and watching, the role
 // icons, and the dummy offered the hand of a declarer who left.
+
+namespace table {
 
 namespace {
 
@@ -41,8 +43,6 @@ constexpr const char* kTakenOverText =
 
 }  // namespace
 
-namespace table {
-
 void PlayersPart::ChangeKibitzMode(KibitzMode mode, bool flag, Direction direction,
                                    bool ask_approval) {
     Logging& log = table_.Log();
@@ -53,13 +53,13 @@ void PlayersPart::ChangeKibitzMode(KibitzMode mode, bool flag, Direction directi
         log.Add(DebugError, "ChangeKibitzMode - no own record");
         return;
     }
-    TableEnding& ending = table_.Leaving().ending();
+    TableEnding& ending = leaving_.ending();
     const KibitzMode current = me->GetKibitzMode();
     if (current == KibitzSeated && mode != KibitzSeated) {
         log.Add(DebugNotice, "ChangeKibitzMode - become kibitzer %d", static_cast<int>(mode));
         ending.SetModeSwitchPending(true);
-        table_.Leaving().ClearSeats();
-        table_.ShowCallBox(false);
+        leaving_.ClearSeats();
+        deal_.ShowCallBox(false);
         table_.View().Show(kSideTab, false);
         table_.View().Invalidate(0, 0, INT_MAX, INT_MAX);
         session->LeaveTableReq(false);
@@ -74,7 +74,7 @@ void PlayersPart::ChangeKibitzMode(KibitzMode mode, bool flag, Direction directi
         unsigned long joined = 0;
         if (ask_approval) {
             log.Add(DebugNotice, "ChangeKibitzMode - waiting for approval");
-            table_.PostSystemLine("Waiting for seating approval");
+            chat_.PostSystemLine("Waiting for seating approval");
             joined = session->JoinAsPlayerReq(direction, table_.UserName());
             if (joined == 0) {
                 table_.Fire(
@@ -96,15 +96,15 @@ void PlayersPart::ChangeKibitzMode(KibitzMode mode, bool flag, Direction directi
         session->GetMyPlayer()->SetKibitzMode(mode);
         if (joined != 0) {
             log.Add(DebugError, "ChangeKibitzMode - failed to join - leave table");
-            table_.ShowCallBox(false);
-            table_.Leaving().RaiseLeaveTable();
+            deal_.ShowCallBox(false);
+            leaving_.RaiseLeaveTable();
         }
         return;
     }
     session->ChangeKibitzModeReq(mode, flag);
     me->SetKibitzMode(mode);
     session->SetKibitzMode(mode);
-    table_.SetHandCards();
+    deal_.SetHandCards();
     GameC* game = session->GetGame();
     const int dummy = game != nullptr ? game->GetDummy() : -1;
     const int before = table::WatchDirection(current);
@@ -113,7 +113,7 @@ void PlayersPart::ChangeKibitzMode(KibitzMode mode, bool flag, Direction directi
                                     ((before == dummy && after == table::PartnerOf(dummy)) ||
                                      (before == table::PartnerOf(dummy) && after == dummy));
     if (!declarer_and_dummy) {
-        table_.HideSitButtons();
+        deal_.HideSitButtons();
         seat_offer_ = false;
     }
 }
@@ -176,7 +176,7 @@ void PlayersPart::OnDeclarerGoneTimer() {
         }
         return;
     }
-    if (declarer != nullptr || table_.Options().all_hands_seen() || !seated) {
+    if (declarer != nullptr || deal_.all_hands_seen() || !seated) {
         return;
     }
     const TableGuard guard = table_.Guard();
@@ -197,7 +197,7 @@ void PlayersPart::TakeOverDeclarer(Direction dummy) {
     TableC* session = table_.Session();
     session->SetDummyInsteadDeclarerFlag(true);
     session->SetDummyInsteadDeclarer(1);
-    table_.ShowDummyInsteadDeclarer(dummy);
+    spades_.ShowDummyInsteadDeclarer(dummy);
     table_.View().MessageBox(kTakenOverText, table_.Caption(), TableView::Buttons::Ok);
 }
 

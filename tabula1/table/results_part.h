@@ -82,6 +82,10 @@ class ResultsPart {
     // Timer 20: runs the replay dialog of the kept board, then gives the chat the focus.
     void OnReplayTimer();
 
+    // The prize, the number of tables compared and the category of a money table, by which
+    // the winners of its boards are worked out.
+    void SetMoneyCategory(const table::Category& category) { money_category_ = category; }
+
   private:
     // The windows page `page` of the side tab shows: the others are hidden, these left as they
     // are until the page shows them.
@@ -96,11 +100,11 @@ class ResultsPart {
     // empties the four places.
     void ShowTrickAt(const int (&places)[4], const Trick* trick);
     bool KeepsMoneyWinners() const;
-    table::Category MoneyCategory() const;
     // The winners lines of the selected board; none without its block.
     std::optional<std::vector<std::string>> MoneyWinnersLines() const;
 
     TableContext& table_;
+    table::Category money_category_;
     int32_t selected_board_id_ = 0;
     int32_t selected_board_number_ = 0;
     // Spades and hearts: the player asked to see the last trick on page 0.

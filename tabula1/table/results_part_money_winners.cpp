@@ -6,7 +6,6 @@
 
 #include "outside/logging/logging.h"
 #include "tabula1/engine/session/table_c.h"
-#include "tabula1/table/money_part.h"
 #include "tabula1/table/results_part.h"
 
 // Each board's block is built from its results when every compared table has played it.
@@ -18,16 +17,12 @@ bool ResultsPart::KeepsMoneyWinners() const {
            !table_.Session()->IsTournament();
 }
 
-table::Category ResultsPart::MoneyCategory() const {
-    return table_.Money().Category();
-}
-
 void ResultsPart::ShowMoneyWinners(const BoardResultsSt& results) {
     if (!KeepsMoneyWinners()) {
         return;
     }
     table_.Log().Add(DebugNotice, "Tabula - ShowMoneyWinners ");
-    if (auto block = table::BridgeBlock(results, MoneyCategory(), table_.UserName())) {
+    if (auto block = table::BridgeBlock(results, money_category_, table_.UserName())) {
         bridge_winners_[results.board_id] = std::move(*block);
     }
 }
@@ -37,7 +32,7 @@ void ResultsPart::ShowMoneyWinners(const SpadesBoardResultsSt& results) {
         return;
     }
     table_.Log().Add(DebugNotice, "Tabula - ShowMoneyWinners ");
-    if (auto block = table::SpadesBlock(results, MoneyCategory(), table_.UserName())) {
+    if (auto block = table::SpadesBlock(results, money_category_, table_.UserName())) {
         spades_winners_[results.board_id] = std::move(*block);
     }
 }
@@ -67,7 +62,7 @@ std::optional<std::vector<std::string>> ResultsPart::MoneyWinnersLines() const {
             !table::ReadRubber(rubber_winner_->message, rubber, problem)) {
             return std::vector<std::string>{};
         }
-        return table::RubberLines(rubber, MoneyCategory());
+        return table::RubberLines(rubber, money_category_);
     }
     const auto& blocks = table_.Edition().spades() ? spades_winners_ : bridge_winners_;
     const auto found = blocks.find(selected_board_id_);
@@ -75,8 +70,8 @@ std::optional<std::vector<std::string>> ResultsPart::MoneyWinnersLines() const {
         return std::nullopt;
     }
     return table_.Edition().spades()
-               ? table::SpadesLines(found->second, selected_board_number_, MoneyCategory())
-               : table::BridgeLines(found->second, selected_board_number_, MoneyCategory());
+               ? table::SpadesLines(found->second, selected_board_number_, money_category_)
+               : table::BridgeLines(found->second, selected_board_number_, money_category_);
 }
 
 }  // namespace table

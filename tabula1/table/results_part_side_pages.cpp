@@ -60,7 +60,6 @@ void ResultsPart::ShowHeartsSumPage() {
 }
 
 void ResultsPart::ShowSidePage(int page) {
-    using namespace table;
     const bool cards_game = !table_.Edition().bridge();
     // Hiding a window the page shows again would lay it out anew for nothing.
     const std::vector<int> kept = PageWindows(page);
@@ -124,7 +123,6 @@ void ResultsPart::ShowSidePage(int page) {
 }
 
 std::vector<int> ResultsPart::PageWindows(int page) {
-    using namespace table;
     const bool money_table = table_.Edition().money() && !table_.Edition().tournament();
     const int results =
         table_.Edition().rubber() && !table_.Edition().spades() ? kRubberScoreSheet : kResults;

@@ -6,14 +6,13 @@
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/on_paint_items.h"
-#include "tabula1/table/play_part.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/table_view.h"
 
-using namespace table;
+namespace table {
 
 namespace {
 
@@ -29,9 +28,7 @@ constexpr int kFinalPeriod = 60000;
 
 }  // namespace
 
-namespace table {
-
-SpadesPart::SpadesPart(TableContext& table) : table_(table) {}
+SpadesPart::SpadesPart(TableContext& table, Listener& above) : table_(table), above_(above) {}
 
 void SpadesPart::StoreSpadesBet(int direction, int bet) {
     const int position = table_.seat_map().PositionOf(direction);
@@ -163,7 +160,7 @@ void SpadesPart::ShowBetTurn() {
     if (SpadesBetBox* bet_box = table_.Dialogs().spades_bet_box) {
         bet_box->OnShowCards();
     }
-    table_.ShowCallBox(true);
+    above_.ShowCallBox(true);
 }
 
 void SpadesPart::ShowDummyInsteadDeclarer(Direction dummy) {
@@ -174,11 +171,11 @@ void SpadesPart::ShowDummyInsteadDeclarer(Direction dummy) {
             const Direction next = trick->GetNextDirection();
             const auto declarer = static_cast<Direction>(table::PartnerOf(dummy));
             if (next == dummy || next == declarer) {
-                table_.Play().EnableTurnHand(next);
+                above_.EnableTurnHand(next);
             }
         }
     }
-    table_.SetUndoEnabled(true);
+    above_.SetUndoEnabled(true);
 }
 
 void SpadesPart::RunSpadesBoardSheet() {

@@ -15,7 +15,19 @@ namespace table {
 // and the board and final sheets.
 class SpadesPart {
   public:
-    explicit SpadesPart(TableContext& table);
+    // What the spades topic has the parts above it do: the bet box shown, the hand due enabled,
+    // the Undo button enabled.
+    class Listener {
+      public:
+        virtual void ShowCallBox(bool shown) = 0;
+        virtual void EnableTurnHand(Direction direction) = 0;
+        virtual void SetUndoEnabled(bool enabled) = 0;
+
+      protected:
+        ~Listener() = default;
+    };
+
+    SpadesPart(TableContext& table, Listener& above);
 
     // The bets by screen position: a bet arrives by direction; -1 for none.
     void StoreSpadesBet(int direction, int bet);
@@ -58,6 +70,7 @@ class SpadesPart {
     void ChoiceMade();
 
     TableContext& table_;
+    Listener& above_;
     std::array<int, 4> bets_{-1, -1, -1, -1};
     bool own_cards_shown_ = false;
     bool double_nil_chosen_ = false;

@@ -1,6 +1,8 @@
 #include "tabula1/table/table_context.h"
 
 #include "tabula1/engine/session/table_c.h"
+#include "tabula1/table/seat_map.h"
+#include "tabula1/table/seat_records.h"
 
 namespace table {
 
@@ -26,6 +28,25 @@ KibitzMode TableContext::OwnKibitzMode() {
     }
     Player* me = session->GetMyPlayer();
     return me != nullptr ? me->GetKibitzMode() : session->GetKibitzMode();
+}
+
+KibitzMode TableContext::GrantedKibitzMode() {
+    TableC* session = Session();
+    return session != nullptr ? session->GetKibitzMode() : KibitzNone;
+}
+
+bool TableContext::TeacherControl() {
+    if (!teacher_state().teacher_mode) {
+        return teacher_state().blocked_by_teacher;
+    }
+    TableC* session = Session();
+    Player* me = session != nullptr ? session->GetMyPlayer() : nullptr;
+    return me != nullptr && me->HasTakenControl();
+}
+
+IHand* TableContext::HandOf(int direction) {
+    const int position = seat_map().PositionOf(direction);
+    return position >= 0 ? seats()[position].hand.get() : nullptr;
 }
 
 }  // namespace table

@@ -10,6 +10,7 @@
 #include "tabula1/engine/rules/edition.h"
 #include "tabula1/table/content_page.h"
 #include "tabula1/table/table_guard.h"
+#include "tabula1/table/teacher_state.h"
 
 class ChatC;
 class GameC;
@@ -39,28 +40,11 @@ namespace table {
 // The generations of the window counted by `window` and of the open `session` (none when null).
 TableGeneration GenerationOf(uint64_t window, const TableC* session);
 
-class ChatPart;
-class ClaimsPart;
-class ConventionPart;
-class DealPart;
-class HeartsPart;
-class LeavingPart;
-class MoneyPart;
-class OpeningPart;
-class OptionsPart;
-class PlayersPart;
-class PlayPart;
-class ResultsPart;
-class SpadesPart;
-class TeachingPart;
-class UndoPart;
-class VideoPart;
-
 // What a topic of the table control may ask of the table: the window it draws through and the
 // window's dialogs, the open session and its game, the edition and the opening parameters, the
 // log, the hand-over to the window thread, sounds, the control's events, the guard for nested
-// event loops and what the outside opens; the pieces several topics share; and the other
-// topics. The table control implements it; tests give a fake one.
+// event loops and what the outside opens; the pieces several topics share; and the sessions it
+// holds. The table control implements it; tests give a fake one.
 class TableContext {
   public:
     // The window (a detached one that shows nothing while there is none) and its dialogs.
@@ -120,71 +104,25 @@ class TableContext {
     virtual GUIkibitzer& kibitzers() = 0;
     // The names the seats show at a money table, by direction.
     virtual std::array<std::string, 4>& seat_names() = 0;
+    // Whether the user teaches this table, and what the teacher set for the others.
+    virtual TeacherState& teacher_state() = 0;
 
-    // The topics of the table.
-    virtual ChatPart& Chat() = 0;
-    virtual ClaimsPart& Claims() = 0;
-    virtual ConventionPart& Convention() = 0;
-    virtual VideoPart& Video() = 0;
-    virtual ResultsPart& Results() = 0;
-    virtual MoneyPart& Money() = 0;
-    virtual TeachingPart& Teaching() = 0;
-    virtual HeartsPart& Hearts() = 0;
-    virtual SpadesPart& Spades() = 0;
-    virtual UndoPart& Undo() = 0;
-    virtual PlayersPart& Players() = 0;
-    virtual LeavingPart& Leaving() = 0;
-    virtual OptionsPart& Options() = 0;
-    virtual OpeningPart& Opening() = 0;
-    virtual DealPart& Deal() = 0;
-    virtual PlayPart& Play() = 0;
-
-    // Not yet in a topic.
-    virtual bool teacher_mode() = 0;
-    virtual void set_teacher_mode(bool on) = 0;
-    // The chat session of the open session: the earlier one ended, a new one made and given the
-    // session's own record.
-    virtual void OpenChat() = 0;
-    virtual void ClearTable(bool leave_form, bool round_finished) = 0;
-    virtual void SetSingleHand(Direction direction, bool show) = 0;
-    virtual void ShowCallBox(bool shown) = 0;
-    // Hides the bidding or bet box and keeps its shown mark, or shows it again by the mark.
-    virtual void HideCallBoxKeepingMark() = 0;
-    virtual void ShowCallBoxByMark() = 0;
-    // The hand control at the direction's screen position; null when missing.
-    virtual IHand* HandOf(int direction) = 0;
-    // A system line in the chat.
-    virtual void PostSystemLine(const std::string& text) = 0;
-    // The deal and its play, as the hearts and spades parts ask them.
-    virtual void SetHandCards() = 0;
-    virtual void ShowBoardPanel(GameC& game) = 0;
-    // The Undo button enabled or disabled, and the undo-enabled flag with it.
-    virtual void SetUndoEnabled(bool enabled) = 0;
-    // What claims and undo ask of the deal: the user's place as the server granted it, the
-    // teacher's control, the faces of a hand, the auction's history and the call box's mark,
-    // the contract pictures and the turn to call.
-    virtual KibitzMode GrantedKibitzMode() = 0;
-    virtual bool TeacherControl() = 0;
-    virtual void ShowFaces(int position) = 0;
-    virtual void ReplayAuction(GameC& game) = 0;
-    virtual void MarkCallBoxShown() = 0;
-    virtual void ClearContractPictures() = 0;
-    // The next bidder is `next`: kept for the turn timer, and the turn indicator moves there.
-    virtual void MoveCallTurn(Direction next) = 0;
-    // What the players and the end of the table ask: the chat session dropped; the session
+    // The sessions the table holds: the chat session of the open session opened afresh (the
+    // earlier one ended, the new one given the session's own record) or dropped; the session
     // blocked, terminated and forgotten (one inside its own notice is freed once the notice is
-    // done), after `line` and the user name in the log; the deal's contract picture forgotten;
-    // the table built; the leave question's text (118 or 119); the hands of the deal shown again;
-    // the Sit buttons hidden.
+    // done), after `line` and the user name in the log.
+    virtual void OpenChat() = 0;
     virtual void DropChat() = 0;
     virtual void ForgetSession(const char* line) = 0;
-    virtual void ForgetContractPicture() = 0;
-    virtual int leave_text() const = 0;
-    virtual void HideSitButtons() = 0;
-    // The dummy plays for the declarer: the declarer's hand and the Undo button enabled.
-    virtual void ShowDummyInsteadDeclarer(Direction dummy) = 0;
-    // A seat's role icon.
-    virtual void ShowSeatRoleIcon(Direction direction) = 0;
+
+    // The place the session holds for the user, as the server granted it; none without a
+    // session.
+    KibitzMode GrantedKibitzMode();
+    // Whether the teacher's control holds the user: the user's own control when he teaches,
+    // the teacher's block otherwise.
+    bool TeacherControl();
+    // The hand control at the direction's screen position; null when missing.
+    IHand* HandOf(int direction);
 
   protected:
     ~TableContext() = default;

@@ -154,10 +154,6 @@ PlayPart& TableCore::Play() {
     return parts_->play;
 }
 
-int TableCore::leave_text() const {
-    return parts_->deal.leave_text();
-}
-
 TableGeneration TableCore::Generation() const {
     return GenerationOf(window_generation_, session_.get());
 }

@@ -39,6 +39,22 @@ class RegistryKey;
 namespace table {
 
 struct TableParts;
+class ChatPart;
+class ClaimsPart;
+class ConventionPart;
+class DealPart;
+class HeartsPart;
+class LeavingPart;
+class MoneyPart;
+class OpeningPart;
+class OptionsPart;
+class PlayersPart;
+class PlayPart;
+class ResultsPart;
+class SpadesPart;
+class TeachingPart;
+class UndoPart;
+class VideoPart;
 
 // What the table control is given from outside; tests replace each.
 struct TableServices {
@@ -136,52 +152,29 @@ class TableCore : public TableContext, public TableGuard::Source {
     IBoardX* board() override { return board_.get(); }
     GUIkibitzer& kibitzers() override { return kibitzers_; }
     std::array<std::string, 4>& seat_names() override { return seat_names_; }
+    TeacherState& teacher_state() override { return teacher_state_; }
 
-    ChatPart& Chat() override;
-    ClaimsPart& Claims() override;
-    ConventionPart& Convention() override;
-    VideoPart& Video() override;
-    ResultsPart& Results() override;
-    MoneyPart& Money() override;
-    TeachingPart& Teaching() override;
-    HeartsPart& Hearts() override;
-    SpadesPart& Spades() override;
-    UndoPart& Undo() override;
-    PlayersPart& Players() override;
-    LeavingPart& Leaving() override;
-    OptionsPart& Options() override;
-    OpeningPart& Opening() override;
-    DealPart& Deal() override;
-    PlayPart& Play() override;
+    // The topic parts, in which the operations do their work.
+    ChatPart& Chat();
+    ClaimsPart& Claims();
+    ConventionPart& Convention();
+    VideoPart& Video();
+    ResultsPart& Results();
+    MoneyPart& Money();
+    TeachingPart& Teaching();
+    HeartsPart& Hearts();
+    SpadesPart& Spades();
+    UndoPart& Undo();
+    PlayersPart& Players();
+    LeavingPart& Leaving();
+    OptionsPart& Options();
+    OpeningPart& Opening();
+    DealPart& Deal();
+    PlayPart& Play();
 
-    bool teacher_mode() override { return teacher_mode_; }
-    void set_teacher_mode(bool on) override { teacher_mode_ = on; }
     void OpenChat() override;
-    void ClearTable(bool leave_form, bool round_finished) override;
-    void SetSingleHand(Direction direction, bool show) override;
-    void ShowCallBox(bool shown) override;
-    void HideCallBoxKeepingMark() override;
-    void ShowCallBoxByMark() override;
-    IHand* HandOf(int direction) override;
-    void PostSystemLine(const std::string& text) override;
-    void SetHandCards() override;
-    void ShowBoardPanel(GameC& game) override;
-    void SetUndoEnabled(bool enabled) override;
-    // The place the session holds for the user, as the server granted it.
-    KibitzMode GrantedKibitzMode() override;
-    bool TeacherControl() override;
-    void ShowFaces(int position) override;
-    void ReplayAuction(GameC& game) override;
-    void MarkCallBoxShown() override;
-    void ClearContractPictures() override;
-    void MoveCallTurn(Direction next) override;
     void DropChat() override;
     void ForgetSession(const char* line) override;
-    void ForgetContractPicture() override;
-    int leave_text() const override;
-    void HideSitButtons() override;
-    void ShowDummyInsteadDeclarer(Direction dummy) override;
-    void ShowSeatRoleIcon(Direction direction) override;
 
   private:
     // A new TableC or TournamentTableC, prepared and initialised with the current GUI.
@@ -239,7 +232,7 @@ class TableCore : public TableContext, public TableGuard::Source {
     int room_flags_ = 0;
     engine::Edition edition_;
     int player_mode_ = 0;
-    bool teacher_mode_ = false;
+    TeacherState teacher_state_;
 
     // The topic parts, which hold the state and logic of the table's topics; made last and
     // ended first.

@@ -94,7 +94,7 @@ void TableCore::Init(std::string room_name, int16_t tournament_room, std::string
     }
     view_->SetWaitCursor(false);
     view_->Show(kSideTab, true);
-    ClearTable(false, false);
+    Deal().ClearTable(false, false);
     view_->Enable(kCc, false);
     if (edition_.money()) {
         for (const char* target : {"Table", "Lobby", "Kibitzers"}) {

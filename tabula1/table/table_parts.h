@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/convention_part.h"
@@ -20,43 +23,62 @@
 
 namespace table {
 
-// The topic parts of a table, each given the table's context: the table control and the fake
+// The topic parts of a table in their layers, lowest first (`part_layers.txt`): each is given
+// the table's context and the parts below it. What a lower part has the parts above it do
+// reaches them through its listener, which the parts set here. The table control and the fake
 // context of the tests each hold them.
-struct TableParts {
-    explicit TableParts(TableContext& table)
-        : chat(table),
-          convention(table),
-          video(table),
-          results(table),
-          money(table),
-          teaching(table),
-          claims(table),
-          hearts(table),
-          spades(table),
-          undo(table),
-          players(table),
-          leaving(table),
-          options(table),
-          opening(table),
-          deal(table),
-          play(table) {}
+struct TableParts : private ClaimsPart::Listener,
+                    private SpadesPart::Listener,
+                    private DealPart::Listener,
+                    private HeartsPart::Listener,
+                    private PlayPart::Listener {
+    explicit TableParts(TableContext& table);
 
     ChatPart chat;
     ConventionPart convention;
-    VideoPart video;
     ResultsPart results;
-    MoneyPart money;
-    TeachingPart teaching;
+    VideoPart video;
     ClaimsPart claims;
-    HeartsPart hearts;
     SpadesPart spades;
-    UndoPart undo;
-    PlayersPart players;
+    DealPart deal;
     LeavingPart leaving;
+    MoneyPart money;
+    HeartsPart hearts;
+    PlayPart play;
+    UndoPart undo;
+    TeachingPart teaching;
+    PlayersPart players;
     OptionsPart options;
     OpeningPart opening;
-    DealPart deal;
-    PlayPart play;
+
+  private:
+    void ShowFaces(int position) override;
+    void ShowCallBox(bool shown) override;
+    void EnableTurnHand(Direction direction) override;
+    void RemoveCard(Direction direction, const Card& card) override;
+    void ButtonAfterCard(Direction player, bool lead) override;
+    void ForgetAutomaticPass() override;
+    void ShowHeartsSum() override;
+    std::array<int16_t, 3> TakeReceivedCardPositions() override;
+    void EndLeaveCountdown() override;
+    bool GameClockRunning() override;
+    void StartGameClock() override;
+    void StopGameClock() override;
+    void OpenContentPage() override;
+    void CloseContentPage() override;
+    void DropAutomaticCard() override;
+    void SetCurrentDirection(Direction direction) override;
+    void ShowDummy(Direction dummy) override;
+    void SetSeatOffer(bool offer) override;
+    void ShowSeatRoleIcon(Direction direction) override;
+    void CountVacantSeats() override;
+    void ShowExposedState() override;
+    void ButtonAfterCall(Direction bidder) override;
+    void ButtonAtDealStart(KibitzMode mode) override;
+    void ButtonAfterScore() override;
+    void ButtonAfterClear() override;
+    void EndQuestion() override;
+    void SetUndoEnabled(bool enabled) override;
 };
 
 }  // namespace table

@@ -7,18 +7,22 @@
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
+#include "tabula1/table/chat_part.h"
 #include "tabula1/table/claims_part.h"
+#include "tabula1/table/convention_part.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/on_paint_items.h"
+#include "tabula1/table/play_part.h"
 #include "tabula1/table/seat_records.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/table_view.h"
 #include "tabula1/table/undo_part.h"
 
-using namespace table;
-
 // A teacher takes control of the students' bidding and play and gives it back; the students'
 // windows lock and unlock. The teacher asks for the next board by its identifier.
+
+namespace table {
 
 namespace {
 
@@ -34,21 +38,27 @@ constexpr const char* kInControlNotice = "You are now controlling the bidding an
 
 }  // namespace
 
-namespace table {
-
-TeachingPart::TeachingPart(TableContext& table) : table_(table) {}
+TeachingPart::TeachingPart(TableContext& table, ChatPart& chat, ConventionPart& convention,
+                           ClaimsPart& claims, DealPart& deal, PlayPart& play, UndoPart& undo)
+    : table_(table),
+      chat_(chat),
+      convention_(convention),
+      claims_(claims),
+      deal_(deal),
+      play_(play),
+      undo_(undo) {}
 
 void TeachingPart::Reset() {
     take_control_caption_ = true;
-    blocked_by_teacher_ = false;
-    frozen_ = false;
+    table_.teacher_state().blocked_by_teacher = false;
+    table_.teacher_state().frozen = false;
     director_called_ = false;
     vacant_seats_ = 0;
     exposed_all_ = false;
 }
 
 void TeachingPart::OnTeacherButton() {
-    if (!table_.teacher_mode() || table_.Session() == nullptr) {
+    if (!table_.teacher_state().teacher_mode || table_.Session() == nullptr) {
         return;
     }
     if (vacant_seats_ > 0) {
@@ -66,10 +76,10 @@ void TeachingPart::ChangeTeacherControl(bool take) {
     }
     table_.View().SetTimer(kTeacherTimer, kTeacherMilliseconds);
     table_.View().Enable(kUndo, false);
-    frozen_ = true;
-    table_.Claims().EnableClaimButton(table_.Claims().claim_enabled());
+    table_.teacher_state().frozen = true;
+    claims_.EnableClaimButton(claims_.claim_enabled());
     SetAllHandsEnabled(false);
-    table_.HideCallBoxKeepingMark();
+    deal_.HideCallBoxKeepingMark();
     if (table_.Dialogs().wait != nullptr) {
         table_.Dialogs().wait->ShowCentred("       Please wait...");
     }
@@ -86,15 +96,15 @@ void TeachingPart::OnTeacherTimer() {
     table_.paint_items().RemoveText("", kTeacherNotice, kBoldWeight, kNoticeHeight);
     if (in_control) {
         table_.paint_items().AddText(kInControlNotice, kTeacherNotice, kBoldWeight, kNoticeHeight);
-        if (table_.Undo().enabled()) {
+        if (undo_.enabled()) {
             table_.View().Enable(kUndo, true);
         }
-        frozen_ = false;
-        table_.Claims().EnableClaimButton(table_.Claims().claim_enabled());
+        table_.teacher_state().frozen = false;
+        claims_.EnableClaimButton(claims_.claim_enabled());
         if (playing) {
             SetAllHandsEnabled(true);
         } else if (game != nullptr && mode == KibitzAll) {
-            table_.ShowCallBox(true);
+            deal_.ShowCallBox(true);
         } else if (game != nullptr && mode == KibitzSeated) {
             SetLegalCallsFromAuction();
         }
@@ -104,14 +114,14 @@ void TeachingPart::OnTeacherTimer() {
         const int dummy = game != nullptr ? game->GetDummy() : -1;
         if (mode == KibitzAll) {
             table_.View().Enable(kUndo, false);
-            frozen_ = true;
+            table_.teacher_state().frozen = true;
         } else if (mode == KibitzSeated) {
-            if (table_.Undo().enabled() && !(playing && me == dummy)) {
+            if (undo_.enabled() && !(playing && me == dummy)) {
                 table_.View().Enable(kUndo, true);
             }
-            frozen_ = false;
+            table_.teacher_state().frozen = false;
         }
-        table_.Claims().EnableClaimButton(table_.Claims().claim_enabled());
+        claims_.EnableClaimButton(claims_.claim_enabled());
         if (playing) {
             SetAllHandsEnabled(false);
             const int next = game->GetPlaying().GetNextPlayer();
@@ -126,7 +136,7 @@ void TeachingPart::OnTeacherTimer() {
                 }
             }
         } else if (game != nullptr && mode == KibitzAll) {
-            table_.ShowCallBox(false);
+            deal_.ShowCallBox(false);
         } else if (game != nullptr && mode == KibitzSeated) {
             SetLegalCallsFromAuction();
         }
@@ -139,35 +149,36 @@ void TeachingPart::OnTeacherTimer() {
 
 void TeachingPart::TeacherBlockFlagReceive(bool blocked) {
     GameC* game = table_.Session() != nullptr ? table_.Session()->GetGame() : nullptr;
-    if (game == nullptr || game->GetCurrentBoard() == nullptr || table_.teacher_mode()) {
+    if (game == nullptr || game->GetCurrentBoard() == nullptr ||
+        table_.teacher_state().teacher_mode) {
         return;
     }
     ApplyStudentBlock(blocked);
 }
 
 void TeachingPart::ApplyStudentBlock(bool blocked) {
-    blocked_by_teacher_ = blocked;
+    table_.teacher_state().blocked_by_teacher = blocked;
     if (blocked) {
-        table_.PostSystemLine("The teacher is now controlling the bidding and play");
+        chat_.PostSystemLine("The teacher is now controlling the bidding and play");
         table_.paint_items().RemoveText("", kTeacherNotice, kBoldWeight, kNoticeHeight);
         table_.paint_items().AddText(kStudentNotice, kTeacherNotice, kBoldWeight, kNoticeHeight);
-        if (table_.Undo().enabled()) {
+        if (undo_.enabled()) {
             table_.View().Enable(kUndo, false);
         }
-        frozen_ = true;
-        table_.Claims().EnableClaimButton(table_.Claims().claim_enabled());
-        table_.HideCallBoxKeepingMark();
+        table_.teacher_state().frozen = true;
+        claims_.EnableClaimButton(claims_.claim_enabled());
+        deal_.HideCallBoxKeepingMark();
         SetAllHandsEnabled(false);
         return;
     }
-    table_.PostSystemLine("You can now bid and play as usual.");
+    chat_.PostSystemLine("You can now bid and play as usual.");
     table_.paint_items().RemoveText("", kTeacherNotice, kBoldWeight, kNoticeHeight);
-    if (table_.Undo().enabled()) {
+    if (undo_.enabled()) {
         table_.View().Enable(kUndo, true);
     }
-    frozen_ = false;
-    table_.Claims().EnableClaimButton(table_.Claims().claim_enabled());
-    table_.ShowCallBoxByMark();
+    table_.teacher_state().frozen = false;
+    claims_.EnableClaimButton(claims_.claim_enabled());
+    deal_.ShowCallBoxByMark();
     GameC* game = table_.Session() != nullptr ? table_.Session()->GetGame() : nullptr;
     if (game == nullptr || !game->GetBidCollection().IsComplete()) {
         return;
@@ -193,7 +204,7 @@ void TeachingPart::OfferControl() {
 }
 
 void TeachingPart::CountVacantSeats() {
-    if (!table_.teacher_mode() || table_.Session() == nullptr) {
+    if (!table_.teacher_state().teacher_mode || table_.Session() == nullptr) {
         return;
     }
     vacant_seats_ = 0;
@@ -206,13 +217,13 @@ void TeachingPart::CountVacantSeats() {
 
 void TeachingPart::TeacherControlOnLeaving(const Player* leaving) {
     if (leaving != nullptr && leaving->IsTeacher()) {
-        if (blocked_by_teacher_) {
+        if (table_.teacher_state().blocked_by_teacher) {
             ApplyStudentBlock(false);
         }
         return;
     }
-    if (!table_.teacher_mode()) {
-        if (blocked_by_teacher_) {
+    if (!table_.teacher_state().teacher_mode) {
+        if (table_.teacher_state().blocked_by_teacher) {
             ApplyStudentBlock(false);
         }
         return;

@@ -12,6 +12,13 @@ class TournamentTableC;
 
 namespace table {
 
+class ChatPart;
+class ClaimsPart;
+class ConventionPart;
+class DealPart;
+class PlayPart;
+class UndoPart;
+
 // The teacher's and the director's tools at the table: the teacher takes control of the
 // students' bidding and play and gives it back, asks for a board, exposes all hands and skips
 // the hand from the Options menu; the students' windows lock and unlock. The director's TD menu
@@ -24,7 +31,8 @@ class TeachingPart {
     static constexpr int kSkipHandCommand = 32775;
     static constexpr int kSetCardCommand = 32776;
 
-    explicit TeachingPart(TableContext& table);
+    TeachingPart(TableContext& table, ChatPart& chat, ConventionPart& convention,
+                 ClaimsPart& claims, DealPart& deal, PlayPart& play, UndoPart& undo);
 
     // A new table: no control taken, nothing blocked or exposed, the director not called.
     void Reset();
@@ -37,12 +45,10 @@ class TeachingPart {
     void OfferControl();
     // The teacher controls the students' bidding and play (the Teacher button reads
     // "Relinquish control").
-    bool TeacherInControl() const { return table_.teacher_mode() && !take_control_caption_; }
+    bool TeacherInControl() const {
+        return table_.teacher_state().teacher_mode && !take_control_caption_;
+    }
     void TeacherBlockFlagReceive(bool blocked);
-    // A student's window locked by the teacher.
-    bool blocked_by_teacher() const { return blocked_by_teacher_; }
-    // The claim button is blocked while control changes and while the students are blocked.
-    bool frozen() const { return frozen_; }
     // The seats left empty at a teacher's table; control cannot be taken while one is.
     void CountVacantSeats();
     int vacant_seats() const { return vacant_seats_; }
@@ -104,10 +110,14 @@ class TeachingPart {
     void RedrawDirectorButton();
 
     TableContext& table_;
+    ChatPart& chat_;
+    ConventionPart& convention_;
+    ClaimsPart& claims_;
+    DealPart& deal_;
+    PlayPart& play_;
+    UndoPart& undo_;
     int vacant_seats_ = 0;
     bool take_control_caption_ = true;
-    bool blocked_by_teacher_ = false;
-    bool frozen_ = false;
     bool director_called_ = false;
     bool exposed_all_ = false;
     CExposeHandDlg exposed_hands_;

@@ -10,10 +10,10 @@
 #include "tabula1/table/table_view.h"
 #include "tabula1/table/teaching_part.h"
 
-using namespace table;
-
 // The tournament director's tools at the table (the TD menu, the removal of a player from the
 // contest, an adjusted score, the table's earlier chat) and a player's call of the director.
+
+namespace table {
 
 namespace {
 
@@ -26,8 +26,6 @@ constexpr int kDirectorIdle = 333;
 constexpr int kDirectorCalled = 334;
 
 }  // namespace
-
-namespace table {
 
 TournamentTableC* TeachingPart::TournamentSession() {
     return dynamic_cast<TournamentTableC*>(table_.Session());

@@ -5,14 +5,14 @@
 #include "tabula1/engine/players/player.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
+#include "tabula1/table/chat_part.h"
 #include "tabula1/table/convention_part.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/play_part.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_view.h"
 #include "tabula1/table/teaching_part.h"
-
-using namespace table;
 
 // The teacher's menu of the Options button: the next board, exposing all hands, skipping the
 // hand and our convention card; and the answer to a board the teacher asked for. The teacher
@@ -20,14 +20,14 @@ using namespace table;
 // whose tables lay the hands out again. The Legend button: the legend of the edition and the
 // room, then the chat takes the focus.
 
+namespace table {
+
 namespace {
 
 constexpr int kExposedNoticeHeight = 16;
 constexpr const char* kExposedNotice = "Hands are exposed.";
 
 }  // namespace
-
-namespace table {
 
 void TeachingPart::ShowTeacherMenu() {
     const TableView::MenuItems items{
@@ -60,7 +60,7 @@ void TeachingPart::ShowTeacherMenu() {
             TeacherSkipHand();
             break;
         case kSetCardCommand:
-            table_.Convention().TeacherShowConventionCard();
+            convention_.TeacherShowConventionCard();
             break;
         default:
             break;
@@ -71,7 +71,7 @@ void TeachingPart::TeacherSkipHand() {
     if (table_.Session() == nullptr || table_.Session()->GetGame() == nullptr) {
         return;
     }
-    table_.Play().AskToSkipHand(2);
+    play_.AskToSkipHand(2);
     ShowExposedNotice(false);
 }
 
@@ -108,7 +108,7 @@ void TeachingPart::ShowExposedNotice(bool shown) {
 }
 
 void TeachingPart::ShowExposedState() {
-    if (table_.teacher_mode()) {
+    if (table_.teacher_state().teacher_mode) {
         ShowExposedNotice(exposed_all_);
     } else if (exposed_all_ && table_.OwnKibitzMode() == KibitzSeated) {
         // SetHandCards laid the hands out for normal play already.
@@ -121,12 +121,12 @@ void TeachingPart::PutExposeAll(bool exposed) {
 }
 
 void TeachingPart::AcceptExposeAll(bool exposed, bool announce) {
-    if (table_.teacher_mode()) {
+    if (table_.teacher_state().teacher_mode) {
         return;
     }
     exposed_all_ = exposed;
     if (announce) {
-        table_.PostSystemLine(
+        chat_.PostSystemLine(
             exposed ? "The teacher has exposed all the hands so you can see all the cards"
                     : "The teacher has returned to normal play - the hands are no "
                       "longer exposed.");
@@ -138,7 +138,7 @@ void TeachingPart::AcceptExposeAll(bool exposed, bool announce) {
         if (table_.Session()->GetPlayer(direction) == nullptr) {
             break;
         }
-        table_.SetSingleHand(static_cast<Direction>(direction), exposed);
+        deal_.SetSingleHand(static_cast<Direction>(direction), exposed);
     }
 }
 

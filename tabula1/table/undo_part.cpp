@@ -6,7 +6,9 @@
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
+#include "tabula1/table/chat_part.h"
 #include "tabula1/table/claims_part.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/play_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/seat_map.h"
@@ -15,14 +17,14 @@
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/table_view.h"
 
-using namespace table;
-
 // The Undo button and the rules that enable it, the user's request and the other players'
 // question.
 
 namespace table {
 
-UndoPart::UndoPart(TableContext& table) : table_(table) {}
+UndoPart::UndoPart(TableContext& table, ChatPart& chat, ClaimsPart& claims, DealPart& deal,
+                   PlayPart& play)
+    : table_(table), chat_(chat), claims_(claims), deal_(deal), play_(play) {}
 
 int UndoPart::SeatsAfter(int from, int to) {
     return ((to - from) % 4 + 4) % 4;
@@ -35,7 +37,7 @@ Direction UndoPart::PreviousDirection(Direction direction) {
 bool UndoPart::ActingForOthers() {
     const KibitzMode mode = table_.GrantedKibitzMode();
     return (table_.RoomFlags() & kDirectorRoom) != 0 ||
-           (table_.teacher_mode() &&
+           (table_.teacher_state().teacher_mode &&
             (mode == KibitzAll || (mode == KibitzSeated && !table_.TeacherControl())));
 }
 
@@ -43,6 +45,11 @@ void UndoPart::SetButton(bool enabled) {
     if (!table_.TeacherControl()) {
         table_.View().Enable(kUndo, enabled);
     }
+    enabled_ = enabled;
+}
+
+void UndoPart::SetUndoEnabled(bool enabled) {
+    table_.View().Enable(kUndo, enabled);
     enabled_ = enabled;
 }
 
@@ -58,7 +65,7 @@ void UndoPart::ButtonAfterCall(Direction bidder) {
     const KibitzMode mode = table_.GrantedKibitzMode();
     const bool director = (table_.RoomFlags() & kDirectorRoom) != 0;
     const bool controlled = table_.TeacherControl();
-    const bool teacher_mode = table_.teacher_mode();
+    const bool teacher_mode = table_.teacher_state().teacher_mode;
     const int me = table_.Session()->GetMyDirection();
     if (bidder == me && (mode == KibitzSeated || director)) {
         SetButton(true);
@@ -88,7 +95,7 @@ void UndoPart::ButtonAfterCard(Direction player, bool lead) {
     const bool seated = mode == KibitzSeated;
     const bool director = (table_.RoomFlags() & kDirectorRoom) != 0;
     const bool controlled = table_.TeacherControl();
-    const bool teacher_mode = table_.teacher_mode();
+    const bool teacher_mode = table_.teacher_state().teacher_mode;
     const int me = table_.Session()->GetMyDirection();
     const int dummy = game->GetDummy();
     const int declarer = table::PartnerOf(dummy);
@@ -123,7 +130,7 @@ void UndoPart::ButtonAfterCard(Direction player, bool lead) {
 }
 
 void UndoPart::ButtonAtDealStart(KibitzMode mode) {
-    if (!(table_.teacher_mode() && mode == KibitzAll)) {
+    if (!(table_.teacher_state().teacher_mode && mode == KibitzAll)) {
         table_.View().Enable(kUndo, false);
         enabled_ = false;
     }
@@ -141,7 +148,7 @@ void UndoPart::ButtonAfterScore() {
         view.Enable(kUndo, director);
     }
     enabled_ = director;
-    if (table_.teacher_mode() && mode == KibitzAll) {
+    if (table_.teacher_state().teacher_mode && mode == KibitzAll) {
         if (!table_.TeacherControl()) {
             view.Enable(kUndo, true);
         }
@@ -200,7 +207,7 @@ void UndoPart::OnUndoButton() {
             const int bidder = game->GetLastBidder();
             me = static_cast<Direction>(bidder >= 0 ? bidder : dealer);
         } else {
-            const int previous_turn = table_.Play().previous_turn();
+            const int previous_turn = deal_.previous_turn();
             const int turn = previous_turn >= 0
                                  ? previous_turn
                                  : auction.GetNextBidder(static_cast<Direction>(dealer));
@@ -242,7 +249,8 @@ void UndoPart::OnUndoButton() {
             }
         }
     } else {
-        if (!table_.TeacherControl() || (table_.teacher_mode() && mode == KibitzSeated)) {
+        if (!table_.TeacherControl() ||
+            (table_.teacher_state().teacher_mode && mode == KibitzSeated)) {
             view.Enable(kUndo, false);
         }
         enabled_ = false;
@@ -281,7 +289,7 @@ void UndoPart::OnAskedUndo(Direction asker, bool call_undo, int trick_number) {
             (for_declarer && me != dummy)) {
             log.Add(DebugStep, "Tabula - OnAskedUndo Partner requested undo");
             if (table_.RoomFlags() == 0) {
-                table_.PostSystemLine("Your partner has requested an undo. Please wait ... ");
+                chat_.PostSystemLine("Your partner has requested an undo. Please wait ... ");
             }
             if (IHand* own = table_.seats()[kBottom].hand.get()) {
                 own->Enable(0);
@@ -314,7 +322,7 @@ void UndoPart::OnAskedUndo(Direction asker, bool call_undo, int trick_number) {
     const TableGuard guard = table_.Guard();
     const uint64_t ended = questions_ended_;
     question_open_ = true;
-    const int result = question->Run(table_.Claims().QuestionName(asker), call_undo);
+    const int result = question->Run(claims_.QuestionName(asker), call_undo);
     if (!guard.Alive()) {
         return;
     }

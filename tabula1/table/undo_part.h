@@ -10,13 +10,19 @@ class GameC;
 
 namespace table {
 
+class ChatPart;
+class ClaimsPart;
+class DealPart;
+class PlayPart;
+
 // Undo at the table: the Undo button and the rules that enable it, the user's request, the
 // other players' undo question, and the rejection and acceptance, which roll the table back.
 // The question runs from the hand-over, never inside a received message; one is open at a
 // time, and its answer never reaches another deal.
 class UndoPart {
   public:
-    explicit UndoPart(TableContext& table);
+    UndoPart(TableContext& table, ChatPart& chat, ClaimsPart& claims, DealPart& deal,
+             PlayPart& play);
 
     // The seat before `direction`.
     static Direction PreviousDirection(Direction direction);
@@ -26,6 +32,8 @@ class UndoPart {
     bool enabled() const { return enabled_; }
     void set_enabled(bool enabled) { enabled_ = enabled; }
     void SetButton(bool enabled);
+    // The button enabled or disabled, whatever the teacher's control, and the mark with it.
+    void SetUndoEnabled(bool enabled);
     // The button after a call, after a card (`lead`: the first of its trick), at the deal start
     // for the own kibitz mode, once the deal is scored and once the table is cleared.
     void ButtonAfterCall(Direction bidder);
@@ -54,6 +62,10 @@ class UndoPart {
     void DisableHands();
 
     TableContext& table_;
+    ChatPart& chat_;
+    ClaimsPart& claims_;
+    DealPart& deal_;
+    PlayPart& play_;
     bool enabled_ = false;
     bool question_open_ = false;
     // Counts the questions ended by a new deal or a cleared table.

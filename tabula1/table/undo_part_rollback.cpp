@@ -8,7 +8,9 @@
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/gui/tabula1_interfaces.h"
+#include "tabula1/table/chat_part.h"
 #include "tabula1/table/claims_part.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/gui_auctrail_ctl.h"
 #include "tabula1/table/play_part.h"
 #include "tabula1/table/seat_map.h"
@@ -18,9 +20,9 @@
 #include "tabula1/table/table_view.h"
 #include "tabula1/table/undo_part.h"
 
-using namespace table;
-
 // The answer to an undo: a rejection is told in the chat, an acceptance rolls the table back.
+
+namespace table {
 
 namespace {
 
@@ -31,33 +33,31 @@ int CardsPlayed(const Playing& play) {
 
 }  // namespace
 
-namespace table {
-
 void UndoPart::UndoRejected(Direction answering, Direction asker, bool /*call_undo*/) {
     table_.Log().Add(DebugStep, "Tabula - UndoRejected started");
     GameC* game = table_.Game();
     if (game != nullptr) {
-        table_.Play().HandleTurnToPlay(game->GetPlaying().GetNextPlayer());
+        play_.HandleTurnToPlay(game->GetPlaying().GetNextPlayer());
         const int me = table_.Session()->GetMyDirection();
         const bool tournament = table_.Edition().tournament();
         const std::string name = table_.Edition().money() && !tournament
-                                     ? table_.Claims().QuestionName(answering)
+                                     ? claims_.QuestionName(answering)
                                  : engine::IsDirection(answering) ? DirectionName(answering)
                                                                   : "";
         const std::string rejected_by = "Undo was rejected by " + name;
         if (asker == me) {
             if (answering == asker) {
-                table_.PostSystemLine("Undo was rejected by Robot");
+                chat_.PostSystemLine("Undo was rejected by Robot");
             } else if (static_cast<int>(answering) == -1) {
-                table_.PostSystemLine("Undo rejected because another Undo is in progress.  ");
+                chat_.PostSystemLine("Undo rejected because another Undo is in progress.  ");
                 SetButton(true);
             } else {
-                table_.PostSystemLine(rejected_by);
+                chat_.PostSystemLine(rejected_by);
             }
         } else {
             const int partner = table::PartnerOf(me);
             if (!(tournament && asker == partner)) {
-                table_.PostSystemLine(rejected_by);
+                chat_.PostSystemLine(rejected_by);
             }
             UndoQuestion* question = table_.Dialogs().undo_question;
             if (answering == partner && question_open_ && question != nullptr) {
@@ -80,10 +80,10 @@ void UndoPart::UndoAccepted(Direction asker, bool call_undo, Direction answering
     if (static_cast<int>(answering) == -1) {
         table_.View().KillTimer(kTrickShownTimer);
     }
-    table_.ShowCallBox(false);
+    deal_.ShowCallBox(false);
     const KibitzMode mode = table_.GrantedKibitzMode();
     const bool teacher_acting =
-        table_.teacher_mode() &&
+        table_.teacher_state().teacher_mode &&
         (mode == KibitzAll || (mode == KibitzSeated && !table_.TeacherControl()));
     if (!teacher_acting && asker == table_.Session()->GetMyDirection()) {
         table_.View().Enable(kUndo, false);
@@ -114,11 +114,11 @@ void UndoPart::UndoCalls(GameC& game, Direction undoer) {
         auction.RemoveLastBid();
     }
     // The history is laid out again from the auction as it now stands.
-    table_.ReplayAuction(game);
+    deal_.ReplayAuction(game);
     const Direction next = auction.GetNextBidder(dealer);
     const KibitzMode mode = table_.GrantedKibitzMode();
     const bool seated = mode == KibitzSeated;
-    const bool teacher_mode = table_.teacher_mode();
+    const bool teacher_mode = table_.teacher_state().teacher_mode;
     const bool own = undoer == table_.Session()->GetMyDirection();
     if ((own && seated) || (teacher_mode && mode == KibitzAll) ||
         (teacher_mode && seated && !table_.TeacherControl())) {
@@ -135,12 +135,12 @@ void UndoPart::UndoCalls(GameC& game, Direction undoer) {
                                   static_cast<int16_t>(doubling));
         }
         if (!table_.TeacherControl() || (teacher_mode && seated && own)) {
-            table_.ShowCallBox(true);
+            deal_.ShowCallBox(true);
         }
-        table_.MarkCallBoxShown();
+        deal_.MarkCallBoxShown();
     }
-    table_.ClearContractPictures();
-    table_.MoveCallTurn(next);
+    deal_.ClearContractPictures();
+    deal_.MoveCallTurn(next);
 }
 
 void UndoPart::UndoCards(GameC& game, Direction undoer) {
@@ -194,25 +194,25 @@ void UndoPart::UndoCards(GameC& game, Direction undoer) {
             view.Show(seats[position].played_card, false);
         }
         if (seat == dummy && table_.Edition().bridge()) {
-            table_.Play().ShowDummy(seat);
+            play_.ShowDummy(seat);
         } else {
-            table_.SetSingleHand(seat, false);
+            deal_.SetSingleHand(seat, false);
         }
     }
     if (reopened && !undone.empty()) {
         if (!table_.Edition().bridge()) {
             for (const Direction seat : {North, West, South, East}) {
-                table_.Play().UpdateTrickScore(seat, play.GetTricksOf(seat));
+                deal_.UpdateTrickScore(seat, play.GetTricksOf(seat));
             }
         } else {
-            table_.Play().UpdateTrickScore(North, play.GetTricksNS());
-            table_.Play().UpdateTrickScore(West, play.GetTricksEW());
+            deal_.UpdateTrickScore(North, play.GetTricksNS());
+            deal_.UpdateTrickScore(West, play.GetTricksEW());
         }
     }
     const Trick* current = play.IsFinished() ? nullptr : play.GetTrick(play.GetTrickNumber());
-    table_.Play().SetLastTrick(play.GetTrickNumber() == Playing::kTricks - 1 &&
-                               current != nullptr && current->GetCardCount() >= 1);
-    table_.Play().SetCurrentDirection(play.GetNextPlayer());
+    deal_.SetLastTrick(play.GetTrickNumber() == Playing::kTricks - 1 && current != nullptr &&
+                       current->GetCardCount() >= 1);
+    play_.SetCurrentDirection(play.GetNextPlayer());
 }
 
 }  // namespace table

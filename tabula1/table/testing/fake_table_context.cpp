@@ -5,8 +5,24 @@
 
 #include "tabula1/engine/session/testing/seating_fixtures.h"
 #include "tabula1/engine/session/testing/table_session_fixtures.h"
+#include "tabula1/table/chat_part.h"
+#include "tabula1/table/claims_part.h"
+#include "tabula1/table/convention_part.h"
+#include "tabula1/table/deal_part.h"
+#include "tabula1/table/hearts_part.h"
+#include "tabula1/table/leaving_part.h"
+#include "tabula1/table/money_part.h"
+#include "tabula1/table/opening_part.h"
+#include "tabula1/table/options_part.h"
+#include "tabula1/table/play_part.h"
+#include "tabula1/table/players_part.h"
+#include "tabula1/table/results_part.h"
 #include "tabula1/table/seat_map.h"
+#include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_parts.h"
+#include "tabula1/table/teaching_part.h"
+#include "tabula1/table/undo_part.h"
+#include "tabula1/table/video_part.h"
 
 namespace table {
 
@@ -14,9 +30,13 @@ struct FakeTableContext::Parts : TableParts {
     using TableParts::TableParts;
 };
 
-FakeTableContext::FakeTableContext() : parts_(std::make_unique<Parts>(*this)) {
+FakeTableContext::FakeTableContext()
+    : chat_channel_([this]() -> TableChannel* {
+          return session_ != nullptr && !session_->IsTerminated() ? session_->GetComm() : nullptr;
+      }),
+      parts_(std::make_unique<Parts>(*this)) {
     // The parts meet a table that has been built.
-    parts_->opening.set_table_shown(true);
+    parts_->deal.set_table_shown(true);
 }
 
 FakeTableContext::~FakeTableContext() {
@@ -168,106 +188,31 @@ PlayPart& FakeTableContext::Play() {
 }
 
 void FakeTableContext::OpenChat() {
-    lines.push_back("OpenChat");
-}
-
-void FakeTableContext::ClearTable(bool leave_form, bool round_finished) {
-    lines.push_back("ClearTable(" + std::to_string(leave_form) + "," +
-                    std::to_string(round_finished) + ")");
-}
-
-void FakeTableContext::SetSingleHand(Direction direction, bool show) {
-    lines.push_back("SetSingleHand(" + std::to_string(direction) + "," + std::to_string(show) +
-                    ")");
-}
-
-void FakeTableContext::ShowCallBox(bool shown) {
-    lines.push_back("ShowCallBox(" + std::to_string(shown) + ")");
-}
-
-void FakeTableContext::HideCallBoxKeepingMark() {
-    lines.push_back("HideCallBoxKeepingMark");
-}
-
-void FakeTableContext::ShowCallBoxByMark() {
-    lines.push_back("ShowCallBoxByMark");
-}
-
-void FakeTableContext::PostSystemLine(const std::string& text) {
-    lines.push_back("System(" + text + ")");
-}
-
-IHand* FakeTableContext::HandOf(int direction) {
-    const int position = seats_by_position.PositionOf(direction);
-    return position >= 0 ? seat_records[position].hand.get() : nullptr;
+    chat_session = std::make_unique<ChatC>(user_name, &session_gui, log, &chat_channel_);
+    chat_session->Init(room_name, session_->GetTableName());
+    chat_session->SetPlayer(session_->SharedMyPlayer());
 }
 
 void FakeTableContext::DropChat() {
     chat_session.reset();
-    lines.push_back("DropChat");
 }
 
 void FakeTableContext::ForgetSession(const char* line) {
-    lines.push_back(std::string("ForgetSession(") + line + ")");
-    if (session_ != nullptr && session_->IsReceiving()) {
-        session_->Terminate();
-        forgotten_sessions_.push_back(std::move(session_));
+    if (session_ == nullptr) {
         return;
     }
-    EndSession();
-}
-
-void FakeTableContext::ForgetContractPicture() {
-    lines.push_back("ForgetContractPicture");
-}
-
-void FakeTableContext::SetHandCards() {
-    lines.push_back("SetHandCards");
-}
-
-void FakeTableContext::ShowBoardPanel(GameC&) {
-    lines.push_back("ShowBoardPanel");
-}
-
-void FakeTableContext::SetUndoEnabled(bool enabled) {
-    parts_->undo.set_enabled(enabled);
-    lines.push_back("SetUndoEnabled(" + std::to_string(enabled) + ")");
-}
-
-KibitzMode FakeTableContext::GrantedKibitzMode() {
-    return session_ != nullptr ? session_->GetKibitzMode() : KibitzNone;
-}
-
-void FakeTableContext::ShowFaces(int position) {
-    lines.push_back("ShowFaces(" + std::to_string(position) + ")");
-}
-
-void FakeTableContext::ReplayAuction(GameC&) {
-    lines.push_back("ReplayAuction");
-}
-
-void FakeTableContext::MarkCallBoxShown() {
-    lines.push_back("MarkCallBoxShown");
-}
-
-void FakeTableContext::ClearContractPictures() {
-    lines.push_back("ClearContractPictures");
-}
-
-void FakeTableContext::MoveCallTurn(Direction next) {
-    lines.push_back("MoveCallTurn(" + std::to_string(next) + ")");
-}
-
-void FakeTableContext::HideSitButtons() {
-    lines.push_back("HideSitButtons");
-}
-
-void FakeTableContext::ShowDummyInsteadDeclarer(Direction dummy) {
-    lines.push_back("ShowDummyInsteadDeclarer(" + std::to_string(dummy) + ")");
-}
-
-void FakeTableContext::ShowSeatRoleIcon(Direction direction) {
-    lines.push_back("ShowSeatRoleIcon(" + std::to_string(direction) + ")");
+    log.Add(DebugStep, "%s %s", line, user_name.c_str());
+    results.ForgetSession(session_.get());
+    session_->BlockRx();
+    const bool inside_its_notice = session_->IsReceiving();
+    if (!session_->IsTerminated()) {
+        session_->Terminate();
+    }
+    if (inside_its_notice) {
+        forgotten_sessions_.push_back(std::move(session_));
+    } else {
+        session_.reset();
+    }
 }
 
 }  // namespace table

@@ -18,12 +18,30 @@
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
+#include "tabula1/table/session_channel.h"
 #include "tabula1/table/show_player_turn.h"
 #include "tabula1/table/table_context.h"
 #include "tabula1/table/table_settings.h"
 #include "tabula1/table/testing/recording_table_view.h"
 
 namespace table {
+
+class ChatPart;
+class ClaimsPart;
+class ConventionPart;
+class DealPart;
+class HeartsPart;
+class LeavingPart;
+class MoneyPart;
+class OpeningPart;
+class OptionsPart;
+class PlayersPart;
+class PlayPart;
+class ResultsPart;
+class SpadesPart;
+class TeachingPart;
+class UndoPart;
+class VideoPart;
 
 // A table for one topic part at a time, without a window: a recording view, dialogs a test
 // sets, a session a test opens on a channel that records what is sent, and the real parts.
@@ -60,8 +78,8 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     gui_testing::RecordingTableGui session_gui;
     std::vector<std::vector<uint8_t>> sent;
     std::unique_ptr<ChatC> chat_session;
-    // "Sound(event)", "Fire(dispid)", "Browser(address)", "File(path)", "System(text)" and the
-    // calls of the table not yet in a topic, in order.
+    // "Sound(event)", "Fire(dispid)", "Browser(address)", "Process(address)", "File(path)" and
+    // "Embed(rectangle)", in order.
     std::vector<std::string> lines;
 
     SeatRecords seat_records;
@@ -73,10 +91,7 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     GuiAuctrailCtl history_pane;
     GUIkibitzer kibitzer_list{view};
     std::array<std::string, 4> names{};
-    bool teacher = false;
-    // The teacher's control.
-    bool controlled = false;
-    int leave_question = 118;
+    TeacherState teacher;
 
     TableView& View() override { return view; }
     const TableDialogs& Dialogs() const override { return dialogs; }
@@ -109,56 +124,36 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     IBoardX* board() override { return nullptr; }
     GUIkibitzer& kibitzers() override { return kibitzer_list; }
     std::array<std::string, 4>& seat_names() override { return names; }
-    ChatPart& Chat() override;
-    ClaimsPart& Claims() override;
-    ConventionPart& Convention() override;
-    VideoPart& Video() override;
-    ResultsPart& Results() override;
-    MoneyPart& Money() override;
-    TeachingPart& Teaching() override;
-    HeartsPart& Hearts() override;
-    SpadesPart& Spades() override;
-    UndoPart& Undo() override;
-    void ClearTable(bool leave_form, bool round_finished) override;
-    PlayersPart& Players() override;
-    LeavingPart& Leaving() override;
-    OptionsPart& Options() override;
-    OpeningPart& Opening() override;
-    DealPart& Deal() override;
-    PlayPart& Play() override;
-    bool teacher_mode() override { return teacher; }
-    void set_teacher_mode(bool on) override { teacher = on; }
+    // The real parts.
+    ChatPart& Chat();
+    ClaimsPart& Claims();
+    ConventionPart& Convention();
+    VideoPart& Video();
+    ResultsPart& Results();
+    MoneyPart& Money();
+    TeachingPart& Teaching();
+    HeartsPart& Hearts();
+    SpadesPart& Spades();
+    UndoPart& Undo();
+    PlayersPart& Players();
+    LeavingPart& Leaving();
+    OptionsPart& Options();
+    OpeningPart& Opening();
+    DealPart& Deal();
+    PlayPart& Play();
+    TeacherState& teacher_state() override { return teacher; }
+    // As the table: a new chat session on the open session's channel, dropped, and the session
+    // forgotten after its log line.
     void OpenChat() override;
-    void SetSingleHand(Direction direction, bool show) override;
-    void ShowCallBox(bool shown) override;
-    void HideCallBoxKeepingMark() override;
-    void ShowCallBoxByMark() override;
-    IHand* HandOf(int direction) override;
-    void PostSystemLine(const std::string& text) override;
-    void SetHandCards() override;
-    void ShowBoardPanel(GameC& game) override;
-    void SetUndoEnabled(bool enabled) override;
-    KibitzMode GrantedKibitzMode() override;
-    bool TeacherControl() override { return controlled; }
-    void ShowFaces(int position) override;
-    void ReplayAuction(GameC& game) override;
-    void MarkCallBoxShown() override;
-    void ClearContractPictures() override;
-    void MoveCallTurn(Direction next) override;
-    // Dropping the chat ends the chat session; forgetting the session ends it.
     void DropChat() override;
     void ForgetSession(const char* line) override;
-    void ForgetContractPicture() override;
-    int leave_text() const override { return leave_question; }
-    void HideSitButtons() override;
-    void ShowDummyInsteadDeclarer(Direction dummy) override;
-    void ShowSeatRoleIcon(Direction direction) override;
 
   private:
     struct Parts;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     uint64_t window_generation_ = 1;
     std::unique_ptr<TableC> session_;
+    SessionChannel chat_channel_;
     // Sessions forgotten inside their own notice, freed with the fake.
     std::vector<std::unique_ptr<TableC>> forgotten_sessions_;
     std::unique_ptr<Parts> parts_;

@@ -81,9 +81,9 @@ class RecordingTableView : public TableView {
     // with nothing selected and the side tab on its page.
     void SelectItem(int id, const std::string& text) override {
         auto& control = controls[id];
-        const auto found = std::find_if(
-            control.items.begin(), control.items.end(),
-            [&](const std::string& item) { return chat_display::SameText(item, text); });
+        const auto found =
+            std::find_if(control.items.begin(), control.items.end(),
+                         [&](const std::string& item) { return table::SameText(item, text); });
         if (found != control.items.end()) {
             control.selected = *found;
         } else if (id != table::kSideTab) {

@@ -1,13 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
 namespace table_control_test {
 namespace {
 
-using namespace game_test;
-using namespace table;
 using testing::ElementsAre;
 
 const char* const kClick = "Click to get explanation";
@@ -27,9 +26,10 @@ class BiddingTest : public DealFixture {
 // A replayed auction (dealer East, the user South) marks exactly the opponents' calls.
 TEST_F(BiddingTest, AReplayedAuctionOffersExplanationsOfTheOpponentsCallsOnly) {
     Sit(South);
-    ReceiveAll({BoardMessage(2, 702), BidMessage(East, 1, 1, false, "", 702),
-                BidMessage(South, 0, 0, false, "", 702), BidMessage(West, 0, 0, false, "", 702),
-                BidMessage(North, 2, 1, false, "", 702)});
+    ReceiveAll({game_test::BoardMessage(2, 702), game_test::BidMessage(East, 1, 1, false, "", 702),
+                game_test::BidMessage(South, 0, 0, false, "", 702),
+                game_test::BidMessage(West, 0, 0, false, "", 702),
+                game_test::BidMessage(North, 2, 1, false, "", 702)});
     history_->hover.clear();
     table_->StartGame();
     EXPECT_EQ(history_->dealer, East);
@@ -43,39 +43,41 @@ TEST_F(BiddingTest, AReplayedAuctionOffersExplanationsOfTheOpponentsCallsOnly) {
 // The partner's alert is shown and sounded without the alert; an opponent's plays "qlAlert".
 TEST_F(BiddingTest, AlertsAreMaskedForThePartner) {
     Sit(South);
-    Receive(BoardMessage());
+    Receive(game_test::BoardMessage());
     const size_t sounds = sounds_.played.size();
-    Receive(BidMessage(North, 1, 1, true));
+    Receive(game_test::BidMessage(North, 1, 1, true));
     EXPECT_EQ(sounds_.played.size(), sounds);
-    Receive(BidMessage(East, 2, 1, true));
+    Receive(game_test::BidMessage(East, 2, 1, true));
     EXPECT_EQ(sounds_.played.size(), sounds + 1);
     EXPECT_THAT(history_->calls, ElementsAre("1C", "1D!"));
 
     // A kibitzer sees every alert.
     Watch(KibitzAll);
-    Receive(BoardMessage());
-    Receive(BidMessage(North, 1, 1, true));
+    Receive(game_test::BoardMessage());
+    Receive(game_test::BidMessage(North, 1, 1, true));
     EXPECT_THAT(history_->calls, ElementsAre("1C!"));
 }
 
 // The user's first call switches the leave question to text 119 for the rest of the deal.
 TEST_F(BiddingTest, TheFirstOwnCallChangesTheLeaveText) {
     Sit(South);
-    ReceiveAll({BoardMessage(), BidMessage(North, 0, 0), BidMessage(East, 0, 0)});
-    EXPECT_EQ(table_->core().leave_text(), 118);
+    ReceiveAll({game_test::BoardMessage(), game_test::BidMessage(North, 0, 0),
+                game_test::BidMessage(East, 0, 0)});
+    EXPECT_EQ(table_->core().Deal().leave_text(), 118);
     ASSERT_EQ(table_->core().Session()->GetGame()->AddBid(BidSeq(1, 1, false, "", 700)), 0);
-    EXPECT_EQ(table_->core().leave_text(), 119);
-    Receive(BidMessage(West, 0, 0));
-    EXPECT_EQ(table_->core().leave_text(), 119);
+    EXPECT_EQ(table_->core().Deal().leave_text(), 119);
+    Receive(game_test::BidMessage(West, 0, 0));
+    EXPECT_EQ(table_->core().Deal().leave_text(), 119);
 }
 
 // The user's turn to call: the legal calls go to the bidding box and the your-turn timer brings
 // it up; another's turn hides it.
 TEST_F(BiddingTest, TheUsersTurnArmsTheBiddingBox) {
     Sit(South);
-    ReceiveAll({BoardMessage(), BidMessage(North, 1, 1), BidMessage(East, 2, 1)});
+    ReceiveAll({game_test::BoardMessage(), game_test::BidMessage(North, 1, 1),
+                game_test::BidMessage(East, 2, 1)});
     EXPECT_THAT(bid_box_.lines, ElementsAre("Init", "SetLegalBids(3,1,6)"));
-    Fire(kYourTurnTimer);
+    Fire(table::kYourTurnTimer);
     EXPECT_THAT(bid_box_.lines, ElementsAre("Init", "SetLegalBids(3,1,6)", "ClearTextExplanation"));
     EXPECT_TRUE(bid_box_.shown);
     ASSERT_EQ(table_->core().Session()->GetGame()->AddBid(BidSeq(0, 0, false, "", 700)), 0);
@@ -86,15 +88,16 @@ TEST_F(BiddingTest, TheUsersTurnArmsTheBiddingBox) {
 // waits for it.
 TEST_F(BiddingTest, TheBidSoundComesFromItsOwnTimerAfterTheBox) {
     Sit(South);
-    ReceiveAll({BoardMessage(), BidMessage(North, 1, 1), BidMessage(East, 2, 1)});
+    ReceiveAll({game_test::BoardMessage(), game_test::BidMessage(North, 1, 1),
+                game_test::BidMessage(East, 2, 1)});
     const size_t sounds = sounds_.played.size();
-    Fire(kYourTurnTimer);
+    Fire(table::kYourTurnTimer);
     EXPECT_TRUE(bid_box_.shown);
     EXPECT_EQ(sounds_.played.size(), sounds);
-    EXPECT_EQ(view_.timers[kBidSoundTimer], 100);
-    Fire(kBidSoundTimer);
+    EXPECT_EQ(view_.timers[table::kBidSoundTimer], 100);
+    Fire(table::kBidSoundTimer);
     EXPECT_EQ(sounds_.played.size(), sounds + 1);
-    EXPECT_FALSE(Armed(kBidSoundTimer));
+    EXPECT_FALSE(Armed(table::kBidSoundTimer));
 }
 
 // The bidding box takes the focus when it comes up; a user who was typing in the chat edit gets
@@ -102,14 +105,15 @@ TEST_F(BiddingTest, TheBidSoundComesFromItsOwnTimerAfterTheBox) {
 TEST_F(BiddingTest, TheYourTurnTimerGivesTheChatEditItsFocusBack) {
     constexpr int kBox = 236;
     Sit(South);
-    ReceiveAll({BoardMessage(), BidMessage(North, 1, 1), BidMessage(East, 2, 1)});
+    ReceiveAll({game_test::BoardMessage(), game_test::BidMessage(North, 1, 1),
+                game_test::BidMessage(East, 2, 1)});
     bid_box_.on_show = [this] { view_.focused = kBox; };
     for (const bool chatting : {true, false}) {
-        view_.focused = chatting ? kChatEdit : 0;
-        view_.SetTimer(kYourTurnTimer, 500);
-        Fire(kYourTurnTimer);
+        view_.focused = chatting ? table::kChatEdit : 0;
+        view_.SetTimer(table::kYourTurnTimer, 500);
+        Fire(table::kYourTurnTimer);
         EXPECT_TRUE(bid_box_.shown);
-        EXPECT_EQ(view_.focused, chatting ? kChatEdit : kBox) << chatting;
+        EXPECT_EQ(view_.focused, chatting ? table::kChatEdit : kBox) << chatting;
     }
 }
 
@@ -117,7 +121,8 @@ TEST_F(BiddingTest, TheYourTurnTimerGivesTheChatEditItsFocusBack) {
 // click and a click on the partner's call ask nothing; in spades no call offers explanations.
 TEST_F(BiddingTest, ExplanationsAreAskedOnceAndOnlyOfOpponents) {
     Sit(South);
-    ReceiveAll({BoardMessage(), BidMessage(North, 1, 1), BidMessage(East, 2, 1)});
+    ReceiveAll({game_test::BoardMessage(), game_test::BidMessage(North, 1, 1),
+                game_test::BidMessage(East, 2, 1)});
     sent_.clear();
     Click(2);
     Click(2);
@@ -126,7 +131,7 @@ TEST_F(BiddingTest, ExplanationsAreAskedOnceAndOnlyOfOpponents) {
     EXPECT_EQ(history_->hover[2], "Waiting for explanation...");
 
     Watch(KibitzAll);
-    ReceiveAll({BoardMessage(), BidMessage(North, 1, 1)});
+    ReceiveAll({game_test::BoardMessage(), game_test::BidMessage(North, 1, 1)});
     sent_.clear();
     history_->hover[1] = kClick;
     Click(1);
@@ -134,7 +139,8 @@ TEST_F(BiddingTest, ExplanationsAreAskedOnceAndOnlyOfOpponents) {
 
     Sit(South, 0, Edition::kSpades);
     history_->hover.clear();
-    ReceiveAll({BoardMessage(), BidMessage(North, 4, 3), BidMessage(East, 4, 2)});
+    ReceiveAll({game_test::BoardMessage(), game_test::BidMessage(North, 4, 3),
+                game_test::BidMessage(East, 4, 2)});
     EXPECT_TRUE(history_->hover.empty());
 }
 
@@ -142,19 +148,21 @@ TEST_F(BiddingTest, ExplanationsAreAskedOnceAndOnlyOfOpponents) {
 // while the dialog is open waits for the next tick of the main work timer.
 TEST_F(BiddingTest, OneDialogAnswersEveryQuestionAboutTheSameCall) {
     Sit(South);
-    ReceiveAll({BoardMessage(), BidMessage(North, 0, 0), BidMessage(East, 1, 1)});
+    ReceiveAll({game_test::BoardMessage(), game_test::BidMessage(North, 0, 0),
+                game_test::BidMessage(East, 1, 1)});
     ASSERT_EQ(table_->core().Session()->GetGame()->AddBid(BidSeq(1, 2, false, "", 700)), 0);
-    ReceiveAll({ExplainAskMessage(South, 3, West), ExplainAskMessage(South, 3, East)});
-    explanation_.during = [this] { Receive(ExplainAskMessage(South, 1, West)); };
+    ReceiveAll({game_test::ExplainAskMessage(South, 3, West),
+                game_test::ExplainAskMessage(South, 3, East)});
+    explanation_.during = [this] { Receive(game_test::ExplainAskMessage(South, 1, West)); };
     sent_.clear();
-    Fire(kMainWorkTimer);
+    Fire(table::kMainWorkTimer);
     EXPECT_THAT(explanation_.asked, ElementsAre("eve:2 C"));
     EXPECT_EQ(Sent(605), 2);
 
-    Fire(kMainWorkTimer);
+    Fire(table::kMainWorkTimer);
     EXPECT_THAT(explanation_.asked, ElementsAre("eve:2 C", "eve:Pass"));
     EXPECT_EQ(Sent(605), 3);
-    Fire(kMainWorkTimer);
+    Fire(table::kMainWorkTimer);
     EXPECT_EQ(explanation_.asked.size(), 2u);
 }
 
@@ -162,16 +170,17 @@ TEST_F(BiddingTest, OneDialogAnswersEveryQuestionAboutTheSameCall) {
 // player's question at a seated player's table.
 TEST_F(BiddingTest, ExplanationsReachTheAskerAndKibitzers) {
     Sit(South);
-    ReceiveAll({BoardMessage(), BidMessage(North, 0, 0), BidMessage(East, 1, 1)});
-    Receive(ExplanationMessage(North, "<b>short</b>", 2));
+    ReceiveAll({game_test::BoardMessage(), game_test::BidMessage(North, 0, 0),
+                game_test::BidMessage(East, 1, 1)});
+    Receive(game_test::ExplanationMessage(North, "<b>short</b>", 2));
     EXPECT_TRUE(history_->popups.empty());
-    Receive(ExplanationMessage(South, "<b>short</b>", 2));
+    Receive(game_test::ExplanationMessage(South, "<b>short</b>", 2));
     EXPECT_EQ(history_->hover[2], "<b>short</b>");
     EXPECT_THAT(history_->popups, ElementsAre("2,10"));
 
     Watch(KibitzAll);
-    ReceiveAll({BoardMessage(), BidMessage(North, 1, 1)});
-    Receive(ExplanationMessage(East, "clubs", 1));
+    ReceiveAll({game_test::BoardMessage(), game_test::BidMessage(North, 1, 1)});
+    Receive(game_test::ExplanationMessage(East, "clubs", 1));
     EXPECT_THAT(history_->popups, ElementsAre("2,10", "1,10"));
 }
 
@@ -179,11 +188,11 @@ TEST_F(BiddingTest, ExplanationsReachTheAskerAndKibitzers) {
 TEST_F(BiddingTest, AChosenKibitzerIsAskedFor) {
     Sit(South);
     sent_.clear();
-    table_->OnCommand(kKibitzerList, 1);
+    table_->OnCommand(table::kKibitzerList, 1);
     EXPECT_TRUE(sent_.empty());
-    view_.AddItem(kKibitzerList, "zoe");
-    view_.SelectItem(kKibitzerList, "zoe");
-    table_->OnCommand(kKibitzerList, 1);
+    view_.AddItem(table::kKibitzerList, "zoe");
+    view_.SelectItem(table::kKibitzerList, "zoe");
+    table_->OnCommand(table::kKibitzerList, 1);
     EXPECT_THAT(SentTypes(), ElementsAre(330));
     EXPECT_EQ(view_.lines.back(), "Focus(209)");
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-using chat_receiver::ChatSend;
+using table::ChatSend;
 
 TEST(ChatReceiverTest, EachTargetHasItsReceivers) {
     struct Case {
@@ -30,17 +30,17 @@ TEST(ChatReceiverTest, EachTargetHasItsReceivers) {
         {"bob", false, {{"bob", ""}}},
         {"TD", false, {{"TD", ""}}},
     };
-    const chat_receiver::ChatPlace ordinary{"Main Room", "3-12", "ann", false};
+    const table::ChatPlace ordinary{"Main Room", "3-12", "ann", false};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
-        chat_receiver::ChatPlace place = ordinary;
+        table::ChatPlace place = ordinary;
         place.privileged = c.privileged;
-        EXPECT_EQ(chat_receiver::SendsFor(c.target, place), c.sends);
+        EXPECT_EQ(table::SendsFor(c.target, place), c.sends);
     }
 }
 
 TEST(ChatReceiverTest, PrivateTargetsNamePeople) {
-    using chat_receiver::IsPrivateTarget;
+    using table::IsPrivateTarget;
     for (const char* group : {"Table", "KIBITZERS", "lobby"}) {
         SCOPED_TRACE(group);
         EXPECT_FALSE(IsPrivateTarget(group, false));
@@ -53,7 +53,7 @@ TEST(ChatReceiverTest, PrivateTargetsNamePeople) {
 }
 
 TEST(ChatDisplayTest, PrefixIconAndSoundFollowTheFlags) {
-    using namespace chat_display;
+    using namespace table;
     struct Case {
         const char* sender;
         const char* target;
@@ -65,68 +65,70 @@ TEST(ChatDisplayTest, PrefixIconAndSoundFollowTheFlags) {
         const char* sound;
     };
     const Case cases[] = {
-        {"bob", "Table3-12", 0, false, false, false, false, "bob :", "hi", kNoIcon, ""},
-        {"bob", "Table3-12", 0, false, false, true, false, "bob :", "hi", kFriendIcon, ""},
-        {"bob", "Table3-12", 0, false, false, true, true, "bob :", "hi", kUndesirableIcon, ""},
-        {"td", "Table3-12", kDirectorSide, true, false, false, false, "td :", "hi", kDirectorIcon,
-         ""},
+        {"bob", "Table3-12", 0, false, false, false, false, "bob :", "hi", kChatNoIcon, ""},
+        {"bob", "Table3-12", 0, false, false, true, false, "bob :", "hi", kChatFriendIcon, ""},
+        {"bob", "Table3-12", 0, false, false, true, true, "bob :", "hi", kChatUndesirableIcon, ""},
+        {"td", "Table3-12", kChatDirectorSide, true, false, false, false, "td :", "hi",
+         kChatDirectorIcon, ""},
         // The director's side shows nothing outside tournaments, whatever else is set.
-        {"td", "Table3-12", kDirectorSide | kTeacher, false, false, false, false, "td :", "hi",
-         kNoIcon, ""},
-        {"tom", "Table3-12", kTeacher | kTopPlayer, false, false, false, false, "tom :", "hi",
-         kTeacherIcon, ""},
-        {"hal", "Table3-12", kHelper, false, false, false, false, "hal :", "hi", kHelperIcon, ""},
-        {"sam", "Table3-12", kStaff | kNewcomer, false, false, false, false, "sam :", "hi",
-         kStaffIcon, ""},
-        {"top", "Table3-12", kTopPlayer | kNewcomer, false, false, false, false, "top :", "hi",
-         kTopPlayerIcon, ""},
-        {"new", "Table3-12", kNewcomer, false, false, false, false, "new :", "hi", kNewcomerIcon,
-         ""},
+        {"td", "Table3-12", kChatDirectorSide | kChatTeacher, false, false, false, false,
+         "td :", "hi", kChatNoIcon, ""},
+        {"tom", "Table3-12", kChatTeacher | kChatTopPlayer, false, false, false, false,
+         "tom :", "hi", kChatTeacherIcon, ""},
+        {"hal", "Table3-12", kChatHelper, false, false, false, false, "hal :", "hi",
+         kChatHelperIcon, ""},
+        {"sam", "Table3-12", kChatStaff | kChatNewcomer, false, false, false, false, "sam :", "hi",
+         kChatStaffIcon, ""},
+        {"top", "Table3-12", kChatTopPlayer | kChatNewcomer, false, false, false, false,
+         "top :", "hi", kChatTopPlayerIcon, ""},
+        {"new", "Table3-12", kChatNewcomer, false, false, false, false, "new :", "hi",
+         kChatNewcomerIcon, ""},
         // Money tables show only the director's picture.
-        {"tom", "Table3-12", kTeacher, false, true, true, false, "tom :", "hi", kNoIcon, ""},
-        {"td", "Table3-12", kDirectorSide, true, true, false, false, "td :", "hi", kDirectorIcon,
+        {"tom", "Table3-12", kChatTeacher, false, true, true, false, "tom :", "hi", kChatNoIcon,
          ""},
-        {"bob", "ann", kPrivateLine, false, false, false, false, "bob (private) :", "hi", kNoIcon,
-         "qlPrivateChat"},
+        {"td", "Table3-12", kChatDirectorSide, true, true, false, false, "td :", "hi",
+         kChatDirectorIcon, ""},
+        {"bob", "ann", kChatPrivateLine, false, false, false, false, "bob (private) :", "hi",
+         kChatNoIcon, "qlPrivateChat"},
         // The opponents' and the kibitzers' lines go to groups in the room: never private.
-        {"bob", "OPPMain RoomTable3-12", kPrivateLine, false, false, false, false, "bob :", "hi",
-         kNoIcon, ""},
-        {"bob", "Lobby", 0, false, false, false, false, "bob :", "hi", kNoIcon, ""},
-        {"", "", kSystemLine, false, false, false, false, "", "***   hi   ***", kNoticeIcon,
+        {"bob", "OPPMain RoomTable3-12", kChatPrivateLine, false, false, false, false,
+         "bob :", "hi", kChatNoIcon, ""},
+        {"bob", "Lobby", 0, false, false, false, false, "bob :", "hi", kChatNoIcon, ""},
+        {"", "", kChatSystemLine, false, false, false, false, "", "***   hi   ***", kChatNoticeIcon,
          "qlSystemMessage"},
-        {"", "", kSystemLine | kTeacher, false, false, false, false, "", "***   hi   ***",
-         kTeacherIcon, "qlSystemMessage"},
-        {"", "", kSystemLine | kNewcomer, false, false, false, false, "", "***   hi   ***",
-         kNewcomerIcon, "qlSystemMessage"},
-        {"", "", kSystemLine | kDirectorSide, true, false, false, false, "", "***   hi   ***",
-         kDirectorIcon, "qlSystemMessage"},
-        {"", "", kSystemLine | kTeacher, true, false, false, false, "", "***   hi   ***",
-         kNoticeIcon, "qlSystemMessage"},
+        {"", "", kChatSystemLine | kChatTeacher, false, false, false, false, "", "***   hi   ***",
+         kChatTeacherIcon, "qlSystemMessage"},
+        {"", "", kChatSystemLine | kChatNewcomer, false, false, false, false, "", "***   hi   ***",
+         kChatNewcomerIcon, "qlSystemMessage"},
+        {"", "", kChatSystemLine | kChatDirectorSide, true, false, false, false, "",
+         "***   hi   ***", kChatDirectorIcon, "qlSystemMessage"},
+        {"", "", kChatSystemLine | kChatTeacher, true, false, false, false, "", "***   hi   ***",
+         kChatNoticeIcon, "qlSystemMessage"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.sender << " " << c.flags << " " << c.money);
-        Viewer viewer{"ann", c.tournament, c.money, c.is_friend, c.undesirable};
-        const Line line = LineOf(c.sender, c.target, c.flags, "hi", viewer);
+        ChatViewer viewer{"ann", c.tournament, c.money, c.is_friend, c.undesirable};
+        const ChatLine line = ChatLineOf(c.sender, c.target, c.flags, "hi", viewer);
         EXPECT_TRUE(line.shown);
         EXPECT_EQ(line.prefix, c.prefix);
         EXPECT_EQ(line.text, c.text);
         EXPECT_EQ(line.icon, c.icon);
         EXPECT_EQ(line.sound, c.sound);
     }
-    EXPECT_EQ(LineOf("", "", kSystemLine, "Your friend bob is here", {}).sound, "qlFriend");
+    EXPECT_EQ(ChatLineOf("", "", kChatSystemLine, "Your friend bob is here", {}).sound, "qlFriend");
 }
 
 TEST(ChatDisplayTest, OwnLinesComeBackOnlyWhenSentToTheUser) {
-    using chat_display::LineOf;
-    const chat_display::Viewer viewer{"ann"};
-    EXPECT_FALSE(LineOf("ann", "Table3-12", 0, "hi", viewer).shown);
-    EXPECT_TRUE(LineOf("ann", "ann", 1, "note to self", viewer).shown);
-    EXPECT_TRUE(LineOf("ann --> Lobby", "Table3-12", 0, "hi room", viewer).shown);
+    using table::ChatLineOf;
+    const table::ChatViewer viewer{"ann"};
+    EXPECT_FALSE(ChatLineOf("ann", "Table3-12", 0, "hi", viewer).shown);
+    EXPECT_TRUE(ChatLineOf("ann", "ann", 1, "note to self", viewer).shown);
+    EXPECT_TRUE(ChatLineOf("ann --> Lobby", "Table3-12", 0, "hi room", viewer).shown);
 }
 
 TEST(ChatDisplayTest, MoneyTablesHideUserNames) {
-    using chat_display::AnonymousPrefix;
-    const std::array<chat_display::Seat, 4> seats{
+    using table::AnonymousPrefix;
+    const std::array<table::ChatSeat, 4> seats{
         {{"ann", "You"}, {"bob", "LHO"}, {"", "Partner"}, {"cy", "RHO"}}};
     struct Case {
         const char* prefix;
@@ -148,18 +150,18 @@ TEST(ChatDisplayTest, MoneyTablesHideUserNames) {
         EXPECT_EQ(AnonymousPrefix(c.prefix, c.icon, "ann", seats), c.shown);
     }
     // The user's own name is kept when the user does not sit (a watcher's line to himself).
-    const std::array<chat_display::Seat, 4> empty{};
+    const std::array<table::ChatSeat, 4> empty{};
     EXPECT_EQ(AnonymousPrefix("ann (private) :", -2, "ann", empty), "ann (private) :");
 }
 
 TEST(ChatDisplayTest, RowsFarBelowTheViewKeepThePlaceAndShowNew) {
-    using chat_display::PlaceRow;
-    const chat_display::Placement at_end = PlaceRow(11, 4);
+    using table::PlaceChatRow;
+    const table::ChatRowPlacement at_end = PlaceChatRow(11, 4);
     EXPECT_EQ(at_end.icon, 11);
     EXPECT_TRUE(at_end.into_view);
     EXPECT_FALSE(at_end.new_button);
-    const chat_display::Placement scrolled_up = PlaceRow(11, 5);
-    EXPECT_EQ(scrolled_up.icon, chat_display::kNoIcon);
+    const table::ChatRowPlacement scrolled_up = PlaceChatRow(11, 5);
+    EXPECT_EQ(scrolled_up.icon, table::kChatNoIcon);
     EXPECT_FALSE(scrolled_up.into_view);
     EXPECT_TRUE(scrolled_up.new_button);
 }
@@ -181,20 +183,20 @@ TEST(ChatTypingTest, EnterSendsTheFirstLineOrJoinsAWrappedOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.edit);
-        const auto entered = chat_typing::OnEnter(c.edit);
+        const auto entered = table::OnChatEnter(c.edit);
         ASSERT_TRUE(entered.has_value());
         EXPECT_EQ(entered->message, c.message);
         EXPECT_EQ(entered->rest, c.rest);
     }
-    EXPECT_FALSE(chat_typing::OnEnter("one line, however long").has_value());
+    EXPECT_FALSE(table::OnChatEnter("one line, however long").has_value());
 }
 
 TEST(ChatTypingTest, LinesAreCutByCharacters) {
     const std::string long_line = std::string(199, 'a') + "éé";
-    EXPECT_EQ(chat_typing::EditLine(long_line + "\nnext", 0), std::string(199, 'a') + "é");
-    EXPECT_EQ(chat_typing::EditLine("one\ntwo", 1), "two");
-    EXPECT_EQ(chat_typing::EditLine("one", 1), "");
-    EXPECT_EQ(chat_typing::FirstChars("ßßß", 2), "ßß");
+    EXPECT_EQ(table::EditLine(long_line + "\nnext", 0), std::string(199, 'a') + "é");
+    EXPECT_EQ(table::EditLine("one\ntwo", 1), "two");
+    EXPECT_EQ(table::EditLine("one", 1), "");
+    EXPECT_EQ(table::FirstChars("ßßß", 2), "ßß");
 }
 
 TEST(ChatTypingTest, ClickedPrefixesGiveTheName) {
@@ -214,7 +216,7 @@ TEST(ChatTypingTest, ClickedPrefixesGiveTheName) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.prefix);
-        EXPECT_EQ(chat_typing::ClickedName(c.prefix), c.name);
+        EXPECT_EQ(table::ClickedName(c.prefix), c.name);
     }
 }
 

@@ -9,8 +9,6 @@
 namespace table_control_test {
 namespace {
 
-using namespace game_test;
-using namespace table;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -23,7 +21,7 @@ class ClaimTest : public DealFixture {
             const Direction leader = trick == 0 ? East : North;
             for (int step = 0; step < 4; ++step) {
                 const Direction seat = RotateDirection(leader, step);
-                Receive(CardMessage(seat, CardOf(seat, 2 + trick)));
+                Receive(game_test::CardMessage(seat, game_test::CardOf(seat, 2 + trick)));
             }
         }
     }
@@ -71,33 +69,33 @@ TEST_F(ClaimTest, TheClampedTotalAndTheSideAreSent) {
         } else {
             Sit(c.seat, c.claimer == Claimer::kDirector ? table::kDirectorRoom : 0);
         }
-        Receive(BoardMessage());
+        Receive(game_test::BoardMessage());
         if (c.claimer == Claimer::kTeacher) {
             // The students play: the teacher has not taken control.
             table_->core().Session()->GetMyPlayer()->SetTakenControl(false);
         }
         if (c.dummy_west) {
-            ReceiveAll({BidMessage(North, engine::kCallPass, 0),
-                        BidMessage(East, engine::kStrainHearts, 1),
-                        BidMessage(South, engine::kCallPass, 0),
-                        BidMessage(West, engine::kCallPass, 0),
-                        BidMessage(North, engine::kCallPass, 0)});
+            ReceiveAll({game_test::BidMessage(North, engine::kCallPass, 0),
+                        game_test::BidMessage(East, engine::kStrainHearts, 1),
+                        game_test::BidMessage(South, engine::kCallPass, 0),
+                        game_test::BidMessage(West, engine::kCallPass, 0),
+                        game_test::BidMessage(North, engine::kCallPass, 0)});
             for (int trick = 0; trick < 3; ++trick) {
                 const Direction leader = trick == 0 ? South : East;
                 for (int step = 0; step < 4; ++step) {
                     const Direction seat = RotateDirection(leader, step);
-                    Receive(CardMessage(seat, CardOf(seat, 2 + trick)));
+                    Receive(game_test::CardMessage(seat, game_test::CardOf(seat, 2 + trick)));
                 }
             }
         } else {
-            ReceiveAll({BidMessage(North, engine::kStrainSpades, 1),
-                        BidMessage(East, engine::kCallPass, 0),
-                        BidMessage(South, engine::kCallPass, 0),
-                        BidMessage(West, engine::kCallPass, 0)});
+            ReceiveAll({game_test::BidMessage(North, engine::kStrainSpades, 1),
+                        game_test::BidMessage(East, engine::kCallPass, 0),
+                        game_test::BidMessage(South, engine::kCallPass, 0),
+                        game_test::BidMessage(West, engine::kCallPass, 0)});
             PlayTricks(3);
         }
         if (c.claimer == Claimer::kPlayer && c.seat == East) {
-            Receive(CardMessage(North, S(5)));
+            Receive(game_test::CardMessage(North, engine_test::S(5)));
         }
         ASSERT_TRUE(table_->core().Claims().claim_enabled()) << c.label;
         claims_.entry = ClaimEntry{c.typed, "all good", c.north_south};
@@ -105,7 +103,7 @@ TEST_F(ClaimTest, TheClampedTotalAndTheSideAreSent) {
         view_.lines.clear();
         view_.answers = {TableView::kYes};
         sent_.clear();
-        table_->OnCommand(kClaim, 0);
+        table_->OnCommand(table::kClaim, 0);
         const bool sides = c.claimer != Claimer::kPlayer;
         EXPECT_THAT(claims_.lines, ElementsAre(sides ? "RunClaim(10,sides)" : "RunClaim(10)"))
             << c.label;
@@ -134,7 +132,7 @@ TEST_F(ClaimTest, NothingIsSentWithoutAClaim) {
         PlayTricks(1);
         claims_.entry = ClaimEntry{typed, "", true};
         sent_.clear();
-        table_->OnCommand(kClaim, 0);
+        table_->OnCommand(table::kClaim, 0);
         EXPECT_THAT(SentOf(607), IsEmpty()) << typed;
     }
     Sit(West, 0x0002);
@@ -143,7 +141,7 @@ TEST_F(ClaimTest, NothingIsSentWithoutAClaim) {
     claims_.entry = ClaimEntry{3, "", true};
     view_.answers = {TableView::kNo};
     sent_.clear();
-    table_->OnCommand(kClaim, 0);
+    table_->OnCommand(table::kClaim, 0);
     EXPECT_THAT(SentOf(607), IsEmpty());
 }
 
@@ -154,35 +152,36 @@ TEST_F(ClaimTest, TheButtonPicturesAndTheHandsAfterAClaim) {
     Sit(North);
     BidOneSpadeByNorth();
     // The declarer plays the dummy's card too.
-    Receive(CardMessage(East, H(2)));
-    EXPECT_EQ(view_.controls[kClaim].picture, 329);
-    Receive(CardMessage(South, D(2)));
-    EXPECT_EQ(view_.controls[kClaim].picture, 341);
-    ReceiveAll({CardMessage(West, C(2)), CardMessage(North, S(2))});
-    EXPECT_EQ(view_.controls[kClaim].picture, 329);
+    Receive(game_test::CardMessage(East, engine_test::H(2)));
+    EXPECT_EQ(view_.controls[table::kClaim].picture, 329);
+    Receive(game_test::CardMessage(South, engine_test::D(2)));
+    EXPECT_EQ(view_.controls[table::kClaim].picture, 341);
+    ReceiveAll({game_test::CardMessage(West, engine_test::C(2)),
+                game_test::CardMessage(North, engine_test::S(2))});
+    EXPECT_EQ(view_.controls[table::kClaim].picture, 329);
     const int south = table_->core().seat_map().PositionOf(South);
     HandAt(kBottom).enabled = 1;
     HandAt(static_cast<ScreenPosition>(south)).enabled = 1;
     claims_.entry = ClaimEntry{12, "", true};
-    table_->OnCommand(kClaim, 0);
-    EXPECT_EQ(view_.controls[kClaim].picture, 341);
+    table_->OnCommand(table::kClaim, 0);
+    EXPECT_EQ(view_.controls[table::kClaim].picture, 341);
     EXPECT_FALSE(table_->core().Claims().claim_enabled());
     EXPECT_EQ(HandAt(kBottom).enabled, 0);
     EXPECT_EQ(HandAt(static_cast<ScreenPosition>(south)).enabled, 0);
     // A second click does nothing while the button is idle.
     claims_.lines.clear();
-    table_->OnCommand(kClaim, 0);
+    table_->OnCommand(table::kClaim, 0);
     EXPECT_THAT(claims_.lines, IsEmpty());
     // The partner's rejection brings the turn and the button back.
-    Receive(ClaimAnswerMessage(610, North, East, 12));
+    Receive(game_test::ClaimAnswerMessage(610, North, East, 12));
     EXPECT_TRUE(table_->core().Claims().claim_enabled());
     EXPECT_EQ(HandAt(kBottom).enabled, 1);
 
     Sit(North, 0, Edition::kHearts);
-    ReceiveAll({PassStatusMessage(3, true, true), BoardMessage()});
-    EXPECT_FALSE(view_.Shown(kClaim));
+    ReceiveAll({game_test::PassStatusMessage(3, true, true), game_test::BoardMessage()});
+    EXPECT_FALSE(view_.Shown(table::kClaim));
     claims_.lines.clear();
-    table_->OnCommand(kClaim, 0);
+    table_->OnCommand(table::kClaim, 0);
     EXPECT_THAT(claims_.lines, IsEmpty());
 }
 
@@ -192,16 +191,16 @@ TEST_F(ClaimTest, TheScoreAndAJoinedTableShowTheIdleButton) {
     for (const bool join : {false, true}) {
         Sit(North);
         BidOneSpadeByNorth();
-        Receive(CardMessage(East, H(2)));
-        ASSERT_EQ(view_.controls[kClaim].picture, 329);
+        Receive(game_test::CardMessage(East, engine_test::H(2)));
+        ASSERT_EQ(view_.controls[table::kClaim].picture, 329);
         if (join) {
             table_->Init("Main Room", 0, "ann", "10.0.0.5", 0, "", "", 0, 0, 0, 0);
             int32_t result = -1;
             table_->JoinTable("3-12", East, 1, &result);
         } else {
-            Receive(ClaimAnswerMessage(611, North, East, 12));
+            Receive(game_test::ClaimAnswerMessage(611, North, East, 12));
         }
-        EXPECT_EQ(view_.controls[kClaim].picture, 341) << join;
+        EXPECT_EQ(view_.controls[table::kClaim].picture, 341) << join;
         EXPECT_FALSE(table_->core().Claims().claim_enabled()) << join;
     }
 }
@@ -211,15 +210,17 @@ TEST_F(ClaimTest, TheScoreAndAJoinedTableShowTheIdleButton) {
 TEST_F(ClaimTest, ATrickEndedDuringTheClaimAsksToReclaim) {
     Sit(North);
     BidOneSpadeByNorth();
-    Receive(CardMessage(East, H(2)));
+    Receive(game_test::CardMessage(East, engine_test::H(2)));
     claims_.entry = ClaimEntry{12, "", true};
     const std::string box = "MessageBox(Quillory,A current trick has ended, please reclaim.)";
     claims_.during = [&] {
-        ReceiveAll({CardMessage(South, D(2)), CardMessage(West, C(2)), CardMessage(North, S(2))});
+        ReceiveAll({game_test::CardMessage(South, engine_test::D(2)),
+                    game_test::CardMessage(West, engine_test::C(2)),
+                    game_test::CardMessage(North, engine_test::S(2))});
         EXPECT_THAT(view_.lines, testing::Not(testing::Contains(box)));
     };
     sent_.clear();
-    table_->OnCommand(kClaim, 0);
+    table_->OnCommand(table::kClaim, 0);
     EXPECT_THAT(claims_.lines, ElementsAre("RunClaim(13)", "EndClaim"));
     EXPECT_THAT(SentOf(607), IsEmpty());
     hand_over_.RunAll();
@@ -230,14 +231,14 @@ TEST_F(ClaimTest, ATrickEndedDuringTheClaimAsksToReclaim) {
 TEST_F(ClaimTest, AnAcceptedClaimDropsTheAutomaticCard) {
     Sit(West, static_cast<int16_t>(0x8000));
     BidOneSpadeByNorth();
-    Receive(CardMessage(East, H(2)));
-    Receive(CardMessage(South, D(2)));
+    Receive(game_test::CardMessage(East, engine_test::H(2)));
+    Receive(game_test::CardMessage(South, engine_test::D(2)));
     ASSERT_NE(table_->core().Play().automatic_card(), -1);
-    Receive(ClaimAnswerMessage(611, North, East, 12));
+    Receive(game_test::ClaimAnswerMessage(611, North, East, 12));
     EXPECT_EQ(table_->core().Play().automatic_card(), -1);
     sent_.clear();
     for (int tick = 0; tick < 3; ++tick) {
-        Fire(kMainWorkTimer);
+        Fire(table::kMainWorkTimer);
     }
     EXPECT_TRUE(SentOf(602).empty());
 }
@@ -248,12 +249,12 @@ TEST_F(ClaimTest, AnAcceptedClaimDropsTheAutomaticCard) {
 TEST_F(ClaimTest, TheQuestionIsAnsweredOnceAtATime) {
     Sit(East);
     BidOneSpadeByNorth();
-    Receive(CardMessage(East, H(2)));
+    Receive(game_test::CardMessage(East, engine_test::H(2)));
     sent_.clear();
-    Receive(ClaimMessage(North, 12, "<b>trumps</b>"));
+    Receive(game_test::ClaimMessage(North, 12, "<b>trumps</b>"));
     EXPECT_THAT(claims_.lines, IsEmpty());
     claims_.during = [this] {
-        Receive(ClaimMessage(North, 11, "again"));
+        Receive(game_test::ClaimMessage(North, 11, "again"));
         hand_over_.RunAll();
     };
     hand_over_.RunAll();
@@ -270,7 +271,7 @@ TEST_F(ClaimTest, TheQuestionIsAnsweredOnceAtATime) {
 
     claims_.answer = 2;
     sent_.clear();
-    Receive(ClaimMessage(North, 12, ""));
+    Receive(game_test::ClaimMessage(North, 12, ""));
     hand_over_.RunAll();
     ASSERT_EQ(SentOf(609).size(), 1u);
     EXPECT_EQ(SentOf(609)[0][54], 0);
@@ -278,7 +279,7 @@ TEST_F(ClaimTest, TheQuestionIsAnsweredOnceAtATime) {
     Sit(East, 0x0020);
     BidOneSpadeByNorth();
     claims_.lines.clear();
-    Receive(ClaimMessage(North, 12, ""));
+    Receive(game_test::ClaimMessage(North, 12, ""));
     hand_over_.RunAll();
     EXPECT_THAT(claims_.lines, ElementsAre("RunAcceptClaim(RHO,12,)"));
 }
@@ -287,8 +288,9 @@ TEST_F(ClaimTest, TheQuestionIsAnsweredOnceAtATime) {
 // nothing is answered and, the table gone, nothing is touched after the dialog.
 TEST_F(ClaimTest, AQuestionEndedMeanwhileIsNotAnswered) {
     const std::vector<std::pair<const char*, std::function<void()>>> endings = {
-        {"partner rejected", [this] { Receive(ClaimAnswerMessage(610, North, West, 12)); }},
-        {"new deal", [this] { Receive(BoardMessage(2, 701)); }},
+        {"partner rejected",
+         [this] { Receive(game_test::ClaimAnswerMessage(610, North, West, 12)); }},
+        {"new deal", [this] { Receive(game_test::BoardMessage(2, 701)); }},
         {"table ended",
          [this] {
              // The session and its game are freed inside the dialog's loop.
@@ -299,7 +301,7 @@ TEST_F(ClaimTest, AQuestionEndedMeanwhileIsNotAnswered) {
     for (const auto& [label, ending] : endings) {
         Sit(East);
         BidOneSpadeByNorth();
-        Receive(ClaimMessage(North, 12, ""));
+        Receive(game_test::ClaimMessage(North, 12, ""));
         sent_.clear();
         claims_.lines.clear();
         claims_.during = ending;

@@ -8,8 +8,6 @@
 namespace table_control_test {
 namespace {
 
-using namespace game_test;
-using namespace table;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -23,7 +21,7 @@ class ConventionCardAtTableTest : public DealFixture {
     std::vector<std::string> MenuTexts() {
         std::vector<std::string> texts;
         if (!view_.menus.empty()) {
-            EXPECT_EQ(view_.menus.back().first, kCc);
+            EXPECT_EQ(view_.menus.back().first, table::kCc);
             for (const auto& [command, text] : view_.menus.back().second) {
                 texts.push_back(std::to_string(command) + " " + text);
             }
@@ -72,7 +70,7 @@ TEST_F(ConventionCardAtTableTest, TheMenuFollowsTheRole) {
             Sit(South, c.flags, Edition::kBridge, c.robot);
         }
         view_.lines.clear();
-        table_->OnCommand(kCc, 0);
+        table_->OnCommand(table::kCc, 0);
         EXPECT_EQ(MenuTexts(), c.items);
         // Nothing chosen: the dialog is made but not shown, and the focus stays.
         EXPECT_EQ(card_dialogs_.created, 1);
@@ -108,7 +106,7 @@ TEST_F(ConventionCardAtTableTest, TheChosenCardIsShownForTheRole) {
         if (c.watch >= 0) {
             Watch(static_cast<KibitzMode>(c.watch), c.flags);
             table_->core().Session()->GetMyPlayer()->SetTeacher(c.teacher);
-            Receive(BoardMessage());
+            Receive(game_test::BoardMessage());
             ASSERT_EQ(table_->IsTeacherMode(), c.teacher);
         } else {
             Sit(South, c.flags, Edition::kBridge, c.robot);
@@ -116,7 +114,7 @@ TEST_F(ConventionCardAtTableTest, TheChosenCardIsShownForTheRole) {
         Dialog().visible = false;
         view_.lines.clear();
         view_.menu_choices = {c.choice};
-        table_->OnCommand(kCc, 0);
+        table_->OnCommand(table::kCc, 0);
         EXPECT_TRUE(Dialog().visible);
         EXPECT_EQ(Dialog().model.caption(), c.caption);
         EXPECT_EQ(Dialog().model.CardButtonsEnabled(), c.buttons);
@@ -132,8 +130,8 @@ TEST_F(ConventionCardAtTableTest, CardsAreSentAs341InMoneyRoomsAnd320Elsewhere) 
     sent_.clear();
     view_.menu_choices = {table::ConventionPart::kSaycCardCommand,
                           table::ConventionPart::kTwoOverOneCardCommand};
-    table_->OnCommand(kCc, 0);
-    table_->OnCommand(kCc, 0);
+    table_->OnCommand(table::kCc, 0);
+    table_->OnCommand(table::kCc, 0);
     ASSERT_EQ(SentTypes(), (std::vector<int32_t>{341, 341}));
     EXPECT_EQ(SentCard(sent_[0]), "sayc");
     EXPECT_EQ(SentCard(sent_[1]), "2_1");
@@ -216,7 +214,7 @@ TEST_F(ConventionCardAtTableTest, TheShownCardKeepsTheFocusThroughThePlay) {
         table_->CreateConventionCardDlg();
         Dialog().visible = shown;
         view_.lines.clear();
-        Receive(CardMessage(East, H(2)));
+        Receive(game_test::CardMessage(East, engine_test::H(2)));
         table_->UpdateTrickScore(North, 1);
         if (shown) {
             EXPECT_THAT(view_.lines, Not(Contains("Focus(209)")));
@@ -230,7 +228,7 @@ TEST_F(ConventionCardAtTableTest, TheShownCardKeepsTheFocusThroughThePlay) {
 TEST_F(ConventionCardAtTableTest, TheDialogIsHiddenWhenTheTableEnds) {
     Sit(South);
     view_.menu_choices = {table::ConventionPart::kOurCardCommand};
-    table_->OnCommand(kCc, 0);
+    table_->OnCommand(table::kCc, 0);
     ASSERT_TRUE(Dialog().visible);
     table_->NewTable("3-13", 0, 0);
     EXPECT_FALSE(Dialog().visible);
@@ -248,7 +246,7 @@ TEST_F(ConventionCardAtTableTest, WithoutTheDialogNothingIsShown) {
     table_->OnInitTable(view_, {});
     Sit(South);
     view_.menu_choices = {table::ConventionPart::kOurCardCommand};
-    table_->OnCommand(kCc, 0);
+    table_->OnCommand(table::kCc, 0);
     table_->SetConvention("card", true);
     table_->TeacherShowConventionCard();
     EXPECT_EQ(card_dialogs_.created, 0);

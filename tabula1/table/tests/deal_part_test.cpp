@@ -129,7 +129,7 @@ TEST_F(DealPartTest, ClearingTheTableHidesTheTurnArrow) {
     ASSERT_GT(TurnArrows(), 0);
     deal_.ClearTable(false, false);
     EXPECT_EQ(TurnArrows(), 0);
-    EXPECT_EQ(table_.Play().previous_turn(), -1);
+    EXPECT_EQ(table_.Deal().previous_turn(), -1);
 }
 
 // The arrow moved to the seat it already points at stays, nothing repainted; taken away without

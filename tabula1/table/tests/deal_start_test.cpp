@@ -10,8 +10,6 @@
 namespace table_control_test {
 namespace {
 
-using namespace game_test;
-using namespace table;
 using testing::ElementsAre;
 
 class DealStartTest : public DealFixture {
@@ -20,11 +18,13 @@ class DealStartTest : public DealFixture {
     static std::vector<Bytes> OpeningByAndPasses(Direction opener) {
         std::vector<Bytes> calls;
         for (int seat = North; seat != opener; ++seat) {
-            calls.push_back(BidMessage(static_cast<Direction>(seat), engine::kCallPass, 0));
+            calls.push_back(
+                game_test::BidMessage(static_cast<Direction>(seat), engine::kCallPass, 0));
         }
-        calls.push_back(BidMessage(opener, engine::kStrainSpades, 1));
+        calls.push_back(game_test::BidMessage(opener, engine::kStrainSpades, 1));
         for (int step = 1; step <= 3; ++step) {
-            calls.push_back(BidMessage(RotateDirection(opener, step), engine::kCallPass, 0));
+            calls.push_back(
+                game_test::BidMessage(RotateDirection(opener, step), engine::kCallPass, 0));
         }
         return calls;
     }
@@ -42,7 +42,7 @@ class DealStartTest : public DealFixture {
     }
     int ChatLinesWith(const std::string& text) {
         int count = 0;
-        for (const std::string& line : view_.Items(kChatList)) {
+        for (const std::string& line : view_.Items(table::kChatList)) {
             count += line.find(text) != std::string::npos ? 1 : 0;
         }
         return count;
@@ -53,10 +53,10 @@ class DealStartTest : public DealFixture {
 // at the start and comes back through the your-turn timer.
 TEST_F(DealStartTest, ASeatedPlayerSeesTheOwnHand) {
     Sit(South);
-    Receive(BoardMessage());
+    Receive(game_test::BoardMessage());
     EXPECT_EQ(HandAt(kBottom).cards_shown, 1);
     EXPECT_EQ(HandAt(kBottom).Held().size(), 13u);
-    EXPECT_THAT(HandAt(kBottom).Held(), testing::Contains(D(2)));
+    EXPECT_THAT(HandAt(kBottom).Held(), testing::Contains(engine_test::D(2)));
     for (const ScreenPosition other : {kLeft, kTop, kRight}) {
         EXPECT_EQ(HandAt(other).cards_shown, 0);
         EXPECT_EQ(HandAt(other).shown, 1);
@@ -64,13 +64,14 @@ TEST_F(DealStartTest, ASeatedPlayerSeesTheOwnHand) {
     }
     EXPECT_THAT(bid_box_.lines, ElementsAre("Init"));
     EXPECT_FALSE(bid_box_.shown);
-    EXPECT_EQ(table_->core().leave_text(), 118);
+    EXPECT_EQ(table_->core().Deal().leave_text(), 118);
 
-    ReceiveAll({BidMessage(North, engine::kCallPass, 0), BidMessage(East, engine::kCallPass, 0)});
-    ASSERT_TRUE(Armed(kYourTurnTimer));
-    Fire(kYourTurnTimer);
+    ReceiveAll({game_test::BidMessage(North, engine::kCallPass, 0),
+                game_test::BidMessage(East, engine::kCallPass, 0)});
+    ASSERT_TRUE(Armed(table::kYourTurnTimer));
+    Fire(table::kYourTurnTimer);
     EXPECT_TRUE(bid_box_.shown);
-    EXPECT_FALSE(Armed(kYourTurnTimer));
+    EXPECT_FALSE(Armed(table::kYourTurnTimer));
 }
 
 // The board panel draws the dealer's "D" by its own places and takes the vulnerability with
@@ -86,11 +87,11 @@ TEST_F(DealStartTest, TheBoardPanelShowsTheDealerAndVulnerabilityForEachOwnSeat)
     for (const Case& c : cases) {
         SCOPED_TRACE(DirectionName(c.me));
         Sit(c.me);
-        Receive(BoardMessage(2, 702));
+        Receive(game_test::BoardMessage(2, 702));
         EXPECT_EQ(board_->dealer, c.dealer_place);
         EXPECT_EQ(board_->vulnerability, c.vulnerability);
         EXPECT_EQ(board_->board_number, 2);
-        EXPECT_TRUE(view_.Shown(kBoard));
+        EXPECT_TRUE(view_.Shown(table::kBoard));
     }
 }
 
@@ -103,17 +104,17 @@ TEST(BoardPanelTest, SpadesAndHeartsShowNoVulnerability) {
 // hearts.
 TEST_F(DealStartTest, TheNewDealNoticeFollowsABiddingTurn) {
     Sit(South);
-    Receive(BoardMessage());
+    Receive(game_test::BoardMessage());
     EXPECT_EQ(ChatLinesWith("New deal has started."), 1);
     table_->StartGame();
     EXPECT_EQ(ChatLinesWith("New deal has started."), 1);
-    Receive(BidMessage(North, engine::kCallPass, 0));
-    Receive(BoardMessage(2, 702));
+    Receive(game_test::BidMessage(North, engine::kCallPass, 0));
+    Receive(game_test::BoardMessage(2, 702));
     EXPECT_EQ(ChatLinesWith("New deal has started."), 2);
 
     Sit(South, 0, Edition::kHearts);
-    Receive(PassStatusMessage(3, true, true));
-    Receive(BoardMessage());
+    Receive(game_test::PassStatusMessage(3, true, true));
+    Receive(game_test::BoardMessage());
     EXPECT_EQ(ChatLinesWith("New deal has started."), 0);
 }
 
@@ -134,11 +135,11 @@ TEST_F(DealStartTest, WhatAKibitzerSees) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Watch(KibitzNorth);
-        Receive(BoardMessage());
+        Receive(game_test::BoardMessage());
         ReceiveAll(OpeningByAndPasses(c.opener));
         if (c.lead) {
             const Direction leader = NextDirection(c.opener);
-            Receive(CardMessage(leader, CardOf(leader, 2)));
+            Receive(game_test::CardMessage(leader, game_test::CardOf(leader, 2)));
         }
         table_->StartGame();
         for (int seat = North; seat <= West; ++seat) {
@@ -154,7 +155,7 @@ TEST_F(DealStartTest, TeachersAndKibitzersOfAllSeatsSeeEveryHand) {
         SCOPED_TRACE(flags);
         Watch(KibitzAll, flags);
         table_->core().Session()->GetMyPlayer()->SetTeacher(flags != 0);
-        Receive(BoardMessage());
+        Receive(game_test::BoardMessage());
         EXPECT_EQ(table_->IsTeacherMode(), flags != 0);
         for (int seat = North; seat <= West; ++seat) {
             EXPECT_EQ(HandOfSeat(seat).cards_shown, 1) << DirectionName(seat);
@@ -178,8 +179,11 @@ TEST_F(DealStartTest, ARebuiltDealInThePlayShowsTheTricksTheTrickAndTheDummy) {
     Sit(West);
     BidOneSpadeByNorth();
     // Each seat holds one suit: North's spade wins the first trick and North leads again.
-    ReceiveAll({CardMessage(East, H(2)), CardMessage(South, D(2)), CardMessage(West, C(2)),
-                CardMessage(North, S(2)), CardMessage(North, S(3))});
+    ReceiveAll({game_test::CardMessage(East, engine_test::H(2)),
+                game_test::CardMessage(South, engine_test::D(2)),
+                game_test::CardMessage(West, engine_test::C(2)),
+                game_test::CardMessage(North, engine_test::S(2)),
+                game_test::CardMessage(North, engine_test::S(3))});
     table_->ClearTable(false, false);
     table_->StartGame();
 
@@ -187,7 +191,7 @@ TEST_F(DealStartTest, ARebuiltDealInThePlayShowsTheTricksTheTrickAndTheDummy) {
     const int north = table_->core().seat_map().PositionOf(North);
     const int south = table_->core().seat_map().PositionOf(South);
     EXPECT_TRUE(view_.Shown(seats[north].played_card));
-    EXPECT_EQ(view_.controls[seats[north].played_card].card, S(3));
+    EXPECT_EQ(view_.controls[seats[north].played_card].card, engine_test::S(3));
     for (const int other : {East, South, West}) {
         EXPECT_FALSE(view_.Shown(seats[table_->core().seat_map().PositionOf(other)].played_card));
     }
@@ -207,14 +211,14 @@ TEST_F(DealStartTest, ARebuiltDealInThePlayShowsTheTricksTheTrickAndTheDummy) {
 // bet sees the own cards; one who has not yet bet does not.
 TEST_F(DealStartTest, ASpadesAuctionRebuiltShowsTheBets) {
     Sit(East, 0, Edition::kSpades);
-    ReceiveAll({BoardMessage(), BidMessage(North, 4, 3)});
+    ReceiveAll({game_test::BoardMessage(), game_test::BidMessage(North, 4, 3)});
     table_->StartGame();
     EXPECT_EQ(table_->core().Spades().BetAtPosition(table_->core().seat_map().PositionOf(North)),
               3);
     EXPECT_EQ(table_->core().Spades().BetAtPosition(kBottom), -1);
     EXPECT_EQ(HandAt(kBottom).cards_shown, 0);
 
-    Receive(BidMessage(East, 4, 4));
+    Receive(game_test::BidMessage(East, 4, 4));
     table_->StartGame();
     EXPECT_EQ(table_->core().Spades().BetAtPosition(kBottom), 4);
     EXPECT_EQ(HandAt(kBottom).cards_shown, 1);
@@ -224,7 +228,7 @@ TEST_F(DealStartTest, ASpadesAuctionRebuiltShowsTheBets) {
 TEST_F(DealStartTest, ANewDealClearsTheRobotPartnerFlag) {
     Sit(South);
     table_->core().Session()->SetDummyInsteadDeclarerFlag(true);
-    Receive(BoardMessage());
+    Receive(game_test::BoardMessage());
     EXPECT_FALSE(table_->core().Session()->GetDummyInsteadDeclarerFlag());
 }
 

@@ -16,8 +16,6 @@
 namespace table_control_test {
 namespace {
 
-using namespace game_test;
-using namespace table;
 using testing::ElementsAre;
 
 TEST(ClockTextTest, MinutesAndSeconds) {
@@ -71,21 +69,22 @@ class EndOfDealTest : public DealFixture {
 TEST_F(EndOfDealTest, APassedOutDealEnds) {
     const com::ComPtr<results_test::FakeResult> results =
         com::MakeObject<results_test::FakeResult>();
-    view_.hosted[kResults] = results.get();
+    view_.hosted[table::kResults] = results.get();
     Sit(South);
-    ReceiveAll({BoardMessage(), BidMessage(North, 0, 0), BidMessage(East, 0, 0),
-                BidMessage(South, 0, 0), BidMessage(West, 0, 0)});
+    ReceiveAll({game_test::BoardMessage(), game_test::BidMessage(North, 0, 0),
+                game_test::BidMessage(East, 0, 0), game_test::BidMessage(South, 0, 0),
+                game_test::BidMessage(West, 0, 0)});
     EXPECT_THAT(results->lines, testing::Contains("AddUs(700,1,All pass,0,0)"));
     EXPECT_TRUE(table_->core().Deal().deal_over());
-    EXPECT_EQ(view_.timers[kMainWorkTimer], 500);
+    EXPECT_EQ(view_.timers[table::kMainWorkTimer], 500);
     for (const FakeHand* hand :
          {&HandAt(kBottom), &HandAt(kLeft), &HandAt(kTop), &HandAt(kRight)}) {
         EXPECT_EQ(hand->cards_shown, 0);
     }
     sent_.clear();
-    Fire(kMainWorkTimer);
+    Fire(table::kMainWorkTimer);
     EXPECT_THAT(SentTypes(), ElementsAre(313));
-    EXPECT_EQ(view_.SelectedItem(kSideTab), "Results");
+    EXPECT_EQ(view_.SelectedItem(table::kSideTab), "Results");
 }
 
 // Clearing: bridge resets the North and West counts only, spades and hearts all four; spades
@@ -103,7 +102,7 @@ TEST_F(EndOfDealTest, ClearingTheTableByEdition) {
         for (int position = 0; position < 4; ++position) {
             view_.controls[table_->core().seats()[position].trick_count_position].text = "7";
         }
-        view_.Show(kSit[kLeft], true);
+        view_.Show(table::kSit[kLeft], true);
         table_->ClearTable(false, false);
         if (c.edition == Edition::kBridge) {
             // Bridge counts in one place per side: bottom and top share theirs.
@@ -112,27 +111,27 @@ TEST_F(EndOfDealTest, ClearingTheTableByEdition) {
         } else {
             EXPECT_EQ(TrickCounts(), c.counts);
         }
-        EXPECT_FALSE(view_.Shown(kSit[kLeft]));
-        EXPECT_FALSE(view_.Shown(kBoard));
-        EXPECT_TRUE(view_.Enabled(kChatEdit));
+        EXPECT_FALSE(view_.Shown(table::kSit[kLeft]));
+        EXPECT_FALSE(view_.Shown(table::kBoard));
+        EXPECT_TRUE(view_.Enabled(table::kChatEdit));
         if (c.edition == Edition::kSpades) {
             EXPECT_EQ(table_->core().Spades().BetAtPosition(kTop), -1);
         }
     }
     table_->ClearTable(true, false);
-    EXPECT_FALSE(view_.Enabled(kChatEdit));
-    EXPECT_FALSE(view_.Enabled(kSendChat));
+    EXPECT_FALSE(view_.Enabled(table::kChatEdit));
+    EXPECT_FALSE(view_.Enabled(table::kSendChat));
 }
 
 // A tournament director's Undo is enabled after clearing, except while watching all hands.
 TEST_F(EndOfDealTest, TheDirectorsUndoAfterClearing) {
     Sit(South, table::kDirectorRoom | table::kTournamentRoom);
     table_->ClearTable(false, false);
-    EXPECT_TRUE(view_.Enabled(kUndo));
+    EXPECT_TRUE(view_.Enabled(table::kUndo));
     EXPECT_TRUE(table_->core().Undo().enabled());
     table_->core().Session()->GetMyPlayer()->GetKibitzMode() = KibitzAll;
     table_->ClearTable(false, false);
-    EXPECT_FALSE(view_.Enabled(kUndo));
+    EXPECT_FALSE(view_.Enabled(table::kUndo));
 }
 
 // The content page opens once for a finished bridge round in a tournament room with 3 minutes
@@ -184,9 +183,9 @@ TEST_F(EndOfDealTest, TheNextDealClosesTheContentPage) {
     table_->UpdateTableRoundCounter(1, 4, 300, 2);
     table_->core().gui()->FinishedRound();
     ASSERT_TRUE(table_->core().Play().content_page_open());
-    Receive(BoardMessage());
+    Receive(game_test::BoardMessage());
     EXPECT_FALSE(table_->core().Play().content_page_open());
-    EXPECT_EQ(table_->core().Opening().minutes_left(), 0);
+    EXPECT_EQ(table_->core().Deal().minutes_left(), 0);
     // Ended and reaped: no such process any more.
     EXPECT_EQ(kill(*page_process_, 0), -1);
 }
@@ -195,15 +194,15 @@ TEST_F(EndOfDealTest, TheNextDealClosesTheContentPage) {
 // its text removed, when the table is cleared.
 TEST_F(EndOfDealTest, TheGameClockOfAMoneyTable) {
     Sit(South, table::kMoneyRoom);
-    Receive(BoardMessage());
+    Receive(game_test::BoardMessage());
     EXPECT_TRUE(table_->core().Play().game_clock_running());
-    EXPECT_THAT(TextsAt(kClock), ElementsAre("00:00"));
+    EXPECT_THAT(TextsAt(table::kClock), ElementsAre("00:00"));
     table_->ClearTable(false, false);
     EXPECT_FALSE(table_->core().Play().game_clock_running());
-    EXPECT_TRUE(TextsAt(kClock).empty());
+    EXPECT_TRUE(TextsAt(table::kClock).empty());
 
     // The next deal starts it again; the window going away stops it.
-    Receive(BoardMessage(2, 702));
+    Receive(game_test::BoardMessage(2, 702));
     EXPECT_TRUE(table_->core().Play().game_clock_running());
     table_->OnDestroy();
     EXPECT_FALSE(table_->core().Play().game_clock_running());

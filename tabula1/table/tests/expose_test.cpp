@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tabula1/table/chat_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/teaching_part.h"

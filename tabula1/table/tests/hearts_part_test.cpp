@@ -16,7 +16,6 @@
 
 namespace {
 
-using namespace table;
 using table_control_test::FakeHand;
 using testing::ElementsAre;
 
@@ -77,24 +76,27 @@ TEST_F(HeartsPartTest, AClickChoosesACardASecondClickUnchoosesAndAnEmptySlotChoo
     }
     hearts_.OnPassCards();
     EXPECT_TRUE(table_.sent.empty());
-    EXPECT_TRUE(table_.view.Shown(kPassCards));
+    EXPECT_TRUE(table_.view.Shown(table::kPassCards));
     EXPECT_EQ(hearts_.pass_selection().At(2), 27);
 }
 
 TEST_F(HeartsPartTest, PassingClearsTheTableFirstAndAWatcherGetsNoPassButton) {
     SeatBottomHand();
     table_.OpenSession().SetKibitzMode(KibitzAll);
-    table_.view.Show(kPassCards, false);
+    table_.view.Show(table::kPassCards, false);
+    table_.view.Show(table::kBoard, true);
+    table_.view.Enable(table::kUndo, true);
     hearts_.OnPassingCardSelectBottom(0);
     testing_support::LogCapture log;
     hearts_.StartHeartsPassing();
     EXPECT_THAT(log.Records(), Line(DebugNotice, "Tabula - StartGame: "));
-    EXPECT_THAT(table_.lines,
-                ElementsAre("ClearTable(0,0)", "Sound(qlSystemMessage)", "SetHandCards",
-                            "Sound(qlGameStarts)", "SetUndoEnabled(0)"));
+    // The table is cleared.
+    EXPECT_FALSE(table_.view.controls[table::kBoard].shown);
+    EXPECT_THAT(table_.lines, ElementsAre("Sound(qlSystemMessage)", "Sound(qlGameStarts)"));
+    EXPECT_FALSE(table_.view.controls[table::kUndo].enabled);
     EXPECT_EQ(hearts_.pass_selection().At(0), -1);
     EXPECT_THAT(hand_->passing, ElementsAre("0,0,0,0"));
-    EXPECT_FALSE(table_.view.Shown(kPassCards));
+    EXPECT_FALSE(table_.view.Shown(table::kPassCards));
     EXPECT_FALSE(table_.Undo().enabled());
 }
 
@@ -111,9 +113,9 @@ TEST_F(HeartsPartTest, AGameEndsAtOneHundredWithTheFinalSheetWhichItsTimerEnds) 
     for (const Direction seat : {North, East, South, West}) {
         EXPECT_EQ(session.GetHeartsTotal(seat), 0);
     }
-    EXPECT_EQ(table_.view.timers[kHeartsFinalTimer], 60000);
+    EXPECT_EQ(table_.view.timers[table::kHeartsFinalTimer], 60000);
     hearts_.OnHeartsFinalTimer();
-    EXPECT_EQ(table_.view.timers.count(kHeartsFinalTimer), 0u);
+    EXPECT_EQ(table_.view.timers.count(table::kHeartsFinalTimer), 0u);
     EXPECT_THAT(sheets_.ended, ElementsAre(7));
 }
 

@@ -15,8 +15,6 @@
 namespace table_control_test {
 namespace {
 
-using namespace game_test;
-using namespace table;
 using testing::ElementsAre;
 using Scores = std::array<int32_t, 4>;
 
@@ -27,8 +25,8 @@ class HeartsTest : public DealFixture {
     // Seated at `me`, the deal dealt with passing to `pass`.
     void PassingAt(Direction me, int pass) {
         Sit(me, 0, Edition::kHearts);
-        Receive(PassStatusMessage(pass, false, false));
-        Receive(BoardMessage());
+        Receive(game_test::PassStatusMessage(pass, false, false));
+        Receive(game_test::BoardMessage());
     }
 
     // A click on the card in `slot` of the bottom hand, as its CardClick reports it.
@@ -36,7 +34,7 @@ class HeartsTest : public DealFixture {
 
     int ChatLinesWith(const std::string& text) {
         int count = 0;
-        for (const std::string& line : view_.Items(kChatList)) {
+        for (const std::string& line : view_.Items(table::kChatList)) {
             count += line.find(text) != std::string::npos ? 1 : 0;
         }
         return count;
@@ -90,10 +88,13 @@ TEST(HeartsPassingTest, TheAutomaticPass) {
         std::optional<Slots> chosen;
     };
     const Case cases[] = {
-        {{C(2), S(14), H(9), D(14), C(10)}, Slots{1, 3, 4}},
-        {{H(14), S(14), C(14), D(14)}, Slots{0, 1, 2}},
-        {{-1, D(5), -1, H(3), C(4)}, Slots{1, 3, 4}},
-        {{S(14), -1, H(9)}, std::nullopt},
+        {{engine_test::C(2), engine_test::S(14), engine_test::H(9), engine_test::D(14),
+          engine_test::C(10)},
+         Slots{1, 3, 4}},
+        {{engine_test::H(14), engine_test::S(14), engine_test::C(14), engine_test::D(14)},
+         Slots{0, 1, 2}},
+        {{-1, engine_test::D(5), -1, engine_test::H(3), engine_test::C(4)}, Slots{1, 3, 4}},
+        {{engine_test::S(14), -1, engine_test::H(9)}, std::nullopt},
     };
     for (const Case& c : cases) {
         std::array<int16_t, table::kSlots> held;
@@ -124,19 +125,19 @@ TEST_F(HeartsTest, PassingStartsWithTheArrowTheLineAndThePassButton) {
         EXPECT_THAT(PicturesAt(c.anchor), ElementsAre(c.picture));
         EXPECT_EQ(ChatLinesWith(c.line), 1);
         EXPECT_EQ(ChatLinesWith("New deal has started."), 1);
-        EXPECT_TRUE(view_.Shown(kPassCards));
+        EXPECT_TRUE(view_.Shown(table::kPassCards));
         EXPECT_EQ(HandAt(kBottom).passing.back(), "0,0,0,0");
         EXPECT_EQ(HandAt(kBottom).enabled, 1);
         EXPECT_EQ(HandAt(kBottom).Held().size(), 13u);
-        EXPECT_FALSE(view_.Enabled(kUndo));
+        EXPECT_FALSE(view_.Enabled(table::kUndo));
         // The next start replaces the arrow rather than adding one.
         table_->StartHeartsPassing();
         EXPECT_THAT(PicturesAt(c.anchor), ElementsAre(c.picture));
     }
     Sit(South, 0, Edition::kHearts);
-    Receive(PassStatusMessage(table::kNoPass, false, false));
+    Receive(game_test::PassStatusMessage(table::kNoPass, false, false));
     table_->StartHeartsPassing();
-    for (const int anchor : kPassArrows) {
+    for (const int anchor : table::kPassArrows) {
         EXPECT_TRUE(PicturesAt(anchor).empty());
     }
 }
@@ -145,8 +146,8 @@ TEST_F(HeartsTest, PassingStartsWithTheArrowTheLineAndThePassButton) {
 TEST_F(HeartsTest, TheSumPageShowsNamesAndTotalsWhilePassing) {
     Sit(South, 0, Edition::kHearts);
     table_->core().Session()->SetHeartsTotals(12, 0, 7, 30);
-    Receive(PassStatusMessage(table::kPassLeft, false, false));
-    Receive(BoardMessage());
+    Receive(game_test::PassStatusMessage(table::kPassLeft, false, false));
+    Receive(game_test::BoardMessage());
     for (const std::string& name : history_->names) {
         EXPECT_FALSE(name.empty());
     }
@@ -156,7 +157,7 @@ TEST_F(HeartsTest, TheSumPageShowsNamesAndTotalsWhilePassing) {
 // A new round of passing starts the history afresh: nothing of the last deal stays in it.
 TEST_F(HeartsTest, PassingStartsFromAnEmptyHistory) {
     Sit(South, 0, Edition::kHearts);
-    Receive(PassStatusMessage(table::kPassLeft, false, false));
+    Receive(game_test::PassStatusMessage(table::kPassLeft, false, false));
     history_->dealer = 2;
     history_->calls = {"12"};
     table_->StartHeartsPassing();
@@ -179,7 +180,7 @@ TEST_F(HeartsTest, ExactlyThreeCardsArePassed) {
     }
     table_->OnPassCards();
     EXPECT_TRUE(SentOf(621).empty());
-    EXPECT_TRUE(view_.Shown(kPassCards));
+    EXPECT_TRUE(view_.Shown(table::kPassCards));
     Click(7);
     Click(5);
     table_->OnPassCards();
@@ -197,7 +198,7 @@ TEST_F(HeartsTest, ExactlyThreeCardsArePassed) {
     EXPECT_EQ(Field(passes[0], 45), held[5] + 1);
     EXPECT_EQ(Field(passes[0], 49), held[9] + 1);
     EXPECT_EQ(Field(passes[0], 53), South);
-    EXPECT_FALSE(view_.Shown(kPassCards));
+    EXPECT_FALSE(view_.Shown(table::kPassCards));
     EXPECT_EQ(HandAt(kBottom).Held().size(), 10u);
     EXPECT_EQ(ChatLinesWith("Please wait for all players to pass cards."), 1);
 }
@@ -205,25 +206,25 @@ TEST_F(HeartsTest, ExactlyThreeCardsArePassed) {
 // Automatic play passes the three highest cards of the deal's pass, then leads the two of clubs.
 TEST_F(HeartsTest, AutomaticPlayPassesThreeCardsAndLeadsTheTwoOfClubs) {
     Sit(West, static_cast<int16_t>(0x8000), Edition::kHearts);
-    Receive(PassStatusMessage(table::kPassLeft, false, false));
-    Receive(BoardMessage());
-    Fire(kMainWorkTimer);
+    Receive(game_test::PassStatusMessage(table::kPassLeft, false, false));
+    Receive(game_test::BoardMessage());
+    Fire(table::kMainWorkTimer);
     const std::vector<Bytes> passes = SentOf(621);
     ASSERT_EQ(passes.size(), 1u);
     EXPECT_THAT(
         (std::vector<int32_t>{Field(passes[0], 41), Field(passes[0], 45), Field(passes[0], 49)}),
-        testing::UnorderedElementsAre(C(12), C(13), C(14)));
+        testing::UnorderedElementsAre(engine_test::C(12), engine_test::C(13), engine_test::C(14)));
     EXPECT_EQ(Field(passes[0], 53), West);
-    EXPECT_FALSE(view_.Shown(kPassCards));
-    Fire(kMainWorkTimer);
+    EXPECT_FALSE(view_.Shown(table::kPassCards));
+    Fire(table::kMainWorkTimer);
     EXPECT_EQ(SentOf(621).size(), 1u);
 
-    Receive(PassStatusMessage(table::kPassLeft, true, true));
-    Receive(BoardMessage());
+    Receive(game_test::PassStatusMessage(table::kPassLeft, true, true));
+    Receive(game_test::BoardMessage());
     sent_.clear();
-    Fire(kMainWorkTimer);
+    Fire(table::kMainWorkTimer);
     ASSERT_EQ(SentTypes(), (std::vector<int32_t>{602}));
-    EXPECT_EQ(sent_[0][45], C(2));
+    EXPECT_EQ(sent_[0][45], engine_test::C(2));
 }
 
 TEST_F(HeartsTest, AKibitzerNeitherSeesThePassButtonNorPasses) {
@@ -232,9 +233,9 @@ TEST_F(HeartsTest, AKibitzerNeitherSeesThePassButtonNorPasses) {
     SendOwnRecord(KibitzSouth);
     Deliver(table_test::TableInfo(Names(-1)));
     Deliver(table_test::Notice(411, 41));
-    Receive(PassStatusMessage(table::kPassLeft, false, false));
-    Receive(BoardMessage());
-    EXPECT_FALSE(view_.Shown(kPassCards));
+    Receive(game_test::PassStatusMessage(table::kPassLeft, false, false));
+    Receive(game_test::BoardMessage());
+    EXPECT_FALSE(view_.Shown(table::kPassCards));
     for (const int16_t slot : {0, 1, 2}) {
         Click(slot);
     }
@@ -253,8 +254,8 @@ TEST_F(HeartsTest, TheCardsReceivedAreMarkedWhenThePlayStarts) {
     // The entries: each seat passes its suit's 2, 3 and 4, except that West's entry names a
     // diamond South holds, the sixth card of its hand from the ace down.
     const Case cases[] = {
-        {table::kPassRight, {C(2), D(9), C(4)}, "1,0,5,0"},
-        {table::kPassAcross, {S(2), S(3), S(4)}, "1,0,0,0"},
+        {table::kPassRight, {engine_test::C(2), engine_test::D(9), engine_test::C(4)}, "1,0,5,0"},
+        {table::kPassAcross, {engine_test::S(2), engine_test::S(3), engine_test::S(4)}, "1,0,0,0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pass);
@@ -262,16 +263,17 @@ TEST_F(HeartsTest, TheCardsReceivedAreMarkedWhenThePlayStarts) {
         HeartsGameAdditionalInfoSt info;
         for (int seat = North; seat <= West; ++seat) {
             info.passed[static_cast<size_t>(seat)] = {
-                {CardOf(static_cast<Direction>(seat), 2), CardOf(static_cast<Direction>(seat), 3),
-                 CardOf(static_cast<Direction>(seat), 4)},
+                {game_test::CardOf(static_cast<Direction>(seat), 2),
+                 game_test::CardOf(static_cast<Direction>(seat), 3),
+                 game_test::CardOf(static_cast<Direction>(seat), 4)},
                 seat};
         }
-        info.passed[West].cards[1] = D(9);
+        info.passed[West].cards[1] = engine_test::D(9);
         table_->core().gui()->AddHeartsPassingCards(&info);
         EXPECT_EQ(table_->core().Hearts().received_cards(), c.received);
         // The play starts: the pass is complete.
-        Receive(PassStatusMessage(c.pass, true, true));
-        Receive(BoardMessage());
+        Receive(game_test::PassStatusMessage(c.pass, true, true));
+        Receive(game_test::BoardMessage());
         EXPECT_EQ(HandAt(kBottom).passing.back(), c.passing);
         EXPECT_EQ(table_->core().Hearts().received_cards(), (std::array<int32_t, 3>{}));
     }
@@ -289,7 +291,7 @@ TEST_F(HeartsTest, TheGameEndsWhenATotalReaches100) {
     session.SetHeartsTotals(100, 40, 12, 0);
     EXPECT_FALSE(table_->CheckHeartsGameEnd());
     EXPECT_THAT(sheets_.lines, ElementsAre("Final(100,40,12,0)"));
-    EXPECT_EQ(view_.timers.at(kHeartsFinalTimer), 60000);
+    EXPECT_EQ(view_.timers.at(table::kHeartsFinalTimer), 60000);
     EXPECT_TRUE(session.GetHeartsHands().empty());
     for (int seat = North; seat <= West; ++seat) {
         EXPECT_EQ(session.GetHeartsTotal(seat), 0);
@@ -302,23 +304,23 @@ TEST_F(HeartsTest, TheDealEndsWithTheBoardSheetThenTheFinalSheet) {
     Sit(South, 0, Edition::kHearts);
     BoardScored(7, {0, 26, 0, 0}, {12, 104, 30, 40});
     sheets_.during = [this] {
-        EXPECT_EQ(view_.timers.at(kHeartsSheetTimer), 20000);
-        Fire(kHeartsSheetTimer);
-        sheets_.during = [this] { Fire(kHeartsFinalTimer); };
+        EXPECT_EQ(view_.timers.at(table::kHeartsSheetTimer), 20000);
+        Fire(table::kHeartsSheetTimer);
+        sheets_.during = [this] { Fire(table::kHeartsFinalTimer); };
     };
-    Fire(kMainWorkTimer);
+    Fire(table::kMainWorkTimer);
     EXPECT_THAT(sheets_.lines, ElementsAre("Board(7,0,26,0,0)", "EndBoard(0)",
                                            "Final(12,104,30,40)", "EndFinal(0)"));
     EXPECT_EQ(SentTypes().back(), 313);
-    EXPECT_FALSE(Armed(kHeartsSheetTimer));
-    EXPECT_FALSE(Armed(kHeartsFinalTimer));
+    EXPECT_FALSE(Armed(table::kHeartsSheetTimer));
+    EXPECT_FALSE(Armed(table::kHeartsFinalTimer));
 
     // The next sheet, closed by the timer, ends with the result the last one was closed with.
     sheets_.lines.clear();
     sheets_.answer = 1;
     BoardScored(8, {26, 0, 0, 0}, {26, 0, 0, 0});
-    Fire(kMainWorkTimer);
-    Fire(kHeartsSheetTimer);
+    Fire(table::kMainWorkTimer);
+    Fire(table::kHeartsSheetTimer);
     EXPECT_THAT(sheets_.lines, ElementsAre("Board(8,26,0,0,0)", "EndBoard(1)"));
 }
 
@@ -327,7 +329,7 @@ TEST_F(HeartsTest, TournamentAndMoneyTablesShowNoSheets) {
     for (const int16_t flags : {int16_t{table::kTournamentRoom}, int16_t{table::kMoneyRoom}}) {
         Sit(South, flags, Edition::kHearts);
         BoardScored(3, {0, 26, 0, 0}, {0, 126, 0, 0});
-        Fire(kMainWorkTimer);
+        Fire(table::kMainWorkTimer);
         EXPECT_TRUE(sheets_.lines.empty());
     }
 }
@@ -337,7 +339,7 @@ TEST_F(HeartsTest, ATableLeftDuringTheSheetRunsNoFinalSheet) {
     Sit(South, 0, Edition::kHearts);
     BoardScored(7, {0, 26, 0, 0}, {12, 104, 30, 40});
     sheets_.during = [this] { table_->NewTable("4-1", 0, 0); };
-    Fire(kMainWorkTimer);
+    Fire(table::kMainWorkTimer);
     EXPECT_THAT(sheets_.lines, ElementsAre("Board(7,0,26,0,0)"));
 }
 

@@ -4,13 +4,11 @@
 
 namespace {
 
-using namespace table;
-
 TEST(LeaveRulesTest, JoinRejectedTexts) {
-    EXPECT_EQ(JoinRejectedText("bob", 1), "bob  is sorry but can not play with you");
-    EXPECT_EQ(JoinRejectedText("bob", 3),
+    EXPECT_EQ(table::JoinRejectedText("bob", 1), "bob  is sorry but can not play with you");
+    EXPECT_EQ(table::JoinRejectedText("bob", 3),
               "Sorry, you can not join the table because it has been closed");
-    EXPECT_EQ(JoinRejectedText("bob", 7),
+    EXPECT_EQ(table::JoinRejectedText("bob", 7),
               "You can not play at this table right now because you have already played or "
               "kibitzed the hand they are playing.");
 }
@@ -39,30 +37,31 @@ TEST(LeaveRulesTest, LeaveNotices) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.notice);
-        LeaveFacts facts;
+        table::LeaveFacts facts;
         facts.money = c.money;
         facts.tournament = c.tournament;
         facts.robot = c.robot;
         facts.name = "bob";
         facts.seat_name = c.seat_name;
         facts.reason = c.reason;
-        EXPECT_EQ(LeaveNotice(facts), c.notice);
+        EXPECT_EQ(table::LeaveNotice(facts), c.notice);
     }
 }
 
 TEST(LeaveRulesTest, KibitzerNotices) {
-    EXPECT_EQ(KibitzerEnteredNotice("td", true, true), "Tournament Director td entered table");
-    EXPECT_EQ(KibitzerEnteredNotice("tom", false, true), "Teacher tom entered table");
-    EXPECT_EQ(KibitzerEnteredNotice("kim", false, false), "Kibitzer kim entered table");
-    EXPECT_EQ(KibitzerLeftNotice("td", "td", true, true, true),
+    EXPECT_EQ(table::KibitzerEnteredNotice("td", true, true),
+              "Tournament Director td entered table");
+    EXPECT_EQ(table::KibitzerEnteredNotice("tom", false, true), "Teacher tom entered table");
+    EXPECT_EQ(table::KibitzerEnteredNotice("kim", false, false), "Kibitzer kim entered table");
+    EXPECT_EQ(table::KibitzerLeftNotice("td", "td", true, true, true),
               "Tournament Director td left table");
-    EXPECT_EQ(KibitzerLeftNotice("tom", "", true, false, false), "Teacher tom left table");
-    EXPECT_EQ(KibitzerLeftNotice("kim", "td", false, true, true),
+    EXPECT_EQ(table::KibitzerLeftNotice("tom", "", true, false, false), "Teacher tom left table");
+    EXPECT_EQ(table::KibitzerLeftNotice("kim", "td", false, true, true),
               "Kibitzer was ejected from the table");
-    EXPECT_EQ(KibitzerLeftNotice("kim", "", false, true, false), "Kibitzer left table");
-    EXPECT_EQ(KibitzerLeftNotice("kim", "", false, false, true),
+    EXPECT_EQ(table::KibitzerLeftNotice("kim", "", false, true, false), "Kibitzer left table");
+    EXPECT_EQ(table::KibitzerLeftNotice("kim", "", false, false, true),
               "Kibitzer kim was ejected from the table");
-    EXPECT_EQ(KibitzerLeftNotice("kim", "", false, false, false), "Kibitzer kim left table");
+    EXPECT_EQ(table::KibitzerLeftNotice("kim", "", false, false, false), "Kibitzer kim left table");
 }
 
 // A kibitzer watching the seat, or moving between declarer (North) and dummy (South).
@@ -77,34 +76,34 @@ TEST(LeaveRulesTest, SeatIsOfferedToTheWatcherOfTheSeatOrItsDeclarerPair) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.mode << " " << c.left << " " << c.dummy);
-        EXPECT_EQ(OffersSeat(c.mode, c.left, c.dummy), c.offered);
+        EXPECT_EQ(table::OffersSeat(c.mode, c.left, c.dummy), c.offered);
     }
 }
 
 TEST(LeaveRulesTest, ChatIsBlockedWhenAnOpponentGoesAndItsPartnerSeatIsNotAPerson) {
     // Seated South: West and East are the opponents.
-    EXPECT_TRUE(BlocksChat(0, 2, 3, true));
-    EXPECT_TRUE(BlocksChat(0, 2, 1, true));
-    EXPECT_FALSE(BlocksChat(0, 2, 3, false));
-    EXPECT_FALSE(BlocksChat(0, 2, 0, true));
+    EXPECT_TRUE(table::BlocksChat(0, 2, 3, true));
+    EXPECT_TRUE(table::BlocksChat(0, 2, 1, true));
+    EXPECT_FALSE(table::BlocksChat(0, 2, 3, false));
+    EXPECT_FALSE(table::BlocksChat(0, 2, 0, true));
     // Watching North: East and West.
-    EXPECT_TRUE(BlocksChat(1, 2, 1, true));
-    EXPECT_FALSE(BlocksChat(1, 2, 2, true));
+    EXPECT_TRUE(table::BlocksChat(1, 2, 1, true));
+    EXPECT_FALSE(table::BlocksChat(1, 2, 2, true));
     // Not yet watching: the own direction; watching all: no reference seat.
-    EXPECT_TRUE(BlocksChat(6, 0, 1, true));
-    EXPECT_FALSE(BlocksChat(5, 0, 1, true));
-    EXPECT_FALSE(BlocksChat(5, 0, 3, true));
+    EXPECT_TRUE(table::BlocksChat(6, 0, 1, true));
+    EXPECT_FALSE(table::BlocksChat(5, 0, 1, true));
+    EXPECT_FALSE(table::BlocksChat(5, 0, 3, true));
 }
 
 TEST(LeaveRulesTest, DeclarerGoneDelayAndExitPages) {
-    EXPECT_EQ(DeclarerGoneDelay(false, false), 500);
-    EXPECT_EQ(DeclarerGoneDelay(false, true), 500);
-    EXPECT_EQ(DeclarerGoneDelay(true, false), 45000);
-    EXPECT_EQ(DeclarerGoneDelay(true, true), 0);
-    EXPECT_EQ(ExitPagePath(false, 4), "prizes/base/moneyfinished.asp");
-    EXPECT_EQ(ExitPagePath(true, 5), "spades/base/cong10.asp");
-    EXPECT_EQ(ExitPagePath(false, 6), "prizes/base/dupplayer.asp");
-    EXPECT_EQ(ExitPagePath(false, 2), "");
+    EXPECT_EQ(table::DeclarerGoneDelay(false, false), 500);
+    EXPECT_EQ(table::DeclarerGoneDelay(false, true), 500);
+    EXPECT_EQ(table::DeclarerGoneDelay(true, false), 45000);
+    EXPECT_EQ(table::DeclarerGoneDelay(true, true), 0);
+    EXPECT_EQ(table::ExitPagePath(false, 4), "prizes/base/moneyfinished.asp");
+    EXPECT_EQ(table::ExitPagePath(true, 5), "spades/base/cong10.asp");
+    EXPECT_EQ(table::ExitPagePath(false, 6), "prizes/base/dupplayer.asp");
+    EXPECT_EQ(table::ExitPagePath(false, 2), "");
 }
 
 }  // namespace

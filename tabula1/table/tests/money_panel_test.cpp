@@ -14,7 +14,6 @@
 namespace table_control_test {
 namespace {
 
-using namespace table;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::StartsWith;
@@ -132,22 +131,26 @@ class MoneyPanelTest : protected MoneyFakes, public DealFixture {
         return answers;
     }
     bool PanelShown() {
-        for (const int id : {kMoneyFrame, kNextBoard, kMoneyLeave, kAddMoney, kMoneyProgress}) {
+        for (const int id : {table::kMoneyFrame, table::kNextBoard, table::kMoneyLeave,
+                             table::kAddMoney, table::kMoneyProgress}) {
             if (!view_.controls[id].shown) {
                 return false;
             }
         }
-        return !view_.controls[kMoneyPicture].shown && !TextsAt(kMoneyConfirmText).empty();
+        return !view_.controls[table::kMoneyPicture].shown &&
+               !TextsAt(table::kMoneyConfirmText).empty();
     }
     bool PanelHidden() {
-        for (const int id : {kMoneyFrame, kNextBoard, kMoneyLeave, kAddMoney, kMoneyProgress}) {
+        for (const int id : {table::kMoneyFrame, table::kNextBoard, table::kMoneyLeave,
+                             table::kAddMoney, table::kMoneyProgress}) {
             if (view_.controls[id].shown) {
                 return false;
             }
         }
-        return view_.controls[kMoneyPicture].shown && TextsAt(kMoneyConfirmText).empty() &&
-               TextsAt(kMoneyCashText).empty() && !Armed(kMoneyStepTimer) &&
-               !Armed(kMoneyCloseTimer);
+        return view_.controls[table::kMoneyPicture].shown &&
+               TextsAt(table::kMoneyConfirmText).empty() &&
+               TextsAt(table::kMoneyCashText).empty() && !Armed(table::kMoneyStepTimer) &&
+               !Armed(table::kMoneyCloseTimer);
     }
     std::vector<std::string> Events() { return events_->Take(); }
 
@@ -158,18 +161,20 @@ class MoneyPanelTest : protected MoneyFakes, public DealFixture {
 TEST_F(MoneyPanelTest, TheCategoryAndBalanceLinesReplaceTheirTexts) {
     SitAt(table::kMoneyRoom);
     table_->ShowMoneyCategoryInfo(5, 18, 3, 0, 1234.5);
-    EXPECT_THAT(TextsAt(kTitle),
+    EXPECT_THAT(TextsAt(table::kTitle),
                 ElementsAre("Table: pay $5.0 per board, winner takes $18.0, board is compared 3 "
                             "times."));
-    EXPECT_THAT(TextsAt(kUserLine), ElementsAre("User: ann your current cash balance $1234.5"));
+    EXPECT_THAT(TextsAt(table::kUserLine),
+                ElementsAre("User: ann your current cash balance $1234.5"));
     table_->UpdateCashBalance4Money(0.1 + 0.2);
-    EXPECT_THAT(TextsAt(kUserLine), ElementsAre("User: ann your current cash balance $0.3"));
+    EXPECT_THAT(TextsAt(table::kUserLine), ElementsAre("User: ann your current cash balance $0.3"));
     // Large amounts keep fixed notation.
     table_->ShowMoneyCategoryInfo(2.5, 123456, 12, 3, 98765432.1);
-    EXPECT_THAT(TextsAt(kTitle),
+    EXPECT_THAT(TextsAt(table::kTitle),
                 ElementsAre("Table: pay $2.5 per board, winner takes $123500.0, board is "
                             "compared 12 times."));
-    EXPECT_THAT(TextsAt(kUserLine), ElementsAre("User: ann your current cash balance $98765400.0"));
+    EXPECT_THAT(TextsAt(table::kUserLine),
+                ElementsAre("User: ann your current cash balance $98765400.0"));
 }
 
 // Without the question the answer goes half a second later; in an automatic-play room the
@@ -178,18 +183,18 @@ TEST_F(MoneyPanelTest, AnswersWithoutThePanel) {
     SitAt(table::kMoneyRoom);
     table_->ShowNextBoard4Money(120, 10, false);
     EXPECT_TRUE(Answers().empty());
-    EXPECT_EQ(view_.timers[kMoneyAnswerTimer], 500);
-    Fire(kMoneyAnswerTimer);
+    EXPECT_EQ(view_.timers[table::kMoneyAnswerTimer], 500);
+    Fire(table::kMoneyAnswerTimer);
     EXPECT_THAT(Answers(), ElementsAre(std::pair{0, 1}));
-    EXPECT_FALSE(Armed(kMoneyAnswerTimer));
-    EXPECT_TRUE(TextsAt(kMoneyConfirmText).empty());
-    EXPECT_FALSE(Armed(kMoneyCloseTimer));
+    EXPECT_FALSE(Armed(table::kMoneyAnswerTimer));
+    EXPECT_TRUE(TextsAt(table::kMoneyConfirmText).empty());
+    EXPECT_FALSE(Armed(table::kMoneyCloseTimer));
 
     SitAt(table::kMoneyRoom | table::kAutomaticPlay);
     sent_.clear();
     table_->ShowNextBoard4Money(120, 10, true);
     EXPECT_THAT(Answers(), ElementsAre(std::pair{0, 1}));
-    EXPECT_TRUE(TextsAt(kMoneyConfirmText).empty());
+    EXPECT_TRUE(TextsAt(table::kMoneyConfirmText).empty());
 
     SitAt(table::kMoneyRoom | table::kAutomaticPlay, Edition::kBridge, true);
     sent_.clear();
@@ -213,27 +218,27 @@ TEST_F(MoneyPanelTest, ThePanelCountsDown) {
                          Case{45, 1000, 45000, 0}, Case{0, 1000, 0, 0}}) {
         table_->ShowNextBoard4Money(c.seconds, 17.125, true);
         EXPECT_TRUE(PanelShown()) << c.seconds;
-        EXPECT_EQ(view_.timers[kMoneyStepTimer], c.step_ms) << c.seconds;
-        EXPECT_EQ(view_.timers[kMoneyCloseTimer], c.close_ms) << c.seconds;
-        const auto& bar = view_.controls[kMoneyProgress];
+        EXPECT_EQ(view_.timers[table::kMoneyStepTimer], c.step_ms) << c.seconds;
+        EXPECT_EQ(view_.timers[table::kMoneyCloseTimer], c.close_ms) << c.seconds;
+        const auto& bar = view_.controls[table::kMoneyProgress];
         EXPECT_EQ(bar.high, c.seconds);
         EXPECT_EQ(bar.position, 0);
-        Fire(kMoneyStepTimer);
-        Fire(kMoneyStepTimer);
-        EXPECT_EQ(view_.controls[kMoneyProgress].position, 2 * c.step) << c.seconds;
+        Fire(table::kMoneyStepTimer);
+        Fire(table::kMoneyStepTimer);
+        EXPECT_EQ(view_.controls[table::kMoneyProgress].position, 2 * c.step) << c.seconds;
     }
     // Shown again, the panel keeps one of each text.
-    EXPECT_THAT(TextsAt(kMoneyConfirmText), ElementsAre("All players must confirm"));
-    EXPECT_THAT(TextsAt(kMoneyCloseText), ElementsAre("Time to table close"));
-    EXPECT_THAT(TextsAt(kMoneyUnderline), ElementsAre("_______________________"));
-    EXPECT_THAT(TextsAt(kMoneyCashText), ElementsAre("Your cash balance: $ 17.125"));
-    EXPECT_EQ(view_.focused, kNextBoard);
+    EXPECT_THAT(TextsAt(table::kMoneyConfirmText), ElementsAre("All players must confirm"));
+    EXPECT_THAT(TextsAt(table::kMoneyCloseText), ElementsAre("Time to table close"));
+    EXPECT_THAT(TextsAt(table::kMoneyUnderline), ElementsAre("_______________________"));
+    EXPECT_THAT(TextsAt(table::kMoneyCashText), ElementsAre("Your cash balance: $ 17.125"));
+    EXPECT_EQ(view_.focused, table::kNextBoard);
     EXPECT_TRUE(Answers().empty());
 
     // The end of the countdown leaves the table and ends the client.
-    Fire(kMoneyCloseTimer);
-    EXPECT_FALSE(Armed(kMoneyStepTimer));
-    EXPECT_FALSE(Armed(kMoneyCloseTimer));
+    Fire(table::kMoneyCloseTimer);
+    EXPECT_FALSE(Armed(table::kMoneyStepTimer));
+    EXPECT_FALSE(Armed(table::kMoneyCloseTimer));
     EXPECT_THAT(Events(), ElementsAre("1()", "3()"));
 }
 
@@ -248,7 +253,7 @@ TEST_F(MoneyPanelTest, NextBoardGoesOn) {
         board.rubber_end_ew = ends;
         table_->core().gui()->UpdateRubberBoardResult(&board);
         table_->ShowNextBoard4Money(120, 5, true);
-        table_->OnCommand(kNextBoard, 0);
+        table_->OnCommand(table::kNextBoard, 0);
         EXPECT_EQ(rubber_sheet_.resets, resets + (ends ? 1 : 0));
     }
     EXPECT_THAT(Answers(), ElementsAre(std::pair{0, 1}, std::pair{0, 1}));
@@ -258,7 +263,7 @@ TEST_F(MoneyPanelTest, NextBoardGoesOn) {
     SitAt(table::kMoneyRoom);
     const int plain_resets = rubber_sheet_.resets;
     table_->ShowNextBoard4Money(120, 5, true);
-    table_->OnCommand(kNextBoard, 0);
+    table_->OnCommand(table::kNextBoard, 0);
     EXPECT_EQ(rubber_sheet_.resets, plain_resets);
 }
 
@@ -267,7 +272,7 @@ TEST_F(MoneyPanelTest, LeaveAnswersThenLeaves) {
     SitAt(table::kMoneyRoom);
     table_->ShowNextBoard4Money(120, 5, true);
     sent_.clear();
-    table_->OnCommand(kMoneyLeave, 0);
+    table_->OnCommand(table::kMoneyLeave, 0);
     EXPECT_THAT(Answers(), ElementsAre(std::pair{1, 0}));
     ASSERT_FALSE(SentTypes().empty());
     EXPECT_EQ(SentTypes().front(), kNextBoardReply);
@@ -288,14 +293,14 @@ TEST_F(MoneyPanelTest, AddMoneyOpensThePurchasePageThenLeaves) {
         SitAt(table::kMoneyRoom, c.edition);
         pages_.clear();
         table_->ShowNextBoard4Money(120, 5, true);
-        table_->OnCommand(kAddMoney, 0);
+        table_->OnCommand(table::kAddMoney, 0);
         EXPECT_THAT(Answers(), ElementsAre(std::pair{1, 0}));
         ASSERT_EQ(pages_.size(), 1u);
         EXPECT_THAT(pages_[0], StartsWith("https://"));
         EXPECT_THAT(pages_[0], EndsWith(c.path));
         EXPECT_TRUE(Events().empty());
-        EXPECT_EQ(view_.timers[kMoneyExitTimer], 500);
-        Fire(kMoneyExitTimer);
+        EXPECT_EQ(view_.timers[table::kMoneyExitTimer], 500);
+        Fire(table::kMoneyExitTimer);
         EXPECT_THAT(Events(), ElementsAre("1()", "3()"));
         sent_.clear();
     }
@@ -313,7 +318,7 @@ TEST_F(MoneyPanelTest, SpadesRubberTablesShowTheGroupSheetFirst) {
     session.GetSpadesBagsEW() = 5;
     table_->ShowNextBoard4Money(120, 5, true);
     EXPECT_TRUE(money_sheet_.runs.empty());
-    EXPECT_TRUE(TextsAt(kMoneyConfirmText).empty());
+    EXPECT_TRUE(TextsAt(table::kMoneyConfirmText).empty());
     hand_over_.RunAll();
     ASSERT_EQ(money_sheet_.runs.size(), 1u);
     const MoneySpadesScores& scores = money_sheet_.runs[0];
@@ -325,12 +330,12 @@ TEST_F(MoneyPanelTest, SpadesRubberTablesShowTheGroupSheetFirst) {
     EXPECT_EQ(scores.my_direction, South);
     EXPECT_TRUE(PanelShown());
 
-    table_->OnCommand(kNextBoard, 0);
+    table_->OnCommand(table::kNextBoard, 0);
     table_->ShowNextBoard4Money(120, 5, true);
     money_sheet_.during = [this] { table_->NewTable("4-1", 0, 0); };
     hand_over_.RunAll();
     EXPECT_EQ(money_sheet_.runs.size(), 2u);
-    EXPECT_TRUE(TextsAt(kMoneyConfirmText).empty());
+    EXPECT_TRUE(TextsAt(table::kMoneyConfirmText).empty());
 }
 
 // Sitting at a money table posts the countdown with the duration the server set; it runs

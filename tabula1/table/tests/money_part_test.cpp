@@ -15,7 +15,6 @@
 
 namespace {
 
-using namespace table;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -54,18 +53,20 @@ class MoneyPartTest : public testing::Test {
 
 TEST_F(MoneyPartTest, ThePanelClearsTheTableAndItsLeaveAnswersThenLeaves) {
     table_.Claims().EnableClaimButton(true);
+    table_.view.Show(table::kBoard, true);
     money_.ShowNextBoard4Money(120, 7.5, true);
-    EXPECT_THAT(table_.lines, ElementsAre("ClearTable(0,0)"));
+    // The table is cleared.
+    EXPECT_FALSE(table_.view.controls[table::kBoard].shown);
     EXPECT_FALSE(table_.Claims().claim_enabled());
-    EXPECT_FALSE(table_.view.controls[kMoneyPicture].shown);
-    EXPECT_EQ(table_.view.timers[kMoneyCloseTimer], 120000);
-    EXPECT_EQ(table_.view.timers[kMoneyStepTimer], 2000);
+    EXPECT_FALSE(table_.view.controls[table::kMoneyPicture].shown);
+    EXPECT_EQ(table_.view.timers[table::kMoneyCloseTimer], 120000);
+    EXPECT_EQ(table_.view.timers[table::kMoneyStepTimer], 2000);
 
     money_.OnMoneyLeave();
     EXPECT_EQ(table_.sent.size(), 1u);
-    EXPECT_TRUE(table_.view.controls[kMoneyPicture].shown);
-    EXPECT_FALSE(table_.view.controls[kNextBoard].shown);
-    EXPECT_EQ(table_.view.timers.count(kMoneyCloseTimer), 0u);
+    EXPECT_TRUE(table_.view.controls[table::kMoneyPicture].shown);
+    EXPECT_FALSE(table_.view.controls[table::kNextBoard].shown);
+    EXPECT_EQ(table_.view.timers.count(table::kMoneyCloseTimer), 0u);
     EXPECT_EQ(table_.lines.back(), kExitEvent);
 }
 

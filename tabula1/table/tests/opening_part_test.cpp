@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tabula1/table/claims_part.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
@@ -62,8 +63,8 @@ TEST_F(OpeningPartTest, TheTableTurnsTheUserToTheBottomAndNamesTheSeats) {
         EXPECT_EQ(NameAt(kBottom), c.bottom_name);
         EXPECT_EQ(NameAt(kRight), c.right_name);
         EXPECT_EQ(table_.names, c.seat_names);
-        EXPECT_THAT(table_.lines, Contains("OpenChat"));
-        EXPECT_TRUE(opening_.table_shown());
+        EXPECT_NE(table_.ChatSession(), nullptr);
+        EXPECT_TRUE(table_.Deal().table_shown());
         table_.painted.ClearAll();
     }
 }
@@ -93,7 +94,7 @@ TEST_F(OpeningPartTest, ANewTableForgetsTheLastOne) {
     opening_.AddSidePageOnce();
     opening_.AddSidePageOnce();
 
-    EXPECT_FALSE(opening_.table_shown());
+    EXPECT_FALSE(table_.Deal().table_shown());
     EXPECT_EQ(table_.seats_by_position.PositionOf(North), kBottom);
     EXPECT_EQ(table_.names, (std::array<std::string, 4>{}));
     EXPECT_FALSE(table_.view.controls[table::kSit[kTop]].shown);

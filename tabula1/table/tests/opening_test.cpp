@@ -11,7 +11,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using namespace table;
 
 using OpeningTest = TableFixture;
 
@@ -44,9 +43,9 @@ TEST_F(OpeningTest, RoomFlagsDecideTheSidePages) {
         table->OnInitTable(view, {});
         table->Init("Room", c.flags, "ann", "", 0, "", "", 0, 0, 0, 0);
         table->Init("Room", c.flags, "ann", "", 0, "", "", 0, 0, 0, 0);
-        EXPECT_EQ(view.Items(kSideTab), c.pages);
-        EXPECT_EQ(view.Shown(kViewLobby), (c.flags & 0x20) == 0);
-        EXPECT_EQ(view.HasItem(kChatTargets, "Lobby"), (c.flags & 0x20) == 0);
+        EXPECT_EQ(view.Items(table::kSideTab), c.pages);
+        EXPECT_EQ(view.Shown(table::kViewLobby), (c.flags & 0x20) == 0);
+        EXPECT_EQ(view.HasItem(table::kChatTargets, "Lobby"), (c.flags & 0x20) == 0);
     }
 }
 
@@ -59,7 +58,7 @@ TEST_F(OpeningTest, NewTableOpensAsNorthAndAsksForTheTable) {
     EXPECT_TRUE(table_->core().Session()->IsReconnectPlayer());
     EXPECT_EQ(table_->core().Session()->GetReconnectDirection(), South);
     EXPECT_EQ(SentTypes(), (std::vector<int32_t>{FuncTableS_Refresh}));
-    EXPECT_FALSE(view_.Enabled(kLeave));
+    EXPECT_FALSE(view_.Enabled(table::kLeave));
     EXPECT_FALSE(view_.waiting);
 }
 
@@ -90,16 +89,16 @@ TEST_F(OpeningTest, JoiningAsAPlayer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sent_.clear();
-        view_.ClearItems(kChatList);
+        view_.ClearItems(table::kChatList);
         InitTable(c.flags);
         int32_t result = -1;
         table_->JoinTable("3-12", East, 1, &result);
         EXPECT_EQ(result, 0);
         EXPECT_EQ(SentTypes(), c.sent);
-        EXPECT_EQ(view_.HasItem(kChatList, "\t***   Waiting for seating approval   ***"),
+        EXPECT_EQ(view_.HasItem(table::kChatList, "\t***   Waiting for seating approval   ***"),
                   c.waiting_line);
         // Sitting at once starts the seating, which holds the Leave button.
-        EXPECT_EQ(view_.Enabled(kLeave), c.waiting_line);
+        EXPECT_EQ(view_.Enabled(table::kLeave), c.waiting_line);
         ASSERT_NE(table_->core().Session(), nullptr);
     }
 }
@@ -113,7 +112,7 @@ TEST_F(OpeningTest, AFailedJoinEndsTheSessionAndReportsTheResult) {
     EXPECT_EQ(result, 0x1234);
     EXPECT_EQ(table_->core().Session(), nullptr);
     EXPECT_TRUE(log.Contains("JoinTable - failed to join table - cancell Joining... in lobby"));
-    EXPECT_TRUE(view_.Enabled(kLeave));
+    EXPECT_TRUE(view_.Enabled(table::kLeave));
 }
 
 TEST_F(OpeningTest, AKibitzerAlwaysReportsZero) {
@@ -131,7 +130,7 @@ TEST_F(OpeningTest, AKibitzerAlwaysReportsZero) {
 TEST_F(OpeningTest, ChatFromOutsideAndTheFocus) {
     table_->SetKibitzMode(KibitzEast);
     table_->ChatMsg("hello", "bob", "Lobby");
-    EXPECT_TRUE(view_.HasItem(kChatList, "bob :\thello"));
+    EXPECT_TRUE(view_.HasItem(table::kChatList, "bob :\thello"));
     table_->SetFocusChat();
     EXPECT_THAT(view_.lines, ElementsAre("Focus(209)"));
 }

@@ -11,6 +11,7 @@
 #include "platform/registry/registry_store.h"
 #include "sundrykit/registry_key.h"
 #include "tabula1/table/chat_part.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/leave_rules.h"
 #include "tabula1/table/options_part.h"
 #include "tabula1/table/room_flags.h"
@@ -420,7 +421,7 @@ TEST_F(OptionsTest, ShowAllFourHandsAsDummyDuringThePlay) {
         EXPECT_EQ(HandAt(side).spacing, 0.26);
     }
     EXPECT_EQ(HandAt(kTop).cards_shown, 1);
-    EXPECT_TRUE(table_->core().Options().all_hands_seen());
+    EXPECT_TRUE(table_->core().Deal().all_hands_seen());
 
     options_.answer_player = [](PlayerOptions& options) {
         options.show_all_hands.value = false;
@@ -450,7 +451,7 @@ TEST_F(OptionsTest, TheOptionLaysTheNextDummyOut) {
         options_.answer_player = show_all;
         options_.answer_host = show_all;
         PressOptions();
-        ASSERT_TRUE(table_->core().Options().show_all_hands());
+        ASSERT_TRUE(table_->core().Deal().show_all_hands());
         BidOneSpadeByNorth();
         Receive(CardMessage(East, game_test::CardOf(East, 2)));
         for (const ScreenPosition side : {kLeft, kRight}) {

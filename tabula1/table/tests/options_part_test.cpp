@@ -3,13 +3,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/room_flags.h"
+#include "tabula1/table/seat_records.h"
+#include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_settings.h"
+#include "tabula1/table/tests/fake_controls.h"
 #include "tabula1/table/tests/seated_fake_fixture.h"
 #include "testing/scoped_environment.h"
 #include "testing/scratch_folder.h"
@@ -121,22 +126,36 @@ TEST_F(OptionsPartTest, ADialogOutlivedByItsSessionKeepsOnlyTheDirectorsSounds) 
 // The show-all-hands choice decides the dummy's view and marks the deal until it is cleared.
 TEST_F(OptionsPartTest, TheDummysViewFollowsTheShowAllHandsChoice) {
     Sit(East);
+    std::array<com::ComPtr<table_control_test::FakeHand>, 4> hands;
+    for (int position = 0; position < 4; ++position) {
+        hands[position] = com::MakeObject<table_control_test::FakeHand>();
+        table_.seat_records[position].hand = hands[position];
+    }
+    const auto faces_shown = [&hands] {
+        std::vector<int> shown;
+        for (int position = 0; position < 4; ++position) {
+            if (hands[position]->cards_shown == 1) {
+                shown.push_back(position);
+            }
+        }
+        return shown;
+    };
     options_.ShowHandsToDummy();
-    EXPECT_THAT(table_.lines, ElementsAre("ShowFaces(2)"));
+    // The declarer's hand across.
+    EXPECT_THAT(faces_shown(), ElementsAre(kTop));
 
     dialogs_.show_all_hands = true;
     options_.OnOptions();
     ASSERT_THAT(dialogs_.runs, ElementsAre("Player"));
-    EXPECT_TRUE(options_.show_all_hands());
-    EXPECT_TRUE(options_.all_hands_seen());
-    table_.lines.clear();
+    EXPECT_TRUE(table_.Deal().show_all_hands());
+    EXPECT_TRUE(table_.Deal().all_hands_seen());
     options_.ShowHandsToDummy();
-    EXPECT_THAT(table_.lines, ElementsAre("ShowFaces(2)", "ShowFaces(1)", "ShowFaces(3)"));
+    EXPECT_THAT(faces_shown(), ElementsAre(kLeft, kTop, kRight));
 
     // Switched off again, the deal stays marked as seen.
     options_.OnOptions();
-    EXPECT_FALSE(options_.show_all_hands());
-    EXPECT_TRUE(options_.all_hands_seen());
+    EXPECT_FALSE(table_.Deal().show_all_hands());
+    EXPECT_TRUE(table_.Deal().all_hands_seen());
 }
 
 }  // namespace

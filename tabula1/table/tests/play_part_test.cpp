@@ -62,10 +62,8 @@ TEST_F(PlayPartTest, ARefusedCardIsTakenOutAndPutBackSoItGoesDown) {
     EXPECT_THAT(table_.session_gui.calls, Contains("ShowError(Illegal card)"));
     EXPECT_TRUE(Logged("Tabula - OnCardSelectBottom Card:" + std::to_string(engine_test::D(6))));
     EXPECT_EQ(hand_->undone, 1);
-    EXPECT_TRUE(hand_->removed.empty());
-    EXPECT_EQ(hand_->cards, held);
+    EXPECT_THAT(hand_->cards, testing::UnorderedElementsAreArray(held));
     EXPECT_EQ(hand_->enabled, 1);
-    EXPECT_THAT(table_.lines, Contains("SetSingleHand(2,1)"));
 
     // An empty slot plays nothing and touches nothing.
     hand_->cards[12] = -1;

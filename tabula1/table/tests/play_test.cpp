@@ -11,8 +11,6 @@
 namespace table_control_test {
 namespace {
 
-using namespace game_test;
-using namespace table;
 using testing::ElementsAre;
 
 class PlayTest : public DealFixture {
@@ -135,7 +133,7 @@ TEST(AutomaticCardTest, FollowsTheRules) {
 TEST_F(PlayTest, TheDummyGoesDownSorted) {
     Sit(West);
     BidOneSpadeByNorth();
-    Receive(CardMessage(East, H(2)));
+    Receive(CardMessage(East, engine_test::H(2)));
     const int south = PositionOf(South);
     EXPECT_EQ(table_->core().Session()->GetGame()->GetHand(South)->GetSuitOrder(),
               table::DummySuitOrder(engine::kStrainSpades, south));
@@ -157,7 +155,7 @@ TEST_F(PlayTest, AnEmptySlotPlaysNothing) {
 TEST_F(PlayTest, ARefusedCardGoesDownAgain) {
     Sit(East);
     BidOneSpadeByNorth();
-    Receive(CardMessage(East, H(2)));
+    Receive(CardMessage(East, engine_test::H(2)));
     FakeHand& own = HandAt(kBottom);
     own.spacing = 0;
     own.enabled = 1;
@@ -177,20 +175,21 @@ TEST_F(PlayTest, TheCardsOfATrickLeaveTheTable) {
     ReceiveAll(TrickLedBy(East, 2));
     for (int seat = North; seat <= West; ++seat) {
         EXPECT_TRUE(CardShownAt(seat));
-        EXPECT_EQ(CardAt(seat), CardOf(static_cast<Direction>(seat), 2)) << seat;
+        EXPECT_EQ(CardAt(seat), game_test::CardOf(static_cast<Direction>(seat), 2)) << seat;
     }
-    EXPECT_EQ(view_.timers[kTrickShownTimer], 4000);
-    Receive(CardMessage(North, S(3)));
-    EXPECT_FALSE(Armed(kTrickShownTimer));
+    EXPECT_EQ(view_.timers[table::kTrickShownTimer], 4000);
+    Receive(CardMessage(North, engine_test::S(3)));
+    EXPECT_FALSE(Armed(table::kTrickShownTimer));
     EXPECT_TRUE(CardShownAt(North));
-    EXPECT_EQ(CardAt(North), S(3));
+    EXPECT_EQ(CardAt(North), engine_test::S(3));
     EXPECT_FALSE(CardShownAt(East));
-    ReceiveAll({CardMessage(East, H(3)), CardMessage(South, D(3)), CardMessage(West, C(3))});
-    Fire(kTrickShownTimer);
+    ReceiveAll({CardMessage(East, engine_test::H(3)), CardMessage(South, engine_test::D(3)),
+                CardMessage(West, engine_test::C(3))});
+    Fire(table::kTrickShownTimer);
     for (int seat = North; seat <= West; ++seat) {
         EXPECT_FALSE(CardShownAt(seat));
     }
-    EXPECT_FALSE(Armed(kTrickShownTimer));
+    EXPECT_FALSE(Armed(table::kTrickShownTimer));
 }
 
 // The 13th card of the user is played without a click; the main work timer then ends the deal
@@ -202,18 +201,19 @@ TEST_F(PlayTest, TheLastCardIsPlayedForThePlayerAndTheDealEnds) {
     for (int rank = 3; rank <= 13; ++rank) {
         ReceiveAll(TrickLedBy(North, rank));
     }
-    ReceiveAll({CardMessage(North, S(14)), CardMessage(East, H(14)), CardMessage(South, D(14))});
+    ReceiveAll({CardMessage(North, engine_test::S(14)), CardMessage(East, engine_test::H(14)),
+                CardMessage(South, engine_test::D(14))});
     sent_.clear();
-    Fire(kMainWorkTimer);
+    Fire(table::kMainWorkTimer);
     ASSERT_EQ(SentTypes(), (std::vector<int32_t>{602}));
-    EXPECT_EQ(sent_[0][45], C(14));
+    EXPECT_EQ(sent_[0][45], engine_test::C(14));
     EXPECT_TRUE(table_->core().Deal().deal_over());
-    EXPECT_EQ(view_.timers[kMainWorkTimer], 1500);
+    EXPECT_EQ(view_.timers[table::kMainWorkTimer], 1500);
     for (const FakeHand* hand :
          {&HandAt(kBottom), &HandAt(kLeft), &HandAt(kTop), &HandAt(kRight)}) {
         EXPECT_EQ(hand->cards_shown, 0);
     }
-    Fire(kMainWorkTimer);
+    Fire(table::kMainWorkTimer);
     EXPECT_EQ(SentTypes(), (std::vector<int32_t>{602, 313}));
     EXPECT_FALSE(table_->core().Deal().deal_over());
 }
@@ -221,23 +221,24 @@ TEST_F(PlayTest, TheLastCardIsPlayedForThePlayerAndTheDealEnds) {
 // Automatic play: three diamonds as the dealer, pass otherwise, one call a tick.
 TEST_F(PlayTest, AutomaticPlayCallsThreeDiamondsAsDealerAndPassesOtherwise) {
     Sit(North, static_cast<int16_t>(0x8000));
-    Receive(BoardMessage());
-    Fire(kMainWorkTimer);
+    Receive(game_test::BoardMessage());
+    Fire(table::kMainWorkTimer);
     EXPECT_THAT(bid_box_.lines, testing::Contains("OnBidSelected(2,3,0,0)"));
     EXPECT_EQ(table_->core().Deal().automatic_call(), -1);
 
     Sit(South, static_cast<int16_t>(0x8000));
-    ReceiveAll({BoardMessage(), BidMessage(North, 0, 0), BidMessage(East, 0, 0)});
+    ReceiveAll({game_test::BoardMessage(), game_test::BidMessage(North, 0, 0),
+                game_test::BidMessage(East, 0, 0)});
     bid_box_.lines.clear();
-    Fire(kMainWorkTimer);
+    Fire(table::kMainWorkTimer);
     EXPECT_THAT(bid_box_.lines, ElementsAre("OnBidSelected(0,0,0,0)"));
     // The your-turn timer brings no box up in automatic play.
-    Fire(kYourTurnTimer);
+    Fire(table::kYourTurnTimer);
     EXPECT_FALSE(bid_box_.shown);
 
     // A teacher, whose table turns to the seat due, calls only for the own seat.
     Sit(South, static_cast<int16_t>(0x8000 | table::kTeachingRoom));
-    Receive(BoardMessage());
+    Receive(game_test::BoardMessage());
     ASSERT_TRUE(table_->IsTeacherMode());
     EXPECT_EQ(table_->core().Deal().automatic_call(), -1);
 }
@@ -255,11 +256,12 @@ TEST_F(PlayTest, AWatcherInAutomaticPlayMakesNoMove) {
     Deliver(info);
     Deliver(table_test::Notice(411, 41));
     sent_.clear();
-    ReceiveAll({BoardMessage(), BidMessage(North, engine::kStrainSpades, 1),
-                BidMessage(East, engine::kCallPass, 0)});
+    ReceiveAll({game_test::BoardMessage(), game_test::BidMessage(North, engine::kStrainSpades, 1),
+                game_test::BidMessage(East, engine::kCallPass, 0)});
     EXPECT_EQ(table_->core().Deal().automatic_call(), -1);
-    ReceiveAll({BidMessage(South, engine::kCallPass, 0), BidMessage(West, engine::kCallPass, 0),
-                CardMessage(East, H(2))});
+    ReceiveAll({game_test::BidMessage(South, engine::kCallPass, 0),
+                game_test::BidMessage(West, engine::kCallPass, 0),
+                CardMessage(East, engine_test::H(2))});
     EXPECT_FALSE(table_->core().Session()->GetDummyInsteadDeclarerFlag());
     EXPECT_EQ(table_->core().Play().automatic_card(), -1);
     EXPECT_TRUE(sent_.empty()) << SentTypes().size();
@@ -286,24 +288,24 @@ TEST_F(PlayTest, ARobotDeclarerHandsThePlayToTheDummy) {
 TEST_F(PlayTest, TheDeclarerWhoseDummyPlaysForHimCannotPlayOrUndo) {
     Sit(North, static_cast<int16_t>(table::kDirectorRoom));
     table_->core().Session()->SetDummyInsteadDeclarerFlag(true);
-    Receive(FullInfoMessage());
+    Receive(game_test::FullInfoMessage());
     EXPECT_TRUE(table_->core().Session()->GetDeclarerReplacedFlag());
     EXPECT_FALSE(table_->core().Undo().enabled());
-    EXPECT_FALSE(view_.Enabled(kUndo));
+    EXPECT_FALSE(view_.Enabled(table::kUndo));
     FakeHand& own = HandAt(static_cast<ScreenPosition>(PositionOf(North)));
     own.enabled = 0;
     table_->SetCurrentDirection(North);
     EXPECT_EQ(own.enabled, 0);
 
     // The next deal is his own again.
-    Receive(BoardMessage());
+    Receive(game_test::BoardMessage());
     EXPECT_FALSE(table_->core().Session()->GetDeclarerReplacedFlag());
 }
 
 // A card the own hand does not hold is told in a box after the message, and the hand stays.
 TEST_F(PlayTest, ACardThatCannotBeRemovedIsToldInABox) {
     Sit(South);
-    Receive(BoardMessage());
+    Receive(game_test::BoardMessage());
     FakeHand& own = HandAt(kBottom);
     const Card first(own.cards[0] + 1);
     table_->RemoveCard(South, first);

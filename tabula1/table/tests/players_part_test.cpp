@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tabula1/engine/game/testing/game_fixtures.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/leave_rules.h"
 #include "tabula1/table/leaving_part.h"
 #include "tabula1/table/money_part.h"
@@ -18,7 +19,6 @@
 namespace {
 
 using testing::ElementsAre;
-using namespace table;
 
 constexpr int kDeclarerGone = table::kDeclarerGoneTimer;
 const std::string kQuestion =
@@ -62,9 +62,9 @@ TEST_F(PlayersPartTest, TheDummyIsAskedToPlayForAGoneDeclarer) {
     EXPECT_EQ(table_.sent.size(), 1u);
     EXPECT_FALSE(table_.Session()->GetDummyInsteadDeclarerFlag());
 
-    table_.Options().set_all_hands_seen(true);
+    table_.Deal().set_all_hands_seen(true);
     players_.OnDeclarerGoneTimer();
-    table_.Options().set_all_hands_seen(false);
+    table_.Deal().set_all_hands_seen(false);
     DeclarerNorthLeft({"bob", "cat", "", "eve"});
     players_.OnDeclarerGoneTimer();
     EXPECT_EQ(table_.view.lines.size(), 2u);
@@ -87,11 +87,13 @@ TEST_F(PlayersPartTest, AnAnswerAfterTheTableChangedIsDropped) {
 TEST_F(PlayersPartTest, AMoneyDummyTakesOverFromARobotOrAnEmptySeat) {
     table_.edition.SetRoom(engine::Edition::kMoney, true);
     DeclarerNorthLeft({"robot1", "cat", "", "eve"}, North);
+    table_.view.Enable(table::kUndo, false);
     players_.OnDeclarerGoneTimer();
     EXPECT_THAT(table_.view.lines,
                 ElementsAre("MessageBox(Quillory,Your partner is disconnected. You have now become "
                             "the declarer. Please play the hand.)"));
-    EXPECT_THAT(table_.lines, ElementsAre("ShowDummyInsteadDeclarer(2)"));
+    // The dummy plays for the declarer: the Undo button is his.
+    EXPECT_TRUE(table_.view.controls[table::kUndo].enabled);
     EXPECT_TRUE(table_.Session()->GetDummyInsteadDeclarerFlag());
     EXPECT_EQ(table_.sent.size(), 1u);
     EXPECT_FALSE(Armed(kDeclarerGone));
@@ -110,11 +112,11 @@ TEST_F(PlayersPartTest, TheEndOfAMoneySessionLeavesAfterItsExitPage) {
     players_.PlayerLeftTable("3-12", South, LeftMoneySessionFirst);
     ASSERT_EQ(table_.lines.size(), 1u);
     EXPECT_THAT(table_.lines[0], testing::StartsWith("Browser("));
-    EXPECT_EQ(table_.view.timers[kMoneyExitTimer], 500);
+    EXPECT_EQ(table_.view.timers[table::kMoneyExitTimer], 500);
     EXPECT_FALSE(table_.Leaving().ending().exiting());
     EXPECT_NE(table_.Session(), nullptr);
 
-    table_.Money().OnMoneyTimer(kMoneyExitTimer);
+    table_.Money().OnMoneyTimer(table::kMoneyExitTimer);
     EXPECT_TRUE(table_.Leaving().ending().exiting());
     EXPECT_EQ(table_.Session(), nullptr);
 }

@@ -11,7 +11,6 @@
 namespace table_control_test {
 namespace {
 
-using namespace dialogs;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -70,10 +69,10 @@ class RubberAtTableTest : private SheetHolder, public TableFixture {
         table_->core().Session()->GetMyPlayer()->GetKibitzMode() = mode;
         table_->SetKibitzMode(mode);
     }
-    std::vector<int> BoardsOf(List list) const {
+    std::vector<int> BoardsOf(dialogs::List list) const {
         std::vector<int> boards;
         for (const std::string& row : sheet.rows(list)) {
-            boards.push_back(BoardOfRow(row));
+            boards.push_back(dialogs::BoardOfRow(row));
         }
         return boards;
     }
@@ -104,9 +103,10 @@ TEST_F(RubberAtTableTest, EachBoardGoesOnTheSheetWithTotalsAndVulnerability) {
         EXPECT_EQ(Sheet().first_total(), 120 * number);
         EXPECT_EQ(Sheet().second_total(), 30 * number);
     }
-    EXPECT_THAT(Sheet().rows(kAboveSecond),
-                ElementsAre(RowText(1, 30), RowText(2, 60), RowText(3, 90), RowText(4, 120)));
-    EXPECT_EQ(Sheet().rows(kBelowFirst)[2], "3.     120        ");
+    EXPECT_THAT(Sheet().rows(dialogs::kAboveSecond),
+                ElementsAre(dialogs::RowText(1, 30), dialogs::RowText(2, 60),
+                            dialogs::RowText(3, 90), dialogs::RowText(4, 120)));
+    EXPECT_EQ(Sheet().rows(dialogs::kBelowFirst)[2], "3.     120        ");
     EXPECT_THAT(Boxes(), IsEmpty());
 }
 
@@ -117,7 +117,7 @@ TEST_F(RubberAtTableTest, ABoardNumberedZeroAddsNoRow) {
     Deliver(BoardResult({.number = 1, .points = {30, 0, 0, 0}}));
     Deliver(
         BoardResult({.number = 0, .points = {0, 0, 60, 0}, .ns_total = 90, .vulnerability = 1}));
-    EXPECT_THAT(BoardsOf(kAboveFirst), ElementsAre(1));
+    EXPECT_THAT(BoardsOf(dialogs::kAboveFirst), ElementsAre(1));
     EXPECT_EQ(Sheet().first_total(), 90);
     EXPECT_TRUE(Sheet().first_vulnerable());
 }
@@ -158,10 +158,12 @@ TEST_F(RubberAtTableTest, TheWholeRubberRebuildsTheSheet) {
                          .ew_total = 100,
                          .vulnerability = 3,
                          .end_ns = true}}));
-    EXPECT_THAT(Sheet().rows(kBelowFirst),
-                ElementsAre(RowText(1, 60), RowText(2, 0), RowText(3, 120)));
-    EXPECT_THAT(Sheet().rows(kAboveFirst),
-                ElementsAre(RowText(1, 0), RowText(2, 0), RowText(3, 0)));
+    EXPECT_THAT(
+        Sheet().rows(dialogs::kBelowFirst),
+        ElementsAre(dialogs::RowText(1, 60), dialogs::RowText(2, 0), dialogs::RowText(3, 120)));
+    EXPECT_THAT(
+        Sheet().rows(dialogs::kAboveFirst),
+        ElementsAre(dialogs::RowText(1, 0), dialogs::RowText(2, 0), dialogs::RowText(3, 0)));
     EXPECT_EQ(Sheet().first_total(), 680);
     EXPECT_TRUE(Sheet().second_vulnerable());
     // The last board ends the rubber.
@@ -169,12 +171,12 @@ TEST_F(RubberAtTableTest, TheWholeRubberRebuildsTheSheet) {
 
     // A rubber with no boards yet leaves the sheet empty.
     Deliver(GameResult({}));
-    EXPECT_THAT(BoardsOf(kAboveFirst), IsEmpty());
+    EXPECT_THAT(BoardsOf(dialogs::kAboveFirst), IsEmpty());
     EXPECT_EQ(Sheet().first_total(), 0);
     // A last board without a number adds no row, though its totals show.
     Deliver(GameResult({{.number = 1, .points = {30, 0, 0, 0}},
                         {.number = 0, .points = {0, 0, 0, 0}, .ns_total = 30}}));
-    EXPECT_THAT(BoardsOf(kAboveFirst), ElementsAre(1));
+    EXPECT_THAT(BoardsOf(dialogs::kAboveFirst), ElementsAre(1));
     EXPECT_EQ(Sheet().first_total(), 30);
 }
 
@@ -183,7 +185,7 @@ TEST_F(RubberAtTableTest, ABoardChosenOnTheSheetIsReplayed) {
     Deliver(BoardResult({.number = 1, .points = {30, 0, 0, 0}}));
     Deliver(BoardResult({.number = 2, .points = {0, 0, 0, 90}}));
     sent_.clear();
-    Sheet().OnRowChosen(Sheet().rows(kBelowSecond)[1]);
+    Sheet().OnRowChosen(Sheet().rows(dialogs::kBelowSecond)[1]);
     Sheet().OnReplay();
     const std::vector<Bytes> asked = SentOf(FuncTableS_GetGameInfo);
     ASSERT_EQ(asked.size(), 1u);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tabula1/engine/records/tests/table_fixtures.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/opening_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/seat_map.h"
@@ -12,7 +13,6 @@ namespace table_control_test {
 namespace {
 
 using testing::ElementsAre;
-using namespace table;
 
 using SeatsTest = TableFixture;
 
@@ -52,22 +52,22 @@ TEST_F(SeatsTest, ShowTablePaintsTheSeats) {
     InitTable();
     table_->NewTable("3-12", 0, 0);
     Deliver(table_test::TableInfo({"ann", "bob", "", ""}, {"kim", "jo"}));
-    EXPECT_THAT(TextsAt(kTitle), ElementsAre("Table: 12 in Round: 3 (unrated)"));
-    EXPECT_THAT(TextsAt(kUserLine), ElementsAre("User: ann"));
+    EXPECT_THAT(TextsAt(table::kTitle), ElementsAre("Table: 12 in Round: 3 (unrated)"));
+    EXPECT_THAT(TextsAt(table::kUserLine), ElementsAre("User: ann"));
     // ann plays North, at the bottom; bob East at the left.
     EXPECT_THAT(TextsAt(kNameLabel[kBottom]), ElementsAre("ann"));
     EXPECT_THAT(TextsAt(kNameLabel[kLeft]), ElementsAre("bob"));
     EXPECT_THAT(TextsAt(kDirectionLabel[kBottom]), ElementsAre("N"));
     EXPECT_THAT(TextsAt(kDirectionLabel[kTop]), ElementsAre("S"));
     EXPECT_THAT(TextsAt(kDirectionLabel[kRight]), ElementsAre("W"));
-    EXPECT_TRUE(view_.HasItem(kChatTargets, "bob"));
-    EXPECT_FALSE(view_.HasItem(kChatTargets, "ann"));
-    EXPECT_TRUE(view_.HasItem(kChatTargets, "Opponents"));
-    EXPECT_EQ(view_.Items(kKibitzerList), (std::vector<std::string>{"jo", "kim"}));
-    EXPECT_TRUE(view_.Enabled(kRobot));
-    EXPECT_TRUE(view_.Shown(kRobot));
-    EXPECT_FALSE(view_.Shown(kSit[kTop]));
-    EXPECT_EQ(view_.controls[kChatTargets].selected, "Table");
+    EXPECT_TRUE(view_.HasItem(table::kChatTargets, "bob"));
+    EXPECT_FALSE(view_.HasItem(table::kChatTargets, "ann"));
+    EXPECT_TRUE(view_.HasItem(table::kChatTargets, "Opponents"));
+    EXPECT_EQ(view_.Items(table::kKibitzerList), (std::vector<std::string>{"jo", "kim"}));
+    EXPECT_TRUE(view_.Enabled(table::kRobot));
+    EXPECT_TRUE(view_.Shown(table::kRobot));
+    EXPECT_FALSE(view_.Shown(table::kSit[kTop]));
+    EXPECT_EQ(view_.controls[table::kChatTargets].selected, "Table");
     ASSERT_NE(table_->core().ChatSession(), nullptr);
 }
 
@@ -79,8 +79,8 @@ TEST_F(SeatsTest, MoneySeatsAreNamedFromTheUser) {
     EXPECT_THAT(TextsAt(kNameLabel[kLeft]), ElementsAre("LHO"));
     EXPECT_THAT(TextsAt(kNameLabel[kTop]), ElementsAre("Partner"));
     EXPECT_THAT(TextsAt(kNameLabel[kRight]), ElementsAre("RHO"));
-    EXPECT_TRUE(TextsAt(kTitle).empty());
-    EXPECT_THAT(TextsAt(kTimeUsed), ElementsAre("Time used to play board:"));
+    EXPECT_TRUE(TextsAt(table::kTitle).empty());
+    EXPECT_THAT(TextsAt(table::kTimeUsed), ElementsAre("Time used to play board:"));
 }
 
 TEST_F(SeatsTest, RoundCounterAndMinutesLeft) {
@@ -88,14 +88,14 @@ TEST_F(SeatsTest, RoundCounterAndMinutesLeft) {
     table_->NewTable("3-12", 0, 0);
     Deliver(table_test::TableInfo({"ann", "", "", ""}));
     table_->core().gui()->UpdateTableRoundCounter(3, 7, 125, 3);
-    EXPECT_THAT(TextsAt(kRoundCounter), ElementsAre("Round 3 of 7 started 2 minutes ago"));
-    EXPECT_EQ(table_->core().Opening().minutes_left(), 19);
-    EXPECT_TRUE(view_.Shown(kTd));
-    EXPECT_FALSE(view_.Enabled(kRobot));
-    EXPECT_FALSE(view_.Shown(kRobot));
+    EXPECT_THAT(TextsAt(table::kRoundCounter), ElementsAre("Round 3 of 7 started 2 minutes ago"));
+    EXPECT_EQ(table_->core().Deal().minutes_left(), 19);
+    EXPECT_TRUE(view_.Shown(table::kTd));
+    EXPECT_FALSE(view_.Enabled(table::kRobot));
+    EXPECT_FALSE(view_.Shown(table::kRobot));
     table_->core().gui()->UpdateTableRoundCounter(3, 7, 40, 9);
-    EXPECT_THAT(TextsAt(kRoundCounter), ElementsAre("Round 3 of 7 started "));
-    EXPECT_EQ(table_->core().Opening().minutes_left(), 19);
+    EXPECT_THAT(TextsAt(table::kRoundCounter), ElementsAre("Round 3 of 7 started "));
+    EXPECT_EQ(table_->core().Deal().minutes_left(), 19);
 }
 
 // The lamps follow the seat map; an unknown speed keeps a valid picture.
@@ -106,14 +106,14 @@ TEST_F(SeatsTest, ConnectionLamps) {
     table_->core().gui()->SetConnectionSpeed(North, 5);
     table_->core().gui()->SetConnectionSpeed(South, 2);
     table_->core().gui()->SetConnectionSpeed(static_cast<Direction>(7), 1);
-    EXPECT_EQ(view_.controls[kLamp[kBottom]].picture, 464);
-    EXPECT_EQ(view_.controls[kLamp[kBottom]].tool_tip, "Good Connection");
-    EXPECT_EQ(view_.controls[kLamp[kRight]].picture, 462);
-    EXPECT_EQ(view_.controls[kLamp[kRight]].tool_tip, "Poor Connection");
-    EXPECT_EQ(view_.controls[kLamp[kLeft]].picture, 465);
+    EXPECT_EQ(view_.controls[table::kLamp[kBottom]].picture, 464);
+    EXPECT_EQ(view_.controls[table::kLamp[kBottom]].tool_tip, "Good Connection");
+    EXPECT_EQ(view_.controls[table::kLamp[kRight]].picture, 462);
+    EXPECT_EQ(view_.controls[table::kLamp[kRight]].tool_tip, "Poor Connection");
+    EXPECT_EQ(view_.controls[table::kLamp[kLeft]].picture, 465);
     table_->core().gui()->SetConnectionSpeed(West, 3);
-    EXPECT_EQ(view_.controls[kLamp[kTop]].picture, 463);
-    EXPECT_EQ(view_.controls[kLamp[kTop]].tool_tip, "Fair Connection");
+    EXPECT_EQ(view_.controls[table::kLamp[kTop]].picture, 463);
+    EXPECT_EQ(view_.controls[table::kLamp[kTop]].tool_tip, "Fair Connection");
 }
 
 // The same speeds reported again after the seats turned move the lamps with them, and the
@@ -127,9 +127,9 @@ TEST_F(SeatsTest, LampsFollowANewRotationAndANewWindow) {
     table_->RotateSeats(North);
     table_->core().gui()->SetConnectionSpeed(East, 1);
     const SeatMap& seats = table_->core().seat_map();
-    EXPECT_EQ(view_.controls[kLamp[seats.PositionOf(East)]].picture, 464);
-    EXPECT_EQ(view_.controls[kLamp[seats.PositionOf(East)]].tool_tip, "Good Connection");
-    EXPECT_EQ(view_.controls[kLamp[seats.PositionOf(North)]].picture, 462);
+    EXPECT_EQ(view_.controls[table::kLamp[seats.PositionOf(East)]].picture, 464);
+    EXPECT_EQ(view_.controls[table::kLamp[seats.PositionOf(East)]].tool_tip, "Good Connection");
+    EXPECT_EQ(view_.controls[table::kLamp[seats.PositionOf(North)]].picture, 462);
 
     TableDialogs dialogs;
     dialogs.replay = &replays_;
@@ -140,9 +140,9 @@ TEST_F(SeatsTest, LampsFollowANewRotationAndANewWindow) {
     InitTable();
     table_->RotateSeats(North);
     table_->core().gui()->SetConnectionSpeed(East, 1);
-    EXPECT_EQ(window.controls[kLamp[seats.PositionOf(East)]].picture, 464);
-    EXPECT_EQ(window.controls[kLamp[seats.PositionOf(East)]].tool_tip, "Good Connection");
-    EXPECT_EQ(window.controls[kLamp[seats.PositionOf(North)]].picture, 462);
+    EXPECT_EQ(window.controls[table::kLamp[seats.PositionOf(East)]].picture, 464);
+    EXPECT_EQ(window.controls[table::kLamp[seats.PositionOf(East)]].tool_tip, "Good Connection");
+    EXPECT_EQ(window.controls[table::kLamp[seats.PositionOf(North)]].picture, 462);
     table_->OnDestroy();
     table_->OnInitTable(view_, dialogs);
 }

@@ -12,15 +12,19 @@
 namespace table_control_test {
 namespace {
 
-using namespace table;
 using testing::ElementsAre;
 
 using SidePagesTest = TableFixture;
 
-constexpr int kPageWindows[] = {
-    kKibitzersWindow,     kLastTrickWindow, kRubberScoreSheet, kSecondLastTrickWindow,
-    kShowLastTrickDialog, kBiddingHistory,  kResults,          kRank,
-    kBoardWinners};
+constexpr int kPageWindows[] = {table::kKibitzersWindow,
+                                table::kLastTrickWindow,
+                                table::kRubberScoreSheet,
+                                table::kSecondLastTrickWindow,
+                                table::kShowLastTrickDialog,
+                                table::kBiddingHistory,
+                                table::kResults,
+                                table::kRank,
+                                table::kBoardWinners};
 
 TEST_F(SidePagesTest, EachIndexShowsItsPage) {
     struct Case {
@@ -33,20 +37,20 @@ TEST_F(SidePagesTest, EachIndexShowsItsPage) {
     const int16_t money = table::kMoneyRoom;
     const int16_t money_tournament = table::kMoneyRoom | table::kTournamentRoom;
     const std::vector<Case> cases = {
-        {0, 0, 0, 0, {kBiddingHistory}},
-        {0, 1, 0, 0, {kShowLastTrickDialog, kBiddingHistory}},
-        {0, 0, 0, 1, {kLastTrickWindow}},
-        {0, 0, 0, 2, {kKibitzersWindow}},
-        {0, 0, 0, 3, {kResults}},
-        {0, 0, 1, 3, {kRubberScoreSheet}},
-        {0, 1, 1, 3, {kResults}},
-        {0, 0, 0, 4, {kRank}},
-        {0, 0, 0, 5, {kBoardWinners}},
-        {money, 0, 0, 2, {kResults}},
-        {money, 0, 0, 3, {kBoardWinners}},
-        {money, 0, 0, 4, {kBoardWinners}},
-        {money_tournament, 0, 0, 2, {kKibitzersWindow}},
-        {money_tournament, 0, 0, 4, {kRank}},
+        {0, 0, 0, 0, {table::kBiddingHistory}},
+        {0, 1, 0, 0, {table::kShowLastTrickDialog, table::kBiddingHistory}},
+        {0, 0, 0, 1, {table::kLastTrickWindow}},
+        {0, 0, 0, 2, {table::kKibitzersWindow}},
+        {0, 0, 0, 3, {table::kResults}},
+        {0, 0, 1, 3, {table::kRubberScoreSheet}},
+        {0, 1, 1, 3, {table::kResults}},
+        {0, 0, 0, 4, {table::kRank}},
+        {0, 0, 0, 5, {table::kBoardWinners}},
+        {money, 0, 0, 2, {table::kResults}},
+        {money, 0, 0, 3, {table::kBoardWinners}},
+        {money, 0, 0, 4, {table::kBoardWinners}},
+        {money_tournament, 0, 0, 2, {table::kKibitzersWindow}},
+        {money_tournament, 0, 0, 4, {table::kRank}},
         {0, 0, 0, 9, {}},
     };
     for (const Case& c : cases) {
@@ -77,11 +81,11 @@ TEST_F(SidePagesTest, TheSelectedTabChoosesThePage) {
         int shown;
     };
     const Case cases[] = {
-        {0, "Kibitzers", kKibitzersWindow},
-        {0, "Results", kResults},
-        {table::kTournamentRoom, "Rank", kRank},
-        {table::kMoneyRoom, "Results", kResults},
-        {table::kMoneyRoom, "Board winners", kBoardWinners},
+        {0, "Kibitzers", table::kKibitzersWindow},
+        {0, "Results", table::kResults},
+        {table::kTournamentRoom, "Rank", table::kRank},
+        {table::kMoneyRoom, "Results", table::kResults},
+        {table::kMoneyRoom, "Board winners", table::kBoardWinners},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tab);
@@ -115,18 +119,18 @@ TEST_F(SidePagesTest, AHeartsTableNamesItsFirstTabSum) {
     Deliver(table_test::TableInfo({"ann", "bob", "cat", "dan"}));
     EXPECT_THAT(view_.Items(kSideTab), ElementsAre("Sum", "Last Trick", "Kibitzers", "Results"));
     EXPECT_EQ(view_.SelectedItem(kSideTab), "Sum");
-    EXPECT_TRUE(view_.Shown(kBiddingHistory));
-    EXPECT_FALSE(view_.Shown(kResults));
+    EXPECT_TRUE(view_.Shown(table::kBiddingHistory));
+    EXPECT_FALSE(view_.Shown(table::kResults));
 
     view_.SelectItem(kSideTab, "Results");
     table_->ShowSidePage();
-    EXPECT_TRUE(view_.Shown(kResults));
-    EXPECT_FALSE(view_.Shown(kBiddingHistory));
+    EXPECT_TRUE(view_.Shown(table::kResults));
+    EXPECT_FALSE(view_.Shown(table::kBiddingHistory));
 
     table_->core().Results().SelectSidePage("Bids");
     EXPECT_EQ(view_.SelectedItem(kSideTab), "Sum");
-    EXPECT_TRUE(view_.Shown(kBiddingHistory));
-    EXPECT_FALSE(view_.Shown(kResults));
+    EXPECT_TRUE(view_.Shown(table::kBiddingHistory));
+    EXPECT_FALSE(view_.Shown(table::kResults));
 }
 
 TEST_F(SidePagesTest, BoardWinnersNotYetDeterminedSayWhy) {
@@ -134,14 +138,14 @@ TEST_F(SidePagesTest, BoardWinnersNotYetDeterminedSayWhy) {
     table_->ShowSidePage(5);
     table_->ShowSidePage(5);
     EXPECT_THAT(
-        view_.Items(kBoardWinners),
+        view_.Items(table::kBoardWinners),
         ElementsAre("", "", "", "", "", "", "", "", "  The winner for this board has not been  ",
                     "                 determined yet."));
 }
 
 TEST_F(SidePagesTest, AMoneyTablesResultsPageTurnsReplayOff) {
     auto result = com::MakeObject<results_test::FakeResult>();
-    view_.hosted[kResults] = result.get();
+    view_.hosted[table::kResults] = result.get();
     table_->Init("Main Room", table::kMoneyRoom, "ann", "10.0.0.5", 0, "", "", 0, 0, 0, 0);
     table_->NewTable("3-12", 0, 0);
     Deliver(table_test::TableInfo({"ann", "bob", "cat", "dan"}));
@@ -156,9 +160,6 @@ TEST_F(SidePagesTest, AMoneyTablesResultsPageTurnsReplayOff) {
 namespace table_control_test {
 namespace {
 
-using namespace game_test;
-using namespace table;
-
 class LastTrickTest : public DealFixture {
   protected:
     // The user sits South and the first trick of a deal of the edition is played: led by East
@@ -169,16 +170,18 @@ class LastTrickTest : public DealFixture {
         if (edition == Edition::kBridge) {
             BidOneSpadeByNorth();
         } else if (edition == Edition::kSpades) {
-            ReceiveAll({BoardMessage(), BidMessage(North, 4, 3), BidMessage(East, 4, 3),
-                        BidMessage(South, 4, 3), BidMessage(West, 4, 3)});
+            ReceiveAll({game_test::BoardMessage(), game_test::BidMessage(North, 4, 3),
+                        game_test::BidMessage(East, 4, 3), game_test::BidMessage(South, 4, 3),
+                        game_test::BidMessage(West, 4, 3)});
         } else {
-            ReceiveAll({PassStatusMessage(3, true, true), BoardMessage()});
+            ReceiveAll({game_test::PassStatusMessage(3, true, true), game_test::BoardMessage()});
         }
         ReceiveAll(TrickLedBy(edition == Edition::kHearts ? West : East, 2));
     }
     // Its cards at the bottom, left, top and right.
     static std::vector<int> FirstTrickFromSouth() {
-        return {CardOf(South, 2), CardOf(West, 2), CardOf(North, 2), CardOf(East, 2)};
+        return {game_test::CardOf(South, 2), game_test::CardOf(West, 2),
+                game_test::CardOf(North, 2), game_test::CardOf(East, 2)};
     }
     // The cards the places show, by screen position: bottom, left, top, right.
     std::vector<int> CardsAt(const int (&places)[4]) {
@@ -197,22 +200,24 @@ TEST_F(LastTrickTest, ThePageShowsTheLastCompleteTrickBySeat) {
     Sit(East);
     BidOneSpadeByNorth();
     table_->ShowSidePage(1);
-    EXPECT_THAT(CardsAt(kLastTrickCards), ElementsAre(0, 0, 0, 0));
-    EXPECT_TRUE(view_.Shown(kLastTrickWindow));
+    EXPECT_THAT(CardsAt(table::kLastTrickCards), ElementsAre(0, 0, 0, 0));
+    EXPECT_TRUE(view_.Shown(table::kLastTrickWindow));
 
     ReceiveAll(TrickLedBy(East, 2));
-    const std::vector<int> first = {CardOf(East, 2), CardOf(South, 2), CardOf(West, 2),
-                                    CardOf(North, 2)};
-    EXPECT_EQ(CardsAt(kLastTrickCards), first);
-    Receive(CardMessage(North, CardOf(North, 3)));
-    EXPECT_EQ(CardsAt(kLastTrickCards), first);
-    ReceiveAll({CardMessage(East, CardOf(East, 3)), CardMessage(South, CardOf(South, 3)),
-                CardMessage(West, CardOf(West, 3))});
-    EXPECT_EQ(CardsAt(kLastTrickCards), (std::vector<int>{CardOf(East, 3), CardOf(South, 3),
-                                                          CardOf(West, 3), CardOf(North, 3)}));
+    const std::vector<int> first = {game_test::CardOf(East, 2), game_test::CardOf(South, 2),
+                                    game_test::CardOf(West, 2), game_test::CardOf(North, 2)};
+    EXPECT_EQ(CardsAt(table::kLastTrickCards), first);
+    Receive(game_test::CardMessage(North, game_test::CardOf(North, 3)));
+    EXPECT_EQ(CardsAt(table::kLastTrickCards), first);
+    ReceiveAll({game_test::CardMessage(East, game_test::CardOf(East, 3)),
+                game_test::CardMessage(South, game_test::CardOf(South, 3)),
+                game_test::CardMessage(West, game_test::CardOf(West, 3))});
+    EXPECT_EQ(CardsAt(table::kLastTrickCards),
+              (std::vector<int>{game_test::CardOf(East, 3), game_test::CardOf(South, 3),
+                                game_test::CardOf(West, 3), game_test::CardOf(North, 3)}));
 
-    Receive(BoardMessage(2, 702));
-    EXPECT_THAT(CardsAt(kLastTrickCards), ElementsAre(0, 0, 0, 0));
+    Receive(game_test::BoardMessage(2, 702));
+    EXPECT_THAT(CardsAt(table::kLastTrickCards), ElementsAre(0, 0, 0, 0));
 }
 
 // At spades and hearts tables page 0 holds the button until the player asks for the last
@@ -222,21 +227,21 @@ TEST_F(LastTrickTest, ASpadesOrHeartsPlayerAsksForTheLastTrick) {
         SCOPED_TRACE(edition == Edition::kSpades ? "spades" : "hearts");
         PlayFirstTrick(edition);
         table_->ShowSidePage(0);
-        EXPECT_TRUE(view_.Shown(kShowLastTrickDialog));
-        EXPECT_FALSE(view_.Shown(kSecondLastTrickWindow));
+        EXPECT_TRUE(view_.Shown(table::kShowLastTrickDialog));
+        EXPECT_FALSE(view_.Shown(table::kSecondLastTrickWindow));
 
-        table_->OnCommand(kShowLastTrick, 0);
+        table_->OnCommand(table::kShowLastTrick, 0);
         EXPECT_TRUE(table_->core().Results().last_trick_requested());
-        EXPECT_TRUE(view_.Shown(kBiddingHistory));
-        EXPECT_TRUE(view_.Shown(kSecondLastTrickWindow));
-        EXPECT_FALSE(view_.Shown(kShowLastTrickDialog));
-        EXPECT_EQ(CardsAt(kSecondLastTrickCards), FirstTrickFromSouth());
+        EXPECT_TRUE(view_.Shown(table::kBiddingHistory));
+        EXPECT_TRUE(view_.Shown(table::kSecondLastTrickWindow));
+        EXPECT_FALSE(view_.Shown(table::kShowLastTrickDialog));
+        EXPECT_EQ(CardsAt(table::kSecondLastTrickCards), FirstTrickFromSouth());
 
-        Receive(BoardMessage(2, 702));
+        Receive(game_test::BoardMessage(2, 702));
         EXPECT_FALSE(table_->core().Results().last_trick_requested());
-        EXPECT_THAT(CardsAt(kSecondLastTrickCards), ElementsAre(0, 0, 0, 0));
+        EXPECT_THAT(CardsAt(table::kSecondLastTrickCards), ElementsAre(0, 0, 0, 0));
         table_->ShowSidePage(0);
-        EXPECT_TRUE(view_.Shown(kShowLastTrickDialog));
+        EXPECT_TRUE(view_.Shown(table::kShowLastTrickDialog));
     }
 }
 
@@ -245,24 +250,25 @@ TEST_F(LastTrickTest, ClearingTheTableEmptiesThePages) {
     for (const Edition edition : {Edition::kBridge, Edition::kSpades, Edition::kHearts}) {
         SCOPED_TRACE(static_cast<int>(edition));
         PlayFirstTrick(edition);
-        EXPECT_EQ(CardsAt(kLastTrickCards), FirstTrickFromSouth());
+        EXPECT_EQ(CardsAt(table::kLastTrickCards), FirstTrickFromSouth());
         if (edition != Edition::kBridge) {
-            EXPECT_EQ(CardsAt(kSecondLastTrickCards), FirstTrickFromSouth());
+            EXPECT_EQ(CardsAt(table::kSecondLastTrickCards), FirstTrickFromSouth());
         }
         table_->ClearTable(false, false);
-        EXPECT_THAT(CardsAt(kLastTrickCards), ElementsAre(0, 0, 0, 0));
-        EXPECT_THAT(CardsAt(kSecondLastTrickCards), ElementsAre(0, 0, 0, 0));
+        EXPECT_THAT(CardsAt(table::kLastTrickCards), ElementsAre(0, 0, 0, 0));
+        EXPECT_THAT(CardsAt(table::kSecondLastTrickCards), ElementsAre(0, 0, 0, 0));
     }
 }
 
 // The same trick shown again after the seats turned moves with them.
 TEST_F(LastTrickTest, TheTrickShownAgainFollowsATurnOfTheSeats) {
     PlayFirstTrick(Edition::kBridge);
-    EXPECT_EQ(CardsAt(kLastTrickCards), FirstTrickFromSouth());
+    EXPECT_EQ(CardsAt(table::kLastTrickCards), FirstTrickFromSouth());
     table_->RotateSeats(East);
     table_->ShowSidePage(1);
-    EXPECT_EQ(CardsAt(kLastTrickCards), (std::vector<int>{CardOf(East, 2), CardOf(South, 2),
-                                                          CardOf(West, 2), CardOf(North, 2)}));
+    EXPECT_EQ(CardsAt(table::kLastTrickCards),
+              (std::vector<int>{game_test::CardOf(East, 2), game_test::CardOf(South, 2),
+                                game_test::CardOf(West, 2), game_test::CardOf(North, 2)}));
 }
 
 }  // namespace

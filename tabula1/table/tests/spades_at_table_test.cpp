@@ -9,8 +9,6 @@
 namespace table_control_test {
 namespace {
 
-using namespace game_test;
-using namespace table;
 using testing::ElementsAre;
 
 constexpr int32_t kBet = 4;
@@ -21,10 +19,10 @@ class SpadesAtTableTest : public DealFixture {
   protected:
     void SitAtSpades(int flags = 0) {
         Sit(South, static_cast<int16_t>(flags), Edition::kSpades);
-        Receive(BoardMessage());
+        Receive(game_test::BoardMessage());
     }
     void BetsBeforeTheUser() {
-        ReceiveAll({BidMessage(North, kBet, 3), BidMessage(East, kBet, 5)});
+        ReceiveAll({game_test::BidMessage(North, kBet, 3), game_test::BidMessage(East, kBet, 5)});
     }
     // The levels of the bets sent.
     std::vector<int32_t> SentBets() const {
@@ -74,14 +72,14 @@ TEST_F(SpadesAtTableTest, ShowingTheCardsThenBettingThroughTheBetBox) {
     EXPECT_FALSE(bet_box_window_.shown);
     EXPECT_EQ(HandAt(kBottom).cards_shown, 0);
     BetsBeforeTheUser();
-    Fire(kYourTurnTimer);
+    Fire(table::kYourTurnTimer);
     EXPECT_FALSE(bet_box_window_.shown);
     EXPECT_TRUE(table_->core().Spades().bet_box_waiting());
 
     show_cards_.OnShowCardsChosen();
     EXPECT_EQ(HandAt(kBottom).cards_shown, 1);
     EXPECT_FALSE(show_cards_window_.shown);
-    Fire(kYourTurnTimer);
+    Fire(table::kYourTurnTimer);
     EXPECT_TRUE(bet_box_window_.shown);
     EXPECT_TRUE(table_->core().Deal().bid_box_shown());
 
@@ -100,11 +98,11 @@ TEST_F(SpadesAtTableTest, DoubleNilIsBetAtTheTurn) {
     EXPECT_TRUE(table_->core().Spades().double_nil_chosen());
     EXPECT_FALSE(show_cards_window_.shown);
     EXPECT_EQ(HandAt(kBottom).cards_shown, 1);
-    EXPECT_FALSE(Armed(kYourTurnTimer));
+    EXPECT_FALSE(Armed(table::kYourTurnTimer));
 
     BetsBeforeTheUser();
     sent_.clear();
-    Fire(kYourTurnTimer);
+    Fire(table::kYourTurnTimer);
     EXPECT_THAT(SentBets(), ElementsAre(14));
     EXPECT_FALSE(bet_box_window_.shown);
 }
@@ -115,13 +113,13 @@ TEST_F(SpadesAtTableTest, TournamentsShowTheCardsAndAutomaticPlayBetsThree) {
     EXPECT_FALSE(show_cards_window_.shown);
     EXPECT_EQ(HandAt(kBottom).cards_shown, 1);
     BetsBeforeTheUser();
-    Fire(kYourTurnTimer);
+    Fire(table::kYourTurnTimer);
     EXPECT_TRUE(bet_box_window_.shown);
 
     SitAtSpades(table::kAutomaticPlay);
     BetsBeforeTheUser();
     sent_.clear();
-    Fire(kMainWorkTimer);
+    Fire(table::kMainWorkTimer);
     EXPECT_THAT(SentBets(), ElementsAre(3));
     EXPECT_FALSE(show_cards_window_.shown);
     EXPECT_TRUE(table_->core().Spades().own_cards_shown());
@@ -133,16 +131,16 @@ TEST_F(SpadesAtTableTest, TournamentsShowTheCardsAndAutomaticPlayBetsThree) {
 TEST_F(SpadesAtTableTest, RebuiltDealsKeepTheChoiceAndClearingHidesTheBoxes) {
     SitAtSpades();
     show_cards_.OnShowCardsChosen();
-    Receive(BoardMessage());
+    Receive(game_test::BoardMessage());
     EXPECT_FALSE(show_cards_window_.shown);
     EXPECT_EQ(HandAt(kBottom).cards_shown, 1);
-    Receive(BoardMessage(2, 701));
+    Receive(game_test::BoardMessage(2, 701));
     EXPECT_TRUE(show_cards_window_.shown);
     EXPECT_EQ(HandAt(kBottom).cards_shown, 0);
 
-    ReceiveAll({BidMessage(North, kBet, 3, false, "", 701),
-                BidMessage(East, kBet, 5, false, "", 701),
-                BidMessage(South, kBet, 2, false, "", 701)});
+    ReceiveAll({game_test::BidMessage(North, kBet, 3, false, "", 701),
+                game_test::BidMessage(East, kBet, 5, false, "", 701),
+                game_test::BidMessage(South, kBet, 2, false, "", 701)});
     table_->StartGame();
     EXPECT_FALSE(show_cards_window_.shown);
     EXPECT_TRUE(table_->core().Spades().own_cards_shown());
@@ -151,7 +149,7 @@ TEST_F(SpadesAtTableTest, RebuiltDealsKeepTheChoiceAndClearingHidesTheBoxes) {
     BetsBeforeTheUser();
     show_cards_.OnShowCardsChosen();
     show_cards_window_.shown = true;
-    Fire(kYourTurnTimer);
+    Fire(table::kYourTurnTimer);
     ASSERT_TRUE(bet_box_window_.shown);
     table_->ClearTable(false, false);
     EXPECT_FALSE(bet_box_window_.shown);
@@ -165,9 +163,9 @@ TEST_F(SpadesAtTableTest, TheRunningTotalsAndBags) {
     SitAtSpades();
     Session().GetOptions()->SetKind(3);
     table_->ShowSpadesTotals();
-    EXPECT_TRUE(TextsAt(kSpadesTotalHeading).empty());
-    EXPECT_THAT(TextsAt(kSpadesTotalNS), ElementsAre("North-South: 0"));
-    EXPECT_THAT(TextsAt(kBagsNS), ElementsAre("0"));
+    EXPECT_TRUE(TextsAt(table::kSpadesTotalHeading).empty());
+    EXPECT_THAT(TextsAt(table::kSpadesTotalNS), ElementsAre("North-South: 0"));
+    EXPECT_THAT(TextsAt(table::kBagsNS), ElementsAre("0"));
 
     Session().GetOptions()->SetKind(0);
     Session().SetSpadesTotalNS(230);
@@ -176,11 +174,11 @@ TEST_F(SpadesAtTableTest, TheRunningTotalsAndBags) {
     Session().GetSpadesBagsEW() = -1;
     table_->ShowSpadesTotals();
     table_->ShowSpadesTotals();
-    EXPECT_THAT(TextsAt(kSpadesTotalNS), ElementsAre("North-South: 230"));
-    EXPECT_THAT(TextsAt(kSpadesTotalEW), ElementsAre("East-West: -40"));
-    EXPECT_THAT(TextsAt(kSpadesTotalHeading), ElementsAre("Spades total score"));
-    EXPECT_THAT(TextsAt(kBagsNS), ElementsAre("3"));
-    EXPECT_TRUE(TextsAt(kBagsEW).empty());
+    EXPECT_THAT(TextsAt(table::kSpadesTotalNS), ElementsAre("North-South: 230"));
+    EXPECT_THAT(TextsAt(table::kSpadesTotalEW), ElementsAre("East-West: -40"));
+    EXPECT_THAT(TextsAt(table::kSpadesTotalHeading), ElementsAre("Spades total score"));
+    EXPECT_THAT(TextsAt(table::kBagsNS), ElementsAre("3"));
+    EXPECT_TRUE(TextsAt(table::kBagsEW).empty());
 }
 
 // The end of a board shows its sheet, bets and tricks by North, South, East, West, closed by
@@ -201,12 +199,12 @@ TEST_F(SpadesAtTableTest, TheBoardSheetThenTheFinalSheetAt500) {
     Logging log;
     table_->ShowScore(Contract(), North, 0, CScore(log, false));
     spades_sheets_.during = [this] {
-        Fire(kSpadesSheetTimer);
-        Receive(BoardMessage(2, 701));
-        spades_sheets_.during = [this] { Fire(kSpadesFinalTimer); };
+        Fire(table::kSpadesSheetTimer);
+        Receive(game_test::BoardMessage(2, 701));
+        spades_sheets_.during = [this] { Fire(table::kSpadesFinalTimer); };
     };
     sent_.clear();
-    Fire(kMainWorkTimer);
+    Fire(table::kMainWorkTimer);
     EXPECT_THAT(spades_sheets_.lines, ElementsAre("Board(1,3/6,0/1,14/0,4/6,480,510)", "EndBoard",
                                                   "Final(480,510)", "EndFinal"));
     EXPECT_THAT(SentTypes(), ElementsAre(313));
@@ -214,8 +212,8 @@ TEST_F(SpadesAtTableTest, TheBoardSheetThenTheFinalSheetAt500) {
     EXPECT_EQ(Session().GetSpadesTotalEW(), 0);
     EXPECT_EQ(Session().GetSpadesBagsNS(), 0);
     EXPECT_TRUE(Session().GetSpadesHands().empty());
-    EXPECT_THAT(TextsAt(kSpadesTotalNS), ElementsAre("North-South: 0"));
-    EXPECT_FALSE(Armed(kSpadesSheetTimer));
+    EXPECT_THAT(TextsAt(table::kSpadesTotalNS), ElementsAre("North-South: 0"));
+    EXPECT_FALSE(Armed(table::kSpadesSheetTimer));
 }
 
 // Totals below 500 go on; a game that ended after the board sheet closed shows its final sheet
@@ -224,17 +222,17 @@ TEST_F(SpadesAtTableTest, TheFinalSheetWaitsForTheMainWorkTimer) {
     SitAtSpades();
     Session().SetSpadesTotalNS(499);
     Session().SetSpadesTotalEW(-120);
-    Receive(BoardMessage(2, 701));
-    EXPECT_FALSE(Armed(kMainWorkTimer));
+    Receive(game_test::BoardMessage(2, 701));
+    EXPECT_FALSE(Armed(table::kMainWorkTimer));
     EXPECT_EQ(Session().GetSpadesTotalNS(), 499);
 
     Session().SetSpadesTotalNS(250);
     Session().SetSpadesTotalEW(500);
-    Receive(BoardMessage(3, 702));
+    Receive(game_test::BoardMessage(3, 702));
     EXPECT_TRUE(spades_sheets_.lines.empty());
-    Fire(kMainWorkTimer);
+    Fire(table::kMainWorkTimer);
     EXPECT_THAT(spades_sheets_.lines, ElementsAre("Final(250,500)"));
-    Fire(kMainWorkTimer);
+    Fire(table::kMainWorkTimer);
     EXPECT_EQ(spades_sheets_.lines.size(), 1u);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/testing/fake_table_context.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-using namespace table;
 using testing::ElementsAre;
 
 class FakeShowCards : public ShowCardsBox {
@@ -68,8 +68,8 @@ TEST_F(SpadesPartTest, BetsArriveByDirectionAndAreKeptByScreenPosition) {
 TEST_F(SpadesPartTest, TheBetTurnWaitsForTheChoiceWhichBringsTheBetBoxOnce) {
     spades_.ShowBetTurn();
     EXPECT_TRUE(spades_.bet_box_waiting());
-    EXPECT_TRUE(table_.lines.empty());
-    EXPECT_EQ(table_.view.timers.count(kYourTurnTimer), 0u);
+    EXPECT_FALSE(table_.Deal().bid_box_shown());
+    EXPECT_EQ(table_.view.timers.count(table::kYourTurnTimer), 0u);
 
     testing_support::LogCapture log;
     spades_.SetShowCards();
@@ -79,18 +79,18 @@ TEST_F(SpadesPartTest, TheBetTurnWaitsForTheChoiceWhichBringsTheBetBoxOnce) {
             testing::Field(&LogRecord::level, DebugNotice),
             testing::Field(&LogRecord::text, "Tabula -  SetShowCards, ShowCardsDlg - hide "))));
     EXPECT_THAT(show_cards_.calls, ElementsAre("Show(0)"));
-    EXPECT_EQ(table_.view.timers[kYourTurnTimer], 500);
+    EXPECT_EQ(table_.view.timers[table::kYourTurnTimer], 500);
     EXPECT_FALSE(spades_.bet_box_waiting());
     spades_.ShowBetTurn();
     EXPECT_THAT(bet_box_.calls, ElementsAre("OnShowCards"));
-    EXPECT_THAT(table_.lines, ElementsAre("ShowCallBox(1)"));
+    EXPECT_TRUE(table_.Deal().bid_box_shown());
 
     // Without a board the choice is not kept for the next deal.
     table_.view.timers.clear();
     spades_.StartDeal();
     EXPECT_FALSE(spades_.own_cards_shown());
     spades_.SetDoubleNil();
-    EXPECT_EQ(table_.view.timers.count(kYourTurnTimer), 0u);
+    EXPECT_EQ(table_.view.timers.count(table::kYourTurnTimer), 0u);
     spades_.ShowBetTurn();
     EXPECT_THAT(show_cards_.calls, ElementsAre("Show(0)", "Show(0)", "BidDoubleNil"));
 }
@@ -109,7 +109,7 @@ TEST_F(SpadesPartTest, AGameAt500StartsTheTotalsAgainAndItsFinalSheetIsDueOnce) 
     EXPECT_EQ(session.GetSpadesTotalNS(), 0);
     EXPECT_EQ(session.GetSpadesTotalEW(), 0);
     EXPECT_EQ(session.GetSpadesBagsNS(), 0);
-    EXPECT_EQ(table_.view.timers[kMainWorkTimer], 500);
+    EXPECT_EQ(table_.view.timers[table::kMainWorkTimer], 500);
     // No sheets dialog: the final sheet stays due.
     spades_.RunSpadesFinalSheet();
     EXPECT_TRUE(spades_.final_sheet_due());

@@ -8,14 +8,12 @@
 
 namespace {
 
-using namespace table;
-
 TEST(TableRulesTest, RobotNames) {
     for (const char* name : {"Robot1", "robot22", "RObot9", "Robots"}) {
-        EXPECT_EQ(IsRobotName(name), std::string(name) != "RObot9") << name;
+        EXPECT_EQ(table::IsRobotName(name), std::string(name) != "RObot9") << name;
     }
     for (const char* name : {"Robot", "Bobot1", "", "Rob"}) {
-        EXPECT_FALSE(IsRobotName(name)) << name;
+        EXPECT_FALSE(table::IsRobotName(name)) << name;
     }
 }
 
@@ -23,17 +21,17 @@ TEST(TableRulesTest, SeatsAroundTheTable) {
     const int partners[] = {2, 3, 0, 1};
     const int right_hands[] = {3, 0, 1, 2};
     for (int direction = 0; direction < 4; ++direction) {
-        EXPECT_EQ(PartnerOf(direction), partners[direction]);
-        EXPECT_EQ(RightHandOf(direction), right_hands[direction]);
-        EXPECT_EQ(SeatsBetween(direction, (direction + 3) % 4), 3);
+        EXPECT_EQ(table::PartnerOf(direction), partners[direction]);
+        EXPECT_EQ(table::RightHandOf(direction), right_hands[direction]);
+        EXPECT_EQ(table::SeatsBetween(direction, (direction + 3) % 4), 3);
     }
-    EXPECT_EQ(PartnerOf(4), -1);
-    EXPECT_EQ(PartnerOf(-1), -1);
-    EXPECT_EQ(SeatsBetween(1, 1), 0);
-    EXPECT_EQ(SeatsBetween(0, 7), 4);
+    EXPECT_EQ(table::PartnerOf(4), -1);
+    EXPECT_EQ(table::PartnerOf(-1), -1);
+    EXPECT_EQ(table::SeatsBetween(1, 1), 0);
+    EXPECT_EQ(table::SeatsBetween(0, 7), 4);
     const int watched[] = {-1, 0, 1, 2, 3, -1, -1};
     for (int mode = 0; mode < 7; ++mode) {
-        EXPECT_EQ(WatchDirection(mode), watched[mode]) << mode;
+        EXPECT_EQ(table::WatchDirection(mode), watched[mode]) << mode;
     }
 }
 

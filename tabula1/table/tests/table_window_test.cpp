@@ -12,7 +12,6 @@ namespace table_control_test {
 namespace {
 
 using testing::ElementsAre;
-using namespace table;
 
 class TableWindowTest : public TableFixture {
   protected:
@@ -80,7 +79,7 @@ TEST_F(TableWindowTest, AMissingHandIsReportedAndTheTableGoesOn) {
     InitTable();
     table_->NewTable("3-12", 0, 0);
     Deliver(table_test::TableInfo({"ann", "", "bob", ""}));
-    table_->OnCommand(kSit[kTop], 0);
+    table_->OnCommand(table::kSit[kTop], 0);
     hands_[kBottom]->Raise(
         cardfan_events::kCardSelect,
         {com::Variant(int32_t{1}), com::Variant(int32_t{2}), com::Variant(int16_t{0})});
@@ -110,8 +109,8 @@ TEST_F(TableWindowTest, ShowTableResetsTheSeatsAndNamesTheHistory) {
     EXPECT_EQ(history_->my_direction, North);
     EXPECT_THAT(history_->names, ElementsAre("ann", "Robot7", "", "dan"));
     // A robot's name is no chat target.
-    EXPECT_FALSE(view_.HasItem(kChatTargets, "Robot7"));
-    EXPECT_TRUE(view_.HasItem(kChatTargets, "dan"));
+    EXPECT_FALSE(view_.HasItem(table::kChatTargets, "Robot7"));
+    EXPECT_TRUE(view_.HasItem(table::kChatTargets, "dan"));
 }
 
 TEST_F(TableWindowTest, AWatcherOutsideMoneyRoomsSeesTheHistoryFromSouth) {
@@ -130,9 +129,9 @@ TEST_F(TableWindowTest, ATeacherInATeachingRoomTakesControl) {
     for (const auto& hand : hands_) {
         EXPECT_EQ(hand->teacher, 1);
     }
-    EXPECT_EQ(view_.controls[kTeacher].text, "Take control");
-    EXPECT_TRUE(view_.Shown(kTeacher));
-    EXPECT_FALSE(view_.Enabled(kTeacher));
+    EXPECT_EQ(view_.controls[table::kTeacher].text, "Take control");
+    EXPECT_TRUE(view_.Shown(table::kTeacher));
+    EXPECT_FALSE(view_.Enabled(table::kTeacher));
 
     InitTable();
     Watch(KibitzAll, {"bob", "", "cat", ""}, true);
@@ -203,13 +202,13 @@ TEST_F(TableWindowTest, AChosenCardIsPlayedAsTheHandReportsIt) {
 TEST_F(TableWindowTest, MessagesReachTheirHandlers) {
     controls_test::EventLog events(static_cast<ITabula2*>(table_.get()), DIID__ITabula2Events,
                                    {tabula1_events::kOnRequestToMinimize});
-    table_->OnCommand(kMinimize, 0);
-    table_->OnCommand(kHelp, 0);
+    table_->OnCommand(table::kMinimize, 0);
+    table_->OnCommand(table::kHelp, 0);
     EXPECT_THAT(events.Take(), ElementsAre("7()"));
     view_.lines.clear();
-    table_->OnNotify(kSideTab, -551);
-    table_->OnNotify(kSideTab, 4912);
-    table_->OnNotify(kSideTab, -2);
+    table_->OnNotify(table::kSideTab, -551);
+    table_->OnNotify(table::kSideTab, 4912);
+    table_->OnNotify(table::kSideTab, -2);
     table_->OnFocusRequest();
     EXPECT_THAT(view_.lines, ElementsAre("Focus(209)", "Focus(209)", "Focus(209)"));
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tabula1/engine/session/user_data_folder.h"
+#include "tabula1/table/claims_part.h"
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
@@ -129,7 +130,7 @@ TEST_F(TeacherDirectorTest, TheTeacherTakesAndRelinquishesControl) {
     EXPECT_TRUE(table_->core().Session()->GetMyPlayer()->HasTakenControl());
     EXPECT_EQ(view_.timers[table::kTeacherTimer], 5000);
     EXPECT_THAT(wait_.lines, ElementsAre("Show(       Please wait...)"));
-    EXPECT_TRUE(table_->core().Teaching().frozen());
+    EXPECT_TRUE(table_->core().teacher_state().frozen);
     EXPECT_EQ(ClaimPicture(), 341);
     EXPECT_THAT(HandsEnabled(), ElementsAre(0, 0, 0, 0));
     EXPECT_EQ(view_.focused, table::kChatEdit);
@@ -139,7 +140,7 @@ TEST_F(TeacherDirectorTest, TheTeacherTakesAndRelinquishesControl) {
     EXPECT_EQ(wait_.lines.back(), "Hide");
     EXPECT_THAT(TextsAt(table::kTeacherNotice),
                 ElementsAre("You are now controlling the bidding and play."));
-    EXPECT_FALSE(table_->core().Teaching().frozen());
+    EXPECT_FALSE(table_->core().teacher_state().frozen);
     EXPECT_EQ(view_.timers[table::kYourTurnTimer], 500);
     // Watching all seats in the auction, the teacher calls for every seat.
     EXPECT_TRUE(bid_box_.shown);
@@ -152,7 +153,7 @@ TEST_F(TeacherDirectorTest, TheTeacherTakesAndRelinquishesControl) {
     EXPECT_TRUE(TextsAt(table::kTeacherNotice).empty());
     EXPECT_FALSE(bid_box_.shown);
     // A teacher watching every seat without control cannot claim.
-    EXPECT_TRUE(table_->core().Teaching().frozen());
+    EXPECT_TRUE(table_->core().teacher_state().frozen);
 }
 
 // An empty seat refuses control with a box and sends nothing; a player taking it lifts the
@@ -192,14 +193,14 @@ TEST_F(TeacherDirectorTest, StudentsAreBlockedAndUnblocked) {
     ASSERT_TRUE(bid_box_.shown);
 
     table_->TeacherBlockFlagReceive(true);
-    EXPECT_TRUE(table_->core().Teaching().blocked_by_teacher());
+    EXPECT_TRUE(table_->core().teacher_state().blocked_by_teacher);
     EXPECT_TRUE(ChatMentions("The teacher is now controlling the bidding and play"));
     EXPECT_THAT(TextsAt(table::kTeacherNotice),
                 ElementsAre("Your teacher is now controlling the bidding and play."));
     EXPECT_FALSE(bid_box_.shown);
     EXPECT_TRUE(table_->core().Deal().bid_box_shown());
     EXPECT_THAT(HandsEnabled(), ElementsAre(0, 0, 0, 0));
-    EXPECT_TRUE(table_->core().Teaching().frozen());
+    EXPECT_TRUE(table_->core().teacher_state().frozen);
     table_->OnClaim();
     EXPECT_TRUE(claims_.lines.empty());
 
@@ -207,7 +208,7 @@ TEST_F(TeacherDirectorTest, StudentsAreBlockedAndUnblocked) {
     EXPECT_TRUE(ChatMentions("You can now bid and play as usual."));
     EXPECT_TRUE(TextsAt(table::kTeacherNotice).empty());
     EXPECT_TRUE(bid_box_.shown);
-    EXPECT_FALSE(table_->core().Teaching().frozen());
+    EXPECT_FALSE(table_->core().teacher_state().frozen);
 
     // In the play: 1S by North; East leads.
     Sit(East);
@@ -224,8 +225,8 @@ TEST_F(TeacherDirectorTest, StudentsAreBlockedAndUnblocked) {
     table_->TeacherBlockFlagReceive(true);
     table_->core().Session()->GetPlayer(West)->SetTeacher(true);
     table_->PlayerLeftTable("3-12", West, LeftTable);
-    EXPECT_FALSE(table_->core().Teaching().blocked_by_teacher());
-    EXPECT_FALSE(table_->core().Teaching().frozen());
+    EXPECT_FALSE(table_->core().teacher_state().blocked_by_teacher);
+    EXPECT_FALSE(table_->core().teacher_state().frozen);
     EXPECT_TRUE(TextsAt(table::kTeacherNotice).empty());
 }
 
@@ -233,10 +234,10 @@ TEST_F(TeacherDirectorTest, StudentsAreBlockedAndUnblocked) {
 TEST_F(TeacherDirectorTest, TheBlockFlagNeedsAStudentAndADeal) {
     TeacherWatches();
     table_->TeacherBlockFlagReceive(true);
-    EXPECT_FALSE(table_->core().Teaching().blocked_by_teacher());
+    EXPECT_FALSE(table_->core().teacher_state().blocked_by_teacher);
     Sit(East);
     table_->TeacherBlockFlagReceive(true);
-    EXPECT_FALSE(table_->core().Teaching().blocked_by_teacher());
+    EXPECT_FALSE(table_->core().teacher_state().blocked_by_teacher);
 }
 
 // A player calls the director with the TD button and dismisses the call with it; the server's
@@ -426,7 +427,7 @@ TEST_F(TeacherDirectorTest, ASkippedHandOffersTheEmptySeatsToAWatcher) {
         view_.SetTimer(table::kMainWorkTimer, 500);
         table_->SkipHand();
         EXPECT_FALSE(Armed(table::kMainWorkTimer));
-        EXPECT_EQ(table_->core().leave_text(), 118);
+        EXPECT_EQ(table_->core().Deal().leave_text(), 118);
         for (const Direction direction : {North, East, South, West}) {
             const bool offered = flags == 0 && (direction == East || direction == West);
             EXPECT_EQ(

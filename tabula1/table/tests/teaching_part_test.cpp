@@ -17,7 +17,7 @@ class TeachingPartTest : public testing::Test {
 };
 
 TEST_F(TeachingPartTest, TheTeacherCannotTakeControlWhileASeatIsVacant) {
-    table_.teacher = true;
+    table_.teacher.teacher_mode = true;
     table_.OpenSession();
     teaching_.OfferControl();
     EXPECT_EQ(teaching_.vacant_seats(), 4);
@@ -32,14 +32,14 @@ TEST_F(TeachingPartTest, TheTeacherCannotTakeControlWhileASeatIsVacant) {
 TEST_F(TeachingPartTest, OnlyAStudentTakesTheExposedFlagAndAnnouncesIt) {
     teaching_.AcceptExposeAll(true, true);
     EXPECT_TRUE(teaching_.exposed_all());
-    EXPECT_THAT(table_.lines,
-                ElementsAre("System(The teacher has exposed all the hands so you can see all the "
-                            "cards)"));
+    EXPECT_THAT(table_.view.Items(table::kChatList),
+                ElementsAre("\t***   The teacher has exposed all the hands so you can see all the "
+                            "cards   ***"));
 
-    table_.teacher = true;
+    table_.teacher.teacher_mode = true;
     teaching_.AcceptExposeAll(false, true);
     EXPECT_TRUE(teaching_.exposed_all());
-    EXPECT_EQ(table_.lines.size(), 1u);
+    EXPECT_EQ(table_.view.Items(table::kChatList).size(), 1u);
     teaching_.Reset();
     EXPECT_FALSE(teaching_.exposed_all());
 }

@@ -79,12 +79,12 @@ TEST_F(UndoPartTest, AQuestionEndedByANewDealIsNeverAnswered) {
 // Under the teacher's control the button is left as it is while its mark follows.
 TEST_F(UndoPartTest, TheTeachersControlKeepsTheButtonButNotTheMark) {
     table_.view.Enable(table::kUndo, false);
-    table_.controlled = true;
+    table_.teacher.blocked_by_teacher = true;
     undo_.SetButton(true);
     EXPECT_TRUE(undo_.enabled());
     EXPECT_FALSE(table_.view.controls[table::kUndo].enabled);
 
-    table_.controlled = false;
+    table_.teacher.blocked_by_teacher = false;
     undo_.SetButton(true);
     EXPECT_TRUE(table_.view.controls[table::kUndo].enabled);
 }

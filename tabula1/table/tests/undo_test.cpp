@@ -13,8 +13,6 @@
 namespace table_control_test {
 namespace {
 
-using namespace game_test;
-using namespace table;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -26,10 +24,10 @@ class UndoTest : public DealFixture {
             const int trick = card / 4;
             const Direction leader = trick == 0 ? East : North;
             const Direction seat = RotateDirection(leader, card % 4);
-            Receive(CardMessage(seat, CardOf(seat, 2 + trick)));
+            Receive(game_test::CardMessage(seat, game_test::CardOf(seat, 2 + trick)));
         }
     }
-    std::vector<std::string> Chat() { return view_.Items(kChatList); }
+    std::vector<std::string> Chat() { return view_.Items(table::kChatList); }
 };
 
 // The seat whose call or card the Undo button asks to take back, by deal state; the user's own
@@ -80,7 +78,7 @@ TEST_F(UndoTest, TheButtonAsksForTheRightSeat) {
         sent_.clear();
         wait_.lines.clear();
         const bool before = table_->core().Undo().enabled();
-        table_->OnCommand(kUndo, 0);
+        table_->OnCommand(table::kUndo, 0);
         const std::vector<Bytes> requests = SentOf(612);
         ASSERT_EQ(requests.size(), 1u) << c.label;
         EXPECT_EQ(Field(requests[0], 41), c.undone) << c.label;
@@ -90,7 +88,7 @@ TEST_F(UndoTest, TheButtonAsksForTheRightSeat) {
         EXPECT_EQ(table_->core().Undo().enabled(), c.button == -1 ? before : c.button == 1)
             << c.label;
         if (c.button != -1) {
-            EXPECT_EQ(view_.controls[kUndo].enabled, c.button == 1) << c.label;
+            EXPECT_EQ(view_.controls[table::kUndo].enabled, c.button == 1) << c.label;
         }
         for (const ScreenPosition position : {kBottom, kLeft, kTop, kRight}) {
             EXPECT_EQ(HandAt(position).enabled, 0) << c.label;
@@ -129,7 +127,7 @@ TEST_F(UndoTest, TheButtonFollowsCallsAndCards) {
         ReceiveAll({calls.begin(), calls.begin() + c.calls});
         PlayCards(c.cards);
         EXPECT_EQ(table_->core().Undo().enabled(), c.enabled) << c.label;
-        EXPECT_EQ(view_.controls[kUndo].enabled, c.enabled) << c.label;
+        EXPECT_EQ(view_.controls[table::kUndo].enabled, c.enabled) << c.label;
     }
 }
 
@@ -158,7 +156,7 @@ TEST_F(UndoTest, TheQuestionAndItsAutomaticRejections) {
         PlayCards(c.cards);
         sent_.clear();
         undo_question_.lines.clear();
-        Receive(UndoAskMessage(North, c.call, c.trick));
+        Receive(game_test::UndoAskMessage(North, c.call, c.trick));
         hand_over_.RunAll();
         EXPECT_EQ(undo_question_.lines, c.dialogs) << c.label;
         const std::vector<Bytes> answers = SentOf(614);
@@ -173,10 +171,10 @@ TEST_F(UndoTest, TheQuestionAndItsAutomaticRejections) {
     undo_question_.lines.clear();
     undo_question_.answer = 2;
     undo_question_.during = [this] {
-        Receive(UndoAskMessage(South, true, 0));
+        Receive(game_test::UndoAskMessage(South, true, 0));
         hand_over_.RunAll();
     };
-    Receive(UndoAskMessage(North, true, 0));
+    Receive(game_test::UndoAskMessage(North, true, 0));
     hand_over_.RunAll();
     EXPECT_THAT(undo_question_.lines, ElementsAre("Run(RHO,bid)"));
     const std::vector<Bytes> answers = SentOf(614);
@@ -192,7 +190,7 @@ TEST_F(UndoTest, ThePartnersRequestIsNoticed) {
     BidOneSpadeByNorth();
     HandAt(kBottom).enabled = 1;
     sent_.clear();
-    Receive(UndoAskMessage(East, false, 0));
+    Receive(game_test::UndoAskMessage(East, false, 0));
     hand_over_.RunAll();
     EXPECT_THAT(Chat(), testing::Contains(
                             "\t***   Your partner has requested an undo. Please wait ...    ***"));
@@ -206,21 +204,23 @@ TEST_F(UndoTest, ThePartnersRequestIsNoticed) {
 TEST_F(UndoTest, RejectionsNameTheRejecter) {
     Sit(North);
     BidOneSpadeByNorth();
-    Receive(UndoAnswerMessage(615, North, East, false));
+    Receive(game_test::UndoAnswerMessage(615, North, East, false));
     EXPECT_THAT(Chat(), testing::Contains("\t***   Undo was rejected by East   ***"));
     EXPECT_THAT(wait_.lines, testing::Contains("Hide"));
 
     Sit(North, 0x0020);
     BidOneSpadeByNorth();
-    Receive(UndoAnswerMessage(615, North, West, false));
+    Receive(game_test::UndoAnswerMessage(615, North, West, false));
     EXPECT_THAT(Chat(), testing::Contains("\t***   Undo was rejected by RHO   ***"));
 
     Sit(East);
     BidOneSpadeByNorth();
     sent_.clear();
     undo_question_.lines.clear();
-    undo_question_.during = [this] { Receive(UndoAnswerMessage(615, North, West, true)); };
-    Receive(UndoAskMessage(North, true, 0));
+    undo_question_.during = [this] {
+        Receive(game_test::UndoAnswerMessage(615, North, West, true));
+    };
+    Receive(game_test::UndoAskMessage(North, true, 0));
     hand_over_.RunAll();
     EXPECT_THAT(undo_question_.lines, ElementsAre("Run(North,bid)", "End"));
     EXPECT_THAT(SentOf(614), IsEmpty());
@@ -236,7 +236,7 @@ TEST_F(UndoTest, AnAcceptedCallUndoRollsTheAuctionBack) {
                                    {tabula1_events::kOnRequestToMaximize});
     const size_t sounds = sounds_.played.size();
     bid_box_.lines.clear();
-    Receive(UndoAnswerMessage(616, North, East, true));
+    Receive(game_test::UndoAnswerMessage(616, North, East, true));
     EXPECT_EQ(table_->core().Session()->GetGame()->GetBidCollection().GetCallCount(), 0);
     EXPECT_THAT(history_->calls, IsEmpty());
     EXPECT_THAT(events.Take(), ElementsAre("8()"));
@@ -258,7 +258,7 @@ TEST_F(UndoTest, AnAcceptedCardUndoReopensTheTrick) {
         view_.controls[table_->core().seats()[position].played_card].card = 0;
         pictures[seat] = view_.controls[table_->core().seats()[position].played_card].picture;
     }
-    Receive(UndoAnswerMessage(616, North, East, false));
+    Receive(game_test::UndoAnswerMessage(616, North, East, false));
     GameC* game = table_->core().Session()->GetGame();
     EXPECT_EQ(game->GetPlaying().GetTrickNumber(), 0);
     EXPECT_EQ(game->GetPlaying().GetNextPlayer(), North);
@@ -267,7 +267,7 @@ TEST_F(UndoTest, AnAcceptedCardUndoReopensTheTrick) {
         const int position = table_->core().seat_map().PositionOf(seat);
         EXPECT_TRUE(view_.Shown(table_->core().seats()[position].played_card)) << seat;
         EXPECT_EQ(view_.controls[table_->core().seats()[position].played_card].card,
-                  CardOf(seat, 2))
+                  game_test::CardOf(seat, 2))
             << seat;
         EXPECT_EQ(view_.controls[table_->core().seats()[position].played_card].picture,
                   pictures[seat])
@@ -285,7 +285,7 @@ TEST_F(UndoTest, AnUndoNeverRunsPastThePlay) {
     BidOneSpadeByNorth();
     PlayCards(1);
     // West is due; an undo named for West would take back three cards of a trick of one.
-    Receive(UndoAnswerMessage(616, West, North, false));
+    Receive(game_test::UndoAnswerMessage(616, West, North, false));
     GameC* game = table_->core().Session()->GetGame();
     EXPECT_EQ(game->GetPlaying().GetTrick(0)->GetCardCount(), 1);
     EXPECT_EQ(game->GetHand(East)->GetCardCount(), 12);
@@ -304,7 +304,7 @@ TEST_F(UndoTest, ANewDealOrAClearedTableEndsTheQuestion) {
         sent_.clear();
         undo_question_.lines.clear();
         undo_question_.during = ending;
-        Receive(UndoAskMessage(North, true, 0));
+        Receive(game_test::UndoAskMessage(North, true, 0));
         hand_over_.RunAll();
         EXPECT_THAT(undo_question_.lines, ElementsAre("Run(North,bid)", "End")) << label;
         EXPECT_THAT(SentOf(614), IsEmpty()) << label;
@@ -322,7 +322,7 @@ TEST_F(UndoTest, TheTableEndedDuringTheQuestion) {
         Deliver(table_test::Notice(410, 41));
         hand_over_.RunAll();
     };
-    Receive(UndoAskMessage(North, true, 0));
+    Receive(game_test::UndoAskMessage(North, true, 0));
     hand_over_.RunAll();
     EXPECT_EQ(table_->core().Session(), nullptr);
     EXPECT_THAT(SentOf(614), IsEmpty());

@@ -9,14 +9,13 @@
 #include "tabula1/dialogs/widgets/bid_box_widget.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/table/deal_part.h"
+#include "tabula1/table/results_part.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/table_fixture.h"
 
 namespace table_control_test {
 namespace {
 
-using namespace game_test;
-using namespace table;
 using testing::Contains;
 
 // Buttons of the bidding box: 1D (the second bid of level 1) and OK.
@@ -46,9 +45,9 @@ class WholeBoardTest : public testing::Test {
             controls_test::CreateControl<IBoardX>(CALLPAD_MODULE, "Callpad.BoardX", IID_IBoardX);
         results_ = controls_test::CreateControl<IResult>(TALLYVIEW_MODULE, "Tallyview.Result",
                                                          IID_IResult);
-        view_.hosted[kBiddingHistory] = history_.get();
-        view_.hosted[kBoard] = board_.get();
-        view_.hosted[kResults] = results_.get();
+        view_.hosted[table::kBiddingHistory] = history_.get();
+        view_.hosted[table::kBoard] = board_.get();
+        view_.hosted[table::kResults] = results_.get();
 
         CTable::Services services;
         services.hand_over = &hand_over_;
@@ -153,10 +152,10 @@ TEST_F(WholeBoardTest, ABridgeBoardFromTheDealToTheResultsList) {
     table_->core().Session()->OnReceive("server", info.bytes().data(), info.bytes().size());
     Receive(table_test::Notice(411, 41).bytes());
 
-    Receive(BoardMessage());
-    Receive(BidMessage(North, engine::kCallPass, 0));
-    Receive(BidMessage(East, engine::kCallPass, 0));
-    Fire(kYourTurnTimer);
+    Receive(game_test::BoardMessage());
+    Receive(game_test::BidMessage(North, engine::kCallPass, 0));
+    Receive(game_test::BidMessage(East, engine::kCallPass, 0));
+    Fire(table::kYourTurnTimer);
     ASSERT_TRUE(bid_box_->isVisible());
     sent_.clear();
     Press(kOneDiamondButton);
@@ -164,39 +163,39 @@ TEST_F(WholeBoardTest, ABridgeBoardFromTheDealToTheResultsList) {
     ASSERT_EQ(SentTypes(), std::vector<int32_t>{601});
     EXPECT_EQ(sent_[0][45], engine::kStrainDiamonds);
     EXPECT_FALSE(bid_box_->isVisible());
-    Receive(BidMessage(South, engine::kStrainDiamonds, 1));
-    Receive(BidMessage(West, engine::kCallPass, 0));
+    Receive(game_test::BidMessage(South, engine::kStrainDiamonds, 1));
+    Receive(game_test::BidMessage(West, engine::kCallPass, 0));
     controls_test::SaveScreenshot(&felt_, "table_board_auction");
-    Receive(BidMessage(North, engine::kCallPass, 0));
-    Receive(BidMessage(East, engine::kCallPass, 0));
+    Receive(game_test::BidMessage(North, engine::kCallPass, 0));
+    Receive(game_test::BidMessage(East, engine::kCallPass, 0));
 
     // West leads; the user plays the dummy's card (top) and the own (bottom) in turn.
     sent_.clear();
-    Receive(CardMessage(West, C(2)));
-    Play(kTop, S(2));
-    Receive(CardMessage(East, H(2)));
-    Play(kBottom, D(2));
+    Receive(game_test::CardMessage(West, engine_test::C(2)));
+    Play(kTop, engine_test::S(2));
+    Receive(game_test::CardMessage(East, engine_test::H(2)));
+    Play(kBottom, engine_test::D(2));
     for (int rank = 3; rank <= 13; ++rank) {
-        Play(kBottom, D(rank));
-        Receive(CardMessage(West, C(rank)));
-        Play(kTop, S(rank));
-        Receive(CardMessage(East, H(rank)));
+        Play(kBottom, engine_test::D(rank));
+        Receive(game_test::CardMessage(West, engine_test::C(rank)));
+        Play(kTop, engine_test::S(rank));
+        Receive(game_test::CardMessage(East, engine_test::H(rank)));
         if (rank == 7) {
             controls_test::SaveScreenshot(&felt_, "table_board_play");
         }
     }
-    Play(kBottom, D(14));
-    Receive(CardMessage(West, C(14)));
+    Play(kBottom, engine_test::D(14));
+    Receive(game_test::CardMessage(West, engine_test::C(14)));
     // The dummy's last card is played for the declarer.
-    Fire(kMainWorkTimer);
-    Receive(CardMessage(East, H(14)));
+    Fire(table::kMainWorkTimer);
+    Receive(game_test::CardMessage(East, engine_test::H(14)));
     const std::vector<int32_t> played = SentTypes();
     EXPECT_EQ(std::count(played.begin(), played.end(), 602), 26);
 
     // The score is in the results list; the deal-over step asks for the next deal.
     EXPECT_EQ(results_->CheckUsBoardExists(700), S_OK);
     EXPECT_TRUE(table_->core().Deal().deal_over());
-    Fire(kMainWorkTimer);
+    Fire(table::kMainWorkTimer);
     EXPECT_THAT(SentTypes(), Contains(313));
     controls_test::ProcessEvents();
     const QImage score = controls_test::SaveScreenshot(&felt_, "table_board_score");
