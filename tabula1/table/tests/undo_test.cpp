@@ -66,13 +66,14 @@ TEST_F(UndoTest, TheButtonAsksForTheRightSeat) {
         } else {
             Sit(c.seat, c.actor == Actor::kDirector ? table::kDirectorRoom : 0);
         }
-        Receive(BoardMessage());
+        Receive(game_test::BoardMessage());
         if (c.actor == Actor::kTeacher) {
             table_->core().Session()->GetMyPlayer()->SetTakenControl(false);
         }
-        const std::vector<Bytes> calls = {
-            BidMessage(North, engine::kStrainSpades, 1), BidMessage(East, engine::kCallPass, 0),
-            BidMessage(South, engine::kCallPass, 0), BidMessage(West, engine::kCallPass, 0)};
+        const std::vector<Bytes> calls = {game_test::BidMessage(North, engine::kStrainSpades, 1),
+                                          game_test::BidMessage(East, engine::kCallPass, 0),
+                                          game_test::BidMessage(South, engine::kCallPass, 0),
+                                          game_test::BidMessage(West, engine::kCallPass, 0)};
         ReceiveAll({calls.begin(), calls.begin() + c.calls});
         PlayCards(c.cards);
         sent_.clear();
@@ -120,10 +121,11 @@ TEST_F(UndoTest, TheButtonFollowsCallsAndCards) {
     };
     for (const Case& c : cases) {
         Sit(c.seat, c.flags);
-        Receive(BoardMessage());
-        const std::vector<Bytes> calls = {
-            BidMessage(North, engine::kStrainSpades, 1), BidMessage(East, engine::kCallPass, 0),
-            BidMessage(South, engine::kCallPass, 0), BidMessage(West, engine::kCallPass, 0)};
+        Receive(game_test::BoardMessage());
+        const std::vector<Bytes> calls = {game_test::BidMessage(North, engine::kStrainSpades, 1),
+                                          game_test::BidMessage(East, engine::kCallPass, 0),
+                                          game_test::BidMessage(South, engine::kCallPass, 0),
+                                          game_test::BidMessage(West, engine::kCallPass, 0)};
         ReceiveAll({calls.begin(), calls.begin() + c.calls});
         PlayCards(c.cards);
         EXPECT_EQ(table_->core().Undo().enabled(), c.enabled) << c.label;
@@ -230,8 +232,9 @@ TEST_F(UndoTest, RejectionsNameTheRejecter) {
 // with "qlBid" and asks the client program to show the window.
 TEST_F(UndoTest, AnAcceptedCallUndoRollsTheAuctionBack) {
     Sit(North);
-    ReceiveAll({BoardMessage(), BidMessage(North, engine::kStrainSpades, 1),
-                BidMessage(East, engine::kCallPass, 0), BidMessage(South, engine::kCallPass, 0)});
+    ReceiveAll({game_test::BoardMessage(), game_test::BidMessage(North, engine::kStrainSpades, 1),
+                game_test::BidMessage(East, engine::kCallPass, 0),
+                game_test::BidMessage(South, engine::kCallPass, 0)});
     controls_test::EventLog events(static_cast<ITabula2*>(table_.get()), DIID__ITabula2Events,
                                    {tabula1_events::kOnRequestToMaximize});
     const size_t sounds = sounds_.played.size();
@@ -295,7 +298,7 @@ TEST_F(UndoTest, AnUndoNeverRunsPastThePlay) {
 // so the answer never applies to the next deal.
 TEST_F(UndoTest, ANewDealOrAClearedTableEndsTheQuestion) {
     const std::vector<std::pair<const char*, std::function<void()>>> endings = {
-        {"new deal", [this] { Receive(BoardMessage(2, 701)); }},
+        {"new deal", [this] { Receive(game_test::BoardMessage(2, 701)); }},
         {"table cleared", [this] { table_->ClearTable(false, false); }},
     };
     for (const auto& [label, ending] : endings) {
