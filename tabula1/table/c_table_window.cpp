@@ -9,6 +9,7 @@
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/convention_part.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/hearts_part.h"
 #include "tabula1/table/hosted_control.h"
 #include "tabula1/table/leave_rules.h"
@@ -144,7 +145,11 @@ void CTable::OnCommand(int id, int notification) {
         {table::kPassCards, kAnyNotification, [](CTable& table) { table.OnPassCards(); }},
         {table::kLeave, kAnyNotification, [](CTable& table) { table.OnLeaveButton(); }},
         {table::kMinimize, kAnyNotification,
-         [](CTable& table) { table.FireEvent(tabula1_events::kOnRequestToMinimize, {}); }},
+         [](CTable& table) {
+             // The chat edit has the keyboard when the window comes back.
+             table.core().View().Focus(table::kChatEdit);
+             table.FireEvent(tabula1_events::kOnRequestToMinimize, {});
+         }},
         {table::kTd, kAnyNotification, [](CTable& table) { table.OnDirectorMenu(); }},
         {table::kTeacher, kAnyNotification, [](CTable& table) { table.OnTeacherButton(); }},
         {table::kKibitzerList, 1, [](CTable& table) { table.OnKibitzerChosen(); }},
@@ -247,6 +252,7 @@ void CTable::OnSit(int position) {
     for (const int sit : table::kSit) {
         view.Show(sit, false);
     }
+    core.Deal().ShowCallBox(false);
     for (int seat = 0; seat < 4; ++seat) {
         const SeatRecord& record = core.seats()[seat];
         view.Show(record.played_card, false);

@@ -64,7 +64,9 @@ OpeningPart::OpeningPart(TableContext& table, ResultsPart& results, ClaimsPart& 
       leaving_(leaving),
       money_(money),
       teaching_(teaching),
-      players_(players) {}
+      players_(players) {
+    lamp_pictures_.fill(LampOf(0)->picture);
+}
 
 void OpeningPart::Reset() {
     deal_.set_table_shown(false);
@@ -152,7 +154,8 @@ void OpeningPart::ShowPictures(Direction direction) {
     Logging& log = table_.Log();
     log.Add(DebugStep, "Function ShowPictures: working on player %s",
             player->GetUserName().c_str());
-    if (money && player->IsRobot()) {
+    // The bottom seat has no stock picture.
+    if (money && player->IsRobot() && position != kBottom) {
         view.Show(position == kLeft  ? kLeftStockPicture
                   : position == kTop ? kTopStockPicture
                                      : kRightStockPicture,
@@ -171,23 +174,20 @@ void OpeningPart::ShowPictures(Direction direction) {
 
 void OpeningPart::SetConnectionSpeed(Direction direction, int speed) {
     const SeatMap& seat_map = table_.seat_map();
-    const int position = seat_map.PositionOf(direction);
-    if (position < 0) {
-        return;
-    }
     if (!lamps_window_.has_value() || !lamps_window_->SameWindow()) {
         lamps_window_.emplace(table_.Guard());
         lamps_shown_.fill(-1);
         tips_shown_.fill(nullptr);
     }
-    if (const Lamp* lamp = LampOf(speed)) {
+    // A speed without a lamp of its own, or a report for no seat, keeps the seat's picture.
+    const int position = seat_map.PositionOf(direction);
+    const Lamp* lamp = LampOf(speed);
+    if (position >= 0 && lamp != nullptr) {
         lamp_pictures_[At(direction)] = lamp->picture;
         if (tips_shown_[At(position)] != &lamp->tip) {
             table_.View().SetToolTip(kLamp[position], lamp->tip);
             tips_shown_[At(position)] = &lamp->tip;
         }
-    } else if (lamp_pictures_[At(direction)] == 0) {
-        lamp_pictures_[At(direction)] = LampOf(0)->picture;
     }
     for (int seat = 0; seat < 4; ++seat) {
         const size_t at = At(seat_map.PositionOf(seat));

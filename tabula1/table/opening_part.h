@@ -99,6 +99,7 @@ class OpeningPart {
     int team_boards_ = 0;
     std::string other_table_;
     std::array<int, 4> seat_values_{};
+    // Each direction's lamp picture: "Getting connection information" until its speed comes.
     std::array<int, 4> lamp_pictures_{};
     // What each lamp, by screen position, was last given in the window the guard was taken of
     // (-1 and null: nothing yet), so that a report of the same speeds touches no lamp.

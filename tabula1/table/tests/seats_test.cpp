@@ -118,6 +118,22 @@ TEST_F(SeatsTest, ConnectionLamps) {
     EXPECT_EQ(view_.controls[table::kLamp[kTop]].tool_tip, "Fair Connection");
 }
 
+// A seat not reported yet keeps the lamp of "Getting connection information" when another
+// seat's speed arrives, and a report for no seat still moves the lamps to a new rotation.
+TEST_F(SeatsTest, LampsOfSeatsNotReportedYetKeepTheirPicture) {
+    InitTable();
+    table_->core().gui()->SetConnectionSpeed(East, 1);
+    const SeatMap& seats = table_->core().seat_map();
+    for (const Direction direction : {North, South, West}) {
+        SCOPED_TRACE(direction);
+        EXPECT_EQ(view_.controls[table::kLamp[seats.PositionOf(direction)]].picture, 465);
+    }
+    table_->RotateSeats(South);
+    table_->core().gui()->SetConnectionSpeed(static_cast<Direction>(-1), 1);
+    EXPECT_EQ(view_.controls[table::kLamp[seats.PositionOf(East)]].picture, 464);
+    EXPECT_EQ(view_.controls[table::kLamp[seats.PositionOf(North)]].picture, 465);
+}
+
 // The same speeds reported again after the seats turned move the lamps with them, and the
 // table's next window is given every lamp again.
 TEST_F(SeatsTest, LampsFollowANewRotationAndANewWindow) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/registry/registry_store.h"
+#include "tabula1/engine/session/testing/seating_fixtures.h"
 #include "tabula1/table/tests/table_fixture.h"
 #include "tabula1/table/video_part.h"
 #include "testing/log_capture.h"
@@ -15,6 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 constexpr const char* kConferencingKey =
     "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\CONF.EXE";
@@ -39,6 +41,26 @@ class VideoTest : protected OwnRegistryStore, public TableFixture {
     }
 
     int32_t Level() { return table_->core().gui()->GetVideoProperties().level; }
+
+    // 322 from `sender` to North with the sender's address and level 1.
+    static ByteBuilder Confirmation(Direction sender, const std::string& address) {
+        return table_test::Notice(FuncTableS_ConfirmVideoConnection, 69)
+            .I32(41, North)
+            .I32(45, sender)
+            .Text(49, address)
+            .I32(65, 1);
+    }
+
+    // The table's lines of the video steps on the window thread, each after its level.
+    static std::vector<std::string> VideoLines(const testing_support::LogCapture& log) {
+        std::vector<std::string> lines;
+        for (const LogRecord& record : log.Records()) {
+            if (record.text.rfind("On ", 0) == 0) {
+                lines.push_back(std::to_string(record.level) + " " + record.text);
+            }
+        }
+        return lines;
+    }
 
     // The video level of each 322 sent.
     std::vector<int32_t> AnsweredLevels() const {
@@ -118,6 +140,47 @@ TEST_F(VideoTest, TheControlThatCannotBeMadeLeavesNone) {
     hand_over_.RunAll();
     EXPECT_TRUE(log.Contains("On StartVideo"));
     EXPECT_FALSE(table_->core().Video().has_video_control());
+}
+
+// Without the conferencing program nothing of the link runs: the partner who sits down is not
+// asked, a confirmation nobody asked for and the partner's stop post no window step, and the
+// window thread logs no video line.
+TEST_F(VideoTest, WithoutTheProgramNoLinkIsAskedForOrMade) {
+    SitNorth();
+    testing_support::LogCapture log;
+    Deliver(table_test::SeatedNotice("bob", East));
+    EXPECT_TRUE(SentOf(FuncTableS_RequestVideoConnection).empty());
+    Deliver(Confirmation(East, "192.0.2.9"));
+    EXPECT_TRUE(SentOf(FuncTableS_StartedVideoConnection).empty());
+    Deliver(table_test::Notice(FuncTableS_StoppedVideoConnection, 49).I32(41, North).I32(45, East));
+    EXPECT_EQ(hand_over_.RunAll(), 0u);
+    EXPECT_THAT(VideoLines(log), IsEmpty());
+    EXPECT_EQ(Level(), 0);
+    EXPECT_FALSE(table_->core().Video().has_video_control());
+}
+
+// Set up for video but without the video control, the asking side still goes through the link's
+// steps in their order, each logged at level 3: the control is looked for and not found (one
+// line at level 1), the start finds no control, and the partner's stop ends the link.
+TEST_F(VideoTest, TheAskingSideWithoutTheControlLogsEachStep) {
+    RegisterConferencing();
+    SetVideoSwitch(1);
+    SitNorth();
+    Deliver(table_test::SeatedNotice("bob", East));
+    ASSERT_EQ(SentOf(FuncTableS_RequestVideoConnection).size(), 1u);
+
+    testing_support::LogCapture log;
+    Deliver(Confirmation(East, "192.0.2.9"));
+    EXPECT_EQ(SentOf(FuncTableS_StartedVideoConnection).size(), 1u);
+    EXPECT_EQ(hand_over_.RunAll(), 2u);
+    EXPECT_FALSE(table_->core().Video().has_video_control());
+    Deliver(table_test::Notice(FuncTableS_StoppedVideoConnection, 49).I32(41, North).I32(45, East));
+    EXPECT_EQ(hand_over_.RunAll(), 1u);
+    EXPECT_THAT(VideoLines(log),
+                ElementsAre("3 On InitVideo", StartsWith("1 On InitVideo - no video control: 0x"),
+                            "3 On InitVideo End", "3 On StartVideo", "3 On UnInitVideo"));
+    EXPECT_EQ(table_->core().Video().video_properties().level, 0);
+    EXPECT_FALSE(table_->core().Video().video_known());
 }
 
 // Stopping before any successful test changes nothing.

@@ -91,7 +91,8 @@ TEST_F(TablePictures, EmptyTable) {
 }
 
 // screenshots/tabula1_table_four_players.png: after 400, 401, 406 and 413, four players sit
-// around the table with their names and pictures; the user sits at the bottom.
+// around the table with their names and pictures; the user sits at the bottom. Two seats'
+// connection lamps are reported, the other two still wait for theirs.
 TEST_F(TablePictures, FourSeatedPlayersWithPictures) {
     Open();
     Deliver(table_test::TableInfo({"ann", "bob", "cat", ""}));
@@ -112,6 +113,9 @@ TEST_F(TablePictures, FourSeatedPlayersWithPictures) {
     for (int32_t direction = 0; direction < 4; ++direction) {
         Deliver(PictureNotice(names[direction], direction, portraits[direction]));
     }
+    // North's and East's connections are known, South's and West's not yet.
+    table_->core().gui()->SetConnectionSpeed(North, 1);
+    table_->core().gui()->SetConnectionSpeed(East, 5);
     const QImage shown = controls_test::SaveScreenshot(window_, "tabula1_table_four_players");
     // The user sits at the bottom: North's picture there, then East left, South top, West
     // right, each shown with its portrait.
@@ -128,6 +132,18 @@ TEST_F(TablePictures, FourSeatedPlayersWithPictures) {
                                                      10;
                                           }),
                   500);
+    }
+    // Every seat's lamp shows a picture, the ones not reported yet too: none is left as bare
+    // felt.
+    for (const int lamp : {390, 391, 392, 393}) {
+        const QRect place = Control(lamp)->geometry();
+        EXPECT_GT(controls_test::CountInk(shown, place,
+                                          [&](QPoint p) {
+                                              const QColor colour = shown.pixelColor(p);
+                                              return colour.green() < colour.red() + 40;
+                                          }),
+                  20)
+            << lamp;
     }
     // The names are painted at their labels: light ink over the felt.
     const QRect name(Control(227)->geometry().topLeft(), QSize(60, 16));
