@@ -496,7 +496,7 @@ void DealPart::SetHandCards() {
     Logging& log = table_.Log();
     log.Add(DebugDetail, "Tabula - SetHandCards - Start");
     if (table_.Game() == nullptr) {
-        log.Add(DebugNotice, "Tabula - SetHandCards - no game - do nothing");
+        log.Add(DebugStep, "Tabula - SetHandCards - no game - do nothing");
         return;
     }
     for (const Direction direction : {North, East, South, West}) {
@@ -548,11 +548,26 @@ void DealPart::SetSingleHand(Direction direction, bool show) {
         log.Add(DebugDetail, "Tabula - SetSingleHand - mode kibitzer: %d", static_cast<int>(mode));
         const int watched = table::WatchDirection(mode);
         const bool lead_made = !game->GetPlaying().IsBeforeFirstCard();
-        if (mode == KibitzAll || direction == watched ||
-            (lead_made &&
-             (direction == dummy || (watched == dummy && direction == table::PartnerOf(dummy))))) {
-            ShowFaces(position);
+        if (mode == KibitzAll) {
+            log.Add(DebugDetail, "Tabula - SetSingleHand - KibitzingAll show cards direction: %s",
+                    DirectionName(direction));
+        } else if (direction == watched) {
+            log.Add(DebugDetail,
+                    "Tabula - SetSingleHand - show cards of the hand I am kibitzing direction: %s",
+                    DirectionName(direction));
+        } else if (lead_made && direction == dummy) {
+            log.Add(DebugDetail, "Tabula - SetSingleHand - show cards of dummy, direction: %s",
+                    DirectionName(direction));
+        } else if (lead_made && watched == dummy && direction == table::PartnerOf(dummy)) {
+            log.Add(
+                DebugDetail,
+                "Tabula - SetSingleHand - I am kibitzing dummy, show declarer  direction(dummy): "
+                "%s",
+                DirectionName(dummy));
+        } else {
+            return;
         }
+        ShowFaces(position);
         return;
     }
     log.Add(DebugDetail, "Tabula - SetSingleHand - mode not kibitzing");

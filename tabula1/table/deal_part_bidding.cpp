@@ -122,7 +122,7 @@ void DealPart::AddBid(Direction bidder, const BidSeq& call) {
     if (call.GetBoardID() != game->GetCurrentBoard()->GetBoardId()) {
         return;
     }
-    table_.Log().Add(DebugStep, "Tabula - AddBid Direction:%d", static_cast<int>(bidder));
+    table_.Log().Add(DebugNotice, "Tabula - AddBid Direction:%d", static_cast<int>(bidder));
     const bool alert =
         call.IsAlerted() && !(mode == KibitzSeated && bidder == table::PartnerOf(me));
     if (alert) {
@@ -285,7 +285,7 @@ void DealPart::AnswerExplanationRequests() {
 }
 
 void DealPart::AcceptBidExplanation(const std::string& text, int number, Direction direction) {
-    table_.Log().Add(DebugNotice, "Tabula - AcceptBidExplanation, explanation is:%s", text.c_str());
+    table_.Log().Add(DebugStep, "Tabula - AcceptBidExplanation, explanation is:%s", text.c_str());
     TableC* session = table_.Session();
     if (session == nullptr) {
         return;

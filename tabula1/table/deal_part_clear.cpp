@@ -33,7 +33,7 @@ void DealPart::ClearTable(bool leave_form, bool round_finished) {
         edition.tournament()) {
         above_.OpenContentPage();
     }
-    table_.Log().Add(DebugStep, "Tabula -  ClearTable ");
+    table_.Log().Add(DebugNotice, "Tabula -  ClearTable ");
     claims_.EndClaimQuestion();
     if (leave_form) {
         view.Enable(kChatEdit, false);
@@ -54,7 +54,7 @@ void DealPart::ClearTable(bool leave_form, bool round_finished) {
     ShowCallBox(false);
     if (edition.spades()) {
         spades_.ForgetChoiceBoard();
-        table_.Log().Add(DebugStep, "Tabula -  ClearTable, ShowCardsDlg - hide ");
+        table_.Log().Add(DebugNotice, "Tabula -  ClearTable, ShowCardsDlg - hide ");
         if (table_.Dialogs().show_cards != nullptr) {
             table_.Dialogs().show_cards->Show(false);
         }

@@ -27,7 +27,7 @@ constexpr int kTrickCountHeight = 15;
 void DealPart::ShowScore(const Contract& contract, Direction declarer, int result,
                          const CScore& score) {
     Logging& log = table_.Log();
-    log.Add(DebugStep, "Tabula - ShowScore ");
+    log.Add(DebugNotice, "Tabula - ShowScore ");
     above_.ButtonAfterScore();
     deal_over_ = true;
     above_.DropAutomaticCard();
@@ -77,7 +77,7 @@ void DealPart::InformChangeMode() {
 }
 
 void DealPart::UpdateTrickScore(Direction winner, int tricks) {
-    table_.Log().Add(DebugStep, "Tabula - UpdateTrickScore ");
+    table_.Log().Add(DebugNotice, "Tabula - UpdateTrickScore ");
     const int position = table_.seat_map().PositionOf(winner);
     if (position < 0) {
         return;

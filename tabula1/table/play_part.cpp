@@ -51,7 +51,7 @@ PlayPart::PlayPart(TableContext& table, ChatPart& chat, ConventionPart& conventi
       above_(above) {}
 
 void PlayPart::SetLeader(Direction leader, Direction dummy) {
-    table_.Log().Add(DebugStep, "Tabula - SetLeader %s Dummy:%s", DirectionName(leader),
+    table_.Log().Add(DebugNotice, "Tabula - SetLeader %s Dummy:%s", DirectionName(leader),
                      DirectionName(dummy));
     deal_.MoveTurnIndicator(leader);
     TableC* session = table_.Session();
@@ -94,7 +94,7 @@ void PlayPart::SetLeader(Direction leader, Direction dummy) {
 }
 
 void PlayPart::SetCurrentDirection(Direction direction) {
-    table_.Log().Add(DebugStep, "Tabula - SetCurrentDirection %s", DirectionName(direction));
+    table_.Log().Add(DebugNotice, "Tabula - SetCurrentDirection %s", DirectionName(direction));
     GameC* game = table_.Game();
     if (game == nullptr) {
         return;
@@ -226,7 +226,7 @@ void PlayPart::AddCard(Direction direction, const Card& card) {
     Logging& log = table_.Log();
     TableView& view = table_.View();
     SeatRecords& seats = table_.seats();
-    log.Add(DebugStep, "Tabula - AddCard %s Card:%d", DirectionName(direction), card.GetValue());
+    log.Add(DebugNotice, "Tabula - AddCard %s Card:%d", DirectionName(direction), card.GetValue());
     view.KillTimer(kTrickShownTimer);
     GameC* game = table_.Game();
     const int position = table_.seat_map().PositionOf(direction);
@@ -260,7 +260,7 @@ void PlayPart::AddCard(Direction direction, const Card& card) {
         above_.SetUndoEnabled(false);
     }
     convention_.FocusChatUnlessCardShown();
-    log.Add(DebugStep, "Tabula - AddCard end %s Card:%d", DirectionName(direction),
+    log.Add(DebugNotice, "Tabula - AddCard end %s Card:%d", DirectionName(direction),
             card.GetValue());
 }
 
@@ -327,7 +327,7 @@ void PlayPart::LowerRefusedCard(int position, int16_t card) {
 }
 
 void PlayPart::ShowDummy(Direction dummy) {
-    table_.Log().Add(DebugStep, "Tabula - ShowDummy guy direction: %s",
+    table_.Log().Add(DebugNotice, "Tabula - ShowDummy guy direction: %s",
                      static_cast<int>(dummy) >= 0 ? DirectionName(dummy) : "none");
     TableC* session = table_.Session();
     GameC* game = table_.Game();

@@ -187,7 +187,10 @@ void PlayersPart::OnDeclarerGoneTimer() {
         return;
     }
     if (answer == TableView::kYes) {
+        // As at every other take-over, the dummy's player now plays the declarer's hand.
+        table_.Session()->SetDummyInsteadDeclarerFlag(true);
         table_.Session()->SetDummyInsteadDeclarer(1);
+        spades_.ShowDummyInsteadDeclarer(dummy);
     } else {
         table_.View().SetTimer(table::kDeclarerGoneTimer, kDeclarerGoneAgain);
     }

@@ -53,8 +53,12 @@ void ResultsPart::SetRubberGameWinner(RubberGameWinnerSt* winner) {
 }
 
 std::optional<std::vector<std::string>> ResultsPart::MoneyWinnersLines() const {
-    // A rubber table lists the rubber's winners, nothing until they are known. Its results page
-    // is the rubber score sheet, where no board is chosen: the list follows no selected board.
+    const auto& blocks = table_.Edition().spades() ? spades_winners_ : bridge_winners_;
+    const auto found = blocks.find(selected_board_id_);
+    if (found == blocks.end()) {
+        return std::nullopt;
+    }
+    // A rubber table lists the rubber's winners, nothing until they are known.
     if (table_.Edition().rubber()) {
         table::Rubber rubber;
         std::string problem;
@@ -63,11 +67,6 @@ std::optional<std::vector<std::string>> ResultsPart::MoneyWinnersLines() const {
             return std::vector<std::string>{};
         }
         return table::RubberLines(rubber, money_category_);
-    }
-    const auto& blocks = table_.Edition().spades() ? spades_winners_ : bridge_winners_;
-    const auto found = blocks.find(selected_board_id_);
-    if (found == blocks.end()) {
-        return std::nullopt;
     }
     return table_.Edition().spades()
                ? table::SpadesLines(found->second, selected_board_number_, money_category_)

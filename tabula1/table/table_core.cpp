@@ -187,11 +187,7 @@ void TableCore::AttachWindow(TableView& view, dialogs::TableDialogs dialogs) {
 
 void TableCore::ApplySettings() {
     settings_.Read();
-    for (int position = 0; position < 4; ++position) {
-        if (IHand* hand = seats_[position].hand.get()) {
-            hand->SetCardsSize(settings_.large_cards ? 1 : 0);
-        }
-    }
+    Options().ApplyCardSize();
     InstallSoundScheme((engine::user_files::DataFolder() / "sounds").string());
 }
 

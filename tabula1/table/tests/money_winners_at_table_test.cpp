@@ -133,10 +133,9 @@ RubberGameWinnerSt Winner(int32_t count, int32_t first, int32_t second) {
     return winner;
 }
 
-// The rubber's winners stand on the page once their record is kept, with no board chosen: the
-// results page of a rubber table is its score sheet, where no board is chosen. Until then the
-// page stays empty.
-TEST_F(MoneyWinnersAtTableTest, ARubberTableListsTheKeptWinnersWithoutAChosenBoard) {
+// The rubber's winners stand on the page of a board whose block is kept; without the rubber's
+// record that page stays empty, and a board without a block is not determined yet.
+TEST_F(MoneyWinnersAtTableTest, ARubberTableListsTheKeptWinnersOnABoardsPage) {
     const std::vector<std::string> kWinners = {"       Winners rubber number: 3",
                                                "                    North - South",
                                                "Rank     Name       Score    Time   Prize*",
@@ -153,7 +152,8 @@ TEST_F(MoneyWinnersAtTableTest, ARubberTableListsTheKeptWinnersWithoutAChosenBoa
                                                "    *Prize: each player wins"};
     Open(table::kMoneyRoom, 0, 1);
     table_->ShowMoneyCategoryInfo(2, 8, 1, 0, 100);
-    EXPECT_THAT(Page(), testing::IsEmpty());
+    table_->OnSelectedBoard(7, 900);
+    EXPECT_EQ(Page(), kNotDetermined);
 
     BoardResultsSt results = BridgeResults("3-12", 900, 7, 8, {Rows(90, 10)[0]});
     table_->core().gui()->ShowBoardResults(results);
@@ -165,7 +165,8 @@ TEST_F(MoneyWinnersAtTableTest, ARubberTableListsTheKeptWinnersWithoutAChosenBoa
     winner.message.assign(winner.message.size(), 0);
     EXPECT_EQ(Page(), kWinners);
     table_->OnSelectedBoard(8, 901);
-    EXPECT_EQ(Page(), kWinners);
+    EXPECT_EQ(Page(), kNotDetermined);
+    table_->OnSelectedBoard(7, 900);
 
     // A record of three entries is refused, and the winners of the last rubber are gone.
     testing_support::LogCapture log;

@@ -285,11 +285,45 @@ TEST_F(OptionsTest, TheHostsCancelKeepsOnlyTheSounds) {
         Click(options.large_cards);
         options.remove = EntryShowing(options, "East - cat");
     };
+    Forget("CardsSize");
+    HandAt(kTop).suit_space = -1;
     PressOptions();
     EXPECT_TRUE(sent_.empty());
     EXPECT_FALSE(Written("CardsSize").has_value());
     EXPECT_FALSE(table_->core().Options().ban_kibitzers());
     EXPECT_EQ(HandAt(kTop).suit_space, -1);
+}
+
+// The window's first reading of the settings sizes the top and bottom hands as the options do,
+// writes the setting back and leaves the side hands alone.
+TEST_F(OptionsTest, TheWindowSizesTheTopAndBottomHandsFromTheSetting) {
+    struct Case {
+        std::optional<uint32_t> stored;
+        bool large;
+    };
+    for (const Case& c : {Case{std::nullopt, true}, Case{0u, false}, Case{1u, true}}) {
+        SCOPED_TRACE(c.stored.has_value() ? std::to_string(*c.stored) : "absent");
+        Forget("CardsSize");
+        if (c.stored.has_value()) {
+            registry::WriteValue(registry::Hive::CurrentUser, RegistryKey::kProductKey, "CardsSize",
+                                 *c.stored);
+        }
+        for (const com::ComPtr<FakeHand>& hand : hands_) {
+            hand->large_cards = -1;
+            hand->suit_space = -1;
+        }
+        table_->OnInitTable(view_, Dialogs());
+        EXPECT_EQ(Written("CardsSize"), c.large ? 1u : 0u);
+        for (const ScreenPosition position : {kTop, kBottom}) {
+            EXPECT_EQ(HandAt(position).large_cards, c.large ? 1 : 0);
+            EXPECT_EQ(HandAt(position).suit_space, c.large ? 0.2 : 0.8);
+            EXPECT_EQ(HandAt(position).spacing, c.large ? 0.32 : 0.26);
+        }
+        for (const ScreenPosition position : {kLeft, kRight}) {
+            EXPECT_EQ(HandAt(position).large_cards, -1);
+            EXPECT_EQ(HandAt(position).suit_space, -1);
+        }
+    }
 }
 
 // The card size: a player's and a kibitzer's click counts when it ends on another value, the

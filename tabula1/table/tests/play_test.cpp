@@ -283,6 +283,28 @@ TEST_F(PlayTest, ARobotDeclarerHandsThePlayToTheDummy) {
     EXPECT_TRUE(notice_.texts.empty());
 }
 
+// A dummy who agrees to play for a disconnected declarer plays the declarer's cards: at the
+// declarer's turn his hand takes the dummy's click.
+TEST_F(PlayTest, ADummyWhoAgreesPlaysForTheDisconnectedDeclarer) {
+    Sit(South);
+    BidOneSpadeByNorth();
+    Deliver(table_test::Notice(FuncTableC_PlayerLeft, 49).I32(41, North).I32(45, LeftDisconnected));
+    view_.answers = {TableView::kYes};
+    sent_.clear();
+    Fire(table::kDeclarerGoneTimer);
+    EXPECT_EQ(SentTypes(), std::vector<int32_t>{FuncTableS_SetDummyInsteadDeclarer});
+    EXPECT_TRUE(table_->core().Session()->GetDummyInsteadDeclarerFlag());
+
+    ReceiveAll({CardMessage(East, game_test::CardOf(East, 2)),
+                CardMessage(South, game_test::CardOf(South, 2)),
+                CardMessage(West, game_test::CardOf(West, 2))});
+    FakeHand& declarer = HandAt(static_cast<ScreenPosition>(PositionOf(North)));
+    EXPECT_EQ(declarer.enabled, 1);
+    sent_.clear();
+    SelectCard(static_cast<ScreenPosition>(PositionOf(North)), 0);
+    EXPECT_EQ(SentTypes(), std::vector<int32_t>{FuncGame_PlayCard});
+}
+
 // The declarer comes back to a deal the dummy plays for him: Undo goes off, even for a director,
 // and his own hand stays closed at his turn.
 TEST_F(PlayTest, TheDeclarerWhoseDummyPlaysForHimCannotPlayOrUndo) {

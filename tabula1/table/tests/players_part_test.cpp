@@ -61,7 +61,7 @@ TEST_F(PlayersPartTest, TheDummyIsAskedToPlayForAGoneDeclarer) {
     EXPECT_EQ(table_.view.lines.size(), 2u);
     EXPECT_FALSE(Armed(kDeclarerGone));
     EXPECT_EQ(table_.sent.size(), 1u);
-    EXPECT_FALSE(table_.Session()->GetDummyInsteadDeclarerFlag());
+    EXPECT_TRUE(table_.Session()->GetDummyInsteadDeclarerFlag());
 
     table_.Deal().set_all_hands_seen(true);
     players_.OnDeclarerGoneTimer();

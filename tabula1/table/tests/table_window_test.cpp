@@ -34,16 +34,22 @@ TEST_F(TableWindowTest, HandsAreSetUpFacingTheMiddle) {
         ScreenPosition position;
         int direction;
         int vertical;
+        double spacing;
+        int large_cards;
     };
-    const Expected seats[] = {{kBottom, 2, 0}, {kLeft, 3, 1}, {kTop, 0, 0}, {kRight, 1, 1}};
+    // The settings' card size reaches the top and bottom hands only.
+    const Expected seats[] = {{kBottom, 2, 0, 0.32, 1},
+                              {kLeft, 3, 1, 0.16, -1},
+                              {kTop, 0, 0, 0.32, 1},
+                              {kRight, 1, 1, 0.16, -1}};
     for (const Expected& seat : seats) {
         SCOPED_TRACE(seat.position);
         const FakeHand& hand = *hands_[seat.position];
         EXPECT_EQ(hand.direction, seat.direction);
         EXPECT_EQ(hand.vertical, seat.vertical);
-        EXPECT_DOUBLE_EQ(hand.spacing, 0.16);
+        EXPECT_DOUBLE_EQ(hand.spacing, seat.spacing);
         EXPECT_EQ(hand.cards_shown, 0);
-        EXPECT_EQ(hand.large_cards, 1);
+        EXPECT_EQ(hand.large_cards, seat.large_cards);
         EXPECT_EQ(table_->core().seats()[seat.position].picture.get(),
                   static_cast<ISeatcardCtl*>(pictures_[seat.position].get()));
     }
