@@ -1,6 +1,8 @@
 #include "controls/tallyview/replay_widget.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -77,23 +79,39 @@ QRect Ltrb(int left, int top, int right, int bottom) {
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
-// Draws a panel's text in its rectangle, within the window; the font is made smaller until the
-// text fits, since the substitutes of Tahoma run wider than it.
-void DrawPanelText(QPainter& painter, QRect place, int flags, const std::string& text,
-                   int window_bottom) {
-    place.setBottom(std::min(place.bottom(), window_bottom));
-    const QString shown = PanelText(text);
+// One block of the lower panel: its text, where it is written and how it is aligned there.
+struct PanelBlock {
+    QRect place;
+    int flags;
+    std::string text;
+};
+
+// Draws the blocks of a panel within the window in one font, made smaller until every block
+// fits, since the substitutes of Tahoma run wider than it.
+void DrawPanel(QPainter& painter, std::vector<PanelBlock> blocks, int window_bottom) {
     QFont font = painter.font();
+    for (PanelBlock& block : blocks) {
+        block.place.setBottom(std::min(block.place.bottom(), window_bottom));
+    }
+    const auto fits = [&blocks](const QFont& tried) {
+        const QFontMetrics metrics(tried);
+        return std::all_of(blocks.begin(), blocks.end(), [&metrics](const PanelBlock& block) {
+            const QRect needed =
+                metrics.boundingRect(block.place, block.flags, PanelText(block.text));
+            return needed.width() <= block.place.width() && needed.height() <= block.place.height();
+        });
+    };
     for (int pixels = font.pixelSize(); pixels > kSmallestPanelPixels; --pixels) {
         font.setPixelSize(pixels);
-        const QRect needed = QFontMetrics(font).boundingRect(place, flags, shown);
-        if (needed.width() <= place.width() && needed.height() <= place.height()) {
+        if (fits(font)) {
             break;
         }
     }
     painter.save();
     painter.setFont(font);
-    painter.drawText(place, flags, shown);
+    for (const PanelBlock& block : blocks) {
+        painter.drawText(block.place, block.flags, PanelText(block.text));
+    }
     painter.restore();
 }
 
@@ -277,18 +295,20 @@ void ReplayWidget::PaintLowerPanel(QPainter& painter) {
     const int bottom = std::min(height(), shown) - 1;
     if (model_->spades()) {
         const ReplayModel::SpadesPanel panel = model_->Spades();
-        DrawPanelText(painter, Ltrb(5, 425, 115, 520), Qt::AlignLeft, panel.bids, bottom);
-        DrawPanelText(painter, Ltrb(125, 425, 270, 520), Qt::AlignHCenter, panel.scores, bottom);
-        DrawPanelText(painter, Ltrb(280, 425, 390, 520), Qt::AlignHCenter, panel.bonuses, bottom);
-        DrawPanelText(painter, Ltrb(400, 425, 510, 520), Qt::AlignHCenter, panel.penalties, bottom);
-        DrawPanelText(painter, Ltrb(520, 425, 630, 520), Qt::AlignHCenter, panel.bags, bottom);
+        DrawPanel(painter,
+                  {{Ltrb(5, 425, 115, 520), Qt::AlignLeft, panel.bids},
+                   {Ltrb(125, 425, 270, 520), Qt::AlignHCenter, panel.scores},
+                   {Ltrb(280, 425, 390, 520), Qt::AlignHCenter, panel.bonuses},
+                   {Ltrb(400, 425, 510, 520), Qt::AlignHCenter, panel.penalties},
+                   {Ltrb(520, 425, 630, 520), Qt::AlignHCenter, panel.bags}},
+                  bottom);
     } else if (model_->hearts()) {
-        DrawPanelText(painter, Ltrb(25, 425, 240, 520), Qt::AlignLeft, model_->PassedCards(),
-                      bottom);
+        DrawPanel(painter, {{Ltrb(25, 425, 240, 520), Qt::AlignLeft, model_->PassedCards()}},
+                  bottom);
     } else {
         const std::string lines =
             model_->rubber() ? model_->line1() : model_->line1() + model_->line2();
-        DrawPanelText(painter, kResultPlace, Qt::AlignCenter, lines, bottom);
+        DrawPanel(painter, {{kResultPlace, Qt::AlignCenter, lines}}, bottom);
     }
 }
 

@@ -239,27 +239,55 @@ TEST_F(ReplayControlTest, MoneyPlayHidesSeatHeadingsAndRefusesSeatsOutOfRange) {
     EXPECT_EQ(Call(replay_.get(), IReplayX::kDispidPlayer, {Variant(int16_t{1})}), "Eli");
 }
 
+// The spades panel has its five blocks; without bags (-1) no penalty and no bags; in money play
+// the blocks of the own side, without penalty and bags, and no seat letters.
 TEST_F(ReplayControlTest, TheSpadesPanel) {
-    ASSERT_EQ(replay_->SetSpades(), S_OK);
-    ASSERT_EQ(replay_->SetMoneyPlay(0, 0, 2, 0), S_OK);
-    FeedSeatsAndHands();
-    const int bids[4] = {0, 14, 7, 12};
-    for (int16_t seat = 0; seat < 4; ++seat) {
-        ASSERT_EQ(replay_->put_Mades(seat, seat + 1, bids[seat]), S_OK);
-    }
-    ASSERT_EQ(replay_->put_SpadesScores(10, 20, 3, 4, 150, -80, 0, -100), S_OK);
-    FeedHandsAndRefresh();
-    const QImage picture = controls_test::SaveScreenshot(widget_, "replay_spades");
-    const controls_test::InkTest ink = [&picture](QPoint at) {
-        return controls_test::ColourDistance(picture.pixelColor(at), kPanelText) < 60;
+    struct Case {
+        const char* picture;
+        int32_t money;
+        int16_t bags;
+        bool penalty_and_bags;
+        bool letters;
     };
-    // Every block of the panel has text: bids, scores, bonuses, penalties, bags.
-    for (const QRect& block :
-         {QRect(5, 425, 110, 80), QRect(125, 425, 145, 80), QRect(280, 425, 110, 80),
-          QRect(400, 425, 110, 80), QRect(520, 425, 68, 80)}) {
-        EXPECT_GT(controls_test::CountInk(picture, block, ink), 20) << block.x();
+    const Case cases[] = {{"replay_spades", 0, 3, true, true},
+                          {"replay_spades_no_bags", 0, -1, false, true},
+                          {"replay_spades_money", 1, 3, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        com::ComPtr<IReplayX> replay = controls_test::CreateControl<IReplayX>(
+            TALLYVIEW_MODULE, "Tallyview.ReplayX", IID_IReplayX);
+        QWidget* widget = controls_test::WidgetOf(replay.get());
+        widget->show();
+        ASSERT_EQ(replay->SetSpades(), S_OK);
+        ASSERT_EQ(replay->SetMoneyPlay(c.money, 0, 1, 0), S_OK);
+        const int bids[4] = {0, 14, 7, 12};
+        for (int16_t seat = 0; seat < 4; ++seat) {
+            ASSERT_EQ(replay->put_Mades(seat, seat + 1, bids[seat]), S_OK);
+        }
+        ASSERT_EQ(replay->put_SpadesScores(10, 20, c.bags, c.bags, 150, -80, 0, -100), S_OK);
+        ASSERT_EQ(replay->Refresh(), S_OK);
+        controls_test::ProcessEvents();
+        const QImage picture = controls_test::SaveScreenshot(widget, c.picture);
+        const controls_test::InkTest ink = [&picture](QPoint at) {
+            return controls_test::ColourDistance(picture.pixelColor(at), kPanelText) < 60;
+        };
+        // Bids, scores and bonuses always; penalties and bags by the case.
+        for (const QRect& block :
+             {QRect(5, 425, 110, 80), QRect(125, 425, 145, 80), QRect(280, 425, 110, 80)}) {
+            EXPECT_GT(controls_test::CountInk(picture, block, ink), 20) << block.x();
+        }
+        for (const QRect& block : {QRect(400, 425, 110, 80), QRect(520, 425, 68, 80)}) {
+            EXPECT_EQ(controls_test::CountInk(picture, block, ink) > 20, c.penalty_and_bags)
+                << block.x();
+        }
+        const controls_test::InkTest black = [&picture](QPoint at) {
+            return controls_test::ColourDistance(picture.pixelColor(at), Qt::black) < 60;
+        };
+        EXPECT_EQ(controls_test::CountInk(picture, QRect(553, 10, 39, 26), black) > 20, c.letters);
+        EXPECT_FALSE(widget->findChild<QPlainTextEdit*>("222")->isVisible());
+        replay.Reset();
+        controls_test::ProcessEvents();
     }
-    EXPECT_FALSE(widget_->findChild<QPlainTextEdit*>("222")->isVisible());
 }
 
 TEST_F(ReplayControlTest, TheHeartsPanel) {
