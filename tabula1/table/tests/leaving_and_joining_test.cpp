@@ -90,6 +90,25 @@ TEST_F(LeavingAndJoiningTest, TheOwnSeatGoneHidesTheShowCardsChoice) {
     EXPECT_THAT(Events(), ElementsAre("1()"));
 }
 
+// A watcher who joined in the middle of a hand is offered a seat from the next deal on: the
+// server refuses a seat in the hand being played.
+TEST_F(LeavingAndJoiningTest, AWatcherWhoJoinedMidHandIsOfferedASeatFromTheNextDeal) {
+    InitTable();
+    int32_t result = -1;
+    table_->JoinTable("3-12", 0, KibitzSouth, &result);
+    ASSERT_EQ(result, 0);
+    table_->SetKibitzMode(KibitzSouth);
+    SendOwnRecord(KibitzSouth);
+    Deliver(table_test::TableInfo(Names(-1)));
+    Deliver(table_test::Notice(411, 41));
+    table_->PlayerLeftTable("3-12", South, LeftTable);
+    EXPECT_FALSE(SitShownAt(South));
+
+    Receive(game_test::BoardMessage());
+    table_->PlayerLeftTable("3-12", South, LeftTable);
+    EXPECT_TRUE(SitShownAt(South));
+}
+
 // The teacher who leaves while in control releases the students before the leave request.
 TEST_F(LeavingAndJoiningTest, ATeacherInControlReleasesTheStudentsBeforeLeaving) {
     Watch(KibitzAll, table::kTeachingRoom);
