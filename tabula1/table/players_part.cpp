@@ -105,7 +105,8 @@ void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direc
     const bool leaving_robot = leaving != nullptr && leaving->IsRobot();
     const bool me_leaving = !leaving_name.empty() && leaving_name == table_.UserName();
     const int own = session != nullptr ? static_cast<int>(session->GetMyDirection()) : -1;
-    const bool my_table = session != nullptr && table_name == session->GetTableName();
+    const std::string my_table_name = session != nullptr ? session->GetTableName() : "";
+    const bool my_table = session != nullptr && table_name == my_table_name;
     const bool own_seat = my_table && mode == KibitzSeated && left == own;
     const bool money_end =
         own_seat && reason >= LeftMoneySessionFirst && reason <= LeftMoneySessionLast;
@@ -178,7 +179,6 @@ void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direc
         }
     }
 
-    const std::string my_table_name = session != nullptr ? session->GetTableName() : "";
     log.Add(DebugNotice, "Tabula - my table: %s", my_table_name.c_str());
     if (my_table) {
         log.Add(DebugNotice, "Tabula - leaving my table");

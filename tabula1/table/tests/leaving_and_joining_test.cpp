@@ -90,6 +90,16 @@ TEST_F(LeavingAndJoiningTest, TheOwnSeatGoneHidesTheShowCardsChoice) {
     EXPECT_THAT(Events(), ElementsAre("1()"));
 }
 
+// The connection may be lost inside the ejected box and the session freed: the rest of the
+// reaction reads nothing of it.
+TEST_F(LeavingAndJoiningTest, TheTableEndingInsideTheEjectedBoxIsNotReadAfterIt) {
+    Sit(South);
+    view_.during_box = [this] { table_->core().gui()->SessionLost(); };
+    table_->PlayerLeftTable("3-12", South, LeftEjected);
+    EXPECT_EQ(table_->core().Session(), nullptr);
+    EXPECT_THAT(Events(), ElementsAre("1()"));
+}
+
 // A watcher who joined in the middle of a hand is offered a seat from the next deal on: the
 // server refuses a seat in the hand being played.
 TEST_F(LeavingAndJoiningTest, AWatcherWhoJoinedMidHandIsOfferedASeatFromTheNextDeal) {
