@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/bytes/utf8_text.h"
 #include "tabula1/table/table_ids.h"
 
 namespace {
@@ -59,7 +60,8 @@ void GUIkibitzer::Hide() {
 }
 
 std::string GUIkibitzer::GetSelected() const {
-    return view_->SelectedItem(table::kKibitzerList).substr(0, kSelectedLimit);
+    return std::string(
+        bytes::FirstCharacters(view_->SelectedItem(table::kKibitzerList), kSelectedLimit));
 }
 
 void GUIkibitzer::Refill() {

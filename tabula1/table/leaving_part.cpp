@@ -12,6 +12,7 @@
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/gui/tabula1_interfaces.h"
+#include "tabula1/table/convention_part.h"
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/gui_results_ctl.h"
 #include "tabula1/table/leave_rules.h"
@@ -39,9 +40,14 @@ constexpr const char* kSessionLostText =
 
 }  // namespace
 
-LeavingPart::LeavingPart(TableContext& table, ResultsPart& results, VideoPart& video,
-                         DealPart& deal)
-    : table_(table), results_(results), video_(video), deal_(deal) {}
+LeavingPart::LeavingPart(TableContext& table, ConventionPart& convention, ResultsPart& results,
+                         VideoPart& video, DealPart& deal, Listener& above)
+    : table_(table),
+      convention_(convention),
+      results_(results),
+      video_(video),
+      deal_(deal),
+      above_(above) {}
 
 void LeavingPart::RaiseLeaveTable() {
     if (ending_.TakeLeaveEvent()) {
@@ -66,6 +72,11 @@ void LeavingPart::CloseDetailsDialog() {
     if (dialogs.lobby_view != nullptr) {
         dialogs.lobby_view->Close();
     }
+}
+
+void LeavingPart::CloseTableWindows() {
+    convention_.HideConventionCardDlg();
+    CloseDetailsDialog();
 }
 
 void LeavingPart::EndOfTable(const std::string& text, const std::string& caption, const char* line,
@@ -98,7 +109,7 @@ void LeavingPart::SeatTaken() {
     const bool first = !ending_.ended();
     EndOfTable("Seat taken", table_.Caption(), "Tabula - Terminate", true);
     if (first) {
-        table_.Log().Add(DebugStep, "Tabula - SeatTaken %s", table_.UserName().c_str());
+        table_.Log().Add(DebugNotice, "Tabula - SeatTaken %s", table_.UserName().c_str());
     }
 }
 
@@ -122,6 +133,7 @@ void LeavingPart::PrepareLeaveTable() {
         if (Player* me = session->GetMyPlayer()) {
             log.Add(DebugStep, "Tabula -  PrepareLeaveTable - Exiting table player %s", user);
             const KibitzMode mode = me->GetKibitzMode();
+            above_.ForgetDirectorCall();
             ClearSeats();
             deal_.ShowCallBox(false);
             table_.View().Invalidate(0, 0, INT_MAX, INT_MAX);
@@ -187,6 +199,7 @@ void LeavingPart::OnLeaveButton() {
             return;
         }
     }
+    above_.GiveBackTeacherControl();
     // The box's loop may have ended the table meanwhile.
     if (!ending_.Begin()) {
         return;
@@ -195,7 +208,7 @@ void LeavingPart::OnLeaveButton() {
         table_.Dialogs().wait->Hide();
     }
     table_.View().Enable(kLeave, false);
-    table_.Log().Add(DebugStep, "Tabula - User pressed leave %s", table_.UserName().c_str());
+    table_.Log().Add(DebugNotice, "Tabula - User pressed leave %s", table_.UserName().c_str());
     const bool own_record =
         table_.Session() != nullptr && table_.Session()->GetMyPlayer() != nullptr;
     PrepareLeaveTable();
@@ -228,7 +241,8 @@ void LeavingPart::LeaveAndExit() {
             return;
         }
         deal_.ClearTable(true, false);
-        CloseDetailsDialog();
+        above_.EndLeaveCountdown();
+        CloseTableWindows();
         results_.WithResults("LeaveAndExit", [this] { table_.results_control().SetReplayOff(); });
         table_.View().Enable(kLeave, false);
         ending_.Begin();

@@ -7,6 +7,7 @@
 
 namespace table {
 
+class ConventionPart;
 class DealPart;
 class ResultsPart;
 class VideoPart;
@@ -16,7 +17,20 @@ class VideoPart;
 // Every path runs once a table (TableEnding) and raises OnLeaveTable at most once.
 class LeavingPart {
   public:
-    LeavingPart(TableContext& table, ResultsPart& results, VideoPart& video, DealPart& deal);
+    // What leaving has the parts above it do: a teacher in control releases the students, the
+    // call of the director is forgotten, the money table's leave countdown ends.
+    class Listener {
+      public:
+        virtual void GiveBackTeacherControl() = 0;
+        virtual void ForgetDirectorCall() = 0;
+        virtual void EndLeaveCountdown() = 0;
+
+      protected:
+        ~Listener() = default;
+    };
+
+    LeavingPart(TableContext& table, ConventionPart& convention, ResultsPart& results,
+                VideoPart& video, DealPart& deal, Listener& above);
 
     TableEnding& ending() { return ending_; }
     const TableEnding& ending() const { return ending_; }
@@ -36,6 +50,8 @@ class LeavingPart {
     // session is forgotten.
     void EndOwnSession();
     void CloseDetailsDialog();
+    // The card dialog hidden, the details and the room view closed.
+    void CloseTableWindows();
     // The user's own seat or watch is gone: the call box and the replay off, the chat closed, and
     // the leave raised unless a tournament keeps its player at the table.
     void CloseOwnPlace(const char* operation);
@@ -52,9 +68,11 @@ class LeavingPart {
     void PrepareLeaveTable();
 
     TableContext& table_;
+    ConventionPart& convention_;
     ResultsPart& results_;
     VideoPart& video_;
     DealPart& deal_;
+    Listener& above_;
     TableEnding ending_;
 };
 

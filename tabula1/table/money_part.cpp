@@ -254,6 +254,12 @@ void MoneyPart::RunLeaveCountdown() {
     }
 }
 
+void MoneyPart::HideSeatBadge(int position) {
+    if (position > 0 && position < 4) {
+        table_.View().Show(kSeatBadges[position], false);
+    }
+}
+
 void MoneyPart::EndLeaveCountdown() {
     if (leave_countdown_ == LeaveCountdownState::kPosted) {
         leave_countdown_ = LeaveCountdownState::kIdle;

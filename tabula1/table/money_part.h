@@ -40,6 +40,12 @@ class MoneyPart {
     int leave_restart() const { return leave_restart_; }
     bool leave_countdown_open() const { return leave_countdown_ != LeaveCountdownState::kIdle; }
 
+    // The money badges of the seats at the left, top and right, by screen position; the bottom
+    // has none.
+    static constexpr int kSeatBadges[4] = {0, 361, 231, 287};
+    // A player left the seat at `position`: its badge goes.
+    void HideSeatBadge(int position);
+
     // Rubber bridge: each scored board (440) goes onto the rubber score sheet with the totals
     // and the vulnerability; the whole rubber so far (441) rebuilds the sheet.
     void UpdateRubberBoardResult(RubberBoardResultSt* result);

@@ -28,9 +28,9 @@ namespace {
 
 constexpr int kCounterHeight = 13;
 constexpr int kStockPicture = 703;
-constexpr int kLeftStockPicture = 361;
-constexpr int kTopStockPicture = 231;
-constexpr int kRightStockPicture = 287;
+constexpr int kLeftStockPicture = MoneyPart::kSeatBadges[kLeft];
+constexpr int kTopStockPicture = MoneyPart::kSeatBadges[kTop];
+constexpr int kRightStockPicture = MoneyPart::kSeatBadges[kRight];
 
 struct Lamp {
     int speed;

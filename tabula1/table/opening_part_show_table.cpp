@@ -44,6 +44,7 @@ void OpeningPart::ShowTable() {
     const engine::Edition& edition = table_.Edition();
     log.Add(DebugNotice, "Tabula - Enter ShowTable: %s", table_.UserName().c_str());
     view.KillTimer(kLeaveFallbackTimer);
+    deal_.ResetLeaveText();
     leaving_.ending().SetModeSwitchPending(false);
     table_.paint_items().ClearAll();
     if (edition.hearts()) {

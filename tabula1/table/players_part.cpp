@@ -13,6 +13,7 @@
 #include "tabula1/table/gui_kibitzer.h"
 #include "tabula1/table/leave_rules.h"
 #include "tabula1/table/leaving_part.h"
+#include "tabula1/table/money_part.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
@@ -38,16 +39,17 @@ constexpr const char* kEjectedText = "You were ejected from the table !";
 }  // namespace
 
 PlayersPart::PlayersPart(TableContext& table, ChatPart& chat, SpadesPart& spades, DealPart& deal,
-                         LeavingPart& leaving, TeachingPart& teaching)
+                         LeavingPart& leaving, MoneyPart& money, TeachingPart& teaching)
     : table_(table),
       chat_(chat),
       spades_(spades),
       deal_(deal),
       leaving_(leaving),
+      money_(money),
       teaching_(teaching) {}
 
 void PlayersPart::AddPlayerToMyTable(const std::string& name, Direction direction) {
-    table_.Log().Add(DebugStep, "Tabula - PlayerEnteredToMyTable %s Direction: %d", name.c_str(),
+    table_.Log().Add(DebugNotice, "Tabula - PlayerEnteredToMyTable %s Direction: %d", name.c_str(),
                      static_cast<int>(direction));
     const int position = table_.seat_map().PositionOf(direction);
     TableC* session = table_.Session();
@@ -90,7 +92,7 @@ void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direc
                                   LeaveReason reason) {
     const int left = static_cast<int>(direction);
     Logging& log = table_.Log();
-    log.Add(DebugStep, "Tabula - PlayerLeftTable  Direction: %d", left);
+    log.Add(DebugNotice, "Tabula - PlayerLeftTable  Direction: %d", left);
     const int position = table_.seat_map().PositionOf(left);
     if (position < 0) {
         log.Add(DebugError, "Tabula - PlayerLeftTable: no seat %d", left);
@@ -103,7 +105,8 @@ void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direc
     const bool leaving_robot = leaving != nullptr && leaving->IsRobot();
     const bool me_leaving = !leaving_name.empty() && leaving_name == table_.UserName();
     const int own = session != nullptr ? static_cast<int>(session->GetMyDirection()) : -1;
-    const bool my_table = session != nullptr && table_name == session->GetTableName();
+    const std::string my_table_name = session != nullptr ? session->GetTableName() : "";
+    const bool my_table = session != nullptr && table_name == my_table_name;
     const bool own_seat = my_table && mode == KibitzSeated && left == own;
     const bool money_end =
         own_seat && reason >= LeftMoneySessionFirst && reason <= LeftMoneySessionLast;
@@ -125,6 +128,9 @@ void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direc
     }
 
     TableView& view = table_.View();
+    if (table_.Edition().money()) {
+        money_.HideSeatBadge(position);
+    }
     const SeatRecord& seat = table_.seats()[position];
     view.Show(seat.picture_control, false);
     if (seat.picture != nullptr) {
@@ -135,8 +141,11 @@ void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direc
         table_.history()->put_UserName(static_cast<int16_t>(left), "");
     }
     view.RemoveItem(kChatTargets, leaving_name);
+    log.Add(DebugNotice, "Tabula - get direction player");
     table_.paint_items().RemoveText("", seat.name_label, kNormalWeight, kSeatNameHeight);
 
+    log.Add(DebugNotice, "Tabula - get my player");
+    log.Add(DebugNotice, "Tabula - get my kibitz mode");
     if (me_leaving) {
         if (reason == LeftEjected && (!table_.Edition().money() || table_.Edition().tournament())) {
             view.MessageBox(kEjectedText, table_.Caption(), TableView::Buttons::Ok);
@@ -151,20 +160,30 @@ void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direc
                 view.RemoveItem(kChatTargets, kibitzer);
             }
         }
+        log.Add(DebugNotice, "Tabula - PlayerLeftTable, ShowCardsDlg - hide ");
+        if (ShowCardsBox* show_cards = table_.Dialogs().show_cards) {
+            show_cards->Show(false);
+        }
     }
 
     int dummy = -1;
     GameC* game = table_.Game();
     if (game != nullptr && game->GetBidCollection().IsComplete()) {
+        log.Add(DebugNotice, "Tabula - get dummy direction");
         dummy = game->GetDummy();
     }
     if (seat_offer_ && deal_.table_shown() && table::OffersSeat(mode, left, dummy)) {
-        log.Add(DebugStep, "Tabula - I'm a kibitzer that can sit");
+        log.Add(DebugNotice, "Tabula - I'm a kibitzer that can sit");
         if (!table_.Edition().tournament()) {
             view.Show(kSit[position], true);
         }
     }
 
+    log.Add(DebugNotice, "Tabula - my table: %s", my_table_name.c_str());
+    if (my_table) {
+        log.Add(DebugNotice, "Tabula - leaving my table");
+        log.Add(DebugNotice, "Tabula - kibitz mode: %d", static_cast<int>(mode));
+    }
     if (money_end) {
         leaving_part.OpenExitPage(
             table::ExitPagePath(table_.Edition().spades(), static_cast<int>(reason)));
@@ -182,17 +201,17 @@ void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direc
             chat_.PostSystemLine("Chat to the table is now blocked because you have no opponents.");
         }
     }
-    log.Add(DebugStep, "Tabula - End of PlayerLeftTable  Direction: %d", left);
+    log.Add(DebugNotice, "Tabula - End of PlayerLeftTable  Direction: %d", left);
 }
 
 void PlayersPart::CloseOwnSeat(int left) {
-    table_.Log().Add(DebugStep,
+    table_.Log().Add(DebugNotice,
                      "Tabula - PlayerLeftTable - I am leaving my table - calling "
                      "Fire_OnLeaveTable. Direction: %d",
                      left);
     LeavingPart& leaving = leaving_;
     table_.View().KillTimer(kLeaveFallbackTimer);
-    leaving.CloseDetailsDialog();
+    leaving.CloseTableWindows();
     table_.View().KillTimer(kMainWorkTimer);
     table_.ForgetSession("Tabula - terminate");
     leaving.CloseOwnPlace("PlayerLeftTable");
@@ -201,7 +220,7 @@ void PlayersPart::CloseOwnSeat(int left) {
 void PlayersPart::OtherPlayerLeft(const Player* leaving, Direction direction, LeaveReason reason,
                                   int dummy, KibitzMode mode, int own) {
     const int left = static_cast<int>(direction);
-    table_.Log().Add(DebugStep, "Tabula - not me...");
+    table_.Log().Add(DebugNotice, "Tabula - not me...");
     const engine::Edition& edition = table_.Edition();
     table::LeaveFacts facts;
     facts.money = edition.money();
@@ -221,7 +240,7 @@ void PlayersPart::OtherPlayerLeft(const Player* leaving, Direction direction, Le
     }
     TableC* session = table_.Session();
     if (session->IsReconnectPlayer() && left == session->GetReconnectDirection()) {
-        table_.Log().Add(DebugStep,
+        table_.Log().Add(DebugNotice,
                          "Tabula - Reconnect player - change mode from kibitzer to player ");
         ChangeKibitzMode(KibitzSeated, false, direction, false);
         table_.View().Show(kSitByDirection[left], false);

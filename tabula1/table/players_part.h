@@ -21,6 +21,7 @@ namespace table {
 class ChatPart;
 class DealPart;
 class LeavingPart;
+class MoneyPart;
 class SpadesPart;
 class TeachingPart;
 
@@ -30,7 +31,7 @@ class TeachingPart;
 class PlayersPart {
   public:
     PlayersPart(TableContext& table, ChatPart& chat, SpadesPart& spades, DealPart& deal,
-                LeavingPart& leaving, TeachingPart& teaching);
+                LeavingPart& leaving, MoneyPart& money, TeachingPart& teaching);
 
     void AddPlayerToMyTable(const std::string& name, Direction direction);
     // True to accept at once; otherwise the question runs after the notice and answers itself.
@@ -89,6 +90,7 @@ class PlayersPart {
     SpadesPart& spades_;
     DealPart& deal_;
     LeavingPart& leaving_;
+    MoneyPart& money_;
     TeachingPart& teaching_;
     bool seat_offer_ = true;
     std::string director_name_;

@@ -11,6 +11,7 @@
 #include "tabula1/engine/records/player_for_req_st.h"
 #include "tabula1/engine/records/table_notice_records.h"
 #include "tabula1/engine/rules/direction.h"
+#include "tabula1/engine/rules/refused_record.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/gui_kibitzer.h"
 #include "tabula1/table/leaving_part.h"
@@ -20,6 +21,7 @@
 #include "tabula1/table/table_ending.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_view.h"
+#include "wirelink/protocol/message_type.h"
 
 // The player-details dialog over a seat, a kibitzer, a seat request or a player picked in the
 // view of the room, which the View Lobby button asks for: the answer is kept and its dialog run
@@ -49,7 +51,7 @@ void FillPlayer(PlayerC& player, const std::string& user_name, const Record& rec
 
 bool PlayersPart::AcceptNewPlayer(const std::string& name, Direction direction,
                                   const PlayerForReqSt& request) {
-    table_.Log().Add(DebugNotice, "Tabula - ShowAcceptPlayer %s", name.c_str());
+    table_.Log().Add(DebugStep, "Tabula - ShowAcceptPlayer %s", name.c_str());
     if (table_.Edition().money() || request.auto_accept) {
         return true;
     }
@@ -210,6 +212,9 @@ void PlayersPart::OnViewLobby() {
 void PlayersPart::ReplayInfoViewLobby(std::span<const uint8_t> message) {
     auto lobby = std::make_unique<LobbyInfoReader>(message);
     if (!lobby->ok()) {
+        engine::records::LogRefused(
+            table_.Log(), {"ReplayInfoViewLobby", FuncTableC_AcceptFullInfoLobby, message.size()},
+            lobby->problem());
         return;
     }
     // A later answer before the timer fires replaces the kept one.

@@ -46,7 +46,7 @@ constexpr const char* kTakenOverText =
 void PlayersPart::ChangeKibitzMode(KibitzMode mode, bool flag, Direction direction,
                                    bool ask_approval) {
     Logging& log = table_.Log();
-    log.Add(DebugNotice, "ChangeKibitzMode - mode %d", static_cast<int>(mode));
+    log.Add(DebugStep, "ChangeKibitzMode - mode %d", static_cast<int>(mode));
     TableC* session = table_.Session();
     Player* me = session != nullptr ? session->GetMyPlayer() : nullptr;
     if (me == nullptr) {
@@ -56,7 +56,7 @@ void PlayersPart::ChangeKibitzMode(KibitzMode mode, bool flag, Direction directi
     TableEnding& ending = leaving_.ending();
     const KibitzMode current = me->GetKibitzMode();
     if (current == KibitzSeated && mode != KibitzSeated) {
-        log.Add(DebugNotice, "ChangeKibitzMode - become kibitzer %d", static_cast<int>(mode));
+        log.Add(DebugStep, "ChangeKibitzMode - become kibitzer %d", static_cast<int>(mode));
         ending.SetModeSwitchPending(true);
         leaving_.ClearSeats();
         deal_.ShowCallBox(false);
@@ -67,13 +67,12 @@ void PlayersPart::ChangeKibitzMode(KibitzMode mode, bool flag, Direction directi
         return;
     }
     if (current != KibitzSeated && mode == KibitzSeated) {
-        log.Add(DebugNotice, "ChangeKibitzMode - kibitzer become player %d",
-                static_cast<int>(mode));
+        log.Add(DebugStep, "ChangeKibitzMode - kibitzer become player %d", static_cast<int>(mode));
         ending.SetModeSwitchPending(true);
         session->LeaveKibitzingReq(true, direction, false);
         unsigned long joined = 0;
         if (ask_approval) {
-            log.Add(DebugNotice, "ChangeKibitzMode - waiting for approval");
+            log.Add(DebugStep, "ChangeKibitzMode - waiting for approval");
             chat_.PostSystemLine("Waiting for seating approval");
             joined = session->JoinAsPlayerReq(direction, table_.UserName());
             if (joined == 0) {
@@ -85,7 +84,7 @@ void PlayersPart::ChangeKibitzMode(KibitzMode mode, bool flag, Direction directi
                      com::Variant(static_cast<int16_t>(table_.Edition().rubber() ? 1 : 0))});
             }
         } else {
-            log.Add(DebugNotice, "ChangeKibitzMode - do not waiting for approval, just Sit");
+            log.Add(DebugStep, "ChangeKibitzMode - do not waiting for approval, just Sit");
             session->Sit(table_.UserName(), direction);
         }
         // The event's handler may have ended the table.

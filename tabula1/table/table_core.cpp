@@ -331,7 +331,7 @@ void TableCore::ForgetSession(const char* line) {
     if (session_ == nullptr) {
         return;
     }
-    log_.Add(DebugStep, "%s %s", line, user_name_.c_str());
+    log_.Add(DebugNotice, "%s %s", line, user_name_.c_str());
     results_.ForgetSession(session_.get());
     session_->BlockRx();
     const bool inside_its_notice = session_->IsReceiving();

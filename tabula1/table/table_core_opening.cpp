@@ -127,6 +127,8 @@ int32_t TableCore::JoinTable(const std::string& table_name, int16_t direction, i
     view_->SetWaitCursor(true);
     Opening().DisableOpeningButtons();
     OpenSession(table_name);
+    // A seat is offered from the next deal on, never in the hand the user joined.
+    Players().SetSeatOffer(false);
     session_->SetReconnectPlayer(false, -1);
     view_->Enable(kLeave, true);
     const bool director_room = (room_flags_ & kDirectorRoom) != 0;

@@ -10,13 +10,13 @@ TableParts::TableParts(TableContext& table)
       claims(table, *this),
       spades(table, *this),
       deal(table, chat, convention, results, claims, spades, *this),
-      leaving(table, results, video, deal),
+      leaving(table, convention, results, video, deal, *this),
       money(table, results, claims, deal, leaving),
       hearts(table, chat, results, deal, money, *this),
       play(table, chat, convention, results, claims, spades, deal, hearts, *this),
       undo(table, chat, claims, deal, play),
       teaching(table, chat, convention, claims, deal, play, undo),
-      players(table, chat, spades, deal, leaving, teaching),
+      players(table, chat, spades, deal, leaving, money, teaching),
       options(table, chat, deal, play, teaching, players),
       opening(table, results, claims, deal, leaving, money, teaching, players) {}
 
@@ -54,6 +54,14 @@ std::array<int16_t, 3> TableParts::TakeReceivedCardPositions() {
 
 void TableParts::EndLeaveCountdown() {
     money.EndLeaveCountdown();
+}
+
+void TableParts::GiveBackTeacherControl() {
+    teaching.GiveBackControlOnLeaving();
+}
+
+void TableParts::ForgetDirectorCall() {
+    teaching.CancellCallForTD();
 }
 
 bool TableParts::GameClockRunning() {

@@ -31,7 +31,8 @@ struct TableParts : private ClaimsPart::Listener,
                     private SpadesPart::Listener,
                     private DealPart::Listener,
                     private HeartsPart::Listener,
-                    private PlayPart::Listener {
+                    private PlayPart::Listener,
+                    private LeavingPart::Listener {
     explicit TableParts(TableContext& table);
 
     ChatPart chat;
@@ -61,6 +62,8 @@ struct TableParts : private ClaimsPart::Listener,
     void ShowHeartsSum() override;
     std::array<int16_t, 3> TakeReceivedCardPositions() override;
     void EndLeaveCountdown() override;
+    void GiveBackTeacherControl() override;
+    void ForgetDirectorCall() override;
     bool GameClockRunning() override;
     void StartGameClock() override;
     void StopGameClock() override;

@@ -238,6 +238,18 @@ void TeachingPart::TeacherControlOnLeaving(const Player* leaving) {
     }
 }
 
+void TeachingPart::GiveBackControlOnLeaving() {
+    TableC* session = table_.Session();
+    if (session == nullptr || !TeacherInControl()) {
+        return;
+    }
+    take_control_caption_ = true;
+    if (Player* me = session->GetMyPlayer()) {
+        me->SetTakenControl(false);
+    }
+    session->BlockFromTeacher(false);
+}
+
 void TeachingPart::AskEducationBoard() {
     GameC* game = table_.Session() != nullptr ? table_.Session()->GetGame() : nullptr;
     const Board* board = game != nullptr ? game->GetCurrentBoard() : nullptr;

@@ -56,6 +56,9 @@ class TeachingPart {
     // A player left: a leaving teacher frees the students; the teacher counts the empty seat
     // and gives control back.
     void TeacherControlOnLeaving(const Player* leaving);
+    // The teacher leaves the table in control: control is given back and the students are
+    // released at once.
+    void GiveBackControlOnLeaving();
 
     // The teacher's menu of the Options button and the board the teacher asks for: the one
     // typed in the teacher's dialog unless it is the current one at a table without a name.

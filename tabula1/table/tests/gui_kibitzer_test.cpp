@@ -24,6 +24,10 @@ TEST(GUIkibitzerTest, NamesAreKeptOnceInTheListsOrder) {
     list.Add("a_name_longer_than_nineteen");
     view.SelectItem(table::kKibitzerList, "A_NAME_LONGER_THAN_NINETEEN");
     EXPECT_EQ(list.GetSelected(), "a_name_longer_than_");
+    // Nineteen characters, never a letter cut in two.
+    list.Add("J\u00f6rg_\u00c5str\u00f6m_M\u00fcller_S\u00e1nchez");
+    view.SelectItem(table::kKibitzerList, "J\u00f6rg_\u00c5str\u00f6m_M\u00fcller_S\u00e1nchez");
+    EXPECT_EQ(list.GetSelected(), "J\u00f6rg_\u00c5str\u00f6m_M\u00fcller_");
     list.Hide();
     EXPECT_FALSE(view.Shown(table::kKibitzerList));
     list.Clear();

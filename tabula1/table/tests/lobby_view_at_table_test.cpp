@@ -12,6 +12,7 @@
 #include "tabula1/table/players_part.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/deal_fixture.h"
+#include "testing/log_capture.h"
 
 namespace table_control_test {
 namespace {
@@ -132,6 +133,15 @@ TEST_F(LobbyViewAtTableTest, AShortOrLyingAnswerOpensNothing) {
     }
     table_->OnTimer(table::kLobbyViewTimer);
     EXPECT_THAT(lobby_.opened, IsEmpty());
+
+    // Handed to the table directly, the refusal is logged with its reason.
+    testing_support::LogCapture log;
+    table_->ReplayInfoViewLobby(lying);
+    EXPECT_FALSE(TimerRunning());
+    ASSERT_EQ(log.Records().size(), 1u);
+    EXPECT_EQ(log.Records()[0].level, DebugError);
+    EXPECT_THAT(log.Texts()[0],
+                testing::StartsWith("ReplayInfoViewLobby - Refused message 423 of "));
 }
 
 // A pick asks for the details (333) under the wait cursor; the answer shows over the open
