@@ -5,6 +5,7 @@
 
 #include "controls/auctrail/auctrail_interfaces.h"
 #include "outside/logging/logging.h"
+#include "tabula1/dialogs/models/show_cards_box.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/gui/tabula1_interfaces.h"
@@ -161,7 +162,7 @@ void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direc
             }
         }
         log.Add(DebugNotice, "Tabula - PlayerLeftTable, ShowCardsDlg - hide ");
-        if (ShowCardsBox* show_cards = table_.Dialogs().show_cards) {
+        if (dialogs::ShowCardsBox* show_cards = table_.Dialogs().show_cards) {
             show_cards->Show(false);
         }
     }

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "controls/testing/event_log.h"
+#include "tabula1/dialogs/models/leave_countdown_dialog.h"
+#include "tabula1/dialogs/models/player_details_dialogs.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/table/money_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/teaching_part.h"
@@ -21,7 +24,7 @@ using testing::ElementsAre;
 constexpr size_t kRatedFlag = 54 + 48;
 
 // The countdown runs `during` inside its loop and counts how often it was ended from outside.
-class FakeCountdown : public LeaveCountdownDialog {
+class FakeCountdown : public dialogs::LeaveCountdownDialog {
   public:
     std::function<void()> during;
     int ended = 0;
@@ -46,9 +49,9 @@ class FakeCountdown : public LeaveCountdownDialog {
     bool open_ = false;
 };
 
-class FakeDetails : public PlayerDetailsDialogs {
+class FakeDetails : public dialogs::PlayerDetailsDialogs {
   public:
-    PlayerDetailsAnswer Run(const PlayerDetails&) override { return {}; }
+    dialogs::PlayerDetailsAnswer Run(const dialogs::PlayerDetails&) override { return {}; }
     void Close() override { ++closed; }
     int closed = 0;
 };
@@ -61,7 +64,7 @@ struct LeavingFakes {
 class LeavingAndJoiningTest : protected LeavingFakes, public DealFixture {
   protected:
     LeavingAndJoiningTest() {
-        TableDialogs dialogs = Dialogs();
+        dialogs::TableDialogs dialogs = Dialogs();
         dialogs.leave_countdown = &countdown_;
         dialogs.player_details = &details_;
         dialogs.replay = &replays_;
