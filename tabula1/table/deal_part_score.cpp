@@ -6,6 +6,7 @@
 #include "tabula1/table/convention_part.h"
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/gui_results_ctl.h"
+#include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"

@@ -6,6 +6,7 @@
 #include "controls/auctrail/auctrail_interfaces.h"
 #include "outside/logging/logging.h"
 #include "tabula1/dialogs/models/show_cards_box.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/gui/tabula1_interfaces.h"

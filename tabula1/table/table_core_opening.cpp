@@ -7,6 +7,7 @@
 #include "tabula1/engine/session/tournament_table_c.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/claims_part.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/hearts_part.h"
 #include "tabula1/table/leaving_part.h"
 #include "tabula1/table/opening_part.h"

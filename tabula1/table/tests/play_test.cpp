@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tabula1/table/deal_part.h"
+#include "tabula1/table/leave_rules.h"
 #include "tabula1/table/play_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_rules.h"
@@ -133,7 +134,7 @@ TEST(AutomaticCardTest, FollowsTheRules) {
 TEST_F(PlayTest, TheDummyGoesDownSorted) {
     Sit(West);
     BidOneSpadeByNorth();
-    Receive(CardMessage(East, engine_test::H(2)));
+    Receive(game_test::CardMessage(East, engine_test::H(2)));
     const int south = PositionOf(South);
     EXPECT_EQ(table_->core().Session()->GetGame()->GetHand(South)->GetSuitOrder(),
               table::DummySuitOrder(engine::kStrainSpades, south));
@@ -155,7 +156,7 @@ TEST_F(PlayTest, AnEmptySlotPlaysNothing) {
 TEST_F(PlayTest, ARefusedCardGoesDownAgain) {
     Sit(East);
     BidOneSpadeByNorth();
-    Receive(CardMessage(East, engine_test::H(2)));
+    Receive(game_test::CardMessage(East, engine_test::H(2)));
     FakeHand& own = HandAt(kBottom);
     own.spacing = 0;
     own.enabled = 1;
@@ -178,13 +179,14 @@ TEST_F(PlayTest, TheCardsOfATrickLeaveTheTable) {
         EXPECT_EQ(CardAt(seat), game_test::CardOf(static_cast<Direction>(seat), 2)) << seat;
     }
     EXPECT_EQ(view_.timers[table::kTrickShownTimer], 4000);
-    Receive(CardMessage(North, engine_test::S(3)));
+    Receive(game_test::CardMessage(North, engine_test::S(3)));
     EXPECT_FALSE(Armed(table::kTrickShownTimer));
     EXPECT_TRUE(CardShownAt(North));
     EXPECT_EQ(CardAt(North), engine_test::S(3));
     EXPECT_FALSE(CardShownAt(East));
-    ReceiveAll({CardMessage(East, engine_test::H(3)), CardMessage(South, engine_test::D(3)),
-                CardMessage(West, engine_test::C(3))});
+    ReceiveAll({game_test::CardMessage(East, engine_test::H(3)),
+                game_test::CardMessage(South, engine_test::D(3)),
+                game_test::CardMessage(West, engine_test::C(3))});
     Fire(table::kTrickShownTimer);
     for (int seat = North; seat <= West; ++seat) {
         EXPECT_FALSE(CardShownAt(seat));
@@ -201,8 +203,9 @@ TEST_F(PlayTest, TheLastCardIsPlayedForThePlayerAndTheDealEnds) {
     for (int rank = 3; rank <= 13; ++rank) {
         ReceiveAll(TrickLedBy(North, rank));
     }
-    ReceiveAll({CardMessage(North, engine_test::S(14)), CardMessage(East, engine_test::H(14)),
-                CardMessage(South, engine_test::D(14))});
+    ReceiveAll({game_test::CardMessage(North, engine_test::S(14)),
+                game_test::CardMessage(East, engine_test::H(14)),
+                game_test::CardMessage(South, engine_test::D(14))});
     sent_.clear();
     Fire(table::kMainWorkTimer);
     ASSERT_EQ(SentTypes(), (std::vector<int32_t>{602}));
@@ -261,7 +264,7 @@ TEST_F(PlayTest, AWatcherInAutomaticPlayMakesNoMove) {
     EXPECT_EQ(table_->core().Deal().automatic_call(), -1);
     ReceiveAll({game_test::BidMessage(South, engine::kCallPass, 0),
                 game_test::BidMessage(West, engine::kCallPass, 0),
-                CardMessage(East, engine_test::H(2))});
+                game_test::CardMessage(East, engine_test::H(2))});
     EXPECT_FALSE(table_->core().Session()->GetDummyInsteadDeclarerFlag());
     EXPECT_EQ(table_->core().Play().automatic_card(), -1);
     EXPECT_TRUE(sent_.empty()) << SentTypes().size();
@@ -295,9 +298,9 @@ TEST_F(PlayTest, ADummyWhoAgreesPlaysForTheDisconnectedDeclarer) {
     EXPECT_EQ(SentTypes(), std::vector<int32_t>{FuncTableS_SetDummyInsteadDeclarer});
     EXPECT_TRUE(table_->core().Session()->GetDummyInsteadDeclarerFlag());
 
-    ReceiveAll({CardMessage(East, game_test::CardOf(East, 2)),
-                CardMessage(South, game_test::CardOf(South, 2)),
-                CardMessage(West, game_test::CardOf(West, 2))});
+    ReceiveAll({game_test::CardMessage(East, game_test::CardOf(East, 2)),
+                game_test::CardMessage(South, game_test::CardOf(South, 2)),
+                game_test::CardMessage(West, game_test::CardOf(West, 2))});
     FakeHand& declarer = HandAt(static_cast<ScreenPosition>(PositionOf(North)));
     EXPECT_EQ(declarer.enabled, 1);
     sent_.clear();

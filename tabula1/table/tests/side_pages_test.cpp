@@ -97,7 +97,7 @@ TEST_F(SidePagesTest, TheSelectedTabChoosesThePage) {
         const auto table = com::MakeObject<CTable>(services);
         table->OnInitTable(view, {});
         table->Init("Main Room", c.room_flags, "ann", "10.0.0.5", 0, "", "", 0, 0, 0, 0);
-        view.SelectItem(kSideTab, c.tab);
+        view.SelectItem(table::kSideTab, c.tab);
         table->ShowSidePage();
         std::vector<int> shown;
         for (const int id : kPageWindows) {
@@ -114,21 +114,22 @@ TEST_F(SidePagesTest, TheSelectedTabChoosesThePage) {
 // their pages, and selecting the bids selects "Sum".
 TEST_F(SidePagesTest, AHeartsTableNamesItsFirstTabSum) {
     table_->Init("Main Room", 0, "ann", "10.0.0.5", 0, "", "", 0, 0, 1, 0);
-    view_.SelectItem(kSideTab, "Results");
+    view_.SelectItem(table::kSideTab, "Results");
     table_->NewTable("3-12", 0, 0);
     Deliver(table_test::TableInfo({"ann", "bob", "cat", "dan"}));
-    EXPECT_THAT(view_.Items(kSideTab), ElementsAre("Sum", "Last Trick", "Kibitzers", "Results"));
-    EXPECT_EQ(view_.SelectedItem(kSideTab), "Sum");
+    EXPECT_THAT(view_.Items(table::kSideTab),
+                ElementsAre("Sum", "Last Trick", "Kibitzers", "Results"));
+    EXPECT_EQ(view_.SelectedItem(table::kSideTab), "Sum");
     EXPECT_TRUE(view_.Shown(table::kBiddingHistory));
     EXPECT_FALSE(view_.Shown(table::kResults));
 
-    view_.SelectItem(kSideTab, "Results");
+    view_.SelectItem(table::kSideTab, "Results");
     table_->ShowSidePage();
     EXPECT_TRUE(view_.Shown(table::kResults));
     EXPECT_FALSE(view_.Shown(table::kBiddingHistory));
 
     table_->core().Results().SelectSidePage("Bids");
-    EXPECT_EQ(view_.SelectedItem(kSideTab), "Sum");
+    EXPECT_EQ(view_.SelectedItem(table::kSideTab), "Sum");
     EXPECT_TRUE(view_.Shown(table::kBiddingHistory));
     EXPECT_FALSE(view_.Shown(table::kResults));
 }
