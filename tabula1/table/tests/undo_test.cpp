@@ -228,6 +228,28 @@ TEST_F(UndoTest, RejectionsNameTheRejecter) {
     EXPECT_THAT(SentOf(614), IsEmpty());
 }
 
+// A second undo, refused by the server with no answering seat, gives the asker the button and
+// the hand whose turn it is back, and the wait window goes.
+TEST_F(UndoTest, AnUndoRefusedWhileAnotherIsInProgress) {
+    Sit(North);
+    BidOneSpadeByNorth();
+    // North's ruff completes the first trick: North leads next.
+    PlayCards(4);
+    wait_.lines.clear();
+    table_->OnCommand(table::kUndo, 0);
+    ASSERT_THAT(wait_.lines, ElementsAre("Show(Wait for undo approval.)"));
+    ASSERT_FALSE(view_.controls[table::kUndo].enabled);
+    ASSERT_EQ(HandAt(kBottom).enabled, 0);
+
+    Receive(game_test::UndoAnswerMessage(615, North, static_cast<Direction>(-1), false));
+    EXPECT_THAT(Chat(), testing::Contains("\t***   Undo rejected because another Undo is in "
+                                          "progress.     ***"));
+    EXPECT_TRUE(view_.controls[table::kUndo].enabled);
+    EXPECT_TRUE(table_->core().Undo().enabled());
+    EXPECT_EQ(HandAt(kBottom).enabled, 1);
+    EXPECT_THAT(wait_.lines, ElementsAre("Show(Wait for undo approval.)", "Hide"));
+}
+
 // An accepted undo of the own call takes back the calls up to it, brings the bidding box up
 // with "qlBid" and asks the client program to show the window.
 TEST_F(UndoTest, AnAcceptedCallUndoRollsTheAuctionBack) {
