@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/auctrail/auctrail_interfaces.h"
 #include "controls/cardfan/cardfan_interfaces.h"
 #include "outside/logging/logging.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
@@ -108,13 +109,16 @@ void UndoPart::UndoCalls(GameC& game, Direction undoer) {
     if (count == 0) {
         count = 4;
     }
-    // Never past the calls made.
+    // Never past the calls made. The history takes them back one by one, so the explanations
+    // of the calls left stay as they are.
     count = std::min(count, static_cast<int>(auction.GetCallCount()));
+    IAuctrail* history = table_.history();
     for (int call = 0; call < count; ++call) {
+        if (history != nullptr) {
+            history->Undo();
+        }
         auction.RemoveLastBid();
     }
-    // The history is laid out again from the auction as it now stands.
-    deal_.ReplayAuction(game);
     const Direction next = auction.GetNextBidder(dealer);
     const KibitzMode mode = table_.GrantedKibitzMode();
     const bool seated = mode == KibitzSeated;

@@ -28,6 +28,11 @@ class UndoTest : public DealFixture {
         }
     }
     std::vector<std::string> Chat() { return view_.Items(table::kChatList); }
+    // The user clicks call `number` of the bidding history.
+    void Click(int number) {
+        history_->Raise(auctrail_events::kOnExplanationRequested,
+                        {com::Variant(static_cast<int16_t>(number))});
+    }
 };
 
 // The seat whose call or card the Undo button asks to take back, by deal state; the user's own
@@ -268,6 +273,29 @@ TEST_F(UndoTest, AnAcceptedCallUndoRollsTheAuctionBack) {
     EXPECT_EQ(sounds_.played.size(), sounds + 1);
     EXPECT_TRUE(bid_box_.shown);
     EXPECT_THAT(bid_box_.lines, ElementsAre("SetLegalBids(1,1,8)"));
+}
+
+// A call undo takes back only the calls undone: an explanation received for an earlier call
+// stays, and a call still waiting for one is not asked about again.
+TEST_F(UndoTest, ACallUndoKeepsTheExplanationsOfTheCallsLeft) {
+    using game_test::BidMessage;
+    Sit(North);
+    ReceiveAll({game_test::BoardMessage(), BidMessage(North, engine::kStrainSpades, 1),
+                BidMessage(East, engine::kStrainClubs, 2), BidMessage(South, engine::kCallPass, 0),
+                BidMessage(West, engine::kCallPass, 0)});
+    Click(2);
+    Click(4);
+    Receive(game_test::ExplanationMessage(North, "clubs", 2));
+    ReceiveAll({BidMessage(North, engine::kStrainSpades, 2), BidMessage(East, engine::kCallPass, 0),
+                BidMessage(South, engine::kCallPass, 0)});
+
+    Receive(game_test::UndoAnswerMessage(616, North, East, true));
+    EXPECT_THAT(history_->calls, ElementsAre("1S", "2C", "P", "P"));
+    EXPECT_EQ(history_->hover[2], "clubs");
+    EXPECT_EQ(history_->hover[4], "Waiting for explanation...");
+    sent_.clear();
+    Click(4);
+    EXPECT_THAT(SentOf(604), IsEmpty());
 }
 
 // An accepted undo of the card that completed a trick reopens it: the four cards show again
