@@ -138,6 +138,42 @@ TEST_F(UndoTest, TheButtonFollowsCallsAndCards) {
     }
 }
 
+// At a money table against robots the own call or card leaves the button off; a money table of
+// another category, or of a tournament, turns it on.
+TEST_F(UndoTest, AMoneyTableOfRobotsKeepsTheButtonOff) {
+    struct Case {
+        const char* label;
+        Direction seat;
+        int16_t flags;
+        int kind;
+        int calls;
+        int cards;
+        bool enabled;
+    };
+    const int16_t money = table::kMoneyRoom;
+    const int16_t tournament = table::kMoneyRoom | table::kTournamentRoom;
+    const Case cases[] = {
+        {"own call", North, money, 3, 1, 0, false},
+        {"own lead", East, money, 3, 4, 1, false},
+        {"dummy's card, declarer", North, money, 3, 4, 2, false},
+        {"own call, players' category", North, money, 0, 1, 0, true},
+        {"own lead, players' category", East, money, 0, 4, 1, true},
+        {"own call, tournament", North, tournament, 3, 1, 0, true},
+    };
+    for (const Case& c : cases) {
+        Sit(c.seat, c.flags);
+        table_->ShowMoneyCategoryInfo(5, 18, 2, c.kind, 100);
+        Receive(game_test::BoardMessage());
+        const std::vector<Bytes> calls = {game_test::BidMessage(North, engine::kStrainSpades, 1),
+                                          game_test::BidMessage(East, engine::kCallPass, 0),
+                                          game_test::BidMessage(South, engine::kCallPass, 0),
+                                          game_test::BidMessage(West, engine::kCallPass, 0)};
+        ReceiveAll({calls.begin(), calls.begin() + c.calls});
+        PlayCards(c.cards);
+        EXPECT_EQ(view_.controls[table::kUndo].enabled, c.enabled) << c.label;
+    }
+}
+
 // An opponent's question: a card of another trick, or a call once a card is down, is rejected
 // without a dialog; the dialog names the asker (a money-room name in a money room); a second
 // question while it is open is rejected without a second dialog.
