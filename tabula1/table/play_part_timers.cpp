@@ -155,6 +155,8 @@ void PlayPart::OnYourTurnTimer() {
             deal_.ShowCallBox(true);
         }
     }
+    // Marked shown even when the teacher's control keeps it hidden: it comes up on the unblock.
+    deal_.MarkCallBoxShown();
     if (chatting) {
         view.Focus(kChatEdit);
     }
