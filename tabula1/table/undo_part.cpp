@@ -147,13 +147,38 @@ void UndoPart::ButtonAfterCard(Direction player, bool lead) {
 }
 
 void UndoPart::ButtonAtDealStart(KibitzMode mode) {
-    if (!(table_.teacher_state().teacher_mode && mode == KibitzAll)) {
+    const bool teacher_watching = table_.teacher_state().teacher_mode && mode == KibitzAll;
+    if (teacher_watching) {
+        ButtonAtTeachersTurn();
+    } else {
         table_.View().Enable(kUndo, false);
         enabled_ = false;
     }
     if ((table_.RoomFlags() & kDirectorRoom) != 0) {
         enabled_ = mode != KibitzAll;
         table_.View().Enable(kUndo, enabled_);
+    }
+}
+
+void UndoPart::ButtonAtTeachersTurn() {
+    GameC* game = table_.Game();
+    if (game == nullptr) {
+        return;
+    }
+    const BidCollection& auction = game->GetBidCollection();
+    bool undoable = false;
+    if (auction.IsComplete()) {
+        const Playing& play = game->GetPlaying();
+        const Trick* trick = play.IsFinished() ? nullptr : play.GetTrick(play.GetTrickNumber());
+        undoable = trick != nullptr && play.GetNextPlayer() != trick->GetLeader();
+    } else {
+        const auto dealer = static_cast<Direction>(game->GetDealer());
+        undoable = auction.GetNextBidder(dealer) != dealer;
+    }
+    if (undoable) {
+        SetButton(true);
+    } else {
+        SetUndoEnabled(false);
     }
 }
 

@@ -64,6 +64,9 @@ class UndoPart {
     void UndoCalls(GameC& game, Direction undoer);
     void UndoCards(GameC& game, Direction undoer);
     void DisableHands();
+    // The deal start of a teacher watching all hands: on while the turn's seat has something to
+    // take back, a call of the auction or a card of the current trick.
+    void ButtonAtTeachersTurn();
 
     TableContext& table_;
     ChatPart& chat_;
