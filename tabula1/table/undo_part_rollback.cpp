@@ -46,7 +46,12 @@ void UndoPart::UndoRejected(Direction answering, Direction asker, bool /*call_un
                                  : engine::IsDirection(answering) ? DirectionName(answering)
                                                                   : "";
         const std::string rejected_by = "Undo was rejected by " + name;
-        if (asker == me) {
+        // The declarer asks for the dummy's cards too.
+        const int dummy = game->GetDummy();
+        const bool asked_by_me =
+            asker == me || (game->GetBidCollection().IsComplete() && engine::IsDirection(dummy) &&
+                            asker == dummy && me == table::PartnerOf(dummy));
+        if (asked_by_me) {
             if (answering == asker) {
                 chat_.PostSystemLine("Undo was rejected by Robot");
             } else if (static_cast<int>(answering) == -1) {

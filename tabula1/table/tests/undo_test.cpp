@@ -283,12 +283,23 @@ TEST_F(UndoTest, AnUndoRefusedWhileAnotherIsInProgress) {
     ASSERT_EQ(HandAt(kBottom).enabled, 0);
 
     Receive(game_test::UndoAnswerMessage(615, North, static_cast<Direction>(-1), false));
-    EXPECT_THAT(Chat(), testing::Contains("\t***   Undo rejected because another Undo is in "
-                                          "progress.     ***"));
+    const std::string refused =
+        "\t***   Undo rejected because another Undo is in progress.     ***";
+    EXPECT_THAT(Chat(), testing::Contains(refused));
     EXPECT_TRUE(view_.controls[table::kUndo].enabled);
     EXPECT_TRUE(table_->core().Undo().enabled());
     EXPECT_EQ(HandAt(kBottom).enabled, 1);
     EXPECT_THAT(wait_.lines, ElementsAre("Show(Wait for undo approval.)", "Hide"));
+
+    // The declarer asking for the dummy's card: the answer names the dummy as the asker.
+    Sit(North);
+    BidOneSpadeByNorth();
+    PlayCards(2);
+    table_->OnCommand(table::kUndo, 0);
+    ASSERT_EQ(Field(SentOf(612).back(), 41), South);
+    Receive(game_test::UndoAnswerMessage(615, South, static_cast<Direction>(-1), false));
+    EXPECT_THAT(Chat(), testing::Contains(refused));
+    EXPECT_TRUE(view_.controls[table::kUndo].enabled);
 }
 
 // An accepted undo of the own call takes back the calls up to it, brings the bidding box up
