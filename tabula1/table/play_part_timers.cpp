@@ -68,7 +68,7 @@ bool PlayPart::MakeAutomaticCall() {
     Logging& log = table_.Log();
     const dialogs::TableDialogs& dialogs = table_.Dialogs();
     if (table_.Edition().spades()) {
-        log.Add(DebugStep, "Tabula OnTimer - Making first bid, ShowCardsDlg - hide ");
+        log.Add(DebugNotice, "Tabula OnTimer - Making first bid, ShowCardsDlg - hide ");
         spades_.MarkOwnCardsShown();
         if (dialogs.show_cards != nullptr) {
             dialogs.show_cards->Show(false);
@@ -78,8 +78,8 @@ bool PlayPart::MakeAutomaticCall() {
             dialogs.spades_bet_box->OnBidSelected(0, 3, 0, 0);
         }
     } else if (dialogs.bid_box != nullptr) {
-        log.Add(DebugStep, first ? "Tabula OnTimer - Making first bid "
-                                 : "Tabula OnTimer - Making not first bid ");
+        log.Add(DebugNotice, first ? "Tabula OnTimer - Making first bid "
+                                   : "Tabula OnTimer - Making not first bid ");
         // Three diamonds as the first call, pass otherwise.
         dialogs.bid_box->OnBidSelected(first ? 2 : 0, first ? 3 : 0, 0, 0);
     }
@@ -97,7 +97,7 @@ bool PlayPart::PlayAutomaticCard() {
         table_.Log().Add(DebugStep, "Tabula OnTimer - automatic card of an ended game dropped");
         return false;
     }
-    table_.Log().Add(DebugStep, "Tabula OnTimer - Playing automatic card ");
+    table_.Log().Add(DebugNotice, "Tabula OnTimer - Playing automatic card ");
     if (GameC* game = table_.Game()) {
         game->PlayCard(card);
     }
@@ -110,13 +110,13 @@ bool PlayPart::EndDeal() {
     }
     Logging& log = table_.Log();
     TableC* session = table_.Session();
-    log.Add(DebugNotice, "Tabula - OnTimer: ShowScore");
+    log.Add(DebugStep, "Tabula - OnTimer: ShowScore");
     if (session != nullptr) {
-        log.Add(DebugNotice, "Tabula - OnTimer: direction %s",
+        log.Add(DebugStep, "Tabula - OnTimer: direction %s",
                 DirectionName(session->GetMyDirection()));
-        log.Add(DebugNotice, "Tabula - OnTimer: kibitzMode %d",
+        log.Add(DebugStep, "Tabula - OnTimer: kibitzMode %d",
                 static_cast<int>(table_.GrantedKibitzMode()));
-        log.Add(DebugStep, "Tabula - OnTimer: Calling GameOver");
+        log.Add(DebugNotice, "Tabula - OnTimer: Calling GameOver");
         session->GameOver();
     }
     results_.SelectSidePage("Results");
@@ -158,6 +158,8 @@ void PlayPart::OnYourTurnTimer() {
             deal_.ShowCallBox(true);
         }
     }
+    // Marked shown even when the teacher's control keeps it hidden: it comes up on the unblock.
+    deal_.MarkCallBoxShown();
     if (chatting) {
         view.Focus(kChatEdit);
     }

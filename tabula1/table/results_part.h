@@ -85,6 +85,7 @@ class ResultsPart {
     // The prize, the number of tables compared and the category of a money table, by which
     // the winners of its boards are worked out.
     void SetMoneyCategory(const table::Category& category) { money_category_ = category; }
+    const table::Category& money_category() const { return money_category_; }
 
   private:
     // The windows page `page` of the side tab shows: the others are hidden, these left as they

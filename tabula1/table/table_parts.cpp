@@ -14,7 +14,7 @@ TableParts::TableParts(TableContext& table)
       money(table, results, claims, deal, leaving),
       hearts(table, chat, results, deal, money, *this),
       play(table, chat, convention, results, claims, spades, deal, hearts, *this),
-      undo(table, chat, claims, deal, play),
+      undo(table, chat, results, claims, deal, play),
       teaching(table, chat, convention, claims, deal, play, undo),
       players(table, chat, spades, deal, leaving, money, teaching),
       options(table, chat, deal, play, teaching, players),

@@ -7,6 +7,7 @@
 #include "tabula1/dialogs/models/expose_hand_dialog.h"
 #include "tabula1/table/table_context.h"
 
+class Board;
 class Player;
 class TournamentTableC;
 
@@ -107,6 +108,8 @@ class TeachingPart {
     // The teacher's notice "Hands are exposed.", shown once or removed.
     void ShowExposedNotice(bool shown);
     TournamentTableC* TournamentSession();
+    // The board of the deal being played; null when none.
+    const Board* CurrentBoard();
     void ShowTDMenu();
     // The director's adjust-score dialog of a board; its OK sends the adjustment.
     void AdjustScore(int board_id, int board_number, int game_id);

@@ -1,5 +1,6 @@
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tabula1/dialogs/models/director_dialogs.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
@@ -19,6 +20,7 @@ namespace table {
 namespace {
 
 constexpr int kEjectCommand = 32769;
+constexpr int kAdjustCommand = 32770;
 constexpr int kSetCallCommand = 32772;
 constexpr int kViewChatCommand = 32778;
 
@@ -54,11 +56,21 @@ void TeachingPart::OnDirectorMenu() {
     RedrawDirectorButton();
 }
 
+const Board* TeachingPart::CurrentBoard() {
+    GameC* game = table_.Game();
+    return game != nullptr ? game->GetCurrentBoard() : nullptr;
+}
+
 void TeachingPart::ShowTDMenu() {
     const TableGuard guard = table_.Guard();
-    const int command = table_.View().PopupMenu(kTd, {{kEjectCommand, "&Eject Player"},
-                                                      {kSetCallCommand, "&Set Call"},
-                                                      {kViewChatCommand, "&View Previous Chat"}});
+    const std::vector<int> greyed =
+        CurrentBoard() == nullptr ? std::vector<int>{kAdjustCommand} : std::vector<int>{};
+    const int command = table_.View().PopupMenu(kTd,
+                                                {{kEjectCommand, "&Eject Player"},
+                                                 {kSetCallCommand, "&Set Call"},
+                                                 {kViewChatCommand, "&View Previous Chat"},
+                                                 {kAdjustCommand, "&Adjust Score"}},
+                                                greyed);
     if (!guard.Alive()) {
         return;
     }
@@ -71,6 +83,11 @@ void TeachingPart::ShowTDMenu() {
         CallTD();
     } else if (command == kViewChatCommand) {
         ViewPreviousChat();
+    } else if (command == kAdjustCommand) {
+        // The menu's loop may have ended the deal.
+        if (const Board* board = CurrentBoard()) {
+            AdjustScore(0, board->GetBoardNumber(), 0);
+        }
     }
 }
 
@@ -128,9 +145,17 @@ void TeachingPart::AdjustScore(int board_id, int board_number, int game_id) {
         return;
     }
     const TableGuard guard = table_.Guard();
+    const Board* current = CurrentBoard();
+    const int32_t current_id = current != nullptr ? current->GetBoardId() : -1;
     const std::optional<dialogs::ScoreAdjustment> adjustment =
         table_.Dialogs().director->RunAdjustScore(board_number);
     if (!guard.Alive() || !adjustment.has_value()) {
+        return;
+    }
+    // Board 0 is the deal being played: a deal that the dialog's loop replaced is not adjusted.
+    current = CurrentBoard();
+    if (board_id == 0 &&
+        (!guard.SameGame() || current == nullptr || current->GetBoardId() != current_id)) {
         return;
     }
     AdjustScoreReq(board_id, game_id, adjustment->level, adjustment->strain, adjustment->declarer,

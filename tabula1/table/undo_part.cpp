@@ -11,7 +11,9 @@
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/deal_part.h"
+#include "tabula1/table/money_winners.h"
 #include "tabula1/table/play_part.h"
+#include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
@@ -24,9 +26,9 @@
 
 namespace table {
 
-UndoPart::UndoPart(TableContext& table, ChatPart& chat, ClaimsPart& claims, DealPart& deal,
-                   PlayPart& play)
-    : table_(table), chat_(chat), claims_(claims), deal_(deal), play_(play) {}
+UndoPart::UndoPart(TableContext& table, ChatPart& chat, ResultsPart& results, ClaimsPart& claims,
+                   DealPart& deal, PlayPart& play)
+    : table_(table), chat_(chat), results_(results), claims_(claims), deal_(deal), play_(play) {}
 
 int UndoPart::SeatsAfter(int from, int to) {
     return ((to - from) % 4 + 4) % 4;
@@ -41,6 +43,11 @@ bool UndoPart::ActingForOthers() {
     return (table_.RoomFlags() & kDirectorRoom) != 0 ||
            (table_.teacher_state().teacher_mode &&
             (mode == KibitzAll || (mode == KibitzSeated && !table_.TeacherControl())));
+}
+
+bool UndoPart::MoneyTableOfRobots() {
+    return table_.Edition().money() && !table_.Edition().tournament() &&
+           results_.money_category().kind == kRobotsKind;
 }
 
 void UndoPart::SetButton(bool enabled) {
@@ -70,7 +77,16 @@ void UndoPart::ButtonAfterCall(Direction bidder) {
     const bool teacher_mode = table_.teacher_state().teacher_mode;
     const int me = table_.Session()->GetMyDirection();
     if (bidder == me && (mode == KibitzSeated || director)) {
-        SetButton(true);
+        // The mode of the seat that called when the teacher watches all hands.
+        KibitzMode caller = mode;
+        if (teacher_mode && mode == KibitzAll) {
+            Player* player = table_.Session()->GetPlayer(bidder);
+            caller = player != nullptr ? player->GetKibitzMode() : KibitzNone;
+        }
+        if ((!controlled && !MoneyTableOfRobots()) || (teacher_mode && caller == KibitzSeated)) {
+            table_.View().Enable(kUndo, true);
+        }
+        enabled_ = true;
     }
     if (director && mode == KibitzAll) {
         table_.View().Enable(kUndo, false);
@@ -118,7 +134,8 @@ void UndoPart::ButtonAfterCard(Direction player, bool lead) {
         return;
     }
     if (player == me || (player == dummy && me == declarer) || director) {
-        if ((!controlled && (!spades || seated)) || (controlled && teacher_mode && seated)) {
+        if ((!controlled && (!spades || seated) && !MoneyTableOfRobots()) ||
+            (controlled && teacher_mode && seated)) {
             view.Enable(kUndo, true);
         }
         enabled_ = true;
@@ -132,13 +149,38 @@ void UndoPart::ButtonAfterCard(Direction player, bool lead) {
 }
 
 void UndoPart::ButtonAtDealStart(KibitzMode mode) {
-    if (!(table_.teacher_state().teacher_mode && mode == KibitzAll)) {
+    const bool teacher_watching = table_.teacher_state().teacher_mode && mode == KibitzAll;
+    if (teacher_watching) {
+        ButtonAtTeachersTurn();
+    } else {
         table_.View().Enable(kUndo, false);
         enabled_ = false;
     }
     if ((table_.RoomFlags() & kDirectorRoom) != 0) {
         enabled_ = mode != KibitzAll;
         table_.View().Enable(kUndo, enabled_);
+    }
+}
+
+void UndoPart::ButtonAtTeachersTurn() {
+    GameC* game = table_.Game();
+    if (game == nullptr) {
+        return;
+    }
+    const BidCollection& auction = game->GetBidCollection();
+    bool undoable = false;
+    if (auction.IsComplete()) {
+        const Playing& play = game->GetPlaying();
+        const Trick* trick = play.IsFinished() ? nullptr : play.GetTrick(play.GetTrickNumber());
+        undoable = trick != nullptr && play.GetNextPlayer() != trick->GetLeader();
+    } else {
+        const auto dealer = static_cast<Direction>(game->GetDealer());
+        undoable = auction.GetNextBidder(dealer) != dealer;
+    }
+    if (undoable) {
+        SetButton(true);
+    } else {
+        SetUndoEnabled(false);
     }
 }
 

@@ -14,6 +14,7 @@ class ChatPart;
 class ClaimsPart;
 class DealPart;
 class PlayPart;
+class ResultsPart;
 
 // Undo at the table: the Undo button and the rules that enable it, the user's request, the
 // other players' undo question, and the rejection and acceptance, which roll the table back.
@@ -21,8 +22,8 @@ class PlayPart;
 // time, and its answer never reaches another deal.
 class UndoPart {
   public:
-    UndoPart(TableContext& table, ChatPart& chat, ClaimsPart& claims, DealPart& deal,
-             PlayPart& play);
+    UndoPart(TableContext& table, ChatPart& chat, ResultsPart& results, ClaimsPart& claims,
+             DealPart& deal, PlayPart& play);
 
     // The seat before `direction`.
     static Direction PreviousDirection(Direction direction);
@@ -57,12 +58,19 @@ class UndoPart {
     // The director, or a teacher watching all hands or seated without control, undoes any
     // seat's action without approval.
     bool ActingForOthers();
+    // A money table outside tournaments where robots fill the other seats: the user's own call
+    // or card cannot be taken back.
+    bool MoneyTableOfRobots();
     void UndoCalls(GameC& game, Direction undoer);
     void UndoCards(GameC& game, Direction undoer);
     void DisableHands();
+    // The deal start of a teacher watching all hands: on while the turn's seat has something to
+    // take back, a call of the auction or a card of the current trick.
+    void ButtonAtTeachersTurn();
 
     TableContext& table_;
     ChatPart& chat_;
+    ResultsPart& results_;
     ClaimsPart& claims_;
     DealPart& deal_;
     PlayPart& play_;

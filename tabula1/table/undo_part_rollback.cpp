@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/auctrail/auctrail_interfaces.h"
 #include "controls/cardfan/cardfan_interfaces.h"
 #include "outside/logging/logging.h"
 #include "tabula1/dialogs/models/bid_box.h"
@@ -48,7 +49,12 @@ void UndoPart::UndoRejected(Direction answering, Direction asker, bool /*call_un
                                  : engine::IsDirection(answering) ? DirectionName(answering)
                                                                   : "";
         const std::string rejected_by = "Undo was rejected by " + name;
-        if (asker == me) {
+        // The declarer asks for the dummy's cards too.
+        const int dummy = game->GetDummy();
+        const bool asked_by_me =
+            asker == me || (game->GetBidCollection().IsComplete() && engine::IsDirection(dummy) &&
+                            asker == dummy && me == table::PartnerOf(dummy));
+        if (asked_by_me) {
             if (answering == asker) {
                 chat_.PostSystemLine("Undo was rejected by Robot");
             } else if (static_cast<int>(answering) == -1) {
@@ -111,13 +117,16 @@ void UndoPart::UndoCalls(GameC& game, Direction undoer) {
     if (count == 0) {
         count = 4;
     }
-    // Never past the calls made.
+    // Never past the calls made. The history takes them back one by one, so the explanations
+    // of the calls left stay as they are.
     count = std::min(count, static_cast<int>(auction.GetCallCount()));
+    IAuctrail* history = table_.history();
     for (int call = 0; call < count; ++call) {
+        if (history != nullptr) {
+            history->Undo();
+        }
         auction.RemoveLastBid();
     }
-    // The history is laid out again from the auction as it now stands.
-    deal_.ReplayAuction(game);
     const Direction next = auction.GetNextBidder(dealer);
     const KibitzMode mode = table_.GrantedKibitzMode();
     const bool seated = mode == KibitzSeated;

@@ -226,7 +226,15 @@ class FakeHistory : public FakeControl<IAuctrail> {
         calls.push_back(call + (alert != 0 ? "!" : ""));
         return S_OK;
     }
-    HRESULT Undo() override { return S_OK; }
+    // Takes the last call back with its explanation.
+    HRESULT Undo() override {
+        if (calls.empty()) {
+            return E_FAIL;
+        }
+        hover.erase(static_cast<int>(calls.size()));
+        calls.pop_back();
+        return S_OK;
+    }
     HRESULT get_HighlightNextBid(int32_t*) override { return S_OK; }
     HRESULT put_HighlightNextBid(int32_t) override {
         ++highlights;

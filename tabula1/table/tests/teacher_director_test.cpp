@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +49,8 @@ class FakeDirectorDialogs : public dialogs::DirectorDialogs {
     Lines lines;
     std::optional<dialogs::EjectEntry> eject;
     std::optional<dialogs::ScoreAdjustment> adjustment;
+    // Runs inside the adjust dialog, as received messages do in its loop.
+    std::function<void()> during;
 
     std::optional<dialogs::EjectEntry> RunEject() override {
         lines.push_back("Eject");
@@ -55,6 +58,10 @@ class FakeDirectorDialogs : public dialogs::DirectorDialogs {
     }
     std::optional<dialogs::ScoreAdjustment> RunAdjustScore(int board_number) override {
         lines.push_back("Adjust(" + std::to_string(board_number) + ")");
+        if (during) {
+            auto run = std::move(during);
+            run();
+        }
         return adjustment;
     }
 };
@@ -274,9 +281,10 @@ TEST_F(TeacherDirectorTest, TheDirectorsMenuEjectsAndSetsACall) {
     table_->OnCommand(table::kTd, 0);
     ASSERT_EQ(view_.menus.size(), 1u);
     EXPECT_EQ(view_.menus[0].first, table::kTd);
-    EXPECT_EQ(view_.menus[0].second,
-              (TableView::MenuItems{
-                  {32769, "&Eject Player"}, {32772, "&Set Call"}, {32778, "&View Previous Chat"}}));
+    EXPECT_EQ(view_.menus[0].second, (TableView::MenuItems{{32769, "&Eject Player"},
+                                                           {32772, "&Set Call"},
+                                                           {32778, "&View Previous Chat"},
+                                                           {32770, "&Adjust Score"}}));
     const std::vector<Bytes> ejected = SentOf(FuncTableS_EjectPlayerFromContest);
     ASSERT_EQ(ejected.size(), 1u);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&ejected[0][41])), "mallory");
@@ -378,6 +386,42 @@ TEST_F(TeacherDirectorTest, TheAdjustScoreDialogSendsTheAdjustment) {
     table_->OnAdjust(77, 5, 12);
     EXPECT_THAT(director_.lines, ElementsAre("Adjust(5)", "Adjust(5)"));
     EXPECT_TRUE(sent_.empty());
+}
+
+// The director's menu adjusts the deal being played: its dialog is captioned with the board's
+// number and its OK sends 617. Without a deal the entry is greyed; a new deal arriving while
+// the dialog is open takes no adjustment meant for the one before.
+TEST_F(TeacherDirectorTest, TheDirectorsMenuAdjustsTheDealBeingPlayed) {
+    Sit(South, table::kTournamentRoom | table::kDirectorRoom);
+    view_.menu_choices = {32770};
+    director_.adjustment =
+        dialogs::ScoreAdjustment{4, engine::kStrainHearts, West, engine::kDoubled, 9, "revoke"};
+    table_->OnCommand(table::kTd, 0);
+    EXPECT_THAT(view_.greyed_commands.back(), ElementsAre(32770));
+    EXPECT_TRUE(director_.lines.empty());
+
+    Receive(BoardMessage(3, 702));
+    sent_.clear();
+    view_.menu_choices = {32770};
+    table_->OnCommand(table::kTd, 0);
+    EXPECT_TRUE(view_.greyed_commands.back().empty());
+    EXPECT_THAT(director_.lines, ElementsAre("Adjust(3)"));
+    const std::vector<Bytes> adjusted = SentOf(FuncGame_AdjustScore);
+    ASSERT_EQ(adjusted.size(), 1u);
+    EXPECT_EQ(Field(adjusted[0], 41), 0);
+    EXPECT_EQ(Field(adjusted[0], 45), 0);
+    EXPECT_EQ(Field(adjusted[0], 49), 4);
+    EXPECT_EQ(Field(adjusted[0], 53), 9);
+    EXPECT_EQ(Field(adjusted[0], 57), engine::kStrainHearts);
+    EXPECT_EQ(Field(adjusted[0], 61), engine::kDoubled);
+    EXPECT_EQ(Field(adjusted[0], 65), West);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&adjusted[0][69])), "revoke");
+
+    sent_.clear();
+    view_.menu_choices = {32770};
+    director_.during = [this] { Receive(BoardMessage(4, 703)); };
+    table_->OnCommand(table::kTd, 0);
+    EXPECT_THAT(SentOf(FuncGame_AdjustScore), testing::IsEmpty());
 }
 
 // The legend by edition and room, then the chat takes the focus.

@@ -28,6 +28,11 @@ class UndoTest : public DealFixture {
         }
     }
     std::vector<std::string> Chat() { return view_.Items(table::kChatList); }
+    // The user clicks call `number` of the bidding history.
+    void Click(int number) {
+        history_->Raise(auctrail_events::kOnExplanationRequested,
+                        {com::Variant(static_cast<int16_t>(number))});
+    }
 };
 
 // The seat whose call or card the Undo button asks to take back, by deal state; the user's own
@@ -133,6 +138,42 @@ TEST_F(UndoTest, TheButtonFollowsCallsAndCards) {
     }
 }
 
+// At a money table against robots the own call or card leaves the button off; a money table of
+// another category, or of a tournament, turns it on.
+TEST_F(UndoTest, AMoneyTableOfRobotsKeepsTheButtonOff) {
+    struct Case {
+        const char* label;
+        Direction seat;
+        int16_t flags;
+        int kind;
+        int calls;
+        int cards;
+        bool enabled;
+    };
+    const int16_t money = table::kMoneyRoom;
+    const int16_t tournament = table::kMoneyRoom | table::kTournamentRoom;
+    const Case cases[] = {
+        {"own call", North, money, 3, 1, 0, false},
+        {"own lead", East, money, 3, 4, 1, false},
+        {"dummy's card, declarer", North, money, 3, 4, 2, false},
+        {"own call, players' category", North, money, 0, 1, 0, true},
+        {"own lead, players' category", East, money, 0, 4, 1, true},
+        {"own call, tournament", North, tournament, 3, 1, 0, true},
+    };
+    for (const Case& c : cases) {
+        Sit(c.seat, c.flags);
+        table_->ShowMoneyCategoryInfo(5, 18, 2, c.kind, 100);
+        Receive(game_test::BoardMessage());
+        const std::vector<Bytes> calls = {game_test::BidMessage(North, engine::kStrainSpades, 1),
+                                          game_test::BidMessage(East, engine::kCallPass, 0),
+                                          game_test::BidMessage(South, engine::kCallPass, 0),
+                                          game_test::BidMessage(West, engine::kCallPass, 0)};
+        ReceiveAll({calls.begin(), calls.begin() + c.calls});
+        PlayCards(c.cards);
+        EXPECT_EQ(view_.controls[table::kUndo].enabled, c.enabled) << c.label;
+    }
+}
+
 // An opponent's question: a card of another trick, or a call once a card is down, is rejected
 // without a dialog; the dialog names the asker (a money-room name in a money room); a second
 // question while it is open is rejected without a second dialog.
@@ -228,6 +269,39 @@ TEST_F(UndoTest, RejectionsNameTheRejecter) {
     EXPECT_THAT(SentOf(614), IsEmpty());
 }
 
+// A second undo, refused by the server with no answering seat, gives the asker the button and
+// the hand whose turn it is back, and the wait window goes.
+TEST_F(UndoTest, AnUndoRefusedWhileAnotherIsInProgress) {
+    Sit(North);
+    BidOneSpadeByNorth();
+    // North's ruff completes the first trick: North leads next.
+    PlayCards(4);
+    wait_.lines.clear();
+    table_->OnCommand(table::kUndo, 0);
+    ASSERT_THAT(wait_.lines, ElementsAre("Show(Wait for undo approval.)"));
+    ASSERT_FALSE(view_.controls[table::kUndo].enabled);
+    ASSERT_EQ(HandAt(kBottom).enabled, 0);
+
+    Receive(game_test::UndoAnswerMessage(615, North, static_cast<Direction>(-1), false));
+    const std::string refused =
+        "\t***   Undo rejected because another Undo is in progress.     ***";
+    EXPECT_THAT(Chat(), testing::Contains(refused));
+    EXPECT_TRUE(view_.controls[table::kUndo].enabled);
+    EXPECT_TRUE(table_->core().Undo().enabled());
+    EXPECT_EQ(HandAt(kBottom).enabled, 1);
+    EXPECT_THAT(wait_.lines, ElementsAre("Show(Wait for undo approval.)", "Hide"));
+
+    // The declarer asking for the dummy's card: the answer names the dummy as the asker.
+    Sit(North);
+    BidOneSpadeByNorth();
+    PlayCards(2);
+    table_->OnCommand(table::kUndo, 0);
+    ASSERT_EQ(Field(SentOf(612).back(), 41), South);
+    Receive(game_test::UndoAnswerMessage(615, South, static_cast<Direction>(-1), false));
+    EXPECT_THAT(Chat(), testing::Contains(refused));
+    EXPECT_TRUE(view_.controls[table::kUndo].enabled);
+}
+
 // An accepted undo of the own call takes back the calls up to it, brings the bidding box up
 // with "qlBid" and asks the client program to show the window.
 TEST_F(UndoTest, AnAcceptedCallUndoRollsTheAuctionBack) {
@@ -246,6 +320,29 @@ TEST_F(UndoTest, AnAcceptedCallUndoRollsTheAuctionBack) {
     EXPECT_EQ(sounds_.played.size(), sounds + 1);
     EXPECT_TRUE(bid_box_.shown);
     EXPECT_THAT(bid_box_.lines, ElementsAre("SetLegalBids(1,1,8)"));
+}
+
+// A call undo takes back only the calls undone: an explanation received for an earlier call
+// stays, and a call still waiting for one is not asked about again.
+TEST_F(UndoTest, ACallUndoKeepsTheExplanationsOfTheCallsLeft) {
+    using game_test::BidMessage;
+    Sit(North);
+    ReceiveAll({game_test::BoardMessage(), BidMessage(North, engine::kStrainSpades, 1),
+                BidMessage(East, engine::kStrainClubs, 2), BidMessage(South, engine::kCallPass, 0),
+                BidMessage(West, engine::kCallPass, 0)});
+    Click(2);
+    Click(4);
+    Receive(game_test::ExplanationMessage(North, "clubs", 2));
+    ReceiveAll({BidMessage(North, engine::kStrainSpades, 2), BidMessage(East, engine::kCallPass, 0),
+                BidMessage(South, engine::kCallPass, 0)});
+
+    Receive(game_test::UndoAnswerMessage(616, North, East, true));
+    EXPECT_THAT(history_->calls, ElementsAre("1S", "2C", "P", "P"));
+    EXPECT_EQ(history_->hover[2], "clubs");
+    EXPECT_EQ(history_->hover[4], "Waiting for explanation...");
+    sent_.clear();
+    Click(4);
+    EXPECT_THAT(SentOf(604), IsEmpty());
 }
 
 // An accepted undo of the card that completed a trick reopens it: the four cards show again
