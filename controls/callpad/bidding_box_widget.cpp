@@ -3,12 +3,12 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 
 #include "controls/common/bitmap_store.h"
 #include "platform/qtkit/dialog_units.h"
 #include "platform/qtkit/owner_draw_button.h"
+#include "platform/qtkit/plain_text.h"
 
 namespace callpad {
 
@@ -20,8 +20,9 @@ constexpr qreal kGreyedCallOpacity = 0.4;
 const QColor kLabelColour(0xf2, 0xea, 0xc8);
 
 bool AskYesNo(QWidget* parent, const std::string& question) {
-    return QMessageBox::question(parent, QString(), QString::fromStdString(question),
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    qtkit::PlainMessageBox box(QMessageBox::Question, QString(), QString::fromStdString(question),
+                               QMessageBox::Yes | QMessageBox::No, parent);
+    return box.exec() == QMessageBox::Yes;
 }
 
 }  // namespace

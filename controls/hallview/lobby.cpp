@@ -1,8 +1,7 @@
 #include "controls/hallview/lobby.h"
 
-#include <QMessageBox>
-
 #include "platform/com/dispatch_table.h"
+#include "platform/qtkit/plain_text.h"
 
 namespace hallview {
 
@@ -78,7 +77,9 @@ LobbyWidget* Lobby::MakeWidget() {
     auto* widget = new LobbyWidget(players_);
     widget->Refresh();
     if (!table_host_.Embed(widget, LobbyWidget::TablesPlace())) {
-        QMessageBox::warning(nullptr, "", "Cannot load RoomgridX control");
+        qtkit::PlainMessageBox box(QMessageBox::Warning, QString(), "Cannot load RoomgridX control",
+                                   QMessageBox::Ok, nullptr);
+        box.exec();
     }
     QObject::connect(widget, &LobbyWidget::Picked, context(), [this](int row) {
         Fire(hallview_events::kOnSelect, {Variant(players_->PickedName(row))});

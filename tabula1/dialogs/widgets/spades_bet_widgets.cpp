@@ -1,11 +1,11 @@
 #include "tabula1/dialogs/widgets/spades_bet_widgets.h"
 
 #include <QKeyEvent>
-#include <QMessageBox>
 
 #include "controls/revealpad/revealpad_interfaces.h"
 #include "platform/com/dispatch_args.h"
 #include "platform/qtkit/dialog_units.h"
+#include "platform/qtkit/plain_text.h"
 
 namespace {
 
@@ -24,7 +24,9 @@ bool IsEnter(const QKeyEvent* event) {
 }
 
 void ShowMessage(QWidget* parent, const std::string& text) {
-    QMessageBox::information(parent, QString(), QString::fromStdString(text));
+    qtkit::PlainMessageBox box(QMessageBox::Information, QString(), QString::fromStdString(text),
+                               QMessageBox::Ok, parent);
+    box.exec();
 }
 
 }  // namespace
