@@ -2,12 +2,12 @@
 
 #include <QEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 
 #include "controls/common/bitmap_store.h"
 #include "platform/qtkit/dialog_units.h"
 #include "platform/qtkit/owner_draw_button.h"
+#include "platform/qtkit/plain_text.h"
 
 namespace callpad {
 
@@ -17,8 +17,9 @@ const ModuleInstance kModule{QStringLiteral("callpad")};
 constexpr int kBackground = 274;
 
 bool AskYesNo(QWidget* parent, const std::string& question) {
-    return QMessageBox::question(parent, QString(), QString::fromStdString(question),
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    qtkit::PlainMessageBox box(QMessageBox::Question, QString(), QString::fromStdString(question),
+                               QMessageBox::Yes | QMessageBox::No, parent);
+    return box.exec() == QMessageBox::Yes;
 }
 
 }  // namespace

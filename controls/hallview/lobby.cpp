@@ -1,8 +1,7 @@
 #include "controls/hallview/lobby.h"
 
-#include <QMessageBox>
-
 #include "platform/com/dispatch_table.h"
+#include "platform/qtkit/plain_text.h"
 
 namespace hallview {
 
@@ -88,7 +87,9 @@ LobbyWidget* Lobby::MakeWidget() {
     auto* widget = new LobbyWidget(players_);
     widget->Refresh();
     if (!tables_ || !table_host_.Embed(widget, LobbyWidget::TablesPlace())) {
-        QMessageBox::warning(nullptr, "", "Cannot load RoomgridX control");
+        qtkit::PlainMessageBox box(QMessageBox::Warning, QString(), "Cannot load RoomgridX control",
+                                   QMessageBox::Ok, nullptr);
+        box.exec();
     } else {
         log_.Add(DebugNotice, "Hallview - OnInitDialog 7");
         log_.Add(DebugNotice, "Hallview - OnInitDialog End");

@@ -8,13 +8,13 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTableWidget>
 
 #include "platform/qtkit/dialog_units.h"
+#include "platform/qtkit/plain_text.h"
 #include "platform/qtkit/show_children.h"
 #include "sundrykit/bitmap.h"
 
@@ -330,7 +330,8 @@ void ResultWidget::ShowRows(QTableWidget* table, const ResultList& list, const R
 
 void ResultWidget::ShowNotice(const QString& text) {
     notifying_ = true;
-    QMessageBox::information(this, QString(), text, QMessageBox::Ok);
+    qtkit::PlainMessageBox box(QMessageBox::Information, QString(), text, QMessageBox::Ok, this);
+    box.exec();
     notifying_ = false;
     if (ended_while_notifying_) {
         deleteLater();

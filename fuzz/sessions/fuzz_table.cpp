@@ -6,12 +6,13 @@
 #include "fuzz/support/qt_application.h"
 #include "fuzz/support/scratch_home.h"
 #include "platform/qtkit/message_boxes.h"
+#include "tabula1/table/room_flags.h"
 
 namespace fuzzing {
 
 void FuzzTable::Join(const TableChoice& choice) {
-    const int16_t flags = static_cast<int16_t>((choice.tournament ? CTable::kTournamentRoom : 0) |
-                                               (choice.money ? CTable::kMoneyRoom : 0));
+    const int16_t flags = static_cast<int16_t>((choice.tournament ? table::kTournamentRoom : 0) |
+                                               (choice.money ? table::kMoneyRoom : 0));
     if (choice.watching) {
         Watch(KibitzAll, flags);
     } else {
@@ -22,7 +23,7 @@ void FuzzTable::Join(const TableChoice& choice) {
 
 void FuzzTable::Run(MessageScript& script) {
     MessageScript::Step step;
-    while (table_->session() != nullptr && script.Next(step)) {
+    while (table_->core().Session() != nullptr && script.Next(step)) {
         if (!step.fire_timer) {
             Receive(step.bytes);
         } else if (!view_.timers.empty()) {

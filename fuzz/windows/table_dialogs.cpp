@@ -156,7 +156,9 @@ void RunHost(FieldStream& in) {
     }
     dialogs::HostOptions options;
     options.spades_form = in.Flag();
-    options.removable = table::HostRemovalEntries(kibitzers, Names(in));
+    const std::array<std::string, 4> players = Names(in);
+    const auto host = static_cast<Direction>(in.U8() % 4);
+    options.removable = table::HostRemovalEntries(kibitzers, players, host);
     options.show_all_forbidden = in.Flag();
     options.skip_hand_disabled = in.Flag();
     options.show_all_hands = Choice(in);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <span>
 #include <vector>
 
@@ -45,7 +46,9 @@ class InputWriter {
         return Byte(static_cast<uint8_t>(value)).Byte(static_cast<uint8_t>(value >> 8));
     }
     InputWriter& Bytes(std::span<const uint8_t> bytes) {
-        bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+        // Appended one by one: gcc 12 at -O2 takes a range insert after the pushes above for a
+        // write past the end (-Wstringop-overflow).
+        std::copy(bytes.begin(), bytes.end(), std::back_inserter(bytes_));
         return *this;
     }
     const std::vector<uint8_t>& bytes() const { return bytes_; }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "outside/logging/log_observer.h"
 #include "outside/logging/logging.h"
 
 namespace logging_detail {

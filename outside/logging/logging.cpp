@@ -4,11 +4,14 @@
 #include <cstdarg>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
 
+#include "outside/logging/log_observer.h"
 #include "outside/logging/log_sink.h"
 
 namespace logging_detail {
@@ -29,10 +32,18 @@ struct PendingLine {
     }
 };
 
+struct NamesHolder {
+    // Guards the names, which one thread may set while another writes a line.
+    std::mutex mutex;
+    // Never null; shared with copies of the object until one of them is named anew.
+    std::shared_ptr<const Names> names;
+};
+
 }  // namespace logging_detail
 
 namespace {
 
+using logging_detail::NamesHolder;
 using logging_detail::PendingLine;
 
 std::atomic<uint64_t> next_serial{1};
@@ -118,24 +129,24 @@ const std::shared_ptr<const logging_detail::Names>& NoNames() {
 }
 
 // The names of every object named alike. Objects are made for every board under a few names,
-// which are worked out once; the names kept are bounded, as a name may come from outside.
+// which are worked out once; the names kept are bounded, as a name may come from outside. A kept
+// entry's key views the strings of its own names, so a look-up copies no string.
 std::shared_ptr<const logging_detail::Names> SharedNames(std::string_view class_name,
                                                          std::string_view room_name,
                                                          std::string_view table_name) {
-    using Key = std::tuple<std::string, std::string, std::string>;
+    using Key = std::tuple<std::string_view, std::string_view, std::string_view>;
     constexpr size_t kMostKept = 256;
     static auto* mutex = new std::mutex;  // as NoNames
-    static auto* kept =
-        new std::map<Key, std::shared_ptr<const logging_detail::Names>, std::less<>>;
+    static auto* kept = new std::map<Key, std::shared_ptr<const logging_detail::Names>>;
     std::lock_guard lock(*mutex);
-    if (const auto found = kept->find(std::tuple(class_name, room_name, table_name));
+    if (const auto found = kept->find(Key(class_name, room_name, table_name));
         found != kept->end()) {
         return found->second;
     }
     auto names = logging_detail::MakeNames(std::string(class_name), std::string(room_name),
                                            std::string(table_name));
     if (kept->size() < kMostKept) {
-        kept->emplace(Key(class_name, room_name, table_name), names);
+        kept->emplace(Key(names->class_name, names->room_name, names->table_name), names);
     }
     return names;
 }
@@ -160,18 +171,20 @@ std::string_view Format(char (&buffer)[512], std::vector<char>& longer, const ch
 
 }  // namespace
 
-Logging::Logging(bool shared) : shared_(shared), serial_(next_serial++), names_(NoNames()) {}
+Logging::Logging(bool shared)
+    : shared_(shared), serial_(next_serial++), names_(new NamesHolder{{}, NoNames()}) {}
 
-Logging::Logging(const Logging& other) : shared_(other.shared_), serial_(next_serial++) {
-    std::lock_guard lock(other.names_mutex_);
-    names_ = other.names_;
+Logging::Logging(const Logging& other)
+    : shared_(other.shared_), serial_(next_serial++), names_(new NamesHolder) {
+    std::lock_guard lock(other.names_->mutex);
+    names_->names = other.names_->names;
 }
 
 Logging& Logging::operator=(const Logging& other) {
     if (this != &other) {
-        std::scoped_lock lock(names_mutex_, other.names_mutex_);
+        std::scoped_lock lock(names_->mutex, other.names_->mutex);
         shared_ = other.shared_;
-        names_ = other.names_;
+        names_->names = other.names_->names;
     }
     return *this;
 }
@@ -180,33 +193,37 @@ Logging::~Logging() {
     if (auto* lines = PendingLines()) {
         lines->Erase(serial_);
     }
+    delete names_;
 }
 
 void Logging::SetClassName(const char* name) {
-    std::lock_guard lock(names_mutex_);
-    names_ = SharedNames(name ? name : "", names_->room_name, names_->table_name);
+    std::lock_guard lock(names_->mutex);
+    const logging_detail::Names& names = *names_->names;
+    names_->names = SharedNames(name ? name : "", names.room_name, names.table_name);
 }
 
 void Logging::SetRoomName(const char* name) {
-    std::lock_guard lock(names_mutex_);
-    names_ = SharedNames(names_->class_name, name ? name : "", names_->table_name);
+    std::lock_guard lock(names_->mutex);
+    const logging_detail::Names& names = *names_->names;
+    names_->names = SharedNames(names.class_name, name ? name : "", names.table_name);
 }
 
 void Logging::SetTableName(const char* name) {
-    std::lock_guard lock(names_mutex_);
-    names_ = SharedNames(names_->class_name, names_->room_name, name ? name : "");
+    std::lock_guard lock(names_->mutex);
+    const logging_detail::Names& names = *names_->names;
+    names_->names = SharedNames(names.class_name, names.room_name, name ? name : "");
 }
 
 std::string Logging::class_name() const {
-    std::lock_guard lock(names_mutex_);
-    return names_->class_name;
+    std::lock_guard lock(names_->mutex);
+    return names_->names->class_name;
 }
 
 void Logging::Write(DebugLevel level, std::string_view text, std::string_view print_text) {
     // The sink takes no object's lock, and its observer uses no logging object: holding the names
     // while the line is written spares copying them.
-    std::lock_guard lock(names_mutex_);
-    logging_detail::WriteLine({level, shared_, *names_, text, print_text});
+    std::lock_guard lock(names_->mutex);
+    logging_detail::WriteLine({level, shared_, *names_->names, text, print_text});
 }
 
 unsigned long Logging::Add(DebugLevel level, const char* format, ...) {

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "outside/logging/direction.h"
 
@@ -20,7 +18,7 @@ enum DebugLevel : int {
 
 namespace logging_detail {
 struct PendingLine;
-struct Names;
+struct NamesHolder;
 }  // namespace logging_detail
 
 // Closes a streamed log line; its text (the user's own name in the table session's classes,
@@ -70,10 +68,9 @@ class Logging {
     bool shared_;
     // Key of this object's pending lines, never reused.
     uint64_t serial_;
-    // Guards the names, which one thread may set while another writes a line.
-    mutable std::mutex names_mutex_;
-    // Never null; shared with copies of this object until one of them is named anew.
-    std::shared_ptr<const logging_detail::Names> names_;
+    // Owned, never null: the names with their lock, kept out of this header so that a class
+    // that logs does not parse the standard library's locks and shared pointers.
+    logging_detail::NamesHolder* names_;
 };
 
 long GetLoggingVersion();
@@ -92,18 +89,3 @@ class LogBatch {
     LogBatch(const LogBatch&) = delete;
     LogBatch& operator=(const LogBatch&) = delete;
 };
-
-// One written line, as an observer sees it.
-struct LogRecord {
-    DebugLevel level;
-    bool shared;
-    std::string class_name;
-    std::string room_name;
-    std::string table_name;
-    std::string text;
-    std::string print_text;
-};
-
-// Observes every line written by any thread (for tests and diagnostics); an empty function
-// removes it. Called under the log's lock and the writing object's, it uses no logging object.
-void SetLogObserver(std::function<void(const LogRecord&)> observer);

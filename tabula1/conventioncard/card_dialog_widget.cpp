@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QHBoxLayout>
 #include <QImage>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrintDialog>
@@ -14,6 +13,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "platform/qtkit/plain_text.h"
 #include "tabula1/conventioncard/card_page_widget.h"
 #include "tabula1/conventioncard/page_screen.h"
 #include "tabula1/conventioncard/print_card.h"
@@ -31,13 +31,15 @@ class WindowUser : public CardDialogUser {
     explicit WindowUser(QWidget* owner) : owner_(owner) {}
 
     bool AskYesNo(const std::string& text, const std::string& caption) override {
-        return QMessageBox::question(owner_, QString::fromStdString(caption),
-                                     QString::fromStdString(text),
-                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        qtkit::PlainMessageBox box(QMessageBox::Question, QString::fromStdString(caption),
+                                   QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No,
+                                   owner_);
+        return box.exec() == QMessageBox::Yes;
     }
     void Tell(const std::string& text, const std::string& caption) override {
-        QMessageBox::information(owner_, QString::fromStdString(caption),
-                                 QString::fromStdString(text));
+        qtkit::PlainMessageBox box(QMessageBox::Information, QString::fromStdString(caption),
+                                   QString::fromStdString(text), QMessageBox::Ok, owner_);
+        box.exec();
     }
     std::filesystem::path PickOpenFile(const std::filesystem::path& folder) override {
         return QFileDialog::getOpenFileName(owner_, "Open Convention Card",

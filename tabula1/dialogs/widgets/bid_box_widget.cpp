@@ -1,9 +1,8 @@
 #include "tabula1/dialogs/widgets/bid_box_widget.h"
 
-#include <QMessageBox>
-
 #include "platform/com/dispatch_args.h"
 #include "platform/qtkit/dialog_units.h"
+#include "platform/qtkit/plain_text.h"
 
 namespace dialogs {
 
@@ -72,7 +71,9 @@ void BidBoxWidget::HideWindow() {
 }
 
 void BidBoxWidget::Message(const std::string& text) {
-    QMessageBox::information(this, QString(), QString::fromStdString(text));
+    qtkit::PlainMessageBox box(QMessageBox::Information, QString(), QString::fromStdString(text),
+                               QMessageBox::Ok, this);
+    box.exec();
 }
 
 }  // namespace dialogs

@@ -5,6 +5,7 @@
 #include "controls/revealpad/revealpad_interfaces.h"
 #include "platform/com/dispatch_args.h"
 #include "platform/qtkit/dialog_units.h"
+#include "platform/qtkit/plain_text.h"
 
 namespace dialogs {
 
@@ -20,7 +21,9 @@ constexpr int kShowCardsWidth = 133;
 constexpr int kShowCardsHeight = 130;
 
 void ShowMessage(QWidget* parent, const std::string& text) {
-    QMessageBox::information(parent, QString(), QString::fromStdString(text));
+    qtkit::PlainMessageBox box(QMessageBox::Information, QString(), QString::fromStdString(text),
+                               QMessageBox::Ok, parent);
+    box.exec();
 }
 
 }  // namespace
