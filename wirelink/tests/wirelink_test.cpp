@@ -8,6 +8,7 @@
 
 #include "testing/byte_builder.h"
 #include "testing/log_capture.h"
+#include "wirelink/client_connection.h"
 #include "wirelink/comm_facade.h"
 #include "wirelink/library_messages.h"
 #include "wirelink/protocol/base_comm_st.h"
