@@ -20,7 +20,7 @@ using com::Variant;
 
 namespace {
 
-constexpr int16_t kJoinMode = 1;
+// A preset of mode 2 watches; any other (1) joins.
 constexpr int16_t kWatchMode = 2;
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "tabula1/table/table_context.h"
 
 class BidSeq;
-class Contract;
+struct Contract;
 class CScore;
 class GameC;
 class Player;

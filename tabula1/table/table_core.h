@@ -77,7 +77,7 @@ struct TableServices {
 // The state of a table control and its sessions: the window's view and dialogs, the opening
 // parameters, the table and chat sessions with their GUI objects, the pieces the topics share
 // and the topic parts. It is the context the parts work through.
-class TableCore : public TableContext, public TableGuard::Source {
+class TableCore final : public TableContext, public TableGuard::Source {
   public:
     // What the core asks of the control that owns it.
     class Host {
