@@ -42,6 +42,8 @@ namespace com {
 constexpr HRESULT kRegistryReadFailed = MakeHresult(0x8000C001);
 constexpr HRESULT kRegistryWriteFailed = MakeHresult(0x8000C002);
 constexpr HRESULT kRegistryKeyNotOpened = MakeHresult(0x8000C004);
+// The view of the room: an entry of it could not be read.
+constexpr HRESULT kLobbyEntryRefused = MakeHresult(0x80000002);
 
 }  // namespace com
 

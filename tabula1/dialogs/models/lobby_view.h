@@ -21,7 +21,7 @@ namespace dialogs {
 class LobbyView {
   public:
     // Answered by Build when an entry of the view could not be read.
-    static constexpr HRESULT kEntryRefused = MakeHresult(0x80000002);
+    static constexpr HRESULT kEntryRefused = com::kLobbyEntryRefused;
     static constexpr const char* kJoining = "Joining...";
 
     // A player as the lobby list takes it, with the texts its record points at.
