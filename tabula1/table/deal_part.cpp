@@ -450,7 +450,7 @@ void DealPart::ShowBoardPanel(GameC& game) {
     const SeatMap& seats = table_.seat_map();
     const table::BoardPanel panel =
         table::BoardPanelOf(seats.PositionOf(board->GetDealer()), seats.PositionOf(North),
-                            board->GetVulnerability(), table_.Edition().bridge());
+                            board->GetVulnerability(), table_.Edition().game());
     if (IBoardX* control = table_.board()) {
         table::SetBoard(*control, panel.vulnerability, panel.dealer, board->GetBoardNumber(),
                         table_.Edition().money() ? 1 : 0);

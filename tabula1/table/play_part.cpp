@@ -214,9 +214,8 @@ void PlayPart::ChooseAutomaticCard(int position) {
         }
         held[static_cast<size_t>(slot)] = card;
     }
-    const engine::Edition& edition = table_.Edition();
-    const TrickState trick{game->GetLeadSuit(), edition.spades(), edition.hearts(),
-                           game->IsSuitBroken(), game->IsFirstTrick()};
+    const TrickState trick{game->GetLeadSuit(), table_.Edition().game(), game->IsSuitBroken(),
+                           game->IsFirstTrick()};
     automatic_card_ = AutomaticCard(held, trick);
     automatic_card_game_.emplace(table_.Guard());
     table_.View().SetTimer(kMainWorkTimer, 500);

@@ -67,7 +67,7 @@ TEST_F(ConventionCardAtTableTest, TheMenuFollowsTheRole) {
         if (c.watch >= 0) {
             Watch(static_cast<KibitzMode>(c.watch), c.flags);
         } else {
-            Sit(South, c.flags, Edition::kBridge, c.robot);
+            Sit(South, c.flags, Game::kBridge, c.robot);
         }
         view_.lines.clear();
         table_->OnCommand(table::kCc, 0);
@@ -109,7 +109,7 @@ TEST_F(ConventionCardAtTableTest, TheChosenCardIsShownForTheRole) {
             Receive(game_test::BoardMessage());
             ASSERT_EQ(table_->IsTeacherMode(), c.teacher);
         } else {
-            Sit(South, c.flags, Edition::kBridge, c.robot);
+            Sit(South, c.flags, Game::kBridge, c.robot);
         }
         Dialog().visible = false;
         view_.lines.clear();

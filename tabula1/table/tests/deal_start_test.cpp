@@ -96,8 +96,10 @@ TEST_F(DealStartTest, TheBoardPanelShowsTheDealerAndVulnerabilityForEachOwnSeat)
 }
 
 TEST(BoardPanelTest, SpadesAndHeartsShowNoVulnerability) {
-    EXPECT_EQ(table::BoardPanelOf(kBottom, kTop, 3, false).vulnerability, 0);
-    EXPECT_EQ(table::BoardPanelOf(kBottom, kTop, 3, false).dealer, 2);
+    for (const auto game : {engine::Edition::Game::kSpades, engine::Edition::Game::kHearts}) {
+        EXPECT_EQ(table::BoardPanelOf(kBottom, kTop, 3, game).vulnerability, 0);
+        EXPECT_EQ(table::BoardPanelOf(kBottom, kTop, 3, game).dealer, 2);
+    }
 }
 
 // "New deal has started." follows a bidding turn shown since it was last posted; never in
@@ -112,7 +114,7 @@ TEST_F(DealStartTest, TheNewDealNoticeFollowsABiddingTurn) {
     Receive(game_test::BoardMessage(2, 702));
     EXPECT_EQ(ChatLinesWith("New deal has started."), 2);
 
-    Sit(South, 0, Edition::kHearts);
+    Sit(South, 0, Game::kHearts);
     Receive(game_test::PassStatusMessage(3, true, true));
     Receive(game_test::BoardMessage());
     EXPECT_EQ(ChatLinesWith("New deal has started."), 0);
@@ -210,7 +212,7 @@ TEST_F(DealStartTest, ARebuiltDealInThePlayShowsTheTricksTheTrickAndTheDummy) {
 // A spades auction under way: the bets made are shown at their seats, and the player who has
 // bet sees the own cards; one who has not yet bet does not.
 TEST_F(DealStartTest, ASpadesAuctionRebuiltShowsTheBets) {
-    Sit(East, 0, Edition::kSpades);
+    Sit(East, 0, Game::kSpades);
     ReceiveAll({game_test::BoardMessage(), game_test::BidMessage(North, 4, 3)});
     table_->StartGame();
     EXPECT_EQ(table_->core().Spades().BetAtPosition(table_->core().seat_map().PositionOf(North)),

@@ -64,7 +64,10 @@ TEST(AutomaticCardTest, FollowsTheRules) {
     using engine_test::D;
     using engine_test::H;
     using engine_test::S;
-    enum Game { kBridge, kSpades, kHearts };
+    using Game = engine::Edition::Game;
+    constexpr Game kBridge = Game::kBridge;
+    constexpr Game kSpades = Game::kSpades;
+    constexpr Game kHearts = Game::kHearts;
     struct Case {
         const char* name;
         std::vector<int> held;
@@ -123,8 +126,7 @@ TEST(AutomaticCardTest, FollowsTheRules) {
         for (size_t i = 0; i < c.held.size(); ++i) {
             held[i] = static_cast<int16_t>(c.held[i] - 1);
         }
-        const table::TrickState trick{c.lead_suit, c.game == kSpades, c.game == kHearts, c.broken,
-                                      c.first_trick};
+        const table::TrickState trick{c.lead_suit, c.game, c.broken, c.first_trick};
         EXPECT_EQ(table::AutomaticCard(held, trick), c.card) << c.name;
     }
 }
@@ -247,7 +249,7 @@ TEST_F(PlayTest, AutomaticPlayCallsThreeDiamondsAsDealerAndPassesOtherwise) {
 // declarer's place: what counts is the place the server granted, not a player record of the
 // own name that says seated.
 TEST_F(PlayTest, AWatcherInAutomaticPlayMakesNoMove) {
-    OpenTable(static_cast<int16_t>(0x8000), Edition::kBridge);
+    OpenTable(static_cast<int16_t>(0x8000), Game::kBridge);
     table_->SetKibitzMode(KibitzSouth);
     table_->core().Session()->SetMyDirection(South);
     SendOwnRecord(KibitzSeated);
@@ -269,7 +271,7 @@ TEST_F(PlayTest, AWatcherInAutomaticPlayMakesNoMove) {
 
 // A robot declarer makes the human dummy the declarer.
 TEST_F(PlayTest, ARobotDeclarerHandsThePlayToTheDummy) {
-    Sit(South, 0, Edition::kBridge, North);
+    Sit(South, 0, Game::kBridge, North);
     sent_.clear();
     BidOneSpadeByNorth();
     EXPECT_TRUE(table_->core().Session()->GetDummyInsteadDeclarerFlag());

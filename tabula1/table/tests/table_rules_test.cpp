@@ -17,19 +17,9 @@ TEST(TableRulesTest, RobotNames) {
     }
 }
 
-TEST(TableRulesTest, SeatsAroundTheTable) {
-    const int partners[] = {2, 3, 0, 1};
-    const int right_hands[] = {3, 0, 1, 2};
-    for (int direction = 0; direction < 4; ++direction) {
-        EXPECT_EQ(table::PartnerOf(direction), partners[direction]);
-        EXPECT_EQ(table::RightHandOf(direction), right_hands[direction]);
-        EXPECT_EQ(table::SeatsBetween(direction, (direction + 3) % 4), 3);
-    }
-    EXPECT_EQ(table::PartnerOf(4), -1);
-    EXPECT_EQ(table::PartnerOf(-1), -1);
-    EXPECT_EQ(table::SeatsBetween(1, 1), 0);
-    EXPECT_EQ(table::SeatsBetween(0, 7), 4);
-    const int watched[] = {-1, 0, 1, 2, 3, -1, -1};
+TEST(TableRulesTest, TheSeatAKibitzerWatches) {
+    const Direction watched[] = {engine::kNoSeat, North,          East, South, West,
+                                 engine::kNoSeat, engine::kNoSeat};
     for (int mode = 0; mode < 7; ++mode) {
         EXPECT_EQ(table::WatchDirection(mode), watched[mode]) << mode;
     }
