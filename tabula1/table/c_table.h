@@ -105,7 +105,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void CheckSpadesGameEnd();
 
     // Seats and layout.
-    void RotateSeats(int bottom);
+    void RotateSeats(Direction bottom);
     void ShowTable();
     void UpdateTableRoundCounter(int current_round, int rounds, int seconds, int round_kind);
     void ShowTeamInfo(int boards, std::string other_table);
@@ -147,7 +147,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void ShowSpadesBets();
     // The spades bets: one stored by the bidder's direction, one read by direction or by screen
     // position.
-    void StoreSpadesBet(int direction, int bet);
+    void StoreSpadesBet(Direction direction, int bet);
     int GetBidDirection(int16_t direction);
     int GetBidPosition(int16_t position);
     void ShowError(std::string text);

@@ -76,7 +76,7 @@ void CTable::OnRobot() {
     core_->Options().OnRobot();
 }
 
-void CTable::RotateSeats(int bottom) {
+void CTable::RotateSeats(Direction bottom) {
     core_->Opening().RotateSeats(bottom);
 }
 

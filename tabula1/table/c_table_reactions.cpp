@@ -279,12 +279,13 @@ void CTable::ShowSpadesBets() {
     core_->Spades().ShowSpadesBets();
 }
 
-void CTable::StoreSpadesBet(int direction, int bet) {
+void CTable::StoreSpadesBet(Direction direction, int bet) {
     core_->Spades().StoreSpadesBet(direction, bet);
 }
 
 int CTable::GetBidDirection(int16_t direction) {
-    return core_->Spades().BetAtPosition(core_->seat_map().PositionOf(direction));
+    return core_->Spades().BetAtPosition(
+        core_->seat_map().PositionOf(static_cast<Direction>(direction)));
 }
 
 int CTable::GetBidPosition(int16_t position) {

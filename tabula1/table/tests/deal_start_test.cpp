@@ -28,7 +28,7 @@ class DealStartTest : public DealFixture {
         }
         return calls;
     }
-    FakeHand& HandOfSeat(int direction) {
+    FakeHand& HandOfSeat(Direction direction) {
         return HandAt(static_cast<ScreenPosition>(table_->core().seat_map().PositionOf(direction)));
     }
     std::vector<int> AnchorsOfPicture(int picture) const {
@@ -144,7 +144,7 @@ TEST_F(DealStartTest, WhatAKibitzerSees) {
             Receive(game_test::CardMessage(leader, game_test::CardOf(leader, 2)));
         }
         table_->StartGame();
-        for (int seat = North; seat <= West; ++seat) {
+        for (const Direction seat : {North, East, South, West}) {
             const bool faced = std::find(c.faced.begin(), c.faced.end(), seat) != c.faced.end();
             EXPECT_EQ(HandOfSeat(seat).cards_shown, faced ? 1 : 0) << DirectionName(seat);
         }
@@ -159,7 +159,7 @@ TEST_F(DealStartTest, TeachersAndKibitzersOfAllSeatsSeeEveryHand) {
         table_->core().Session()->GetMyPlayer()->SetTeacher(flags != 0);
         Receive(game_test::BoardMessage());
         EXPECT_EQ(table_->IsTeacherMode(), flags != 0);
-        for (int seat = North; seat <= West; ++seat) {
+        for (const Direction seat : {North, East, South, West}) {
             EXPECT_EQ(HandOfSeat(seat).cards_shown, 1) << DirectionName(seat);
         }
     }
@@ -194,7 +194,7 @@ TEST_F(DealStartTest, ARebuiltDealInThePlayShowsTheTricksTheTrickAndTheDummy) {
     const int south = table_->core().seat_map().PositionOf(South);
     EXPECT_TRUE(view_.Shown(seats[north].played_card));
     EXPECT_EQ(view_.controls[seats[north].played_card].card, engine_test::S(3));
-    for (const int other : {East, South, West}) {
+    for (const Direction other : {East, South, West}) {
         EXPECT_FALSE(view_.Shown(seats[table_->core().seat_map().PositionOf(other)].played_card));
     }
     // North-South won the first trick: North's count shows 1, West's 0.

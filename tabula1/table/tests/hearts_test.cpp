@@ -61,9 +61,9 @@ class HeartsTest : public DealFixture {
 
 TEST(HeartsPassingTest, TheGiverByPassDirection) {
     struct Case {
-        int receiver;
+        Direction receiver;
         int pass;
-        int giver;
+        Direction giver;
     };
     const Case cases[] = {
         {South, table::kPassLeft, East},
@@ -72,8 +72,8 @@ TEST(HeartsPassingTest, TheGiverByPassDirection) {
         {South, table::kNoPass, South},
         {North, table::kPassLeft, West},
         {West, table::kPassRight, North},
-        {South, 4, -1},
-        {4, table::kPassLeft, -1},
+        {South, 4, engine::kNoSeat},
+        {static_cast<Direction>(4), table::kPassLeft, engine::kNoSeat},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(table::Giver(c.receiver, c.pass), c.giver) << c.receiver << "/" << c.pass;

@@ -20,7 +20,7 @@ class PlayTest : public DealFixture {
             cardfan_events::kCardSelect,
             {com::Variant(int32_t{30}), com::Variant(int32_t{5}), com::Variant(slot)});
     }
-    int PositionOf(int direction) { return table_->core().seat_map().PositionOf(direction); }
+    int PositionOf(Direction direction) { return table_->core().seat_map().PositionOf(direction); }
     // The message boxes the window showed.
     std::vector<std::string> Boxes() const {
         std::vector<std::string> boxes;
@@ -31,11 +31,11 @@ class PlayTest : public DealFixture {
         }
         return boxes;
     }
-    bool CardShownAt(int direction) {
+    bool CardShownAt(Direction direction) {
         return view_.Shown(table_->core().seats()[PositionOf(direction)].played_card);
     }
     // The card whose face lies at the seat of `direction`.
-    int CardAt(int direction) {
+    int CardAt(Direction direction) {
         return view_.controls[table_->core().seats()[PositionOf(direction)].played_card].card;
     }
 };
@@ -175,7 +175,7 @@ TEST_F(PlayTest, TheCardsOfATrickLeaveTheTable) {
     Sit(West);
     BidOneSpadeByNorth();
     ReceiveAll(TrickLedBy(East, 2));
-    for (int seat = North; seat <= West; ++seat) {
+    for (const Direction seat : {North, East, South, West}) {
         EXPECT_TRUE(CardShownAt(seat));
         EXPECT_EQ(CardAt(seat), game_test::CardOf(static_cast<Direction>(seat), 2)) << seat;
     }
@@ -188,7 +188,7 @@ TEST_F(PlayTest, TheCardsOfATrickLeaveTheTable) {
     ReceiveAll({CardMessage(East, engine_test::H(3)), CardMessage(South, engine_test::D(3)),
                 CardMessage(West, engine_test::C(3))});
     Fire(table::kTrickShownTimer);
-    for (int seat = North; seat <= West; ++seat) {
+    for (const Direction seat : {North, East, South, West}) {
         EXPECT_FALSE(CardShownAt(seat));
     }
     EXPECT_FALSE(Armed(table::kTrickShownTimer));
