@@ -91,7 +91,7 @@ void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direc
     const int left = static_cast<int>(direction);
     Logging& log = table_.Log();
     log.Add(DebugStep, "Tabula - PlayerLeftTable  Direction: %d", left);
-    const int position = table_.seat_map().PositionOf(left);
+    const int position = table_.seat_map().PositionOf(direction);
     if (position < 0) {
         log.Add(DebugError, "Tabula - PlayerLeftTable: no seat %d", left);
         return;
