@@ -321,7 +321,7 @@ void PlayPart::LowerRefusedCard(int position, int16_t card) {
     }
     control->UndoCard();
     // The hand is laid out anew, still to be played from.
-    deal_.SetSingleHand(static_cast<Direction>(table_.seat_map().DirectionAt(position)), true);
+    deal_.SetSingleHand(table_.seat_map().DirectionAt(position), true);
     control->Enable(1);
 }
 
