@@ -25,12 +25,7 @@ void TableCore::Init(std::string room_name, int16_t tournament_room, std::string
                      std::string server_address, int16_t player_mode, int16_t spades,
                      int16_t vugraph, int16_t hearts, int16_t rubber) {
     room_flags_ = static_cast<uint16_t>(tournament_room);
-    edition_ = engine::Edition(engine::Edition::GameOf(spades != 0, hearts != 0), 0);
-    edition_.SetRoom(engine::Edition::kMoney, (room_flags_ & kMoneyRoom) != 0);
-    edition_.SetRoom(engine::Edition::kRubber, rubber != 0);
-    edition_.SetRoom(engine::Edition::kTournament, (room_flags_ & kTournamentRoom) != 0);
-    edition_.SetRoom(engine::Edition::kTeaching, (room_flags_ & kTeachingRoom) != 0);
-    edition_.SetRoom(engine::Edition::kVugraph, vugraph != 0);
+    edition_ = EditionOfInit(room_flags_, spades, vugraph, hearts, rubber);
     if (edition_.rubber() && !edition_.spades() && dialogs_.rubber_score_sheet != nullptr) {
         dialogs_.rubber_score_sheet->Reset();
         dialogs_.rubber_score_sheet->Init(
@@ -45,7 +40,7 @@ void TableCore::Init(std::string room_name, int16_t tournament_room, std::string
         Hearts().ResetSelection();
     }
     Results().SelectSidePage("Bids");
-    seats_.SetEdition(!edition_.bridge());
+    seats_.SetEdition(edition_.game());
     try {
         if (edition_.spades()) {
             auctrail_.SetSpades();
