@@ -253,7 +253,8 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
 
     // Shows the details of `player` over the table window (null: nothing) and answers the
     // accept answer; `direction` is a seat or -1. Nothing shows once the table is ending.
-    bool ShowPlayerDetails(const Player* player, bool view_only, bool accept_mode, int direction);
+    bool ShowPlayerDetails(const Player* player, bool view_only, bool accept_mode,
+                           Direction direction);
     // The kibitzers page chose another kibitzer (WM_APP+105).
     void OnKibitzerChosen();
     void OnLobbyViewTimer();
