@@ -79,10 +79,10 @@ class PlayersPart {
 
   private:
     // The user's own seat is gone: the table ends.
-    void CloseOwnSeat(int left);
+    void CloseOwnSeat(Direction left);
     // Someone else left: the notice, the declarer's timer and a reconnecting player's seat.
-    void OtherPlayerLeft(const Player* leaving, Direction direction, LeaveReason reason, int dummy,
-                         KibitzMode mode, int own);
+    void OtherPlayerLeft(const Player* leaving, Direction direction, LeaveReason reason,
+                         Direction dummy, KibitzMode mode, Direction own);
     // The dummy plays the declarer's hand.
     void TakeOverDeclarer(Direction dummy);
 
