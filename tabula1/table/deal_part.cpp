@@ -337,7 +337,7 @@ void DealPart::FinishQuestionsAndUndo(GameC& game, KibitzMode mode, bool seated)
         const int dummy = game.GetDummy();
         if (dummy == session.GetMyDirection()) {
             spades_.ShowDummyInsteadDeclarer(static_cast<Direction>(dummy));
-        } else if (table::PartnerOf(dummy) == session.GetMyDirection()) {
+        } else if (engine::PartnerOf(dummy) == session.GetMyDirection()) {
             // The dummy plays this hand for the user.
             above_.SetUndoEnabled(false);
             session.SetDeclarerReplacedFlag(true);

@@ -12,10 +12,6 @@ namespace {
 
 constexpr const char* kRobotWord = "Robot";
 
-bool IsDirection(int direction) {
-    return direction >= 0 && direction < 4;
-}
-
 constexpr int kTwoOfClubs = 1;
 constexpr int kQueenOfSpades = 50;
 
@@ -34,14 +30,6 @@ bool IsRobotName(const std::string& name) {
         return false;
     }
     return name.compare(1, 4, kRobotWord + 1) == 0;
-}
-
-int PartnerOf(int direction) {
-    return IsDirection(direction) ? (direction + 2) % 4 : -1;
-}
-
-int RightHandOf(int direction) {
-    return IsDirection(direction) ? (direction + 3) % 4 : -1;
 }
 
 Direction WatchDirection(int mode) {

@@ -13,9 +13,6 @@ namespace table {
 
 // A name of at least 6 characters that begins with "R" or "r" and goes on with "obot".
 bool IsRobotName(const std::string& name);
-// -1 for a value outside 0 to 3.
-int PartnerOf(int direction);
-int RightHandOf(int direction);
 // The direction a kibitzer of mode 1 to 4 watches; engine::kNoSeat for any other mode.
 Direction WatchDirection(int mode);
 

@@ -134,7 +134,7 @@ void TeachingPart::OnTeacherTimer() {
                     own->Enable(1);
                 }
             }
-            if (mode == KibitzSeated && next == dummy && me == table::PartnerOf(dummy)) {
+            if (mode == KibitzSeated && next == dummy && me == engine::PartnerOf(dummy)) {
                 if (IHand* dummy_hand = table_.HandOf(dummy)) {
                     dummy_hand->Enable(1);
                 }
@@ -195,7 +195,7 @@ void TeachingPart::ApplyStudentBlock(bool blocked) {
             own->Enable(1);
         }
     }
-    if (next == dummy && me == table::PartnerOf(dummy)) {
+    if (next == dummy && me == engine::PartnerOf(dummy)) {
         if (IHand* dummy_hand = table_.HandOf(dummy)) {
             dummy_hand->Enable(1);
         }
