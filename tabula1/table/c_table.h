@@ -267,8 +267,9 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     unsigned long EjectPlayerFromContest(const std::string& name, const std::string& reason,
                                          int value, bool can_rejoin);
     void ViewPreviousChat();
-    unsigned long AdjustScoreReq(int board_id, int game_id, int level, int strain, int declarer,
-                                 int doubling, int tricks, const std::string& reason);
+    unsigned long AdjustScoreReq(int board_id, int game_id, int level, int strain,
+                                 Direction declarer, int doubling, int tricks,
+                                 const std::string& reason);
     // Gives the control's tool tip the text.
     void SetControlTooltip(int control, const std::string& text);
     // Sends `text` to `target` (the target box's text) and shows the echo.

@@ -368,8 +368,9 @@ void CTable::ViewPreviousChat() {
     core_->Teaching().ViewPreviousChat();
 }
 
-unsigned long CTable::AdjustScoreReq(int board_id, int game_id, int level, int strain, int declarer,
-                                     int doubling, int tricks, const std::string& reason) {
+unsigned long CTable::AdjustScoreReq(int board_id, int game_id, int level, int strain,
+                                     Direction declarer, int doubling, int tricks,
+                                     const std::string& reason) {
     return core_->Teaching().AdjustScoreReq(board_id, game_id, level, strain, declarer, doubling,
                                             tricks, reason);
 }
