@@ -434,7 +434,7 @@ void DealPart::RestoreTrick(GameC& game) {
             table_.Log().Add(DebugDetail, "Tabula - show card illegal card: %d", value);
             view.Show(table_.seats()[position].played_card, false);
         }
-        above_.ShowSeatRoleIcon(static_cast<Direction>(direction));
+        above_.ShowSeatRoleIcon(direction);
     }
 }
 

@@ -119,7 +119,7 @@ void HeartsPart::OnPassCards() {
         return;
     }
     automatic_pass_ = false;
-    const auto me = static_cast<Direction>(session->GetMyDirection());
+    const Direction me = session->GetMyDirection();
     game->PassCardsReq(*three, me);
     table_.View().Show(kPassCards, false);
     for (const int32_t card : *three) {
