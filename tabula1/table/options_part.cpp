@@ -133,7 +133,7 @@ void OptionsPart::RunKibitzerOptions() {
     // Only a seat to watch or all four: a kibitzer is not seated from here.
     if (options.kibitz_mode >= KibitzNorth && options.kibitz_mode <= KibitzAll) {
         players_.ChangeKibitzMode(static_cast<KibitzMode>(options.kibitz_mode), options.kibitz_flag,
-                                  static_cast<Direction>(-1), true);
+                                  engine::kNoSeat, true);
     }
 }
 

@@ -218,7 +218,7 @@ TEST_F(PlayersTest, TheDummysWatcherIsOfferedTheDeclarersSeat) {
 TEST_F(PlayersTest, ModeSwitchesSendTheirRequestsInOrder) {
     Sit(South);
     sent_.clear();
-    table_->ChangeKibitzMode(KibitzNorth, false, static_cast<Direction>(-1), true);
+    table_->ChangeKibitzMode(KibitzNorth, false, engine::kNoSeat, true);
     EXPECT_EQ(SentTypes(),
               (std::vector<int32_t>{FuncTableS_LeaveTableReq, FuncTableS_JoinAsKibitzerReq}));
     EXPECT_TRUE(table_->core().Leaving().ending().mode_switch_pending());
