@@ -301,9 +301,9 @@ class DealFixture : protected FakeDialogs, public TableFixture {
         table_->NewTable("3-12", 0, 0);
     }
 
-    std::array<std::string, 4> Names(int own) const {
+    std::array<std::string, 4> Names(Direction own) const {
         std::array<std::string, 4> names{"bob", "cat", "dan", "eve"};
-        if (own >= 0) {
+        if (own != engine::kNoSeat) {
             names[static_cast<size_t>(own)] = "ann";
         }
         return names;
@@ -317,12 +317,13 @@ class DealFixture : protected FakeDialogs, public TableFixture {
     }
 
     // The user sits at `me`; the game is created, no board yet. A seat `robot` holds a robot.
-    void Sit(Direction me, int16_t flags = 0, Game game = Game::kBridge, int robot = -1) {
+    void Sit(Direction me, int16_t flags = 0, Game game = Game::kBridge,
+             Direction robot = engine::kNoSeat) {
         OpenTable(flags, game);
         table_->core().Session()->SetMyDirection(me);
         SendOwnRecord(KibitzSeated);
         ByteBuilder table = table_test::TableInfo(Names(me));
-        if (robot >= 0) {
+        if (robot != engine::kNoSeat) {
             table.U8(table_test::RobotFlagOf(static_cast<size_t>(robot)), 1);
         }
         Deliver(table);
@@ -335,7 +336,7 @@ class DealFixture : protected FakeDialogs, public TableFixture {
         OpenTable(flags, Game::kBridge);
         table_->SetKibitzMode(mode);
         SendOwnRecord(mode);
-        Deliver(table_test::TableInfo(Names(-1)));
+        Deliver(table_test::TableInfo(Names(engine::kNoSeat)));
         Deliver(table_test::Notice(411, 41));
         ASSERT_NE(table_->core().Session()->GetGame(), nullptr);
     }

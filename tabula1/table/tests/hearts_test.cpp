@@ -231,7 +231,7 @@ TEST_F(HeartsTest, AKibitzerNeitherSeesThePassButtonNorPasses) {
     OpenTable(0, Game::kHearts);
     table_->SetKibitzMode(KibitzSouth);
     SendOwnRecord(KibitzSouth);
-    Deliver(table_test::TableInfo(Names(-1)));
+    Deliver(table_test::TableInfo(Names(engine::kNoSeat)));
     Deliver(table_test::Notice(411, 41));
     Receive(game_test::PassStatusMessage(table::kPassLeft, false, false));
     Receive(game_test::BoardMessage());

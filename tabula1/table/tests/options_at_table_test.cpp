@@ -491,7 +491,7 @@ TEST_F(OptionsTest, ShowAllFourHandsAsDummyDuringThePlay) {
 TEST_F(OptionsTest, TheOptionLaysTheNextDummyOut) {
     for (const bool robot : {false, true}) {
         SCOPED_TRACE(robot);
-        Sit(South, 0, Game::kBridge, robot ? North : -1);
+        Sit(South, 0, Game::kBridge, robot ? North : engine::kNoSeat);
         const auto show_all = [](auto& options) {
             options.show_all_hands.value = true;
             options.ok = true;

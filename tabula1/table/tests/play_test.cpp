@@ -253,7 +253,7 @@ TEST_F(PlayTest, AWatcherInAutomaticPlayMakesNoMove) {
     table_->SetKibitzMode(KibitzSouth);
     table_->core().Session()->SetMyDirection(South);
     SendOwnRecord(KibitzSeated);
-    ByteBuilder info = table_test::TableInfo(Names(-1));
+    ByteBuilder info = table_test::TableInfo(Names(engine::kNoSeat));
     info.U8(table_test::RobotFlagOf(static_cast<size_t>(North)), 1);
     Deliver(info);
     Deliver(table_test::Notice(411, 41));
