@@ -101,7 +101,7 @@ void TableCore::Init(std::string room_name, int16_t tournament_room, std::string
 }
 
 void TableCore::NewTable(const std::string& table_name, bool is_reconnect_player,
-                         int16_t direction_reconnect) {
+                         Direction direction_reconnect) {
     log_.Add(DebugStep, "Tabula - NewTable %s", user_name_.c_str());
     log_.Add(DebugStep, "Tabula - bIsReconnectPlayer %d", is_reconnect_player ? 1 : 0);
     Opening().DisableOpeningButtons();
@@ -115,7 +115,7 @@ void TableCore::NewTable(const std::string& table_name, bool is_reconnect_player
     view_->SetWaitCursor(false);
 }
 
-int32_t TableCore::JoinTable(const std::string& table_name, int16_t direction, int16_t mode) {
+int32_t TableCore::JoinTable(const std::string& table_name, Direction direction, int16_t mode) {
     log_.Add(DebugStep, "Tabula - JoinTable %s", user_name_.c_str());
     int32_t join_result = 0;
     Claims().EnableClaimButton(false);
