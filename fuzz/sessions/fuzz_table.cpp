@@ -16,7 +16,7 @@ void FuzzTable::Join(const TableChoice& choice) {
     if (choice.watching) {
         Watch(KibitzAll, flags);
     } else {
-        Sit(North, flags, static_cast<Edition>(static_cast<int>(choice.edition)));
+        Sit(North, flags, choice.edition);
     }
     hand_over_.RunAll();
 }

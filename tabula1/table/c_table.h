@@ -105,7 +105,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void CheckSpadesGameEnd();
 
     // Seats and layout.
-    void RotateSeats(int bottom);
+    void RotateSeats(Direction bottom);
     void ShowTable();
     void UpdateTableRoundCounter(int current_round, int rounds, int seconds, int round_kind);
     void ShowTeamInfo(int boards, std::string other_table);
@@ -147,7 +147,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void ShowSpadesBets();
     // The spades bets: one stored by the bidder's direction, one read by direction or by screen
     // position.
-    void StoreSpadesBet(int direction, int bet);
+    void StoreSpadesBet(Direction direction, int bet);
     int GetBidDirection(int16_t direction);
     int GetBidPosition(int16_t position);
     void ShowError(std::string text);
@@ -253,7 +253,8 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
 
     // Shows the details of `player` over the table window (null: nothing) and answers the
     // accept answer; `direction` is a seat or -1. Nothing shows once the table is ending.
-    bool ShowPlayerDetails(const Player* player, bool view_only, bool accept_mode, int direction);
+    bool ShowPlayerDetails(const Player* player, bool view_only, bool accept_mode,
+                           Direction direction);
     // The kibitzers page chose another kibitzer (WM_APP+105).
     void OnKibitzerChosen();
     void OnLobbyViewTimer();
@@ -266,8 +267,9 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     unsigned long EjectPlayerFromContest(const std::string& name, const std::string& reason,
                                          int value, bool can_rejoin);
     void ViewPreviousChat();
-    unsigned long AdjustScoreReq(int board_id, int game_id, int level, int strain, int declarer,
-                                 int doubling, int tricks, const std::string& reason);
+    unsigned long AdjustScoreReq(int board_id, int game_id, int level, int strain,
+                                 Direction declarer, int doubling, int tricks,
+                                 const std::string& reason);
     // Gives the control's tool tip the text.
     void SetControlTooltip(int control, const std::string& text);
     // Sends `text` to `target` (the target box's text) and shows the echo.

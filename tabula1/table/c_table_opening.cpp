@@ -20,13 +20,15 @@ HRESULT CTable::Init(std::string room_name, int16_t tournament_room, std::string
 
 HRESULT CTable::NewTable(std::string table_name, int16_t is_reconnect_player,
                          int16_t direction_reconnect) {
-    core_->NewTable(table_name, is_reconnect_player != 0, direction_reconnect);
+    core_->NewTable(table_name, is_reconnect_player != 0,
+                    static_cast<Direction>(direction_reconnect));
     return S_OK;
 }
 
 HRESULT CTable::JoinTable(std::string table_name, int16_t direction, int16_t mode,
                           int32_t* result) {
-    const int32_t join_result = core_->JoinTable(table_name, direction, mode);
+    const int32_t join_result =
+        core_->JoinTable(table_name, static_cast<Direction>(direction), mode);
     if (result != nullptr) {
         *result = join_result;
     }
@@ -76,7 +78,7 @@ void CTable::OnRobot() {
     core_->Options().OnRobot();
 }
 
-void CTable::RotateSeats(int bottom) {
+void CTable::RotateSeats(Direction bottom) {
     core_->Opening().RotateSeats(bottom);
 }
 

@@ -42,7 +42,7 @@ void CTable::ShowSeatRoleIcon(Direction direction) {
 }
 
 bool CTable::ShowPlayerDetails(const Player* player, bool view_only, bool accept_mode,
-                               int direction) {
+                               Direction direction) {
     return core_->Players().ShowPlayerDetails(player, view_only, accept_mode, direction);
 }
 

@@ -279,12 +279,13 @@ void CTable::ShowSpadesBets() {
     core_->Spades().ShowSpadesBets();
 }
 
-void CTable::StoreSpadesBet(int direction, int bet) {
+void CTable::StoreSpadesBet(Direction direction, int bet) {
     core_->Spades().StoreSpadesBet(direction, bet);
 }
 
 int CTable::GetBidDirection(int16_t direction) {
-    return core_->Spades().BetAtPosition(core_->seat_map().PositionOf(direction));
+    return core_->Spades().BetAtPosition(
+        core_->seat_map().PositionOf(static_cast<Direction>(direction)));
 }
 
 int CTable::GetBidPosition(int16_t position) {
@@ -367,8 +368,9 @@ void CTable::ViewPreviousChat() {
     core_->Teaching().ViewPreviousChat();
 }
 
-unsigned long CTable::AdjustScoreReq(int board_id, int game_id, int level, int strain, int declarer,
-                                     int doubling, int tricks, const std::string& reason) {
+unsigned long CTable::AdjustScoreReq(int board_id, int game_id, int level, int strain,
+                                     Direction declarer, int doubling, int tricks,
+                                     const std::string& reason) {
     return core_->Teaching().AdjustScoreReq(board_id, game_id, level, strain, declarer, doubling,
                                             tricks, reason);
 }

@@ -243,11 +243,11 @@ void CTable::OnFocusRequest() {
 void CTable::OnSit(int position) {
     table::TableCore& core = *core_;
     TableView& view = core.View();
-    const int direction = core.seat_map().DirectionAt(position);
+    const Direction direction = core.seat_map().DirectionAt(position);
     if (TableC* session = core.Session()) {
         session->SetSitRequested();
     }
-    ChangeKibitzMode(KibitzSeated, false, static_cast<Direction>(direction), true);
+    ChangeKibitzMode(KibitzSeated, false, direction, true);
     core.kibitzers().Clear();
     for (const int sit : table::kSit) {
         view.Show(sit, false);

@@ -53,7 +53,7 @@ void ChatPart::AddChatLine(const std::string& text, const std::string& prefix, i
     std::string shown_prefix = table::OneRow(prefix);
     if (table_.Edition().money()) {
         std::array<table::ChatSeat, 4> seats;
-        for (int direction = 0; direction < 4; ++direction) {
+        for (const Direction direction : {North, East, South, West}) {
             const Player* player =
                 table_.Session() != nullptr ? table_.Session()->GetPlayer(direction) : nullptr;
             seats[static_cast<size_t>(direction)] = {

@@ -108,7 +108,7 @@ void ClaimsPart::OnClaim() {
     if (IHand* own = table_.seats()[kBottom].hand.get()) {
         own->Enable(0);
     }
-    const int partner = table::PartnerOf(session.GetMyDirection());
+    const Direction partner = engine::PartnerOf(session.GetMyDirection());
     if (partner == game->GetDummy() && session.GetPlayer(partner) != nullptr) {
         if (IHand* dummy = table_.HandOf(partner)) {
             dummy->Enable(0);
@@ -187,17 +187,17 @@ void ClaimsPart::ClaimRejected(Direction answering, Direction claimant) {
     GameC* game = table_.Game();
     if (game != nullptr) {
         TableC& session = *table_.Session();
-        const int me = session.GetMyDirection();
+        const Direction me = session.GetMyDirection();
         const int dummy = game->GetDummy();
-        const int declarer = table::PartnerOf(dummy);
+        const Direction declarer = engine::PartnerOf(dummy);
         if (me == claimant) {
-            const int next = game->GetPlaying().GetNextPlayer();
-            const int partner = table::PartnerOf(claimant);
+            const Direction next = game->GetPlaying().GetNextPlayer();
+            const Direction partner = engine::PartnerOf(claimant);
             const bool own_turn = next == claimant;
             const bool dummy_turn =
                 next == partner && session.GetPlayer(partner) != nullptr && declarer == claimant;
-            for (const auto& [due, direction] : {std::pair{own_turn, static_cast<int>(claimant)},
-                                                 std::pair{dummy_turn, partner}}) {
+            for (const auto& [due, direction] :
+                 {std::pair{own_turn, claimant}, std::pair{dummy_turn, partner}}) {
                 IHand* hand = table_.HandOf(direction);
                 if (due && !table_.TeacherControl() && hand != nullptr) {
                     hand->Enable(1);
@@ -208,7 +208,7 @@ void ClaimsPart::ClaimRejected(Direction answering, Direction claimant) {
         const bool for_declarer = session.GetDummyInsteadDeclarerFlag();
         const bool played_hand =
             (claimant == declarer && !for_declarer) || (claimant == dummy && for_declarer);
-        if (me == table::PartnerOf(answering) && played_hand) {
+        if (me == engine::PartnerOf(answering) && played_hand) {
             // The partner's rejection answered the claim: the question is no longer open.
             EndClaimQuestion();
         }
@@ -222,14 +222,15 @@ void ClaimsPart::ClaimAccepted(Direction claimant, int /*tricks*/) {
     GameC* game = table_.Game();
     if (game != nullptr && table_.GrantedKibitzMode() == KibitzSeated &&
         table_.Session()->GetMyDirection() == claimant && !table_.TeacherControl()) {
-        const int next = game->GetPlaying().GetNextPlayer();
-        const int partner = table::PartnerOf(claimant);
+        const Direction next = game->GetPlaying().GetNextPlayer();
+        const Direction partner = engine::PartnerOf(claimant);
         IHand* own = table_.HandOf(claimant);
         IHand* dummy = table_.HandOf(partner);
         if (next == claimant && own != nullptr) {
             own->Enable(1);
         }
-        if (next == partner && table::PartnerOf(game->GetDummy()) == claimant && dummy != nullptr) {
+        if (next == partner && engine::PartnerOf(game->GetDummy()) == claimant &&
+            dummy != nullptr) {
             dummy->Enable(1);
         }
     }

@@ -66,7 +66,7 @@ void ConventionPart::OnConventionCardButton() {
     bool partner_robot = false;
     if (table_.Session() != nullptr) {
         const Player* partner =
-            table_.Session()->GetPlayer(table::PartnerOf(table_.Session()->GetMyDirection()));
+            table_.Session()->GetPlayer(engine::PartnerOf(table_.Session()->GetMyDirection()));
         partner_robot = partner != nullptr && partner->IsRobot();
     }
     TableView::MenuItems items{

@@ -265,7 +265,7 @@ void DealPart::RestoreSpadesBets(GameC& game, bool seated) {
     table_.Log().Add(DebugNotice, "Tabula - size of BidCollection: %d", auction.GetCallCount());
     for (int index = 0; index < auction.GetCallCount(); ++index) {
         BidSeq call;
-        const int bidder = (index + dealer) % 4;
+        const Direction bidder = RotateDirection(dealer, index);
         if (!auction.GetBid(index, call)) {
             continue;
         }
@@ -318,7 +318,7 @@ void DealPart::RestoreTurn(GameC& game) {
 void DealPart::RestoreContract(GameC& game) {
     Contract contract;
     if (game.GetBidCollection().GetContract(contract) && !ContractText(contract).empty()) {
-        ShowContractAtDeclarer(contract, game.GetDummy());
+        ShowContractAtDeclarer(contract, static_cast<Direction>(game.GetDummy()));
     } else {
         ClearContractPictures();
     }
@@ -337,7 +337,7 @@ void DealPart::FinishQuestionsAndUndo(GameC& game, KibitzMode mode, bool seated)
         const int dummy = game.GetDummy();
         if (dummy == session.GetMyDirection()) {
             spades_.ShowDummyInsteadDeclarer(static_cast<Direction>(dummy));
-        } else if (table::PartnerOf(dummy) == session.GetMyDirection()) {
+        } else if (engine::PartnerOf(dummy) == session.GetMyDirection()) {
             // The dummy plays this hand for the user.
             above_.SetUndoEnabled(false);
             session.SetDeclarerReplacedFlag(true);
@@ -420,10 +420,9 @@ void DealPart::RestoreTrick(GameC& game) {
     }
     const Trick* trick = play.GetTrick(number);
     TableView& view = table_.View();
-    for (int direction = North; direction <= West; ++direction) {
+    for (const Direction direction : {North, East, South, West}) {
         const int position = table_.seat_map().PositionOf(direction);
-        const int value =
-            trick != nullptr ? trick->GetCard(static_cast<Direction>(direction)).GetValue() : 0;
+        const int value = trick != nullptr ? trick->GetCard(direction).GetValue() : 0;
         if (value > 0) {
             table_.Log().Add(DebugDetail, "Tabula - show card%d", value);
             view.SetCardPicture(table_.seats()[position].played_card, value);
@@ -435,7 +434,7 @@ void DealPart::RestoreTrick(GameC& game) {
             table_.Log().Add(DebugDetail, "Tabula - show card illegal card: %d", value);
             view.Show(table_.seats()[position].played_card, false);
         }
-        above_.ShowSeatRoleIcon(static_cast<Direction>(direction));
+        above_.ShowSeatRoleIcon(direction);
     }
 }
 
@@ -450,7 +449,7 @@ void DealPart::ShowBoardPanel(GameC& game) {
     const SeatMap& seats = table_.seat_map();
     const table::BoardPanel panel =
         table::BoardPanelOf(seats.PositionOf(board->GetDealer()), seats.PositionOf(North),
-                            board->GetVulnerability(), table_.Edition().bridge());
+                            board->GetVulnerability(), table_.Edition().game());
     if (IBoardX* control = table_.board()) {
         table::SetBoard(*control, panel.vulnerability, panel.dealer, board->GetBoardNumber(),
                         table_.Edition().money() ? 1 : 0);
@@ -458,8 +457,8 @@ void DealPart::ShowBoardPanel(GameC& game) {
     table_.View().Show(kBoard, true);
 }
 
-void DealPart::ShowContractAtDeclarer(const Contract& contract, int dummy) {
-    const int declarer = table::PartnerOf(dummy);
+void DealPart::ShowContractAtDeclarer(const Contract& contract, Direction dummy) {
+    const Direction declarer = engine::PartnerOf(dummy);
     const int position = table_.seat_map().PositionOf(declarer);
     if (position < 0) {
         return;
@@ -546,7 +545,7 @@ void DealPart::SetSingleHand(Direction direction, bool show) {
     }
     if (mode != KibitzSeated) {
         log.Add(DebugDetail, "Tabula - SetSingleHand - mode kibitzer: %d", static_cast<int>(mode));
-        const int watched = table::WatchDirection(mode);
+        const Direction watched = table::WatchDirection(mode);
         const bool lead_made = !game->GetPlaying().IsBeforeFirstCard();
         if (mode == KibitzAll) {
             log.Add(DebugDetail, "Tabula - SetSingleHand - KibitzingAll show cards direction: %s",
@@ -558,7 +557,7 @@ void DealPart::SetSingleHand(Direction direction, bool show) {
         } else if (lead_made && direction == dummy) {
             log.Add(DebugDetail, "Tabula - SetSingleHand - show cards of dummy, direction: %s",
                     DirectionName(direction));
-        } else if (lead_made && watched == dummy && direction == table::PartnerOf(dummy)) {
+        } else if (lead_made && watched == dummy && direction == engine::PartnerOf(dummy)) {
             log.Add(
                 DebugDetail,
                 "Tabula - SetSingleHand - I am kibitzing dummy, show declarer  direction(dummy): "
@@ -571,7 +570,7 @@ void DealPart::SetSingleHand(Direction direction, bool show) {
         return;
     }
     log.Add(DebugDetail, "Tabula - SetSingleHand - mode not kibitzing");
-    const int me = table_.Session()->GetMyDirection();
+    const Direction me = table_.Session()->GetMyDirection();
     if (direction == me) {
         control->SetCardSpacing(FaceSpacing(position));
         // A spades player sees the own cards once they are shown or a bet is made.
@@ -579,7 +578,7 @@ void DealPart::SetSingleHand(Direction direction, bool show) {
         return;
     }
     const bool declarer_for_dummy = table_.Edition().bridge() && me == dummy &&
-                                    direction == table::PartnerOf(dummy) &&
+                                    direction == engine::PartnerOf(dummy) &&
                                     game->GetBidCollection().IsComplete();
     if (show || declarer_for_dummy) {
         ShowFaces(position);

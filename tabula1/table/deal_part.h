@@ -8,6 +8,7 @@
 
 #include "outside/logging/direction.h"
 #include "tabula1/engine/records/seating.h"
+#include "tabula1/engine/rules/direction.h"
 #include "tabula1/table/contract_picture.h"
 #include "tabula1/table/table_context.h"
 
@@ -76,7 +77,7 @@ class DealPart {
     double FaceSpacing(int position);
     void ShowMyCards();
     void ShowBoardPanel(GameC& game);
-    void ShowContractAtDeclarer(const Contract& contract, int dummy);
+    void ShowContractAtDeclarer(const Contract& contract, Direction dummy);
     void ClearContractPictures();
     // The contract picture: kept from its first composition until the deal is cleared.
     void SetContract(const Contract& contract);
@@ -93,7 +94,7 @@ class DealPart {
     // The next bidder is `next`: kept for the turn timer, and the turn indicator moves there.
     void MoveCallTurn(Direction next);
     // The turn indicator moves from the turn before to `direction`, which it then is.
-    void MoveTurnIndicator(int direction);
+    void MoveTurnIndicator(Direction direction);
     void ShowCallBox(bool shown);
     void HideCallBoxKeepingMark();
     void ShowCallBoxByMark();
@@ -111,8 +112,8 @@ class DealPart {
     bool last_trick() const { return last_trick_; }
     void SetLastTrick(bool last) { last_trick_ = last; }
     // The direction whose turn shows, -1 when none.
-    int previous_turn() const { return previous_turn_; }
-    void set_previous_turn(int direction) { previous_turn_ = direction; }
+    Direction previous_turn() const { return previous_turn_; }
+    void set_previous_turn(Direction direction) { previous_turn_ = direction; }
     // Whether the table was built for the open session (ShowTable), cleared with the deal.
     bool table_shown() const { return table_shown_; }
     void set_table_shown(bool shown) { table_shown_ = shown; }
@@ -140,7 +141,7 @@ class DealPart {
     // The leave confirmation's text: 118 until the user's first call of the deal, 119 after.
     int leave_text() const { return leave_text_; }
     bool bid_box_shown() const { return bid_box_shown_; }
-    int next_bidder() const { return next_bidder_; }
+    Direction next_bidder() const { return next_bidder_; }
     // The main work timer's automatic call (1 first, 2 later, -1 none), taken once.
     int automatic_call() const { return automatic_call_; }
     void set_automatic_call(int call) { automatic_call_ = call; }
@@ -185,11 +186,11 @@ class DealPart {
     // answered twice, a robot's call between the answers) posts it once.
     int32_t announced_board_ = -1;
     int automatic_call_ = -1;
-    int next_bidder_ = -1;
+    Direction next_bidder_ = engine::kNoSeat;
     bool deal_over_ = false;
     bool bid_box_shown_ = false;
     bool last_trick_ = false;
-    int previous_turn_ = -1;
+    Direction previous_turn_ = engine::kNoSeat;
     bool table_shown_ = false;
     int minutes_left_ = 0;
     bool show_all_hands_ = false;

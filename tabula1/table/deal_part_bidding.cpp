@@ -36,8 +36,8 @@ void DealPart::ReplayAuction(GameC& game) {
     TableC& session = *table_.Session();
     GuiAuctrailCtl& auctrail = table_.auctrail();
     const Board* board = game.GetCurrentBoard();
-    const int dealer = game.GetDealer();
-    const int me = session.GetMyDirection();
+    const Direction dealer = static_cast<Direction>(game.GetDealer());
+    const Direction me = session.GetMyDirection();
     const bool seated = table_.GrantedKibitzMode() == KibitzSeated;
     if (board != nullptr) {
         auctrail.SetDealer(dealer);
@@ -47,17 +47,17 @@ void DealPart::ReplayAuction(GameC& game) {
             if (!auction.GetBid(index, call)) {
                 continue;
             }
-            const int bidder = (index + dealer) % 4;
+            const Direction bidder = RotateDirection(dealer, index);
             // A player never sees the partner's alerts.
-            const bool alert = call.IsAlerted() && !(seated && bidder == table::PartnerOf(me));
+            const bool alert = call.IsAlerted() && !(seated && bidder == engine::PartnerOf(me));
             auctrail.AddBid(call.GetBid(), call.GetLevel(), alert);
             if (!session.IsReconnectPlayer() && seated && bidder != me &&
-                bidder != table::PartnerOf(me)) {
+                bidder != engine::PartnerOf(me)) {
                 auctrail.SetHoverText(index + 1, kClickForExplanation, 0);
             }
         }
     }
-    for (int direction = North; direction <= West; ++direction) {
+    for (const Direction direction : {North, East, South, West}) {
         Player* player = session.GetPlayer(direction);
         if (player == nullptr) {
             continue;
@@ -124,14 +124,14 @@ void DealPart::AddBid(Direction bidder, const BidSeq& call) {
     }
     table_.Log().Add(DebugNotice, "Tabula - AddBid Direction:%d", static_cast<int>(bidder));
     const bool alert =
-        call.IsAlerted() && !(mode == KibitzSeated && bidder == table::PartnerOf(me));
+        call.IsAlerted() && !(mode == KibitzSeated && bidder == engine::PartnerOf(me));
     if (alert) {
         table_.PlaySoundEvent("qlAlert");
     }
     table_.auctrail().AddBid(call.GetBid(), call.GetLevel(), alert);
     above_.ButtonAfterCall(bidder);
     if (!table_.Edition().spades() && mode == KibitzSeated && bidder != me &&
-        bidder != table::PartnerOf(me)) {
+        bidder != engine::PartnerOf(me)) {
         table_.auctrail().SetHoverText(game->GetBidCollection().GetCallCount(),
                                        kClickForExplanation, 0);
     }
@@ -193,8 +193,8 @@ int DealPart::TakeAutomaticCall() {
     return call;
 }
 
-void DealPart::MoveTurnIndicator(int direction) {
-    const int previous = previous_turn_;
+void DealPart::MoveTurnIndicator(Direction direction) {
+    const Direction previous = previous_turn_;
     if (previous == direction &&
         table_.turn_indicators().Shown(table_.seat_map().PositionOf(direction),
                                        table_.paint_items())) {
@@ -213,15 +213,15 @@ void DealPart::OnExplanationRequested(int16_t bid_number) {
     if (game == nullptr || game->GetCurrentBoard() == nullptr) {
         return;
     }
-    const int bidder = (game->GetDealer() + bid_number - 1 + 4 * 13) % 4;
-    const int me = table_.Session()->GetMyDirection();
+    const Direction bidder = RotateDirection(game->GetDealer(), bid_number - 1);
+    const Direction me = table_.Session()->GetMyDirection();
     if (bid_number < 1 || table_.GrantedKibitzMode() != KibitzSeated || bidder == me ||
-        bidder == table::PartnerOf(me)) {
+        bidder == engine::PartnerOf(me)) {
         return;
     }
     if (table_.auctrail().GetHoverText(bid_number) == kClickForExplanation) {
         table_.auctrail().SetHoverText(bid_number, kWaitingForExplanation, 0);
-        game->ExplainBidReq(static_cast<Direction>(bidder), bid_number);
+        game->ExplainBidReq(bidder, bid_number);
     }
     table_.View().Focus(kChatEdit);
 }

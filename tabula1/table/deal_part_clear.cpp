@@ -39,7 +39,7 @@ void DealPart::ClearTable(bool leave_form, bool round_finished) {
         view.Enable(kChatEdit, false);
         view.Enable(kSendChat, false);
     }
-    for (int direction = North; direction <= West; ++direction) {
+    for (const Direction direction : {North, East, South, West}) {
         const int position = table_.seat_map().PositionOf(direction);
         const SeatRecord& seat = table_.seats()[position];
         view.Show(seat.played_card, false);
@@ -50,7 +50,7 @@ void DealPart::ClearTable(bool leave_form, bool round_finished) {
         // The turn arrow belongs to the deal too.
         table_.turn_indicators().Hide(position, table_.paint_items());
     }
-    set_previous_turn(-1);
+    set_previous_turn(engine::kNoSeat);
     ShowCallBox(false);
     if (edition.spades()) {
         spades_.ForgetChoiceBoard();
@@ -110,7 +110,7 @@ void DealPart::SkipHand() {
         table_.turn_indicators().Hide(position, table_.paint_items());
         table_.paint_items().RemoveBitmap(0, table_.seats()[position].marker_position);
     }
-    set_previous_turn(-1);
+    set_previous_turn(engine::kNoSeat);
     view.KillTimer(kMainWorkTimer);
     const KibitzMode mode = table_.GrantedKibitzMode();
     TableC* session = table_.Session();
@@ -118,7 +118,7 @@ void DealPart::SkipHand() {
         table_.Edition().tournament()) {
         return;
     }
-    for (int direction = North; direction <= West; ++direction) {
+    for (const Direction direction : {North, East, South, West}) {
         const int position = table_.seat_map().PositionOf(direction);
         if (position >= 0 && session->GetPlayer(direction) == nullptr) {
             view.Show(kSit[position], true);

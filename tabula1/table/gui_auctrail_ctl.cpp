@@ -38,7 +38,7 @@ void GuiAuctrailCtl::SetMoneyPlay(bool money) {
     }
 }
 
-void GuiAuctrailCtl::SetDealer(int dealer) {
+void GuiAuctrailCtl::SetDealer(Direction dealer) {
     if (control_ != nullptr) {
         Check(control_->put_Dealer(static_cast<int16_t>(dealer)));
     }
@@ -74,7 +74,7 @@ void GuiAuctrailCtl::HighlightNextBid() {
     }
 }
 
-void GuiAuctrailCtl::SetUserName(int direction, const std::string& name) {
+void GuiAuctrailCtl::SetUserName(Direction direction, const std::string& name) {
     if (control_ != nullptr) {
         Check(control_->put_UserName(static_cast<int16_t>(direction), name));
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "controls/auctrail/auctrail_interfaces.h"
+#include "outside/logging/direction.h"
 #include "platform/com/com_ptr.h"
 
 // The bidding history as the table calls it. Each call throws com::ComError when the control
@@ -20,13 +21,13 @@ class GuiAuctrailCtl {
     void SetSpades();
     void SetHearts();
     void SetMoneyPlay(bool money);
-    void SetDealer(int dealer);
+    void SetDealer(Direction dealer);
     void AddBid(int bid, int level, bool alert);
     // The text of call `number` (from 1); with seconds above 0 it also pops up that long.
     void SetHoverText(int number, const std::string& text, int seconds);
     std::string GetHoverText(int number);
     void HighlightNextBid();
-    void SetUserName(int direction, const std::string& name);
+    void SetUserName(Direction direction, const std::string& name);
     void SetHeartsScores(const std::array<int, 4>& scores);
 
   private:

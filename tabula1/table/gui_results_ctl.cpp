@@ -69,8 +69,8 @@ bool GuiResultsCtl::Exists(int32_t board_id) const {
     return control_->CheckUsBoardExists(board_id) == S_OK;
 }
 
-int32_t GuiResultsCtl::MyDirection() const {
-    return session_ != nullptr ? static_cast<int32_t>(session_->GetMyDirection()) : North;
+Direction GuiResultsCtl::MyDirection() const {
+    return session_ != nullptr ? session_->GetMyDirection() : North;
 }
 
 bool GuiResultsCtl::IsTeamMatch() const {
@@ -122,7 +122,7 @@ void GuiResultsCtl::DeleteBoard(int32_t board_id) {
     }
 }
 
-void GuiResultsCtl::AddOurResult(const Contract& contract, int32_t declarer, int32_t result,
+void GuiResultsCtl::AddOurResult(const Contract& contract, Direction declarer, int32_t result,
                                  const CScore& score) {
     if (control_ == nullptr || session_ == nullptr || session_->GetGame() == nullptr) {
         return;

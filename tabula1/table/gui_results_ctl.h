@@ -31,7 +31,7 @@ class GuiResultsCtl {
 
     void DeleteBoard(int32_t board_id);
     // The board of the session's game has been scored.
-    void AddOurResult(const Contract& contract, int32_t declarer, int32_t result,
+    void AddOurResult(const Contract& contract, Direction declarer, int32_t result,
                       const CScore& score);
     void ShowMyTableResults(const BoardResultsSt& results);
     void ShowMyTableSpadesResults(const SpadesBoardResultsSt& results);
@@ -73,7 +73,7 @@ class GuiResultsCtl {
 
     void Check(HRESULT hr) const;
     bool Exists(int32_t board_id) const;
-    int32_t MyDirection() const;
+    Direction MyDirection() const;
     bool IsTeamMatch() const;
     PLAYTYPE PlayType(const std::array<ResultPlayer, 4>& players) const;
 

@@ -83,7 +83,7 @@ void GuiTable::ShowOneBoardSpadesResult(SpadesBoardResultsSt& result) {
 }
 
 void GuiTable::ShowSpadesBets(const BidMessageSt* bet) {
-    table_->StoreSpadesBet(bet->direction, bet->level);
+    table_->StoreSpadesBet(static_cast<Direction>(bet->direction), bet->level);
     table_->ShowSpadesBets();
 }
 int GuiTable::GetBidDirection(short direction) {

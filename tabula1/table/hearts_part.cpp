@@ -119,7 +119,7 @@ void HeartsPart::OnPassCards() {
         return;
     }
     automatic_pass_ = false;
-    const auto me = static_cast<Direction>(session->GetMyDirection());
+    const Direction me = session->GetMyDirection();
     game->PassCardsReq(*three, me);
     table_.View().Show(kPassCards, false);
     for (const int32_t card : *three) {
@@ -133,7 +133,7 @@ void HeartsPart::ShowHeartsSum() {
     if (session == nullptr) {
         return;
     }
-    for (int direction = North; direction <= West; ++direction) {
+    for (const Direction direction : {North, East, South, West}) {
         Player* player = session->GetPlayer(direction);
         table_.auctrail().SetUserName(direction, player != nullptr ? player->GetUserName() : "");
     }
@@ -178,8 +178,8 @@ void HeartsPart::AddHeartsPassingCards(HeartsGameAdditionalInfoSt* info) {
     if (info == nullptr || game == nullptr) {
         return;
     }
-    const int giver = table::Giver(session->GetMyDirection(), game->GetHeartsPassDirection());
-    if (giver < 0) {
+    const Direction giver = table::Giver(session->GetMyDirection(), game->GetHeartsPassDirection());
+    if (giver == engine::kNoSeat) {
         return;
     }
     received_cards_ = info->passed[static_cast<size_t>(giver)].cards;

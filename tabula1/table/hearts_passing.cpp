@@ -17,21 +17,21 @@ constexpr Prompt kPrompts[3] = {
 
 }  // namespace
 
-int Giver(int receiver, int pass_direction) {
-    if (receiver < 0 || receiver > 3) {
-        return -1;
+Direction Giver(Direction receiver, int pass_direction) {
+    if (!engine::IsDirection(receiver)) {
+        return engine::kNoSeat;
     }
     switch (pass_direction) {
         case kPassLeft:
-            return (receiver + 3) % 4;
+            return engine::RightHandOf(receiver);
         case kPassRight:
-            return (receiver + 1) % 4;
+            return NextDirection(receiver);
         case kPassAcross:
-            return (receiver + 2) % 4;
+            return engine::PartnerOf(receiver);
         case kNoPass:
             return receiver;
         default:
-            return -1;
+            return engine::kNoSeat;
     }
 }
 

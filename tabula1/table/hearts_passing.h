@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "tabula1/engine/rules/direction.h"
+
 // The rules of passing three cards at the start of a hearts deal, without the window.
 namespace table {
 
@@ -17,9 +19,9 @@ inline constexpr int kCardsPassed = 3;
 inline constexpr int kSlots = 13;
 
 // The seat whose three cards `receiver` gets: its right-hand neighbour when passing left, its
-// left-hand neighbour when passing right, its partner across, itself without a pass; -1 for a
-// seat or a direction out of range.
-int Giver(int receiver, int pass_direction);
+// left-hand neighbour when passing right, its partner across, itself without a pass;
+// engine::kNoSeat for a seat or a direction out of range.
+Direction Giver(Direction receiver, int pass_direction);
 
 // What the table shows for a pass direction: the arrow picture at its anchor and the chat line.
 struct Prompt {

@@ -71,11 +71,11 @@ std::string KibitzerLeftNotice(const std::string& name, const std::string& direc
                    : "Kibitzer " + name + " left table";
 }
 
-bool OffersSeat(int mode, int left, int dummy) {
+bool OffersSeat(int mode, Direction left, Direction dummy) {
     if (mode == 0 || mode == 5) {
         return false;
     }
-    const int watched = table::WatchDirection(mode);
+    const Direction watched = table::WatchDirection(mode);
     if (watched < 0) {
         return false;
     }
@@ -85,28 +85,30 @@ bool OffersSeat(int mode, int left, int dummy) {
     if (dummy < 0) {
         return false;
     }
-    const int declarer = table::PartnerOf(dummy);
+    const Direction declarer = engine::PartnerOf(dummy);
     return (left == dummy && watched == declarer) || (left == declarer && watched == dummy);
 }
 
-bool BlocksChat(int mode, int own_direction, int left, bool partner_seat_empty_or_robot) {
-    const int reference = mode == 0 || mode == 6 ? own_direction : table::WatchDirection(mode);
+bool BlocksChat(int mode, Direction own_direction, Direction left,
+                bool partner_seat_empty_or_robot) {
+    const Direction reference =
+        mode == 0 || mode == 6 ? own_direction : table::WatchDirection(mode);
     // A kibitzer watching every hand has no seat of reference.
     if (reference < 0) {
         return false;
     }
-    const bool beside = left == (reference + 3) % 4 || left == (reference + 1) % 4;
+    const bool beside = left == RotateDirection(reference, 3) || left == NextDirection(reference);
     return beside && partner_seat_empty_or_robot;
 }
 
-int DeclarerGoneDelay(bool money, bool tournament) {
-    if (!money) {
+int DeclarerGoneDelay(const engine::Edition& edition) {
+    if (!edition.money()) {
         return 500;
     }
-    return tournament ? 0 : 45000;
+    return edition.tournament() ? 0 : 45000;
 }
 
-std::string ExitPagePath(bool spades, int reason) {
+std::string ExitPagePath(engine::Edition::Game game, int reason) {
     const char* page = reason == 4   ? "moneyfinished.asp"
                        : reason == 5 ? "cong10.asp"
                        : reason == 6 ? "dupplayer.asp"
@@ -114,7 +116,8 @@ std::string ExitPagePath(bool spades, int reason) {
     if (page == nullptr) {
         return "";
     }
-    return std::string(spades ? "spades" : "prizes") + "/base/" + page;
+    return std::string(game == engine::Edition::Game::kSpades ? "spades" : "prizes") + "/base/" +
+           page;
 }
 
 }  // namespace table

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "tabula1/engine/rules/direction.h"
+#include "tabula1/engine/rules/edition.h"
+
 // The texts and rules of players and kibitzers coming and going. Directions are 0 North to 3
 // West; a kibitz mode is 0 seated, 1 to 4 watching North to West, 5 all, 6 neither yet.
 namespace table {
@@ -31,18 +34,19 @@ std::string KibitzerLeftNotice(const std::string& name, const std::string& direc
                                bool teacher, bool money, bool ejected);
 
 // Whether a kibitzer in `mode` is offered the seat at `left` that a player left, with the
-// dummy of the deal (-1 for none).
-bool OffersSeat(int mode, int left, int dummy);
+// dummy of the deal (engine::kNoSeat for none).
+bool OffersSeat(int mode, Direction left, Direction dummy);
 
 // Whether the user loses the table chat when the player at `left` goes: `left` sits beside the
 // user's reference seat (the own direction when seated or not yet watching, the watched one
-// otherwise; -1 when watching all) and its partner's seat is empty or a robot's.
-bool BlocksChat(int mode, int own_direction, int left, bool partner_seat_empty_or_robot);
+// otherwise; none when watching all) and its partner's seat is empty or a robot's.
+bool BlocksChat(int mode, Direction own_direction, Direction left,
+                bool partner_seat_empty_or_robot);
 
 // The milliseconds of timer 80 after the declarer left a bridge table; 0 for none.
-int DeclarerGoneDelay(bool money, bool tournament);
+int DeclarerGoneDelay(const engine::Edition& edition);
 
 // The exit page of a money session ended with `reason` 4, 5 or 6; "" for another reason.
-std::string ExitPagePath(bool spades, int reason);
+std::string ExitPagePath(engine::Edition::Game game, int reason);
 
 }  // namespace table

@@ -96,7 +96,7 @@ void OpeningPart::DisableOpeningButtons() {
     }
 }
 
-void OpeningPart::RotateSeats(int bottom) {
+void OpeningPart::RotateSeats(Direction bottom) {
     table_.seat_map().Rotate(bottom);
 }
 
@@ -189,7 +189,7 @@ void OpeningPart::SetConnectionSpeed(Direction direction, int speed) {
             tips_shown_[At(position)] = &lamp->tip;
         }
     }
-    for (int seat = 0; seat < 4; ++seat) {
+    for (const Direction seat : {North, East, South, West}) {
         const size_t at = At(seat_map.PositionOf(seat));
         if (lamps_shown_[at] != lamp_pictures_[At(seat)]) {
             table_.View().SetPicture(kLamp[at], lamp_pictures_[At(seat)]);

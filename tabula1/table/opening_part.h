@@ -42,7 +42,7 @@ class OpeningPart {
     // A user who watches every hand from the start.
     void SetWatchingAll() { first_display_ = false; }
 
-    void RotateSeats(int bottom);
+    void RotateSeats(Direction bottom);
     void ShowTable();
     void UpdateTableRoundCounter(int current_round, int rounds, int seconds, int round_kind);
     void ShowTeamInfo(int boards, std::string other_table);
@@ -68,7 +68,7 @@ class OpeningPart {
         Player* me = nullptr;
         bool watching = false;
         // The direction at the bottom.
-        int bottom = 0;
+        Direction bottom = North;
         // The user's record is privileged or a teacher's.
         bool teacher = false;
         bool director = false;
@@ -83,7 +83,7 @@ class OpeningPart {
     void ShowDirectorAndRobot(const Viewer& viewer);
     void PaintTitle();
     void ShowSeats(const Viewer& viewer);
-    void ShowSeat(const Viewer& viewer, int direction);
+    void ShowSeat(const Viewer& viewer, Direction direction);
     void ShowReconnectNotice();
 
     TableContext& table_;

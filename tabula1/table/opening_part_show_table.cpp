@@ -61,7 +61,7 @@ void OpeningPart::ShowTable() {
         viewer.me != nullptr ? viewer.me->GetKibitzMode() : session->GetKibitzMode();
     viewer.watching = mode != KibitzSeated;
     viewer.bottom = viewer.watching ? table::WatchedBottom(session->GetKibitzMode())
-                                    : static_cast<int>(session->GetMyDirection());
+                                    : session->GetMyDirection();
     viewer.teacher = viewer.me != nullptr && (viewer.me->IsPrivileged() || viewer.me->IsTeacher());
     viewer.director = (table_.RoomFlags() & table::kDirectorRoom) != 0;
     viewer.money_only = edition.money() && !session->IsTournament();
@@ -227,10 +227,10 @@ void OpeningPart::ShowSeats(const Viewer& viewer) {
     }
     if (edition.money()) {
         for (int step = 0; step < 4; ++step) {
-            table_.seat_names()[At((viewer.bottom + step) % 4)] = kMoneySeatNames[step];
+            table_.seat_names()[At(RotateDirection(viewer.bottom, step))] = kMoneySeatNames[step];
         }
     }
-    for (int direction = 0; direction < 4; ++direction) {
+    for (const Direction direction : {North, East, South, West}) {
         ShowSeat(viewer, direction);
     }
     if (!edition.money()) {
@@ -243,7 +243,7 @@ void OpeningPart::ShowSeats(const Viewer& viewer) {
     }
 }
 
-void OpeningPart::ShowSeat(const Viewer& viewer, int direction) {
+void OpeningPart::ShowSeat(const Viewer& viewer, Direction direction) {
     const bool money = table_.Edition().money();
     TableC& session = *table_.Session();
     TableView& view = table_.View();

@@ -36,10 +36,6 @@ constexpr double kSmallSuitSpace = 0.8;
 constexpr int kHostSkip = 0;
 constexpr int kDirectorSkip = 1;
 
-bool IsSeat(int direction) {
-    return direction >= North && direction <= West;
-}
-
 }  // namespace
 
 OptionsPart::OptionsPart(TableContext& table, ChatPart& chat, DealPart& deal, PlayPart& play,
@@ -137,7 +133,7 @@ void OptionsPart::RunKibitzerOptions() {
     // Only a seat to watch or all four: a kibitzer is not seated from here.
     if (options.kibitz_mode >= KibitzNorth && options.kibitz_mode <= KibitzAll) {
         players_.ChangeKibitzMode(static_cast<KibitzMode>(options.kibitz_mode), options.kibitz_flag,
-                                  static_cast<Direction>(-1), true);
+                                  engine::kNoSeat, true);
     }
 }
 
@@ -231,7 +227,7 @@ void OptionsPart::ApplyRemoval(const std::optional<dialogs::RemovalEntry>& entry
         return;
     }
     // The entry is known by its data: a kibitzer named like a seat stays a kibitzer.
-    if (IsSeat(entry->direction)) {
+    if (engine::IsDirection(entry->direction)) {
         session->EjectPlayerReq(entry->direction);
     } else if (entry->direction == -1 && !entry->kibitzer.empty()) {
         session->EjectKibitzerReq(entry->kibitzer, false, -1, 1);
@@ -262,7 +258,7 @@ void OptionsPart::RunDirectorOptions() {
     TableC* session = table_.Session();
     if (options.skip_hand) {
         play_.AskToSkipHand(kDirectorSkip);
-    } else if (IsSeat(options.eject_direction)) {
+    } else if (engine::IsDirection(options.eject_direction)) {
         session->EjectPlayerReq(options.eject_direction);
     }
 }

@@ -11,9 +11,8 @@ constexpr int kSeated = 0;
 constexpr int kWatchingPlayerMode = 2;
 
 // "East - bob": a seat's entry in the removal lists.
-dialogs::RemovalEntry SeatEntry(int direction, const std::string& name) {
-    return {std::string(DirectionName(direction)) + " - " + name, static_cast<Direction>(direction),
-            ""};
+dialogs::RemovalEntry SeatEntry(Direction direction, const std::string& name) {
+    return {std::string(DirectionName(direction)) + " - " + name, direction, ""};
 }
 
 }  // namespace
@@ -49,7 +48,7 @@ std::vector<dialogs::RemovalEntry> HostRemovalEntries(const std::vector<std::str
             entries.push_back({kibitzer, engine::kNoSeat, kibitzer});
         }
     }
-    for (int direction = 0; direction < 4; ++direction) {
+    for (const Direction direction : {North, East, South, West}) {
         if (direction != own && !players[direction].empty()) {
             entries.push_back(SeatEntry(direction, players[direction]));
         }
@@ -60,7 +59,7 @@ std::vector<dialogs::RemovalEntry> HostRemovalEntries(const std::vector<std::str
 std::vector<dialogs::RemovalEntry> DirectorRemovalEntries(
     const std::array<std::string, 4>& players) {
     std::vector<dialogs::RemovalEntry> entries;
-    for (int direction = 0; direction < 4; ++direction) {
+    for (const Direction direction : {North, East, South, West}) {
         if (!players[direction].empty()) {
             entries.push_back(SeatEntry(direction, players[direction]));
         }

@@ -60,7 +60,7 @@ void PlayPart::SetLeader(Direction leader, Direction dummy) {
         return;
     }
     const bool seated = table_.GrantedKibitzMode() == KibitzSeated;
-    const int me = session->GetMyDirection();
+    const Direction me = session->GetMyDirection();
     if (seated && leader == me) {
         table_.PlaySoundEvent("qlPlayCard");
         if (!table_.TeacherControl() || table_.teacher_state().teacher_mode) {
@@ -82,7 +82,7 @@ void PlayPart::SetLeader(Direction leader, Direction dummy) {
     if (game->GetBidCollection().GetContract(contract) && !ContractText(contract).empty()) {
         deal_.ShowContractAtDeclarer(contract, dummy);
     }
-    const int declarer = PartnerOf(dummy);
+    const Direction declarer = engine::PartnerOf(dummy);
     Player* declaring = session->GetPlayer(declarer);
     if (seated && me == dummy && declaring != nullptr && declaring->IsRobot()) {
         // The user's partner is a robot: the user plays the robot's cards as declarer.
@@ -103,7 +103,7 @@ void PlayPart::SetCurrentDirection(Direction direction) {
         for (int position = 0; position < 4; ++position) {
             table_.turn_indicators().Hide(position, table_.paint_items());
         }
-        deal_.set_previous_turn(-1);
+        deal_.set_previous_turn(engine::kNoSeat);
         return;
     }
     deal_.MoveTurnIndicator(direction);
@@ -118,12 +118,12 @@ void PlayPart::HandleTurnToPlay(Direction direction) {
         return;
     }
     const bool seated = table_.GrantedKibitzMode() == KibitzSeated;
-    const int me = session->GetMyDirection();
-    const int dummy = game->GetDummy();
-    const int declarer = PartnerOf(dummy);
+    const Direction me = session->GetMyDirection();
+    const auto dummy = static_cast<Direction>(game->GetDummy());
+    const Direction declarer = engine::PartnerOf(dummy);
     const bool for_declarer = session->GetDummyInsteadDeclarerFlag();
     const bool bridge = table_.Edition().bridge();
-    const auto prepare = [&](int hand_direction) {
+    const auto prepare = [&](Direction hand_direction) {
         const int position = table_.seat_map().PositionOf(hand_direction);
         IHand* hand = table_.HandOf(hand_direction);
         if (hand == nullptr) {
@@ -185,7 +185,7 @@ void PlayPart::EnableTurnHand(Direction direction) {
     }
     const int dummy = game->GetDummy();
     if (session->GetDummyInsteadDeclarerFlag() && session->GetMyDirection() == dummy &&
-        (direction == dummy || direction == PartnerOf(dummy))) {
+        (direction == dummy || direction == engine::PartnerOf(dummy))) {
         hand->Enable(1);
         claims_.EnableClaimButton(true);
     }
@@ -214,9 +214,8 @@ void PlayPart::ChooseAutomaticCard(int position) {
         }
         held[static_cast<size_t>(slot)] = card;
     }
-    const engine::Edition& edition = table_.Edition();
-    const TrickState trick{game->GetLeadSuit(), edition.spades(), edition.hearts(),
-                           game->IsSuitBroken(), game->IsFirstTrick()};
+    const TrickState trick{game->GetLeadSuit(), table_.Edition().game(), game->IsSuitBroken(),
+                           game->IsFirstTrick()};
     automatic_card_ = AutomaticCard(held, trick);
     automatic_card_game_.emplace(table_.Guard());
     table_.View().SetTimer(kMainWorkTimer, 500);
@@ -322,7 +321,7 @@ void PlayPart::LowerRefusedCard(int position, int16_t card) {
     }
     control->UndoCard();
     // The hand is laid out anew, still to be played from.
-    deal_.SetSingleHand(static_cast<Direction>(table_.seat_map().DirectionAt(position)), true);
+    deal_.SetSingleHand(table_.seat_map().DirectionAt(position), true);
     control->Enable(1);
 }
 
@@ -336,7 +335,7 @@ void PlayPart::ShowDummy(Direction dummy) {
     }
     const KibitzMode mode = table_.GrantedKibitzMode();
     const bool seated = mode == KibitzSeated;
-    const int me = session->GetMyDirection();
+    const Direction me = session->GetMyDirection();
     const int position = table_.seat_map().PositionOf(dummy);
     if (seated && me == dummy) {
         above_.SetUndoEnabled(false);
@@ -354,7 +353,7 @@ void PlayPart::ShowDummy(Direction dummy) {
         ShowDummyHands(dummy);
     }
     if (WatchDirection(mode) == dummy) {
-        deal_.ShowFaces(table_.seat_map().PositionOf(PartnerOf(dummy)));
+        deal_.ShowFaces(table_.seat_map().PositionOf(engine::PartnerOf(dummy)));
     }
 }
 
@@ -365,7 +364,7 @@ void PlayPart::ShowDummyHands(Direction dummy) {
         own->SetCardSpacing(deal_.FaceSpacing(kBottom));
         own->ShowCtrl(1);
     }
-    const Player* declarer = table_.Session()->GetPlayer(PartnerOf(dummy));
+    const Player* declarer = table_.Session()->GetPlayer(engine::PartnerOf(dummy));
     const bool all_four = deal_.show_all_hands() && (declarer == nullptr || !declarer->IsRobot());
     for (const int side : {kLeft, kRight}) {
         if (IHand* hand = seats[side].hand.get()) {

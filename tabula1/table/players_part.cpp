@@ -95,7 +95,7 @@ void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direc
     const int left = static_cast<int>(direction);
     Logging& log = table_.Log();
     log.Add(DebugNotice, "Tabula - PlayerLeftTable  Direction: %d", left);
-    const int position = table_.seat_map().PositionOf(left);
+    const int position = table_.seat_map().PositionOf(direction);
     if (position < 0) {
         log.Add(DebugError, "Tabula - PlayerLeftTable: no seat %d", left);
         return;
@@ -106,7 +106,7 @@ void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direc
     const std::string leaving_name = leaving != nullptr ? leaving->GetUserName() : "";
     const bool leaving_robot = leaving != nullptr && leaving->IsRobot();
     const bool me_leaving = !leaving_name.empty() && leaving_name == table_.UserName();
-    const int own = session != nullptr ? static_cast<int>(session->GetMyDirection()) : -1;
+    const Direction own = session != nullptr ? session->GetMyDirection() : engine::kNoSeat;
     const std::string my_table_name = session != nullptr ? session->GetTableName() : "";
     const bool my_table = session != nullptr && table_name == my_table_name;
     const bool own_seat = my_table && mode == KibitzSeated && left == own;
@@ -168,13 +168,13 @@ void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direc
         }
     }
 
-    int dummy = -1;
+    Direction dummy = engine::kNoSeat;
     GameC* game = table_.Game();
     if (game != nullptr && game->GetBidCollection().IsComplete()) {
         log.Add(DebugNotice, "Tabula - get dummy direction");
-        dummy = game->GetDummy();
+        dummy = static_cast<Direction>(game->GetDummy());
     }
-    if (seat_offer_ && deal_.table_shown() && table::OffersSeat(mode, left, dummy)) {
+    if (seat_offer_ && deal_.table_shown() && table::OffersSeat(mode, direction, dummy)) {
         log.Add(DebugNotice, "Tabula - I'm a kibitzer that can sit");
         if (!table_.Edition().tournament()) {
             view.Show(kSit[position], true);
@@ -188,25 +188,25 @@ void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direc
     }
     if (money_end) {
         leaving_part.OpenExitPage(
-            table::ExitPagePath(table_.Edition().spades(), static_cast<int>(reason)));
+            table::ExitPagePath(table_.Edition().game(), static_cast<int>(reason)));
         view.SetTimer(kMoneyExitTimer, kExitPageDelay);
     } else if (seat_gone) {
-        CloseOwnSeat(left);
+        CloseOwnSeat(direction);
     } else if (my_table && !me_leaving) {
         OtherPlayerLeft(leaving, direction, reason, dummy, mode, own);
     }
     ending.SetModeSwitchPending(false);
 
     if (TableC* current = table_.Session(); current != nullptr && !leaving_robot) {
-        Player* opposite = current->GetPlayer(table::PartnerOf(left));
-        if (table::BlocksChat(mode, own, left, opposite == nullptr || opposite->IsRobot())) {
+        Player* opposite = current->GetPlayer(engine::PartnerOf(direction));
+        if (table::BlocksChat(mode, own, direction, opposite == nullptr || opposite->IsRobot())) {
             chat_.PostSystemLine("Chat to the table is now blocked because you have no opponents.");
         }
     }
     log.Add(DebugNotice, "Tabula - End of PlayerLeftTable  Direction: %d", left);
 }
 
-void PlayersPart::CloseOwnSeat(int left) {
+void PlayersPart::CloseOwnSeat(Direction left) {
     table_.Log().Add(DebugNotice,
                      "Tabula - PlayerLeftTable - I am leaving my table - calling "
                      "Fire_OnLeaveTable. Direction: %d",
@@ -220,7 +220,7 @@ void PlayersPart::CloseOwnSeat(int left) {
 }
 
 void PlayersPart::OtherPlayerLeft(const Player* leaving, Direction direction, LeaveReason reason,
-                                  int dummy, KibitzMode mode, int own) {
+                                  Direction dummy, KibitzMode mode, Direction own) {
     const int left = static_cast<int>(direction);
     table_.Log().Add(DebugNotice, "Tabula - not me...");
     const engine::Edition& edition = table_.Edition();
@@ -233,9 +233,9 @@ void PlayersPart::OtherPlayerLeft(const Player* leaving, Direction direction, Le
     facts.reason = static_cast<int>(reason);
     chat_.PostSystemLine(table::LeaveNotice(facts));
     if (edition.bridge() && (reason == LeftTable || reason == LeftDisconnected) && dummy >= 0 &&
-        left == table::PartnerOf(dummy) && mode == KibitzSeated && own == dummy &&
+        left == engine::PartnerOf(dummy) && mode == KibitzSeated && own == dummy &&
         !deal_.all_hands_seen()) {
-        const int delay = table::DeclarerGoneDelay(edition.money(), edition.tournament());
+        const int delay = table::DeclarerGoneDelay(edition);
         if (delay > 0) {
             table_.View().SetTimer(table::kDeclarerGoneTimer, delay);
         }

@@ -58,13 +58,15 @@ class PlayersPart {
 
     // Shows the details of `player` over the table window (null: nothing) and answers the
     // accept answer; `direction` is a seat or -1. Nothing shows once the table is ending.
-    bool ShowPlayerDetails(const Player* player, bool view_only, bool accept_mode, int direction);
+    bool ShowPlayerDetails(const Player* player, bool view_only, bool accept_mode,
+                           Direction direction);
     void ShowKibitzerDetails(SelectedKibitzerSt* details);
     // The picture at the screen position was clicked.
     void OnClickPicture(int position);
     // The kibitzers page chose another kibitzer.
     void OnKibitzerChosen();
-    dialogs::PlayerDetails DetailsOf(const Player& player, bool accept_mode, int direction) const;
+    dialogs::PlayerDetails DetailsOf(const Player& player, bool accept_mode,
+                                     Direction direction) const;
 
     // The view of the room: kept until timer 60 runs its dialog; a player picked there is asked
     // of the server and the answer shown over the dialog while it is open.
@@ -78,10 +80,10 @@ class PlayersPart {
 
   private:
     // The user's own seat is gone: the table ends.
-    void CloseOwnSeat(int left);
+    void CloseOwnSeat(Direction left);
     // Someone else left: the notice, the declarer's timer and a reconnecting player's seat.
-    void OtherPlayerLeft(const Player* leaving, Direction direction, LeaveReason reason, int dummy,
-                         KibitzMode mode, int own);
+    void OtherPlayerLeft(const Player* leaving, Direction direction, LeaveReason reason,
+                         Direction dummy, KibitzMode mode, Direction own);
     // The dummy plays the declarer's hand.
     void TakeOverDeclarer(Direction dummy);
 

@@ -74,12 +74,12 @@ bool PlayersPart::AcceptNewPlayer(const std::string& name, Direction direction,
 }
 
 dialogs::PlayerDetails PlayersPart::DetailsOf(const Player& player, bool accept_mode,
-                                              int direction) const {
+                                              Direction direction) const {
     const engine::Edition& edition = table_.Edition();
     dialogs::PlayerDetails details;
     details.edition = edition;
     details.accept_mode = accept_mode;
-    details.direction = static_cast<Direction>(direction);
+    details.direction = direction;
     details.level = player.GetSelfDescLevel();
     details.self_description = player.GetSelfDescription();
     details.preferred_system = player.GetPreferredSystem();
@@ -109,7 +109,7 @@ dialogs::PlayerDetails PlayersPart::DetailsOf(const Player& player, bool accept_
 }
 
 bool PlayersPart::ShowPlayerDetails(const Player* player, bool view_only, bool accept_mode,
-                                    int direction) {
+                                    Direction direction) {
     dialogs::PlayerDetailsDialogs* dialog = table_.Dialogs().player_details;
     TableC* session = table_.Session();
     if (player == nullptr || dialog == nullptr || session == nullptr) {
@@ -170,7 +170,7 @@ void PlayersPart::ShowKibitzerDetails(SelectedKibitzerSt* details) {
     }
     PlayerC player(table_.Log());
     FillPlayer(player, details->user_name, *details);
-    ShowPlayerDetails(&player, false, false, -1);
+    ShowPlayerDetails(&player, false, false, engine::kNoSeat);
 }
 
 void PlayersPart::OnClickPicture(int position) {
@@ -178,7 +178,7 @@ void PlayersPart::OnClickPicture(int position) {
     if (session == nullptr) {
         return;
     }
-    const int direction = table_.seat_map().DirectionAt(position);
+    const Direction direction = table_.seat_map().DirectionAt(position);
     Player* player = session->GetPlayer(direction);
     if (player == nullptr) {
         return;
@@ -276,7 +276,7 @@ void PlayersPart::ShowPlayerDetailsViewLobby(SelectedPlayerViewLobbySt* details)
     FillPlayer(*player, details->user_name, *details);
     // The dialog runs after the notice, never inside it, and only while the view is still open.
     const TableGuard guard = table_.Guard();
-    const int direction = details->request_value;
+    const auto direction = static_cast<Direction>(details->request_value);
     table_.HandOver().Post([this, guard, player, direction] {
         if (!guard.Alive() || !lobby_view_open_) {
             return;

@@ -109,8 +109,8 @@ void PlayersPart::ChangeKibitzMode(KibitzMode mode, bool flag, Direction directi
     const int before = table::WatchDirection(current);
     const int after = table::WatchDirection(mode);
     const bool declarer_and_dummy = engine::IsDirection(dummy) && before >= 0 && after >= 0 &&
-                                    ((before == dummy && after == table::PartnerOf(dummy)) ||
-                                     (before == table::PartnerOf(dummy) && after == dummy));
+                                    ((before == dummy && after == engine::PartnerOf(dummy)) ||
+                                     (before == engine::PartnerOf(dummy) && after == dummy));
     if (!declarer_and_dummy) {
         deal_.HideSitButtons();
         seat_offer_ = false;
@@ -164,7 +164,7 @@ void PlayersPart::OnDeclarerGoneTimer() {
         return;
     }
     const auto dummy = static_cast<Direction>(game->GetDummy());
-    const Player* declarer = session->GetPlayer(table::PartnerOf(dummy));
+    const Player* declarer = session->GetPlayer(engine::PartnerOf(dummy));
     const Player* me = session->GetMyPlayer();
     const bool seated = me != nullptr && me->GetKibitzMode() == KibitzSeated;
     const engine::Edition& edition = table_.Edition();

@@ -186,13 +186,12 @@ const Trick* ResultsPart::LastCompleteTrick() {
 }
 
 void ResultsPart::ShowTrickAt(const int (&places)[4], const Trick* trick) {
-    for (int direction = North; direction <= West; ++direction) {
+    for (const Direction direction : {North, East, South, West}) {
         const int position = table_.seat_map().PositionOf(direction);
         if (position < 0) {
             continue;
         }
-        const int card =
-            trick != nullptr ? trick->GetCard(static_cast<Direction>(direction)).GetValue() : 0;
+        const int card = trick != nullptr ? trick->GetCard(direction).GetValue() : 0;
         table_.View().SetCardPicture(places[position], card);
     }
 }

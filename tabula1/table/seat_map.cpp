@@ -10,18 +10,18 @@ bool InRange(int value) {
 
 }  // namespace
 
-void SeatMap::Rotate(int bottom) {
+void SeatMap::Rotate(Direction bottom) {
     for (int position = 0; position < 4; ++position) {
-        const int direction = (bottom + position) % 4;
+        const Direction direction = RotateDirection(bottom, position);
         position_of_[static_cast<std::size_t>(direction)] = position;
         direction_at_[static_cast<std::size_t>(position)] = direction;
     }
 }
 
-int SeatMap::PositionOf(int direction) const {
+int SeatMap::PositionOf(Direction direction) const {
     return InRange(direction) ? position_of_[static_cast<std::size_t>(direction)] : -1;
 }
 
-int SeatMap::DirectionAt(int position) const {
-    return InRange(position) ? direction_at_[static_cast<std::size_t>(position)] : -1;
+Direction SeatMap::DirectionAt(int position) const {
+    return InRange(position) ? direction_at_[static_cast<std::size_t>(position)] : engine::kNoSeat;
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "tabula1/engine/rules/direction.h"
+
 // Screen positions of the table window: the user's seat at the bottom, the next seats clockwise.
 enum ScreenPosition : int { kBottom = 0, kLeft = 1, kTop = 2, kRight = 3 };
 
@@ -10,14 +12,15 @@ enum ScreenPosition : int { kBottom = 0, kLeft = 1, kTop = 2, kRight = 3 };
 class SeatMap {
   public:
     // `bottom` goes to the bottom, the next direction to the left, then the top and the right.
-    void Rotate(int bottom);
-    void Reset() { Rotate(0); }
+    void Rotate(Direction bottom);
+    void Reset() { Rotate(North); }
 
     // -1 for a value outside 0 to 3.
-    int PositionOf(int direction) const;
-    int DirectionAt(int position) const;
+    int PositionOf(Direction direction) const;
+    // engine::kNoSeat for a position outside 0 to 3.
+    Direction DirectionAt(int position) const;
 
   private:
     std::array<int, 4> position_of_{0, 1, 2, 3};
-    std::array<int, 4> direction_at_{0, 1, 2, 3};
+    std::array<Direction, 4> direction_at_{North, East, South, West};
 };

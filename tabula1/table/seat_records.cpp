@@ -5,7 +5,7 @@
 namespace {
 
 SeatRecord Fixed(int name, int marker, int marker_picture, int card, int icon, int hand,
-                 int picture, int direction) {
+                 int picture, int direction_label) {
     SeatRecord seat{};
     seat.name_label = name;
     seat.marker_position = marker;
@@ -14,7 +14,7 @@ SeatRecord Fixed(int name, int marker, int marker_picture, int card, int icon, i
     seat.role_icon = icon;
     seat.hand_control = hand;
     seat.picture_control = picture;
-    seat.direction_label = direction;
+    seat.direction_label = direction_label;
     return seat;
 }
 
@@ -38,7 +38,7 @@ SeatRecords::SeatRecords()
              Fixed(226, 283, 295, 224, 424, 219, 263, 228),
              Fixed(225, 284, 297, 221, 418, 217, 262, 235),
              Fixed(229, 286, 297, 222, 422, 220, 265, 240)} {
-    SetEdition(false);
+    SetEdition(engine::Edition::Game::kBridge);
 }
 
 SeatRecord& SeatRecords::operator[](int position) {
@@ -49,8 +49,9 @@ const SeatRecord& SeatRecords::operator[](int position) const {
     return seats_[static_cast<std::size_t>(position)];
 }
 
-void SeatRecords::SetEdition(bool spades_or_hearts) {
-    const auto& counts = spades_or_hearts ? kPartnershipCounts : kBridgeCounts;
+void SeatRecords::SetEdition(engine::Edition::Game game) {
+    const auto& counts =
+        game == engine::Edition::Game::kBridge ? kBridgeCounts : kPartnershipCounts;
     for (std::size_t position = 0; position < seats_.size(); ++position) {
         seats_[position].trick_count_position = counts[position].position;
         seats_[position].trick_count_picture = counts[position].picture;

@@ -5,6 +5,7 @@
 #include "controls/cardfan/cardfan_interfaces.h"
 #include "controls/seatcard/seatcard_interfaces.h"
 #include "platform/com/com_ptr.h"
+#include "tabula1/engine/rules/edition.h"
 
 // The spacing of the cards in every hand.
 inline constexpr double kHandCardSpacing = 0.16;
@@ -38,8 +39,8 @@ class SeatRecords {
     SeatRecord& operator[](int position);
     const SeatRecord& operator[](int position) const;
 
-    // The trick-count places of the edition: spades and hearts count in two places per seat.
-    void SetEdition(bool spades_or_hearts);
+    // The trick-count places of the game: spades and hearts count in two places per seat.
+    void SetEdition(engine::Edition::Game game);
     // Drops the hands and pictures of a window that goes away.
     void Unbind();
 

@@ -33,7 +33,7 @@ constexpr int kFinalPeriod = 60000;
 
 SpadesPart::SpadesPart(TableContext& table, Listener& above) : table_(table), above_(above) {}
 
-void SpadesPart::StoreSpadesBet(int direction, int bet) {
+void SpadesPart::StoreSpadesBet(Direction direction, int bet) {
     const int position = table_.seat_map().PositionOf(direction);
     if (position >= 0) {
         bets_[static_cast<size_t>(position)] = bet;
@@ -172,7 +172,7 @@ void SpadesPart::ShowDummyInsteadDeclarer(Direction dummy) {
         const Playing& play = game->GetPlaying();
         if (const Trick* trick = play.GetTrick(play.GetTrickNumber())) {
             const Direction next = trick->GetNextDirection();
-            const auto declarer = static_cast<Direction>(table::PartnerOf(dummy));
+            const Direction declarer = engine::PartnerOf(dummy);
             if (next == dummy || next == declarer) {
                 above_.EnableTurnHand(next);
             }

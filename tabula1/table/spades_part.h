@@ -30,7 +30,7 @@ class SpadesPart {
     SpadesPart(TableContext& table, Listener& above);
 
     // The bets by screen position: a bet arrives by direction; -1 for none.
-    void StoreSpadesBet(int direction, int bet);
+    void StoreSpadesBet(Direction direction, int bet);
     int BetAtPosition(int position) const;
     void ClearBets() { bets_ = {-1, -1, -1, -1}; }
     void ShowSpadesBets();

@@ -44,7 +44,7 @@ bool TableContext::TeacherControl() {
     return me != nullptr && me->HasTakenControl();
 }
 
-IHand* TableContext::HandOf(int direction) {
+IHand* TableContext::HandOf(Direction direction) {
     const int position = seat_map().PositionOf(direction);
     return position >= 0 ? seats()[position].hand.get() : nullptr;
 }

@@ -124,7 +124,7 @@ class TableContext {
     // the teacher's block otherwise.
     bool TeacherControl();
     // The hand control at the direction's screen position; null when missing.
-    IHand* HandOf(int direction);
+    IHand* HandOf(Direction direction);
 
   protected:
     ~TableContext() = default;

@@ -103,8 +103,8 @@ class TableCore final : public TableContext, public TableGuard::Source {
               std::string server_address, int16_t player_mode, int16_t spades, int16_t vugraph,
               int16_t hearts, int16_t rubber);
     void NewTable(const std::string& table_name, bool is_reconnect_player,
-                  int16_t direction_reconnect);
-    int32_t JoinTable(const std::string& table_name, int16_t direction, int16_t mode);
+                  Direction direction_reconnect);
+    int32_t JoinTable(const std::string& table_name, Direction direction, int16_t mode);
 
     // The window is made: its view and dialogs replace the detached ones and its controls are
     // found; the seats are bound by the control. Then the settings are read and applied.

@@ -26,12 +26,7 @@ void TableCore::Init(std::string room_name, int16_t tournament_room, std::string
                      std::string server_address, int16_t player_mode, int16_t spades,
                      int16_t vugraph, int16_t hearts, int16_t rubber) {
     room_flags_ = static_cast<uint16_t>(tournament_room);
-    edition_ = engine::Edition(engine::Edition::GameOf(spades != 0, hearts != 0), 0);
-    edition_.SetRoom(engine::Edition::kMoney, (room_flags_ & kMoneyRoom) != 0);
-    edition_.SetRoom(engine::Edition::kRubber, rubber != 0);
-    edition_.SetRoom(engine::Edition::kTournament, (room_flags_ & kTournamentRoom) != 0);
-    edition_.SetRoom(engine::Edition::kTeaching, (room_flags_ & kTeachingRoom) != 0);
-    edition_.SetRoom(engine::Edition::kVugraph, vugraph != 0);
+    edition_ = EditionOfInit(room_flags_, spades, vugraph, hearts, rubber);
     if (edition_.rubber() && !edition_.spades() && dialogs_.rubber_score_sheet != nullptr) {
         dialogs_.rubber_score_sheet->Reset();
         dialogs_.rubber_score_sheet->Init(
@@ -46,7 +41,7 @@ void TableCore::Init(std::string room_name, int16_t tournament_room, std::string
         Hearts().ResetSelection();
     }
     Results().SelectSidePage("Bids");
-    seats_.SetEdition(!edition_.bridge());
+    seats_.SetEdition(edition_.game());
     try {
         if (edition_.spades()) {
             auctrail_.SetSpades();
@@ -107,7 +102,7 @@ void TableCore::Init(std::string room_name, int16_t tournament_room, std::string
 }
 
 void TableCore::NewTable(const std::string& table_name, bool is_reconnect_player,
-                         int16_t direction_reconnect) {
+                         Direction direction_reconnect) {
     log_.Add(DebugStep, "Tabula - NewTable %s", user_name_.c_str());
     log_.Add(DebugStep, "Tabula - bIsReconnectPlayer %d", is_reconnect_player ? 1 : 0);
     Opening().DisableOpeningButtons();
@@ -121,7 +116,7 @@ void TableCore::NewTable(const std::string& table_name, bool is_reconnect_player
     view_->SetWaitCursor(false);
 }
 
-int32_t TableCore::JoinTable(const std::string& table_name, int16_t direction, int16_t mode) {
+int32_t TableCore::JoinTable(const std::string& table_name, Direction direction, int16_t mode) {
     log_.Add(DebugStep, "Tabula - JoinTable %s", user_name_.c_str());
     int32_t join_result = 0;
     Claims().EnableClaimButton(false);

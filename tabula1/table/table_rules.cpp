@@ -12,10 +12,6 @@ namespace {
 
 constexpr const char* kRobotWord = "Robot";
 
-bool IsDirection(int direction) {
-    return direction >= 0 && direction < 4;
-}
-
 constexpr int kTwoOfClubs = 1;
 constexpr int kQueenOfSpades = 50;
 
@@ -36,33 +32,17 @@ bool IsRobotName(const std::string& name) {
     return name.compare(1, 4, kRobotWord + 1) == 0;
 }
 
-int PartnerOf(int direction) {
-    return IsDirection(direction) ? (direction + 2) % 4 : -1;
+Direction WatchDirection(int mode) {
+    return mode >= 1 && mode <= 4 ? static_cast<Direction>(mode - 1) : engine::kNoSeat;
 }
 
-int RightHandOf(int direction) {
-    return IsDirection(direction) ? (direction + 3) % 4 : -1;
-}
-
-int WatchDirection(int mode) {
-    return mode >= 1 && mode <= 4 ? mode - 1 : -1;
-}
-
-int SeatsBetween(int from, int to) {
-    for (int steps = 0; steps < 4; ++steps) {
-        if ((from + steps) % 4 == to) {
-            return steps;
-        }
-    }
-    return 4;
-}
-
-BoardPanel BoardPanelOf(int dealer_position, int north_position, int vulnerability, bool bridge) {
+BoardPanel BoardPanelOf(int dealer_position, int north_position, int vulnerability,
+                        engine::Edition::Game game) {
     constexpr int16_t kPanelDealer[4] = {2, 3, 0, 1};
     const int16_t dealer = dealer_position >= 0 && dealer_position < 4
                                ? kPanelDealer[dealer_position]
                                : static_cast<int16_t>(0);
-    if (!bridge) {
+    if (game != engine::Edition::Game::kBridge) {
         return {dealer, 0};
     }
     int16_t shown = static_cast<int16_t>(vulnerability);
@@ -134,6 +114,8 @@ int AutomaticCard(const std::array<int16_t, 13>& held, const TrickState& trick) 
     const auto holds_only = [&](bool (*allowed)(int)) {
         return std::all_of(cards.begin(), cards.end(), allowed);
     };
+    const bool spades = trick.game == engine::Edition::Game::kSpades;
+    const bool hearts = trick.game == engine::Edition::Game::kHearts;
     const bool leads = trick.lead_suit == engine::kNoSuit;
     const bool follows = !leads && std::any_of(cards.begin(), cards.end(), [&](int value) {
         return engine::SuitOfCardValue(value) == trick.lead_suit;
@@ -141,11 +123,11 @@ int AutomaticCard(const std::array<int16_t, 13>& held, const TrickState& trick) 
     const auto fits = [&](int value) {
         const int suit = engine::SuitOfCardValue(value);
         if (follows) {
-            return suit == trick.lead_suit && !(trick.hearts && trick.first_trick &&
-                                                IsPointCard(value) && !holds_only(IsPointCard));
+            return suit == trick.lead_suit &&
+                   !(hearts && trick.first_trick && IsPointCard(value) && !holds_only(IsPointCard));
         }
-        if (!trick.hearts) {
-            return leads && trick.spades && suit != engine::kSpades;
+        if (!hearts) {
+            return leads && spades && suit != engine::kSpades;
         }
         if (leads && trick.first_trick) {
             return value == kTwoOfClubs;

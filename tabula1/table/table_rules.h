@@ -4,19 +4,17 @@
 #include <cstdint>
 #include <string>
 
+#include "tabula1/engine/rules/direction.h"
+#include "tabula1/engine/rules/edition.h"
+
 // Small rules about seats and names that the table's reactions share. Directions are 0 North
 // to 3 West.
 namespace table {
 
 // A name of at least 6 characters that begins with "R" or "r" and goes on with "obot".
 bool IsRobotName(const std::string& name);
-// -1 for a value outside 0 to 3.
-int PartnerOf(int direction);
-int RightHandOf(int direction);
-// The direction a kibitzer of mode 1 to 4 watches; -1 for any other mode.
-int WatchDirection(int mode);
-// How many steps clockwise lead from `from` to `to`; 4 when there is no such step.
-int SeatsBetween(int from, int to);
+// The direction a kibitzer of mode 1 to 4 watches; engine::kNoSeat for any other mode.
+Direction WatchDirection(int mode);
 
 // What the board panel takes for a board: its own dealer place (the dealer's screen position
 // bottom, left, top, right gives 2, 3, 0, 1) and the vulnerability (0 none, 1 North-South, 2
@@ -26,7 +24,8 @@ struct BoardPanel {
     int16_t dealer;
     int16_t vulnerability;
 };
-BoardPanel BoardPanelOf(int dealer_position, int north_position, int vulnerability, bool bridge);
+BoardPanel BoardPanelOf(int dealer_position, int north_position, int vulnerability,
+                        engine::Edition::Game game);
 
 // The suit order of the dummy's hand for the trump strain (1 clubs to 4 spades) and the dummy's
 // screen position; "" (left as dealt) for no trump or no contract.
@@ -44,12 +43,11 @@ std::string BetText(int bet);
 std::string ClockText(int seconds);
 
 // What a legal card depends on beside the hand: the suit led (engine::kNoSuit when the card
-// leads), the edition, and whether spades (in spades) or hearts (in hearts) are broken and, in
+// leads), the game, and whether spades (in spades) or hearts (in hearts) are broken and, in
 // hearts, the first trick is under way.
 struct TrickState {
     int lead_suit;
-    bool spades;
-    bool hearts;
+    engine::Edition::Game game;
     bool broken;
     bool first_trick;
 };

@@ -91,16 +91,16 @@ bool MinutesLeft(int round_kind, bool money_room, int seconds, int& minutes) {
     return true;
 }
 
-int WatchedBottom(int mode) {
+Direction WatchedBottom(int mode) {
     switch (mode) {
         case 1:
-            return 0;
+            return North;
         case 2:
-            return 1;
+            return East;
         case 4:
-            return 3;
+            return West;
         default:
-            return 2;
+            return South;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "tabula1/engine/rules/direction.h"
+
 // The texts the table paints about itself: its title, the round counter and the minutes left.
 namespace table {
 
@@ -33,6 +35,6 @@ std::string RoundCounter(int own_round, int current_round, int rounds, int secon
 bool MinutesLeft(int round_kind, bool money_room, int seconds, int& minutes);
 
 // The direction shown at the bottom for a watcher of kibitz mode `mode`.
-int WatchedBottom(int mode);
+Direction WatchedBottom(int mode);
 
 }  // namespace table

@@ -112,9 +112,10 @@ void TeachingPart::OnTeacherTimer() {
             SetLegalCallsFromAuction();
         }
     } else {
-        const int me =
-            table_.Session() != nullptr ? static_cast<int>(table_.Session()->GetMyDirection()) : -1;
-        const int dummy = game != nullptr ? game->GetDummy() : -1;
+        const Direction me =
+            table_.Session() != nullptr ? table_.Session()->GetMyDirection() : engine::kNoSeat;
+        const Direction dummy =
+            game != nullptr ? static_cast<Direction>(game->GetDummy()) : engine::kNoSeat;
         if (mode == KibitzAll) {
             table_.View().Enable(kUndo, false);
             table_.teacher_state().frozen = true;
@@ -127,13 +128,13 @@ void TeachingPart::OnTeacherTimer() {
         claims_.EnableClaimButton(claims_.claim_enabled());
         if (playing) {
             SetAllHandsEnabled(false);
-            const int next = game->GetPlaying().GetNextPlayer();
+            const Direction next = game->GetPlaying().GetNextPlayer();
             if (mode == KibitzSeated && next == me && me != dummy) {
                 if (IHand* own = table_.HandOf(me)) {
                     own->Enable(1);
                 }
             }
-            if (mode == KibitzSeated && next == dummy && me == table::PartnerOf(dummy)) {
+            if (mode == KibitzSeated && next == dummy && me == engine::PartnerOf(dummy)) {
                 if (IHand* dummy_hand = table_.HandOf(dummy)) {
                     dummy_hand->Enable(1);
                 }
@@ -186,15 +187,15 @@ void TeachingPart::ApplyStudentBlock(bool blocked) {
     if (game == nullptr || !game->GetBidCollection().IsComplete()) {
         return;
     }
-    const int me = table_.Session()->GetMyDirection();
-    const int dummy = game->GetDummy();
-    const int next = game->GetPlaying().GetNextPlayer();
+    const Direction me = table_.Session()->GetMyDirection();
+    const auto dummy = static_cast<Direction>(game->GetDummy());
+    const Direction next = game->GetPlaying().GetNextPlayer();
     if (next == me && me != dummy) {
         if (IHand* own = table_.HandOf(me)) {
             own->Enable(1);
         }
     }
-    if (next == dummy && me == table::PartnerOf(dummy)) {
+    if (next == dummy && me == engine::PartnerOf(dummy)) {
         if (IHand* dummy_hand = table_.HandOf(dummy)) {
             dummy_hand->Enable(1);
         }

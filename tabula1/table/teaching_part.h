@@ -91,8 +91,9 @@ class TeachingPart {
     void ViewPreviousChat();
     void OnAdjust(int32_t board_id, int32_t board_number, int32_t game_id);
     // Board 0 adjusts the deal being played (617), another an earlier board (326).
-    unsigned long AdjustScoreReq(int board_id, int game_id, int level, int strain, int declarer,
-                                 int doubling, int tricks, const std::string& reason);
+    unsigned long AdjustScoreReq(int board_id, int game_id, int level, int strain,
+                                 Direction declarer, int doubling, int tricks,
+                                 const std::string& reason);
 
     void OnLegend();
 

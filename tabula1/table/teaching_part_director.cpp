@@ -163,7 +163,7 @@ void TeachingPart::AdjustScore(int board_id, int board_number, int game_id) {
 }
 
 unsigned long TeachingPart::AdjustScoreReq(int board_id, int game_id, int level, int strain,
-                                           int declarer, int doubling, int tricks,
+                                           Direction declarer, int doubling, int tricks,
                                            const std::string& reason) {
     table_.Log().Add(DebugNotice, "Tabula - AdjustScoreReq (send request)");
     if (table_.Session() == nullptr) {
@@ -177,8 +177,8 @@ unsigned long TeachingPart::AdjustScoreReq(int board_id, int game_id, int level,
     if (game == nullptr || game->GetCurrentBoard() == nullptr) {
         return 0;
     }
-    return engine::ToUnsignedLong(game->AdjustScore(level, tricks, strain, doubling,
-                                                    static_cast<Direction>(declarer), reason));
+    return engine::ToUnsignedLong(
+        game->AdjustScore(level, tricks, strain, doubling, declarer, reason));
 }
 
 }  // namespace table

@@ -30,12 +30,8 @@ UndoPart::UndoPart(TableContext& table, ChatPart& chat, ResultsPart& results, Cl
                    DealPart& deal, PlayPart& play)
     : table_(table), chat_(chat), results_(results), claims_(claims), deal_(deal), play_(play) {}
 
-int UndoPart::SeatsAfter(int from, int to) {
-    return ((to - from) % 4 + 4) % 4;
-}
-
 Direction UndoPart::PreviousDirection(Direction direction) {
-    return static_cast<Direction>((static_cast<int>(direction) + 3) % 4);
+    return RotateDirection(direction, 3);
 }
 
 bool UndoPart::ActingForOthers() {
@@ -116,7 +112,7 @@ void UndoPart::ButtonAfterCard(Direction player, bool lead) {
     const bool teacher_mode = table_.teacher_state().teacher_mode;
     const int me = table_.Session()->GetMyDirection();
     const int dummy = game->GetDummy();
-    const int declarer = table::PartnerOf(dummy);
+    const int declarer = engine::PartnerOf(dummy);
     if (lead) {
         if (director) {
             SetButton(true);
@@ -218,6 +214,7 @@ void UndoPart::ButtonAfterClear() {
 }
 
 void UndoPart::OnUndoButton() {
+    using engine::StepsClockwise;
     TableView& view = table_.View();
     view.Focus(kChatEdit);
     GameC* game = table_.Game();
@@ -258,15 +255,15 @@ void UndoPart::OnUndoButton() {
             me = PreviousDirection(static_cast<Direction>(turn));
         }
     }
-    const int declarer = table::PartnerOf(dummy);
+    const int declarer = engine::PartnerOf(dummy);
     Direction undone = me;
     if (auction.IsComplete() && me == declarer) {
         if (trick->IsEmpty() && previous != nullptr) {
             const int from = previous->GetLeader();
             undone = static_cast<Direction>(
-                SeatsAfter(from, declarer) > SeatsAfter(from, dummy) ? declarer : dummy);
+                StepsClockwise(from, declarer) > StepsClockwise(from, dummy) ? declarer : dummy);
         } else if (!trick->IsEmpty()) {
-            undone = static_cast<Direction>(SeatsAfter(dummy, next) > 2 ? declarer : dummy);
+            undone = static_cast<Direction>(StepsClockwise(dummy, next) > 2 ? declarer : dummy);
         }
     }
     if (!engine::IsDirection(undone)) {
@@ -284,7 +281,7 @@ void UndoPart::OnUndoButton() {
                 SetButton(true);
             }
             if (!trick->IsEmpty()) {
-                const int played = SeatsAfter(leader, next);
+                const int played = StepsClockwise(leader, next);
                 if (played > 1) {
                     SetButton(true);
                 } else if (played == 1 && tricks_done >= 1) {
@@ -326,10 +323,10 @@ void UndoPart::OnAskedUndo(Direction asker, bool call_undo, int trick_number) {
     TableC& session = *table_.Session();
     const int me = session.GetMyDirection();
     const Playing& play = game->GetPlaying();
-    if (asker == table::PartnerOf(me)) {
+    if (asker == engine::PartnerOf(me)) {
         const int dummy = game->GetDummy();
         const bool for_declarer = session.GetDummyInsteadDeclarerFlag();
-        if (call_undo || (!for_declarer && me != table::PartnerOf(dummy)) ||
+        if (call_undo || (!for_declarer && me != engine::PartnerOf(dummy)) ||
             (for_declarer && me != dummy)) {
             log.Add(DebugStep, "Tabula - OnAskedUndo Partner requested undo");
             if (table_.RoomFlags() == 0) {

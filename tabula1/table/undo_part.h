@@ -52,8 +52,6 @@ class UndoPart {
     void EndQuestion();
 
   private:
-    // Seats from `from` clockwise to `to`, 0 to 3.
-    static int SeatsAfter(int from, int to);
     void OnAskedUndo(Direction asker, bool call_undo, int trick_number);
     // The director, or a teacher watching all hands or seated without control, undoes any
     // seat's action without approval.

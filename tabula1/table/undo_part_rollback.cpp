@@ -53,7 +53,7 @@ void UndoPart::UndoRejected(Direction answering, Direction asker, bool /*call_un
         const int dummy = game->GetDummy();
         const bool asked_by_me =
             asker == me || (game->GetBidCollection().IsComplete() && engine::IsDirection(dummy) &&
-                            asker == dummy && me == table::PartnerOf(dummy));
+                            asker == dummy && me == engine::PartnerOf(dummy));
         if (asked_by_me) {
             if (answering == asker) {
                 chat_.PostSystemLine("Undo was rejected by Robot");
@@ -64,7 +64,7 @@ void UndoPart::UndoRejected(Direction answering, Direction asker, bool /*call_un
                 chat_.PostSystemLine(rejected_by);
             }
         } else {
-            const int partner = table::PartnerOf(me);
+            const int partner = engine::PartnerOf(me);
             if (!(tournament && asker == partner)) {
                 chat_.PostSystemLine(rejected_by);
             }
@@ -113,7 +113,7 @@ void UndoPart::UndoAccepted(Direction asker, bool call_undo, Direction answering
 void UndoPart::UndoCalls(GameC& game, Direction undoer) {
     BidCollection& auction = game.GetBidCollection();
     const Direction dealer = static_cast<Direction>(game.GetDealer());
-    int count = SeatsAfter(undoer, auction.GetNextBidder(dealer));
+    int count = engine::StepsClockwise(undoer, auction.GetNextBidder(dealer));
     if (count == 0) {
         count = 4;
     }
@@ -166,9 +166,10 @@ void UndoPart::UndoCards(GameC& game, Direction undoer) {
         if (previous == nullptr) {
             return;
         }
-        count = 1 + SeatsAfter(undoer, PreviousDirection(previous->GetLeader()));
+        count = 1 + engine::StepsClockwise(undoer, PreviousDirection(previous->GetLeader()));
     } else {
-        count = std::min(SeatsAfter(undoer, trick->GetNextDirection()), trick->GetCardCount());
+        count = std::min(engine::StepsClockwise(undoer, trick->GetNextDirection()),
+                         trick->GetCardCount());
     }
     Logging& log = table_.Log();
     // The game first, the latest card first: a seat that did not play the latest card stops

@@ -16,6 +16,18 @@ bool engine::IsDirection(int32_t direction) {
     return direction >= North && direction <= West;
 }
 
+Direction engine::PartnerOf(int32_t direction) {
+    return IsDirection(direction) ? RotateDirection(direction, 2) : kNoSeat;
+}
+
+Direction engine::RightHandOf(int32_t direction) {
+    return IsDirection(direction) ? RotateDirection(direction, 3) : kNoSeat;
+}
+
+int32_t engine::StepsClockwise(int32_t from, int32_t to) {
+    return static_cast<int32_t>((static_cast<uint32_t>(to) - static_cast<uint32_t>(from)) % 4u);
+}
+
 Direction NextDirection(int32_t direction) {
     return RotateDirection(direction, 1);
 }

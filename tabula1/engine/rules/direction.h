@@ -21,6 +21,12 @@ inline constexpr Direction kNoSeat = static_cast<Direction>(-1);
 // True for 0 to 3.
 bool IsDirection(int32_t direction);
 
+// The partner of a seat and its right-hand opponent; kNoSeat for a value that is no seat.
+Direction PartnerOf(int32_t direction);
+Direction RightHandOf(int32_t direction);
+// The steps clockwise from `from` to `to`, 0 to 3: `to` minus `from` modulo 4.
+int32_t StepsClockwise(int32_t from, int32_t to);
+
 // The duplicate schedule for a board without its own vulnerability; board 17 behaves as 1.
 int32_t GetBoardVulnerability(int32_t board_number);
 

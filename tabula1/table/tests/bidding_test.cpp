@@ -137,7 +137,7 @@ TEST_F(BiddingTest, ExplanationsAreAskedOnceAndOnlyOfOpponents) {
     Click(1);
     EXPECT_EQ(Sent(604), 0);
 
-    Sit(South, 0, Edition::kSpades);
+    Sit(South, 0, Game::kSpades);
     history_->hover.clear();
     ReceiveAll({game_test::BoardMessage(), game_test::BidMessage(North, 4, 3),
                 game_test::BidMessage(East, 4, 2)});

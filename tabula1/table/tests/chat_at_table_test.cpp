@@ -125,7 +125,7 @@ TEST_F(ChatAtTableTest, NoticesOfTheTableAreSystemLines) {
 }
 
 TEST_F(ChatAtTableTest, HeartsWaitingLineIsASystemLine) {
-    Sit(South, 0, Edition::kHearts);
+    Sit(South, 0, Game::kHearts);
     Receive(game_test::PassStatusMessage(1, false, true));
     Receive(game_test::BoardMessage());
     EXPECT_EQ(LastRow(), "\t***   Please wait for all players to pass cards.   ***");

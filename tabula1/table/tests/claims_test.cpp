@@ -178,7 +178,7 @@ TEST_F(ClaimTest, TheButtonPicturesAndTheHandsAfterAClaim) {
     EXPECT_TRUE(table_->core().Claims().claim_enabled());
     EXPECT_EQ(HandAt(kBottom).enabled, 1);
 
-    Sit(North, 0, Edition::kHearts);
+    Sit(North, 0, Game::kHearts);
     ReceiveAll({game_test::PassStatusMessage(3, true, true), game_test::BoardMessage()});
     EXPECT_FALSE(view_.Shown(table::kClaim));
     claims_.lines.clear();

@@ -47,17 +47,18 @@ TEST_F(ConventionCardAtTableTest, TheMenuFollowsTheRole) {
                                             "127 Set 2/1 Convention Card"};
     const int16_t money = table::kMoneyRoom;
     const int16_t money_tournament = table::kMoneyRoom | table::kTournamentRoom;
+    const Direction none = engine::kNoSeat;
     const struct {
         const char* role;
         int16_t flags;
-        int watch;  // a kibitz mode, or -1 to sit South
-        int robot;  // the seat of a robot, or -1
+        int watch;        // a kibitz mode, or -1 to sit South
+        Direction robot;  // the seat of a robot, or none
         std::vector<std::string> items;
     } cases[] = {
-        {"player", 0, -1, -1, ours},
+        {"player", 0, -1, none, ours},
         {"player beside a robot", 0, -1, North, ours},
-        {"watcher", 0, KibitzNorth, -1, {"118 NS Convention Card", "119 EW Convention Card"}},
-        {"money player", money, -1, -1, fixed},
+        {"watcher", 0, KibitzNorth, none, {"118 NS Convention Card", "119 EW Convention Card"}},
+        {"money player", money, -1, none, fixed},
         {"money player with a robot partner", money, -1, North, ours},
         {"money player with a robot opponent", money, -1, East, fixed},
         {"money tournament player with a robot partner", money_tournament, -1, North, fixed},
@@ -67,7 +68,7 @@ TEST_F(ConventionCardAtTableTest, TheMenuFollowsTheRole) {
         if (c.watch >= 0) {
             Watch(static_cast<KibitzMode>(c.watch), c.flags);
         } else {
-            Sit(South, c.flags, Edition::kBridge, c.robot);
+            Sit(South, c.flags, Game::kBridge, c.robot);
         }
         view_.lines.clear();
         table_->OnCommand(table::kCc, 0);
@@ -82,23 +83,24 @@ TEST_F(ConventionCardAtTableTest, TheMenuFollowsTheRole) {
 // The card chosen is shown with the caption and the buttons of the role; the chat edit takes
 // the focus after.
 TEST_F(ConventionCardAtTableTest, TheChosenCardIsShownForTheRole) {
+    const Direction none = engine::kNoSeat;
     const struct {
         const char* role;
         int16_t flags;
         int watch;
         bool teacher;
-        int robot;
+        Direction robot;
         int choice;
         const char* caption;
         bool buttons;
     } cases[] = {
-        {"player, ours", 0, -1, false, -1, 118, "Our convention card", true},
-        {"player, theirs", 0, -1, false, -1, 119, "Opponent convention card", false},
-        {"watcher, ours", 0, KibitzNorth, false, -1, 118, "NS convention card", false},
-        {"watcher, theirs", 0, KibitzAll, false, -1, 119, "EW convention card", false},
-        {"teacher watching all", table::kTeachingRoom, KibitzAll, true, -1, 118,
+        {"player, ours", 0, -1, false, none, 118, "Our convention card", true},
+        {"player, theirs", 0, -1, false, none, 119, "Opponent convention card", false},
+        {"watcher, ours", 0, KibitzNorth, false, none, 118, "NS convention card", false},
+        {"watcher, theirs", 0, KibitzAll, false, none, 119, "EW convention card", false},
+        {"teacher watching all", table::kTeachingRoom, KibitzAll, true, none, 118,
          "Our convention card", true},
-        {"money player", table::kMoneyRoom, -1, false, -1, 118, "Our convention card", false},
+        {"money player", table::kMoneyRoom, -1, false, none, 118, "Our convention card", false},
         {"player with a robot partner", 0, -1, false, North, 118, "Our convention card", false},
     };
     for (const auto& c : cases) {
@@ -109,7 +111,7 @@ TEST_F(ConventionCardAtTableTest, TheChosenCardIsShownForTheRole) {
             Receive(game_test::BoardMessage());
             ASSERT_EQ(table_->IsTeacherMode(), c.teacher);
         } else {
-            Sit(South, c.flags, Edition::kBridge, c.robot);
+            Sit(South, c.flags, Game::kBridge, c.robot);
         }
         Dialog().visible = false;
         view_.lines.clear();

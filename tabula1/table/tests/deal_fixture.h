@@ -19,6 +19,7 @@
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/dialogs/models/undo_question.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
+#include "tabula1/engine/rules/edition.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/fake_card_dialog.h"
 #include "tabula1/table/tests/table_fixture.h"
@@ -280,7 +281,7 @@ struct FakeDialogs {
 // the tests deliver the game messages of the engine's fixtures and fire the window's timers.
 class DealFixture : protected FakeDialogs, public TableFixture {
   protected:
-    enum class Edition { kBridge, kSpades, kHearts };
+    using Game = engine::Edition::Game;
 
     DealFixture() : TableFixture(Dialogs()) {}
 
@@ -294,16 +295,15 @@ class DealFixture : protected FakeDialogs, public TableFixture {
         return cards;
     }
 
-    void OpenTable(int16_t flags, Edition edition) {
+    void OpenTable(int16_t flags, Game game) {
         table_->Init("Main Room", flags, "ann", "10.0.0.5", 0, "", "",
-                     edition == Edition::kSpades ? 1 : 0, 0, edition == Edition::kHearts ? 1 : 0,
-                     0);
+                     game == Game::kSpades ? 1 : 0, 0, game == Game::kHearts ? 1 : 0, 0);
         table_->NewTable("3-12", 0, 0);
     }
 
-    std::array<std::string, 4> Names(int own) const {
+    std::array<std::string, 4> Names(Direction own) const {
         std::array<std::string, 4> names{"bob", "cat", "dan", "eve"};
-        if (own >= 0) {
+        if (own != engine::kNoSeat) {
             names[static_cast<size_t>(own)] = "ann";
         }
         return names;
@@ -317,12 +317,13 @@ class DealFixture : protected FakeDialogs, public TableFixture {
     }
 
     // The user sits at `me`; the game is created, no board yet. A seat `robot` holds a robot.
-    void Sit(Direction me, int16_t flags = 0, Edition edition = Edition::kBridge, int robot = -1) {
-        OpenTable(flags, edition);
+    void Sit(Direction me, int16_t flags = 0, Game game = Game::kBridge,
+             Direction robot = engine::kNoSeat) {
+        OpenTable(flags, game);
         table_->core().Session()->SetMyDirection(me);
         SendOwnRecord(KibitzSeated);
         ByteBuilder table = table_test::TableInfo(Names(me));
-        if (robot >= 0) {
+        if (robot != engine::kNoSeat) {
             table.U8(table_test::RobotFlagOf(static_cast<size_t>(robot)), 1);
         }
         Deliver(table);
@@ -332,10 +333,10 @@ class DealFixture : protected FakeDialogs, public TableFixture {
 
     // The user watches in `mode`.
     void Watch(KibitzMode mode, int16_t flags = 0) {
-        OpenTable(flags, Edition::kBridge);
+        OpenTable(flags, Game::kBridge);
         table_->SetKibitzMode(mode);
         SendOwnRecord(mode);
-        Deliver(table_test::TableInfo(Names(-1)));
+        Deliver(table_test::TableInfo(Names(engine::kNoSeat)));
         Deliver(table_test::Notice(411, 41));
         ASSERT_NE(table_->core().Session()->GetGame(), nullptr);
     }

@@ -28,7 +28,7 @@ class DealStartTest : public DealFixture {
         }
         return calls;
     }
-    FakeHand& HandOfSeat(int direction) {
+    FakeHand& HandOfSeat(Direction direction) {
         return HandAt(static_cast<ScreenPosition>(table_->core().seat_map().PositionOf(direction)));
     }
     std::vector<int> AnchorsOfPicture(int picture) const {
@@ -96,8 +96,10 @@ TEST_F(DealStartTest, TheBoardPanelShowsTheDealerAndVulnerabilityForEachOwnSeat)
 }
 
 TEST(BoardPanelTest, SpadesAndHeartsShowNoVulnerability) {
-    EXPECT_EQ(table::BoardPanelOf(kBottom, kTop, 3, false).vulnerability, 0);
-    EXPECT_EQ(table::BoardPanelOf(kBottom, kTop, 3, false).dealer, 2);
+    for (const auto game : {engine::Edition::Game::kSpades, engine::Edition::Game::kHearts}) {
+        EXPECT_EQ(table::BoardPanelOf(kBottom, kTop, 3, game).vulnerability, 0);
+        EXPECT_EQ(table::BoardPanelOf(kBottom, kTop, 3, game).dealer, 2);
+    }
 }
 
 // "New deal has started." follows a bidding turn shown since it was last posted; never in
@@ -112,7 +114,7 @@ TEST_F(DealStartTest, TheNewDealNoticeFollowsABiddingTurn) {
     Receive(game_test::BoardMessage(2, 702));
     EXPECT_EQ(ChatLinesWith("New deal has started."), 2);
 
-    Sit(South, 0, Edition::kHearts);
+    Sit(South, 0, Game::kHearts);
     Receive(game_test::PassStatusMessage(3, true, true));
     Receive(game_test::BoardMessage());
     EXPECT_EQ(ChatLinesWith("New deal has started."), 0);
@@ -142,7 +144,7 @@ TEST_F(DealStartTest, WhatAKibitzerSees) {
             Receive(game_test::CardMessage(leader, game_test::CardOf(leader, 2)));
         }
         table_->StartGame();
-        for (int seat = North; seat <= West; ++seat) {
+        for (const Direction seat : {North, East, South, West}) {
             const bool faced = std::find(c.faced.begin(), c.faced.end(), seat) != c.faced.end();
             EXPECT_EQ(HandOfSeat(seat).cards_shown, faced ? 1 : 0) << DirectionName(seat);
         }
@@ -157,7 +159,7 @@ TEST_F(DealStartTest, TeachersAndKibitzersOfAllSeatsSeeEveryHand) {
         table_->core().Session()->GetMyPlayer()->SetTeacher(flags != 0);
         Receive(game_test::BoardMessage());
         EXPECT_EQ(table_->IsTeacherMode(), flags != 0);
-        for (int seat = North; seat <= West; ++seat) {
+        for (const Direction seat : {North, East, South, West}) {
             EXPECT_EQ(HandOfSeat(seat).cards_shown, 1) << DirectionName(seat);
         }
     }
@@ -192,7 +194,7 @@ TEST_F(DealStartTest, ARebuiltDealInThePlayShowsTheTricksTheTrickAndTheDummy) {
     const int south = table_->core().seat_map().PositionOf(South);
     EXPECT_TRUE(view_.Shown(seats[north].played_card));
     EXPECT_EQ(view_.controls[seats[north].played_card].card, engine_test::S(3));
-    for (const int other : {East, South, West}) {
+    for (const Direction other : {East, South, West}) {
         EXPECT_FALSE(view_.Shown(seats[table_->core().seat_map().PositionOf(other)].played_card));
     }
     // North-South won the first trick: North's count shows 1, West's 0.
@@ -210,7 +212,7 @@ TEST_F(DealStartTest, ARebuiltDealInThePlayShowsTheTricksTheTrickAndTheDummy) {
 // A spades auction under way: the bets made are shown at their seats, and the player who has
 // bet sees the own cards; one who has not yet bet does not.
 TEST_F(DealStartTest, ASpadesAuctionRebuiltShowsTheBets) {
-    Sit(East, 0, Edition::kSpades);
+    Sit(East, 0, Game::kSpades);
     ReceiveAll({game_test::BoardMessage(), game_test::BidMessage(North, 4, 3)});
     table_->StartGame();
     EXPECT_EQ(table_->core().Spades().BetAtPosition(table_->core().seat_map().PositionOf(North)),

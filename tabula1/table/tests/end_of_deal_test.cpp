@@ -33,7 +33,7 @@ class EndOfDealTest : public DealFixture {
             return page_process_;
         };
     }
-    void OpenWithPages(int16_t flags, Edition edition) {
+    void OpenWithPages(int16_t flags, Game game) {
         // A table control whose browser is the test's.
         table_->OnDestroy();
         hand_over_.RunAll();
@@ -48,7 +48,7 @@ class EndOfDealTest : public DealFixture {
         };
         table_ = com::MakeObject<CTable>(services);
         table_->OnInitTable(view_, Dialogs());
-        OpenTable(flags, edition);
+        OpenTable(flags, game);
     }
     std::vector<std::string> TrickCounts() {
         std::vector<std::string> counts;
@@ -91,20 +91,20 @@ TEST_F(EndOfDealTest, APassedOutDealEnds) {
 // shows "?" bets; only the leave form disables the chat.
 TEST_F(EndOfDealTest, ClearingTheTableByEdition) {
     struct Case {
-        Edition edition;
+        Game game;
         std::vector<std::string> counts;
     };
-    const Case cases[] = {{Edition::kBridge, {"0", "0", "7", "0"}},
-                          {Edition::kSpades, {"0", "0", "0", "0"}},
-                          {Edition::kHearts, {"0", "0", "0", "0"}}};
+    const Case cases[] = {{Game::kBridge, {"0", "0", "7", "0"}},
+                          {Game::kSpades, {"0", "0", "0", "0"}},
+                          {Game::kHearts, {"0", "0", "0", "0"}}};
     for (const Case& c : cases) {
-        OpenTable(0, c.edition);
+        OpenTable(0, c.game);
         for (int position = 0; position < 4; ++position) {
             view_.controls[table_->core().seats()[position].trick_count_position].text = "7";
         }
         view_.Show(table::kSit[kLeft], true);
         table_->ClearTable(false, false);
-        if (c.edition == Edition::kBridge) {
+        if (c.game == Game::kBridge) {
             // Bridge counts in one place per side: bottom and top share theirs.
             EXPECT_EQ(TrickCounts()[kBottom], "0");
             EXPECT_EQ(TrickCounts()[kLeft], "0");
@@ -114,7 +114,7 @@ TEST_F(EndOfDealTest, ClearingTheTableByEdition) {
         EXPECT_FALSE(view_.Shown(table::kSit[kLeft]));
         EXPECT_FALSE(view_.Shown(table::kBoard));
         EXPECT_TRUE(view_.Enabled(table::kChatEdit));
-        if (c.edition == Edition::kSpades) {
+        if (c.game == Game::kSpades) {
             EXPECT_EQ(table_->core().Spades().BetAtPosition(kTop), -1);
         }
     }
@@ -140,23 +140,23 @@ TEST_F(EndOfDealTest, TheContentPageRules) {
     struct Case {
         const char* what;
         int16_t flags;
-        Edition edition;
+        Game game;
         int seconds_played;  // of a 14-minute round
         bool round_finished;
         bool opens;
     };
     const Case cases[] = {
-        {"finished round, 9 minutes", table::kTournamentRoom, Edition::kBridge, 300, true, true},
-        {"no more boards", table::kTournamentRoom, Edition::kBridge, 300, false, false},
-        {"spades", table::kTournamentRoom, Edition::kSpades, 300, true, false},
-        {"hearts", table::kTournamentRoom, Edition::kHearts, 300, true, false},
-        {"outside tournaments", 0, Edition::kBridge, 300, true, false},
-        {"2 minutes", table::kTournamentRoom, Edition::kBridge, 720, true, false},
+        {"finished round, 9 minutes", table::kTournamentRoom, Game::kBridge, 300, true, true},
+        {"no more boards", table::kTournamentRoom, Game::kBridge, 300, false, false},
+        {"spades", table::kTournamentRoom, Game::kSpades, 300, true, false},
+        {"hearts", table::kTournamentRoom, Game::kHearts, 300, true, false},
+        {"outside tournaments", 0, Game::kBridge, 300, true, false},
+        {"2 minutes", table::kTournamentRoom, Game::kBridge, 720, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         pages_.clear();
-        OpenWithPages(c.flags, c.edition);
+        OpenWithPages(c.flags, c.game);
         table_->UpdateTableRoundCounter(1, 4, c.seconds_played, 2);
         if (c.round_finished) {
             table_->core().gui()->FinishedRound();
@@ -176,7 +176,7 @@ TEST_F(EndOfDealTest, TheContentPageRules) {
 TEST_F(EndOfDealTest, TheNextDealClosesTheContentPage) {
     page_process_ = sundrykit::StartProcess({"sleep", "30"});
     ASSERT_TRUE(page_process_.has_value());
-    OpenWithPages(table::kTournamentRoom, Edition::kBridge);
+    OpenWithPages(table::kTournamentRoom, Game::kBridge);
     SendOwnRecord(KibitzSeated);
     Deliver(table_test::TableInfo(Names(North)));
     Deliver(table_test::Notice(411, 41));

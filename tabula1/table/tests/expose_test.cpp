@@ -23,7 +23,7 @@ class ExposeTest : public DealFixture {
     // The user sits South of a table whose seats hold `seats` (an empty name: a vacant seat),
     // with a board dealt.
     void SitSouth(std::array<std::string, 4> seats, int16_t flags = 0) {
-        OpenTable(flags, Edition::kBridge);
+        OpenTable(flags, Game::kBridge);
         table_->core().Session()->SetMyDirection(South);
         SendOwnRecord(KibitzSeated);
         seats[South] = "ann";

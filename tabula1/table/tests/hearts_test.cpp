@@ -24,7 +24,7 @@ class HeartsTest : public DealFixture {
   protected:
     // Seated at `me`, the deal dealt with passing to `pass`.
     void PassingAt(Direction me, int pass) {
-        Sit(me, 0, Edition::kHearts);
+        Sit(me, 0, Game::kHearts);
         Receive(game_test::PassStatusMessage(pass, false, false));
         Receive(game_test::BoardMessage());
     }
@@ -61,9 +61,9 @@ class HeartsTest : public DealFixture {
 
 TEST(HeartsPassingTest, TheGiverByPassDirection) {
     struct Case {
-        int receiver;
+        Direction receiver;
         int pass;
-        int giver;
+        Direction giver;
     };
     const Case cases[] = {
         {South, table::kPassLeft, East},
@@ -72,8 +72,8 @@ TEST(HeartsPassingTest, TheGiverByPassDirection) {
         {South, table::kNoPass, South},
         {North, table::kPassLeft, West},
         {West, table::kPassRight, North},
-        {South, 4, -1},
-        {4, table::kPassLeft, -1},
+        {South, 4, engine::kNoSeat},
+        {static_cast<Direction>(4), table::kPassLeft, engine::kNoSeat},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(table::Giver(c.receiver, c.pass), c.giver) << c.receiver << "/" << c.pass;
@@ -134,7 +134,7 @@ TEST_F(HeartsTest, PassingStartsWithTheArrowTheLineAndThePassButton) {
         table_->StartHeartsPassing();
         EXPECT_THAT(PicturesAt(c.anchor), ElementsAre(c.picture));
     }
-    Sit(South, 0, Edition::kHearts);
+    Sit(South, 0, Game::kHearts);
     Receive(game_test::PassStatusMessage(table::kNoPass, false, false));
     table_->StartHeartsPassing();
     for (const int anchor : table::kPassArrows) {
@@ -144,7 +144,7 @@ TEST_F(HeartsTest, PassingStartsWithTheArrowTheLineAndThePassButton) {
 
 // From the deal on, before the pass, the Sum page shows every player's name and running total.
 TEST_F(HeartsTest, TheSumPageShowsNamesAndTotalsWhilePassing) {
-    Sit(South, 0, Edition::kHearts);
+    Sit(South, 0, Game::kHearts);
     table_->core().Session()->SetHeartsTotals(12, 0, 7, 30);
     Receive(game_test::PassStatusMessage(table::kPassLeft, false, false));
     Receive(game_test::BoardMessage());
@@ -156,7 +156,7 @@ TEST_F(HeartsTest, TheSumPageShowsNamesAndTotalsWhilePassing) {
 
 // A new round of passing starts the history afresh: nothing of the last deal stays in it.
 TEST_F(HeartsTest, PassingStartsFromAnEmptyHistory) {
-    Sit(South, 0, Edition::kHearts);
+    Sit(South, 0, Game::kHearts);
     Receive(game_test::PassStatusMessage(table::kPassLeft, false, false));
     history_->dealer = 2;
     history_->calls = {"12"};
@@ -205,7 +205,7 @@ TEST_F(HeartsTest, ExactlyThreeCardsArePassed) {
 
 // Automatic play passes the three highest cards of the deal's pass, then leads the two of clubs.
 TEST_F(HeartsTest, AutomaticPlayPassesThreeCardsAndLeadsTheTwoOfClubs) {
-    Sit(West, static_cast<int16_t>(0x8000), Edition::kHearts);
+    Sit(West, static_cast<int16_t>(0x8000), Game::kHearts);
     Receive(game_test::PassStatusMessage(table::kPassLeft, false, false));
     Receive(game_test::BoardMessage());
     Fire(table::kMainWorkTimer);
@@ -228,10 +228,10 @@ TEST_F(HeartsTest, AutomaticPlayPassesThreeCardsAndLeadsTheTwoOfClubs) {
 }
 
 TEST_F(HeartsTest, AKibitzerNeitherSeesThePassButtonNorPasses) {
-    OpenTable(0, Edition::kHearts);
+    OpenTable(0, Game::kHearts);
     table_->SetKibitzMode(KibitzSouth);
     SendOwnRecord(KibitzSouth);
-    Deliver(table_test::TableInfo(Names(-1)));
+    Deliver(table_test::TableInfo(Names(engine::kNoSeat)));
     Deliver(table_test::Notice(411, 41));
     Receive(game_test::PassStatusMessage(table::kPassLeft, false, false));
     Receive(game_test::BoardMessage());
@@ -280,7 +280,7 @@ TEST_F(HeartsTest, TheCardsReceivedAreMarkedWhenThePlayStarts) {
 }
 
 TEST_F(HeartsTest, TheGameEndsWhenATotalReaches100) {
-    Sit(South, 0, Edition::kHearts);
+    Sit(South, 0, Game::kHearts);
     TableC& session = *table_->core().Session();
     session.GetHeartsHands().push_back({1, {99, 40, 12, 0}});
     session.SetHeartsTotals(99, 40, 12, 0);
@@ -301,7 +301,7 @@ TEST_F(HeartsTest, TheGameEndsWhenATotalReaches100) {
 // The main work timer ends a hearts deal with the board's sheet, which timer 130 closes after
 // 20 seconds; a total of 100 then runs the final sheet, which timer 140 closes.
 TEST_F(HeartsTest, TheDealEndsWithTheBoardSheetThenTheFinalSheet) {
-    Sit(South, 0, Edition::kHearts);
+    Sit(South, 0, Game::kHearts);
     BoardScored(7, {0, 26, 0, 0}, {12, 104, 30, 40});
     sheets_.during = [this] {
         EXPECT_EQ(view_.timers.at(table::kHeartsSheetTimer), 20000);
@@ -327,7 +327,7 @@ TEST_F(HeartsTest, TheDealEndsWithTheBoardSheetThenTheFinalSheet) {
 // Tournament and money tables show no sheets.
 TEST_F(HeartsTest, TournamentAndMoneyTablesShowNoSheets) {
     for (const int16_t flags : {int16_t{table::kTournamentRoom}, int16_t{table::kMoneyRoom}}) {
-        Sit(South, flags, Edition::kHearts);
+        Sit(South, flags, Game::kHearts);
         BoardScored(3, {0, 26, 0, 0}, {0, 126, 0, 0});
         Fire(table::kMainWorkTimer);
         EXPECT_TRUE(sheets_.lines.empty());
@@ -336,7 +336,7 @@ TEST_F(HeartsTest, TournamentAndMoneyTablesShowNoSheets) {
 
 // The table left while the board's sheet is open: no final sheet follows.
 TEST_F(HeartsTest, ATableLeftDuringTheSheetRunsNoFinalSheet) {
-    Sit(South, 0, Edition::kHearts);
+    Sit(South, 0, Game::kHearts);
     BoardScored(7, {0, 26, 0, 0}, {12, 104, 30, 40});
     sheets_.during = [this] { table_->NewTable("4-1", 0, 0); };
     Fire(table::kMainWorkTimer);

@@ -67,12 +67,15 @@ TEST(LeaveRulesTest, KibitzerNotices) {
 // A kibitzer watching the seat, or moving between declarer (North) and dummy (South).
 TEST(LeaveRulesTest, SeatIsOfferedToTheWatcherOfTheSeatOrItsDeclarerPair) {
     struct Case {
-        int mode, left, dummy;
+        int mode;
+        Direction left, dummy;
         bool offered;
     };
+    const Direction none = engine::kNoSeat;
     const Case cases[] = {
-        {1, 0, -1, true}, {3, 0, -1, false}, {3, 0, 2, true},   {1, 2, 2, true},
-        {2, 0, 2, false}, {0, 0, -1, false}, {5, 0, -1, false}, {6, 0, -1, false},
+        {1, North, none, true},  {3, North, none, false},  {3, North, South, true},
+        {1, South, South, true}, {2, North, South, false}, {0, North, none, false},
+        {5, North, none, false}, {6, North, none, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.mode << " " << c.left << " " << c.dummy);
@@ -82,28 +85,30 @@ TEST(LeaveRulesTest, SeatIsOfferedToTheWatcherOfTheSeatOrItsDeclarerPair) {
 
 TEST(LeaveRulesTest, ChatIsBlockedWhenAnOpponentGoesAndItsPartnerSeatIsNotAPerson) {
     // Seated South: West and East are the opponents.
-    EXPECT_TRUE(table::BlocksChat(0, 2, 3, true));
-    EXPECT_TRUE(table::BlocksChat(0, 2, 1, true));
-    EXPECT_FALSE(table::BlocksChat(0, 2, 3, false));
-    EXPECT_FALSE(table::BlocksChat(0, 2, 0, true));
+    EXPECT_TRUE(table::BlocksChat(0, South, West, true));
+    EXPECT_TRUE(table::BlocksChat(0, South, East, true));
+    EXPECT_FALSE(table::BlocksChat(0, South, West, false));
+    EXPECT_FALSE(table::BlocksChat(0, South, North, true));
     // Watching North: East and West.
-    EXPECT_TRUE(table::BlocksChat(1, 2, 1, true));
-    EXPECT_FALSE(table::BlocksChat(1, 2, 2, true));
+    EXPECT_TRUE(table::BlocksChat(1, South, East, true));
+    EXPECT_FALSE(table::BlocksChat(1, South, South, true));
     // Not yet watching: the own direction; watching all: no reference seat.
-    EXPECT_TRUE(table::BlocksChat(6, 0, 1, true));
-    EXPECT_FALSE(table::BlocksChat(5, 0, 1, true));
-    EXPECT_FALSE(table::BlocksChat(5, 0, 3, true));
+    EXPECT_TRUE(table::BlocksChat(6, North, East, true));
+    EXPECT_FALSE(table::BlocksChat(5, North, East, true));
+    EXPECT_FALSE(table::BlocksChat(5, North, West, true));
 }
 
 TEST(LeaveRulesTest, DeclarerGoneDelayAndExitPages) {
-    EXPECT_EQ(table::DeclarerGoneDelay(false, false), 500);
-    EXPECT_EQ(table::DeclarerGoneDelay(false, true), 500);
-    EXPECT_EQ(table::DeclarerGoneDelay(true, false), 45000);
-    EXPECT_EQ(table::DeclarerGoneDelay(true, true), 0);
-    EXPECT_EQ(table::ExitPagePath(false, 4), "prizes/base/moneyfinished.asp");
-    EXPECT_EQ(table::ExitPagePath(true, 5), "spades/base/cong10.asp");
-    EXPECT_EQ(table::ExitPagePath(false, 6), "prizes/base/dupplayer.asp");
-    EXPECT_EQ(table::ExitPagePath(false, 2), "");
+    using engine::Edition;
+    const Edition::Game bridge = Edition::Game::kBridge;
+    EXPECT_EQ(table::DeclarerGoneDelay(Edition()), 500);
+    EXPECT_EQ(table::DeclarerGoneDelay(Edition(bridge, Edition::kTournament)), 500);
+    EXPECT_EQ(table::DeclarerGoneDelay(Edition(bridge, Edition::kMoney)), 45000);
+    EXPECT_EQ(table::DeclarerGoneDelay(Edition(bridge, Edition::kMoney | Edition::kTournament)), 0);
+    EXPECT_EQ(table::ExitPagePath(bridge, 4), "prizes/base/moneyfinished.asp");
+    EXPECT_EQ(table::ExitPagePath(Edition::Game::kSpades, 5), "spades/base/cong10.asp");
+    EXPECT_EQ(table::ExitPagePath(Edition::Game::kHearts, 6), "prizes/base/dupplayer.asp");
+    EXPECT_EQ(table::ExitPagePath(bridge, 2), "");
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ class LeavingAndJoiningTest : protected LeavingFakes, public DealFixture {
 
 // The user's own seat taken away closes the show-cards choice of a spades table.
 TEST_F(LeavingAndJoiningTest, TheOwnSeatGoneHidesTheShowCardsChoice) {
-    Sit(South, 0, Edition::kSpades);
+    Sit(South, 0, Game::kSpades);
     show_cards_.Show(true);
     ASSERT_TRUE(show_cards_window_.shown);
     table_->PlayerLeftTable("3-12", South, LeftEjected);
@@ -112,7 +112,7 @@ TEST_F(LeavingAndJoiningTest, AWatcherWhoJoinedMidHandIsOfferedASeatFromTheNextD
     ASSERT_EQ(result, 0);
     table_->SetKibitzMode(KibitzSouth);
     SendOwnRecord(KibitzSouth);
-    Deliver(table_test::TableInfo(Names(-1)));
+    Deliver(table_test::TableInfo(Names(engine::kNoSeat)));
     Deliver(table_test::Notice(411, 41));
     table_->PlayerLeftTable("3-12", South, LeftTable);
     EXPECT_FALSE(SitShownAt(South));

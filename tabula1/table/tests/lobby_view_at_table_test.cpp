@@ -99,7 +99,7 @@ TEST_F(LobbyViewAtTableTest, TheButtonAsksForTheRoomWithTheOwnName) {
 // The answer only arms timer 60; a second answer before it fires replaces the first, and the
 // timer opens one dialog with the newer view, then gives the chat the focus.
 TEST_F(LobbyViewAtTableTest, TheLatestAnswerOpensOneDialogWhenTimer60Fires) {
-    Sit(South, 0, Edition::kSpades);
+    Sit(South, 0, Game::kSpades);
     Receive(LobbyMessage({LobbyPlayer("bob")}, {LobbyTable("1-1", {"bob", "", "", ""})}));
     EXPECT_THAT(lobby_.opened, IsEmpty());
     ASSERT_TRUE(TimerRunning());

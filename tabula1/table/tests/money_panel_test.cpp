@@ -92,7 +92,7 @@ struct MoneyFakes {
 // sits at South.
 class MoneyPanelTest : protected MoneyFakes, public DealFixture {
   protected:
-    void SitAt(int flags, Edition edition = Edition::kBridge, bool rubber = false) {
+    void SitAt(int flags, Game game = Game::kBridge, bool rubber = false) {
         table_->OnDestroy();
         hand_over_.RunAll();
         CTable::Services services;
@@ -118,7 +118,7 @@ class MoneyPanelTest : protected MoneyFakes, public DealFixture {
             std::initializer_list<DISPID>{tabula1_events::kOnLeaveTable,
                                           tabula1_events::kOnRequestToExit});
         table_->Init("Main Room", static_cast<int16_t>(flags), "ann", "10.0.0.5", 0, "", "",
-                     edition == Edition::kSpades ? 1 : 0, 0, 0, rubber ? 1 : 0);
+                     game == Game::kSpades ? 1 : 0, 0, 0, rubber ? 1 : 0);
         table_->NewTable("3-12", 0, 0);
         table_->core().Session()->SetMyDirection(South);
         SendOwnRecord(KibitzSeated);
@@ -200,7 +200,7 @@ TEST_F(MoneyPanelTest, AnswersWithoutThePanel) {
     EXPECT_THAT(Answers(), ElementsAre(std::pair{0, 1}));
     EXPECT_TRUE(TextsAt(table::kMoneyConfirmText).empty());
 
-    SitAt(table::kMoneyRoom | table::kAutomaticPlay, Edition::kBridge, true);
+    SitAt(table::kMoneyRoom | table::kAutomaticPlay, Game::kBridge, true);
     sent_.clear();
     table_->ShowNextBoard4Money(120, 10, true);
     EXPECT_TRUE(Answers().empty());
@@ -249,7 +249,7 @@ TEST_F(MoneyPanelTest, ThePanelCountsDown) {
 // Next board answers (false, true) and closes the panel; at a bridge rubber table it also
 // empties the rubber sheet once its rubber is over, never in the middle of one.
 TEST_F(MoneyPanelTest, NextBoardGoesOn) {
-    SitAt(table::kMoneyRoom, Edition::kBridge, true);
+    SitAt(table::kMoneyRoom, Game::kBridge, true);
     const int resets = rubber_sheet_.resets;
     RubberBoardResultSt board;
     board.board_number = 1;
@@ -289,12 +289,12 @@ TEST_F(MoneyPanelTest, LeaveAnswersThenLeaves) {
 // half a second later.
 TEST_F(MoneyPanelTest, AddMoneyOpensThePurchasePageThenLeaves) {
     struct Case {
-        Edition edition;
+        Game game;
         const char* path;
     };
-    for (const Case c : {Case{Edition::kBridge, "/prizes/base/PurchaseSocialTicket.asp"},
-                         Case{Edition::kSpades, "/spades/base/PurchaseSocialTicket.asp"}}) {
-        SitAt(table::kMoneyRoom, c.edition);
+    for (const Case c : {Case{Game::kBridge, "/prizes/base/PurchaseSocialTicket.asp"},
+                         Case{Game::kSpades, "/spades/base/PurchaseSocialTicket.asp"}}) {
+        SitAt(table::kMoneyRoom, c.game);
         pages_.clear();
         table_->ShowNextBoard4Money(120, 5, true);
         table_->OnCommand(table::kAddMoney, 0);
@@ -313,7 +313,7 @@ TEST_F(MoneyPanelTest, AddMoneyOpensThePurchasePageThenLeaves) {
 // At a spades rubber table the group's sheet runs first, outside the notice, with the
 // session's running scores and bags; the panel follows unless the table changed meanwhile.
 TEST_F(MoneyPanelTest, SpadesRubberTablesShowTheGroupSheetFirst) {
-    SitAt(table::kMoneyRoom, Edition::kSpades, true);
+    SitAt(table::kMoneyRoom, Game::kSpades, true);
     hand_over_.RunAll();
     TableC& session = *table_->core().Session();
     session.SetSpadesTotalNS(100);

@@ -59,7 +59,7 @@ TEST_F(OpeningPartTest, TheTableTurnsTheUserToTheBottomAndNamesTheSeats) {
         opening_.ShowTable();
 
         EXPECT_EQ(table_.seats_by_position.PositionOf(c.bottom), kBottom);
-        EXPECT_EQ(table_.seats_by_position.PositionOf((c.bottom + 1) % 4), kLeft);
+        EXPECT_EQ(table_.seats_by_position.PositionOf(NextDirection(c.bottom)), kLeft);
         EXPECT_EQ(NameAt(kBottom), c.bottom_name);
         EXPECT_EQ(NameAt(kRight), c.right_name);
         EXPECT_EQ(table_.names, c.seat_names);

@@ -151,9 +151,9 @@ TEST_F(OptionsTest, TheButtonOpensTheDialogOfTheRole) {
         {"kibitzer", [&] { Watch(KibitzSouth); }, "Kibitzer"},
         {"player", [&] { Sit(South); }, "Player"},
         {"host at North", [&] { Sit(North); }, "Host"},
-        {"robot at North", [&] { Sit(South, 0, Edition::kBridge, North); }, "Host"},
-        {"robot at North, money room",
-         [&] { Sit(South, table::kMoneyRoom, Edition::kBridge, North); }, "Host"},
+        {"robot at North", [&] { Sit(South, 0, Game::kBridge, North); }, "Host"},
+        {"robot at North, money room", [&] { Sit(South, table::kMoneyRoom, Game::kBridge, North); },
+         "Host"},
         {"at North in a money room", [&] { Sit(North, table::kMoneyRoom); }, "Player"},
         {"at North in a tournament room", [&] { Sit(North, table::kTournamentRoom); }, "Player"},
         {"director", [&] { Sit(South, table::kTournamentRoom | table::kDirectorRoom); },
@@ -437,7 +437,7 @@ TEST_F(OptionsTest, TheDirectorSkipsAHandOrRemovesASeat) {
 
 // The spades host's dialog: Skip hand forbidden at a team table; no pop-up choice is written.
 TEST_F(OptionsTest, TheSpadesHostAtATeamTable) {
-    Sit(North, 0, Edition::kSpades);
+    Sit(North, 0, Game::kSpades);
     table_->core().Session()->GetOptions()->SetKind(TableOptions::kTeamsKind);
     sent_.clear();
     options_.answer_host = [](dialogs::HostOptions& options) {
@@ -491,7 +491,7 @@ TEST_F(OptionsTest, ShowAllFourHandsAsDummyDuringThePlay) {
 TEST_F(OptionsTest, TheOptionLaysTheNextDummyOut) {
     for (const bool robot : {false, true}) {
         SCOPED_TRACE(robot);
-        Sit(South, 0, Edition::kBridge, robot ? North : -1);
+        Sit(South, 0, Game::kBridge, robot ? North : engine::kNoSeat);
         const auto show_all = [](auto& options) {
             options.show_all_hands.value = true;
             options.ok = true;

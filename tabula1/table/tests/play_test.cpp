@@ -21,7 +21,7 @@ class PlayTest : public DealFixture {
             cardfan_events::kCardSelect,
             {com::Variant(int32_t{30}), com::Variant(int32_t{5}), com::Variant(slot)});
     }
-    int PositionOf(int direction) { return table_->core().seat_map().PositionOf(direction); }
+    int PositionOf(Direction direction) { return table_->core().seat_map().PositionOf(direction); }
     // The message boxes the window showed.
     std::vector<std::string> Boxes() const {
         std::vector<std::string> boxes;
@@ -32,11 +32,11 @@ class PlayTest : public DealFixture {
         }
         return boxes;
     }
-    bool CardShownAt(int direction) {
+    bool CardShownAt(Direction direction) {
         return view_.Shown(table_->core().seats()[PositionOf(direction)].played_card);
     }
     // The card whose face lies at the seat of `direction`.
-    int CardAt(int direction) {
+    int CardAt(Direction direction) {
         return view_.controls[table_->core().seats()[PositionOf(direction)].played_card].card;
     }
 };
@@ -65,7 +65,10 @@ TEST(AutomaticCardTest, FollowsTheRules) {
     using engine_test::D;
     using engine_test::H;
     using engine_test::S;
-    enum Game { kBridge, kSpades, kHearts };
+    using Game = engine::Edition::Game;
+    constexpr Game kBridge = Game::kBridge;
+    constexpr Game kSpades = Game::kSpades;
+    constexpr Game kHearts = Game::kHearts;
     struct Case {
         const char* name;
         std::vector<int> held;
@@ -124,8 +127,7 @@ TEST(AutomaticCardTest, FollowsTheRules) {
         for (size_t i = 0; i < c.held.size(); ++i) {
             held[i] = static_cast<int16_t>(c.held[i] - 1);
         }
-        const table::TrickState trick{c.lead_suit, c.game == kSpades, c.game == kHearts, c.broken,
-                                      c.first_trick};
+        const table::TrickState trick{c.lead_suit, c.game, c.broken, c.first_trick};
         EXPECT_EQ(table::AutomaticCard(held, trick), c.card) << c.name;
     }
 }
@@ -174,7 +176,7 @@ TEST_F(PlayTest, TheCardsOfATrickLeaveTheTable) {
     Sit(West);
     BidOneSpadeByNorth();
     ReceiveAll(TrickLedBy(East, 2));
-    for (int seat = North; seat <= West; ++seat) {
+    for (const Direction seat : {North, East, South, West}) {
         EXPECT_TRUE(CardShownAt(seat));
         EXPECT_EQ(CardAt(seat), game_test::CardOf(static_cast<Direction>(seat), 2)) << seat;
     }
@@ -188,7 +190,7 @@ TEST_F(PlayTest, TheCardsOfATrickLeaveTheTable) {
                 game_test::CardMessage(South, engine_test::D(3)),
                 game_test::CardMessage(West, engine_test::C(3))});
     Fire(table::kTrickShownTimer);
-    for (int seat = North; seat <= West; ++seat) {
+    for (const Direction seat : {North, East, South, West}) {
         EXPECT_FALSE(CardShownAt(seat));
     }
     EXPECT_FALSE(Armed(table::kTrickShownTimer));
@@ -250,11 +252,11 @@ TEST_F(PlayTest, AutomaticPlayCallsThreeDiamondsAsDealerAndPassesOtherwise) {
 // declarer's place: what counts is the place the server granted, not a player record of the
 // own name that says seated.
 TEST_F(PlayTest, AWatcherInAutomaticPlayMakesNoMove) {
-    OpenTable(static_cast<int16_t>(0x8000), Edition::kBridge);
+    OpenTable(static_cast<int16_t>(0x8000), Game::kBridge);
     table_->SetKibitzMode(KibitzSouth);
     table_->core().Session()->SetMyDirection(South);
     SendOwnRecord(KibitzSeated);
-    ByteBuilder info = table_test::TableInfo(Names(-1));
+    ByteBuilder info = table_test::TableInfo(Names(engine::kNoSeat));
     info.U8(table_test::RobotFlagOf(static_cast<size_t>(North)), 1);
     Deliver(info);
     Deliver(table_test::Notice(411, 41));
@@ -272,7 +274,7 @@ TEST_F(PlayTest, AWatcherInAutomaticPlayMakesNoMove) {
 
 // A robot declarer makes the human dummy the declarer.
 TEST_F(PlayTest, ARobotDeclarerHandsThePlayToTheDummy) {
-    Sit(South, 0, Edition::kBridge, North);
+    Sit(South, 0, Game::kBridge, North);
     sent_.clear();
     BidOneSpadeByNorth();
     EXPECT_TRUE(table_->core().Session()->GetDummyInsteadDeclarerFlag());

@@ -28,7 +28,7 @@ const std::string kQuestion =
 class PlayersPartTest : public table_test::SeatedFakeFixture {
   protected:
     // North declares one spade; the user is South, the dummy.
-    void DeclarerNorthLeft(std::array<std::string, 4> seats, int robot = -1) {
+    void DeclarerNorthLeft(std::array<std::string, 4> seats, Direction robot = engine::kNoSeat) {
         Sit(South, seats, robot);
         using namespace game_test;
         for (const auto& message :

@@ -173,7 +173,7 @@ TEST_F(PlayersTest, OwnSeatGoneEndsTheTableAndAForgottenSessionIsFreed) {
 }
 
 TEST_F(PlayersTest, OthersLeavingPostTheirNoticeAndMayBlockTheChat) {
-    Sit(South, 0, Edition::kBridge, East);
+    Sit(South, 0, Game::kBridge, East);
     table_->PlayerLeftTable("3-12", West, LeftTable);
     EXPECT_TRUE(ChatHas("Player eve has left the table"));
     EXPECT_TRUE(ChatHas("Chat to the table is now blocked because you have no opponents."));
@@ -218,7 +218,7 @@ TEST_F(PlayersTest, TheDummysWatcherIsOfferedTheDeclarersSeat) {
 TEST_F(PlayersTest, ModeSwitchesSendTheirRequestsInOrder) {
     Sit(South);
     sent_.clear();
-    table_->ChangeKibitzMode(KibitzNorth, false, static_cast<Direction>(-1), true);
+    table_->ChangeKibitzMode(KibitzNorth, false, engine::kNoSeat, true);
     EXPECT_EQ(SentTypes(),
               (std::vector<int32_t>{FuncTableS_LeaveTableReq, FuncTableS_JoinAsKibitzerReq}));
     EXPECT_TRUE(table_->core().Leaving().ending().mode_switch_pending());
@@ -327,7 +327,7 @@ TEST_F(PlayersTest, PictureClicksShowDetailsAndSendAChangedMarkOnly) {
 // A friend kept lower-cased is found under a capitalised name, also after a repeated 401: the
 // dialog starts on the mark and keeping it sends nothing.
 TEST_F(PlayersTest, AFriendWithCapitalsIsFoundAfterARepeated401) {
-    OpenTable(0, Edition::kBridge);
+    OpenTable(0, Game::kBridge);
     table_->core().Session()->SetMyDirection(South);
     const auto own_record = [] {
         ByteBuilder own = table_test::Notice(401, 508 + 14);
@@ -389,7 +389,7 @@ TEST_F(PlayersTest, RoleIconsShowWithTheTableAndWithTheOwnRecord) {
 }
 
 TEST_F(PlayersTest, AMoneyRobotIsShownAsRobotWithoutAFullName) {
-    Sit(South, table::kMoneyRoom, Edition::kBridge, West);
+    Sit(South, table::kMoneyRoom, Game::kBridge, West);
     table_->OnClickPictureLeft(0, 0);
     ASSERT_EQ(details_.runs.size(), 1u);
     EXPECT_EQ(details_.runs[0].user_name, "Robot");
@@ -400,7 +400,7 @@ TEST_F(PlayersTest, AMoneyRobotIsShownAsRobotWithoutAFullName) {
 // A rating is the server's float: the whole rating of the details is its nearest int, 0 for no
 // number, never a cast out of range.
 TEST_F(PlayersTest, RatingsOutOfRangeGiveTheNearestWholeRating) {
-    OpenTable(0, Edition::kSpades);
+    OpenTable(0, Game::kSpades);
     table_->core().Session()->SetMyDirection(South);
     SendOwnRecord(KibitzSeated);
     ByteBuilder seats = table_test::TableInfo({"bob", "cat", "ann", "eve"});

@@ -215,7 +215,7 @@ TEST_F(ResultsAtTableTest, APassedOutBoardIsAddedWithoutADeclarer) {
     Logging log;
     const CScore score(log, false);
     table_->core().results_control().AddOurResult(
-        Contract(Contract::kPassedOut, 0, 0, engine::kUndoubled), -1, 0, score);
+        Contract(Contract::kPassedOut, 0, 0, engine::kUndoubled), engine::kNoSeat, 0, score);
     EXPECT_THAT(Take(), ElementsAre("CheckUsBoardExists(700)", "AddUs(700,4,All pass,0,0)"));
 }
 

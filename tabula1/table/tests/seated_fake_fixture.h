@@ -17,13 +17,13 @@ class SeatedFakeFixture : public testing::Test {
   protected:
     // A seat `robot` holds a robot; an empty name leaves its seat free.
     void Sit(Direction me, std::array<std::string, 4> seats = {"bob", "cat", "dan", "eve"},
-             int robot = -1) {
+             Direction robot = engine::kNoSeat) {
         TableC& session = table_.OpenSession();
         session.SetMyDirection(me);
         session.SetKibitzMode(KibitzSeated);
         seats[static_cast<size_t>(me)] = "ann";
         ByteBuilder info = TableInfo(seats);
-        if (robot >= 0) {
+        if (robot != engine::kNoSeat) {
             info.U8(RobotFlagOf(static_cast<size_t>(robot)), 1);
         }
         Join(KibitzSeated, info);

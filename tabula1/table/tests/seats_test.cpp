@@ -129,7 +129,7 @@ TEST_F(SeatsTest, LampsOfSeatsNotReportedYetKeepTheirPicture) {
         EXPECT_EQ(view_.controls[table::kLamp[seats.PositionOf(direction)]].picture, 465);
     }
     table_->RotateSeats(South);
-    table_->core().gui()->SetConnectionSpeed(static_cast<Direction>(-1), 1);
+    table_->core().gui()->SetConnectionSpeed(engine::kNoSeat, 1);
     EXPECT_EQ(view_.controls[table::kLamp[seats.PositionOf(East)]].picture, 464);
     EXPECT_EQ(view_.controls[table::kLamp[seats.PositionOf(North)]].picture, 465);
 }

@@ -166,18 +166,18 @@ class LastTrickTest : public DealFixture {
     // The user sits South and the first trick of a deal of the edition is played: led by East
     // after North's spade contract, by East after the spades bets, by West's two of clubs in
     // hearts.
-    void PlayFirstTrick(Edition edition) {
-        Sit(South, 0, edition);
-        if (edition == Edition::kBridge) {
+    void PlayFirstTrick(Game game) {
+        Sit(South, 0, game);
+        if (game == Game::kBridge) {
             BidOneSpadeByNorth();
-        } else if (edition == Edition::kSpades) {
+        } else if (game == Game::kSpades) {
             ReceiveAll({game_test::BoardMessage(), game_test::BidMessage(North, 4, 3),
                         game_test::BidMessage(East, 4, 3), game_test::BidMessage(South, 4, 3),
                         game_test::BidMessage(West, 4, 3)});
         } else {
             ReceiveAll({game_test::PassStatusMessage(3, true, true), game_test::BoardMessage()});
         }
-        ReceiveAll(TrickLedBy(edition == Edition::kHearts ? West : East, 2));
+        ReceiveAll(TrickLedBy(game == Game::kHearts ? West : East, 2));
     }
     // Its cards at the bottom, left, top and right.
     static std::vector<int> FirstTrickFromSouth() {
@@ -224,9 +224,9 @@ TEST_F(LastTrickTest, ThePageShowsTheLastCompleteTrickBySeat) {
 // At spades and hearts tables page 0 holds the button until the player asks for the last
 // trick; then the second page shows it until the next deal.
 TEST_F(LastTrickTest, ASpadesOrHeartsPlayerAsksForTheLastTrick) {
-    for (const Edition edition : {Edition::kSpades, Edition::kHearts}) {
-        SCOPED_TRACE(edition == Edition::kSpades ? "spades" : "hearts");
-        PlayFirstTrick(edition);
+    for (const Game game : {Game::kSpades, Game::kHearts}) {
+        SCOPED_TRACE(game == Game::kSpades ? "spades" : "hearts");
+        PlayFirstTrick(game);
         table_->ShowSidePage(0);
         EXPECT_TRUE(view_.Shown(table::kShowLastTrickDialog));
         EXPECT_FALSE(view_.Shown(table::kSecondLastTrickWindow));
@@ -248,11 +248,11 @@ TEST_F(LastTrickTest, ASpadesOrHeartsPlayerAsksForTheLastTrick) {
 
 // Clearing the table empties both pages in every edition.
 TEST_F(LastTrickTest, ClearingTheTableEmptiesThePages) {
-    for (const Edition edition : {Edition::kBridge, Edition::kSpades, Edition::kHearts}) {
-        SCOPED_TRACE(static_cast<int>(edition));
-        PlayFirstTrick(edition);
+    for (const Game game : {Game::kBridge, Game::kSpades, Game::kHearts}) {
+        SCOPED_TRACE(static_cast<int>(game));
+        PlayFirstTrick(game);
         EXPECT_EQ(CardsAt(table::kLastTrickCards), FirstTrickFromSouth());
-        if (edition != Edition::kBridge) {
+        if (game != Game::kBridge) {
             EXPECT_EQ(CardsAt(table::kSecondLastTrickCards), FirstTrickFromSouth());
         }
         table_->ClearTable(false, false);
@@ -263,7 +263,7 @@ TEST_F(LastTrickTest, ClearingTheTableEmptiesThePages) {
 
 // The same trick shown again after the seats turned moves with them.
 TEST_F(LastTrickTest, TheTrickShownAgainFollowsATurnOfTheSeats) {
-    PlayFirstTrick(Edition::kBridge);
+    PlayFirstTrick(Game::kBridge);
     EXPECT_EQ(CardsAt(table::kLastTrickCards), FirstTrickFromSouth());
     table_->RotateSeats(East);
     table_->ShowSidePage(1);

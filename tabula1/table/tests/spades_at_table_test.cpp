@@ -18,7 +18,7 @@ constexpr int32_t kBet = 4;
 class SpadesAtTableTest : public DealFixture {
   protected:
     void SitAtSpades(int flags = 0) {
-        Sit(South, static_cast<int16_t>(flags), Edition::kSpades);
+        Sit(South, static_cast<int16_t>(flags), Game::kSpades);
         Receive(game_test::BoardMessage());
     }
     void BetsBeforeTheUser() {
@@ -39,7 +39,7 @@ class SpadesAtTableTest : public DealFixture {
 // Each seat shows its bet on its plate: "?" before the bet, "N" for nil, "DN" for double nil;
 // the two-character texts start 4 pixels further left.
 TEST_F(SpadesAtTableTest, TheBetsShowAtTheSeats) {
-    Sit(South, 0, Edition::kSpades);
+    Sit(South, 0, Game::kSpades);
     const SeatRecord& west = table_->core().seats()[table_->core().seat_map().PositionOf(West)];
     struct Case {
         int bet;

@@ -58,7 +58,7 @@ TEST_F(SpadesPartTest, BetsArriveByDirectionAndAreKeptByScreenPosition) {
     table_.seats_by_position.Rotate(East);
     spades_.StoreSpadesBet(East, 4);
     spades_.StoreSpadesBet(North, 0);
-    spades_.StoreSpadesBet(-1, 9);
+    spades_.StoreSpadesBet(engine::kNoSeat, 9);
     EXPECT_EQ(spades_.BetAtPosition(kBottom), 4);
     EXPECT_EQ(spades_.BetAtPosition(table_.seats_by_position.PositionOf(North)), 0);
     for (const int outside : {-1, 4}) {

@@ -5,6 +5,7 @@
 #include "platform/com/com_error.h"
 #include "platform/com/com_object.h"
 #include "tabula1/table/guarded_calls.h"
+#include "tabula1/table/room_flags.h"
 
 namespace {
 
@@ -17,21 +18,35 @@ TEST(TableRulesTest, RobotNames) {
     }
 }
 
-TEST(TableRulesTest, SeatsAroundTheTable) {
-    const int partners[] = {2, 3, 0, 1};
-    const int right_hands[] = {3, 0, 1, 2};
-    for (int direction = 0; direction < 4; ++direction) {
-        EXPECT_EQ(table::PartnerOf(direction), partners[direction]);
-        EXPECT_EQ(table::RightHandOf(direction), right_hands[direction]);
-        EXPECT_EQ(table::SeatsBetween(direction, (direction + 3) % 4), 3);
-    }
-    EXPECT_EQ(table::PartnerOf(4), -1);
-    EXPECT_EQ(table::PartnerOf(-1), -1);
-    EXPECT_EQ(table::SeatsBetween(1, 1), 0);
-    EXPECT_EQ(table::SeatsBetween(0, 7), 4);
-    const int watched[] = {-1, 0, 1, 2, 3, -1, -1};
+TEST(TableRulesTest, TheSeatAKibitzerWatches) {
+    const Direction watched[] = {engine::kNoSeat, North,          East, South, West,
+                                 engine::kNoSeat, engine::kNoSeat};
     for (int mode = 0; mode < 7; ++mode) {
         EXPECT_EQ(table::WatchDirection(mode), watched[mode]) << mode;
+    }
+}
+
+// The room flags give money, tournament and teaching; the other values each give one part.
+TEST(TableRulesTest, TheEditionOfTheOpeningValues) {
+    using engine::Edition;
+    struct Case {
+        uint16_t flags;
+        int16_t spades, vugraph, hearts, rubber;
+        Edition expected;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 0, Edition()},
+        {table::kMoneyRoom | table::kAutomaticPlay, 1, 0, 0, 1,
+         Edition(Edition::Game::kSpades, Edition::kMoney | Edition::kRubber)},
+        {table::kTournamentRoom | table::kTeachingRoom, 0, 2, 1, 0,
+         Edition(Edition::Game::kHearts,
+                 Edition::kTournament | Edition::kTeaching | Edition::kVugraph)},
+        {table::kDirectorRoom, 1, 0, 1, 0, Edition(Edition::Game::kSpades, 0)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(table::EditionOfInit(c.flags, c.spades, c.vugraph, c.hearts, c.rubber),
+                  c.expected)
+            << c.flags;
     }
 }
 

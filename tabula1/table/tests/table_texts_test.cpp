@@ -8,19 +8,20 @@ namespace {
 
 TEST(SeatMapTest, TheGivenDirectionSitsAtTheBottom) {
     SeatMap map;
-    EXPECT_EQ(map.PositionOf(2), 2);
-    map.Rotate(3);
-    EXPECT_EQ(map.PositionOf(3), kBottom);
-    EXPECT_EQ(map.PositionOf(0), kLeft);
-    EXPECT_EQ(map.PositionOf(1), kTop);
-    EXPECT_EQ(map.PositionOf(2), kRight);
-    EXPECT_EQ(map.DirectionAt(kLeft), 0);
-    EXPECT_EQ(map.PositionOf(4), -1);
-    EXPECT_EQ(map.DirectionAt(-1), -1);
+    EXPECT_EQ(map.PositionOf(South), 2);
+    map.Rotate(West);
+    EXPECT_EQ(map.PositionOf(West), kBottom);
+    EXPECT_EQ(map.PositionOf(North), kLeft);
+    EXPECT_EQ(map.PositionOf(East), kTop);
+    EXPECT_EQ(map.PositionOf(South), kRight);
+    EXPECT_EQ(map.DirectionAt(kLeft), North);
+    EXPECT_EQ(map.PositionOf(static_cast<Direction>(4)), -1);
+    EXPECT_EQ(map.PositionOf(engine::kNoSeat), -1);
+    EXPECT_EQ(map.DirectionAt(-1), engine::kNoSeat);
 }
 
 TEST(TableTextsTest, AWatcherSeesTheWatchedSeatAtTheBottom) {
-    const int expected[] = {2, 0, 1, 2, 3, 2, 2};
+    const Direction expected[] = {South, North, East, South, West, South, South};
     for (int mode = 0; mode <= 6; ++mode) {
         EXPECT_EQ(table::WatchedBottom(mode), expected[mode]) << mode;
     }

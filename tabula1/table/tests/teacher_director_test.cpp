@@ -428,15 +428,15 @@ TEST_F(TeacherDirectorTest, TheDirectorsMenuAdjustsTheDealBeingPlayed) {
 TEST_F(TeacherDirectorTest, TheLegendFollowsTheEditionAndTheRoom) {
     const struct {
         int16_t flags;
-        Edition edition;
+        Game game;
         const char* line;
     } cases[] = {
-        {0, Edition::kBridge, "Legend()"},
-        {table::kTournamentRoom, Edition::kBridge, "Legend(tournament)"},
-        {table::kTournamentRoom, Edition::kSpades, "Legend(spadestournament)"},
+        {0, Game::kBridge, "Legend()"},
+        {table::kTournamentRoom, Game::kBridge, "Legend(tournament)"},
+        {table::kTournamentRoom, Game::kSpades, "Legend(spadestournament)"},
     };
     for (const auto& c : cases) {
-        OpenTable(c.flags, c.edition);
+        OpenTable(c.flags, c.game);
         legend_teacher_.lines.clear();
         view_.focused = 0;
         table_->OnCommand(table::kLegend, 0);

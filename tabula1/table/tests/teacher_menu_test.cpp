@@ -47,7 +47,7 @@ class TeacherMenuTest : protected TeacherMenuFakes, public DealFixture {
     // The teacher watches every seat of a teaching table whose seats hold `seats` (an empty
     // name: a vacant seat), with a board dealt.
     void TeacherWatches(const std::array<std::string, 4>& seats = {"bob", "cat", "dan", "eve"}) {
-        OpenTable(table::kTeachingRoom, Edition::kBridge);
+        OpenTable(table::kTeachingRoom, Game::kBridge);
         table_->SetKibitzMode(KibitzAll);
         SendOwnRecord(KibitzAll);
         Deliver(table_test::TableInfo(seats));
@@ -139,7 +139,7 @@ TEST_F(TeacherMenuTest, SkipHandAndGetHand) {
 
 // Without a deal the menu's commands send nothing.
 TEST_F(TeacherMenuTest, CommandsWithoutADealDoNothing) {
-    OpenTable(table::kTeachingRoom, Edition::kBridge);
+    OpenTable(table::kTeachingRoom, Game::kBridge);
     sent_.clear();
     for (const int command :
          {table::TeachingPart::kExposeCommand, table::TeachingPart::kSkipHandCommand}) {

@@ -21,6 +21,22 @@ TEST(Direction, NamesRotationAndSides) {
     EXPECT_FALSE(IsNorthSouth(East));
 }
 
+TEST(Direction, PartnerRightHandAndStepsBetweenSeats) {
+    EXPECT_EQ(engine::PartnerOf(North), South);
+    EXPECT_EQ(engine::PartnerOf(West), East);
+    EXPECT_EQ(engine::RightHandOf(North), West);
+    EXPECT_EQ(engine::RightHandOf(South), East);
+    for (const int32_t no_seat : {-1, 4}) {
+        EXPECT_EQ(engine::PartnerOf(no_seat), engine::kNoSeat) << no_seat;
+        EXPECT_EQ(engine::RightHandOf(no_seat), engine::kNoSeat) << no_seat;
+    }
+    EXPECT_EQ(engine::StepsClockwise(East, East), 0);
+    EXPECT_EQ(engine::StepsClockwise(North, West), 3);
+    EXPECT_EQ(engine::StepsClockwise(West, East), 2);
+    EXPECT_EQ(engine::StepsClockwise(South, 17), 3);
+    EXPECT_EQ(engine::StepsClockwise(engine::kNoSeat, North), 1);
+}
+
 TEST(Direction, IncrementWrapsFromWestToNorth) {
     Direction d = West;
     EXPECT_EQ(++d, North);
