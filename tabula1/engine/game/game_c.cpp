@@ -463,7 +463,7 @@ engine::ResultCode GameC::ScoreAdjusted(std::span<const uint8_t> message) {
     game_log_ << DebugStep << "ScoreAdjusted - declarer = " << DirectionName(adjustment.declarer)
               << Me();
     game_log_ << DebugStep << "ScoreAdjusted - Number of tricks " << adjustment.tricks << Me();
-    Direction declarer = static_cast<Direction>(-1);
+    Direction declarer = engine::kNoSeat;
     auction_.GetDeclarer(static_cast<Direction>(dealer_), declarer);
     Contract contract = played;
     contract.tricks = 0;
@@ -519,7 +519,7 @@ engine::ResultCode GameC::ProcessBid(const BidSeq& call, Direction bidder) {
         return engine::kSuccess;
     }
     game_log_ << DebugStep << "ProcessBid - bidding complete" << Me();
-    Direction declarer = static_cast<Direction>(-1);
+    Direction declarer = engine::kNoSeat;
     if (!auction_.GetDeclarer(static_cast<Direction>(dealer_), declarer)) {
         game_log_ << DebugStep << "ProcessBid - no contract" << Me();
         return ProcessScore();
@@ -610,7 +610,7 @@ engine::ResultCode GameC::ProcessCard(const Card& card, Direction& seat) {
 int32_t GameC::DeclarerTricks(const char* operation, Contract& contract, Direction& declarer) {
     auction_.GetContract(contract);
     game_log_ << DebugStep << operation << " - start" << Me();
-    declarer = static_cast<Direction>(-1);
+    declarer = engine::kNoSeat;
     auction_.GetDeclarer(static_cast<Direction>(dealer_), declarer);
     game_log_ << DebugStep << operation << " - declarer = " << DirectionName(declarer) << Me();
     int32_t ns = 0;

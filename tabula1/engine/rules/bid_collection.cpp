@@ -157,7 +157,7 @@ bool BidCollection::GetContract(Contract& out) const {
 }
 
 bool BidCollection::GetDeclarer(Direction dealer, Direction& out) const {
-    out = static_cast<Direction>(-1);
+    out = engine::kNoSeat;
     log_.Add(DebugStep, "GetDeclarer dealer = %d", static_cast<int>(dealer));
     Contract contract;
     if (!GetContract(contract)) {

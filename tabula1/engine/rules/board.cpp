@@ -42,7 +42,7 @@ Direction Board::GetDealer() const {
             return seat;
         }
     }
-    return static_cast<Direction>(-1);
+    return engine::kNoSeat;
 }
 
 int32_t Board::GetVulnerability() const {

@@ -261,7 +261,7 @@ bool Playing::IsTrickEmpty() const {
 }
 
 void Playing::CalcHeartsPoints(std::array<int32_t, 4>& points) const {
-    Direction queen_taker = static_cast<Direction>(-1);
+    Direction queen_taker = engine::kNoSeat;
     for (const Trick& trick : tricks_) {
         Direction winner;
         if (!trick.GetWinner(winner)) {

@@ -81,7 +81,7 @@ class Playing {
     mutable Logging log_;
     std::vector<Trick> tricks_;
     int32_t trick_number_ = 0;
-    Direction next_player_ = static_cast<Direction>(-1);
+    Direction next_player_ = engine::kNoSeat;
     int32_t ns_tricks_ = 0;
     int32_t ew_tricks_ = 0;
     std::array<int32_t, 4> tricks_by_seat_{};

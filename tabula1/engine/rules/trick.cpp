@@ -52,7 +52,7 @@ bool Trick::UndoLastCard() {
         return IsEmpty();
     }
     if (IsFull()) {
-        winner_ = static_cast<Direction>(-1);
+        winner_ = engine::kNoSeat;
     }
     cards_[previous] = Card();
     next_ = previous;

@@ -50,6 +50,6 @@ class Trick {
     std::array<Card, 4> cards_{};
     std::array<int32_t, 4> times_{};
     Direction leader_ = North;
-    Direction winner_ = static_cast<Direction>(-1);
+    Direction winner_ = engine::kNoSeat;
     Direction next_ = North;
 };
