@@ -25,6 +25,7 @@
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
+#include "tabula1/table/round_part.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
 #include "tabula1/table/spades_part.h"
@@ -48,11 +49,13 @@ constexpr float kSmallSuitGap = 0.8F;
 }  // namespace
 
 DealPart::DealPart(TableContext& table, ChatPart& chat, ConventionPart& convention,
-                   ResultsPart& results, ClaimsPart& claims, SpadesPart& spades, Listener& above)
+                   ResultsPart& results, RoundPart& round, ClaimsPart& claims, SpadesPart& spades,
+                   Listener& above)
     : table_(table),
       chat_(chat),
       convention_(convention),
       results_(results),
+      round_(round),
       claims_(claims),
       spades_(spades),
       above_(above) {}
@@ -123,7 +126,7 @@ void DealPart::StartGame() {
             RestoreContract(*game);
         }
         FinishQuestionsAndUndo(*game, mode, seated);
-        above_.CloseContentPage();
+        round_.CloseContentPage();
         if (edition.hearts() && !edition.tournament() && !edition.money()) {
             ShowPassDirection(*game);
         }
@@ -156,8 +159,8 @@ void DealPart::StartMoneyAndEdition(bool money_only) {
     claims_.EndClaimQuestion();
     if (money_only) {
         table_.View().Enable(kLeave, false);
-        if (!above_.GameClockRunning()) {
-            above_.StartGameClock();
+        if (!round_.game_clock_running()) {
+            round_.StartGameClock();
         }
     }
     if (edition.spades()) {

@@ -23,6 +23,7 @@ class ChatPart;
 class ClaimsPart;
 class ConventionPart;
 class ResultsPart;
+class RoundPart;
 class SpadesPart;
 
 // The deal on the table: its start (or rebuilding in the middle), the four hands, the board
@@ -40,11 +41,6 @@ class DealPart {
         virtual void ShowHeartsSum() = 0;
         virtual std::array<int16_t, 3> TakeReceivedCardPositions() = 0;
         virtual void EndLeaveCountdown() = 0;
-        virtual bool GameClockRunning() = 0;
-        virtual void StartGameClock() = 0;
-        virtual void StopGameClock() = 0;
-        virtual void OpenContentPage() = 0;
-        virtual void CloseContentPage() = 0;
         virtual void DropAutomaticCard() = 0;
         virtual void SetCurrentDirection(Direction direction) = 0;
         virtual void ShowDummy(Direction dummy) = 0;
@@ -64,7 +60,7 @@ class DealPart {
     };
 
     DealPart(TableContext& table, ChatPart& chat, ConventionPart& convention, ResultsPart& results,
-             ClaimsPart& claims, SpadesPart& spades, Listener& above);
+             RoundPart& round, ClaimsPart& claims, SpadesPart& spades, Listener& above);
 
     // The deal start: the per-deal state reset and the table rebuilt from the session's game.
     void StartGame();
@@ -116,10 +112,6 @@ class DealPart {
     // Whether the table was built for the open session (ShowTable), cleared with the deal.
     bool table_shown() const { return table_shown_; }
     void set_table_shown(bool shown) { table_shown_ = shown; }
-    // The minutes left in the round, from the round's notice; the content page opens between
-    // rounds only with enough of them.
-    int minutes_left() const { return minutes_left_; }
-    void set_minutes_left(int minutes) { minutes_left_ = minutes; }
     // The Options choice to show the dummy every hand, and whether this deal showed them.
     bool show_all_hands() const { return show_all_hands_; }
     void set_show_all_hands(bool shown) { show_all_hands_ = shown; }
@@ -175,6 +167,7 @@ class DealPart {
     ChatPart& chat_;
     ConventionPart& convention_;
     ResultsPart& results_;
+    RoundPart& round_;
     ClaimsPart& claims_;
     SpadesPart& spades_;
     Listener& above_;
@@ -191,7 +184,6 @@ class DealPart {
     bool last_trick_ = false;
     int previous_turn_ = -1;
     bool table_shown_ = false;
-    int minutes_left_ = 0;
     bool show_all_hands_ = false;
     bool all_hands_seen_ = false;
     std::unique_ptr<ContractPicture> contract_picture_;

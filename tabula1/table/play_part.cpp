@@ -38,12 +38,13 @@ constexpr int kTrickShownMilliseconds = 4000;
 }  // namespace
 
 PlayPart::PlayPart(TableContext& table, ChatPart& chat, ConventionPart& convention,
-                   ResultsPart& results, ClaimsPart& claims, SpadesPart& spades, DealPart& deal,
-                   HeartsPart& hearts, Listener& above)
+                   ResultsPart& results, RoundPart& round, ClaimsPart& claims, SpadesPart& spades,
+                   DealPart& deal, HeartsPart& hearts, Listener& above)
     : table_(table),
       chat_(chat),
       convention_(convention),
       results_(results),
+      round_(round),
       claims_(claims),
       spades_(spades),
       deal_(deal),

@@ -1,14 +1,10 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "outside/logging/direction.h"
-#include "tabula1/table/content_page.h"
-#include "tabula1/table/game_clock.h"
 #include "tabula1/table/table_context.h"
 
 class Card;
@@ -21,12 +17,12 @@ class ConventionPart;
 class DealPart;
 class HeartsPart;
 class ResultsPart;
+class RoundPart;
 class SpadesPart;
 
 // The play of the cards: the lead, the hand whose card is due, the cards on the felt, the dummy
 // and the automatic card; the window's timers that run the deal's work (the main work, the turn
-// to call and its sound, the trick shown); the game clock of a money table and the content page
-// between rounds.
+// to call and its sound, the trick shown).
 class PlayPart {
   public:
     // What the play has the parts above it do: the Undo button after a card, or enabled.
@@ -40,8 +36,8 @@ class PlayPart {
     };
 
     PlayPart(TableContext& table, ChatPart& chat, ConventionPart& convention, ResultsPart& results,
-             ClaimsPart& claims, SpadesPart& spades, DealPart& deal, HeartsPart& hearts,
-             Listener& above);
+             RoundPart& round, ClaimsPart& claims, SpadesPart& spades, DealPart& deal,
+             HeartsPart& hearts, Listener& above);
 
     void SetLeader(Direction leader, Direction dummy);
     // The turn to play moves to `direction`; at the end of the play no turn shows.
@@ -71,19 +67,6 @@ class PlayPart {
     void OnBidSoundTimer();
     void OnTrickShownTimer();
 
-    // The game clock: its seconds and pauses are handed over by the session's notices.
-    void StartGameClock();
-    void StopGameClock();
-    bool game_clock_running() const { return game_clock_ != nullptr; }
-    void PauseGameClock() { ++pending_pauses_; }
-    void SetNewGameClockStart(int start);
-    int pending_pauses() const { return pending_pauses_; }
-    int game_clock_start() const { return game_clock_start_; }
-
-    void OpenContentPage();
-    void CloseContentPage();
-    bool content_page_open() const { return content_page_.IsOpen(); }
-
   private:
     // Shows an OK box once the received message is done, while the session is the same.
     void PostBox(std::string text, std::string caption);
@@ -100,6 +83,7 @@ class PlayPart {
     ChatPart& chat_;
     ConventionPart& convention_;
     ResultsPart& results_;
+    RoundPart& round_;
     ClaimsPart& claims_;
     SpadesPart& spades_;
     DealPart& deal_;
@@ -111,13 +95,6 @@ class PlayPart {
     std::optional<TableGuard> skip_asked_game_;
     // The teacher who watches every hand does not see his own card come back from the server.
     bool skip_echo_ = false;
-
-    // The game clock's seconds and pauses, changed here and read by its thread.
-    std::atomic<int> game_clock_start_{0};
-    std::atomic<int> pending_pauses_{0};
-    std::unique_ptr<GameClock> game_clock_;
-    int game_clock_run_ = 0;
-    ContentPage content_page_;
 };
 
 }  // namespace table

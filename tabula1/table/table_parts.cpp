@@ -6,19 +6,20 @@ TableParts::TableParts(TableContext& table)
     : chat(table),
       convention(table),
       results(table),
+      round(table),
       video(table),
       claims(table, *this),
       spades(table, *this),
-      deal(table, chat, convention, results, claims, spades, *this),
+      deal(table, chat, convention, results, round, claims, spades, *this),
       leaving(table, convention, results, video, deal, *this),
       money(table, results, claims, deal, leaving),
       hearts(table, chat, results, deal, money, *this),
-      play(table, chat, convention, results, claims, spades, deal, hearts, *this),
+      play(table, chat, convention, results, round, claims, spades, deal, hearts, *this),
       undo(table, chat, results, claims, deal, play),
       teaching(table, chat, convention, claims, deal, play, undo),
       players(table, chat, spades, deal, leaving, money, teaching),
       options(table, chat, deal, play, teaching, players),
-      opening(table, results, claims, deal, leaving, money, teaching, players) {}
+      opening(table, results, round, claims, deal, leaving, money, teaching, players) {}
 
 void TableParts::ShowFaces(int position) {
     deal.ShowFaces(position);
@@ -62,26 +63,6 @@ void TableParts::GiveBackTeacherControl() {
 
 void TableParts::ForgetDirectorCall() {
     teaching.CancellCallForTD();
-}
-
-bool TableParts::GameClockRunning() {
-    return play.game_clock_running();
-}
-
-void TableParts::StartGameClock() {
-    play.StartGameClock();
-}
-
-void TableParts::StopGameClock() {
-    play.StopGameClock();
-}
-
-void TableParts::OpenContentPage() {
-    play.OpenContentPage();
-}
-
-void TableParts::CloseContentPage() {
-    play.CloseContentPage();
 }
 
 void TableParts::DropAutomaticCard() {

@@ -15,6 +15,7 @@
 #include "tabula1/table/play_part.h"
 #include "tabula1/table/players_part.h"
 #include "tabula1/table/results_part.h"
+#include "tabula1/table/round_part.h"
 #include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_context.h"
 #include "tabula1/table/teaching_part.h"
@@ -38,6 +39,7 @@ struct TableParts : private ClaimsPart::Listener,
     ChatPart chat;
     ConventionPart convention;
     ResultsPart results;
+    RoundPart round;
     VideoPart video;
     ClaimsPart claims;
     SpadesPart spades;
@@ -64,11 +66,6 @@ struct TableParts : private ClaimsPart::Listener,
     void EndLeaveCountdown() override;
     void GiveBackTeacherControl() override;
     void ForgetDirectorCall() override;
-    bool GameClockRunning() override;
-    void StartGameClock() override;
-    void StopGameClock() override;
-    void OpenContentPage() override;
-    void CloseContentPage() override;
     void DropAutomaticCard() override;
     void SetCurrentDirection(Direction direction) override;
     void ShowDummy(Direction dummy) override;
