@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,36 +30,37 @@ class SpadesPart;
 // counts, the score that ends it and the clearing of the table afterwards.
 class DealPart {
   public:
-    // What the deal has the parts above it do at its start, its calls, its score and the
-    // clearing of the table: the hearts passing state, the money countdown, the play's clock,
-    // content page, automatic card, turn and dummy, the seat offer and role icons, the teacher's
-    // vacant seats and exposed hands, and the Undo button and question.
+    // What happens to the deal, told to each part above it that reacts; a part overrides the
+    // events it reacts to. The listeners are told in the order they were added (`TableParts`).
     class Listener {
       public:
-        virtual void ForgetAutomaticPass() = 0;
-        virtual void ShowHeartsSum() = 0;
-        virtual std::array<int16_t, 3> TakeReceivedCardPositions() = 0;
-        virtual void EndLeaveCountdown() = 0;
-        virtual void DropAutomaticCard() = 0;
-        virtual void SetCurrentDirection(Direction direction) = 0;
-        virtual void ShowDummy(Direction dummy) = 0;
-        virtual void SetSeatOffer(bool offer) = 0;
-        virtual void ShowSeatRoleIcon(Direction direction) = 0;
-        virtual void CountVacantSeats() = 0;
-        virtual void ShowExposedState() = 0;
-        virtual void ButtonAfterCall(Direction bidder) = 0;
-        virtual void ButtonAtDealStart(KibitzMode mode) = 0;
-        virtual void ButtonAfterScore() = 0;
-        virtual void ButtonAfterClear() = 0;
-        virtual void EndQuestion() = 0;
-        virtual void SetUndoEnabled(bool enabled) = 0;
+        // A deal starts (StartGame), whether or not a session is open.
+        virtual void OnDealStarting() {}
+        // The session's new deal is announced: what was chosen for the last one is forgotten.
+        virtual void OnNewDeal() {}
+        // The user teaches this deal.
+        virtual void OnTeachingDeal() {}
+        // The hands of the deal are laid out; `seated` when the user holds one of them.
+        virtual void OnHandsShown(GameC& /*game*/, bool /*seated*/) {}
+        // The dummy's hand is down.
+        virtual void OnDummyDown(Direction /*dummy*/) {}
+        // The deal is rebuilt in its play, `next` to play.
+        virtual void OnPlayResumed(Direction /*next*/) {}
+        // The deal is on the table, seen in `mode`; the dummy plays this hand for the user when
+        // `dummy_plays_for_me`.
+        virtual void OnDealStarted(KibitzMode /*mode*/, bool /*dummy_plays_for_me*/) {}
+        virtual void OnCallAdded(Direction /*bidder*/) {}
+        virtual void OnScoreShown() {}
+        virtual void OnTableCleared() {}
 
       protected:
         ~Listener() = default;
     };
 
     DealPart(TableContext& table, ChatPart& chat, ConventionPart& convention, ResultsPart& results,
-             RoundPart& round, ClaimsPart& claims, SpadesPart& spades, Listener& above);
+             RoundPart& round, ClaimsPart& claims, SpadesPart& spades);
+    // The listener is told after those added before it.
+    void AddListener(Listener& listener) { listeners_.push_back(&listener); }
 
     // The deal start: the per-deal state reset and the table rebuilt from the session's game.
     void StartGame();
@@ -143,6 +143,13 @@ class DealPart {
     void set_deal_over(bool over) { deal_over_ = over; }
 
   private:
+    // Tells every listener, in their order.
+    template <typename Event>
+    void Tell(const Event& event) {
+        for (Listener* listener : listeners_) {
+            event(*listener);
+        }
+    }
     // The steps of StartGame, in their order.
     bool ResetDealState();
     void StartMoneyAndEdition(bool money_only);
@@ -153,7 +160,7 @@ class DealPart {
     void RestoreHands(GameC& game, bool seated);
     void RestoreTurn(GameC& game);
     void RestoreContract(GameC& game);
-    void FinishQuestionsAndUndo(GameC& game, KibitzMode mode, bool seated);
+    void FinishDealStart(GameC& game, KibitzMode mode, bool seated);
     void PostNewDealNotice(GameC* game);
     void ShowPassDirection(GameC& game);
     void SetRubberNames(bool money_only);
@@ -170,7 +177,7 @@ class DealPart {
     RoundPart& round_;
     ClaimsPart& claims_;
     SpadesPart& spades_;
-    Listener& above_;
+    std::vector<Listener*> listeners_;
     int leave_text_ = 118;
     bool first_own_call_ = true;
     bool new_deal_notice_ = true;

@@ -273,4 +273,26 @@ void HeartsPart::OnHeartsFinalTimer() {
     }
 }
 
+void HeartsPart::OnNewDeal() {
+    ForgetAutomaticPass();
+}
+
+// The Sum page in place of the bidding history; a seated player's received cards go up, one
+// card at a time.
+void HeartsPart::OnHandsShown(GameC& game, bool seated) {
+    if (!table_.Edition().hearts()) {
+        return;
+    }
+    ShowHeartsSum();
+    if (!seated) {
+        return;
+    }
+    if (IHand* own = table_.HandOf(table_.Session()->GetMyDirection())) {
+        const std::array<int16_t, 3> received = game.GetHeartsPassDirection() == kNoPass
+                                                    ? std::array<int16_t, 3>{}
+                                                    : TakeReceivedCardPositions();
+        own->SetHeartsStatusPassing(1, received[0], received[1], received[2]);
+    }
+}
+
 }  // namespace table

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "tabula1/gui/gui_records.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/hearts_passing.h"
 #include "tabula1/table/table_context.h"
 
@@ -12,13 +13,12 @@ class Card;
 namespace table {
 
 class ChatPart;
-class DealPart;
 class MoneyPart;
 class ResultsPart;
 
 // Hearts: passing three cards at the start of a deal, the cards received marked in the hand,
 // the Sum page, the board's score sheet and the end of the game at 100 points.
-class HeartsPart {
+class HeartsPart : public DealPart::Listener {
   public:
     // What the hearts topic has the parts above it do: a passed card taken from its hand, the
     // Undo button enabled.
@@ -75,6 +75,10 @@ class HeartsPart {
     void ResetSelection() { pass_selection_.Reset(); }
 
   private:
+    // What the deal tells.
+    void OnNewDeal() override;
+    void OnHandsShown(GameC& game, bool seated) override;
+
     TableContext& table_;
     ChatPart& chat_;
     ResultsPart& results_;

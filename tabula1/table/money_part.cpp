@@ -269,4 +269,9 @@ void MoneyPart::EndLeaveCountdown() {
     }
 }
 
+// A deal that starts ends the leave countdown.
+void MoneyPart::OnDealStarting() {
+    EndLeaveCountdown();
+}
+
 }  // namespace table

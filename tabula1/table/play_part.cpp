@@ -378,4 +378,21 @@ void PlayPart::ShowDummyHands(Direction dummy) {
     }
 }
 
+// The automatic card belongs to the deal it was chosen in.
+void PlayPart::OnNewDeal() {
+    DropAutomaticCard();
+}
+
+void PlayPart::OnDummyDown(Direction dummy) {
+    ShowDummy(dummy);
+}
+
+void PlayPart::OnPlayResumed(Direction next) {
+    SetCurrentDirection(next);
+}
+
+void PlayPart::OnScoreShown() {
+    DropAutomaticCard();
+}
+
 }  // namespace table

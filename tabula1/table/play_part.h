@@ -5,6 +5,7 @@
 #include <string>
 
 #include "outside/logging/direction.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/table_context.h"
 
 class Card;
@@ -14,7 +15,6 @@ namespace table {
 class ChatPart;
 class ClaimsPart;
 class ConventionPart;
-class DealPart;
 class HeartsPart;
 class ResultsPart;
 class RoundPart;
@@ -23,7 +23,7 @@ class SpadesPart;
 // The play of the cards: the lead, the hand whose card is due, the cards on the felt, the dummy
 // and the automatic card; the window's timers that run the deal's work (the main work, the turn
 // to call and its sound, the trick shown).
-class PlayPart {
+class PlayPart : public DealPart::Listener {
   public:
     // What the play has the parts above it do: the Undo button after a card, or enabled.
     class Listener {
@@ -68,6 +68,12 @@ class PlayPart {
     void OnTrickShownTimer();
 
   private:
+    // What the deal tells.
+    void OnNewDeal() override;
+    void OnDummyDown(Direction dummy) override;
+    void OnPlayResumed(Direction next) override;
+    void OnScoreShown() override;
+
     // Shows an OK box once the received message is done, while the session is the same.
     void PostBox(std::string text, std::string caption);
     // The dummy's own view: the declarer's hand across, the own faced, the sides by the options.

@@ -1,5 +1,7 @@
 #include "tabula1/table/table_parts.h"
 
+#include <array>
+
 namespace table {
 
 TableParts::TableParts(TableContext& table)
@@ -10,7 +12,7 @@ TableParts::TableParts(TableContext& table)
       video(table),
       claims(table, *this),
       spades(table, *this),
-      deal(table, chat, convention, results, round, claims, spades, *this),
+      deal(table, chat, convention, results, round, claims, spades),
       leaving(table, convention, results, video, deal, *this),
       money(table, results, claims, deal, leaving),
       hearts(table, chat, results, deal, money, *this),
@@ -19,7 +21,16 @@ TableParts::TableParts(TableContext& table)
       teaching(table, chat, convention, claims, deal, play, undo),
       players(table, chat, spades, deal, leaving, money, teaching),
       options(table, chat, deal, play, teaching, players),
-      opening(table, results, round, claims, deal, leaving, money, teaching, players) {}
+      opening(table, results, round, claims, deal, leaving, money, teaching, players) {
+    // The deal tells the parts above it highest first, as the table did before they were parts:
+    // the teacher's exposed hands are laid out before the received hearts go up, which a new
+    // layout would lower, and the Undo button is set before the automatic card is dropped.
+    const std::array<DealPart::Listener*, 6> listeners = {&players, &teaching, &undo,
+                                                          &play,    &hearts,   &money};
+    for (DealPart::Listener* listener : listeners) {
+        deal.AddListener(*listener);
+    }
+}
 
 void TableParts::ShowFaces(int position) {
     deal.ShowFaces(position);
@@ -41,22 +52,6 @@ void TableParts::ButtonAfterCard(Direction player, bool lead) {
     undo.ButtonAfterCard(player, lead);
 }
 
-void TableParts::ForgetAutomaticPass() {
-    hearts.ForgetAutomaticPass();
-}
-
-void TableParts::ShowHeartsSum() {
-    hearts.ShowHeartsSum();
-}
-
-std::array<int16_t, 3> TableParts::TakeReceivedCardPositions() {
-    return hearts.TakeReceivedCardPositions();
-}
-
-void TableParts::EndLeaveCountdown() {
-    money.EndLeaveCountdown();
-}
-
 void TableParts::GiveBackTeacherControl() {
     teaching.GiveBackControlOnLeaving();
 }
@@ -65,52 +60,12 @@ void TableParts::ForgetDirectorCall() {
     teaching.CancellCallForTD();
 }
 
+void TableParts::EndLeaveCountdown() {
+    money.EndLeaveCountdown();
+}
+
 void TableParts::DropAutomaticCard() {
     play.DropAutomaticCard();
-}
-
-void TableParts::SetCurrentDirection(Direction direction) {
-    play.SetCurrentDirection(direction);
-}
-
-void TableParts::ShowDummy(Direction dummy) {
-    play.ShowDummy(dummy);
-}
-
-void TableParts::SetSeatOffer(bool offer) {
-    players.SetSeatOffer(offer);
-}
-
-void TableParts::ShowSeatRoleIcon(Direction direction) {
-    players.ShowSeatRoleIcon(direction);
-}
-
-void TableParts::CountVacantSeats() {
-    teaching.CountVacantSeats();
-}
-
-void TableParts::ShowExposedState() {
-    teaching.ShowExposedState();
-}
-
-void TableParts::ButtonAfterCall(Direction bidder) {
-    undo.ButtonAfterCall(bidder);
-}
-
-void TableParts::ButtonAtDealStart(KibitzMode mode) {
-    undo.ButtonAtDealStart(mode);
-}
-
-void TableParts::ButtonAfterScore() {
-    undo.ButtonAfterScore();
-}
-
-void TableParts::ButtonAfterClear() {
-    undo.ButtonAfterClear();
-}
-
-void TableParts::EndQuestion() {
-    undo.EndQuestion();
 }
 
 void TableParts::SetUndoEnabled(bool enabled) {

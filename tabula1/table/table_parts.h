@@ -30,7 +30,6 @@ namespace table {
 // context of the tests each hold them.
 struct TableParts : private ClaimsPart::Listener,
                     private SpadesPart::Listener,
-                    private DealPart::Listener,
                     private HeartsPart::Listener,
                     private PlayPart::Listener,
                     private LeavingPart::Listener {
@@ -60,24 +59,10 @@ struct TableParts : private ClaimsPart::Listener,
     void EnableTurnHand(Direction direction) override;
     void RemoveCard(Direction direction, const Card& card) override;
     void ButtonAfterCard(Direction player, bool lead) override;
-    void ForgetAutomaticPass() override;
-    void ShowHeartsSum() override;
-    std::array<int16_t, 3> TakeReceivedCardPositions() override;
-    void EndLeaveCountdown() override;
     void GiveBackTeacherControl() override;
-    void ForgetDirectorCall() override;
     void DropAutomaticCard() override;
-    void SetCurrentDirection(Direction direction) override;
-    void ShowDummy(Direction dummy) override;
-    void SetSeatOffer(bool offer) override;
-    void ShowSeatRoleIcon(Direction direction) override;
-    void CountVacantSeats() override;
-    void ShowExposedState() override;
-    void ButtonAfterCall(Direction bidder) override;
-    void ButtonAtDealStart(KibitzMode mode) override;
-    void ButtonAfterScore() override;
-    void ButtonAfterClear() override;
-    void EndQuestion() override;
+    void ForgetDirectorCall() override;
+    void EndLeaveCountdown() override;
     void SetUndoEnabled(bool enabled) override;
 };
 

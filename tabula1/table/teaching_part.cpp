@@ -294,4 +294,12 @@ void TeachingPart::SetLegalCallsFromAuction() {
                                            static_cast<int16_t>(doubling));
 }
 
+void TeachingPart::OnTeachingDeal() {
+    CountVacantSeats();
+}
+
+void TeachingPart::OnHandsShown(GameC& /*game*/, bool /*seated*/) {
+    ShowExposedState();
+}
+
 }  // namespace table

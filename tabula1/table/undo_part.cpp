@@ -387,4 +387,25 @@ void UndoPart::EndQuestion() {
     }
 }
 
+void UndoPart::OnDealStarted(KibitzMode mode, bool dummy_plays_for_me) {
+    EndQuestion();
+    ButtonAtDealStart(mode);
+    if (dummy_plays_for_me) {
+        SetUndoEnabled(false);
+    }
+}
+
+void UndoPart::OnCallAdded(Direction bidder) {
+    ButtonAfterCall(bidder);
+}
+
+void UndoPart::OnScoreShown() {
+    ButtonAfterScore();
+}
+
+void UndoPart::OnTableCleared() {
+    ButtonAfterClear();
+    EndQuestion();
+}
+
 }  // namespace table

@@ -4,6 +4,7 @@
 
 #include "outside/logging/direction.h"
 #include "tabula1/engine/records/seating.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/table_context.h"
 
 class GameC;
@@ -12,7 +13,6 @@ namespace table {
 
 class ChatPart;
 class ClaimsPart;
-class DealPart;
 class PlayPart;
 class ResultsPart;
 
@@ -20,7 +20,7 @@ class ResultsPart;
 // other players' undo question, and the rejection and acceptance, which roll the table back.
 // The question runs from the hand-over, never inside a received message; one is open at a
 // time, and its answer never reaches another deal.
-class UndoPart {
+class UndoPart : public DealPart::Listener {
   public:
     UndoPart(TableContext& table, ChatPart& chat, ResultsPart& results, ClaimsPart& claims,
              DealPart& deal, PlayPart& play);
@@ -52,6 +52,12 @@ class UndoPart {
     void EndQuestion();
 
   private:
+    // What the deal tells.
+    void OnDealStarted(KibitzMode mode, bool dummy_plays_for_me) override;
+    void OnCallAdded(Direction bidder) override;
+    void OnScoreShown() override;
+    void OnTableCleared() override;
+
     // Seats from `from` clockwise to `to`, 0 to 3.
     static int SeatsAfter(int from, int to);
     void OnAskedUndo(Direction asker, bool call_undo, int trick_number);
