@@ -273,7 +273,7 @@ bool CTable::CheckHeartsGameEnd() {
 }
 
 void CTable::DisableUndo() {
-    core_->Hearts().DisableUndo();
+    core_->Undo().SetUndoEnabled(false);
 }
 
 void CTable::ShowSpadesBets() {

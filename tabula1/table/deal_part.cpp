@@ -74,6 +74,18 @@ void DealPart::ShowFaces(int position) {
     }
 }
 
+// The claim is judged with the other hands' faces up.
+void DealPart::OnClaimAsked() {
+    for (const int position : {kRight, kTop, kLeft}) {
+        ShowFaces(position);
+    }
+}
+
+// The bet box is the spades table's call box.
+void DealPart::OnBetDue() {
+    ShowCallBox(true);
+}
+
 void DealPart::StartGame() {
     Logging& log = table_.Log();
     try {

@@ -7,7 +7,9 @@
 
 #include "outside/logging/direction.h"
 #include "tabula1/engine/records/seating.h"
+#include "tabula1/table/claims_part.h"
 #include "tabula1/table/contract_picture.h"
+#include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_context.h"
 
 class BidSeq;
@@ -19,16 +21,14 @@ class Player;
 namespace table {
 
 class ChatPart;
-class ClaimsPart;
 class ConventionPart;
 class ResultsPart;
 class RoundPart;
-class SpadesPart;
 
 // The deal on the table: its start (or rebuilding in the middle), the four hands, the board
 // panel, the contract picture, the auction with its bidding box and explanations, the trick
 // counts, the score that ends it and the clearing of the table afterwards.
-class DealPart {
+class DealPart : public ClaimsPart::Listener, public SpadesPart::Listener {
   public:
     // What happens to the deal, told to each part above it that reacts; a part overrides the
     // events it reacts to. The listeners are told in the order they were added (`TableParts`).
@@ -143,6 +143,10 @@ class DealPart {
     void set_deal_over(bool over) { deal_over_ = over; }
 
   private:
+    // What claims tell.
+    void OnClaimAsked() override;
+    // What spades tell.
+    void OnBetDue() override;
     // Tells every listener, in their order.
     template <typename Event>
     void Tell(const Event& event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tabula1/table/table_context.h"
 #include "tabula1/table/table_ending.h"
@@ -17,20 +18,24 @@ class VideoPart;
 // Every path runs once a table (TableEnding) and raises OnLeaveTable at most once.
 class LeavingPart {
   public:
-    // What leaving has the parts above it do: a teacher in control releases the students, the
-    // call of the director is forgotten, the money table's leave countdown ends.
+    // What happens as the user leaves, told to each part above that reacts, in the order they
+    // were added; a part overrides the events it reacts to.
     class Listener {
       public:
-        virtual void GiveBackTeacherControl() = 0;
-        virtual void ForgetDirectorCall() = 0;
-        virtual void EndLeaveCountdown() = 0;
+        // The user confirmed leaving with the application.
+        virtual void OnLeaveConfirmed() {}
+        // The user leaves the table with the application, its table cleared.
+        virtual void OnLeavingWithApplication() {}
+        // The seated or watching user's place at the table is given up.
+        virtual void OnPlaceGivenUp() {}
 
       protected:
         ~Listener() = default;
     };
 
     LeavingPart(TableContext& table, ConventionPart& convention, ResultsPart& results,
-                VideoPart& video, DealPart& deal, Listener& above);
+                VideoPart& video, DealPart& deal);
+    void AddListener(Listener& listener) { listeners_.push_back(&listener); }
 
     TableEnding& ending() { return ending_; }
     const TableEnding& ending() const { return ending_; }
@@ -61,6 +66,12 @@ class LeavingPart {
     void OpenExitPage(const std::string& path);
 
   private:
+    template <typename Event>
+    void Tell(const Event& event) {
+        for (Listener* listener : listeners_) {
+            event(*listener);
+        }
+    }
     // Runs once a table: blocks the session, drops the chat, shows the box, sends the leave,
     // forgets the session and raises OnLeaveTable.
     void EndOfTable(const std::string& text, const std::string& caption, const char* line,
@@ -72,7 +83,7 @@ class LeavingPart {
     ResultsPart& results_;
     VideoPart& video_;
     DealPart& deal_;
-    Listener& above_;
+    std::vector<Listener*> listeners_;
     TableEnding ending_;
 };
 

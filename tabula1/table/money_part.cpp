@@ -274,4 +274,8 @@ void MoneyPart::OnDealStarting() {
     EndLeaveCountdown();
 }
 
+void MoneyPart::OnLeavingWithApplication() {
+    EndLeaveCountdown();
+}
+
 }  // namespace table

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "outside/logging/direction.h"
+#include "tabula1/table/claims_part.h"
 #include "tabula1/table/deal_part.h"
+#include "tabula1/table/hearts_part.h"
+#include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_context.h"
 
 class Card;
@@ -13,23 +18,28 @@ class Card;
 namespace table {
 
 class ChatPart;
-class ClaimsPart;
 class ConventionPart;
-class HeartsPart;
 class ResultsPart;
 class RoundPart;
-class SpadesPart;
 
 // The play of the cards: the lead, the hand whose card is due, the cards on the felt, the dummy
 // and the automatic card; the window's timers that run the deal's work (the main work, the turn
 // to call and its sound, the trick shown).
-class PlayPart : public DealPart::Listener {
+class PlayPart : public DealPart::Listener,
+                 public ClaimsPart::Listener,
+                 public SpadesPart::Listener,
+                 public HeartsPart::Listener {
   public:
-    // What the play has the parts above it do: the Undo button after a card, or enabled.
+    // What happens in the play, told to each part above it that reacts, in the order they were
+    // added; a part overrides the events it reacts to.
     class Listener {
       public:
-        virtual void ButtonAfterCard(Direction player, bool lead) = 0;
-        virtual void SetUndoEnabled(bool enabled) = 0;
+        // The card of `player` is on the felt; `lead` when it leads a trick.
+        virtual void OnCardPlayed(Direction /*player*/, bool /*lead*/) {}
+        // The last trick is under way, or the play is over.
+        virtual void OnLastTrick() {}
+        // The user's own hand is down as the dummy.
+        virtual void OnOwnDummyDown() {}
 
       protected:
         ~Listener() = default;
@@ -37,7 +47,8 @@ class PlayPart : public DealPart::Listener {
 
     PlayPart(TableContext& table, ChatPart& chat, ConventionPart& convention, ResultsPart& results,
              RoundPart& round, ClaimsPart& claims, SpadesPart& spades, DealPart& deal,
-             HeartsPart& hearts, Listener& above);
+             HeartsPart& hearts);
+    void AddListener(Listener& listener) { listeners_.push_back(&listener); }
 
     void SetLeader(Direction leader, Direction dummy);
     // The turn to play moves to `direction`; at the end of the play no turn shows.
@@ -68,11 +79,24 @@ class PlayPart : public DealPart::Listener {
     void OnTrickShownTimer();
 
   private:
+    template <typename Event>
+    void Tell(const Event& event) {
+        for (Listener* listener : listeners_) {
+            event(*listener);
+        }
+    }
     // What the deal tells.
     void OnNewDeal() override;
     void OnDummyDown(Direction dummy) override;
     void OnPlayResumed(Direction next) override;
     void OnScoreShown() override;
+    // What claims tell.
+    void OnClaimAccepted() override;
+    // What spades tell.
+    void OnDummyInsteadDeclarer(Direction dummy) override;
+    // What the hearts passing tells.
+    void OnCardsPassed(Direction direction,
+                       const std::array<int32_t, kCardsPassed>& cards) override;
 
     // Shows an OK box once the received message is done, while the session is the same.
     void PostBox(std::string text, std::string caption);
@@ -94,7 +118,7 @@ class PlayPart : public DealPart::Listener {
     SpadesPart& spades_;
     DealPart& deal_;
     HeartsPart& hearts_;
-    Listener& above_;
+    std::vector<Listener*> listeners_;
     int automatic_card_ = -1;
     std::optional<TableGuard> automatic_card_game_;
     // The game whose skip was asked for.

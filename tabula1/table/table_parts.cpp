@@ -10,13 +10,13 @@ TableParts::TableParts(TableContext& table)
       results(table),
       round(table),
       video(table),
-      claims(table, *this),
-      spades(table, *this),
+      claims(table),
+      spades(table),
       deal(table, chat, convention, results, round, claims, spades),
-      leaving(table, convention, results, video, deal, *this),
+      leaving(table, convention, results, video, deal),
       money(table, results, claims, deal, leaving),
-      hearts(table, chat, results, deal, money, *this),
-      play(table, chat, convention, results, round, claims, spades, deal, hearts, *this),
+      hearts(table, chat, results, deal, money),
+      play(table, chat, convention, results, round, claims, spades, deal, hearts),
       undo(table, chat, results, claims, deal, play),
       teaching(table, chat, convention, claims, deal, play, undo),
       players(table, chat, spades, deal, leaving, money, teaching),
@@ -30,46 +30,17 @@ TableParts::TableParts(TableContext& table)
     for (DealPart::Listener* listener : listeners) {
         deal.AddListener(*listener);
     }
-}
-
-void TableParts::ShowFaces(int position) {
-    deal.ShowFaces(position);
-}
-
-void TableParts::ShowCallBox(bool shown) {
-    deal.ShowCallBox(shown);
-}
-
-void TableParts::EnableTurnHand(Direction direction) {
-    play.EnableTurnHand(direction);
-}
-
-void TableParts::RemoveCard(Direction direction, const Card& card) {
-    play.RemoveCard(direction, card);
-}
-
-void TableParts::ButtonAfterCard(Direction player, bool lead) {
-    undo.ButtonAfterCard(player, lead);
-}
-
-void TableParts::GiveBackTeacherControl() {
-    teaching.GiveBackControlOnLeaving();
-}
-
-void TableParts::ForgetDirectorCall() {
-    teaching.CancellCallForTD();
-}
-
-void TableParts::EndLeaveCountdown() {
-    money.EndLeaveCountdown();
-}
-
-void TableParts::DropAutomaticCard() {
-    play.DropAutomaticCard();
-}
-
-void TableParts::SetUndoEnabled(bool enabled) {
-    undo.SetUndoEnabled(enabled);
+    // The other parts' events each reach their listeners lowest first.
+    play.AddListener(undo);
+    claims.AddListener(deal);
+    claims.AddListener(play);
+    spades.AddListener(deal);
+    spades.AddListener(play);
+    spades.AddListener(undo);
+    hearts.AddListener(play);
+    hearts.AddListener(undo);
+    leaving.AddListener(money);
+    leaving.AddListener(teaching);
 }
 
 }  // namespace table

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/convention_part.h"
@@ -25,14 +22,10 @@
 namespace table {
 
 // The topic parts of a table in their layers, lowest first (`part_layers.txt`): each is given
-// the table's context and the parts below it. What a lower part has the parts above it do
-// reaches them through its listener, which the parts set here. The table control and the fake
-// context of the tests each hold them.
-struct TableParts : private ClaimsPart::Listener,
-                    private SpadesPart::Listener,
-                    private HeartsPart::Listener,
-                    private PlayPart::Listener,
-                    private LeavingPart::Listener {
+// the table's context and the parts below it. What happens in a lower part reaches the parts
+// above that react to it through its listener, to which they are added here. The table control
+// and the fake context of the tests each hold them.
+struct TableParts {
     explicit TableParts(TableContext& table);
 
     ChatPart chat;
@@ -52,18 +45,6 @@ struct TableParts : private ClaimsPart::Listener,
     PlayersPart players;
     OptionsPart options;
     OpeningPart opening;
-
-  private:
-    void ShowFaces(int position) override;
-    void ShowCallBox(bool shown) override;
-    void EnableTurnHand(Direction direction) override;
-    void RemoveCard(Direction direction, const Card& card) override;
-    void ButtonAfterCard(Direction player, bool lead) override;
-    void GiveBackTeacherControl() override;
-    void DropAutomaticCard() override;
-    void ForgetDirectorCall() override;
-    void EndLeaveCountdown() override;
-    void SetUndoEnabled(bool enabled) override;
 };
 
 }  // namespace table

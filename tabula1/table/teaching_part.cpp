@@ -302,4 +302,14 @@ void TeachingPart::OnHandsShown(GameC& /*game*/, bool /*seated*/) {
     ShowExposedState();
 }
 
+// A teacher in control releases the students.
+void TeachingPart::OnLeaveConfirmed() {
+    GiveBackControlOnLeaving();
+}
+
+// The call of the director is forgotten.
+void TeachingPart::OnPlaceGivenUp() {
+    CancellCallForTD();
+}
+
 }  // namespace table

@@ -6,6 +6,7 @@
 #include "outside/logging/direction.h"
 #include "tabula1/dialogs/models/expose_hand_dialog.h"
 #include "tabula1/table/deal_part.h"
+#include "tabula1/table/leaving_part.h"
 #include "tabula1/table/table_context.h"
 
 class Board;
@@ -25,7 +26,7 @@ class UndoPart;
 // the hand from the Options menu; the students' windows lock and unlock. The director's TD menu
 // ejects a player, sets a call, shows the table's earlier chat and adjusts a score; a player
 // calls the director. And the legend of the edition.
-class TeachingPart : public DealPart::Listener {
+class TeachingPart : public DealPart::Listener, public LeavingPart::Listener {
   public:
     static constexpr int kGetHandCommand = 32773;
     static constexpr int kExposeCommand = 32774;
@@ -100,6 +101,9 @@ class TeachingPart : public DealPart::Listener {
     // What the deal tells.
     void OnTeachingDeal() override;
     void OnHandsShown(GameC& game, bool seated) override;
+    // What leaving tells.
+    void OnLeaveConfirmed() override;
+    void OnPlaceGivenUp() override;
 
     // The teacher's request goes out; timer 70 applies it.
     void ChangeTeacherControl(bool take);

@@ -408,4 +408,27 @@ void UndoPart::OnTableCleared() {
     EndQuestion();
 }
 
+void UndoPart::OnCardPlayed(Direction player, bool lead) {
+    ButtonAfterCard(player, lead);
+}
+
+// Nothing of the last trick is taken back.
+void UndoPart::OnLastTrick() {
+    SetUndoEnabled(false);
+}
+
+// The dummy has nothing to take back.
+void UndoPart::OnOwnDummyDown() {
+    SetUndoEnabled(false);
+}
+
+// The dummy who plays the declarer's hand may take back as the declarer would.
+void UndoPart::OnDummyInsteadDeclarer(Direction /*dummy*/) {
+    SetUndoEnabled(true);
+}
+
+void UndoPart::OnPassingStarted() {
+    SetUndoEnabled(false);
+}
+
 }  // namespace table

@@ -5,6 +5,9 @@
 #include "outside/logging/direction.h"
 #include "tabula1/engine/records/seating.h"
 #include "tabula1/table/deal_part.h"
+#include "tabula1/table/hearts_part.h"
+#include "tabula1/table/play_part.h"
+#include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_context.h"
 
 class GameC;
@@ -13,14 +16,16 @@ namespace table {
 
 class ChatPart;
 class ClaimsPart;
-class PlayPart;
 class ResultsPart;
 
 // Undo at the table: the Undo button and the rules that enable it, the user's request, the
 // other players' undo question, and the rejection and acceptance, which roll the table back.
 // The question runs from the hand-over, never inside a received message; one is open at a
 // time, and its answer never reaches another deal.
-class UndoPart : public DealPart::Listener {
+class UndoPart : public DealPart::Listener,
+                 public PlayPart::Listener,
+                 public SpadesPart::Listener,
+                 public HeartsPart::Listener {
   public:
     UndoPart(TableContext& table, ChatPart& chat, ResultsPart& results, ClaimsPart& claims,
              DealPart& deal, PlayPart& play);
@@ -57,6 +62,14 @@ class UndoPart : public DealPart::Listener {
     void OnCallAdded(Direction bidder) override;
     void OnScoreShown() override;
     void OnTableCleared() override;
+    // What the play tells.
+    void OnCardPlayed(Direction player, bool lead) override;
+    void OnLastTrick() override;
+    void OnOwnDummyDown() override;
+    // What spades tell.
+    void OnDummyInsteadDeclarer(Direction dummy) override;
+    // What the hearts passing tells.
+    void OnPassingStarted() override;
 
     // Seats from `from` clockwise to `to`, 0 to 3.
     static int SeatsAfter(int from, int to);
