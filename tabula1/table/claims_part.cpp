@@ -135,7 +135,7 @@ void ClaimsPart::OnAskedClaim(Direction claimant, int tricks, const std::string&
     if (game == nullptr) {
         return;
     }
-    Tell([](Listener& listener) { listener.OnClaimAsked(); });
+    listeners_.Tell([](Listener& listener) { listener.OnClaimAsked(); });
     if (claim_question_open_) {
         log.Add(DebugStep, "Tabula - OnAskedClaim - a claim is already asked, reject the second");
         game->AcceptClaim(false, tricks, claimant);
@@ -215,7 +215,7 @@ void ClaimsPart::ClaimRejected(Direction answering, Direction claimant) {
 }
 
 void ClaimsPart::ClaimAccepted(Direction claimant, int /*tricks*/) {
-    Tell([](Listener& listener) { listener.OnClaimAccepted(); });
+    listeners_.Tell([](Listener& listener) { listener.OnClaimAccepted(); });
     GameC* game = table_.Game();
     if (game != nullptr && table_.GrantedKibitzMode() == KibitzSeated &&
         table_.Session()->GetMyDirection() == claimant && !table_.TeacherControl()) {

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "outside/logging/direction.h"
+#include "tabula1/table/listener_list.h"
 #include "tabula1/table/table_context.h"
 
 namespace table {
@@ -29,7 +29,7 @@ class ClaimsPart {
     };
 
     explicit ClaimsPart(TableContext& table);
-    void AddListener(Listener& listener) { listeners_.push_back(&listener); }
+    void AddListener(Listener& listener) { listeners_.Add(listener); }
 
     // Remembers the state and draws the active or the idle picture (idle while frozen).
     void EnableClaimButton(bool enabled);
@@ -50,16 +50,10 @@ class ClaimsPart {
     std::string QuestionName(Direction direction);
 
   private:
-    template <typename Event>
-    void Tell(const Event& event) {
-        for (Listener* listener : listeners_) {
-            event(*listener);
-        }
-    }
     void OnAskedClaim(Direction claimant, int tricks, const std::string& explanation);
 
     TableContext& table_;
-    std::vector<Listener*> listeners_;
+    ListenerList<Listener> listeners_;
     bool claim_enabled_ = false;
     bool claim_entry_open_ = false;
     bool claim_question_open_ = false;

@@ -97,7 +97,7 @@ void DealPart::StartGame() {
         const bool money_only = edition.money() && !session.IsTournament();
         StartMoneyAndEdition(money_only);
         PostNewDealNotice(session.GetGame());
-        Tell([](Listener& listener) { listener.OnNewDeal(); });
+        listeners_.Tell([](Listener& listener) { listener.OnNewDeal(); });
         automatic_call_ = -1;
 
         GameC* game = session.GetGame();
@@ -154,7 +154,7 @@ bool DealPart::ResetDealState() {
     spades_.StartDeal();
     results_.ForgetSelectedBoard();
     table_.Log().Add(DebugNotice, "Tabula - StartGame: ");
-    Tell([](Listener& listener) { listener.OnDealStarting(); });
+    listeners_.Tell([](Listener& listener) { listener.OnDealStarting(); });
     return table_.Session() != nullptr;
 }
 
@@ -200,7 +200,7 @@ void DealPart::StartTeacherMode(Player* me) {
     if (table_.Edition().teaching() && me != nullptr && (me->IsTeacher() || me->IsPrivileged())) {
         table_.teacher_state().teacher_mode = true;
         me->SetTeacher(true);
-        Tell([](Listener& listener) { listener.OnTeachingDeal(); });
+        listeners_.Tell([](Listener& listener) { listener.OnTeachingDeal(); });
         table_.View().Enable(kTeacher, true);
     }
 }
@@ -297,7 +297,7 @@ void DealPart::RestoreHands(GameC& game, bool seated) {
         ReplayAuction(game);
     }
     SetHandCards();
-    Tell([&](Listener& listener) { listener.OnHandsShown(game, seated); });
+    listeners_.Tell([&](Listener& listener) { listener.OnHandsShown(game, seated); });
 }
 
 void DealPart::RestoreTurn(GameC& game) {
@@ -305,7 +305,7 @@ void DealPart::RestoreTurn(GameC& game) {
     if (auction.IsComplete()) {
         const Direction next = game.GetPlaying().GetNextPlayer();
         table_.Log().Add(DebugDetail, "Tabula - Players turn: %s", DirectionName(next));
-        Tell([next](Listener& listener) { listener.OnPlayResumed(next); });
+        listeners_.Tell([next](Listener& listener) { listener.OnPlayResumed(next); });
     } else {
         const Direction next = auction.GetNextBidder(static_cast<Direction>(game.GetDealer()));
         table_.Log().Add(DebugDetail, "Tabula - Players bid turn: %s", DirectionName(next));
@@ -334,7 +334,7 @@ void DealPart::FinishDealStart(GameC& game, KibitzMode mode, bool seated) {
     const int dummy = game.GetDummy();
     const bool dummy_plays_for_me = substitute && dummy != session.GetMyDirection() &&
                                     table::PartnerOf(dummy) == session.GetMyDirection();
-    Tell([=](Listener& listener) { listener.OnDealStarted(mode, dummy_plays_for_me); });
+    listeners_.Tell([=](Listener& listener) { listener.OnDealStarted(mode, dummy_plays_for_me); });
     if (substitute && dummy == session.GetMyDirection()) {
         spades_.ShowDummyInsteadDeclarer(static_cast<Direction>(dummy));
     } else if (dummy_plays_for_me) {
@@ -416,7 +416,7 @@ void DealPart::RestoreTrick(GameC& game) {
         listener.OnDummyDown(dummy);
     };
     if (number >= 1) {
-        Tell(dummy_down);
+        listeners_.Tell(dummy_down);
     }
     const Trick* trick = play.GetTrick(number);
     TableView& view = table_.View();
@@ -429,7 +429,7 @@ void DealPart::RestoreTrick(GameC& game) {
             view.SetCardPicture(table_.seats()[position].played_card, value);
             view.Show(table_.seats()[position].played_card, true);
             if (number == 0) {
-                Tell(dummy_down);
+                listeners_.Tell(dummy_down);
             }
         } else {
             table_.Log().Add(DebugDetail, "Tabula - show card illegal card: %d", value);

@@ -9,6 +9,7 @@
 #include "tabula1/engine/records/seating.h"
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/contract_picture.h"
+#include "tabula1/table/listener_list.h"
 #include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_context.h"
 
@@ -60,7 +61,7 @@ class DealPart : public ClaimsPart::Listener, public SpadesPart::Listener {
     DealPart(TableContext& table, ChatPart& chat, ConventionPart& convention, ResultsPart& results,
              RoundPart& round, ClaimsPart& claims, SpadesPart& spades);
     // The listener is told after those added before it.
-    void AddListener(Listener& listener) { listeners_.push_back(&listener); }
+    void AddListener(Listener& listener) { listeners_.Add(listener); }
 
     // The deal start: the per-deal state reset and the table rebuilt from the session's game.
     void StartGame();
@@ -147,13 +148,6 @@ class DealPart : public ClaimsPart::Listener, public SpadesPart::Listener {
     void OnClaimAsked() override;
     // What spades tell.
     void OnBetDue() override;
-    // Tells every listener, in their order.
-    template <typename Event>
-    void Tell(const Event& event) {
-        for (Listener* listener : listeners_) {
-            event(*listener);
-        }
-    }
     // The steps of StartGame, in their order.
     bool ResetDealState();
     void StartMoneyAndEdition(bool money_only);
@@ -181,7 +175,7 @@ class DealPart : public ClaimsPart::Listener, public SpadesPart::Listener {
     RoundPart& round_;
     ClaimsPart& claims_;
     SpadesPart& spades_;
-    std::vector<Listener*> listeners_;
+    ListenerList<Listener> listeners_;
     int leave_text_ = 118;
     bool first_own_call_ = true;
     bool new_deal_notice_ = true;

@@ -62,7 +62,7 @@ void DealPart::ClearTable(bool leave_form, bool round_finished) {
     }
     table_.auctrail().Clear();
     view.Show(kBoard, false);
-    Tell([](Listener& listener) { listener.OnTableCleared(); });
+    listeners_.Tell([](Listener& listener) { listener.OnTableCleared(); });
     ClearContractPictures();
     UpdateTrickScore(North, 0);
     UpdateTrickScore(West, 0);

@@ -30,7 +30,7 @@ void DealPart::ShowScore(const Contract& contract, Direction declarer, int resul
     Logging& log = table_.Log();
     log.Add(DebugNotice, "Tabula - ShowScore ");
     deal_over_ = true;
-    Tell([](Listener& listener) { listener.OnScoreShown(); });
+    listeners_.Tell([](Listener& listener) { listener.OnScoreShown(); });
     for (const int position : {kLeft, kRight, kTop, kBottom}) {
         if (IHand* hand = table_.seats()[position].hand.get()) {
             hand->ShowCards(0);

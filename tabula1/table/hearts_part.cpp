@@ -72,7 +72,7 @@ void HeartsPart::StartHeartsPassing() {
         if (game != nullptr) {
             deal_.ShowBoardPanel(*game);
         }
-        Tell([](Listener& listener) { listener.OnPassingStarted(); });
+        listeners_.Tell([](Listener& listener) { listener.OnPassingStarted(); });
         if (seated) {
             view.Show(kPassCards, true);
         }
@@ -122,7 +122,7 @@ void HeartsPart::OnPassCards() {
     const auto me = static_cast<Direction>(session->GetMyDirection());
     game->PassCardsReq(*three, me);
     table_.View().Show(kPassCards, false);
-    Tell([me, &three](Listener& listener) { listener.OnCardsPassed(me, *three); });
+    listeners_.Tell([me, &three](Listener& listener) { listener.OnCardsPassed(me, *three); });
     chat_.OnChat("", "", table::kChatSystemLine, "Please wait for all players to pass cards.");
 }
 

@@ -2,11 +2,11 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "tabula1/gui/gui_records.h"
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/hearts_passing.h"
+#include "tabula1/table/listener_list.h"
 #include "tabula1/table/table_context.h"
 
 class Card;
@@ -37,7 +37,7 @@ class HeartsPart : public DealPart::Listener {
 
     HeartsPart(TableContext& table, ChatPart& chat, ResultsPart& results, DealPart& deal,
                MoneyPart& money);
-    void AddListener(Listener& listener) { listeners_.push_back(&listener); }
+    void AddListener(Listener& listener) { listeners_.Add(listener); }
 
     // A deal that starts with a pass: the table cleared, the hands laid out for choosing three
     // cards, the Pass button and the pass direction's arrow and line.
@@ -78,12 +78,6 @@ class HeartsPart : public DealPart::Listener {
     void ResetSelection() { pass_selection_.Reset(); }
 
   private:
-    template <typename Event>
-    void Tell(const Event& event) {
-        for (Listener* listener : listeners_) {
-            event(*listener);
-        }
-    }
     // What the deal tells.
     void OnNewDeal() override;
     void OnHandsShown(GameC& game, bool seated) override;
@@ -93,7 +87,7 @@ class HeartsPart : public DealPart::Listener {
     ResultsPart& results_;
     DealPart& deal_;
     MoneyPart& money_;
-    std::vector<Listener*> listeners_;
+    ListenerList<Listener> listeners_;
     table::PassSelection pass_selection_;
     std::array<int32_t, 3> received_cards_{};
     bool automatic_pass_ = false;

@@ -128,7 +128,7 @@ void LeavingPart::PrepareLeaveTable() {
         if (Player* me = session->GetMyPlayer()) {
             log.Add(DebugStep, "Tabula -  PrepareLeaveTable - Exiting table player %s", user);
             const KibitzMode mode = me->GetKibitzMode();
-            Tell([](Listener& listener) { listener.OnPlaceGivenUp(); });
+            listeners_.Tell([](Listener& listener) { listener.OnPlaceGivenUp(); });
             ClearSeats();
             deal_.ShowCallBox(false);
             table_.View().Invalidate(0, 0, INT_MAX, INT_MAX);
@@ -194,7 +194,7 @@ void LeavingPart::OnLeaveButton() {
             return;
         }
     }
-    Tell([](Listener& listener) { listener.OnLeaveConfirmed(); });
+    listeners_.Tell([](Listener& listener) { listener.OnLeaveConfirmed(); });
     // The box's loop may have ended the table meanwhile.
     if (!ending_.Begin()) {
         return;
@@ -236,7 +236,7 @@ void LeavingPart::LeaveAndExit() {
             return;
         }
         deal_.ClearTable(true, false);
-        Tell([](Listener& listener) { listener.OnLeavingWithApplication(); });
+        listeners_.Tell([](Listener& listener) { listener.OnLeavingWithApplication(); });
         CloseTableWindows();
         results_.WithResults("LeaveAndExit", [this] { table_.results_control().SetReplayOff(); });
         table_.View().Enable(kLeave, false);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
+#include "tabula1/table/listener_list.h"
 #include "tabula1/table/table_context.h"
 #include "tabula1/table/table_ending.h"
 
@@ -35,7 +35,7 @@ class LeavingPart {
 
     LeavingPart(TableContext& table, ConventionPart& convention, ResultsPart& results,
                 VideoPart& video, DealPart& deal);
-    void AddListener(Listener& listener) { listeners_.push_back(&listener); }
+    void AddListener(Listener& listener) { listeners_.Add(listener); }
 
     TableEnding& ending() { return ending_; }
     const TableEnding& ending() const { return ending_; }
@@ -66,12 +66,6 @@ class LeavingPart {
     void OpenExitPage(const std::string& path);
 
   private:
-    template <typename Event>
-    void Tell(const Event& event) {
-        for (Listener* listener : listeners_) {
-            event(*listener);
-        }
-    }
     // Runs once a table: blocks the session, drops the chat, shows the box, sends the leave,
     // forgets the session and raises OnLeaveTable.
     void EndOfTable(const std::string& text, const std::string& caption, const char* line,
@@ -83,7 +77,7 @@ class LeavingPart {
     ResultsPart& results_;
     VideoPart& video_;
     DealPart& deal_;
-    std::vector<Listener*> listeners_;
+    ListenerList<Listener> listeners_;
     TableEnding ending_;
 };
 

@@ -251,7 +251,7 @@ void PlayPart::AddCard(Direction direction, const Card& card) {
         claims_.OnTrickEnded();
     }
     claims_.EnableClaimButton(false);
-    Tell([direction, lead = in_trick == 1](Listener& listener) {
+    listeners_.Tell([direction, lead = in_trick == 1](Listener& listener) {
         listener.OnCardPlayed(direction, lead);
     });
     RemoveCard(direction, card);
@@ -259,7 +259,7 @@ void PlayPart::AddCard(Direction direction, const Card& card) {
         deal_.SetLastTrick(true);
     }
     if (deal_.last_trick() || play.IsFinished()) {
-        Tell([](Listener& listener) { listener.OnLastTrick(); });
+        listeners_.Tell([](Listener& listener) { listener.OnLastTrick(); });
     }
     convention_.FocusChatUnlessCardShown();
     log.Add(DebugNotice, "Tabula - AddCard end %s Card:%d", DirectionName(direction),
@@ -341,7 +341,7 @@ void PlayPart::ShowDummy(Direction dummy) {
     const int me = session->GetMyDirection();
     const int position = table_.seat_map().PositionOf(dummy);
     if (seated && me == dummy) {
-        Tell([](Listener& listener) { listener.OnOwnDummyDown(); });
+        listeners_.Tell([](Listener& listener) { listener.OnOwnDummyDown(); });
     }
     Contract contract;
     if (game->GetBidCollection().GetContract(contract)) {

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "outside/logging/direction.h"
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/hearts_part.h"
+#include "tabula1/table/listener_list.h"
 #include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_context.h"
 
@@ -48,7 +48,7 @@ class PlayPart : public DealPart::Listener,
     PlayPart(TableContext& table, ChatPart& chat, ConventionPart& convention, ResultsPart& results,
              RoundPart& round, ClaimsPart& claims, SpadesPart& spades, DealPart& deal,
              HeartsPart& hearts);
-    void AddListener(Listener& listener) { listeners_.push_back(&listener); }
+    void AddListener(Listener& listener) { listeners_.Add(listener); }
 
     void SetLeader(Direction leader, Direction dummy);
     // The turn to play moves to `direction`; at the end of the play no turn shows.
@@ -79,12 +79,6 @@ class PlayPart : public DealPart::Listener,
     void OnTrickShownTimer();
 
   private:
-    template <typename Event>
-    void Tell(const Event& event) {
-        for (Listener* listener : listeners_) {
-            event(*listener);
-        }
-    }
     // What the deal tells.
     void OnNewDeal() override;
     void OnDummyDown(Direction dummy) override;
@@ -118,7 +112,7 @@ class PlayPart : public DealPart::Listener,
     SpadesPart& spades_;
     DealPart& deal_;
     HeartsPart& hearts_;
-    std::vector<Listener*> listeners_;
+    ListenerList<Listener> listeners_;
     int automatic_card_ = -1;
     std::optional<TableGuard> automatic_card_game_;
     // The game whose skip was asked for.

@@ -163,11 +163,11 @@ void SpadesPart::ShowBetTurn() {
     if (dialogs::SpadesBetBox* bet_box = table_.Dialogs().spades_bet_box) {
         bet_box->OnShowCards();
     }
-    Tell([](Listener& listener) { listener.OnBetDue(); });
+    listeners_.Tell([](Listener& listener) { listener.OnBetDue(); });
 }
 
 void SpadesPart::ShowDummyInsteadDeclarer(Direction dummy) {
-    Tell([dummy](Listener& listener) { listener.OnDummyInsteadDeclarer(dummy); });
+    listeners_.Tell([dummy](Listener& listener) { listener.OnDummyInsteadDeclarer(dummy); });
 }
 
 void SpadesPart::RunSpadesBoardSheet() {

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include "outside/logging/direction.h"
+#include "tabula1/table/listener_list.h"
 #include "tabula1/table/table_context.h"
 
 namespace table {
@@ -30,7 +30,7 @@ class SpadesPart {
     };
 
     explicit SpadesPart(TableContext& table);
-    void AddListener(Listener& listener) { listeners_.push_back(&listener); }
+    void AddListener(Listener& listener) { listeners_.Add(listener); }
 
     // The bets by screen position: a bet arrives by direction; -1 for none.
     void StoreSpadesBet(int direction, int bet);
@@ -68,18 +68,12 @@ class SpadesPart {
     void OnSpadesFinalTimer();
 
   private:
-    template <typename Event>
-    void Tell(const Event& event) {
-        for (Listener* listener : listeners_) {
-            event(*listener);
-        }
-    }
     void RememberSpadesChoiceBoard();
     // The choice is made: the dialog goes, and a bet box that waited for it comes.
     void ChoiceMade();
 
     TableContext& table_;
-    std::vector<Listener*> listeners_;
+    ListenerList<Listener> listeners_;
     std::array<int, 4> bets_{-1, -1, -1, -1};
     bool own_cards_shown_ = false;
     bool double_nil_chosen_ = false;
