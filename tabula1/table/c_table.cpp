@@ -5,7 +5,7 @@
 #include "platform/com/dispatch_table.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/table/leaving_part.h"
-#include "tabula1/table/play_part.h"
+#include "tabula1/table/round_part.h"
 
 using com::Variant;
 
@@ -106,9 +106,9 @@ std::unique_ptr<GuiTable> CTable::MakeGui() {
 }
 
 void CTable::PauseGameClock() {
-    core_->Play().PauseGameClock();
+    core_->Round().PauseGameClock();
 }
 
 void CTable::SetNewGameClockStart(int start) {
-    core_->Play().SetNewGameClockStart(start);
+    core_->Round().SetNewGameClockStart(start);
 }

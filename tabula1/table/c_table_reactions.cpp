@@ -11,6 +11,7 @@
 #include "tabula1/table/money_part.h"
 #include "tabula1/table/play_part.h"
 #include "tabula1/table/results_part.h"
+#include "tabula1/table/round_part.h"
 #include "tabula1/table/spades_part.h"
 #include "tabula1/table/teaching_part.h"
 #include "tabula1/table/undo_part.h"
@@ -272,7 +273,7 @@ bool CTable::CheckHeartsGameEnd() {
 }
 
 void CTable::DisableUndo() {
-    core_->Hearts().DisableUndo();
+    core_->Undo().SetUndoEnabled(false);
 }
 
 void CTable::ShowSpadesBets() {
@@ -412,9 +413,9 @@ void CTable::ShowDummy(Direction dummy) {
 }
 
 void CTable::OpenContentPage() {
-    core_->Play().OpenContentPage();
+    core_->Round().OpenContentPage();
 }
 
 void CTable::CloseContentPage() {
-    core_->Play().CloseContentPage();
+    core_->Round().CloseContentPage();
 }

@@ -32,7 +32,7 @@ constexpr const char* kReclaim = "A current trick has ended, please reclaim.";
 
 }  // namespace
 
-ClaimsPart::ClaimsPart(TableContext& table, Listener& above) : table_(table), above_(above) {}
+ClaimsPart::ClaimsPart(TableContext& table) : table_(table) {}
 
 void ClaimsPart::EnableClaimButton(bool enabled) {
     const engine::Edition& edition = table_.Edition();
@@ -135,9 +135,7 @@ void ClaimsPart::OnAskedClaim(Direction claimant, int tricks, const std::string&
     if (game == nullptr) {
         return;
     }
-    for (const int position : {kRight, kTop, kLeft}) {
-        above_.ShowFaces(position);
-    }
+    listeners_.Tell([](Listener& listener) { listener.OnClaimAsked(); });
     if (claim_question_open_) {
         log.Add(DebugStep, "Tabula - OnAskedClaim - a claim is already asked, reject the second");
         game->AcceptClaim(false, tricks, claimant);
@@ -217,8 +215,7 @@ void ClaimsPart::ClaimRejected(Direction answering, Direction claimant) {
 }
 
 void ClaimsPart::ClaimAccepted(Direction claimant, int /*tricks*/) {
-    // The claim ends the play: a card chosen for the timer is not played.
-    above_.DropAutomaticCard();
+    listeners_.Tell([](Listener& listener) { listener.OnClaimAccepted(); });
     GameC* game = table_.Game();
     if (game != nullptr && table_.GrantedKibitzMode() == KibitzSeated &&
         table_.Session()->GetMyDirection() == claimant && !table_.TeacherControl()) {

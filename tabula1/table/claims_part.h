@@ -4,6 +4,7 @@
 #include <string>
 
 #include "outside/logging/direction.h"
+#include "tabula1/table/listener_list.h"
 #include "tabula1/table/table_context.h"
 
 namespace table {
@@ -14,18 +15,21 @@ namespace table {
 // message; one is open at a time.
 class ClaimsPart {
   public:
-    // What claims have the parts above them do: a hand's faces shown, the automatic card
-    // dropped.
+    // What happens to claims, told to each part above that reacts, in the order they were
+    // added; a part overrides the events it reacts to.
     class Listener {
       public:
-        virtual void ShowFaces(int position) = 0;
-        virtual void DropAutomaticCard() = 0;
+        // Another player's claim is put to the user.
+        virtual void OnClaimAsked() {}
+        // A claim was accepted: it ends the play.
+        virtual void OnClaimAccepted() {}
 
       protected:
         ~Listener() = default;
     };
 
-    ClaimsPart(TableContext& table, Listener& above);
+    explicit ClaimsPart(TableContext& table);
+    void AddListener(Listener& listener) { listeners_.Add(listener); }
 
     // Remembers the state and draws the active or the idle picture (idle while frozen).
     void EnableClaimButton(bool enabled);
@@ -49,7 +53,7 @@ class ClaimsPart {
     void OnAskedClaim(Direction claimant, int tricks, const std::string& explanation);
 
     TableContext& table_;
-    Listener& above_;
+    ListenerList<Listener> listeners_;
     bool claim_enabled_ = false;
     bool claim_entry_open_ = false;
     bool claim_question_open_ = false;

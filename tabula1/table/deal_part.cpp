@@ -21,10 +21,10 @@
 #include "tabula1/table/convention_part.h"
 #include "tabula1/table/guarded_calls.h"
 #include "tabula1/table/gui_auctrail_ctl.h"
-#include "tabula1/table/hearts_passing.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
+#include "tabula1/table/round_part.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
 #include "tabula1/table/spades_part.h"
@@ -48,14 +48,14 @@ constexpr float kSmallSuitGap = 0.8F;
 }  // namespace
 
 DealPart::DealPart(TableContext& table, ChatPart& chat, ConventionPart& convention,
-                   ResultsPart& results, ClaimsPart& claims, SpadesPart& spades, Listener& above)
+                   ResultsPart& results, RoundPart& round, ClaimsPart& claims, SpadesPart& spades)
     : table_(table),
       chat_(chat),
       convention_(convention),
       results_(results),
+      round_(round),
       claims_(claims),
-      spades_(spades),
-      above_(above) {}
+      spades_(spades) {}
 
 double DealPart::FaceSpacing(int position) {
     if (position == kLeft || position == kRight) {
@@ -74,6 +74,18 @@ void DealPart::ShowFaces(int position) {
     }
 }
 
+// The claim is judged with the other hands' faces up.
+void DealPart::OnClaimAsked() {
+    for (const int position : {kRight, kTop, kLeft}) {
+        ShowFaces(position);
+    }
+}
+
+// The bet box is the spades table's call box.
+void DealPart::OnBetDue() {
+    ShowCallBox(true);
+}
+
 void DealPart::StartGame() {
     Logging& log = table_.Log();
     try {
@@ -85,10 +97,8 @@ void DealPart::StartGame() {
         const bool money_only = edition.money() && !session.IsTournament();
         StartMoneyAndEdition(money_only);
         PostNewDealNotice(session.GetGame());
-        above_.SetSeatOffer(true);
-        above_.DropAutomaticCard();
+        listeners_.Tell([](Listener& listener) { listener.OnNewDeal(); });
         automatic_call_ = -1;
-        above_.ForgetAutomaticPass();
 
         GameC* game = session.GetGame();
         if (game == nullptr || game->GetCurrentBoard() == nullptr) {
@@ -122,8 +132,8 @@ void DealPart::StartGame() {
         if (edition.bridge()) {
             RestoreContract(*game);
         }
-        FinishQuestionsAndUndo(*game, mode, seated);
-        above_.CloseContentPage();
+        FinishDealStart(*game, mode, seated);
+        round_.CloseContentPage();
         if (edition.hearts() && !edition.tournament() && !edition.money()) {
             ShowPassDirection(*game);
         }
@@ -144,7 +154,7 @@ bool DealPart::ResetDealState() {
     spades_.StartDeal();
     results_.ForgetSelectedBoard();
     table_.Log().Add(DebugNotice, "Tabula - StartGame: ");
-    above_.EndLeaveCountdown();
+    listeners_.Tell([](Listener& listener) { listener.OnDealStarting(); });
     return table_.Session() != nullptr;
 }
 
@@ -156,8 +166,8 @@ void DealPart::StartMoneyAndEdition(bool money_only) {
     claims_.EndClaimQuestion();
     if (money_only) {
         table_.View().Enable(kLeave, false);
-        if (!above_.GameClockRunning()) {
-            above_.StartGameClock();
+        if (!round_.game_clock_running()) {
+            round_.StartGameClock();
         }
     }
     if (edition.spades()) {
@@ -190,7 +200,7 @@ void DealPart::StartTeacherMode(Player* me) {
     if (table_.Edition().teaching() && me != nullptr && (me->IsTeacher() || me->IsPrivileged())) {
         table_.teacher_state().teacher_mode = true;
         me->SetTeacher(true);
-        above_.CountVacantSeats();
+        listeners_.Tell([](Listener& listener) { listener.OnTeachingDeal(); });
         table_.View().Enable(kTeacher, true);
     }
 }
@@ -281,25 +291,13 @@ void DealPart::RestoreSpadesBets(GameC& game, bool seated) {
     }
 }
 
-// The bidding history or the hearts sum, the four hands and the exposed state; a seated hearts
-// player's received cards go up, one card at a time.
+// The bidding history (a hearts deal has none) and the four hands.
 void DealPart::RestoreHands(GameC& game, bool seated) {
-    const bool hearts = table_.Edition().hearts();
-    if (hearts) {
-        above_.ShowHeartsSum();
-    } else {
+    if (!table_.Edition().hearts()) {
         ReplayAuction(game);
     }
     SetHandCards();
-    above_.ShowExposedState();
-    if (hearts && seated) {
-        if (IHand* own = table_.HandOf(table_.Session()->GetMyDirection())) {
-            const std::array<int16_t, 3> received = game.GetHeartsPassDirection() == table::kNoPass
-                                                        ? std::array<int16_t, 3>{}
-                                                        : above_.TakeReceivedCardPositions();
-            own->SetHeartsStatusPassing(1, received[0], received[1], received[2]);
-        }
-    }
+    listeners_.Tell([&](Listener& listener) { listener.OnHandsShown(game, seated); });
 }
 
 void DealPart::RestoreTurn(GameC& game) {
@@ -307,7 +305,7 @@ void DealPart::RestoreTurn(GameC& game) {
     if (auction.IsComplete()) {
         const Direction next = game.GetPlaying().GetNextPlayer();
         table_.Log().Add(DebugDetail, "Tabula - Players turn: %s", DirectionName(next));
-        above_.SetCurrentDirection(next);
+        listeners_.Tell([next](Listener& listener) { listener.OnPlayResumed(next); });
     } else {
         const Direction next = auction.GetNextBidder(static_cast<Direction>(game.GetDealer()));
         table_.Log().Add(DebugDetail, "Tabula - Players bid turn: %s", DirectionName(next));
@@ -324,24 +322,23 @@ void DealPart::RestoreContract(GameC& game) {
     }
 }
 
-// The undo question ended, the wait box hidden, the Undo button for the deal start and the
-// substitute declarer's hands.
-void DealPart::FinishQuestionsAndUndo(GameC& game, KibitzMode mode, bool seated) {
+// The wait box hidden, the deal told started, then the substitute declarer's hands: the dummy
+// who plays for the declarer enables the Undo button the deal start disabled.
+void DealPart::FinishDealStart(GameC& game, KibitzMode mode, bool seated) {
     TableC& session = *table_.Session();
-    above_.EndQuestion();
     if (table_.Dialogs().wait != nullptr) {
         table_.Dialogs().wait->Hide();
     }
-    above_.ButtonAtDealStart(mode);
-    if (table_.Edition().bridge() && session.GetDummyInsteadDeclarerFlag() && seated) {
-        const int dummy = game.GetDummy();
-        if (dummy == session.GetMyDirection()) {
-            spades_.ShowDummyInsteadDeclarer(static_cast<Direction>(dummy));
-        } else if (engine::PartnerOf(dummy) == session.GetMyDirection()) {
-            // The dummy plays this hand for the user.
-            above_.SetUndoEnabled(false);
-            session.SetDeclarerReplacedFlag(true);
-        }
+    const bool substitute =
+        table_.Edition().bridge() && session.GetDummyInsteadDeclarerFlag() && seated;
+    const int dummy = game.GetDummy();
+    const bool dummy_plays_for_me = substitute && dummy != session.GetMyDirection() &&
+                                    engine::PartnerOf(dummy) == session.GetMyDirection();
+    listeners_.Tell([=](Listener& listener) { listener.OnDealStarted(mode, dummy_plays_for_me); });
+    if (substitute && dummy == session.GetMyDirection()) {
+        spades_.ShowDummyInsteadDeclarer(static_cast<Direction>(dummy));
+    } else if (dummy_plays_for_me) {
+        session.SetDeclarerReplacedFlag(true);
     }
 }
 
@@ -415,8 +412,11 @@ void DealPart::RestoreTurnToCall(GameC& game, KibitzMode mode) {
 void DealPart::RestoreTrick(GameC& game) {
     const Playing& play = game.GetPlaying();
     const int number = play.GetTrickNumber();
+    const auto dummy_down = [dummy = static_cast<Direction>(game.GetDummy())](Listener& listener) {
+        listener.OnDummyDown(dummy);
+    };
     if (number >= 1) {
-        above_.ShowDummy(static_cast<Direction>(game.GetDummy()));
+        listeners_.Tell(dummy_down);
     }
     const Trick* trick = play.GetTrick(number);
     TableView& view = table_.View();
@@ -428,13 +428,12 @@ void DealPart::RestoreTrick(GameC& game) {
             view.SetCardPicture(table_.seats()[position].played_card, value);
             view.Show(table_.seats()[position].played_card, true);
             if (number == 0) {
-                above_.ShowDummy(static_cast<Direction>(game.GetDummy()));
+                listeners_.Tell(dummy_down);
             }
         } else {
             table_.Log().Add(DebugDetail, "Tabula - show card illegal card: %d", value);
             view.Show(table_.seats()[position].played_card, false);
         }
-        above_.ShowSeatRoleIcon(direction);
     }
 }
 

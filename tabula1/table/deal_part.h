@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,7 +8,10 @@
 #include "outside/logging/direction.h"
 #include "tabula1/engine/records/seating.h"
 #include "tabula1/engine/rules/direction.h"
+#include "tabula1/table/claims_part.h"
 #include "tabula1/table/contract_picture.h"
+#include "tabula1/table/listener_list.h"
+#include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_context.h"
 
 class BidSeq;
@@ -21,51 +23,46 @@ class Player;
 namespace table {
 
 class ChatPart;
-class ClaimsPart;
 class ConventionPart;
 class ResultsPart;
-class SpadesPart;
+class RoundPart;
 
 // The deal on the table: its start (or rebuilding in the middle), the four hands, the board
 // panel, the contract picture, the auction with its bidding box and explanations, the trick
 // counts, the score that ends it and the clearing of the table afterwards.
-class DealPart {
+class DealPart : public ClaimsPart::Listener, public SpadesPart::Listener {
   public:
-    // What the deal has the parts above it do at its start, its calls, its score and the
-    // clearing of the table: the hearts passing state, the money countdown, the play's clock,
-    // content page, automatic card, turn and dummy, the seat offer and role icons, the teacher's
-    // vacant seats and exposed hands, and the Undo button and question.
+    // What happens to the deal, told to each part above it that reacts; a part overrides the
+    // events it reacts to. The listeners are told in the order they were added (`TableParts`).
     class Listener {
       public:
-        virtual void ForgetAutomaticPass() = 0;
-        virtual void ShowHeartsSum() = 0;
-        virtual std::array<int16_t, 3> TakeReceivedCardPositions() = 0;
-        virtual void EndLeaveCountdown() = 0;
-        virtual bool GameClockRunning() = 0;
-        virtual void StartGameClock() = 0;
-        virtual void StopGameClock() = 0;
-        virtual void OpenContentPage() = 0;
-        virtual void CloseContentPage() = 0;
-        virtual void DropAutomaticCard() = 0;
-        virtual void SetCurrentDirection(Direction direction) = 0;
-        virtual void ShowDummy(Direction dummy) = 0;
-        virtual void SetSeatOffer(bool offer) = 0;
-        virtual void ShowSeatRoleIcon(Direction direction) = 0;
-        virtual void CountVacantSeats() = 0;
-        virtual void ShowExposedState() = 0;
-        virtual void ButtonAfterCall(Direction bidder) = 0;
-        virtual void ButtonAtDealStart(KibitzMode mode) = 0;
-        virtual void ButtonAfterScore() = 0;
-        virtual void ButtonAfterClear() = 0;
-        virtual void EndQuestion() = 0;
-        virtual void SetUndoEnabled(bool enabled) = 0;
+        // A deal starts (StartGame), whether or not a session is open.
+        virtual void OnDealStarting() {}
+        // The session's new deal is announced: what was chosen for the last one is forgotten.
+        virtual void OnNewDeal() {}
+        // The user teaches this deal.
+        virtual void OnTeachingDeal() {}
+        // The hands of the deal are laid out; `seated` when the user holds one of them.
+        virtual void OnHandsShown(GameC& /*game*/, bool /*seated*/) {}
+        // The dummy's hand is down.
+        virtual void OnDummyDown(Direction /*dummy*/) {}
+        // The deal is rebuilt in its play, `next` to play.
+        virtual void OnPlayResumed(Direction /*next*/) {}
+        // The deal is on the table, seen in `mode`; the dummy plays this hand for the user when
+        // `dummy_plays_for_me`.
+        virtual void OnDealStarted(KibitzMode /*mode*/, bool /*dummy_plays_for_me*/) {}
+        virtual void OnCallAdded(Direction /*bidder*/) {}
+        virtual void OnScoreShown() {}
+        virtual void OnTableCleared() {}
 
       protected:
         ~Listener() = default;
     };
 
     DealPart(TableContext& table, ChatPart& chat, ConventionPart& convention, ResultsPart& results,
-             ClaimsPart& claims, SpadesPart& spades, Listener& above);
+             RoundPart& round, ClaimsPart& claims, SpadesPart& spades);
+    // The listener is told after those added before it.
+    void AddListener(Listener& listener) { listeners_.Add(listener); }
 
     // The deal start: the per-deal state reset and the table rebuilt from the session's game.
     void StartGame();
@@ -117,10 +114,6 @@ class DealPart {
     // Whether the table was built for the open session (ShowTable), cleared with the deal.
     bool table_shown() const { return table_shown_; }
     void set_table_shown(bool shown) { table_shown_ = shown; }
-    // The minutes left in the round, from the round's notice; the content page opens between
-    // rounds only with enough of them.
-    int minutes_left() const { return minutes_left_; }
-    void set_minutes_left(int minutes) { minutes_left_ = minutes; }
     // The Options choice to show the dummy every hand, and whether this deal showed them.
     bool show_all_hands() const { return show_all_hands_; }
     void set_show_all_hands(bool shown) { show_all_hands_ = shown; }
@@ -152,6 +145,10 @@ class DealPart {
     void set_deal_over(bool over) { deal_over_ = over; }
 
   private:
+    // What claims tell.
+    void OnClaimAsked() override;
+    // What spades tell.
+    void OnBetDue() override;
     // The steps of StartGame, in their order.
     bool ResetDealState();
     void StartMoneyAndEdition(bool money_only);
@@ -162,7 +159,7 @@ class DealPart {
     void RestoreHands(GameC& game, bool seated);
     void RestoreTurn(GameC& game);
     void RestoreContract(GameC& game);
-    void FinishQuestionsAndUndo(GameC& game, KibitzMode mode, bool seated);
+    void FinishDealStart(GameC& game, KibitzMode mode, bool seated);
     void PostNewDealNotice(GameC* game);
     void ShowPassDirection(GameC& game);
     void SetRubberNames(bool money_only);
@@ -176,9 +173,10 @@ class DealPart {
     ChatPart& chat_;
     ConventionPart& convention_;
     ResultsPart& results_;
+    RoundPart& round_;
     ClaimsPart& claims_;
     SpadesPart& spades_;
-    Listener& above_;
+    ListenerList<Listener> listeners_;
     int leave_text_ = 118;
     bool first_own_call_ = true;
     bool new_deal_notice_ = true;
@@ -192,7 +190,6 @@ class DealPart {
     bool last_trick_ = false;
     Direction previous_turn_ = engine::kNoSeat;
     bool table_shown_ = false;
-    int minutes_left_ = 0;
     bool show_all_hands_ = false;
     bool all_hands_seen_ = false;
     std::unique_ptr<ContractPicture> contract_picture_;

@@ -129,7 +129,7 @@ void DealPart::AddBid(Direction bidder, const BidSeq& call) {
         table_.PlaySoundEvent("qlAlert");
     }
     table_.auctrail().AddBid(call.GetBid(), call.GetLevel(), alert);
-    above_.ButtonAfterCall(bidder);
+    listeners_.Tell([bidder](Listener& listener) { listener.OnCallAdded(bidder); });
     if (!table_.Edition().spades() && mode == KibitzSeated && bidder != me &&
         bidder != engine::PartnerOf(me)) {
         table_.auctrail().SetHoverText(game->GetBidCollection().GetCallCount(),

@@ -7,6 +7,7 @@
 #include "tabula1/table/gui_auctrail_ctl.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/results_part.h"
+#include "tabula1/table/round_part.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
 #include "tabula1/table/show_player_turn.h"
@@ -28,10 +29,10 @@ void DealPart::ClearTable(bool leave_form, bool round_finished) {
     const engine::Edition& edition = table_.Edition();
     TableView& view = table_.View();
     set_table_shown(false);
-    above_.StopGameClock();
-    if (edition.bridge() && round_finished && minutes_left_ >= kMinutesForContentPage &&
+    round_.StopGameClock();
+    if (edition.bridge() && round_finished && round_.minutes_left() >= kMinutesForContentPage &&
         edition.tournament()) {
-        above_.OpenContentPage();
+        round_.OpenContentPage();
     }
     table_.Log().Add(DebugNotice, "Tabula -  ClearTable ");
     claims_.EndClaimQuestion();
@@ -61,8 +62,7 @@ void DealPart::ClearTable(bool leave_form, bool round_finished) {
     }
     table_.auctrail().Clear();
     view.Show(kBoard, false);
-    above_.ButtonAfterClear();
-    above_.EndQuestion();
+    listeners_.Tell([](Listener& listener) { listener.OnTableCleared(); });
     ClearContractPictures();
     UpdateTrickScore(North, 0);
     UpdateTrickScore(West, 0);

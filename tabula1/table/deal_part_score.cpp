@@ -29,9 +29,8 @@ void DealPart::ShowScore(const Contract& contract, Direction declarer, int resul
                          const CScore& score) {
     Logging& log = table_.Log();
     log.Add(DebugNotice, "Tabula - ShowScore ");
-    above_.ButtonAfterScore();
     deal_over_ = true;
-    above_.DropAutomaticCard();
+    listeners_.Tell([](Listener& listener) { listener.OnScoreShown(); });
     for (const int position : {kLeft, kRight, kTop, kBottom}) {
         if (IHand* hand = table_.seats()[position].hand.get()) {
             hand->ShowCards(0);

@@ -38,8 +38,8 @@ std::array<int, 4> HeartsTotals(TableC& session) {
 }  // namespace
 
 HeartsPart::HeartsPart(TableContext& table, ChatPart& chat, ResultsPart& results, DealPart& deal,
-                       MoneyPart& money, Listener& above)
-    : table_(table), chat_(chat), results_(results), deal_(deal), money_(money), above_(above) {}
+                       MoneyPart& money)
+    : table_(table), chat_(chat), results_(results), deal_(deal), money_(money) {}
 
 void HeartsPart::StartHeartsPassing() {
     Logging& log = table_.Log();
@@ -72,7 +72,7 @@ void HeartsPart::StartHeartsPassing() {
         if (game != nullptr) {
             deal_.ShowBoardPanel(*game);
         }
-        DisableUndo();
+        listeners_.Tell([](Listener& listener) { listener.OnPassingStarted(); });
         if (seated) {
             view.Show(kPassCards, true);
         }
@@ -122,9 +122,7 @@ void HeartsPart::OnPassCards() {
     const Direction me = session->GetMyDirection();
     game->PassCardsReq(*three, me);
     table_.View().Show(kPassCards, false);
-    for (const int32_t card : *three) {
-        above_.RemoveCard(me, Card(card));
-    }
+    listeners_.Tell([me, &three](Listener& listener) { listener.OnCardsPassed(me, *three); });
     chat_.OnChat("", "", table::kChatSystemLine, "Please wait for all players to pass cards.");
 }
 
@@ -140,10 +138,6 @@ void HeartsPart::ShowHeartsSum() {
     if (!table_.Edition().tournament() && !table_.Edition().money()) {
         table_.auctrail().SetHeartsScores(HeartsTotals(*session));
     }
-}
-
-void HeartsPart::DisableUndo() {
-    above_.SetUndoEnabled(false);
 }
 
 void HeartsPart::PassAutomatically() {
@@ -270,6 +264,28 @@ void HeartsPart::OnHeartsFinalTimer() {
     table_.View().KillTimer(kHeartsFinalTimer);
     if (dialogs::HeartsScoreSheets* sheets = table_.Dialogs().hearts_sheets) {
         sheets->EndFinalSheet(hearts_final_result_);
+    }
+}
+
+void HeartsPart::OnNewDeal() {
+    ForgetAutomaticPass();
+}
+
+// The Sum page in place of the bidding history; a seated player's received cards go up, one
+// card at a time.
+void HeartsPart::OnHandsShown(GameC& game, bool seated) {
+    if (!table_.Edition().hearts()) {
+        return;
+    }
+    ShowHeartsSum();
+    if (!seated) {
+        return;
+    }
+    if (IHand* own = table_.HandOf(table_.Session()->GetMyDirection())) {
+        const std::array<int16_t, 3> received = game.GetHeartsPassDirection() == kNoPass
+                                                    ? std::array<int16_t, 3>{}
+                                                    : TakeReceivedCardPositions();
+        own->SetHeartsStatusPassing(1, received[0], received[1], received[2]);
     }
 }
 

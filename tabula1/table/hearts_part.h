@@ -4,7 +4,9 @@
 #include <cstdint>
 
 #include "tabula1/gui/gui_records.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/hearts_passing.h"
+#include "tabula1/table/listener_list.h"
 #include "tabula1/table/table_context.h"
 
 class Card;
@@ -12,27 +14,30 @@ class Card;
 namespace table {
 
 class ChatPart;
-class DealPart;
 class MoneyPart;
 class ResultsPart;
 
 // Hearts: passing three cards at the start of a deal, the cards received marked in the hand,
 // the Sum page, the board's score sheet and the end of the game at 100 points.
-class HeartsPart {
+class HeartsPart : public DealPart::Listener {
   public:
-    // What the hearts topic has the parts above it do: a passed card taken from its hand, the
-    // Undo button enabled.
+    // What happens in the passing, told to each part above that reacts, in the order they were
+    // added; a part overrides the events it reacts to.
     class Listener {
       public:
-        virtual void RemoveCard(Direction direction, const Card& card) = 0;
-        virtual void SetUndoEnabled(bool enabled) = 0;
+        // The passing of a deal is shown.
+        virtual void OnPassingStarted() {}
+        // The user passed `cards` (values) from the hand of `direction`.
+        virtual void OnCardsPassed(Direction /*direction*/,
+                                   const std::array<int32_t, kCardsPassed>& /*cards*/) {}
 
       protected:
         ~Listener() = default;
     };
 
     HeartsPart(TableContext& table, ChatPart& chat, ResultsPart& results, DealPart& deal,
-               MoneyPart& money, Listener& above);
+               MoneyPart& money);
+    void AddListener(Listener& listener) { listeners_.Add(listener); }
 
     // A deal that starts with a pass: the table cleared, the hands laid out for choosing three
     // cards, the Pass button and the pass direction's arrow and line.
@@ -53,8 +58,6 @@ class HeartsPart {
     // The Sum page: the players' names and, outside tournament and money rooms, the running
     // totals.
     void ShowHeartsSum();
-    // Disables the Undo button, with the table's undo-enabled flag.
-    void DisableUndo();
 
     // Automatic play owes the deal's pass; the main work timer makes it.
     bool automatic_pass() const { return automatic_pass_; }
@@ -75,12 +78,16 @@ class HeartsPart {
     void ResetSelection() { pass_selection_.Reset(); }
 
   private:
+    // What the deal tells.
+    void OnNewDeal() override;
+    void OnHandsShown(GameC& game, bool seated) override;
+
     TableContext& table_;
     ChatPart& chat_;
     ResultsPart& results_;
     DealPart& deal_;
     MoneyPart& money_;
-    Listener& above_;
+    ListenerList<Listener> listeners_;
     table::PassSelection pass_selection_;
     std::array<int32_t, 3> received_cards_{};
     bool automatic_pass_ = false;

@@ -41,13 +41,8 @@ constexpr const char* kSessionLostText =
 }  // namespace
 
 LeavingPart::LeavingPart(TableContext& table, ConventionPart& convention, ResultsPart& results,
-                         VideoPart& video, DealPart& deal, Listener& above)
-    : table_(table),
-      convention_(convention),
-      results_(results),
-      video_(video),
-      deal_(deal),
-      above_(above) {}
+                         VideoPart& video, DealPart& deal)
+    : table_(table), convention_(convention), results_(results), video_(video), deal_(deal) {}
 
 void LeavingPart::RaiseLeaveTable() {
     if (ending_.TakeLeaveEvent()) {
@@ -133,7 +128,7 @@ void LeavingPart::PrepareLeaveTable() {
         if (Player* me = session->GetMyPlayer()) {
             log.Add(DebugStep, "Tabula -  PrepareLeaveTable - Exiting table player %s", user);
             const KibitzMode mode = me->GetKibitzMode();
-            above_.ForgetDirectorCall();
+            listeners_.Tell([](Listener& listener) { listener.OnPlaceGivenUp(); });
             ClearSeats();
             deal_.ShowCallBox(false);
             table_.View().Invalidate(0, 0, INT_MAX, INT_MAX);
@@ -199,7 +194,7 @@ void LeavingPart::OnLeaveButton() {
             return;
         }
     }
-    above_.GiveBackTeacherControl();
+    listeners_.Tell([](Listener& listener) { listener.OnLeaveConfirmed(); });
     // The box's loop may have ended the table meanwhile.
     if (!ending_.Begin()) {
         return;
@@ -241,7 +236,7 @@ void LeavingPart::LeaveAndExit() {
             return;
         }
         deal_.ClearTable(true, false);
-        above_.EndLeaveCountdown();
+        listeners_.Tell([](Listener& listener) { listener.OnLeavingWithApplication(); });
         CloseTableWindows();
         results_.WithResults("LeaveAndExit", [this] { table_.results_control().SetReplayOff(); });
         table_.View().Enable(kLeave, false);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tabula1/table/listener_list.h"
 #include "tabula1/table/table_context.h"
 #include "tabula1/table/table_ending.h"
 
@@ -17,20 +18,24 @@ class VideoPart;
 // Every path runs once a table (TableEnding) and raises OnLeaveTable at most once.
 class LeavingPart {
   public:
-    // What leaving has the parts above it do: a teacher in control releases the students, the
-    // call of the director is forgotten, the money table's leave countdown ends.
+    // What happens as the user leaves, told to each part above that reacts, in the order they
+    // were added; a part overrides the events it reacts to.
     class Listener {
       public:
-        virtual void GiveBackTeacherControl() = 0;
-        virtual void ForgetDirectorCall() = 0;
-        virtual void EndLeaveCountdown() = 0;
+        // The user confirmed leaving with the application.
+        virtual void OnLeaveConfirmed() {}
+        // The user leaves the table with the application, its table cleared.
+        virtual void OnLeavingWithApplication() {}
+        // The seated or watching user's place at the table is given up.
+        virtual void OnPlaceGivenUp() {}
 
       protected:
         ~Listener() = default;
     };
 
     LeavingPart(TableContext& table, ConventionPart& convention, ResultsPart& results,
-                VideoPart& video, DealPart& deal, Listener& above);
+                VideoPart& video, DealPart& deal);
+    void AddListener(Listener& listener) { listeners_.Add(listener); }
 
     TableEnding& ending() { return ending_; }
     const TableEnding& ending() const { return ending_; }
@@ -72,7 +77,7 @@ class LeavingPart {
     ResultsPart& results_;
     VideoPart& video_;
     DealPart& deal_;
-    Listener& above_;
+    ListenerList<Listener> listeners_;
     TableEnding ending_;
 };
 

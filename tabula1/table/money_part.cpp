@@ -269,4 +269,13 @@ void MoneyPart::EndLeaveCountdown() {
     }
 }
 
+// A deal that starts ends the leave countdown.
+void MoneyPart::OnDealStarting() {
+    EndLeaveCountdown();
+}
+
+void MoneyPart::OnLeavingWithApplication() {
+    EndLeaveCountdown();
+}
+
 }  // namespace table

@@ -14,6 +14,7 @@
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/players_part.h"
 #include "tabula1/table/results_part.h"
+#include "tabula1/table/round_part.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
 #include "tabula1/table/table_ids.h"
@@ -54,11 +55,12 @@ const Lamp* LampOf(int speed) {
 
 }  // namespace
 
-OpeningPart::OpeningPart(TableContext& table, ResultsPart& results, ClaimsPart& claims,
-                         DealPart& deal, LeavingPart& leaving, MoneyPart& money,
+OpeningPart::OpeningPart(TableContext& table, ResultsPart& results, RoundPart& round,
+                         ClaimsPart& claims, DealPart& deal, LeavingPart& leaving, MoneyPart& money,
                          TeachingPart& teaching, PlayersPart& players)
     : table_(table),
       results_(results),
+      round_(round),
       claims_(claims),
       deal_(deal),
       leaving_(leaving),
@@ -109,9 +111,9 @@ void OpeningPart::UpdateTableRoundCounter(int current_round, int rounds, int sec
     paint_items.AddText(table::RoundCounter(own_round, current_round, rounds, seconds),
                         kRoundCounter, kNormalWeight, kCounterHeight);
     if (!table_.settings().popups_disabled) {
-        int minutes = deal_.minutes_left();
+        int minutes = round_.minutes_left();
         table::MinutesLeft(round_kind, table_.Edition().money(), seconds, minutes);
-        deal_.set_minutes_left(minutes);
+        round_.set_minutes_left(minutes);
     }
 }
 

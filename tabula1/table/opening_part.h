@@ -21,6 +21,7 @@ class LeavingPart;
 class MoneyPart;
 class PlayersPart;
 class ResultsPart;
+class RoundPart;
 class TeachingPart;
 
 // The opening of a table and its seats: the seats rotated so the user sits at the bottom, the
@@ -29,8 +30,8 @@ class TeachingPart;
 // side-tab page added once per table.
 class OpeningPart {
   public:
-    OpeningPart(TableContext& table, ResultsPart& results, ClaimsPart& claims, DealPart& deal,
-                LeavingPart& leaving, MoneyPart& money, TeachingPart& teaching,
+    OpeningPart(TableContext& table, ResultsPart& results, RoundPart& round, ClaimsPart& claims,
+                DealPart& deal, LeavingPart& leaving, MoneyPart& money, TeachingPart& teaching,
                 PlayersPart& players);
 
     // A new table opens: not shown yet, the seats unrotated and unnamed, the Sit buttons hidden.
@@ -88,6 +89,7 @@ class OpeningPart {
 
     TableContext& table_;
     ResultsPart& results_;
+    RoundPart& round_;
     ClaimsPart& claims_;
     DealPart& deal_;
     LeavingPart& leaving_;

@@ -38,17 +38,17 @@ constexpr int kTrickShownMilliseconds = 4000;
 }  // namespace
 
 PlayPart::PlayPart(TableContext& table, ChatPart& chat, ConventionPart& convention,
-                   ResultsPart& results, ClaimsPart& claims, SpadesPart& spades, DealPart& deal,
-                   HeartsPart& hearts, Listener& above)
+                   ResultsPart& results, RoundPart& round, ClaimsPart& claims, SpadesPart& spades,
+                   DealPart& deal, HeartsPart& hearts)
     : table_(table),
       chat_(chat),
       convention_(convention),
       results_(results),
+      round_(round),
       claims_(claims),
       spades_(spades),
       deal_(deal),
-      hearts_(hearts),
-      above_(above) {}
+      hearts_(hearts) {}
 
 void PlayPart::SetLeader(Direction leader, Direction dummy) {
     table_.Log().Add(DebugNotice, "Tabula - SetLeader %s Dummy:%s", DirectionName(leader),
@@ -250,13 +250,15 @@ void PlayPart::AddCard(Direction direction, const Card& card) {
         claims_.OnTrickEnded();
     }
     claims_.EnableClaimButton(false);
-    above_.ButtonAfterCard(direction, in_trick == 1);
+    listeners_.Tell([direction, lead = in_trick == 1](Listener& listener) {
+        listener.OnCardPlayed(direction, lead);
+    });
     RemoveCard(direction, card);
     if (play.GetTrickNumber() == Playing::kTricks - 1 && in_trick >= 1) {
         deal_.SetLastTrick(true);
     }
     if (deal_.last_trick() || play.IsFinished()) {
-        above_.SetUndoEnabled(false);
+        listeners_.Tell([](Listener& listener) { listener.OnLastTrick(); });
     }
     convention_.FocusChatUnlessCardShown();
     log.Add(DebugNotice, "Tabula - AddCard end %s Card:%d", DirectionName(direction),
@@ -338,7 +340,7 @@ void PlayPart::ShowDummy(Direction dummy) {
     const Direction me = session->GetMyDirection();
     const int position = table_.seat_map().PositionOf(dummy);
     if (seated && me == dummy) {
-        above_.SetUndoEnabled(false);
+        listeners_.Tell([](Listener& listener) { listener.OnOwnDummyDown(); });
     }
     Contract contract;
     if (game->GetBidCollection().GetContract(contract)) {
@@ -373,6 +375,50 @@ void PlayPart::ShowDummyHands(Direction dummy) {
         if (table_.teacher_state().teacher_mode || all_four) {
             deal_.ShowFaces(side);
         }
+    }
+}
+
+// The automatic card belongs to the deal it was chosen in.
+void PlayPart::OnNewDeal() {
+    DropAutomaticCard();
+}
+
+void PlayPart::OnDummyDown(Direction dummy) {
+    ShowDummy(dummy);
+}
+
+void PlayPart::OnPlayResumed(Direction next) {
+    SetCurrentDirection(next);
+}
+
+void PlayPart::OnScoreShown() {
+    DropAutomaticCard();
+}
+
+// The claim ends the play: a card chosen for the timer is not played.
+void PlayPart::OnClaimAccepted() {
+    DropAutomaticCard();
+}
+
+// The hand due of the declarer's side is enabled for the dummy who plays it.
+void PlayPart::OnDummyInsteadDeclarer(Direction dummy) {
+    GameC* game = table_.Game();
+    if (game == nullptr || !engine::IsDirection(dummy)) {
+        return;
+    }
+    const Playing& play = game->GetPlaying();
+    if (const Trick* trick = play.GetTrick(play.GetTrickNumber())) {
+        const Direction next = trick->GetNextDirection();
+        const Direction declarer = engine::PartnerOf(dummy);
+        if (next == dummy || next == declarer) {
+            EnableTurnHand(next);
+        }
+    }
+}
+
+void PlayPart::OnCardsPassed(Direction direction, const std::array<int32_t, kCardsPassed>& cards) {
+    for (const int32_t card : cards) {
+        RemoveCard(direction, Card(card));
     }
 }
 

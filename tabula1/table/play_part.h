@@ -1,14 +1,16 @@
 #pragma once
 
-#include <atomic>
+#include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "outside/logging/direction.h"
-#include "tabula1/table/content_page.h"
-#include "tabula1/table/game_clock.h"
+#include "tabula1/table/claims_part.h"
+#include "tabula1/table/deal_part.h"
+#include "tabula1/table/hearts_part.h"
+#include "tabula1/table/listener_list.h"
+#include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_context.h"
 
 class Card;
@@ -16,32 +18,37 @@ class Card;
 namespace table {
 
 class ChatPart;
-class ClaimsPart;
 class ConventionPart;
-class DealPart;
-class HeartsPart;
 class ResultsPart;
-class SpadesPart;
+class RoundPart;
 
 // The play of the cards: the lead, the hand whose card is due, the cards on the felt, the dummy
 // and the automatic card; the window's timers that run the deal's work (the main work, the turn
-// to call and its sound, the trick shown); the game clock of a money table and the content page
-// between rounds.
-class PlayPart {
+// to call and its sound, the trick shown).
+class PlayPart : public DealPart::Listener,
+                 public ClaimsPart::Listener,
+                 public SpadesPart::Listener,
+                 public HeartsPart::Listener {
   public:
-    // What the play has the parts above it do: the Undo button after a card, or enabled.
+    // What happens in the play, told to each part above it that reacts, in the order they were
+    // added; a part overrides the events it reacts to.
     class Listener {
       public:
-        virtual void ButtonAfterCard(Direction player, bool lead) = 0;
-        virtual void SetUndoEnabled(bool enabled) = 0;
+        // The card of `player` is on the felt; `lead` when it leads a trick.
+        virtual void OnCardPlayed(Direction /*player*/, bool /*lead*/) {}
+        // The last trick is under way, or the play is over.
+        virtual void OnLastTrick() {}
+        // The user's own hand is down as the dummy.
+        virtual void OnOwnDummyDown() {}
 
       protected:
         ~Listener() = default;
     };
 
     PlayPart(TableContext& table, ChatPart& chat, ConventionPart& convention, ResultsPart& results,
-             ClaimsPart& claims, SpadesPart& spades, DealPart& deal, HeartsPart& hearts,
-             Listener& above);
+             RoundPart& round, ClaimsPart& claims, SpadesPart& spades, DealPart& deal,
+             HeartsPart& hearts);
+    void AddListener(Listener& listener) { listeners_.Add(listener); }
 
     void SetLeader(Direction leader, Direction dummy);
     // The turn to play moves to `direction`; at the end of the play no turn shows.
@@ -71,20 +78,20 @@ class PlayPart {
     void OnBidSoundTimer();
     void OnTrickShownTimer();
 
-    // The game clock: its seconds and pauses are handed over by the session's notices.
-    void StartGameClock();
-    void StopGameClock();
-    bool game_clock_running() const { return game_clock_ != nullptr; }
-    void PauseGameClock() { ++pending_pauses_; }
-    void SetNewGameClockStart(int start);
-    int pending_pauses() const { return pending_pauses_; }
-    int game_clock_start() const { return game_clock_start_; }
-
-    void OpenContentPage();
-    void CloseContentPage();
-    bool content_page_open() const { return content_page_.IsOpen(); }
-
   private:
+    // What the deal tells.
+    void OnNewDeal() override;
+    void OnDummyDown(Direction dummy) override;
+    void OnPlayResumed(Direction next) override;
+    void OnScoreShown() override;
+    // What claims tell.
+    void OnClaimAccepted() override;
+    // What spades tell.
+    void OnDummyInsteadDeclarer(Direction dummy) override;
+    // What the hearts passing tells.
+    void OnCardsPassed(Direction direction,
+                       const std::array<int32_t, kCardsPassed>& cards) override;
+
     // Shows an OK box once the received message is done, while the session is the same.
     void PostBox(std::string text, std::string caption);
     // The dummy's own view: the declarer's hand across, the own faced, the sides by the options.
@@ -100,24 +107,18 @@ class PlayPart {
     ChatPart& chat_;
     ConventionPart& convention_;
     ResultsPart& results_;
+    RoundPart& round_;
     ClaimsPart& claims_;
     SpadesPart& spades_;
     DealPart& deal_;
     HeartsPart& hearts_;
-    Listener& above_;
+    ListenerList<Listener> listeners_;
     int automatic_card_ = -1;
     std::optional<TableGuard> automatic_card_game_;
     // The game whose skip was asked for.
     std::optional<TableGuard> skip_asked_game_;
     // The teacher who watches every hand does not see his own card come back from the server.
     bool skip_echo_ = false;
-
-    // The game clock's seconds and pauses, changed here and read by its thread.
-    std::atomic<int> game_clock_start_{0};
-    std::atomic<int> pending_pauses_{0};
-    std::unique_ptr<GameClock> game_clock_;
-    int game_clock_run_ = 0;
-    ContentPage content_page_;
 };
 
 }  // namespace table

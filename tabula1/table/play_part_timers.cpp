@@ -1,9 +1,4 @@
-#include <memory>
-#include <string>
-
 #include "outside/logging/logging.h"
-#include "platform/qtkit/hand_over.h"
-#include "sundrykit/site_pages.h"
 #include "tabula1/dialogs/models/bid_box.h"
 #include "tabula1/dialogs/models/show_cards_box.h"
 #include "tabula1/dialogs/models/spades_bet_box.h"
@@ -13,25 +8,21 @@
 #include "tabula1/gui/tabula1_interfaces.h"
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/hearts_part.h"
-#include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/play_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
+#include "tabula1/table/round_part.h"
 #include "tabula1/table/seat_records.h"
 #include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_ids.h"
-#include "tabula1/table/table_rules.h"
 #include "tabula1/table/table_view.h"
 
-// The timers of the table window that run the deal's work on the window thread, the game clock
-// of a money table and the content page.
+// The timers of the table window that run the deal's work on the window thread.
 
 namespace table {
 
 namespace {
 
-constexpr int kClockWeight = 400;
-constexpr int kClockHeight = 16;
 constexpr int kBidSoundDelay = 100;
 
 }  // namespace
@@ -120,7 +111,7 @@ bool PlayPart::EndDeal() {
         session->GameOver();
     }
     results_.SelectSidePage("Results");
-    StopGameClock();
+    round_.StopGameClock();
     const engine::Edition& edition = table_.Edition();
     const bool own_sheet = !edition.tournament() && !edition.money() && table_.Session() != nullptr;
     if (edition.spades() && own_sheet) {
@@ -176,56 +167,6 @@ void PlayPart::OnTrickShownTimer() {
     for (int position = 0; position < 4; ++position) {
         view.Show(table_.seats()[position].played_card, false);
     }
-}
-
-void PlayPart::StartGameClock() {
-    table_.paint_items().AddText(ClockText(0), kClock, kClockWeight, kClockHeight);
-    const int run = ++game_clock_run_;
-    const TableGuard guard = table_.Guard();
-    qtkit::HandOver* hand_over = &table_.HandOver();
-    // The clock's thread only posts: the text is replaced on the window thread.
-    game_clock_ = std::make_unique<GameClock>(
-        game_clock_start_, pending_pauses_, [this, guard, run, hand_over](int seconds) {
-            hand_over->Post([this, guard, run, text = ClockText(seconds)] {
-                if (!guard.Alive() || game_clock_ == nullptr || game_clock_run_ != run) {
-                    return;
-                }
-                table_.paint_items().ReplaceText(text, kClock, kClockWeight, kClockHeight);
-            });
-        });
-}
-
-void PlayPart::StopGameClock() {
-    if (game_clock_ == nullptr) {
-        return;
-    }
-    game_clock_->Stop();
-    game_clock_.reset();
-    table_.paint_items().RemoveText("", kClock, kClockWeight, kClockHeight);
-    game_clock_start_ = 0;
-}
-
-void PlayPart::SetNewGameClockStart(int start) {
-    if (pending_pauses_ > 0) {
-        --pending_pauses_;
-    }
-    game_clock_start_ = start;
-}
-
-void PlayPart::OpenContentPage() {
-    const std::string address =
-        table_.Edition().money()
-            ? sundrykit::PageAddress(sundrykit::Site::Prizes, "prizes/content.asp", {})
-            : sundrykit::PageAddress(sundrykit::Site::Bridge, "content.asp", {});
-    content_page_.Open(address, table_.PageProcessOpener());
-}
-
-void PlayPart::CloseContentPage() {
-    if (!content_page_.IsOpen()) {
-        return;
-    }
-    deal_.set_minutes_left(0);
-    content_page_.Close();
 }
 
 }  // namespace table

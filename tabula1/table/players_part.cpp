@@ -306,4 +306,13 @@ void PlayersPart::KibitzerLeftTable(const std::string& name, bool gone, bool exi
     }
 }
 
+// A new deal offers the empty seats again.
+void PlayersPart::OnNewDeal() {
+    SetSeatOffer(true);
+}
+
+void PlayersPart::OnDealStarted(KibitzMode /*mode*/, bool /*dummy_plays_for_me*/) {
+    ShowRoleIcons();
+}
+
 }  // namespace table

@@ -9,6 +9,7 @@
 #include "tabula1/dialogs/models/player_details_dialogs.h"
 #include "tabula1/engine/records/lobby_info_reader.h"
 #include "tabula1/engine/records/seating.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/table_context.h"
 
 class Player;
@@ -19,7 +20,6 @@ struct SelectedPlayerViewLobbySt;
 namespace table {
 
 class ChatPart;
-class DealPart;
 class LeavingPart;
 class MoneyPart;
 class SpadesPart;
@@ -28,7 +28,7 @@ class TeachingPart;
 // Players and kibitzers coming to and leaving the user's table, the user switching between
 // playing and watching, the seats' role icons, the declarer who left a seated dummy, the
 // player-details dialog over a seat, a kibitzer or a seat request, and the view of the room.
-class PlayersPart {
+class PlayersPart : public DealPart::Listener {
   public:
     PlayersPart(TableContext& table, ChatPart& chat, SpadesPart& spades, DealPart& deal,
                 LeavingPart& leaving, MoneyPart& money, TeachingPart& teaching);
@@ -79,6 +79,10 @@ class PlayersPart {
     bool lobby_view_open() const { return lobby_view_open_; }
 
   private:
+    // What the deal tells.
+    void OnNewDeal() override;
+    void OnDealStarted(KibitzMode mode, bool dummy_plays_for_me) override;
+
     // The user's own seat is gone: the table ends.
     void CloseOwnSeat(Direction left);
     // Someone else left: the notice, the declarer's timer and a reconnecting player's seat.

@@ -31,7 +31,7 @@ constexpr int kFinalPeriod = 60000;
 
 }  // namespace
 
-SpadesPart::SpadesPart(TableContext& table, Listener& above) : table_(table), above_(above) {}
+SpadesPart::SpadesPart(TableContext& table) : table_(table) {}
 
 void SpadesPart::StoreSpadesBet(Direction direction, int bet) {
     const int position = table_.seat_map().PositionOf(direction);
@@ -163,22 +163,11 @@ void SpadesPart::ShowBetTurn() {
     if (dialogs::SpadesBetBox* bet_box = table_.Dialogs().spades_bet_box) {
         bet_box->OnShowCards();
     }
-    above_.ShowCallBox(true);
+    listeners_.Tell([](Listener& listener) { listener.OnBetDue(); });
 }
 
 void SpadesPart::ShowDummyInsteadDeclarer(Direction dummy) {
-    GameC* game = table_.Game();
-    if (game != nullptr && engine::IsDirection(dummy)) {
-        const Playing& play = game->GetPlaying();
-        if (const Trick* trick = play.GetTrick(play.GetTrickNumber())) {
-            const Direction next = trick->GetNextDirection();
-            const Direction declarer = engine::PartnerOf(dummy);
-            if (next == dummy || next == declarer) {
-                above_.EnableTurnHand(next);
-            }
-        }
-    }
-    above_.SetUndoEnabled(true);
+    listeners_.Tell([dummy](Listener& listener) { listener.OnDummyInsteadDeclarer(dummy); });
 }
 
 void SpadesPart::RunSpadesBoardSheet() {

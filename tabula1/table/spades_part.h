@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "outside/logging/direction.h"
+#include "tabula1/table/listener_list.h"
 #include "tabula1/table/table_context.h"
 
 namespace table {
@@ -15,19 +16,21 @@ namespace table {
 // and the board and final sheets.
 class SpadesPart {
   public:
-    // What the spades topic has the parts above it do: the bet box shown, the hand due enabled,
-    // the Undo button enabled.
+    // What happens at spades, told to each part above that reacts, in the order they were
+    // added; a part overrides the events it reacts to.
     class Listener {
       public:
-        virtual void ShowCallBox(bool shown) = 0;
-        virtual void EnableTurnHand(Direction direction) = 0;
-        virtual void SetUndoEnabled(bool enabled) = 0;
+        // The user's bet is due and the own cards are seen.
+        virtual void OnBetDue() {}
+        // The dummy plays the declarer's hand for him.
+        virtual void OnDummyInsteadDeclarer(Direction /*dummy*/) {}
 
       protected:
         ~Listener() = default;
     };
 
-    SpadesPart(TableContext& table, Listener& above);
+    explicit SpadesPart(TableContext& table);
+    void AddListener(Listener& listener) { listeners_.Add(listener); }
 
     // The bets by screen position: a bet arrives by direction; -1 for none.
     void StoreSpadesBet(Direction direction, int bet);
@@ -70,7 +73,7 @@ class SpadesPart {
     void ChoiceMade();
 
     TableContext& table_;
-    Listener& above_;
+    ListenerList<Listener> listeners_;
     std::array<int, 4> bets_{-1, -1, -1, -1};
     bool own_cards_shown_ = false;
     bool double_nil_chosen_ = false;

@@ -154,6 +154,10 @@ PlayPart& TableCore::Play() {
     return parts_->play;
 }
 
+RoundPart& TableCore::Round() {
+    return parts_->round;
+}
+
 TableGeneration TableCore::Generation() const {
     return GenerationOf(window_generation_, session_.get());
 }
@@ -213,7 +217,7 @@ void TableCore::EndWindowSessions() {
     chat_gui_ = nullptr;
     EndSession();
     view_->KillTimer(kMainWorkTimer);
-    Play().StopGameClock();
+    Round().StopGameClock();
     if (ending_sessions_.empty()) {
         gui_.reset();
         retired_guis_.clear();

@@ -50,6 +50,7 @@ class OpeningPart;
 class OptionsPart;
 class PlayersPart;
 class PlayPart;
+class RoundPart;
 class ResultsPart;
 class SpadesPart;
 class TeachingPart;
@@ -171,6 +172,7 @@ class TableCore final : public TableContext, public TableGuard::Source {
     OpeningPart& Opening();
     DealPart& Deal();
     PlayPart& Play();
+    RoundPart& Round();
 
     void OpenChat() override;
     void DropChat() override;

@@ -1,139 +1,46 @@
 #include "tabula1/table/table_parts.h"
 
+#include <array>
+
 namespace table {
 
 TableParts::TableParts(TableContext& table)
     : chat(table),
       convention(table),
       results(table),
+      round(table),
       video(table),
-      claims(table, *this),
-      spades(table, *this),
-      deal(table, chat, convention, results, claims, spades, *this),
-      leaving(table, convention, results, video, deal, *this),
+      claims(table),
+      spades(table),
+      deal(table, chat, convention, results, round, claims, spades),
+      leaving(table, convention, results, video, deal),
       money(table, results, claims, deal, leaving),
-      hearts(table, chat, results, deal, money, *this),
-      play(table, chat, convention, results, claims, spades, deal, hearts, *this),
+      hearts(table, chat, results, deal, money),
+      play(table, chat, convention, results, round, claims, spades, deal, hearts),
       undo(table, chat, results, claims, deal, play),
       teaching(table, chat, convention, claims, deal, play, undo),
       players(table, chat, spades, deal, leaving, money, teaching),
       options(table, chat, deal, play, teaching, players),
-      opening(table, results, claims, deal, leaving, money, teaching, players) {}
-
-void TableParts::ShowFaces(int position) {
-    deal.ShowFaces(position);
-}
-
-void TableParts::ShowCallBox(bool shown) {
-    deal.ShowCallBox(shown);
-}
-
-void TableParts::EnableTurnHand(Direction direction) {
-    play.EnableTurnHand(direction);
-}
-
-void TableParts::RemoveCard(Direction direction, const Card& card) {
-    play.RemoveCard(direction, card);
-}
-
-void TableParts::ButtonAfterCard(Direction player, bool lead) {
-    undo.ButtonAfterCard(player, lead);
-}
-
-void TableParts::ForgetAutomaticPass() {
-    hearts.ForgetAutomaticPass();
-}
-
-void TableParts::ShowHeartsSum() {
-    hearts.ShowHeartsSum();
-}
-
-std::array<int16_t, 3> TableParts::TakeReceivedCardPositions() {
-    return hearts.TakeReceivedCardPositions();
-}
-
-void TableParts::EndLeaveCountdown() {
-    money.EndLeaveCountdown();
-}
-
-void TableParts::GiveBackTeacherControl() {
-    teaching.GiveBackControlOnLeaving();
-}
-
-void TableParts::ForgetDirectorCall() {
-    teaching.CancellCallForTD();
-}
-
-bool TableParts::GameClockRunning() {
-    return play.game_clock_running();
-}
-
-void TableParts::StartGameClock() {
-    play.StartGameClock();
-}
-
-void TableParts::StopGameClock() {
-    play.StopGameClock();
-}
-
-void TableParts::OpenContentPage() {
-    play.OpenContentPage();
-}
-
-void TableParts::CloseContentPage() {
-    play.CloseContentPage();
-}
-
-void TableParts::DropAutomaticCard() {
-    play.DropAutomaticCard();
-}
-
-void TableParts::SetCurrentDirection(Direction direction) {
-    play.SetCurrentDirection(direction);
-}
-
-void TableParts::ShowDummy(Direction dummy) {
-    play.ShowDummy(dummy);
-}
-
-void TableParts::SetSeatOffer(bool offer) {
-    players.SetSeatOffer(offer);
-}
-
-void TableParts::ShowSeatRoleIcon(Direction direction) {
-    players.ShowSeatRoleIcon(direction);
-}
-
-void TableParts::CountVacantSeats() {
-    teaching.CountVacantSeats();
-}
-
-void TableParts::ShowExposedState() {
-    teaching.ShowExposedState();
-}
-
-void TableParts::ButtonAfterCall(Direction bidder) {
-    undo.ButtonAfterCall(bidder);
-}
-
-void TableParts::ButtonAtDealStart(KibitzMode mode) {
-    undo.ButtonAtDealStart(mode);
-}
-
-void TableParts::ButtonAfterScore() {
-    undo.ButtonAfterScore();
-}
-
-void TableParts::ButtonAfterClear() {
-    undo.ButtonAfterClear();
-}
-
-void TableParts::EndQuestion() {
-    undo.EndQuestion();
-}
-
-void TableParts::SetUndoEnabled(bool enabled) {
-    undo.SetUndoEnabled(enabled);
+      opening(table, results, round, claims, deal, leaving, money, teaching, players) {
+    // The deal tells the parts above it highest first, as the table did before they were parts:
+    // the teacher's exposed hands are laid out before the received hearts go up, which a new
+    // layout would lower, and the Undo button is set before the automatic card is dropped.
+    const std::array<DealPart::Listener*, 6> listeners = {&players, &teaching, &undo,
+                                                          &play,    &hearts,   &money};
+    for (DealPart::Listener* listener : listeners) {
+        deal.AddListener(*listener);
+    }
+    // The other parts' events each reach their listeners lowest first.
+    play.AddListener(undo);
+    claims.AddListener(deal);
+    claims.AddListener(play);
+    spades.AddListener(deal);
+    spades.AddListener(play);
+    spades.AddListener(undo);
+    hearts.AddListener(play);
+    hearts.AddListener(undo);
+    leaving.AddListener(money);
+    leaving.AddListener(teaching);
 }
 
 }  // namespace table

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/convention_part.h"
@@ -15,6 +12,7 @@
 #include "tabula1/table/play_part.h"
 #include "tabula1/table/players_part.h"
 #include "tabula1/table/results_part.h"
+#include "tabula1/table/round_part.h"
 #include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_context.h"
 #include "tabula1/table/teaching_part.h"
@@ -24,20 +22,16 @@
 namespace table {
 
 // The topic parts of a table in their layers, lowest first (`part_layers.txt`): each is given
-// the table's context and the parts below it. What a lower part has the parts above it do
-// reaches them through its listener, which the parts set here. The table control and the fake
-// context of the tests each hold them.
-struct TableParts : private ClaimsPart::Listener,
-                    private SpadesPart::Listener,
-                    private DealPart::Listener,
-                    private HeartsPart::Listener,
-                    private PlayPart::Listener,
-                    private LeavingPart::Listener {
+// the table's context and the parts below it. What happens in a lower part reaches the parts
+// above that react to it through its listener, to which they are added here. The table control
+// and the fake context of the tests each hold them.
+struct TableParts {
     explicit TableParts(TableContext& table);
 
     ChatPart chat;
     ConventionPart convention;
     ResultsPart results;
+    RoundPart round;
     VideoPart video;
     ClaimsPart claims;
     SpadesPart spades;
@@ -51,37 +45,6 @@ struct TableParts : private ClaimsPart::Listener,
     PlayersPart players;
     OptionsPart options;
     OpeningPart opening;
-
-  private:
-    void ShowFaces(int position) override;
-    void ShowCallBox(bool shown) override;
-    void EnableTurnHand(Direction direction) override;
-    void RemoveCard(Direction direction, const Card& card) override;
-    void ButtonAfterCard(Direction player, bool lead) override;
-    void ForgetAutomaticPass() override;
-    void ShowHeartsSum() override;
-    std::array<int16_t, 3> TakeReceivedCardPositions() override;
-    void EndLeaveCountdown() override;
-    void GiveBackTeacherControl() override;
-    void ForgetDirectorCall() override;
-    bool GameClockRunning() override;
-    void StartGameClock() override;
-    void StopGameClock() override;
-    void OpenContentPage() override;
-    void CloseContentPage() override;
-    void DropAutomaticCard() override;
-    void SetCurrentDirection(Direction direction) override;
-    void ShowDummy(Direction dummy) override;
-    void SetSeatOffer(bool offer) override;
-    void ShowSeatRoleIcon(Direction direction) override;
-    void CountVacantSeats() override;
-    void ShowExposedState() override;
-    void ButtonAfterCall(Direction bidder) override;
-    void ButtonAtDealStart(KibitzMode mode) override;
-    void ButtonAfterScore() override;
-    void ButtonAfterClear() override;
-    void EndQuestion() override;
-    void SetUndoEnabled(bool enabled) override;
 };
 
 }  // namespace table

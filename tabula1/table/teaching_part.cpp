@@ -295,4 +295,22 @@ void TeachingPart::SetLegalCallsFromAuction() {
                                            static_cast<int16_t>(doubling));
 }
 
+void TeachingPart::OnTeachingDeal() {
+    CountVacantSeats();
+}
+
+void TeachingPart::OnHandsShown(GameC& /*game*/, bool /*seated*/) {
+    ShowExposedState();
+}
+
+// A teacher in control releases the students.
+void TeachingPart::OnLeaveConfirmed() {
+    GiveBackControlOnLeaving();
+}
+
+// The call of the director is forgotten.
+void TeachingPart::OnPlaceGivenUp() {
+    CancellCallForTD();
+}
+
 }  // namespace table

@@ -5,6 +5,8 @@
 
 #include "outside/logging/direction.h"
 #include "tabula1/dialogs/models/expose_hand_dialog.h"
+#include "tabula1/table/deal_part.h"
+#include "tabula1/table/leaving_part.h"
 #include "tabula1/table/table_context.h"
 
 class Board;
@@ -16,7 +18,6 @@ namespace table {
 class ChatPart;
 class ClaimsPart;
 class ConventionPart;
-class DealPart;
 class PlayPart;
 class UndoPart;
 
@@ -25,7 +26,7 @@ class UndoPart;
 // the hand from the Options menu; the students' windows lock and unlock. The director's TD menu
 // ejects a player, sets a call, shows the table's earlier chat and adjusts a score; a player
 // calls the director. And the legend of the edition.
-class TeachingPart {
+class TeachingPart : public DealPart::Listener, public LeavingPart::Listener {
   public:
     static constexpr int kGetHandCommand = 32773;
     static constexpr int kExposeCommand = 32774;
@@ -98,6 +99,13 @@ class TeachingPart {
     void OnLegend();
 
   private:
+    // What the deal tells.
+    void OnTeachingDeal() override;
+    void OnHandsShown(GameC& game, bool seated) override;
+    // What leaving tells.
+    void OnLeaveConfirmed() override;
+    void OnPlaceGivenUp() override;
+
     // The teacher's request goes out; timer 70 applies it.
     void ChangeTeacherControl(bool take);
     void ApplyStudentBlock(bool blocked);

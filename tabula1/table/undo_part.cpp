@@ -384,4 +384,48 @@ void UndoPart::EndQuestion() {
     }
 }
 
+void UndoPart::OnDealStarted(KibitzMode mode, bool dummy_plays_for_me) {
+    EndQuestion();
+    ButtonAtDealStart(mode);
+    if (dummy_plays_for_me) {
+        SetUndoEnabled(false);
+    }
+}
+
+void UndoPart::OnCallAdded(Direction bidder) {
+    ButtonAfterCall(bidder);
+}
+
+void UndoPart::OnScoreShown() {
+    ButtonAfterScore();
+}
+
+void UndoPart::OnTableCleared() {
+    ButtonAfterClear();
+    EndQuestion();
+}
+
+void UndoPart::OnCardPlayed(Direction player, bool lead) {
+    ButtonAfterCard(player, lead);
+}
+
+// Nothing of the last trick is taken back.
+void UndoPart::OnLastTrick() {
+    SetUndoEnabled(false);
+}
+
+// The dummy has nothing to take back.
+void UndoPart::OnOwnDummyDown() {
+    SetUndoEnabled(false);
+}
+
+// The dummy who plays the declarer's hand may take back as the declarer would.
+void UndoPart::OnDummyInsteadDeclarer(Direction /*dummy*/) {
+    SetUndoEnabled(true);
+}
+
+void UndoPart::OnPassingStarted() {
+    SetUndoEnabled(false);
+}
+
 }  // namespace table

@@ -4,6 +4,10 @@
 
 #include "outside/logging/direction.h"
 #include "tabula1/engine/records/seating.h"
+#include "tabula1/table/deal_part.h"
+#include "tabula1/table/hearts_part.h"
+#include "tabula1/table/play_part.h"
+#include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_context.h"
 
 class GameC;
@@ -12,15 +16,16 @@ namespace table {
 
 class ChatPart;
 class ClaimsPart;
-class DealPart;
-class PlayPart;
 class ResultsPart;
 
 // Undo at the table: the Undo button and the rules that enable it, the user's request, the
 // other players' undo question, and the rejection and acceptance, which roll the table back.
 // The question runs from the hand-over, never inside a received message; one is open at a
 // time, and its answer never reaches another deal.
-class UndoPart {
+class UndoPart : public DealPart::Listener,
+                 public PlayPart::Listener,
+                 public SpadesPart::Listener,
+                 public HeartsPart::Listener {
   public:
     UndoPart(TableContext& table, ChatPart& chat, ResultsPart& results, ClaimsPart& claims,
              DealPart& deal, PlayPart& play);
@@ -52,6 +57,19 @@ class UndoPart {
     void EndQuestion();
 
   private:
+    // What the deal tells.
+    void OnDealStarted(KibitzMode mode, bool dummy_plays_for_me) override;
+    void OnCallAdded(Direction bidder) override;
+    void OnScoreShown() override;
+    void OnTableCleared() override;
+    // What the play tells.
+    void OnCardPlayed(Direction player, bool lead) override;
+    void OnLastTrick() override;
+    void OnOwnDummyDown() override;
+    // What spades tell.
+    void OnDummyInsteadDeclarer(Direction dummy) override;
+    // What the hearts passing tells.
+    void OnPassingStarted() override;
     void OnAskedUndo(Direction asker, bool call_undo, int trick_number);
     // The director, or a teacher watching all hands or seated without control, undoes any
     // seat's action without approval.

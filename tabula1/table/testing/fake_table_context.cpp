@@ -17,6 +17,7 @@
 #include "tabula1/table/play_part.h"
 #include "tabula1/table/players_part.h"
 #include "tabula1/table/results_part.h"
+#include "tabula1/table/round_part.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_parts.h"
@@ -185,6 +186,10 @@ DealPart& FakeTableContext::Deal() {
 
 PlayPart& FakeTableContext::Play() {
     return parts_->play;
+}
+
+RoundPart& FakeTableContext::Round() {
+    return parts_->round;
 }
 
 void FakeTableContext::OpenChat() {

@@ -37,6 +37,7 @@ class OpeningPart;
 class OptionsPart;
 class PlayersPart;
 class PlayPart;
+class RoundPart;
 class ResultsPart;
 class SpadesPart;
 class TeachingPart;
@@ -141,6 +142,7 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     OpeningPart& Opening();
     DealPart& Deal();
     PlayPart& Play();
+    RoundPart& Round();
     TeacherState& teacher_state() override { return teacher; }
     // As the table: a new chat session on the open session's channel, dropped, and the session
     // forgotten after its log line.

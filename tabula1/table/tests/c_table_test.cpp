@@ -8,8 +8,8 @@
 #include "controls/testing/event_log.h"
 #include "tabula1/engine/session/user_data_folder.h"
 #include "tabula1/table/money_part.h"
-#include "tabula1/table/play_part.h"
 #include "tabula1/table/room_flags.h"
+#include "tabula1/table/round_part.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/table_fixture.h"
 #include "tabula1/table/video_part.h"
@@ -121,12 +121,12 @@ TEST_F(CTableTest, GuiTableKeepsItsState) {
     EXPECT_EQ(gui.GetBidDirection(North), -1);
 
     gui.SetNewStartGameTimer(12);
-    EXPECT_EQ(table_->core().Play().pending_pauses(), 0);
+    EXPECT_EQ(table_->core().Round().pending_pauses(), 0);
     gui.SetPauseGameTimer();
     gui.SetPauseGameTimer();
     gui.SetNewStartGameTimer(30);
-    EXPECT_EQ(table_->core().Play().pending_pauses(), 1);
-    EXPECT_EQ(table_->core().Play().game_clock_start(), 30);
+    EXPECT_EQ(table_->core().Round().pending_pauses(), 1);
+    EXPECT_EQ(table_->core().Round().game_clock_start(), 30);
 
     EXPECT_EQ(table_->core().Money().leave_duration(), 300);
     gui.SetDurationLeaveDlg4Money(45);

@@ -7,6 +7,7 @@
 #include "tabula1/table/opening_part.h"
 #include "tabula1/table/play_part.h"
 #include "tabula1/table/room_flags.h"
+#include "tabula1/table/round_part.h"
 #include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/tests/deal_fixture.h"
@@ -164,7 +165,7 @@ TEST_F(EndOfDealTest, TheContentPageRules) {
             table_->core().gui()->NoMoreBoardsAllowed();
         }
         EXPECT_EQ(pages_.size(), c.opens ? 1u : 0u);
-        EXPECT_EQ(table_->core().Play().content_page_open(), c.opens);
+        EXPECT_EQ(table_->core().Round().content_page_open(), c.opens);
         if (c.opens) {
             EXPECT_THAT(pages_, ElementsAre("https://bridge.quillory.example/content.asp"));
         }
@@ -182,10 +183,10 @@ TEST_F(EndOfDealTest, TheNextDealClosesTheContentPage) {
     Deliver(table_test::Notice(411, 41));
     table_->UpdateTableRoundCounter(1, 4, 300, 2);
     table_->core().gui()->FinishedRound();
-    ASSERT_TRUE(table_->core().Play().content_page_open());
+    ASSERT_TRUE(table_->core().Round().content_page_open());
     Receive(game_test::BoardMessage());
-    EXPECT_FALSE(table_->core().Play().content_page_open());
-    EXPECT_EQ(table_->core().Deal().minutes_left(), 0);
+    EXPECT_FALSE(table_->core().Round().content_page_open());
+    EXPECT_EQ(table_->core().Round().minutes_left(), 0);
     // Ended and reaped: no such process any more.
     EXPECT_EQ(kill(*page_process_, 0), -1);
 }
@@ -195,17 +196,17 @@ TEST_F(EndOfDealTest, TheNextDealClosesTheContentPage) {
 TEST_F(EndOfDealTest, TheGameClockOfAMoneyTable) {
     Sit(South, table::kMoneyRoom);
     Receive(game_test::BoardMessage());
-    EXPECT_TRUE(table_->core().Play().game_clock_running());
+    EXPECT_TRUE(table_->core().Round().game_clock_running());
     EXPECT_THAT(TextsAt(table::kClock), ElementsAre("00:00"));
     table_->ClearTable(false, false);
-    EXPECT_FALSE(table_->core().Play().game_clock_running());
+    EXPECT_FALSE(table_->core().Round().game_clock_running());
     EXPECT_TRUE(TextsAt(table::kClock).empty());
 
     // The next deal starts it again; the window going away stops it.
     Receive(game_test::BoardMessage(2, 702));
-    EXPECT_TRUE(table_->core().Play().game_clock_running());
+    EXPECT_TRUE(table_->core().Round().game_clock_running());
     table_->OnDestroy();
-    EXPECT_FALSE(table_->core().Play().game_clock_running());
+    EXPECT_FALSE(table_->core().Round().game_clock_running());
     table_->OnInitTable(view_, Dialogs());
 }
 

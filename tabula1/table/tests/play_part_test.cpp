@@ -121,19 +121,4 @@ TEST_F(PlayPartTest, NoAutomaticCardAfterTheSkipOfTheDealIsAsked) {
     EXPECT_GT(play_.automatic_card(), 0);
 }
 
-// The game clock's pauses wait for the next start: a start given uses one up; stopping the
-// clock forgets its seconds.
-TEST_F(PlayPartTest, TheGameClockTakesItsStartAndForgetsItWhenStopped) {
-    play_.PauseGameClock();
-    play_.PauseGameClock();
-    play_.SetNewGameClockStart(30);
-    EXPECT_EQ(play_.pending_pauses(), 1);
-    EXPECT_EQ(play_.game_clock_start(), 30);
-    play_.StartGameClock();
-    EXPECT_TRUE(play_.game_clock_running());
-    play_.StopGameClock();
-    EXPECT_FALSE(play_.game_clock_running());
-    EXPECT_EQ(play_.game_clock_start(), 0);
-}
-
 }  // namespace

@@ -329,6 +329,17 @@ TEST_F(PlayTest, TheDeclarerWhoseDummyPlaysForHimCannotPlayOrUndo) {
     EXPECT_FALSE(table_->core().Session()->GetDeclarerReplacedFlag());
 }
 
+// The dummy who plays for the declarer, back at the deal rebuilt, has the Undo button the deal
+// start takes from the others.
+TEST_F(PlayTest, TheDummyWhoPlaysForTheDeclarerKeepsUndoAtTheDealRebuilt) {
+    Sit(South);
+    table_->core().Session()->SetDummyInsteadDeclarerFlag(true);
+    Receive(game_test::FullInfoMessage());
+    EXPECT_FALSE(table_->core().Session()->GetDeclarerReplacedFlag());
+    EXPECT_TRUE(table_->core().Undo().enabled());
+    EXPECT_TRUE(view_.Enabled(table::kUndo));
+}
+
 // A card the own hand does not hold is told in a box after the message, and the hand stays.
 TEST_F(PlayTest, ACardThatCannotBeRemovedIsToldInABox) {
     Sit(South);
