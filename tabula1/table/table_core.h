@@ -23,6 +23,7 @@
 #include "tabula1/table/gui_results_ctl.h"
 #include "tabula1/table/gui_table.h"
 #include "tabula1/table/on_paint_items.h"
+#include "tabula1/table/part_declarations.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
 #include "tabula1/table/session_channel.h"
@@ -37,25 +38,6 @@ class QWidget;
 class RegistryKey;
 
 namespace table {
-
-struct TableParts;
-class ChatPart;
-class ClaimsPart;
-class ConventionPart;
-class DealPart;
-class HeartsPart;
-class LeavingPart;
-class MoneyPart;
-class OpeningPart;
-class OptionsPart;
-class PlayersPart;
-class PlayPart;
-class RoundPart;
-class ResultsPart;
-class SpadesPart;
-class TeachingPart;
-class UndoPart;
-class VideoPart;
 
 // What the table control is given from outside; tests replace each.
 struct TableServices {

@@ -16,6 +16,7 @@
 #include "tabula1/table/gui_kibitzer.h"
 #include "tabula1/table/gui_results_ctl.h"
 #include "tabula1/table/on_paint_items.h"
+#include "tabula1/table/part_declarations.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
 #include "tabula1/table/session_channel.h"
@@ -25,24 +26,6 @@
 #include "tabula1/table/testing/recording_table_view.h"
 
 namespace table {
-
-class ChatPart;
-class ClaimsPart;
-class ConventionPart;
-class DealPart;
-class HeartsPart;
-class LeavingPart;
-class MoneyPart;
-class OpeningPart;
-class OptionsPart;
-class PlayersPart;
-class PlayPart;
-class RoundPart;
-class ResultsPart;
-class SpadesPart;
-class TeachingPart;
-class UndoPart;
-class VideoPart;
 
 // A table for one topic part at a time, without a window: a recording view, dialogs a test
 // sets, a session a test opens on a channel that records what is sent, and the real parts.
