@@ -6,6 +6,7 @@
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/table/leaving_part.h"
 #include "tabula1/table/round_part.h"
+#include "tabula1/table/table_parts.h"
 
 using com::Variant;
 
@@ -27,7 +28,7 @@ CTable::~CTable() {
 }
 
 bool CTable::IsExiting() const {
-    return core_->Leaving().ending().exiting();
+    return core_->parts().leaving.ending().exiting();
 }
 
 void* CTable::FindInterface(const IID& iid) {
@@ -106,9 +107,9 @@ std::unique_ptr<GuiTable> CTable::MakeGui() {
 }
 
 void CTable::PauseGameClock() {
-    core_->Round().PauseGameClock();
+    core_->parts().round.PauseGameClock();
 }
 
 void CTable::SetNewGameClockStart(int start) {
-    core_->Round().SetNewGameClockStart(start);
+    core_->parts().round.SetNewGameClockStart(start);
 }

@@ -9,6 +9,7 @@
 #include "tabula1/engine/records/seating.h"
 #include "tabula1/engine/rules/edition.h"
 #include "tabula1/table/content_page.h"
+#include "tabula1/table/deal_state.h"
 #include "tabula1/table/table_guard.h"
 #include "tabula1/table/teacher_state.h"
 
@@ -108,6 +109,8 @@ class TableContext {
     virtual std::array<std::string, 4>& seat_names() = 0;
     // Whether the user teaches this table, and what the teacher set for the others.
     virtual TeacherState& teacher_state() = 0;
+    // The deal's state that parts above set and parts below read.
+    virtual DealState& deal_state() = 0;
 
     // The sessions the table holds: the chat session of the open session opened afresh (the
     // earlier one ended, the new one given the session's own record) or dropped; the session

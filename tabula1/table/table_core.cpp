@@ -90,74 +90,6 @@ TableCore::~TableCore() {
     ending_sessions_.clear();
 }
 
-ChatPart& TableCore::Chat() {
-    return parts_->chat;
-}
-
-ConventionPart& TableCore::Convention() {
-    return parts_->convention;
-}
-
-VideoPart& TableCore::Video() {
-    return parts_->video;
-}
-
-ClaimsPart& TableCore::Claims() {
-    return parts_->claims;
-}
-
-UndoPart& TableCore::Undo() {
-    return parts_->undo;
-}
-
-ResultsPart& TableCore::Results() {
-    return parts_->results;
-}
-
-MoneyPart& TableCore::Money() {
-    return parts_->money;
-}
-
-TeachingPart& TableCore::Teaching() {
-    return parts_->teaching;
-}
-
-HeartsPart& TableCore::Hearts() {
-    return parts_->hearts;
-}
-
-SpadesPart& TableCore::Spades() {
-    return parts_->spades;
-}
-
-PlayersPart& TableCore::Players() {
-    return parts_->players;
-}
-
-LeavingPart& TableCore::Leaving() {
-    return parts_->leaving;
-}
-
-OptionsPart& TableCore::Options() {
-    return parts_->options;
-}
-
-OpeningPart& TableCore::Opening() {
-    return parts_->opening;
-}
-
-DealPart& TableCore::Deal() {
-    return parts_->deal;
-}
-
-PlayPart& TableCore::Play() {
-    return parts_->play;
-}
-
-RoundPart& TableCore::Round() {
-    return parts_->round;
-}
-
 TableGeneration TableCore::Generation() const {
     return GenerationOf(window_generation_, session_.get());
 }
@@ -170,7 +102,7 @@ void TableCore::AttachWindow(TableView& view, dialogs::TableDialogs dialogs) {
     kibitzers_.Bind(*view_);
     seat_map_.Reset();
     seat_names_ = {};
-    Teaching().PutExposeAll(false);
+    parts_->teaching.PutExposeAll(false);
     view_->ClearItems(kChatTargets);
     for (const char* target : {"Table", "Kibitzers", "Lobby"}) {
         view_->AddItem(kChatTargets, target);
@@ -191,15 +123,15 @@ void TableCore::AttachWindow(TableView& view, dialogs::TableDialogs dialogs) {
 
 void TableCore::ApplySettings() {
     settings_.Read();
-    Options().ApplyCardSize();
+    parts_->options.ApplyCardSize();
     InstallSoundScheme((engine::user_files::DataFolder() / "sounds").string());
 }
 
 void TableCore::EndWindowSessions() {
     log_.Add(DebugStep, "Tabula - OnDestroy %s", user_name_.c_str());
     if (session_ != nullptr) {
-        if (!Leaving().ending().leave_requested()) {
-            Video().VideoStopped();
+        if (!parts_->leaving.ending().leave_requested()) {
+            parts_->video.VideoStopped();
             session_->BlockRx();
             if (session_->GetMyPlayer() != nullptr) {
                 log_.Add(DebugStep, "Tabula - OnDestroy: Exiting table and room");
@@ -208,7 +140,7 @@ void TableCore::EndWindowSessions() {
                 } else {
                     session_->LeaveTableReq(true);
                 }
-                Leaving().ending().SetLeaveRequested();
+                parts_->leaving.ending().SetLeaveRequested();
             }
         }
     }
@@ -217,7 +149,7 @@ void TableCore::EndWindowSessions() {
     chat_gui_ = nullptr;
     EndSession();
     view_->KillTimer(kMainWorkTimer);
-    Round().StopGameClock();
+    parts_->round.StopGameClock();
     if (ending_sessions_.empty()) {
         gui_.reset();
         retired_guis_.clear();
@@ -324,7 +256,7 @@ void TableCore::EndSession() {
     if (session_ == nullptr) {
         return;
     }
-    Convention().HideConventionCardDlg();
+    parts_->convention.HideConventionCardDlg();
     results_.ForgetSession(session_.get());
     session_->Terminate();
     session_.reset();
@@ -353,7 +285,7 @@ void TableCore::ForgetSession(const char* line) {
 
 void TableCore::OnSessionEnded(TableC* ended) {
     results_.ForgetSession(ended);
-    Convention().HideConventionCardDlg();
+    parts_->convention.HideConventionCardDlg();
     if (session_.get() == ended) {
         ending_sessions_.push_back(std::move(session_));
     }

@@ -23,7 +23,6 @@
 #include "tabula1/table/gui_results_ctl.h"
 #include "tabula1/table/gui_table.h"
 #include "tabula1/table/on_paint_items.h"
-#include "tabula1/table/part_declarations.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
 #include "tabula1/table/session_channel.h"
@@ -38,6 +37,8 @@ class QWidget;
 class RegistryKey;
 
 namespace table {
+
+struct TableParts;
 
 // What the table control is given from outside; tests replace each.
 struct TableServices {
@@ -136,25 +137,7 @@ class TableCore final : public TableContext, public TableGuard::Source {
     GUIkibitzer& kibitzers() override { return kibitzers_; }
     std::array<std::string, 4>& seat_names() override { return seat_names_; }
     TeacherState& teacher_state() override { return teacher_state_; }
-
-    // The topic parts, in which the operations do their work.
-    ChatPart& Chat();
-    ClaimsPart& Claims();
-    ConventionPart& Convention();
-    VideoPart& Video();
-    ResultsPart& Results();
-    MoneyPart& Money();
-    TeachingPart& Teaching();
-    HeartsPart& Hearts();
-    SpadesPart& Spades();
-    UndoPart& Undo();
-    PlayersPart& Players();
-    LeavingPart& Leaving();
-    OptionsPart& Options();
-    OpeningPart& Opening();
-    DealPart& Deal();
-    PlayPart& Play();
-    RoundPart& Round();
+    DealState& deal_state() override { return deal_state_; }
 
     void OpenChat() override;
     void DropChat() override;
@@ -217,6 +200,7 @@ class TableCore final : public TableContext, public TableGuard::Source {
     engine::Edition edition_;
     int player_mode_ = 0;
     TeacherState teacher_state_;
+    DealState deal_state_;
 
     // The topic parts, which hold the state and logic of the table's topics; made last and
     // ended first.

@@ -30,7 +30,9 @@ void TableCore::Init(std::string room_name, int16_t tournament_room, std::string
     if (edition_.rubber() && !edition_.spades() && dialogs_.rubber_score_sheet != nullptr) {
         dialogs_.rubber_score_sheet->Reset();
         dialogs_.rubber_score_sheet->Init(
-            [this](int32_t board_id, int32_t game_id) { Results().OnReplay(board_id, game_id); },
+            [this](int32_t board_id, int32_t game_id) {
+                parts_->results.OnReplay(board_id, game_id);
+            },
             edition_.money());
     }
     if (edition_.hearts()) {
@@ -38,9 +40,9 @@ void TableCore::Init(std::string room_name, int16_t tournament_room, std::string
         if (IHand* bottom = seats_[kBottom].hand.get()) {
             bottom->SetHeartsStatusPassing(0, 0, 0, 0);
         }
-        Hearts().ResetSelection();
+        parts_->hearts.ResetSelection();
     }
-    Results().SelectSidePage("Bids");
+    parts_->results.SelectSidePage("Bids");
     seats_.SetEdition(edition_.game());
     try {
         if (edition_.spades()) {
@@ -55,13 +57,13 @@ void TableCore::Init(std::string room_name, int16_t tournament_room, std::string
 
     player_mode_ = player_mode;
     view_->SetWaitCursor(true);
-    Leaving().ending().Reset();
-    Players().SetSeatOffer(true);
-    Opening().Reset();
+    parts_->leaving.ending().Reset();
+    parts_->players.SetSeatOffer(true);
+    parts_->opening.Reset();
     view_->Enable(kLeave, false);
     view_->ClearItems(kChatList);
     kibitzers_.Clear();
-    Teaching().Reset();
+    parts_->teaching.Reset();
 
     user_name_ = std::move(user_name);
     server_address_ = std::move(server_address);
@@ -73,7 +75,7 @@ void TableCore::Init(std::string room_name, int16_t tournament_room, std::string
         view_->Enable(kMinimize, false);
     }
     if (edition_.tournament() != edition_.money()) {
-        Opening().AddSidePageOnce();
+        parts_->opening.AddSidePageOnce();
     }
     if (edition_.money() && !edition_.tournament() && view_->ItemCount(kSideTab) == 5) {
         view_->RemoveItem(kSideTab, "Kibitzers");
@@ -92,7 +94,7 @@ void TableCore::Init(std::string room_name, int16_t tournament_room, std::string
     }
     view_->SetWaitCursor(false);
     view_->Show(kSideTab, true);
-    Deal().ClearTable(false, false);
+    parts_->deal.ClearTable(false, false);
     view_->Enable(kCc, false);
     if (edition_.money()) {
         for (const char* target : {"Table", "Lobby", "Kibitzers"}) {
@@ -105,26 +107,26 @@ void TableCore::NewTable(const std::string& table_name, bool is_reconnect_player
                          Direction direction_reconnect) {
     log_.Add(DebugStep, "Tabula - NewTable %s", user_name_.c_str());
     log_.Add(DebugStep, "Tabula - bIsReconnectPlayer %d", is_reconnect_player ? 1 : 0);
-    Opening().DisableOpeningButtons();
+    parts_->opening.DisableOpeningButtons();
     view_->SetWaitCursor(true);
     OpenSession(table_name);
     session_->SetKibitzMode(KibitzSeated);
     session_->SetMyDirection(North);
     session_->SetReconnectPlayer(is_reconnect_player, direction_reconnect);
     session_->Refresh(true);
-    Opening().RotateSeats(North);
+    parts_->opening.RotateSeats(North);
     view_->SetWaitCursor(false);
 }
 
 int32_t TableCore::JoinTable(const std::string& table_name, Direction direction, int16_t mode) {
     log_.Add(DebugStep, "Tabula - JoinTable %s", user_name_.c_str());
     int32_t join_result = 0;
-    Claims().EnableClaimButton(false);
+    parts_->claims.EnableClaimButton(false);
     view_->SetWaitCursor(true);
-    Opening().DisableOpeningButtons();
+    parts_->opening.DisableOpeningButtons();
     OpenSession(table_name);
     // A seat is offered from the next deal on, never in the hand the user joined.
-    Players().SetSeatOffer(false);
+    parts_->players.SetSeatOffer(false);
     session_->SetReconnectPlayer(false, -1);
     view_->Enable(kLeave, true);
     const bool director_room = (room_flags_ & kDirectorRoom) != 0;
@@ -137,7 +139,7 @@ int32_t TableCore::JoinTable(const std::string& table_name, Direction direction,
         if (sit_at_once) {
             sent = engine::ToUnsignedLong(session_->Sit(user_name_, direction));
         } else {
-            Chat().OnChat("", "", 0x80, "Waiting for seating approval");
+            parts_->chat.OnChat("", "", 0x80, "Waiting for seating approval");
             sent = session_->JoinAsPlayerReq(direction, user_name_);
         }
         if (sent != 0) {
@@ -148,7 +150,7 @@ int32_t TableCore::JoinTable(const std::string& table_name, Direction direction,
     } else {
         session_->JoinAsKibitzerReq(mode, false, director_room, sit_at_once);
         if (mode == KibitzAll) {
-            Opening().SetWatchingAll();
+            parts_->opening.SetWatchingAll();
         }
     }
     view_->SetWaitCursor(false);

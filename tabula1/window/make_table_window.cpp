@@ -1,4 +1,5 @@
 #include "tabula1/window/make_table_window.h"
+#include "tabula1/table/table_parts.h"
 
 #include <QListWidget>
 #include <QWidget>
@@ -150,7 +151,7 @@ class CTableEvents : public TableWindowEvents, public conventioncard::CardTable 
     }
     OnPaintItems* PaintItems() { return Alive() ? &table_.core().paint_items() : nullptr; }
     const ContractPicture* Contract() const {
-        return Alive() ? table_.core().Deal().contract_picture() : nullptr;
+        return Alive() ? table_.core().parts().hands.contract_picture() : nullptr;
     }
 
   private:

@@ -4,6 +4,7 @@
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/spades_part.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
@@ -64,7 +65,7 @@ TEST_F(DealStartTest, ASeatedPlayerSeesTheOwnHand) {
     }
     EXPECT_THAT(bid_box_.lines, ElementsAre("Init"));
     EXPECT_FALSE(bid_box_.shown);
-    EXPECT_EQ(table_->core().Deal().leave_text(), 118);
+    EXPECT_EQ(table_->core().parts().auction.leave_text(), 118);
 
     ReceiveAll({game_test::BidMessage(North, engine::kCallPass, 0),
                 game_test::BidMessage(East, engine::kCallPass, 0)});
@@ -203,8 +204,8 @@ TEST_F(DealStartTest, ARebuiltDealInThePlayShowsTheTricksTheTrickAndTheDummy) {
         view_.controls[seats[table_->core().seat_map().PositionOf(West)].trick_count_position].text,
         "0");
     EXPECT_EQ(HandAt(static_cast<ScreenPosition>(south)).cards_shown, 1);
-    ASSERT_NE(table_->core().Deal().contract_picture(), nullptr);
-    EXPECT_EQ(table_->core().Deal().contract_picture()->strain(), 4);
+    ASSERT_NE(table_->core().parts().hands.contract_picture(), nullptr);
+    EXPECT_EQ(table_->core().parts().hands.contract_picture()->strain(), 4);
     EXPECT_EQ(AnchorsOfPicture(ContractPicture::kCanvas),
               std::vector<int>{seats[north].marker_position});
 }
@@ -215,14 +216,15 @@ TEST_F(DealStartTest, ASpadesAuctionRebuiltShowsTheBets) {
     Sit(East, 0, Game::kSpades);
     ReceiveAll({game_test::BoardMessage(), game_test::BidMessage(North, 4, 3)});
     table_->StartGame();
-    EXPECT_EQ(table_->core().Spades().BetAtPosition(table_->core().seat_map().PositionOf(North)),
-              3);
-    EXPECT_EQ(table_->core().Spades().BetAtPosition(kBottom), -1);
+    EXPECT_EQ(
+        table_->core().parts().spades.BetAtPosition(table_->core().seat_map().PositionOf(North)),
+        3);
+    EXPECT_EQ(table_->core().parts().spades.BetAtPosition(kBottom), -1);
     EXPECT_EQ(HandAt(kBottom).cards_shown, 0);
 
     Receive(game_test::BidMessage(East, 4, 4));
     table_->StartGame();
-    EXPECT_EQ(table_->core().Spades().BetAtPosition(kBottom), 4);
+    EXPECT_EQ(table_->core().parts().spades.BetAtPosition(kBottom), 4);
     EXPECT_EQ(HandAt(kBottom).cards_shown, 1);
 }
 

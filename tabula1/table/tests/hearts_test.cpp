@@ -10,6 +10,7 @@
 #include "tabula1/table/hearts_passing.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
 namespace table_control_test {
@@ -174,7 +175,7 @@ TEST_F(HeartsTest, ExactlyThreeCardsArePassed) {
     PassingAt(South, table::kPassLeft);
     Click(4);
     Click(4);
-    EXPECT_EQ(table_->core().Hearts().pass_selection().At(4), -1);
+    EXPECT_EQ(table_->core().parts().hearts.pass_selection().At(4), -1);
     for (const int16_t slot : {9, 2, 5, 7}) {
         Click(slot);
     }
@@ -270,12 +271,12 @@ TEST_F(HeartsTest, TheCardsReceivedAreMarkedWhenThePlayStarts) {
         }
         info.passed[West].cards[1] = engine_test::D(9);
         table_->core().gui()->AddHeartsPassingCards(&info);
-        EXPECT_EQ(table_->core().Hearts().received_cards(), c.received);
+        EXPECT_EQ(table_->core().parts().hearts.received_cards(), c.received);
         // The play starts: the pass is complete.
         Receive(game_test::PassStatusMessage(c.pass, true, true));
         Receive(game_test::BoardMessage());
         EXPECT_EQ(HandAt(kBottom).passing.back(), c.passing);
-        EXPECT_EQ(table_->core().Hearts().received_cards(), (std::array<int32_t, 3>{}));
+        EXPECT_EQ(table_->core().parts().hearts.received_cards(), (std::array<int32_t, 3>{}));
     }
 }
 

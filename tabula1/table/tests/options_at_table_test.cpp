@@ -19,6 +19,7 @@
 #include "tabula1/table/options_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/tests/deal_fixture.h"
 #include "testing/log_capture.h"
 
@@ -227,8 +228,8 @@ TEST_F(OptionsTest, TheHostsChoicesAreAppliedInOrder) {
     EXPECT_EQ(Written("CardsSize"), 0u);
     EXPECT_EQ(Written("PopUpDisabled"), 1u);
     EXPECT_FALSE(table_->core().settings().sounds);
-    EXPECT_TRUE(table_->core().Chat().kibitzer_chat_prohibited());
-    EXPECT_TRUE(table_->core().Options().ban_kibitzers());
+    EXPECT_TRUE(table_->core().parts().chat.kibitzer_chat_prohibited());
+    EXPECT_TRUE(table_->core().parts().options.ban_kibitzers());
     // Small cards at the top and the bottom; the side hands keep their layout.
     for (const ScreenPosition position : {kTop, kBottom}) {
         EXPECT_EQ(HandAt(position).suit_space, 0.8);
@@ -290,7 +291,7 @@ TEST_F(OptionsTest, TheHostsCancelKeepsOnlyTheSounds) {
     PressOptions();
     EXPECT_TRUE(sent_.empty());
     EXPECT_FALSE(Written("CardsSize").has_value());
-    EXPECT_FALSE(table_->core().Options().ban_kibitzers());
+    EXPECT_FALSE(table_->core().parts().options.ban_kibitzers());
     EXPECT_EQ(HandAt(kTop).suit_space, -1);
 }
 
@@ -469,7 +470,7 @@ TEST_F(OptionsTest, ShowAllFourHandsAsDummyDuringThePlay) {
         EXPECT_EQ(HandAt(side).spacing, 0.26);
     }
     EXPECT_EQ(HandAt(kTop).cards_shown, 1);
-    EXPECT_TRUE(table_->core().Deal().all_hands_seen());
+    EXPECT_TRUE(table_->core().deal_state().all_hands_seen);
 
     options_.answer_player = [](dialogs::PlayerOptions& options) {
         options.show_all_hands.value = false;
@@ -499,7 +500,7 @@ TEST_F(OptionsTest, TheOptionLaysTheNextDummyOut) {
         options_.answer_player = show_all;
         options_.answer_host = show_all;
         PressOptions();
-        ASSERT_TRUE(table_->core().Deal().show_all_hands());
+        ASSERT_TRUE(table_->core().deal_state().show_all_hands);
         BidOneSpadeByNorth();
         Receive(CardMessage(East, game_test::CardOf(East, 2)));
         for (const ScreenPosition side : {kLeft, kRight}) {

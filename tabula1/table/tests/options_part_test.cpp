@@ -82,7 +82,7 @@ class OptionsPartTest : public table_test::SeatedFakeFixture {
     testing_support::ScratchFolder folder_;
     testing_support::ScopedEnvironment registry_{"QUILLORY_REGISTRY", folder_.path().c_str()};
     ClickingOptionsDialogs dialogs_;
-    table::OptionsPart& options_ = table_.Options();
+    table::OptionsPart& options_ = table_.parts().options;
 };
 
 // What a dialog applies depends on what became of the table while it ran: the director's sounds
@@ -148,15 +148,15 @@ TEST_F(OptionsPartTest, TheDummysViewFollowsTheShowAllHandsChoice) {
     dialogs_.show_all_hands = true;
     options_.OnOptions();
     ASSERT_THAT(dialogs_.runs, ElementsAre("Player"));
-    EXPECT_TRUE(table_.Deal().show_all_hands());
-    EXPECT_TRUE(table_.Deal().all_hands_seen());
+    EXPECT_TRUE(table_.deal.show_all_hands);
+    EXPECT_TRUE(table_.deal.all_hands_seen);
     options_.ShowHandsToDummy();
     EXPECT_THAT(faces_shown(), ElementsAre(kLeft, kTop, kRight));
 
     // Switched off again, the deal stays marked as seen.
     options_.OnOptions();
-    EXPECT_FALSE(table_.Deal().show_all_hands());
-    EXPECT_TRUE(table_.Deal().all_hands_seen());
+    EXPECT_FALSE(table_.deal.show_all_hands);
+    EXPECT_TRUE(table_.deal.all_hands_seen);
 }
 
 }  // namespace

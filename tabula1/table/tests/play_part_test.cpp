@@ -9,7 +9,6 @@
 #include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/engine/rules/tests/card_values.h"
 #include "tabula1/engine/session/testing/table_session_fixtures.h"
-#include "tabula1/table/deal_part.h"
 #include "tabula1/table/testing/fake_table_context.h"
 #include "tabula1/table/tests/fake_controls.h"
 #include "testing/log_capture.h"
@@ -50,7 +49,7 @@ class PlayPartTest : public testing::Test {
     testing_support::LogCapture log_;
     com::ComPtr<FakeHand> hand_ = com::MakeObject<FakeHand>();
     table::FakeTableContext table_;
-    table::PlayPart& play_ = table_.Play();
+    table::PlayPart& play_ = table_.parts().play;
 };
 
 // The hand keeps a card raised through a new layout: a refused card is taken out and put back,
@@ -71,28 +70,6 @@ TEST_F(PlayPartTest, ARefusedCardIsTakenOutAndPutBackSoItGoesDown) {
     EXPECT_EQ(hand_->undone, 1);
 }
 
-// The main work timer does one step a tick, the first that is due: the automatic call, the
-// automatic card, then the end of the deal.
-TEST_F(PlayPartTest, TheMainWorkTimerDoesOneStepATickInItsOrder) {
-    play_.ChooseAutomaticCard(kBottom);
-    ASSERT_GT(play_.automatic_card(), 0);
-    table_.Deal().set_automatic_call(2);
-    table_.Deal().set_deal_over(true);
-
-    play_.OnMainWorkTimer();
-    EXPECT_EQ(table_.Deal().automatic_call(), -1);
-    EXPECT_GT(play_.automatic_card(), 0);
-
-    play_.OnMainWorkTimer();
-    EXPECT_EQ(play_.automatic_card(), -1);
-    EXPECT_TRUE(Logged("Tabula OnTimer - Playing automatic card "));
-    EXPECT_TRUE(table_.Deal().deal_over());
-
-    play_.OnMainWorkTimer();
-    EXPECT_FALSE(table_.Deal().deal_over());
-    EXPECT_TRUE(Logged("Tabula - OnTimer: Calling GameOver"));
-}
-
 // A game created before the timer (the teacher skipped the hand) takes no card of the last one.
 TEST_F(PlayPartTest, AnAutomaticCardOfAnEndedGameIsNotPlayed) {
     play_.ChooseAutomaticCard(kBottom);
@@ -100,7 +77,7 @@ TEST_F(PlayPartTest, AnAutomaticCardOfAnEndedGameIsNotPlayed) {
     table_.Deliver(table_test::Notice(411, 41).bytes());
     table_.sent.clear();
 
-    play_.OnMainWorkTimer();
+    play_.PlayAutomaticCard();
     EXPECT_EQ(play_.automatic_card(), -1);
     EXPECT_TRUE(Logged("Tabula OnTimer - automatic card of an ended game dropped"));
     EXPECT_TRUE(table_.sent.empty());

@@ -5,6 +5,7 @@
 #include "tabula1/table/leave_rules.h"
 #include "tabula1/table/play_part.h"
 #include "tabula1/table/room_flags.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/tests/deal_fixture.h"
 #include "tabula1/table/undo_part.h"
@@ -212,7 +213,7 @@ TEST_F(PlayTest, TheLastCardIsPlayedForThePlayerAndTheDealEnds) {
     Fire(table::kMainWorkTimer);
     ASSERT_EQ(SentTypes(), (std::vector<int32_t>{602}));
     EXPECT_EQ(sent_[0][45], engine_test::C(14));
-    EXPECT_TRUE(table_->core().Deal().deal_over());
+    EXPECT_TRUE(table_->core().parts().deal.deal_over());
     EXPECT_EQ(view_.timers[table::kMainWorkTimer], 1500);
     for (const FakeHand* hand :
          {&HandAt(kBottom), &HandAt(kLeft), &HandAt(kTop), &HandAt(kRight)}) {
@@ -220,7 +221,7 @@ TEST_F(PlayTest, TheLastCardIsPlayedForThePlayerAndTheDealEnds) {
     }
     Fire(table::kMainWorkTimer);
     EXPECT_EQ(SentTypes(), (std::vector<int32_t>{602, 313}));
-    EXPECT_FALSE(table_->core().Deal().deal_over());
+    EXPECT_FALSE(table_->core().parts().deal.deal_over());
 }
 
 // Automatic play: three diamonds as the dealer, pass otherwise, one call a tick.
@@ -229,7 +230,7 @@ TEST_F(PlayTest, AutomaticPlayCallsThreeDiamondsAsDealerAndPassesOtherwise) {
     Receive(game_test::BoardMessage());
     Fire(table::kMainWorkTimer);
     EXPECT_THAT(bid_box_.lines, testing::Contains("OnBidSelected(2,3,0,0)"));
-    EXPECT_EQ(table_->core().Deal().automatic_call(), -1);
+    EXPECT_FALSE(table_->core().parts().auction.MakeAutomaticCall());
 
     Sit(South, static_cast<int16_t>(0x8000));
     ReceiveAll({game_test::BoardMessage(), game_test::BidMessage(North, 0, 0),
@@ -245,7 +246,7 @@ TEST_F(PlayTest, AutomaticPlayCallsThreeDiamondsAsDealerAndPassesOtherwise) {
     Sit(South, static_cast<int16_t>(0x8000 | table::kTeachingRoom));
     Receive(game_test::BoardMessage());
     ASSERT_TRUE(table_->IsTeacherMode());
-    EXPECT_EQ(table_->core().Deal().automatic_call(), -1);
+    EXPECT_FALSE(table_->core().parts().auction.MakeAutomaticCall());
 }
 
 // A watcher of South in an automatic-play room makes no call, plays no card and takes no robot
@@ -263,12 +264,12 @@ TEST_F(PlayTest, AWatcherInAutomaticPlayMakesNoMove) {
     sent_.clear();
     ReceiveAll({game_test::BoardMessage(), game_test::BidMessage(North, engine::kStrainSpades, 1),
                 game_test::BidMessage(East, engine::kCallPass, 0)});
-    EXPECT_EQ(table_->core().Deal().automatic_call(), -1);
+    EXPECT_FALSE(table_->core().parts().auction.MakeAutomaticCall());
     ReceiveAll({game_test::BidMessage(South, engine::kCallPass, 0),
                 game_test::BidMessage(West, engine::kCallPass, 0),
                 game_test::CardMessage(East, engine_test::H(2))});
     EXPECT_FALSE(table_->core().Session()->GetDummyInsteadDeclarerFlag());
-    EXPECT_EQ(table_->core().Play().automatic_card(), -1);
+    EXPECT_EQ(table_->core().parts().play.automatic_card(), -1);
     EXPECT_TRUE(sent_.empty()) << SentTypes().size();
 }
 
@@ -317,7 +318,7 @@ TEST_F(PlayTest, TheDeclarerWhoseDummyPlaysForHimCannotPlayOrUndo) {
     table_->core().Session()->SetDummyInsteadDeclarerFlag(true);
     Receive(game_test::FullInfoMessage());
     EXPECT_TRUE(table_->core().Session()->GetDeclarerReplacedFlag());
-    EXPECT_FALSE(table_->core().Undo().enabled());
+    EXPECT_FALSE(table_->core().parts().undo.enabled());
     EXPECT_FALSE(view_.Enabled(table::kUndo));
     FakeHand& own = HandAt(static_cast<ScreenPosition>(PositionOf(North)));
     own.enabled = 0;
@@ -336,7 +337,7 @@ TEST_F(PlayTest, TheDummyWhoPlaysForTheDeclarerKeepsUndoAtTheDealRebuilt) {
     table_->core().Session()->SetDummyInsteadDeclarerFlag(true);
     Receive(game_test::FullInfoMessage());
     EXPECT_FALSE(table_->core().Session()->GetDeclarerReplacedFlag());
-    EXPECT_TRUE(table_->core().Undo().enabled());
+    EXPECT_TRUE(table_->core().parts().undo.enabled());
     EXPECT_TRUE(view_.Enabled(table::kUndo));
 }
 

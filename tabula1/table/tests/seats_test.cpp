@@ -10,6 +10,7 @@
 #include "tabula1/table/round_part.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/tests/table_fixture.h"
 
 namespace table_control_test {
@@ -92,13 +93,13 @@ TEST_F(SeatsTest, RoundCounterAndMinutesLeft) {
     Deliver(table_test::TableInfo({"ann", "", "", ""}));
     table_->core().gui()->UpdateTableRoundCounter(3, 7, 125, 3);
     EXPECT_THAT(TextsAt(table::kRoundCounter), ElementsAre("Round 3 of 7 started 2 minutes ago"));
-    EXPECT_EQ(table_->core().Round().minutes_left(), 19);
+    EXPECT_EQ(table_->core().parts().round.minutes_left(), 19);
     EXPECT_TRUE(view_.Shown(table::kTd));
     EXPECT_FALSE(view_.Enabled(table::kRobot));
     EXPECT_FALSE(view_.Shown(table::kRobot));
     table_->core().gui()->UpdateTableRoundCounter(3, 7, 40, 9);
     EXPECT_THAT(TextsAt(table::kRoundCounter), ElementsAre("Round 3 of 7 started "));
-    EXPECT_EQ(table_->core().Round().minutes_left(), 19);
+    EXPECT_EQ(table_->core().parts().round.minutes_left(), 19);
 }
 
 // The lamps follow the seat map; an unknown speed keeps a valid picture.

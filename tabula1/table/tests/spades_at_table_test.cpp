@@ -4,6 +4,7 @@
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/spades_part.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
 namespace table_control_test {
@@ -48,7 +49,7 @@ TEST_F(SpadesAtTableTest, TheBetsShowAtTheSeats) {
     };
     for (const Case c :
          {Case{-1, "?", 23}, {0, "N", 23}, {7, "7", 23}, {13, "13", 19}, {14, "DN", 19}}) {
-        table_->core().Spades().StoreSpadesBet(West, c.bet);
+        table_->core().parts().spades.StoreSpadesBet(West, c.bet);
         table_->ShowSpadesBets();
         std::vector<OnPaintItemData> shown;
         for (const OnPaintItemData& item : table_->core().paint_items().Items()) {
@@ -74,14 +75,14 @@ TEST_F(SpadesAtTableTest, ShowingTheCardsThenBettingThroughTheBetBox) {
     BetsBeforeTheUser();
     Fire(table::kYourTurnTimer);
     EXPECT_FALSE(bet_box_window_.shown);
-    EXPECT_TRUE(table_->core().Spades().bet_box_waiting());
+    EXPECT_TRUE(table_->core().parts().spades.bet_box_waiting());
 
     show_cards_.OnShowCardsChosen();
     EXPECT_EQ(HandAt(kBottom).cards_shown, 1);
     EXPECT_FALSE(show_cards_window_.shown);
     Fire(table::kYourTurnTimer);
     EXPECT_TRUE(bet_box_window_.shown);
-    EXPECT_TRUE(table_->core().Deal().bid_box_shown());
+    EXPECT_TRUE(table_->core().parts().auction.bid_box_shown());
 
     sent_.clear();
     bet_box_.OnBidSelected(0, 4, 0, 0);
@@ -95,7 +96,7 @@ TEST_F(SpadesAtTableTest, ShowingTheCardsThenBettingThroughTheBetBox) {
 TEST_F(SpadesAtTableTest, DoubleNilIsBetAtTheTurn) {
     SitAtSpades();
     show_cards_.OnDoubleNilChosen();
-    EXPECT_TRUE(table_->core().Spades().double_nil_chosen());
+    EXPECT_TRUE(table_->core().parts().spades.double_nil_chosen());
     EXPECT_FALSE(show_cards_window_.shown);
     EXPECT_EQ(HandAt(kBottom).cards_shown, 1);
     EXPECT_FALSE(Armed(table::kYourTurnTimer));
@@ -122,7 +123,7 @@ TEST_F(SpadesAtTableTest, TournamentsShowTheCardsAndAutomaticPlayBetsThree) {
     Fire(table::kMainWorkTimer);
     EXPECT_THAT(SentBets(), ElementsAre(3));
     EXPECT_FALSE(show_cards_window_.shown);
-    EXPECT_TRUE(table_->core().Spades().own_cards_shown());
+    EXPECT_TRUE(table_->core().parts().spades.own_cards_shown());
 }
 
 // A deal rebuilt for the same board (the session asks for it twice when the table fills) keeps
@@ -143,7 +144,7 @@ TEST_F(SpadesAtTableTest, RebuiltDealsKeepTheChoiceAndClearingHidesTheBoxes) {
                 game_test::BidMessage(South, kBet, 2, false, "", 701)});
     table_->StartGame();
     EXPECT_FALSE(show_cards_window_.shown);
-    EXPECT_TRUE(table_->core().Spades().own_cards_shown());
+    EXPECT_TRUE(table_->core().parts().spades.own_cards_shown());
 
     SitAtSpades();
     BetsBeforeTheUser();
@@ -154,7 +155,7 @@ TEST_F(SpadesAtTableTest, RebuiltDealsKeepTheChoiceAndClearingHidesTheBoxes) {
     table_->ClearTable(false, false);
     EXPECT_FALSE(bet_box_window_.shown);
     EXPECT_FALSE(show_cards_window_.shown);
-    EXPECT_FALSE(table_->core().Deal().bid_box_shown());
+    EXPECT_FALSE(table_->core().parts().auction.bid_box_shown());
 }
 
 // The totals with their heading (none in a team match) and the bags; a table without bags

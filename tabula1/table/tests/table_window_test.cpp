@@ -6,6 +6,7 @@
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/tests/table_fixture.h"
 
 namespace table_control_test {
@@ -247,13 +248,13 @@ TEST(ContractPictureTest, LayersOfTheContract) {
 }
 
 TEST_F(TableWindowTest, TheContractPictureIsKeptByTheTable) {
-    EXPECT_EQ(table_->core().Deal().contract_picture(), nullptr);
+    EXPECT_EQ(table_->core().parts().hands.contract_picture(), nullptr);
     const ContractPicture& first =
         table_->ShowContract(Contract(engine::kStrainSpades, 2, 0, engine::kDoubled));
     const ContractPicture& second =
         table_->ShowContract(Contract(engine::kStrainClubs, 3, 0, engine::kUndoubled));
     EXPECT_EQ(&first, &second);
-    EXPECT_EQ(table_->core().Deal().contract_picture()->layers().front().picture, 573);
+    EXPECT_EQ(table_->core().parts().hands.contract_picture()->layers().front().picture, 573);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "controls/testing/event_log.h"
 #include "tabula1/table/room_flags.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/tests/deal_fixture.h"
 #include "tabula1/table/undo_part.h"
 
@@ -83,7 +84,7 @@ TEST_F(UndoTest, TheButtonAsksForTheRightSeat) {
         PlayCards(c.cards);
         sent_.clear();
         wait_.lines.clear();
-        const bool before = table_->core().Undo().enabled();
+        const bool before = table_->core().parts().undo.enabled();
         table_->OnCommand(table::kUndo, 0);
         const std::vector<Bytes> requests = SentOf(612);
         ASSERT_EQ(requests.size(), 1u) << c.label;
@@ -91,7 +92,7 @@ TEST_F(UndoTest, TheButtonAsksForTheRightSeat) {
         const bool acting = c.actor != Actor::kPlayer;
         EXPECT_EQ(requests[0][46], acting ? 1 : 0) << c.label;
         EXPECT_EQ(wait_.lines.empty(), acting) << c.label;
-        EXPECT_EQ(table_->core().Undo().enabled(), c.button == -1 ? before : c.button == 1)
+        EXPECT_EQ(table_->core().parts().undo.enabled(), c.button == -1 ? before : c.button == 1)
             << c.label;
         if (c.button != -1) {
             EXPECT_EQ(view_.controls[table::kUndo].enabled, c.button == 1) << c.label;
@@ -133,7 +134,7 @@ TEST_F(UndoTest, TheButtonFollowsCallsAndCards) {
                                           game_test::BidMessage(West, engine::kCallPass, 0)};
         ReceiveAll({calls.begin(), calls.begin() + c.calls});
         PlayCards(c.cards);
-        EXPECT_EQ(table_->core().Undo().enabled(), c.enabled) << c.label;
+        EXPECT_EQ(table_->core().parts().undo.enabled(), c.enabled) << c.label;
         EXPECT_EQ(view_.controls[table::kUndo].enabled, c.enabled) << c.label;
     }
 }
@@ -287,7 +288,7 @@ TEST_F(UndoTest, AnUndoRefusedWhileAnotherIsInProgress) {
         "\t***   Undo rejected because another Undo is in progress.     ***";
     EXPECT_THAT(Chat(), testing::Contains(refused));
     EXPECT_TRUE(view_.controls[table::kUndo].enabled);
-    EXPECT_TRUE(table_->core().Undo().enabled());
+    EXPECT_TRUE(table_->core().parts().undo.enabled());
     EXPECT_EQ(HandAt(kBottom).enabled, 1);
     EXPECT_THAT(wait_.lines, ElementsAre("Show(Wait for undo approval.)", "Hide"));
 

@@ -13,6 +13,7 @@
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/tests/table_fixture.h"
 
 namespace table_control_test {
@@ -196,7 +197,7 @@ TEST_F(WholeBoardTest, ABridgeBoardFromTheDealToTheResultsList) {
 
     // The score is in the results list; the deal-over step asks for the next deal.
     EXPECT_EQ(results_->CheckUsBoardExists(700), S_OK);
-    EXPECT_TRUE(table_->core().Deal().deal_over());
+    EXPECT_TRUE(table_->core().parts().deal.deal_over());
     Fire(table::kMainWorkTimer);
     EXPECT_THAT(SentTypes(), Contains(313));
     controls_test::ProcessEvents();

@@ -28,6 +28,7 @@
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/hearts_part.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/window/make_table_window.h"
 #include "tabula1/window/table_window.h"
 #include "tabula1/window/tests/window_test_support.h"
@@ -190,8 +191,8 @@ TEST_F(HeartsBoardEndToEnd, ThreeCardsPassedThroughTheHandThenTheBoardToItsScore
     }
     std::vector<int> chosen;
     for (int slot = 0; slot < 13; ++slot) {
-        if (table_->core().Hearts().pass_selection().At(slot) != -1) {
-            chosen.push_back(table_->core().Hearts().pass_selection().At(slot));
+        if (table_->core().parts().hearts.pass_selection().At(slot) != -1) {
+            chosen.push_back(table_->core().parts().hearts.pass_selection().At(slot));
         }
     }
     ASSERT_EQ(chosen.size(), 3u);
@@ -252,7 +253,7 @@ TEST_F(HeartsBoardEndToEnd, ThreeCardsPassedThroughTheHandThenTheBoardToItsScore
         [&] {
             GameC* game = table_->core().Session()->GetGame();
             return game != nullptr && game->IsInitialised() && Held().size() == 13 &&
-                   table_->core().Hearts().received_cards() == std::array<int32_t, 3>{};
+                   table_->core().parts().hearts.received_cards() == std::array<int32_t, 3>{};
         },
         kWait));
     const std::vector<int16_t> held = Held();

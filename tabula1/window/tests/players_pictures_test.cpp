@@ -11,6 +11,7 @@
 #include "tabula1/dialogs/models/player_details_dialogs.h"
 #include "tabula1/dialogs/widgets/player_details_widget.h"
 #include "tabula1/table/results_part.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/window/tests/table_control_fixture.h"
 #include "wirelink/protocol/message_type.h"
 
@@ -80,7 +81,7 @@ TEST_F(PlayersPictures, KibitzersPageAsksForTheChosenKibitzer) {
     for (const char* name : {"zed", "kim", "amy"}) {
         table_->AddKibitzerToMyTable(name, KibitzNorth, false, false);
     }
-    table_->core().Results().SelectSidePage("Kibitzers");
+    table_->core().parts().results.SelectSidePage("Kibitzers");
     controls_test::ProcessEvents();
     auto* list = qobject_cast<QListWidget*>(Control(215));
     ASSERT_NE(list, nullptr);

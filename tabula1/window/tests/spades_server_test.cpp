@@ -28,6 +28,7 @@
 #include "tabula1/dialogs/widgets/spades_sheet_widgets.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/spades_part.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/window/make_table_window.h"
 #include "tabula1/window/table_window.h"
 #include "testing/scoped_environment.h"
@@ -158,8 +159,8 @@ TEST_F(SpadesServerTest, RobotsBetTheUserBetsThroughTheBetBoxAndTheHandEndsInIts
     ButtonNamed(choice, QStringLiteral("Show Cards"))->click();
     ASSERT_TRUE(RunUntil([&] { return bets->isVisible(); }))
         << "choice " << choice->isVisible() << " shown "
-        << table_->core().Spades().own_cards_shown() << " waiting "
-        << table_->core().Spades().bet_box_waiting() << " calls "
+        << table_->core().parts().spades.own_cards_shown() << " waiting "
+        << table_->core().parts().spades.bet_box_waiting() << " calls "
         << table_->core().Session()->GetGame()->GetBidCollection().GetCallCount() << " dealer "
         << table_->core().Session()->GetGame()->GetDealer() << " me "
         << table_->core().Session()->GetMyDirection();
