@@ -400,7 +400,8 @@ void PlayPart::OnClaimAccepted() {
     DropAutomaticCard();
 }
 
-// The hand due of the declarer's side is enabled for the dummy who plays it.
+// The turn of the declarer's side that is already due is run again for the dummy who now plays
+// it: the hand takes his click, or automatic play chooses its card.
 void PlayPart::OnDummyInsteadDeclarer(Direction dummy) {
     GameC* game = table_.Game();
     if (game == nullptr || !engine::IsDirection(dummy)) {
@@ -411,7 +412,7 @@ void PlayPart::OnDummyInsteadDeclarer(Direction dummy) {
         const Direction next = trick->GetNextDirection();
         const Direction declarer = engine::PartnerOf(dummy);
         if (next == dummy || next == declarer) {
-            EnableTurnHand(next);
+            HandleTurnToPlay(next);
         }
     }
 }
