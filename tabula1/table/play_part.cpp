@@ -383,6 +383,8 @@ void PlayPart::OnClaimAccepted() {
     DropAutomaticCard();
 }
 
+// The turn of the declarer's side that is already due is run again for the dummy who now plays
+// it: the hand takes his click, or automatic play chooses its card.
 void PlayPart::ShowDummyInsteadDeclarer(Direction dummy) {
     GameC* game = table_.Game();
     if (game != nullptr && engine::IsDirection(dummy)) {
@@ -391,7 +393,7 @@ void PlayPart::ShowDummyInsteadDeclarer(Direction dummy) {
             const Direction next = trick->GetNextDirection();
             const Direction declarer = engine::PartnerOf(dummy);
             if (next == dummy || next == declarer) {
-                EnableTurnHand(next);
+                HandleTurnToPlay(next);
             }
         }
     }

@@ -62,8 +62,8 @@ class PlayPart : public DealPart::Listener,
     // The hand at the screen position chose the card in `slot`; `hand` names it in the log.
     void OnCardSelect(int position, const char* hand, int16_t slot);
     void ShowDummy(Direction dummy);
-    // The dummy plays for the declarer: the hand due of the declarer's side can be clicked, and
-    // the parts above are told (Undo is enabled).
+    // The dummy plays for the declarer: the turn of the declarer's side that is due is run
+    // again for him, and the parts above are told (Undo is enabled).
     void ShowDummyInsteadDeclarer(Direction dummy);
     // Chooses the card the rules play for the hand at the screen position; the main work timer
     // plays it while the game is the one it was chosen in.

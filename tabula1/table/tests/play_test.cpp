@@ -311,6 +311,50 @@ TEST_F(PlayTest, ADummyWhoAgreesPlaysForTheDisconnectedDeclarer) {
     EXPECT_EQ(SentTypes(), std::vector<int32_t>{FuncGame_PlayCard});
 }
 
+// The declarer leaves when his card is already due: once the dummy agrees, the turn is his
+// again, so his hand takes the dummy's click, and in automatic play the card goes out by itself;
+// the server's own take-over (432) does the same.
+TEST_F(PlayTest, TheDeclarerWhoLeavesAtHisTurnHasItTakenByTheDummy) {
+    struct Case {
+        const char* name;
+        bool automatic;
+        bool by_notice;
+    };
+    for (const Case& c : {Case{"agreed", false, false}, Case{"automatic", true, false},
+                          Case{"notice", false, true}, Case{"notice automatic", true, true}}) {
+        SCOPED_TRACE(c.name);
+        Sit(South, c.automatic ? static_cast<int16_t>(0x8000) : int16_t{0});
+        BidOneSpadeByNorth();
+        if (c.automatic) {
+            // The dummy's own automatic pass had its tick.
+            Fire(table::kMainWorkTimer);
+        }
+        ReceiveAll({game_test::CardMessage(East, game_test::CardOf(East, 2)),
+                    game_test::CardMessage(South, game_test::CardOf(South, 2)),
+                    game_test::CardMessage(West, game_test::CardOf(West, 2))});
+        FakeHand& declarer = HandAt(static_cast<ScreenPosition>(PositionOf(North)));
+        declarer.enabled = 0;
+        Deliver(
+            table_test::Notice(FuncTableC_PlayerLeft, 49).I32(41, North).I32(45, LeftDisconnected));
+        if (c.by_notice) {
+            Deliver(table_test::Notice(FuncTableC_DummyInsteadDeclarer, 41));
+        } else {
+            view_.answers = {TableView::kYes};
+            Fire(table::kDeclarerGoneTimer);
+        }
+        sent_.clear();
+        if (c.automatic) {
+            Fire(table::kMainWorkTimer);
+            ASSERT_EQ(SentTypes(), std::vector<int32_t>{FuncGame_PlayCard});
+            EXPECT_EQ(sent_[0][41], North);
+        } else {
+            EXPECT_EQ(declarer.enabled, 1);
+            SelectCard(static_cast<ScreenPosition>(PositionOf(North)), 0);
+            EXPECT_EQ(SentTypes(), std::vector<int32_t>{FuncGame_PlayCard});
+        }
+    }
+}
+
 // The declarer comes back to a deal the dummy plays for him: Undo goes off, even for a director,
 // and his own hand stays closed at his turn.
 TEST_F(PlayTest, TheDeclarerWhoseDummyPlaysForHimCannotPlayOrUndo) {

@@ -139,6 +139,53 @@ TEST_F(UndoTest, TheButtonFollowsCallsAndCards) {
     }
 }
 
+// Spades and hearts have no dummy: only the own card turns the button on, whichever seat the user
+// holds, and the request names the own seat. The spades bets make North the first bettor; East
+// leads, and North's spade wins the first trick.
+TEST_F(UndoTest, WithoutADummyOnlyTheOwnCardCounts) {
+    struct Case {
+        const char* label;
+        Game game;
+        Direction seat;
+        std::vector<Direction> cards;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"hearts, another's card", Game::kHearts, South, {West, North}, false},
+        {"hearts, own card at North", Game::kHearts, North, {West, North}, true},
+        {"spades, partner's card", Game::kSpades, North, {East, South}, false},
+        {"spades, own lead",
+         Game::kSpades,
+         North,
+         {East, South, West, North, North, East, South},
+         true},
+    };
+    for (const Case& c : cases) {
+        Sit(c.seat, 0, c.game);
+        if (c.game == Game::kHearts) {
+            Receive(game_test::PassStatusMessage(table::kPassAcross, true, true));
+            Receive(game_test::BoardMessage());
+        } else {
+            Receive(game_test::BoardMessage());
+            for (const Direction bettor : {North, East, South, West}) {
+                Receive(game_test::BidMessage(bettor, engine::kStrainSpades, 3));
+            }
+        }
+        int trick = 2;
+        for (size_t card = 0; card < c.cards.size(); ++card) {
+            trick += card == 4 ? 1 : 0;
+            Receive(game_test::CardMessage(c.cards[card], game_test::CardOf(c.cards[card], trick)));
+        }
+        EXPECT_EQ(table_->core().parts().undo.enabled(), c.enabled) << c.label;
+        EXPECT_EQ(view_.controls[table::kUndo].enabled, c.enabled) << c.label;
+        sent_.clear();
+        table_->OnCommand(table::kUndo, 0);
+        const std::vector<Bytes> requests = SentOf(612);
+        ASSERT_EQ(requests.size(), 1u) << c.label;
+        EXPECT_EQ(Field(requests[0], 41), c.seat) << c.label;
+    }
+}
+
 // At a money table against robots the own call or card leaves the button off; a money table of
 // another category, or of a tournament, turns it on.
 TEST_F(UndoTest, AMoneyTableOfRobotsKeepsTheButtonOff) {
