@@ -288,7 +288,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
   private:
     void FireEvent(DISPID dispid, const std::vector<com::Variant>& args) override;
     void EmbedControl(IControlWidget& control, int left, int top, int width, int height) override;
-    std::unique_ptr<GuiTable> MakeGui() override;
+    std::unique_ptr<BaseTableGui> MakeGui() override;
 
     // Binds the seat records to the hands and pictures of the view, bottom, right, left, top;
     // stops at the first hand it cannot reach and answers that failure.

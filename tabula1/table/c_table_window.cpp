@@ -3,8 +3,11 @@
 #include <tuple>
 #include <type_traits>
 
+#include <QWidget>
+
 #include "controls/tallyview/tallyview_interfaces.h"
 #include "platform/com/dispatch_args.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/rules/card_number.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
@@ -23,7 +26,8 @@
 #include "tabula1/table/table_parts.h"
 #include "tabula1/table/teaching_part.h"
 
-// The table window's message map and the events of its hosted controls.
+// The table window: made, attached and ended with its controls, its message map and the
+// events of its hosted controls.
 
 namespace {
 
@@ -76,6 +80,50 @@ com::EventHandler Calls(CTable* table, void (CTable::*method)(T...)) {
 }
 
 }  // namespace
+
+CTable::~CTable() {
+    *alive_ = false;
+    if (window_) {
+        // The window reports nothing more; it goes once its own call has returned.
+        OnDestroy();
+        window_->hide();
+        window_->deleteLater();
+    }
+}
+
+QWidget* CTable::GetWidget() {
+    if (!window_ && core_->services().make_window) {
+        window_ = core_->services().make_window(*this, alive_);
+    }
+    return window_;
+}
+
+void CTable::OnInitTable(TableView& view, dialogs::TableDialogs dialogs) {
+    core_->AttachWindow(view, dialogs);
+    if (FAILED(InitSeats())) {
+        view.MessageBox("Cannot load hand control", "", TableView::Buttons::Ok);
+    }
+    AdviseSinks();
+    core_->ApplySettings();
+}
+
+void CTable::OnDestroy() {
+    core_->EndWindowSessions();
+    // The window's controls go with it.
+    DropSinks();
+    core_->DetachWindow();
+}
+
+void CTable::EmbedControl(IControlWidget& control, int left, int top, int width, int height) {
+    if (!window_) {
+        return;
+    }
+    if (QWidget* picture = control.GetWidget()) {
+        picture->setParent(window_);
+        picture->setGeometry(left, top, width, height);
+        picture->show();
+    }
+}
 
 HRESULT CTable::InitSeats() {
     SeatRecords& seats = core_->seats();

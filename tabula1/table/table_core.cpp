@@ -301,7 +301,7 @@ void TableCore::OnSessionEnded(TableC* ended) {
 }
 
 void TableCore::FreeRetiredGuis() {
-    std::erase_if(retired_guis_, [this](const std::unique_ptr<GuiTable>& gui) {
+    std::erase_if(retired_guis_, [this](const std::unique_ptr<BaseTableGui>& gui) {
         const BaseTableGui* old = gui.get();
         if (session_ != nullptr && session_->GetGui() == old) {
             return false;

@@ -17,11 +17,11 @@
 #include "tabula1/engine/game/chat_c.h"
 #include "tabula1/engine/rules/edition.h"
 #include "tabula1/engine/session/table_c.h"
+#include "tabula1/gui/base_table_gui.h"
 #include "tabula1/table/content_page.h"
 #include "tabula1/table/gui_auctrail_ctl.h"
 #include "tabula1/table/gui_kibitzer.h"
 #include "tabula1/table/gui_results_ctl.h"
-#include "tabula1/table/gui_table.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
@@ -72,7 +72,7 @@ class TableCore final : public TableContext, public TableGuard::Source {
         virtual void EmbedControl(IControlWidget& control, int left, int top, int width,
                                   int height) = 0;
         // A new GUI object that reports to the control.
-        virtual std::unique_ptr<GuiTable> MakeGui() = 0;
+        virtual std::unique_ptr<BaseTableGui> MakeGui() = 0;
 
       protected:
         ~Host() = default;
@@ -102,7 +102,7 @@ class TableCore final : public TableContext, public TableGuard::Source {
     const TableServices& services() const { return services_; }
     TableParts& parts() { return *parts_; }
     // The GUI object the open session reports to; null before Init.
-    GuiTable* gui() { return gui_.get(); }
+    BaseTableGui* gui() { return gui_.get(); }
 
     TableGeneration Generation() const override;
 
@@ -183,9 +183,9 @@ class TableCore final : public TableContext, public TableGuard::Source {
     std::vector<std::unique_ptr<TableC>> ending_sessions_;
     SessionChannel chat_channel_;
     std::unique_ptr<ChatC> chat_;
-    GuiTable* chat_gui_ = nullptr;
-    std::unique_ptr<GuiTable> gui_;
-    std::vector<std::unique_ptr<GuiTable>> retired_guis_;
+    BaseTableGui* chat_gui_ = nullptr;
+    std::unique_ptr<BaseTableGui> gui_;
+    std::vector<std::unique_ptr<BaseTableGui>> retired_guis_;
 
     TableSettings settings_;
     SeatMap seat_map_;

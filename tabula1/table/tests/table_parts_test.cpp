@@ -13,6 +13,7 @@
 #include "tabula1/engine/rules/contract.h"
 #include "tabula1/engine/rules/tests/card_values.h"
 #include "tabula1/table/deal_start.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/testing/fake_table_context.h"
 #include "tabula1/table/tests/deal_fixture.h"
 #include "tabula1/table/tests/fake_controls.h"
@@ -93,9 +94,10 @@ TEST(TablePartsTest, EachListenerHearsItsPart) {
              test.parts_.deal.ShowScore(Contract(), North, 0, CScore(test.table_.log, false));
          },
          [](SeatedTable& test) { return test.parts_.play.automatic_card() == -1; }},
-        {"hearts to undo: the passing disables Undo",
+        {"hearts to undo: the passing disables Undo, which the cleared table left on for the "
+         "director's room",
          [](SeatedTable& test) {
-             test.parts_.undo.SetUndoEnabled(true);
+             test.table_.room_flags = table::kDirectorRoom;
              test.parts_.hearts.StartHeartsPassing();
          },
          [](SeatedTable& test) { return !test.parts_.undo.enabled(); }},
