@@ -7,6 +7,8 @@
 #include "testserver/table_server.h"
 #include "wirelink/protocol/message_type.h"
 
+namespace testserver {
+
 // Seats, watchers and leaving.
 
 namespace {
@@ -246,3 +248,5 @@ bool TableServer::OnPicture(const std::string& player, std::span<const uint8_t> 
     SendTo(player, testserver::NoPicture(request.name, request.direction));
     return true;
 }
+
+}  // namespace testserver

@@ -116,7 +116,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     bool IsTeacherMode() const { return core_->teacher_state().teacher_mode; }
     // The contract picture: kept from its first composition until the deal is cleared.
     void SetContract(const Contract& contract);
-    const ContractPicture& ShowContract(const Contract& contract);
+    const table::ContractPicture& ShowContract(const Contract& contract);
     // Shows page 0 to 5 of the side tab.
     void ShowSidePage(int page);
     void UpdateLastTrick();

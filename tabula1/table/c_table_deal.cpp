@@ -22,7 +22,7 @@ void CTable::SetContract(const Contract& contract) {
     core_->parts().hands.SetContract(contract);
 }
 
-const ContractPicture& CTable::ShowContract(const Contract& contract) {
+const table::ContractPicture& CTable::ShowContract(const Contract& contract) {
     return core_->parts().hands.ShowContract(contract);
 }
 

@@ -56,19 +56,19 @@ void CTable::OnKibitzerChosen() {
 }
 
 void CTable::OnClickPictureBottom(int32_t, int32_t) {
-    core_->parts().players.OnClickPicture(kBottom);
+    core_->parts().players.OnClickPicture(table::kBottom);
 }
 
 void CTable::OnClickPictureLeft(int32_t, int32_t) {
-    core_->parts().players.OnClickPicture(kLeft);
+    core_->parts().players.OnClickPicture(table::kLeft);
 }
 
 void CTable::OnClickPictureRight(int32_t, int32_t) {
-    core_->parts().players.OnClickPicture(kRight);
+    core_->parts().players.OnClickPicture(table::kRight);
 }
 
 void CTable::OnClickPictureTop(int32_t, int32_t) {
-    core_->parts().players.OnClickPicture(kTop);
+    core_->parts().players.OnClickPicture(table::kTop);
 }
 
 void CTable::OnViewLobby() {

@@ -126,11 +126,11 @@ void CTable::EmbedControl(IControlWidget& control, int left, int top, int width,
 }
 
 HRESULT CTable::InitSeats() {
-    SeatRecords& seats = core_->seats();
+    table::SeatRecords& seats = core_->seats();
     TableView& view = core_->View();
     seats.Unbind();
-    for (const int position : {kBottom, kRight, kLeft, kTop}) {
-        SeatRecord& seat = seats[position];
+    for (const int position : {table::kBottom, table::kRight, table::kLeft, table::kTop}) {
+        table::SeatRecord& seat = seats[position];
         seat.hand = ControlAs<IHand>(view, seat.hand_control, IID_IHand);
         if (seat.hand == nullptr) {
             return E_NOINTERFACE;
@@ -138,10 +138,10 @@ HRESULT CTable::InitSeats() {
         seat.picture = ControlAs<ISeatcardCtl>(view, seat.picture_control, IID_ISeatcardCtl);
         // Each hand shows its cards toward the table's middle.
         seat.hand->SetDirection(static_cast<int16_t>(kHandFacing[position]));
-        if (position == kLeft || position == kRight) {
+        if (position == table::kLeft || position == table::kRight) {
             seat.hand->SetVerticalMode(1);
         }
-        seat.hand->SetCardSpacing(kHandCardSpacing);
+        seat.hand->SetCardSpacing(table::kHandCardSpacing);
         seat.hand->ShowCards(0);
     }
     return S_OK;
@@ -219,10 +219,14 @@ void CTable::OnCommand(int id, int notification) {
         {table::kHelp, kAnyNotification, [](CTable& table) { table.OnHelp(); }},
         {table::kRobot, kAnyNotification, [](CTable& table) { table.OnRobot(); }},
         {table::kUndo, kAnyNotification, [](CTable& table) { table.OnUndoButton(); }},
-        {table::kSit[kBottom], kAnyNotification, [](CTable& table) { table.OnSit(kBottom); }},
-        {table::kSit[kLeft], kAnyNotification, [](CTable& table) { table.OnSit(kLeft); }},
-        {table::kSit[kRight], kAnyNotification, [](CTable& table) { table.OnSit(kRight); }},
-        {table::kSit[kTop], kAnyNotification, [](CTable& table) { table.OnSit(kTop); }},
+        {table::kSit[table::kBottom], kAnyNotification,
+         [](CTable& table) { table.OnSit(table::kBottom); }},
+        {table::kSit[table::kLeft], kAnyNotification,
+         [](CTable& table) { table.OnSit(table::kLeft); }},
+        {table::kSit[table::kRight], kAnyNotification,
+         [](CTable& table) { table.OnSit(table::kRight); }},
+        {table::kSit[table::kTop], kAnyNotification,
+         [](CTable& table) { table.OnSit(table::kTop); }},
         {table::kLegend, kAnyNotification, [](CTable& table) { table.OnLegend(); }},
         {table::kCc, kAnyNotification,
          [](CTable& table) { table.core().parts().convention.OnConventionCardButton(); }},
@@ -308,7 +312,7 @@ void CTable::OnSit(int position) {
     }
     core.parts().auction.ShowCallBox(false);
     for (int seat = 0; seat < 4; ++seat) {
-        const SeatRecord& record = core.seats()[seat];
+        const table::SeatRecord& record = core.seats()[seat];
         view.Show(record.played_card, false);
         if (record.hand != nullptr) {
             record.hand->ShowCtrl(0);
@@ -328,19 +332,19 @@ void CTable::SetControlTooltip(int control, const std::string& text) {
 }
 
 void CTable::OnCardSelectTop(int32_t, int32_t, int16_t slot) {
-    core_->parts().play.OnCardSelect(kTop, "OnCardSelectTop", slot);
+    core_->parts().play.OnCardSelect(table::kTop, "OnCardSelectTop", slot);
 }
 
 void CTable::OnCardSelectBottom(int32_t, int32_t, int16_t slot) {
-    core_->parts().play.OnCardSelect(kBottom, "OnCardSelectBottom", slot);
+    core_->parts().play.OnCardSelect(table::kBottom, "OnCardSelectBottom", slot);
 }
 
 void CTable::OnCardSelectRight(int32_t, int32_t, int16_t slot) {
-    core_->parts().play.OnCardSelect(kRight, "OnCardSelectRight", slot);
+    core_->parts().play.OnCardSelect(table::kRight, "OnCardSelectRight", slot);
 }
 
 void CTable::OnCardSelectLeft(int32_t, int32_t, int16_t slot) {
-    core_->parts().play.OnCardSelect(kLeft, "OnCardSelectLeft", slot);
+    core_->parts().play.OnCardSelect(table::kLeft, "OnCardSelectLeft", slot);
 }
 
 void CTable::OnMainWorkTimer() {

@@ -4,6 +4,8 @@
 
 #include "outside/logging/logging.h"
 
+namespace table {
+
 GameClock::GameClock(Logging& log, std::atomic<int>& seconds, const std::atomic<int>& pauses,
                      std::function<void(int seconds)> tick, std::chrono::milliseconds period)
     : log_(log),
@@ -48,3 +50,5 @@ void GameClock::Run() {
         hold.lock();
     }
 }
+
+}  // namespace table

@@ -9,6 +9,8 @@
 
 class Logging;
 
+namespace table {
+
 // The game clock of a money table: a thread of its own that counts the seconds of the board
 // once a period while no pause is pending and reports each count; it touches no window (the
 // report posts to the window thread). The seconds and the pauses belong to its owner, who
@@ -40,3 +42,5 @@ class GameClock {
     bool stopping_ = false;
     std::thread thread_;
 };
+
+}  // namespace table

@@ -20,8 +20,6 @@ class GuiAuctrailCtl;
 class GuiResultsCtl;
 class Logging;
 class OnPaintItems;
-class SeatMap;
-class SeatRecords;
 class ShowPlayerTurn;
 class TableC;
 class IAuctrail;
@@ -39,6 +37,9 @@ class HandOver;
 }
 
 namespace table {
+
+class SeatMap;
+class SeatRecords;
 
 // The generations of the window counted by `window` and of the open `session` (none when null).
 TableGeneration GenerationOf(uint64_t window, const TableC* session);

@@ -21,8 +21,8 @@ namespace {
 // With seed 0, South deals board 3; Ann opens three diamonds, the robots pass.
 constexpr int32_t kSouthDeals = 3;
 
-TableConfig RoomConfig(Room room) {
-    TableConfig config;
+testserver::TableConfig RoomConfig(testserver::Room room) {
+    testserver::TableConfig config;
     config.table_name = "T1";
     config.first_board = kSouthDeals;
     config.room = room;
@@ -42,7 +42,7 @@ std::vector<uint8_t> NextBoardReply(uint8_t leave, uint8_t next, int32_t directi
 }
 
 TEST(MoneyRoom, TheUserWaitsForTheRobotsPaysEachBoardAndAnswersTheOffer) {
-    TableFixture fixture(RoomConfig(Room::kMoney));
+    TableFixture fixture(RoomConfig(testserver::Room::kMoney));
     fixture.Sit("Ann", South);
     const std::vector<std::vector<uint8_t>> sent = fixture.link.sent["Ann"];
     const std::vector<int32_t> types = fixture.link.TakeTypes("Ann");
@@ -99,7 +99,7 @@ TEST(MoneyRoom, TheUserWaitsForTheRobotsPaysEachBoardAndAnswersTheOffer) {
 }
 
 TEST(TournamentRoom, TheDirectorAdjustsEachBoardBeforeTheRanking) {
-    TableConfig config = RoomConfig(Room::kTournament);
+    testserver::TableConfig config = RoomConfig(testserver::Room::kTournament);
     config.director = "Dee";
     TableFixture fixture(config);
     // Opening the table seats a player where the tournament puts it, never the director.
@@ -146,7 +146,7 @@ TEST(TournamentRoom, TheDirectorAdjustsEachBoardBeforeTheRanking) {
 }
 
 TEST(TeacherRoom, TheTeacherFreezesThePupilsAndExposesTheHands) {
-    TableConfig config = RoomConfig(Room::kTeacher);
+    testserver::TableConfig config = RoomConfig(testserver::Room::kTeacher);
     config.robots = 2;
     TableFixture fixture(config);
     fixture.Sit("Ann", South);
@@ -199,7 +199,7 @@ TEST(TeacherRoom, TheTeacherFreezesThePupilsAndExposesTheHands) {
 }
 
 TEST(TournamentRoom, PlayersCallTheDirectorWhoCancelsTheCallsAndSkipsTheDeal) {
-    TableConfig config = RoomConfig(Room::kTournament);
+    testserver::TableConfig config = RoomConfig(testserver::Room::kTournament);
     config.director = "Dee";
     TableFixture fixture(config);
     fixture.Watch("Dee", KibitzAll);

@@ -118,7 +118,7 @@ TEST_F(CTableTest, GuiTableKeepsItsState) {
     bet.level = 4;
     gui.ShowSpadesBets(&bet);
     EXPECT_EQ(gui.GetBidDirection(South), 4);
-    EXPECT_EQ(gui.GetBidPosition(kLeft), 4);
+    EXPECT_EQ(gui.GetBidPosition(table::kLeft), 4);
     EXPECT_EQ(gui.GetBidDirection(North), -1);
 
     gui.SetNewStartGameTimer(12);

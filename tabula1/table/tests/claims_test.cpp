@@ -162,14 +162,14 @@ TEST_F(ClaimTest, TheButtonPicturesAndTheHandsAfterAClaim) {
                 game_test::CardMessage(North, engine_test::S(2))});
     EXPECT_EQ(view_.controls[table::kClaim].picture, 329);
     const int south = table_->core().seat_map().PositionOf(South);
-    HandAt(kBottom).enabled = 1;
-    HandAt(static_cast<ScreenPosition>(south)).enabled = 1;
+    HandAt(table::kBottom).enabled = 1;
+    HandAt(static_cast<table::ScreenPosition>(south)).enabled = 1;
     claims_.entry = dialogs::ClaimEntry{12, "", true};
     table_->OnCommand(table::kClaim, 0);
     EXPECT_EQ(view_.controls[table::kClaim].picture, 341);
     EXPECT_FALSE(table_->core().parts().claims.claim_enabled());
-    EXPECT_EQ(HandAt(kBottom).enabled, 0);
-    EXPECT_EQ(HandAt(static_cast<ScreenPosition>(south)).enabled, 0);
+    EXPECT_EQ(HandAt(table::kBottom).enabled, 0);
+    EXPECT_EQ(HandAt(static_cast<table::ScreenPosition>(south)).enabled, 0);
     // A second click does nothing while the button is idle.
     claims_.lines.clear();
     table_->OnCommand(table::kClaim, 0);
@@ -177,7 +177,7 @@ TEST_F(ClaimTest, TheButtonPicturesAndTheHandsAfterAClaim) {
     // The partner's rejection brings the turn and the button back.
     Receive(game_test::ClaimAnswerMessage(610, North, East, 12));
     EXPECT_TRUE(table_->core().parts().claims.claim_enabled());
-    EXPECT_EQ(HandAt(kBottom).enabled, 1);
+    EXPECT_EQ(HandAt(table::kBottom).enabled, 1);
 
     Sit(North, 0, Game::kHearts);
     ReceiveAll({game_test::PassStatusMessage(3, true, true), game_test::BoardMessage()});
@@ -261,7 +261,7 @@ TEST_F(ClaimTest, TheQuestionIsAnsweredOnceAtATime) {
     };
     hand_over_.RunAll();
     EXPECT_THAT(claims_.lines, ElementsAre("RunAcceptClaim(North,12,<b>trumps</b>)"));
-    for (const ScreenPosition position : {kLeft, kTop, kRight}) {
+    for (const table::ScreenPosition position : {table::kLeft, table::kTop, table::kRight}) {
         EXPECT_EQ(HandAt(position).cards_shown, 1);
     }
     const std::vector<Bytes> answers = SentOf(609);

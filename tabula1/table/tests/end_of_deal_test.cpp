@@ -61,7 +61,7 @@ class EndOfDealTest : public DealFixture {
         return counts;
     }
 
-    ContentPage::Opener services_page_;
+    table::ContentPage::Opener services_page_;
     std::vector<std::string> pages_;
     std::optional<pid_t> page_process_ = 4242;
 };
@@ -79,8 +79,8 @@ TEST_F(EndOfDealTest, APassedOutDealEnds) {
     EXPECT_THAT(results->lines, testing::Contains("AddUs(700,1,All pass,0,0)"));
     EXPECT_TRUE(table_->core().parts().deal.deal_over());
     EXPECT_EQ(view_.timers[table::kMainWorkTimer], 500);
-    for (const FakeHand* hand :
-         {&HandAt(kBottom), &HandAt(kLeft), &HandAt(kTop), &HandAt(kRight)}) {
+    for (const FakeHand* hand : {&HandAt(table::kBottom), &HandAt(table::kLeft),
+                                 &HandAt(table::kTop), &HandAt(table::kRight)}) {
         EXPECT_EQ(hand->cards_shown, 0);
     }
     sent_.clear();
@@ -104,20 +104,20 @@ TEST_F(EndOfDealTest, ClearingTheTableByEdition) {
         for (int position = 0; position < 4; ++position) {
             view_.controls[table_->core().seats()[position].trick_count_position].text = "7";
         }
-        view_.Show(table::kSit[kLeft], true);
+        view_.Show(table::kSit[table::kLeft], true);
         table_->ClearTable(false, false);
         if (c.game == Game::kBridge) {
             // Bridge counts in one place per side: bottom and top share theirs.
-            EXPECT_EQ(TrickCounts()[kBottom], "0");
-            EXPECT_EQ(TrickCounts()[kLeft], "0");
+            EXPECT_EQ(TrickCounts()[table::kBottom], "0");
+            EXPECT_EQ(TrickCounts()[table::kLeft], "0");
         } else {
             EXPECT_EQ(TrickCounts(), c.counts);
         }
-        EXPECT_FALSE(view_.Shown(table::kSit[kLeft]));
+        EXPECT_FALSE(view_.Shown(table::kSit[table::kLeft]));
         EXPECT_FALSE(view_.Shown(table::kBoard));
         EXPECT_TRUE(view_.Enabled(table::kChatEdit));
         if (c.game == Game::kSpades) {
-            EXPECT_EQ(table_->core().parts().spades.BetAtPosition(kTop), -1);
+            EXPECT_EQ(table_->core().parts().spades.BetAtPosition(table::kTop), -1);
         }
     }
     table_->ClearTable(true, false);

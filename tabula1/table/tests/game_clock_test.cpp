@@ -50,7 +50,7 @@ void WaitPeriods(int periods) {
     const std::atomic<int> no_pauses{0};
     Ticks ticks;
     Logging log;
-    GameClock measure(
+    table::GameClock measure(
         log, seconds, no_pauses, [&ticks](int value) { ticks.Add(value); }, kPeriod);
     ASSERT_TRUE(ticks.WaitFor(static_cast<size_t>(periods)));
 }
@@ -62,7 +62,7 @@ TEST(GameClockTest, CountsUnlessPausedAndStops) {
     std::atomic<int> pauses{0};
     Ticks ticks;
     Logging log;
-    GameClock clock(
+    table::GameClock clock(
         log, seconds, pauses,
         [&](int value) {
             // A pause arrives with the second count, before the clock can count again.
@@ -93,7 +93,7 @@ TEST(GameClockTest, ATickThatThrowsStopsTheClockWithALine) {
     const std::atomic<int> no_pauses{0};
     Ticks ticks;
     Logging log;
-    GameClock clock(
+    table::GameClock clock(
         log, seconds, no_pauses,
         [&ticks](int value) {
             ticks.Add(value);
@@ -107,7 +107,7 @@ TEST(GameClockTest, ATickThatThrowsStopsTheClockWithALine) {
     bool logged = false;
     for (const LogRecord& record : capture.Records()) {
         logged = logged || (record.level == DebugError &&
-                            record.text == "GameClock - stopped by an exception: no window");
+                            record.text == "table::GameClock - stopped by an exception: no window");
     }
     EXPECT_TRUE(logged);
 }

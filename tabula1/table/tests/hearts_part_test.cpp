@@ -48,7 +48,7 @@ class HeartsPartTest : public testing::Test {
         table_.dialogs.hearts_sheets = &sheets_;
         hand_->cards = {0, 13, 26, 39, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     }
-    void SeatBottomHand() { table_.seat_records[kBottom].hand = hand_; }
+    void SeatBottomHand() { table_.seat_records[table::kBottom].hand = hand_; }
 
     FakeSheets sheets_;
     com::ComPtr<FakeHand> hand_ = com::MakeObject<FakeHand>();

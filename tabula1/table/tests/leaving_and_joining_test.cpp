@@ -197,12 +197,12 @@ TEST_F(LeavingAndJoiningTest, TheTableShownAgainAsksThePlainQuestion) {
 // A player leaving a money table takes the money badge of the seat with him.
 TEST_F(LeavingAndJoiningTest, ALeavingPlayersMoneyBadgeGoes) {
     Sit(South, table::kMoneyRoom);
-    for (const int position : {kLeft, kTop, kRight}) {
+    for (const int position : {table::kLeft, table::kTop, table::kRight}) {
         view_.Show(table::MoneyPart::kSeatBadges[position], true);
     }
     table_->PlayerLeftTable("3-12", West, LeftTable);
-    EXPECT_FALSE(view_.Shown(table::MoneyPart::kSeatBadges[kLeft]));
-    EXPECT_TRUE(view_.Shown(table::MoneyPart::kSeatBadges[kTop]));
+    EXPECT_FALSE(view_.Shown(table::MoneyPart::kSeatBadges[table::kLeft]));
+    EXPECT_TRUE(view_.Shown(table::MoneyPart::kSeatBadges[table::kTop]));
 }
 
 }  // namespace

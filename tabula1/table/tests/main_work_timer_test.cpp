@@ -38,7 +38,7 @@ class MainWorkTimerTest : public testing::Test {
             hand_->cards[static_cast<size_t>(slot)] =
                 static_cast<int16_t>(engine_test::D(2 + slot) - 1);
         }
-        table_.seat_records[kBottom].hand = hand_;
+        table_.seat_records[table::kBottom].hand = hand_;
     }
 
     bool Logged(const std::string& text) const {
@@ -62,7 +62,7 @@ class MainWorkTimerTest : public testing::Test {
 TEST_F(MainWorkTimerTest, DoesOneStepATickInItsOrder) {
     parts_.deal.ShowScore(Contract(), North, 0, CScore(table_.log, false));
     parts_.auction.SetBidDirection(South);
-    parts_.play.ChooseAutomaticCard(kBottom);
+    parts_.play.ChooseAutomaticCard(table::kBottom);
     ASSERT_GT(parts_.play.automatic_card(), 0);
 
     table::OnMainWorkTimer(parts_);

@@ -58,10 +58,10 @@ TEST_F(OpeningPartTest, TheTableTurnsTheUserToTheBottomAndNamesTheSeats) {
 
         opening_.ShowTable();
 
-        EXPECT_EQ(table_.seats_by_position.PositionOf(c.bottom), kBottom);
-        EXPECT_EQ(table_.seats_by_position.PositionOf(NextDirection(c.bottom)), kLeft);
-        EXPECT_EQ(NameAt(kBottom), c.bottom_name);
-        EXPECT_EQ(NameAt(kRight), c.right_name);
+        EXPECT_EQ(table_.seats_by_position.PositionOf(c.bottom), table::kBottom);
+        EXPECT_EQ(table_.seats_by_position.PositionOf(NextDirection(c.bottom)), table::kLeft);
+        EXPECT_EQ(NameAt(table::kBottom), c.bottom_name);
+        EXPECT_EQ(NameAt(table::kRight), c.right_name);
         EXPECT_EQ(table_.names, c.seat_names);
         EXPECT_NE(table_.ChatSession(), nullptr);
         EXPECT_TRUE(table_.deal.table_shown);
@@ -87,17 +87,17 @@ TEST_F(OpeningPartTest, ANewTableForgetsTheLastOne) {
     table_.edition.SetRoom(engine::Edition::kMoney, true);
     Sit(East);
     opening_.ShowTable();
-    ASSERT_EQ(table_.seats_by_position.PositionOf(East), kBottom);
-    table_.view.controls[table::kSit[kTop]].shown = true;
+    ASSERT_EQ(table_.seats_by_position.PositionOf(East), table::kBottom);
+    table_.view.controls[table::kSit[table::kTop]].shown = true;
 
     opening_.Reset();
     opening_.AddSidePageOnce();
     opening_.AddSidePageOnce();
 
     EXPECT_FALSE(table_.deal.table_shown);
-    EXPECT_EQ(table_.seats_by_position.PositionOf(North), kBottom);
+    EXPECT_EQ(table_.seats_by_position.PositionOf(North), table::kBottom);
     EXPECT_EQ(table_.names, (std::array<std::string, 4>{}));
-    EXPECT_FALSE(table_.view.controls[table::kSit[kTop]].shown);
+    EXPECT_FALSE(table_.view.controls[table::kSit[table::kTop]].shown);
     EXPECT_THAT(table_.view.controls[table::kSideTab].items, ElementsAre("Board winners"));
 }
 

@@ -143,7 +143,7 @@ TEST_F(OptionsPartTest, TheDummysViewFollowsTheShowAllHandsChoice) {
     };
     options_.ShowHandsToDummy();
     // The declarer's hand across.
-    EXPECT_THAT(faces_shown(), ElementsAre(kTop));
+    EXPECT_THAT(faces_shown(), ElementsAre(table::kTop));
 
     dialogs_.show_all_hands = true;
     options_.OnOptions();
@@ -151,7 +151,7 @@ TEST_F(OptionsPartTest, TheDummysViewFollowsTheShowAllHandsChoice) {
     EXPECT_TRUE(table_.deal.show_all_hands);
     EXPECT_TRUE(table_.deal.all_hands_seen);
     options_.ShowHandsToDummy();
-    EXPECT_THAT(faces_shown(), ElementsAre(kLeft, kTop, kRight));
+    EXPECT_THAT(faces_shown(), ElementsAre(table::kLeft, table::kTop, table::kRight));
 
     // Switched off again, the deal stays marked as seen.
     options_.OnOptions();

@@ -33,7 +33,7 @@ class PlayPartTest : public testing::Test {
             hand_->cards[static_cast<size_t>(slot)] =
                 static_cast<int16_t>(engine_test::D(2 + slot) - 1);
         }
-        table_.seat_records[kBottom].hand = hand_;
+        table_.seat_records[table::kBottom].hand = hand_;
         table_.sent.clear();
     }
 
@@ -56,7 +56,7 @@ class PlayPartTest : public testing::Test {
 // which lowers it, and the hand is laid out anew and stays enabled. Nothing is sent.
 TEST_F(PlayPartTest, ARefusedCardIsTakenOutAndPutBackSoItGoesDown) {
     const auto held = hand_->cards;
-    play_.OnCardSelect(kBottom, "OnCardSelectBottom", 4);
+    play_.OnCardSelect(table::kBottom, "OnCardSelectBottom", 4);
     EXPECT_TRUE(table_.sent.empty());
     EXPECT_THAT(table_.session_gui.calls, Contains("ShowError(Illegal card)"));
     EXPECT_TRUE(Logged("Tabula - OnCardSelectBottom Card:" + std::to_string(engine_test::D(6))));
@@ -66,13 +66,13 @@ TEST_F(PlayPartTest, ARefusedCardIsTakenOutAndPutBackSoItGoesDown) {
 
     // An empty slot plays nothing and touches nothing.
     hand_->cards[12] = -1;
-    play_.OnCardSelect(kBottom, "OnCardSelectBottom", 12);
+    play_.OnCardSelect(table::kBottom, "OnCardSelectBottom", 12);
     EXPECT_EQ(hand_->undone, 1);
 }
 
 // A game created before the timer (the teacher skipped the hand) takes no card of the last one.
 TEST_F(PlayPartTest, AnAutomaticCardOfAnEndedGameIsNotPlayed) {
-    play_.ChooseAutomaticCard(kBottom);
+    play_.ChooseAutomaticCard(table::kBottom);
     ASSERT_GT(play_.automatic_card(), 0);
     table_.Deliver(table_test::Notice(411, 41).bytes());
     table_.sent.clear();
@@ -86,15 +86,15 @@ TEST_F(PlayPartTest, AnAutomaticCardOfAnEndedGameIsNotPlayed) {
 
 // Once the skip of the deal is asked for, no automatic card goes out until the next game.
 TEST_F(PlayPartTest, NoAutomaticCardAfterTheSkipOfTheDealIsAsked) {
-    play_.ChooseAutomaticCard(kBottom);
+    play_.ChooseAutomaticCard(table::kBottom);
     play_.AskToSkipHand(2);
     EXPECT_EQ(table_.SentCount(FuncTableS_SkipHandReq), 1u);
     EXPECT_EQ(play_.automatic_card(), -1);
-    play_.ChooseAutomaticCard(kBottom);
+    play_.ChooseAutomaticCard(table::kBottom);
     EXPECT_EQ(play_.automatic_card(), -1);
 
     table_.Deliver(table_test::Notice(411, 41).bytes());
-    play_.ChooseAutomaticCard(kBottom);
+    play_.ChooseAutomaticCard(table::kBottom);
     EXPECT_GT(play_.automatic_card(), 0);
 }
 

@@ -145,8 +145,8 @@ TEST_F(PlayersPartTest, ARobotIsNamedRobotOnlyAtABridgeMoneyTable) {
 
 TEST_F(PlayersPartTest, TheRoleIconsShowForEverySeat) {
     Sit(South, {"bob", "cat", "", ""});
-    const SeatRecord& north = table_.seat_records[table_.seat_map().PositionOf(North)];
-    const SeatRecord& west = table_.seat_records[table_.seat_map().PositionOf(West)];
+    const table::SeatRecord& north = table_.seat_records[table_.seat_map().PositionOf(North)];
+    const table::SeatRecord& west = table_.seat_records[table_.seat_map().PositionOf(West)];
     table_.view.Show(west.role_icon, true);
     players_.ShowRoleIcons();
     EXPECT_TRUE(table_.view.Shown(north.role_icon));

@@ -41,7 +41,8 @@ class SpadesAtTableTest : public DealFixture {
 // the two-character texts start 4 pixels further left.
 TEST_F(SpadesAtTableTest, TheBetsShowAtTheSeats) {
     Sit(South, 0, Game::kSpades);
-    const SeatRecord& west = table_->core().seats()[table_->core().seat_map().PositionOf(West)];
+    const table::SeatRecord& west =
+        table_->core().seats()[table_->core().seat_map().PositionOf(West)];
     struct Case {
         int bet;
         const char* text;
@@ -71,14 +72,14 @@ TEST_F(SpadesAtTableTest, ShowingTheCardsThenBettingThroughTheBetBox) {
     SitAtSpades();
     EXPECT_TRUE(show_cards_window_.shown);
     EXPECT_FALSE(bet_box_window_.shown);
-    EXPECT_EQ(HandAt(kBottom).cards_shown, 0);
+    EXPECT_EQ(HandAt(table::kBottom).cards_shown, 0);
     BetsBeforeTheUser();
     Fire(table::kYourTurnTimer);
     EXPECT_FALSE(bet_box_window_.shown);
     EXPECT_TRUE(table_->core().parts().spades.bet_box_waiting());
 
     show_cards_.OnShowCardsChosen();
-    EXPECT_EQ(HandAt(kBottom).cards_shown, 1);
+    EXPECT_EQ(HandAt(table::kBottom).cards_shown, 1);
     EXPECT_FALSE(show_cards_window_.shown);
     Fire(table::kYourTurnTimer);
     EXPECT_TRUE(bet_box_window_.shown);
@@ -98,7 +99,7 @@ TEST_F(SpadesAtTableTest, DoubleNilIsBetAtTheTurn) {
     show_cards_.OnDoubleNilChosen();
     EXPECT_TRUE(table_->core().parts().spades.double_nil_chosen());
     EXPECT_FALSE(show_cards_window_.shown);
-    EXPECT_EQ(HandAt(kBottom).cards_shown, 1);
+    EXPECT_EQ(HandAt(table::kBottom).cards_shown, 1);
     EXPECT_FALSE(Armed(table::kYourTurnTimer));
 
     BetsBeforeTheUser();
@@ -112,7 +113,7 @@ TEST_F(SpadesAtTableTest, DoubleNilIsBetAtTheTurn) {
 TEST_F(SpadesAtTableTest, TournamentsShowTheCardsAndAutomaticPlayBetsThree) {
     SitAtSpades(table::kTournamentRoom);
     EXPECT_FALSE(show_cards_window_.shown);
-    EXPECT_EQ(HandAt(kBottom).cards_shown, 1);
+    EXPECT_EQ(HandAt(table::kBottom).cards_shown, 1);
     BetsBeforeTheUser();
     Fire(table::kYourTurnTimer);
     EXPECT_TRUE(bet_box_window_.shown);
@@ -134,10 +135,10 @@ TEST_F(SpadesAtTableTest, RebuiltDealsKeepTheChoiceAndClearingHidesTheBoxes) {
     show_cards_.OnShowCardsChosen();
     Receive(game_test::BoardMessage());
     EXPECT_FALSE(show_cards_window_.shown);
-    EXPECT_EQ(HandAt(kBottom).cards_shown, 1);
+    EXPECT_EQ(HandAt(table::kBottom).cards_shown, 1);
     Receive(game_test::BoardMessage(2, 701));
     EXPECT_TRUE(show_cards_window_.shown);
-    EXPECT_EQ(HandAt(kBottom).cards_shown, 0);
+    EXPECT_EQ(HandAt(table::kBottom).cards_shown, 0);
 
     ReceiveAll({game_test::BidMessage(North, kBet, 3, false, "", 701),
                 game_test::BidMessage(East, kBet, 5, false, "", 701),

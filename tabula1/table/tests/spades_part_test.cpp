@@ -59,13 +59,13 @@ TEST_F(SpadesPartTest, BetsArriveByDirectionAndAreKeptByScreenPosition) {
     spades_.StoreSpadesBet(East, 4);
     spades_.StoreSpadesBet(North, 0);
     spades_.StoreSpadesBet(engine::kNoSeat, 9);
-    EXPECT_EQ(spades_.BetAtPosition(kBottom), 4);
+    EXPECT_EQ(spades_.BetAtPosition(table::kBottom), 4);
     EXPECT_EQ(spades_.BetAtPosition(table_.seats_by_position.PositionOf(North)), 0);
     for (const int outside : {-1, 4}) {
         EXPECT_EQ(spades_.BetAtPosition(outside), -1);
     }
     spades_.ClearBets();
-    EXPECT_EQ(spades_.BetAtPosition(kBottom), -1);
+    EXPECT_EQ(spades_.BetAtPosition(table::kBottom), -1);
 }
 
 TEST_F(SpadesPartTest, TheBetTurnWaitsForTheChoiceWhichBringsTheBetBoxOnce) {

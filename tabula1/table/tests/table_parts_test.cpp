@@ -53,8 +53,8 @@ struct SeatedTable {
             own_->cards[static_cast<size_t>(slot)] =
                 static_cast<int16_t>(engine_test::D(2 + slot) - 1);
         }
-        table_.seat_records[kBottom].hand = own_;
-        for (const int position : {kLeft, kTop, kRight}) {
+        table_.seat_records[table::kBottom].hand = own_;
+        for (const int position : {table::kLeft, table::kTop, table::kRight}) {
             table_.seat_records[position].hand = others_[static_cast<size_t>(position)];
         }
     }
@@ -81,16 +81,16 @@ TEST(TablePartsTest, EachListenerHearsItsPart) {
              test.parts_.claims.AcceptRejectClaim(North, 13, "");
              test.table_.hand_over.RunAll();
          },
-         [](SeatedTable& test) { return test.others_[kTop]->cards_shown == 1; }},
+         [](SeatedTable& test) { return test.others_[table::kTop]->cards_shown == 1; }},
         {"claims to play: the accepted claim drops the automatic card",
          [](SeatedTable& test) {
-             test.parts_.play.ChooseAutomaticCard(kBottom);
+             test.parts_.play.ChooseAutomaticCard(table::kBottom);
              test.parts_.claims.ClaimAccepted(North, 13);
          },
          [](SeatedTable& test) { return test.parts_.play.automatic_card() == -1; }},
         {"deal to play: the scored deal drops the automatic card",
          [](SeatedTable& test) {
-             test.parts_.play.ChooseAutomaticCard(kBottom);
+             test.parts_.play.ChooseAutomaticCard(table::kBottom);
              test.parts_.deal.ShowScore(Contract(), North, 0, CScore(test.table_.log, false));
          },
          [](SeatedTable& test) { return test.parts_.play.automatic_card() == -1; }},

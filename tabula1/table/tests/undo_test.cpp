@@ -97,7 +97,8 @@ TEST_F(UndoTest, TheButtonAsksForTheRightSeat) {
         if (c.button != -1) {
             EXPECT_EQ(view_.controls[table::kUndo].enabled, c.button == 1) << c.label;
         }
-        for (const ScreenPosition position : {kBottom, kLeft, kTop, kRight}) {
+        for (const table::ScreenPosition position :
+             {table::kBottom, table::kLeft, table::kTop, table::kRight}) {
             EXPECT_EQ(HandAt(position).enabled, 0) << c.label;
         }
     }
@@ -279,13 +280,13 @@ TEST_F(UndoTest, TheQuestionAndItsAutomaticRejections) {
 TEST_F(UndoTest, ThePartnersRequestIsNoticed) {
     Sit(West);
     BidOneSpadeByNorth();
-    HandAt(kBottom).enabled = 1;
+    HandAt(table::kBottom).enabled = 1;
     sent_.clear();
     Receive(game_test::UndoAskMessage(East, false, 0));
     hand_over_.RunAll();
     EXPECT_THAT(Chat(), testing::Contains(
                             "\t***   Your partner has requested an undo. Please wait ...    ***"));
-    EXPECT_EQ(HandAt(kBottom).enabled, 0);
+    EXPECT_EQ(HandAt(table::kBottom).enabled, 0);
     EXPECT_THAT(SentOf(614), IsEmpty());
     EXPECT_THAT(undo_question_.lines, IsEmpty());
 }
@@ -328,7 +329,7 @@ TEST_F(UndoTest, AnUndoRefusedWhileAnotherIsInProgress) {
     table_->OnCommand(table::kUndo, 0);
     ASSERT_THAT(wait_.lines, ElementsAre("Show(Wait for undo approval.)"));
     ASSERT_FALSE(view_.controls[table::kUndo].enabled);
-    ASSERT_EQ(HandAt(kBottom).enabled, 0);
+    ASSERT_EQ(HandAt(table::kBottom).enabled, 0);
 
     Receive(game_test::UndoAnswerMessage(615, North, static_cast<Direction>(-1), false));
     const std::string refused =
@@ -336,7 +337,7 @@ TEST_F(UndoTest, AnUndoRefusedWhileAnotherIsInProgress) {
     EXPECT_THAT(Chat(), testing::Contains(refused));
     EXPECT_TRUE(view_.controls[table::kUndo].enabled);
     EXPECT_TRUE(table_->core().parts().undo.enabled());
-    EXPECT_EQ(HandAt(kBottom).enabled, 1);
+    EXPECT_EQ(HandAt(table::kBottom).enabled, 1);
     EXPECT_THAT(wait_.lines, ElementsAre("Show(Wait for undo approval.)", "Hide"));
 
     // The declarer asking for the dummy's card: the answer names the dummy as the asker.
@@ -423,7 +424,7 @@ TEST_F(UndoTest, AnAcceptedCardUndoReopensTheTrick) {
     }
     EXPECT_FALSE(view_.Shown(table_->core().seats()[north].played_card));
     EXPECT_EQ(view_.controls[table_->core().seats()[north].trick_count_position].text, "0");
-    EXPECT_EQ(HandAt(static_cast<ScreenPosition>(north)).Held().size(), 13u);
+    EXPECT_EQ(HandAt(static_cast<table::ScreenPosition>(north)).Held().size(), 13u);
 }
 
 // The director's undo of a card the seat asked about did not play stops at once: nothing is

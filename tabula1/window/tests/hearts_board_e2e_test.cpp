@@ -63,12 +63,12 @@ class HeartsBoardEndToEnd : public testing::Test {
 
     void SetUp() override {
         RegistryKey::EnsureProductKey();
-        ServerOptions options;
+        testserver::ServerOptions options;
         options.table.table_name = "E2E";
         options.table.edition = engine::Edition::Game::kHearts;
         // Board 1 passes to the left.
         options.table.first_board = 1;
-        server_ = std::make_unique<LoopbackServer>(options, log_);
+        server_ = std::make_unique<testserver::LoopbackServer>(options, log_);
         ASSERT_TRUE(server_->Start());
         // Every callback of the connection runs on this thread, as in the client program.
         CWirelink::SetDeliveryHook(
@@ -93,7 +93,7 @@ class HeartsBoardEndToEnd : public testing::Test {
         CWirelink::SetDeliveryHook({});
     }
 
-    TableWindow& window() { return *static_cast<TableWindow*>(window_); }
+    window::TableWindow& window() { return *static_cast<window::TableWindow*>(window_); }
     com::ComPtr<IHand> BottomHand() {
         com::ComPtr<IHand> hand;
         if (IUnknown* control = window().Control(kBottomHand)) {
@@ -161,8 +161,8 @@ class HeartsBoardEndToEnd : public testing::Test {
                                                      "1"};
     Logging log_;
     qtkit::WindowThreadHandOver hand_over_;
-    QuietRoom room_listener_;
-    std::unique_ptr<LoopbackServer> server_;
+    testserver::QuietRoom room_listener_;
+    std::unique_ptr<testserver::LoopbackServer> server_;
     std::unique_ptr<CWirelink> room_;
     com::ComPtr<CTable> table_;
     QWidget* window_ = nullptr;
