@@ -107,7 +107,7 @@ TEST(GameClockTest, ATickThatThrowsStopsTheClockWithALine) {
     bool logged = false;
     for (const LogRecord& record : capture.Records()) {
         logged = logged || (record.level == DebugError &&
-                            record.text == "table::GameClock - stopped by an exception: no window");
+                            record.text == "GameClock - stopped by an exception: no window");
     }
     EXPECT_TRUE(logged);
 }
