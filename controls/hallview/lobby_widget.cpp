@@ -76,6 +76,7 @@ LobbyWidget::LobbyWidget(std::shared_ptr<const PlayerList> players, QWidget* par
     list_->setAllColumnsShowFocus(true);
     QPalette colours = list_->palette();
     colours.setColor(QPalette::Base, kListGreen);
+    colours.setColor(QPalette::Text, Qt::black);
     list_->setPalette(colours);
     connect(list_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item, int) { emit Picked(list_->indexOfTopLevelItem(item)); });

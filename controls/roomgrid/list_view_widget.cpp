@@ -46,6 +46,7 @@ ListViewWidget::ListViewWidget(std::shared_ptr<RoomgridModel> model, GenericView
     QPalette colours = palette();
     colours.setColor(QPalette::Base, kBackground);
     colours.setColor(QPalette::Window, kBackground);
+    colours.setColor(QPalette::Text, Qt::black);
     setPalette(colours);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { view_.OnColumnClick(column); });
