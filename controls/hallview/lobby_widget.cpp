@@ -10,6 +10,7 @@
 #include "platform/qtkit/dialog_units.h"
 #include "platform/qtkit/owner_draw_button.h"
 #include "sundrykit/bitmap.h"
+#include "sundrykit/ql_font.h"
 
 namespace hallview {
 namespace {
@@ -59,6 +60,7 @@ Bitmap& ClosePicture(bool pressed) {
 LobbyWidget::LobbyWidget(std::shared_ptr<const PlayerList> players, QWidget* parent)
     : QWidget(parent), players_(std::move(players)), list_(new QTreeWidget(this)) {
     using qtkit::DialogUnits;
+    setFont(TemplateFont().GetFont());
     setFixedSize(DialogUnits::Size(501, 280));
     list_->setObjectName("212");
     list_->setGeometry(DialogUnits::Rect(321, 0, 176, 262));
