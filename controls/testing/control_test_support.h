@@ -59,6 +59,12 @@ class DesktopLook {
     QFont font_;
 };
 
+// A fixture's first base, so that the windows its members make are made on a dark desktop.
+class OnDarkDesktop {
+  private:
+    DesktopLook look_{DesktopLook::kDark};
+};
+
 // Saves the window's picture as screenshots/<name>.png in the build folder, for a person, and
 // answers it, for checks of what was painted. Under QUILLORY_TEST_DESKTOP the pictures go to
 // screenshots-<its value> instead.
