@@ -36,8 +36,9 @@ class SpadesAtTableTest : public DealFixture {
     TableC& Session() { return *table_->core().Session(); }
 };
 
-// Spades and hearts tables open without the convention-card button and with the bottom hand out
-// of card passing; a bridge table keeps the button.
+// Spades and hearts tables open without the convention-card button and with no cards of a pass;
+// the spades hand plays one card at a time (1), a hearts hand is set by its deal. A bridge table
+// keeps the button.
 TEST_F(SpadesAtTableTest, SpadesAndHeartsOpenWithoutTheConventionCardButton) {
     for (const Game game : {Game::kSpades, Game::kHearts, Game::kBridge}) {
         SCOPED_TRACE(static_cast<int>(game));
@@ -46,8 +47,10 @@ TEST_F(SpadesAtTableTest, SpadesAndHeartsOpenWithoutTheConventionCardButton) {
         OpenTable(0, game);
         const bool bridge = game == Game::kBridge;
         EXPECT_EQ(view_.Shown(table::kCc), bridge);
-        EXPECT_EQ(HandAt(kBottom).passing,
-                  bridge ? std::vector<std::string>{} : std::vector<std::string>{"0,0,0,0"});
+        const std::vector<std::string> passing =
+            bridge ? std::vector<std::string>{}
+                   : std::vector<std::string>{game == Game::kSpades ? "1,0,0,0" : "0,0,0,0"};
+        EXPECT_EQ(HandAt(kBottom).passing, passing);
     }
 }
 
