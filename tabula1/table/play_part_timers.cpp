@@ -15,6 +15,7 @@
 #include "tabula1/table/seat_records.h"
 #include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_rules.h"
 #include "tabula1/table/table_view.h"
 
 // The timers of the table window that run the deal's work on the window thread.
@@ -54,9 +55,16 @@ bool PlayPart::MakeAutomaticCall() {
     if (call != 1 && call != 2) {
         return false;
     }
+    if (HeldByTeacher()) {
+        return false;
+    }
     const bool first = call == 1;
     deal_.TakeAutomaticCall();
     Logging& log = table_.Log();
+    if (!AutomaticCallDue(first)) {
+        log.Add(DebugStep, "Tabula OnTimer - automatic call of a turn already taken dropped");
+        return false;
+    }
     const dialogs::TableDialogs& dialogs = table_.Dialogs();
     if (table_.Edition().spades()) {
         log.Add(DebugNotice, "Tabula OnTimer - Making first bid, ShowCardsDlg - hide ");
@@ -78,7 +86,7 @@ bool PlayPart::MakeAutomaticCall() {
 }
 
 bool PlayPart::PlayAutomaticCard() {
-    if (automatic_card_ == -1 || automatic_card_ == 0) {
+    if (automatic_card_ == -1 || automatic_card_ == 0 || HeldByTeacher()) {
         return false;
     }
     const Card card(automatic_card_);
@@ -88,11 +96,36 @@ bool PlayPart::PlayAutomaticCard() {
         table_.Log().Add(DebugStep, "Tabula OnTimer - automatic card of an ended game dropped");
         return false;
     }
-    table_.Log().Add(DebugNotice, "Tabula OnTimer - Playing automatic card ");
-    if (GameC* game = table_.Game()) {
-        game->PlayCard(card);
+    GameC* game = table_.Game();
+    if (game == nullptr) {
+        return true;
     }
+    // A card came before the timer, the teacher's for this hand perhaps.
+    const Playing& play = game->GetPlaying();
+    if (play.GetNextPlayer() != automatic_card_seat_ || CardsPlayed(play) != automatic_card_turn_) {
+        table_.Log().Add(DebugStep,
+                         "Tabula OnTimer - automatic card of a turn already taken dropped");
+        return false;
+    }
+    table_.Log().Add(DebugNotice, "Tabula OnTimer - Playing automatic card ");
+    game->PlayCard(card);
     return true;
+}
+
+bool PlayPart::HeldByTeacher() {
+    return table_.TeacherControl() && !table_.teacher_state().teacher_mode;
+}
+
+bool PlayPart::AutomaticCallDue(bool first) {
+    TableC* session = table_.Session();
+    GameC* game = table_.Game();
+    if (session == nullptr || game == nullptr) {
+        return false;
+    }
+    const BidCollection& auction = game->GetBidCollection();
+    const auto dealer = static_cast<Direction>(game->GetDealer());
+    return !auction.IsComplete() && auction.GetNextBidder(dealer) == session->GetMyDirection() &&
+           (!first || auction.GetCallCount() == 0);
 }
 
 bool PlayPart::EndDeal() {

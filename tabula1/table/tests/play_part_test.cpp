@@ -71,21 +71,19 @@ TEST_F(PlayPartTest, ARefusedCardIsTakenOutAndPutBackSoItGoesDown) {
     EXPECT_EQ(hand_->undone, 1);
 }
 
-// The main work timer does one step a tick, the first that is due: the automatic call, the
-// automatic card, then the end of the deal.
+// The main work timer does one step a tick, the first that is due: the automatic call, then
+// the end of the deal. (The automatic card before the end: PlayTest.)
 TEST_F(PlayPartTest, TheMainWorkTimerDoesOneStepATickInItsOrder) {
-    play_.ChooseAutomaticCard(kBottom);
-    ASSERT_GT(play_.automatic_card(), 0);
+    TableC& session = *table_.Session();
+    for (const game_test::Bytes& call : {game_test::BidMessage(North, engine::kStrainSpades, 1),
+                                         game_test::BidMessage(East, engine::kCallPass, 0)}) {
+        session.OnReceive("server", call.data(), call.size());
+    }
     table_.Deal().set_automatic_call(2);
     table_.Deal().set_deal_over(true);
 
     play_.OnMainWorkTimer();
     EXPECT_EQ(table_.Deal().automatic_call(), -1);
-    EXPECT_GT(play_.automatic_card(), 0);
-
-    play_.OnMainWorkTimer();
-    EXPECT_EQ(play_.automatic_card(), -1);
-    EXPECT_TRUE(Logged("Tabula OnTimer - Playing automatic card "));
     EXPECT_TRUE(table_.Deal().deal_over());
 
     play_.OnMainWorkTimer();
