@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "platform/qtkit/dialog_units.h"
+#include "sundrykit/ql_font.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ PromptDialog::PromptDialog(QWidget* owner, const Template& layout)
     : QDialog(owner), edit_(new QLineEdit(this)) {
     setWindowTitle(QStringLiteral("Dialog"));
     setModal(true);
+    setFont(TemplateFont().GetFont());
     setFixedSize(DialogUnits::Size(layout.size.width(), layout.size.height()));
     edit_->setObjectName(QString::number(layout.edit_id));
     edit_->setGeometry(Units(layout.edit));
@@ -78,10 +80,8 @@ CWaitDlg::CWaitDlg(QWidget* owner) : QDialog(owner) {
     setWindowTitle(QString());
     setModal(false);
     setFixedSize(DialogUnits::Size(74, 39).grownBy(QMargins(18, 0, 18, 0)));
+    setFont(TemplateFont(12).GetFont());
     auto* label = new QLabel(QStringLiteral("Please wait.."), this);
-    QFont font = label->font();
-    font.setPointSize(12);
-    label->setFont(font);
     // The template's units are those of its 12-point font, larger than the 8-point units the
     // converter knows: the text is centred over the whole window so that it is never cut.
     label->setAlignment(Qt::AlignCenter);

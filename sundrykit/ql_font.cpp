@@ -18,3 +18,6 @@ QLfont::QLfont(int height, int weight, const QString& face) : font_(face) {
 }
 
 QLfont::~QLfont() = default;
+
+TemplateFont::TemplateFont(int points)
+    : QLfont((points * 96 + 36) / 72, 0, QStringLiteral("MS Sans Serif")) {}

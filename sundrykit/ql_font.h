@@ -27,3 +27,11 @@ class CardFont : public QLfont {
   public:
     CardFont(int height, int weight) : QLfont(height, weight, QStringLiteral("Tahoma")) {}
 };
+
+// The face of the dialog templates, "MS Sans Serif" at `points` points as a screen of 96 dots an
+// inch shows them (8 points: 11 pixels): the templates' layout holds whatever font and
+// resolution the desktop has.
+class TemplateFont : public QLfont {
+  public:
+    explicit TemplateFont(int points = 8);
+};

@@ -4,13 +4,14 @@
 
 #include "platform/qtkit/dialog_units.h"
 #include "platform/qtkit/owner_draw_button.h"
+#include "sundrykit/ql_font.h"
 
 namespace controls {
 
 ButtonPanel::ButtonPanel(const ModuleInstance& module, int background, int width, int height,
                          QWidget* parent)
     : QWidget(parent), background_(module, background) {
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(TemplateFont().GetFont());
     setFixedSize(qtkit::DialogUnits::Size(width, height));
 }
 

@@ -10,6 +10,7 @@
 #include "platform/qtkit/dialog_units.h"
 #include "platform/qtkit/owner_draw_button.h"
 #include "sundrykit/bitmap.h"
+#include "sundrykit/ql_font.h"
 
 namespace hallview {
 namespace {
@@ -59,6 +60,7 @@ Bitmap& ClosePicture(bool pressed) {
 LobbyWidget::LobbyWidget(std::shared_ptr<const PlayerList> players, QWidget* parent)
     : QWidget(parent), players_(std::move(players)), list_(new QTreeWidget(this)) {
     using qtkit::DialogUnits;
+    setFont(TemplateFont().GetFont());
     setFixedSize(DialogUnits::Size(501, 280));
     list_->setObjectName("212");
     list_->setGeometry(DialogUnits::Rect(321, 0, 176, 262));
@@ -76,6 +78,7 @@ LobbyWidget::LobbyWidget(std::shared_ptr<const PlayerList> players, QWidget* par
     list_->setAllColumnsShowFocus(true);
     QPalette colours = list_->palette();
     colours.setColor(QPalette::Base, kListGreen);
+    colours.setColor(QPalette::Text, Qt::black);
     list_->setPalette(colours);
     connect(list_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item, int) { emit Picked(list_->indexOfTopLevelItem(item)); });

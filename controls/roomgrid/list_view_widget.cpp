@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QIcon>
 
@@ -40,12 +41,12 @@ ListViewWidget::ListViewWidget(std::shared_ptr<RoomgridModel> model, GenericView
     setShowGrid(true);
     setIconSize(QSize(kImageWidth, kImageHeight));
     verticalHeader()->hide();
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setHighlightSections(false);
     QPalette colours = palette();
     colours.setColor(QPalette::Base, kBackground);
     colours.setColor(QPalette::Window, kBackground);
+    colours.setColor(QPalette::Text, Qt::black);
     setPalette(colours);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { view_.OnColumnClick(column); });
@@ -55,7 +56,17 @@ ListViewWidget::ListViewWidget(std::shared_ptr<RoomgridModel> model, GenericView
     Refresh();
 }
 
+void ListViewWidget::changeEvent(QEvent* event) {
+    QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        // The heading does not follow its list's font by itself.
+        horizontalHeader()->setFont(font());
+        Refresh();
+    }
+}
+
 void ListViewWidget::Refresh() {
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     const auto& columns = view_.columns();
     const int w = fontMetrics().horizontalAdvance(QLatin1Char('W'));
     for (int column = 0; column < GenericView::kColumnCount; ++column) {

@@ -15,6 +15,11 @@ class ListViewWidget : public QTableWidget {
   public:
     ListViewWidget(std::shared_ptr<RoomgridModel> model, GenericView& view, QWidget* parent);
 
+  protected:
+    // The rows and columns are measured in the list's font, which its host gives it once the
+    // list is placed in its window.
+    void changeEvent(QEvent* event) override;
+
   private:
     // Shows the view's columns and rows again.
     void Refresh();

@@ -145,6 +145,7 @@ ReplayWidget::ReplayWidget(std::shared_ptr<const ReplayModel> model, QWidget* pa
     QPalette colours = plays_->palette();
     colours.setColor(QPalette::Base, kPlayListColour);
     colours.setColor(QPalette::Window, kPlayListColour);
+    colours.setColor(QPalette::Text, Qt::black);
     plays_->setPalette(colours);
 
     commentary_ = new QPlainTextEdit(this);
@@ -155,6 +156,7 @@ ReplayWidget::ReplayWidget(std::shared_ptr<const ReplayModel> model, QWidget* pa
     commentary_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette white = commentary_->palette();
     white.setColor(QPalette::Base, Qt::white);
+    white.setColor(QPalette::Text, Qt::black);
     commentary_->setPalette(white);
     commentary_->hide();
 

@@ -160,6 +160,7 @@ QTableWidget* ResultWidget::AddList(int id, const QRect& units) {
     QPalette colours = table->palette();
     colours.setColor(QPalette::Base, kListColour);
     colours.setColor(QPalette::Window, kListColour);
+    colours.setColor(QPalette::Text, Qt::black);
     table->setPalette(colours);
     return table;
 }

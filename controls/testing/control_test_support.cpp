@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include <QApplication>
 #include <QWidget>
@@ -18,12 +19,28 @@ namespace controls_test {
 
 namespace {
 
+// The desktop a run's windows are shown on (QUILLORY_TEST_DESKTOP); empty: the platform's own.
+std::string RunDesktop() {
+    const char* desktop = std::getenv("QUILLORY_TEST_DESKTOP");
+    return desktop != nullptr ? desktop : "";
+}
+
 // Windows need a GUI application; one lives for the whole test run.
 class Application : public ::testing::Environment {
   public:
-    void SetUp() override { application_ = std::make_unique<QApplication>(argc_, argv_); }
+    void SetUp() override {
+        application_ = std::make_unique<QApplication>(argc_, argv_);
+        const std::string desktop = RunDesktop();
+        const int kinds =
+            (desktop.find("dark") != std::string::npos ? DesktopLook::kDark : 0) |
+            (desktop.find("large") != std::string::npos ? DesktopLook::kLargeFont : 0);
+        if (kinds != 0) {
+            look_ = std::make_unique<DesktopLook>(kinds);
+        }
+    }
     void TearDown() override {
         ProcessEvents();
+        look_.reset();
         application_.reset();
     }
 
@@ -32,12 +49,57 @@ class Application : public ::testing::Environment {
     char name_[16] = "control_tests";
     char* argv_[2] = {name_, nullptr};
     std::unique_ptr<QApplication> application_;
+    std::unique_ptr<DesktopLook> look_;
 };
+
+QPalette DarkPalette() {
+    const QColor ink(0xe6, 0xe6, 0xe6);
+    const QColor ground(0x2b, 0x2b, 0x2b);
+    const QColor field(0x1e, 0x1e, 0x1e);
+    QPalette palette;
+    palette.setColor(QPalette::Window, ground);
+    palette.setColor(QPalette::WindowText, ink);
+    palette.setColor(QPalette::Base, field);
+    palette.setColor(QPalette::AlternateBase, ground);
+    palette.setColor(QPalette::Text, ink);
+    palette.setColor(QPalette::Button, QColor(0x3c, 0x3c, 0x3c));
+    palette.setColor(QPalette::ButtonText, ink);
+    palette.setColor(QPalette::ToolTipBase, field);
+    palette.setColor(QPalette::ToolTipText, ink);
+    palette.setColor(QPalette::PlaceholderText, QColor(0x90, 0x90, 0x90));
+    palette.setColor(QPalette::Highlight, QColor(0x3d, 0x6e, 0xa8));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Light, QColor(0x50, 0x50, 0x50));
+    palette.setColor(QPalette::Midlight, QColor(0x44, 0x44, 0x44));
+    palette.setColor(QPalette::Mid, QColor(0x30, 0x30, 0x30));
+    palette.setColor(QPalette::Dark, QColor(0x18, 0x18, 0x18));
+    palette.setColor(QPalette::Shadow, Qt::black);
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
+    }
+    return palette;
+}
 
 [[maybe_unused]] const ::testing::Environment* const kApplication =
     ::testing::AddGlobalTestEnvironment(new Application);
 
 }  // namespace
+
+DesktopLook::DesktopLook(int kinds)
+    : palette_(QApplication::palette()), font_(QApplication::font()) {
+    if ((kinds & kDark) != 0) {
+        QApplication::setPalette(DarkPalette());
+    }
+    if ((kinds & kLargeFont) != 0) {
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 15));
+    }
+}
+
+DesktopLook::~DesktopLook() {
+    QApplication::setPalette(palette_);
+    QApplication::setFont(font_);
+}
 
 void* CreateFromModule(const std::string& module_path, const std::string& prog_id, const IID& iid) {
     void* object = nullptr;
@@ -100,7 +162,10 @@ std::map<DISPID, HRESULT> AnswersToTooManyArguments(IDispatch* control) {
 
 QImage SaveScreenshot(QWidget* widget, const std::string& name) {
     const char* build = std::getenv("QUILLORY_BUILD_DIR");
-    const std::filesystem::path folder = std::filesystem::path(build ? build : ".") / "screenshots";
+    const std::string desktop = RunDesktop();
+    const std::filesystem::path folder =
+        std::filesystem::path(build ? build : ".") /
+        (desktop.empty() ? std::string("screenshots") : "screenshots-" + desktop);
     std::filesystem::create_directories(folder);
     const std::string path = (folder / (name + ".png")).string();
     const QImage picture = widget->grab().toImage();

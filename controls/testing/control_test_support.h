@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFont>
 #include <QImage>
+#include <QPalette>
 
 #include <map>
 #include <string>
@@ -41,8 +43,31 @@ std::string Call(IDispatch* control, DISPID dispid, const std::vector<com::Varia
 // DISP_E_MEMBERNOTFOUND and is left out).
 std::map<DISPID, HRESULT> AnswersToTooManyArguments(IDispatch* control);
 
+// While it lives, the application has the look of a desktop whose colours or font the windows
+// must not take where theirs are fixed: a dark theme, a large font, or both. A whole run takes
+// one from QUILLORY_TEST_DESKTOP ("dark", "large" or "dark,large").
+class DesktopLook {
+  public:
+    enum Kind { kDark = 1, kLargeFont = 2 };
+    explicit DesktopLook(int kinds);
+    ~DesktopLook();
+    DesktopLook(const DesktopLook&) = delete;
+    DesktopLook& operator=(const DesktopLook&) = delete;
+
+  private:
+    QPalette palette_;
+    QFont font_;
+};
+
+// A fixture's first base, so that the windows its members make are made on a dark desktop.
+class OnDarkDesktop {
+  private:
+    DesktopLook look_{DesktopLook::kDark};
+};
+
 // Saves the window's picture as screenshots/<name>.png in the build folder, for a person, and
-// answers it, for checks of what was painted.
+// answers it, for checks of what was painted. Under QUILLORY_TEST_DESKTOP the pictures go to
+// screenshots-<its value> instead.
 QImage SaveScreenshot(QWidget* widget, const std::string& name);
 
 // Runs pending window work, including deferred deletions.

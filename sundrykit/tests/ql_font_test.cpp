@@ -38,4 +38,11 @@ TEST(QLfont, TableFontsUseTahoma) {
     EXPECT_EQ(card.GetFont().weight(), QFont::Bold);
 }
 
+TEST(QLfont, TemplateFontsHaveTheirPixelsOnAnyDesktop) {
+    EXPECT_EQ(TemplateFont().GetFont().family(), "MS Sans Serif");
+    EXPECT_EQ(TemplateFont().GetFont().pixelSize(), 11);
+    EXPECT_EQ(TemplateFont(12).GetFont().pixelSize(), 16);
+    EXPECT_EQ(TemplateFont().GetFont().weight(), QFont::Normal);
+}
+
 }  // namespace

@@ -381,12 +381,16 @@ void AuctionPart::OnBetDue() {
 }
 
 bool AuctionPart::MakeAutomaticCall() {
-    if (automatic_call_ == AutomaticCall::kNone) {
+    if (automatic_call_ == AutomaticCall::kNone || table_.HeldByTeacher()) {
         return false;
     }
     const bool first = automatic_call_ == AutomaticCall::kFirst;
     automatic_call_ = AutomaticCall::kNone;
     Logging& log = table_.Log();
+    if (!AutomaticCallDue(first)) {
+        log.Add(DebugStep, "Tabula OnTimer - automatic call of a turn already taken dropped");
+        return false;
+    }
     const dialogs::TableDialogs& dialogs = table_.Dialogs();
     if (table_.Edition().spades()) {
         log.Add(DebugNotice, "Tabula OnTimer - Making first bid, ShowCardsDlg - hide ");
@@ -405,6 +409,18 @@ bool AuctionPart::MakeAutomaticCall() {
         dialogs.bid_box->OnBidSelected(first ? 2 : 0, first ? 3 : 0, 0, 0);
     }
     return true;
+}
+
+bool AuctionPart::AutomaticCallDue(bool first) {
+    TableC* session = table_.Session();
+    GameC* game = table_.Game();
+    if (session == nullptr || game == nullptr) {
+        return false;
+    }
+    const BidCollection& auction = game->GetBidCollection();
+    const auto dealer = static_cast<Direction>(game->GetDealer());
+    return !auction.IsComplete() && auction.GetNextBidder(dealer) == session->GetMyDirection() &&
+           (!first || auction.GetCallCount() == 0);
 }
 
 }  // namespace table

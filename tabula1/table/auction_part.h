@@ -81,6 +81,9 @@ class AuctionPart : public SpadesPart::Listener {
   private:
     // What spades tell.
     void OnBetDue() override;
+    // The own turn that armed the automatic call is still due: no call came meanwhile, the
+    // teacher's neither.
+    bool AutomaticCallDue(bool first);
 
     TableContext& table_;
     ChatPart& chat_;

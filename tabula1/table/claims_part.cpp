@@ -186,7 +186,8 @@ void ClaimsPart::ClaimRejected(Direction answering, Direction claimant) {
     if (game != nullptr) {
         TableC& session = *table_.Session();
         const Direction me = session.GetMyDirection();
-        const int dummy = game->GetDummy();
+        // Spades has no dummy and no declarer.
+        const int dummy = table_.Edition().bridge() ? game->GetDummy() : engine::kNoSeat;
         const Direction declarer = engine::PartnerOf(dummy);
         if (me == claimant) {
             const Direction next = game->GetPlaying().GetNextPlayer();
@@ -204,8 +205,10 @@ void ClaimsPart::ClaimRejected(Direction answering, Direction claimant) {
             EnableClaimButton(own_turn || dummy_turn);
         }
         const bool for_declarer = session.GetDummyInsteadDeclarerFlag();
-        const bool played_hand =
-            (claimant == declarer && !for_declarer) || (claimant == dummy && for_declarer);
+        // In spades every claimant plays his own hand.
+        const bool played_hand = !table_.Edition().bridge() ||
+                                 (claimant == declarer && !for_declarer) ||
+                                 (claimant == dummy && for_declarer);
         if (me == engine::PartnerOf(answering) && played_hand) {
             // The partner's rejection answered the claim: the question is no longer open.
             EndClaimQuestion();
@@ -226,8 +229,8 @@ void ClaimsPart::ClaimAccepted(Direction claimant, int /*tricks*/) {
         if (next == claimant && own != nullptr) {
             own->Enable(1);
         }
-        if (next == partner && engine::PartnerOf(game->GetDummy()) == claimant &&
-            dummy != nullptr) {
+        if (table_.Edition().bridge() && next == partner &&
+            engine::PartnerOf(game->GetDummy()) == claimant && dummy != nullptr) {
             dummy->Enable(1);
         }
     }

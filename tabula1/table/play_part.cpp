@@ -213,6 +213,8 @@ void PlayPart::ChooseAutomaticCard(int position) {
                            game->IsFirstTrick()};
     automatic_card_ = AutomaticCard(held, trick);
     automatic_card_game_.emplace(table_.Guard());
+    automatic_card_seat_ = table_.seat_map().DirectionAt(position);
+    automatic_card_turn_ = CardsPlayed(game->GetPlaying());
     table_.View().SetTimer(kMainWorkTimer, 500);
 }
 

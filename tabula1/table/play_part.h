@@ -108,6 +108,9 @@ class PlayPart : public DealPart::Listener,
     ListenerList<Listener> listeners_;
     int automatic_card_ = -1;
     std::optional<TableGuard> automatic_card_game_;
+    // The hand and the turn the automatic card was chosen for: played only while still due.
+    Direction automatic_card_seat_ = engine::kNoSeat;
+    int automatic_card_turn_ = -1;
     // The game whose skip was asked for.
     std::optional<TableGuard> skip_asked_game_;
     // The teacher who watches every hand does not see his own card come back from the server.

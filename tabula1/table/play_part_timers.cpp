@@ -15,6 +15,7 @@
 #include "tabula1/table/seat_records.h"
 #include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_rules.h"
 #include "tabula1/table/table_view.h"
 
 // The timers of the table window that run the deal's work on the window thread.
@@ -28,7 +29,7 @@ constexpr int kBidSoundDelay = 100;
 }  // namespace
 
 bool PlayPart::PlayAutomaticCard() {
-    if (automatic_card_ == -1 || automatic_card_ == 0) {
+    if (automatic_card_ == -1 || automatic_card_ == 0 || table_.HeldByTeacher()) {
         return false;
     }
     const Card card(automatic_card_);
@@ -38,10 +39,19 @@ bool PlayPart::PlayAutomaticCard() {
         table_.Log().Add(DebugStep, "Tabula OnTimer - automatic card of an ended game dropped");
         return false;
     }
-    table_.Log().Add(DebugNotice, "Tabula OnTimer - Playing automatic card ");
-    if (GameC* game = table_.Game()) {
-        game->PlayCard(card);
+    GameC* game = table_.Game();
+    if (game == nullptr) {
+        return true;
     }
+    // A card came before the timer, the teacher's for this hand perhaps.
+    const Playing& play = game->GetPlaying();
+    if (play.GetNextPlayer() != automatic_card_seat_ || CardsPlayed(play) != automatic_card_turn_) {
+        table_.Log().Add(DebugStep,
+                         "Tabula OnTimer - automatic card of a turn already taken dropped");
+        return false;
+    }
+    table_.Log().Add(DebugNotice, "Tabula OnTimer - Playing automatic card ");
+    game->PlayCard(card);
     return true;
 }
 

@@ -127,6 +127,8 @@ class TableContext {
     // Whether the teacher's control holds the user: the user's own control when he teaches,
     // the teacher's block otherwise.
     bool TeacherControl();
+    // The teacher's control holds the user, a student: his automatic moves wait.
+    bool HeldByTeacher();
     // The hand control at the direction's screen position; null when missing.
     IHand* HandOf(Direction direction);
 

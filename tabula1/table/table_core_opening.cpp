@@ -35,10 +35,13 @@ void TableCore::Init(std::string room_name, int16_t tournament_room, std::string
             },
             edition_.money());
     }
-    if (edition_.hearts()) {
+    // Spades and hearts have no convention card and start with no cards to pass.
+    if (edition_.hearts() || edition_.spades()) {
         view_->Show(kCc, false);
         if (IHand* bottom = seats_[kBottom].hand.get()) {
-            bottom->SetHeartsStatusPassing(0, 0, 0, 0);
+            // With 1 the hand plays one card at a time, as spades does throughout; a hearts
+            // deal sets the hand for its passing and its play at every start.
+            bottom->SetHeartsStatusPassing(edition_.spades() ? 1 : 0, 0, 0, 0);
         }
         parts_->hearts.ResetSelection();
     }

@@ -6,6 +6,7 @@
 
 #include "tabula1/engine/rules/call_codes.h"
 #include "tabula1/engine/rules/card_number.h"
+#include "tabula1/engine/rules/playing.h"
 
 namespace table {
 namespace {
@@ -139,6 +140,11 @@ int AutomaticCard(const std::array<int16_t, 13>& held, const TrickState& trick) 
     };
     const auto chosen = std::find_if(cards.begin(), cards.end(), fits);
     return chosen != cards.end() ? *chosen : cards.front();
+}
+
+int CardsPlayed(const Playing& play) {
+    const Trick* trick = play.IsFinished() ? nullptr : play.GetTrick(play.GetTrickNumber());
+    return play.GetTrickNumber() * 4 + (trick != nullptr ? trick->GetCardCount() : 0);
 }
 
 }  // namespace table

@@ -7,6 +7,8 @@
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/rules/edition.h"
 
+class Playing;
+
 // Small rules about seats and names that the table's reactions share. Directions are 0 North
 // to 3 West.
 namespace table {
@@ -59,5 +61,8 @@ struct TrickState {
 // card, no heart led before hearts are broken while the hand holds another suit. Otherwise, or
 // when there is none, the first card held. The card's value 1 to 52; 0 for an empty hand.
 int AutomaticCard(const std::array<int16_t, 13>& held, const TrickState& trick);
+
+// The cards played in the deal so far, the current trick's included.
+int CardsPlayed(const Playing& play);
 
 }  // namespace table

@@ -29,15 +29,6 @@
 
 namespace table {
 
-namespace {
-
-int CardsPlayed(const Playing& play) {
-    const Trick* trick = play.IsFinished() ? nullptr : play.GetTrick(play.GetTrickNumber());
-    return play.GetTrickNumber() * 4 + (trick != nullptr ? trick->GetCardCount() : 0);
-}
-
-}  // namespace
-
 void UndoPart::UndoRejected(Direction answering, Direction asker, bool /*call_undo*/) {
     table_.Log().Add(DebugStep, "Tabula - UndoRejected started");
     GameC* game = table_.Game();

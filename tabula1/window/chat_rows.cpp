@@ -155,6 +155,7 @@ void MakeChatList(QTreeWidget& list, const QColor& background) {
     list.setItemDelegate(new ChatRowDelegate(&list));
     QPalette palette = list.palette();
     palette.setColor(QPalette::Base, background);
+    palette.setColor(QPalette::Text, Qt::black);
     list.setPalette(palette);
 }
 

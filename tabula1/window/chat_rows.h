@@ -14,7 +14,7 @@ namespace window {
 // The chat list's pictures are 16 x 16.
 inline constexpr int kChatIconSize = 16;
 
-// Makes `list` a chat list on `background`.
+// Makes `list` a chat list writing black on `background`.
 void MakeChatList(QTreeWidget& list, const QColor& background);
 
 // Adds `row`, not yet in a list, laid out to the list's columns, and lays out the rows before it

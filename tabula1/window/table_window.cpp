@@ -145,7 +145,9 @@ TableWindow::TableWindow(TableWindowEvents& events, Options options, QWidget* pa
     setObjectName(QStringLiteral("103"));
     setFixedSize(window::kWidth, window::kHeight);
     setFocusPolicy(Qt::StrongFocus);
+    setFont(TemplateFont().GetFont());
     Build();
+    MarkPrivateTarget(false);
     CreateHosted();
     for (const window::ToolTip& tip : window::ToolTips()) {
         SetToolTip(tip.id, tip.text);
@@ -678,10 +680,12 @@ std::string TableWindow::GetText(int id) {
 }
 
 void TableWindow::MarkPrivateTarget(bool private_target) {
-    // A private target: the edit writes magenta, the target box lies on magenta.
+    // The edit writes black on white, magenta for a private target; the target box lies on
+    // white, or magenta for a private target. Both whatever the desktop's colours.
     if (auto* edit = qobject_cast<QPlainTextEdit*>(Find(window::kChatEdit))) {
         QPalette palette = edit->palette();
         palette.setColor(QPalette::Text, private_target ? kPrivateTarget : QColor(Qt::black));
+        palette.setColor(QPalette::Base, Qt::white);
         edit->setPalette(palette);
     }
     if (auto* combo = qobject_cast<QComboBox*>(Find(window::kChatTargets))) {
@@ -689,6 +693,8 @@ void TableWindow::MarkPrivateTarget(bool private_target) {
         const QColor ground = private_target ? kPrivateTarget : QColor(Qt::white);
         palette.setColor(QPalette::Base, ground);
         palette.setColor(QPalette::Button, ground);
+        palette.setColor(QPalette::Text, Qt::black);
+        palette.setColor(QPalette::ButtonText, Qt::black);
         combo->setPalette(palette);
         combo->lineEdit()->setPalette(palette);
     }

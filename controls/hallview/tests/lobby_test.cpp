@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <QAbstractButton>
 #include <QHeaderView>
 #include <QTableWidget>
@@ -120,6 +122,18 @@ TEST_F(LobbyTest, APickedPlayerAndTheCloseButtonRaiseTheirEvents) {
     QTest::mouseClick(tables()->viewport(), Qt::LeftButton, {}, table.center());
     QTest::mouseClick(widget_->findChild<QAbstractButton*>("203"), Qt::LeftButton);
     EXPECT_THAT(events_->Take(), ElementsAre("2(player2)", "2(averyveryvery)", "1()"));
+}
+
+// On a dark desktop the table list and the player list still write black on their green.
+class DarkLobbyTest : private controls_test::OnDarkDesktop, public LobbyTest {};
+
+TEST_F(DarkLobbyTest, BothListsWriteBlackOnTheirGreen) {
+    AddRoom(2);
+    for (const QWidget* list : std::vector<const QWidget*>{tables(), players()}) {
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->palette().color(QPalette::Base), QColor(204, 220, 204));
+        EXPECT_EQ(list->palette().color(QPalette::Text), QColor(Qt::black));
+    }
 }
 
 TEST_F(LobbyTest, ScreenshotOfARoomOfTwentyTablesAndFortyPlayers) {

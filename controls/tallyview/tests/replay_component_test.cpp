@@ -144,6 +144,18 @@ TEST_F(ReplayControlTest, ABridgeBoardShowsItsHandsPlayResultAndCommentary) {
 
 // Each seat's letter stands in a corner of the table, its name beside it: after the letter at
 // the bottom and on the left, before it at the top and on the right; the marks lie by the names.
+// On a dark desktop the play list writes black on its green and the commentary black on white.
+class DarkReplayControlTest : private controls_test::OnDarkDesktop, public ReplayControlTest {};
+
+TEST_F(DarkReplayControlTest, ThePlayListAndCommentaryKeepTheirColours) {
+    const auto* commentary = widget_->findChild<QPlainTextEdit*>("222");
+    ASSERT_NE(commentary, nullptr);
+    EXPECT_EQ(PlayList()->palette().color(QPalette::Base), QColor(200, 216, 200));
+    EXPECT_EQ(PlayList()->palette().color(QPalette::Text), QColor(Qt::black));
+    EXPECT_EQ(commentary->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(commentary->palette().color(QPalette::Text), QColor(Qt::black));
+}
+
 TEST_F(ReplayControlTest, EachSeatsLetterNameAndMarkStandInItsCorner) {
     ASSERT_EQ(replay_->SetMoneyPlay(0, 0, 0, 0), S_OK);
     FeedSeatsAndHands();

@@ -107,6 +107,16 @@ TEST_F(ResultControlTest, TheWindowShowsWhatTheTableTellsIt) {
 
 // Every call shows the model again: only what changed is touched, so a board's result costs
 // the same however many boards the list holds.
+// On a dark desktop both lists still write black on their green.
+class DarkResultControlTest : private controls_test::OnDarkDesktop, public ResultControlTest {};
+
+TEST_F(DarkResultControlTest, TheListsWriteBlackOnTheirGreen) {
+    for (const int id : {201, 204}) {
+        EXPECT_EQ(List(id)->palette().color(QPalette::Base), kListColour) << id;
+        EXPECT_EQ(List(id)->palette().color(QPalette::Text), QColor(Qt::black)) << id;
+    }
+}
+
 TEST_F(ResultControlTest, ShowingTheModelAgainTouchesOnlyTheCellsThatChanged) {
     ASSERT_EQ(result_->Init(0, 0, 0, 0), S_OK);
     for (int board = 1; board <= 6; ++board) {

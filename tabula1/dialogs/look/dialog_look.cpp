@@ -11,6 +11,7 @@
 
 #include "platform/qtkit/picture_button.h"
 #include "platform/qtkit/plain_text.h"
+#include "sundrykit/ql_font.h"
 
 namespace dialogs {
 
@@ -76,6 +77,7 @@ DialogLook::DialogLook(int background, QWidget* parent, bool popup)
     : QDialog(parent, popup ? Qt::Dialog | Qt::FramelessWindowHint : Qt::Widget),
       background_(kTableModule, background),
       has_background_(background != 0) {
+    setFont(TemplateFont().GetFont());
     // Static texts are drawn over the background picture; on its dark cloth they read in light
     // ink.
     QPalette palette = this->palette();

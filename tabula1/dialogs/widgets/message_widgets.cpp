@@ -9,6 +9,7 @@
 
 #include "platform/qtkit/dialog_units.h"
 #include "platform/qtkit/plain_text.h"
+#include "sundrykit/ql_font.h"
 
 namespace dialogs {
 
@@ -35,6 +36,7 @@ QLabel* WrappedLabel(QWidget* parent) {
 WaitWindowWidget::WaitWindowWidget(QWidget* owner) : QDialog(owner), label_(WrappedLabel(this)) {
     setModal(false);
     setWindowTitle(QString());
+    setFont(TemplateFont(12).GetFont());
     label_->setText(QStringLiteral("Please wait.."));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label_);
@@ -64,6 +66,7 @@ NoticeWindowWidget::NoticeWindowWidget(QWidget* owner)
     : QDialog(owner), label_(WrappedLabel(this)) {
     setModal(false);
     setWindowTitle(QStringLiteral("Dialog"));
+    setFont(TemplateFont().GetFont());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::hide);
     auto* layout = new QVBoxLayout(this);

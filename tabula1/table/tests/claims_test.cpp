@@ -187,6 +187,25 @@ TEST_F(ClaimTest, TheButtonPicturesAndTheHandsAfterAClaim) {
     EXPECT_THAT(claims_.lines, IsEmpty());
 }
 
+// Spades has no dummy: a rejected or accepted claim gives back the claimant's own hand at its
+// turn, never the partner's. The bets make North the first bettor; East leads, South is next.
+TEST_F(ClaimTest, ASpadesClaimNeverOpensThePartnersHand) {
+    for (const int answer : {610, 611}) {
+        Sit(North, 0, Game::kSpades);
+        Receive(game_test::BoardMessage());
+        for (const Direction bettor : {North, East, South, West}) {
+            Receive(game_test::BidMessage(bettor, engine::kStrainSpades, 3));
+        }
+        Receive(game_test::CardMessage(East, game_test::CardOf(East, 2)));
+        FakeHand& partner =
+            HandAt(static_cast<table::ScreenPosition>(table_->core().seat_map().PositionOf(South)));
+        partner.enabled = 0;
+        Receive(game_test::ClaimAnswerMessage(answer, North, East, 5));
+        EXPECT_EQ(partner.enabled, 0) << answer;
+        EXPECT_FALSE(table_->core().parts().claims.claim_enabled()) << answer;
+    }
+}
+
 // The button goes back to its idle picture when the deal is scored and when the user joins
 // another table.
 TEST_F(ClaimTest, TheScoreAndAJoinedTableShowTheIdleButton) {

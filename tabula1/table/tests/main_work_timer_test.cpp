@@ -52,31 +52,36 @@ class MainWorkTimerTest : public testing::Test {
 
     testing_support::LogCapture log_;
     FakeBidBox bid_box_;
+    table_control_test::FakeExplanationDialog explanation_;
     com::ComPtr<FakeHand> hand_ = com::MakeObject<FakeHand>();
     table::FakeTableContext table_;
     table::TableParts& parts_ = table_.parts();
 };
 
-// One step a tick, the first that is due: the automatic call, the automatic card, then the end
-// of the deal.
+// One step a tick, the first that is due: the automatic call, then the end of the deal, then
+// the explanations asked of the user. (The automatic card before the end: PlayTest.)
 TEST_F(MainWorkTimerTest, DoesOneStepATickInItsOrder) {
+    TableC& session = *table_.Session();
+    for (const game_test::Bytes& call : {game_test::BidMessage(North, engine::kStrainSpades, 1),
+                                         game_test::BidMessage(East, engine::kCallPass, 0)}) {
+        session.OnReceive("server", call.data(), call.size());
+    }
+    table_.dialogs.explanation = &explanation_;
+    parts_.auction.ExplainBid(West, 1);
     parts_.deal.ShowScore(Contract(), North, 0, CScore(table_.log, false));
     parts_.auction.SetBidDirection(South);
-    parts_.play.ChooseAutomaticCard(table::kBottom);
-    ASSERT_GT(parts_.play.automatic_card(), 0);
 
     table::OnMainWorkTimer(parts_);
     EXPECT_THAT(bid_box_.lines, Contains("OnBidSelected(0,0,0,0)"));
-    EXPECT_GT(parts_.play.automatic_card(), 0);
-
-    table::OnMainWorkTimer(parts_);
-    EXPECT_EQ(parts_.play.automatic_card(), -1);
-    EXPECT_TRUE(Logged("Tabula OnTimer - Playing automatic card "));
     EXPECT_TRUE(parts_.deal.deal_over());
 
     table::OnMainWorkTimer(parts_);
     EXPECT_FALSE(parts_.deal.deal_over());
     EXPECT_TRUE(Logged("Tabula - OnTimer: Calling GameOver"));
+    EXPECT_TRUE(explanation_.asked.empty());
+
+    table::OnMainWorkTimer(parts_);
+    EXPECT_EQ(explanation_.asked.size(), 1U);
 }
 
 }  // namespace

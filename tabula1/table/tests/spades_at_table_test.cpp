@@ -37,6 +37,24 @@ class SpadesAtTableTest : public DealFixture {
     TableC& Session() { return *table_->core().Session(); }
 };
 
+// Spades and hearts tables open without the convention-card button and with no cards of a pass;
+// the spades hand plays one card at a time (1), a hearts hand is set by its deal. A bridge table
+// keeps the button.
+TEST_F(SpadesAtTableTest, SpadesAndHeartsOpenWithoutTheConventionCardButton) {
+    for (const Game game : {Game::kSpades, Game::kHearts, Game::kBridge}) {
+        SCOPED_TRACE(static_cast<int>(game));
+        view_.controls[table::kCc].shown = true;
+        HandAt(table::kBottom).passing.clear();
+        OpenTable(0, game);
+        const bool bridge = game == Game::kBridge;
+        EXPECT_EQ(view_.Shown(table::kCc), bridge);
+        const std::vector<std::string> passing =
+            bridge ? std::vector<std::string>{}
+                   : std::vector<std::string>{game == Game::kSpades ? "1,0,0,0" : "0,0,0,0"};
+        EXPECT_EQ(HandAt(table::kBottom).passing, passing);
+    }
+}
+
 // Each seat shows its bet on its plate: "?" before the bet, "N" for nil, "DN" for double nil;
 // the two-character texts start 4 pixels further left.
 TEST_F(SpadesAtTableTest, TheBetsShowAtTheSeats) {

@@ -13,6 +13,12 @@ namespace {
 
 using game_test::BidMessage;
 using game_test::BoardMessage;
+using testing::Contains;
+using testing::Not;
+using testing::StartsWith;
+
+constexpr int16_t kAutomaticTeaching =
+    static_cast<int16_t>(table::kAutomaticPlay | table::kTeachingRoom);
 
 class TeacherControlTest : public DealFixture {
   protected:
@@ -27,6 +33,13 @@ class TeacherControlTest : public DealFixture {
         table_->core().Session()->GetMyPlayer()->SetTakenControl(false);
     }
     bool UndoShown() { return view_.controls[table::kUndo].enabled; }
+    // The user sits at `seat` of an automatic-play teaching table as a student.
+    void SitAsStudent(Direction seat) {
+        Sit(seat, kAutomaticTeaching);
+        table_->core().Session()->GetMyPlayer()->SetTeacher(false);
+        table_->core().teacher_state().teacher_mode = false;
+        bid_box_.lines.clear();
+    }
 };
 
 // A student whose turn to call comes while the teacher holds control gets no bidding box until
@@ -41,6 +54,70 @@ TEST_F(TeacherControlTest, ABlockedStudentGetsTheBiddingBoxBackOnTheUnblock) {
 
     table_->TeacherBlockFlagReceive(false);
     EXPECT_TRUE(bid_box_.shown);
+}
+
+// A student at an automatic-play teaching table: while the teacher holds control the automatic
+// call and card wait, and once he lets go they are made if the turn is still the student's.
+TEST_F(TeacherControlTest, AutomaticPlayWaitsWhileTheTeacherHoldsControl) {
+    SitAsStudent(West);
+    Receive(BoardMessage());
+    table_->TeacherBlockFlagReceive(true);
+    ReceiveAll({BidMessage(North, engine::kStrainSpades, 1), BidMessage(East, engine::kCallPass, 0),
+                BidMessage(South, engine::kCallPass, 0)});
+    Fire(table::kMainWorkTimer);
+    EXPECT_THAT(bid_box_.lines, Not(Contains(StartsWith("OnBidSelected"))));
+    table_->TeacherBlockFlagReceive(false);
+    Fire(table::kMainWorkTimer);
+    EXPECT_THAT(bid_box_.lines, Contains("OnBidSelected(0,0,0,0)"));
+
+    ReceiveAll({BidMessage(West, engine::kCallPass, 0),
+                game_test::CardMessage(East, game_test::CardOf(East, 2)),
+                game_test::CardMessage(South, game_test::CardOf(South, 2))});
+    table_->TeacherBlockFlagReceive(true);
+    sent_.clear();
+    Fire(table::kMainWorkTimer);
+    EXPECT_TRUE(sent_.empty());
+    table_->TeacherBlockFlagReceive(false);
+    Fire(table::kMainWorkTimer);
+    ASSERT_EQ(SentTypes(), std::vector<int32_t>{FuncGame_PlayCard});
+    EXPECT_EQ(Field(sent_[0], 41), West);
+}
+
+// The teacher's call or card for the student's seat that comes before the student's automatic
+// tick takes its place: the tick neither calls nor plays for the seat due by then, whether the
+// teacher holds control or watches every seat without it.
+TEST_F(TeacherControlTest, TheTeachersMoveBeforeTheStudentsTickTakesItsPlace) {
+    for (const bool blocked : {true, false}) {
+        SCOPED_TRACE(blocked ? "blocked" : "free");
+        // The student deals: the three diamonds of the first call are not made for East.
+        SitAsStudent(North);
+        Receive(BoardMessage());
+        table_->TeacherBlockFlagReceive(blocked);
+        Receive(BidMessage(North, engine::kStrainSpades, 1));
+        table_->TeacherBlockFlagReceive(false);
+        Fire(table::kMainWorkTimer);
+        EXPECT_THAT(bid_box_.lines, Not(Contains(StartsWith("OnBidSelected"))));
+
+        // Another deals: neither the pass nor the card goes out for the next seat.
+        SitAsStudent(West);
+        Receive(BoardMessage());
+        table_->TeacherBlockFlagReceive(blocked);
+        ReceiveAll({BidMessage(North, engine::kStrainSpades, 1),
+                    BidMessage(East, engine::kCallPass, 0), BidMessage(South, engine::kCallPass, 0),
+                    BidMessage(West, engine::kCallPass, 0)});
+        bid_box_.lines.clear();
+        Fire(table::kMainWorkTimer);
+        EXPECT_THAT(bid_box_.lines, Not(Contains(StartsWith("OnBidSelected"))));
+        ReceiveAll({game_test::CardMessage(East, game_test::CardOf(East, 2)),
+                    game_test::CardMessage(South, game_test::CardOf(South, 2)),
+                    game_test::CardMessage(West, game_test::CardOf(West, 2))});
+        table_->TeacherBlockFlagReceive(false);
+        sent_.clear();
+        view_.lines.clear();
+        Fire(table::kMainWorkTimer);
+        EXPECT_TRUE(sent_.empty());
+        EXPECT_THAT(view_.lines, Not(Contains(StartsWith("MessageBox("))));
+    }
 }
 
 // A teacher watching every seat finds Undo on at the deal start while there is something to

@@ -218,7 +218,7 @@ TEST_F(ChatWindowTest, RowsAreAsTallAsTheirWrappedLines) {
          4, 5},
         {"dan", "Averyveryveryverylongwordwithoutanyblanksthatcannotbreakatawordboundaryatall", 3,
          4},
-        {"", "Undo rejected because another Undo is in progress and this notice wraps too.", 3, 3},
+        {"", "Undo rejected because another Undo is in progress and this notice wraps too.", 2, 2},
         {"bob", "*** stars ***", 1, 1},
         {"Marguerite_Teaching", "Count the trumps first", 0, 2},
         {"bob", "after the wider prefix", 0, 1},
