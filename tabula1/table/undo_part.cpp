@@ -258,9 +258,9 @@ void UndoPart::OnUndoButton() {
             const int bidder = game->GetLastBidder();
             me = static_cast<Direction>(bidder >= 0 ? bidder : dealer);
         } else {
-            const int previous_turn = hands_.turn_shown();
-            const int turn = previous_turn >= 0
-                                 ? previous_turn
+            const int turn_shown = hands_.turn_shown();
+            const int turn = turn_shown >= 0
+                                 ? turn_shown
                                  : auction.GetNextBidder(static_cast<Direction>(dealer));
             me = PreviousDirection(static_cast<Direction>(turn));
         }
