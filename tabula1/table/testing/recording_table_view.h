@@ -1,5 +1,7 @@
 #pragma once
 
+#include <strings.h>
+
 #include <algorithm>
 #include <deque>
 #include <functional>
@@ -61,7 +63,17 @@ class RecordingTableView : public TableView {
 
     void SetToolTip(int id, const std::string& text) override { controls[id].tool_tip = text; }
 
-    void AddItem(int id, const std::string& text) override { controls[id].items.push_back(text); }
+    // As the window: the kibitzers' list box sorts itself without regard to case.
+    void AddItem(int id, const std::string& text) override {
+        auto& items = controls[id].items;
+        auto at = items.end();
+        if (id == table::kKibitzerList) {
+            at = std::find_if(items.begin(), items.end(), [&](const std::string& item) {
+                return strcasecmp(item.c_str(), text.c_str()) > 0;
+            });
+        }
+        items.insert(at, text);
+    }
     void RemoveItem(int id, const std::string& text) override {
         auto& items = controls[id].items;
         items.erase(std::remove(items.begin(), items.end(), text), items.end());
