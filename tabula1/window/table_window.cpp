@@ -235,7 +235,9 @@ void TableWindow::Build() {
                         FixedFontFitting(kLineListColumns, LineWidth(*list, control.rect.width())));
                     list->setWordWrap(true);
                 }
-                QObject::connect(list, &QListWidget::currentRowChanged, this,
+                // A change of the chosen row, never of the current one alone: a list that takes
+                // the keyboard with none chosen makes its first row current by itself.
+                QObject::connect(list, &QListWidget::itemSelectionChanged, this,
                                  [this, id = control.id] {
                                      if (!quiet_) {
                                          events_.OnCommand(id, window::kSelectionChange);
@@ -592,7 +594,8 @@ void TableWindow::SelectItem(int id, const std::string& text) {
 std::string TableWindow::SelectedItem(int id) {
     QWidget* widget = Find(id);
     if (auto* list = qobject_cast<QListWidget*>(widget)) {
-        return list->currentItem() != nullptr ? list->currentItem()->text().toStdString() : "";
+        const QList<QListWidgetItem*> chosen = list->selectedItems();
+        return chosen.isEmpty() ? "" : chosen.first()->text().toStdString();
     }
     if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         // The entry, not what was typed over it.

@@ -2,10 +2,13 @@
 // picture, asking whether to accept the player, and the kibitzers page of the side tab.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
+#include <QScrollBar>
+#include <QTest>
 
 #include "controls/testing/picture_checks.h"
 #include "tabula1/dialogs/models/player_details_dialogs.h"
@@ -106,6 +109,64 @@ TEST_F(PlayersPictures, KibitzersPageAsksForTheChosenKibitzer) {
                   shown, label, [&](QPoint p) { return shown.pixelColor(p).lightness() > 200; }),
               40);
     EXPECT_LT(shown.pixelColor(page->width() - 3, 3).lightness(), 60);
+}
+
+// Kibitzers coming and going leave the user's chosen kibitzer chosen and the list where it was
+// scrolled, and ask for no one's details.
+TEST_F(PlayersPictures, KibitzersComingAndGoingKeepTheChoiceAndTheScroll) {
+    Open();
+    for (int kibitzer = 10; kibitzer < 70; ++kibitzer) {
+        table_->AddKibitzerToMyTable("k" + std::to_string(kibitzer), KibitzNorth, false, false);
+    }
+    table_->core().Results().SelectSidePage("Kibitzers");
+    controls_test::ProcessEvents();
+    auto* list = qobject_cast<QListWidget*>(Control(215));
+    ASSERT_NE(list, nullptr);
+    list->setCurrentRow(12);
+    QScrollBar* bar = list->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 10);
+    bar->setValue(5);
+    sent_.clear();
+
+    table_->AddKibitzerToMyTable("zoe", KibitzNorth, false, false);
+    table_->KibitzerLeftTable("K69", false, false, false, false);
+    table_->KibitzerLeftTable("k68", false, false, false, false);
+    controls_test::ProcessEvents();
+    EXPECT_EQ(list->count(), 59);
+    EXPECT_EQ(list->item(list->count() - 1)->text(), "zoe");
+    EXPECT_EQ(table_->core().kibitzers().names().size(), 59u);
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_EQ(list->currentItem()->text(), "k22");
+    EXPECT_TRUE(list->currentItem()->isSelected());
+    EXPECT_EQ(bar->value(), 5);
+    EXPECT_TRUE(sent_.empty());
+}
+
+// Only the user's click or key chooses a kibitzer: the list taking the keyboard with no one
+// chosen, which makes its first row current, asks for no one's details.
+TEST_F(PlayersPictures, OnlyTheUsersClickOrKeyChoosesAKibitzer) {
+    Open();
+    for (const char* name : {"zed", "kim", "amy"}) {
+        table_->AddKibitzerToMyTable(name, KibitzNorth, false, false);
+    }
+    table_->core().Results().SelectSidePage("Kibitzers");
+    controls_test::ProcessEvents();
+    auto* list = qobject_cast<QListWidget*>(Control(215));
+    ASSERT_NE(list, nullptr);
+    sent_.clear();
+
+    QFocusEvent tab_in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(list, &tab_in);
+    EXPECT_TRUE(sent_.empty());
+    EXPECT_EQ(table_->core().kibitzers().GetSelected(), "");
+
+    QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_EQ(sent_.size(), 1u);
+    EXPECT_EQ(table_->core().kibitzers().GetSelected(), "kim");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(2)).center());
+    EXPECT_EQ(sent_.size(), 2u);
+    EXPECT_EQ(table_->core().kibitzers().GetSelected(), "zed");
 }
 
 }  // namespace
