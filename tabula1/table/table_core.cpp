@@ -38,6 +38,7 @@ class TableCore::DetachedView : public TableView {
     std::string GetText(int) override { return ""; }
     void MarkPrivateTarget(bool) override {}
     void SetTabText(int, int, const std::string&) override {}
+    void SetTabPadding(int, int, int) override {}
     void SetProgressRange(int, int, int) override {}
     void SetProgressStep(int, int) override {}
     void SetProgressPosition(int, int) override {}
@@ -177,6 +178,7 @@ void TableCore::AttachWindow(TableView& view, dialogs::TableDialogs dialogs) {
     }
     view_->SelectItem(kChatTargets, "Table");
     view_->ClearItems(kSideTab);
+    view_->SetTabPadding(kSideTab, 7, 5);
     for (const char* page : {"Bids", "Last Trick", "Kibitzers", "Results"}) {
         view_->AddItem(kSideTab, page);
     }

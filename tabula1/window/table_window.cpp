@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
@@ -31,6 +32,7 @@
 #include "tabula1/table/contract_picture.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/window/chat_rows.h"
+#include "tabula1/window/tab_padding_style.h"
 #include "tabula1/window/window_layout.h"
 
 namespace {
@@ -263,6 +265,9 @@ void TableWindow::Build() {
                 side_tab_ = new QTabBar(parent);
                 side_tab_->setExpanding(false);
                 side_tab_->setDrawBase(false);
+                side_tab_style_ = new window::TabPaddingStyle();
+                side_tab_style_->setParent(side_tab_);
+                side_tab_->setStyle(side_tab_style_);
                 QObject::connect(side_tab_, &QTabBar::currentChanged, this,
                                  [this, id = control.id] {
                                      if (!quiet_) {
@@ -725,6 +730,15 @@ QIcon TableWindow::ChatIcon(int icon) {
 void TableWindow::SetTabText(int id, int index, const std::string& text) {
     if (Find(id) == side_tab_ && side_tab_ != nullptr && index >= 0 && index < side_tab_->count()) {
         side_tab_->setTabText(index, Text(text));
+    }
+}
+
+void TableWindow::SetTabPadding(int id, int across, int down) {
+    if (Find(id) == side_tab_ && side_tab_ != nullptr) {
+        side_tab_style_->SetPadding(QSize(across, down));
+        // The tab measures its tabs again.
+        QEvent changed(QEvent::StyleChange);
+        QApplication::sendEvent(side_tab_, &changed);
     }
 }
 

@@ -31,6 +31,10 @@ class OnPaintItems;
 class QTabBar;
 class QTreeWidget;
 
+namespace window {
+class TabPaddingStyle;
+}
+
 // The table window (dialog 103): its controls by id, the hosted controls made by class
 // identifier through the component layer, the tooltips, and the painting of the background and
 // the table's paint items. Lives on the window thread.
@@ -78,6 +82,7 @@ class TableWindow : public QWidget, public TableView {
     std::string GetText(int id) override;
     void MarkPrivateTarget(bool private_target) override;
     void SetTabText(int id, int index, const std::string& text) override;
+    void SetTabPadding(int id, int across, int down) override;
     void SetProgressRange(int id, int low, int high) override;
     void SetProgressStep(int id, int step) override;
     void SetProgressPosition(int id, int position) override;
@@ -168,6 +173,8 @@ class TableWindow : public QWidget, public TableView {
     std::map<int, QIcon> chat_icons_;
     std::map<std::pair<int, int>, qtkit::ButtonPictures> button_looks_;
     QTabBar* side_tab_ = nullptr;
+    // The side tab's style, owned by the tab.
+    window::TabPaddingStyle* side_tab_style_ = nullptr;
     // The area under the side tab where its pages lie.
     QWidget* side_pages_ = nullptr;
     bool waiting_ = false;

@@ -139,6 +139,9 @@ class RecordingTableView : public TableView {
         }
         caption = text;
     }
+    // A tab control's padding across and down.
+    std::map<int, std::pair<int, int>> tab_padding;
+    void SetTabPadding(int id, int across, int down) override { tab_padding[id] = {across, down}; }
 
     void SetProgressRange(int id, int low, int high) override {
         controls[id].low = low;
