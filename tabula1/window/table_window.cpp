@@ -510,7 +510,14 @@ void TableWindow::AddItem(int id, const std::string& text) {
         }
         list->insertItem(row, Text(text));
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        // A box with no chosen entry keeps what it reads; Qt would choose the first entry.
+        const bool none_chosen = combo->currentIndex() < 0;
+        const QString shown = combo->currentText();
         combo->addItem(Text(text));
+        if (none_chosen) {
+            combo->setCurrentIndex(-1);
+            combo->setEditText(shown);
+        }
     } else if (widget == side_tab_ && side_tab_ != nullptr) {
         side_tab_->addTab(Text(text));
     }
@@ -525,8 +532,15 @@ void TableWindow::RemoveItem(int id, const std::string& text) {
             delete list->takeItem(row);
         }
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        // The chosen entry's going leaves the box reading it with no entry chosen, rather than
+        // choosing another.
         const int row = FindRow(*combo, text);
-        if (row >= 0) {
+        if (row >= 0 && row == combo->currentIndex()) {
+            const QString shown = combo->currentText();
+            combo->removeItem(row);
+            combo->setCurrentIndex(-1);
+            combo->setEditText(shown);
+        } else if (row >= 0) {
             combo->removeItem(row);
         }
     } else if (widget == side_tab_ && side_tab_ != nullptr) {
@@ -587,7 +601,11 @@ void TableWindow::SelectItem(int id, const std::string& text) {
     if (auto* list = qobject_cast<QListWidget*>(widget)) {
         list->setCurrentRow(FindRow(*list, text));
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        combo->setCurrentIndex(FindRow(*combo, text));
+        // A box without the entry stays as it is.
+        const int row = FindRow(*combo, text);
+        if (row >= 0) {
+            combo->setCurrentIndex(row);
+        }
     } else if (widget == side_tab_ && side_tab_ != nullptr) {
         const int row = FindRow(*side_tab_, text);
         if (row >= 0) {
