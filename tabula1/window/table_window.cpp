@@ -880,7 +880,7 @@ void TableWindow::TextExtent(const std::string& text, int height, int weight, in
         if (text_extents_.size() >= kTextExtentsKept) {
             text_extents_.clear();
         }
-        const QFontMetrics metrics(TextFont(height, weight).GetFont());
+        const QFontMetrics metrics(PaintFont(false, height, weight));
         found = text_extents_
                     .emplace(std::move(key),
                              QSize(metrics.horizontalAdvance(Text(text)), metrics.height()))
@@ -962,8 +962,7 @@ void TableWindow::paintEvent(QPaintEvent*) {
         if (item.text.empty()) {
             continue;
         }
-        const QFont font = item.card_font != 0 ? CardFont(item.height, item.weight).GetFont()
-                                               : TextFont(item.height, item.weight).GetFont();
+        const QFont& font = PaintFont(item.card_font != 0, item.height, item.weight);
         painter.setFont(font);
         painter.setPen(item.white_text != 0 ? QColor(Qt::white) : kFeltText);
         const QPoint at =
@@ -971,6 +970,20 @@ void TableWindow::paintEvent(QPaintEvent*) {
         const QFontMetrics metrics(font);
         painter.drawText(at + QPoint(0, metrics.ascent()), Text(item.text));
     }
+}
+
+const QFont& TableWindow::PaintFont(bool card, int height, int weight) {
+    const auto [found, added] = paint_fonts_.try_emplace({card, height, weight});
+    if (added) {
+        QFont& font = found->second;
+        font = card ? CardFont(height, weight).GetFont() : TextFont(height, weight).GetFont();
+        // A positive height is the cell's, ascent and descent together, as a window's logical
+        // font takes it: the characters are smaller.
+        while (height > 0 && font.pixelSize() > 1 && QFontMetrics(font).height() > height) {
+            font.setPixelSize(font.pixelSize() - 1);
+        }
+    }
+    return found->second;
 }
 
 void TableWindow::keyPressEvent(QKeyEvent* event) {
@@ -993,7 +1006,7 @@ void TableWindow::LoadFonts() {
         ascii += QLatin1Char(printable);
     }
     for (const auto& [height, weight] : options_.text_fonts) {
-        QFontMetrics(TextFont(height, weight).GetFont()).horizontalAdvance(ascii);
+        QFontMetrics(PaintFont(false, height, weight)).horizontalAdvance(ascii);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include <QFont>
 #include <QIcon>
 #include <QPixmap>
 #include <QSize>
@@ -139,6 +140,9 @@ class TableWindow : public QWidget, public TableView {
     // that shows the card shares it. Null for a value that is no card.
     const QPixmap& CardFace(int card);
     Bitmap& BitmapOf(int id);
+    // The font of a paint item's text, the card font or the text font at `height` and
+    // `weight`; made once for each.
+    const QFont& PaintFont(bool card, int height, int weight);
 
     Logging log_;
     TableWindowEvents& events_;
@@ -164,6 +168,7 @@ class TableWindow : public QWidget, public TableView {
     // few texts again at each trick. Emptied when it holds kTextExtentsKept.
     static constexpr std::size_t kTextExtentsKept = 256;
     std::map<std::tuple<int, int, std::string>, QSize> text_extents_;
+    std::map<std::tuple<bool, int, int>, QFont> paint_fonts_;
     // By card value; index 0, no card, stays null.
     std::array<QPixmap, 53> card_faces_;
     // The card each card place was last given (0: none), so a place given what it shows is left
