@@ -10,6 +10,9 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <string>
+#include <vector>
+
 #include "controls/testing/picture_checks.h"
 #include "tabula1/dialogs/models/player_details_dialogs.h"
 #include "tabula1/dialogs/widgets/player_details_widget.h"
@@ -58,7 +61,19 @@ dialogs::PlayerDetails Asking(bool spades) {
     return details;
 }
 
-using PlayersPictures = window_test::TableControlTest;
+class PlayersPictures : public window_test::TableControlTest {
+  protected:
+    // The kibitzers page of table "3-12" shown with these kibitzers: its list.
+    QListWidget* KibitzersPage(const std::vector<std::string>& names) {
+        Open();
+        for (const std::string& name : names) {
+            table_->AddKibitzerToMyTable(name, KibitzNorth, false, false);
+        }
+        table_->core().Results().SelectSidePage("Kibitzers");
+        controls_test::ProcessEvents();
+        return qobject_cast<QListWidget*>(Control(215));
+    }
+};
 
 // screenshots/tabula1_player_details_bridge.png and _spades.png.
 TEST_F(PlayersPictures, DetailsAskingToAcceptAPlayerWithAPicture) {
@@ -79,13 +94,7 @@ TEST_F(PlayersPictures, DetailsAskingToAcceptAPlayerWithAPicture) {
 // screenshots/tabula1_kibitzers_page.png. A changed selection asks for that kibitzer's details
 // once; choosing the selected name again asks nothing.
 TEST_F(PlayersPictures, KibitzersPageAsksForTheChosenKibitzer) {
-    Open();
-    for (const char* name : {"zed", "kim", "amy"}) {
-        table_->AddKibitzerToMyTable(name, KibitzNorth, false, false);
-    }
-    table_->core().Results().SelectSidePage("Kibitzers");
-    controls_test::ProcessEvents();
-    auto* list = qobject_cast<QListWidget*>(Control(215));
+    QListWidget* list = KibitzersPage({"zed", "kim", "amy"});
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isVisible());
     ASSERT_EQ(list->count(), 3);
@@ -114,13 +123,11 @@ TEST_F(PlayersPictures, KibitzersPageAsksForTheChosenKibitzer) {
 // Kibitzers coming and going leave the user's chosen kibitzer chosen and the list where it was
 // scrolled, and ask for no one's details.
 TEST_F(PlayersPictures, KibitzersComingAndGoingKeepTheChoiceAndTheScroll) {
-    Open();
+    std::vector<std::string> names;
     for (int kibitzer = 10; kibitzer < 70; ++kibitzer) {
-        table_->AddKibitzerToMyTable("k" + std::to_string(kibitzer), KibitzNorth, false, false);
+        names.push_back("k" + std::to_string(kibitzer));
     }
-    table_->core().Results().SelectSidePage("Kibitzers");
-    controls_test::ProcessEvents();
-    auto* list = qobject_cast<QListWidget*>(Control(215));
+    QListWidget* list = KibitzersPage(names);
     ASSERT_NE(list, nullptr);
     list->setCurrentRow(12);
     QScrollBar* bar = list->verticalScrollBar();
@@ -145,13 +152,7 @@ TEST_F(PlayersPictures, KibitzersComingAndGoingKeepTheChoiceAndTheScroll) {
 // Only the user's click or key chooses a kibitzer: the list taking the keyboard with no one
 // chosen, which makes its first row current, asks for no one's details.
 TEST_F(PlayersPictures, OnlyTheUsersClickOrKeyChoosesAKibitzer) {
-    Open();
-    for (const char* name : {"zed", "kim", "amy"}) {
-        table_->AddKibitzerToMyTable(name, KibitzNorth, false, false);
-    }
-    table_->core().Results().SelectSidePage("Kibitzers");
-    controls_test::ProcessEvents();
-    auto* list = qobject_cast<QListWidget*>(Control(215));
+    QListWidget* list = KibitzersPage({"zed", "kim", "amy"});
     ASSERT_NE(list, nullptr);
     sent_.clear();
 
