@@ -178,7 +178,6 @@ void TableCore::AttachWindow(TableView& view, dialogs::TableDialogs dialogs) {
     }
     view_->SelectItem(kChatTargets, "Table");
     view_->ClearItems(kSideTab);
-    view_->SetTabPadding(kSideTab, 7, 5);
     for (const char* page : {"Bids", "Last Trick", "Kibitzers", "Results"}) {
         view_->AddItem(kSideTab, page);
     }

@@ -16,7 +16,8 @@ class TabPaddingStyle : public QProxyStyle {
                     const QWidget* widget) const override;
 
   private:
-    QSize padding_;
+    // A table window's side tab starts with 7 x 5.
+    QSize padding_{7, 5};
 };
 
 }  // namespace window
