@@ -89,8 +89,8 @@ class RecordingTableView : public TableView {
                    ? items[static_cast<size_t>(index)]
                    : "";
     }
-    // As the window: an entry matched without regard to case; none found leaves a list or a box
-    // with nothing selected and the side tab on its page.
+    // As the window: an entry matched without regard to case; none found leaves a list with
+    // nothing selected, and the chat target box and the side tab as they were.
     void SelectItem(int id, const std::string& text) override {
         auto& control = controls[id];
         const auto found =
@@ -98,7 +98,7 @@ class RecordingTableView : public TableView {
                          [&](const std::string& item) { return table::SameText(item, text); });
         if (found != control.items.end()) {
             control.selected = *found;
-        } else if (id != table::kSideTab) {
+        } else if (id != table::kSideTab && id != table::kChatTargets) {
             control.selected.clear();
         }
     }
