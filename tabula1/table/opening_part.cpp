@@ -87,6 +87,8 @@ void OpeningPart::AddSidePageOnce() {
     }
     side_page_added_ = true;
     const engine::Edition& edition = table_.Edition();
+    // Narrower padding, so that five captions fit the tab.
+    table_.View().SetTabPadding(kSideTab, 4, 5);
     table_.View().AddItem(kSideTab,
                           edition.money() && !edition.tournament() ? "Board winners" : "Rank");
 }

@@ -38,6 +38,7 @@ class TableCore::DetachedView : public TableView {
     std::string GetText(int) override { return ""; }
     void MarkPrivateTarget(bool) override {}
     void SetTabText(int, int, const std::string&) override {}
+    void SetTabPadding(int, int, int) override {}
     void SetProgressRange(int, int, int) override {}
     void SetProgressStep(int, int) override {}
     void SetProgressPosition(int, int) override {}
