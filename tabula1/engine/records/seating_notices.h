@@ -64,7 +64,8 @@ struct JoinRejectedSt {
 };
 
 // 405: the user's request to join at `direction` was accepted. It has the 79 bytes of a join
-// answer, of which the name and seat of the player accepted are read.
+// answer, of which the name and seat of the player accepted are read. The seat is read as sent:
+// the answer ends the wait for it whatever seat it names.
 struct JoinAcceptedSt {
     static constexpr size_t kSize = 79;
 
@@ -75,7 +76,6 @@ struct JoinAcceptedSt {
     static void Fields(Self& self, Io& io) {
         io.Text(58, 13, self.name);
         io.I32(71, self.direction);
-        io.Range(self.direction, North, West, "seat");
     }
     static bool Read(std::span<const uint8_t> message, JoinAcceptedSt& out, std::string& problem) {
         return engine::records::ReadRecord(message, kSize, out, problem, "join acceptance");
