@@ -307,10 +307,17 @@ class FieldChecker {
             problem_ = why();
         }
     }
-    template <typename... Any>
-    void Clamp(Any&&...) {}
-    template <typename... Any>
-    void Bound(Any&&...) {}
+    // A bounded field holds what the reader leaves in it.
+    template <typename Value>
+    void Clamp(const Value& value, int64_t low, int64_t high) {
+        Range(static_cast<int64_t>(value), low, high, "bounded value");
+    }
+    template <typename Value>
+    void Bound(const Value& value, int64_t low, int64_t high, Value outside) {
+        if (value != outside) {
+            Range(static_cast<int64_t>(value), low, high, "bounded value");
+        }
+    }
 
     const std::string& problem() const { return problem_; }
 

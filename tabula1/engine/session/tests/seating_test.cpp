@@ -145,8 +145,7 @@ TEST_F(SeatingTest, APlayerOfAnUnknownKibitzModeSits) {
     EXPECT_EQ(Receive(SeatedNotice("dan", West).I32(41 + 44 + 448, 9)), 0u);
     ASSERT_NE(table_->GetPlayer(West), nullptr);
     EXPECT_EQ(table_->GetPlayerName(West), "dan");
-    EXPECT_EQ(SentTypes(),
-              (std::vector<int32_t>{FuncTableS_GetPlayerPicture, FuncGame_GetBoard}));
+    EXPECT_EQ(SentTypes(), (std::vector<int32_t>{FuncTableS_GetPlayerPicture, FuncGame_GetBoard}));
 }
 
 TEST_F(SeatingTest, SeatNoticesForTakenOrMissingSeatsChangeNothing) {

@@ -188,7 +188,8 @@ TEST_F(TableSessionTest, SitRequestIsClearedByTheAnswers) {
     EXPECT_FALSE(table_->IsSitRequested());
     EXPECT_TRUE(journal_.empty());
     EXPECT_EQ(FailuresSince(capture_, before).size(), 1u);
-    EXPECT_TRUE(capture_.Contains("OnReceive - Refused message 405 of 79 bytes: seat 4 out of range"));
+    EXPECT_TRUE(
+        capture_.Contains("OnReceive - Refused message 405 of 79 bytes: seat 4 out of range"));
 }
 
 TEST_F(TableSessionTest, GameMessageWithoutAGameIsDropped) {
