@@ -56,6 +56,8 @@ std::vector<DispatchCase> Cases() {
     add("406 failed", Notice(406, 562, 7), false, false, {"TreatSitResult(7)"});
     add("407 kibitzing", Named(407, 61, 41, "kim").I32(55, 5).U8(59, 1), false, false,
         {"PlayerKibitzing(kim,5,10)"});
+    add("407 a kibitz mode outside 0-6 reads as none", Named(407, 61, 41, "kim").I32(55, 7), false,
+        false, {"PlayerKibitzing(kim,6,00)"});
     add("407 failed", Notice(407, 61, engine::kPlayerExcluded), false, false,
         {"TreatKibitzResult(-2147467262)"});
     add("408 left", Notice(408, 49).I32(41, 1).I32(45, 1), false, false, {"PlayerLeft(East,1)"});
@@ -214,7 +216,6 @@ TEST_F(TableSessionTest, ShortAndLyingNoticesAreDropped) {
         {"a join acceptance one byte short", Notice(405, 78)},
         {"a seated player one byte short", Notice(406, 561)},
         {"a seated player at seat -1", Notice(406, 562).I32(553, -1)},
-        {"a kibitzer with kibitz mode 7", Notice(407, 61).I32(55, 7)},
         {"a player leaving one byte short", Notice(408, 48)},
         {"a player leaving seat 9", Notice(408, 49).I32(41, 9)},
         {"a kibitzer leaving one byte short", Notice(409, 57)},
