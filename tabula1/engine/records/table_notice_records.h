@@ -168,12 +168,13 @@ struct RubberBoardResultSt {
     }
 };
 
-// 441: the rows that rebuild a rubber's score sheet, 83 bytes each from byte 49.
+// 441: the rows that rebuild a rubber's score sheet, 83 bytes each from byte 49; a count of 0
+// or less is no rows.
 struct RubberGameResultToClientSt {
     static constexpr size_t kSize = 49;
     static constexpr size_t kRowsOffset = 49;
     static constexpr size_t kRowSize = 83;
-    static constexpr engine::records::CountedRows kRows{45, kRowsOffset, kRowSize};
+    static constexpr engine::records::CountedRows kRows{45, kRowsOffset, kRowSize, true};
 
     int32_t value = 0;
     std::vector<std::array<uint8_t, kRowSize>> rows;

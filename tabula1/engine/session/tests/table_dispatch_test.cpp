@@ -106,6 +106,8 @@ std::vector<DispatchCase> Cases() {
         false, {"UpdateRubberBoardResult(4,0)"});
     add("441 rubber rows", Notice(441, 49 + 83).I32(45, 1), false, false,
         {"UpdateRubberGameResult(1)"});
+    add("441 a negative row count is no rows", Notice(441, 49).I32(45, -1), false, false,
+        {"UpdateRubberGameResult(0)"});
     add("442 rubber winner", Notice(442, 121), false, false, {"SetRubberGameWinner(121)"});
     add("421 kibitzer details", Named(421, 210, 112, "kim").I32(200, 6), false, false,
         {"ShowKibitzerDetails(kim,6)"});
