@@ -7,9 +7,11 @@
 #include "tabula1/engine/session/tournament_table_c.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/claims_part.h"
+#include "tabula1/table/convention_part.h"
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/hearts_part.h"
 #include "tabula1/table/leaving_part.h"
+#include "tabula1/table/money_part.h"
 #include "tabula1/table/opening_part.h"
 #include "tabula1/table/players_part.h"
 #include "tabula1/table/results_part.h"
@@ -60,6 +62,11 @@ void TableCore::Init(std::string room_name, int16_t tournament_room, std::string
     Opening().Reset();
     view_->Enable(kLeave, false);
     view_->ClearItems(kChatList);
+    // Nothing of the last table stays: its names as chat targets, a private target, its
+    // convention card on the screen, its money countdown.
+    Chat().ResetTargets();
+    Convention().HideConventionCardDlg();
+    Money().EndLeaveCountdown();
     kibitzers_.Clear();
     Teaching().Reset();
 
