@@ -63,10 +63,11 @@ void TableCore::Init(std::string room_name, int16_t tournament_room, std::string
     view_->Enable(kLeave, false);
     view_->ClearItems(kChatList);
     // Nothing of the last table stays: its names as chat targets, a private target, its
-    // convention card on the screen, its money countdown.
+    // convention card on the screen, its money countdown, what its deal left for the timer.
     Chat().ResetTargets();
     Convention().HideConventionCardDlg();
     Money().EndLeaveCountdown();
+    Deal().ForgetDeal();
     kibitzers_.Clear();
     Teaching().Reset();
 

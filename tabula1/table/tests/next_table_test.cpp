@@ -165,14 +165,23 @@ TEST_F(NextTableTest, NothingOfTheFirstTableShowsOnTheNext) {
         SendOwnRecord(KibitzSeated);
         Deliver(table_test::TableInfo(Names(North)));
     };
+    // The next table's deal is bid, the user not its dummy, and the main work timer, which runs
+    // all along, ticks.
+    const auto next_deal_ticks = [this] {
+        Sit(East);
+        BidOneSpadeByNorth();
+        sent_.clear();
+        table_->OnTimer(table::kMainWorkTimer);
+    };
     constexpr int16_t kMoneyTournament = table::kMoneyRoom | table::kTournamentRoom;
     struct Case {
         const char* state;
         std::function<void()> first;
         std::function<void()> next;
         std::function<Shown()> shown;
-        // The state waits in the hand-over, so the first table shows nothing of it yet.
-        bool posted = false;
+        // The state waits for the hand-over or a timer, so the first table shows nothing of it
+        // yet.
+        bool pending = false;
     };
     const Case cases[] = {
         {"team match",
@@ -308,6 +317,22 @@ TEST_F(NextTableTest, NothingOfTheFirstTableShowsOnTheNext) {
              return found;
          },
          true},
+        {"deal over",
+         [&] {
+             Sit(South);
+             BidOneSpadeByNorth();
+             Logging log;
+             table_->ShowScore(Contract(), North, 13, CScore(log, false));
+         },
+         next_deal_ticks,
+         [&] { return SentOf(FuncTableS_GameOver).empty() ? Shown{} : Shown{"a GameOver"}; }, true},
+        {"explanation request",
+         [&] {
+             Sit(South);
+             BidOneSpadeByNorth();
+             table_->ExplainBid(West, 1);
+         },
+         next_deal_ticks, [&] { return explanation_.asked; }, true},
         {"convention card",
          [&] {
              Sit(South);
@@ -319,7 +344,7 @@ TEST_F(NextTableTest, NothingOfTheFirstTableShowsOnTheNext) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
         c.first();
-        EXPECT_NE(c.shown().empty(), !c.posted) << "the first table had none";
+        EXPECT_NE(c.shown().empty(), !c.pending) << "the first table had none";
         LeaveTable();
         c.next();
         hand_over_.RunAll();
