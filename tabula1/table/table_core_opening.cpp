@@ -19,6 +19,7 @@
 #include "tabula1/table/table_core.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/teaching_part.h"
+#include "tabula1/table/video_part.h"
 
 // Opening a table: the room and edition, then a new table or joining one.
 
@@ -63,11 +64,13 @@ void TableCore::Init(std::string room_name, int16_t tournament_room, std::string
     view_->Enable(kLeave, false);
     view_->ClearItems(kChatList);
     // Nothing of the last table stays: its names as chat targets, a private target, its
-    // convention card on the screen, its money countdown, what its deal left for the timer.
+    // convention card on the screen, its money countdown, what its deal left for the timer, a
+    // video link to its partner.
     Chat().ResetTargets();
     Convention().HideConventionCardDlg();
     Money().EndLeaveCountdown();
     Deal().ForgetDeal();
+    Video().VideoStopped();
     kibitzers_.Clear();
     Teaching().Reset();
 

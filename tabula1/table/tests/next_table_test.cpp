@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/registry/registry_store.h"
 #include "tabula1/dialogs/models/leave_countdown_dialog.h"
 #include "tabula1/dialogs/models/rubber_score_sheet_model.h"
 #include "tabula1/table/chat_part.h"
@@ -16,12 +17,14 @@
 #include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/deal_fixture.h"
+#include "tabula1/table/video_part.h"
 
 namespace table_control_test {
 namespace {
 
-// The countdown counts its runs; the rubber sheet is the real model.
-struct NextTableFakes {
+// The countdown counts its runs; the rubber sheet is the real model. The registry is the
+// test's own, for the video link.
+struct NextTableFakes : OwnRegistryStore {
     class Countdown : public dialogs::LeaveCountdownDialog {
       public:
         bool Run(int, std::function<bool()>) override {
@@ -173,6 +176,7 @@ TEST_F(NextTableTest, NothingOfTheFirstTableShowsOnTheNext) {
         sent_.clear();
         table_->OnTimer(table::kMainWorkTimer);
     };
+    constexpr const char* kDebugKey = "Software\\Quillory\\Debug";
     constexpr int16_t kMoneyTournament = table::kMoneyRoom | table::kTournamentRoom;
     struct Case {
         const char* state;
@@ -333,6 +337,21 @@ TEST_F(NextTableTest, NothingOfTheFirstTableShowsOnTheNext) {
              table_->ExplainBid(West, 1);
          },
          next_deal_ticks, [&] { return explanation_.asked; }, true},
+        {"video link",
+         [&] {
+             Sit(South);
+             ASSERT_TRUE(registry::CreateKey(
+                 registry::Hive::LocalMachine,
+                 "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\CONF.EXE"));
+             ASSERT_TRUE(registry::CreateKey(registry::Hive::CurrentUser, kDebugKey));
+             ASSERT_TRUE(registry::WriteValue(registry::Hive::CurrentUser, kDebugKey, "Video", 1U));
+             table_->core().gui()->GetVideoProperties();
+             table_->core().gui()->VideoStarted();
+             // The own seat is lost, which ends the table without the leave request.
+             table_->PlayerLeftTable("3-12", South, LeftTable);
+         },
+         [&] { Sit(South); },
+         [&] { return table_->core().Video().video_known() ? Shown{"the link"} : Shown{}; }},
         {"convention card",
          [&] {
              Sit(South);
