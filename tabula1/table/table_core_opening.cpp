@@ -70,6 +70,7 @@ void TableCore::Init(std::string room_name, int16_t tournament_room, std::string
     Convention().HideConventionCardDlg();
     Money().EndLeaveCountdown();
     Deal().ForgetDeal();
+    Hearts().ForgetAutomaticPass();
     Video().VideoStopped();
     kibitzers_.Clear();
     Teaching().Reset();

@@ -176,6 +176,10 @@ TEST_F(NextTableTest, NothingOfTheFirstTableShowsOnTheNext) {
         sent_.clear();
         table_->OnTimer(table::kMainWorkTimer);
     };
+    const auto hearts_passing = [this] {
+        Receive(game_test::PassStatusMessage(1, false, false));
+        Receive(game_test::BoardMessage());
+    };
     constexpr const char* kDebugKey = "Software\\Quillory\\Debug";
     constexpr int16_t kMoneyTournament = table::kMoneyRoom | table::kTournamentRoom;
     struct Case {
@@ -249,8 +253,7 @@ TEST_F(NextTableTest, NothingOfTheFirstTableShowsOnTheNext) {
         {"hearts passing",
          [&] {
              Sit(South, 0, Game::kHearts);
-             Receive(game_test::PassStatusMessage(1, false, false));
-             Receive(game_test::BoardMessage());
+             hearts_passing();
              table_->OnPassingCardSelectBottom(0, 0, 0);
          },
          [&] { Sit(South, 0, Game::kHearts); },
@@ -258,6 +261,19 @@ TEST_F(NextTableTest, NothingOfTheFirstTableShowsOnTheNext) {
              return table_->core().Hearts().pass_selection().At(0) != -1 ? Shown{"a pass card"}
                                                                          : Shown{};
          }},
+        {"automatic hearts pass",
+         [&] {
+             Sit(South, static_cast<int16_t>(table::kAutomaticPlay), Game::kHearts);
+             hearts_passing();
+         },
+         [&] {
+             Sit(South, 0, Game::kHearts);
+             hearts_passing();
+             sent_.clear();
+             table_->OnTimer(table::kMainWorkTimer);
+         },
+         [&] { return SentOf(FuncGame_PassHeartsCards).empty() ? Shown{} : Shown{"a pass"}; },
+         true},
         {"kibitzers and their selection",
          [&] {
              Sit(South);
