@@ -16,6 +16,7 @@
 #include "tabula1/table/players_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
+#include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_core.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/teaching_part.h"
@@ -71,6 +72,7 @@ void TableCore::Init(std::string room_name, int16_t tournament_room, std::string
     Money().EndLeaveCountdown();
     Deal().ForgetDeal();
     Hearts().ForgetAutomaticPass();
+    Spades().ForgetFinalSheet();
     Video().VideoStopped();
     kibitzers_.Clear();
     Teaching().Reset();

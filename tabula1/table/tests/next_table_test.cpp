@@ -250,6 +250,17 @@ TEST_F(NextTableTest, NothingOfTheFirstTableShowsOnTheNext) {
          },
          [&] { Sit(South, 0, Game::kSpades); },
          [&] { return table_->core().Spades().BetAtPosition(1) != -1 ? Shown{"5"} : Shown{}; }},
+        {"spades game end",
+         [&] {
+             Sit(South, 0, Game::kSpades);
+             table_->core().Session()->SetSpadesTotalNS(510);
+             table_->core().Spades().CheckSpadesGameEnd();
+         },
+         [&] {
+             Sit(South, 0, Game::kSpades);
+             table_->OnTimer(table::kMainWorkTimer);
+         },
+         [&] { return spades_sheets_.lines; }, true},
         {"hearts passing",
          [&] {
              Sit(South, 0, Game::kHearts);
