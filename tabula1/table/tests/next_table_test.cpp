@@ -112,10 +112,7 @@ TEST_F(NextTableTest, TheTeamMatchEndsWithItsTable) {
 // gives up his seat to watch, or is reseated as the reconnecting player. Leaving clears the
 // table afterwards, which paints the trick counts at 0.
 TEST_F(NextTableTest, WhatATablePaintedGoesWithTheUsersPlace) {
-    const auto leave = [this] {
-        view_.answers = {TableView::kYes};
-        table_->OnCommand(table::kLeave, 0);
-    };
+    const auto leave = [this] { LeaveTable(); };
     const auto watch = [this] {
         table_->ChangeKibitzMode(KibitzSouth, false, engine::kNoSeat, true);
     };
