@@ -176,6 +176,17 @@ std::string ChatPart::ReselectChatTarget() {
     return current;
 }
 
+void ChatPart::ResetTargets() {
+    TableView& view = table_.View();
+    view.ClearItems(kChatTargets);
+    for (const char* target : {"Table", "Kibitzers", "Lobby"}) {
+        view.AddItem(kChatTargets, target);
+    }
+    view.SelectItem(kChatTargets, "Table");
+    private_target_ = false;
+    view.MarkPrivateTarget(false);
+}
+
 void ChatPart::ChatTargetChanged(const std::string& target) {
     const bool private_target = table::IsPrivateTarget(target, ChatPrivileged());
     if (private_target != private_target_) {

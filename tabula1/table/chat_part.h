@@ -40,6 +40,9 @@ class ChatPart {
     void OnReplyToSender();
     void OnCopyMessage();
     void OnNewChat();
+    // A new table or window: the target box holds only "Table", "Kibitzers" and "Lobby", with
+    // "Table" chosen, and no private target is marked.
+    void ResetTargets();
 
   private:
     // Marks the edit and the target box when `target` names a person.

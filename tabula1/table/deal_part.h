@@ -124,6 +124,9 @@ class DealPart : public ClaimsPart::Listener, public SpadesPart::Listener {
     void ShowScore(const Contract& contract, Direction declarer, int result, const CScore& score);
     void InformChangeMode();
     void ClearTable(bool leave_form, bool round_finished);
+    // A new table: nothing of the last table's deal waits for the main work timer (the score to
+    // finish, an automatic call, questions to explain), nor its last trick.
+    void ForgetDeal();
     void HideSitButtons();
     // The skipped hand starts the leave question's text afresh.
     void ResetLeaveText();

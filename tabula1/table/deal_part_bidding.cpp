@@ -266,6 +266,10 @@ void DealPart::AnswerExplanationRequests() {
                 return;
             }
             table_.View().Focus(kChatEdit);
+            // A new game meanwhile: its calls are not the ones asked about.
+            if (!guard.SameGame()) {
+                break;
+            }
         }
         // The dialog's loop may have ended the table or the deal.
         game = table_.Game();

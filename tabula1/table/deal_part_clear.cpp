@@ -90,6 +90,16 @@ void DealPart::ClearTable(bool leave_form, bool round_finished) {
     }
 }
 
+void DealPart::ForgetDeal() {
+    deal_over_ = false;
+    last_trick_ = false;
+    automatic_call_ = -1;
+    explanation_requests_.clear();
+    if (explaining_ == Explaining::kWaiting) {
+        explaining_ = Explaining::kIdle;
+    }
+}
+
 void DealPart::HideSitButtons() {
     for (const int position : {kBottom, kRight, kLeft, kTop}) {
         table_.View().Show(kSit[position], false);

@@ -76,6 +76,8 @@ void OpeningPart::Reset() {
     table_.seat_map().Reset();
     table_.seat_names() = {};
     seat_values_ = {};
+    team_boards_ = 0;
+    other_table_.clear();
     for (const int sit : kSit) {
         table_.View().Show(sit, false);
     }

@@ -172,11 +172,7 @@ void TableCore::AttachWindow(TableView& view, dialogs::TableDialogs dialogs) {
     seat_map_.Reset();
     seat_names_ = {};
     Teaching().PutExposeAll(false);
-    view_->ClearItems(kChatTargets);
-    for (const char* target : {"Table", "Kibitzers", "Lobby"}) {
-        view_->AddItem(kChatTargets, target);
-    }
-    view_->SelectItem(kChatTargets, "Table");
+    Chat().ResetTargets();
     view_->ClearItems(kSideTab);
     for (const char* page : {"Bids", "Last Trick", "Kibitzers", "Results"}) {
         view_->AddItem(kSideTab, page);
