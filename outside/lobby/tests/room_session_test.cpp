@@ -150,6 +150,15 @@ TEST_F(RoomSessionTest, TheRoomShownAgainAfterATableNoLongerReadsJoining) {
     EXPECT_EQ(room_.status(), server);
 }
 
+// The room channel's name begins with "Room": the title names the room once.
+TEST_F(RoomSessionTest, TheTitleNamesTheRoomAndTheUser) {
+    room_.Open(WebSiteArgs());
+    EXPECT_EQ(room_.title(), "Room S1 - Alice");
+    RoomSession desk(RoomSession::Kind::Desk, Channels(), &Loopback);
+    desk.Open(WebSiteArgs());
+    EXPECT_EQ(desk.title(), "Desk in room S1 - Alice");
+}
+
 TEST_F(RoomSessionTest, PresetsRaiseTheirEventOnceWithTheRoomFlags) {
     struct Case {
         std::function<void(RoomSession&)> preset;
