@@ -191,9 +191,10 @@ std::vector<RoomEvent> RoomSession::NextRound(std::string table_name) {
 }
 
 void RoomSession::SetShown(bool shown) {
-    const bool again = shown && !shown_;
     shown_ = shown;
-    if (again && status_ != server_status_) {
+    // The client program shows the room again once a table has ended, whether or not it hid the
+    // room for the table.
+    if (shown && status_ != server_status_) {
         status_ = server_status_;
         Changed();
     }

@@ -148,6 +148,10 @@ TEST_F(RoomSessionTest, TheRoomShownAgainAfterATableNoLongerReadsJoining) {
     room_.SetShown(false);
     room_.SetShown(true);
     EXPECT_EQ(room_.status(), server);
+    // The client program may show the table over the room without hiding it first.
+    room_.JoinRequested("1", 2);
+    room_.SetShown(true);
+    EXPECT_EQ(room_.status(), server);
 }
 
 // The room channel's name begins with "Room": the title names the room once.
