@@ -60,7 +60,11 @@ void RoomSession::ChatGui::OnChat(std::string from, std::string to, unsigned int
 }
 
 RoomSession::RoomSession(Kind kind, ChannelFactory channels, Resolver resolve)
-    : kind_(kind), channels_(std::move(channels)), resolve_(std::move(resolve)) {
+    : kind_(kind),
+      channels_(std::move(channels)),
+      resolve_(std::move(resolve)),
+      // A tournament player's desk holds the table of the first round: round 1, table 1.
+      table_name_(kind == Kind::Desk ? "1-1" : "1") {
     log_.SetClassName(kind == Kind::Room ? "LobbyRoom" : "LobbyDesk");
 }
 

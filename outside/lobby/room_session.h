@@ -131,7 +131,7 @@ class RoomSession : public Communicating {
     enum class Preset { None, Join, Watch, Open } preset_ = Preset::None;
     int16_t preset_seat_ = 2;
     bool shown_ = true;
-    std::string table_name_ = "1";
+    std::string table_name_;
     std::string title_;
     std::string status_;
     // The status while no table is asked for.

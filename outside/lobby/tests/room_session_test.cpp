@@ -305,7 +305,9 @@ TEST_F(RoomSessionTest, TheDeskOpensItsTablesWithDeskEvents) {
     RoomSession desk(RoomSession::Kind::Desk, Channels(), &Loopback);
     EXPECT_TRUE(desk.Open(WebSiteArgs()).empty());
     EXPECT_TRUE(desk.is_open());
-    EXPECT_THAT(Describe(desk.OpenTable()), ElementsAre("2(1,64)"));
+    // A tournament player's desk holds the table of the first round.
+    EXPECT_EQ(desk.table_name(), "1-1");
+    EXPECT_THAT(Describe(desk.OpenTable()), ElementsAre("2(1-1,64)"));
     EXPECT_TRUE(desk.JoinTable().empty());
     EXPECT_THAT(Describe(desk.NextRound("T2")), ElementsAre("2(T2,64)"));
 }
