@@ -278,8 +278,9 @@ class TableServer {
     std::chrono::steady_clock::time_point dealt_at_;
     // The North-South result of the board last scored.
     double board_ns_result_ = 0;
-    // Tournament rooms: the adjusted scores so far, from North-South's view.
-    int64_t ns_points_ = 0;
+    // Tournament rooms: the sum of North-South's adjusted results in per cent, and the boards.
+    double ns_per_cent_ = 0;
+    int ranked_boards_ = 0;
     testserver::RubberScore rubber_;
     // Teacher tables: the teacher's name, who controls the play, whether the hands are exposed.
     std::string teacher_;

@@ -35,10 +35,7 @@ constexpr double kSharedFrom = 83;
 constexpr double kSharedTo = 84;
 
 constexpr int32_t kRounds = 3;
-constexpr double kHalf = 50;
 constexpr double kWhole = 100;
-// Points of adjusted score that move a pair's ranking by one per cent.
-constexpr int64_t kPointsPerCent = 20;
 
 }  // namespace
 
@@ -163,13 +160,14 @@ void TableServer::RoomOnScore() {
     BoardResultsSt adjusted = board_->Results(config_.table_name, Names(), -1);
     RoomResults(adjusted);
     const BoardResultsSt::Row& row = adjusted.rows[0];
-    ns_points_ += IsNorthSouth(row.declarer) ? row.score : -row.score;
+    // The ranking is the average of the boards' adjusted results, as the results list shows.
+    ns_per_cent_ += row.ns_result;
+    ++ranked_boards_;
     log_ << DebugStep << "The director adjusts board " << board_number_ << ": " << row.score
          << " for the declarer" << Print();
     SendToTable(engine::records::Message(FuncTableC_AcceptOneBoardResult, adjusted));
 
-    const double ns_percent =
-        std::clamp(kHalf + static_cast<double>(ns_points_ / kPointsPerCent), 0.0, kWhole);
+    const double ns_percent = ns_per_cent_ / ranked_boards_;
     const std::array<std::string, 4> names = Names();
     TourResSt ranking;
     ranking.scoring_method = 'M';

@@ -230,6 +230,8 @@ TEST(TournamentRoom, TheDirectorAdjustsEachBoardBeforeTheRanking) {
     EXPECT_EQ(ranking.GetRow(0).result + ranking.GetRow(1).result, 100);
     const bool ns_first = ranking.GetRow(0).partner == "Ann";
     EXPECT_EQ(ranking.GetRow(ns_first ? 0 : 1).player, fixture.table.SeatName(North));
+    // One board ranked: the pairs stand at its adjusted result, as the results list shows it.
+    EXPECT_EQ(ranking.GetRow(ns_first ? 0 : 1).result, adjusted.rows[0].ns_result);
     EXPECT_EQ(fixture.table.violations(), 0);
 }
 
