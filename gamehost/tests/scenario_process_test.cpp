@@ -485,17 +485,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The robots come after the pace while the leave countdown runs; each board's winners
         // are kept, and the next board is offered and taken.
-        Scenario{
-            .name = "MoneyBoardsToTheirWinners",
-            .server = kSeed0 +
-                      QStringList{"--first-board", "3", "--room", "money", "--pace", "300"},
-            .alice = {"-cJS1", "-f"},
-            .act = Act::kMoneyPages,
-            .boards = 2,
-            .server_lines = {"Alice waits for the robots", "Alice plays the next board for money",
-                             "the balance is"},
-            .alice_lines = {"Tabula - ShowLeave4Money", "Tabula - ShowMoneyWinners",
-                            "Tabula - ShowNextBoard4Money"}},
+        Scenario{.name = "MoneyBoardsToTheirWinners",
+                 .server = kSeed0 +
+                           QStringList{"--first-board", "3", "--room", "money", "--pace", "300"},
+                 .alice = {"-cJS1", "-f"},
+                 .act = Act::kMoneyPages,
+                 .boards = 2,
+                 .server_lines = {"Alice waits for the robots",
+                                  "Alice plays the next board for money", "the balance is"},
+                 .alice_lines = {"Tabula - ShowLeave4Money", "Tabula - ShowMoneyWinners",
+                                 "Tabula - ShowNextBoard4Money"}},
         // A money rubber (the lobby lists a rubber table with -z): each board is dealt with the
         // rubber's vulnerability and scored on the sheet; the next board is taken from the
         // panel; the table's last board ends the unfinished rubber, whose winners the page lists.
