@@ -12,7 +12,13 @@ using com::ThrowIfFailed;
 using com::Variant;
 
 constexpr int16_t kJoinAsPlayer = 1;
-constexpr int16_t kJoinAsKibitzer = 2;
+
+// The table's kibitz mode that watches a seat: North 1 to West 4; a seat outside 0-3 watches
+// North, as a watch action naming no seat does.
+int16_t WatchModeOf(int16_t seat) {
+    constexpr int16_t kWatchNorth = 1;
+    return seat >= 0 && seat <= 3 ? static_cast<int16_t>(kWatchNorth + seat) : kWatchNorth;
+}
 
 // Reads an event's arguments; a malformed event throws, and the sink table logs it.
 template <class... T>
@@ -205,7 +211,8 @@ void EventRouter::OnKibitzTable(const std::string& table_name, int16_t seat, uin
     // Shown whatever the skip flag says, which stays as it is.
     const auto wait = windows_.ShowWaitWindow();
     SetUpTable(table_name, rubber);
-    JoinSetUpTable(table_name, seat, kJoinAsKibitzer);
+    // The room's "kibitzer" mode is not the table's: the table watches the seat asked for.
+    JoinSetUpTable(table_name, seat, WatchModeOf(seat));
 }
 
 void EventRouter::JoinSetUpTable(const std::string& table_name, int16_t seat, int16_t mode) {

@@ -1,6 +1,6 @@
 // The loopback game server: one bridge, spades or hearts table with robot players on 127.0.0.1.
 // Prints the port it listens on as its first line; with --boards N it ends with exit code 0 once
-// N boards are scored. See "Loopback game server" in the README.
+// N boards are scored. See docs/loopback_server.md.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>

@@ -71,6 +71,15 @@ bool ReadUndo(const std::string& text, bool& out) {
 
 constexpr int kLongestPace = 10000;
 
+// A round and a table number, both above 0, as a tournament names its tables ("1-1").
+bool IsRoundTableName(const std::string& name) {
+    const size_t dash = name.find('-');
+    int number = 0;
+    return dash != std::string::npos &&
+           ReadNumber(name.substr(0, dash), 1, std::numeric_limits<int>::max(), number) &&
+           ReadNumber(name.substr(dash + 1), 1, std::numeric_limits<int>::max(), number);
+}
+
 }  // namespace
 
 std::string ServerUsage() {
@@ -86,6 +95,7 @@ std::string ServerUsage() {
 std::string ParseServerOptions(const std::vector<std::string>& arguments, ServerOptions& out) {
     ServerOptions options;
     options.table.seed = std::random_device()();
+    bool named = false;
     for (size_t index = 0; index < arguments.size(); ++index) {
         const std::string& name = arguments[index];
         if (name == "--help") {
@@ -112,6 +122,7 @@ std::string ParseServerOptions(const std::vector<std::string>& arguments, Server
             options.port = static_cast<uint16_t>(number);
         } else if (name == "--table") {
             options.table.table_name = value;
+            named = true;
         } else if (name == "--edition") {
             if (!ReadEdition(value, options.table.edition)) {
                 return "edition " + value + " is not played here: bridge, spades or hearts";
@@ -156,6 +167,14 @@ std::string ParseServerOptions(const std::vector<std::string>& arguments, Server
     }
     if (options.table.rubber && options.table.edition != engine::Edition::Game::kBridge) {
         return "a rubber is played at bridge only";
+    }
+    if (options.table.room == Room::kTournament) {
+        if (!named) {
+            options.table.table_name = "1-1";
+        } else if (!IsRoundTableName(options.table.table_name)) {
+            return "a tournament table is named by its round and its number, such as 1-1, not " +
+                   options.table.table_name;
+        }
     }
     if (std::string problem = TableServer::CheckTableName(options.table.table_name);
         !problem.empty()) {

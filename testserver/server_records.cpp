@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tabula1/engine/records/full_player_reader.h"
+#include "tabula1/engine/records/lobby_info_reader.h"
 #include "tabula1/engine/records/player_records.h"
 #include "tabula1/engine/records/record_message.h"
 #include "tabula1/engine/records/seating_notices.h"
@@ -53,13 +54,13 @@ std::vector<uint8_t> PlayerBlock(const SeatedPlayer& player) {
     return writer.Take();
 }
 
-std::vector<uint8_t> TableInfo(const std::string& table_name,
+std::vector<uint8_t> TableInfo(const std::string& table_name, int32_t scoring_type,
                                const std::array<SeatedPlayer, 4>& seats,
                                const std::vector<std::string>& watchers, bool dummy_plays) {
     TableInfoSt info;
     info.table_name = table_name;
     info.options = NoOptions();
-    info.scoring_type = 'I';
+    info.scoring_type = scoring_type;
     for (size_t seat = 0; seat < seats.size(); ++seat) {
         const std::vector<uint8_t> block = PlayerBlock(seats[seat]);
         std::copy(block.begin(), block.end(), info.blocks[seat].begin());
@@ -69,6 +70,48 @@ std::vector<uint8_t> TableInfo(const std::string& table_name,
     }
     info.dummy_instead_declarer = dummy_plays;
     return engine::records::Message(FuncTableC_AcceptFullTableInfo, info);
+}
+
+LobbyPlayerSt LobbyPlayer(const SeatedPlayer& player, KibitzMode mode) {
+    LobbyPlayerSt record;
+    record.user_name = player.name;
+    record.robot = player.robot;
+    record.teacher = player.teacher;
+    record.tournament_director = player.director;
+    record.kibitz_mode = mode;
+    return record;
+}
+
+LobbyTableSt LobbyTable(const std::string& table_name) {
+    LobbyTableSt table;
+    table.table_name = table_name;
+    table.options = NoOptions();
+    return table;
+}
+
+std::vector<uint8_t> LobbyView(const std::vector<LobbyPlayerSt>& players,
+                               const std::vector<LobbyTableSt>& tables) {
+    LobbyInfoSt view;
+    for (const LobbyPlayerSt& player : players) {
+        bytes::ByteWriter writer;
+        player.Write(writer);
+        const std::vector<uint8_t> entry = writer.Take();
+        std::copy(entry.begin(), entry.end(), view.players.emplace_back().begin());
+    }
+    for (const LobbyTableSt& table : tables) {
+        bytes::ByteWriter writer;
+        table.Write(writer);
+        const std::vector<uint8_t> entry = writer.Take();
+        std::copy(entry.begin(), entry.end(), view.tables.emplace_back().begin());
+    }
+    return engine::records::Message(FuncTableC_AcceptFullInfoLobby, view);
+}
+
+std::vector<uint8_t> PlayerDetails(const std::string& name) {
+    SelectedPlayerViewLobbySt details;
+    details.user_name = name;
+    details.full_name = name;
+    return engine::records::Message(FuncTableC_ShowPlayerDetailsViewLobby, details);
 }
 
 std::vector<uint8_t> FullSeatcard(const SeatedPlayer& player) {

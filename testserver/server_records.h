@@ -8,6 +8,7 @@
 #include "tabula1/engine/records/board_results_st.h"
 #include "tabula1/engine/records/game_info_message_st.h"
 #include "tabula1/engine/records/game_messages.h"
+#include "tabula1/engine/records/lobby_table_st.h"
 #include "tabula1/engine/records/table_notice_records.h"
 #include "tabula1/engine/rules/board_info_st.h"
 #include "wirelink/protocol/message_type.h"
@@ -30,11 +31,20 @@ std::vector<uint8_t> Bare(int32_t type, int32_t result = 0);
 // The 512-byte full-player block of messages 400 and 406.
 std::vector<uint8_t> PlayerBlock(const SeatedPlayer& player);
 
-// 400: the table's name, scoring type, four seats, the watchers and the
+// 400: the table's name, scoring type ('I' or 'M'), four seats, the watchers and the
 // dummy-instead-of-declarer flag.
-std::vector<uint8_t> TableInfo(const std::string& table_name,
+std::vector<uint8_t> TableInfo(const std::string& table_name, int32_t scoring_type,
                                const std::array<SeatedPlayer, 4>& seats,
                                const std::vector<std::string>& watchers, bool dummy_plays);
+// One player of the lobby view, seated (kibitz mode 0) or watching.
+LobbyPlayerSt LobbyPlayer(const SeatedPlayer& player, KibitzMode mode);
+// A table of the lobby view with the server's options and no one at it.
+LobbyTableSt LobbyTable(const std::string& table_name);
+// 423: the room's players and its tables.
+std::vector<uint8_t> LobbyView(const std::vector<LobbyPlayerSt>& players,
+                               const std::vector<LobbyTableSt>& tables);
+// 424: a player's details as the service keeps them: the names alone.
+std::vector<uint8_t> PlayerDetails(const std::string& name);
 // 401: one player's own record as the service keeps it, which does not tell what the player
 // does at this table (the seat notices and 407 tell that): its kibitz mode is 0.
 std::vector<uint8_t> FullSeatcard(const SeatedPlayer& player);

@@ -96,7 +96,8 @@ std::vector<uint8_t> TableServer::TableInfo() const {
     for (const auto& [name, mode] : watchers_) {
         watchers.push_back(name);
     }
-    return testserver::TableInfo(config_.table_name, seats, watchers, config_.dummy_plays);
+    return testserver::TableInfo(config_.table_name, ScoringType(), seats, watchers,
+                                 config_.dummy_plays);
 }
 
 void TableServer::OnGone(const std::string& player) {
@@ -171,6 +172,12 @@ void TableServer::OnMessage(const std::string& player, std::span<const uint8_t> 
             return;
         case FuncTableS_GetPlayerPicture:
             OnPicture(player, message);
+            return;
+        case FuncTableS_GetFullInfoLobby:
+            OnLobby(player, message);
+            return;
+        case FuncTableS_GetPlayerDetails:
+            OnPlayerDetails(player, message);
             return;
         case FuncTableS_GameOver:
             OnGameOver(player);

@@ -27,15 +27,18 @@ namespace testserver {
 enum class ClaimAnswer { kByPlay, kAccept, kReject };
 
 // The room the table is in. A money room charges a fee a board, tells each user the category and
-// the cash balance, keeps a user waiting for the robots with the leave countdown and asks for
-// every next board; in a tournament room the round time comes with the seat, and the director
-// adjusts each scored board (one trick fewer for the declarer) before the ranking is sent; at a
-// teacher table the first user to sit is the teacher, who may freeze the others' play and
-// expose every hand to them.
+// the cash balance, keeps a user waiting for the robots with the leave countdown, pays the prize
+// of a board or rubber won (or gives the fee back when nobody wins) and asks for every next
+// board; in a tournament room the table is named round-table ("1-1"), the round time follows
+// the table shown and each deal, and the director adjusts each scored board (one trick fewer
+// for the declarer) before the ranking is sent; at a teacher table the first user to sit is the
+// teacher, who may freeze the others' play and expose every hand to them. Money and tournament
+// tables compare the boards in per cent, the others in IMPs.
 enum class Room { kFree, kMoney, kTournament, kTeacher };
 
 struct TableConfig {
-    // At most kMaxTableName characters: the channel is "Table" + the name.
+    // At most kMaxTableName characters: the channel is "Table" + the name. A tournament table's
+    // name is its round, "-" and its number.
     std::string table_name = "1";
     // Seats the robots take once the other seats hold users; with 4 the table is dealt once
     // someone watches.
@@ -144,6 +147,10 @@ class TableServer {
     bool OnStopWatching(const std::string& player, std::span<const uint8_t> message);
     bool OnOwnRecord(const std::string& player);
     bool OnPicture(const std::string& player, std::span<const uint8_t> message);
+    // The lobby view (332, answered by 423: the room's players, this table) and a player's
+    // details asked for from it (333, answered by 424).
+    bool OnLobby(const std::string& player, std::span<const uint8_t> message);
+    bool OnPlayerDetails(const std::string& player, std::span<const uint8_t> message);
     void TakeSeat(const std::string& player, int32_t direction);
     // A tournament player who opens the table is seated at the first free of South, North,
     // East and West, as the tournament assigns the seats.
@@ -195,12 +202,22 @@ class TableServer {
     // dealt and once it is scored, and the answer to the next-board offer.
     void RoomOnRefresh(const std::string& player);
     void RoomOnSeat(const std::string& player);
-    void RoomOnWatch(const std::string& player);
-    // 418: the tournament's round 1 of 3, as long under way as the table is open.
+    // 'M' (per cent) in money and tournament rooms, 'I' (IMPs) elsewhere.
+    int32_t ScoringType() const;
+    // The round of a table named round-table, 0 for any other name.
+    int32_t TableRound() const;
+    // 418: the table's round of 3, as long under way as the table is open.
     std::vector<uint8_t> RoundTime() const;
     void RoomOnDeal();
-    // Money and tournament rooms compare the board: the sides' results in percent, its time.
+    // The board compared: the sides' results in the unit of the scoring type, its time.
     void RoomResults(BoardResultsSt& results) const;
+    void RoomResults(SpadesBoardResultsSt& results) const;
+    int32_t PlayingSeconds() const;
+    // Money rooms: the cash changes by `amount`, and the table is told.
+    void Credit(double amount, const std::string& why);
+    // Money rooms outside rubbers: the prize to the users of the side that won the board by the
+    // winners page's rules, or the fee back when nobody won it.
+    void RoomOnBoardWinners(double ns_result);
     void RoomOnScore();
     bool OnNextBoardReply(const std::string& player, std::span<const uint8_t> message);
     bool OnTeacherBlock(const std::string& player, std::span<const uint8_t> message);
@@ -261,8 +278,11 @@ class TableServer {
     double cash_ = 100;
     std::chrono::steady_clock::time_point opened_at_ = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point dealt_at_;
-    // Tournament rooms: the adjusted scores so far, from North-South's view.
-    int64_t ns_points_ = 0;
+    // The North-South result of the board last scored.
+    double board_ns_result_ = 0;
+    // Tournament rooms: the sum of North-South's adjusted results in per cent, and the boards.
+    double ns_per_cent_ = 0;
+    int ranked_boards_ = 0;
     testserver::RubberScore rubber_;
     // Teacher tables: the teacher's name, who controls the play, whether the hands are exposed.
     std::string teacher_;

@@ -32,6 +32,7 @@ void TableServer::StartBoard(int32_t number) {
     }
     board_number_ = number;
     BoardInfoSt deal = DealBoard(number, config_.seed);
+    deal.scoring_mode = ScoringType();
     if (config_.rubber) {
         deal.vulnerability = rubber_.Vulnerability();
     }
@@ -326,20 +327,28 @@ void TableServer::Score() {
     scored_ = true;
     ++boards_scored_;
     const int32_t board_id = board_->board().board_id;
-    played_[board_id] = board_->State();
+    // The board kept for its replay names its players and carries both sides' scores.
+    GameInfoMessageSt& played = played_[board_id] = board_->State();
+    played.seat_names = Names();
     if (config_.edition == engine::Edition::Game::kHearts &&
         board_->PassDirection() != BoardPlay::kNoPass) {
         passed_[board_id] = board_->PassedCards();
     }
+    board_ns_result_ = 0;
     switch (config_.edition) {
         case engine::Edition::Game::kSpades: {
-            const SpadesBoardResultsSt results =
+            SpadesBoardResultsSt results =
                 board_->SpadesResults(config_.table_name, Names(), ns_bags_, ew_bags_);
-            ns_total_ += results.rows[0].ns_score;
-            ew_total_ += results.rows[0].ew_score;
+            RoomResults(results);
+            const SpadesBoardResultsSt::Row& row = results.rows[0];
+            ns_total_ += row.ns_score;
+            ew_total_ += row.ew_score;
+            played.ns_score = row.ns_score;
+            played.ew_score = row.ew_score;
+            played.ns_result = board_ns_result_ = row.ns_result;
+            played.ew_result = row.ew_result;
             log_ << DebugStep << "Board " << board_number_ << " scored: North-South "
-                 << results.rows[0].ns_score << ", East-West " << results.rows[0].ew_score
-                 << Print();
+                 << row.ns_score << ", East-West " << row.ew_score << Print();
             SendToTable(testserver::BoardResults(results));
             break;
         }
@@ -354,7 +363,12 @@ void TableServer::Score() {
         case engine::Edition::Game::kBridge: {
             BoardResultsSt results = board_->Results(config_.table_name, Names());
             RoomResults(results);
-            log_ << DebugStep << "Board " << board_number_ << " scored: " << results.rows[0].score
+            const BoardResultsSt::Row& row = results.rows[0];
+            played.ns_score = IsNorthSouth(row.declarer) ? row.score : -row.score;
+            played.ew_score = -played.ns_score;
+            played.ns_result = board_ns_result_ = row.ns_result;
+            played.ew_result = row.ew_result;
+            log_ << DebugStep << "Board " << board_number_ << " scored: " << row.score
                  << " for the declarer" << Print();
             SendToTable(testserver::BoardResults(results));
             RoomOnRubberBoard();

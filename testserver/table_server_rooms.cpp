@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 
 #include "tabula1/engine/records/money_notices.h"
 #include "tabula1/engine/records/record_message.h"
@@ -8,15 +9,16 @@
 #include "tabula1/engine/records/window_notices.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/rules/result_code.h"
+#include "testserver/board_comparison.h"
 #include "testserver/server_records.h"
 #include "testserver/table_server.h"
 #include "wirelink/protocol/message_type.h"
 
 namespace testserver {
 
-// What the room adds to the play: the money room's category, cash, leave countdown and
+// What the room adds to the play: the money room's category, cash, leave countdown, prizes and
 // next-board offer; the tournament room's round time, the director's adjustments and the
-// ranking.
+// ranking; the comparison of each board in the table's scoring type.
 
 namespace {
 
@@ -28,17 +30,25 @@ constexpr int32_t kCompared = 1;
 constexpr int32_t kRobotsCategory = 3;
 constexpr int32_t kNextBoardSeconds = 60;
 
+// The client's winners page: a best North-South result below this has no winner, and the fee
+// goes back; between the two halves the prize is shared by two places.
+constexpr double kLeastWinning = 75;
+constexpr double kSharedFrom = 83;
+constexpr double kSharedTo = 84;
+
 constexpr int32_t kRounds = 3;
-constexpr double kHalf = 50;
 constexpr double kWhole = 100;
-// Points of adjusted score that move a pair's ranking by one per cent.
-constexpr int64_t kPointsPerCent = 20;
 
 }  // namespace
 
 void TableServer::RoomOnRefresh(const std::string& player) {
+    // The table information that answers a player already at the table shows the table; what
+    // the room paints on it follows.
+    const bool shown = SeatOf(player) >= 0 || IsWatcher(player);
     SeatTournamentPlayer(player);
-    // The category and the cash follow the table information that shows the table.
+    if (config_.room == Room::kTournament && shown) {
+        SendTo(player, RoundTime());
+    }
     if (config_.room == Room::kMoney && SeatOf(player) >= 0) {
         SendTo(player, engine::records::Message(
                            FuncTableC_ShowMoneyCategoryInfo,
@@ -49,23 +59,23 @@ void TableServer::RoomOnRefresh(const std::string& player) {
 }
 
 void TableServer::RoomOnSeat(const std::string& player) {
-    if (config_.room != Room::kMoney) {
-        RoomOnWatch(player);
-        return;
-    }
     RubberSoFar(player);
-    if (!robots_seated_) {
+    if (config_.room == Room::kMoney && !robots_seated_) {
         log_ << DebugStep << player << " waits for the robots" << Print();
         SendTo(player, testserver::Bare(FuncTableC_GameCreated,
                                         static_cast<int32_t>(engine::kLeaveForMoney)));
     }
 }
 
-void TableServer::RoomOnWatch(const std::string& player) {
-    RubberSoFar(player);
-    if (config_.room == Room::kTournament) {
-        SendTo(player, RoundTime());
-    }
+int32_t TableServer::ScoringType() const {
+    return config_.room == Room::kMoney || config_.room == Room::kTournament
+               ? testserver::kPerCentTable
+               : testserver::kImpTable;
+}
+
+int32_t TableServer::TableRound() const {
+    const size_t dash = config_.table_name.find('-');
+    return dash == std::string::npos ? 0 : std::atoi(config_.table_name.substr(0, dash).c_str());
 }
 
 std::vector<uint8_t> TableServer::RoundTime() const {
@@ -73,7 +83,7 @@ std::vector<uint8_t> TableServer::RoundTime() const {
         std::chrono::steady_clock::now() - opened_at_);
     return engine::records::Message(
         FuncTableC_AcceptRoundTime,
-        RoundTimeSt{static_cast<int32_t>(seconds.count()), 1, kRounds, 0});
+        RoundTimeSt{static_cast<int32_t>(seconds.count()), TableRound(), kRounds, 0});
 }
 
 void TableServer::RoomOnDeal() {
@@ -92,21 +102,55 @@ void TableServer::RoomOnDeal() {
 }
 
 void TableServer::RoomResults(BoardResultsSt& results) const {
-    if (config_.room == Room::kFree) {
-        return;
-    }
     for (BoardResultsSt::Row& row : results.rows) {
         const int32_t ns_score = IsNorthSouth(row.declarer) ? row.score : -row.score;
-        row.ns_result = ns_score > 0 ? kWhole : ns_score < 0 ? 0 : kHalf;
-        row.ew_result = kWhole - row.ns_result;
-        row.playing_seconds = static_cast<int32_t>(std::chrono::duration_cast<std::chrono::seconds>(
-                                                       std::chrono::steady_clock::now() - dealt_at_)
-                                                       .count());
+        const testserver::SideResults compared = testserver::CompareBoard(ScoringType(), ns_score);
+        row.ns_result = compared.north_south;
+        row.ew_result = compared.east_west;
+        row.playing_seconds = PlayingSeconds();
+    }
+}
+
+void TableServer::RoomResults(SpadesBoardResultsSt& results) const {
+    for (SpadesBoardResultsSt::Row& row : results.rows) {
+        const testserver::SideResults compared =
+            testserver::CompareBoard(ScoringType(), row.ns_score - row.ew_score);
+        row.ns_result = compared.north_south;
+        row.ew_result = compared.east_west;
+        row.playing_seconds = PlayingSeconds();
+    }
+}
+
+int32_t TableServer::PlayingSeconds() const {
+    return static_cast<int32_t>(std::chrono::duration_cast<std::chrono::seconds>(
+                                    std::chrono::steady_clock::now() - dealt_at_)
+                                    .count());
+}
+
+void TableServer::Credit(double amount, const std::string& why) {
+    cash_ += amount;
+    log_ << DebugStep << why << ": the balance is " << static_cast<float>(cash_) << Print();
+    SendToTable(engine::records::Message(FuncTableC_UpdateCashBalance4Money, CashBalanceSt{cash_}));
+}
+
+void TableServer::RoomOnBoardWinners(double ns_result) {
+    if (config_.room != Room::kMoney || config_.rubber) {
+        return;
+    }
+    // Robots fill the other seats: the board is won by North-South or by nobody.
+    if (ns_result < kLeastWinning) {
+        Credit(kFee,
+               "Board " + std::to_string(board_number_) + " has no winner, the fee goes back");
+    } else if (IsUser(North) || IsUser(South)) {
+        const bool shared = ns_result >= kSharedFrom && ns_result <= kSharedTo;
+        Credit(shared ? kPrize / 2 : kPrize,
+               "North-South win board " + std::to_string(board_number_));
     }
 }
 
 void TableServer::RoomOnScore() {
     if (config_.room == Room::kMoney) {
+        RoomOnBoardWinners(board_ns_result_);
         SendToTable(engine::records::Message(FuncTableC_RequestNextBoard4Money,
                                              NextBoard4MoneySt{kNextBoardSeconds, cash_, true}));
         return;
@@ -118,13 +162,14 @@ void TableServer::RoomOnScore() {
     BoardResultsSt adjusted = board_->Results(config_.table_name, Names(), -1);
     RoomResults(adjusted);
     const BoardResultsSt::Row& row = adjusted.rows[0];
-    ns_points_ += IsNorthSouth(row.declarer) ? row.score : -row.score;
+    // The ranking is the average of the boards' adjusted results, as the results list shows.
+    ns_per_cent_ += row.ns_result;
+    ++ranked_boards_;
     log_ << DebugStep << "The director adjusts board " << board_number_ << ": " << row.score
          << " for the declarer" << Print();
     SendToTable(engine::records::Message(FuncTableC_AcceptOneBoardResult, adjusted));
 
-    const double ns_percent =
-        std::clamp(kHalf + static_cast<double>(ns_points_ / kPointsPerCent), 0.0, kWhole);
+    const double ns_percent = ns_per_cent_ / ranked_boards_;
     const std::array<std::string, 4> names = Names();
     TourResSt ranking;
     ranking.scoring_method = 'M';
@@ -167,9 +212,21 @@ void TableServer::RoomOnRubberBoard() {
              : board.rubber_end_ns ? "North-South"
                                    : "East-West")
          << " win rubber " << rubber_.number() << Print();
-    if (config_.room == Room::kMoney) {
-        SendToTable(engine::records::Message(FuncTableC_RubberGameWinner,
-                                             rubber_.Winner(SideName(North), SideName(East))));
+    if (config_.room != Room::kMoney) {
+        return;
+    }
+    SendToTable(engine::records::Message(FuncTableC_RubberGameWinner,
+                                         rubber_.Winner(SideName(North), SideName(East))));
+    // The winners page gives the prize to the higher total, and none on equal totals.
+    const std::string rubber = "rubber " + std::to_string(rubber_.number());
+    if (board.ns_total == board.ew_total) {
+        Credit(kFee, "No side wins " + rubber + ", the fee goes back");
+        return;
+    }
+    const int32_t first = board.ns_total > board.ew_total ? North : East;
+    if (IsUser(first) || IsUser(RotateDirection(first, 2))) {
+        Credit(kPrize, std::string(first == North ? "North-South" : "East-West") +
+                           " win the prize of " + rubber);
     }
 }
 

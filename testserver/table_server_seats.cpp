@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "tabula1/engine/records/record_message.h"
 #include "tabula1/engine/records/seating_notices.h"
 #include "tabula1/engine/records/table_requests.h"
@@ -179,7 +181,7 @@ bool TableServer::OnWatch(const std::string& player, std::span<const uint8_t> me
     SendToTable(engine::records::Message(
         FuncTableC_PlayerKibitzing,
         KibitzRequestSt{player, false, request.mode, request.director, request.second}));
-    RoomOnWatch(player);
+    RubberSoFar(player);
     if (Full() && board_ == nullptr) {
         StartBoard(config_.first_board);
     }
@@ -246,6 +248,49 @@ bool TableServer::OnPicture(const std::string& player, std::span<const uint8_t> 
                          request.name + " does not sit at " + std::to_string(request.direction));
     }
     SendTo(player, testserver::NoPicture(request.name, request.direction));
+    return true;
+}
+
+bool TableServer::OnLobby(const std::string& player, std::span<const uint8_t> message) {
+    NameRequestSt request;
+    std::string problem;
+    if (!NameRequestSt::Read(message, request, problem)) {
+        return Violation(FuncTableS_GetFullInfoLobby, player, problem);
+    }
+    if (request.name != player) {
+        return Violation(FuncTableS_GetFullInfoLobby, player, "it names " + request.name);
+    }
+    std::vector<LobbyPlayerSt> players;
+    LobbyTableSt table = testserver::LobbyTable(config_.table_name);
+    table.kibitzer_count = static_cast<int32_t>(watchers_.size());
+    table.game_state = board_ != nullptr ? 1 : 0;
+    for (size_t seat = 0; seat < seats_.size(); ++seat) {
+        if (!seats_[seat].name.empty()) {
+            table.seats[seat] =
+                testserver::LobbyPlayer(Shown(seats_[seat].name, seats_[seat].robot), KibitzSeated);
+            players.push_back(table.seats[seat]);
+        }
+    }
+    for (const auto& [name, mode] : watchers_) {
+        players.push_back(
+            testserver::LobbyPlayer(Shown(name, false), static_cast<KibitzMode>(mode)));
+    }
+    SendTo(player, testserver::LobbyView(players, {table}));
+    return true;
+}
+
+bool TableServer::OnPlayerDetails(const std::string& player, std::span<const uint8_t> message) {
+    NameRequestSt request;
+    std::string problem;
+    if (!NameRequestSt::Read(message, request, problem)) {
+        return Violation(FuncTableS_GetPlayerDetails, player, problem);
+    }
+    const auto seated = std::find_if(seats_.begin(), seats_.end(),
+                                     [&](const Seat& seat) { return seat.name == request.name; });
+    if (seated == seats_.end() && !IsWatcher(request.name)) {
+        return Violation(FuncTableS_GetPlayerDetails, player, request.name + " is not in the room");
+    }
+    SendTo(player, testserver::PlayerDetails(request.name));
     return true;
 }
 

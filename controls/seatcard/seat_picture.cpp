@@ -23,8 +23,8 @@ std::string SeatPicture::SetBytes(const std::string& bytes) {
     if (!size.isValid()) {
         return "not a picture";
     }
-    if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) {
-        return "larger than " + std::to_string(kMaxPictureSide) + " pixels a side";
+    if (qint64{size.width()} * size.height() > kMaxPicturePixels) {
+        return "more than " + std::to_string(kMaxPicturePixels) + " pixels";
     }
     QImage picture;
     if (!reader.read(&picture) || picture.size() != size) {

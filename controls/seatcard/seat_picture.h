@@ -9,17 +9,18 @@
 
 namespace seatcard {
 
-// Pictures larger than these are not shown: a player's picture is a small portrait.
+// Pictures larger than these are not shown: a few bytes may describe a picture too large to
+// decode. Within them a picture has any shape.
 inline constexpr std::size_t kMaxPictureBytes = 512 * 1024;
-inline constexpr int kMaxPictureSide = 400;
+inline constexpr qint64 kMaxPicturePixels = 4'000'000;
 
 // The picture of one seat: the bytes of a picture file as the server sent them, decoded once
 // when they arrive, and the place of the last picture shown, where a press counts as a click.
 class SeatPicture {
   public:
     // Keeps a copy of the bytes and decodes them. Empty, damaged or oversized bytes (more than
-    // kMaxPictureBytes, or a side beyond kMaxPictureSide) give no picture; the reason is
-    // answered, empty when the picture decoded.
+    // kMaxPictureBytes, or a picture of more than kMaxPicturePixels) give no picture; the reason
+    // is answered, empty when the picture decoded.
     std::string SetBytes(const std::string& bytes);
     // The player left: no picture any more; the click place stays.
     void Clear();

@@ -118,8 +118,9 @@ void ResultWidget::Build() {
             &ResultWidget::ClearClicked);
     connect(findChild<QPushButton*>(QString::number(kInteractiveReplayButton)),
             &QPushButton::clicked, this, &ResultWidget::InteractiveReplayClicked);
-    Refresh();
+    // Shown first: Refresh then hides what the game and the room do not show.
     qtkit::ShowChildren(*this);
+    Refresh();
 }
 
 QLabel* ResultWidget::AddLabel(int id, const QString& text, const QRect& units,

@@ -1,6 +1,6 @@
 // The player picture control's decoding of a picture file as the server sends it: whatever the
 // bytes, a picture is either refused with a reason and nothing shown, or decoded within the
-// bytes and sides a seat picture takes.
+// bytes and pixels a seat picture takes.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -44,9 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (refused.empty()) {
         if (shown.isNull() || size > seatcard::kMaxPictureBytes ||
-            shown.width() > seatcard::kMaxPictureSide ||
-            shown.height() > seatcard::kMaxPictureSide || !picture.Hits(0, 0) ||
-            picture.Hits(shown.width(), 0)) {
+            qint64{shown.width()} * shown.height() > seatcard::kMaxPicturePixels ||
+            !picture.Hits(0, 0) || picture.Hits(shown.width(), 0)) {
             std::abort();
         }
     } else if (!shown.isNull()) {

@@ -127,6 +127,10 @@ class TextFieldCheck {
     void Range(Any&&...) {}
     template <typename... Any>
     void Require(Any&&...) {}
+    template <typename... Any>
+    void Clamp(Any&&...) {}
+    template <typename... Any>
+    void Bound(Any&&...) {}
 
   private:
     // The text as the wire holds it.

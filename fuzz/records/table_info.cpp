@@ -23,7 +23,7 @@ std::vector<Seed> Seeds() {
         records::Of(record_fixtures::TableInfo().I32(122 + 512 + 448 + 44, 9));
     const std::array<SeatedPlayer, 4> seats{
         SeatedPlayer{"Robot1", true}, {"Robot2", true}, {"Ann", false}, {}};
-    return {fixture, lying, bad_seat, testserver::TableInfo("T1", seats, {"Cid"}, true),
+    return {fixture, lying, bad_seat, testserver::TableInfo("T1", 'I', seats, {"Cid"}, true),
             records::Bytes(fixture.begin(), fixture.begin() + 2411)};
 }
 

@@ -485,16 +485,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The robots come after the pace while the leave countdown runs; each board's winners
         // are kept, and the next board is offered and taken.
-        Scenario{
-            .name = "MoneyBoardsToTheirWinners",
-            .server = kSeed0 +
-                      QStringList{"--first-board", "3", "--room", "money", "--pace", "300"},
-            .alice = {"-cJS1", "-f"},
-            .act = Act::kMoneyPages,
-            .boards = 2,
-            .server_lines = {"Alice waits for the robots", "Alice plays the next board for money"},
-            .alice_lines = {"Tabula - ShowLeave4Money", "Tabula - ShowMoneyWinners",
-                            "Tabula - ShowNextBoard4Money"}},
+        Scenario{.name = "MoneyBoardsToTheirWinners",
+                 .server = kSeed0 +
+                           QStringList{"--first-board", "3", "--room", "money", "--pace", "300"},
+                 .alice = {"-cJS1", "-f"},
+                 .act = Act::kMoneyPages,
+                 .boards = 2,
+                 .server_lines = {"Alice waits for the robots",
+                                  "Alice plays the next board for money", "the balance is"},
+                 .alice_lines = {"Tabula - ShowLeave4Money", "Tabula - ShowMoneyWinners",
+                                 "Tabula - ShowNextBoard4Money"}},
         // A money rubber (the lobby lists a rubber table with -z): each board is dealt with the
         // rubber's vulnerability and scored on the sheet; the next board is taken from the
         // panel; the table's last board ends the unfinished rubber, whose winners the page lists.
@@ -507,11 +507,11 @@ INSTANTIATE_TEST_SUITE_P(
                  .server_lines = {"Rubber 1, board 3", "win rubber 1"},
                  .alice_lines = {"On Receive - Function: FuncTableC_RubberBoardResult",
                                  "On Receive - Function: FuncTableC_RubberGameWinner"}},
-        // A tournament player opens the table from the desk and is seated at South.
+        // A tournament player opens table 1-1 (round 1) from the desk and is seated at South.
         Scenario{
             .name = "TournamentBoardAdjustedByTheDirector",
             .server = kSeed0 + QStringList{"--first-board", "3", "--room", "tournament"},
-            .alice = {"-cJS1", "-t"},
+            .alice = {"-cJS1-1", "-t"},
             .act = Act::kOpenFromTheDesk,
             .server_lines = {"The tournament seats Alice", "The director adjusts board 3"},
             .alice_lines = {"Function: FuncTableC_AcceptRoundTime", "ShowOneBoardResult, table 1",
@@ -521,7 +521,7 @@ INSTANTIATE_TEST_SUITE_P(
             .name = "TheClientAsDirector",
             .server = kSeed0 + QStringList{"--first-board", "1", "--room", "tournament", "--robots",
                                            "4", "--pace", "200", "--director", "Alice"},
-            .alice = {"-cKS1", "-t", "-d"},
+            .alice = {"-cKS1-1", "-t", "-d"},
             .server_lines = {"Alice watches", "The director adjusts board 1"},
             .alice_lines = {"Function: FuncTableC_AcceptRoundTime", "ShowOneBoardResult, table 1",
                             "On Receive - Function: FuncChat_TourResults"}},
@@ -531,7 +531,7 @@ INSTANTIATE_TEST_SUITE_P(
             .name = "TheDirectorsTools",
             .server = kSeed0 + QStringList{"--first-board", "1", "--room", "tournament", "--robots",
                                            "4", "--pace", "800", "--director", "Alice"},
-            .alice = {"-cKS1", "-t", "-d"},
+            .alice = {"-cKS1-1", "-t", "-d"},
             .act = Act::kDirect,
             .server_lines = {"The director cancels the table's calls", "Alice calls the director",
                              "The director skips board 1", "Board 2 scored"},

@@ -60,7 +60,11 @@ void RoomSession::ChatGui::OnChat(std::string from, std::string to, unsigned int
 }
 
 RoomSession::RoomSession(Kind kind, ChannelFactory channels, Resolver resolve)
-    : kind_(kind), channels_(std::move(channels)), resolve_(std::move(resolve)) {
+    : kind_(kind),
+      channels_(std::move(channels)),
+      resolve_(std::move(resolve)),
+      // A tournament player's desk holds the table of the first round: round 1, table 1.
+      table_name_(kind == Kind::Desk ? "1-1" : "1") {
     log_.SetClassName(kind == Kind::Room ? "LobbyRoom" : "LobbyDesk");
 }
 
@@ -86,14 +90,16 @@ std::vector<RoomEvent> RoomSession::Open(OpenArgs args) {
         return {};
     }
     args_ = std::move(args);
-    title_ = (kind_ == Kind::Room ? "Room " : "Desk ") + args_.room_name + " - " + args_.user;
-    const std::string& room = args_.room_name;
-    if (room.find("Room") == std::string::npos) {
-        Fail("The room name " + room + " does not name a room channel.");
+    // The channel's name begins with "Room"; the title says it once.
+    const std::string& channel = args_.room_name;
+    const std::string room = channel.rfind("Room", 0) == 0 ? channel.substr(4) : channel;
+    title_ = (kind_ == Kind::Room ? "Room " : "Desk in room ") + room + " - " + args_.user;
+    if (channel.find("Room") == std::string::npos) {
+        Fail("The room name " + channel + " does not name a room channel.");
         return {};
     }
-    if (room.size() > kMaxChannelNameLength) {
-        Fail("The room channel name " + room + " is longer than " +
+    if (channel.size() > kMaxChannelNameLength) {
+        Fail("The room channel name " + channel + " is longer than " +
              std::to_string(kMaxChannelNameLength) + " characters.");
         return {};
     }
@@ -104,18 +110,19 @@ std::vector<RoomEvent> RoomSession::Open(OpenArgs args) {
     }
     // The port travels as a 16-bit integer: a port above 32767 arrives negative.
     const auto port = static_cast<uint16_t>(args_.o);
-    log_.Add(DebugStep, "Open - room channel %s to %s:%u as %s", room.c_str(), address->c_str(),
+    log_.Add(DebugStep, "Open - room channel %s to %s:%u as %s", channel.c_str(), address->c_str(),
              static_cast<unsigned>(port), args_.user.c_str());
     channel_ = channels_(this);
     if (const unsigned long result =
-            channel_->Init(*address, room, args_.user, port, args_.i, args_.c);
+            channel_->Init(*address, channel, args_.user, port, args_.i, args_.c);
         result != 0) {
         channel_.reset();
-        Fail("The room channel " + room + " could not be opened (" + std::to_string(result) + ").");
+        Fail("The room channel " + channel + " could not be opened (" + std::to_string(result) +
+             ").");
         return {};
     }
     chat_ = std::make_unique<ChatC>(args_.user, &chat_gui_, log_, channel_.get());
-    chat_->Init(room, "");
+    chat_->Init(channel, "");
     auto player = std::make_shared<Player>(log_);
     player->SetUserName(args_.user);
     chat_->SetPlayer(std::move(player));
@@ -188,9 +195,10 @@ std::vector<RoomEvent> RoomSession::NextRound(std::string table_name) {
 }
 
 void RoomSession::SetShown(bool shown) {
-    const bool again = shown && !shown_;
     shown_ = shown;
-    if (again && status_ != server_status_) {
+    // The client program shows the room again once a table has ended, whether or not it hid the
+    // room for the table.
+    if (shown && status_ != server_status_) {
         status_ = server_status_;
         Changed();
     }

@@ -78,7 +78,7 @@ class RoomSession : public Communicating {
     void ViewLobby();
     // A received line, its texts kept on one row, as "from to to: text".
     void AddChatLine(const std::string& text, const std::string& from, const std::string& to);
-    // Shown again after a table: the status line is the server's again, no longer the join.
+    // Shown after a table: the status line is the server's again, no longer the join.
     void SetShown(bool shown);
     // Sends a chat line from the user; false without a room channel or when it was not sent.
     bool SendChat(std::string text, std::string to);
@@ -131,7 +131,7 @@ class RoomSession : public Communicating {
     enum class Preset { None, Join, Watch, Open } preset_ = Preset::None;
     int16_t preset_seat_ = 2;
     bool shown_ = true;
-    std::string table_name_ = "1";
+    std::string table_name_;
     std::string title_;
     std::string status_;
     // The status while no table is asked for.

@@ -250,6 +250,10 @@ bool AuctionPart::AnswerExplanationRequests() {
                 return true;
             }
             table_.View().Focus(kChatEdit);
+            // A new game meanwhile: its calls are not the ones asked about.
+            if (!guard.SameGame()) {
+                break;
+            }
         }
         // The dialog's loop may have ended the table or the deal.
         game = table_.Game();
@@ -267,6 +271,13 @@ bool AuctionPart::AnswerExplanationRequests() {
     }
     explaining_ = explanation_requests_.empty() ? Explaining::kIdle : Explaining::kWaiting;
     return true;
+}
+
+void AuctionPart::ForgetExplanationRequests() {
+    explanation_requests_.clear();
+    if (explaining_ == Explaining::kWaiting) {
+        explaining_ = Explaining::kIdle;
+    }
 }
 
 void AuctionPart::AcceptBidExplanation(const std::string& text, int number, Direction direction) {

@@ -60,6 +60,8 @@ class AuctionPart : public SpadesPart::Listener {
     // Answers the explanations asked, one dialog each, from the main work timer; false when
     // none was waiting.
     bool AnswerExplanationRequests();
+    // A new table: the last one's questions are not answered on it.
+    void ForgetExplanationRequests();
     void AcceptBidExplanation(const std::string& text, int number, Direction direction);
 
     // The leave confirmation's text: its id before the user's first call of the deal, and

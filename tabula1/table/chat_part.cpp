@@ -106,15 +106,14 @@ void ChatPart::SendChat(const std::string& text, const std::string& target) {
     // A money table keeps its target; an empty one is the box's current entry.
     std::string receiver = target;
     if (table_.Edition().money() || target.empty()) {
-        ReselectChatTarget();
-        receiver = table_.View().SelectedItem(kChatTargets);
+        receiver = ReselectChatTarget();
     } else {
         if (!table_.View().HasItem(kChatTargets, target)) {
             table_.View().AddItem(kChatTargets, target);
         }
         table_.View().SelectItem(kChatTargets, target);
     }
-    // A money table whose box lists nobody has no one to send to.
+    // A box that lists nobody has no one to send to.
     if (receiver.empty()) {
         SystemChat(kNotSent);
         return;
@@ -166,13 +165,26 @@ void ChatPart::OnChatEditChange() {
     table_.View().SetText(kChatEdit, entered->rest);
 }
 
-void ChatPart::ReselectChatTarget() {
+std::string ChatPart::ReselectChatTarget() {
     std::string current = table_.View().SelectedItem(kChatTargets);
     if (current.empty()) {
-        current = table_.View().ItemText(kChatTargets, 0);
+        // A money table's box chooses no one the user did not choose: it keeps the table.
+        current = table_.Edition().money() ? "Table" : table_.View().ItemText(kChatTargets, 0);
     }
     table_.View().SelectItem(kChatTargets, current);
     table_.View().SetText(kChatTargets, current);
+    return current;
+}
+
+void ChatPart::ResetTargets() {
+    TableView& view = table_.View();
+    view.ClearItems(kChatTargets);
+    for (const char* target : {"Table", "Kibitzers", "Lobby"}) {
+        view.AddItem(kChatTargets, target);
+    }
+    view.SelectItem(kChatTargets, "Table");
+    private_target_ = false;
+    view.MarkPrivateTarget(false);
 }
 
 void ChatPart::ChatTargetChanged(const std::string& target) {

@@ -40,12 +40,16 @@ class ChatPart {
     void OnReplyToSender();
     void OnCopyMessage();
     void OnNewChat();
+    // A new table or window: the target box holds only "Table", "Kibitzers" and "Lobby", with
+    // "Table" chosen, and no private target is marked.
+    void ResetTargets();
 
   private:
     // Marks the edit and the target box when `target` names a person.
     void ChatTargetChanged(const std::string& target);
-    // Selects the target box's current entry again ("Table" when none), undoing typing there.
-    void ReselectChatTarget();
+    // Selects the target box's chosen entry again, undoing typing there, and answers it; with
+    // none chosen, the first entry, or at a money table "Table".
+    std::string ReselectChatTarget();
     // The own player may write to everybody.
     bool ChatPrivileged();
 

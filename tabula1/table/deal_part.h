@@ -59,6 +59,9 @@ class DealPart {
     bool deal_over() const { return deal_over_; }
     void InformChangeMode();
     void ClearTable(bool leave_form, bool round_finished);
+    // A new table: nothing of the last table's deal waits for the main work timer (the score to
+    // finish, an automatic call, questions to explain), nor its last trick.
+    void ForgetDeal();
     void HideSitButtons();
     // The server skipped the hand because the table is not full: the table is cleared and a
     // watcher is offered the empty seats.

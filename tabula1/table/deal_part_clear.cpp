@@ -90,6 +90,13 @@ void DealPart::ClearTable(bool leave_form, bool round_finished) {
     }
 }
 
+void DealPart::ForgetDeal() {
+    deal_over_ = false;
+    table_.deal_state().last_trick = false;
+    auction_.ForgetAutomaticCall();
+    auction_.ForgetExplanationRequests();
+}
+
 void DealPart::HideSitButtons() {
     for (const int position : {kBottom, kRight, kLeft, kTop}) {
         table_.View().Show(kSit[position], false);

@@ -30,25 +30,24 @@ void GUIkibitzer::Bind(TableView& view) {
 }
 
 void GUIkibitzer::Add(const std::string& name) {
-    if (std::any_of(names_.begin(), names_.end(),
-                    [&](const std::string& entry) { return EqualNoCase(entry, name); })) {
+    if (Find(name) != names_.end()) {
         return;
     }
     names_.insert(std::upper_bound(names_.begin(), names_.end(), name, LessNoCase), name);
-    Refill();
+    view_->AddItem(table::kKibitzerList, name);
 }
 
 void GUIkibitzer::Remove(const std::string& name) {
-    auto found = std::find(names_.begin(), names_.end(), name);
+    const auto found = Find(name);
     if (found != names_.end()) {
+        view_->RemoveItem(table::kKibitzerList, *found);
         names_.erase(found);
-        Refill();
     }
 }
 
 void GUIkibitzer::Clear() {
     names_.clear();
-    Refill();
+    view_->ClearItems(table::kKibitzerList);
 }
 
 void GUIkibitzer::Show() {
@@ -62,6 +61,11 @@ void GUIkibitzer::Hide() {
 std::string GUIkibitzer::GetSelected() const {
     return std::string(
         bytes::FirstCharacters(view_->SelectedItem(table::kKibitzerList), kSelectedLimit));
+}
+
+std::vector<std::string>::iterator GUIkibitzer::Find(const std::string& name) {
+    return std::find_if(names_.begin(), names_.end(),
+                        [&](const std::string& entry) { return EqualNoCase(entry, name); });
 }
 
 void GUIkibitzer::Refill() {

@@ -18,6 +18,7 @@
 #include "tabula1/table/gui_results_ctl.h"
 #include "tabula1/table/hands_part.h"
 #include "tabula1/table/leave_rules.h"
+#include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/seat_records.h"
@@ -139,6 +140,7 @@ void LeavingPart::PrepareLeaveTable() {
             listeners_.Tell([](Listener& listener) { listener.OnPlaceGivenUp(); });
             ClearSeats();
             auction_.ShowCallBox(false);
+            table_.paint_items().ClearAll();
             table_.View().Invalidate(0, 0, INT_MAX, INT_MAX);
             log.Add(DebugStep, "Tabula -  PrepareLeaveTable - Exiting table mode: %d!",
                     static_cast<int>(mode));

@@ -222,8 +222,9 @@ void MoneyPart::ShowLeave4Money() {
     claims_.EnableClaimButton(false);
     leave_countdown_ = LeaveCountdownState::kPosted;
     // The countdown's loop never runs inside the notice.
+    // A countdown of a table that has ended meanwhile is not shown over the next one.
     table_.HandOver().Post([this, guard = table_.Guard()] {
-        if (guard.Alive()) {
+        if (guard.SameSession()) {
             RunLeaveCountdown();
         }
     });

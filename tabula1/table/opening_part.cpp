@@ -76,6 +76,8 @@ void OpeningPart::Reset() {
     table_.seat_map().Reset();
     table_.seat_names() = {};
     seat_values_ = {};
+    team_boards_ = 0;
+    other_table_.clear();
     for (const int sit : kSit) {
         table_.View().Show(sit, false);
     }
@@ -87,6 +89,8 @@ void OpeningPart::AddSidePageOnce() {
     }
     side_page_added_ = true;
     const engine::Edition& edition = table_.Edition();
+    // Narrower padding, so that five captions fit the tab.
+    table_.View().SetTabPadding(kSideTab, 4, 5);
     table_.View().AddItem(kSideTab,
                           edition.money() && !edition.tournament() ? "Board winners" : "Rank");
 }

@@ -253,6 +253,7 @@ void PlayersPart::OtherPlayerLeft(const Player* leaving, Direction direction, Le
         table_.View().Show(kSitByDirection[left], false);
         leaving_.ClearSeats();
         auction_.ShowCallBox(false);
+        table_.paint_items().ClearAll();
         table_.View().Invalidate(0, 0, INT_MAX, INT_MAX);
     }
 }

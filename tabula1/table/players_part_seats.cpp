@@ -11,6 +11,7 @@
 #include "tabula1/table/hands_part.h"
 #include "tabula1/table/leave_rules.h"
 #include "tabula1/table/leaving_part.h"
+#include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/play_part.h"
 #include "tabula1/table/players_part.h"
 #include "tabula1/table/seat_map.h"
@@ -64,6 +65,7 @@ void PlayersPart::ChangeKibitzMode(KibitzMode mode, bool flag, Direction directi
         leaving_.ClearSeats();
         auction_.ShowCallBox(false);
         table_.View().Show(kSideTab, false);
+        table_.paint_items().ClearAll();
         table_.View().Invalidate(0, 0, INT_MAX, INT_MAX);
         session->LeaveTableReq(false);
         session->JoinAsKibitzerReq(mode, flag, false, false);

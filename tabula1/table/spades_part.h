@@ -59,6 +59,8 @@ class SpadesPart {
     void RunSpadesBoardSheet();
     void RunSpadesFinalSheet();
     bool final_sheet_due() const { return spades_final_.has_value() && !spades_sheet_open_; }
+    // A new table: the last one's final sheet is not shown on it.
+    void ForgetFinalSheet() { spades_final_.reset(); }
     void OnSpadesSheetTimer();
     void OnSpadesFinalTimer();
 

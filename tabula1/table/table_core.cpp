@@ -38,6 +38,7 @@ class TableCore::DetachedView : public TableView {
     std::string GetText(int) override { return ""; }
     void MarkPrivateTarget(bool) override {}
     void SetTabText(int, int, const std::string&) override {}
+    void SetTabPadding(int, int, int) override {}
     void SetProgressRange(int, int, int) override {}
     void SetProgressStep(int, int) override {}
     void SetProgressPosition(int, int) override {}
@@ -103,11 +104,7 @@ void TableCore::AttachWindow(TableView& view, dialogs::TableDialogs dialogs) {
     seat_map_.Reset();
     seat_names_ = {};
     parts_->teaching.PutExposeAll(false);
-    view_->ClearItems(kChatTargets);
-    for (const char* target : {"Table", "Kibitzers", "Lobby"}) {
-        view_->AddItem(kChatTargets, target);
-    }
-    view_->SelectItem(kChatTargets, "Table");
+    parts_->chat.ResetTargets();
     view_->ClearItems(kSideTab);
     for (const char* page : {"Bids", "Last Trick", "Kibitzers", "Results"}) {
         view_->AddItem(kSideTab, page);

@@ -7,16 +7,20 @@
 #include "tabula1/engine/session/tournament_table_c.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/claims_part.h"
+#include "tabula1/table/convention_part.h"
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/hearts_part.h"
 #include "tabula1/table/leaving_part.h"
+#include "tabula1/table/money_part.h"
 #include "tabula1/table/opening_part.h"
 #include "tabula1/table/players_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
+#include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_core.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/teaching_part.h"
+#include "tabula1/table/video_part.h"
 
 // Opening a table: the room and edition, then a new table or joining one.
 
@@ -65,6 +69,16 @@ void TableCore::Init(std::string room_name, int16_t tournament_room, std::string
     parts_->opening.Reset();
     view_->Enable(kLeave, false);
     view_->ClearItems(kChatList);
+    // Nothing of the last table stays: its names as chat targets, a private target, its
+    // convention card on the screen, its money countdown, what its deal left for the timer, a
+    // video link to its partner.
+    parts_->chat.ResetTargets();
+    parts_->convention.HideConventionCardDlg();
+    parts_->money.EndLeaveCountdown();
+    parts_->deal.ForgetDeal();
+    parts_->hearts.ForgetAutomaticPass();
+    parts_->spades.ForgetFinalSheet();
+    parts_->video.VideoStopped();
     kibitzers_.Clear();
     parts_->teaching.Reset();
 

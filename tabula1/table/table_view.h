@@ -55,6 +55,9 @@ class TableView {
 
     // The caption of tab `index` of a tab control; nothing when it has no such tab.
     virtual void SetTabText(int id, int index, const std::string& text) = 0;
+    // The room in pixels, across and down, on each side of every caption of a tab control; a
+    // tab is as wide as its caption and that room.
+    virtual void SetTabPadding(int id, int across, int down) = 0;
 
     // A progress bar: its range, the amount one step adds, its position, and one step forward
     // (a step past the top of the range stays at the top).

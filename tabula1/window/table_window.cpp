@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
@@ -31,6 +32,7 @@
 #include "tabula1/table/contract_picture.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/window/chat_rows.h"
+#include "tabula1/window/tab_padding_style.h"
 #include "tabula1/window/window_layout.h"
 
 namespace window {
@@ -239,7 +241,9 @@ void TableWindow::Build() {
                         FixedFontFitting(kLineListColumns, LineWidth(*list, control.rect.width())));
                     list->setWordWrap(true);
                 }
-                QObject::connect(list, &QListWidget::currentRowChanged, this,
+                // A change of the chosen row, never of the current one alone: a list that takes
+                // the keyboard with none chosen makes its first row current by itself.
+                QObject::connect(list, &QListWidget::itemSelectionChanged, this,
                                  [this, id = control.id] {
                                      if (!quiet_) {
                                          events_.OnCommand(id, window::kSelectionChange);
@@ -265,6 +269,9 @@ void TableWindow::Build() {
                 side_tab_ = new QTabBar(parent);
                 side_tab_->setExpanding(false);
                 side_tab_->setDrawBase(false);
+                side_tab_style_ = new window::TabPaddingStyle();
+                side_tab_style_->setParent(side_tab_);
+                side_tab_->setStyle(side_tab_style_);
                 QObject::connect(side_tab_, &QTabBar::currentChanged, this,
                                  [this, id = control.id] {
                                      if (!quiet_) {
@@ -507,7 +514,14 @@ void TableWindow::AddItem(int id, const std::string& text) {
         }
         list->insertItem(row, Text(text));
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        // A box with no chosen entry keeps what it reads; Qt would choose the first entry.
+        const bool none_chosen = combo->currentIndex() < 0;
+        const QString shown = combo->currentText();
         combo->addItem(Text(text));
+        if (none_chosen) {
+            combo->setCurrentIndex(-1);
+            combo->setEditText(shown);
+        }
     } else if (widget == side_tab_ && side_tab_ != nullptr) {
         side_tab_->addTab(Text(text));
     }
@@ -522,8 +536,15 @@ void TableWindow::RemoveItem(int id, const std::string& text) {
             delete list->takeItem(row);
         }
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        // The chosen entry's going leaves the box reading it with no entry chosen, rather than
+        // choosing another.
         const int row = FindRow(*combo, text);
-        if (row >= 0) {
+        if (row >= 0 && row == combo->currentIndex()) {
+            const QString shown = combo->currentText();
+            combo->removeItem(row);
+            combo->setCurrentIndex(-1);
+            combo->setEditText(shown);
+        } else if (row >= 0) {
             combo->removeItem(row);
         }
     } else if (widget == side_tab_ && side_tab_ != nullptr) {
@@ -584,7 +605,11 @@ void TableWindow::SelectItem(int id, const std::string& text) {
     if (auto* list = qobject_cast<QListWidget*>(widget)) {
         list->setCurrentRow(FindRow(*list, text));
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        combo->setCurrentIndex(FindRow(*combo, text));
+        // A box without the entry stays as it is.
+        const int row = FindRow(*combo, text);
+        if (row >= 0) {
+            combo->setCurrentIndex(row);
+        }
     } else if (widget == side_tab_ && side_tab_ != nullptr) {
         const int row = FindRow(*side_tab_, text);
         if (row >= 0) {
@@ -596,7 +621,8 @@ void TableWindow::SelectItem(int id, const std::string& text) {
 std::string TableWindow::SelectedItem(int id) {
     QWidget* widget = Find(id);
     if (auto* list = qobject_cast<QListWidget*>(widget)) {
-        return list->currentItem() != nullptr ? list->currentItem()->text().toStdString() : "";
+        const QList<QListWidgetItem*> chosen = list->selectedItems();
+        return chosen.isEmpty() ? "" : chosen.first()->text().toStdString();
     }
     if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         // The entry, not what was typed over it.
@@ -733,6 +759,15 @@ void TableWindow::SetTabText(int id, int index, const std::string& text) {
     }
 }
 
+void TableWindow::SetTabPadding(int id, int across, int down) {
+    if (Find(id) == side_tab_ && side_tab_ != nullptr) {
+        side_tab_style_->SetPadding(QSize(across, down));
+        // The tab measures its tabs again.
+        QEvent changed(QEvent::StyleChange);
+        QApplication::sendEvent(side_tab_, &changed);
+    }
+}
+
 void TableWindow::SetProgressRange(int id, int low, int high) {
     if (auto* bar = qobject_cast<QProgressBar*>(Find(id))) {
         bar->setRange(low, high);
@@ -853,7 +888,7 @@ void TableWindow::TextExtent(const std::string& text, int height, int weight, in
         if (text_extents_.size() >= kTextExtentsKept) {
             text_extents_.clear();
         }
-        const QFontMetrics metrics(TextFont(height, weight).GetFont());
+        const QFontMetrics metrics(PaintFont(false, height, weight));
         found = text_extents_
                     .emplace(std::move(key),
                              QSize(metrics.horizontalAdvance(Text(text)), metrics.height()))
@@ -935,8 +970,7 @@ void TableWindow::paintEvent(QPaintEvent*) {
         if (item.text.empty()) {
             continue;
         }
-        const QFont font = item.card_font != 0 ? CardFont(item.height, item.weight).GetFont()
-                                               : TextFont(item.height, item.weight).GetFont();
+        const QFont& font = PaintFont(item.card_font != 0, item.height, item.weight);
         painter.setFont(font);
         painter.setPen(item.white_text != 0 ? QColor(Qt::white) : kFeltText);
         const QPoint at =
@@ -944,6 +978,20 @@ void TableWindow::paintEvent(QPaintEvent*) {
         const QFontMetrics metrics(font);
         painter.drawText(at + QPoint(0, metrics.ascent()), Text(item.text));
     }
+}
+
+const QFont& TableWindow::PaintFont(bool card, int height, int weight) {
+    const auto [found, added] = paint_fonts_.try_emplace({card, height, weight});
+    if (added) {
+        QFont& font = found->second;
+        font = card ? CardFont(height, weight).GetFont() : TextFont(height, weight).GetFont();
+        // A positive height is the cell's, ascent and descent together, as a window's logical
+        // font takes it: the characters are smaller.
+        while (height > 0 && font.pixelSize() > 1 && QFontMetrics(font).height() > height) {
+            font.setPixelSize(font.pixelSize() - 1);
+        }
+    }
+    return found->second;
 }
 
 void TableWindow::keyPressEvent(QKeyEvent* event) {
@@ -966,7 +1014,7 @@ void TableWindow::LoadFonts() {
         ascii += QLatin1Char(printable);
     }
     for (const auto& [height, weight] : options_.text_fonts) {
-        QFontMetrics(TextFont(height, weight).GetFont()).horizontalAdvance(ascii);
+        QFontMetrics(PaintFont(false, height, weight)).horizontalAdvance(ascii);
     }
 }
 

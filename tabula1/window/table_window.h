@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include <QFont>
 #include <QIcon>
 #include <QPixmap>
 #include <QSize>
@@ -35,6 +36,8 @@ class ContractPicture;
 }
 
 namespace window {
+
+class TabPaddingStyle;
 
 // The table window (dialog 103): its controls by id, the hosted controls made by class
 // identifier through the component layer, the tooltips, and the painting of the background and
@@ -83,6 +86,7 @@ class TableWindow : public QWidget, public TableView {
     std::string GetText(int id) override;
     void MarkPrivateTarget(bool private_target) override;
     void SetTabText(int id, int index, const std::string& text) override;
+    void SetTabPadding(int id, int across, int down) override;
     void SetProgressRange(int id, int low, int high) override;
     void SetProgressStep(int id, int step) override;
     void SetProgressPosition(int id, int position) override;
@@ -139,6 +143,9 @@ class TableWindow : public QWidget, public TableView {
     // that shows the card shares it. Null for a value that is no card.
     const QPixmap& CardFace(int card);
     Bitmap& BitmapOf(int id);
+    // The font of a paint item's text, the card font or the text font at `height` and
+    // `weight`; made once for each.
+    const QFont& PaintFont(bool card, int height, int weight);
 
     Logging log_;
     TableWindowEvents& events_;
@@ -164,6 +171,7 @@ class TableWindow : public QWidget, public TableView {
     // few texts again at each trick. Emptied when it holds kTextExtentsKept.
     static constexpr std::size_t kTextExtentsKept = 256;
     std::map<std::tuple<int, int, std::string>, QSize> text_extents_;
+    std::map<std::tuple<bool, int, int>, QFont> paint_fonts_;
     // By card value; index 0, no card, stays null.
     std::array<QPixmap, 53> card_faces_;
     // The card each card place was last given (0: none), so a place given what it shows is left
@@ -173,6 +181,8 @@ class TableWindow : public QWidget, public TableView {
     std::map<int, QIcon> chat_icons_;
     std::map<std::pair<int, int>, qtkit::ButtonPictures> button_looks_;
     QTabBar* side_tab_ = nullptr;
+    // The side tab's style, owned by the tab.
+    window::TabPaddingStyle* side_tab_style_ = nullptr;
     // The area under the side tab where its pages lie.
     QWidget* side_pages_ = nullptr;
     bool waiting_ = false;

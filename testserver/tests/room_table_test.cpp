@@ -7,6 +7,7 @@
 #include "tabula1/engine/records/full_player_reader.h"
 #include "tabula1/engine/records/money_notices.h"
 #include "tabula1/engine/records/seating_notices.h"
+#include "tabula1/engine/records/table_info_reader.h"
 #include "tabula1/engine/records/table_requests.h"
 #include "tabula1/engine/records/tour_results_reader.h"
 #include "tabula1/engine/records/window_notices.h"
@@ -18,22 +19,30 @@
 namespace testserver_test {
 namespace {
 
-// With seed 0, South deals board 3; Ann opens three diamonds, the robots pass.
+// With seed 0, South deals board 3. When Ann passes, West declares one heart and goes a trick
+// down (100 to North-South); when she opens three diamonds, the robots pass and she goes five
+// down (-250) with the robots' cards.
 constexpr int32_t kSouthDeals = 3;
 
 testserver::TableConfig RoomConfig(testserver::Room room) {
     testserver::TableConfig config;
-    config.table_name = "T1";
+    config.table_name = room == testserver::Room::kTournament ? "1-1" : "T1";
     config.first_board = kSouthDeals;
     config.room = room;
     return config;
 }
 
-// Ann sits at South, declares three diamonds and plays the board out with the robots' cards.
+// Ann, seated at South, passes and the board is played out with the robots' cards.
 void PlayABoard(TableFixture& fixture) {
     fixture.Send("Ann", Bare(FuncGame_GetBoard));
-    fixture.Send("Ann", Call(South, engine::kStrainDiamonds, 3, kSouthDeals));
+    while (fixture.table.board()->InAuction()) {
+        fixture.Send("Ann", Call(South, engine::kCallPass, 0, kSouthDeals));
+    }
     fixture.PlayOut();
+}
+
+std::vector<uint8_t> Refresh(const std::string& user) {
+    return engine::records::Message(FuncTableS_Refresh, RefreshRequestSt{user, true});
 }
 
 std::vector<uint8_t> NextBoardReply(uint8_t leave, uint8_t next, int32_t direction = South) {
@@ -75,10 +84,15 @@ TEST(MoneyRoom, TheUserWaitsForTheRobotsPaysEachBoardAndAnswersTheOffer) {
         ReadBack<BoardResultsSt>(fixture.link.Last("Ann", FuncTableC_AcceptBoardResults));
     ASSERT_EQ(results.rows.size(), 1u);
     EXPECT_EQ(results.rows[0].ns_result + results.rows[0].ew_result, 100);
+    // North-South won the board: its prize is paid before the next board is offered.
+    EXPECT_EQ(results.rows[0].ns_result, 100);
+    EXPECT_EQ(ReadBack<CashBalanceSt>(fixture.link.Last("Ann", FuncTableC_UpdateCashBalance4Money))
+                  .balance,
+              113);
     const auto offer =
         ReadBack<NextBoard4MoneySt>(fixture.link.Last("Ann", FuncTableC_RequestNextBoard4Money));
     EXPECT_TRUE(offer.flag);
-    EXPECT_EQ(offer.amount, 95);
+    EXPECT_EQ(offer.amount, 113);
 
     // The next board waits for the answer as well as for the 313.
     fixture.Send("Ann", Bare(FuncTableS_GameOver));
@@ -92,10 +106,86 @@ TEST(MoneyRoom, TheUserWaitsForTheRobotsPaysEachBoardAndAnswersTheOffer) {
     EXPECT_EQ(fixture.table.boards_started(), 2);
     const auto cash =
         ReadBack<CashBalanceSt>(fixture.link.Last("Ann", FuncTableC_UpdateCashBalance4Money));
-    EXPECT_EQ(cash.balance, 90);
+    EXPECT_EQ(cash.balance, 108);
     fixture.Send("Ann", NextBoardReply(0, 1));
     EXPECT_TRUE(LoggedViolation(log, "no next board was offered"));
     EXPECT_EQ(fixture.table.violations(), 3);
+}
+
+// The winners page ranks North-South alone at a table of robots: a side below 75 per cent wins
+// nothing and the fee goes back.
+TEST(MoneyRoom, ABoardNobodyWinsGivesTheFeeBack) {
+    TableFixture fixture(RoomConfig(testserver::Room::kMoney));
+    fixture.Sit("Ann", South);
+    fixture.Send("Ann", Bare(FuncGame_GetBoard));
+    fixture.Send("Ann", Call(South, engine::kStrainDiamonds, 3, kSouthDeals));
+    fixture.PlayOut();
+    const auto results =
+        ReadBack<BoardResultsSt>(fixture.link.Last("Ann", FuncTableC_AcceptBoardResults));
+    ASSERT_EQ(results.rows.size(), 1u);
+    EXPECT_LT(results.rows[0].score, 0);
+    EXPECT_EQ(results.rows[0].ns_result, 0);
+    EXPECT_EQ(
+        ReadBack<NextBoard4MoneySt>(fixture.link.Last("Ann", FuncTableC_RequestNextBoard4Money))
+            .amount,
+        100);
+}
+
+// Money and tournament tables compare a board in per cent, the others in IMPs; the table
+// information says which, and the results are written in it.
+TEST(Rooms, ResultsComeInTheUnitOfTheTablesScoringType) {
+    struct Case {
+        testserver::Room room;
+        int32_t scoring_type;
+        double ns_result;
+    };
+    // One heart a trick down: 100 to North-South, worth 3 IMPs.
+    for (const Case& each :
+         {Case{testserver::Room::kFree, 'I', 3}, Case{testserver::Room::kTeacher, 'I', 3},
+          Case{testserver::Room::kTournament, 'M', 100},
+          Case{testserver::Room::kMoney, 'M', 100}}) {
+        SCOPED_TRACE(static_cast<int>(each.room));
+        TableFixture fixture(RoomConfig(each.room));
+        fixture.Sit("Ann", South);
+        fixture.Send("Ann", Refresh("Ann"));
+        const TableInfoReader info(fixture.link.Last("Ann", FuncTableC_AcceptFullTableInfo));
+        EXPECT_EQ(info.GetScoringType(), each.scoring_type);
+        PlayABoard(fixture);
+        const auto results =
+            ReadBack<BoardResultsSt>(fixture.link.Last("Ann", FuncTableC_AcceptBoardResults));
+        ASSERT_EQ(results.rows.size(), 1u);
+        EXPECT_EQ(results.rows[0].score, -100);
+        EXPECT_EQ(results.rows[0].ns_result, each.ns_result);
+        EXPECT_EQ(results.rows[0].ns_result + results.rows[0].ew_result,
+                  each.scoring_type == 'M' ? 100 : 0);
+    }
+}
+
+// The round time reaches a player once the table is shown (the table information that answers
+// a seated player), with the round of the table's name, and again at each deal.
+TEST(TournamentRoom, TheRoundTimeFollowsTheTableShownAndEachDeal) {
+    testserver::TableConfig config = RoomConfig(testserver::Room::kTournament);
+    config.table_name = "2-4";
+    TableFixture fixture(config);
+    fixture.Send("Ann", OpenChannel());
+    fixture.Send("Ann", Refresh("Ann"));
+    ASSERT_EQ(fixture.table.SeatName(South), "Ann");
+    fixture.link.TakeTypes("Ann");
+    fixture.Send("Ann", Refresh("Ann"));
+    const auto round = ReadBack<RoundTimeSt>(fixture.link.Last("Ann", FuncTableC_AcceptRoundTime));
+    EXPECT_EQ(fixture.link.TakeTypes("Ann"),
+              (std::vector<int32_t>{FuncTableC_AcceptFullTableInfo, FuncTableC_AcceptRoundTime}));
+    EXPECT_EQ(round.round, 2);
+    EXPECT_EQ(round.rounds, 3);
+
+    PlayABoard(fixture);
+    fixture.link.TakeTypes("Ann");
+    fixture.Send("Ann", Bare(FuncTableS_GameOver));
+    const std::vector<int32_t> next = fixture.link.TakeTypes("Ann");
+    ASSERT_EQ(next.size(), 2u);
+    EXPECT_EQ(next[0], FuncTableC_AcceptRoundTime);
+    EXPECT_EQ(next[1], FuncTableC_GameCreated);
+    EXPECT_EQ(fixture.table.violations(), 0);
 }
 
 TEST(TournamentRoom, TheDirectorAdjustsEachBoardBeforeTheRanking) {
@@ -142,6 +232,8 @@ TEST(TournamentRoom, TheDirectorAdjustsEachBoardBeforeTheRanking) {
     EXPECT_EQ(ranking.GetRow(0).result + ranking.GetRow(1).result, 100);
     const bool ns_first = ranking.GetRow(0).partner == "Ann";
     EXPECT_EQ(ranking.GetRow(ns_first ? 0 : 1).player, fixture.table.SeatName(North));
+    // One board ranked: the pairs stand at its adjusted result, as the results list shows it.
+    EXPECT_EQ(ranking.GetRow(ns_first ? 0 : 1).result, adjusted.rows[0].ns_result);
     EXPECT_EQ(fixture.table.violations(), 0);
 }
 

@@ -9,7 +9,7 @@ TEST(ServerOptions, ReadsEveryOption) {
     ASSERT_EQ(testserver::ParseServerOptions({"--port",
                                               "0",
                                               "--table",
-                                              "Seven77",
+                                              "12-3456",
                                               "--edition",
                                               "bridge",
                                               "--robots",
@@ -41,7 +41,7 @@ TEST(ServerOptions, ReadsEveryOption) {
                                              options),
               "");
     EXPECT_EQ(options.port, 0);
-    EXPECT_EQ(options.table.table_name, "Seven77");
+    EXPECT_EQ(options.table.table_name, "12-3456");
     EXPECT_EQ(options.table.robots, 2);
     EXPECT_EQ(options.table.first_board, 3);
     EXPECT_EQ(options.table.board_count, 4);
@@ -71,6 +71,10 @@ TEST(ServerOptions, ServesEachEdition) {
     testserver::ServerOptions options;
     ASSERT_EQ(testserver::ParseServerOptions({}, options), "");
     EXPECT_EQ(options.table.edition, engine::Edition::Game::kBridge);
+    EXPECT_EQ(options.table.table_name, "1");
+    // A tournament's table is named by its round and its number.
+    ASSERT_EQ(testserver::ParseServerOptions({"--room", "tournament"}, options), "");
+    EXPECT_EQ(options.table.table_name, "1-1");
 }
 
 TEST(ServerOptions, RefusesWhatItCannotServe) {
@@ -88,6 +92,8 @@ TEST(ServerOptions, RefusesWhatItCannotServe) {
         {{"--edition", "chess"}, "edition chess"},
         {{"--room", "casino"}, "not in casino"},
         {{"--rubber", "--edition", "spades"}, "a rubber is played at bridge only"},
+        {{"--room", "tournament", "--table", "T1"}, "round and its number, such as 1-1"},
+        {{"--room", "tournament", "--table", "-1"}, "round and its number, such as 1-1"},
         {{"stray"}, "unknown argument stray"},
     };
     for (const auto& [arguments, reason] : cases) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "tabula1/engine/records/full_player_reader.h"
+#include "tabula1/engine/records/lobby_info_reader.h"
 #include "tabula1/engine/records/seating_notices.h"
 #include "tabula1/engine/records/table_info_reader.h"
 #include "tabula1/engine/records/window_notices.h"
@@ -54,6 +55,13 @@ TEST(ServerRecords, TheClientsReadersReadEveryRecordTheServerWrites) {
     results.rows[0].score = 110;
     results.rows[0].players[South].user_name = "Ann";
 
+    const LobbyPlayerSt ann = testserver::LobbyPlayer({"Ann", false}, KibitzSeated);
+    const std::vector<LobbyPlayerSt> lobby_players{
+        ann, testserver::LobbyPlayer({"Cid", false}, KibitzAll)};
+    LobbyTableSt lobby_table = testserver::LobbyTable("1");
+    lobby_table.seats[South] = ann;
+    lobby_table.kibitzer_count = 1;
+
     SpadesBoardResultsSt spades;
     spades.board_number = 5;
     spades.table_name = "T1";
@@ -74,8 +82,8 @@ TEST(ServerRecords, TheClientsReadersReadEveryRecordTheServerWrites) {
         std::function<void(std::span<const uint8_t>)> check;
     };
     const std::vector<Case> cases = {
-        {"400 with four seats and a watcher", testserver::TableInfo("T1", seats, {"Cid"}, true),
-         FuncTableC_AcceptFullTableInfo,
+        {"400 with four seats and a watcher",
+         testserver::TableInfo("T1", 'I', seats, {"Cid"}, true), FuncTableC_AcceptFullTableInfo,
          [&](std::span<const uint8_t> message) {
              TableInfoReader reader(message);
              EXPECT_EQ(reader.GetTableName(), "T1");
@@ -89,11 +97,12 @@ TEST(ServerRecords, TheClientsReadersReadEveryRecordTheServerWrites) {
                  EXPECT_EQ(BlockRecord(reader.GetPlayerBlock(seat)).robot, player.robot);
              }
          }},
-        {"400 with free seats", testserver::TableInfo("T1", {}, {}, false),
+        {"400 with free seats", testserver::TableInfo("1-1", 'M', {}, {}, false),
          FuncTableC_AcceptFullTableInfo,
          [](std::span<const uint8_t> message) {
              TableInfoReader reader(message);
-             EXPECT_EQ(reader.GetTableName(), "T1");
+             EXPECT_EQ(reader.GetTableName(), "1-1");
+             EXPECT_EQ(reader.GetScoringType(), 'M');
              EXPECT_EQ(reader.GetSeatedName(South), "");
              EXPECT_FALSE(reader.GetDummyInsteadDeclarer());
          }},
@@ -129,6 +138,31 @@ TEST(ServerRecords, TheClientsReadersReadEveryRecordTheServerWrites) {
              const FullPlayerSt record = BlockRecord(read.block);
              EXPECT_EQ(record.user_name, "Robot2");
              EXPECT_TRUE(record.robot);
+         }},
+        {"423", testserver::LobbyView(lobby_players, {lobby_table}), FuncTableC_AcceptFullInfoLobby,
+         [](std::span<const uint8_t> message) {
+             const LobbyInfoReader reader(message);
+             ASSERT_EQ(reader.GetPlayerCount(), 2);
+             ASSERT_EQ(reader.GetTableCount(), 1);
+             LobbyPlayerSt watcher;
+             LobbyTableSt table;
+             std::string problem;
+             ASSERT_TRUE(LobbyPlayerSt::Read(reader.GetPlayerEntry(1), watcher, problem))
+                 << problem;
+             EXPECT_EQ(watcher.user_name, "Cid");
+             EXPECT_EQ(watcher.kibitz_mode, KibitzAll);
+             ASSERT_TRUE(LobbyTableSt::Read(reader.GetTableEntry(0), table, problem)) << problem;
+             EXPECT_EQ(table.table_name, "1");
+             EXPECT_EQ(table.seats[South].user_name, "Ann");
+             EXPECT_EQ(table.kibitzer_count, 1);
+         }},
+        {"424", testserver::PlayerDetails("Ann"), FuncTableC_ShowPlayerDetailsViewLobby,
+         [](std::span<const uint8_t> message) {
+             SelectedPlayerViewLobbySt read;
+             std::string problem;
+             ASSERT_TRUE(SelectedPlayerViewLobbySt::Read(message, read, problem)) << problem;
+             EXPECT_EQ(read.user_name, "Ann");
+             EXPECT_TRUE(read.picture.empty());
          }},
         {"413", testserver::NoPicture("Ann", South), FuncTableC_AcceptPlayerPicture,
          [](std::span<const uint8_t> message) {

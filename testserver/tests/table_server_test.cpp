@@ -5,8 +5,11 @@
 #include "tabula1/engine/records/board_results_st.h"
 #include "tabula1/engine/records/full_player_reader.h"
 #include "tabula1/engine/records/game_info_message_st.h"
+#include "tabula1/engine/records/lobby_info_reader.h"
+#include "tabula1/engine/records/lobby_table_st.h"
 #include "tabula1/engine/records/seating_notices.h"
 #include "tabula1/engine/records/table_info_reader.h"
+#include "tabula1/engine/records/table_notice_records.h"
 #include "tabula1/engine/rules/call_codes.h"
 #include "testing/log_capture.h"
 #include "testserver/tests/table_fixture.h"
@@ -427,8 +430,57 @@ TEST(TableServerBoard, ExplanationsAndReplaysAreAnswered) {
         ReadBack<GameInfoMessageSt>(table.link.Last("Ann", FuncTableC_AcceptGameInfo));
     EXPECT_EQ(replay.calls.size(), 4u);
     EXPECT_EQ(replay.play.trick_number, 13);
+    // The replay names the seats and gives both sides' scores, as the results did.
+    EXPECT_EQ(replay.seat_names, (std::array<std::string, 4>{"Robot1", "Robot2", "Ann", "Robot3"}));
+    const auto results =
+        ReadBack<BoardResultsSt>(table.link.Last("Ann", FuncTableC_AcceptBoardResults));
+    ASSERT_EQ(results.rows.size(), 1u);
+    EXPECT_NE(results.rows[0].score, 0);
+    EXPECT_EQ(replay.ns_score, results.rows[0].score);
+    EXPECT_EQ(replay.ew_score, -results.rows[0].score);
+    EXPECT_EQ(replay.ns_result, results.rows[0].ns_result);
+    EXPECT_EQ(replay.ew_result, results.rows[0].ew_result);
+    EXPECT_EQ(replay.board.scoring_mode, 'I');
     table.Send("Ann", engine::records::Message(FuncTableS_GetGameInfo, GameInfoRequestSt{9, 9}));
     EXPECT_TRUE(LoggedViolation(log, "no board 9"));
+}
+
+// The table's lobby button: the room's players, seated and watching, and this table; choosing a
+// player there brings the player's details.
+TEST(TableServerLobby, TheLobbyViewListsTheRoomsPlayersAndTheirDetails) {
+    TableFixture table(Config(3));
+    table.Sit("Ann", South);
+    table.Watch("Cid", KibitzAll);
+    table.Send("Ann", engine::records::Message(FuncTableS_GetFullInfoLobby, NameRequestSt{"Ann"}));
+    const LobbyInfoReader lobby(table.link.Last("Ann", FuncTableC_AcceptFullInfoLobby));
+    std::vector<std::string> names;
+    for (int index = 0; index < lobby.GetPlayerCount(); ++index) {
+        LobbyPlayerSt player;
+        std::string problem;
+        ASSERT_TRUE(LobbyPlayerSt::Read(lobby.GetPlayerEntry(index), player, problem)) << problem;
+        names.push_back(player.user_name);
+        EXPECT_EQ(player.kibitz_mode, player.user_name == "Cid" ? KibitzAll : KibitzSeated);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Robot1", "Robot2", "Ann", "Robot3", "Cid"}));
+    ASSERT_EQ(lobby.GetTableCount(), 1);
+    LobbyTableSt listed;
+    std::string problem;
+    ASSERT_TRUE(LobbyTableSt::Read(lobby.GetTableEntry(0), listed, problem)) << problem;
+    EXPECT_EQ(listed.table_name, "T1");
+    EXPECT_EQ(listed.seats[South].user_name, "Ann");
+    EXPECT_EQ(listed.kibitzer_count, 1);
+
+    table.Send("Ann", engine::records::Message(FuncTableS_GetPlayerDetails, NameRequestSt{"Cid"}));
+    EXPECT_EQ(ReadBack<SelectedPlayerViewLobbySt>(
+                  table.link.Last("Ann", FuncTableC_ShowPlayerDetailsViewLobby))
+                  .user_name,
+              "Cid");
+    testing_support::LogCapture log;
+    table.Send("Ann", engine::records::Message(FuncTableS_GetFullInfoLobby, NameRequestSt{"Bob"}));
+    table.Send("Ann", engine::records::Message(FuncTableS_GetPlayerDetails, NameRequestSt{"Zed"}));
+    EXPECT_TRUE(LoggedViolation(log, "it names Bob"));
+    EXPECT_TRUE(LoggedViolation(log, "Zed is not in the room"));
+    EXPECT_EQ(table.table.violations(), 2);
 }
 
 }  // namespace

@@ -52,8 +52,10 @@ TEST(SeatcardPictureTest, GoodDamagedAndOversizedPictures) {
         {"no picture", "just some text", QSize()},
         {"truncated", truncated, QSize()},
         {"empty", "", QSize()},
-        {"too wide", PictureFile(QSize(3000, 20)), QSize()},
-        {"too tall", PictureFile(QSize(20, 401)), QSize()},
+        // Any side, as long as the picture's pixels stay within what a seat decodes.
+        {"wide", PictureFile(QSize(3000, 20)), QSize(3000, 20)},
+        {"tall", PictureFile(QSize(20, 401)), QSize(20, 401)},
+        {"too many pixels", PictureFile(QSize(2001, 2000)), QSize()},
         {"too many bytes", huge_file, QSize()},
     };
     for (const PictureCase& test : cases) {
@@ -61,7 +63,7 @@ TEST(SeatcardPictureTest, GoodDamagedAndOversizedPictures) {
         testing_support::LogCapture log;
         com::ComPtr<ISeatcardCtl> control = NewPicture();
         QWidget* widget = controls_test::WidgetOf(control.get());
-        widget->resize(120, 120);
+        widget->resize(500, 500);
         widget->show();
         controls_test::EventLog events(control.get(), DIID__ISeatcardCtlEvents,
                                        {seatcard_events::kClickPicture});
@@ -74,7 +76,7 @@ TEST(SeatcardPictureTest, GoodDamagedAndOversizedPictures) {
         });
         QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(10, 10));
         if (test.shown.isValid()) {
-            EXPECT_EQ(ink, QRect(QPoint(0, 0), test.shown));
+            EXPECT_EQ(ink, QRect(QPoint(0, 0), test.shown) & widget->rect());
             EXPECT_THAT(events.Take(), ElementsAre("1(10,10)"));
         } else {
             EXPECT_TRUE(ink.isEmpty());

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "controls/tallyview/tallyview_interfaces.h"
 #include "controls/testing/control_test_support.h"
@@ -192,6 +193,43 @@ TEST_F(ResultControlTest, AnotherTablesRowTakesTheSelection) {
     QTest::mouseClick(Button(206), Qt::LeftButton);
     EXPECT_THAT(Rows(201), IsEmpty());
     EXPECT_FALSE(Button(205)->isEnabled());
+}
+
+// A list set up before it is first shown (a table shows it only on its Results page) shows from
+// the start only the labels and buttons of its game and room.
+TEST(ResultFirstShownTest, ShowsOnlyWhatItsGameAndRoomShow) {
+    const struct {
+        const char* name;
+        std::function<HRESULT(IResult&)> init;
+        bool totals;
+        bool clear;
+    } cases[] = {
+        {"bridge", [](IResult& r) { return r.Init(1, 0, 0, 0); }, false, true},
+        {"bridge tournament", [](IResult& r) { return r.Init(1, 0, 1, 0); }, false, false},
+        {"spades", [](IResult& r) { return r.SpadesInit(0, 0, 0, 0, 0, 0); }, true, true},
+        {"spades tournament", [](IResult& r) { return r.SpadesInit(0, 0, 1, 0, 0, 0); }, false,
+         false},
+        {"hearts money", [](IResult& r) { return r.HeartsInit(0, 0, 0, 0, 1); }, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const com::ComPtr<IResult> result = controls_test::CreateControl<IResult>(
+            TALLYVIEW_MODULE, "Tallyview.Result", IID_IResult);
+        QWidget* widget = controls_test::WidgetOf(result.get());
+        ASSERT_EQ(c.init(*result), S_OK);
+        widget->show();
+        controls_test::ProcessEvents();
+        const auto shown = [widget](int id) {
+            return widget->findChild<QWidget*>(QString::number(id))->isVisible();
+        };
+        EXPECT_EQ(shown(234), c.totals);
+        for (const int total : {228, 230, 229, 231}) {
+            EXPECT_EQ(shown(total), c.totals) << total;
+        }
+        EXPECT_EQ(shown(206), c.clear);
+        EXPECT_TRUE(shown(208));
+        EXPECT_TRUE(shown(205));
+    }
 }
 
 // The page opens in the browser the store names for ".htm", the address its one argument.

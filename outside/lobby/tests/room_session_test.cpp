@@ -148,6 +148,19 @@ TEST_F(RoomSessionTest, TheRoomShownAgainAfterATableNoLongerReadsJoining) {
     room_.SetShown(false);
     room_.SetShown(true);
     EXPECT_EQ(room_.status(), server);
+    // The client program may show the table over the room without hiding it first.
+    room_.JoinRequested("1", 2);
+    room_.SetShown(true);
+    EXPECT_EQ(room_.status(), server);
+}
+
+// The room channel's name begins with "Room": the title names the room once.
+TEST_F(RoomSessionTest, TheTitleNamesTheRoomAndTheUser) {
+    room_.Open(WebSiteArgs());
+    EXPECT_EQ(room_.title(), "Room S1 - Alice");
+    RoomSession desk(RoomSession::Kind::Desk, Channels(), &Loopback);
+    desk.Open(WebSiteArgs());
+    EXPECT_EQ(desk.title(), "Desk in room S1 - Alice");
 }
 
 TEST_F(RoomSessionTest, PresetsRaiseTheirEventOnceWithTheRoomFlags) {
@@ -292,7 +305,9 @@ TEST_F(RoomSessionTest, TheDeskOpensItsTablesWithDeskEvents) {
     RoomSession desk(RoomSession::Kind::Desk, Channels(), &Loopback);
     EXPECT_TRUE(desk.Open(WebSiteArgs()).empty());
     EXPECT_TRUE(desk.is_open());
-    EXPECT_THAT(Describe(desk.OpenTable()), ElementsAre("2(1,64)"));
+    // A tournament player's desk holds the table of the first round.
+    EXPECT_EQ(desk.table_name(), "1-1");
+    EXPECT_THAT(Describe(desk.OpenTable()), ElementsAre("2(1-1,64)"));
     EXPECT_TRUE(desk.JoinTable().empty());
     EXPECT_THAT(Describe(desk.NextRound("T2")), ElementsAre("2(T2,64)"));
 }

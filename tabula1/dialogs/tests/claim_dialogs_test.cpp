@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -95,6 +96,25 @@ TEST(ClaimWidgetTest, OkKeepsTheEntryAndCancelClaimsNothing) {
     cancelled.cancel_button()->click();
     EXPECT_EQ(cancelled.result(), ClaimWidget::kCancel);
     EXPECT_EQ(cancelled.entry().tricks, -1);
+}
+
+// The dialog opens with the keyboard in the claim box, its "All" chosen whole: what is typed
+// at once replaces it, and Tab moves on to the explanation.
+TEST(ClaimWidgetTest, TypingAtOnceReplacesTheChoice) {
+    QWidget table;
+    table.show();
+    ClaimDialogRunner claims(&table);
+    QTimer::singleShot(0, [&] {
+        ClaimWidget& dialog = *claims.claim();
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
+        QTest::keyClicks(QApplication::focusWidget(), "3");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), "trumps are good");
+        dialog.ok_button()->click();
+    });
+    const ClaimEntry entry = claims.RunClaim(4, false);
+    EXPECT_EQ(entry.tricks, 3);
+    EXPECT_EQ(entry.explanation, "trumps are good");
 }
 
 // Each runner runs one dialog of a kind; a second run while it is open answers -1 at once, and

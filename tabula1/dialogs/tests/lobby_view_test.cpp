@@ -134,24 +134,25 @@ TEST_F(LobbyViewTest, EachSeatAndTableCarriesItsFlagsAndTexts) {
     EXPECT_EQ(view_.players()[1].flags.bIsUndesirable, 1);
 }
 
-TEST_F(LobbyViewTest, AnEmptyViewOrARefusedEntryGivesAnEmptyList) {
+TEST_F(LobbyViewTest, AnEmptyViewGivesAnEmptyList) {
     EXPECT_EQ(view_.Init(nullptr), E_INVALIDARG);
     ASSERT_EQ(Build(LobbyMessage({}, {})), S_OK);
     EXPECT_TRUE(view_.tables().empty());
     EXPECT_TRUE(view_.players().empty());
+}
 
-    // A kibitz mode out of range in a player record, or in a seat of a table.
-    std::vector<uint8_t> bad_player =
-        LobbyMessage({LobbyPlayer("amy"), LobbyPlayer("bob")}, {LobbyTable("1-1", {})});
-    bad_player[136 + 84 + 80] = 9;
-    std::vector<uint8_t> bad_seat =
-        LobbyMessage({LobbyPlayer("amy")}, {LobbyTable("1-1", {"amy", "", "", ""})});
-    bad_seat[136 + 84 + 88 + 80] = 9;
-    for (const std::vector<uint8_t>& message : {bad_player, bad_seat}) {
-        EXPECT_EQ(Build(message), LobbyView::kEntryRefused);
-        EXPECT_TRUE(view_.tables().empty());
-        EXPECT_TRUE(view_.players().empty());
-    }
+// A kibitz mode none of the seven, in a player or in a free seat of a table, is shown as no
+// mode: the rest of the view stays.
+TEST_F(LobbyViewTest, AnUnknownKibitzModeKeepsTheView) {
+    std::vector<uint8_t> message =
+        LobbyMessage({LobbyPlayer("amy"), LobbyPlayer("bob")},
+                     {LobbyTable("1-1", {"amy", "", "", ""}), LobbyTable("1-2", {})});
+    message[136 + 84 + 80] = 9;
+    message[136 + 2 * 84 + 448 + 88 + 80] = 9;
+    ASSERT_EQ(Build(message), S_OK);
+    EXPECT_THAT(Names(view_), ElementsAre("amy", "bob"));
+    EXPECT_EQ(view_.players()[1].flags.modeKibitz, KibitzNone);
+    EXPECT_THAT(TableIds(view_), ElementsAre(1, 2));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
@@ -57,6 +58,10 @@ ClaimWidget::ClaimWidget(QWidget* parent, int tricks_left, bool side_choice)
     }
     choice_->setCurrentIndex(0);
     choice_->setGeometry(DialogUnits::Rect(78, 21, 40, 14));
+    // The keyboard starts in the claim box with its entry chosen whole, as a dialog's first
+    // field takes it: what is typed at once replaces "All".
+    choice_->setFocus();
+    choice_->lineEdit()->selectAll();
     QLabel* remaining =
         PlainLabel(this, QStringLiteral("of the remaining"), DialogUnits::Rect(10, 42, 66, 10));
     QLabel* left =

@@ -2,10 +2,6 @@
 
 #include "tabula1/engine/rules/record_fields.h"
 
-bool engine::IsKibitzMode(int32_t mode) {
-    return mode >= KibitzSeated && mode <= KibitzNone;
-}
-
 bool FullPlayerSt::Read(std::span<const uint8_t> record, FullPlayerSt& out, std::string& problem) {
     return engine::records::ReadRecord(record, kSize, out, problem, "player record");
 }

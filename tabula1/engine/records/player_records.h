@@ -13,9 +13,6 @@ namespace engine {
 // The largest picture a player may have, in bytes.
 constexpr int kMaxPlayerPictureSize = 9999;
 
-// True for the modes a record may carry, 0 to 6.
-bool IsKibitzMode(int32_t mode);
-
 }  // namespace engine
 
 // A user's record as the server sends it inside a full-player block (452 bytes). Texts are
@@ -64,15 +61,16 @@ struct FullPlayerSt {
         io.Text(409, 19, self.preferred_system);
         io.Text(432, 16, self.partner_name);
         io.Enum32(448, self.kibitz_mode);
-        io.Range(self.kibitz_mode, KibitzSeated, KibitzNone, "kibitz mode");
+        io.Bound(self.kibitz_mode, KibitzSeated, KibitzNone, KibitzNone);
     }
     // Reads the record at the start of `record`. False, with the reason in `problem`, when it
-    // is short or its kibitz mode is out of range.
+    // is short. A kibitz mode outside 0 to 6 reads as KibitzNone.
     static bool Read(std::span<const uint8_t> record, FullPlayerSt& out, std::string& problem);
     void Write(bytes::ByteWriter& writer) const;
 };
 
-// One player of the lobby view (84 bytes); an empty user name marks a free seat.
+// One player of the lobby view (84 bytes); an empty user name marks a free seat. A kibitz mode
+// outside 0 to 6 reads as KibitzNone.
 struct LobbyPlayerSt {
     static constexpr size_t kSize = 84;
 
@@ -105,7 +103,7 @@ struct LobbyPlayerSt {
         io.I32(56, self.gender);
         io.Text(64, 16, self.partner_name);
         io.Enum32(80, self.kibitz_mode);
-        io.Range(self.kibitz_mode, KibitzSeated, KibitzNone, "kibitz mode");
+        io.Bound(self.kibitz_mode, KibitzSeated, KibitzNone, KibitzNone);
     }
     static bool Read(std::span<const uint8_t> record, LobbyPlayerSt& out, std::string& problem);
     void Write(bytes::ByteWriter& writer) const;

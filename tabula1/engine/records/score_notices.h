@@ -10,8 +10,8 @@
 #include "tabula1/engine/rules/record_fields.h"
 
 // The running totals of a spades or hearts game that the server sends at the start of a deal.
-// A total beyond what a game can reach is refused, so that adding the deals up cannot overflow.
-// Whole messages, read as seating_notices.h says.
+// A total or bag count beyond what a game can reach reads as the nearer bound, so that adding
+// the deals up cannot overflow. Whole messages, read as seating_notices.h says.
 
 namespace engine {
 
@@ -40,10 +40,10 @@ struct SpadesInfoSt {
         io.I32(45, self.ew);
         io.I16(49, self.ns_bags);
         io.I16(51, self.ew_bags);
-        io.Range(self.ns, -engine::kMaxRunningTotal, engine::kMaxRunningTotal, "spades total");
-        io.Range(self.ew, -engine::kMaxRunningTotal, engine::kMaxRunningTotal, "spades total");
-        io.Range(self.ns_bags, -1, engine::kMaxRunningBags, "spades bags");
-        io.Range(self.ew_bags, -1, engine::kMaxRunningBags, "spades bags");
+        io.Clamp(self.ns, -engine::kMaxRunningTotal, engine::kMaxRunningTotal);
+        io.Clamp(self.ew, -engine::kMaxRunningTotal, engine::kMaxRunningTotal);
+        io.Clamp(self.ns_bags, -1, engine::kMaxRunningBags);
+        io.Clamp(self.ew_bags, -1, engine::kMaxRunningBags);
     }
     static bool Read(std::span<const uint8_t> message, SpadesInfoSt& out, std::string& problem) {
         return engine::records::ReadRecord(message, kSize, out, problem, "spades totals");
@@ -63,8 +63,7 @@ struct HeartsInfoSt {
     static void Fields(Self& self, Io& io) {
         for (size_t seat = 0; seat < self.totals.size(); ++seat) {
             io.I32(41 + 4 * seat, self.totals[seat]);
-            io.Range(self.totals[seat], -engine::kMaxRunningTotal, engine::kMaxRunningTotal,
-                     "hearts total");
+            io.Clamp(self.totals[seat], -engine::kMaxRunningTotal, engine::kMaxRunningTotal);
         }
     }
     static bool Read(std::span<const uint8_t> message, HeartsInfoSt& out, std::string& problem) {

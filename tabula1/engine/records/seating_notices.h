@@ -14,7 +14,8 @@
 
 // The table notices about seats and kibitzers. Each is a whole message: the 41-byte header,
 // then the fields at the offsets Fields gives. Read refuses (false, the reason in `problem`,
-// `out` untouched) a message too short for its fields or with a seat or mode out of range.
+// `out` untouched) a message too short for its fields or with a seat out of range where the
+// seat is used as one.
 
 // 402: a player asks the seated user to let them join at `direction`; the player's details
 // follow.
@@ -64,7 +65,8 @@ struct JoinRejectedSt {
 };
 
 // 405: the user's request to join at `direction` was accepted. It has the 79 bytes of a join
-// answer, of which the name and seat of the player accepted are read.
+// answer, of which the name and seat of the player accepted are read. The seat is read as sent:
+// the answer ends the wait for it whatever seat it names.
 struct JoinAcceptedSt {
     static constexpr size_t kSize = 79;
 
@@ -75,7 +77,6 @@ struct JoinAcceptedSt {
     static void Fields(Self& self, Io& io) {
         io.Text(58, 13, self.name);
         io.I32(71, self.direction);
-        io.Range(self.direction, North, West, "seat");
     }
     static bool Read(std::span<const uint8_t> message, JoinAcceptedSt& out, std::string& problem) {
         return engine::records::ReadRecord(message, kSize, out, problem, "join acceptance");
@@ -138,6 +139,7 @@ struct KibitzRequestSt {
     std::string name;
     // Set in the request (306) when the user changes what he watches; not read from 407.
     bool mode_change = false;
+    // A mode outside 0 to 6 reads as KibitzNone.
     int32_t mode = 0;
     bool director = false;
     bool second = false;
@@ -149,7 +151,7 @@ struct KibitzRequestSt {
         io.I32(55, self.mode);
         io.Flag(59, self.director);
         io.Flag(60, self.second);
-        io.Range(self.mode, KibitzSeated, KibitzNone, "kibitz mode");
+        io.Bound(self.mode, KibitzSeated, KibitzNone, int32_t{KibitzNone});
     }
     static bool Read(std::span<const uint8_t> message, KibitzRequestSt& out, std::string& problem) {
         return engine::records::ReadRecord(message, kSize, out, problem, "kibitzer");

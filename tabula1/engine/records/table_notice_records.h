@@ -3,18 +3,18 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "platform/bytes/byte_writer.h"
-#include "tabula1/engine/records/player_records.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/rules/record_fields.h"
 
 // Records of table notices that the table session hands whole to the table window. Each Read
 // takes the whole received message and refuses (false, the reason in `problem`, `out`
-// untouched) one that is short or carries a length, count or seat out of range.
+// untouched) one that is short or carries a length or count that does not fit it.
 
 // 421: a kibitzer's details.
 struct SelectedKibitzerSt {
@@ -28,7 +28,7 @@ struct SelectedKibitzerSt {
     std::string country;
     int32_t mp_rating = 0;
     int32_t imp_rating = 0;
-    // At most 9999 bytes.
+    // Any length that fits the message; the window shows none over 9999 bytes.
     std::vector<uint8_t> picture;
 
     template <typename Self, typename Io>
@@ -38,7 +38,7 @@ struct SelectedKibitzerSt {
         io.Text(172, 20, self.country);
         io.I32(192, self.mp_rating);
         io.I32(196, self.imp_rating);
-        io.SizedBytes(200, 204, engine::kMaxPlayerPictureSize, self.picture, "picture");
+        io.SizedBytes(200, 204, std::numeric_limits<size_t>::max(), self.picture, "picture");
     }
     static bool Read(std::span<const uint8_t> message, SelectedKibitzerSt& out,
                      std::string& problem) {
@@ -73,7 +73,7 @@ struct SelectedPlayerViewLobbySt : SelectedKibitzerSt {
         io.Text(172, 20, self.country);
         io.I32(202, self.mp_rating);
         io.I32(206, self.imp_rating);
-        io.SizedBytes(210, 214, engine::kMaxPlayerPictureSize, self.picture, "picture");
+        io.SizedBytes(210, 214, std::numeric_limits<size_t>::max(), self.picture, "picture");
     }
     static bool Read(std::span<const uint8_t> message, SelectedPlayerViewLobbySt& out,
                      std::string& problem) {
@@ -93,18 +93,19 @@ struct HeartsGameAdditionalInfoSt {
     struct Passed {
         static constexpr size_t kSize = 57;
 
-        // Card values 1 to 52, 0 where none.
+        // Card values 1 to 52, 0 where none (any other value reads as none).
         std::array<int32_t, 3> cards{};
+        // -1 where the value is no seat.
         int32_t direction = 0;
 
         template <typename Self, typename Io>
         static void Fields(Self& self, Io& io) {
             for (size_t card = 0; card < self.cards.size(); ++card) {
                 io.I32(41 + 4 * card, self.cards[card]);
-                io.Range(self.cards[card], 0, 52, "passed card");
+                io.Bound(self.cards[card], 0, 52, 0);
             }
             io.I32(53, self.direction);
-            io.Range(self.direction, North, West, "passing seat");
+            io.Bound(self.direction, North, West, -1);
         }
     };
 
@@ -167,12 +168,13 @@ struct RubberBoardResultSt {
     }
 };
 
-// 441: the rows that rebuild a rubber's score sheet, 83 bytes each from byte 49.
+// 441: the rows that rebuild a rubber's score sheet, 83 bytes each from byte 49; a count of 0
+// or less is no rows.
 struct RubberGameResultToClientSt {
     static constexpr size_t kSize = 49;
     static constexpr size_t kRowsOffset = 49;
     static constexpr size_t kRowSize = 83;
-    static constexpr engine::records::CountedRows kRows{45, kRowsOffset, kRowSize};
+    static constexpr engine::records::CountedRows kRows{45, kRowsOffset, kRowSize, true};
 
     int32_t value = 0;
     std::vector<std::array<uint8_t, kRowSize>> rows;

@@ -38,6 +38,7 @@ struct ExposeHandSt {
     static constexpr size_t kSize = 125;
     static constexpr size_t kNameWidth = 16;
 
+    // -1 where the value is no seat.
     std::array<int32_t, 4> directions{};
     std::array<std::string, 4> names;
     std::array<bool, 4> exposed{};
@@ -48,7 +49,7 @@ struct ExposeHandSt {
             io.I32(41 + 4 * seat, self.directions[seat]);
             io.Text(57 + kNameWidth * seat, kNameWidth, self.names[seat]);
             io.Flag(121 + seat, self.exposed[seat]);
-            io.Range(self.directions[seat], North, West, "seat");
+            io.Bound(self.directions[seat], North, West, -1);
         }
     }
     static bool Read(std::span<const uint8_t> message, ExposeHandSt& out, std::string& problem) {

@@ -130,6 +130,20 @@ class FieldReader {
     void Range(int64_t value, int64_t low, int64_t high, std::string_view what);
     // Refuses the record with the reason `why` gives unless `holds`.
     void Require(bool holds, const std::function<std::string()>& why);
+    // A field passed on whatever it holds: a value beyond [low, high] reads as the nearer bound.
+    template <typename Value>
+    void Clamp(Value& value, int64_t low, int64_t high) {
+        const auto wide = static_cast<int64_t>(value);
+        value = static_cast<Value>(std::clamp(wide, low, high));
+    }
+    // As Clamp, a value beyond [low, high] reading as `outside` (none).
+    template <typename Value>
+    void Bound(Value& value, int64_t low, int64_t high, Value outside) {
+        const auto wide = static_cast<int64_t>(value);
+        if (wide < low || wide > high) {
+            value = outside;
+        }
+    }
 
     bool ok() const { return ok_; }
     const std::string& problem() const { return problem_; }
@@ -202,6 +216,10 @@ class FieldWriter {
 
     void Range(int64_t, int64_t, int64_t, std::string_view) {}
     void Require(bool, const std::function<std::string()>&) {}
+    template <typename... Any>
+    void Clamp(Any&&...) {}
+    template <typename... Any>
+    void Bound(Any&&...) {}
 
     // The bytes written, zero where no field lies, at least `size` long.
     std::vector<uint8_t> Take(size_t size);
@@ -287,6 +305,17 @@ class FieldChecker {
     void Require(bool holds, const std::function<std::string()>& why) {
         if (problem_.empty() && !holds) {
             problem_ = why();
+        }
+    }
+    // A bounded field holds what the reader leaves in it.
+    template <typename Value>
+    void Clamp(const Value& value, int64_t low, int64_t high) {
+        Range(static_cast<int64_t>(value), low, high, "bounded value");
+    }
+    template <typename Value>
+    void Bound(const Value& value, int64_t low, int64_t high, Value outside) {
+        if (value != outside) {
+            Range(static_cast<int64_t>(value), low, high, "bounded value");
         }
     }
 

@@ -1,6 +1,7 @@
 #include "tabula1/engine/records/lobby_info_reader.h"
 #include "tabula1/engine/records/score_notices.h"
 #include "tabula1/engine/records/seating_notices.h"
+#include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/table_c.h"
 #include "wirelink/protocol/message_type.h"
@@ -54,6 +55,10 @@ engine::ResultCode TableC::OnJoinAccepted(const BaseCommSt& header,
         return engine::kNullMessage;
     }
     sit_requested_ = false;
+    if (!engine::IsDirection(notice.direction)) {
+        return Refuse(header.type, message,
+                      "seat " + std::to_string(notice.direction) + " out of range");
+    }
     return Sit(notice.name, notice.direction);
 }
 

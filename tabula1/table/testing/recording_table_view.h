@@ -1,5 +1,7 @@
 #pragma once
 
+#include <strings.h>
+
 #include <algorithm>
 #include <deque>
 #include <functional>
@@ -61,7 +63,17 @@ class RecordingTableView : public TableView {
 
     void SetToolTip(int id, const std::string& text) override { controls[id].tool_tip = text; }
 
-    void AddItem(int id, const std::string& text) override { controls[id].items.push_back(text); }
+    // As the window: the kibitzers' list box sorts itself without regard to case.
+    void AddItem(int id, const std::string& text) override {
+        auto& items = controls[id].items;
+        auto at = items.end();
+        if (id == table::kKibitzerList) {
+            at = std::find_if(items.begin(), items.end(), [&](const std::string& item) {
+                return strcasecmp(item.c_str(), text.c_str()) > 0;
+            });
+        }
+        items.insert(at, text);
+    }
     void RemoveItem(int id, const std::string& text) override {
         auto& items = controls[id].items;
         items.erase(std::remove(items.begin(), items.end(), text), items.end());
@@ -77,8 +89,8 @@ class RecordingTableView : public TableView {
                    ? items[static_cast<size_t>(index)]
                    : "";
     }
-    // As the window: an entry matched without regard to case; none found leaves a list or a box
-    // with nothing selected and the side tab on its page.
+    // As the window: an entry matched without regard to case; none found leaves a list with
+    // nothing selected, and the chat target box and the side tab as they were.
     void SelectItem(int id, const std::string& text) override {
         auto& control = controls[id];
         const auto found =
@@ -86,7 +98,7 @@ class RecordingTableView : public TableView {
                          [&](const std::string& item) { return table::SameText(item, text); });
         if (found != control.items.end()) {
             control.selected = *found;
-        } else if (id != table::kSideTab) {
+        } else if (id != table::kSideTab && id != table::kChatTargets) {
             control.selected.clear();
         }
     }
@@ -127,6 +139,9 @@ class RecordingTableView : public TableView {
         }
         caption = text;
     }
+    // A tab control's padding across and down.
+    std::map<int, std::pair<int, int>> tab_padding;
+    void SetTabPadding(int id, int across, int down) override { tab_padding[id] = {across, down}; }
 
     void SetProgressRange(int id, int low, int high) override {
         controls[id].low = low;

@@ -271,25 +271,26 @@ TEST_F(ChatAtTableTest, MoneyTablesHideNamesAndKeepTheTarget) {
     table_->SystemChat("Deal over");
     EXPECT_EQ(LastRow(), "\t***   Deal over   ***");
 
-    // The box lost "Table", "Lobby" and "Kibitzers": the target stays on its first entry,
-    // whatever is typed over it (the fixture's user is a director, whose box offers "All").
+    // The box lost "Table", "Lobby" and "Kibitzers" and chooses no one by itself: the target is
+    // the table, whatever is typed over it; an entry the user chooses (the fixture's user is a
+    // director, whose box offers "All") is kept the same way.
     EXPECT_THAT(view_.Items(kChatTargets), ElementsAre("All", "bob", "cat", "eve"));
     view_.controls[kChatTargets].text = "eve";
     table_->OnCommand(kChatTargets, kTargetTyped);
-    EXPECT_EQ(view_.controls[kChatTargets].text, "All");
+    EXPECT_EQ(view_.controls[kChatTargets].text, "Table");
     EXPECT_FALSE(view_.private_target);
     sent_.clear();
     view_.controls[kChatTargets].text = "eve";
     Type("hi\n");
-    EXPECT_THAT(SentChat(), ElementsAre(Sent{"ann", "$ALL$", "hi"}));
-    EXPECT_EQ(LastRow(), "To All :\thi");
+    EXPECT_THAT(SentChat(), ElementsAre(Sent{"ann", "Table3-12", "hi"}));
+    EXPECT_EQ(LastRow(), "To Table :\thi");
 
-    // With nobody left in the box a line has no receiver: nothing goes out, no copy is shown.
-    view_.ClearItems(kChatTargets);
+    sent_.clear();
     view_.SelectItem(kChatTargets, "All");
+    view_.controls[kChatTargets].text = "eve";
     Type("anyone?\n");
-    EXPECT_THAT(SentChat(), IsEmpty());
-    EXPECT_EQ(LastRow(), "\t***   Your message was not sent.   ***");
+    EXPECT_THAT(SentChat(), ElementsAre(Sent{"ann", "$ALL$", "anyone?"}));
+    EXPECT_EQ(LastRow(), "To All :\tanyone?");
 }
 
 TEST_F(ChatAtTableTest, ErrorsMessagesAndTheKibitzerFlag) {

@@ -16,9 +16,10 @@ TEST(GUIkibitzerTest, NamesAreKeptOnceInTheListsOrder) {
         list.Add(name);
     }
     EXPECT_EQ(view.Items(table::kKibitzerList), (Names{"al", "Bob", "Bobby", "carl", "Zed"}));
+    list.Remove("BOB");
     list.Remove("bob");
-    list.Remove("Bob");
     EXPECT_EQ(list.names(), (Names{"al", "Bobby", "carl", "Zed"}));
+    EXPECT_EQ(view.Items(table::kKibitzerList), list.names());
 
     EXPECT_EQ(list.GetSelected(), "");
     list.Add("a_name_longer_than_nineteen");

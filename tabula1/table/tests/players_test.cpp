@@ -440,6 +440,13 @@ TEST_F(PlayersTest, KibitzerDetailsAreAskedAndShown) {
     EXPECT_EQ(details_.runs[0].full_name, "Kim <b>Lee</b>");
     EXPECT_EQ(details_.runs[0].direction, -1);
     EXPECT_EQ(details_.runs[0].picture.size(), 3u);
+
+    // A picture over 9999 bytes is left out; the details are shown.
+    kibitzer.picture.assign(10000, 7);
+    table_->core().gui()->ShowKibitzerDetails(&kibitzer);
+    ASSERT_EQ(details_.runs.size(), 2u);
+    EXPECT_EQ(details_.runs[1].user_name, "kim");
+    EXPECT_TRUE(details_.runs[1].picture.empty());
 }
 
 TEST_F(PlayersTest, KibitzersComingAndGoing) {

@@ -283,24 +283,28 @@ TEST_F(ChatWindowTest, ReplyingToAClickedLineMarksAPrivateTarget) {
     EXPECT_EQ(Edit().palette().color(QPalette::Text), QColor(Qt::black));
 }
 
-// A money table's box has lost "Table", "Lobby" and "Kibitzers": a line goes to its first entry
-// ("All" for ann, who may write to everybody) whatever is typed over it; with nobody left in it
-// nothing goes out and no copy is shown.
-TEST_F(ChatWindowTest, AMoneyTableKeepsItsTargetAndSendsToNobodyNever) {
+// A money table's box has lost "Table", "Lobby" and "Kibitzers" and chooses no one by itself:
+// it reads "Table" and a line goes to the table whatever is typed over it. An entry the user
+// chooses ("All" for ann, who may write to everybody) is kept the same way.
+TEST_F(ChatWindowTest, AMoneyTablesBoxKeepsTheTableUntilTheUserChooses) {
     SitDown(0x20);
     ASSERT_EQ(Targets().count(), 4);
     ASSERT_EQ(Targets().itemText(0).toStdString(), "All");
-    Targets().setEditText("dan");
+    EXPECT_EQ(Targets().currentText().toStdString(), "Table");
+    QTest::keyClicks(Targets().lineEdit(), "dan");
+    EXPECT_EQ(Targets().currentText().toStdString(), "Table");
     Say("Good luck");
+    EXPECT_EQ(SentTo(), std::vector<std::string>{"Table3-12"});
+    EXPECT_EQ(LastRow()->text(0).toStdString(), "To Table :");
+
+    sent_.clear();
+    Targets().setCurrentIndex(0);
+    emit Targets().activated(0);
+    Targets().setEditText("dan");
+    Say("Good luck to all");
     EXPECT_EQ(Targets().currentText().toStdString(), "All");
     EXPECT_EQ(SentTo(), std::vector<std::string>{"$ALL$"});
     EXPECT_EQ(LastRow()->text(0).toStdString(), "To All :");
-
-    sent_.clear();
-    Targets().clear();
-    Say("Anyone there?");
-    EXPECT_TRUE(SentTo().empty());
-    EXPECT_EQ(LastRow()->text(1).toStdString(), "***   Your message was not sent.   ***");
 }
 
 TEST_F(ChatWindowTest, AListScrolledUpKeepsItsPlaceUntilNew) {

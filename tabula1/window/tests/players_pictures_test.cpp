@@ -2,10 +2,16 @@
 // picture, asking whether to accept the player, and the kibitzers page of the side tab.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
+#include <QScrollBar>
+#include <QTest>
+
+#include <string>
+#include <vector>
 
 #include "controls/testing/picture_checks.h"
 #include "tabula1/dialogs/models/player_details_dialogs.h"
@@ -56,7 +62,19 @@ dialogs::PlayerDetails Asking(bool spades) {
     return details;
 }
 
-using PlayersPictures = window_test::TableControlTest;
+class PlayersPictures : public window_test::TableControlTest {
+  protected:
+    // The kibitzers page of table "3-12" shown with these kibitzers: its list.
+    QListWidget* KibitzersPage(const std::vector<std::string>& names) {
+        Open();
+        for (const std::string& name : names) {
+            table_->AddKibitzerToMyTable(name, KibitzNorth, false, false);
+        }
+        table_->core().parts().results.SelectSidePage("Kibitzers");
+        controls_test::ProcessEvents();
+        return qobject_cast<QListWidget*>(Control(215));
+    }
+};
 
 // screenshots/tabula1_player_details_bridge.png and _spades.png.
 TEST_F(PlayersPictures, DetailsAskingToAcceptAPlayerWithAPicture) {
@@ -77,13 +95,7 @@ TEST_F(PlayersPictures, DetailsAskingToAcceptAPlayerWithAPicture) {
 // screenshots/tabula1_kibitzers_page.png. A changed selection asks for that kibitzer's details
 // once; choosing the selected name again asks nothing.
 TEST_F(PlayersPictures, KibitzersPageAsksForTheChosenKibitzer) {
-    Open();
-    for (const char* name : {"zed", "kim", "amy"}) {
-        table_->AddKibitzerToMyTable(name, KibitzNorth, false, false);
-    }
-    table_->core().parts().results.SelectSidePage("Kibitzers");
-    controls_test::ProcessEvents();
-    auto* list = qobject_cast<QListWidget*>(Control(215));
+    QListWidget* list = KibitzersPage({"zed", "kim", "amy"});
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isVisible());
     ASSERT_EQ(list->count(), 3);
@@ -107,6 +119,56 @@ TEST_F(PlayersPictures, KibitzersPageAsksForTheChosenKibitzer) {
                   shown, label, [&](QPoint p) { return shown.pixelColor(p).lightness() > 200; }),
               40);
     EXPECT_LT(shown.pixelColor(page->width() - 3, 3).lightness(), 60);
+}
+
+// Kibitzers coming and going leave the user's chosen kibitzer chosen and the list where it was
+// scrolled, and ask for no one's details.
+TEST_F(PlayersPictures, KibitzersComingAndGoingKeepTheChoiceAndTheScroll) {
+    std::vector<std::string> names;
+    for (int kibitzer = 10; kibitzer < 70; ++kibitzer) {
+        names.push_back("k" + std::to_string(kibitzer));
+    }
+    QListWidget* list = KibitzersPage(names);
+    ASSERT_NE(list, nullptr);
+    list->setCurrentRow(12);
+    QScrollBar* bar = list->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 10);
+    bar->setValue(5);
+    sent_.clear();
+
+    table_->AddKibitzerToMyTable("zoe", KibitzNorth, false, false);
+    table_->KibitzerLeftTable("K69", false, false, false, false);
+    table_->KibitzerLeftTable("k68", false, false, false, false);
+    controls_test::ProcessEvents();
+    EXPECT_EQ(list->count(), 59);
+    EXPECT_EQ(list->item(list->count() - 1)->text(), "zoe");
+    EXPECT_EQ(table_->core().kibitzers().names().size(), 59u);
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_EQ(list->currentItem()->text(), "k22");
+    EXPECT_TRUE(list->currentItem()->isSelected());
+    EXPECT_EQ(bar->value(), 5);
+    EXPECT_TRUE(sent_.empty());
+}
+
+// Only the user's click or key chooses a kibitzer: the list taking the keyboard with no one
+// chosen, which makes its first row current, asks for no one's details.
+TEST_F(PlayersPictures, OnlyTheUsersClickOrKeyChoosesAKibitzer) {
+    QListWidget* list = KibitzersPage({"zed", "kim", "amy"});
+    ASSERT_NE(list, nullptr);
+    sent_.clear();
+
+    QFocusEvent tab_in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(list, &tab_in);
+    EXPECT_TRUE(sent_.empty());
+    EXPECT_EQ(table_->core().kibitzers().GetSelected(), "");
+
+    QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_EQ(sent_.size(), 1u);
+    EXPECT_EQ(table_->core().kibitzers().GetSelected(), "kim");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(2)).center());
+    EXPECT_EQ(sent_.size(), 2u);
+    EXPECT_EQ(table_->core().kibitzers().GetSelected(), "zed");
 }
 
 }  // namespace

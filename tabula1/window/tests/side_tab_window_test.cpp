@@ -142,6 +142,23 @@ class SideTabWindowTest : public window_test::TableControlTest {
         }
     }
 
+    // Every tab lies inside the bar, as wide as its caption and the padding on both sides, and
+    // no scroll arrow shows; the bar is saved as screenshots/<name>.png.
+    void ExpectCaptionsWhole(const std::string& name) {
+        controls_test::ProcessEvents();
+        const QFontMetrics metrics(Tab().font());
+        for (int index = 0; index < Tab().count(); ++index) {
+            SCOPED_TRACE(index);
+            const QRect place = Tab().tabRect(index);
+            EXPECT_TRUE(Tab().rect().contains(place));
+            EXPECT_GE(place.width(), metrics.horizontalAdvance(Tab().tabText(index)) + 8);
+        }
+        for (const QWidget* arrow : Tab().findChildren<QWidget*>()) {
+            EXPECT_FALSE(arrow->isVisible());
+        }
+        controls_test::SaveScreenshot(&Tab(), name);
+    }
+
     // The page windows that show.
     std::vector<int> ShownPages() {
         std::vector<int> shown;
@@ -182,6 +199,21 @@ TEST_F(SideTabWindowTest, AMoneyTableFoldsItsTabs) {
     ClickTab("Board winners");
     EXPECT_THAT(ShownPages(), ElementsAre(408));
     EXPECT_EQ(static_cast<QListWidget*>(Control(408))->count(), 10);
+}
+
+// Five tabs in a tournament room, and a money room's long "Board winners", stand side by side
+// with every caption whole and no scroll arrows: the padding narrows to 4 x 5 when the fifth
+// page comes.
+TEST_F(SideTabWindowTest, ATournamentRoomsFiveCaptionsShowWhole) {
+    OpenIn(table::kTournamentRoom);
+    ASSERT_THAT(Captions(), ElementsAre("Bids", "Last Trick", "Kibitzers", "Results", "Rank"));
+    ExpectCaptionsWhole("tabula1_side_tab_tournament_captions");
+}
+
+TEST_F(SideTabWindowTest, AMoneyRoomsCaptionsShowWhole) {
+    OpenIn(table::kMoneyRoom);
+    ASSERT_THAT(Captions(), ElementsAre("Bids", "Last Trick", "Results", "Board winners"));
+    ExpectCaptionsWhole("tabula1_side_tab_money_captions");
 }
 
 // The winners of a board read in columns: each line of the heading and each row, a name of 12

@@ -6,10 +6,13 @@
 #include <QImage>
 #include <QPainter>
 
+#include <utility>
+
 #include "controls/testing/picture_checks.h"
 #include "platform/qtkit/picture_button.h"
 #include "tabula1/dialogs/look/dialog_look.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
+#include "tabula1/table/on_paint_items.h"
 #include "tabula1/window/tests/table_control_fixture.h"
 
 namespace {
@@ -88,6 +91,28 @@ TEST_F(TablePictures, EmptyTable) {
                                  shown.pixelColor(leave.topLeft() + QPoint(6, 6))) > 100;
                   }),
               10);
+}
+
+// A painted text's height is the height of its characters' cell, as a window's logical font
+// takes it: the spades totals (16 high) end before the bags beside them (anchors 595 and 596).
+TEST_F(TablePictures, SpadesTotalsEndBeforeTheirBags) {
+    // Where the felt meets the side panel's edge.
+    constexpr int kFeltRight = 718;
+    Open();
+    OnPaintItems& items = table_->core().paint_items();
+    items.AddText("North-South: -490", 351, 400, 16);
+    items.AddText("East-West: -490", 353, 400, 16);
+    const QImage shown = controls_test::SaveScreenshot(window_, "tabula1_table_spades_totals");
+    for (const auto& [total, bag] : {std::pair{351, 595}, std::pair{353, 596}}) {
+        SCOPED_TRACE(total);
+        const QRect line = Control(total)->geometry();
+        const QRect ink = controls_test::InkBounds(
+            shown, QRect(line.left(), line.top(), kFeltRight - line.left(), line.height()),
+            [&](QPoint p) { return shown.pixelColor(p).lightness() > 200; });
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_LT(ink.right(), Control(bag)->geometry().left());
+        EXPECT_LE(ink.height(), 16);
+    }
 }
 
 // screenshots/tabula1_table_four_players.png: after 400, 401, 406 and 413, four players sit

@@ -150,8 +150,10 @@ TEST(TableItemTest, SeatsFollowNamesAndPendingBytes) {
     EXPECT_EQ(item.GetTableID(), 4);
     EXPECT_EQ(item.GetOptions()->GetKind(), 3);
 
+    // A free seat's kibitz mode none of the seven keeps the entry.
     bytes.I32(88 + 3 * 84 + 80, 42);
-    EXPECT_FALSE(LobbyTableSt::Read(bytes.bytes(), entry, problem));
+    EXPECT_TRUE(LobbyTableSt::Read(bytes.bytes(), entry, problem)) << problem;
+    EXPECT_EQ(entry.seats[West].kibitz_mode, KibitzNone);
     EXPECT_FALSE(LobbyTableSt::Read(std::span(bytes.bytes()).first(447), entry, problem));
 }
 

@@ -93,11 +93,14 @@ TEST_F(PlayerTest, FullPlayerBlockFillsTheRecordAndItsLists) {
     EXPECT_EQ(player->GetUndesirables(), (std::vector<std::string>{"moe"}));
 }
 
-TEST_F(PlayerTest, BlockWithABadKibitzModeOrLyingCountsMakesNoRecord) {
-    ByteBuilder bad_mode(0);
-    WriteFullPlayer(bad_mode, 0, "ann");
-    bad_mode.I32(44 + 448, 9);
-    EXPECT_EQ(PlayerC::FromReader(FullPlayerReader(bad_mode.bytes()), log_), nullptr);
+// A kibitz mode none of the seven makes a player who watches nothing; lying counts make none.
+TEST_F(PlayerTest, BlockWithAnUnknownKibitzModeOrLyingCounts) {
+    ByteBuilder unknown_mode(0);
+    WriteFullPlayer(unknown_mode, 0, "ann");
+    unknown_mode.I32(44 + 448, 9);
+    const auto player = PlayerC::FromReader(FullPlayerReader(unknown_mode.bytes()), log_);
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->GetKibitzMode(), KibitzNone);
 
     ByteBuilder lying(0);
     WriteFullPlayer(lying, 0, "ann", 1);

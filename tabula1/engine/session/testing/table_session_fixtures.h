@@ -151,6 +151,10 @@ class WindowFake : public gui_testing::RecordingTableGui {
         Record("ShowKibitzerDetails", details->user_name,
                static_cast<int>(details->picture.size()));
     }
+    void ShowPlayerDetailsViewLobby(SelectedPlayerViewLobbySt* details) override {
+        Record("ShowPlayerDetailsViewLobby", details->user_name,
+               static_cast<int>(details->picture.size()));
+    }
 
     // The calls made, without the connection lamps every message refreshes.
     Lines Shown() const {

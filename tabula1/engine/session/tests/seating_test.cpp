@@ -137,6 +137,17 @@ TEST_F(SeatingTest, SeatsFillUntilTheDealIsAsked) {
     EXPECT_EQ(SentTypes(), std::vector<int32_t>{FuncTableS_GetPlayerPicture});
 }
 
+// A player record copies its kibitz mode, whatever the server put there: a player whose mode is
+// none of the seven still sits, and the full table asks for its deal.
+TEST_F(SeatingTest, APlayerOfAnUnknownKibitzModeSits) {
+    OpenSeated();
+    Given({TableInfo({"ann", "bob", "cat"})});
+    EXPECT_EQ(Receive(SeatedNotice("dan", West).I32(41 + 44 + 448, 9)), 0u);
+    ASSERT_NE(table_->GetPlayer(West), nullptr);
+    EXPECT_EQ(table_->GetPlayerName(West), "dan");
+    EXPECT_EQ(SentTypes(), (std::vector<int32_t>{FuncTableS_GetPlayerPicture, FuncGame_GetBoard}));
+}
+
 TEST_F(SeatingTest, SeatNoticesForTakenOrMissingSeatsChangeNothing) {
     OpenSeated();
     Given({TableInfo({"ann", "bob"})});

@@ -56,6 +56,8 @@ std::vector<DispatchCase> Cases() {
     add("406 failed", Notice(406, 562, 7), false, false, {"TreatSitResult(7)"});
     add("407 kibitzing", Named(407, 61, 41, "kim").I32(55, 5).U8(59, 1), false, false,
         {"PlayerKibitzing(kim,5,10)"});
+    add("407 a kibitz mode outside 0-6 reads as none", Named(407, 61, 41, "kim").I32(55, 7), false,
+        false, {"PlayerKibitzing(kim,6,00)"});
     add("407 failed", Notice(407, 61, engine::kPlayerExcluded), false, false,
         {"TreatKibitzResult(-2147467262)"});
     add("408 left", Notice(408, 49).I32(41, 1).I32(45, 1), false, false, {"PlayerLeft(East,1)"});
@@ -104,9 +106,31 @@ std::vector<DispatchCase> Cases() {
         false, {"UpdateRubberBoardResult(4,0)"});
     add("441 rubber rows", Notice(441, 49 + 83).I32(45, 1), false, false,
         {"UpdateRubberGameResult(1)"});
+    add("441 a negative row count is no rows", Notice(441, 49).I32(45, -1), false, false,
+        {"UpdateRubberGameResult(0)"});
     add("442 rubber winner", Notice(442, 121), false, false, {"SetRubberGameWinner(121)"});
     add("421 kibitzer details", Named(421, 210, 112, "kim").I32(200, 6), false, false,
         {"ShowKibitzerDetails(kim,6)"});
+    // The window shows the details without a picture over 9999 bytes.
+    add("421 with a picture over 9999 bytes", Named(421, 204 + 10000, 112, "kim").I32(200, 10000),
+        false, false, {"ShowKibitzerDetails(kim,10000)"});
+    add("424 with a picture over 9999 bytes", Named(424, 214 + 10000, 112, "kim").I32(210, 10000),
+        false, false, {"ShowPlayerDetailsViewLobby(kim,10000)"});
+    // Values a server may send beyond what the table takes: the field is bounded, the notice
+    // shown.
+    add("430 totals and bags beyond a game's",
+        Notice(430, 53).I32(41, INT32_MAX).I32(45, -5'000'000).I16(49, INT16_MAX).I16(51, -7),
+        false, false, {"SetSpadesScoreIntoResultsX(1000000,-1000000,10000,-1)"});
+    add("437 a total beyond a game's", Notice(437, 57).I32(41, 5).I32(49, INT32_MIN), false, false,
+        {"SetHeartsScoreIntoResultsX(5,0,-1000000,0)"});
+    add("427 a seat outside 0-3", Notice(427, 125).I32(41, 4).Text(57, "sue").U8(121, 1), false,
+        false, {"AcceptExposeHand(Illegal,sue,true)"});
+    add("439 a card and a seat outside their ranges",
+        Notice(439, 273).I32(45 + 57 + 49, 53).I32(45 + 57 + 53, 4), false, false,
+        {"AddHeartsPassingCards(0)"});
+    add("400 with a player of kibitz mode 9",
+        Named(400, 2412, 41, "3-12").Text(122 + 512 + 85, "bob").I32(122 + 512 + 44 + 448, 9),
+        false, false, {"AcceptFullInfo(3-12)"});
     add("500 chat", Notice(500, 100), false, false, {"ChatRxd(100)"});
     add("324 video stopped", Notice(324, 49), false, false, {"VideoStopped()"});
     add("324 failed", Notice(324, 49, 1), false, false, {});
@@ -158,6 +182,18 @@ TEST_F(TableSessionTest, SitRequestIsClearedByTheAnswers) {
     Receive(Named(405, 79, 58, "ann").I32(71, 0));
     EXPECT_FALSE(table_->IsSitRequested());
     EXPECT_EQ(journal_, Lines{"Sit(ann,North)"});
+
+    // An answer for no seat still ends the wait, so the table's notices are taken again; it
+    // asks for no seat.
+    journal_.clear();
+    table_->SetSitRequested();
+    const size_t before = capture_.Records().size();
+    EXPECT_EQ(Receive(Named(405, 79, 58, "ann").I32(71, 4)), engine::kNullMessage);
+    EXPECT_FALSE(table_->IsSitRequested());
+    EXPECT_TRUE(journal_.empty());
+    EXPECT_EQ(FailuresSince(capture_, before).size(), 1u);
+    EXPECT_TRUE(
+        capture_.Contains("OnReceive - Refused message 405 of 79 bytes: seat 4 out of range"));
 }
 
 TEST_F(TableSessionTest, GameMessageWithoutAGameIsDropped) {
@@ -180,27 +216,18 @@ TEST_F(TableSessionTest, ShortAndLyingNoticesAreDropped) {
         {"a join request for seat 4", Notice(402, 200).I32(54, 4)},
         {"a join refusal one byte short", Notice(404, 78)},
         {"a join acceptance one byte short", Notice(405, 78)},
-        {"a join acceptance for seat 4", Notice(405, 79).I32(71, 4)},
         {"a seated player one byte short", Notice(406, 561)},
         {"a seated player at seat -1", Notice(406, 562).I32(553, -1)},
-        {"a kibitzer with kibitz mode 7", Notice(407, 61).I32(55, 7)},
         {"a player leaving one byte short", Notice(408, 48)},
         {"a player leaving seat 9", Notice(408, 49).I32(41, 9)},
         {"a kibitzer leaving one byte short", Notice(409, 57)},
         {"the table's information one byte short", Notice(400, 2411)},
         {"the table's information counting a kibitzer past its end",
          Notice(400, 2412).I32(2407, 1)},
-        {"the table's information with a player of kibitz mode 9",
-         Notice(400, 2412).Text(122 + 512 + 85, "bob").I32(122 + 512 + 44 + 448, 9)},
         {"a player's full information short", Notice(401, 507)},
-        {"an exposed hand of seat 4", Notice(427, 125).I32(49, 4)},
         {"the spades totals one byte short", Notice(430, 52)},
-        {"a spades total of INT32_MAX", Notice(430, 53).I32(41, INT32_MAX).I32(45, 1)},
-        {"spades bags of INT16_MAX", Notice(430, 53).I32(41, 10).I32(45, 20).I16(51, INT16_MAX)},
-        {"a hearts total of INT32_MIN", Notice(437, 57).I32(41, 5).I32(49, INT32_MIN)},
         {"a next board offer short", Notice(434, 53)},
         {"a money category short", Notice(435, 72)},
-        {"the robots' passing from seat 4", Notice(439, 273).I32(45 + 53, 4)},
         {"the robots' passing one byte short", Notice(439, 272)},
         {"a rubber board result short", Notice(440, 82)},
         {"a rubber game counting two rows past its end", Notice(441, 49 + 83).I32(45, 2)},

@@ -1,0 +1,402 @@
+// What one table leaves behind on the control: every table opens on the same control, so what
+// the last one showed must end when the next is opened, and what a table paints must go when
+// the user leaves it or stops playing.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/registry/registry_store.h"
+#include "tabula1/dialogs/models/leave_countdown_dialog.h"
+#include "tabula1/dialogs/models/rubber_score_sheet_model.h"
+#include "tabula1/table/chat_part.h"
+#include "tabula1/table/hearts_part.h"
+#include "tabula1/table/room_flags.h"
+#include "tabula1/table/spades_part.h"
+#include "tabula1/table/table_ids.h"
+#include "tabula1/table/tests/deal_fixture.h"
+#include "tabula1/table/video_part.h"
+
+namespace table_control_test {
+namespace {
+
+// The countdown counts its runs; the rubber sheet is the real model. The registry is the
+// test's own, for the video link.
+struct NextTableFakes : OwnRegistryStore {
+    class Countdown : public dialogs::LeaveCountdownDialog {
+      public:
+        bool Run(int, std::function<bool()>) override {
+            ++runs;
+            return false;
+        }
+        void End() override {}
+        void SetWaitText(const std::string&) override {}
+        int runs = 0;
+    };
+    Countdown countdown_;
+    dialogs::RubberScoreSheetModel rubber_sheet_;
+};
+
+class NextTableTest : protected NextTableFakes, public DealFixture {
+  protected:
+    NextTableTest() {
+        dialogs::TableDialogs dialogs = Dialogs();
+        dialogs.leave_countdown = &countdown_;
+        dialogs.rubber_score_sheet = &rubber_sheet_;
+        dialogs.replay = &replays_;
+        table_->OnInitTable(view_, dialogs);
+    }
+
+    // Opens "3-12" as a team match the way `how` names, the user's record and the table's
+    // information received, so the table is shown.
+    void OpenTeamTable(const std::string& how) {
+        table_->Init("Main Room", 0, "ann", "10.0.0.5", 0, "", "", 0, 0, 0, 0);
+        int32_t result = 0;
+        KibitzMode mode = KibitzSeated;
+        if (how == "NewTable") {
+            table_->NewTable("3-12", 0, 0);
+        } else if (how == "JoinTable as a player") {
+            table_->JoinTable("3-12", South, 1, &result);
+            table_->core().Session()->SetMyDirection(South);
+        } else {
+            mode = KibitzSouth;
+            table_->JoinTable("3-12", South, mode, &result);
+            table_->SetKibitzMode(mode);
+        }
+        ASSERT_EQ(result, 0);
+        SendOwnRecord(mode);
+        ByteBuilder info = table_test::TableInfo(
+            mode == KibitzSeated ? Names(table_->core().Session()->GetMyDirection())
+                                 : Names(engine::kNoSeat));
+        info.I32(table_test::kTableKind, TableOptions::kTeamsKind);
+        Deliver(info);
+    }
+
+    // The user leaves the table, and the server never confirms.
+    void LeaveTable() {
+        view_.answers = {TableView::kYes};
+        table_->OnCommand(table::kLeave, 0);
+        if (Armed(table::kLeaveFallbackTimer)) {
+            Fire(table::kLeaveFallbackTimer);
+        }
+    }
+
+    // Each paint item as its anchor and text.
+    std::vector<std::string> Painted() const {
+        std::vector<std::string> items;
+        for (const OnPaintItemData& item : table_->core().paint_items().Items()) {
+            items.push_back(std::to_string(item.anchor) + ":" + item.text);
+        }
+        return items;
+    }
+};
+
+TEST_F(NextTableTest, TheTeamMatchEndsWithItsTable) {
+    for (const std::string how : {"NewTable", "JoinTable as a player", "JoinTable watching"}) {
+        SCOPED_TRACE(how);
+        OpenTeamTable("NewTable");
+        table_->ShowTeamInfo(8, "2-6");
+        ASSERT_EQ(TextsAt(table::kTitle),
+                  std::vector<std::string>{"Team Table: 12 in Round: 3 (Unrated), Other Table - "
+                                           "2-6, Number of boards in match: 8"});
+        OpenTeamTable(how);
+        EXPECT_EQ(TextsAt(table::kTitle),
+                  std::vector<std::string>{"Team Table: 12 in Round: 3 (unrated), No Other Table "
+                                           "yet, Number of boards in match: 0"});
+    }
+}
+
+// Names, turn arrows and the contract stay painted on nothing once the user leaves the table,
+// gives up his seat to watch, or is reseated as the reconnecting player. Leaving clears the
+// table afterwards, which paints the trick counts at 0.
+TEST_F(NextTableTest, WhatATablePaintedGoesWithTheUsersPlace) {
+    const auto leave = [this] { LeaveTable(); };
+    const auto watch = [this] {
+        table_->ChangeKibitzMode(KibitzSouth, false, engine::kNoSeat, true);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> step;
+        std::vector<std::string> left;
+    };
+    const Case cases[] = {{"leaving", leave, {"289:0", "290:0"}}, {"watching", watch, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sit(South);
+        BidOneSpadeByNorth();
+        ASSERT_GT(Painted().size(), 2U);
+        c.step();
+        EXPECT_EQ(Painted(), c.left);
+    }
+
+    table_->Init("Main Room", 0, "ann", "10.0.0.5", 0, "", "", 0, 0, 0, 0);
+    table_->NewTable("3-12", 1, South);
+    table_->SetKibitzMode(KibitzSouth);
+    SendOwnRecord(KibitzSouth);
+    Deliver(table_test::TableInfo(Names(engine::kNoSeat)));
+    ASSERT_FALSE(Painted().empty());
+    table_->PlayerLeftTable("3-12", South, LeftTable);
+    EXPECT_EQ(Painted(), std::vector<std::string>{});
+}
+
+// A second table opened on the control after a first that had each kind of state a table
+// keeps: nothing of the first shows on the second.
+TEST_F(NextTableTest, NothingOfTheFirstTableShowsOnTheNext) {
+    using Shown = std::vector<std::string>;
+    const auto texts = [this](std::initializer_list<int> anchors, const std::string& part) {
+        Shown found;
+        for (const int anchor : anchors) {
+            for (const std::string& text : TextsAt(anchor)) {
+                if (text.find(part) != std::string::npos) {
+                    found.push_back(text);
+                }
+            }
+        }
+        return found;
+    };
+    const auto items = [this](int id, const std::string& text) {
+        return view_.HasItem(id, text) ? Shown{std::to_string(id) + ":" + text} : Shown{};
+    };
+    const auto rubber_table = [this] {
+        table_->Init("Main Room", 0, "ann", "10.0.0.5", 0, "", "", 0, 0, 0, 1);
+        table_->NewTable("3-12", 0, 0);
+        SendOwnRecord(KibitzSeated);
+        Deliver(table_test::TableInfo(Names(North)));
+    };
+    // The next table's deal is bid, the user not its dummy, and the main work timer, which runs
+    // all along, ticks.
+    const auto next_deal_ticks = [this] {
+        Sit(East);
+        BidOneSpadeByNorth();
+        sent_.clear();
+        table_->OnTimer(table::kMainWorkTimer);
+    };
+    const auto hearts_passing = [this] {
+        Receive(game_test::PassStatusMessage(1, false, false));
+        Receive(game_test::BoardMessage());
+    };
+    constexpr const char* kDebugKey = "Software\\Quillory\\Debug";
+    constexpr int16_t kMoneyTournament = table::kMoneyRoom | table::kTournamentRoom;
+    struct Case {
+        const char* state;
+        std::function<void()> first;
+        std::function<void()> next;
+        std::function<Shown()> shown;
+        // The state waits for the hand-over or a timer, so the first table shows nothing of it
+        // yet.
+        bool pending = false;
+    };
+    const Case cases[] = {
+        {"team match",
+         [&] {
+             OpenTeamTable("NewTable");
+             table_->ShowTeamInfo(8, "2-6");
+         },
+         [&] { OpenTeamTable("NewTable"); }, [&] { return texts({table::kTitle}, "2-6"); }},
+        {"money seats", [&] { Sit(South, table::kMoneyRoom); }, [&] { Sit(South); },
+         [&] {
+             Shown found;
+             for (const char* name : {"You", "LHO", "Partner", "RHO"}) {
+                 for (const Shown& more :
+                      {texts({kNameLabel[0], kNameLabel[1], kNameLabel[2], kNameLabel[3]}, name)}) {
+                     found.insert(found.end(), more.begin(), more.end());
+                 }
+             }
+             return found;
+         }},
+        {"money countdown",
+         [&] {
+             Sit(South, kMoneyTournament);
+             table_->ShowLeave4Money();
+         },
+         [&] { Sit(South, kMoneyTournament); },
+         [&] { return countdown_.runs != 0 ? Shown{"the countdown"} : Shown{}; }, true},
+        {"rubber sheet",
+         [&] {
+             rubber_table();
+             RubberBoardResultSt board;
+             board.board_number = 1;
+             board.points = {0, 0, 120, 0};
+             board.ns_total = 120;
+             table_->UpdateRubberBoardResult(&board);
+         },
+         rubber_table,
+         [&] {
+             return rubber_sheet_.first_total() != 0 ||
+                            !rubber_sheet_.rows(dialogs::kBelowFirst).empty()
+                        ? Shown{"the rubber"}
+                        : Shown{};
+         }},
+        {"student lock",
+         [&] {
+             Sit(South);
+             BidOneSpadeByNorth();
+             table_->TeacherBlockFlagReceive(true);
+         },
+         [&] { Sit(South); },
+         [&] {
+             return table_->core().teacher_state().blocked_by_teacher ? Shown{"the lock"} : Shown{};
+         }},
+        {"spades bets",
+         [&] {
+             Sit(South, 0, Game::kSpades);
+             table_->StoreSpadesBet(West, 5);
+             table_->ShowSpadesBets();
+         },
+         [&] { Sit(South, 0, Game::kSpades); },
+         [&] {
+             return table_->core().parts().spades.BetAtPosition(1) != -1 ? Shown{"5"} : Shown{};
+         }},
+        {"spades game end",
+         [&] {
+             Sit(South, 0, Game::kSpades);
+             table_->core().Session()->SetSpadesTotalNS(510);
+             table_->core().parts().spades.CheckSpadesGameEnd();
+         },
+         [&] {
+             Sit(South, 0, Game::kSpades);
+             table_->OnTimer(table::kMainWorkTimer);
+         },
+         [&] { return spades_sheets_.lines; }, true},
+        {"hearts passing",
+         [&] {
+             Sit(South, 0, Game::kHearts);
+             hearts_passing();
+             table_->OnPassingCardSelectBottom(0, 0, 0);
+         },
+         [&] { Sit(South, 0, Game::kHearts); },
+         [&] {
+             return table_->core().parts().hearts.pass_selection().At(0) != -1
+                        ? Shown{"a pass card"}
+                        : Shown{};
+         }},
+        {"automatic hearts pass",
+         [&] {
+             Sit(South, static_cast<int16_t>(table::kAutomaticPlay), Game::kHearts);
+             hearts_passing();
+         },
+         [&] {
+             Sit(South, 0, Game::kHearts);
+             hearts_passing();
+             sent_.clear();
+             table_->OnTimer(table::kMainWorkTimer);
+         },
+         [&] { return SentOf(FuncGame_PassHeartsCards).empty() ? Shown{} : Shown{"a pass"}; },
+         true},
+        {"kibitzers and their selection",
+         [&] {
+             Sit(South);
+             table_->AddKibitzerToMyTable("kim", KibitzAll, false, false);
+             view_.SelectItem(table::kKibitzerList, "kim");
+         },
+         [&] { Sit(South); }, [&] { return items(table::kKibitzerList, "kim"); }},
+        {"chat and its private target",
+         [&] {
+             Sit(South);
+             table_->AddKibitzerToMyTable("kim", KibitzAll, false, false);
+             table_->ChatMsg("hello", "kim", "Table");
+             view_.SelectItem(table::kChatTargets, "kim");
+             view_.controls[table::kChatTargets].text = "kim";
+             table_->core().parts().chat.OnChatTargetChosen();
+         },
+         [&] { Sit(South); },
+         [&] {
+             Shown found = items(table::kChatTargets, "kim");
+             for (const std::string& line : view_.Items(table::kChatList)) {
+                 if (line.find("hello") != std::string::npos) {
+                     found.push_back(line);
+                 }
+             }
+             if (view_.private_target) {
+                 found.emplace_back("the private target");
+             }
+             return found;
+         }},
+        {"paint items",
+         [&] {
+             Sit(South);
+             BidOneSpadeByNorth();
+         },
+         [&] { Watch(KibitzSouth); },
+         [&] {
+             Shown found;
+             // The turn arrows of the four seats.
+             const std::set<int> arrows{281, 385, 279, 386, 280, 384, 282, 387};
+             for (const OnPaintItemData& item : table_->core().paint_items().Items()) {
+                 if (arrows.count(item.anchor) != 0) {
+                     found.push_back(std::to_string(item.anchor));
+                 }
+             }
+             return found;
+         }},
+        {"claim and undo questions",
+         [&] {
+             Sit(South);
+             BidOneSpadeByNorth();
+             table_->AcceptRejectClaim(West, 13, "all mine");
+             table_->AcceptRejectUndo(West, false, 1);
+         },
+         [&] {
+             Sit(South);
+             BidOneSpadeByNorth();
+         },
+         [&] {
+             Shown found = claims_.lines;
+             found.insert(found.end(), undo_question_.lines.begin(), undo_question_.lines.end());
+             return found;
+         },
+         true},
+        {"deal over",
+         [&] {
+             Sit(South);
+             BidOneSpadeByNorth();
+             Logging log;
+             table_->ShowScore(Contract(), North, 13, CScore(log, false));
+         },
+         next_deal_ticks,
+         [&] { return SentOf(FuncTableS_GameOver).empty() ? Shown{} : Shown{"a GameOver"}; }, true},
+        {"explanation request",
+         [&] {
+             Sit(South);
+             BidOneSpadeByNorth();
+             table_->ExplainBid(West, 1);
+         },
+         next_deal_ticks, [&] { return explanation_.asked; }, true},
+        {"video link",
+         [&] {
+             Sit(South);
+             ASSERT_TRUE(registry::CreateKey(
+                 registry::Hive::LocalMachine,
+                 "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\CONF.EXE"));
+             ASSERT_TRUE(registry::CreateKey(registry::Hive::CurrentUser, kDebugKey));
+             ASSERT_TRUE(registry::WriteValue(registry::Hive::CurrentUser, kDebugKey, "Video", 1U));
+             table_->core().gui()->GetVideoProperties();
+             table_->core().gui()->VideoStarted();
+             // The own seat is lost, which ends the table without the leave request.
+             table_->PlayerLeftTable("3-12", South, LeftTable);
+         },
+         [&] { Sit(South); },
+         [&] { return table_->core().parts().video.video_known() ? Shown{"the link"} : Shown{}; }},
+        {"convention card",
+         [&] {
+             Sit(South);
+             card_dialogs_.Create()->Show();
+         },
+         [&] { Sit(South); },
+         [&] { return card_dialogs_.dialog.visible ? Shown{"the card"} : Shown{}; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        c.first();
+        EXPECT_NE(c.shown().empty(), !c.pending) << "the first table had none";
+        LeaveTable();
+        c.next();
+        hand_over_.RunAll();
+        EXPECT_EQ(c.shown(), Shown{});
+    }
+}
+
+}  // namespace
+}  // namespace table_control_test
