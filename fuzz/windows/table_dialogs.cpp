@@ -176,7 +176,7 @@ void RunHost(FieldStream& in) {
             listed = listed || (entry.direction == options.remove->direction &&
                                 entry.kibitzer == options.remove->kibitzer);
         }
-        Expect(listed && options.remove->direction != North, "a removal the list did not offer");
+        Expect(listed && options.remove->direction != host, "a removal the list did not offer");
     }
 }
 
@@ -292,6 +292,19 @@ std::vector<Seed> Seeds() {
             .U8(4 * 2)
             .U8(2 + 4)
             .U8(3 + 4 * 2)
+            .seed(),
+        // The host at South removes North.
+        names(FieldSeed(kHost).U8(0).U8(0))
+            .U8(South)
+            .U8(0)
+            .U8(0)
+            .U8(0)
+            .U8(0)
+            .U8(0)
+            .U8(0)
+            .U8(4 * 2)
+            .U8(2)
+            .U8(3)
             .seed(),
         names(FieldSeed(kDirector)).U8(1).U8(0).U8(4 * 2).U8(2).U8(3).seed(),
         FieldSeed(kEject).Name("bob").Name("slow play").Name(std::string(250, 'x')).U8(1).seed(),
