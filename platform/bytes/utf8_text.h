@@ -5,6 +5,9 @@
 
 namespace bytes {
 
+// Each character of a UTF-8 text is one byte of Windows-1252 (one it cannot hold becomes '?'),
+// so these count and cut a text as the wire's fields hold it.
+
 // The number of characters of a UTF-8 text.
 size_t CharacterCount(std::string_view text);
 
