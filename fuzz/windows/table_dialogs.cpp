@@ -21,6 +21,7 @@
 #include "fuzz/support/qt_application.h"
 #include "fuzz/support/scratch_home.h"
 #include "fuzz/windows/field_stream.h"
+#include "platform/bytes/utf8_text.h"
 #include "tabula1/dialogs/models/director_dialogs.h"
 #include "tabula1/dialogs/models/director_tools.h"
 #include "tabula1/dialogs/models/legend_and_teacher.h"
@@ -190,14 +191,6 @@ void RunDirector(FieldStream& in) {
     Expect(options.eject_direction == engine::kNoSeat, "the director's list chose a seat");
 }
 
-size_t Characters(const std::string& text) {
-    size_t count = 0;
-    for (const char c : text) {
-        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    }
-    return count;
-}
-
 void RunEject(FieldStream& in) {
     dialogs::EjectWidget dialog(nullptr);
     dialog.name_edit()->setText(QString::fromStdString(in.Name()));
@@ -209,8 +202,8 @@ void RunEject(FieldStream& in) {
     }
     dialog.ok_button()->click();
     const dialogs::EjectEntry& entry = dialog.entry();
-    Expect(Characters(entry.name) <= dialogs::EjectDialogModel::kNameCharacters &&
-               Characters(entry.reason) <= dialogs::EjectDialogModel::kReasonCharacters,
+    Expect(bytes::CharacterCount(entry.name) <= dialogs::EjectDialogModel::kNameCharacters &&
+               bytes::CharacterCount(entry.reason) <= dialogs::EjectDialogModel::kReasonCharacters,
            "an eject entry longer than its fields");
 }
 
