@@ -9,6 +9,7 @@
 #include <span>
 #include <utility>
 
+#include "platform/bytes/utf8_text.h"
 #include "tabula1/engine/game/chat_text.h"
 #include "tabula1/engine/players/player.h"
 #include "wirelink/protocol/base_comm_st.h"
@@ -92,7 +93,7 @@ std::vector<RoomEvent> RoomSession::Open(OpenArgs args) {
         Fail("The room name " + room + " does not name a room channel.");
         return {};
     }
-    if (room.size() > kMaxChannelNameLength) {
+    if (bytes::CharacterCount(room) > kMaxChannelNameLength) {
         Fail("The room channel name " + room + " is longer than " +
              std::to_string(kMaxChannelNameLength) + " characters.");
         return {};
