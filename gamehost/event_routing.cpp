@@ -1,5 +1,6 @@
 #include "gamehost/event_routing.h"
 
+#include "platform/bytes/utf8_text.h"
 #include "platform/com/com_error.h"
 #include "platform/com/dispatch_args.h"
 
@@ -306,7 +307,7 @@ void EventRouter::OnRequestToChat(const std::string& message, const std::string&
 
 bool EventRouter::TableNameFits(const std::string& table_name, int16_t seat, bool tell_room) {
     const std::string channel = "Table" + table_name;
-    if (channel.size() <= kMaxChannelNameLength) {
+    if (bytes::CharacterCount(channel) <= kMaxChannelNameLength) {
         return true;
     }
     const std::string text = "The table name " + table_name + " is too long: its channel name " +

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "gamehost/command_line_parser.h"
+#include "platform/bytes/utf8_text.h"
 
 namespace gamehost {
 
@@ -31,11 +32,8 @@ ProgramSettings ProgramSettings::FromParser(const CommandLineParser& parser) {
     return settings;
 }
 
-std::string ProgramSettings::Cut(std::string value) {
-    if (value.size() > kMaxValueBytes) {
-        value.resize(kMaxValueBytes);
-    }
-    return value;
+std::string ProgramSettings::Cut(const std::string& value) {
+    return std::string(bytes::FirstCharacters(value, kMaxValueBytes));
 }
 
 bool UsesDesk(uint16_t room_flags, int32_t player_mode) {

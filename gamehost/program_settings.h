@@ -36,8 +36,8 @@ struct ProgramSettings {
     engine::Edition edition;
 
     static ProgramSettings FromParser(const CommandLineParser& parser);
-    // A value cut to its first 50 bytes.
-    static std::string Cut(std::string value);
+    // A value cut to its first 50 bytes of Windows-1252 (50 characters).
+    static std::string Cut(const std::string& value);
 };
 
 inline constexpr uint16_t kTournamentRoomFlag = 0x0001;

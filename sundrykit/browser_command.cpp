@@ -72,7 +72,7 @@ std::optional<std::vector<std::string>> BrowserArguments(std::string_view open_c
         return std::nullopt;
     }
     std::vector<std::string> arguments = SplitCommandLine(*prefix);
-    if (arguments.empty()) {
+    if (arguments.empty() || arguments.front().empty()) {
         return std::nullopt;
     }
     arguments.emplace_back(address);

@@ -114,11 +114,21 @@ void TableServer::SeatTournamentPlayer(const std::string& player) {
 
 void TableServer::SeatRobots() {
     robots_seated_ = true;
+    // A money room names its robots clockwise from the user, as the rubber sheet lists them
+    // (the user, then Robot1, Robot2 and Robot3): the user's partner is Robot2.
+    int32_t first = North;
+    if (config_.room == Room::kMoney) {
+        const auto user = std::ranges::find_if(
+            seats_, [](const Seat& seat) { return !seat.name.empty() && !seat.robot; });
+        first = user == seats_.end() ? North : static_cast<int32_t>(user - seats_.begin());
+    }
     int number = 1;
-    for (Seat& free : seats_) {
+    for (int32_t step = 0; step < 4; ++step) {
+        const Direction direction = RotateDirection(first, step);
+        Seat& free = seats_[static_cast<size_t>(direction)];
         if (free.name.empty()) {
             free = Seat{kRobotPrefix + std::to_string(number++), true, true};
-            Seated(static_cast<int32_t>(&free - seats_.data()));
+            Seated(direction);
         }
     }
 }

@@ -6,6 +6,7 @@
 
 #include "platform/bytes/byte_reader.h"
 #include "platform/bytes/byte_writer.h"
+#include "platform/bytes/codepage.h"
 
 namespace wirelink {
 
@@ -66,7 +67,8 @@ std::vector<uint8_t> ComposeConnectPayload(std::string_view user, int session_id
     numbers += ':';
     numbers += std::to_string(bytes_sent);
     size_t room = kConnectTextCapacity - 1 - numbers.size();
-    std::string text = std::string(user.substr(0, std::min(user.size(), room))) + numbers;
+    const std::string name = bytes::Utf8ToCp1252(user);
+    std::string text = name.substr(0, std::min(name.size(), room)) + numbers;
     std::vector<uint8_t> payload(text.begin(), text.end());
     payload.push_back(0);
     return payload;
@@ -80,10 +82,10 @@ ConnectInfo ParseConnectPayload(std::span<const uint8_t> payload) {
     ConnectInfo info;
     size_t first = text.find(':');
     if (first == std::string_view::npos) {
-        info.user = text.substr(0, kMaxConnectName);
+        info.user = bytes::Cp1252ToUtf8(text.substr(0, kMaxConnectName));
         return info;
     }
-    info.user = text.substr(0, std::min(first, kMaxConnectName));
+    info.user = bytes::Cp1252ToUtf8(text.substr(0, std::min(first, kMaxConnectName)));
     std::string_view rest = text.substr(first + 1);
     size_t second = rest.find(':');
     info.session_id = ParseDecimal<int>(rest.substr(0, second));

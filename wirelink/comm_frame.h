@@ -59,8 +59,8 @@ struct FrameRead {
 // than the length: Incomplete, nothing taken.
 FrameRead ReadFrame(std::span<const uint8_t> bytes, size_t max_frame);
 
-// Payload of MSG_CONNECT: "user:session:sent" and its NUL. The user name is cut so that the
-// whole text fits the composing buffer.
+// Payload of MSG_CONNECT: "user:session:sent" and its NUL, in Windows-1252. The user name is
+// cut so that the whole text fits the composing buffer.
 std::vector<uint8_t> ComposeConnectPayload(std::string_view user, int session_id,
                                            uint32_t bytes_sent);
 
@@ -77,7 +77,7 @@ struct ConnectInfo {
 
 // Splits at the first two colons; without a colon the whole text is the name and both numbers
 // are 0. The text ends at the first NUL or at the payload's end, and the name is cut to 999
-// characters. Numbers that are not decimal read as 0.
+// characters and read as UTF-8. Numbers that are not decimal read as 0.
 ConnectInfo ParseConnectPayload(std::span<const uint8_t> payload);
 
 }  // namespace wirelink

@@ -1,6 +1,7 @@
 #include "wirelink/library_messages.h"
 
 #include "platform/bytes/byte_writer.h"
+#include "platform/bytes/codepage.h"
 #include "wirelink/protocol/base_comm_st.h"
 #include "wirelink/protocol/message_type.h"
 
@@ -11,7 +12,7 @@ namespace {
 std::vector<uint8_t> HeaderAndName(BaseCommSt header, std::string_view user) {
     bytes::ByteWriter writer(BaseCommSt::kSize + BaseCommSt::kNameWidth);
     header.Write(writer);
-    writer.WriteName(user, BaseCommSt::kNameWidth);
+    writer.WriteName(bytes::Utf8ToCp1252(user), BaseCommSt::kNameWidth);
     return writer.Take();
 }
 

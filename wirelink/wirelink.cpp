@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/bytes/utf8_text.h"
 #include "wirelink/channel_registry.h"
 #include "wirelink/comm_facade.h"
 #include "wirelink/comm_frame.h"
@@ -193,7 +194,7 @@ CWirelink::CWirelink(Communicating* listener, const Logging&) : listener_(listen
 unsigned long CWirelink::Init(std::string host, std::string channel, std::string user,
                               unsigned short port, int timeout_seconds, int sockets) {
     LinkState& state = State();
-    if (channel.size() > kMaxChannelName) {
+    if (bytes::CharacterCount(channel) > kMaxChannelName) {
         state.log.Add(DebugError, "Init - Channel name %s is longer than %zu characters, refused",
                       channel.c_str(), kMaxChannelName);
         return kNameRefused;

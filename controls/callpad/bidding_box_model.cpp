@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/bytes/utf8_text.h"
+
 namespace callpad {
 
 namespace {
@@ -39,18 +41,6 @@ int GreyedKey(int id) {
         default:
             return kGreyedKeyBase + kGreyedSuits;
     }
-}
-
-// Byte length of the first `limit` characters of UTF-8 text.
-size_t Utf8Prefix(std::string_view text, int limit) {
-    size_t pos = 0;
-    for (int count = 0; pos < text.size() && count < limit; ++count) {
-        ++pos;
-        while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) {
-            ++pos;
-        }
-    }
-    return pos;
 }
 
 }  // namespace
@@ -200,7 +190,8 @@ std::optional<std::string> BiddingBoxModel::ConfirmationQuestion(const CallCodes
 }
 
 std::string BiddingBoxModel::ExplanationFrom(std::string_view edit_text) {
-    const std::string_view text = edit_text.substr(0, Utf8Prefix(edit_text, kExplanationLimit));
+    const std::string_view text =
+        bytes::FirstCharacters(edit_text, static_cast<size_t>(kExplanationLimit));
     const std::string_view prompt = kExplanationPrompt;
     if (const size_t at = text.find(prompt); at != std::string_view::npos) {
         return std::string(text.substr(at + prompt.size()));

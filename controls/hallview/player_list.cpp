@@ -2,26 +2,16 @@
 
 #include <utility>
 
+#include "platform/bytes/utf8_text.h"
+
 namespace hallview {
 namespace {
 
 // A click reads at most this many characters of the name.
-constexpr int kPickedLength = 13;
+constexpr size_t kPickedLength = 13;
 
 std::string Text(const char* text) {
     return text ? std::string(text) : std::string();
-}
-
-// The first `count` characters of a UTF-8 text (continuation bytes belong to their character).
-std::string FirstCharacters(const std::string& text, int count) {
-    std::size_t end = 0;
-    while (end < text.size()) {
-        if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80 && count-- == 0) {
-            break;
-        }
-        ++end;
-    }
-    return text.substr(0, end);
 }
 
 }  // namespace
@@ -62,7 +52,7 @@ std::string PlayerList::PickedName(int row) const {
     if (row < 0 || row >= static_cast<int>(rows_.size())) {
         return {};
     }
-    return FirstCharacters(rows_[row].name, kPickedLength);
+    return std::string(bytes::FirstCharacters(rows_[row].name, kPickedLength));
 }
 
 }  // namespace hallview

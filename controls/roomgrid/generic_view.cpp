@@ -1,9 +1,9 @@
 #include "controls/roomgrid/generic_view.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <tuple>
+#include <vector>
 
 #include "controls/roomgrid/record_fields.h"
 #include "platform/bytes/codepage.h"
@@ -24,10 +24,30 @@ int32_t LeadingNumber(const std::string& text) {
     return static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10));
 }
 
-std::string Folded(const std::string& text) {
-    std::string folded = Read(text);
-    std::transform(folded.begin(), folded.end(), folded.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+// The Windows-1252 lower case of a byte: A-Z, À-Þ but ×, and Š, Œ, Ž, Ÿ.
+unsigned char Lower(unsigned char c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) {
+        return static_cast<unsigned char>(c + 0x20);
+    }
+    switch (c) {
+        case 0x8A:
+        case 0x8C:
+        case 0x8E:
+            return static_cast<unsigned char>(c + 0x10);
+        case 0x9F:
+            return 0xFF;
+        default:
+            return c;
+    }
+}
+
+// The text as read back, in Windows-1252 bytes folded to lower case, compared unsigned.
+std::vector<unsigned char> Folded(const std::string& text) {
+    const std::string cp1252 = bytes::Utf8ToCp1252(Read(text));
+    std::vector<unsigned char> folded;
+    for (const char c : cp1252) {
+        folded.push_back(Lower(static_cast<unsigned char>(c)));
+    }
     return folded;
 }
 
@@ -301,11 +321,13 @@ bool GenericView::Before(const Row& a, const Row& b) const {
     switch (sort_column_) {
         case SI_TABLE:
             if (section_mode_) {
-                // The first character (its bytes), then the number after it.
+                // The first character's Windows-1252 byte, then the number after it.
                 const auto key = [](const std::string& text) {
                     const std::string read = Read(text);
                     const std::string first(bytes::FirstCharacters(read, 1));
-                    return std::make_tuple(first, LeadingNumber(read.substr(first.size())));
+                    const std::string byte = bytes::Utf8ToCp1252(first);
+                    return std::make_tuple(byte.empty() ? -1 : static_cast<unsigned char>(byte[0]),
+                                           LeadingNumber(read.substr(first.size())));
                 };
                 return key(left) < key(right);
             }

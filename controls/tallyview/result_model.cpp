@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/bytes/utf8_text.h"
 #include "sundrykit/site_pages.h"
 
 namespace tallyview {
@@ -13,7 +14,7 @@ constexpr int32_t kNorth = 0;
 constexpr int32_t kEast = 1;
 constexpr int32_t kSouth = 2;
 constexpr int32_t kWest = 3;
-// The longest contract-result text kept of another table's row, in bytes.
+// The longest contract-result text kept of another table's row, in Windows-1252 bytes.
 constexpr size_t kThemTextLength = 11;
 constexpr int64_t kSpadesGameEnd = 500;
 constexpr int64_t kHeartsGameEnd = 100;
@@ -46,18 +47,6 @@ std::string WithoutLastCharacter(const std::string& text) {
         if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80) {
             break;
         }
-    }
-    return text.substr(0, end);
-}
-
-// At most `length` bytes of the text, never ending inside a UTF-8 sequence.
-std::string Cut(const std::string& text, size_t length) {
-    if (text.size() <= length) {
-        return text;
-    }
-    size_t end = length;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
-        --end;
     }
     return text.substr(0, end);
 }
@@ -364,7 +353,7 @@ HRESULT ResultModel::AddThem(int32_t board_id, int32_t game_id, int32_t type,
         added.board_id = board_id;
         added.game_id = game_id;
         added.type = type;
-        added.text = Cut(text, kThemTextLength);
+        added.text = bytes::FirstCharacters(text, kThemTextLength);
         added.score = score;
         added.result = result;
         row = &them_.emplace(board_id, added)->second;

@@ -10,6 +10,7 @@
 #include "gamehost/command_line_parser.h"
 #include "gamehost/program_settings.h"
 #include "gamehost/tests/command_line_values.h"
+#include "platform/bytes/codepage.h"
 
 namespace {
 
@@ -36,6 +37,10 @@ std::vector<Seed> Seeds() {
         Arguments({"-o", "-i 42x", "-C-2", "-nA", "Bob", "-nB", "a.b", "run.html5"}),
         Arguments({"-a10.0.0.1", "-cJS1", "-cO", "-ckw", "-v9.0201", "-Q", "-", ""}),
         Arguments({"-n" + std::string(70, 'u'), "-s" + std::string(60, 'p'), "-t", "-#Blue"}),
+        // Values cut in characters: accented, and with malformed bytes.
+        Arguments(
+            {"-n" + std::string(60, 'u') + "\xc3\xa9", "-s" + std::string(49, 'p') + "\xc3\xa9x"}),
+        Arguments({"-nuu2uu5uuuuuuuuuuuuuyuuuuuuuquuuuuuuupuuuppppppp\x81pppu\x80pgp\x06y-"}),
     };
 }
 
@@ -68,8 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const gamehost::ProgramSettings settings = gamehost::ProgramSettings::FromParser(parser);
     const gamehost::FirstAction action = gamehost::FirstAction::Parse(parser.first_action());
-    if (settings.user_name.size() > gamehost::ProgramSettings::kMaxValueBytes ||
-        settings.password.size() > gamehost::ProgramSettings::kMaxValueBytes ||
+    if (bytes::Utf8ToCp1252(settings.user_name).size() >
+            gamehost::ProgramSettings::kMaxValueBytes ||
+        bytes::Utf8ToCp1252(settings.password).size() > gamehost::ProgramSettings::kMaxValueBytes ||
         (action.kind != gamehost::FirstAction::Kind::Join &&
          action.kind != gamehost::FirstAction::Kind::Watch && !action.table_name.empty())) {
         std::abort();

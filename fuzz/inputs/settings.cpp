@@ -235,6 +235,9 @@ std::vector<Seed> Seeds() {
         seed({"evil.example/path?x", std::string("\x01\x05\0\0\0", 5), std::string("\x02\xff\0", 3),
               "", "browser", "--remote-debugging-port=1", std::string(300, 'w'), "",
               "\xff\xff\xff\x7f", "Seatcard.SeatcardCtl", "not a guid", "\x02"}),
+        // An open command whose program is a quote the placeholder cuts off.
+        seed({"bridge.example.org", "spades.example", "prizes.example", "htmlfile", "\"%1b",
+              "https://bridge.example/help.htm"}),
         seed({"", "", "", "html", std::string(300, 'b') + " %1", "x", "", "DejaVu Sans",
               std::string("\0\0\0\x80\xff\xff\xff\xff", 8), "Missing.Class", kSeatcardClass,
               "\x01"}),

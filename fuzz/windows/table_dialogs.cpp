@@ -21,6 +21,7 @@
 #include "fuzz/support/qt_application.h"
 #include "fuzz/support/scratch_home.h"
 #include "fuzz/windows/field_stream.h"
+#include "platform/bytes/utf8_text.h"
 #include "tabula1/dialogs/models/director_dialogs.h"
 #include "tabula1/dialogs/models/director_tools.h"
 #include "tabula1/dialogs/models/legend_and_teacher.h"
@@ -176,7 +177,7 @@ void RunHost(FieldStream& in) {
             listed = listed || (entry.direction == options.remove->direction &&
                                 entry.kibitzer == options.remove->kibitzer);
         }
-        Expect(listed && options.remove->direction != North, "a removal the list did not offer");
+        Expect(listed && options.remove->direction != host, "a removal the list did not offer");
     }
 }
 
@@ -190,14 +191,6 @@ void RunDirector(FieldStream& in) {
     Expect(options.eject_direction == engine::kNoSeat, "the director's list chose a seat");
 }
 
-size_t Characters(const std::string& text) {
-    size_t count = 0;
-    for (const char c : text) {
-        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    }
-    return count;
-}
-
 void RunEject(FieldStream& in) {
     dialogs::EjectWidget dialog(nullptr);
     dialog.name_edit()->setText(QString::fromStdString(in.Name()));
@@ -209,8 +202,8 @@ void RunEject(FieldStream& in) {
     }
     dialog.ok_button()->click();
     const dialogs::EjectEntry& entry = dialog.entry();
-    Expect(Characters(entry.name) <= dialogs::EjectDialogModel::kNameCharacters &&
-               Characters(entry.reason) <= dialogs::EjectDialogModel::kReasonCharacters,
+    Expect(bytes::CharacterCount(entry.name) <= dialogs::EjectDialogModel::kNameCharacters &&
+               bytes::CharacterCount(entry.reason) <= dialogs::EjectDialogModel::kReasonCharacters,
            "an eject entry longer than its fields");
 }
 
@@ -292,6 +285,19 @@ std::vector<Seed> Seeds() {
             .U8(4 * 2)
             .U8(2 + 4)
             .U8(3 + 4 * 2)
+            .seed(),
+        // The host at South removes North.
+        names(FieldSeed(kHost).U8(0).U8(0))
+            .U8(South)
+            .U8(0)
+            .U8(0)
+            .U8(0)
+            .U8(0)
+            .U8(0)
+            .U8(0)
+            .U8(4 * 2)
+            .U8(2)
+            .U8(3)
             .seed(),
         names(FieldSeed(kDirector)).U8(1).U8(0).U8(4 * 2).U8(2).U8(3).seed(),
         FieldSeed(kEject).Name("bob").Name("slow play").Name(std::string(250, 'x')).U8(1).seed(),

@@ -177,6 +177,14 @@ TEST(ProgramSettings, ValuesAreCutTo50BytesAndTheRoomNameGetsItsPrefix) {
     const ProgramSettings settings = ProgramSettings::FromParser(parser);
     EXPECT_EQ(settings.user_name, std::string(50, 'u'));
     EXPECT_EQ(settings.password, std::string(50, 'p'));
+    // 50 bytes of Windows-1252: 50 characters, whatever their UTF-8 length.
+    std::string accented;
+    for (int i = 0; i < 60; ++i) {
+        accented += "\xc3\xa9";
+    }
+    CommandLineParser accents{Logging()};
+    accents.Parser({"gamehost", "-n" + accented});
+    EXPECT_EQ(ProgramSettings::FromParser(accents).user_name, accented.substr(0, 100));
 }
 
 TEST(ProgramSettings, OfferedVersionsNewerThan902StopTheStart) {

@@ -9,6 +9,7 @@
 #include <span>
 #include <utility>
 
+#include "platform/bytes/utf8_text.h"
 #include "tabula1/engine/game/chat_text.h"
 #include "tabula1/engine/players/player.h"
 #include "wirelink/protocol/base_comm_st.h"
@@ -98,7 +99,7 @@ std::vector<RoomEvent> RoomSession::Open(OpenArgs args) {
         Fail("The room name " + channel + " does not name a room channel.");
         return {};
     }
-    if (channel.size() > kMaxChannelNameLength) {
+    if (bytes::CharacterCount(channel) > kMaxChannelNameLength) {
         Fail("The room channel name " + channel + " is longer than " +
              std::to_string(kMaxChannelNameLength) + " characters.");
         return {};

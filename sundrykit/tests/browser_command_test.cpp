@@ -79,6 +79,9 @@ TEST(BrowserArguments, TheAddressIsOneArgumentWhateverItHolds) {
 
 TEST(BrowserArguments, RefusedWhenTheCommandCannotBeComposedOrNamesNoProgram) {
     EXPECT_FALSE(BrowserArguments("\"%1\"", "site.example"));
+    // A program named by an empty pair of quotes, or by a quote the placeholder cuts.
+    EXPECT_FALSE(BrowserArguments("\"\" %1", "site.example"));
+    EXPECT_FALSE(BrowserArguments("\"%1b", "site.example"));
     // The browser would take it for one of its options.
     EXPECT_FALSE(BrowserArguments("browser \"%1\"", "-new-instance"));
     EXPECT_FALSE(BrowserArguments("xdg-open", "--help"));

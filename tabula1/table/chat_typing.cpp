@@ -1,5 +1,7 @@
 #include "tabula1/table/chat_typing.h"
 
+#include "platform/bytes/utf8_text.h"
+
 namespace table {
 
 namespace {
@@ -29,26 +31,10 @@ std::optional<std::string> WholeLine(const std::string& text, size_t index) {
     return line;
 }
 
-size_t CharCount(const std::string& text) {
-    size_t count = 0;
-    for (const char c : text) {
-        count += (static_cast<unsigned char>(c) & 0xc0) != 0x80 ? 1 : 0;
-    }
-    return count;
-}
-
 }  // namespace
 
 std::string FirstChars(const std::string& text, size_t count) {
-    size_t at = 0;
-    for (size_t taken = 0; at < text.size() && taken < count; ++taken) {
-        ++at;
-        // Continuation bytes of a character stay with it.
-        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xc0) == 0x80) {
-            ++at;
-        }
-    }
-    return text.substr(0, at);
+    return std::string(bytes::FirstCharacters(text, count));
 }
 
 std::string EditLine(const std::string& text, size_t index) {
@@ -64,7 +50,7 @@ std::optional<ChatEntered> OnChatEnter(const std::string& text) {
     if (second.find(' ') != std::string::npos) {
         return ChatEntered{first + second, ""};
     }
-    return ChatEntered{first, CharCount(second) >= 2 ? second : ""};
+    return ChatEntered{first, bytes::CharacterCount(second) >= 2 ? second : ""};
 }
 
 std::string ClickedName(const std::string& prefix) {

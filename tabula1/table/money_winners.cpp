@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/bytes/utf8_text.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/rules/record_fields.h"
 #include "tabula1/table/money_amount.h"
@@ -78,19 +79,12 @@ Prizes StartPrizes(const Block& block, const Category& category) {
     return prizes;
 }
 
-// Characters of a UTF-8 text, for the padding of a name.
-int TextWidth(const std::string& text) {
-    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
 std::string Blanks(int count) {
     return std::string(static_cast<size_t>(std::max(count, 0)), ' ');
 }
 
 std::string NamedField(const std::string& name) {
-    return name + "-..." + Blanks(12 - TextWidth(name));
+    return name + "-..." + Blanks(12 - static_cast<int>(bytes::CharacterCount(name)));
 }
 
 std::string Line(int rank, const std::string& name_field, int64_t score, int32_t seconds,

@@ -52,16 +52,16 @@ bool WriteTableSetting(Logging& log, std::string_view name, bool value) {
 }
 
 void InstallSoundScheme(const std::string& folder) {
-    RegistryKey key("client");
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     for (const std::string_view event : kSoundEvents) {
         const std::string name(event);
-        if (!key.GetSoundFile(name).empty()) {
+        const std::string path = std::string(kSchemeKey) + name + "\\.current";
+        // Any value, an empty one too, is the user's choice.
+        if (registry::ReadValue(registry::Hive::CurrentUser, path, "")) {
             continue;
         }
         const std::filesystem::path file = std::filesystem::path(folder) / (name + ".wav");
-        const std::string path = std::string(kSchemeKey) + name + "\\.current";
         if (WriteTone(file, event) && registry::CreateKey(registry::Hive::CurrentUser, path)) {
             registry::WriteValue(registry::Hive::CurrentUser, path, "", file.string());
         }

@@ -27,8 +27,9 @@ inline constexpr std::array<std::string_view, 9> kSoundEvents{
     "qlBid",           "qlAlert",  "qlPlayCard",    "qlExplain",   "qlJoinRequested",
     "qlSystemMessage", "qlFriend", "qlPrivateChat", "qlGameStarts"};
 
-// Names the project's tone of every sound event in the sound scheme where the scheme names no
-// file yet, writing the tone into `folder` when it is missing there.
+// Names the project's tone of every sound event in the sound scheme where the scheme has no
+// value for it (an empty value silences the event and stays), writing the tone into `folder`
+// when it is missing there.
 void InstallSoundScheme(const std::string& folder);
 
 // The caption of the table's message boxes for the edition.

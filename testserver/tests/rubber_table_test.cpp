@@ -157,6 +157,10 @@ TEST(RubberTable, AMoneyRubberIsDealtByItsGamesScoredBoardByBoardAndWon) {
     config.rubber = true;
     TableFixture fixture(config);
     fixture.Sit("Ann", South);
+    // The robots are named clockwise from the user, as the rubber sheet lists them.
+    EXPECT_EQ(fixture.table.SeatName(West), "Robot1");
+    EXPECT_EQ(fixture.table.SeatName(North), "Robot2");
+    EXPECT_EQ(fixture.table.SeatName(East), "Robot3");
     std::vector<RubberBoardResultSt> boards;
     std::vector<uint8_t> winner;
     while (winner.empty() && boards.size() < 60) {
@@ -194,7 +198,7 @@ TEST(RubberTable, AMoneyRubberIsDealtByItsGamesScoredBoardByBoardAndWon) {
     const auto entries =
         ReadBack<RubberWinnerEntries>(ReadBack<RubberGameWinnerSt>(winner).message);
     EXPECT_EQ(entries.scores[0], std::max(boards.back().ns_total, boards.back().ew_total));
-    const std::string winners = boards.back().rubber_end_ns ? "Ann" : "Robot2";
+    const std::string winners = boards.back().rubber_end_ns ? "Ann" : "Robot3";
     EXPECT_EQ(entries.names[0], winners);
     // The next board is of a new rubber, nobody vulnerable.
     EXPECT_EQ(fixture.table.board()->board().vulnerability, engine::kVulnerableNone);

@@ -4,6 +4,8 @@
 #include <cassert>
 #include <cstring>
 
+#include "platform/bytes/codepage.h"
+
 BaseCommSt BaseCommSt::Read(bytes::ByteReader& reader) {
     BaseCommSt header;
     header.type = reader.ReadI32();
@@ -11,7 +13,7 @@ BaseCommSt BaseCommSt::Read(bytes::ByteReader& reader) {
         value = reader.ReadI32();
     }
     header.result = reader.ReadI32();
-    header.channel_name = reader.ReadName(kNameWidth);
+    header.channel_name = bytes::Cp1252ToUtf8(reader.ReadName(kNameWidth));
     return header;
 }
 
@@ -21,7 +23,7 @@ void BaseCommSt::Write(bytes::ByteWriter& writer) const {
         writer.WriteI32(value);
     }
     writer.WriteI32(result);
-    writer.WriteName(channel_name, kNameWidth);
+    writer.WriteName(bytes::Utf8ToCp1252(channel_name), kNameWidth);
 }
 
 int32_t ReadMessageType(std::span<const uint8_t> message) {
@@ -33,7 +35,8 @@ int32_t ReadMessageType(std::span<const uint8_t> message) {
 void WriteChannelName(std::span<uint8_t> message, std::string_view channel_name) {
     assert(message.size() >= BaseCommSt::kSize);
     uint8_t* field = message.data() + BaseCommSt::kChannelNameOffset;
-    size_t length = std::min(channel_name.size(), BaseCommSt::kNameWidth - 1);
+    const std::string name = bytes::Utf8ToCp1252(channel_name);
+    size_t length = std::min(name.size(), BaseCommSt::kNameWidth - 1);
     std::memset(field, 0, BaseCommSt::kNameWidth);
-    std::memcpy(field, channel_name.data(), length);
+    std::memcpy(field, name.data(), length);
 }

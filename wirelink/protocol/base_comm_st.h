@@ -31,7 +31,8 @@ struct BaseCommSt {
     ConnectionSpeedsSt speeds;
     // 0 when the request a notice answers succeeded.
     int32_t result = 0;
-    // At most 12 characters on the wire; the library writes it as part of sending.
+    // At most 12 characters on the wire, in Windows-1252; the library writes it as part of
+    // sending.
     std::string channel_name;
 
     bool Succeeded() const { return result == 0; }

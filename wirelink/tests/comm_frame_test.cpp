@@ -187,6 +187,10 @@ TEST(ConnectText, ParsesWhatTheClientComposes) {
     EXPECT_EQ(composed.size(), kConnectTextCapacity);
     EXPECT_EQ(composed.back(), 0);
     EXPECT_EQ(ParseConnectPayload(composed).bytes_sent, 4000000000u);
+    // The name travels as Windows-1252 and is read back as it was written.
+    const std::vector<uint8_t> accented = ComposeConnectPayload("W\xc3\xa9ndy", 3, 4);
+    EXPECT_EQ(std::string(accented.begin(), accented.end() - 1), "W\xe9ndy:3:4");
+    EXPECT_EQ(ParseConnectPayload(accented).user, "W\xc3\xa9ndy");
     // No bytes at all: an empty name and no numbers.
     ConnectInfo empty = ParseConnectPayload({});
     EXPECT_EQ(empty.user, "");

@@ -331,6 +331,22 @@ TEST(CommFacade, SendsFromAnotherThreadSurviveTheTermination) {
     SetConnectionTimerSource(nullptr);
 }
 
+// A user name of twelve accented characters fills its field in Windows-1252.
+TEST(Wirelink, UserNamesTravelAsWindows1252) {
+    std::string accented;
+    for (int i = 0; i < 12; ++i) {
+        accented += "\xc3\xa9";
+    }
+    const std::vector<uint8_t> field(12, 0xE9);
+    for (const std::vector<uint8_t>& message :
+         {BuildChannelMessage(FuncC_OpenChannel, "TableT1", accented),
+          BuildLossMessage(accented)}) {
+        ASSERT_EQ(message.size(), BaseCommSt::kSize + BaseCommSt::kNameWidth);
+        EXPECT_EQ(std::vector<uint8_t>(message.begin() + BaseCommSt::kSize, message.end() - 1),
+                  field);
+    }
+}
+
 TEST(Wirelink, SpeedClassBordersAndVersion) {
     const std::pair<int, int32_t> cases[] = {{0, 1},    {2500, 1}, {2501, 3},
                                              {5000, 3}, {5001, 5}, {60000, 5}};

@@ -247,6 +247,43 @@ TEST_F(GenericViewTest, EveryColumnSortsStablyAndTheSameWayEachTime) {
     }
 }
 
+// Names arrive in Windows-1252: texts sort with every letter of it folded, and section labels
+// by the first character's Windows-1252 byte.
+TEST_F(GenericViewTest, TextsSortAsTheirWindows1252Bytes) {
+    struct Case {
+        int column;
+        std::vector<std::string> cp1252;  // added in this order
+        std::vector<std::string> sorted;  // top first
+    };
+    // A letter or digit right after an escape is an escape too: \x61 "a", \x62 "b", \x31 "1".
+    const Case cases[] = {
+        {SI_WEST, {"\xE9\x61", "\xC9z"}, {"\u00E9a", "\u00C9z"}},
+        {SI_WEST, {"\x8A\x62", "\x9A\x61", "Zed"}, {"Zed", "\u0161a", "\u0160b"}},
+        {SI_WEST, {"\xFF\x62", "\x9F\x61"}, {"\u0178a", "\u00FFb"}},
+        {SI_TABLE, {"\xC0\x31", "\x8A\x31", "Z1"}, {"Z1", "\u01601", "\u00C01"}},
+    };
+    for (const Case& c : cases) {
+        GenericView view;
+        view.Create({false, false, false, {}});
+        int32_t table = 1;
+        for (const std::string& text : c.cp1252) {
+            tagTABLEINFO item = Table(table++);
+            if (c.column == SI_TABLE) {
+                SetField(item.zsSectionName, text);
+            } else {
+                SetField(item.Players[3].zsName, text);
+            }
+            view.AddItem(item);
+        }
+        view.OnColumnClick(c.column);
+        std::vector<std::string> texts;
+        for (const GenericView::Row& row : view.rows()) {
+            texts.push_back(row.cells[c.column].text);
+        }
+        EXPECT_EQ(texts, c.sorted) << "column " << c.column;
+    }
+}
+
 TEST_F(GenericViewTest, SpadesRenamesTheRatingColumnOnlyWhenSet) {
     Create(false, false, false);
     view_.SetSpades(true);

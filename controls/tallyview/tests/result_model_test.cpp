@@ -134,6 +134,14 @@ TEST(ResultRows, AnotherTablesRowIsUpdatedByItsGameAndItsTextIsKeptShort) {
     EXPECT_EQ(model.AddThem(1, 91, pt_None, "7NTXX+0 N plus", -10, 30), S_OK);
     EXPECT_EQ(model.AddThem(1, 90, pt_None, "ignored", 0, 55), S_OK);
     EXPECT_THAT(Rows(model.others()), ElementsAre("|7NTXX+0 N p|-10|30|70", "[0]|4H= S|420|55|45"));
+    // Eleven characters, as the Windows-1252 text holds them.
+    ResultModel accents = Bridge(kMPs);
+    ASSERT_EQ(accents.AddUs(1, 1, "4H= S", 420, 0), S_OK);
+    EXPECT_EQ(accents.AddThem(1, 91, pt_None,
+                              "4H= S \xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", 420, 30),
+              S_OK);
+    EXPECT_THAT(Rows(accents.others()),
+                ElementsAre("|4H= S \xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9|420|30|70"));
 }
 
 TEST(ResultTotals, TheLineSumsTheResultsOfRowsPlayed) {

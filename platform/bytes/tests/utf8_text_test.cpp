@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/bytes/codepage.h"
+
 namespace {
 
 TEST(Utf8Text, CountsAndCutsWholeCharacters) {
@@ -22,6 +24,26 @@ TEST(Utf8Text, CountsAndCutsWholeCharacters) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(bytes::FirstCharacters(text, c.count), c.expected) << c.count;
+    }
+}
+
+// Malformed bytes count as the '?' each becomes in Windows-1252, so that a text cut to n
+// characters is never longer than n bytes there.
+TEST(Utf8Text, MalformedBytesCountOneEach) {
+    const struct {
+        std::string text;
+        size_t count;
+        std::string first_two;
+    } cases[] = {
+        {"a\x80\x80z", 4, "a\x80"},
+        {"\xE2\x82x", 3, "\xE2\x82"},
+        {"\xC0\xAFz", 2, "\xC0\xAFz"},  // an overlong form is one character
+        {"\xF0\x9F\x98\x80z", 2, "\xF0\x9F\x98\x80z"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(bytes::CharacterCount(c.text), c.count);
+        EXPECT_EQ(bytes::CharacterCount(c.text), bytes::Utf8ToCp1252(c.text).size());
+        EXPECT_EQ(bytes::FirstCharacters(c.text, 2), c.first_two);
     }
 }
 

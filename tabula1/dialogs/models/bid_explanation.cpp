@@ -3,18 +3,12 @@
 #include <array>
 #include <utility>
 
+#include "platform/bytes/utf8_text.h"
+
 namespace dialogs {
 
 std::string BidExplanation::Accept(const std::string& typed) const {
-    if (typed.size() <= kMaxLength) {
-        return typed;
-    }
-    size_t end = kMaxLength;
-    // Back to the first byte of the character the cut would split.
-    while (end > 0 && (static_cast<unsigned char>(typed[end]) & 0xC0) == 0x80) {
-        --end;
-    }
-    return typed.substr(0, end);
+    return std::string(bytes::FirstCharacters(typed, kMaxLength));
 }
 
 std::string BidExplanation::shown_call() const {

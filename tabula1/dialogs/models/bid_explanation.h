@@ -20,7 +20,8 @@ class BidExplanation {
     std::string shown_call() const;
     bool ok_enabled() const { return ok_enabled_; }
     void OnTextChanged() { ok_enabled_ = true; }
-    // OK: the explanation typed, cut to kMaxLength bytes without splitting a character.
+    // OK: the explanation typed, cut to kMaxLength characters (the message's Windows-1252
+    // bytes).
     std::string Accept(const std::string& typed) const;
 
   private:

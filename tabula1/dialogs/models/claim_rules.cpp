@@ -3,23 +3,9 @@
 #include <cctype>
 #include <climits>
 
+#include "platform/bytes/utf8_text.h"
+
 namespace dialogs {
-
-namespace {
-
-bool IsContinuation(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
-size_t CharacterCount(const std::string& text) {
-    size_t count = 0;
-    for (const char byte : text) {
-        count += IsContinuation(byte) ? 0 : 1;
-    }
-    return count;
-}
-
-}  // namespace
 
 std::vector<std::string> ClaimChoices(int tricks_left) {
     std::vector<std::string> choices{"All"};
@@ -63,17 +49,11 @@ int ReadClaim(const std::string& text, int tricks_left) {
 }
 
 std::string CutExplanation(const std::string& typed) {
-    size_t count = 0;
-    for (size_t at = 0; at < typed.size(); ++at) {
-        if (!IsContinuation(typed[at]) && count++ == kMaxClaimExplanation) {
-            return typed.substr(0, at);
-        }
-    }
-    return typed;
+    return std::string(bytes::FirstCharacters(typed, kMaxClaimExplanation));
 }
 
 std::string ShownExplanation(const std::string& explanation) {
-    return CharacterCount(explanation) < 255 ? explanation : "";
+    return bytes::CharacterCount(explanation) < 255 ? explanation : "";
 }
 
 }  // namespace dialogs

@@ -1,14 +1,11 @@
 #include "tabula1/dialogs/models/director_tools.h"
 
+#include "platform/bytes/utf8_text.h"
 #include "tabula1/engine/rules/call_codes.h"
 
 namespace dialogs {
 
 namespace {
-
-bool IsContinuation(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xc0) == 0x80;
-}
 
 int RowOf(int row, int rows) {
     return row >= 0 && row < rows ? row : 0;
@@ -27,13 +24,7 @@ constexpr int kDoublings[3] = {engine::kUndoubled, engine::kDoubled, engine::kRe
 }  // namespace
 
 std::string CutCharacters(const std::string& text, size_t characters) {
-    size_t count = 0;
-    for (size_t at = 0; at < text.size(); ++at) {
-        if (!IsContinuation(text[at]) && count++ == characters) {
-            return text.substr(0, at);
-        }
-    }
-    return text;
+    return std::string(bytes::FirstCharacters(text, characters));
 }
 
 void EjectDialogModel::NameChanged(const std::string& name) {

@@ -19,10 +19,24 @@ TEST(BidExplanationTest, OkComesAliveWithTheFirstChangeAndTheTextIsCut) {
     EXPECT_FALSE(model.ok_enabled());
     model.OnTextChanged();
     EXPECT_TRUE(model.ok_enabled());
-    EXPECT_EQ(model.Accept(std::string(300, 'a')).size(), 254u);
-    // A character is never split by the cut.
-    const std::string text = std::string(253, 'a') + "\xc3\xa9";
-    EXPECT_EQ(model.Accept(text), std::string(253, 'a'));
+    // The cut counts characters, as the message's Windows-1252 bytes hold them.
+    const auto repeated = [](const std::string& character, size_t count) {
+        std::string text;
+        for (size_t i = 0; i < count; ++i) {
+            text += character;
+        }
+        return text;
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(300, 'a'), std::string(254, 'a')},
+        {repeated("\xc3\xa9", 254), repeated("\xc3\xa9", 254)},
+        {repeated("\xc3\xa9", 300), repeated("\xc3\xa9", 254)},
+        {std::string(253, 'a') + "\xe2\x82\xac\xe2\x82\xac",
+         std::string(253, 'a') + "\xe2\x82\xac"},
+    };
+    for (const auto& [typed, kept] : cases) {
+        EXPECT_EQ(model.Accept(typed), kept);
+    }
 }
 
 // The call's suit letter is shown as its symbol; other calls as written.

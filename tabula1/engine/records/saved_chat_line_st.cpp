@@ -1,20 +1,14 @@
 #include "tabula1/engine/records/saved_chat_line_st.h"
 
-#include <algorithm>
+#include "platform/bytes/utf8_text.h"
 
 namespace {
 
 constexpr size_t kSecondColumn = 25;
 constexpr size_t kThirdColumn = 50;
 
-// Characters of a UTF-8 text: the bytes that do not continue a character.
-size_t CharactersOf(const std::string& text) {
-    return static_cast<size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
 void PadTo(std::string& line, size_t column) {
-    const size_t length = CharactersOf(line);
+    const size_t length = bytes::CharacterCount(line);
     if (length < column) {
         line.append(column - length, ' ');
     }

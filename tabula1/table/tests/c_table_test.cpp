@@ -94,6 +94,23 @@ TEST_F(CTableTest, SoundsAreFoundThroughTheSchemeAndGatedByTheSetting) {
     registry::DeleteValue(registry::Hive::CurrentUser, alert, "");
 }
 
+// A sound the user silenced by emptying its file stays silent when the next table is made.
+TEST_F(CTableTest, AnEmptiedSchemeValueStaysEmpty) {
+    const OwnRegistryStore store;
+    const std::string alert = "AppEvents\\Schemes\\Apps\\Quillory\\qlAlert\\.current";
+    const std::string folder = (engine::user_files::DataFolder() / "sounds").string();
+    InstallSoundScheme(folder);
+    registry::WriteValue(registry::Hive::CurrentUser, alert, "", std::string());
+
+    gui_testing::RecordingTableView view;
+    auto table = com::MakeObject<CTable>(CTable::Services{&hand_over_, &sounds_, {}, {}});
+    table->OnInitTable(view, {});
+    EXPECT_EQ(RegistryKey("client").GetSoundFile("qlAlert"), "");
+    table->core().PlaySoundEvent("qlAlert");
+    EXPECT_THAT(sounds_.played, ElementsAre());
+    registry::DeleteValue(registry::Hive::CurrentUser, alert, "");
+}
+
 // Events reach every advised sink, in the order they connected.
 TEST_F(CTableTest, EventsReachEverySink) {
     controls_test::EventLog first(

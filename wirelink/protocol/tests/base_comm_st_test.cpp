@@ -62,6 +62,26 @@ TEST(BaseCommSt, WriteChannelNameTerminatesWithinTheField) {
     EXPECT_EQ(message[40], 0);
 }
 
+// The wire holds Windows-1252: twelve accented characters fill the field, and read back whole.
+TEST(BaseCommSt, ChannelNamesTravelAsWindows1252) {
+    std::string accented;
+    for (int i = 0; i < 12; ++i) {
+        accented += "\xc3\xa9";
+    }
+    const std::vector<uint8_t> field(12, 0xE9);
+    BaseCommSt header(601);
+    header.channel_name = accented;
+    bytes::ByteWriter writer;
+    header.Write(writer);
+    EXPECT_EQ(std::vector<uint8_t>(writer.data().begin() + 28, writer.data().begin() + 40), field);
+    bytes::ByteReader reader(writer.data().data(), writer.data().size());
+    EXPECT_EQ(BaseCommSt::Read(reader).channel_name, accented);
+
+    std::vector<uint8_t> message(41, 0);
+    WriteChannelName(message, accented);
+    EXPECT_EQ(std::vector<uint8_t>(message.begin() + 28, message.begin() + 40), field);
+}
+
 TEST(BaseCommSt, ReadMessageTypeNeedsFourBytes) {
     std::vector<uint8_t> message = ByteBuilder(4).I32(0, 801).bytes();
     EXPECT_EQ(ReadMessageType(message), 801);
