@@ -12,6 +12,8 @@
 #include "tabula1/engine/rules/result_code.h"
 #include "testserver/robot_rules.h"
 
+namespace testserver {
+
 namespace {
 
 Direction Seat(int32_t value) {
@@ -606,3 +608,5 @@ std::array<int32_t, 4> BoardPlay::HeartsPoints() const {
     game_->playing.CalcHeartsPoints(points);
     return points;
 }
+
+}  // namespace testserver

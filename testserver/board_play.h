@@ -17,6 +17,8 @@
 #include "tabula1/engine/rules/hand.h"
 #include "tabula1/engine/rules/playing.h"
 
+namespace testserver {
+
 // One deal on the server: the auction (in spades the four bets; hearts has none), the passing of
 // cards in hearts, the play and the result, with the checks every received call, pass and card
 // goes through. Refused ones come back with a reason and change nothing. The deal keeps what was
@@ -149,3 +151,5 @@ class BoardPlay {
     std::vector<Action> actions_;
     std::unique_ptr<Game> game_;
 };
+
+}  // namespace testserver

@@ -6,6 +6,8 @@
 
 #include "tabula1/engine/rules/direction.h"
 
+namespace testserver {
+
 BoardInfoSt DealBoard(int32_t board_number, uint32_t seed) {
     std::array<int32_t, 52> deck{};
     std::iota(deck.begin(), deck.end(), 1);
@@ -26,3 +28,5 @@ BoardInfoSt DealBoard(int32_t board_number, uint32_t seed) {
     }
     return board;
 }
+
+}  // namespace testserver

@@ -4,6 +4,8 @@
 #include "wirelink/comm_frame.h"
 #include "wirelink/server.h"
 
+namespace testserver {
+
 class LoopbackServer::Link : public ServerLink {
   public:
     explicit Link(wirelink::CommFacade& facade) : facade_(facade) {}
@@ -180,3 +182,5 @@ void LoopbackServer::OnCard(int cards) {
         }
     }
 }
+
+}  // namespace testserver

@@ -16,6 +16,8 @@
 #include "testserver/table_server.h"
 #include "wirelink/comm_facade.h"
 
+namespace testserver {
+
 // The table server on the server side of the transport. The transport's worker reports each
 // player's messages and departure; the table handles them in that order on a thread of its own,
 // with each wake it asks for (a robot's turn at the pace). The worker only queues what it hears,
@@ -66,3 +68,5 @@ class LoopbackServer {
     bool stopping_ = false;
     std::thread table_thread_;
 };
+
+}  // namespace testserver

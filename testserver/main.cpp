@@ -23,15 +23,16 @@ void OnSignal(int) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    ServerOptions options;
+    testserver::ServerOptions options;
     const std::string problem =
-        ParseServerOptions(std::vector<std::string>(argv + 1, argv + argc), options);
+        testserver::ParseServerOptions(std::vector<std::string>(argv + 1, argv + argc), options);
     if (!problem.empty()) {
-        std::fprintf(stderr, "testserver: %s\n%s", problem.c_str(), ServerUsage().c_str());
+        std::fprintf(stderr, "testserver: %s\n%s", problem.c_str(),
+                     testserver::ServerUsage().c_str());
         return 2;
     }
     if (options.help) {
-        std::printf("%s", ServerUsage().c_str());
+        std::printf("%s", testserver::ServerUsage().c_str());
         return 0;
     }
     if (!options.log_folder.empty()) {
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
     Logging log;
     log.SetClassName("testserver");
-    LoopbackServer server(options, log);
+    testserver::LoopbackServer server(options, log);
     if (!server.Start()) {
         std::fprintf(stderr, "testserver: cannot listen on 127.0.0.1 port %u\n",
                      static_cast<unsigned>(options.port));

@@ -6,6 +6,8 @@
 
 #include "wirelink/communicating.h"
 
+namespace testserver {
+
 // The room channel's listener of a client of the loopback server: the room says nothing here.
 class QuietRoom : public Communicating {
   public:
@@ -14,3 +16,5 @@ class QuietRoom : public Communicating {
     void SetValue(std::string, int) override {}
     int GetValue(std::string) override { return 0; }
 };
+
+}  // namespace testserver

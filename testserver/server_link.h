@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+namespace testserver {
+
 // What the table server sends through: the server side of the transport in the program, a
 // recording in tests. Each message is whole, its channel name already in its header.
 class ServerLink {
@@ -17,3 +19,5 @@ class ServerLink {
     virtual bool AddToGroup(const std::string& player, const std::string& group) = 0;
     virtual bool RemoveFromGroup(const std::string& player, const std::string& group) = 0;
 };
+
+}  // namespace testserver

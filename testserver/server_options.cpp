@@ -6,6 +6,8 @@
 #include <random>
 #include <utility>
 
+namespace testserver {
+
 namespace {
 
 bool ReadNumber(const std::string& text, int minimum, int maximum, int& out) {
@@ -181,3 +183,5 @@ std::string ParseServerOptions(const std::vector<std::string>& arguments, Server
     out = options;
     return {};
 }
+
+}  // namespace testserver

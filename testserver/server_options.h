@@ -6,6 +6,8 @@
 
 #include "testserver/table_server.h"
 
+namespace testserver {
+
 // The command line of the loopback game server.
 struct ServerOptions {
     // 0 takes a free port; the port in use is printed on the first line either way.
@@ -23,3 +25,5 @@ struct ServerOptions {
 // Empty when the arguments (without the program name) are sound, else the reason.
 std::string ParseServerOptions(const std::vector<std::string>& arguments, ServerOptions& out);
 std::string ServerUsage();
+
+}  // namespace testserver

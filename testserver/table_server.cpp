@@ -10,6 +10,8 @@
 #include "testserver/server_records.h"
 #include "wirelink/protocol/message_type.h"
 
+namespace testserver {
+
 std::string TableServer::CheckTableName(const std::string& name) {
     if (name.empty()) {
         return "the table name is empty";
@@ -266,3 +268,5 @@ void TableServer::SendToOthers(const std::string& player, std::vector<uint8_t> m
     }
     log_ << DebugStep << "Sent " << name << " to the table but " << player << Print();
 }
+
+}  // namespace testserver

@@ -21,6 +21,8 @@
 #include "testserver/server_records.h"
 #include "wirelink/protocol/base_comm_st.h"
 
+namespace testserver {
+
 // How the robots answer a claim against them.
 enum class ClaimAnswer { kByPlay, kAccept, kReject };
 
@@ -289,3 +291,5 @@ class TableServer {
     std::function<void(int)> card_hook_;
     std::function<void(std::chrono::milliseconds)> wake_hook_;
 };
+
+}  // namespace testserver

@@ -10,6 +10,8 @@
 #include "testserver/table_server.h"
 #include "wirelink/protocol/message_type.h"
 
+namespace testserver {
+
 // The deal: boards dealt, calls, passes and cards checked and relayed, the robots' turns, the
 // score and the next board.
 
@@ -488,3 +490,5 @@ bool TableServer::OnReplay(const std::string& player, std::span<const uint8_t> m
     SendTo(player, testserver::GameState(played->second, FuncTableC_AcceptGameInfo));
     return true;
 }
+
+}  // namespace testserver

@@ -7,6 +7,8 @@
 #include "testserver/table_server.h"
 #include "wirelink/protocol/message_type.h"
 
+namespace testserver {
+
 // Claims and undo, which the opponents answer (a robot at once, a user with its own answer),
 // and the dummy's takeover of a robot declarer.
 
@@ -275,3 +277,5 @@ bool TableServer::OnTakeover(const std::string& player, std::span<const uint8_t>
     Advance();
     return true;
 }
+
+}  // namespace testserver

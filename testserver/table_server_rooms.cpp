@@ -14,6 +14,8 @@
 #include "testserver/table_server.h"
 #include "wirelink/protocol/message_type.h"
 
+namespace testserver {
+
 // What the room adds to the play: the money room's category, cash, leave countdown, prizes and
 // next-board offer; the tournament room's round time, the director's adjustments and the
 // ranking; the comparison of each board in the table's scoring type.
@@ -346,3 +348,5 @@ bool TableServer::OnSkipHand(const std::string& player, std::span<const uint8_t>
     StartBoard(board_number_ + 1);
     return true;
 }
+
+}  // namespace testserver

@@ -9,6 +9,8 @@
 #include "testserver/table_server.h"
 #include "wirelink/protocol/message_type.h"
 
+namespace testserver {
+
 // Seats, watchers and leaving.
 
 namespace {
@@ -301,3 +303,5 @@ bool TableServer::OnPlayerDetails(const std::string& player, std::span<const uin
     SendTo(player, testserver::PlayerDetails(request.name));
     return true;
 }
+
+}  // namespace testserver

@@ -25,7 +25,7 @@ std::vector<Seed> Seeds() {
     for (const engine::Edition::Game edition :
          {engine::Edition::Game::kBridge, engine::Edition::Game::kSpades,
           engine::Edition::Game::kHearts}) {
-        const BoardPlay play(DealBoard(5), false, edition);
+        const testserver::BoardPlay play(testserver::DealBoard(5), false, edition);
         bytes::ByteWriter writer;
         play.board().Write(writer);
         seeds.push_back(writer.Take());

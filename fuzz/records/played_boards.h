@@ -13,9 +13,10 @@
 namespace fuzzing::records {
 
 // Board `number` of `edition`, its auction done and `cards` cards played.
-inline std::unique_ptr<BoardPlay> PlayedBoard(engine::Edition::Game edition, int32_t number,
-                                              int cards) {
-    auto board = std::make_unique<BoardPlay>(DealBoard(number), false, edition);
+inline std::unique_ptr<testserver::BoardPlay> PlayedBoard(engine::Edition::Game edition,
+                                                          int32_t number, int cards) {
+    auto board =
+        std::make_unique<testserver::BoardPlay>(testserver::DealBoard(number), false, edition);
     if (edition == engine::Edition::Game::kBridge) {
         board->Call(board->SeatDue(),
                     BidSeq(engine::kStrainDiamonds, 3, false, "weak", board->board().board_id));

@@ -65,8 +65,8 @@ class JoinPictures : public ::testing::Test {
     }
 
     bool StartServer() {
-        ServerOptions options;
-        server_ = std::make_unique<LoopbackServer>(options, Logging());
+        testserver::ServerOptions options;
+        server_ = std::make_unique<testserver::LoopbackServer>(options, Logging());
         return server_->Start();
     }
 
@@ -84,7 +84,7 @@ class JoinPictures : public ::testing::Test {
     }
 
     testing_support::ScratchFolder folder_;
-    std::unique_ptr<LoopbackServer> server_;
+    std::unique_ptr<testserver::LoopbackServer> server_;
     std::function<void(CGamehost&)> loop_;
 };
 

@@ -116,7 +116,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     bool IsTeacherMode() const { return core_->teacher_state().teacher_mode; }
     // The contract picture: kept from its first composition until the deal is cleared.
     void SetContract(const Contract& contract);
-    const ContractPicture& ShowContract(const Contract& contract);
+    const table::ContractPicture& ShowContract(const Contract& contract);
     // Shows page 0 to 5 of the side tab.
     void ShowSidePage(int page);
     void UpdateLastTrick();
@@ -288,7 +288,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
   private:
     void FireEvent(DISPID dispid, const std::vector<com::Variant>& args) override;
     void EmbedControl(IControlWidget& control, int left, int top, int width, int height) override;
-    std::unique_ptr<GuiTable> MakeGui() override;
+    std::unique_ptr<BaseTableGui> MakeGui() override;
 
     // Binds the seat records to the hands and pictures of the view, bottom, right, left, top;
     // stops at the first hand it cannot reach and answers that failure.

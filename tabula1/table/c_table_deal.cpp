@@ -1,88 +1,92 @@
 #include <string>
 
+#include "tabula1/table/auction_part.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/deal_part.h"
+#include "tabula1/table/deal_start.h"
+#include "tabula1/table/hands_part.h"
 #include "tabula1/table/players_part.h"
+#include "tabula1/table/table_parts.h"
 
-// The deal, its auction, its score and the clearing of the table (DealPart).
+// The deal, its hands, its auction, its score and the clearing of the table.
 
 void CTable::StartGame() {
-    core_->Deal().StartGame();
+    table::StartGame(*core_, core_->parts());
 }
 
 void CTable::ClearContractPictures() {
-    core_->Deal().ClearContractPictures();
+    core_->parts().hands.ClearContractPictures();
 }
 
 void CTable::SetContract(const Contract& contract) {
-    core_->Deal().SetContract(contract);
+    core_->parts().hands.SetContract(contract);
 }
 
-const ContractPicture& CTable::ShowContract(const Contract& contract) {
-    return core_->Deal().ShowContract(contract);
+const table::ContractPicture& CTable::ShowContract(const Contract& contract) {
+    return core_->parts().hands.ShowContract(contract);
 }
 
 void CTable::SetHandCards() {
-    core_->Deal().SetHandCards();
+    core_->parts().hands.SetHandCards();
 }
 
 void CTable::SetSingleHand(Direction direction, bool show) {
-    core_->Deal().SetSingleHand(direction, show);
+    core_->parts().hands.SetSingleHand(direction, show);
 }
 
 void CTable::ShowMyCards() {
-    core_->Deal().ShowMyCards();
+    core_->parts().hands.ShowMyCards();
 }
 
 void CTable::MoveToNextRound() {
-    core_->Deal().MoveToNextRound();
+    core_->parts().deal.MoveToNextRound();
 }
 
 void CTable::ReplayAuction(GameC& game) {
-    core_->Deal().ReplayAuction(game);
+    core_->parts().auction.ReplayAuction(game);
 }
 
 void CTable::AddBid(Direction bidder, const BidSeq& call) {
-    core_->Deal().AddBid(bidder, call);
+    core_->parts().auction.AddBid(bidder, call);
 }
 
 void CTable::SetBidDirection(Direction bidder) {
-    core_->Deal().SetBidDirection(bidder);
+    core_->parts().auction.SetBidDirection(bidder);
 }
 
 void CTable::OnExplanationRequested(int16_t bid_number) {
-    core_->Deal().OnExplanationRequested(bid_number);
+    core_->parts().auction.OnExplanationRequested(bid_number);
 }
 
 void CTable::ExplainBid(Direction asker, int number) {
-    core_->Deal().ExplainBid(asker, number);
+    core_->parts().auction.ExplainBid(asker, number);
 }
 
 void CTable::AcceptBidExplanation(std::string text, int number, Direction direction) {
-    core_->Deal().AcceptBidExplanation(text, number, direction);
+    core_->parts().auction.AcceptBidExplanation(text, number, direction);
 }
 
 void CTable::ShowScore(const Contract& contract, Direction declarer, int result,
                        const CScore& score) {
-    core_->Deal().ShowScore(contract, declarer, result, score);
+    core_->parts().deal.ShowScore(contract, declarer, result, score);
 }
 
 void CTable::InformChangeMode() {
-    core_->Deal().InformChangeMode();
+    core_->parts().deal.InformChangeMode();
 }
 
 void CTable::ClearTable(bool leave_form, bool round_finished) {
-    core_->Deal().ClearTable(leave_form, round_finished);
+    core_->parts().deal.ClearTable(leave_form, round_finished);
 }
 
 void CTable::HideSitButtons() {
-    core_->Deal().HideSitButtons();
+    core_->parts().deal.HideSitButtons();
 }
 
 void CTable::DisablePlaying(long /*value*/) {
-    core_->Players().SetSeatOffer(false);
+    core_->parts().players.SetSeatOffer(false);
 }
 
 void CTable::SkipHand() {
-    core_->Deal().SkipHand();
+    core_->parts().deal.SkipHand();
 }

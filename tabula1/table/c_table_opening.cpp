@@ -6,6 +6,7 @@
 #include "tabula1/table/opening_part.h"
 #include "tabula1/table/options_part.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_parts.h"
 
 // The operations that open a table, and the forwards to the opening and options parts.
 
@@ -41,7 +42,7 @@ HRESULT CTable::PrepareToOpenTable() {
 }
 
 HRESULT CTable::ChatMsg(std::string message, std::string from, std::string to) {
-    core_->Chat().OnChat(std::move(from), std::move(to), 0, std::move(message));
+    core_->parts().chat.OnChat(std::move(from), std::move(to), 0, std::move(message));
     return S_OK;
 }
 
@@ -67,41 +68,41 @@ HRESULT CTable::SetFocusChat() {
 }
 
 void CTable::OnOptions() {
-    core_->Options().OnOptions();
+    core_->parts().options.OnOptions();
 }
 
 void CTable::OnHelp() {
-    core_->Options().OnHelp();
+    core_->parts().options.OnHelp();
 }
 
 void CTable::OnRobot() {
-    core_->Options().OnRobot();
+    core_->parts().options.OnRobot();
 }
 
 void CTable::RotateSeats(Direction bottom) {
-    core_->Opening().RotateSeats(bottom);
+    core_->parts().opening.RotateSeats(bottom);
 }
 
 void CTable::ShowTable() {
-    core_->Opening().ShowTable();
+    core_->parts().opening.ShowTable();
 }
 
 void CTable::UpdateTableRoundCounter(int current_round, int rounds, int seconds, int round_kind) {
-    core_->Opening().UpdateTableRoundCounter(current_round, rounds, seconds, round_kind);
+    core_->parts().opening.UpdateTableRoundCounter(current_round, rounds, seconds, round_kind);
 }
 
 void CTable::ShowTeamInfo(int boards, std::string other_table) {
-    core_->Opening().ShowTeamInfo(boards, std::move(other_table));
+    core_->parts().opening.ShowTeamInfo(boards, std::move(other_table));
 }
 
 void CTable::ShowPictures(Direction direction) {
-    core_->Opening().ShowPictures(direction);
+    core_->parts().opening.ShowPictures(direction);
 }
 
 void CTable::SetConnectionSpeed(Direction direction, int speed) {
-    core_->Opening().SetConnectionSpeed(direction, speed);
+    core_->parts().opening.SetConnectionSpeed(direction, speed);
 }
 
 void CTable::ShowIconPlayerOnTable() {
-    core_->Opening().ShowIconPlayerOnTable();
+    core_->parts().opening.ShowIconPlayerOnTable();
 }

@@ -4,125 +4,126 @@
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/leaving_part.h"
 #include "tabula1/table/players_part.h"
+#include "tabula1/table/table_parts.h"
 
 // The reactions to players and kibitzers coming and going, the player details, the view of the
 // room and the end of the table, each done by its topic.
 
 void CTable::AddPlayerToMyTable(std::string name, Direction direction) {
-    core_->Players().AddPlayerToMyTable(name, direction);
+    core_->parts().players.AddPlayerToMyTable(name, direction);
 }
 
 bool CTable::AcceptNewPlayer(std::string name, Direction direction, const PlayerForReqSt& request) {
-    return core_->Players().AcceptNewPlayer(name, direction, request);
+    return core_->parts().players.AcceptNewPlayer(name, direction, request);
 }
 
 void CTable::StartSit() {
-    core_->Players().StartSit();
+    core_->parts().players.StartSit();
 }
 
 void CTable::PlayerLeftTable(std::string table_name, Direction direction, LeaveReason reason) {
-    core_->Players().PlayerLeftTable(table_name, direction, reason);
+    core_->parts().players.PlayerLeftTable(table_name, direction, reason);
 }
 
 void CTable::AddKibitzerToMyTable(std::string name, KibitzMode /*mode*/, bool director,
                                   bool teacher) {
-    core_->Players().AddKibitzerToMyTable(name, director, teacher);
+    core_->parts().players.AddKibitzerToMyTable(name, director, teacher);
 }
 
 void CTable::KibitzerLeftTable(std::string name, bool gone, bool exit, bool teacher, bool ejected) {
-    core_->Players().KibitzerLeftTable(name, gone, exit, teacher, ejected);
+    core_->parts().players.KibitzerLeftTable(name, gone, exit, teacher, ejected);
 }
 
 void CTable::ChangeKibitzMode(KibitzMode mode, bool flag, Direction direction, bool ask_approval) {
-    core_->Players().ChangeKibitzMode(mode, flag, direction, ask_approval);
+    core_->parts().players.ChangeKibitzMode(mode, flag, direction, ask_approval);
 }
 
 void CTable::ShowSeatRoleIcon(Direction direction) {
-    core_->Players().ShowSeatRoleIcon(direction);
+    core_->parts().players.ShowSeatRoleIcon(direction);
 }
 
 bool CTable::ShowPlayerDetails(const Player* player, bool view_only, bool accept_mode,
                                Direction direction) {
-    return core_->Players().ShowPlayerDetails(player, view_only, accept_mode, direction);
+    return core_->parts().players.ShowPlayerDetails(player, view_only, accept_mode, direction);
 }
 
 void CTable::ShowKibitzerDetails(SelectedKibitzerSt* details) {
-    core_->Players().ShowKibitzerDetails(details);
+    core_->parts().players.ShowKibitzerDetails(details);
 }
 
 void CTable::OnKibitzerChosen() {
-    core_->Players().OnKibitzerChosen();
+    core_->parts().players.OnKibitzerChosen();
 }
 
 void CTable::OnClickPictureBottom(int32_t, int32_t) {
-    core_->Players().OnClickPicture(kBottom);
+    core_->parts().players.OnClickPicture(table::kBottom);
 }
 
 void CTable::OnClickPictureLeft(int32_t, int32_t) {
-    core_->Players().OnClickPicture(kLeft);
+    core_->parts().players.OnClickPicture(table::kLeft);
 }
 
 void CTable::OnClickPictureRight(int32_t, int32_t) {
-    core_->Players().OnClickPicture(kRight);
+    core_->parts().players.OnClickPicture(table::kRight);
 }
 
 void CTable::OnClickPictureTop(int32_t, int32_t) {
-    core_->Players().OnClickPicture(kTop);
+    core_->parts().players.OnClickPicture(table::kTop);
 }
 
 void CTable::OnViewLobby() {
-    core_->Players().OnViewLobby();
+    core_->parts().players.OnViewLobby();
 }
 
 void CTable::ReplayInfoViewLobby(std::span<const uint8_t> message) {
-    core_->Players().ReplayInfoViewLobby(message);
+    core_->parts().players.ReplayInfoViewLobby(message);
 }
 
 void CTable::OnLobbyViewTimer() {
-    core_->Players().OnLobbyViewTimer();
+    core_->parts().players.OnLobbyViewTimer();
 }
 
 void CTable::GetPlayerInformation(const std::string& user_name) {
-    core_->Players().GetPlayerInformation(user_name);
+    core_->parts().players.GetPlayerInformation(user_name);
 }
 
 void CTable::ShowPlayerDetailsViewLobby(SelectedPlayerViewLobbySt* details) {
-    core_->Players().ShowPlayerDetailsViewLobby(details);
+    core_->parts().players.ShowPlayerDetailsViewLobby(details);
 }
 
 void CTable::SetLeaveRequestSent() {
-    core_->Leaving().ending().SetLeaveRequested();
+    core_->parts().leaving.ending().SetLeaveRequested();
 }
 
 void CTable::SeatTaken() {
-    core_->Leaving().SeatTaken();
+    core_->parts().leaving.SeatTaken();
 }
 
 void CTable::JoinRejected(std::string name, Direction /*direction*/, RejectReason reason) {
     // The direction of a refusal is shown nowhere: it is not checked by the session.
-    core_->Leaving().JoinRejected(name, static_cast<int>(reason));
+    core_->parts().leaving.JoinRejected(name, static_cast<int>(reason));
 }
 
 void CTable::KibitzingNotAllowed() {
-    core_->Leaving().KibitzingNotAllowed();
+    core_->parts().leaving.KibitzingNotAllowed();
 }
 
 void CTable::EnableLeave() {
-    core_->Leaving().EnableLeave();
+    core_->parts().leaving.EnableLeave();
 }
 
 void CTable::OnLeaveButton() {
-    core_->Leaving().OnLeaveButton();
+    core_->parts().leaving.OnLeaveButton();
 }
 
 void CTable::OnLeaveFallbackTimer() {
-    core_->Leaving().OnLeaveFallbackTimer();
+    core_->parts().leaving.OnLeaveFallbackTimer();
 }
 
 void CTable::LeaveAndExit() {
-    core_->Leaving().LeaveAndExit();
+    core_->parts().leaving.LeaveAndExit();
 }
 
 void CTable::SessionLost() {
-    core_->Leaving().SessionLost();
+    core_->parts().leaving.SessionLost();
 }

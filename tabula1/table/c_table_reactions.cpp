@@ -13,6 +13,7 @@
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/round_part.h"
 #include "tabula1/table/spades_part.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/teaching_part.h"
 #include "tabula1/table/undo_part.h"
 #include "tabula1/table/video_part.h"
@@ -20,55 +21,55 @@
 // The reactions GuiTable forwards and the other operations of the table, each done by its topic.
 
 void CTable::OnChat(std::string from, std::string to, unsigned int flags, std::string text) {
-    core_->Chat().OnChat(std::move(from), std::move(to), flags, std::move(text));
+    core_->parts().chat.OnChat(std::move(from), std::move(to), flags, std::move(text));
 }
 
 void CTable::AddChatLine(const std::string& text, const std::string& prefix, int icon) {
-    core_->Chat().AddChatLine(text, prefix, icon);
+    core_->parts().chat.AddChatLine(text, prefix, icon);
 }
 
 void CTable::SystemChat(std::string text) {
-    core_->Chat().SystemChat(std::move(text));
+    core_->parts().chat.SystemChat(std::move(text));
 }
 
 void CTable::ChatRxd(std::span<const uint8_t> message) {
-    core_->Chat().ChatRxd(message);
+    core_->parts().chat.ChatRxd(message);
 }
 
 void CTable::ShowError(std::string text) {
-    core_->Chat().ShowError(std::move(text));
+    core_->parts().chat.ShowError(std::move(text));
 }
 
 void CTable::ShowMessage(std::string text) {
-    core_->Chat().ShowMessage(std::move(text));
+    core_->parts().chat.ShowMessage(std::move(text));
 }
 
 void CTable::ProhibitFlagReceive(bool prohibited) {
-    core_->Chat().ProhibitFlagReceive(prohibited);
+    core_->parts().chat.ProhibitFlagReceive(prohibited);
 }
 
 void CTable::SendChat(const std::string& text, const std::string& target) {
-    core_->Chat().SendChat(text, target);
+    core_->parts().chat.SendChat(text, target);
 }
 
 void CTable::EnableClaimButton(bool enabled) {
-    core_->Claims().EnableClaimButton(enabled);
+    core_->parts().claims.EnableClaimButton(enabled);
 }
 
 void CTable::OnClaim() {
-    core_->Claims().OnClaim();
+    core_->parts().claims.OnClaim();
 }
 
 void CTable::AcceptRejectClaim(Direction claimant, int tricks, std::string explanation) {
-    core_->Claims().AcceptRejectClaim(claimant, tricks, std::move(explanation));
+    core_->parts().claims.AcceptRejectClaim(claimant, tricks, std::move(explanation));
 }
 
 void CTable::ClaimRejected(Direction answering, Direction claimant) {
-    core_->Claims().ClaimRejected(answering, claimant);
+    core_->parts().claims.ClaimRejected(answering, claimant);
 }
 
 void CTable::ClaimAccepted(Direction claimant, int tricks) {
-    core_->Claims().ClaimAccepted(claimant, tricks);
+    core_->parts().claims.ClaimAccepted(claimant, tricks);
 }
 
 Direction CTable::PreviousDirection(Direction direction) {
@@ -76,346 +77,346 @@ Direction CTable::PreviousDirection(Direction direction) {
 }
 
 void CTable::OnUndoButton() {
-    core_->Undo().OnUndoButton();
+    core_->parts().undo.OnUndoButton();
 }
 
 void CTable::AcceptRejectUndo(Direction requester, bool call_undo, int trick_number) {
-    core_->Undo().AcceptRejectUndo(requester, call_undo, trick_number);
+    core_->parts().undo.AcceptRejectUndo(requester, call_undo, trick_number);
 }
 
 void CTable::UndoRejected(Direction answering, Direction asker, bool call_undo) {
-    core_->Undo().UndoRejected(answering, asker, call_undo);
+    core_->parts().undo.UndoRejected(answering, asker, call_undo);
 }
 
 void CTable::UndoAccepted(Direction asker, bool call_undo, Direction answering) {
-    core_->Undo().UndoAccepted(asker, call_undo, answering);
+    core_->parts().undo.UndoAccepted(asker, call_undo, answering);
 }
 
 void CTable::CreateConventionCardDlg() {
-    core_->Convention().CreateConventionCardDlg();
+    core_->parts().convention.CreateConventionCardDlg();
 }
 
 void CTable::SetConvention(std::string card, bool ours) {
-    core_->Convention().SetConvention(std::move(card), ours);
+    core_->parts().convention.SetConvention(std::move(card), ours);
 }
 
 void CTable::SetConventionTeacher(std::string card) {
-    core_->Convention().SetConventionTeacher(std::move(card));
+    core_->parts().convention.SetConventionTeacher(std::move(card));
 }
 
 void CTable::TeacherShowConventionCard() {
-    core_->Convention().TeacherShowConventionCard();
+    core_->parts().convention.TeacherShowConventionCard();
 }
 
 unsigned long CTable::DistributeCC(const std::string& card_text) {
-    return core_->Convention().DistributeCC(card_text);
+    return core_->parts().convention.DistributeCC(card_text);
 }
 
 void CTable::GetVideoProperties() {
-    core_->Video().GetVideoProperties();
+    core_->parts().video.GetVideoProperties();
 }
 
 VIDEOPROPERTIES CTable::StoredVideoProperties() {
-    return core_->Video().video_properties();
+    return core_->parts().video.video_properties();
 }
 
 void CTable::SetVideoProperties(const VIDEOPROPERTIES& properties) {
-    core_->Video().StoreVideoProperties(properties);
+    core_->parts().video.StoreVideoProperties(properties);
 }
 
 unsigned long CTable::StartVideoConnection(ConfirmVideoConnectionSt confirmation) {
-    return core_->Video().StartVideoConnection(confirmation);
+    return core_->parts().video.StartVideoConnection(confirmation);
 }
 
 unsigned long CTable::InitVideoConnection() {
-    return core_->Video().InitVideoConnection();
+    return core_->parts().video.InitVideoConnection();
 }
 
 unsigned long CTable::VideoStarted() {
-    return core_->Video().VideoStarted();
+    return core_->parts().video.VideoStarted();
 }
 
 unsigned long CTable::VideoStopped() {
-    return core_->Video().VideoStopped();
+    return core_->parts().video.VideoStopped();
 }
 
 void CTable::ShowSidePage() {
-    core_->Results().ShowSidePage();
+    core_->parts().results.ShowSidePage();
 }
 
 void CTable::ShowSidePage(int page) {
-    core_->Results().ShowSidePage(page);
+    core_->parts().results.ShowSidePage(page);
 }
 
 void CTable::UpdateLastTrick() {
-    core_->Results().UpdateLastTrick();
+    core_->parts().results.UpdateLastTrick();
 }
 
 void CTable::ShowLastTrick() {
-    core_->Results().ShowLastTrick();
+    core_->parts().results.ShowLastTrick();
 }
 
 void CTable::InitResults() {
-    core_->Results().InitResults();
+    core_->parts().results.InitResults();
 }
 
 void CTable::ShowBoardResults(BoardResultsSt& results) {
-    core_->Results().ShowBoardResults(results);
+    core_->parts().results.ShowBoardResults(results);
 }
 
 void CTable::ShowBoardSpadesResults(SpadesBoardResultsSt& results) {
-    core_->Results().ShowBoardSpadesResults(results);
+    core_->parts().results.ShowBoardSpadesResults(results);
 }
 
 void CTable::ShowBoardHeartsResults(HeartsBoardResultsSt& results) {
-    core_->Results().ShowBoardHeartsResults(results);
+    core_->parts().results.ShowBoardHeartsResults(results);
 }
 
 void CTable::ShowOneBoardResult(BoardResultsSt& result) {
-    core_->Results().ShowOneBoardResult(result);
+    core_->parts().results.ShowOneBoardResult(result);
 }
 
 void CTable::ShowOneBoardSpadesResult(SpadesBoardResultsSt& result) {
-    core_->Results().ShowOneBoardSpadesResult(result);
+    core_->parts().results.ShowOneBoardSpadesResult(result);
 }
 
 void CTable::SetScoreIntoResultsX(int first, int second, int third, int fourth) {
-    core_->Results().SetScoreIntoResultsX(first, second, third, fourth);
+    core_->parts().results.SetScoreIntoResultsX(first, second, third, fourth);
 }
 
 void CTable::ClearRabber() {
-    core_->Results().ClearRabber();
+    core_->parts().results.ClearRabber();
 }
 
 void CTable::ShowSpadesTeamOtherTableScore() {
-    core_->Results().ShowSpadesTeamOtherTableScore();
+    core_->parts().results.ShowSpadesTeamOtherTableScore();
 }
 
 void CTable::AcceptTourResults(TourResSt* results) {
-    core_->Results().AcceptTourResults(results);
+    core_->parts().results.AcceptTourResults(results);
 }
 
 void CTable::OnReplay(int32_t board_id, int32_t game_id) {
-    core_->Results().OnReplay(board_id, game_id);
+    core_->parts().results.OnReplay(board_id, game_id);
 }
 
 void CTable::OnSelectedBoard(int32_t board_number, int32_t board_id) {
-    core_->Results().OnSelectedBoard(board_number, board_id);
+    core_->parts().results.OnSelectedBoard(board_number, board_id);
 }
 
 void CTable::SetRubberGameWinner(RubberGameWinnerSt* winner) {
-    core_->Results().SetRubberGameWinner(winner);
+    core_->parts().results.SetRubberGameWinner(winner);
 }
 
 void CTable::ReplayBoard(GameInfoMessageSt* game) {
-    core_->Results().ReplayBoard(game);
+    core_->parts().results.ReplayBoard(game);
 }
 
 void CTable::SetHeartsReplayAdditionalInfo(HeartsGameAdditionalInfoSt* info) {
-    core_->Results().SetHeartsReplayAdditionalInfo(info);
+    core_->parts().results.SetHeartsReplayAdditionalInfo(info);
 }
 
 void CTable::UpdateCashBalance4Money(double cash) {
-    core_->Money().UpdateCashBalance4Money(cash);
+    core_->parts().money.UpdateCashBalance4Money(cash);
 }
 
 void CTable::ShowLeave4Money() {
-    core_->Money().ShowLeave4Money();
+    core_->parts().money.ShowLeave4Money();
 }
 
 void CTable::SetDurationLeaveDlg4Money(int seconds) {
-    core_->Money().SetLeaveDialogDuration(seconds);
+    core_->parts().money.SetLeaveDialogDuration(seconds);
 }
 
 void CTable::RefreshLeaveDlg4Money() {
-    core_->Money().RestartLeaveDialog();
+    core_->parts().money.RestartLeaveDialog();
 }
 
 void CTable::ShowMoneyCategoryInfo(double fee, double prize, int compare_count, int kind,
                                    double cash) {
-    core_->Money().ShowMoneyCategoryInfo(fee, prize, compare_count, kind, cash);
+    core_->parts().money.ShowMoneyCategoryInfo(fee, prize, compare_count, kind, cash);
 }
 
 void CTable::ShowNextBoard4Money(int seconds, double cash, bool ask) {
-    core_->Money().ShowNextBoard4Money(seconds, cash, ask);
+    core_->parts().money.ShowNextBoard4Money(seconds, cash, ask);
 }
 
 void CTable::UpdateRubberBoardResult(RubberBoardResultSt* result) {
-    core_->Money().UpdateRubberBoardResult(result);
+    core_->parts().money.UpdateRubberBoardResult(result);
 }
 
 void CTable::UpdateRubberGameResult(RubberGameResultToClientSt* result) {
-    core_->Money().UpdateRubberGameResult(result);
+    core_->parts().money.UpdateRubberGameResult(result);
 }
 
 void CTable::StartHeartsPassing() {
-    core_->Hearts().StartHeartsPassing();
+    core_->parts().hearts.StartHeartsPassing();
 }
 
 void CTable::OnPassingCardSelectBottom(int32_t /*x*/, int32_t /*y*/, int16_t slot) {
-    core_->Hearts().OnPassingCardSelectBottom(slot);
+    core_->parts().hearts.OnPassingCardSelectBottom(slot);
 }
 
 void CTable::OnPassCards() {
-    core_->Hearts().OnPassCards();
+    core_->parts().hearts.OnPassCards();
 }
 
 void CTable::AddHeartsPassingCards(HeartsGameAdditionalInfoSt* info) {
-    core_->Hearts().AddHeartsPassingCards(info);
+    core_->parts().hearts.AddHeartsPassingCards(info);
 }
 
 std::array<int16_t, 3> CTable::TakeReceivedCardPositions() {
-    return core_->Hearts().TakeReceivedCardPositions();
+    return core_->parts().hearts.TakeReceivedCardPositions();
 }
 
 bool CTable::CheckHeartsGameEnd() {
-    return core_->Hearts().CheckHeartsGameEnd();
+    return core_->parts().hearts.CheckHeartsGameEnd();
 }
 
 void CTable::DisableUndo() {
-    core_->Undo().SetUndoEnabled(false);
+    core_->parts().undo.SetUndoEnabled(false);
 }
 
 void CTable::ShowSpadesBets() {
-    core_->Spades().ShowSpadesBets();
+    core_->parts().spades.ShowSpadesBets();
 }
 
 void CTable::StoreSpadesBet(Direction direction, int bet) {
-    core_->Spades().StoreSpadesBet(direction, bet);
+    core_->parts().spades.StoreSpadesBet(direction, bet);
 }
 
 int CTable::GetBidDirection(int16_t direction) {
-    return core_->Spades().BetAtPosition(
+    return core_->parts().spades.BetAtPosition(
         core_->seat_map().PositionOf(static_cast<Direction>(direction)));
 }
 
 int CTable::GetBidPosition(int16_t position) {
-    return core_->Spades().BetAtPosition(position);
+    return core_->parts().spades.BetAtPosition(position);
 }
 
 void CTable::ShowSpadesTotals() {
-    core_->Spades().ShowSpadesTotals();
+    core_->parts().spades.ShowSpadesTotals();
 }
 
 void CTable::CheckSpadesGameEnd() {
-    core_->Spades().CheckSpadesGameEnd();
+    core_->parts().spades.CheckSpadesGameEnd();
 }
 
 void CTable::SetShowCards() {
-    core_->Spades().SetShowCards();
+    core_->parts().spades.SetShowCards();
 }
 
 void CTable::SetDoubleNil() {
-    core_->Spades().SetDoubleNil();
+    core_->parts().spades.SetDoubleNil();
 }
 
 void CTable::ShowDummyInsteadDeclarer(Direction dummy) {
-    core_->Spades().ShowDummyInsteadDeclarer(dummy);
+    core_->parts().play.ShowDummyInsteadDeclarer(dummy);
 }
 
 void CTable::TeacherBlockFlagReceive(bool blocked) {
-    core_->Teaching().TeacherBlockFlagReceive(blocked);
+    core_->parts().teaching.TeacherBlockFlagReceive(blocked);
 }
 
 void CTable::AcceptExposeHand(const std::array<Direction, 4>&, const std::array<std::string, 4>&,
                               const std::array<bool, 4>&) {}
 
 void CTable::AcceptExposeAll(bool exposed, bool announce) {
-    core_->Teaching().AcceptExposeAll(exposed, announce);
+    core_->parts().teaching.AcceptExposeAll(exposed, announce);
 }
 
 void CTable::PutExposeAll(bool exposed) {
-    core_->Teaching().PutExposeAll(exposed);
+    core_->parts().teaching.PutExposeAll(exposed);
 }
 
 void CTable::CancellCallForTD() {
-    core_->Teaching().CancellCallForTD();
+    core_->parts().teaching.CancellCallForTD();
 }
 
 void CTable::AnswerEducationBoard(unsigned int board_id, bool found) {
-    core_->Teaching().AnswerEducationBoard(board_id, found);
+    core_->parts().teaching.AnswerEducationBoard(board_id, found);
 }
 
 void CTable::OnTeacherButton() {
-    core_->Teaching().OnTeacherButton();
+    core_->parts().teaching.OnTeacherButton();
 }
 
 void CTable::OnDirectorMenu() {
-    core_->Teaching().OnDirectorMenu();
+    core_->parts().teaching.OnDirectorMenu();
 }
 
 void CTable::OnLegend() {
-    core_->Teaching().OnLegend();
+    core_->parts().teaching.OnLegend();
 }
 
 void CTable::OnAdjust(int32_t board_id, int32_t board_number, int32_t game_id) {
-    core_->Teaching().OnAdjust(board_id, board_number, game_id);
+    core_->parts().teaching.OnAdjust(board_id, board_number, game_id);
 }
 
 unsigned long CTable::CallTD() {
-    return core_->Teaching().CallTD();
+    return core_->parts().teaching.CallTD();
 }
 
 unsigned long CTable::CancellTableCall() {
-    return core_->Teaching().CancellTableCall();
+    return core_->parts().teaching.CancellTableCall();
 }
 
 unsigned long CTable::EjectPlayerFromContest(const std::string& name, const std::string& reason,
                                              int value, bool can_rejoin) {
-    return core_->Teaching().EjectPlayerFromContest(name, reason, value, can_rejoin);
+    return core_->parts().teaching.EjectPlayerFromContest(name, reason, value, can_rejoin);
 }
 
 void CTable::ViewPreviousChat() {
-    core_->Teaching().ViewPreviousChat();
+    core_->parts().teaching.ViewPreviousChat();
 }
 
 unsigned long CTable::AdjustScoreReq(int board_id, int game_id, int level, int strain,
                                      Direction declarer, int doubling, int tricks,
                                      const std::string& reason) {
-    return core_->Teaching().AdjustScoreReq(board_id, game_id, level, strain, declarer, doubling,
-                                            tricks, reason);
+    return core_->parts().teaching.AdjustScoreReq(board_id, game_id, level, strain, declarer,
+                                                  doubling, tricks, reason);
 }
 
 void CTable::SetLeader(Direction leader, Direction dummy) {
-    core_->Play().SetLeader(leader, dummy);
+    core_->parts().play.SetLeader(leader, dummy);
 }
 
 void CTable::SetCurrentDirection(Direction direction) {
-    core_->Play().SetCurrentDirection(direction);
+    core_->parts().play.SetCurrentDirection(direction);
 }
 
 void CTable::HandleTurnToPlay(Direction direction) {
-    core_->Play().HandleTurnToPlay(direction);
+    core_->parts().play.HandleTurnToPlay(direction);
 }
 
 void CTable::EnableTurnHand(Direction direction) {
-    core_->Play().EnableTurnHand(direction);
+    core_->parts().play.EnableTurnHand(direction);
 }
 
 void CTable::ChooseAutomaticCard(int position) {
-    core_->Play().ChooseAutomaticCard(position);
+    core_->parts().play.ChooseAutomaticCard(position);
 }
 
 void CTable::AddCard(Direction direction, const Card& card) {
-    core_->Play().AddCard(direction, card);
+    core_->parts().play.AddCard(direction, card);
 }
 
 void CTable::RemoveCard(Direction direction, const Card& card) {
-    core_->Play().RemoveCard(direction, card);
+    core_->parts().play.RemoveCard(direction, card);
 }
 
 void CTable::UpdateTrickScore(Direction winner, int tricks) {
-    core_->Deal().UpdateTrickScore(winner, tricks);
+    core_->parts().hands.UpdateTrickScore(winner, tricks);
 }
 
 void CTable::ShowDummy(Direction dummy) {
-    core_->Play().ShowDummy(dummy);
+    core_->parts().play.ShowDummy(dummy);
 }
 
 void CTable::OpenContentPage() {
-    core_->Round().OpenContentPage();
+    core_->parts().round.OpenContentPage();
 }
 
 void CTable::CloseContentPage() {
-    core_->Round().CloseContentPage();
+    core_->parts().round.CloseContentPage();
 }

@@ -3,8 +3,11 @@
 #include <tuple>
 #include <type_traits>
 
+#include <QWidget>
+
 #include "controls/tallyview/tallyview_interfaces.h"
 #include "platform/com/dispatch_args.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/rules/card_number.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
@@ -13,15 +16,18 @@
 #include "tabula1/table/hearts_part.h"
 #include "tabula1/table/hosted_control.h"
 #include "tabula1/table/leave_rules.h"
+#include "tabula1/table/main_work_timer.h"
 #include "tabula1/table/money_part.h"
 #include "tabula1/table/play_part.h"
 #include "tabula1/table/players_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/teaching_part.h"
 
-// The table window's message map and the events of its hosted controls.
+// The table window: made, attached and ended with its controls, its message map and the
+// events of its hosted controls.
 
 namespace {
 
@@ -75,12 +81,56 @@ com::EventHandler Calls(CTable* table, void (CTable::*method)(T...)) {
 
 }  // namespace
 
+CTable::~CTable() {
+    *alive_ = false;
+    if (window_) {
+        // The window reports nothing more; it goes once its own call has returned.
+        OnDestroy();
+        window_->hide();
+        window_->deleteLater();
+    }
+}
+
+QWidget* CTable::GetWidget() {
+    if (!window_ && core_->services().make_window) {
+        window_ = core_->services().make_window(*this, alive_);
+    }
+    return window_;
+}
+
+void CTable::OnInitTable(TableView& view, dialogs::TableDialogs dialogs) {
+    core_->AttachWindow(view, dialogs);
+    if (FAILED(InitSeats())) {
+        view.MessageBox("Cannot load hand control", "", TableView::Buttons::Ok);
+    }
+    AdviseSinks();
+    core_->ApplySettings();
+}
+
+void CTable::OnDestroy() {
+    core_->EndWindowSessions();
+    // The window's controls go with it.
+    DropSinks();
+    core_->DetachWindow();
+}
+
+void CTable::EmbedControl(IControlWidget& control, int left, int top, int width, int height) {
+    if (!window_) {
+        return;
+    }
+    if (QWidget* picture = control.GetWidget()) {
+        picture->setParent(window_);
+        picture->setGeometry(left, top, width, height);
+        picture->show();
+    }
+}
+
 HRESULT CTable::InitSeats() {
-    SeatRecords& seats = core_->seats();
+    table::SeatRecords& seats = core_->seats();
     TableView& view = core_->View();
     seats.Unbind();
-    for (const int position : {kBottom, kRight, kLeft, kTop}) {
-        SeatRecord& seat = seats[position];
+    for (const int position : {table::kBottom, table::kRight, table::kLeft, table::kTop}) {
+        table::SeatRecord& seat = seats[position];
         seat.hand = ControlAs<IHand>(view, seat.hand_control, IID_IHand);
         if (seat.hand == nullptr) {
             return E_NOINTERFACE;
@@ -88,10 +138,10 @@ HRESULT CTable::InitSeats() {
         seat.picture = ControlAs<ISeatcardCtl>(view, seat.picture_control, IID_ISeatcardCtl);
         // Each hand shows its cards toward the table's middle.
         seat.hand->SetDirection(static_cast<int16_t>(kHandFacing[position]));
-        if (position == kLeft || position == kRight) {
+        if (position == table::kLeft || position == table::kRight) {
             seat.hand->SetVerticalMode(1);
         }
-        seat.hand->SetCardSpacing(kHandCardSpacing);
+        seat.hand->SetCardSpacing(table::kHandCardSpacing);
         seat.hand->ShowCards(0);
     }
     return S_OK;
@@ -153,37 +203,45 @@ void CTable::OnCommand(int id, int notification) {
         {table::kTd, kAnyNotification, [](CTable& table) { table.OnDirectorMenu(); }},
         {table::kTeacher, kAnyNotification, [](CTable& table) { table.OnTeacherButton(); }},
         {table::kKibitzerList, 1, [](CTable& table) { table.OnKibitzerChosen(); }},
-        {table::kChatEdit, 0x300, [](CTable& table) { table.core().Chat().OnChatEditChange(); }},
+        {table::kChatEdit, 0x300,
+         [](CTable& table) { table.core().parts().chat.OnChatEditChange(); }},
         {table::kCopyMessage, kAnyNotification,
-         [](CTable& table) { table.core().Chat().OnCopyMessage(); }},
+         [](CTable& table) { table.core().parts().chat.OnCopyMessage(); }},
         {table::kReplyToSender, kAnyNotification,
-         [](CTable& table) { table.core().Chat().OnReplyToSender(); }},
+         [](CTable& table) { table.core().parts().chat.OnReplyToSender(); }},
         {table::kClaim, kAnyNotification, [](CTable& table) { table.OnClaim(); }},
         {table::kSendChat, kAnyNotification,
-         [](CTable& table) { table.core().Chat().OnSendChat(); }},
-        {table::kNew, kAnyNotification, [](CTable& table) { table.core().Chat().OnNewChat(); }},
+         [](CTable& table) { table.core().parts().chat.OnSendChat(); }},
+        {table::kNew, kAnyNotification,
+         [](CTable& table) { table.core().parts().chat.OnNewChat(); }},
         {table::kViewLobby, kAnyNotification, [](CTable& table) { table.OnViewLobby(); }},
         {table::kOptions, kAnyNotification, [](CTable& table) { table.OnOptions(); }},
         {table::kHelp, kAnyNotification, [](CTable& table) { table.OnHelp(); }},
         {table::kRobot, kAnyNotification, [](CTable& table) { table.OnRobot(); }},
         {table::kUndo, kAnyNotification, [](CTable& table) { table.OnUndoButton(); }},
-        {table::kSit[kBottom], kAnyNotification, [](CTable& table) { table.OnSit(kBottom); }},
-        {table::kSit[kLeft], kAnyNotification, [](CTable& table) { table.OnSit(kLeft); }},
-        {table::kSit[kRight], kAnyNotification, [](CTable& table) { table.OnSit(kRight); }},
-        {table::kSit[kTop], kAnyNotification, [](CTable& table) { table.OnSit(kTop); }},
+        {table::kSit[table::kBottom], kAnyNotification,
+         [](CTable& table) { table.OnSit(table::kBottom); }},
+        {table::kSit[table::kLeft], kAnyNotification,
+         [](CTable& table) { table.OnSit(table::kLeft); }},
+        {table::kSit[table::kRight], kAnyNotification,
+         [](CTable& table) { table.OnSit(table::kRight); }},
+        {table::kSit[table::kTop], kAnyNotification,
+         [](CTable& table) { table.OnSit(table::kTop); }},
         {table::kLegend, kAnyNotification, [](CTable& table) { table.OnLegend(); }},
         {table::kCc, kAnyNotification,
-         [](CTable& table) { table.core().Convention().OnConventionCardButton(); }},
-        {table::kChatTargets, 6, [](CTable& table) { table.core().Chat().OnChatTargetTyped(); }},
-        {table::kChatTargets, 1, [](CTable& table) { table.core().Chat().OnChatTargetChosen(); }},
+         [](CTable& table) { table.core().parts().convention.OnConventionCardButton(); }},
+        {table::kChatTargets, 6,
+         [](CTable& table) { table.core().parts().chat.OnChatTargetTyped(); }},
+        {table::kChatTargets, 1,
+         [](CTable& table) { table.core().parts().chat.OnChatTargetChosen(); }},
         {table::kNextBoard, kAnyNotification,
-         [](CTable& table) { table.core().Money().OnNextBoard(); }},
+         [](CTable& table) { table.core().parts().money.OnNextBoard(); }},
         {table::kMoneyLeave, kAnyNotification,
-         [](CTable& table) { table.core().Money().OnMoneyLeave(); }},
+         [](CTable& table) { table.core().parts().money.OnMoneyLeave(); }},
         {table::kAddMoney, kAnyNotification,
-         [](CTable& table) { table.core().Money().OnAddMoney(); }},
+         [](CTable& table) { table.core().parts().money.OnAddMoney(); }},
         {table::kShowLastTrick, kAnyNotification,
-         [](CTable& table) { table.core().Results().ShowLastTrick(); }},
+         [](CTable& table) { table.core().parts().results.ShowLastTrick(); }},
     };
     for (const Route& route : kRoutes) {
         if (route.id == id &&
@@ -196,10 +254,10 @@ void CTable::OnCommand(int id, int notification) {
 
 void CTable::OnNotify(int id, int code) {
     if (id == table::kSideTab && (code == kTabSelectionChanged || code == kTabSelectionChosen)) {
-        core_->Results().ShowSidePage();
+        core_->parts().results.ShowSidePage();
         core_->View().Focus(table::kChatEdit);
     } else if (id == table::kChatList && code == kListClicked) {
-        core_->Chat().OnChatListClick();
+        core_->parts().chat.OnChatListClick();
     }
 }
 
@@ -215,24 +273,24 @@ void CTable::OnTimer(int id) {
     } else if (id == table::kTrickShownTimer) {
         OnTrickShownTimer();
     } else if (id == table::kReplayTimer) {
-        core_->Results().OnReplayTimer();
+        core_->parts().results.OnReplayTimer();
     } else if (id == table::kLobbyViewTimer) {
         OnLobbyViewTimer();
     } else if (id == table::kDeclarerGoneTimer) {
-        core_->Players().OnDeclarerGoneTimer();
+        core_->parts().players.OnDeclarerGoneTimer();
     } else if (id == table::kSpadesSheetTimer) {
-        core_->Spades().OnSpadesSheetTimer();
+        core_->parts().spades.OnSpadesSheetTimer();
     } else if (id == table::kSpadesFinalTimer) {
-        core_->Spades().OnSpadesFinalTimer();
+        core_->parts().spades.OnSpadesFinalTimer();
     } else if (id == table::kTeacherTimer) {
-        core_->Teaching().OnTeacherTimer();
+        core_->parts().teaching.OnTeacherTimer();
     } else if (id == table::kHeartsSheetTimer) {
-        core_->Hearts().OnHeartsSheetTimer();
+        core_->parts().hearts.OnHeartsSheetTimer();
     } else if (id == table::kHeartsFinalTimer) {
-        core_->Hearts().OnHeartsFinalTimer();
+        core_->parts().hearts.OnHeartsFinalTimer();
     } else if (id == table::kMoneyStepTimer || id == table::kMoneyCloseTimer ||
                id == table::kMoneyAnswerTimer || id == table::kMoneyExitTimer) {
-        core_->Money().OnMoneyTimer(id);
+        core_->parts().money.OnMoneyTimer(id);
     }
 }
 
@@ -252,9 +310,9 @@ void CTable::OnSit(int position) {
     for (const int sit : table::kSit) {
         view.Show(sit, false);
     }
-    core.Deal().ShowCallBox(false);
+    core.parts().auction.ShowCallBox(false);
     for (int seat = 0; seat < 4; ++seat) {
-        const SeatRecord& record = core.seats()[seat];
+        const table::SeatRecord& record = core.seats()[seat];
         view.Show(record.played_card, false);
         if (record.hand != nullptr) {
             record.hand->ShowCtrl(0);
@@ -274,33 +332,33 @@ void CTable::SetControlTooltip(int control, const std::string& text) {
 }
 
 void CTable::OnCardSelectTop(int32_t, int32_t, int16_t slot) {
-    core_->Play().OnCardSelect(kTop, "OnCardSelectTop", slot);
+    core_->parts().play.OnCardSelect(table::kTop, "OnCardSelectTop", slot);
 }
 
 void CTable::OnCardSelectBottom(int32_t, int32_t, int16_t slot) {
-    core_->Play().OnCardSelect(kBottom, "OnCardSelectBottom", slot);
+    core_->parts().play.OnCardSelect(table::kBottom, "OnCardSelectBottom", slot);
 }
 
 void CTable::OnCardSelectRight(int32_t, int32_t, int16_t slot) {
-    core_->Play().OnCardSelect(kRight, "OnCardSelectRight", slot);
+    core_->parts().play.OnCardSelect(table::kRight, "OnCardSelectRight", slot);
 }
 
 void CTable::OnCardSelectLeft(int32_t, int32_t, int16_t slot) {
-    core_->Play().OnCardSelect(kLeft, "OnCardSelectLeft", slot);
+    core_->parts().play.OnCardSelect(table::kLeft, "OnCardSelectLeft", slot);
 }
 
 void CTable::OnMainWorkTimer() {
-    core_->Play().OnMainWorkTimer();
+    table::OnMainWorkTimer(core_->parts());
 }
 
 void CTable::OnYourTurnTimer() {
-    core_->Play().OnYourTurnTimer();
+    core_->parts().play.OnYourTurnTimer();
 }
 
 void CTable::OnBidSoundTimer() {
-    core_->Play().OnBidSoundTimer();
+    core_->parts().play.OnBidSoundTimer();
 }
 
 void CTable::OnTrickShownTimer() {
-    core_->Play().OnTrickShownTimer();
+    core_->parts().play.OnTrickShownTimer();
 }

@@ -3,6 +3,8 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+namespace table {
+
 ContentPage::~ContentPage() {
     Close();
 }
@@ -26,3 +28,5 @@ void ContentPage::Close() {
         waitpid(process, &status, 0);
     }
 }
+
+}  // namespace table

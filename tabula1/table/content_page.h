@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace table {
+
 // A page opened in a browser process that this program started. Closing ends that process
 // only while it still runs as this program's child; a browser that the desktop's opener handed
 // the page to (the child already gone) is left alone.
@@ -27,3 +29,5 @@ class ContentPage {
   private:
     std::optional<pid_t> process_;
 };
+
+}  // namespace table

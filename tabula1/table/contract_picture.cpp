@@ -1,5 +1,7 @@
 #include "tabula1/table/contract_picture.h"
 
+namespace table {
+
 namespace {
 
 // By level 1 to 7, strain index 1 to 5 and doubling 1 to 2; 0 where there is no picture.
@@ -44,3 +46,5 @@ const ContractPicture& ContractPicture::ShowContract(const Contract& contract) {
     }
     return *this;
 }
+
+}  // namespace table

@@ -4,6 +4,8 @@
 
 #include "tabula1/engine/rules/contract.h"
 
+namespace table {
+
 // The small picture of a contract: level, strain and doubling drawn side by side on a canvas
 // picture. It is data; the window draws the layers over the canvas in order.
 class ContractPicture {
@@ -35,3 +37,5 @@ class ContractPicture {
     int doubling_ = 0;
     std::vector<Layer> layers_;
 };
+
+}  // namespace table

@@ -2,15 +2,16 @@
 #include "tabula1/dialogs/models/show_cards_box.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/session/table_c.h"
+#include "tabula1/table/auction_part.h"
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/gui_auctrail_ctl.h"
+#include "tabula1/table/hands_part.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/round_part.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
-#include "tabula1/table/show_player_turn.h"
 #include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_view.h"
@@ -28,7 +29,7 @@ constexpr int kMinutesForContentPage = 3;
 void DealPart::ClearTable(bool leave_form, bool round_finished) {
     const engine::Edition& edition = table_.Edition();
     TableView& view = table_.View();
-    set_table_shown(false);
+    table_.deal_state().table_shown = false;
     round_.StopGameClock();
     if (edition.bridge() && round_finished && round_.minutes_left() >= kMinutesForContentPage &&
         edition.tournament()) {
@@ -48,11 +49,10 @@ void DealPart::ClearTable(bool leave_form, bool round_finished) {
             seat.hand->SetCardSpacing(kHandCardSpacing);
             seat.hand->ShowCtrl(0);
         }
-        // The turn arrow belongs to the deal too.
-        table_.turn_indicators().Hide(position, table_.paint_items());
     }
-    set_previous_turn(engine::kNoSeat);
-    ShowCallBox(false);
+    // The turn arrow belongs to the deal too.
+    hands_.HideTurnIndicators();
+    auction_.ShowCallBox(false);
     if (edition.spades()) {
         spades_.ForgetChoiceBoard();
         table_.Log().Add(DebugNotice, "Tabula -  ClearTable, ShowCardsDlg - hide ");
@@ -63,12 +63,12 @@ void DealPart::ClearTable(bool leave_form, bool round_finished) {
     table_.auctrail().Clear();
     view.Show(kBoard, false);
     listeners_.Tell([](Listener& listener) { listener.OnTableCleared(); });
-    ClearContractPictures();
-    UpdateTrickScore(North, 0);
-    UpdateTrickScore(West, 0);
+    hands_.ClearContractPictures();
+    hands_.UpdateTrickScore(North, 0);
+    hands_.UpdateTrickScore(West, 0);
     if (!edition.bridge()) {
-        UpdateTrickScore(South, 0);
-        UpdateTrickScore(East, 0);
+        hands_.UpdateTrickScore(South, 0);
+        hands_.UpdateTrickScore(East, 0);
     }
     // After the counts: their refresh would show the last trick of the deal again.
     results_.ClearLastTrick();
@@ -92,12 +92,9 @@ void DealPart::ClearTable(bool leave_form, bool round_finished) {
 
 void DealPart::ForgetDeal() {
     deal_over_ = false;
-    last_trick_ = false;
-    automatic_call_ = -1;
-    explanation_requests_.clear();
-    if (explaining_ == Explaining::kWaiting) {
-        explaining_ = Explaining::kIdle;
-    }
+    table_.deal_state().last_trick = false;
+    auction_.ForgetAutomaticCall();
+    auction_.ForgetExplanationRequests();
 }
 
 void DealPart::HideSitButtons() {
@@ -106,21 +103,15 @@ void DealPart::HideSitButtons() {
     }
 }
 
-void DealPart::ResetLeaveText() {
-    first_own_call_ = true;
-    leave_text_ = 118;
-}
-
 void DealPart::SkipHand() {
     TableView& view = table_.View();
     table_.Log().Add(DebugStep, "Tabula - SkipHand (table not full) %s", table_.UserName().c_str());
-    ResetLeaveText();
+    auction_.ResetLeaveText();
     ClearTable(false, false);
+    hands_.HideTurnIndicators();
     for (int position = 0; position < 4; ++position) {
-        table_.turn_indicators().Hide(position, table_.paint_items());
         table_.paint_items().RemoveBitmap(0, table_.seats()[position].marker_position);
     }
-    set_previous_turn(engine::kNoSeat);
     view.KillTimer(kMainWorkTimer);
     const KibitzMode mode = table_.GrantedKibitzMode();
     TableC* session = table_.Session();

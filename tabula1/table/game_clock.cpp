@@ -1,10 +1,19 @@
 #include "tabula1/table/game_clock.h"
 
-GameClock::GameClock(std::atomic<int>& seconds, const std::atomic<int>& pauses,
+#include <exception>
+
+#include "outside/logging/logging.h"
+
+namespace table {
+
+GameClock::GameClock(Logging& log, std::atomic<int>& seconds, const std::atomic<int>& pauses,
                      std::function<void(int seconds)> tick, std::chrono::milliseconds period)
-    : seconds_(seconds), pauses_(pauses), tick_(std::move(tick)), period_(period), thread_([this] {
-          Run();
-      }) {}
+    : log_(log),
+      seconds_(seconds),
+      pauses_(pauses),
+      tick_(std::move(tick)),
+      period_(period),
+      thread_([this] { Run(); }) {}
 
 GameClock::~GameClock() {
     Stop();
@@ -31,9 +40,15 @@ void GameClock::Run() {
         hold.unlock();
         try {
             tick_(seconds);
+        } catch (const std::exception& error) {
+            log_.Add(DebugError, "GameClock - stopped by an exception: %s", error.what());
+            return;
         } catch (...) {
+            log_.Add(DebugError, "GameClock - stopped by an exception");
             return;
         }
         hold.lock();
     }
 }
+
+}  // namespace table

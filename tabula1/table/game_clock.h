@@ -7,14 +7,19 @@
 #include <mutex>
 #include <thread>
 
+class Logging;
+
+namespace table {
+
 // The game clock of a money table: a thread of its own that counts the seconds of the board
 // once a period while no pause is pending and reports each count; it touches no window (the
 // report posts to the window thread). The seconds and the pauses belong to its owner, who
-// changes them from the window thread. Stopped and joined by its owner or its destruction.
+// changes them from the window thread. Stopped and joined by its owner or its destruction; a
+// tick that throws stops it, with a line in the log.
 class GameClock {
   public:
     // `tick` runs on the clock's thread with the seconds counted so far.
-    GameClock(std::atomic<int>& seconds, const std::atomic<int>& pauses,
+    GameClock(Logging& log, std::atomic<int>& seconds, const std::atomic<int>& pauses,
               std::function<void(int seconds)> tick,
               std::chrono::milliseconds period = std::chrono::milliseconds(999));
     ~GameClock();
@@ -27,6 +32,7 @@ class GameClock {
   private:
     void Run();
 
+    Logging& log_;
     std::atomic<int>& seconds_;
     const std::atomic<int>& pauses_;
     std::function<void(int)> tick_;
@@ -36,3 +42,5 @@ class GameClock {
     bool stopping_ = false;
     std::thread thread_;
 };
+
+}  // namespace table

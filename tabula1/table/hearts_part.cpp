@@ -12,6 +12,7 @@
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/gui_auctrail_ctl.h"
+#include "tabula1/table/hands_part.h"
 #include "tabula1/table/money_part.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/results_part.h"
@@ -37,9 +38,9 @@ std::array<int, 4> HeartsTotals(TableC& session) {
 
 }  // namespace
 
-HeartsPart::HeartsPart(TableContext& table, ChatPart& chat, ResultsPart& results, DealPart& deal,
-                       MoneyPart& money)
-    : table_(table), chat_(chat), results_(results), deal_(deal), money_(money) {}
+HeartsPart::HeartsPart(TableContext& table, ChatPart& chat, ResultsPart& results, HandsPart& hands,
+                       DealPart& deal, MoneyPart& money)
+    : table_(table), chat_(chat), results_(results), hands_(hands), deal_(deal), money_(money) {}
 
 void HeartsPart::StartHeartsPassing() {
     Logging& log = table_.Log();
@@ -57,7 +58,7 @@ void HeartsPart::StartHeartsPassing() {
             table_.turn_indicators().Hide(position, table_.paint_items());
         }
         chat_.OnChat("", "", table::kChatSystemLine, "New deal has started.");
-        deal_.SetHandCards();
+        hands_.SetHandCards();
         table_.PlaySoundEvent("qlGameStarts");
         results_.SelectSidePage("Bids");
         view.Show(kSideTab, true);
@@ -267,13 +268,15 @@ void HeartsPart::OnHeartsFinalTimer() {
     }
 }
 
-void HeartsPart::OnNewDeal() {
-    ForgetAutomaticPass();
+void HeartsPart::ShowScoreSheetAtDealEnd() {
+    const engine::Edition& edition = table_.Edition();
+    if (edition.hearts() && !edition.tournament() && !edition.money() &&
+        table_.Session() != nullptr) {
+        ShowHeartsScoreSheet();
+    }
 }
 
-// The Sum page in place of the bidding history; a seated player's received cards go up, one
-// card at a time.
-void HeartsPart::OnHandsShown(GameC& game, bool seated) {
+void HeartsPart::RaiseReceivedCards(GameC& game, bool seated) {
     if (!table_.Edition().hearts()) {
         return;
     }

@@ -4,22 +4,24 @@
 #include <cstdint>
 
 #include "tabula1/gui/gui_records.h"
-#include "tabula1/table/deal_part.h"
 #include "tabula1/table/hearts_passing.h"
 #include "tabula1/table/listener_list.h"
 #include "tabula1/table/table_context.h"
 
 class Card;
+class GameC;
 
 namespace table {
 
 class ChatPart;
+class DealPart;
+class HandsPart;
 class MoneyPart;
 class ResultsPart;
 
 // Hearts: passing three cards at the start of a deal, the cards received marked in the hand,
 // the Sum page, the board's score sheet and the end of the game at 100 points.
-class HeartsPart : public DealPart::Listener {
+class HeartsPart {
   public:
     // What happens in the passing, told to each part above that reacts, in the order they were
     // added; a part overrides the events it reacts to.
@@ -35,8 +37,8 @@ class HeartsPart : public DealPart::Listener {
         ~Listener() = default;
     };
 
-    HeartsPart(TableContext& table, ChatPart& chat, ResultsPart& results, DealPart& deal,
-               MoneyPart& money);
+    HeartsPart(TableContext& table, ChatPart& chat, ResultsPart& results, HandsPart& hands,
+               DealPart& deal, MoneyPart& money);
     void AddListener(Listener& listener) { listeners_.Add(listener); }
 
     // A deal that starts with a pass: the table cleared, the hands laid out for choosing three
@@ -58,6 +60,9 @@ class HeartsPart : public DealPart::Listener {
     // The Sum page: the players' names and, outside tournament and money rooms, the running
     // totals.
     void ShowHeartsSum();
+    // The hands of a new deal are laid out: the Sum page in place of the bidding history; a
+    // seated player's received cards go up, one card at a time.
+    void RaiseReceivedCards(GameC& game, bool seated);
 
     // Automatic play owes the deal's pass; the main work timer makes it.
     bool automatic_pass() const { return automatic_pass_; }
@@ -68,6 +73,9 @@ class HeartsPart : public DealPart::Listener {
     // The main work timer's end of a hearts deal: the totals in the history, the board's sheet,
     // then the end of the game.
     void ShowHeartsScoreSheet();
+    // The same at the end of a deal of the table's own game; a tournament's or a money
+    // table's shows none.
+    void ShowScoreSheetAtDealEnd();
     // Ends the game when a running total reached 100: the final sheet runs. False then.
     bool CheckHeartsGameEnd();
     // Timers 130 and 140 end the board's and the final sheet.
@@ -78,13 +86,10 @@ class HeartsPart : public DealPart::Listener {
     void ResetSelection() { pass_selection_.Reset(); }
 
   private:
-    // What the deal tells.
-    void OnNewDeal() override;
-    void OnHandsShown(GameC& game, bool seated) override;
-
     TableContext& table_;
     ChatPart& chat_;
     ResultsPart& results_;
+    HandsPart& hands_;
     DealPart& deal_;
     MoneyPart& money_;
     ListenerList<Listener> listeners_;

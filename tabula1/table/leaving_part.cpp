@@ -12,9 +12,11 @@
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/gui/tabula1_interfaces.h"
+#include "tabula1/table/auction_part.h"
 #include "tabula1/table/convention_part.h"
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/gui_results_ctl.h"
+#include "tabula1/table/hands_part.h"
 #include "tabula1/table/leave_rules.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/results_part.h"
@@ -42,8 +44,14 @@ constexpr const char* kSessionLostText =
 }  // namespace
 
 LeavingPart::LeavingPart(TableContext& table, ConventionPart& convention, ResultsPart& results,
-                         VideoPart& video, DealPart& deal)
-    : table_(table), convention_(convention), results_(results), video_(video), deal_(deal) {}
+                         VideoPart& video, HandsPart& hands, AuctionPart& auction, DealPart& deal)
+    : table_(table),
+      convention_(convention),
+      results_(results),
+      video_(video),
+      hands_(hands),
+      auction_(auction),
+      deal_(deal) {}
 
 void LeavingPart::RaiseLeaveTable() {
     if (ending_.TakeLeaveEvent()) {
@@ -92,7 +100,7 @@ void LeavingPart::EndOfTable(const std::string& text, const std::string& caption
     PrepareLeaveTable();
     table_.ForgetSession(line);
     if (hide_call_box) {
-        deal_.ShowCallBox(false);
+        auction_.ShowCallBox(false);
     }
     RaiseLeaveTable();
 }
@@ -122,7 +130,7 @@ void LeavingPart::PrepareLeaveTable() {
     const char* user = table_.UserName().c_str();
     log.Add(DebugStep, "Tabula -  PrepareLeaveTable - Exiting table %s", user);
     table_.DropChat();
-    deal_.ForgetContractPicture();
+    hands_.ForgetContractPicture();
     if (TableC* session = table_.Session()) {
         log.Add(DebugStep, "Tabula -  PrepareLeaveTable - Exiting table clienttable %s", user);
         video_.VideoStopped();
@@ -131,7 +139,7 @@ void LeavingPart::PrepareLeaveTable() {
             const KibitzMode mode = me->GetKibitzMode();
             listeners_.Tell([](Listener& listener) { listener.OnPlaceGivenUp(); });
             ClearSeats();
-            deal_.ShowCallBox(false);
+            auction_.ShowCallBox(false);
             table_.paint_items().ClearAll();
             table_.View().Invalidate(0, 0, INT_MAX, INT_MAX);
             log.Add(DebugStep, "Tabula -  PrepareLeaveTable - Exiting table mode: %d!",
@@ -187,8 +195,9 @@ void LeavingPart::OnLeaveButton() {
     }
     ending_.SetExiting(true);
     if (Player* me = session->GetMyPlayer()) {
-        const bool plain = deal_.leave_text() == 118 || me->GetKibitzMode() != KibitzSeated ||
-                           table_.Edition().tournament() || !session->GetOptions()->IsRated();
+        const bool plain = auction_.leave_text() == AuctionPart::kLeaveTextBeforeCall ||
+                           me->GetKibitzMode() != KibitzSeated || table_.Edition().tournament() ||
+                           !session->GetOptions()->IsRated();
         const int answer = table_.View().MessageBox(plain ? kPlainLeaveText : kRatedLeaveText,
                                                     table_.Caption(), TableView::Buttons::YesNo);
         if (answer != TableView::kYes) {
@@ -212,7 +221,7 @@ void LeavingPart::OnLeaveButton() {
     if (!own_record) {
         table_.View().KillTimer(kMainWorkTimer);
         table_.ForgetSession("Tabula - terminate");
-        deal_.ShowCallBox(false);
+        auction_.ShowCallBox(false);
         RaiseLeaveTable();
     } else {
         table_.View().SetTimer(kLeaveFallbackTimer, kLeaveFallbackMilliseconds);
@@ -222,7 +231,7 @@ void LeavingPart::OnLeaveButton() {
 
 void LeavingPart::OnLeaveFallbackTimer() {
     table_.View().KillTimer(kLeaveFallbackTimer);
-    deal_.ShowCallBox(false);
+    auction_.ShowCallBox(false);
     // The server never confirmed: the session ends here.
     table_.ForgetSession("Tabula - terminate");
     RaiseLeaveTable();
@@ -268,12 +277,12 @@ void LeavingPart::SessionLost() {
     // No other path ends this table again, and nothing sends on the lost connection.
     EndOwnSession();
     table_.View().MessageBox(kSessionLostText, table_.Caption(), TableView::Buttons::Ok);
-    deal_.ShowCallBox(false);
+    auction_.ShowCallBox(false);
     RaiseLeaveTable();
 }
 
 void LeavingPart::CloseOwnPlace(const char* operation) {
-    deal_.ShowCallBox(false);
+    auction_.ShowCallBox(false);
     results_.WithResults(operation, [this] { table_.results_control().SetReplayOff(); });
     const bool tournament = table_.Edition().tournament();
     const bool director = (table_.RoomFlags() & kDirectorRoom) != 0;

@@ -9,7 +9,9 @@
 namespace table {
 
 class ConventionPart;
+class AuctionPart;
 class DealPart;
+class HandsPart;
 class ResultsPart;
 class VideoPart;
 
@@ -34,7 +36,7 @@ class LeavingPart {
     };
 
     LeavingPart(TableContext& table, ConventionPart& convention, ResultsPart& results,
-                VideoPart& video, DealPart& deal);
+                VideoPart& video, HandsPart& hands, AuctionPart& auction, DealPart& deal);
     void AddListener(Listener& listener) { listeners_.Add(listener); }
 
     TableEnding& ending() { return ending_; }
@@ -76,6 +78,8 @@ class LeavingPart {
     ConventionPart& convention_;
     ResultsPart& results_;
     VideoPart& video_;
+    HandsPart& hands_;
+    AuctionPart& auction_;
     DealPart& deal_;
     ListenerList<Listener> listeners_;
     TableEnding ending_;

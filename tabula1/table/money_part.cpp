@@ -270,11 +270,6 @@ void MoneyPart::EndLeaveCountdown() {
     }
 }
 
-// A deal that starts ends the leave countdown.
-void MoneyPart::OnDealStarting() {
-    EndLeaveCountdown();
-}
-
 void MoneyPart::OnLeavingWithApplication() {
     EndLeaveCountdown();
 }

@@ -1,19 +1,19 @@
 #pragma once
 
 #include "tabula1/gui/gui_records.h"
-#include "tabula1/table/deal_part.h"
 #include "tabula1/table/leaving_part.h"
 #include "tabula1/table/table_context.h"
 
 namespace table {
 
 class ClaimsPart;
+class DealPart;
 class ResultsPart;
 
 // Money play: the category and cash lines, the next-board panel with its countdown and
 // buttons, the money spades sheet before it, and the leave countdown while the table waits;
 // and rubber bridge, whose scored boards go onto the rubber score sheet.
-class MoneyPart : public DealPart::Listener, public LeavingPart::Listener {
+class MoneyPart : public LeavingPart::Listener {
   public:
     MoneyPart(TableContext& table, ResultsPart& results, ClaimsPart& claims, DealPart& deal,
               LeavingPart& leaving);
@@ -52,8 +52,6 @@ class MoneyPart : public DealPart::Listener, public LeavingPart::Listener {
     void UpdateRubberGameResult(RubberGameResultToClientSt* result);
 
   private:
-    // What the deal tells.
-    void OnDealStarting() override;
     // What leaving tells.
     void OnLeavingWithApplication() override;
 

@@ -7,8 +7,8 @@
 #include "tabula1/engine/game/chat_c.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/gui/tabula1_interfaces.h"
+#include "tabula1/table/auction_part.h"
 #include "tabula1/table/claims_part.h"
-#include "tabula1/table/deal_part.h"
 #include "tabula1/table/leaving_part.h"
 #include "tabula1/table/money_part.h"
 #include "tabula1/table/on_paint_items.h"
@@ -56,13 +56,13 @@ const Lamp* LampOf(int speed) {
 }  // namespace
 
 OpeningPart::OpeningPart(TableContext& table, ResultsPart& results, RoundPart& round,
-                         ClaimsPart& claims, DealPart& deal, LeavingPart& leaving, MoneyPart& money,
-                         TeachingPart& teaching, PlayersPart& players)
+                         ClaimsPart& claims, AuctionPart& auction, LeavingPart& leaving,
+                         MoneyPart& money, TeachingPart& teaching, PlayersPart& players)
     : table_(table),
       results_(results),
       round_(round),
       claims_(claims),
-      deal_(deal),
+      auction_(auction),
       leaving_(leaving),
       money_(money),
       teaching_(teaching),
@@ -71,7 +71,7 @@ OpeningPart::OpeningPart(TableContext& table, ResultsPart& results, RoundPart& r
 }
 
 void OpeningPart::Reset() {
-    deal_.set_table_shown(false);
+    table_.deal_state().table_shown = false;
     first_display_ = true;
     table_.seat_map().Reset();
     table_.seat_names() = {};

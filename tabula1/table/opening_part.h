@@ -16,7 +16,7 @@ class Player;
 namespace table {
 
 class ClaimsPart;
-class DealPart;
+class AuctionPart;
 class LeavingPart;
 class MoneyPart;
 class PlayersPart;
@@ -31,8 +31,8 @@ class TeachingPart;
 class OpeningPart {
   public:
     OpeningPart(TableContext& table, ResultsPart& results, RoundPart& round, ClaimsPart& claims,
-                DealPart& deal, LeavingPart& leaving, MoneyPart& money, TeachingPart& teaching,
-                PlayersPart& players);
+                AuctionPart& auction, LeavingPart& leaving, MoneyPart& money,
+                TeachingPart& teaching, PlayersPart& players);
 
     // A new table opens: not shown yet, the seats unrotated and unnamed, the Sit buttons hidden.
     void Reset();
@@ -91,7 +91,7 @@ class OpeningPart {
     ResultsPart& results_;
     RoundPart& round_;
     ClaimsPart& claims_;
-    DealPart& deal_;
+    AuctionPart& auction_;
     LeavingPart& leaving_;
     MoneyPart& money_;
     TeachingPart& teaching_;

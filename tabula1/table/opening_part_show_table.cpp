@@ -7,8 +7,8 @@
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/gui/tabula1_interfaces.h"
+#include "tabula1/table/auction_part.h"
 #include "tabula1/table/claims_part.h"
-#include "tabula1/table/deal_part.h"
 #include "tabula1/table/gui_kibitzer.h"
 #include "tabula1/table/gui_results_ctl.h"
 #include "tabula1/table/leaving_part.h"
@@ -44,7 +44,7 @@ void OpeningPart::ShowTable() {
     const engine::Edition& edition = table_.Edition();
     log.Add(DebugNotice, "Tabula - Enter ShowTable: %s", table_.UserName().c_str());
     view.KillTimer(kLeaveFallbackTimer);
-    deal_.ResetLeaveText();
+    auction_.ResetLeaveText();
     leaving_.ending().SetModeSwitchPending(false);
     table_.paint_items().ClearAll();
     if (edition.hearts()) {
@@ -85,7 +85,7 @@ void OpeningPart::ShowTable() {
     ShowSeats(viewer);
     ShowReconnectNotice();
 
-    deal_.set_table_shown(true);
+    table_.deal_state().table_shown = true;
     view.SelectItem(kChatTargets, "Table");
     view.Focus(kChatEdit);
     if (viewer.money_only) {
@@ -129,7 +129,7 @@ void OpeningPart::EnableControls(const Viewer& viewer) {
         view.Enable(kOptions, false);
     }
     view.Show(kNew, false);
-    deal_.set_table_shown(true);
+    table_.deal_state().table_shown = true;
     claims_.EnableClaimButton(false);
     view.ClearItems(kChatList);
     for (const int sit : kSit) {

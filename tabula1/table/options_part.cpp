@@ -13,7 +13,7 @@
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/chat_part.h"
-#include "tabula1/table/deal_part.h"
+#include "tabula1/table/hands_part.h"
 #include "tabula1/table/options_role.h"
 #include "tabula1/table/play_part.h"
 #include "tabula1/table/players_part.h"
@@ -38,11 +38,11 @@ constexpr int kDirectorSkip = 1;
 
 }  // namespace
 
-OptionsPart::OptionsPart(TableContext& table, ChatPart& chat, DealPart& deal, PlayPart& play,
+OptionsPart::OptionsPart(TableContext& table, ChatPart& chat, HandsPart& hands, PlayPart& play,
                          TeachingPart& teaching, PlayersPart& players)
     : table_(table),
       chat_(chat),
-      deal_(deal),
+      hands_(hands),
       play_(play),
       teaching_(teaching),
       players_(players) {}
@@ -144,7 +144,7 @@ void OptionsPart::RunPlayerOptions() {
     dialogs::PlayerOptions options;
     options.spades_form = !table_.Edition().bridge();
     options.names = SeatedNames();
-    options.show_all_hands.value = deal_.show_all_hands();
+    options.show_all_hands.value = table_.deal_state().show_all_hands;
     options.show_all_forbidden = table_.Edition().money() ||
                                  (table_.RoomFlags() & table::kNoShowAllHands) != 0 ||
                                  session->GetDummyInsteadDeclarerFlag();
@@ -182,7 +182,7 @@ void OptionsPart::RunHostOptions() {
     options.spades_form = !table_.Edition().bridge();
     options.removable = table::HostRemovalEntries(
         session->GetKibitzers(), SeatedNames(), static_cast<Direction>(session->GetMyDirection()));
-    options.show_all_hands.value = deal_.show_all_hands();
+    options.show_all_hands.value = table_.deal_state().show_all_hands;
     options.show_all_forbidden = session->GetDummyInsteadDeclarerFlag();
     options.sounds.value = settings.sounds;
     options.large_cards.value = settings.large_cards;
@@ -243,7 +243,7 @@ void OptionsPart::RunDirectorOptions() {
     TableSettings& settings = table_.settings();
     dialogs::DirectorOptions options;
     options.players = table::DirectorRemovalEntries(SeatedNames());
-    options.show_all_hands = deal_.show_all_hands();
+    options.show_all_hands = table_.deal_state().show_all_hands;
     options.sounds.value = settings.sounds;
     const AfterDialog after =
         RunOptionsDialog([&] { table_.Dialogs().options->RunDirector(options); });
@@ -298,18 +298,18 @@ void OptionsPart::ApplyCardSize() {
     for (const int position : {kTop, kBottom}) {
         if (IHand* hand = table_.seats()[position].hand.get()) {
             hand->SetCardsSize(settings.large_cards ? 1 : 0);
-            hand->SetCardSpacing(deal_.FaceSpacing(position));
+            hand->SetCardSpacing(hands_.FaceSpacing(position));
         }
     }
 }
 
 void OptionsPart::ApplyShowAllHands(bool chosen) {
-    if (chosen == deal_.show_all_hands()) {
+    if (chosen == table_.deal_state().show_all_hands) {
         return;
     }
-    deal_.set_show_all_hands(chosen);
+    table_.deal_state().show_all_hands = chosen;
     if (chosen) {
-        deal_.set_all_hands_seen(true);
+        table_.deal_state().all_hands_seen = true;
     }
     TableC* session = table_.Session();
     GameC* game = session->GetGame();
@@ -326,9 +326,9 @@ void OptionsPart::ApplyShowAllHands(bool chosen) {
 }
 
 void OptionsPart::ShowHandsToDummy() {
-    deal_.ShowFaces(kTop);
+    hands_.ShowFaces(kTop);
     if (IHand* own = table_.seats()[kBottom].hand.get()) {
-        own->SetCardSpacing(deal_.FaceSpacing(kBottom));
+        own->SetCardSpacing(hands_.FaceSpacing(kBottom));
         own->ShowCtrl(1);
     }
     for (const int side : {kLeft, kRight}) {
@@ -336,9 +336,9 @@ void OptionsPart::ShowHandsToDummy() {
             hand->ShowCards(0);
         }
     }
-    if (deal_.show_all_hands()) {
-        deal_.ShowFaces(kLeft);
-        deal_.ShowFaces(kRight);
+    if (table_.deal_state().show_all_hands) {
+        hands_.ShowFaces(kLeft);
+        hands_.ShowFaces(kRight);
     }
 }
 

@@ -15,7 +15,7 @@ struct RemovalEntry;
 namespace table {
 
 class ChatPart;
-class DealPart;
+class HandsPart;
 class PlayPart;
 class PlayersPart;
 class TeachingPart;
@@ -26,7 +26,7 @@ class TeachingPart;
 // Robot and help buttons open.
 class OptionsPart {
   public:
-    OptionsPart(TableContext& table, ChatPart& chat, DealPart& deal, PlayPart& play,
+    OptionsPart(TableContext& table, ChatPart& chat, HandsPart& hands, PlayPart& play,
                 TeachingPart& teaching, PlayersPart& players);
 
     void OnOptions();
@@ -64,7 +64,7 @@ class OptionsPart {
 
     TableContext& table_;
     ChatPart& chat_;
-    DealPart& deal_;
+    HandsPart& hands_;
     PlayPart& play_;
     TeachingPart& teaching_;
     PlayersPart& players_;

@@ -10,11 +10,12 @@
 #include "tabula1/engine/game/game_c.h"
 #include "tabula1/engine/rules/contract.h"
 #include "tabula1/engine/session/table_c.h"
+#include "tabula1/table/auction_part.h"
 #include "tabula1/table/chat_display.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/convention_part.h"
-#include "tabula1/table/deal_part.h"
+#include "tabula1/table/hands_part.h"
 #include "tabula1/table/hearts_part.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/results_part.h"
@@ -38,22 +39,19 @@ constexpr int kTrickShownMilliseconds = 4000;
 }  // namespace
 
 PlayPart::PlayPart(TableContext& table, ChatPart& chat, ConventionPart& convention,
-                   ResultsPart& results, RoundPart& round, ClaimsPart& claims, SpadesPart& spades,
-                   DealPart& deal, HeartsPart& hearts)
+                   ClaimsPart& claims, SpadesPart& spades, HandsPart& hands, AuctionPart& auction)
     : table_(table),
       chat_(chat),
       convention_(convention),
-      results_(results),
-      round_(round),
       claims_(claims),
       spades_(spades),
-      deal_(deal),
-      hearts_(hearts) {}
+      hands_(hands),
+      auction_(auction) {}
 
 void PlayPart::SetLeader(Direction leader, Direction dummy) {
     table_.Log().Add(DebugNotice, "Tabula - SetLeader %s Dummy:%s", DirectionName(leader),
                      DirectionName(dummy));
-    deal_.MoveTurnIndicator(leader);
+    hands_.MoveTurnIndicator(leader);
     TableC* session = table_.Session();
     GameC* game = table_.Game();
     if (game == nullptr) {
@@ -71,7 +69,7 @@ void PlayPart::SetLeader(Direction leader, Direction dummy) {
         }
     }
     EnableTurnHand(leader);
-    deal_.ShowCallBox(false);
+    auction_.ShowCallBox(false);
     if ((table_.RoomFlags() & kAutomaticPlay) != 0 && seated && leader == me) {
         ChooseAutomaticCard(table_.seat_map().PositionOf(leader));
     }
@@ -80,7 +78,7 @@ void PlayPart::SetLeader(Direction leader, Direction dummy) {
     }
     Contract contract;
     if (game->GetBidCollection().GetContract(contract) && !ContractText(contract).empty()) {
-        deal_.ShowContractAtDeclarer(contract, dummy);
+        hands_.ShowContractAtDeclarer(contract, dummy);
     }
     const Direction declarer = engine::PartnerOf(dummy);
     Player* declaring = session->GetPlayer(declarer);
@@ -88,7 +86,7 @@ void PlayPart::SetLeader(Direction leader, Direction dummy) {
         // The user's partner is a robot: the user plays the robot's cards as declarer.
         session->SetDummyInsteadDeclarerFlag(true);
         session->SetDummyInsteadDeclarer(1);
-        spades_.ShowDummyInsteadDeclarer(dummy);
+        ShowDummyInsteadDeclarer(dummy);
         PostBox("You have now become the declarer. Please play the hand.", "Quillory");
     }
 }
@@ -100,13 +98,10 @@ void PlayPart::SetCurrentDirection(Direction direction) {
         return;
     }
     if (game->GetPlaying().IsFinished()) {
-        for (int position = 0; position < 4; ++position) {
-            table_.turn_indicators().Hide(position, table_.paint_items());
-        }
-        deal_.set_previous_turn(engine::kNoSeat);
+        hands_.HideTurnIndicators();
         return;
     }
-    deal_.MoveTurnIndicator(direction);
+    hands_.MoveTurnIndicator(direction);
     HandleTurnToPlay(direction);
 }
 
@@ -130,7 +125,7 @@ void PlayPart::HandleTurnToPlay(Direction direction) {
             return;
         }
         table_.PlaySoundEvent("qlPlayCard");
-        if (!deal_.last_trick() &&
+        if (!table_.deal_state().last_trick &&
             ((!table_.TeacherControl() && !session->GetDeclarerReplacedFlag()) ||
              table_.teacher_state().teacher_mode)) {
             hand->Enable(1);
@@ -138,7 +133,7 @@ void PlayPart::HandleTurnToPlay(Direction direction) {
         }
         // The single card left of the last trick is played for the player, as every card is in
         // automatic play: chosen once.
-        if (deal_.last_trick() || (table_.RoomFlags() & kAutomaticPlay) != 0) {
+        if (table_.deal_state().last_trick || (table_.RoomFlags() & kAutomaticPlay) != 0) {
             ChooseAutomaticCard(position);
         }
     };
@@ -257,9 +252,9 @@ void PlayPart::AddCard(Direction direction, const Card& card) {
     });
     RemoveCard(direction, card);
     if (play.GetTrickNumber() == Playing::kTricks - 1 && in_trick >= 1) {
-        deal_.SetLastTrick(true);
+        table_.deal_state().last_trick = true;
     }
-    if (deal_.last_trick() || play.IsFinished()) {
+    if (table_.deal_state().last_trick || play.IsFinished()) {
         listeners_.Tell([](Listener& listener) { listener.OnLastTrick(); });
     }
     convention_.FocusChatUnlessCardShown();
@@ -325,7 +320,7 @@ void PlayPart::LowerRefusedCard(int position, int16_t card) {
     }
     control->UndoCard();
     // The hand is laid out anew, still to be played from.
-    deal_.SetSingleHand(table_.seat_map().DirectionAt(position), true);
+    hands_.SetSingleHand(table_.seat_map().DirectionAt(position), true);
     control->Enable(1);
 }
 
@@ -351,46 +346,34 @@ void PlayPart::ShowDummy(Direction dummy) {
             game->SortDummyHand(dummy, order);
         }
     }
-    deal_.SetSingleHand(dummy, false);
-    deal_.ShowFaces(position);
+    hands_.SetSingleHand(dummy, false);
+    hands_.ShowFaces(position);
     if (seated && me == dummy) {
         ShowDummyHands(dummy);
     }
     if (WatchDirection(mode) == dummy) {
-        deal_.ShowFaces(table_.seat_map().PositionOf(engine::PartnerOf(dummy)));
+        hands_.ShowFaces(table_.seat_map().PositionOf(engine::PartnerOf(dummy)));
     }
 }
 
 void PlayPart::ShowDummyHands(Direction dummy) {
     SeatRecords& seats = table_.seats();
-    deal_.ShowFaces(kTop);
+    hands_.ShowFaces(kTop);
     if (IHand* own = seats[kBottom].hand.get()) {
-        own->SetCardSpacing(deal_.FaceSpacing(kBottom));
+        own->SetCardSpacing(hands_.FaceSpacing(kBottom));
         own->ShowCtrl(1);
     }
     const Player* declarer = table_.Session()->GetPlayer(engine::PartnerOf(dummy));
-    const bool all_four = deal_.show_all_hands() && (declarer == nullptr || !declarer->IsRobot());
+    const bool all_four =
+        table_.deal_state().show_all_hands && (declarer == nullptr || !declarer->IsRobot());
     for (const int side : {kLeft, kRight}) {
         if (IHand* hand = seats[side].hand.get()) {
             hand->ShowCards(0);
         }
         if (table_.teacher_state().teacher_mode || all_four) {
-            deal_.ShowFaces(side);
+            hands_.ShowFaces(side);
         }
     }
-}
-
-// The automatic card belongs to the deal it was chosen in.
-void PlayPart::OnNewDeal() {
-    DropAutomaticCard();
-}
-
-void PlayPart::OnDummyDown(Direction dummy) {
-    ShowDummy(dummy);
-}
-
-void PlayPart::OnPlayResumed(Direction next) {
-    SetCurrentDirection(next);
 }
 
 void PlayPart::OnScoreShown() {
@@ -404,19 +387,19 @@ void PlayPart::OnClaimAccepted() {
 
 // The turn of the declarer's side that is already due is run again for the dummy who now plays
 // it: the hand takes his click, or automatic play chooses its card.
-void PlayPart::OnDummyInsteadDeclarer(Direction dummy) {
+void PlayPart::ShowDummyInsteadDeclarer(Direction dummy) {
     GameC* game = table_.Game();
-    if (game == nullptr || !engine::IsDirection(dummy)) {
-        return;
-    }
-    const Playing& play = game->GetPlaying();
-    if (const Trick* trick = play.GetTrick(play.GetTrickNumber())) {
-        const Direction next = trick->GetNextDirection();
-        const Direction declarer = engine::PartnerOf(dummy);
-        if (next == dummy || next == declarer) {
-            HandleTurnToPlay(next);
+    if (game != nullptr && engine::IsDirection(dummy)) {
+        const Playing& play = game->GetPlaying();
+        if (const Trick* trick = play.GetTrick(play.GetTrickNumber())) {
+            const Direction next = trick->GetNextDirection();
+            const Direction declarer = engine::PartnerOf(dummy);
+            if (next == dummy || next == declarer) {
+                HandleTurnToPlay(next);
+            }
         }
     }
+    listeners_.Tell([dummy](Listener& listener) { listener.OnDummyInsteadDeclarer(dummy); });
 }
 
 void PlayPart::OnCardsPassed(Direction direction, const std::array<int32_t, kCardsPassed>& cards) {

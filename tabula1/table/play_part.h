@@ -17,17 +17,16 @@ class Card;
 
 namespace table {
 
+class AuctionPart;
 class ChatPart;
 class ConventionPart;
-class ResultsPart;
-class RoundPart;
+class HandsPart;
 
 // The play of the cards: the lead, the hand whose card is due, the cards on the felt, the dummy
 // and the automatic card; the window's timers that run the deal's work (the main work, the turn
 // to call and its sound, the trick shown).
 class PlayPart : public DealPart::Listener,
                  public ClaimsPart::Listener,
-                 public SpadesPart::Listener,
                  public HeartsPart::Listener {
   public:
     // What happens in the play, told to each part above it that reacts, in the order they were
@@ -40,14 +39,15 @@ class PlayPart : public DealPart::Listener,
         virtual void OnLastTrick() {}
         // The user's own hand is down as the dummy.
         virtual void OnOwnDummyDown() {}
+        // The dummy plays the declarer's hand for him.
+        virtual void OnDummyInsteadDeclarer(Direction /*dummy*/) {}
 
       protected:
         ~Listener() = default;
     };
 
-    PlayPart(TableContext& table, ChatPart& chat, ConventionPart& convention, ResultsPart& results,
-             RoundPart& round, ClaimsPart& claims, SpadesPart& spades, DealPart& deal,
-             HeartsPart& hearts);
+    PlayPart(TableContext& table, ChatPart& chat, ConventionPart& convention, ClaimsPart& claims,
+             SpadesPart& spades, HandsPart& hands, AuctionPart& auction);
     void AddListener(Listener& listener) { listeners_.Add(listener); }
 
     void SetLeader(Direction leader, Direction dummy);
@@ -62,6 +62,9 @@ class PlayPart : public DealPart::Listener,
     // The hand at the screen position chose the card in `slot`; `hand` names it in the log.
     void OnCardSelect(int position, const char* hand, int16_t slot);
     void ShowDummy(Direction dummy);
+    // The dummy plays for the declarer: the turn of the declarer's side that is due is run
+    // again for him, and the parts above are told (Undo is enabled).
+    void ShowDummyInsteadDeclarer(Direction dummy);
     // Chooses the card the rules play for the hand at the screen position; the main work timer
     // plays it while the game is the one it was chosen in.
     void ChooseAutomaticCard(int position);
@@ -72,22 +75,18 @@ class PlayPart : public DealPart::Listener,
 
     int automatic_card() const { return automatic_card_; }
     void DropAutomaticCard() { automatic_card_ = -1; }
+    // Plays the automatic card chosen, from the main work timer; false when none is due.
+    bool PlayAutomaticCard();
 
-    void OnMainWorkTimer();
     void OnYourTurnTimer();
     void OnBidSoundTimer();
     void OnTrickShownTimer();
 
   private:
     // What the deal tells.
-    void OnNewDeal() override;
-    void OnDummyDown(Direction dummy) override;
-    void OnPlayResumed(Direction next) override;
     void OnScoreShown() override;
     // What claims tell.
     void OnClaimAccepted() override;
-    // What spades tell.
-    void OnDummyInsteadDeclarer(Direction dummy) override;
     // What the hearts passing tells.
     void OnCardsPassed(Direction direction,
                        const std::array<int32_t, kCardsPassed>& cards) override;
@@ -98,25 +97,14 @@ class PlayPart : public DealPart::Listener,
     void ShowDummyHands(Direction dummy);
     // A refused card goes down again: taken out and put back, the hand laid out anew.
     void LowerRefusedCard(int position, int16_t card);
-    // The steps of the main work timer, each true when it did the tick's work.
-    bool MakeAutomaticCall();
-    bool PlayAutomaticCard();
-    bool EndDeal();
-    // The teacher's control holds the user, a student: his automatic moves wait.
-    bool HeldByTeacher();
-    // The own turn that armed the automatic call is still due: no call came meanwhile, the
-    // teacher's neither.
-    bool AutomaticCallDue(bool first);
 
     TableContext& table_;
     ChatPart& chat_;
     ConventionPart& convention_;
-    ResultsPart& results_;
-    RoundPart& round_;
     ClaimsPart& claims_;
     SpadesPart& spades_;
-    DealPart& deal_;
-    HeartsPart& hearts_;
+    HandsPart& hands_;
+    AuctionPart& auction_;
     ListenerList<Listener> listeners_;
     int automatic_card_ = -1;
     std::optional<TableGuard> automatic_card_game_;

@@ -6,7 +6,7 @@
 #include "tabula1/engine/game/game_c.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/gui/tabula1_interfaces.h"
-#include "tabula1/table/deal_part.h"
+#include "tabula1/table/auction_part.h"
 #include "tabula1/table/hearts_part.h"
 #include "tabula1/table/play_part.h"
 #include "tabula1/table/results_part.h"
@@ -28,65 +28,8 @@ constexpr int kBidSoundDelay = 100;
 
 }  // namespace
 
-// One step a tick, the first that is due: an automatic call, an automatic pass, an automatic
-// card, the end of the deal, the explanations asked of the user.
-void PlayPart::OnMainWorkTimer() {
-    if (MakeAutomaticCall()) {
-        return;
-    }
-    if (hearts_.automatic_pass()) {
-        hearts_.PassAutomatically();
-        return;
-    }
-    if (PlayAutomaticCard() || EndDeal()) {
-        return;
-    }
-    if (spades_.final_sheet_due()) {
-        spades_.RunSpadesFinalSheet();
-        return;
-    }
-    if (deal_.explanations_waiting()) {
-        deal_.AnswerExplanationRequests();
-    }
-}
-
-bool PlayPart::MakeAutomaticCall() {
-    const int call = deal_.automatic_call();
-    if (call != 1 && call != 2) {
-        return false;
-    }
-    if (HeldByTeacher()) {
-        return false;
-    }
-    const bool first = call == 1;
-    deal_.TakeAutomaticCall();
-    Logging& log = table_.Log();
-    if (!AutomaticCallDue(first)) {
-        log.Add(DebugStep, "Tabula OnTimer - automatic call of a turn already taken dropped");
-        return false;
-    }
-    const dialogs::TableDialogs& dialogs = table_.Dialogs();
-    if (table_.Edition().spades()) {
-        log.Add(DebugNotice, "Tabula OnTimer - Making first bid, ShowCardsDlg - hide ");
-        spades_.MarkOwnCardsShown();
-        if (dialogs.show_cards != nullptr) {
-            dialogs.show_cards->Show(false);
-        }
-        deal_.ShowMyCards();
-        if (dialogs.spades_bet_box != nullptr) {
-            dialogs.spades_bet_box->OnBidSelected(0, 3, 0, 0);
-        }
-    } else if (dialogs.bid_box != nullptr) {
-        log.Add(DebugNotice, first ? "Tabula OnTimer - Making first bid "
-                                   : "Tabula OnTimer - Making not first bid ");
-        // Three diamonds as the first call, pass otherwise.
-        dialogs.bid_box->OnBidSelected(first ? 2 : 0, first ? 3 : 0, 0, 0);
-    }
-    return true;
-}
-
 bool PlayPart::PlayAutomaticCard() {
-    if (automatic_card_ == -1 || automatic_card_ == 0 || HeldByTeacher()) {
+    if (automatic_card_ == -1 || automatic_card_ == 0 || table_.HeldByTeacher()) {
         return false;
     }
     const Card card(automatic_card_);
@@ -112,50 +55,6 @@ bool PlayPart::PlayAutomaticCard() {
     return true;
 }
 
-bool PlayPart::HeldByTeacher() {
-    return table_.TeacherControl() && !table_.teacher_state().teacher_mode;
-}
-
-bool PlayPart::AutomaticCallDue(bool first) {
-    TableC* session = table_.Session();
-    GameC* game = table_.Game();
-    if (session == nullptr || game == nullptr) {
-        return false;
-    }
-    const BidCollection& auction = game->GetBidCollection();
-    const auto dealer = static_cast<Direction>(game->GetDealer());
-    return !auction.IsComplete() && auction.GetNextBidder(dealer) == session->GetMyDirection() &&
-           (!first || auction.GetCallCount() == 0);
-}
-
-bool PlayPart::EndDeal() {
-    if (!deal_.TakeDealOver()) {
-        return false;
-    }
-    Logging& log = table_.Log();
-    TableC* session = table_.Session();
-    log.Add(DebugStep, "Tabula - OnTimer: ShowScore");
-    if (session != nullptr) {
-        log.Add(DebugStep, "Tabula - OnTimer: direction %s",
-                DirectionName(session->GetMyDirection()));
-        log.Add(DebugStep, "Tabula - OnTimer: kibitzMode %d",
-                static_cast<int>(table_.GrantedKibitzMode()));
-        log.Add(DebugNotice, "Tabula - OnTimer: Calling GameOver");
-        session->GameOver();
-    }
-    results_.SelectSidePage("Results");
-    round_.StopGameClock();
-    const engine::Edition& edition = table_.Edition();
-    const bool own_sheet = !edition.tournament() && !edition.money() && table_.Session() != nullptr;
-    if (edition.spades() && own_sheet) {
-        spades_.ShowSpadesTotals();
-        spades_.RunSpadesBoardSheet();
-    } else if (edition.hearts() && own_sheet) {
-        hearts_.ShowHeartsScoreSheet();
-    }
-    return true;
-}
-
 void PlayPart::OnYourTurnTimer() {
     TableView& view = table_.View();
     view.KillTimer(kYourTurnTimer);
@@ -174,16 +73,16 @@ void PlayPart::OnYourTurnTimer() {
     Player* me = session != nullptr ? session->GetMyPlayer() : nullptr;
     const bool teacher_acts = table_.teacher_state().teacher_mode && me != nullptr &&
                               me->GetKibitzMode() == KibitzSeated &&
-                              session->GetMyDirection() == deal_.next_bidder();
+                              session->GetMyDirection() == auction_.next_bidder();
     if (!table_.TeacherControl() || teacher_acts) {
         if (table_.Edition().spades()) {
             spades_.ShowBetTurn();
         } else {
-            deal_.ShowCallBox(true);
+            auction_.ShowCallBox(true);
         }
     }
     // Marked shown even when the teacher's control keeps it hidden: it comes up on the unblock.
-    deal_.MarkCallBoxShown();
+    auction_.MarkCallBoxShown();
     if (chatting) {
         view.Focus(kChatEdit);
     }

@@ -10,8 +10,8 @@
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/gui/tabula1_interfaces.h"
+#include "tabula1/table/auction_part.h"
 #include "tabula1/table/chat_part.h"
-#include "tabula1/table/deal_part.h"
 #include "tabula1/table/gui_kibitzer.h"
 #include "tabula1/table/leave_rules.h"
 #include "tabula1/table/leaving_part.h"
@@ -40,14 +40,18 @@ constexpr const char* kEjectedText = "You were ejected from the table !";
 
 }  // namespace
 
-PlayersPart::PlayersPart(TableContext& table, ChatPart& chat, SpadesPart& spades, DealPart& deal,
-                         LeavingPart& leaving, MoneyPart& money, TeachingPart& teaching)
+PlayersPart::PlayersPart(TableContext& table, ChatPart& chat, SpadesPart& spades, HandsPart& hands,
+                         AuctionPart& auction, DealPart& deal, LeavingPart& leaving,
+                         MoneyPart& money, PlayPart& play, TeachingPart& teaching)
     : table_(table),
       chat_(chat),
       spades_(spades),
+      hands_(hands),
+      auction_(auction),
       deal_(deal),
       leaving_(leaving),
       money_(money),
+      play_(play),
       teaching_(teaching) {}
 
 void PlayersPart::AddPlayerToMyTable(const std::string& name, Direction direction) {
@@ -174,7 +178,8 @@ void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direc
         log.Add(DebugNotice, "Tabula - get dummy direction");
         dummy = static_cast<Direction>(game->GetDummy());
     }
-    if (seat_offer_ && deal_.table_shown() && table::OffersSeat(mode, direction, dummy)) {
+    if (seat_offer_ && table_.deal_state().table_shown &&
+        table::OffersSeat(mode, direction, dummy)) {
         log.Add(DebugNotice, "Tabula - I'm a kibitzer that can sit");
         if (!table_.Edition().tournament()) {
             view.Show(kSit[position], true);
@@ -234,7 +239,7 @@ void PlayersPart::OtherPlayerLeft(const Player* leaving, Direction direction, Le
     chat_.PostSystemLine(table::LeaveNotice(facts));
     if (edition.bridge() && (reason == LeftTable || reason == LeftDisconnected) && dummy >= 0 &&
         left == engine::PartnerOf(dummy) && mode == KibitzSeated && own == dummy &&
-        !deal_.all_hands_seen()) {
+        !table_.deal_state().all_hands_seen) {
         const int delay = table::DeclarerGoneDelay(edition);
         if (delay > 0) {
             table_.View().SetTimer(table::kDeclarerGoneTimer, delay);
@@ -247,7 +252,7 @@ void PlayersPart::OtherPlayerLeft(const Player* leaving, Direction direction, Le
         ChangeKibitzMode(KibitzSeated, false, direction, false);
         table_.View().Show(kSitByDirection[left], false);
         leaving_.ClearSeats();
-        deal_.ShowCallBox(false);
+        auction_.ShowCallBox(false);
         table_.paint_items().ClearAll();
         table_.View().Invalidate(0, 0, INT_MAX, INT_MAX);
     }
@@ -305,15 +310,6 @@ void PlayersPart::KibitzerLeftTable(const std::string& name, bool gone, bool exi
     if (!table_.Edition().vugraph()) {
         chat_.PostSystemLine(notice);
     }
-}
-
-// A new deal offers the empty seats again.
-void PlayersPart::OnNewDeal() {
-    SetSeatOffer(true);
-}
-
-void PlayersPart::OnDealStarted(KibitzMode /*mode*/, bool /*dummy_plays_for_me*/) {
-    ShowRoleIcons();
 }
 
 }  // namespace table

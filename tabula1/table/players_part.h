@@ -9,7 +9,6 @@
 #include "tabula1/dialogs/models/player_details_dialogs.h"
 #include "tabula1/engine/records/lobby_info_reader.h"
 #include "tabula1/engine/records/seating.h"
-#include "tabula1/table/deal_part.h"
 #include "tabula1/table/table_context.h"
 
 class Player;
@@ -19,19 +18,24 @@ struct SelectedPlayerViewLobbySt;
 
 namespace table {
 
+class AuctionPart;
 class ChatPart;
+class DealPart;
+class HandsPart;
 class LeavingPart;
 class MoneyPart;
+class PlayPart;
 class SpadesPart;
 class TeachingPart;
 
 // Players and kibitzers coming to and leaving the user's table, the user switching between
 // playing and watching, the seats' role icons, the declarer who left a seated dummy, the
 // player-details dialog over a seat, a kibitzer or a seat request, and the view of the room.
-class PlayersPart : public DealPart::Listener {
+class PlayersPart {
   public:
-    PlayersPart(TableContext& table, ChatPart& chat, SpadesPart& spades, DealPart& deal,
-                LeavingPart& leaving, MoneyPart& money, TeachingPart& teaching);
+    PlayersPart(TableContext& table, ChatPart& chat, SpadesPart& spades, HandsPart& hands,
+                AuctionPart& auction, DealPart& deal, LeavingPart& leaving, MoneyPart& money,
+                PlayPart& play, TeachingPart& teaching);
 
     void AddPlayerToMyTable(const std::string& name, Direction direction);
     // True to accept at once; otherwise the question runs after the notice and answers itself.
@@ -46,7 +50,6 @@ class PlayersPart : public DealPart::Listener {
 
     // Kibitzers may be offered an empty seat: set by a new table and each deal, cleared by a
     // join, a refusal to play and a change of the watched seat.
-    bool seat_offer() const { return seat_offer_; }
     void SetSeatOffer(bool offer) { seat_offer_ = offer; }
 
     // The role icon of the seat at `direction`; of all four seats.
@@ -79,10 +82,6 @@ class PlayersPart : public DealPart::Listener {
     bool lobby_view_open() const { return lobby_view_open_; }
 
   private:
-    // What the deal tells.
-    void OnNewDeal() override;
-    void OnDealStarted(KibitzMode mode, bool dummy_plays_for_me) override;
-
     // The user's own seat is gone: the table ends.
     void CloseOwnSeat(Direction left);
     // Someone else left: the notice, the declarer's timer and a reconnecting player's seat.
@@ -94,9 +93,12 @@ class PlayersPart : public DealPart::Listener {
     TableContext& table_;
     ChatPart& chat_;
     SpadesPart& spades_;
+    HandsPart& hands_;
+    AuctionPart& auction_;
     DealPart& deal_;
     LeavingPart& leaving_;
     MoneyPart& money_;
+    PlayPart& play_;
     TeachingPart& teaching_;
     bool seat_offer_ = true;
     std::string director_name_;

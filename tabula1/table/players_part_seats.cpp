@@ -5,11 +5,14 @@
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/gui/tabula1_interfaces.h"
+#include "tabula1/table/auction_part.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/deal_part.h"
+#include "tabula1/table/hands_part.h"
 #include "tabula1/table/leave_rules.h"
 #include "tabula1/table/leaving_part.h"
 #include "tabula1/table/on_paint_items.h"
+#include "tabula1/table/play_part.h"
 #include "tabula1/table/players_part.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
@@ -60,7 +63,7 @@ void PlayersPart::ChangeKibitzMode(KibitzMode mode, bool flag, Direction directi
         log.Add(DebugStep, "ChangeKibitzMode - become kibitzer %d", static_cast<int>(mode));
         ending.SetModeSwitchPending(true);
         leaving_.ClearSeats();
-        deal_.ShowCallBox(false);
+        auction_.ShowCallBox(false);
         table_.View().Show(kSideTab, false);
         table_.paint_items().ClearAll();
         table_.View().Invalidate(0, 0, INT_MAX, INT_MAX);
@@ -97,7 +100,7 @@ void PlayersPart::ChangeKibitzMode(KibitzMode mode, bool flag, Direction directi
         session->GetMyPlayer()->SetKibitzMode(mode);
         if (joined != 0) {
             log.Add(DebugError, "ChangeKibitzMode - failed to join - leave table");
-            deal_.ShowCallBox(false);
+            auction_.ShowCallBox(false);
             leaving_.RaiseLeaveTable();
         }
         return;
@@ -105,7 +108,7 @@ void PlayersPart::ChangeKibitzMode(KibitzMode mode, bool flag, Direction directi
     session->ChangeKibitzModeReq(mode, flag);
     me->SetKibitzMode(mode);
     session->SetKibitzMode(mode);
-    deal_.SetHandCards();
+    hands_.SetHandCards();
     GameC* game = session->GetGame();
     const int dummy = game != nullptr ? game->GetDummy() : -1;
     const int before = table::WatchDirection(current);
@@ -177,7 +180,7 @@ void PlayersPart::OnDeclarerGoneTimer() {
         }
         return;
     }
-    if (declarer != nullptr || deal_.all_hands_seen() || !seated) {
+    if (declarer != nullptr || table_.deal_state().all_hands_seen || !seated) {
         return;
     }
     const TableGuard guard = table_.Guard();
@@ -191,7 +194,7 @@ void PlayersPart::OnDeclarerGoneTimer() {
         // As at every other take-over, the dummy's player now plays the declarer's hand.
         table_.Session()->SetDummyInsteadDeclarerFlag(true);
         table_.Session()->SetDummyInsteadDeclarer(1);
-        spades_.ShowDummyInsteadDeclarer(dummy);
+        play_.ShowDummyInsteadDeclarer(dummy);
     } else {
         table_.View().SetTimer(table::kDeclarerGoneTimer, kDeclarerGoneAgain);
     }
@@ -201,7 +204,7 @@ void PlayersPart::TakeOverDeclarer(Direction dummy) {
     TableC* session = table_.Session();
     session->SetDummyInsteadDeclarerFlag(true);
     session->SetDummyInsteadDeclarer(1);
-    spades_.ShowDummyInsteadDeclarer(dummy);
+    play_.ShowDummyInsteadDeclarer(dummy);
     table_.View().MessageBox(kTakenOverText, table_.Caption(), TableView::Buttons::Ok);
 }
 

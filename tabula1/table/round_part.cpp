@@ -26,7 +26,8 @@ void RoundPart::StartGameClock() {
     qtkit::HandOver* hand_over = &table_.HandOver();
     // The clock's thread only posts: the text is replaced on the window thread.
     game_clock_ = std::make_unique<GameClock>(
-        game_clock_start_, pending_pauses_, [this, guard, run, hand_over](int seconds) {
+        table_.Log(), game_clock_start_, pending_pauses_,
+        [this, guard, run, hand_over](int seconds) {
             hand_over->Post([this, guard, run, text = ClockText(seconds)] {
                 if (!guard.Alive() || game_clock_ == nullptr || game_clock_run_ != run) {
                     return;

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace table {
+
 namespace {
 
 bool InRange(int value) {
@@ -25,3 +27,5 @@ int SeatMap::PositionOf(Direction direction) const {
 Direction SeatMap::DirectionAt(int position) const {
     return InRange(position) ? direction_at_[static_cast<std::size_t>(position)] : engine::kNoSeat;
 }
+
+}  // namespace table

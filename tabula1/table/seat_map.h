@@ -4,6 +4,8 @@
 
 #include "tabula1/engine/rules/direction.h"
 
+namespace table {
+
 // Screen positions of the table window: the user's seat at the bottom, the next seats clockwise.
 enum ScreenPosition : int { kBottom = 0, kLeft = 1, kTop = 2, kRight = 3 };
 
@@ -24,3 +26,5 @@ class SeatMap {
     std::array<int, 4> position_of_{0, 1, 2, 3};
     std::array<Direction, 4> direction_at_{North, East, South, West};
 };
+
+}  // namespace table

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace table {
+
 namespace {
 
 SeatRecord Fixed(int name, int marker, int marker_picture, int card, int icon, int hand,
@@ -66,3 +68,5 @@ void SeatRecords::Unbind() {
         seat.picture = nullptr;
     }
 }
+
+}  // namespace table

@@ -7,6 +7,8 @@
 #include "platform/com/com_ptr.h"
 #include "tabula1/engine/rules/edition.h"
 
+namespace table {
+
 // The spacing of the cards in every hand.
 inline constexpr double kHandCardSpacing = 0.16;
 
@@ -47,3 +49,5 @@ class SeatRecords {
   private:
     std::array<SeatRecord, 4> seats_;
 };
+
+}  // namespace table

@@ -166,10 +166,6 @@ void SpadesPart::ShowBetTurn() {
     listeners_.Tell([](Listener& listener) { listener.OnBetDue(); });
 }
 
-void SpadesPart::ShowDummyInsteadDeclarer(Direction dummy) {
-    listeners_.Tell([dummy](Listener& listener) { listener.OnDummyInsteadDeclarer(dummy); });
-}
-
 void SpadesPart::RunSpadesBoardSheet() {
     TableC* session = table_.Session();
     dialogs::SpadesScoreSheets* sheets = table_.Dialogs().spades_sheets;

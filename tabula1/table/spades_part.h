@@ -22,8 +22,6 @@ class SpadesPart {
       public:
         // The user's bet is due and the own cards are seen.
         virtual void OnBetDue() {}
-        // The dummy plays the declarer's hand for him.
-        virtual void OnDummyInsteadDeclarer(Direction /*dummy*/) {}
 
       protected:
         ~Listener() = default;
@@ -56,9 +54,6 @@ class SpadesPart {
     bool bet_box_waiting() const { return bet_box_waiting_; }
     // The your-turn timer's bet turn: double nil bets at once, the bet box waits for the choice.
     void ShowBetTurn();
-
-    // The dummy plays for the declarer: the hand due can be clicked, and Undo is enabled.
-    void ShowDummyInsteadDeclarer(Direction dummy);
 
     // The sheets run from the main work timer; timers 90 and 100 end them.
     void RunSpadesBoardSheet();

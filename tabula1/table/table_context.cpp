@@ -44,6 +44,10 @@ bool TableContext::TeacherControl() {
     return me != nullptr && me->HasTakenControl();
 }
 
+bool TableContext::HeldByTeacher() {
+    return TeacherControl() && !teacher_state().teacher_mode;
+}
+
 IHand* TableContext::HandOf(Direction direction) {
     const int position = seat_map().PositionOf(direction);
     return position >= 0 ? seats()[position].hand.get() : nullptr;

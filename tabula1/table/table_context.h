@@ -9,6 +9,7 @@
 #include "tabula1/engine/records/seating.h"
 #include "tabula1/engine/rules/edition.h"
 #include "tabula1/table/content_page.h"
+#include "tabula1/table/deal_state.h"
 #include "tabula1/table/table_guard.h"
 #include "tabula1/table/teacher_state.h"
 
@@ -19,8 +20,6 @@ class GuiAuctrailCtl;
 class GuiResultsCtl;
 class Logging;
 class OnPaintItems;
-class SeatMap;
-class SeatRecords;
 class ShowPlayerTurn;
 class TableC;
 class IAuctrail;
@@ -38,6 +37,9 @@ class HandOver;
 }
 
 namespace table {
+
+class SeatMap;
+class SeatRecords;
 
 // The generations of the window counted by `window` and of the open `session` (none when null).
 TableGeneration GenerationOf(uint64_t window, const TableC* session);
@@ -108,6 +110,8 @@ class TableContext {
     virtual std::array<std::string, 4>& seat_names() = 0;
     // Whether the user teaches this table, and what the teacher set for the others.
     virtual TeacherState& teacher_state() = 0;
+    // The deal's state that parts above set and parts below read.
+    virtual DealState& deal_state() = 0;
 
     // The sessions the table holds: the chat session of the open session opened afresh (the
     // earlier one ended, the new one given the session's own record) or dropped; the session
@@ -123,6 +127,8 @@ class TableContext {
     // Whether the teacher's control holds the user: the user's own control when he teaches,
     // the teacher's block otherwise.
     bool TeacherControl();
+    // The teacher's control holds the user, a student: his automatic moves wait.
+    bool HeldByTeacher();
     // The hand control at the direction's screen position; null when missing.
     IHand* HandOf(Direction direction);
 

@@ -91,74 +91,6 @@ TableCore::~TableCore() {
     ending_sessions_.clear();
 }
 
-ChatPart& TableCore::Chat() {
-    return parts_->chat;
-}
-
-ConventionPart& TableCore::Convention() {
-    return parts_->convention;
-}
-
-VideoPart& TableCore::Video() {
-    return parts_->video;
-}
-
-ClaimsPart& TableCore::Claims() {
-    return parts_->claims;
-}
-
-UndoPart& TableCore::Undo() {
-    return parts_->undo;
-}
-
-ResultsPart& TableCore::Results() {
-    return parts_->results;
-}
-
-MoneyPart& TableCore::Money() {
-    return parts_->money;
-}
-
-TeachingPart& TableCore::Teaching() {
-    return parts_->teaching;
-}
-
-HeartsPart& TableCore::Hearts() {
-    return parts_->hearts;
-}
-
-SpadesPart& TableCore::Spades() {
-    return parts_->spades;
-}
-
-PlayersPart& TableCore::Players() {
-    return parts_->players;
-}
-
-LeavingPart& TableCore::Leaving() {
-    return parts_->leaving;
-}
-
-OptionsPart& TableCore::Options() {
-    return parts_->options;
-}
-
-OpeningPart& TableCore::Opening() {
-    return parts_->opening;
-}
-
-DealPart& TableCore::Deal() {
-    return parts_->deal;
-}
-
-PlayPart& TableCore::Play() {
-    return parts_->play;
-}
-
-RoundPart& TableCore::Round() {
-    return parts_->round;
-}
-
 TableGeneration TableCore::Generation() const {
     return GenerationOf(window_generation_, session_.get());
 }
@@ -171,8 +103,8 @@ void TableCore::AttachWindow(TableView& view, dialogs::TableDialogs dialogs) {
     kibitzers_.Bind(*view_);
     seat_map_.Reset();
     seat_names_ = {};
-    Teaching().PutExposeAll(false);
-    Chat().ResetTargets();
+    parts_->teaching.PutExposeAll(false);
+    parts_->chat.ResetTargets();
     view_->ClearItems(kSideTab);
     for (const char* page : {"Bids", "Last Trick", "Kibitzers", "Results"}) {
         view_->AddItem(kSideTab, page);
@@ -188,15 +120,15 @@ void TableCore::AttachWindow(TableView& view, dialogs::TableDialogs dialogs) {
 
 void TableCore::ApplySettings() {
     settings_.Read();
-    Options().ApplyCardSize();
+    parts_->options.ApplyCardSize();
     InstallSoundScheme((engine::user_files::DataFolder() / "sounds").string());
 }
 
 void TableCore::EndWindowSessions() {
     log_.Add(DebugStep, "Tabula - OnDestroy %s", user_name_.c_str());
     if (session_ != nullptr) {
-        if (!Leaving().ending().leave_requested()) {
-            Video().VideoStopped();
+        if (!parts_->leaving.ending().leave_requested()) {
+            parts_->video.VideoStopped();
             session_->BlockRx();
             if (session_->GetMyPlayer() != nullptr) {
                 log_.Add(DebugStep, "Tabula - OnDestroy: Exiting table and room");
@@ -205,7 +137,7 @@ void TableCore::EndWindowSessions() {
                 } else {
                     session_->LeaveTableReq(true);
                 }
-                Leaving().ending().SetLeaveRequested();
+                parts_->leaving.ending().SetLeaveRequested();
             }
         }
     }
@@ -214,7 +146,7 @@ void TableCore::EndWindowSessions() {
     chat_gui_ = nullptr;
     EndSession();
     view_->KillTimer(kMainWorkTimer);
-    Round().StopGameClock();
+    parts_->round.StopGameClock();
     if (ending_sessions_.empty()) {
         gui_.reset();
         retired_guis_.clear();
@@ -321,7 +253,7 @@ void TableCore::EndSession() {
     if (session_ == nullptr) {
         return;
     }
-    Convention().HideConventionCardDlg();
+    parts_->convention.HideConventionCardDlg();
     results_.ForgetSession(session_.get());
     session_->Terminate();
     session_.reset();
@@ -350,7 +282,7 @@ void TableCore::ForgetSession(const char* line) {
 
 void TableCore::OnSessionEnded(TableC* ended) {
     results_.ForgetSession(ended);
-    Convention().HideConventionCardDlg();
+    parts_->convention.HideConventionCardDlg();
     if (session_.get() == ended) {
         ending_sessions_.push_back(std::move(session_));
     }
@@ -366,7 +298,7 @@ void TableCore::OnSessionEnded(TableC* ended) {
 }
 
 void TableCore::FreeRetiredGuis() {
-    std::erase_if(retired_guis_, [this](const std::unique_ptr<GuiTable>& gui) {
+    std::erase_if(retired_guis_, [this](const std::unique_ptr<BaseTableGui>& gui) {
         const BaseTableGui* old = gui.get();
         if (session_ != nullptr && session_->GetGui() == old) {
             return false;

@@ -17,13 +17,12 @@
 #include "tabula1/engine/game/chat_c.h"
 #include "tabula1/engine/rules/edition.h"
 #include "tabula1/engine/session/table_c.h"
+#include "tabula1/gui/base_table_gui.h"
 #include "tabula1/table/content_page.h"
 #include "tabula1/table/gui_auctrail_ctl.h"
 #include "tabula1/table/gui_kibitzer.h"
 #include "tabula1/table/gui_results_ctl.h"
-#include "tabula1/table/gui_table.h"
 #include "tabula1/table/on_paint_items.h"
-#include "tabula1/table/part_declarations.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
 #include "tabula1/table/session_channel.h"
@@ -38,6 +37,8 @@ class QWidget;
 class RegistryKey;
 
 namespace table {
+
+struct TableParts;
 
 // What the table control is given from outside; tests replace each.
 struct TableServices {
@@ -71,7 +72,7 @@ class TableCore final : public TableContext, public TableGuard::Source {
         virtual void EmbedControl(IControlWidget& control, int left, int top, int width,
                                   int height) = 0;
         // A new GUI object that reports to the control.
-        virtual std::unique_ptr<GuiTable> MakeGui() = 0;
+        virtual std::unique_ptr<BaseTableGui> MakeGui() = 0;
 
       protected:
         ~Host() = default;
@@ -101,7 +102,7 @@ class TableCore final : public TableContext, public TableGuard::Source {
     const TableServices& services() const { return services_; }
     TableParts& parts() { return *parts_; }
     // The GUI object the open session reports to; null before Init.
-    GuiTable* gui() { return gui_.get(); }
+    BaseTableGui* gui() { return gui_.get(); }
 
     TableGeneration Generation() const override;
 
@@ -136,25 +137,7 @@ class TableCore final : public TableContext, public TableGuard::Source {
     GUIkibitzer& kibitzers() override { return kibitzers_; }
     std::array<std::string, 4>& seat_names() override { return seat_names_; }
     TeacherState& teacher_state() override { return teacher_state_; }
-
-    // The topic parts, in which the operations do their work.
-    ChatPart& Chat();
-    ClaimsPart& Claims();
-    ConventionPart& Convention();
-    VideoPart& Video();
-    ResultsPart& Results();
-    MoneyPart& Money();
-    TeachingPart& Teaching();
-    HeartsPart& Hearts();
-    SpadesPart& Spades();
-    UndoPart& Undo();
-    PlayersPart& Players();
-    LeavingPart& Leaving();
-    OptionsPart& Options();
-    OpeningPart& Opening();
-    DealPart& Deal();
-    PlayPart& Play();
-    RoundPart& Round();
+    DealState& deal_state() override { return deal_state_; }
 
     void OpenChat() override;
     void DropChat() override;
@@ -200,9 +183,9 @@ class TableCore final : public TableContext, public TableGuard::Source {
     std::vector<std::unique_ptr<TableC>> ending_sessions_;
     SessionChannel chat_channel_;
     std::unique_ptr<ChatC> chat_;
-    GuiTable* chat_gui_ = nullptr;
-    std::unique_ptr<GuiTable> gui_;
-    std::vector<std::unique_ptr<GuiTable>> retired_guis_;
+    BaseTableGui* chat_gui_ = nullptr;
+    std::unique_ptr<BaseTableGui> gui_;
+    std::vector<std::unique_ptr<BaseTableGui>> retired_guis_;
 
     TableSettings settings_;
     SeatMap seat_map_;
@@ -217,6 +200,7 @@ class TableCore final : public TableContext, public TableGuard::Source {
     engine::Edition edition_;
     int player_mode_ = 0;
     TeacherState teacher_state_;
+    DealState deal_state_;
 
     // The topic parts, which hold the state and logic of the table's topics; made last and
     // ended first.

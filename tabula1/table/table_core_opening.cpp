@@ -34,7 +34,9 @@ void TableCore::Init(std::string room_name, int16_t tournament_room, std::string
     if (edition_.rubber() && !edition_.spades() && dialogs_.rubber_score_sheet != nullptr) {
         dialogs_.rubber_score_sheet->Reset();
         dialogs_.rubber_score_sheet->Init(
-            [this](int32_t board_id, int32_t game_id) { Results().OnReplay(board_id, game_id); },
+            [this](int32_t board_id, int32_t game_id) {
+                parts_->results.OnReplay(board_id, game_id);
+            },
             edition_.money());
     }
     // Spades and hearts have no convention card and start with no cards to pass.
@@ -45,9 +47,9 @@ void TableCore::Init(std::string room_name, int16_t tournament_room, std::string
             // deal sets the hand for its passing and its play at every start.
             bottom->SetHeartsStatusPassing(edition_.spades() ? 1 : 0, 0, 0, 0);
         }
-        Hearts().ResetSelection();
+        parts_->hearts.ResetSelection();
     }
-    Results().SelectSidePage("Bids");
+    parts_->results.SelectSidePage("Bids");
     seats_.SetEdition(edition_.game());
     try {
         if (edition_.spades()) {
@@ -62,23 +64,23 @@ void TableCore::Init(std::string room_name, int16_t tournament_room, std::string
 
     player_mode_ = player_mode;
     view_->SetWaitCursor(true);
-    Leaving().ending().Reset();
-    Players().SetSeatOffer(true);
-    Opening().Reset();
+    parts_->leaving.ending().Reset();
+    parts_->players.SetSeatOffer(true);
+    parts_->opening.Reset();
     view_->Enable(kLeave, false);
     view_->ClearItems(kChatList);
     // Nothing of the last table stays: its names as chat targets, a private target, its
     // convention card on the screen, its money countdown, what its deal left for the timer, a
     // video link to its partner.
-    Chat().ResetTargets();
-    Convention().HideConventionCardDlg();
-    Money().EndLeaveCountdown();
-    Deal().ForgetDeal();
-    Hearts().ForgetAutomaticPass();
-    Spades().ForgetFinalSheet();
-    Video().VideoStopped();
+    parts_->chat.ResetTargets();
+    parts_->convention.HideConventionCardDlg();
+    parts_->money.EndLeaveCountdown();
+    parts_->deal.ForgetDeal();
+    parts_->hearts.ForgetAutomaticPass();
+    parts_->spades.ForgetFinalSheet();
+    parts_->video.VideoStopped();
     kibitzers_.Clear();
-    Teaching().Reset();
+    parts_->teaching.Reset();
 
     user_name_ = std::move(user_name);
     server_address_ = std::move(server_address);
@@ -90,7 +92,7 @@ void TableCore::Init(std::string room_name, int16_t tournament_room, std::string
         view_->Enable(kMinimize, false);
     }
     if (edition_.tournament() != edition_.money()) {
-        Opening().AddSidePageOnce();
+        parts_->opening.AddSidePageOnce();
     }
     if (edition_.money() && !edition_.tournament() && view_->ItemCount(kSideTab) == 5) {
         view_->RemoveItem(kSideTab, "Kibitzers");
@@ -109,7 +111,7 @@ void TableCore::Init(std::string room_name, int16_t tournament_room, std::string
     }
     view_->SetWaitCursor(false);
     view_->Show(kSideTab, true);
-    Deal().ClearTable(false, false);
+    parts_->deal.ClearTable(false, false);
     view_->Enable(kCc, false);
     if (edition_.money()) {
         for (const char* target : {"Table", "Lobby", "Kibitzers"}) {
@@ -122,26 +124,26 @@ void TableCore::NewTable(const std::string& table_name, bool is_reconnect_player
                          Direction direction_reconnect) {
     log_.Add(DebugStep, "Tabula - NewTable %s", user_name_.c_str());
     log_.Add(DebugStep, "Tabula - bIsReconnectPlayer %d", is_reconnect_player ? 1 : 0);
-    Opening().DisableOpeningButtons();
+    parts_->opening.DisableOpeningButtons();
     view_->SetWaitCursor(true);
     OpenSession(table_name);
     session_->SetKibitzMode(KibitzSeated);
     session_->SetMyDirection(North);
     session_->SetReconnectPlayer(is_reconnect_player, direction_reconnect);
     session_->Refresh(true);
-    Opening().RotateSeats(North);
+    parts_->opening.RotateSeats(North);
     view_->SetWaitCursor(false);
 }
 
 int32_t TableCore::JoinTable(const std::string& table_name, Direction direction, int16_t mode) {
     log_.Add(DebugStep, "Tabula - JoinTable %s", user_name_.c_str());
     int32_t join_result = 0;
-    Claims().EnableClaimButton(false);
+    parts_->claims.EnableClaimButton(false);
     view_->SetWaitCursor(true);
-    Opening().DisableOpeningButtons();
+    parts_->opening.DisableOpeningButtons();
     OpenSession(table_name);
     // A seat is offered from the next deal on, never in the hand the user joined.
-    Players().SetSeatOffer(false);
+    parts_->players.SetSeatOffer(false);
     session_->SetReconnectPlayer(false, -1);
     view_->Enable(kLeave, true);
     const bool director_room = (room_flags_ & kDirectorRoom) != 0;
@@ -154,7 +156,7 @@ int32_t TableCore::JoinTable(const std::string& table_name, Direction direction,
         if (sit_at_once) {
             sent = engine::ToUnsignedLong(session_->Sit(user_name_, direction));
         } else {
-            Chat().OnChat("", "", 0x80, "Waiting for seating approval");
+            parts_->chat.OnChat("", "", 0x80, "Waiting for seating approval");
             sent = session_->JoinAsPlayerReq(direction, user_name_);
         }
         if (sent != 0) {
@@ -165,7 +167,7 @@ int32_t TableCore::JoinTable(const std::string& table_name, Direction direction,
     } else {
         session_->JoinAsKibitzerReq(mode, false, director_room, sit_at_once);
         if (mode == KibitzAll) {
-            Opening().SetWatchingAll();
+            parts_->opening.SetWatchingAll();
         }
     }
     view_->SetWaitCursor(false);

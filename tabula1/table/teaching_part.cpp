@@ -10,10 +10,10 @@
 #include "tabula1/dialogs/models/teacher_board_dialog.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
+#include "tabula1/table/auction_part.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/convention_part.h"
-#include "tabula1/table/deal_part.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/play_part.h"
 #include "tabula1/table/seat_records.h"
@@ -42,12 +42,14 @@ constexpr const char* kInControlNotice = "You are now controlling the bidding an
 }  // namespace
 
 TeachingPart::TeachingPart(TableContext& table, ChatPart& chat, ConventionPart& convention,
-                           ClaimsPart& claims, DealPart& deal, PlayPart& play, UndoPart& undo)
+                           ClaimsPart& claims, HandsPart& hands, AuctionPart& auction,
+                           PlayPart& play, UndoPart& undo)
     : table_(table),
       chat_(chat),
       convention_(convention),
       claims_(claims),
-      deal_(deal),
+      hands_(hands),
+      auction_(auction),
       play_(play),
       undo_(undo) {}
 
@@ -82,7 +84,7 @@ void TeachingPart::ChangeTeacherControl(bool take) {
     table_.teacher_state().frozen = true;
     claims_.EnableClaimButton(claims_.claim_enabled());
     SetAllHandsEnabled(false);
-    deal_.HideCallBoxKeepingMark();
+    auction_.HideCallBoxKeepingMark();
     if (table_.Dialogs().wait != nullptr) {
         table_.Dialogs().wait->ShowCentred("       Please wait...");
     }
@@ -107,7 +109,7 @@ void TeachingPart::OnTeacherTimer() {
         if (playing) {
             SetAllHandsEnabled(true);
         } else if (game != nullptr && mode == KibitzAll) {
-            deal_.ShowCallBox(true);
+            auction_.ShowCallBox(true);
         } else if (game != nullptr && mode == KibitzSeated) {
             SetLegalCallsFromAuction();
         }
@@ -140,7 +142,7 @@ void TeachingPart::OnTeacherTimer() {
                 }
             }
         } else if (game != nullptr && mode == KibitzAll) {
-            deal_.ShowCallBox(false);
+            auction_.ShowCallBox(false);
         } else if (game != nullptr && mode == KibitzSeated) {
             SetLegalCallsFromAuction();
         }
@@ -171,7 +173,7 @@ void TeachingPart::ApplyStudentBlock(bool blocked) {
         }
         table_.teacher_state().frozen = true;
         claims_.EnableClaimButton(claims_.claim_enabled());
-        deal_.HideCallBoxKeepingMark();
+        auction_.HideCallBoxKeepingMark();
         SetAllHandsEnabled(false);
         return;
     }
@@ -182,7 +184,7 @@ void TeachingPart::ApplyStudentBlock(bool blocked) {
     }
     table_.teacher_state().frozen = false;
     claims_.EnableClaimButton(claims_.claim_enabled());
-    deal_.ShowCallBoxByMark();
+    auction_.ShowCallBoxByMark();
     GameC* game = table_.Session() != nullptr ? table_.Session()->GetGame() : nullptr;
     if (game == nullptr || !game->GetBidCollection().IsComplete()) {
         return;
@@ -205,6 +207,15 @@ void TeachingPart::ApplyStudentBlock(bool blocked) {
 void TeachingPart::OfferControl() {
     take_control_caption_ = true;
     CountVacantSeats();
+}
+
+void TeachingPart::StartTeacherMode(Player* me) {
+    if (table_.Edition().teaching() && me != nullptr && (me->IsTeacher() || me->IsPrivileged())) {
+        table_.teacher_state().teacher_mode = true;
+        me->SetTeacher(true);
+        CountVacantSeats();
+        table_.View().Enable(kTeacher, true);
+    }
 }
 
 void TeachingPart::CountVacantSeats() {
@@ -293,14 +304,6 @@ void TeachingPart::SetLegalCallsFromAuction() {
     game->GetBidCollection().GetNextPossibleBid(bid, level, doubling);
     table_.Dialogs().bid_box->SetLegalBids(static_cast<int16_t>(bid), static_cast<int16_t>(level),
                                            static_cast<int16_t>(doubling));
-}
-
-void TeachingPart::OnTeachingDeal() {
-    CountVacantSeats();
-}
-
-void TeachingPart::OnHandsShown(GameC& /*game*/, bool /*seated*/) {
-    ShowExposedState();
 }
 
 // A teacher in control releases the students.

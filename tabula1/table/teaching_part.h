@@ -5,7 +5,6 @@
 
 #include "outside/logging/direction.h"
 #include "tabula1/dialogs/models/expose_hand_dialog.h"
-#include "tabula1/table/deal_part.h"
 #include "tabula1/table/leaving_part.h"
 #include "tabula1/table/table_context.h"
 
@@ -15,9 +14,11 @@ class TournamentTableC;
 
 namespace table {
 
+class AuctionPart;
 class ChatPart;
 class ClaimsPart;
 class ConventionPart;
+class HandsPart;
 class PlayPart;
 class UndoPart;
 
@@ -26,7 +27,7 @@ class UndoPart;
 // the hand from the Options menu; the students' windows lock and unlock. The director's TD menu
 // ejects a player, sets a call, shows the table's earlier chat and adjusts a score; a player
 // calls the director. And the legend of the edition.
-class TeachingPart : public DealPart::Listener, public LeavingPart::Listener {
+class TeachingPart : public LeavingPart::Listener {
   public:
     static constexpr int kGetHandCommand = 32773;
     static constexpr int kExposeCommand = 32774;
@@ -34,10 +35,14 @@ class TeachingPart : public DealPart::Listener, public LeavingPart::Listener {
     static constexpr int kSetCardCommand = 32776;
 
     TeachingPart(TableContext& table, ChatPart& chat, ConventionPart& convention,
-                 ClaimsPart& claims, DealPart& deal, PlayPart& play, UndoPart& undo);
+                 ClaimsPart& claims, HandsPart& hands, AuctionPart& auction, PlayPart& play,
+                 UndoPart& undo);
 
     // A new table: no control taken, nothing blocked or exposed, the director not called.
     void Reset();
+    // A deal starts: its teacher or privileged user is the teacher of the table, and counts
+    // the empty seats.
+    void StartTeacherMode(Player* me);
 
     // The teacher's control.
     void OnTeacherButton();
@@ -99,9 +104,6 @@ class TeachingPart : public DealPart::Listener, public LeavingPart::Listener {
     void OnLegend();
 
   private:
-    // What the deal tells.
-    void OnTeachingDeal() override;
-    void OnHandsShown(GameC& game, bool seated) override;
     // What leaving tells.
     void OnLeaveConfirmed() override;
     void OnPlaceGivenUp() override;
@@ -128,7 +130,8 @@ class TeachingPart : public DealPart::Listener, public LeavingPart::Listener {
     ChatPart& chat_;
     ConventionPart& convention_;
     ClaimsPart& claims_;
-    DealPart& deal_;
+    HandsPart& hands_;
+    AuctionPart& auction_;
     PlayPart& play_;
     UndoPart& undo_;
     int vacant_seats_ = 0;

@@ -8,7 +8,7 @@
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/convention_part.h"
-#include "tabula1/table/deal_part.h"
+#include "tabula1/table/hands_part.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/play_part.h"
 #include "tabula1/table/table_ids.h"
@@ -139,7 +139,7 @@ void TeachingPart::AcceptExposeAll(bool exposed, bool announce) {
         if (table_.Session()->GetPlayer(direction) == nullptr) {
             break;
         }
-        deal_.SetSingleHand(static_cast<Direction>(direction), exposed);
+        hands_.SetSingleHand(static_cast<Direction>(direction), exposed);
     }
 }
 

@@ -10,7 +10,7 @@
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/claims_part.h"
-#include "tabula1/table/deal_part.h"
+#include "tabula1/table/hands_part.h"
 #include "tabula1/table/money_winners.h"
 #include "tabula1/table/play_part.h"
 #include "tabula1/table/results_part.h"
@@ -27,8 +27,14 @@
 namespace table {
 
 UndoPart::UndoPart(TableContext& table, ChatPart& chat, ResultsPart& results, ClaimsPart& claims,
-                   DealPart& deal, PlayPart& play)
-    : table_(table), chat_(chat), results_(results), claims_(claims), deal_(deal), play_(play) {}
+                   HandsPart& hands, AuctionPart& auction, PlayPart& play)
+    : table_(table),
+      chat_(chat),
+      results_(results),
+      claims_(claims),
+      hands_(hands),
+      auction_(auction),
+      play_(play) {}
 
 Direction UndoPart::PreviousDirection(Direction direction) {
     return RotateDirection(direction, 3);
@@ -252,9 +258,9 @@ void UndoPart::OnUndoButton() {
             const int bidder = game->GetLastBidder();
             me = static_cast<Direction>(bidder >= 0 ? bidder : dealer);
         } else {
-            const int previous_turn = deal_.previous_turn();
-            const int turn = previous_turn >= 0
-                                 ? previous_turn
+            const int turn_shown = hands_.turn_shown();
+            const int turn = turn_shown >= 0
+                                 ? turn_shown
                                  : auction.GetNextBidder(static_cast<Direction>(dealer));
             me = PreviousDirection(static_cast<Direction>(turn));
         }
@@ -388,7 +394,7 @@ void UndoPart::EndQuestion() {
     }
 }
 
-void UndoPart::OnDealStarted(KibitzMode mode, bool dummy_plays_for_me) {
+void UndoPart::StartDeal(KibitzMode mode, bool dummy_plays_for_me) {
     EndQuestion();
     ButtonAtDealStart(mode);
     if (dummy_plays_for_me) {

@@ -4,10 +4,10 @@
 
 #include "outside/logging/direction.h"
 #include "tabula1/engine/records/seating.h"
+#include "tabula1/table/auction_part.h"
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/hearts_part.h"
 #include "tabula1/table/play_part.h"
-#include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_context.h"
 
 class GameC;
@@ -16,19 +16,20 @@ namespace table {
 
 class ChatPart;
 class ClaimsPart;
+class HandsPart;
 class ResultsPart;
 
 // Undo at the table: the Undo button and the rules that enable it, the user's request, the
 // other players' undo question, and the rejection and acceptance, which roll the table back.
 // The question runs from the hand-over, never inside a received message; one is open at a
 // time, and its answer never reaches another deal.
-class UndoPart : public DealPart::Listener,
+class UndoPart : public AuctionPart::Listener,
+                 public DealPart::Listener,
                  public PlayPart::Listener,
-                 public SpadesPart::Listener,
                  public HeartsPart::Listener {
   public:
     UndoPart(TableContext& table, ChatPart& chat, ResultsPart& results, ClaimsPart& claims,
-             DealPart& deal, PlayPart& play);
+             HandsPart& hands, AuctionPart& auction, PlayPart& play);
 
     // The seat before `direction`.
     static Direction PreviousDirection(Direction direction);
@@ -55,18 +56,20 @@ class UndoPart : public DealPart::Listener,
     // Ends an open undo question with no answer (a new deal, the table cleared); a question
     // posted and not yet shown is dropped.
     void EndQuestion();
+    // A deal starts, seen in `mode`; the dummy plays this hand for the user when
+    // `dummy_plays_for_me`.
+    void StartDeal(KibitzMode mode, bool dummy_plays_for_me);
 
   private:
-    // What the deal tells.
-    void OnDealStarted(KibitzMode mode, bool dummy_plays_for_me) override;
+    // What the auction tells.
     void OnCallAdded(Direction bidder) override;
+    // What the deal tells.
     void OnScoreShown() override;
     void OnTableCleared() override;
     // What the play tells.
     void OnCardPlayed(Direction player, bool lead) override;
     void OnLastTrick() override;
     void OnOwnDummyDown() override;
-    // What spades tell.
     void OnDummyInsteadDeclarer(Direction dummy) override;
     // What the hearts passing tells.
     void OnPassingStarted() override;
@@ -90,7 +93,8 @@ class UndoPart : public DealPart::Listener,
     ChatPart& chat_;
     ResultsPart& results_;
     ClaimsPart& claims_;
-    DealPart& deal_;
+    HandsPart& hands_;
+    AuctionPart& auction_;
     PlayPart& play_;
     bool enabled_ = false;
     bool question_open_ = false;

@@ -12,10 +12,11 @@
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/gui/tabula1_interfaces.h"
+#include "tabula1/table/auction_part.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/claims_part.h"
-#include "tabula1/table/deal_part.h"
 #include "tabula1/table/gui_auctrail_ctl.h"
+#include "tabula1/table/hands_part.h"
 #include "tabula1/table/play_part.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
@@ -80,7 +81,7 @@ void UndoPart::UndoAccepted(Direction asker, bool call_undo, Direction answering
     if (static_cast<int>(answering) == -1) {
         table_.View().KillTimer(kTrickShownTimer);
     }
-    deal_.ShowCallBox(false);
+    auction_.ShowCallBox(false);
     const KibitzMode mode = table_.GrantedKibitzMode();
     const bool teacher_acting =
         table_.teacher_state().teacher_mode &&
@@ -138,12 +139,12 @@ void UndoPart::UndoCalls(GameC& game, Direction undoer) {
                                   static_cast<int16_t>(doubling));
         }
         if (!table_.TeacherControl() || (teacher_mode && seated && own)) {
-            deal_.ShowCallBox(true);
+            auction_.ShowCallBox(true);
         }
-        deal_.MarkCallBoxShown();
+        auction_.MarkCallBoxShown();
     }
-    deal_.ClearContractPictures();
-    deal_.MoveCallTurn(next);
+    hands_.ClearContractPictures();
+    auction_.MoveCallTurn(next);
 }
 
 void UndoPart::UndoCards(GameC& game, Direction undoer) {
@@ -200,22 +201,22 @@ void UndoPart::UndoCards(GameC& game, Direction undoer) {
         if (seat == dummy && table_.Edition().bridge()) {
             play_.ShowDummy(seat);
         } else {
-            deal_.SetSingleHand(seat, false);
+            hands_.SetSingleHand(seat, false);
         }
     }
     if (reopened && !undone.empty()) {
         if (!table_.Edition().bridge()) {
             for (const Direction seat : {North, West, South, East}) {
-                deal_.UpdateTrickScore(seat, play.GetTricksOf(seat));
+                hands_.UpdateTrickScore(seat, play.GetTricksOf(seat));
             }
         } else {
-            deal_.UpdateTrickScore(North, play.GetTricksNS());
-            deal_.UpdateTrickScore(West, play.GetTricksEW());
+            hands_.UpdateTrickScore(North, play.GetTricksNS());
+            hands_.UpdateTrickScore(West, play.GetTricksEW());
         }
     }
     const Trick* current = play.IsFinished() ? nullptr : play.GetTrick(play.GetTrickNumber());
-    deal_.SetLastTrick(play.GetTrickNumber() == Playing::kTricks - 1 && current != nullptr &&
-                       current->GetCardCount() >= 1);
+    table_.deal_state().last_trick = play.GetTrickNumber() == Playing::kTricks - 1 &&
+                                     current != nullptr && current->GetCardCount() >= 1;
     play_.SetCurrentDirection(play.GetNextPlayer());
 }
 

@@ -1,4 +1,5 @@
 #include "tabula1/window/make_table_window.h"
+#include "tabula1/table/table_parts.h"
 
 #include <QListWidget>
 #include <QWidget>
@@ -88,7 +89,7 @@ class CTableEvents : public TableWindowEvents, public conventioncard::CardTable 
             money_dialogs_ = std::make_unique<dialogs::MoneyDialogRunner>(window);
             dialogs.leave_countdown = money_dialogs_.get();
             dialogs.money_spades_sheet = money_dialogs_.get();
-            if (auto* table_window = dynamic_cast<TableWindow*>(window)) {
+            if (auto* table_window = dynamic_cast<window::TableWindow*>(window)) {
                 dialogs::KibitzerListPage::Build(
                     table_window->Find(window::kKibitzersPage),
                     qobject_cast<QListWidget*>(table_window->Find(table::kKibitzerList)));
@@ -149,8 +150,8 @@ class CTableEvents : public TableWindowEvents, public conventioncard::CardTable 
         return window::kBridgeBackground;
     }
     OnPaintItems* PaintItems() { return Alive() ? &table_.core().paint_items() : nullptr; }
-    const ContractPicture* Contract() const {
-        return Alive() ? table_.core().Deal().contract_picture() : nullptr;
+    const table::ContractPicture* Contract() const {
+        return Alive() ? table_.core().parts().hands.contract_picture() : nullptr;
     }
 
   private:
@@ -187,10 +188,10 @@ struct RouterHolder {
 };
 
 // The table window with the router it reports to.
-class CTableWindow : private RouterHolder, public TableWindow {
+class CTableWindow : private RouterHolder, public window::TableWindow {
   public:
     explicit CTableWindow(std::unique_ptr<CTableEvents> events)
-        : RouterHolder{std::move(events)}, TableWindow(*router, OptionsFor(*router)) {}
+        : RouterHolder{std::move(events)}, window::TableWindow(*router, OptionsFor(*router)) {}
 
   private:
     static Options OptionsFor(CTableEvents& events) {

@@ -35,6 +35,8 @@
 #include "tabula1/window/tab_padding_style.h"
 #include "tabula1/window/window_layout.h"
 
+namespace window {
+
 namespace {
 
 using window::Kind;
@@ -952,14 +954,14 @@ void TableWindow::paintEvent(QPaintEvent*) {
     }
     // A copy taken under the list's lock: painting never holds it while drawing.
     const std::vector<OnPaintItemData> shown = items->Items();
-    const ContractPicture* contract = options_.contract ? options_.contract() : nullptr;
+    const table::ContractPicture* contract = options_.contract ? options_.contract() : nullptr;
     for (const OnPaintItemData& item : shown) {
         if (item.picture == 0) {
             continue;
         }
         BitmapOf(item.picture).Draw(painter, item.x, item.y);
-        if (item.picture == ContractPicture::kCanvas && contract != nullptr) {
-            for (const ContractPicture::Layer& layer : contract->layers()) {
+        if (item.picture == table::ContractPicture::kCanvas && contract != nullptr) {
+            for (const table::ContractPicture::Layer& layer : contract->layers()) {
                 BitmapOf(layer.picture).Draw(painter, item.x + layer.x, item.y);
             }
         }
@@ -1020,3 +1022,5 @@ void TableWindow::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     events_.OnFocusRequest();
 }
+
+}  // namespace window

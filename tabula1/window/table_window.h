@@ -27,14 +27,17 @@
 #include "tabula1/window/table_window_events.h"
 #include "tabula1/window/window_layout.h"
 
-class ContractPicture;
 class OnPaintItems;
 class QTabBar;
 class QTreeWidget;
 
-namespace window {
-class TabPaddingStyle;
+namespace table {
+class ContractPicture;
 }
+
+namespace window {
+
+class TabPaddingStyle;
 
 // The table window (dialog 103): its controls by id, the hosted controls made by class
 // identifier through the component layer, the tooltips, and the painting of the background and
@@ -50,7 +53,7 @@ class TableWindow : public QWidget, public TableView {
         // The items painted over the background; null: none. Asked at every paint.
         std::function<OnPaintItems*()> paint_items;
         // The composed contract, drawn over each contract canvas item; null: the bare canvas.
-        std::function<const ContractPicture*()> contract;
+        std::function<const table::ContractPicture*()> contract;
         // The height and weight of the texts painted once the table is joined.
         std::vector<std::pair<int, int>> text_fonts;
     };
@@ -186,3 +189,5 @@ class TableWindow : public QWidget, public TableView {
     // Set while the table changes a list or the tab itself.
     bool quiet_ = false;
 };
+
+}  // namespace window

@@ -17,8 +17,8 @@ namespace {
 
 constexpr int32_t kSouthDeals = 3;
 
-ServerOptions Options() {
-    ServerOptions options;
+testserver::ServerOptions Options() {
+    testserver::ServerOptions options;
     options.table.table_name = "E2E";
     options.table.first_board = kSouthDeals;
     return options;
@@ -27,8 +27,8 @@ ServerOptions Options() {
 // A scripted client against the server in this process.
 class Loopback : public ::testing::Test {
   protected:
-    void Start(const ServerOptions& options) {
-        server_ = std::make_unique<LoopbackServer>(options, log_);
+    void Start(const testserver::ServerOptions& options) {
+        server_ = std::make_unique<testserver::LoopbackServer>(options, log_);
         ASSERT_TRUE(server_->Start());
         client_.Sit(server_->port(), options.table.table_name, South, options.table.edition);
     }
@@ -41,7 +41,7 @@ class Loopback : public ::testing::Test {
 
     Logging log_;
     ScriptedClient client_{"Ann"};
-    std::unique_ptr<LoopbackServer> server_;
+    std::unique_ptr<testserver::LoopbackServer> server_;
 };
 
 TEST_F(Loopback, AScriptedClientPlaysAWholeBoardAgainstTheRobots) {
@@ -83,7 +83,7 @@ void ExpectNothingRefused(const testing_support::LogCapture& log) {
 
 TEST_F(Loopback, AScriptedClientPassesAndPlaysAHeartsBoard) {
     testing_support::LogCapture log;
-    ServerOptions options = Options();
+    testserver::ServerOptions options = Options();
     options.table.edition = engine::Edition::Game::kHearts;
     // Board 1 passes to the left.
     options.table.first_board = 1;
@@ -112,7 +112,7 @@ TEST_F(Loopback, AScriptedClientPassesAndPlaysAHeartsBoard) {
 
 TEST_F(Loopback, AScriptedClientBetsAndPlaysASpadesBoard) {
     testing_support::LogCapture log;
-    ServerOptions options = Options();
+    testserver::ServerOptions options = Options();
     options.table.edition = engine::Edition::Game::kSpades;
     Start(options);
     ASSERT_TRUE(client_.RunUntil([&] { return client_.BoardPlayed(); }));
@@ -134,12 +134,12 @@ TEST_F(Loopback, AScriptedClientBetsAndPlaysASpadesBoard) {
 }
 
 TEST_F(Loopback, DroppingOneSocketMidBoardLeavesTheBoardGoing) {
-    ServerOptions options = Options();
+    testserver::ServerOptions options = Options();
     options.drop_socket_at_card = 6;
     testing_support::LogCapture log;
     auto timers = std::make_shared<wirelink_testing::ManualTimers>();
     wirelink::SetConnectionTimerSource(timers);
-    server_ = std::make_unique<LoopbackServer>(options, log_);
+    server_ = std::make_unique<testserver::LoopbackServer>(options, log_);
     ASSERT_TRUE(server_->Start());
     // Two keep-alive ticks give the connection its second and third socket.
     client_.Connect(server_->port());
@@ -164,7 +164,7 @@ TEST_F(Loopback, DroppingOneSocketMidBoardLeavesTheBoardGoing) {
 }
 
 TEST_F(Loopback, ASilentServerSendsNothingMore) {
-    ServerOptions options = Options();
+    testserver::ServerOptions options = Options();
     options.silent_at_card = 2;
     Start(options);
     ASSERT_TRUE(client_.RunUntil([&] {

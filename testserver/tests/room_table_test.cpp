@@ -24,9 +24,9 @@ namespace {
 // down (-250) with the robots' cards.
 constexpr int32_t kSouthDeals = 3;
 
-TableConfig RoomConfig(Room room) {
-    TableConfig config;
-    config.table_name = room == Room::kTournament ? "1-1" : "T1";
+testserver::TableConfig RoomConfig(testserver::Room room) {
+    testserver::TableConfig config;
+    config.table_name = room == testserver::Room::kTournament ? "1-1" : "T1";
     config.first_board = kSouthDeals;
     config.room = room;
     return config;
@@ -51,7 +51,7 @@ std::vector<uint8_t> NextBoardReply(uint8_t leave, uint8_t next, int32_t directi
 }
 
 TEST(MoneyRoom, TheUserWaitsForTheRobotsPaysEachBoardAndAnswersTheOffer) {
-    TableFixture fixture(RoomConfig(Room::kMoney));
+    TableFixture fixture(RoomConfig(testserver::Room::kMoney));
     fixture.Sit("Ann", South);
     const std::vector<std::vector<uint8_t>> sent = fixture.link.sent["Ann"];
     const std::vector<int32_t> types = fixture.link.TakeTypes("Ann");
@@ -115,7 +115,7 @@ TEST(MoneyRoom, TheUserWaitsForTheRobotsPaysEachBoardAndAnswersTheOffer) {
 // The winners page ranks North-South alone at a table of robots: a side below 75 per cent wins
 // nothing and the fee goes back.
 TEST(MoneyRoom, ABoardNobodyWinsGivesTheFeeBack) {
-    TableFixture fixture(RoomConfig(Room::kMoney));
+    TableFixture fixture(RoomConfig(testserver::Room::kMoney));
     fixture.Sit("Ann", South);
     fixture.Send("Ann", Bare(FuncGame_GetBoard));
     fixture.Send("Ann", Call(South, engine::kStrainDiamonds, 3, kSouthDeals));
@@ -135,13 +135,15 @@ TEST(MoneyRoom, ABoardNobodyWinsGivesTheFeeBack) {
 // information says which, and the results are written in it.
 TEST(Rooms, ResultsComeInTheUnitOfTheTablesScoringType) {
     struct Case {
-        Room room;
+        testserver::Room room;
         int32_t scoring_type;
         double ns_result;
     };
     // One heart a trick down: 100 to North-South, worth 3 IMPs.
-    for (const Case& each : {Case{Room::kFree, 'I', 3}, Case{Room::kTeacher, 'I', 3},
-                             Case{Room::kTournament, 'M', 100}, Case{Room::kMoney, 'M', 100}}) {
+    for (const Case& each :
+         {Case{testserver::Room::kFree, 'I', 3}, Case{testserver::Room::kTeacher, 'I', 3},
+          Case{testserver::Room::kTournament, 'M', 100},
+          Case{testserver::Room::kMoney, 'M', 100}}) {
         SCOPED_TRACE(static_cast<int>(each.room));
         TableFixture fixture(RoomConfig(each.room));
         fixture.Sit("Ann", South);
@@ -162,7 +164,7 @@ TEST(Rooms, ResultsComeInTheUnitOfTheTablesScoringType) {
 // The round time reaches a player once the table is shown (the table information that answers
 // a seated player), with the round of the table's name, and again at each deal.
 TEST(TournamentRoom, TheRoundTimeFollowsTheTableShownAndEachDeal) {
-    TableConfig config = RoomConfig(Room::kTournament);
+    testserver::TableConfig config = RoomConfig(testserver::Room::kTournament);
     config.table_name = "2-4";
     TableFixture fixture(config);
     fixture.Send("Ann", OpenChannel());
@@ -187,7 +189,7 @@ TEST(TournamentRoom, TheRoundTimeFollowsTheTableShownAndEachDeal) {
 }
 
 TEST(TournamentRoom, TheDirectorAdjustsEachBoardBeforeTheRanking) {
-    TableConfig config = RoomConfig(Room::kTournament);
+    testserver::TableConfig config = RoomConfig(testserver::Room::kTournament);
     config.director = "Dee";
     TableFixture fixture(config);
     // Opening the table seats a player where the tournament puts it, never the director.
@@ -236,7 +238,7 @@ TEST(TournamentRoom, TheDirectorAdjustsEachBoardBeforeTheRanking) {
 }
 
 TEST(TeacherRoom, TheTeacherFreezesThePupilsAndExposesTheHands) {
-    TableConfig config = RoomConfig(Room::kTeacher);
+    testserver::TableConfig config = RoomConfig(testserver::Room::kTeacher);
     config.robots = 2;
     TableFixture fixture(config);
     fixture.Sit("Ann", South);
@@ -289,7 +291,7 @@ TEST(TeacherRoom, TheTeacherFreezesThePupilsAndExposesTheHands) {
 }
 
 TEST(TournamentRoom, PlayersCallTheDirectorWhoCancelsTheCallsAndSkipsTheDeal) {
-    TableConfig config = RoomConfig(Room::kTournament);
+    testserver::TableConfig config = RoomConfig(testserver::Room::kTournament);
     config.director = "Dee";
     TableFixture fixture(config);
     fixture.Watch("Dee", KibitzAll);

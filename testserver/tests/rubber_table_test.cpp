@@ -134,7 +134,7 @@ TEST(RubberScore, TheClientsReadersReadTheSheetSoFarAndTheWinners) {
 void PlayABoardAsTheRobots(TableFixture& fixture) {
     fixture.Send("Ann", Bare(FuncGame_GetBoard));
     while (fixture.table.board()->InAuction()) {
-        const BoardPlay* board = fixture.table.board();
+        const testserver::BoardPlay* board = fixture.table.board();
         const BidSeq call = board->RobotCall();
         fixture.Send("Ann", Call(South, call.GetBid(), call.GetLevel(), call.GetBoardID()));
     }
@@ -151,9 +151,9 @@ void PlayABoardAsTheRobots(TableFixture& fixture) {
 }
 
 TEST(RubberTable, AMoneyRubberIsDealtByItsGamesScoredBoardByBoardAndWon) {
-    TableConfig config;
+    testserver::TableConfig config;
     config.table_name = "T1";
-    config.room = Room::kMoney;
+    config.room = testserver::Room::kMoney;
     config.rubber = true;
     TableFixture fixture(config);
     fixture.Sit("Ann", South);

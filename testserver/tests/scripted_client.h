@@ -195,7 +195,7 @@ class ScriptedClient {
 
     std::string user_;
     Logging log_;
-    QuietRoom room_listener_;
+    testserver::QuietRoom room_listener_;
     std::unique_ptr<CWirelink> room_;
     std::unique_ptr<TableC> table_;
     std::mutex mutex_;

@@ -5,40 +5,40 @@
 namespace {
 
 TEST(ServerOptions, ReadsEveryOption) {
-    ServerOptions options;
-    ASSERT_EQ(ParseServerOptions({"--port",
-                                  "0",
-                                  "--table",
-                                  "12-3456",
-                                  "--edition",
-                                  "bridge",
-                                  "--robots",
-                                  "2",
-                                  "--first-board",
-                                  "3",
-                                  "--boards",
-                                  "4",
-                                  "--log-folder",
-                                  "/tmp/logs",
-                                  "--dummy-plays",
-                                  "--drop-socket-at-card",
-                                  "5",
-                                  "--silent-at-card",
-                                  "9",
-                                  "--seed",
-                                  "42",
-                                  "--pace",
-                                  "800",
-                                  "--claims",
-                                  "reject",
-                                  "--undo",
-                                  "reject",
-                                  "--room",
-                                  "tournament",
-                                  "--director",
-                                  "Dee",
-                                  "--rubber"},
-                                 options),
+    testserver::ServerOptions options;
+    ASSERT_EQ(testserver::ParseServerOptions({"--port",
+                                              "0",
+                                              "--table",
+                                              "12-3456",
+                                              "--edition",
+                                              "bridge",
+                                              "--robots",
+                                              "2",
+                                              "--first-board",
+                                              "3",
+                                              "--boards",
+                                              "4",
+                                              "--log-folder",
+                                              "/tmp/logs",
+                                              "--dummy-plays",
+                                              "--drop-socket-at-card",
+                                              "5",
+                                              "--silent-at-card",
+                                              "9",
+                                              "--seed",
+                                              "42",
+                                              "--pace",
+                                              "800",
+                                              "--claims",
+                                              "reject",
+                                              "--undo",
+                                              "reject",
+                                              "--room",
+                                              "tournament",
+                                              "--director",
+                                              "Dee",
+                                              "--rubber"},
+                                             options),
               "");
     EXPECT_EQ(options.port, 0);
     EXPECT_EQ(options.table.table_name, "12-3456");
@@ -51,9 +51,9 @@ TEST(ServerOptions, ReadsEveryOption) {
     EXPECT_EQ(options.silent_at_card, 9);
     EXPECT_EQ(options.table.seed, 42u);
     EXPECT_EQ(options.table.pace, std::chrono::milliseconds(800));
-    EXPECT_EQ(options.table.claims, ClaimAnswer::kReject);
+    EXPECT_EQ(options.table.claims, testserver::ClaimAnswer::kReject);
     EXPECT_FALSE(options.table.undo_accepted);
-    EXPECT_EQ(options.table.room, Room::kTournament);
+    EXPECT_EQ(options.table.room, testserver::Room::kTournament);
     EXPECT_EQ(options.table.director, "Dee");
     EXPECT_TRUE(options.table.rubber);
 }
@@ -64,16 +64,16 @@ TEST(ServerOptions, ServesEachEdition) {
         {"spades", engine::Edition::Game::kSpades},
         {"hearts", engine::Edition::Game::kHearts}};
     for (const auto& [name, edition] : cases) {
-        ServerOptions options;
-        ASSERT_EQ(ParseServerOptions({"--edition", name}, options), "");
+        testserver::ServerOptions options;
+        ASSERT_EQ(testserver::ParseServerOptions({"--edition", name}, options), "");
         EXPECT_EQ(options.table.edition, edition) << name;
     }
-    ServerOptions options;
-    ASSERT_EQ(ParseServerOptions({}, options), "");
+    testserver::ServerOptions options;
+    ASSERT_EQ(testserver::ParseServerOptions({}, options), "");
     EXPECT_EQ(options.table.edition, engine::Edition::Game::kBridge);
     EXPECT_EQ(options.table.table_name, "1");
     // A tournament's table is named by its round and its number.
-    ASSERT_EQ(ParseServerOptions({"--room", "tournament"}, options), "");
+    ASSERT_EQ(testserver::ParseServerOptions({"--room", "tournament"}, options), "");
     EXPECT_EQ(options.table.table_name, "1-1");
 }
 
@@ -97,9 +97,9 @@ TEST(ServerOptions, RefusesWhatItCannotServe) {
         {{"stray"}, "unknown argument stray"},
     };
     for (const auto& [arguments, reason] : cases) {
-        ServerOptions options;
+        testserver::ServerOptions options;
         options.table.table_name = "kept";
-        const std::string problem = ParseServerOptions(arguments, options);
+        const std::string problem = testserver::ParseServerOptions(arguments, options);
         EXPECT_NE(problem.find(reason), std::string::npos) << problem;
         EXPECT_EQ(options.table.table_name, "kept");
     }

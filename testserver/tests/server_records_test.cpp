@@ -21,7 +21,7 @@ using testserver::SeatedPlayer;
 
 // A deal three cards into its play: board 3, South 3 diamonds, West led.
 GameInfoMessageSt MidPlay() {
-    BoardPlay board(DealBoard(3), false, engine::Edition::Game::kBridge);
+    testserver::BoardPlay board(testserver::DealBoard(3), false, engine::Edition::Game::kBridge);
     board.Call(South, BidSeq(engine::kStrainDiamonds, 3, false, "weak", 3));
     for (int32_t seat : {West, North, East}) {
         board.Call(seat, BidSeq(engine::kCallPass, 0, false, {}, 3));

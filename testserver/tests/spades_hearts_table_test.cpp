@@ -22,8 +22,8 @@ using PlayingCard = ::Card;
 constexpr int32_t kSouthDeals = 3;
 constexpr int32_t kPassLeft = 1;
 
-TableConfig Config(engine::Edition::Game edition, int robots, int32_t first_board) {
-    TableConfig config;
+testserver::TableConfig Config(engine::Edition::Game edition, int robots, int32_t first_board) {
+    testserver::TableConfig config;
     config.table_name = "T1";
     config.robots = robots;
     config.first_board = first_board;
@@ -77,7 +77,7 @@ TEST(SpadesTable, AWholeBoardIsBetPlayedAndScoredForBothSides) {
     for (const int32_t bet : bets) {
         EXPECT_TRUE(bet >= 1 && bet <= 13) << bet;
     }
-    const BoardPlay& board = *fixture.table.board();
+    const testserver::BoardPlay& board = *fixture.table.board();
     EXPECT_EQ(board.State().play.tricks[0].leader, West);
     EXPECT_EQ(board.State().play.trump, engine::kSpades);
     fixture.PlayOut();
@@ -148,7 +148,7 @@ TEST(SpadesTable, BetsOutOfTurnOrRangeAreRefused) {
 // The play of a deal as the rules of each game allow it, driven without a table.
 TEST(SpadesHeartsPlay, CardsTheRulesForbidAreRefused) {
     // Spades, board 2: East deals, South leads.
-    BoardPlay spades(DealBoard(2), false, engine::Edition::Game::kSpades);
+    testserver::BoardPlay spades(testserver::DealBoard(2), false, engine::Edition::Game::kSpades);
     for (int call = 0; call < 4; ++call) {
         ASSERT_EQ(spades.Call(spades.SeatDue(), spades.RobotCall()), "");
     }
@@ -171,7 +171,7 @@ TEST(SpadesHeartsPlay, CardsTheRulesForbidAreRefused) {
     EXPECT_NE(spades.Play(West, off_suit), "") << "not following suit";
 
     // Hearts, board 4 (no passing): the two of clubs leads, and hearts wait until broken.
-    BoardPlay hearts(DealBoard(4), false, engine::Edition::Game::kHearts);
+    testserver::BoardPlay hearts(testserver::DealBoard(4), false, engine::Edition::Game::kHearts);
     ASSERT_FALSE(hearts.Passing());
     EXPECT_NE(hearts.Call(hearts.dealer(), hearts.RobotCall()), "");
     const int32_t leader = hearts.SeatDue();
@@ -275,8 +275,8 @@ TEST(HeartsTable, AWholeBoardWithPassingIsPlayedAndScored) {
 }
 
 TEST(HeartsTable, PassesThatBreakTheRulesAreRefused) {
-    const std::vector<int32_t> south = Cards(DealBoard(kPassLeft).hands[South]);
-    const std::vector<int32_t> west = Cards(DealBoard(kPassLeft).hands[West]);
+    const std::vector<int32_t> south = Cards(testserver::DealBoard(kPassLeft).hands[South]);
+    const std::vector<int32_t> west = Cards(testserver::DealBoard(kPassLeft).hands[West]);
     struct Case {
         const char* what;
         std::vector<uint8_t> message;

@@ -21,7 +21,7 @@
 namespace testserver_test {
 
 // Records what the table sends, per player; a group send reaches every member.
-class RecordingLink : public ServerLink {
+class RecordingLink : public testserver::ServerLink {
   public:
     bool SendToPlayer(const std::string& player, std::span<const uint8_t> message) override {
         sent[player].emplace_back(message.begin(), message.end());
@@ -149,7 +149,7 @@ inline bool LoggedViolation(const testing_support::LogCapture& log, const std::s
 // A table and the users that talk to it on its channel.
 class TableFixture {
   public:
-    explicit TableFixture(TableConfig config = {}) : table(config, link, Logging()) {}
+    explicit TableFixture(testserver::TableConfig config = {}) : table(config, link, Logging()) {}
 
     void Send(const std::string& player, std::vector<uint8_t> message) {
         table.OnMessage(player, OnChannel(std::move(message), table.channel()));
@@ -167,18 +167,18 @@ class TableFixture {
     // Plays the robots' card for whoever is due until the board ends.
     void PlayOut() {
         while (table.board()->SeatDue() >= 0 && !table.board()->InAuction()) {
-            const BoardPlay* board = table.board();
+            const testserver::BoardPlay* board = table.board();
             Send(Actor(), Card(board->SeatDue(), board->RobotCard()));
         }
     }
     // The player for whom `seat` acts now.
     std::string Actor() const {
-        const BoardPlay* board = table.board();
+        const testserver::BoardPlay* board = table.board();
         return table.SeatName(board->ActingSeat(board->SeatDue()));
     }
 
     RecordingLink link;
-    TableServer table;
+    testserver::TableServer table;
 };
 
 }  // namespace testserver_test

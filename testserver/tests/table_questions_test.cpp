@@ -14,8 +14,8 @@ namespace {
 constexpr int32_t kSouthDeals = 3;
 constexpr int32_t kNorthDeclares = 6;
 
-TableConfig Config(int32_t first_board, int robots = 3) {
-    TableConfig config;
+testserver::TableConfig Config(int32_t first_board, int robots = 3) {
+    testserver::TableConfig config;
     config.table_name = "T1";
     config.robots = robots;
     config.first_board = first_board;
@@ -33,20 +33,20 @@ void OpenThreeDiamonds(TableFixture& fixture) {
 TEST(TableClaims, TheRobotsAnswerByPlayingOnOrAsTold) {
     struct Case {
         const char* what;
-        ClaimAnswer answer;
+        testserver::ClaimAnswer answer;
         // The total claimed, from what the robots' play-out reaches.
         int32_t beyond_play;
         bool accepted;
     };
     const std::vector<Case> cases = {
-        {"what playing on reaches", ClaimAnswer::kByPlay, 0, true},
-        {"a trick more than that", ClaimAnswer::kByPlay, 1, false},
-        {"forced to accept", ClaimAnswer::kAccept, 1, true},
-        {"forced to reject", ClaimAnswer::kReject, 0, false},
+        {"what playing on reaches", testserver::ClaimAnswer::kByPlay, 0, true},
+        {"a trick more than that", testserver::ClaimAnswer::kByPlay, 1, false},
+        {"forced to accept", testserver::ClaimAnswer::kAccept, 1, true},
+        {"forced to reject", testserver::ClaimAnswer::kReject, 0, false},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        TableConfig config = Config(kSouthDeals);
+        testserver::TableConfig config = Config(kSouthDeals);
         config.claims = each.answer;
         TableFixture fixture(config);
         OpenThreeDiamonds(fixture);
@@ -75,8 +75,8 @@ TEST(TableClaims, TheRobotsAnswerByPlayingOnOrAsTold) {
 }
 
 TEST(TableClaims, AUserOpponentAnswersForItself) {
-    TableConfig config = Config(kSouthDeals, 2);
-    config.claims = ClaimAnswer::kAccept;
+    testserver::TableConfig config = Config(kSouthDeals, 2);
+    config.claims = testserver::ClaimAnswer::kAccept;
     TableFixture fixture(config);
     fixture.Sit("Ann", South);
     fixture.Sit("Eve", East);
@@ -133,7 +133,7 @@ TEST(TableUndo, AnUndoTakesBackTheCallOrCardAndWhatFollowed) {
     // A card: Ann undoes the dummy's card, after which East played.
     TableFixture cards(Config(kSouthDeals));
     OpenThreeDiamonds(cards);
-    const BoardPlay& board = *cards.table.board();
+    const testserver::BoardPlay& board = *cards.table.board();
     cards.Send("Ann", Card(North, board.RobotCard()));
     ASSERT_EQ(board.SeatDue(), South);
     cards.link.TakeTypes("Ann");
@@ -149,7 +149,7 @@ TEST(TableUndo, AnUndoTakesBackTheCallOrCardAndWhatFollowed) {
     EXPECT_EQ(trick.cards[East], 0);
 
     // A call, at a pace: Ann undoes her opening before West calls.
-    TableConfig config = Config(1);
+    testserver::TableConfig config = Config(1);
     config.pace = std::chrono::milliseconds(1);
     TableFixture calls(config);
     calls.table.SetWakeHook([](std::chrono::milliseconds) {});
@@ -181,7 +181,7 @@ TEST(TableUndo, RefusedUndoTakesNothingBack) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        TableConfig config = Config(kSouthDeals);
+        testserver::TableConfig config = Config(kSouthDeals);
         config.undo_accepted = each.robots_accept;
         TableFixture fixture(config);
         OpenThreeDiamonds(fixture);
@@ -205,7 +205,7 @@ TEST(TableUndo, RefusedUndoTakesNothingBack) {
 // A robot declarer with Ann as dummy: the table waits for her takeover (340), then she plays both
 // hands; the dummy does not ask for the next board, which is dealt at once.
 TEST(TableTakeover, TheDummyPlaysBothHandsOfARobotDeclarer) {
-    TableConfig config = Config(kNorthDeclares);
+    testserver::TableConfig config = Config(kNorthDeclares);
     config.board_count = 2;
     TableFixture fixture(config);
     fixture.Sit("Ann", South);
@@ -213,7 +213,7 @@ TEST(TableTakeover, TheDummyPlaysBothHandsOfARobotDeclarer) {
     while (fixture.table.board()->InAuction()) {
         fixture.Send("Ann", Call(South, engine::kCallPass, 0, kNorthDeclares));
     }
-    const BoardPlay& board = *fixture.table.board();
+    const testserver::BoardPlay& board = *fixture.table.board();
     ASSERT_EQ(board.Declarer(), North);
     // East led; the robot declarer does not play the dummy's card.
     ASSERT_EQ(board.SeatDue(), South);

@@ -21,8 +21,8 @@ namespace {
 constexpr int32_t kSouthDeals = 3;
 constexpr int32_t kBidDiamonds = engine::kStrainDiamonds;
 
-TableConfig Config(int robots, bool dummy_plays = false, int board_count = 0) {
-    TableConfig config;
+testserver::TableConfig Config(int robots, bool dummy_plays = false, int board_count = 0) {
+    testserver::TableConfig config;
     config.table_name = "T1";
     config.robots = robots;
     config.first_board = kSouthDeals;
@@ -118,7 +118,7 @@ TEST(TableServerSeating, AWatcherSeesTheDealAndPlaysNoPart) {
         ReadBack<GameInfoMessageSt>(fixture.link.Last("Cid", FuncGame_GetFullInfo)).calls.size(),
         4u);
 
-    const BoardPlay& board = *fixture.table.board();
+    const testserver::BoardPlay& board = *fixture.table.board();
     ASSERT_EQ(board.SeatDue(), North);
     struct Case {
         const char* what;
@@ -214,9 +214,10 @@ TEST(TableServerChecks, ATableMessageNeedsTheOpenChannel) {
 }
 
 TEST(TableServerChecks, TableNamesFitTheChannelName) {
-    EXPECT_EQ(TableServer::CheckTableName("1234567"), "");
-    EXPECT_NE(TableServer::CheckTableName("12345678").find("longer than 7"), std::string::npos);
-    EXPECT_NE(TableServer::CheckTableName(""), "");
+    EXPECT_EQ(testserver::TableServer::CheckTableName("1234567"), "");
+    EXPECT_NE(testserver::TableServer::CheckTableName("12345678").find("longer than 7"),
+              std::string::npos);
+    EXPECT_NE(testserver::TableServer::CheckTableName(""), "");
 }
 
 TEST(TableServerBoard, AWholeBoardIsRelayedScoredAndTheNextStartsOnce) {
@@ -261,7 +262,7 @@ TEST(TableServerBoard, ACardOutOfTurnOrNotFollowingSuitIsAViolation) {
     OpenThreeDiamonds(fixture);
     fixture.link.TakeTypes("Ann");
     // West (a robot) led; North, the dummy Ann plays for, is due.
-    const BoardPlay& board = *fixture.table.board();
+    const testserver::BoardPlay& board = *fixture.table.board();
     ASSERT_EQ(board.SeatDue(), North);
     const GameInfoMessageSt state = board.State();
     const int32_t lead_suit = (state.play.tricks[0].cards[West] - 1) / 13;
@@ -337,7 +338,7 @@ TEST(TableServerBoard, TheNextBoardWaitsForEverySeatThatAsks) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        TableConfig config = Config(2, each.dummy_plays);
+        testserver::TableConfig config = Config(2, each.dummy_plays);
         config.first_board = each.board;
         TableFixture fixture(config);
         fixture.Sit("Nat", North);
@@ -366,7 +367,7 @@ TEST(TableServerBoard, TheNextBoardWaitsForEverySeatThatAsks) {
 
 // Board 8 is passed out; the table is finished once South, who asks, has asked.
 TEST(TableServerBoard, TheBoardCountFinishesTheTable) {
-    TableConfig config = Config(3, false, 1);
+    testserver::TableConfig config = Config(3, false, 1);
     config.first_board = 8;
     TableFixture fixture(config);
     fixture.Sit("Ann", South);
@@ -380,7 +381,7 @@ TEST(TableServerBoard, TheBoardCountFinishesTheTable) {
 }
 
 TEST(TableServerBoard, RobotsWaitUntilEveryUserHasTheBoardThenKeepThePace) {
-    TableConfig config = Config(3);
+    testserver::TableConfig config = Config(3);
     config.first_board = 1;
     TableFixture north_deals(config);
     north_deals.Sit("Ann", South);
@@ -410,7 +411,7 @@ TEST(TableServerBoard, RobotsWaitUntilEveryUserHasTheBoardThenKeepThePace) {
 }
 
 TEST(TableServerBoard, ExplanationsAndReplaysAreAnswered) {
-    TableConfig config = Config(3, false);
+    testserver::TableConfig config = Config(3, false);
     TableFixture table(config);
     OpenThreeDiamonds(table);
     table.link.TakeTypes("Ann");

@@ -27,17 +27,13 @@
 
 namespace table {
 
-struct FakeTableContext::Parts : TableParts {
-    using TableParts::TableParts;
-};
-
 FakeTableContext::FakeTableContext()
     : chat_channel_([this]() -> TableChannel* {
           return session_ != nullptr && !session_->IsTerminated() ? session_->GetComm() : nullptr;
       }),
-      parts_(std::make_unique<Parts>(*this)) {
+      parts_(std::make_unique<TableParts>(*this)) {
     // The parts meet a table that has been built.
-    parts_->deal.set_table_shown(true);
+    deal.table_shown = true;
 }
 
 FakeTableContext::~FakeTableContext() {
@@ -122,74 +118,6 @@ void FakeTableContext::OpenFile(const std::string& path) {
 void FakeTableContext::EmbedControl(IControlWidget&, int left, int top, int width, int height) {
     lines.push_back("Embed(" + std::to_string(left) + "," + std::to_string(top) + "," +
                     std::to_string(width) + "," + std::to_string(height) + ")");
-}
-
-ChatPart& FakeTableContext::Chat() {
-    return parts_->chat;
-}
-
-ClaimsPart& FakeTableContext::Claims() {
-    return parts_->claims;
-}
-
-ConventionPart& FakeTableContext::Convention() {
-    return parts_->convention;
-}
-
-VideoPart& FakeTableContext::Video() {
-    return parts_->video;
-}
-
-ResultsPart& FakeTableContext::Results() {
-    return parts_->results;
-}
-
-MoneyPart& FakeTableContext::Money() {
-    return parts_->money;
-}
-
-TeachingPart& FakeTableContext::Teaching() {
-    return parts_->teaching;
-}
-
-HeartsPart& FakeTableContext::Hearts() {
-    return parts_->hearts;
-}
-
-SpadesPart& FakeTableContext::Spades() {
-    return parts_->spades;
-}
-
-UndoPart& FakeTableContext::Undo() {
-    return parts_->undo;
-}
-
-PlayersPart& FakeTableContext::Players() {
-    return parts_->players;
-}
-
-LeavingPart& FakeTableContext::Leaving() {
-    return parts_->leaving;
-}
-
-OptionsPart& FakeTableContext::Options() {
-    return parts_->options;
-}
-
-OpeningPart& FakeTableContext::Opening() {
-    return parts_->opening;
-}
-
-DealPart& FakeTableContext::Deal() {
-    return parts_->deal;
-}
-
-PlayPart& FakeTableContext::Play() {
-    return parts_->play;
-}
-
-RoundPart& FakeTableContext::Round() {
-    return parts_->round;
 }
 
 void FakeTableContext::OpenChat() {

@@ -16,12 +16,12 @@
 #include "tabula1/table/gui_kibitzer.h"
 #include "tabula1/table/gui_results_ctl.h"
 #include "tabula1/table/on_paint_items.h"
-#include "tabula1/table/part_declarations.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
 #include "tabula1/table/session_channel.h"
 #include "tabula1/table/show_player_turn.h"
 #include "tabula1/table/table_context.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/table_settings.h"
 #include "tabula1/table/testing/recording_table_view.h"
 
@@ -76,6 +76,7 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     GUIkibitzer kibitzer_list{view};
     std::array<std::string, 4> names{};
     TeacherState teacher;
+    DealState deal;
 
     TableView& View() override { return view; }
     const dialogs::TableDialogs& Dialogs() const override { return dialogs; }
@@ -108,25 +109,10 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     IBoardX* board() override { return nullptr; }
     GUIkibitzer& kibitzers() override { return kibitzer_list; }
     std::array<std::string, 4>& seat_names() override { return names; }
-    // The real parts.
-    ChatPart& Chat();
-    ClaimsPart& Claims();
-    ConventionPart& Convention();
-    VideoPart& Video();
-    ResultsPart& Results();
-    MoneyPart& Money();
-    TeachingPart& Teaching();
-    HeartsPart& Hearts();
-    SpadesPart& Spades();
-    UndoPart& Undo();
-    PlayersPart& Players();
-    LeavingPart& Leaving();
-    OptionsPart& Options();
-    OpeningPart& Opening();
-    DealPart& Deal();
-    PlayPart& Play();
-    RoundPart& Round();
     TeacherState& teacher_state() override { return teacher; }
+    DealState& deal_state() override { return deal; }
+    // The real parts.
+    TableParts& parts() { return *parts_; }
     // As the table: a new chat session on the open session's channel, dropped, and the session
     // forgotten after its log line.
     void OpenChat() override;
@@ -134,14 +120,13 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     void ForgetSession(const char* line) override;
 
   private:
-    struct Parts;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     uint64_t window_generation_ = 1;
     std::unique_ptr<TableC> session_;
     SessionChannel chat_channel_;
     // Sessions forgotten inside their own notice, freed with the fake.
     std::vector<std::unique_ptr<TableC>> forgotten_sessions_;
-    std::unique_ptr<Parts> parts_;
+    std::unique_ptr<TableParts> parts_;
 };
 
 }  // namespace table

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tabula1/table/deal_part.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
 namespace table_control_test {
@@ -63,11 +64,11 @@ TEST_F(BiddingTest, TheFirstOwnCallChangesTheLeaveText) {
     Sit(South);
     ReceiveAll({game_test::BoardMessage(), game_test::BidMessage(North, 0, 0),
                 game_test::BidMessage(East, 0, 0)});
-    EXPECT_EQ(table_->core().Deal().leave_text(), 118);
+    EXPECT_EQ(table_->core().parts().auction.leave_text(), 118);
     ASSERT_EQ(table_->core().Session()->GetGame()->AddBid(BidSeq(1, 1, false, "", 700)), 0);
-    EXPECT_EQ(table_->core().Deal().leave_text(), 119);
+    EXPECT_EQ(table_->core().parts().auction.leave_text(), 119);
     Receive(game_test::BidMessage(West, 0, 0));
-    EXPECT_EQ(table_->core().Deal().leave_text(), 119);
+    EXPECT_EQ(table_->core().parts().auction.leave_text(), 119);
 }
 
 // The user's turn to call: the legal calls go to the bidding box and the your-turn timer brings

@@ -11,6 +11,7 @@
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/round_part.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/tests/table_fixture.h"
 #include "tabula1/table/video_part.h"
 
@@ -134,27 +135,27 @@ TEST_F(CTableTest, GuiTableKeepsItsState) {
     bet.level = 4;
     gui.ShowSpadesBets(&bet);
     EXPECT_EQ(gui.GetBidDirection(South), 4);
-    EXPECT_EQ(gui.GetBidPosition(kLeft), 4);
+    EXPECT_EQ(gui.GetBidPosition(table::kLeft), 4);
     EXPECT_EQ(gui.GetBidDirection(North), -1);
 
     gui.SetNewStartGameTimer(12);
-    EXPECT_EQ(table_->core().Round().pending_pauses(), 0);
+    EXPECT_EQ(table_->core().parts().round.pending_pauses(), 0);
     gui.SetPauseGameTimer();
     gui.SetPauseGameTimer();
     gui.SetNewStartGameTimer(30);
-    EXPECT_EQ(table_->core().Round().pending_pauses(), 1);
-    EXPECT_EQ(table_->core().Round().game_clock_start(), 30);
+    EXPECT_EQ(table_->core().parts().round.pending_pauses(), 1);
+    EXPECT_EQ(table_->core().parts().round.game_clock_start(), 30);
 
-    EXPECT_EQ(table_->core().Money().leave_duration(), 300);
+    EXPECT_EQ(table_->core().parts().money.leave_duration(), 300);
     gui.SetDurationLeaveDlg4Money(45);
     gui.RefreshLeaveDlg4Money();
-    EXPECT_EQ(table_->core().Money().leave_duration(), 45);
-    EXPECT_EQ(table_->core().Money().leave_restart(), 1);
+    EXPECT_EQ(table_->core().parts().money.leave_duration(), 45);
+    EXPECT_EQ(table_->core().parts().money.leave_restart(), 1);
 
     VIDEOPROPERTIES video{"192.0.2.1", 4};
     gui.SetVideoProperties(&video);
-    EXPECT_EQ(table_->core().Video().video_properties().address, "192.0.2.1");
-    EXPECT_EQ(table_->core().Video().video_properties().level, 4);
+    EXPECT_EQ(table_->core().parts().video.video_properties().address, "192.0.2.1");
+    EXPECT_EQ(table_->core().parts().video.video_properties().level, 4);
 
     EXPECT_FALSE(gui.IsDeskGui());
     table_->SetDeskGui();

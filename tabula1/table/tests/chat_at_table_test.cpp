@@ -6,6 +6,7 @@
 
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/room_flags.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
 namespace table_control_test {
@@ -299,7 +300,7 @@ TEST_F(ChatAtTableTest, ErrorsMessagesAndTheKibitzerFlag) {
     table_->ShowMessage("Please wait for the director");
     EXPECT_THAT(notice_.texts, ElementsAre("Please wait for the director"));
     table_->ProhibitFlagReceive(true);
-    EXPECT_TRUE(table_->core().Chat().kibitzer_chat_prohibited());
+    EXPECT_TRUE(table_->core().parts().chat.kibitzer_chat_prohibited());
 }
 
 TEST_F(ChatAtTableTest, NothingIsSentBeforeATableIsShown) {

@@ -16,7 +16,7 @@ using testing::ElementsAre;
 class ChatPartTest : public testing::Test {
   protected:
     table::FakeTableContext table_;
-    table::ChatPart& chat_ = table_.Chat();
+    table::ChatPart& chat_ = table_.parts().chat;
 };
 
 TEST_F(ChatPartTest, PrivateLinesSoundAndMoneyTablesNameTheSeatsAsTheTableDoes) {

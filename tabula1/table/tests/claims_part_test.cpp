@@ -78,7 +78,7 @@ class ClaimsPartTest : public testing::Test {
 
     FakeClaimDialogs dialogs_;
     table::FakeTableContext table_;
-    table::ClaimsPart& claims_ = table_.Claims();
+    table::ClaimsPart& claims_ = table_.parts().claims;
 };
 
 // While the claim is entered the button opens no second dialog; the claim then goes out once

@@ -5,6 +5,7 @@
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/play_part.h"
 #include "tabula1/table/room_flags.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
 namespace table_control_test {
@@ -98,7 +99,7 @@ TEST_F(ClaimTest, TheClampedTotalAndTheSideAreSent) {
         if (c.claimer == Claimer::kPlayer && c.seat == East) {
             Receive(game_test::CardMessage(North, engine_test::S(5)));
         }
-        ASSERT_TRUE(table_->core().Claims().claim_enabled()) << c.label;
+        ASSERT_TRUE(table_->core().parts().claims.claim_enabled()) << c.label;
         claims_.entry = dialogs::ClaimEntry{c.typed, "all good", c.north_south};
         claims_.lines.clear();
         view_.lines.clear();
@@ -161,22 +162,22 @@ TEST_F(ClaimTest, TheButtonPicturesAndTheHandsAfterAClaim) {
                 game_test::CardMessage(North, engine_test::S(2))});
     EXPECT_EQ(view_.controls[table::kClaim].picture, 329);
     const int south = table_->core().seat_map().PositionOf(South);
-    HandAt(kBottom).enabled = 1;
-    HandAt(static_cast<ScreenPosition>(south)).enabled = 1;
+    HandAt(table::kBottom).enabled = 1;
+    HandAt(static_cast<table::ScreenPosition>(south)).enabled = 1;
     claims_.entry = dialogs::ClaimEntry{12, "", true};
     table_->OnCommand(table::kClaim, 0);
     EXPECT_EQ(view_.controls[table::kClaim].picture, 341);
-    EXPECT_FALSE(table_->core().Claims().claim_enabled());
-    EXPECT_EQ(HandAt(kBottom).enabled, 0);
-    EXPECT_EQ(HandAt(static_cast<ScreenPosition>(south)).enabled, 0);
+    EXPECT_FALSE(table_->core().parts().claims.claim_enabled());
+    EXPECT_EQ(HandAt(table::kBottom).enabled, 0);
+    EXPECT_EQ(HandAt(static_cast<table::ScreenPosition>(south)).enabled, 0);
     // A second click does nothing while the button is idle.
     claims_.lines.clear();
     table_->OnCommand(table::kClaim, 0);
     EXPECT_THAT(claims_.lines, IsEmpty());
     // The partner's rejection brings the turn and the button back.
     Receive(game_test::ClaimAnswerMessage(610, North, East, 12));
-    EXPECT_TRUE(table_->core().Claims().claim_enabled());
-    EXPECT_EQ(HandAt(kBottom).enabled, 1);
+    EXPECT_TRUE(table_->core().parts().claims.claim_enabled());
+    EXPECT_EQ(HandAt(table::kBottom).enabled, 1);
 
     Sit(North, 0, Game::kHearts);
     ReceiveAll({game_test::PassStatusMessage(3, true, true), game_test::BoardMessage()});
@@ -197,11 +198,11 @@ TEST_F(ClaimTest, ASpadesClaimNeverOpensThePartnersHand) {
         }
         Receive(game_test::CardMessage(East, game_test::CardOf(East, 2)));
         FakeHand& partner =
-            HandAt(static_cast<ScreenPosition>(table_->core().seat_map().PositionOf(South)));
+            HandAt(static_cast<table::ScreenPosition>(table_->core().seat_map().PositionOf(South)));
         partner.enabled = 0;
         Receive(game_test::ClaimAnswerMessage(answer, North, East, 5));
         EXPECT_EQ(partner.enabled, 0) << answer;
-        EXPECT_FALSE(table_->core().Claims().claim_enabled()) << answer;
+        EXPECT_FALSE(table_->core().parts().claims.claim_enabled()) << answer;
     }
 }
 
@@ -221,7 +222,7 @@ TEST_F(ClaimTest, TheScoreAndAJoinedTableShowTheIdleButton) {
             Receive(game_test::ClaimAnswerMessage(611, North, East, 12));
         }
         EXPECT_EQ(view_.controls[table::kClaim].picture, 341) << join;
-        EXPECT_FALSE(table_->core().Claims().claim_enabled()) << join;
+        EXPECT_FALSE(table_->core().parts().claims.claim_enabled()) << join;
     }
 }
 
@@ -253,9 +254,9 @@ TEST_F(ClaimTest, AnAcceptedClaimDropsTheAutomaticCard) {
     BidOneSpadeByNorth();
     Receive(game_test::CardMessage(East, engine_test::H(2)));
     Receive(game_test::CardMessage(South, engine_test::D(2)));
-    ASSERT_NE(table_->core().Play().automatic_card(), -1);
+    ASSERT_NE(table_->core().parts().play.automatic_card(), -1);
     Receive(game_test::ClaimAnswerMessage(611, North, East, 12));
-    EXPECT_EQ(table_->core().Play().automatic_card(), -1);
+    EXPECT_EQ(table_->core().parts().play.automatic_card(), -1);
     sent_.clear();
     for (int tick = 0; tick < 3; ++tick) {
         Fire(table::kMainWorkTimer);
@@ -279,7 +280,7 @@ TEST_F(ClaimTest, TheQuestionIsAnsweredOnceAtATime) {
     };
     hand_over_.RunAll();
     EXPECT_THAT(claims_.lines, ElementsAre("RunAcceptClaim(North,12,<b>trumps</b>)"));
-    for (const ScreenPosition position : {kLeft, kTop, kRight}) {
+    for (const table::ScreenPosition position : {table::kLeft, table::kTop, table::kRight}) {
         EXPECT_EQ(HandAt(position).cards_shown, 1);
     }
     const std::vector<Bytes> answers = SentOf(609);

@@ -16,7 +16,7 @@ class ConventionPartTest : public testing::Test {
     }
 
     table::FakeTableContext table_;
-    table::ConventionPart& convention_ = table_.Convention();
+    table::ConventionPart& convention_ = table_.parts().convention;
 };
 
 TEST_F(ConventionPartTest, OurCardGoesToTheTableAsTheRoomAsks) {

@@ -366,7 +366,7 @@ class DealFixture : protected FakeDialogs, public TableFixture {
         table_->OnTimer(timer);
     }
 
-    FakeHand& HandAt(ScreenPosition position) { return *hands_[position]; }
+    FakeHand& HandAt(table::ScreenPosition position) { return *hands_[position]; }
 };
 
 }  // namespace table_control_test

@@ -1,5 +1,4 @@
 #include "tabula1/table/deal_part.h"
-#include "tabula1/table/play_part.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,6 +10,7 @@
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/table/claims_part.h"
+#include "tabula1/table/deal_start.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/testing/fake_table_context.h"
@@ -64,21 +64,21 @@ class DealPartTest : public testing::Test {
 
     CountedClaimQuestions claims_;
     table::FakeTableContext table_;
-    table::DealPart& deal_ = table_.Deal();
+    table::DealPart& deal_ = table_.parts().deal;
 };
 
 // A join answered twice with a robot's call between the answers rebuilds the same deal: the
 // notice comes once for it, and again for the next board.
 TEST_F(DealPartTest, TheNewDealNoticeComesOncePerBoard) {
     DealFirstBoard();
-    deal_.StartGame();
-    deal_.SetBidDirection(West);
-    deal_.StartGame();
+    table::StartGame(table_, table_.parts());
+    table_.parts().auction.SetBidDirection(West);
+    table::StartGame(table_, table_.parts());
     EXPECT_EQ(ChatLinesWith("New deal has started."), 1);
 
     Receive(game_test::BoardMessage(2, 702));
-    deal_.SetBidDirection(East);
-    deal_.StartGame();
+    table_.parts().auction.SetBidDirection(East);
+    table::StartGame(table_, table_.parts());
     EXPECT_EQ(ChatLinesWith("New deal has started."), 2);
 }
 
@@ -97,7 +97,7 @@ TEST_F(DealPartTest, TheDealStartIsLoggedAtTheNoticeLevel) {
                 "Tabula - size of BidCollection: 0", "Tabula - end"}}}) {
         DealFirstBoard(c.edition);
         testing_support::LogCapture log;
-        deal_.StartGame();
+        table::StartGame(table_, table_.parts());
         for (const std::string& line : c.lines) {
             EXPECT_THAT(log.Records(), testing::Contains(testing::AllOf(
                                            testing::Field(&LogRecord::level, DebugNotice),
@@ -111,13 +111,13 @@ TEST_F(DealPartTest, TheDealStartIsLoggedAtTheNoticeLevel) {
 // ends it.
 TEST_F(DealPartTest, AClaimQuestionNotYetShownIsNotAskedAfterANewDealOrAClearedTable) {
     DealFirstBoard();
-    table_.Claims().AcceptRejectClaim(North, 13, "");
+    table_.parts().claims.AcceptRejectClaim(North, 13, "");
     table_.hand_over.RunAll();
     EXPECT_EQ(claims_.asked, 1);
 
-    table_.Claims().AcceptRejectClaim(North, 13, "");
-    deal_.StartGame();
-    table_.Claims().AcceptRejectClaim(West, 12, "");
+    table_.parts().claims.AcceptRejectClaim(North, 13, "");
+    table::StartGame(table_, table_.parts());
+    table_.parts().claims.AcceptRejectClaim(West, 12, "");
     deal_.ClearTable(false, false);
     table_.hand_over.RunAll();
     EXPECT_EQ(claims_.asked, 1);
@@ -125,23 +125,23 @@ TEST_F(DealPartTest, AClaimQuestionNotYetShownIsNotAskedAfterANewDealOrAClearedT
 
 TEST_F(DealPartTest, ClearingTheTableHidesTheTurnArrow) {
     DealFirstBoard();
-    deal_.StartGame();
-    deal_.SetBidDirection(West);
+    table::StartGame(table_, table_.parts());
+    table_.parts().auction.SetBidDirection(West);
     ASSERT_GT(TurnArrows(), 0);
     deal_.ClearTable(false, false);
     EXPECT_EQ(TurnArrows(), 0);
-    EXPECT_EQ(table_.Deal().previous_turn(), -1);
+    EXPECT_EQ(table_.parts().hands.turn_shown(), engine::kNoSeat);
 }
 
 // The arrow moved to the seat it already points at stays, nothing repainted; taken away without
 // the turn forgotten (as at the hearts pass), it is put back.
 TEST_F(DealPartTest, TheTurnArrowMovedToItsOwnSeatIsPutBackOnlyWhenGone) {
     DealFirstBoard();
-    deal_.StartGame();
-    deal_.MoveTurnIndicator(West);
+    table::StartGame(table_, table_.parts());
+    table_.parts().hands.MoveTurnIndicator(West);
     ASSERT_EQ(TurnArrows(), 2);
     const int invalidated = table_.view.invalidated;
-    deal_.MoveTurnIndicator(West);
+    table_.parts().hands.MoveTurnIndicator(West);
     EXPECT_EQ(TurnArrows(), 2);
     EXPECT_EQ(table_.view.invalidated, invalidated);
 
@@ -149,11 +149,11 @@ TEST_F(DealPartTest, TheTurnArrowMovedToItsOwnSeatIsPutBackOnlyWhenGone) {
         table_.turns.Hide(position, table_.painted);
     }
     ASSERT_EQ(TurnArrows(), 0);
-    deal_.MoveTurnIndicator(West);
+    table_.parts().hands.MoveTurnIndicator(West);
     EXPECT_EQ(TurnArrows(), 2);
     EXPECT_TRUE(table_.turns.Shown(table_.seat_map().PositionOf(West), table_.painted));
 
-    deal_.MoveTurnIndicator(North);
+    table_.parts().hands.MoveTurnIndicator(North);
     EXPECT_EQ(TurnArrows(), 2);
     EXPECT_FALSE(table_.turns.Shown(table_.seat_map().PositionOf(West), table_.painted));
     EXPECT_TRUE(table_.turns.Shown(table_.seat_map().PositionOf(North), table_.painted));

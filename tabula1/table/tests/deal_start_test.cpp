@@ -4,6 +4,7 @@
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/spades_part.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
@@ -29,7 +30,8 @@ class DealStartTest : public DealFixture {
         return calls;
     }
     FakeHand& HandOfSeat(Direction direction) {
-        return HandAt(static_cast<ScreenPosition>(table_->core().seat_map().PositionOf(direction)));
+        return HandAt(
+            static_cast<table::ScreenPosition>(table_->core().seat_map().PositionOf(direction)));
     }
     std::vector<int> AnchorsOfPicture(int picture) const {
         std::vector<int> anchors;
@@ -54,17 +56,17 @@ class DealStartTest : public DealFixture {
 TEST_F(DealStartTest, ASeatedPlayerSeesTheOwnHand) {
     Sit(South);
     Receive(game_test::BoardMessage());
-    EXPECT_EQ(HandAt(kBottom).cards_shown, 1);
-    EXPECT_EQ(HandAt(kBottom).Held().size(), 13u);
-    EXPECT_THAT(HandAt(kBottom).Held(), testing::Contains(engine_test::D(2)));
-    for (const ScreenPosition other : {kLeft, kTop, kRight}) {
+    EXPECT_EQ(HandAt(table::kBottom).cards_shown, 1);
+    EXPECT_EQ(HandAt(table::kBottom).Held().size(), 13u);
+    EXPECT_THAT(HandAt(table::kBottom).Held(), testing::Contains(engine_test::D(2)));
+    for (const table::ScreenPosition other : {table::kLeft, table::kTop, table::kRight}) {
         EXPECT_EQ(HandAt(other).cards_shown, 0);
         EXPECT_EQ(HandAt(other).shown, 1);
         EXPECT_EQ(HandAt(other).enabled, 0);
     }
     EXPECT_THAT(bid_box_.lines, ElementsAre("Init"));
     EXPECT_FALSE(bid_box_.shown);
-    EXPECT_EQ(table_->core().Deal().leave_text(), 118);
+    EXPECT_EQ(table_->core().parts().auction.leave_text(), 118);
 
     ReceiveAll({game_test::BidMessage(North, engine::kCallPass, 0),
                 game_test::BidMessage(East, engine::kCallPass, 0)});
@@ -97,8 +99,8 @@ TEST_F(DealStartTest, TheBoardPanelShowsTheDealerAndVulnerabilityForEachOwnSeat)
 
 TEST(BoardPanelTest, SpadesAndHeartsShowNoVulnerability) {
     for (const auto game : {engine::Edition::Game::kSpades, engine::Edition::Game::kHearts}) {
-        EXPECT_EQ(table::BoardPanelOf(kBottom, kTop, 3, game).vulnerability, 0);
-        EXPECT_EQ(table::BoardPanelOf(kBottom, kTop, 3, game).dealer, 2);
+        EXPECT_EQ(table::BoardPanelOf(table::kBottom, table::kTop, 3, game).vulnerability, 0);
+        EXPECT_EQ(table::BoardPanelOf(table::kBottom, table::kTop, 3, game).dealer, 2);
     }
 }
 
@@ -170,9 +172,9 @@ TEST_F(DealStartTest, TheDummySeesTheDeclarerOnceTheAuctionIsComplete) {
     Sit(South);
     BidOneSpadeByNorth();
     table_->StartGame();
-    EXPECT_EQ(HandAt(kTop).cards_shown, 1);
-    EXPECT_EQ(HandAt(kLeft).cards_shown, 0);
-    EXPECT_EQ(HandAt(kRight).cards_shown, 0);
+    EXPECT_EQ(HandAt(table::kTop).cards_shown, 1);
+    EXPECT_EQ(HandAt(table::kLeft).cards_shown, 0);
+    EXPECT_EQ(HandAt(table::kRight).cards_shown, 0);
 }
 
 // A reconnect in the middle of the play rebuilds what the table showed: the tricks won, the
@@ -202,10 +204,10 @@ TEST_F(DealStartTest, ARebuiltDealInThePlayShowsTheTricksTheTrickAndTheDummy) {
     EXPECT_EQ(
         view_.controls[seats[table_->core().seat_map().PositionOf(West)].trick_count_position].text,
         "0");
-    EXPECT_EQ(HandAt(static_cast<ScreenPosition>(south)).cards_shown, 1);
-    ASSERT_NE(table_->core().Deal().contract_picture(), nullptr);
-    EXPECT_EQ(table_->core().Deal().contract_picture()->strain(), 4);
-    EXPECT_EQ(AnchorsOfPicture(ContractPicture::kCanvas),
+    EXPECT_EQ(HandAt(static_cast<table::ScreenPosition>(south)).cards_shown, 1);
+    ASSERT_NE(table_->core().parts().hands.contract_picture(), nullptr);
+    EXPECT_EQ(table_->core().parts().hands.contract_picture()->strain(), 4);
+    EXPECT_EQ(AnchorsOfPicture(table::ContractPicture::kCanvas),
               std::vector<int>{seats[north].marker_position});
 }
 
@@ -215,15 +217,16 @@ TEST_F(DealStartTest, ASpadesAuctionRebuiltShowsTheBets) {
     Sit(East, 0, Game::kSpades);
     ReceiveAll({game_test::BoardMessage(), game_test::BidMessage(North, 4, 3)});
     table_->StartGame();
-    EXPECT_EQ(table_->core().Spades().BetAtPosition(table_->core().seat_map().PositionOf(North)),
-              3);
-    EXPECT_EQ(table_->core().Spades().BetAtPosition(kBottom), -1);
-    EXPECT_EQ(HandAt(kBottom).cards_shown, 0);
+    EXPECT_EQ(
+        table_->core().parts().spades.BetAtPosition(table_->core().seat_map().PositionOf(North)),
+        3);
+    EXPECT_EQ(table_->core().parts().spades.BetAtPosition(table::kBottom), -1);
+    EXPECT_EQ(HandAt(table::kBottom).cards_shown, 0);
 
     Receive(game_test::BidMessage(East, 4, 4));
     table_->StartGame();
-    EXPECT_EQ(table_->core().Spades().BetAtPosition(kBottom), 4);
-    EXPECT_EQ(HandAt(kBottom).cards_shown, 1);
+    EXPECT_EQ(table_->core().parts().spades.BetAtPosition(table::kBottom), 4);
+    EXPECT_EQ(HandAt(table::kBottom).cards_shown, 1);
 }
 
 // The robot-partner flag is cleared by a new deal.

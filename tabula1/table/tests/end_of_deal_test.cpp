@@ -9,6 +9,7 @@
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/round_part.h"
 #include "tabula1/table/spades_part.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/tests/deal_fixture.h"
 #include "tabula1/table/tests/results_fixtures.h"
@@ -60,7 +61,7 @@ class EndOfDealTest : public DealFixture {
         return counts;
     }
 
-    ContentPage::Opener services_page_;
+    table::ContentPage::Opener services_page_;
     std::vector<std::string> pages_;
     std::optional<pid_t> page_process_ = 4242;
 };
@@ -76,10 +77,10 @@ TEST_F(EndOfDealTest, APassedOutDealEnds) {
                 game_test::BidMessage(East, 0, 0), game_test::BidMessage(South, 0, 0),
                 game_test::BidMessage(West, 0, 0)});
     EXPECT_THAT(results->lines, testing::Contains("AddUs(700,1,All pass,0,0)"));
-    EXPECT_TRUE(table_->core().Deal().deal_over());
+    EXPECT_TRUE(table_->core().parts().deal.deal_over());
     EXPECT_EQ(view_.timers[table::kMainWorkTimer], 500);
-    for (const FakeHand* hand :
-         {&HandAt(kBottom), &HandAt(kLeft), &HandAt(kTop), &HandAt(kRight)}) {
+    for (const FakeHand* hand : {&HandAt(table::kBottom), &HandAt(table::kLeft),
+                                 &HandAt(table::kTop), &HandAt(table::kRight)}) {
         EXPECT_EQ(hand->cards_shown, 0);
     }
     sent_.clear();
@@ -103,20 +104,20 @@ TEST_F(EndOfDealTest, ClearingTheTableByEdition) {
         for (int position = 0; position < 4; ++position) {
             view_.controls[table_->core().seats()[position].trick_count_position].text = "7";
         }
-        view_.Show(table::kSit[kLeft], true);
+        view_.Show(table::kSit[table::kLeft], true);
         table_->ClearTable(false, false);
         if (c.game == Game::kBridge) {
             // Bridge counts in one place per side: bottom and top share theirs.
-            EXPECT_EQ(TrickCounts()[kBottom], "0");
-            EXPECT_EQ(TrickCounts()[kLeft], "0");
+            EXPECT_EQ(TrickCounts()[table::kBottom], "0");
+            EXPECT_EQ(TrickCounts()[table::kLeft], "0");
         } else {
             EXPECT_EQ(TrickCounts(), c.counts);
         }
-        EXPECT_FALSE(view_.Shown(table::kSit[kLeft]));
+        EXPECT_FALSE(view_.Shown(table::kSit[table::kLeft]));
         EXPECT_FALSE(view_.Shown(table::kBoard));
         EXPECT_TRUE(view_.Enabled(table::kChatEdit));
         if (c.game == Game::kSpades) {
-            EXPECT_EQ(table_->core().Spades().BetAtPosition(kTop), -1);
+            EXPECT_EQ(table_->core().parts().spades.BetAtPosition(table::kTop), -1);
         }
     }
     table_->ClearTable(true, false);
@@ -129,7 +130,7 @@ TEST_F(EndOfDealTest, TheDirectorsUndoAfterClearing) {
     Sit(South, table::kDirectorRoom | table::kTournamentRoom);
     table_->ClearTable(false, false);
     EXPECT_TRUE(view_.Enabled(table::kUndo));
-    EXPECT_TRUE(table_->core().Undo().enabled());
+    EXPECT_TRUE(table_->core().parts().undo.enabled());
     table_->core().Session()->GetMyPlayer()->GetKibitzMode() = KibitzAll;
     table_->ClearTable(false, false);
     EXPECT_FALSE(view_.Enabled(table::kUndo));
@@ -165,7 +166,7 @@ TEST_F(EndOfDealTest, TheContentPageRules) {
             table_->core().gui()->NoMoreBoardsAllowed();
         }
         EXPECT_EQ(pages_.size(), c.opens ? 1u : 0u);
-        EXPECT_EQ(table_->core().Round().content_page_open(), c.opens);
+        EXPECT_EQ(table_->core().parts().round.content_page_open(), c.opens);
         if (c.opens) {
             EXPECT_THAT(pages_, ElementsAre("https://bridge.quillory.example/content.asp"));
         }
@@ -183,10 +184,10 @@ TEST_F(EndOfDealTest, TheNextDealClosesTheContentPage) {
     Deliver(table_test::Notice(411, 41));
     table_->UpdateTableRoundCounter(1, 4, 300, 2);
     table_->core().gui()->FinishedRound();
-    ASSERT_TRUE(table_->core().Round().content_page_open());
+    ASSERT_TRUE(table_->core().parts().round.content_page_open());
     Receive(game_test::BoardMessage());
-    EXPECT_FALSE(table_->core().Round().content_page_open());
-    EXPECT_EQ(table_->core().Round().minutes_left(), 0);
+    EXPECT_FALSE(table_->core().parts().round.content_page_open());
+    EXPECT_EQ(table_->core().parts().round.minutes_left(), 0);
     // Ended and reaped: no such process any more.
     EXPECT_EQ(kill(*page_process_, 0), -1);
 }
@@ -196,17 +197,17 @@ TEST_F(EndOfDealTest, TheNextDealClosesTheContentPage) {
 TEST_F(EndOfDealTest, TheGameClockOfAMoneyTable) {
     Sit(South, table::kMoneyRoom);
     Receive(game_test::BoardMessage());
-    EXPECT_TRUE(table_->core().Round().game_clock_running());
+    EXPECT_TRUE(table_->core().parts().round.game_clock_running());
     EXPECT_THAT(TextsAt(table::kClock), ElementsAre("00:00"));
     table_->ClearTable(false, false);
-    EXPECT_FALSE(table_->core().Round().game_clock_running());
+    EXPECT_FALSE(table_->core().parts().round.game_clock_running());
     EXPECT_TRUE(TextsAt(table::kClock).empty());
 
     // The next deal starts it again; the window going away stops it.
     Receive(game_test::BoardMessage(2, 702));
-    EXPECT_TRUE(table_->core().Round().game_clock_running());
+    EXPECT_TRUE(table_->core().parts().round.game_clock_running());
     table_->OnDestroy();
-    EXPECT_FALSE(table_->core().Round().game_clock_running());
+    EXPECT_FALSE(table_->core().parts().round.game_clock_running());
     table_->OnInitTable(view_, Dialogs());
 }
 

@@ -8,6 +8,7 @@
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/teaching_part.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
@@ -61,7 +62,7 @@ TEST_F(ExposeTest, TheHandsAreLaidOutUpToTheFirstVacantSeat) {
     SitSouth({"bob", "", "", "eve"});
     ForgetHands();
     table_->core().gui()->AcceptExposeAll(true);
-    EXPECT_TRUE(table_->core().Teaching().exposed_all());
+    EXPECT_TRUE(table_->core().parts().teaching.exposed_all());
     EXPECT_TRUE(ChatMentions("The teacher has exposed all the hands so you can see all the cards"));
     EXPECT_EQ(HandOf(North).cards_shown, 1);
     EXPECT_NE(HandOf(North).cards[0], -1);
@@ -71,7 +72,7 @@ TEST_F(ExposeTest, TheHandsAreLaidOutUpToTheFirstVacantSeat) {
     }
 
     table_->core().gui()->AcceptExposeAll(false);
-    EXPECT_FALSE(table_->core().Teaching().exposed_all());
+    EXPECT_FALSE(table_->core().parts().teaching.exposed_all());
     EXPECT_TRUE(
         ChatMentions("The teacher has returned to normal play - the hands are no longer exposed."));
     EXPECT_EQ(HandOf(North).cards_shown, 0);
@@ -119,7 +120,7 @@ TEST_F(ExposeTest, TheTeacherIgnoresTheStudentsNotice) {
     ASSERT_TRUE(table_->IsTeacherMode());
     const size_t lines = Chat().size();
     table_->core().gui()->AcceptExposeAll(true);
-    EXPECT_FALSE(table_->core().Teaching().exposed_all());
+    EXPECT_FALSE(table_->core().parts().teaching.exposed_all());
     EXPECT_EQ(Chat().size(), lines);
 }
 

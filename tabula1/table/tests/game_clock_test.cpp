@@ -6,7 +6,11 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <stdexcept>
 #include <vector>
+
+#include "outside/logging/logging.h"
+#include "testing/log_capture.h"
 
 namespace table_control_test {
 namespace {
@@ -45,8 +49,9 @@ void WaitPeriods(int periods) {
     std::atomic<int> seconds{0};
     const std::atomic<int> no_pauses{0};
     Ticks ticks;
-    GameClock measure(
-        seconds, no_pauses, [&ticks](int value) { ticks.Add(value); }, kPeriod);
+    Logging log;
+    table::GameClock measure(
+        log, seconds, no_pauses, [&ticks](int value) { ticks.Add(value); }, kPeriod);
     ASSERT_TRUE(ticks.WaitFor(static_cast<size_t>(periods)));
 }
 
@@ -56,8 +61,9 @@ TEST(GameClockTest, CountsUnlessPausedAndStops) {
     std::atomic<int> seconds{58};
     std::atomic<int> pauses{0};
     Ticks ticks;
-    GameClock clock(
-        seconds, pauses,
+    Logging log;
+    table::GameClock clock(
+        log, seconds, pauses,
         [&](int value) {
             // A pause arrives with the second count, before the clock can count again.
             if (value == 60) {
@@ -78,6 +84,32 @@ TEST(GameClockTest, CountsUnlessPausedAndStops) {
     EXPECT_EQ(stopped[2], 61);
     WaitPeriods(5);
     EXPECT_EQ(ticks.seen(), stopped);
+}
+
+// A tick that throws stops the clock, with a line in the log.
+TEST(GameClockTest, ATickThatThrowsStopsTheClockWithALine) {
+    testing_support::LogCapture capture;
+    std::atomic<int> seconds{0};
+    const std::atomic<int> no_pauses{0};
+    Ticks ticks;
+    Logging log;
+    table::GameClock clock(
+        log, seconds, no_pauses,
+        [&ticks](int value) {
+            ticks.Add(value);
+            throw std::runtime_error("no window");
+        },
+        kPeriod);
+    ASSERT_TRUE(ticks.WaitFor(1));
+    WaitPeriods(5);
+    clock.Stop();
+    EXPECT_EQ(ticks.seen(), std::vector<int>{1});
+    bool logged = false;
+    for (const LogRecord& record : capture.Records()) {
+        logged = logged || (record.level == DebugError &&
+                            record.text == "GameClock - stopped by an exception: no window");
+    }
+    EXPECT_TRUE(logged);
 }
 
 }  // namespace

@@ -48,12 +48,12 @@ class HeartsPartTest : public testing::Test {
         table_.dialogs.hearts_sheets = &sheets_;
         hand_->cards = {0, 13, 26, 39, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     }
-    void SeatBottomHand() { table_.seat_records[kBottom].hand = hand_; }
+    void SeatBottomHand() { table_.seat_records[table::kBottom].hand = hand_; }
 
     FakeSheets sheets_;
     com::ComPtr<FakeHand> hand_ = com::MakeObject<FakeHand>();
     table::FakeTableContext table_;
-    table::HeartsPart& hearts_ = table_.Hearts();
+    table::HeartsPart& hearts_ = table_.parts().hearts;
 };
 
 TEST_F(HeartsPartTest, AClickChoosesACardASecondClickUnchoosesAndAnEmptySlotChoosesNothing) {
@@ -100,7 +100,7 @@ TEST_F(HeartsPartTest, PassingClearsTheTableFirstAndAWatcherGetsNoPassButton) {
     EXPECT_EQ(hearts_.pass_selection().At(0), -1);
     EXPECT_THAT(hand_->passing, ElementsAre("0,0,0,0"));
     EXPECT_FALSE(table_.view.Shown(table::kPassCards));
-    EXPECT_FALSE(table_.Undo().enabled());
+    EXPECT_FALSE(table_.parts().undo.enabled());
 }
 
 TEST_F(HeartsPartTest, AGameEndsAtOneHundredWithTheFinalSheetWhichItsTimerEnds) {

@@ -10,6 +10,7 @@
 #include "tabula1/table/hearts_passing.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
 namespace table_control_test {
@@ -126,9 +127,9 @@ TEST_F(HeartsTest, PassingStartsWithTheArrowTheLineAndThePassButton) {
         EXPECT_EQ(ChatLinesWith(c.line), 1);
         EXPECT_EQ(ChatLinesWith("New deal has started."), 1);
         EXPECT_TRUE(view_.Shown(table::kPassCards));
-        EXPECT_EQ(HandAt(kBottom).passing.back(), "0,0,0,0");
-        EXPECT_EQ(HandAt(kBottom).enabled, 1);
-        EXPECT_EQ(HandAt(kBottom).Held().size(), 13u);
+        EXPECT_EQ(HandAt(table::kBottom).passing.back(), "0,0,0,0");
+        EXPECT_EQ(HandAt(table::kBottom).enabled, 1);
+        EXPECT_EQ(HandAt(table::kBottom).Held().size(), 13u);
         EXPECT_FALSE(view_.Enabled(table::kUndo));
         // The next start replaces the arrow rather than adding one.
         table_->StartHeartsPassing();
@@ -174,7 +175,7 @@ TEST_F(HeartsTest, ExactlyThreeCardsArePassed) {
     PassingAt(South, table::kPassLeft);
     Click(4);
     Click(4);
-    EXPECT_EQ(table_->core().Hearts().pass_selection().At(4), -1);
+    EXPECT_EQ(table_->core().parts().hearts.pass_selection().At(4), -1);
     for (const int16_t slot : {9, 2, 5, 7}) {
         Click(slot);
     }
@@ -190,7 +191,7 @@ TEST_F(HeartsTest, ExactlyThreeCardsArePassed) {
     Click(-1);
 
     Click(5);
-    const std::array<int16_t, 13> held = HandAt(kBottom).cards;
+    const std::array<int16_t, 13> held = HandAt(table::kBottom).cards;
     table_->OnPassCards();
     const std::vector<Bytes> passes = SentOf(621);
     ASSERT_EQ(passes.size(), 1u);
@@ -199,7 +200,7 @@ TEST_F(HeartsTest, ExactlyThreeCardsArePassed) {
     EXPECT_EQ(Field(passes[0], 49), held[9] + 1);
     EXPECT_EQ(Field(passes[0], 53), South);
     EXPECT_FALSE(view_.Shown(table::kPassCards));
-    EXPECT_EQ(HandAt(kBottom).Held().size(), 10u);
+    EXPECT_EQ(HandAt(table::kBottom).Held().size(), 10u);
     EXPECT_EQ(ChatLinesWith("Please wait for all players to pass cards."), 1);
 }
 
@@ -270,12 +271,12 @@ TEST_F(HeartsTest, TheCardsReceivedAreMarkedWhenThePlayStarts) {
         }
         info.passed[West].cards[1] = engine_test::D(9);
         table_->core().gui()->AddHeartsPassingCards(&info);
-        EXPECT_EQ(table_->core().Hearts().received_cards(), c.received);
+        EXPECT_EQ(table_->core().parts().hearts.received_cards(), c.received);
         // The play starts: the pass is complete.
         Receive(game_test::PassStatusMessage(c.pass, true, true));
         Receive(game_test::BoardMessage());
-        EXPECT_EQ(HandAt(kBottom).passing.back(), c.passing);
-        EXPECT_EQ(table_->core().Hearts().received_cards(), (std::array<int32_t, 3>{}));
+        EXPECT_EQ(HandAt(table::kBottom).passing.back(), c.passing);
+        EXPECT_EQ(table_->core().parts().hearts.received_cards(), (std::array<int32_t, 3>{}));
     }
 }
 

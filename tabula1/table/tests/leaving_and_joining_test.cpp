@@ -13,6 +13,7 @@
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/table/money_part.h"
 #include "tabula1/table/room_flags.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/teaching_part.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
@@ -133,7 +134,7 @@ TEST_F(LeavingAndJoiningTest, ATeacherInControlReleasesTheStudentsBeforeLeaving)
     ASSERT_TRUE(table_->IsTeacherMode());
     table_->OnCommand(table::kTeacher, 0);
     Fire(table::kTeacherTimer);
-    ASSERT_TRUE(table_->core().Teaching().TeacherInControl());
+    ASSERT_TRUE(table_->core().parts().teaching.TeacherInControl());
     sent_.clear();
 
     view_.answers = {TableView::kYes};
@@ -141,7 +142,7 @@ TEST_F(LeavingAndJoiningTest, ATeacherInControlReleasesTheStudentsBeforeLeaving)
     ASSERT_EQ(SentTypes(),
               (std::vector<int32_t>{FuncTableS_BlockFromTeacher, FuncTableS_LeaveKibitzingReq}));
     EXPECT_EQ(sent_[0][41], 0);
-    EXPECT_FALSE(table_->core().Teaching().TeacherInControl());
+    EXPECT_FALSE(table_->core().parts().teaching.TeacherInControl());
 }
 
 // Leaving and exiting ends the money table's leave countdown and hides the card dialog and
@@ -170,11 +171,11 @@ TEST_F(LeavingAndJoiningTest, TheOwnSeatGoneHidesTheCardDialog) {
 TEST_F(LeavingAndJoiningTest, LeavingForgetsTheDirectorsCall) {
     Sit(South, table::kTournamentRoom);
     table_->OnCommand(table::kTd, 0);
-    ASSERT_TRUE(table_->core().Teaching().director_called());
+    ASSERT_TRUE(table_->core().parts().teaching.director_called());
     view_.answers = {TableView::kYes};
     table_->OnCommand(table::kLeave, 0);
     EXPECT_THAT(SentTypes(), testing::Contains(FuncTableS_LeaveTableReq));
-    EXPECT_FALSE(table_->core().Teaching().director_called());
+    EXPECT_FALSE(table_->core().parts().teaching.director_called());
 }
 
 // After the user's own call at a rated table the Leave button asks with the rating's text; the
@@ -196,12 +197,12 @@ TEST_F(LeavingAndJoiningTest, TheTableShownAgainAsksThePlainQuestion) {
 // A player leaving a money table takes the money badge of the seat with him.
 TEST_F(LeavingAndJoiningTest, ALeavingPlayersMoneyBadgeGoes) {
     Sit(South, table::kMoneyRoom);
-    for (const int position : {kLeft, kTop, kRight}) {
+    for (const int position : {table::kLeft, table::kTop, table::kRight}) {
         view_.Show(table::MoneyPart::kSeatBadges[position], true);
     }
     table_->PlayerLeftTable("3-12", West, LeftTable);
-    EXPECT_FALSE(view_.Shown(table::MoneyPart::kSeatBadges[kLeft]));
-    EXPECT_TRUE(view_.Shown(table::MoneyPart::kSeatBadges[kTop]));
+    EXPECT_FALSE(view_.Shown(table::MoneyPart::kSeatBadges[table::kLeft]));
+    EXPECT_TRUE(view_.Shown(table::MoneyPart::kSeatBadges[table::kTop]));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ const std::string kLeaveEvent = "Fire(" + std::to_string(tabula1_events::kOnLeav
 
 class LeavingPartTest : public table_test::SeatedFakeFixture {
   protected:
-    table::LeavingPart& leaving_ = table_.Leaving();
+    table::LeavingPart& leaving_ = table_.parts().leaving;
 };
 
 // The chat goes before the box; a second refusal inside the box's loop finds the table ending:
@@ -29,11 +29,11 @@ TEST_F(LeavingPartTest, ARefusalEndsTheTableOnceInOrder) {
         EXPECT_EQ(table_.ChatSession(), nullptr);
         leaving_.SeatTaken();
     };
-    table_.Deal().MarkCallBoxShown();
+    table_.parts().auction.MarkCallBoxShown();
     leaving_.KibitzingNotAllowed();
     EXPECT_THAT(table_.view.lines, ElementsAre("MessageBox(,Kibitzing this table is not allowed)"));
     EXPECT_THAT(table_.lines, ElementsAre(kLeaveEvent));
-    EXPECT_FALSE(table_.Deal().bid_box_shown());
+    EXPECT_FALSE(table_.parts().auction.bid_box_shown());
     EXPECT_EQ(table_.Session(), nullptr);
     EXPECT_EQ(table_.sent.size(), 1u);
     EXPECT_TRUE(leaving_.ending().leave_requested());
@@ -43,7 +43,7 @@ TEST_F(LeavingPartTest, ARefusalEndsTheTableOnceInOrder) {
 TEST_F(LeavingPartTest, WithoutItsOwnRecordTheLeaveButtonEndsAtOnce) {
     table_.OpenSession();
     table_.OpenChat();
-    table_.Deal().MarkCallBoxShown();
+    table_.parts().auction.MarkCallBoxShown();
     table_.view.Show(table::kBoard, true);
     leaving_.OnLeaveButton();
     EXPECT_THAT(table_.view.lines,
@@ -51,7 +51,7 @@ TEST_F(LeavingPartTest, WithoutItsOwnRecordTheLeaveButtonEndsAtOnce) {
     EXPECT_THAT(table_.lines, ElementsAre(kLeaveEvent));
     EXPECT_EQ(table_.ChatSession(), nullptr);
     EXPECT_EQ(table_.Session(), nullptr);
-    EXPECT_FALSE(table_.Deal().bid_box_shown());
+    EXPECT_FALSE(table_.parts().auction.bid_box_shown());
     // The table is cleared.
     EXPECT_FALSE(table_.view.controls[table::kBoard].shown);
     EXPECT_EQ(table_.view.timers.count(table::kLeaveFallbackTimer), 0u);

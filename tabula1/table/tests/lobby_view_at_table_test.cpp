@@ -11,6 +11,7 @@
 #include "tabula1/engine/records/record_message.h"
 #include "tabula1/table/players_part.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/tests/deal_fixture.h"
 #include "testing/log_capture.h"
 
@@ -114,7 +115,7 @@ TEST_F(LobbyViewAtTableTest, TheLatestAnswerOpensOneDialogWhenTimer60Fires) {
     EXPECT_EQ(lobby_.opened[0].user_name, "ann");
     EXPECT_TRUE(lobby_.opened[0].spades);
     EXPECT_EQ(lobby_.opened[0].me, table_->core().Session()->GetMyPlayer());
-    EXPECT_FALSE(table_->core().Players().lobby_view_open());
+    EXPECT_FALSE(table_->core().parts().players.lobby_view_open());
     EXPECT_EQ(view_.lines.back(), "Focus(209)");
 
     table_->OnTimer(table::kLobbyViewTimer);

@@ -13,6 +13,7 @@
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/table/money_part.h"
 #include "tabula1/table/room_flags.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
 namespace table_control_test {
@@ -347,7 +348,7 @@ TEST_F(MoneyPanelTest, SpadesRubberTablesShowTheGroupSheetFirst) {
 TEST_F(MoneyPanelTest, TheCountdownRunsOnceAndItsLeaveEndsTheTable) {
     SitAt(table::kMoneyRoom);
     EXPECT_TRUE(countdown_.durations.empty());
-    EXPECT_TRUE(table_->core().Money().leave_countdown_open());
+    EXPECT_TRUE(table_->core().parts().money.leave_countdown_open());
     table_->core().gui()->SetDurationLeaveDlg4Money(120);
     countdown_.leave = true;
     countdown_.during = [this] {
@@ -362,7 +363,7 @@ TEST_F(MoneyPanelTest, TheCountdownRunsOnceAndItsLeaveEndsTheTable) {
     hand_over_.RunAll();
     EXPECT_THAT(countdown_.durations, ElementsAre(120));
     EXPECT_THAT(countdown_.texts, ElementsAre("Wait for robots to join"));
-    EXPECT_FALSE(table_->core().Money().leave_countdown_open());
+    EXPECT_FALSE(table_->core().parts().money.leave_countdown_open());
     EXPECT_THAT(Events(), ElementsAre("1()", "3()"));
     // Shut, the countdown takes no more texts.
     table_->ShowMoneyCategoryInfo(5, 18, 2, 0, 100);
@@ -378,13 +379,13 @@ TEST_F(MoneyPanelTest, ADealThatStartsEndsTheCountdown) {
     hand_over_.RunAll();
     EXPECT_EQ(countdown_.ended, 1);
     EXPECT_TRUE(Events().empty());
-    EXPECT_FALSE(table_->core().Money().leave_countdown_open());
+    EXPECT_FALSE(table_->core().parts().money.leave_countdown_open());
 
     table_->ShowLeave4Money();
     table_->StartGame();
     hand_over_.RunAll();
     EXPECT_EQ(countdown_.durations.size(), 1u);
-    EXPECT_FALSE(table_->core().Money().leave_countdown_open());
+    EXPECT_FALSE(table_->core().parts().money.leave_countdown_open());
 
     table_->ShowLeave4Money();
     countdown_.leave = true;

@@ -50,16 +50,16 @@ class MoneyPartTest : public testing::Test {
 
     CountdownStub countdown_;
     table::FakeTableContext table_;
-    table::MoneyPart& money_ = table_.Money();
+    table::MoneyPart& money_ = table_.parts().money;
 };
 
 TEST_F(MoneyPartTest, ThePanelClearsTheTableAndItsLeaveAnswersThenLeaves) {
-    table_.Claims().EnableClaimButton(true);
+    table_.parts().claims.EnableClaimButton(true);
     table_.view.Show(table::kBoard, true);
     money_.ShowNextBoard4Money(120, 7.5, true);
     // The table is cleared.
     EXPECT_FALSE(table_.view.controls[table::kBoard].shown);
-    EXPECT_FALSE(table_.Claims().claim_enabled());
+    EXPECT_FALSE(table_.parts().claims.claim_enabled());
     EXPECT_FALSE(table_.view.controls[table::kMoneyPicture].shown);
     EXPECT_EQ(table_.view.timers[table::kMoneyCloseTimer], 120000);
     EXPECT_EQ(table_.view.timers[table::kMoneyStepTimer], 2000);
@@ -82,9 +82,9 @@ TEST_F(MoneyPartTest, TheCountdownLeavesOnlyWhileItsSessionLasts) {
 
     countdown_.leave = true;
     countdown_.during = [this] { table_.OpenSession(); };
-    table_.Claims().EnableClaimButton(true);
+    table_.parts().claims.EnableClaimButton(true);
     money_.ShowLeave4Money();
-    EXPECT_FALSE(table_.Claims().claim_enabled());
+    EXPECT_FALSE(table_.parts().claims.claim_enabled());
     table_.hand_over.RunAll();
     EXPECT_THAT(countdown_.durations, ElementsAre(45));
     EXPECT_FALSE(money_.leave_countdown_open());

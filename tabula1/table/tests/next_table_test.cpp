@@ -246,12 +246,14 @@ TEST_F(NextTableTest, NothingOfTheFirstTableShowsOnTheNext) {
              table_->ShowSpadesBets();
          },
          [&] { Sit(South, 0, Game::kSpades); },
-         [&] { return table_->core().Spades().BetAtPosition(1) != -1 ? Shown{"5"} : Shown{}; }},
+         [&] {
+             return table_->core().parts().spades.BetAtPosition(1) != -1 ? Shown{"5"} : Shown{};
+         }},
         {"spades game end",
          [&] {
              Sit(South, 0, Game::kSpades);
              table_->core().Session()->SetSpadesTotalNS(510);
-             table_->core().Spades().CheckSpadesGameEnd();
+             table_->core().parts().spades.CheckSpadesGameEnd();
          },
          [&] {
              Sit(South, 0, Game::kSpades);
@@ -266,8 +268,9 @@ TEST_F(NextTableTest, NothingOfTheFirstTableShowsOnTheNext) {
          },
          [&] { Sit(South, 0, Game::kHearts); },
          [&] {
-             return table_->core().Hearts().pass_selection().At(0) != -1 ? Shown{"a pass card"}
-                                                                         : Shown{};
+             return table_->core().parts().hearts.pass_selection().At(0) != -1
+                        ? Shown{"a pass card"}
+                        : Shown{};
          }},
         {"automatic hearts pass",
          [&] {
@@ -296,7 +299,7 @@ TEST_F(NextTableTest, NothingOfTheFirstTableShowsOnTheNext) {
              table_->ChatMsg("hello", "kim", "Table");
              view_.SelectItem(table::kChatTargets, "kim");
              view_.controls[table::kChatTargets].text = "kim";
-             table_->core().Chat().OnChatTargetChosen();
+             table_->core().parts().chat.OnChatTargetChosen();
          },
          [&] { Sit(South); },
          [&] {
@@ -375,7 +378,7 @@ TEST_F(NextTableTest, NothingOfTheFirstTableShowsOnTheNext) {
              table_->PlayerLeftTable("3-12", South, LeftTable);
          },
          [&] { Sit(South); },
-         [&] { return table_->core().Video().video_known() ? Shown{"the link"} : Shown{}; }},
+         [&] { return table_->core().parts().video.video_known() ? Shown{"the link"} : Shown{}; }},
         {"convention card",
          [&] {
              Sit(South);

@@ -32,7 +32,7 @@ class OpeningPartTest : public table_test::SeatedFakeFixture {
         return "";
     }
 
-    table::OpeningPart& opening_ = table_.Opening();
+    table::OpeningPart& opening_ = table_.parts().opening;
 };
 
 // The table turns so the user (or the watched seat) is at the bottom; a money room names the
@@ -58,13 +58,13 @@ TEST_F(OpeningPartTest, TheTableTurnsTheUserToTheBottomAndNamesTheSeats) {
 
         opening_.ShowTable();
 
-        EXPECT_EQ(table_.seats_by_position.PositionOf(c.bottom), kBottom);
-        EXPECT_EQ(table_.seats_by_position.PositionOf(NextDirection(c.bottom)), kLeft);
-        EXPECT_EQ(NameAt(kBottom), c.bottom_name);
-        EXPECT_EQ(NameAt(kRight), c.right_name);
+        EXPECT_EQ(table_.seats_by_position.PositionOf(c.bottom), table::kBottom);
+        EXPECT_EQ(table_.seats_by_position.PositionOf(NextDirection(c.bottom)), table::kLeft);
+        EXPECT_EQ(NameAt(table::kBottom), c.bottom_name);
+        EXPECT_EQ(NameAt(table::kRight), c.right_name);
         EXPECT_EQ(table_.names, c.seat_names);
         EXPECT_NE(table_.ChatSession(), nullptr);
-        EXPECT_TRUE(table_.Deal().table_shown());
+        EXPECT_TRUE(table_.deal.table_shown);
         table_.painted.ClearAll();
     }
 }
@@ -73,12 +73,12 @@ TEST_F(OpeningPartTest, TheTableTurnsTheUserToTheBottomAndNamesTheSeats) {
 // claim again.
 TEST_F(OpeningPartTest, ShowingTheTableTurnsTheClaimButtonOff) {
     Sit(South);
-    table_.Claims().EnableClaimButton(true);
-    ASSERT_TRUE(table_.Claims().claim_enabled());
+    table_.parts().claims.EnableClaimButton(true);
+    ASSERT_TRUE(table_.parts().claims.claim_enabled());
 
     opening_.ShowTable();
 
-    EXPECT_FALSE(table_.Claims().claim_enabled());
+    EXPECT_FALSE(table_.parts().claims.claim_enabled());
     EXPECT_EQ(table_.view.controls[table::kClaim].picture, 341);
 }
 
@@ -87,17 +87,17 @@ TEST_F(OpeningPartTest, ANewTableForgetsTheLastOne) {
     table_.edition.SetRoom(engine::Edition::kMoney, true);
     Sit(East);
     opening_.ShowTable();
-    ASSERT_EQ(table_.seats_by_position.PositionOf(East), kBottom);
-    table_.view.controls[table::kSit[kTop]].shown = true;
+    ASSERT_EQ(table_.seats_by_position.PositionOf(East), table::kBottom);
+    table_.view.controls[table::kSit[table::kTop]].shown = true;
 
     opening_.Reset();
     opening_.AddSidePageOnce();
     opening_.AddSidePageOnce();
 
-    EXPECT_FALSE(table_.Deal().table_shown());
-    EXPECT_EQ(table_.seats_by_position.PositionOf(North), kBottom);
+    EXPECT_FALSE(table_.deal.table_shown);
+    EXPECT_EQ(table_.seats_by_position.PositionOf(North), table::kBottom);
     EXPECT_EQ(table_.names, (std::array<std::string, 4>{}));
-    EXPECT_FALSE(table_.view.controls[table::kSit[kTop]].shown);
+    EXPECT_FALSE(table_.view.controls[table::kSit[table::kTop]].shown);
     EXPECT_THAT(table_.view.controls[table::kSideTab].items, ElementsAre("Board winners"));
 }
 

@@ -19,6 +19,7 @@
 #include "tabula1/table/options_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/tests/deal_fixture.h"
 #include "testing/log_capture.h"
 
@@ -188,7 +189,7 @@ TEST_F(OptionsTest, TheKibitzerWatchesTheChosenSeat) {
     EXPECT_TRUE(sent_.empty());
     EXPECT_EQ(Written("CardsSize"), 0u);
     EXPECT_EQ(Written("SoundsEnabled"), 0u);
-    EXPECT_EQ(HandAt(kTop).large_cards, 0);
+    EXPECT_EQ(HandAt(table::kTop).large_cards, 0);
 
     options_.answer_kibitzer = [](dialogs::KibitzerOptions& options) {
         options.kibitz_mode = KibitzNorth;
@@ -227,15 +228,15 @@ TEST_F(OptionsTest, TheHostsChoicesAreAppliedInOrder) {
     EXPECT_EQ(Written("CardsSize"), 0u);
     EXPECT_EQ(Written("PopUpDisabled"), 1u);
     EXPECT_FALSE(table_->core().settings().sounds);
-    EXPECT_TRUE(table_->core().Chat().kibitzer_chat_prohibited());
-    EXPECT_TRUE(table_->core().Options().ban_kibitzers());
+    EXPECT_TRUE(table_->core().parts().chat.kibitzer_chat_prohibited());
+    EXPECT_TRUE(table_->core().parts().options.ban_kibitzers());
     // Small cards at the top and the bottom; the side hands keep their layout.
-    for (const ScreenPosition position : {kTop, kBottom}) {
+    for (const table::ScreenPosition position : {table::kTop, table::kBottom}) {
         EXPECT_EQ(HandAt(position).suit_space, 0.8);
         EXPECT_EQ(HandAt(position).large_cards, 0);
         EXPECT_EQ(HandAt(position).spacing, 0.26);
     }
-    EXPECT_EQ(HandAt(kLeft).suit_space, -1);
+    EXPECT_EQ(HandAt(table::kLeft).suit_space, -1);
 
     // The next opening shows the stored choices.
     options_.answer_host = [](dialogs::HostOptions&) {};
@@ -286,12 +287,12 @@ TEST_F(OptionsTest, TheHostsCancelKeepsOnlyTheSounds) {
         options.remove = EntryShowing(options, "East - cat");
     };
     Forget("CardsSize");
-    HandAt(kTop).suit_space = -1;
+    HandAt(table::kTop).suit_space = -1;
     PressOptions();
     EXPECT_TRUE(sent_.empty());
     EXPECT_FALSE(Written("CardsSize").has_value());
-    EXPECT_FALSE(table_->core().Options().ban_kibitzers());
-    EXPECT_EQ(HandAt(kTop).suit_space, -1);
+    EXPECT_FALSE(table_->core().parts().options.ban_kibitzers());
+    EXPECT_EQ(HandAt(table::kTop).suit_space, -1);
 }
 
 // The window's first reading of the settings sizes the top and bottom hands as the options do,
@@ -314,12 +315,12 @@ TEST_F(OptionsTest, TheWindowSizesTheTopAndBottomHandsFromTheSetting) {
         }
         table_->OnInitTable(view_, Dialogs());
         EXPECT_EQ(Written("CardsSize"), c.large ? 1u : 0u);
-        for (const ScreenPosition position : {kTop, kBottom}) {
+        for (const table::ScreenPosition position : {table::kTop, table::kBottom}) {
             EXPECT_EQ(HandAt(position).large_cards, c.large ? 1 : 0);
             EXPECT_EQ(HandAt(position).suit_space, c.large ? 0.2 : 0.8);
             EXPECT_EQ(HandAt(position).spacing, c.large ? 0.32 : 0.26);
         }
-        for (const ScreenPosition position : {kLeft, kRight}) {
+        for (const table::ScreenPosition position : {table::kLeft, table::kRight}) {
             EXPECT_EQ(HandAt(position).large_cards, -1);
             EXPECT_EQ(HandAt(position).suit_space, -1);
         }
@@ -349,7 +350,7 @@ TEST_F(OptionsTest, TheCardSizeRulesOfEachDialog) {
         SCOPED_TRACE(c.what);
         c.open();
         Forget("CardsSize");
-        HandAt(kTop).suit_space = -1;
+        HandAt(table::kTop).suit_space = -1;
         const bool before = table_->core().settings().large_cards;
         const auto click = [&c](dialogs::OptionChoice& choice) {
             for (int click = 0; click < c.clicks; ++click) {
@@ -372,11 +373,11 @@ TEST_F(OptionsTest, TheCardSizeRulesOfEachDialog) {
         EXPECT_EQ(table_->core().settings().large_cards, after);
         if (c.applied) {
             EXPECT_EQ(Written("CardsSize"), after ? 1u : 0u);
-            EXPECT_EQ(HandAt(kTop).suit_space, after ? 0.2 : 0.8);
-            EXPECT_EQ(HandAt(kTop).spacing, after ? 0.32 : 0.26);
+            EXPECT_EQ(HandAt(table::kTop).suit_space, after ? 0.2 : 0.8);
+            EXPECT_EQ(HandAt(table::kTop).spacing, after ? 0.32 : 0.26);
         } else {
             EXPECT_FALSE(Written("CardsSize").has_value());
-            EXPECT_EQ(HandAt(kTop).suit_space, -1);
+            EXPECT_EQ(HandAt(table::kTop).suit_space, -1);
         }
     }
 }
@@ -458,18 +459,18 @@ TEST_F(OptionsTest, ShowAllFourHandsAsDummyDuringThePlay) {
     Sit(South);
     BidOneSpadeByNorth();
     Receive(CardMessage(East, game_test::CardOf(East, 2)));
-    ASSERT_EQ(HandAt(kLeft).cards_shown, 0);
+    ASSERT_EQ(HandAt(table::kLeft).cards_shown, 0);
     options_.answer_player = [](dialogs::PlayerOptions& options) {
         options.show_all_hands.value = true;
         options.ok = true;
     };
     PressOptions();
-    for (const ScreenPosition side : {kLeft, kRight}) {
+    for (const table::ScreenPosition side : {table::kLeft, table::kRight}) {
         EXPECT_EQ(HandAt(side).cards_shown, 1);
         EXPECT_EQ(HandAt(side).spacing, 0.26);
     }
-    EXPECT_EQ(HandAt(kTop).cards_shown, 1);
-    EXPECT_TRUE(table_->core().Deal().all_hands_seen());
+    EXPECT_EQ(HandAt(table::kTop).cards_shown, 1);
+    EXPECT_TRUE(table_->core().deal_state().all_hands_seen);
 
     options_.answer_player = [](dialogs::PlayerOptions& options) {
         options.show_all_hands.value = false;
@@ -477,10 +478,10 @@ TEST_F(OptionsTest, ShowAllFourHandsAsDummyDuringThePlay) {
     };
     PressOptions();
     EXPECT_TRUE(options_.player.show_all_hands.value);
-    for (const ScreenPosition side : {kLeft, kRight}) {
+    for (const table::ScreenPosition side : {table::kLeft, table::kRight}) {
         EXPECT_EQ(HandAt(side).cards_shown, 0);
     }
-    EXPECT_EQ(HandAt(kTop).cards_shown, 1);
+    EXPECT_EQ(HandAt(table::kTop).cards_shown, 1);
 
     table_->PlayerLeftTable("3-12", North, LeftDisconnected);
     EXPECT_FALSE(Armed(table::kDeclarerGoneTimer));
@@ -499,10 +500,10 @@ TEST_F(OptionsTest, TheOptionLaysTheNextDummyOut) {
         options_.answer_player = show_all;
         options_.answer_host = show_all;
         PressOptions();
-        ASSERT_TRUE(table_->core().Deal().show_all_hands());
+        ASSERT_TRUE(table_->core().deal_state().show_all_hands);
         BidOneSpadeByNorth();
         Receive(CardMessage(East, game_test::CardOf(East, 2)));
-        for (const ScreenPosition side : {kLeft, kRight}) {
+        for (const table::ScreenPosition side : {table::kLeft, table::kRight}) {
             EXPECT_EQ(HandAt(side).cards_shown, robot ? 0 : 1);
         }
     }

@@ -82,7 +82,7 @@ class OptionsPartTest : public table_test::SeatedFakeFixture {
     testing_support::ScratchFolder folder_;
     testing_support::ScopedEnvironment registry_{"QUILLORY_REGISTRY", folder_.path().c_str()};
     ClickingOptionsDialogs dialogs_;
-    table::OptionsPart& options_ = table_.Options();
+    table::OptionsPart& options_ = table_.parts().options;
 };
 
 // What a dialog applies depends on what became of the table while it ran: the director's sounds
@@ -143,20 +143,20 @@ TEST_F(OptionsPartTest, TheDummysViewFollowsTheShowAllHandsChoice) {
     };
     options_.ShowHandsToDummy();
     // The declarer's hand across.
-    EXPECT_THAT(faces_shown(), ElementsAre(kTop));
+    EXPECT_THAT(faces_shown(), ElementsAre(table::kTop));
 
     dialogs_.show_all_hands = true;
     options_.OnOptions();
     ASSERT_THAT(dialogs_.runs, ElementsAre("Player"));
-    EXPECT_TRUE(table_.Deal().show_all_hands());
-    EXPECT_TRUE(table_.Deal().all_hands_seen());
+    EXPECT_TRUE(table_.deal.show_all_hands);
+    EXPECT_TRUE(table_.deal.all_hands_seen);
     options_.ShowHandsToDummy();
-    EXPECT_THAT(faces_shown(), ElementsAre(kLeft, kTop, kRight));
+    EXPECT_THAT(faces_shown(), ElementsAre(table::kLeft, table::kTop, table::kRight));
 
     // Switched off again, the deal stays marked as seen.
     options_.OnOptions();
-    EXPECT_FALSE(table_.Deal().show_all_hands());
-    EXPECT_TRUE(table_.Deal().all_hands_seen());
+    EXPECT_FALSE(table_.deal.show_all_hands);
+    EXPECT_TRUE(table_.deal.all_hands_seen);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/engine/rules/tests/card_values.h"
 #include "tabula1/engine/session/testing/table_session_fixtures.h"
-#include "tabula1/table/deal_part.h"
 #include "tabula1/table/testing/fake_table_context.h"
 #include "tabula1/table/tests/fake_controls.h"
 #include "testing/log_capture.h"
@@ -34,7 +33,7 @@ class PlayPartTest : public testing::Test {
             hand_->cards[static_cast<size_t>(slot)] =
                 static_cast<int16_t>(engine_test::D(2 + slot) - 1);
         }
-        table_.seat_records[kBottom].hand = hand_;
+        table_.seat_records[table::kBottom].hand = hand_;
         table_.sent.clear();
     }
 
@@ -50,14 +49,14 @@ class PlayPartTest : public testing::Test {
     testing_support::LogCapture log_;
     com::ComPtr<FakeHand> hand_ = com::MakeObject<FakeHand>();
     table::FakeTableContext table_;
-    table::PlayPart& play_ = table_.Play();
+    table::PlayPart& play_ = table_.parts().play;
 };
 
 // The hand keeps a card raised through a new layout: a refused card is taken out and put back,
 // which lowers it, and the hand is laid out anew and stays enabled. Nothing is sent.
 TEST_F(PlayPartTest, ARefusedCardIsTakenOutAndPutBackSoItGoesDown) {
     const auto held = hand_->cards;
-    play_.OnCardSelect(kBottom, "OnCardSelectBottom", 4);
+    play_.OnCardSelect(table::kBottom, "OnCardSelectBottom", 4);
     EXPECT_TRUE(table_.sent.empty());
     EXPECT_THAT(table_.session_gui.calls, Contains("ShowError(Illegal card)"));
     EXPECT_TRUE(Logged("Tabula - OnCardSelectBottom Card:" + std::to_string(engine_test::D(6))));
@@ -67,38 +66,18 @@ TEST_F(PlayPartTest, ARefusedCardIsTakenOutAndPutBackSoItGoesDown) {
 
     // An empty slot plays nothing and touches nothing.
     hand_->cards[12] = -1;
-    play_.OnCardSelect(kBottom, "OnCardSelectBottom", 12);
+    play_.OnCardSelect(table::kBottom, "OnCardSelectBottom", 12);
     EXPECT_EQ(hand_->undone, 1);
-}
-
-// The main work timer does one step a tick, the first that is due: the automatic call, then
-// the end of the deal. (The automatic card before the end: PlayTest.)
-TEST_F(PlayPartTest, TheMainWorkTimerDoesOneStepATickInItsOrder) {
-    TableC& session = *table_.Session();
-    for (const game_test::Bytes& call : {game_test::BidMessage(North, engine::kStrainSpades, 1),
-                                         game_test::BidMessage(East, engine::kCallPass, 0)}) {
-        session.OnReceive("server", call.data(), call.size());
-    }
-    table_.Deal().set_automatic_call(2);
-    table_.Deal().set_deal_over(true);
-
-    play_.OnMainWorkTimer();
-    EXPECT_EQ(table_.Deal().automatic_call(), -1);
-    EXPECT_TRUE(table_.Deal().deal_over());
-
-    play_.OnMainWorkTimer();
-    EXPECT_FALSE(table_.Deal().deal_over());
-    EXPECT_TRUE(Logged("Tabula - OnTimer: Calling GameOver"));
 }
 
 // A game created before the timer (the teacher skipped the hand) takes no card of the last one.
 TEST_F(PlayPartTest, AnAutomaticCardOfAnEndedGameIsNotPlayed) {
-    play_.ChooseAutomaticCard(kBottom);
+    play_.ChooseAutomaticCard(table::kBottom);
     ASSERT_GT(play_.automatic_card(), 0);
     table_.Deliver(table_test::Notice(411, 41).bytes());
     table_.sent.clear();
 
-    play_.OnMainWorkTimer();
+    play_.PlayAutomaticCard();
     EXPECT_EQ(play_.automatic_card(), -1);
     EXPECT_TRUE(Logged("Tabula OnTimer - automatic card of an ended game dropped"));
     EXPECT_TRUE(table_.sent.empty());
@@ -107,15 +86,15 @@ TEST_F(PlayPartTest, AnAutomaticCardOfAnEndedGameIsNotPlayed) {
 
 // Once the skip of the deal is asked for, no automatic card goes out until the next game.
 TEST_F(PlayPartTest, NoAutomaticCardAfterTheSkipOfTheDealIsAsked) {
-    play_.ChooseAutomaticCard(kBottom);
+    play_.ChooseAutomaticCard(table::kBottom);
     play_.AskToSkipHand(2);
     EXPECT_EQ(table_.SentCount(FuncTableS_SkipHandReq), 1u);
     EXPECT_EQ(play_.automatic_card(), -1);
-    play_.ChooseAutomaticCard(kBottom);
+    play_.ChooseAutomaticCard(table::kBottom);
     EXPECT_EQ(play_.automatic_card(), -1);
 
     table_.Deliver(table_test::Notice(411, 41).bytes());
-    play_.ChooseAutomaticCard(kBottom);
+    play_.ChooseAutomaticCard(table::kBottom);
     EXPECT_GT(play_.automatic_card(), 0);
 }
 

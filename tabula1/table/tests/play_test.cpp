@@ -5,6 +5,7 @@
 #include "tabula1/table/leave_rules.h"
 #include "tabula1/table/play_part.h"
 #include "tabula1/table/room_flags.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/tests/deal_fixture.h"
 #include "tabula1/table/undo_part.h"
@@ -16,7 +17,7 @@ using testing::ElementsAre;
 
 class PlayTest : public DealFixture {
   protected:
-    void SelectCard(ScreenPosition position, int16_t slot) {
+    void SelectCard(table::ScreenPosition position, int16_t slot) {
         HandAt(position).Raise(
             cardfan_events::kCardSelect,
             {com::Variant(int32_t{30}), com::Variant(int32_t{5}), com::Variant(slot)});
@@ -47,10 +48,12 @@ TEST(DummySuitOrderTest, ByTrumpAndScreenPosition) {
         int position;
         const char* order;
     };
-    const Case cases[] = {
-        {engine::kStrainHearts, kTop, "HSDC"},   {engine::kStrainHearts, kBottom, "CDSH"},
-        {engine::kStrainClubs, kLeft, "DSHC"},   {engine::kStrainSpades, kRight, "SHDC"},
-        {engine::kStrainDiamonds, kTop, "DSHC"}, {engine::kStrainNoTrump, kTop, ""}};
+    const Case cases[] = {{engine::kStrainHearts, table::kTop, "HSDC"},
+                          {engine::kStrainHearts, table::kBottom, "CDSH"},
+                          {engine::kStrainClubs, table::kLeft, "DSHC"},
+                          {engine::kStrainSpades, table::kRight, "SHDC"},
+                          {engine::kStrainDiamonds, table::kTop, "DSHC"},
+                          {engine::kStrainNoTrump, table::kTop, ""}};
     for (const Case& c : cases) {
         EXPECT_EQ(table::DummySuitOrder(c.strain, c.position), c.order)
             << c.strain << " at " << c.position;
@@ -140,16 +143,16 @@ TEST_F(PlayTest, TheDummyGoesDownSorted) {
     const int south = PositionOf(South);
     EXPECT_EQ(table_->core().Session()->GetGame()->GetHand(South)->GetSuitOrder(),
               table::DummySuitOrder(engine::kStrainSpades, south));
-    EXPECT_EQ(HandAt(static_cast<ScreenPosition>(south)).cards_shown, 1);
+    EXPECT_EQ(HandAt(static_cast<table::ScreenPosition>(south)).cards_shown, 1);
 }
 
 // An empty slot of a hand plays and sends nothing.
 TEST_F(PlayTest, AnEmptySlotPlaysNothing) {
     Sit(East);
     BidOneSpadeByNorth();
-    HandAt(kBottom).cards.fill(-1);
+    HandAt(table::kBottom).cards.fill(-1);
     sent_.clear();
-    SelectCard(kBottom, 3);
+    SelectCard(table::kBottom, 3);
     EXPECT_TRUE(sent_.empty());
 }
 
@@ -159,11 +162,11 @@ TEST_F(PlayTest, ARefusedCardGoesDownAgain) {
     Sit(East);
     BidOneSpadeByNorth();
     Receive(game_test::CardMessage(East, engine_test::H(2)));
-    FakeHand& own = HandAt(kBottom);
+    FakeHand& own = HandAt(table::kBottom);
     own.spacing = 0;
     own.enabled = 1;
     sent_.clear();
-    SelectCard(kBottom, 5);
+    SelectCard(table::kBottom, 5);
     EXPECT_TRUE(sent_.empty());
     EXPECT_THAT(Boxes(), ElementsAre("MessageBox(Quillory,Illegal card)"));
     EXPECT_GE(own.spacing, 0.26);
@@ -212,15 +215,15 @@ TEST_F(PlayTest, TheLastCardIsPlayedForThePlayerAndTheDealEnds) {
     Fire(table::kMainWorkTimer);
     ASSERT_EQ(SentTypes(), (std::vector<int32_t>{602}));
     EXPECT_EQ(sent_[0][45], engine_test::C(14));
-    EXPECT_TRUE(table_->core().Deal().deal_over());
+    EXPECT_TRUE(table_->core().parts().deal.deal_over());
     EXPECT_EQ(view_.timers[table::kMainWorkTimer], 1500);
-    for (const FakeHand* hand :
-         {&HandAt(kBottom), &HandAt(kLeft), &HandAt(kTop), &HandAt(kRight)}) {
+    for (const FakeHand* hand : {&HandAt(table::kBottom), &HandAt(table::kLeft),
+                                 &HandAt(table::kTop), &HandAt(table::kRight)}) {
         EXPECT_EQ(hand->cards_shown, 0);
     }
     Fire(table::kMainWorkTimer);
     EXPECT_EQ(SentTypes(), (std::vector<int32_t>{602, 313}));
-    EXPECT_FALSE(table_->core().Deal().deal_over());
+    EXPECT_FALSE(table_->core().parts().deal.deal_over());
 }
 
 // Automatic play: three diamonds as the dealer, pass otherwise, one call a tick.
@@ -229,7 +232,7 @@ TEST_F(PlayTest, AutomaticPlayCallsThreeDiamondsAsDealerAndPassesOtherwise) {
     Receive(game_test::BoardMessage());
     Fire(table::kMainWorkTimer);
     EXPECT_THAT(bid_box_.lines, testing::Contains("OnBidSelected(2,3,0,0)"));
-    EXPECT_EQ(table_->core().Deal().automatic_call(), -1);
+    EXPECT_FALSE(table_->core().parts().auction.MakeAutomaticCall());
 
     Sit(South, static_cast<int16_t>(0x8000));
     ReceiveAll({game_test::BoardMessage(), game_test::BidMessage(North, 0, 0),
@@ -245,7 +248,7 @@ TEST_F(PlayTest, AutomaticPlayCallsThreeDiamondsAsDealerAndPassesOtherwise) {
     Sit(South, static_cast<int16_t>(0x8000 | table::kTeachingRoom));
     Receive(game_test::BoardMessage());
     ASSERT_TRUE(table_->IsTeacherMode());
-    EXPECT_EQ(table_->core().Deal().automatic_call(), -1);
+    EXPECT_FALSE(table_->core().parts().auction.MakeAutomaticCall());
 }
 
 // A watcher of South in an automatic-play room makes no call, plays no card and takes no robot
@@ -263,12 +266,12 @@ TEST_F(PlayTest, AWatcherInAutomaticPlayMakesNoMove) {
     sent_.clear();
     ReceiveAll({game_test::BoardMessage(), game_test::BidMessage(North, engine::kStrainSpades, 1),
                 game_test::BidMessage(East, engine::kCallPass, 0)});
-    EXPECT_EQ(table_->core().Deal().automatic_call(), -1);
+    EXPECT_FALSE(table_->core().parts().auction.MakeAutomaticCall());
     ReceiveAll({game_test::BidMessage(South, engine::kCallPass, 0),
                 game_test::BidMessage(West, engine::kCallPass, 0),
                 game_test::CardMessage(East, engine_test::H(2))});
     EXPECT_FALSE(table_->core().Session()->GetDummyInsteadDeclarerFlag());
-    EXPECT_EQ(table_->core().Play().automatic_card(), -1);
+    EXPECT_EQ(table_->core().parts().play.automatic_card(), -1);
     EXPECT_TRUE(sent_.empty()) << SentTypes().size();
 }
 
@@ -303,10 +306,10 @@ TEST_F(PlayTest, ADummyWhoAgreesPlaysForTheDisconnectedDeclarer) {
     ReceiveAll({game_test::CardMessage(East, game_test::CardOf(East, 2)),
                 game_test::CardMessage(South, game_test::CardOf(South, 2)),
                 game_test::CardMessage(West, game_test::CardOf(West, 2))});
-    FakeHand& declarer = HandAt(static_cast<ScreenPosition>(PositionOf(North)));
+    FakeHand& declarer = HandAt(static_cast<table::ScreenPosition>(PositionOf(North)));
     EXPECT_EQ(declarer.enabled, 1);
     sent_.clear();
-    SelectCard(static_cast<ScreenPosition>(PositionOf(North)), 0);
+    SelectCard(static_cast<table::ScreenPosition>(PositionOf(North)), 0);
     EXPECT_EQ(SentTypes(), std::vector<int32_t>{FuncGame_PlayCard});
 }
 
@@ -331,7 +334,7 @@ TEST_F(PlayTest, TheDeclarerWhoLeavesAtHisTurnHasItTakenByTheDummy) {
         ReceiveAll({game_test::CardMessage(East, game_test::CardOf(East, 2)),
                     game_test::CardMessage(South, game_test::CardOf(South, 2)),
                     game_test::CardMessage(West, game_test::CardOf(West, 2))});
-        FakeHand& declarer = HandAt(static_cast<ScreenPosition>(PositionOf(North)));
+        FakeHand& declarer = HandAt(static_cast<table::ScreenPosition>(PositionOf(North)));
         declarer.enabled = 0;
         Deliver(
             table_test::Notice(FuncTableC_PlayerLeft, 49).I32(41, North).I32(45, LeftDisconnected));
@@ -348,7 +351,7 @@ TEST_F(PlayTest, TheDeclarerWhoLeavesAtHisTurnHasItTakenByTheDummy) {
             EXPECT_EQ(sent_[0][41], North);
         } else {
             EXPECT_EQ(declarer.enabled, 1);
-            SelectCard(static_cast<ScreenPosition>(PositionOf(North)), 0);
+            SelectCard(static_cast<table::ScreenPosition>(PositionOf(North)), 0);
             EXPECT_EQ(SentTypes(), std::vector<int32_t>{FuncGame_PlayCard});
         }
     }
@@ -361,9 +364,9 @@ TEST_F(PlayTest, TheDeclarerWhoseDummyPlaysForHimCannotPlayOrUndo) {
     table_->core().Session()->SetDummyInsteadDeclarerFlag(true);
     Receive(game_test::FullInfoMessage());
     EXPECT_TRUE(table_->core().Session()->GetDeclarerReplacedFlag());
-    EXPECT_FALSE(table_->core().Undo().enabled());
+    EXPECT_FALSE(table_->core().parts().undo.enabled());
     EXPECT_FALSE(view_.Enabled(table::kUndo));
-    FakeHand& own = HandAt(static_cast<ScreenPosition>(PositionOf(North)));
+    FakeHand& own = HandAt(static_cast<table::ScreenPosition>(PositionOf(North)));
     own.enabled = 0;
     table_->SetCurrentDirection(North);
     EXPECT_EQ(own.enabled, 0);
@@ -380,7 +383,7 @@ TEST_F(PlayTest, TheDummyWhoPlaysForTheDeclarerKeepsUndoAtTheDealRebuilt) {
     table_->core().Session()->SetDummyInsteadDeclarerFlag(true);
     Receive(game_test::FullInfoMessage());
     EXPECT_FALSE(table_->core().Session()->GetDeclarerReplacedFlag());
-    EXPECT_TRUE(table_->core().Undo().enabled());
+    EXPECT_TRUE(table_->core().parts().undo.enabled());
     EXPECT_TRUE(view_.Enabled(table::kUndo));
 }
 
@@ -388,7 +391,7 @@ TEST_F(PlayTest, TheDummyWhoPlaysForTheDeclarerKeepsUndoAtTheDealRebuilt) {
 TEST_F(PlayTest, ACardThatCannotBeRemovedIsToldInABox) {
     Sit(South);
     Receive(game_test::BoardMessage());
-    FakeHand& own = HandAt(kBottom);
+    FakeHand& own = HandAt(table::kBottom);
     const Card first(own.cards[0] + 1);
     table_->RemoveCard(South, first);
     const auto held = own.cards;

@@ -43,7 +43,7 @@ class PlayersPartTest : public table_test::SeatedFakeFixture {
     }
     bool Armed(int timer) { return table_.view.timers.count(timer) != 0; }
 
-    table::PlayersPart& players_ = table_.Players();
+    table::PlayersPart& players_ = table_.parts().players;
 };
 
 // No asks again in 30 seconds; Yes plays the declarer's hand; a declarer back, a watcher or the
@@ -63,9 +63,9 @@ TEST_F(PlayersPartTest, TheDummyIsAskedToPlayForAGoneDeclarer) {
     EXPECT_EQ(table_.sent.size(), 1u);
     EXPECT_TRUE(table_.Session()->GetDummyInsteadDeclarerFlag());
 
-    table_.Deal().set_all_hands_seen(true);
+    table_.deal.all_hands_seen = true;
     players_.OnDeclarerGoneTimer();
-    table_.Deal().set_all_hands_seen(false);
+    table_.deal.all_hands_seen = false;
     DeclarerNorthLeft({"bob", "cat", "", "eve"});
     players_.OnDeclarerGoneTimer();
     EXPECT_EQ(table_.view.lines.size(), 2u);
@@ -114,11 +114,11 @@ TEST_F(PlayersPartTest, TheEndOfAMoneySessionLeavesAfterItsExitPage) {
     ASSERT_EQ(table_.lines.size(), 1u);
     EXPECT_THAT(table_.lines[0], testing::StartsWith("Browser("));
     EXPECT_EQ(table_.view.timers[table::kMoneyExitTimer], 500);
-    EXPECT_FALSE(table_.Leaving().ending().exiting());
+    EXPECT_FALSE(table_.parts().leaving.ending().exiting());
     EXPECT_NE(table_.Session(), nullptr);
 
-    table_.Money().OnMoneyTimer(table::kMoneyExitTimer);
-    EXPECT_TRUE(table_.Leaving().ending().exiting());
+    table_.parts().money.OnMoneyTimer(table::kMoneyExitTimer);
+    EXPECT_TRUE(table_.parts().leaving.ending().exiting());
     EXPECT_EQ(table_.Session(), nullptr);
 }
 
@@ -145,8 +145,8 @@ TEST_F(PlayersPartTest, ARobotIsNamedRobotOnlyAtABridgeMoneyTable) {
 
 TEST_F(PlayersPartTest, TheRoleIconsShowForEverySeat) {
     Sit(South, {"bob", "cat", "", ""});
-    const SeatRecord& north = table_.seat_records[table_.seat_map().PositionOf(North)];
-    const SeatRecord& west = table_.seat_records[table_.seat_map().PositionOf(West)];
+    const table::SeatRecord& north = table_.seat_records[table_.seat_map().PositionOf(North)];
+    const table::SeatRecord& west = table_.seat_records[table_.seat_map().PositionOf(West)];
     table_.view.Show(west.role_icon, true);
     players_.ShowRoleIcons();
     EXPECT_TRUE(table_.view.Shown(north.role_icon));

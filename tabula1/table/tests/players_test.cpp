@@ -13,6 +13,7 @@
 #include "tabula1/table/leave_rules.h"
 #include "tabula1/table/leaving_part.h"
 #include "tabula1/table/room_flags.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
 namespace table_control_test {
@@ -221,12 +222,12 @@ TEST_F(PlayersTest, ModeSwitchesSendTheirRequestsInOrder) {
     table_->ChangeKibitzMode(KibitzNorth, false, engine::kNoSeat, true);
     EXPECT_EQ(SentTypes(),
               (std::vector<int32_t>{FuncTableS_LeaveTableReq, FuncTableS_JoinAsKibitzerReq}));
-    EXPECT_TRUE(table_->core().Leaving().ending().mode_switch_pending());
+    EXPECT_TRUE(table_->core().parts().leaving.ending().mode_switch_pending());
     // Losing the seat now is the switch, not leaving the table.
     table_->PlayerLeftTable("3-12", South, LeftTable);
     EXPECT_TRUE(Events().empty());
     EXPECT_NE(table_->core().Session(), nullptr);
-    EXPECT_FALSE(table_->core().Leaving().ending().mode_switch_pending());
+    EXPECT_FALSE(table_->core().parts().leaving.ending().mode_switch_pending());
 
     for (const bool approval : {true, false}) {
         SCOPED_TRACE(approval);

@@ -7,6 +7,7 @@
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/tests/results_fixtures.h"
 #include "tabula1/table/tests/table_fixture.h"
 #include "tabula1/table/tour_result_text.h"
@@ -225,12 +226,12 @@ TEST_F(ResultsAtTableTest, TheControlsEventsReachTheTable) {
     table_->OnReplay(812, 9001);
     ASSERT_EQ(SentTypes(), std::vector<int32_t>{FuncTableS_GetGameInfo});
     table_->OnSelectedBoard(4, 812);
-    EXPECT_EQ(table_->core().Results().selected_board_number(), 4);
-    EXPECT_EQ(table_->core().Results().selected_board_id(), 812);
+    EXPECT_EQ(table_->core().parts().results.selected_board_number(), 4);
+    EXPECT_EQ(table_->core().parts().results.selected_board_id(), 812);
     // A new deal forgets the selection.
     table_->StartGame();
-    EXPECT_EQ(table_->core().Results().selected_board_number(), 0);
-    EXPECT_EQ(table_->core().Results().selected_board_id(), 0);
+    EXPECT_EQ(table_->core().parts().results.selected_board_number(), 0);
+    EXPECT_EQ(table_->core().parts().results.selected_board_id(), 0);
 }
 
 TEST(TourResultText, PercentagesKeepFourDigitsAndImpsTheirSign) {

@@ -24,7 +24,7 @@ class ResultsPartTest : public testing::Test {
     }
 
     table::FakeTableContext table_;
-    table::ResultsPart& results_ = table_.Results();
+    table::ResultsPart& results_ = table_.parts().results;
 };
 
 TEST_F(ResultsPartTest, ARefusalOfTheResultsControlIsLoggedAndGoesNoFurther) {

@@ -10,7 +10,7 @@ namespace {
 // clock forgets its seconds.
 TEST(RoundPartTest, TheGameClockTakesItsStartAndForgetsItWhenStopped) {
     table::FakeTableContext table;
-    table::RoundPart& round = table.Round();
+    table::RoundPart& round = table.parts().round;
     round.PauseGameClock();
     round.PauseGameClock();
     round.SetNewGameClockStart(30);

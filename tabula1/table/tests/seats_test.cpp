@@ -10,6 +10,7 @@
 #include "tabula1/table/round_part.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/tests/table_fixture.h"
 
 namespace table_control_test {
@@ -45,7 +46,7 @@ TEST_F(SeatsTest, AWatcherSeesTheWatchedSeatAtTheBottom) {
         ASSERT_NE(table_->core().Session()->GetMyPlayer(), nullptr);
         table_->core().Session()->GetMyPlayer()->GetKibitzMode() = c.mode;
         Deliver(table_test::TableInfo({"bob", "", "cat", ""}));
-        EXPECT_EQ(table_->core().seat_map().DirectionAt(kBottom), c.bottom);
+        EXPECT_EQ(table_->core().seat_map().DirectionAt(table::kBottom), c.bottom);
     }
 }
 
@@ -58,18 +59,18 @@ TEST_F(SeatsTest, ShowTablePaintsTheSeats) {
     EXPECT_THAT(TextsAt(table::kTitle), ElementsAre("Table: 12 in Round: 3 (unrated)"));
     EXPECT_THAT(TextsAt(table::kUserLine), ElementsAre("User: ann"));
     // ann plays North, at the bottom; bob East at the left.
-    EXPECT_THAT(TextsAt(kNameLabel[kBottom]), ElementsAre("ann"));
-    EXPECT_THAT(TextsAt(kNameLabel[kLeft]), ElementsAre("bob"));
-    EXPECT_THAT(TextsAt(kDirectionLabel[kBottom]), ElementsAre("N"));
-    EXPECT_THAT(TextsAt(kDirectionLabel[kTop]), ElementsAre("S"));
-    EXPECT_THAT(TextsAt(kDirectionLabel[kRight]), ElementsAre("W"));
+    EXPECT_THAT(TextsAt(kNameLabel[table::kBottom]), ElementsAre("ann"));
+    EXPECT_THAT(TextsAt(kNameLabel[table::kLeft]), ElementsAre("bob"));
+    EXPECT_THAT(TextsAt(kDirectionLabel[table::kBottom]), ElementsAre("N"));
+    EXPECT_THAT(TextsAt(kDirectionLabel[table::kTop]), ElementsAre("S"));
+    EXPECT_THAT(TextsAt(kDirectionLabel[table::kRight]), ElementsAre("W"));
     EXPECT_TRUE(view_.HasItem(table::kChatTargets, "bob"));
     EXPECT_FALSE(view_.HasItem(table::kChatTargets, "ann"));
     EXPECT_TRUE(view_.HasItem(table::kChatTargets, "Opponents"));
     EXPECT_EQ(view_.Items(table::kKibitzerList), (std::vector<std::string>{"jo", "kim"}));
     EXPECT_TRUE(view_.Enabled(table::kRobot));
     EXPECT_TRUE(view_.Shown(table::kRobot));
-    EXPECT_FALSE(view_.Shown(table::kSit[kTop]));
+    EXPECT_FALSE(view_.Shown(table::kSit[table::kTop]));
     EXPECT_EQ(view_.controls[table::kChatTargets].selected, "Table");
     ASSERT_NE(table_->core().ChatSession(), nullptr);
 }
@@ -78,10 +79,10 @@ TEST_F(SeatsTest, MoneySeatsAreNamedFromTheUser) {
     InitTable(table::kMoneyRoom);
     table_->NewTable("3-12", 0, 0);
     Deliver(table_test::TableInfo({"ann", "bob", "", ""}));
-    EXPECT_THAT(TextsAt(kNameLabel[kBottom]), ElementsAre("You"));
-    EXPECT_THAT(TextsAt(kNameLabel[kLeft]), ElementsAre("LHO"));
-    EXPECT_THAT(TextsAt(kNameLabel[kTop]), ElementsAre("Partner"));
-    EXPECT_THAT(TextsAt(kNameLabel[kRight]), ElementsAre("RHO"));
+    EXPECT_THAT(TextsAt(kNameLabel[table::kBottom]), ElementsAre("You"));
+    EXPECT_THAT(TextsAt(kNameLabel[table::kLeft]), ElementsAre("LHO"));
+    EXPECT_THAT(TextsAt(kNameLabel[table::kTop]), ElementsAre("Partner"));
+    EXPECT_THAT(TextsAt(kNameLabel[table::kRight]), ElementsAre("RHO"));
     EXPECT_TRUE(TextsAt(table::kTitle).empty());
     EXPECT_THAT(TextsAt(table::kTimeUsed), ElementsAre("Time used to play board:"));
 }
@@ -92,13 +93,13 @@ TEST_F(SeatsTest, RoundCounterAndMinutesLeft) {
     Deliver(table_test::TableInfo({"ann", "", "", ""}));
     table_->core().gui()->UpdateTableRoundCounter(3, 7, 125, 3);
     EXPECT_THAT(TextsAt(table::kRoundCounter), ElementsAre("Round 3 of 7 started 2 minutes ago"));
-    EXPECT_EQ(table_->core().Round().minutes_left(), 19);
+    EXPECT_EQ(table_->core().parts().round.minutes_left(), 19);
     EXPECT_TRUE(view_.Shown(table::kTd));
     EXPECT_FALSE(view_.Enabled(table::kRobot));
     EXPECT_FALSE(view_.Shown(table::kRobot));
     table_->core().gui()->UpdateTableRoundCounter(3, 7, 40, 9);
     EXPECT_THAT(TextsAt(table::kRoundCounter), ElementsAre("Round 3 of 7 started "));
-    EXPECT_EQ(table_->core().Round().minutes_left(), 19);
+    EXPECT_EQ(table_->core().parts().round.minutes_left(), 19);
 }
 
 // The lamps follow the seat map; an unknown speed keeps a valid picture.
@@ -109,14 +110,14 @@ TEST_F(SeatsTest, ConnectionLamps) {
     table_->core().gui()->SetConnectionSpeed(North, 5);
     table_->core().gui()->SetConnectionSpeed(South, 2);
     table_->core().gui()->SetConnectionSpeed(static_cast<Direction>(7), 1);
-    EXPECT_EQ(view_.controls[table::kLamp[kBottom]].picture, 464);
-    EXPECT_EQ(view_.controls[table::kLamp[kBottom]].tool_tip, "Good Connection");
-    EXPECT_EQ(view_.controls[table::kLamp[kRight]].picture, 462);
-    EXPECT_EQ(view_.controls[table::kLamp[kRight]].tool_tip, "Poor Connection");
-    EXPECT_EQ(view_.controls[table::kLamp[kLeft]].picture, 465);
+    EXPECT_EQ(view_.controls[table::kLamp[table::kBottom]].picture, 464);
+    EXPECT_EQ(view_.controls[table::kLamp[table::kBottom]].tool_tip, "Good Connection");
+    EXPECT_EQ(view_.controls[table::kLamp[table::kRight]].picture, 462);
+    EXPECT_EQ(view_.controls[table::kLamp[table::kRight]].tool_tip, "Poor Connection");
+    EXPECT_EQ(view_.controls[table::kLamp[table::kLeft]].picture, 465);
     table_->core().gui()->SetConnectionSpeed(West, 3);
-    EXPECT_EQ(view_.controls[table::kLamp[kTop]].picture, 463);
-    EXPECT_EQ(view_.controls[table::kLamp[kTop]].tool_tip, "Fair Connection");
+    EXPECT_EQ(view_.controls[table::kLamp[table::kTop]].picture, 463);
+    EXPECT_EQ(view_.controls[table::kLamp[table::kTop]].tool_tip, "Fair Connection");
 }
 
 // A seat not reported yet keeps the lamp of "Getting connection information" when another
@@ -124,7 +125,7 @@ TEST_F(SeatsTest, ConnectionLamps) {
 TEST_F(SeatsTest, LampsOfSeatsNotReportedYetKeepTheirPicture) {
     InitTable();
     table_->core().gui()->SetConnectionSpeed(East, 1);
-    const SeatMap& seats = table_->core().seat_map();
+    const table::SeatMap& seats = table_->core().seat_map();
     for (const Direction direction : {North, South, West}) {
         SCOPED_TRACE(direction);
         EXPECT_EQ(view_.controls[table::kLamp[seats.PositionOf(direction)]].picture, 465);
@@ -145,7 +146,7 @@ TEST_F(SeatsTest, LampsFollowANewRotationAndANewWindow) {
 
     table_->RotateSeats(North);
     table_->core().gui()->SetConnectionSpeed(East, 1);
-    const SeatMap& seats = table_->core().seat_map();
+    const table::SeatMap& seats = table_->core().seat_map();
     EXPECT_EQ(view_.controls[table::kLamp[seats.PositionOf(East)]].picture, 464);
     EXPECT_EQ(view_.controls[table::kLamp[seats.PositionOf(East)]].tool_tip, "Good Connection");
     EXPECT_EQ(view_.controls[table::kLamp[seats.PositionOf(North)]].picture, 462);

@@ -22,14 +22,14 @@ TEST_F(SessionScenarioTest, NoticesReachTheTable) {
     table_->NewTable("3-12", 0, 0);
     sent_.clear();
     Deliver(table_test::TableInfo({"ann", "bob", "", ""}));
-    EXPECT_THAT(TextsAt(kNameLabel[kLeft]), ElementsAre("bob"));
+    EXPECT_THAT(TextsAt(kNameLabel[table::kLeft]), ElementsAre("bob"));
     EXPECT_THAT(SentTypes(), Contains(FuncTableS_GetPlayerPicture));
 
     sent_.clear();
     Deliver(table_test::SeatedNotice("cat", South));
     EXPECT_THAT(SentTypes(), Contains(FuncTableS_GetPlayerPicture));
     table_->core().gui()->ShowTable();
-    EXPECT_THAT(TextsAt(kNameLabel[kTop]), ElementsAre("cat"));
+    EXPECT_THAT(TextsAt(kNameLabel[table::kTop]), ElementsAre("cat"));
 
     sent_.clear();
     EXPECT_EQ(table_->core().ChatSession()->SendChatMessage("hello", "Table", ""), 0u);

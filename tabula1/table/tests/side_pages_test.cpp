@@ -5,6 +5,7 @@
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/tests/deal_fixture.h"
 #include "tabula1/table/tests/results_fixtures.h"
 #include "tabula1/table/tests/table_fixture.h"
@@ -128,7 +129,7 @@ TEST_F(SidePagesTest, AHeartsTableNamesItsFirstTabSum) {
     EXPECT_TRUE(view_.Shown(table::kResults));
     EXPECT_FALSE(view_.Shown(table::kBiddingHistory));
 
-    table_->core().Results().SelectSidePage("Bids");
+    table_->core().parts().results.SelectSidePage("Bids");
     EXPECT_EQ(view_.SelectedItem(table::kSideTab), "Sum");
     EXPECT_TRUE(view_.Shown(table::kBiddingHistory));
     EXPECT_FALSE(view_.Shown(table::kResults));
@@ -232,14 +233,14 @@ TEST_F(LastTrickTest, ASpadesOrHeartsPlayerAsksForTheLastTrick) {
         EXPECT_FALSE(view_.Shown(table::kSecondLastTrickWindow));
 
         table_->OnCommand(table::kShowLastTrick, 0);
-        EXPECT_TRUE(table_->core().Results().last_trick_requested());
+        EXPECT_TRUE(table_->core().parts().results.last_trick_requested());
         EXPECT_TRUE(view_.Shown(table::kBiddingHistory));
         EXPECT_TRUE(view_.Shown(table::kSecondLastTrickWindow));
         EXPECT_FALSE(view_.Shown(table::kShowLastTrickDialog));
         EXPECT_EQ(CardsAt(table::kSecondLastTrickCards), FirstTrickFromSouth());
 
         Receive(game_test::BoardMessage(2, 702));
-        EXPECT_FALSE(table_->core().Results().last_trick_requested());
+        EXPECT_FALSE(table_->core().parts().results.last_trick_requested());
         EXPECT_THAT(CardsAt(table::kSecondLastTrickCards), ElementsAre(0, 0, 0, 0));
         table_->ShowSidePage(0);
         EXPECT_TRUE(view_.Shown(table::kShowLastTrickDialog));

@@ -4,6 +4,7 @@
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/spades_part.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
 namespace table_control_test {
@@ -43,14 +44,14 @@ TEST_F(SpadesAtTableTest, SpadesAndHeartsOpenWithoutTheConventionCardButton) {
     for (const Game game : {Game::kSpades, Game::kHearts, Game::kBridge}) {
         SCOPED_TRACE(static_cast<int>(game));
         view_.controls[table::kCc].shown = true;
-        HandAt(kBottom).passing.clear();
+        HandAt(table::kBottom).passing.clear();
         OpenTable(0, game);
         const bool bridge = game == Game::kBridge;
         EXPECT_EQ(view_.Shown(table::kCc), bridge);
         const std::vector<std::string> passing =
             bridge ? std::vector<std::string>{}
                    : std::vector<std::string>{game == Game::kSpades ? "1,0,0,0" : "0,0,0,0"};
-        EXPECT_EQ(HandAt(kBottom).passing, passing);
+        EXPECT_EQ(HandAt(table::kBottom).passing, passing);
     }
 }
 
@@ -58,7 +59,8 @@ TEST_F(SpadesAtTableTest, SpadesAndHeartsOpenWithoutTheConventionCardButton) {
 // the two-character texts start 4 pixels further left.
 TEST_F(SpadesAtTableTest, TheBetsShowAtTheSeats) {
     Sit(South, 0, Game::kSpades);
-    const SeatRecord& west = table_->core().seats()[table_->core().seat_map().PositionOf(West)];
+    const table::SeatRecord& west =
+        table_->core().seats()[table_->core().seat_map().PositionOf(West)];
     struct Case {
         int bet;
         const char* text;
@@ -66,7 +68,7 @@ TEST_F(SpadesAtTableTest, TheBetsShowAtTheSeats) {
     };
     for (const Case c :
          {Case{-1, "?", 23}, {0, "N", 23}, {7, "7", 23}, {13, "13", 19}, {14, "DN", 19}}) {
-        table_->core().Spades().StoreSpadesBet(West, c.bet);
+        table_->core().parts().spades.StoreSpadesBet(West, c.bet);
         table_->ShowSpadesBets();
         std::vector<OnPaintItemData> shown;
         for (const OnPaintItemData& item : table_->core().paint_items().Items()) {
@@ -88,18 +90,18 @@ TEST_F(SpadesAtTableTest, ShowingTheCardsThenBettingThroughTheBetBox) {
     SitAtSpades();
     EXPECT_TRUE(show_cards_window_.shown);
     EXPECT_FALSE(bet_box_window_.shown);
-    EXPECT_EQ(HandAt(kBottom).cards_shown, 0);
+    EXPECT_EQ(HandAt(table::kBottom).cards_shown, 0);
     BetsBeforeTheUser();
     Fire(table::kYourTurnTimer);
     EXPECT_FALSE(bet_box_window_.shown);
-    EXPECT_TRUE(table_->core().Spades().bet_box_waiting());
+    EXPECT_TRUE(table_->core().parts().spades.bet_box_waiting());
 
     show_cards_.OnShowCardsChosen();
-    EXPECT_EQ(HandAt(kBottom).cards_shown, 1);
+    EXPECT_EQ(HandAt(table::kBottom).cards_shown, 1);
     EXPECT_FALSE(show_cards_window_.shown);
     Fire(table::kYourTurnTimer);
     EXPECT_TRUE(bet_box_window_.shown);
-    EXPECT_TRUE(table_->core().Deal().bid_box_shown());
+    EXPECT_TRUE(table_->core().parts().auction.bid_box_shown());
 
     sent_.clear();
     bet_box_.OnBidSelected(0, 4, 0, 0);
@@ -113,9 +115,9 @@ TEST_F(SpadesAtTableTest, ShowingTheCardsThenBettingThroughTheBetBox) {
 TEST_F(SpadesAtTableTest, DoubleNilIsBetAtTheTurn) {
     SitAtSpades();
     show_cards_.OnDoubleNilChosen();
-    EXPECT_TRUE(table_->core().Spades().double_nil_chosen());
+    EXPECT_TRUE(table_->core().parts().spades.double_nil_chosen());
     EXPECT_FALSE(show_cards_window_.shown);
-    EXPECT_EQ(HandAt(kBottom).cards_shown, 1);
+    EXPECT_EQ(HandAt(table::kBottom).cards_shown, 1);
     EXPECT_FALSE(Armed(table::kYourTurnTimer));
 
     BetsBeforeTheUser();
@@ -129,7 +131,7 @@ TEST_F(SpadesAtTableTest, DoubleNilIsBetAtTheTurn) {
 TEST_F(SpadesAtTableTest, TournamentsShowTheCardsAndAutomaticPlayBetsThree) {
     SitAtSpades(table::kTournamentRoom);
     EXPECT_FALSE(show_cards_window_.shown);
-    EXPECT_EQ(HandAt(kBottom).cards_shown, 1);
+    EXPECT_EQ(HandAt(table::kBottom).cards_shown, 1);
     BetsBeforeTheUser();
     Fire(table::kYourTurnTimer);
     EXPECT_TRUE(bet_box_window_.shown);
@@ -140,7 +142,7 @@ TEST_F(SpadesAtTableTest, TournamentsShowTheCardsAndAutomaticPlayBetsThree) {
     Fire(table::kMainWorkTimer);
     EXPECT_THAT(SentBets(), ElementsAre(3));
     EXPECT_FALSE(show_cards_window_.shown);
-    EXPECT_TRUE(table_->core().Spades().own_cards_shown());
+    EXPECT_TRUE(table_->core().parts().spades.own_cards_shown());
 }
 
 // A deal rebuilt for the same board (the session asks for it twice when the table fills) keeps
@@ -151,17 +153,17 @@ TEST_F(SpadesAtTableTest, RebuiltDealsKeepTheChoiceAndClearingHidesTheBoxes) {
     show_cards_.OnShowCardsChosen();
     Receive(game_test::BoardMessage());
     EXPECT_FALSE(show_cards_window_.shown);
-    EXPECT_EQ(HandAt(kBottom).cards_shown, 1);
+    EXPECT_EQ(HandAt(table::kBottom).cards_shown, 1);
     Receive(game_test::BoardMessage(2, 701));
     EXPECT_TRUE(show_cards_window_.shown);
-    EXPECT_EQ(HandAt(kBottom).cards_shown, 0);
+    EXPECT_EQ(HandAt(table::kBottom).cards_shown, 0);
 
     ReceiveAll({game_test::BidMessage(North, kBet, 3, false, "", 701),
                 game_test::BidMessage(East, kBet, 5, false, "", 701),
                 game_test::BidMessage(South, kBet, 2, false, "", 701)});
     table_->StartGame();
     EXPECT_FALSE(show_cards_window_.shown);
-    EXPECT_TRUE(table_->core().Spades().own_cards_shown());
+    EXPECT_TRUE(table_->core().parts().spades.own_cards_shown());
 
     SitAtSpades();
     BetsBeforeTheUser();
@@ -172,7 +174,7 @@ TEST_F(SpadesAtTableTest, RebuiltDealsKeepTheChoiceAndClearingHidesTheBoxes) {
     table_->ClearTable(false, false);
     EXPECT_FALSE(bet_box_window_.shown);
     EXPECT_FALSE(show_cards_window_.shown);
-    EXPECT_FALSE(table_->core().Deal().bid_box_shown());
+    EXPECT_FALSE(table_->core().parts().auction.bid_box_shown());
 }
 
 // The totals with their heading (none in a team match) and the bags; a table without bags

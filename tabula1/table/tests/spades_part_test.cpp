@@ -50,7 +50,7 @@ class SpadesPartTest : public testing::Test {
     FakeShowCards show_cards_;
     FakeBetBox bet_box_;
     table::FakeTableContext table_;
-    table::SpadesPart& spades_ = table_.Spades();
+    table::SpadesPart& spades_ = table_.parts().spades;
 };
 
 TEST_F(SpadesPartTest, BetsArriveByDirectionAndAreKeptByScreenPosition) {
@@ -59,19 +59,19 @@ TEST_F(SpadesPartTest, BetsArriveByDirectionAndAreKeptByScreenPosition) {
     spades_.StoreSpadesBet(East, 4);
     spades_.StoreSpadesBet(North, 0);
     spades_.StoreSpadesBet(engine::kNoSeat, 9);
-    EXPECT_EQ(spades_.BetAtPosition(kBottom), 4);
+    EXPECT_EQ(spades_.BetAtPosition(table::kBottom), 4);
     EXPECT_EQ(spades_.BetAtPosition(table_.seats_by_position.PositionOf(North)), 0);
     for (const int outside : {-1, 4}) {
         EXPECT_EQ(spades_.BetAtPosition(outside), -1);
     }
     spades_.ClearBets();
-    EXPECT_EQ(spades_.BetAtPosition(kBottom), -1);
+    EXPECT_EQ(spades_.BetAtPosition(table::kBottom), -1);
 }
 
 TEST_F(SpadesPartTest, TheBetTurnWaitsForTheChoiceWhichBringsTheBetBoxOnce) {
     spades_.ShowBetTurn();
     EXPECT_TRUE(spades_.bet_box_waiting());
-    EXPECT_FALSE(table_.Deal().bid_box_shown());
+    EXPECT_FALSE(table_.parts().auction.bid_box_shown());
     EXPECT_EQ(table_.view.timers.count(table::kYourTurnTimer), 0u);
 
     testing_support::LogCapture log;
@@ -86,7 +86,7 @@ TEST_F(SpadesPartTest, TheBetTurnWaitsForTheChoiceWhichBringsTheBetBoxOnce) {
     EXPECT_FALSE(spades_.bet_box_waiting());
     spades_.ShowBetTurn();
     EXPECT_THAT(bet_box_.calls, ElementsAre("OnShowCards"));
-    EXPECT_TRUE(table_.Deal().bid_box_shown());
+    EXPECT_TRUE(table_.parts().auction.bid_box_shown());
 
     // Without a board the choice is not kept for the next deal.
     table_.view.timers.clear();

@@ -7,14 +7,14 @@
 namespace {
 
 TEST(SeatMapTest, TheGivenDirectionSitsAtTheBottom) {
-    SeatMap map;
+    table::SeatMap map;
     EXPECT_EQ(map.PositionOf(South), 2);
     map.Rotate(West);
-    EXPECT_EQ(map.PositionOf(West), kBottom);
-    EXPECT_EQ(map.PositionOf(North), kLeft);
-    EXPECT_EQ(map.PositionOf(East), kTop);
-    EXPECT_EQ(map.PositionOf(South), kRight);
-    EXPECT_EQ(map.DirectionAt(kLeft), North);
+    EXPECT_EQ(map.PositionOf(West), table::kBottom);
+    EXPECT_EQ(map.PositionOf(North), table::kLeft);
+    EXPECT_EQ(map.PositionOf(East), table::kTop);
+    EXPECT_EQ(map.PositionOf(South), table::kRight);
+    EXPECT_EQ(map.DirectionAt(table::kLeft), North);
     EXPECT_EQ(map.PositionOf(static_cast<Direction>(4)), -1);
     EXPECT_EQ(map.PositionOf(engine::kNoSeat), -1);
     EXPECT_EQ(map.DirectionAt(-1), engine::kNoSeat);

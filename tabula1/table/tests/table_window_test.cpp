@@ -6,6 +6,7 @@
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/tests/table_fixture.h"
 
 namespace table_control_test {
@@ -31,17 +32,17 @@ class TableWindowTest : public TableFixture {
 
 TEST_F(TableWindowTest, HandsAreSetUpFacingTheMiddle) {
     struct Expected {
-        ScreenPosition position;
+        table::ScreenPosition position;
         int direction;
         int vertical;
         double spacing;
         int large_cards;
     };
     // The settings' card size reaches the top and bottom hands only.
-    const Expected seats[] = {{kBottom, 2, 0, 0.32, 1},
-                              {kLeft, 3, 1, 0.16, -1},
-                              {kTop, 0, 0, 0.32, 1},
-                              {kRight, 1, 1, 0.16, -1}};
+    const Expected seats[] = {{table::kBottom, 2, 0, 0.32, 1},
+                              {table::kLeft, 3, 1, 0.16, -1},
+                              {table::kTop, 0, 0, 0.32, 1},
+                              {table::kRight, 1, 1, 0.16, -1}};
     for (const Expected& seat : seats) {
         SCOPED_TRACE(seat.position);
         const FakeHand& hand = *hands_[seat.position];
@@ -54,13 +55,13 @@ TEST_F(TableWindowTest, HandsAreSetUpFacingTheMiddle) {
                   static_cast<ISeatcardCtl*>(pictures_[seat.position].get()));
     }
     EXPECT_TRUE(view_.lines.empty());
-    EXPECT_EQ(table_->core().seats()[kBottom].trick_count_position, 289);
+    EXPECT_EQ(table_->core().seats()[table::kBottom].trick_count_position, 289);
 
     // A hearts table takes the bottom hand out of card passing and counts in two places.
     table_->Init("Main Room", 0, "ann", "", 0, "", "", 0, 0, 1, 0);
-    EXPECT_THAT(hands_[kBottom]->passing, ElementsAre("0,0,0,0"));
-    EXPECT_EQ(table_->core().seats()[kBottom].trick_count_position, 454);
-    EXPECT_EQ(table_->core().seats()[kBottom].second_count_position, 450);
+    EXPECT_THAT(hands_[table::kBottom]->passing, ElementsAre("0,0,0,0"));
+    EXPECT_EQ(table_->core().seats()[table::kBottom].trick_count_position, 454);
+    EXPECT_EQ(table_->core().seats()[table::kBottom].second_count_position, 450);
 }
 
 // Hands are bound bottom, right, left, top: a missing top hand leaves the other three bound and
@@ -72,26 +73,26 @@ TEST_F(TableWindowTest, AMissingHandIsReportedAndTheTableGoesOn) {
     view.hosted.erase(262);
     view.hosted.erase(216);
     table_->OnDestroy();
-    hands_[kLeft]->direction = -1;
-    hands_[kLeft]->vertical = 0;
+    hands_[table::kLeft]->direction = -1;
+    hands_[table::kLeft]->vertical = 0;
     table_->OnInitTable(view, {});
     EXPECT_THAT(view.lines, ElementsAre("MessageBox(,Cannot load hand control)"));
-    EXPECT_EQ(table_->core().seats()[kTop].hand.get(), nullptr);
-    EXPECT_NE(table_->core().seats()[kLeft].hand.get(), nullptr);
+    EXPECT_EQ(table_->core().seats()[table::kTop].hand.get(), nullptr);
+    EXPECT_NE(table_->core().seats()[table::kLeft].hand.get(), nullptr);
     // The hands bound before the missing one are set up.
-    EXPECT_EQ(hands_[kLeft]->direction, 3);
-    EXPECT_EQ(hands_[kLeft]->vertical, 1);
+    EXPECT_EQ(hands_[table::kLeft]->direction, 3);
+    EXPECT_EQ(hands_[table::kLeft]->vertical, 1);
 
     InitTable();
     table_->NewTable("3-12", 0, 0);
     Deliver(table_test::TableInfo({"ann", "", "bob", ""}));
-    table_->OnCommand(table::kSit[kTop], 0);
-    hands_[kBottom]->Raise(
+    table_->OnCommand(table::kSit[table::kTop], 0);
+    hands_[table::kBottom]->Raise(
         cardfan_events::kCardSelect,
         {com::Variant(int32_t{1}), com::Variant(int32_t{2}), com::Variant(int16_t{0})});
-    EXPECT_EQ(hands_[kBottom]->shown, 0);
+    EXPECT_EQ(hands_[table::kBottom]->shown, 0);
     table_->OnDestroy();
-    EXPECT_EQ(hands_[kBottom]->sinks(), 0u);
+    EXPECT_EQ(hands_[table::kBottom]->sinks(), 0u);
     table_->OnInitTable(view_, {});
 }
 
@@ -122,7 +123,7 @@ TEST_F(TableWindowTest, ShowTableResetsTheSeatsAndNamesTheHistory) {
 TEST_F(TableWindowTest, AWatcherOutsideMoneyRoomsSeesTheHistoryFromSouth) {
     InitTable();
     Watch(KibitzEast, {"bob", "", "cat", ""});
-    EXPECT_EQ(table_->core().seat_map().DirectionAt(kBottom), East);
+    EXPECT_EQ(table_->core().seat_map().DirectionAt(table::kBottom), East);
     EXPECT_EQ(history_->my_direction, South);
 }
 
@@ -142,7 +143,7 @@ TEST_F(TableWindowTest, ATeacherInATeachingRoomTakesControl) {
     InitTable();
     Watch(KibitzAll, {"bob", "", "cat", ""}, true);
     EXPECT_FALSE(table_->IsTeacherMode());
-    EXPECT_EQ(hands_[kBottom]->teacher, 0);
+    EXPECT_EQ(hands_[table::kBottom]->teacher, 0);
 }
 
 // The Sit buttons stand at bottom 336, left 338, top 339 and right 337; pressing one sits at the
@@ -191,10 +192,10 @@ TEST_F(TableWindowTest, AChosenCardIsPlayedAsTheHandReportsIt) {
           BidMessage(West, engine::kCallPass, 0), CardMessage(East, H(2))}) {
         table_->core().Session()->OnReceive("server", message.data(), message.size());
     }
-    hands_[kTop]->cards[4] = static_cast<int16_t>(D(6) - 1);
+    hands_[table::kTop]->cards[4] = static_cast<int16_t>(D(6) - 1);
     sent_.clear();
 
-    hands_[kTop]->Raise(
+    hands_[table::kTop]->Raise(
         cardfan_events::kCardSelect,
         {com::Variant(int32_t{30}), com::Variant(int32_t{5}), com::Variant(int16_t{4})});
     ASSERT_EQ(SentTypes(), (std::vector<int32_t>{602}));
@@ -220,14 +221,14 @@ TEST_F(TableWindowTest, MessagesReachTheirHandlers) {
 }
 
 TEST(ContractPictureTest, LayersOfTheContract) {
-    ContractPicture picture;
+    table::ContractPicture picture;
     const auto& shown =
         picture.ShowContract(Contract(engine::kStrainHearts, 4, 0, engine::kRedoubled));
     EXPECT_EQ(shown.canvas(), 578);
     ASSERT_EQ(shown.layers().size(), 3u);
     const int expected[3][4] = {{574, 0, 12, 14}, {581, 12, 17, 14}, {586, 29, 17, 14}};
     for (size_t layer = 0; layer < 3; ++layer) {
-        const ContractPicture::Layer& drawn = shown.layers()[layer];
+        const table::ContractPicture::Layer& drawn = shown.layers()[layer];
         EXPECT_EQ(drawn.picture, expected[layer][0]);
         EXPECT_EQ(drawn.x, expected[layer][1]);
         EXPECT_EQ(drawn.width, expected[layer][2]);
@@ -247,13 +248,13 @@ TEST(ContractPictureTest, LayersOfTheContract) {
 }
 
 TEST_F(TableWindowTest, TheContractPictureIsKeptByTheTable) {
-    EXPECT_EQ(table_->core().Deal().contract_picture(), nullptr);
-    const ContractPicture& first =
+    EXPECT_EQ(table_->core().parts().hands.contract_picture(), nullptr);
+    const table::ContractPicture& first =
         table_->ShowContract(Contract(engine::kStrainSpades, 2, 0, engine::kDoubled));
-    const ContractPicture& second =
+    const table::ContractPicture& second =
         table_->ShowContract(Contract(engine::kStrainClubs, 3, 0, engine::kUndoubled));
     EXPECT_EQ(&first, &second);
-    EXPECT_EQ(table_->core().Deal().contract_picture()->layers().front().picture, 573);
+    EXPECT_EQ(table_->core().parts().hands.contract_picture()->layers().front().picture, 573);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tabula1/table/room_flags.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/tests/deal_fixture.h"
 #include "tabula1/table/undo_part.h"
 
@@ -127,7 +128,7 @@ TEST_F(TeacherControlTest, TheTeachersUndoAtTheDealStart) {
     ASSERT_TRUE(UndoShown());
     Receive(BoardMessage(2, 701));
     EXPECT_FALSE(UndoShown());
-    EXPECT_FALSE(table_->core().Undo().enabled());
+    EXPECT_FALSE(table_->core().parts().undo.enabled());
 
     struct Case {
         const char* label;
@@ -151,10 +152,10 @@ TEST_F(TeacherControlTest, TheTeachersUndoAtTheDealStart) {
             Receive(game_test::CardMessage(East, game_test::CardOf(East, 2)));
         }
         // The deal rebuilt from the session, the button the other way round before.
-        table_->core().Undo().SetUndoEnabled(!c.enabled);
+        table_->core().parts().undo.SetUndoEnabled(!c.enabled);
         table_->StartGame();
         EXPECT_EQ(UndoShown(), c.enabled) << c.label;
-        EXPECT_EQ(table_->core().Undo().enabled(), c.enabled) << c.label;
+        EXPECT_EQ(table_->core().parts().undo.enabled(), c.enabled) << c.label;
     }
 }
 

@@ -17,6 +17,7 @@
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/teaching_part.h"
 #include "tabula1/table/tests/deal_fixture.h"
 #include "testing/log_capture.h"
@@ -138,7 +139,7 @@ TEST_F(TeacherDirectorTest, TheTeacherTakesAndRelinquishesControl) {
     PressTeacher();
     EXPECT_THAT(BlockRequests(), ElementsAre(1));
     EXPECT_EQ(view_.controls[table::kTeacher].text, "Relinquish control");
-    EXPECT_TRUE(table_->core().Teaching().TeacherInControl());
+    EXPECT_TRUE(table_->core().parts().teaching.TeacherInControl());
     EXPECT_TRUE(table_->core().Session()->GetMyPlayer()->HasTakenControl());
     EXPECT_EQ(view_.timers[table::kTeacherTimer], 5000);
     EXPECT_THAT(wait_.lines, ElementsAre("Show(       Please wait...)"));
@@ -174,7 +175,7 @@ TEST_F(TeacherDirectorTest, AVacantSeatRefusesControlAndALeavingStudentEndsIt) {
     TeacherWatches();
     sent_.clear();
     table_->PlayerLeftTable("3-12", North, LeftTable);
-    EXPECT_EQ(table_->core().Teaching().vacant_seats(), 1);
+    EXPECT_EQ(table_->core().parts().teaching.vacant_seats(), 1);
     PressTeacher();
     EXPECT_THAT(Boxes(), ElementsAre("MessageBox(Quillory,You can not take control - because "
                                      "there is a vacant seat)"));
@@ -183,14 +184,14 @@ TEST_F(TeacherDirectorTest, AVacantSeatRefusesControlAndALeavingStudentEndsIt) {
     EXPECT_FALSE(Armed(table::kTeacherTimer));
 
     table_->AddPlayerToMyTable("fred", North);
-    EXPECT_EQ(table_->core().Teaching().vacant_seats(), 0);
+    EXPECT_EQ(table_->core().parts().teaching.vacant_seats(), 0);
     PressTeacher();
     EXPECT_THAT(BlockRequests(), ElementsAre(1));
     Fire(table::kTeacherTimer);
 
     table_->PlayerLeftTable("3-12", East, LeftTable);
     EXPECT_THAT(BlockRequests(), ElementsAre(0));
-    EXPECT_FALSE(table_->core().Teaching().TeacherInControl());
+    EXPECT_FALSE(table_->core().parts().teaching.TeacherInControl());
     EXPECT_EQ(view_.controls[table::kTeacher].text, "Take control");
     EXPECT_TRUE(Armed(table::kTeacherTimer));
 }
@@ -210,7 +211,7 @@ TEST_F(TeacherDirectorTest, StudentsAreBlockedAndUnblocked) {
     EXPECT_THAT(TextsAt(table::kTeacherNotice),
                 ElementsAre("Your teacher is now controlling the bidding and play."));
     EXPECT_FALSE(bid_box_.shown);
-    EXPECT_TRUE(table_->core().Deal().bid_box_shown());
+    EXPECT_TRUE(table_->core().parts().auction.bid_box_shown());
     EXPECT_THAT(HandsEnabled(), ElementsAre(0, 0, 0, 0));
     EXPECT_TRUE(table_->core().teacher_state().frozen);
     table_->OnClaim();
@@ -258,16 +259,16 @@ TEST_F(TeacherDirectorTest, APlayerCallsAndDismissesTheDirector) {
     Sit(South, table::kTournamentRoom);
     sent_.clear();
     table_->OnCommand(table::kTd, 0);
-    EXPECT_TRUE(table_->core().Teaching().director_called());
+    EXPECT_TRUE(table_->core().parts().teaching.director_called());
     EXPECT_EQ(view_.controls[table::kTd].picture, 334);
     table_->OnCommand(table::kTd, 0);
-    EXPECT_FALSE(table_->core().Teaching().director_called());
+    EXPECT_FALSE(table_->core().parts().teaching.director_called());
     EXPECT_EQ(view_.controls[table::kTd].picture, 333);
     EXPECT_EQ(SentTypes(), (std::vector<int32_t>{FuncTableS_CallTD, FuncTableS_DismissTD}));
 
     table_->OnCommand(table::kTd, 0);
     table_->CancellCallForTD();
-    EXPECT_FALSE(table_->core().Teaching().director_called());
+    EXPECT_FALSE(table_->core().parts().teaching.director_called());
     EXPECT_EQ(view_.controls[table::kTd].picture, 333);
 }
 
@@ -298,7 +299,7 @@ TEST_F(TeacherDirectorTest, TheDirectorsMenuEjectsAndSetsACall) {
     EXPECT_THAT(director_.lines, ElementsAre("Eject", "Eject"));
     EXPECT_EQ(SentTypes(),
               (std::vector<int32_t>{FuncTableS_EjectPlayerFromContest, FuncTableS_CallTD}));
-    EXPECT_FALSE(table_->core().Teaching().director_called());
+    EXPECT_FALSE(table_->core().parts().teaching.director_called());
 }
 
 // The director's tools cancel the table's call (327); outside a tournament nothing goes out.
@@ -452,11 +453,11 @@ TEST_F(TeacherDirectorTest, TheTeacherAsksForTheTypedBoard) {
     const int current = table_->core().Session()->GetGame()->GetCurrentBoard()->GetBoardId();
     sent_.clear();
     legend_teacher_.typed = current + 5;
-    table_->core().Teaching().AskEducationBoard();
+    table_->core().parts().teaching.AskEducationBoard();
     legend_teacher_.typed = current;
-    table_->core().Teaching().AskEducationBoard();
+    table_->core().parts().teaching.AskEducationBoard();
     legend_teacher_.typed.reset();
-    table_->core().Teaching().AskEducationBoard();
+    table_->core().parts().teaching.AskEducationBoard();
     EXPECT_EQ(legend_teacher_.lines, Lines(3, "Teacher(" + std::to_string(current) + ")"));
     const std::vector<Bytes> asked = SentOf(FuncGame_GetEduBoard);
     // The table has a name, so the current board is asked for again.
@@ -476,7 +477,7 @@ TEST_F(TeacherDirectorTest, ASkippedHandOffersTheEmptySeatsToAWatcher) {
         view_.SetTimer(table::kMainWorkTimer, 500);
         table_->SkipHand();
         EXPECT_FALSE(Armed(table::kMainWorkTimer));
-        EXPECT_EQ(table_->core().Deal().leave_text(), 118);
+        EXPECT_EQ(table_->core().parts().auction.leave_text(), 118);
         for (const Direction direction : {North, East, South, West}) {
             const bool offered = flags == 0 && (direction == East || direction == West);
             EXPECT_EQ(

@@ -11,6 +11,7 @@
 #include "tabula1/dialogs/models/teacher_board_dialog.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/teaching_part.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
@@ -61,7 +62,7 @@ class TeacherMenuTest : protected TeacherMenuFakes, public DealFixture {
     // Opens the teacher's menu and chooses `command` (0: nothing).
     void Choose(int command) {
         view_.menu_choices = {command};
-        table_->core().Teaching().ShowTeacherMenu();
+        table_->core().parts().teaching.ShowTeacherMenu();
     }
 
     // The flags of the 336s sent.
@@ -89,20 +90,20 @@ TEST_F(TeacherMenuTest, ExposeAllTogglesTheFlagAndItsNotice) {
     EXPECT_THAT(sent_, IsEmpty());
 
     Choose(table::TeachingPart::kExposeCommand);
-    EXPECT_TRUE(table_->core().Teaching().exposed_all());
+    EXPECT_TRUE(table_->core().parts().teaching.exposed_all());
     EXPECT_THAT(ExposeFlags(), ElementsAre(1));
     EXPECT_THAT(TextsAt(table::kExposedText), ElementsAre("Hands are exposed."));
     using Hand = CExposeHandDlg::Hand;
     EXPECT_THAT(
-        table_->core().Teaching().exposed_hands().hands(),
+        table_->core().parts().teaching.exposed_hands().hands(),
         ElementsAre(Hand{"bob", true}, Hand{"cat", true}, Hand{"dan", true}, Hand{"eve", true}));
 
     Choose(table::TeachingPart::kExposeCommand);
     EXPECT_EQ(view_.menus[2].second[1].second, "Expose normal");
-    EXPECT_FALSE(table_->core().Teaching().exposed_all());
+    EXPECT_FALSE(table_->core().parts().teaching.exposed_all());
     EXPECT_THAT(ExposeFlags(), ElementsAre(1, 0));
     EXPECT_THAT(TextsAt(table::kExposedText), IsEmpty());
-    EXPECT_FALSE(table_->core().Teaching().exposed_hands().hands()[South].exposed);
+    EXPECT_FALSE(table_->core().parts().teaching.exposed_hands().hands()[South].exposed);
 
     // The server's flag names the item too.
     table_->core().gui()->PutExposeAll(true);
@@ -112,7 +113,7 @@ TEST_F(TeacherMenuTest, ExposeAllTogglesTheFlagAndItsNotice) {
 
 TEST_F(TeacherMenuTest, ExposeIsGreyedWhileASeatIsVacant) {
     TeacherWatches({"bob", "", "dan", "eve"});
-    ASSERT_EQ(table_->core().Teaching().vacant_seats(), 1);
+    ASSERT_EQ(table_->core().parts().teaching.vacant_seats(), 1);
     Choose(0);
     ASSERT_EQ(view_.greyed_commands.size(), 1u);
     EXPECT_THAT(view_.greyed_commands[0], ElementsAre(table::TeachingPart::kExposeCommand));
@@ -146,7 +147,7 @@ TEST_F(TeacherMenuTest, CommandsWithoutADealDoNothing) {
         Choose(command);
     }
     EXPECT_THAT(sent_, IsEmpty());
-    EXPECT_FALSE(table_->core().Teaching().exposed_all());
+    EXPECT_FALSE(table_->core().parts().teaching.exposed_all());
 }
 
 // A refused board request names the board with two blanks on each side; a found one shows

@@ -13,7 +13,7 @@ using testing::ElementsAre;
 class TeachingPartTest : public testing::Test {
   protected:
     table::FakeTableContext table_;
-    table::TeachingPart& teaching_ = table_.Teaching();
+    table::TeachingPart& teaching_ = table_.parts().teaching;
 };
 
 TEST_F(TeachingPartTest, TheTeacherCannotTakeControlWhileASeatIsVacant) {

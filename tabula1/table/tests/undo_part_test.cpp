@@ -51,7 +51,7 @@ class UndoPartTest : public testing::Test {
 
     AcceptingUndoQuestion question_;
     table::FakeTableContext table_;
-    table::UndoPart& undo_ = table_.Undo();
+    table::UndoPart& undo_ = table_.parts().undo;
 };
 
 // A new deal or a cleared table ends the open question: its answer is never sent, even when

@@ -7,6 +7,7 @@
 
 #include "controls/testing/event_log.h"
 #include "tabula1/table/room_flags.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/tests/deal_fixture.h"
 #include "tabula1/table/undo_part.h"
 
@@ -83,7 +84,7 @@ TEST_F(UndoTest, TheButtonAsksForTheRightSeat) {
         PlayCards(c.cards);
         sent_.clear();
         wait_.lines.clear();
-        const bool before = table_->core().Undo().enabled();
+        const bool before = table_->core().parts().undo.enabled();
         table_->OnCommand(table::kUndo, 0);
         const std::vector<Bytes> requests = SentOf(612);
         ASSERT_EQ(requests.size(), 1u) << c.label;
@@ -91,12 +92,13 @@ TEST_F(UndoTest, TheButtonAsksForTheRightSeat) {
         const bool acting = c.actor != Actor::kPlayer;
         EXPECT_EQ(requests[0][46], acting ? 1 : 0) << c.label;
         EXPECT_EQ(wait_.lines.empty(), acting) << c.label;
-        EXPECT_EQ(table_->core().Undo().enabled(), c.button == -1 ? before : c.button == 1)
+        EXPECT_EQ(table_->core().parts().undo.enabled(), c.button == -1 ? before : c.button == 1)
             << c.label;
         if (c.button != -1) {
             EXPECT_EQ(view_.controls[table::kUndo].enabled, c.button == 1) << c.label;
         }
-        for (const ScreenPosition position : {kBottom, kLeft, kTop, kRight}) {
+        for (const table::ScreenPosition position :
+             {table::kBottom, table::kLeft, table::kTop, table::kRight}) {
             EXPECT_EQ(HandAt(position).enabled, 0) << c.label;
         }
     }
@@ -133,7 +135,7 @@ TEST_F(UndoTest, TheButtonFollowsCallsAndCards) {
                                           game_test::BidMessage(West, engine::kCallPass, 0)};
         ReceiveAll({calls.begin(), calls.begin() + c.calls});
         PlayCards(c.cards);
-        EXPECT_EQ(table_->core().Undo().enabled(), c.enabled) << c.label;
+        EXPECT_EQ(table_->core().parts().undo.enabled(), c.enabled) << c.label;
         EXPECT_EQ(view_.controls[table::kUndo].enabled, c.enabled) << c.label;
     }
 }
@@ -175,7 +177,7 @@ TEST_F(UndoTest, WithoutADummyOnlyTheOwnCardCounts) {
             trick += card == 4 ? 1 : 0;
             Receive(game_test::CardMessage(c.cards[card], game_test::CardOf(c.cards[card], trick)));
         }
-        EXPECT_EQ(table_->core().Undo().enabled(), c.enabled) << c.label;
+        EXPECT_EQ(table_->core().parts().undo.enabled(), c.enabled) << c.label;
         EXPECT_EQ(view_.controls[table::kUndo].enabled, c.enabled) << c.label;
         sent_.clear();
         table_->OnCommand(table::kUndo, 0);
@@ -278,13 +280,13 @@ TEST_F(UndoTest, TheQuestionAndItsAutomaticRejections) {
 TEST_F(UndoTest, ThePartnersRequestIsNoticed) {
     Sit(West);
     BidOneSpadeByNorth();
-    HandAt(kBottom).enabled = 1;
+    HandAt(table::kBottom).enabled = 1;
     sent_.clear();
     Receive(game_test::UndoAskMessage(East, false, 0));
     hand_over_.RunAll();
     EXPECT_THAT(Chat(), testing::Contains(
                             "\t***   Your partner has requested an undo. Please wait ...    ***"));
-    EXPECT_EQ(HandAt(kBottom).enabled, 0);
+    EXPECT_EQ(HandAt(table::kBottom).enabled, 0);
     EXPECT_THAT(SentOf(614), IsEmpty());
     EXPECT_THAT(undo_question_.lines, IsEmpty());
 }
@@ -327,15 +329,15 @@ TEST_F(UndoTest, AnUndoRefusedWhileAnotherIsInProgress) {
     table_->OnCommand(table::kUndo, 0);
     ASSERT_THAT(wait_.lines, ElementsAre("Show(Wait for undo approval.)"));
     ASSERT_FALSE(view_.controls[table::kUndo].enabled);
-    ASSERT_EQ(HandAt(kBottom).enabled, 0);
+    ASSERT_EQ(HandAt(table::kBottom).enabled, 0);
 
     Receive(game_test::UndoAnswerMessage(615, North, static_cast<Direction>(-1), false));
     const std::string refused =
         "\t***   Undo rejected because another Undo is in progress.     ***";
     EXPECT_THAT(Chat(), testing::Contains(refused));
     EXPECT_TRUE(view_.controls[table::kUndo].enabled);
-    EXPECT_TRUE(table_->core().Undo().enabled());
-    EXPECT_EQ(HandAt(kBottom).enabled, 1);
+    EXPECT_TRUE(table_->core().parts().undo.enabled());
+    EXPECT_EQ(HandAt(table::kBottom).enabled, 1);
     EXPECT_THAT(wait_.lines, ElementsAre("Show(Wait for undo approval.)", "Hide"));
 
     // The declarer asking for the dummy's card: the answer names the dummy as the asker.
@@ -422,7 +424,7 @@ TEST_F(UndoTest, AnAcceptedCardUndoReopensTheTrick) {
     }
     EXPECT_FALSE(view_.Shown(table_->core().seats()[north].played_card));
     EXPECT_EQ(view_.controls[table_->core().seats()[north].trick_count_position].text, "0");
-    EXPECT_EQ(HandAt(static_cast<ScreenPosition>(north)).Held().size(), 13u);
+    EXPECT_EQ(HandAt(static_cast<table::ScreenPosition>(north)).Held().size(), 13u);
 }
 
 // The director's undo of a card the seat asked about did not play stops at once: nothing is

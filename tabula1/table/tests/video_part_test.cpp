@@ -8,7 +8,7 @@ namespace {
 
 TEST(VideoPartTest, TheSessionsRequestsRunLaterOnTheHandOver) {
     table::FakeTableContext table;
-    table::VideoPart& video = table.Video();
+    table::VideoPart& video = table.parts().video;
     ConfirmVideoConnectionSt confirmation;
     confirmation.properties.address = "192.0.2.9";
     EXPECT_EQ(video.InitVideoConnection(), 0u);

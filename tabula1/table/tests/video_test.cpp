@@ -7,6 +7,7 @@
 
 #include "platform/registry/registry_store.h"
 #include "tabula1/engine/session/testing/seating_fixtures.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/tests/table_fixture.h"
 #include "tabula1/table/video_part.h"
 #include "testing/log_capture.h"
@@ -79,8 +80,8 @@ TEST_F(VideoTest, APartnersRequestIsAnsweredWithoutVideo) {
     Deliver(table_test::Notice(321, 49).I32(41, North).I32(45, East));
     EXPECT_THAT(AnsweredLevels(), ElementsAre(0));
     EXPECT_EQ(hand_over_.pending(), 0u);
-    EXPECT_FALSE(table_->core().Video().has_video_control());
-    EXPECT_FALSE(table_->core().Video().video_known());
+    EXPECT_FALSE(table_->core().parts().video.has_video_control());
+    EXPECT_FALSE(table_->core().parts().video.video_known());
 }
 
 // While the test fails the registry is read at every call: the conferencing key alone gives 0,
@@ -93,13 +94,13 @@ TEST_F(VideoTest, TheTestReadsTheRegistryUntilItSucceeds) {
     EXPECT_EQ(Level(), 0);
     SetVideoSwitch(0);
     EXPECT_EQ(Level(), 0);
-    EXPECT_FALSE(table_->core().Video().video_known());
+    EXPECT_FALSE(table_->core().parts().video.video_known());
 
     SetVideoSwitch(1);
     const VIDEOPROPERTIES found = table_->core().gui()->GetVideoProperties();
     EXPECT_EQ(found.level, 1);
     EXPECT_EQ(found.address, "192.0.2.7");
-    EXPECT_TRUE(table_->core().Video().video_known());
+    EXPECT_TRUE(table_->core().parts().video.video_known());
 
     registry::DeleteKey(registry::Hive::CurrentUser, kDebugKey);
     EXPECT_EQ(Level(), 1);
@@ -111,7 +112,7 @@ TEST_F(VideoTest, TheTestReadsTheRegistryUntilItSucceeds) {
     EXPECT_EQ(Level(), 4);
     hand_over_.RunAll();
     EXPECT_TRUE(log.Contains("On UnInitVideo"));
-    EXPECT_FALSE(table_->core().Video().video_known());
+    EXPECT_FALSE(table_->core().parts().video.video_known());
     EXPECT_EQ(Level(), 0);
 }
 
@@ -124,22 +125,22 @@ TEST_F(VideoTest, TheControlThatCannotBeMadeLeavesNone) {
     SitNorth();
     Deliver(table_test::Notice(321, 49).I32(41, North).I32(45, East));
     EXPECT_THAT(AnsweredLevels(), ElementsAre(1));
-    EXPECT_EQ(table_->core().Video().video_properties().level, 4);
+    EXPECT_EQ(table_->core().parts().video.video_properties().level, 4);
 
     testing_support::LogCapture log;
     ASSERT_EQ(hand_over_.pending(), 1u);
     hand_over_.RunAll();
     EXPECT_TRUE(log.Contains("On InitVideo"));
     EXPECT_TRUE(log.Contains("On InitVideo End"));
-    EXPECT_FALSE(table_->core().Video().has_video_control());
+    EXPECT_FALSE(table_->core().parts().video.has_video_control());
 
     ConfirmVideoConnectionSt confirmation;
     confirmation.properties = {"192.0.2.9", 1};
     EXPECT_EQ(table_->core().gui()->StartVideoConnection(confirmation), 0u);
-    EXPECT_EQ(table_->core().Video().partner_video_properties().address, "192.0.2.9");
+    EXPECT_EQ(table_->core().parts().video.partner_video_properties().address, "192.0.2.9");
     hand_over_.RunAll();
     EXPECT_TRUE(log.Contains("On StartVideo"));
-    EXPECT_FALSE(table_->core().Video().has_video_control());
+    EXPECT_FALSE(table_->core().parts().video.has_video_control());
 }
 
 // Without the conferencing program nothing of the link runs: the partner who sits down is not
@@ -156,7 +157,7 @@ TEST_F(VideoTest, WithoutTheProgramNoLinkIsAskedForOrMade) {
     EXPECT_EQ(hand_over_.RunAll(), 0u);
     EXPECT_THAT(VideoLines(log), IsEmpty());
     EXPECT_EQ(Level(), 0);
-    EXPECT_FALSE(table_->core().Video().has_video_control());
+    EXPECT_FALSE(table_->core().parts().video.has_video_control());
 }
 
 // Set up for video but without the video control, the asking side still goes through the link's
@@ -173,26 +174,26 @@ TEST_F(VideoTest, TheAskingSideWithoutTheControlLogsEachStep) {
     Deliver(Confirmation(East, "192.0.2.9"));
     EXPECT_EQ(SentOf(FuncTableS_StartedVideoConnection).size(), 1u);
     EXPECT_EQ(hand_over_.RunAll(), 2u);
-    EXPECT_FALSE(table_->core().Video().has_video_control());
+    EXPECT_FALSE(table_->core().parts().video.has_video_control());
     Deliver(table_test::Notice(FuncTableS_StoppedVideoConnection, 49).I32(41, North).I32(45, East));
     EXPECT_EQ(hand_over_.RunAll(), 1u);
     EXPECT_THAT(VideoLines(log),
                 ElementsAre("3 On InitVideo", StartsWith("1 On InitVideo - no video control: 0x"),
                             "3 On InitVideo End", "3 On StartVideo", "3 On UnInitVideo"));
-    EXPECT_EQ(table_->core().Video().video_properties().level, 0);
-    EXPECT_FALSE(table_->core().Video().video_known());
+    EXPECT_EQ(table_->core().parts().video.video_properties().level, 0);
+    EXPECT_FALSE(table_->core().parts().video.video_known());
 }
 
 // Stopping before any successful test changes nothing.
 TEST_F(VideoTest, StoppingBeforeATestChangesNothing) {
     SitNorth();
-    table_->core().Video().StoreVideoProperties({"192.0.2.7", 4});
+    table_->core().parts().video.StoreVideoProperties({"192.0.2.7", 4});
     testing_support::LogCapture log;
     EXPECT_EQ(table_->core().gui()->VideoStopped(), 0u);
     EXPECT_EQ(hand_over_.RunAll(), 0u);
     EXPECT_FALSE(log.Contains("On UnInitVideo"));
-    EXPECT_EQ(table_->core().Video().video_properties().level, 4);
-    EXPECT_EQ(table_->core().Video().video_properties().address, "192.0.2.7");
+    EXPECT_EQ(table_->core().parts().video.video_properties().level, 4);
+    EXPECT_EQ(table_->core().parts().video.video_properties().address, "192.0.2.7");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/tests/table_fixture.h"
 
 namespace table_control_test {
@@ -105,11 +106,11 @@ class WholeBoardTest : public testing::Test {
         QTest::mouseClick(button, Qt::LeftButton);
     }
     // The user plays `value` from the hand at the screen position, as its card select does.
-    void Play(ScreenPosition position, int value) {
+    void Play(table::ScreenPosition position, int value) {
         int16_t slot = -1;
         ASSERT_EQ(hands_[position]->FindCard(static_cast<int16_t>(value), &slot), S_OK);
         ASSERT_GE(slot, 0) << value;
-        if (position == kBottom) {
+        if (position == table::kBottom) {
             table_->OnCardSelectBottom(0, 0, slot);
         } else {
             table_->OnCardSelectTop(0, 0, slot);
@@ -174,19 +175,19 @@ TEST_F(WholeBoardTest, ABridgeBoardFromTheDealToTheResultsList) {
     // West leads; the user plays the dummy's card (top) and the own (bottom) in turn.
     sent_.clear();
     Receive(game_test::CardMessage(West, engine_test::C(2)));
-    Play(kTop, engine_test::S(2));
+    Play(table::kTop, engine_test::S(2));
     Receive(game_test::CardMessage(East, engine_test::H(2)));
-    Play(kBottom, engine_test::D(2));
+    Play(table::kBottom, engine_test::D(2));
     for (int rank = 3; rank <= 13; ++rank) {
-        Play(kBottom, engine_test::D(rank));
+        Play(table::kBottom, engine_test::D(rank));
         Receive(game_test::CardMessage(West, engine_test::C(rank)));
-        Play(kTop, engine_test::S(rank));
+        Play(table::kTop, engine_test::S(rank));
         Receive(game_test::CardMessage(East, engine_test::H(rank)));
         if (rank == 7) {
             controls_test::SaveScreenshot(&felt_, "table_board_play");
         }
     }
-    Play(kBottom, engine_test::D(14));
+    Play(table::kBottom, engine_test::D(14));
     Receive(game_test::CardMessage(West, engine_test::C(14)));
     // The dummy's last card is played for the declarer.
     Fire(table::kMainWorkTimer);
@@ -196,7 +197,7 @@ TEST_F(WholeBoardTest, ABridgeBoardFromTheDealToTheResultsList) {
 
     // The score is in the results list; the deal-over step asks for the next deal.
     EXPECT_EQ(results_->CheckUsBoardExists(700), S_OK);
-    EXPECT_TRUE(table_->core().Deal().deal_over());
+    EXPECT_TRUE(table_->core().parts().deal.deal_over());
     Fire(table::kMainWorkTimer);
     EXPECT_THAT(SentTypes(), Contains(313));
     controls_test::ProcessEvents();

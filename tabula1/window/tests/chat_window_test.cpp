@@ -111,11 +111,11 @@ TEST_F(ChatWindowTest, LinesOfEveryKindOfSender) {
         const QTreeWidgetItem* row = List().topLevelItem(first + static_cast<int>(i));
         EXPECT_EQ(row->text(0).toStdString(), lines[i].prefix);
         EXPECT_EQ(row->text(1).toStdString(), lines[i].text);
-        EXPECT_EQ(row->data(0, TableWindow::kChatIconRole).toInt() != -2, lines[i].icon);
+        EXPECT_EQ(row->data(0, window::TableWindow::kChatIconRole).toInt() != -2, lines[i].icon);
     }
     const QTreeWidgetItem* notice = List().topLevelItem(List().topLevelItemCount() - 2);
     EXPECT_EQ(notice->text(1).toStdString(), "***   New deal has started.   ***");
-    EXPECT_EQ(notice->data(0, TableWindow::kChatIconRole).toInt(), 10);
+    EXPECT_EQ(notice->data(0, window::TableWindow::kChatIconRole).toInt(), 10);
     EXPECT_EQ(LastRow()->text(0).toStdString(), "To Table :");
     EXPECT_EQ(LastRow()->text(1).toStdString(), "Good luck partner");
 

@@ -28,7 +28,7 @@ class DesktopLookTest : public testing::Test {
     static void SetUpTestSuite() { window_test::RegisterControlModules(); }
 
     void Build() {
-        window_ = std::make_unique<TableWindow>(events_, TableWindow::Options{});
+        window_ = std::make_unique<window::TableWindow>(events_, window::TableWindow::Options{});
         window_->show();
     }
     void TearDown() override {
@@ -37,7 +37,7 @@ class DesktopLookTest : public testing::Test {
     }
 
     window_test::RecordingEvents events_;
-    std::unique_ptr<TableWindow> window_;
+    std::unique_ptr<window::TableWindow> window_;
 };
 
 // The chat list writes black on its green; the edit writes black, or magenta while a person is

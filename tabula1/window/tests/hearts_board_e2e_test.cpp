@@ -28,6 +28,7 @@
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/hearts_part.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/window/make_table_window.h"
 #include "tabula1/window/table_window.h"
 #include "tabula1/window/tests/window_test_support.h"
@@ -62,12 +63,12 @@ class HeartsBoardEndToEnd : public testing::Test {
 
     void SetUp() override {
         RegistryKey::EnsureProductKey();
-        ServerOptions options;
+        testserver::ServerOptions options;
         options.table.table_name = "E2E";
         options.table.edition = engine::Edition::Game::kHearts;
         // Board 1 passes to the left.
         options.table.first_board = 1;
-        server_ = std::make_unique<LoopbackServer>(options, log_);
+        server_ = std::make_unique<testserver::LoopbackServer>(options, log_);
         ASSERT_TRUE(server_->Start());
         // Every callback of the connection runs on this thread, as in the client program.
         CWirelink::SetDeliveryHook(
@@ -92,7 +93,7 @@ class HeartsBoardEndToEnd : public testing::Test {
         CWirelink::SetDeliveryHook({});
     }
 
-    TableWindow& window() { return *static_cast<TableWindow*>(window_); }
+    window::TableWindow& window() { return *static_cast<window::TableWindow*>(window_); }
     com::ComPtr<IHand> BottomHand() {
         com::ComPtr<IHand> hand;
         if (IUnknown* control = window().Control(kBottomHand)) {
@@ -160,8 +161,8 @@ class HeartsBoardEndToEnd : public testing::Test {
                                                      "1"};
     Logging log_;
     qtkit::WindowThreadHandOver hand_over_;
-    QuietRoom room_listener_;
-    std::unique_ptr<LoopbackServer> server_;
+    testserver::QuietRoom room_listener_;
+    std::unique_ptr<testserver::LoopbackServer> server_;
     std::unique_ptr<CWirelink> room_;
     com::ComPtr<CTable> table_;
     QWidget* window_ = nullptr;
@@ -190,8 +191,8 @@ TEST_F(HeartsBoardEndToEnd, ThreeCardsPassedThroughTheHandThenTheBoardToItsScore
     }
     std::vector<int> chosen;
     for (int slot = 0; slot < 13; ++slot) {
-        if (table_->core().Hearts().pass_selection().At(slot) != -1) {
-            chosen.push_back(table_->core().Hearts().pass_selection().At(slot));
+        if (table_->core().parts().hearts.pass_selection().At(slot) != -1) {
+            chosen.push_back(table_->core().parts().hearts.pass_selection().At(slot));
         }
     }
     ASSERT_EQ(chosen.size(), 3u);
@@ -252,7 +253,7 @@ TEST_F(HeartsBoardEndToEnd, ThreeCardsPassedThroughTheHandThenTheBoardToItsScore
         [&] {
             GameC* game = table_->core().Session()->GetGame();
             return game != nullptr && game->IsInitialised() && Held().size() == 13 &&
-                   table_->core().Hearts().received_cards() == std::array<int32_t, 3>{};
+                   table_->core().parts().hearts.received_cards() == std::array<int32_t, 3>{};
         },
         kWait));
     const std::vector<int16_t> held = Held();

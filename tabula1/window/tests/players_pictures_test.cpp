@@ -17,6 +17,7 @@
 #include "tabula1/dialogs/models/player_details_dialogs.h"
 #include "tabula1/dialogs/widgets/player_details_widget.h"
 #include "tabula1/table/results_part.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/window/tests/table_control_fixture.h"
 #include "wirelink/protocol/message_type.h"
 
@@ -69,7 +70,7 @@ class PlayersPictures : public window_test::TableControlTest {
         for (const std::string& name : names) {
             table_->AddKibitzerToMyTable(name, KibitzNorth, false, false);
         }
-        table_->core().Results().SelectSidePage("Kibitzers");
+        table_->core().parts().results.SelectSidePage("Kibitzers");
         controls_test::ProcessEvents();
         return qobject_cast<QListWidget*>(Control(215));
     }

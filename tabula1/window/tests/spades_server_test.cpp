@@ -28,6 +28,7 @@
 #include "tabula1/dialogs/widgets/spades_sheet_widgets.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/spades_part.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/window/make_table_window.h"
 #include "tabula1/window/table_window.h"
 #include "testing/scoped_environment.h"
@@ -91,10 +92,10 @@ class SpadesServerTest : public testing::Test {
         delivery_ = std::make_unique<qtkit::WindowThreadHandOver>();
         CWirelink::SetDeliveryHook(
             [this](std::function<void()> work) { delivery_->Post(std::move(work)); });
-        ServerOptions options;
+        testserver::ServerOptions options;
         options.table.edition = engine::Edition::Game::kSpades;
         options.table.robots = 3;
-        server_ = std::make_unique<LoopbackServer>(options, Logging());
+        server_ = std::make_unique<testserver::LoopbackServer>(options, Logging());
         ASSERT_TRUE(server_->Start());
         room_ = std::make_unique<CWirelink>(&room_listener_, log_);
         ASSERT_EQ(room_->Init("127.0.0.1", "Room1", "ann", server_->port(), 30, 3), 0u);
@@ -129,9 +130,9 @@ class SpadesServerTest : public testing::Test {
     testing_support::ScopedEnvironment answer_boxes_{qtkit::QtMessageBoxes::kAnswerBoxesVariable,
                                                      "1"};
     Logging log_;
-    QuietRoom room_listener_;
+    testserver::QuietRoom room_listener_;
     std::unique_ptr<qtkit::WindowThreadHandOver> delivery_;
-    std::unique_ptr<LoopbackServer> server_;
+    std::unique_ptr<testserver::LoopbackServer> server_;
     std::unique_ptr<CWirelink> room_;
     com::ComPtr<CTable> table_;
 };
@@ -142,7 +143,7 @@ TEST_F(SpadesServerTest, RobotsBetTheUserBetsThroughTheBetBoxAndTheHandEndsInIts
     CTable::Services services;
     services.make_window = &MakeTableWindow;
     table_ = com::MakeObject<CTable>(services);
-    auto* window = static_cast<TableWindow*>(table_->GetWidget());
+    auto* window = static_cast<window::TableWindow*>(table_->GetWidget());
     window->show();
     ASSERT_EQ(table_->Init("Room1", 0, "ann", "127.0.0.1", 0, "", "", 1, 0, 0, 0), S_OK);
     int32_t joined = -1;
@@ -158,8 +159,8 @@ TEST_F(SpadesServerTest, RobotsBetTheUserBetsThroughTheBetBoxAndTheHandEndsInIts
     ButtonNamed(choice, QStringLiteral("Show Cards"))->click();
     ASSERT_TRUE(RunUntil([&] { return bets->isVisible(); }))
         << "choice " << choice->isVisible() << " shown "
-        << table_->core().Spades().own_cards_shown() << " waiting "
-        << table_->core().Spades().bet_box_waiting() << " calls "
+        << table_->core().parts().spades.own_cards_shown() << " waiting "
+        << table_->core().parts().spades.bet_box_waiting() << " calls "
         << table_->core().Session()->GetGame()->GetBidCollection().GetCallCount() << " dealer "
         << table_->core().Session()->GetGame()->GetDealer() << " me "
         << table_->core().Session()->GetMyDirection();

@@ -63,7 +63,7 @@ class TableControlTest : public testing::Test {
         return types;
     }
 
-    TableWindow& window() { return *static_cast<TableWindow*>(window_); }
+    window::TableWindow& window() { return *static_cast<window::TableWindow*>(window_); }
     QWidget* Control(int id) { return window().Find(id); }
 
     qtkit::ManualHandOver hand_over_;

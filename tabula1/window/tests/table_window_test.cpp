@@ -57,9 +57,9 @@ class TableWindowWidgetTest : public testing::Test {
     static void SetUpTestSuite() { window_test::RegisterControlModules(); }
 
     void Build() {
-        TableWindow::Options options;
+        window::TableWindow::Options options;
         options.boxes = &boxes_;
-        window_ = std::make_unique<TableWindow>(events_, options);
+        window_ = std::make_unique<window::TableWindow>(events_, options);
         window_->show();
     }
     void TearDown() override {
@@ -79,7 +79,7 @@ class TableWindowWidgetTest : public testing::Test {
 
     window_test::RecordingEvents events_;
     ScriptedBoxes boxes_;
-    std::unique_ptr<TableWindow> window_;
+    std::unique_ptr<window::TableWindow> window_;
 };
 
 // Every control of dialog 103 the table addresses, by id.
@@ -294,8 +294,8 @@ TEST_F(TableWindowWidgetTest, InputsAndNoticesAreReportedWithTheirCodes) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->text(0), "bob :");
     EXPECT_EQ(row->text(1), "hi all");
-    EXPECT_EQ(row->data(0, TableWindow::kChatIconRole).toInt(), 11);
-    EXPECT_EQ(chat->topLevelItem(0)->data(0, TableWindow::kChatIconRole).toInt(), -2);
+    EXPECT_EQ(row->data(0, window::TableWindow::kChatIconRole).toInt(), 11);
+    EXPECT_EQ(chat->topLevelItem(0)->data(0, window::TableWindow::kChatIconRole).toInt(), -2);
 
     QTest::keyClick(window_.get(), Qt::Key_A);
     EXPECT_THAT(events_.Take(), ElementsAre("Focus"));

@@ -22,6 +22,7 @@
 #include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/window/tests/table_control_fixture.h"
 
 namespace {
@@ -250,7 +251,7 @@ TEST_F(WholeBoardWindowTest, ABridgeBoardFromTheDealToTheResultsList) {
             return std::find(types.begin(), types.end(), 313) != types.end();
         },
         kWait));
-    EXPECT_FALSE(table_->core().Deal().deal_over());
+    EXPECT_FALSE(table_->core().parts().deal.deal_over());
     EXPECT_TRUE(Control(kResults)->isVisible());
     Screenshot("table_window_board_score");
 }

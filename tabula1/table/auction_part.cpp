@@ -1,27 +1,29 @@
+#include "tabula1/table/auction_part.h"
+
 #include <string>
 
 #include "outside/logging/logging.h"
 #include "tabula1/dialogs/models/bid_box.h"
 #include "tabula1/dialogs/models/bid_explanation_dialog.h"
+#include "tabula1/dialogs/models/show_cards_box.h"
 #include "tabula1/dialogs/models/spades_bet_box.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/chat_display.h"
 #include "tabula1/table/chat_part.h"
-#include "tabula1/table/deal_part.h"
 #include "tabula1/table/gui_auctrail_ctl.h"
-#include "tabula1/table/on_paint_items.h"
+#include "tabula1/table/hands_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/seat_map.h"
-#include "tabula1/table/show_player_turn.h"
+#include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_guard.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/table_view.h"
 
-// The auction on the table: the bidding history, the turn to call, the bidding box and the
-// explanations asked and given.
+// The auction on the table: the bidding history, the turn to call, the bidding box, the
+// explanations asked and given and the automatic call.
 
 namespace table {
 
@@ -32,7 +34,11 @@ const char* const kWaitingForExplanation = "Waiting for explanation...";
 
 }  // namespace
 
-void DealPart::ReplayAuction(GameC& game) {
+AuctionPart::AuctionPart(TableContext& table, ChatPart& chat, ResultsPart& results,
+                         SpadesPart& spades, HandsPart& hands)
+    : table_(table), chat_(chat), results_(results), spades_(spades), hands_(hands) {}
+
+void AuctionPart::ReplayAuction(GameC& game) {
     TableC& session = *table_.Session();
     GuiAuctrailCtl& auctrail = table_.auctrail();
     const Board* board = game.GetCurrentBoard();
@@ -70,7 +76,7 @@ void DealPart::ReplayAuction(GameC& game) {
     }
 }
 
-void DealPart::ShowCallBox(bool shown) {
+void AuctionPart::ShowCallBox(bool shown) {
     const dialogs::TableDialogs& dialogs = table_.Dialogs();
     if (table_.Edition().bridge() && dialogs.bid_box != nullptr) {
         dialogs.bid_box->Show(shown);
@@ -81,19 +87,19 @@ void DealPart::ShowCallBox(bool shown) {
     bid_box_shown_ = shown;
 }
 
-void DealPart::HideCallBoxKeepingMark() {
+void AuctionPart::HideCallBoxKeepingMark() {
     const bool shown = bid_box_shown_;
     ShowCallBox(false);
     bid_box_shown_ = shown;
 }
 
-void DealPart::ShowCallBoxByMark() {
+void AuctionPart::ShowCallBoxByMark() {
     if (bid_box_shown_) {
         ShowCallBox(true);
     }
 }
 
-void DealPart::AddBid(Direction bidder, const BidSeq& call) {
+void AuctionPart::AddBid(Direction bidder, const BidSeq& call) {
     table_.View().Focus(kChatEdit);
     GameC* game = table_.Game();
     if (game == nullptr || game->GetCurrentBoard() == nullptr) {
@@ -115,9 +121,8 @@ void DealPart::AddBid(Direction bidder, const BidSeq& call) {
         }
         bid_box_shown_ = false;
     }
-    if (first_own_call_ && mode == KibitzSeated && bidder == me) {
-        leave_text_ = 119;
-        first_own_call_ = false;
+    if (mode == KibitzSeated && bidder == me) {
+        own_call_made_ = true;
     }
     if (call.GetBoardID() != game->GetCurrentBoard()->GetBoardId()) {
         return;
@@ -142,10 +147,10 @@ void DealPart::AddBid(Direction bidder, const BidSeq& call) {
     bid_box_shown_ = false;
 }
 
-void DealPart::SetBidDirection(Direction bidder) {
+void AuctionPart::SetBidDirection(Direction bidder) {
     new_deal_notice_ = true;
     next_bidder_ = bidder;
-    MoveTurnIndicator(bidder);
+    hands_.MoveTurnIndicator(bidder);
     GameC* game = table_.Game();
     if (game == nullptr) {
         return;
@@ -177,38 +182,17 @@ void DealPart::SetBidDirection(Direction bidder) {
     }
     if ((table_.RoomFlags() & table::kAutomaticPlay) != 0 && mode == KibitzSeated &&
         bidder == session.GetMyDirection()) {
-        automatic_call_ = 2;
+        automatic_call_ = AutomaticCall::kLater;
         table_.View().SetTimer(kMainWorkTimer, 500);
     }
 }
 
-void DealPart::MoveCallTurn(Direction next) {
+void AuctionPart::MoveCallTurn(Direction next) {
     next_bidder_ = next;
-    MoveTurnIndicator(next);
+    hands_.MoveTurnIndicator(next);
 }
 
-int DealPart::TakeAutomaticCall() {
-    const int call = automatic_call_;
-    automatic_call_ = -1;
-    return call;
-}
-
-void DealPart::MoveTurnIndicator(Direction direction) {
-    const Direction previous = previous_turn_;
-    if (previous == direction &&
-        table_.turn_indicators().Shown(table_.seat_map().PositionOf(direction),
-                                       table_.paint_items())) {
-        // The arrow already points there: taking it away and back would only repaint it.
-        return;
-    }
-    if (previous >= 0) {
-        table_.turn_indicators().Hide(table_.seat_map().PositionOf(previous), table_.paint_items());
-    }
-    set_previous_turn(direction);
-    table_.turn_indicators().Show(table_.seat_map().PositionOf(direction), table_.paint_items());
-}
-
-void DealPart::OnExplanationRequested(int16_t bid_number) {
+void AuctionPart::OnExplanationRequested(int16_t bid_number) {
     GameC* game = table_.Game();
     if (game == nullptr || game->GetCurrentBoard() == nullptr) {
         return;
@@ -226,7 +210,7 @@ void DealPart::OnExplanationRequested(int16_t bid_number) {
     table_.View().Focus(kChatEdit);
 }
 
-void DealPart::ExplainBid(Direction asker, int number) {
+void AuctionPart::ExplainBid(Direction asker, int number) {
     explanation_requests_.push_back({number, asker});
     if (explaining_ == Explaining::kIdle) {
         explaining_ = Explaining::kWaiting;
@@ -234,9 +218,9 @@ void DealPart::ExplainBid(Direction asker, int number) {
     table_.View().SetTimer(kMainWorkTimer, 500);
 }
 
-void DealPart::AnswerExplanationRequests() {
+bool AuctionPart::AnswerExplanationRequests() {
     if (explaining_ != Explaining::kWaiting) {
-        return;
+        return false;
     }
     explaining_ = Explaining::kAnswering;
     // The queue is never held across the dialog: a request arriving meanwhile waits for the
@@ -263,7 +247,7 @@ void DealPart::AnswerExplanationRequests() {
             const TableGuard guard = table_.Guard();
             explanation = dialog->Run(asker, table::CallText(call.GetBid(), call.GetLevel()));
             if (!guard.Alive()) {
-                return;
+                return true;
             }
             table_.View().Focus(kChatEdit);
             // A new game meanwhile: its calls are not the ones asked about.
@@ -286,9 +270,17 @@ void DealPart::AnswerExplanationRequests() {
         });
     }
     explaining_ = explanation_requests_.empty() ? Explaining::kIdle : Explaining::kWaiting;
+    return true;
 }
 
-void DealPart::AcceptBidExplanation(const std::string& text, int number, Direction direction) {
+void AuctionPart::ForgetExplanationRequests() {
+    explanation_requests_.clear();
+    if (explaining_ == Explaining::kWaiting) {
+        explaining_ = Explaining::kIdle;
+    }
+}
+
+void AuctionPart::AcceptBidExplanation(const std::string& text, int number, Direction direction) {
     table_.Log().Add(DebugStep, "Tabula - AcceptBidExplanation, explanation is:%s", text.c_str());
     TableC* session = table_.Session();
     if (session == nullptr) {
@@ -300,6 +292,146 @@ void DealPart::AcceptBidExplanation(const std::string& text, int number, Directi
     table_.PlaySoundEvent("qlExplain");
     table_.auctrail().SetHoverText(number, text, 10);
     chat_.OnChat("", "", table::kChatSystemLine, text);
+}
+
+void AuctionPart::PostNewDealNotice(GameC* game) {
+    if (!new_deal_notice_ || table_.Edition().hearts()) {
+        return;
+    }
+    const Board* board = game != nullptr ? game->GetCurrentBoard() : nullptr;
+    const int32_t board_id = board != nullptr ? board->GetBoardId() : -1;
+    if (board_id >= 0 && board_id == announced_board_) {
+        return;
+    }
+    chat_.OnChat("", "", table::kChatSystemLine, "New deal has started.");
+    new_deal_notice_ = false;
+    announced_board_ = board_id;
+}
+
+// The spades show-cards and bet boxes of a seated player, or the bidding box, given the session
+// and hidden.
+void AuctionPart::ResetCallBoxes(bool seated) {
+    const engine::Edition& edition = table_.Edition();
+    const dialogs::TableDialogs& dialogs = table_.Dialogs();
+    Logging& log = table_.Log();
+    TableC* session = table_.Session();
+    if (edition.spades()) {
+        if (seated) {
+            if (dialogs.show_cards != nullptr) {
+                dialogs.show_cards->Init(session);
+            }
+            if (edition.tournament() || edition.money()) {
+                log.Add(DebugNotice, "Tabula - StartGame, if is tournament ShowCardsDlg-hide: ");
+                if (dialogs.show_cards != nullptr) {
+                    dialogs.show_cards->Show(false);
+                }
+                spades_.MarkOwnCardsShown();
+                hands_.ShowMyCards();
+            } else {
+                log.Add(DebugNotice, "Tabula - StartGame, before ShowCardsDlg: ");
+                if (dialogs.show_cards != nullptr) {
+                    dialogs.show_cards->Show(!spades_.own_cards_shown() &&
+                                             !spades_.double_nil_chosen());
+                }
+                log.Add(DebugNotice, "Tabula - StartGame, after ShowCardsDlg: ");
+            }
+            if (dialogs.spades_bet_box != nullptr) {
+                dialogs.spades_bet_box->Init(session);
+                dialogs.spades_bet_box->Show(false);
+            }
+        }
+    } else if (!edition.hearts() && dialogs.bid_box != nullptr) {
+        dialogs.bid_box->Init(session);
+        dialogs.bid_box->Show(false);
+    }
+    bid_box_shown_ = false;
+}
+
+// The turn to call of a deal whose auction is under way: the next-call mark, the bidding box's
+// legal calls and the your-turn timer for the player due, and automatic play's first call.
+void AuctionPart::RestoreTurnToCall(GameC& game, KibitzMode mode) {
+    const BidCollection& auction = game.GetBidCollection();
+    const bool teacher = table_.teacher_state().teacher_mode;
+    if (auction.IsComplete() || !(mode == KibitzSeated || (teacher && mode == KibitzAll))) {
+        return;
+    }
+    Logging& log = table_.Log();
+    TableC& session = *table_.Session();
+    log.Add(DebugDetail, "Tabula - playing - bidding not complete");
+    const int dealer = game.GetDealer();
+    const Direction next = auction.GetNextBidder(static_cast<Direction>(dealer));
+    if (!teacher && next != session.GetMyDirection()) {
+        return;
+    }
+    log.Add(DebugDetail, "Tabula - this player has to bid");
+    int32_t bid = 0;
+    int32_t level = 0;
+    int32_t doubling = 0;
+    auction.GetNextPossibleBid(bid, level, doubling);
+    if (!table_.Edition().hearts()) {
+        table_.auctrail().HighlightNextBid();
+    }
+    if (table_.Edition().bridge() && table_.Dialogs().bid_box != nullptr) {
+        table_.Dialogs().bid_box->SetLegalBids(
+            static_cast<int16_t>(bid), static_cast<int16_t>(level), static_cast<int16_t>(doubling));
+    }
+    next_bidder_ = next;
+    table_.View().SetTimer(kYourTurnTimer, 500);
+    if ((table_.RoomFlags() & table::kAutomaticPlay) != 0 && next == session.GetMyDirection()) {
+        const bool first = dealer == session.GetMyDirection();
+        log.Add(DebugDetail, first ? "Tabula - making first automatic bid "
+                                   : "Tabula - making not first automatic bid ");
+        automatic_call_ = first ? AutomaticCall::kFirst : AutomaticCall::kLater;
+        table_.View().SetTimer(kMainWorkTimer, 500);
+    }
+}
+
+// The bet box is the spades table's call box.
+void AuctionPart::OnBetDue() {
+    ShowCallBox(true);
+}
+
+bool AuctionPart::MakeAutomaticCall() {
+    if (automatic_call_ == AutomaticCall::kNone || table_.HeldByTeacher()) {
+        return false;
+    }
+    const bool first = automatic_call_ == AutomaticCall::kFirst;
+    automatic_call_ = AutomaticCall::kNone;
+    Logging& log = table_.Log();
+    if (!AutomaticCallDue(first)) {
+        log.Add(DebugStep, "Tabula OnTimer - automatic call of a turn already taken dropped");
+        return false;
+    }
+    const dialogs::TableDialogs& dialogs = table_.Dialogs();
+    if (table_.Edition().spades()) {
+        log.Add(DebugNotice, "Tabula OnTimer - Making first bid, ShowCardsDlg - hide ");
+        spades_.MarkOwnCardsShown();
+        if (dialogs.show_cards != nullptr) {
+            dialogs.show_cards->Show(false);
+        }
+        hands_.ShowMyCards();
+        if (dialogs.spades_bet_box != nullptr) {
+            dialogs.spades_bet_box->OnBidSelected(0, 3, 0, 0);
+        }
+    } else if (dialogs.bid_box != nullptr) {
+        log.Add(DebugNotice, first ? "Tabula OnTimer - Making first bid "
+                                   : "Tabula OnTimer - Making not first bid ");
+        // Three diamonds as the first call, pass otherwise.
+        dialogs.bid_box->OnBidSelected(first ? 2 : 0, first ? 3 : 0, 0, 0);
+    }
+    return true;
+}
+
+bool AuctionPart::AutomaticCallDue(bool first) {
+    TableC* session = table_.Session();
+    GameC* game = table_.Game();
+    if (session == nullptr || game == nullptr) {
+        return false;
+    }
+    const BidCollection& auction = game->GetBidCollection();
+    const auto dealer = static_cast<Direction>(game->GetDealer());
+    return !auction.IsComplete() && auction.GetNextBidder(dealer) == session->GetMyDirection() &&
+           (!first || auction.GetCallCount() == 0);
 }
 
 }  // namespace table

@@ -1,0 +1,134 @@
+#include "tabula1/table/deal_start.h"
+
+#include <exception>
+
+#include "outside/logging/logging.h"
+#include "tabula1/dialogs/models/message_windows.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
+#include "tabula1/engine/session/table_c.h"
+#include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_parts.h"
+#include "tabula1/table/table_view.h"
+
+namespace table {
+
+namespace {
+
+// The per-deal state cleared; false when no session is open.
+bool ResetDealState(TableContext& table, TableParts& parts) {
+    parts.auction.ResetLeaveText();
+    table.deal_state().last_trick = false;
+    table.deal_state().all_hands_seen = false;
+    parts.spades.StartDeal();
+    parts.results.ForgetSelectedBoard();
+    table.Log().Add(DebugNotice, "Tabula - StartGame: ");
+    // A deal that starts ends the leave countdown.
+    parts.money.EndLeaveCountdown();
+    return table.Session() != nullptr;
+}
+
+// What was chosen for the deal before is forgotten: a new deal offers the empty seats again,
+// and no automatic pass, card or call of the deal before is made.
+void ForgetDealBefore(TableParts& parts) {
+    parts.players.SetSeatOffer(true);
+    parts.play.DropAutomaticCard();
+    parts.hearts.ForgetAutomaticPass();
+    parts.auction.ForgetAutomaticCall();
+}
+
+}  // namespace
+
+void StartGame(TableContext& table, TableParts& parts) {
+    Logging& log = table.Log();
+    try {
+        if (!ResetDealState(table, parts)) {
+            return;
+        }
+        const engine::Edition& edition = table.Edition();
+        TableC& session = *table.Session();
+        const bool money_only = edition.money() && !session.IsTournament();
+        parts.deal.StartMoneyAndEdition(money_only);
+        parts.auction.PostNewDealNotice(session.GetGame());
+        ForgetDealBefore(parts);
+
+        GameC* game = session.GetGame();
+        if (game == nullptr || game->GetCurrentBoard() == nullptr) {
+            return;
+        }
+        if (!game->GetBidCollection().IsComplete()) {
+            session.SetDummyInsteadDeclarerFlag(false);
+            session.SetDeclarerReplacedFlag(false);
+        }
+        Player* me = session.GetMyPlayer();
+        const KibitzMode mode = table.GrantedKibitzMode();
+        const bool seated = mode == KibitzSeated;
+        parts.teaching.StartTeacherMode(me);
+        parts.auction.ResetCallBoxes(seated);
+        parts.hands.RestoreTrickScores(*game);
+        if (edition.spades()) {
+            parts.deal.RestoreSpadesBets(*game, seated);
+        }
+        // The bidding history (a hearts deal has none) and the four hands; then the teacher's
+        // exposed hands are laid out before the received hearts go up, which a new layout would
+        // lower.
+        if (!edition.hearts()) {
+            parts.auction.ReplayAuction(*game);
+        }
+        parts.hands.SetHandCards();
+        parts.teaching.ShowExposedState();
+        parts.hearts.RaiseReceivedCards(*game, seated);
+        if (seated && me != nullptr) {
+            me->SetPlaying(1);
+        }
+        table.PlaySoundEvent("qlGameStarts");
+
+        parts.auction.RestoreTurnToCall(*game, mode);
+        const Direction dummy = static_cast<Direction>(game->GetDummy());
+        if (parts.hands.RestoreTrick(*game)) {
+            parts.play.ShowDummy(dummy);
+        }
+        parts.results.SelectSidePage("Bids");
+        table.View().Show(kSideTab, true);
+        const BidCollection& auction = game->GetBidCollection();
+        if (auction.IsComplete()) {
+            const Direction next = game->GetPlaying().GetNextPlayer();
+            log.Add(DebugDetail, "Tabula - Players turn: %s", DirectionName(next));
+            parts.play.SetCurrentDirection(next);
+        } else {
+            const Direction next = auction.GetNextBidder(static_cast<Direction>(game->GetDealer()));
+            log.Add(DebugDetail, "Tabula - Players bid turn: %s", DirectionName(next));
+            parts.hands.MoveTurnIndicator(next);
+        }
+        parts.deal.ShowBoardPanel(*game);
+        if (edition.bridge()) {
+            parts.hands.RestoreContract(*game);
+        }
+
+        if (table.Dialogs().wait != nullptr) {
+            table.Dialogs().wait->Hide();
+        }
+        // The deal is on the table. The dummy who plays for the declarer enables the Undo
+        // button the deal start disabled.
+        const DealPart::SubstituteDummy substitute = parts.deal.SubstituteDummyOf(*game, seated);
+        const bool dummy_plays_for_me = substitute == DealPart::SubstituteDummy::kPartner;
+        parts.players.ShowRoleIcons();
+        parts.undo.StartDeal(mode, dummy_plays_for_me);
+        if (substitute == DealPart::SubstituteDummy::kUser) {
+            parts.play.ShowDummyInsteadDeclarer(dummy);
+        } else if (dummy_plays_for_me) {
+            session.SetDeclarerReplacedFlag(true);
+        }
+
+        parts.round.CloseContentPage();
+        if (edition.hearts() && !edition.tournament() && !edition.money()) {
+            parts.deal.ShowPassDirection(*game);
+        }
+        parts.deal.SetRubberNames(money_only);
+        table.View().Focus(kChatEdit);
+        log.Add(DebugNotice, "Tabula - end");
+    } catch (const std::exception&) {
+        log.Add(DebugError, "StartGame - Exception !!!!");
+    }
+}
+
+}  // namespace table

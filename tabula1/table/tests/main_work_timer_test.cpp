@@ -1,0 +1,87 @@
+#include "tabula1/table/main_work_timer.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/com/com_object.h"
+#include "tabula1/engine/game/testing/game_fixtures.h"
+#include "tabula1/engine/rules/c_score.h"
+#include "tabula1/engine/rules/contract.h"
+#include "tabula1/engine/rules/tests/card_values.h"
+#include "tabula1/table/room_flags.h"
+#include "tabula1/table/testing/fake_table_context.h"
+#include "tabula1/table/tests/deal_fixture.h"
+#include "tabula1/table/tests/fake_controls.h"
+#include "testing/log_capture.h"
+
+namespace {
+
+using table_control_test::FakeBidBox;
+using table_control_test::FakeHand;
+using testing::Contains;
+
+// The user sits South, at the bottom, in an automatic-play room, holding the diamonds of a
+// bridge board whose auction has not started.
+class MainWorkTimerTest : public testing::Test {
+  protected:
+    MainWorkTimerTest() {
+        table_.room_flags = table::kAutomaticPlay;
+        table_.dialogs.bid_box = &bid_box_;
+        TableC& session = table_.SeatAtGame(South);
+        session.SetKibitzMode(KibitzSeated);
+        const game_test::Bytes board = game_test::BoardMessage();
+        session.OnReceive("server", board.data(), board.size());
+        table_.seats_by_position.Rotate(South);
+        for (int16_t slot = 0; slot < 13; ++slot) {
+            hand_->cards[static_cast<size_t>(slot)] =
+                static_cast<int16_t>(engine_test::D(2 + slot) - 1);
+        }
+        table_.seat_records[table::kBottom].hand = hand_;
+    }
+
+    bool Logged(const std::string& text) const {
+        for (const LogRecord& record : log_.Records()) {
+            if (record.text == text) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    testing_support::LogCapture log_;
+    FakeBidBox bid_box_;
+    table_control_test::FakeExplanationDialog explanation_;
+    com::ComPtr<FakeHand> hand_ = com::MakeObject<FakeHand>();
+    table::FakeTableContext table_;
+    table::TableParts& parts_ = table_.parts();
+};
+
+// One step a tick, the first that is due: the automatic call, then the end of the deal, then
+// the explanations asked of the user. (The automatic card before the end: PlayTest.)
+TEST_F(MainWorkTimerTest, DoesOneStepATickInItsOrder) {
+    TableC& session = *table_.Session();
+    for (const game_test::Bytes& call : {game_test::BidMessage(North, engine::kStrainSpades, 1),
+                                         game_test::BidMessage(East, engine::kCallPass, 0)}) {
+        session.OnReceive("server", call.data(), call.size());
+    }
+    table_.dialogs.explanation = &explanation_;
+    parts_.auction.ExplainBid(West, 1);
+    parts_.deal.ShowScore(Contract(), North, 0, CScore(table_.log, false));
+    parts_.auction.SetBidDirection(South);
+
+    table::OnMainWorkTimer(parts_);
+    EXPECT_THAT(bid_box_.lines, Contains("OnBidSelected(0,0,0,0)"));
+    EXPECT_TRUE(parts_.deal.deal_over());
+
+    table::OnMainWorkTimer(parts_);
+    EXPECT_FALSE(parts_.deal.deal_over());
+    EXPECT_TRUE(Logged("Tabula - OnTimer: Calling GameOver"));
+    EXPECT_TRUE(explanation_.asked.empty());
+
+    table::OnMainWorkTimer(parts_);
+    EXPECT_EQ(explanation_.asked.size(), 1U);
+}
+
+}  // namespace

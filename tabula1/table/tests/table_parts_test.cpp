@@ -1,0 +1,124 @@
+#include "tabula1/table/table_parts.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/com/com_object.h"
+#include "tabula1/engine/game/testing/game_fixtures.h"
+#include "tabula1/engine/rules/c_score.h"
+#include "tabula1/engine/rules/contract.h"
+#include "tabula1/engine/rules/tests/card_values.h"
+#include "tabula1/table/deal_start.h"
+#include "tabula1/table/room_flags.h"
+#include "tabula1/table/testing/fake_table_context.h"
+#include "tabula1/table/tests/deal_fixture.h"
+#include "tabula1/table/tests/fake_controls.h"
+
+namespace {
+
+using table_control_test::FakeHand;
+
+// A hand that writes the calls that lay it out and raise the received hearts, in order.
+class RecordingHand : public FakeHand {
+  public:
+    std::vector<std::string> calls;
+
+    HRESULT RemoveCard(int16_t slot) override {
+        calls.push_back("RemoveCard");
+        return FakeHand::RemoveCard(slot);
+    }
+    HRESULT SetHeartsStatusPassing(int32_t on, int16_t first, int16_t second,
+                                   int16_t third) override {
+        calls.push_back("SetHeartsStatusPassing");
+        return FakeHand::SetHeartsStatusPassing(on, first, second, third);
+    }
+};
+
+// The user sits South, at the bottom, holding the diamonds of the first board of `edition`;
+// the other seats' hands are on the table too.
+struct SeatedTable {
+    void DealFirstBoard(engine::Edition edition = {}) {
+        table_.edition = edition;
+        table_.dialogs.claims = &claims_;
+        TableC& session = table_.SeatAtGame(South);
+        session.SetKibitzMode(KibitzSeated);
+        const game_test::Bytes board = game_test::BoardMessage();
+        session.OnReceive("server", board.data(), board.size());
+        table_.seats_by_position.Rotate(South);
+        for (int16_t slot = 0; slot < 13; ++slot) {
+            own_->cards[static_cast<size_t>(slot)] =
+                static_cast<int16_t>(engine_test::D(2 + slot) - 1);
+        }
+        table_.seat_records[table::kBottom].hand = own_;
+        for (const int position : {table::kLeft, table::kTop, table::kRight}) {
+            table_.seat_records[position].hand = others_[static_cast<size_t>(position)];
+        }
+    }
+
+    table_control_test::FakeClaimDialogs claims_;
+    com::ComPtr<RecordingHand> own_ = com::MakeObject<RecordingHand>();
+    std::array<com::ComPtr<FakeHand>, 4> others_ = {
+        com::MakeObject<FakeHand>(), com::MakeObject<FakeHand>(), com::MakeObject<FakeHand>(),
+        com::MakeObject<FakeHand>()};
+    table::FakeTableContext table_;
+    table::TableParts& parts_ = table_.parts();
+};
+
+// Each listener added hears the event of its part: the table is built with every one of them.
+TEST(TablePartsTest, EachListenerHearsItsPart) {
+    struct Case {
+        const char* listener;
+        std::function<void(SeatedTable&)> event;
+        std::function<bool(SeatedTable&)> heard;
+    };
+    const std::vector<Case> cases = {
+        {"claims to hands: the other hands face up for the question",
+         [](SeatedTable& test) {
+             test.parts_.claims.AcceptRejectClaim(North, 13, "");
+             test.table_.hand_over.RunAll();
+         },
+         [](SeatedTable& test) { return test.others_[table::kTop]->cards_shown == 1; }},
+        {"claims to play: the accepted claim drops the automatic card",
+         [](SeatedTable& test) {
+             test.parts_.play.ChooseAutomaticCard(table::kBottom);
+             test.parts_.claims.ClaimAccepted(North, 13);
+         },
+         [](SeatedTable& test) { return test.parts_.play.automatic_card() == -1; }},
+        {"deal to play: the scored deal drops the automatic card",
+         [](SeatedTable& test) {
+             test.parts_.play.ChooseAutomaticCard(table::kBottom);
+             test.parts_.deal.ShowScore(Contract(), North, 0, CScore(test.table_.log, false));
+         },
+         [](SeatedTable& test) { return test.parts_.play.automatic_card() == -1; }},
+        {"hearts to undo: the passing disables Undo, which the cleared table left on for the "
+         "director's room",
+         [](SeatedTable& test) {
+             test.table_.room_flags = table::kDirectorRoom;
+             test.parts_.hearts.StartHeartsPassing();
+         },
+         [](SeatedTable& test) { return !test.parts_.undo.enabled(); }},
+    };
+    for (const Case& c : cases) {
+        SeatedTable test;
+        test.DealFirstBoard();
+        c.event(test);
+        EXPECT_TRUE(c.heard(test)) << c.listener;
+    }
+}
+
+// The deal start lays the teacher's exposed hands out before the received hearts go up: a
+// layout after them would lower them.
+TEST(TablePartsTest, TheReceivedHeartsGoUpAfterTheExposedHandsAreLaidOut) {
+    SeatedTable test;
+    test.DealFirstBoard(engine::Edition(engine::Edition::Game::kHearts, 0));
+    test.parts_.teaching.PutExposeAll(true);
+    table::StartGame(test.table_, test.parts_);
+    ASSERT_THAT(test.own_->calls, testing::Contains("RemoveCard"));
+    EXPECT_EQ(test.own_->calls.back(), "SetHeartsStatusPassing");
+}
+
+}  // namespace
