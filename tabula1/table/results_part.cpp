@@ -103,7 +103,7 @@ void ResultsPart::ShowBoardHeartsResults(HeartsBoardResultsSt& results) {
 
 void ResultsPart::ShowOneBoardResult(BoardResultsSt& result) {
     table_.Log().Add(DebugStep, "ShowOneBoardResult, table %s", result.table_name.c_str());
-    // The winners block is built before our row is taken out of the record.
+    // The block counts our row too: the results list takes it out of a copy of the record.
     ShowMoneyWinners(result);
     WithResults("ShowOneBoardResult", [&] {
         if (table_.Edition().vugraph()) {

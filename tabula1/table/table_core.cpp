@@ -82,7 +82,7 @@ TableCore::TableCore(Host& host, TableServices services, std::weak_ptr<bool> ali
 }
 
 TableCore::~TableCore() {
-    // Sessions before the GUI objects they report to.
+    // The sessions end as a left table's do; neither reports to its window while it ends.
     chat_.reset();
     if (session_ != nullptr) {
         session_->Terminate();
@@ -141,7 +141,7 @@ void TableCore::EndWindowSessions() {
             }
         }
     }
-    // The chat goes first: it sends through the session.
+    // The chat ends with the session it sends through; it sends nothing as it ends.
     chat_.reset();
     chat_gui_ = nullptr;
     EndSession();

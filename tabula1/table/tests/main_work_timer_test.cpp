@@ -59,7 +59,8 @@ class MainWorkTimerTest : public testing::Test {
 };
 
 // One step a tick, the first that is due: the automatic call, then the end of the deal, then
-// the explanations asked of the user. (The automatic card before the end: PlayTest.)
+// the explanations asked of the user. (No automatic card is due with the end: the score drops
+// it.)
 TEST_F(MainWorkTimerTest, DoesOneStepATickInItsOrder) {
     TableC& session = *table_.Session();
     for (const game_test::Bytes& call : {game_test::BidMessage(North, engine::kStrainSpades, 1),

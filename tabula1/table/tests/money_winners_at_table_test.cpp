@@ -77,7 +77,7 @@ TEST_F(MoneyWinnersAtTableTest, TheSelectedBoardsBlockIsListed) {
     EXPECT_EQ(Page(), kNotDetermined);
 }
 
-// Our row is taken out of a record of our own board after the block is built from all rows.
+// The block of our own board's record counts our row, which the results list shows apart.
 TEST_F(MoneyWinnersAtTableTest, OurBoardsRecordCountsOurRow) {
     Open(table::kMoneyRoom);
     BoardResultsSt result = BridgeResults("3-12", 900, 7, 8, Rows(90, 10));
