@@ -41,15 +41,6 @@ class MainWorkTimerTest : public testing::Test {
         table_.seat_records[table::kBottom].hand = hand_;
     }
 
-    bool Logged(const std::string& text) const {
-        for (const LogRecord& record : log_.Records()) {
-            if (record.text == text) {
-                return true;
-            }
-        }
-        return false;
-    }
-
     testing_support::LogCapture log_;
     FakeBidBox bid_box_;
     table_control_test::FakeExplanationDialog explanation_;
@@ -78,7 +69,7 @@ TEST_F(MainWorkTimerTest, DoesOneStepATickInItsOrder) {
 
     table::OnMainWorkTimer(parts_);
     EXPECT_FALSE(parts_.deal.deal_over());
-    EXPECT_TRUE(Logged("Tabula - OnTimer: Calling GameOver"));
+    EXPECT_TRUE(log_.Contains("Tabula - OnTimer: Calling GameOver"));
     EXPECT_TRUE(explanation_.asked.empty());
 
     table::OnMainWorkTimer(parts_);

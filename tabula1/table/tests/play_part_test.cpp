@@ -37,15 +37,6 @@ class PlayPartTest : public testing::Test {
         table_.sent.clear();
     }
 
-    bool Logged(const std::string& text) const {
-        for (const LogRecord& record : log_.Records()) {
-            if (record.text == text) {
-                return true;
-            }
-        }
-        return false;
-    }
-
     testing_support::LogCapture log_;
     com::ComPtr<FakeHand> hand_ = com::MakeObject<FakeHand>();
     table::FakeTableContext table_;
@@ -59,7 +50,8 @@ TEST_F(PlayPartTest, ARefusedCardIsTakenOutAndPutBackSoItGoesDown) {
     play_.OnCardSelect(table::kBottom, "OnCardSelectBottom", 4);
     EXPECT_TRUE(table_.sent.empty());
     EXPECT_THAT(table_.session_gui.calls, Contains("ShowError(Illegal card)"));
-    EXPECT_TRUE(Logged("Tabula - OnCardSelectBottom Card:" + std::to_string(engine_test::D(6))));
+    EXPECT_TRUE(
+        log_.Contains("Tabula - OnCardSelectBottom Card:" + std::to_string(engine_test::D(6))));
     EXPECT_EQ(hand_->undone, 1);
     EXPECT_THAT(hand_->cards, testing::UnorderedElementsAreArray(held));
     EXPECT_EQ(hand_->enabled, 1);
@@ -79,7 +71,7 @@ TEST_F(PlayPartTest, AnAutomaticCardOfAnEndedGameIsNotPlayed) {
 
     play_.PlayAutomaticCard();
     EXPECT_EQ(play_.automatic_card(), -1);
-    EXPECT_TRUE(Logged("Tabula OnTimer - automatic card of an ended game dropped"));
+    EXPECT_TRUE(log_.Contains("Tabula OnTimer - automatic card of an ended game dropped"));
     EXPECT_TRUE(table_.sent.empty());
     EXPECT_THAT(table_.session_gui.calls, Not(Contains("ShowError(Illegal card)")));
 }
