@@ -9,11 +9,11 @@
 #include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/engine/rules/c_score.h"
 #include "tabula1/engine/rules/contract.h"
-#include "tabula1/engine/rules/tests/card_values.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/testing/fake_table_context.h"
 #include "tabula1/table/tests/deal_fixture.h"
 #include "tabula1/table/tests/fake_controls.h"
+#include "tabula1/table/tests/south_holding_diamonds.h"
 #include "testing/log_capture.h"
 
 namespace {
@@ -29,16 +29,7 @@ class MainWorkTimerTest : public testing::Test {
     MainWorkTimerTest() {
         table_.room_flags = table::kAutomaticPlay;
         table_.dialogs.bid_box = &bid_box_;
-        TableC& session = table_.SeatAtGame(South);
-        session.SetKibitzMode(KibitzSeated);
-        const game_test::Bytes board = game_test::BoardMessage();
-        session.OnReceive("server", board.data(), board.size());
-        table_.seats_by_position.Rotate(South);
-        for (int16_t slot = 0; slot < 13; ++slot) {
-            hand_->cards[static_cast<size_t>(slot)] =
-                static_cast<int16_t>(engine_test::D(2 + slot) - 1);
-        }
-        table_.seat_records[table::kBottom].hand = hand_;
+        table_control_test::DealSouthTheDiamonds(table_, hand_);
     }
 
     testing_support::LogCapture log_;

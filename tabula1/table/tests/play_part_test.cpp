@@ -6,11 +6,11 @@
 #include <string>
 
 #include "platform/com/com_object.h"
-#include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/engine/rules/tests/card_values.h"
 #include "tabula1/engine/session/testing/table_session_fixtures.h"
 #include "tabula1/table/testing/fake_table_context.h"
 #include "tabula1/table/tests/fake_controls.h"
+#include "tabula1/table/tests/south_holding_diamonds.h"
 #include "testing/log_capture.h"
 #include "wirelink/protocol/message_type.h"
 
@@ -25,15 +25,7 @@ using testing::Not;
 class PlayPartTest : public testing::Test {
   protected:
     PlayPartTest() {
-        TableC& session = table_.SeatAtGame(South);
-        const game_test::Bytes board = game_test::BoardMessage();
-        session.OnReceive("server", board.data(), board.size());
-        table_.seats_by_position.Rotate(South);
-        for (int16_t slot = 0; slot < 13; ++slot) {
-            hand_->cards[static_cast<size_t>(slot)] =
-                static_cast<int16_t>(engine_test::D(2 + slot) - 1);
-        }
-        table_.seat_records[table::kBottom].hand = hand_;
+        table_control_test::DealSouthTheDiamonds(table_, hand_);
         table_.sent.clear();
     }
 

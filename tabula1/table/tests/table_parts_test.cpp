@@ -8,15 +8,14 @@
 #include <vector>
 
 #include "platform/com/com_object.h"
-#include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/engine/rules/c_score.h"
 #include "tabula1/engine/rules/contract.h"
-#include "tabula1/engine/rules/tests/card_values.h"
 #include "tabula1/table/deal_start.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/testing/fake_table_context.h"
 #include "tabula1/table/tests/deal_fixture.h"
 #include "tabula1/table/tests/fake_controls.h"
+#include "tabula1/table/tests/south_holding_diamonds.h"
 
 namespace {
 
@@ -44,16 +43,7 @@ struct SeatedTable {
     void DealFirstBoard(engine::Edition edition = {}) {
         table_.edition = edition;
         table_.dialogs.claims = &claims_;
-        TableC& session = table_.SeatAtGame(South);
-        session.SetKibitzMode(KibitzSeated);
-        const game_test::Bytes board = game_test::BoardMessage();
-        session.OnReceive("server", board.data(), board.size());
-        table_.seats_by_position.Rotate(South);
-        for (int16_t slot = 0; slot < 13; ++slot) {
-            own_->cards[static_cast<size_t>(slot)] =
-                static_cast<int16_t>(engine_test::D(2 + slot) - 1);
-        }
-        table_.seat_records[table::kBottom].hand = own_;
+        table_control_test::DealSouthTheDiamonds(table_, own_);
         for (const int position : {table::kLeft, table::kTop, table::kRight}) {
             table_.seat_records[position].hand = others_[static_cast<size_t>(position)];
         }
