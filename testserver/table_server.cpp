@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/bytes/byte_reader.h"
+#include "platform/bytes/utf8_text.h"
 #include "tabula1/engine/records/record_message.h"
 #include "tabula1/engine/records/seating_notices.h"
 #include "tabula1/engine/rules/direction.h"
@@ -16,7 +17,7 @@ std::string TableServer::CheckTableName(const std::string& name) {
     if (name.empty()) {
         return "the table name is empty";
     }
-    if (name.size() > kMaxTableName) {
+    if (bytes::CharacterCount(name) > kMaxTableName) {
         return "the table name \"" + name + "\" is longer than " + std::to_string(kMaxTableName) +
                " characters: \"Table\" and the name make a channel name of at most " +
                std::to_string(BaseCommSt::kNameWidth - 1);
