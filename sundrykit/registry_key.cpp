@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "platform/bytes/byte_writer.h"
+#include "platform/bytes/utf8_text.h"
 #include "sundrykit/browser_command.h"
 #include "sundrykit/process_start.h"
 
@@ -148,7 +149,7 @@ HRESULT RegistryKey::ReadDefaultValue(registry::Hive root, std::string_view sub_
     }
     std::optional<std::string> text = registry::ReadText(root, key, "");
     // Cut short, a command or class name would name something else.
-    if (text && text->size() > sundrykit::kOpenCommandLimit) {
+    if (text && bytes::CharacterCount(*text) > sundrykit::kOpenCommandLimit) {
         return com::kRegistryReadFailed;
     }
     out = std::move(text).value_or(std::string());
@@ -159,8 +160,8 @@ std::string RegistryKey::GetSoundFile(const std::string& event_name) {
     return Reads().SoundFile(root_, event_name, [&] {
         const std::string key = std::string(kSoundSchemeKey) + event_name + "\\.current";
         std::optional<std::string> text = registry::ReadText(root_, key, "");
-        // The file name and its NUL must fit the scheme's buffer.
-        if (!text || text->size() + 1 > kSoundFileBufferSize) {
+        // The file name and its NUL must fit the scheme's buffer, a byte a character.
+        if (!text || bytes::CharacterCount(*text) + 1 > kSoundFileBufferSize) {
             return std::string();
         }
         return std::move(*text);

@@ -14,6 +14,15 @@ namespace {
 
 using registry::Hive;
 
+// `count` times "é": two bytes in UTF-8, one character.
+std::string Accented(size_t count) {
+    std::string text;
+    for (size_t i = 0; i < count; ++i) {
+        text += "\xc3\xa9";
+    }
+    return text;
+}
+
 // Every test has a store of its own.
 class RegistryKeyTest : public ::testing::Test {
   protected:
@@ -104,6 +113,9 @@ TEST_F(RegistryKeyTest, ReadDefaultValueAnswersWhetherTheKeyOpened) {
     SetDefault(Hive::ClassesRoot, ".htm", "htmlfile");
     SetDefault(Hive::ClassesRoot, "long", std::string(260, 'x'));
     SetDefault(Hive::ClassesRoot, "longest", std::string(259, 'x'));
+    // Counted in characters: 259 accented ones fit, one more does not.
+    SetDefault(Hive::ClassesRoot, "accented", Accented(259));
+    SetDefault(Hive::ClassesRoot, "accentedlong", Accented(260));
     ASSERT_TRUE(registry::CreateKey(Hive::ClassesRoot, "bare"));
     struct Case {
         const char* key;
@@ -116,6 +128,8 @@ TEST_F(RegistryKeyTest, ReadDefaultValueAnswersWhetherTheKeyOpened) {
         {"longest", S_OK, std::string(259, 'x')},
         {"missing", com::kRegistryReadFailed, "untouched"},
         {"long", com::kRegistryReadFailed, "untouched"},
+        {"accented", S_OK, Accented(259)},
+        {"accentedlong", com::kRegistryReadFailed, "untouched"},
     };
     for (const Case& c : cases) {
         std::string out = "untouched";
@@ -131,6 +145,8 @@ TEST_F(RegistryKeyTest, SoundFileComesFromTheSchemeOrIsEmpty) {
     SetDefault(Hive::CurrentUser, scheme + "qlAlert\\.current", "");
     SetDefault(Hive::CurrentUser, scheme + "qlLong\\.current", "/" + std::string(255, 'x'));
     SetDefault(Hive::CurrentUser, scheme + "qlLongest\\.current", "/" + std::string(254, 'x'));
+    SetDefault(Hive::CurrentUser, scheme + "qlAccented\\.current", "/" + Accented(254));
+    SetDefault(Hive::CurrentUser, scheme + "qlAccentedLong\\.current", "/" + Accented(255));
     ASSERT_TRUE(registry::CreateKey(Hive::CurrentUser, scheme + "qlBare\\.current"));
     SetDefault(Hive::LocalMachine, scheme + "qlMachine\\.current", "/m.wav");
     const std::pair<const char*, std::string> cases[] = {
@@ -140,6 +156,8 @@ TEST_F(RegistryKeyTest, SoundFileComesFromTheSchemeOrIsEmpty) {
         {"qlMissing", ""},
         {"qlLong", ""},
         {"qlLongest", "/" + std::string(254, 'x')},
+        {"qlAccented", "/" + Accented(254)},
+        {"qlAccentedLong", ""},
         {"qlMachine", ""},
     };
     RegistryKey user("client");
