@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -167,14 +168,22 @@ TEST_F(RegistryKeyTest, SoundFileComesFromTheSchemeOrIsEmpty) {
     EXPECT_EQ(RegistryKey("server").GetSoundFile("qlMachine"), "/m.wav");
 }
 
-// The scheme is kept between sounds, but never past a change this process makes to the store,
-// nor into another store.
-TEST_F(RegistryKeyTest, AKeptSoundFileGivesWayToAChangeOrAnotherStore) {
+// Each sound reads the scheme as it is now: changed by this process, by another program, or in
+// another store.
+TEST_F(RegistryKeyTest, TheSoundFileFollowsEveryChangeOfTheScheme) {
     const std::string key = "AppEvents\\Schemes\\Apps\\Quillory\\qlAlert\\.current";
     SetDefault(Hive::CurrentUser, key, "/first.wav");
     EXPECT_EQ(RegistryKey("client").GetSoundFile("qlAlert"), "/first.wav");
     SetDefault(Hive::CurrentUser, key, "/second.wav");
     EXPECT_EQ(RegistryKey("client").GetSoundFile("qlAlert"), "/second.wav");
+    const pid_t other_program = fork();
+    if (other_program == 0) {
+        _exit(registry::WriteValue(Hive::CurrentUser, key, "", std::string("/third.wav")) ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(other_program, &status, 0), other_program);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(RegistryKey("client").GetSoundFile("qlAlert"), "/third.wav");
     ASSERT_TRUE(registry::DeleteKey(Hive::CurrentUser, key));
     EXPECT_EQ(RegistryKey("client").GetSoundFile("qlAlert"), "");
 
