@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/bytes/codepage.h"
 #include "platform/bytes/utf8_text.h"
 #include "wirelink/channel_registry.h"
 #include "wirelink/comm_facade.h"
@@ -198,6 +199,12 @@ unsigned long CWirelink::Init(std::string host, std::string channel, std::string
     if (bytes::CharacterCount(channel) > kMaxChannelName) {
         state.log.Add(DebugError, "Init - Channel name %s is longer than %zu characters, refused",
                       channel.c_str(), kMaxChannelName);
+        return kNameRefused;
+    }
+    if (!bytes::FitsCp1252(channel)) {
+        state.log.Add(DebugError,
+                      "Init - Channel name %s holds a character Windows-1252 does not, refused",
+                      channel.c_str());
         return kNameRefused;
     }
     channel_ = std::move(channel);

@@ -223,6 +223,11 @@ TEST(TableServerChecks, TableNamesFitTheChannelName) {
               "");
     EXPECT_NE(
         testserver::TableServer::CheckTableName("\xc3\x89t\xc3\xa9\xc3\x89t\xc3\xa9\xc3\x89t"), "");
+    // A letter the code page does not hold would reach the client as another name.
+    EXPECT_NE(testserver::TableServer::CheckTableName("\xc5\x81"
+                                                      "1")
+                  .find("Windows-1252"),
+              std::string::npos);
 }
 
 TEST(TableServerBoard, AWholeBoardIsRelayedScoredAndTheNextStartsOnce) {

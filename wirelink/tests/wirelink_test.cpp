@@ -139,9 +139,10 @@ TEST_F(WirelinkLoopback, OnlyARoomChannelOpensAndOnlyTableChannelsAnnounceThemse
     EXPECT_EQ(data[0].bytes.size(), 54u);
 }
 
-// A name longer than the header's twelve characters would be cut on the wire and never
-// receive: it is refused before anything is registered or sent.
-TEST_F(WirelinkLoopback, AChannelNameOverTwelveCharactersIsRefused) {
+// A name longer than the header's twelve characters would be cut on the wire, and one with a
+// character Windows-1252 does not hold would come back as another name: neither could ever
+// receive, so each is refused before anything is registered or sent.
+TEST_F(WirelinkLoopback, AChannelNameTheHeaderCannotCarryIsRefused) {
     Listener room_listener;
     auto room = OpenRoom(&room_listener);
     testing_support::LogCapture capture;
@@ -151,6 +152,16 @@ TEST_F(WirelinkLoopback, AChannelNameOverTwelveCharactersIsRefused) {
               CWirelink::kNameRefused);
     EXPECT_TRUE(capture.Contains(
         "Init - Channel name TableT1234567 is longer than 12 characters, refused"));
+    CWirelink unheld(&table_listener, log_);
+    EXPECT_EQ(unheld.Init("127.0.0.1",
+                          "Table\xc5\x81"
+                          "1",
+                          "ann", port(), 30, 1),
+              CWirelink::kNameRefused);
+    EXPECT_TRUE(
+        capture.Contains("Init - Channel name Table\xc5\x81"
+                         "1 holds a character "
+                         "Windows-1252 does not, refused"));
     CWirelink longest(&table_listener, log_);
     EXPECT_EQ(longest.Init("127.0.0.1", "TableT123456", "ann", port(), 30, 1), 0u);
     ASSERT_TRUE(WaitForServerData(1));
