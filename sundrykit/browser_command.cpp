@@ -1,5 +1,7 @@
 #include "sundrykit/browser_command.h"
 
+#include "platform/bytes/utf8_text.h"
+
 namespace sundrykit {
 
 namespace {
@@ -7,7 +9,7 @@ namespace {
 // The open command up to its placeholder, when the address fits behind it.
 std::optional<std::string_view> FittingPrefix(std::string_view open_command,
                                               std::string_view address) {
-    if (open_command.size() > kOpenCommandLimit) {
+    if (bytes::CharacterCount(open_command) > kOpenCommandLimit) {
         return std::nullopt;
     }
     size_t cut = open_command.find("\"%1\"");
@@ -15,7 +17,8 @@ std::optional<std::string_view> FittingPrefix(std::string_view open_command,
         cut = open_command.find("%1");
     }
     const std::string_view prefix = open_command.substr(0, cut);
-    if (prefix.size() + 1 + address.size() + 1 > kBrowserCommandSize) {
+    if (bytes::CharacterCount(prefix) + 1 + bytes::CharacterCount(address) + 1 >
+        kBrowserCommandSize) {
         return std::nullopt;
     }
     return prefix;

@@ -9,7 +9,8 @@
 namespace sundrykit {
 
 // The browser's open command is at most 259 characters; the command with the address is
-// composed in a buffer of 520 characters (with its terminating NUL).
+// composed in a buffer of 520 characters (with its terminating NUL). Characters, not UTF-8
+// bytes: the buffers hold one byte a character.
 constexpr size_t kOpenCommandLimit = 259;
 constexpr size_t kBrowserCommandSize = 520;
 

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <map>
 #include <mutex>
-#include <tuple>
 
 #include "platform/bytes/byte_writer.h"
+#include "platform/bytes/utf8_text.h"
 #include "sundrykit/browser_command.h"
 #include "sundrykit/process_start.h"
 
@@ -29,9 +28,8 @@ std::string_view KeyPath(std::string_view path) {
     return path;
 }
 
-// What this process read of the store: the product key found, each sound event's file. It
-// stands until the process changes the store or another store is named, so that a sound reads
-// nothing. A sound looks up neither the store's folder nor its key's path.
+// Whether this process found the product key. It stands until the process changes the store or
+// another store is named.
 class StoreReads {
   public:
     // Whether the product key is there, or else whether `find` finds or makes it, kept if so.
@@ -43,22 +41,8 @@ class StoreReads {
         return product_key_;
     }
 
-    // The file kept for the hive's event, or else what `read` gives.
-    template <class Read>
-    std::string SoundFile(registry::Hive hive, const std::string& event, Read read) {
-        std::lock_guard lock(mutex_);
-        Follow();
-        const auto found = sound_files_.find(std::forward_as_tuple(hive, event));
-        if (found != sound_files_.end()) {
-            return found->second;
-        }
-        std::string file = read();
-        sound_files_.emplace(std::tuple(hive, event), file);
-        return file;
-    }
-
   private:
-    // Forgets what was read when the process changed the store or names another.
+    // Forgets what was found when the process changed the store or names another.
     void Follow() {
         const uint64_t changes = registry::ChangesWritten();
         const std::array<std::string_view, 3> source = registry::StoreFolderSource();
@@ -66,7 +50,6 @@ class StoreReads {
             return;
         }
         product_key_ = false;
-        sound_files_.clear();
         changes_ = changes;
         std::copy(source.begin(), source.end(), source_.begin());
     }
@@ -75,7 +58,6 @@ class StoreReads {
     uint64_t changes_ = 0;
     std::array<std::string, 3> source_;
     bool product_key_ = false;
-    std::map<std::tuple<registry::Hive, std::string>, std::string, std::less<>> sound_files_;
 };
 
 StoreReads& Reads() {
@@ -148,7 +130,7 @@ HRESULT RegistryKey::ReadDefaultValue(registry::Hive root, std::string_view sub_
     }
     std::optional<std::string> text = registry::ReadText(root, key, "");
     // Cut short, a command or class name would name something else.
-    if (text && text->size() > sundrykit::kOpenCommandLimit) {
+    if (text && bytes::CharacterCount(*text) > sundrykit::kOpenCommandLimit) {
         return com::kRegistryReadFailed;
     }
     out = std::move(text).value_or(std::string());
@@ -156,15 +138,15 @@ HRESULT RegistryKey::ReadDefaultValue(registry::Hive root, std::string_view sub_
 }
 
 std::string RegistryKey::GetSoundFile(const std::string& event_name) {
-    return Reads().SoundFile(root_, event_name, [&] {
-        const std::string key = std::string(kSoundSchemeKey) + event_name + "\\.current";
-        std::optional<std::string> text = registry::ReadText(root_, key, "");
-        // The file name and its NUL must fit the scheme's buffer.
-        if (!text || text->size() + 1 > kSoundFileBufferSize) {
-            return std::string();
-        }
-        return std::move(*text);
-    });
+    // Read at every sound, so that a file the user assigns elsewhere is heard at once; the store
+    // parses a hive again only when its file changed.
+    const std::string key = std::string(kSoundSchemeKey) + event_name + "\\.current";
+    std::optional<std::string> text = registry::ReadText(root_, key, "");
+    // The file name and its NUL must fit the scheme's buffer, a byte a character.
+    if (!text || bytes::CharacterCount(*text) + 1 > kSoundFileBufferSize) {
+        return std::string();
+    }
+    return std::move(*text);
 }
 
 std::optional<std::vector<std::string>> RegistryKey::BrowserLaunch(const std::string& address) {

@@ -51,9 +51,8 @@ class RegistryKey {
     // the store's command and the address make no command.
     std::optional<std::vector<std::string>> BrowserLaunch(const std::string& address);
 
-    // The sound file the sound scheme names for the event; "" when it names none. Read at the
-    // event's first sound and kept until this process changes the store (its options written,
-    // the scheme installed); a change made by another process counts from then on.
+    // The sound file the sound scheme names for the event; "" when it names none or the name
+    // is longer than 255 characters.
     std::string GetSoundFile(const std::string& event_name);
 
     // Creates the product key when it is missing: 0, or com::kRegistryWriteFailed. Once found,

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/bytes/byte_reader.h"
+#include "platform/bytes/codepage.h"
+#include "platform/bytes/utf8_text.h"
 #include "tabula1/engine/records/record_message.h"
 #include "tabula1/engine/records/seating_notices.h"
 #include "tabula1/engine/rules/direction.h"
@@ -16,10 +18,14 @@ std::string TableServer::CheckTableName(const std::string& name) {
     if (name.empty()) {
         return "the table name is empty";
     }
-    if (name.size() > kMaxTableName) {
+    if (bytes::CharacterCount(name) > kMaxTableName) {
         return "the table name \"" + name + "\" is longer than " + std::to_string(kMaxTableName) +
                " characters: \"Table\" and the name make a channel name of at most " +
                std::to_string(BaseCommSt::kNameWidth - 1);
+    }
+    if (!bytes::FitsCp1252(name)) {
+        return "the table name \"" + name +
+               "\" holds a character that Windows-1252, the channel name's code page, does not";
     }
     return {};
 }

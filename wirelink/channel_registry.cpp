@@ -53,12 +53,14 @@ Communicating* ChannelRegistry::Find(const std::string& channel) const {
     return it == listeners_.end() ? nullptr : it->second;
 }
 
-void ChannelRegistry::WithListener(const std::string& channel,
+bool ChannelRegistry::WithListener(const std::string& channel,
                                    const std::function<void(Communicating*)>& call) {
     std::lock_guard delivery(delivery_);
-    if (Communicating* listener = Find(channel)) {
+    Communicating* listener = Find(channel);
+    if (listener) {
         call(listener);
     }
+    return listener != nullptr;
 }
 
 void ChannelRegistry::ForEachListener(const std::function<void(Communicating*)>& call) {

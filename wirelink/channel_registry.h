@@ -29,8 +29,9 @@ class ChannelRegistry {
     void SetHook(Hook hook);
     void Hand(std::function<void()> work);
 
-    // Calls `call` with the channel's listener when it has one, under the delivery lock.
-    void WithListener(const std::string& channel, const std::function<void(Communicating*)>& call);
+    // Calls `call` with the channel's listener when it has one, under the delivery lock; false
+    // when it has none.
+    bool WithListener(const std::string& channel, const std::function<void(Communicating*)>& call);
     // Calls `call` once for every listener registered now, in ascending order of channel name,
     // skipping those removed or replaced during the round.
     void ForEachListener(const std::function<void(Communicating*)>& call);

@@ -42,7 +42,9 @@ class ClientConnection {
                uint16_t port, int timeout_seconds);
     // Sends one frame to every socket; 'E' and 'F' frames await acknowledgement. Returns the
     // message number, or -1 (untracked kind, stopped, or a payload longer than a frame holds).
-    // `numbered` learns the number before the frame is handed to the worker.
+    // `numbered` learns the number before the frame is handed to the worker. The worker writes
+    // it after Send has returned, so a frame that no socket takes cannot be answered -1: it is
+    // settled with 'B' as the connection stops, which is how its sender learns of it.
     int Send(char kind, std::span<const uint8_t> payload, AckCallback callback = {},
              const NumberedCallback& numbered = {});
     // Stops with 'B' if still running (pending frames are settled with 'B', the receive

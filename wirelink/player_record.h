@@ -28,6 +28,8 @@ struct PlayerRecord {
     std::deque<int> owed;
     bool awaiting = false;
     bool closed = false;
+    // Set when no socket of the player is left; the next tick closes it, even when a socket
+    // of its session has joined again since.
     bool disconnected = false;
     int session_id = 0;
     int64_t offset_out = 0;

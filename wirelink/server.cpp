@@ -200,7 +200,6 @@ void CServer::HandleConnect(const SocketPtr& socket, const PlayerPtr& player,
         player->sockets.remove(socket);
         existing->sockets.push_back(socket);
         by_socket_[socket.get()] = existing;
-        existing->disconnected = false;
         players_.remove(player);
         target = existing;
         new_player = false;

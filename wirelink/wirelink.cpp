@@ -2,13 +2,14 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <cstring>
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
+#include "platform/bytes/codepage.h"
 #include "platform/bytes/utf8_text.h"
 #include "wirelink/channel_registry.h"
 #include "wirelink/comm_facade.h"
@@ -131,8 +132,12 @@ void Deliver(const std::string& channel, const std::string& user, const uint8_t*
                 state.log.Add(DebugDetail, "SetSpeedAfter");
             });
         }
-        state.registry.WithListener(
-            channel, [&](Communicating* listener) { listener->OnReceive(user, message, length); });
+        if (!state.registry.WithListener(channel, [&](Communicating* listener) {
+                listener->OnReceive(user, message, length);
+            })) {
+            state.log.Add(DebugNotice, "Deliver - No listener on channel %s; message %d dropped",
+                          channel.c_str(), ReadMessageType({message, length}));
+        }
     } catch (const std::exception& error) {
         state.log.Add(DebugError, "OnReceive - Exception !!! %s", error.what());
     }
@@ -150,19 +155,16 @@ void Receive(const uint8_t* payload, size_t length, char kind, const std::string
                       "Receive - Message of %zu bytes is shorter than its header; dropped", length);
         return;
     }
-    const uint8_t* field = payload + BaseCommSt::kChannelNameOffset;
-    const void* end = std::memchr(field, 0, BaseCommSt::kNameWidth);
-    if (!end) {
+    std::optional<std::string> channel = ReadChannelName({payload, length});
+    if (!channel) {
         state.log.Add(DebugError, "Receive - Channel name without terminator; message dropped");
         return;
     }
-    std::string channel(reinterpret_cast<const char*>(field),
-                        static_cast<const uint8_t*>(end) - field);
     int32_t type = ReadMessageType({payload, length});
     state.log.Add(DebugDetail, "Wirelink Receive Message: From: %s, Message: %d, size %zu",
                   user.c_str(), type, length);
     std::vector<uint8_t> copy(payload, payload + length);
-    state.registry.Hand([channel = std::move(channel), user, copy = std::move(copy)] {
+    state.registry.Hand([channel = std::move(*channel), user, copy = std::move(copy)] {
         Deliver(channel, user, copy.data(), copy.size());
     });
 }
@@ -197,6 +199,12 @@ unsigned long CWirelink::Init(std::string host, std::string channel, std::string
     if (bytes::CharacterCount(channel) > kMaxChannelName) {
         state.log.Add(DebugError, "Init - Channel name %s is longer than %zu characters, refused",
                       channel.c_str(), kMaxChannelName);
+        return kNameRefused;
+    }
+    if (!bytes::FitsCp1252(channel)) {
+        state.log.Add(DebugError,
+                      "Init - Channel name %s holds a character Windows-1252 does not, refused",
+                      channel.c_str());
         return kNameRefused;
     }
     channel_ = std::move(channel);

@@ -21,8 +21,9 @@ class CWirelink {
     CWirelink& operator=(const CWirelink&) = delete;
 
     // Host address (dotted), channel name, user name, port, time-out in seconds, sockets. A
-    // channel name longer than the header's 12 characters could never receive: it is refused
-    // with kNameRefused and nothing is opened or sent.
+    // channel name longer than the header's 12 characters, or with a character Windows-1252
+    // does not hold, could never receive: it is refused with kNameRefused and nothing is opened
+    // or sent.
     unsigned long Init(std::string host, std::string channel, std::string user, unsigned short port,
                        int timeout_seconds, int sockets);
     // Sends one message (its 41-byte header and payload) on this channel; the channel name is

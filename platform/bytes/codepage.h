@@ -13,4 +13,8 @@ std::string Cp1252ToUtf8(std::string_view text);
 // Characters that Windows-1252 cannot hold, and malformed UTF-8, become '?'.
 std::string Utf8ToCp1252(std::string_view text);
 
+// Whether the text comes back unchanged from Windows-1252: well-formed UTF-8 whose every
+// character the code page holds.
+bool FitsCp1252(std::string_view text);
+
 }  // namespace bytes

@@ -12,6 +12,17 @@ struct ComposeCase {
     std::optional<std::string> command;
 };
 
+// "é", two bytes in UTF-8 and one character.
+constexpr std::string_view kE = "\xc3\xa9";
+
+std::string Repeat(std::string_view text, size_t count) {
+    std::string repeated;
+    for (size_t i = 0; i < count; ++i) {
+        repeated += text;
+    }
+    return repeated;
+}
+
 TEST(ComposeBrowserCommand, CutsAtThePlaceholderAndAppendsTheAddress) {
     const std::string a259(259, 'a');
     const ComposeCase cases[] = {
@@ -31,6 +42,12 @@ TEST(ComposeBrowserCommand, CutsAtThePlaceholderAndAppendsTheAddress) {
          std::string(512, 'u'), "b.exe  " + std::string(512, 'u')},
         {"address one past the buffer behind a short command", "b.exe \"%1\"",
          std::string(513, 'u'), std::nullopt},
+        // Counted in characters, as the Windows-1252 buffer holds them.
+        {"accented open command of 259 characters", Repeat(kE, 259), "x", Repeat(kE, 259) + " x"},
+        {"accented open command of 260 characters is refused", Repeat(kE, 260), "x", std::nullopt},
+        {"accented address filling the buffer", "b.exe \"%1\"", Repeat(kE, 512),
+         "b.exe  " + Repeat(kE, 512)},
+        {"accented address one past the buffer", "b.exe \"%1\"", Repeat(kE, 513), std::nullopt},
     };
     for (const ComposeCase& c : cases) {
         EXPECT_EQ(ComposeBrowserCommand(c.open_command, c.address), c.command) << c.label;

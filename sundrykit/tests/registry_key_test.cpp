@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -13,6 +14,15 @@
 namespace {
 
 using registry::Hive;
+
+// `count` times "é": two bytes in UTF-8, one character.
+std::string Accented(size_t count) {
+    std::string text;
+    for (size_t i = 0; i < count; ++i) {
+        text += "\xc3\xa9";
+    }
+    return text;
+}
 
 // Every test has a store of its own.
 class RegistryKeyTest : public ::testing::Test {
@@ -104,6 +114,9 @@ TEST_F(RegistryKeyTest, ReadDefaultValueAnswersWhetherTheKeyOpened) {
     SetDefault(Hive::ClassesRoot, ".htm", "htmlfile");
     SetDefault(Hive::ClassesRoot, "long", std::string(260, 'x'));
     SetDefault(Hive::ClassesRoot, "longest", std::string(259, 'x'));
+    // Counted in characters: 259 accented ones fit, one more does not.
+    SetDefault(Hive::ClassesRoot, "accented", Accented(259));
+    SetDefault(Hive::ClassesRoot, "accentedlong", Accented(260));
     ASSERT_TRUE(registry::CreateKey(Hive::ClassesRoot, "bare"));
     struct Case {
         const char* key;
@@ -116,6 +129,8 @@ TEST_F(RegistryKeyTest, ReadDefaultValueAnswersWhetherTheKeyOpened) {
         {"longest", S_OK, std::string(259, 'x')},
         {"missing", com::kRegistryReadFailed, "untouched"},
         {"long", com::kRegistryReadFailed, "untouched"},
+        {"accented", S_OK, Accented(259)},
+        {"accentedlong", com::kRegistryReadFailed, "untouched"},
     };
     for (const Case& c : cases) {
         std::string out = "untouched";
@@ -131,6 +146,8 @@ TEST_F(RegistryKeyTest, SoundFileComesFromTheSchemeOrIsEmpty) {
     SetDefault(Hive::CurrentUser, scheme + "qlAlert\\.current", "");
     SetDefault(Hive::CurrentUser, scheme + "qlLong\\.current", "/" + std::string(255, 'x'));
     SetDefault(Hive::CurrentUser, scheme + "qlLongest\\.current", "/" + std::string(254, 'x'));
+    SetDefault(Hive::CurrentUser, scheme + "qlAccented\\.current", "/" + Accented(254));
+    SetDefault(Hive::CurrentUser, scheme + "qlAccentedLong\\.current", "/" + Accented(255));
     ASSERT_TRUE(registry::CreateKey(Hive::CurrentUser, scheme + "qlBare\\.current"));
     SetDefault(Hive::LocalMachine, scheme + "qlMachine\\.current", "/m.wav");
     const std::pair<const char*, std::string> cases[] = {
@@ -140,6 +157,8 @@ TEST_F(RegistryKeyTest, SoundFileComesFromTheSchemeOrIsEmpty) {
         {"qlMissing", ""},
         {"qlLong", ""},
         {"qlLongest", "/" + std::string(254, 'x')},
+        {"qlAccented", "/" + Accented(254)},
+        {"qlAccentedLong", ""},
         {"qlMachine", ""},
     };
     RegistryKey user("client");
@@ -149,14 +168,22 @@ TEST_F(RegistryKeyTest, SoundFileComesFromTheSchemeOrIsEmpty) {
     EXPECT_EQ(RegistryKey("server").GetSoundFile("qlMachine"), "/m.wav");
 }
 
-// The scheme is kept between sounds, but never past a change this process makes to the store,
-// nor into another store.
-TEST_F(RegistryKeyTest, AKeptSoundFileGivesWayToAChangeOrAnotherStore) {
+// Each sound reads the scheme as it is now: changed by this process, by another program, or in
+// another store.
+TEST_F(RegistryKeyTest, TheSoundFileFollowsEveryChangeOfTheScheme) {
     const std::string key = "AppEvents\\Schemes\\Apps\\Quillory\\qlAlert\\.current";
     SetDefault(Hive::CurrentUser, key, "/first.wav");
     EXPECT_EQ(RegistryKey("client").GetSoundFile("qlAlert"), "/first.wav");
     SetDefault(Hive::CurrentUser, key, "/second.wav");
     EXPECT_EQ(RegistryKey("client").GetSoundFile("qlAlert"), "/second.wav");
+    const pid_t other_program = fork();
+    if (other_program == 0) {
+        _exit(registry::WriteValue(Hive::CurrentUser, key, "", std::string("/third.wav")) ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(other_program, &status, 0), other_program);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(RegistryKey("client").GetSoundFile("qlAlert"), "/third.wav");
     ASSERT_TRUE(registry::DeleteKey(Hive::CurrentUser, key));
     EXPECT_EQ(RegistryKey("client").GetSoundFile("qlAlert"), "");
 

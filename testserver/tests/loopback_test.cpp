@@ -133,6 +133,23 @@ TEST_F(Loopback, AScriptedClientBetsAndPlaysASpadesBoard) {
     ExpectNothingRefused(log);
 }
 
+// Names outside ASCII travel in Windows-1252 and are UTF-8 at both ends: a table and a user
+// named so play a whole board, and the server takes every name it is sent.
+TEST_F(Loopback, AccentedTableAndUserNamesPlayAWholeBoard) {
+    testing_support::LogCapture log;
+    testserver::ServerOptions options = Options();
+    options.table.table_name = "\xc3\x89t\xc3\xa9\xc3\x89t\xc3\xa9\xc3\x89";
+    ScriptedClient client("\xc3\x85nn");
+    server_ = std::make_unique<testserver::LoopbackServer>(options, log_);
+    ASSERT_TRUE(server_->Start());
+    client.Sit(server_->port(), options.table.table_name, South);
+    ASSERT_TRUE(client.RunUntil([&] { return client.BoardPlayed(); }));
+    ASSERT_TRUE(client.RunUntil([&] { return client.Showed("ShowBoardResults("); }));
+    EXPECT_EQ(server_->boards_scored(), 1);
+    EXPECT_EQ(server_->violations(), 0);
+    ExpectNothingRefused(log);
+}
+
 TEST_F(Loopback, DroppingOneSocketMidBoardLeavesTheBoardGoing) {
     testserver::ServerOptions options = Options();
     options.drop_socket_at_card = 6;

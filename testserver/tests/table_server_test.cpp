@@ -218,6 +218,16 @@ TEST(TableServerChecks, TableNamesFitTheChannelName) {
     EXPECT_NE(testserver::TableServer::CheckTableName("12345678").find("longer than 7"),
               std::string::npos);
     EXPECT_NE(testserver::TableServer::CheckTableName(""), "");
+    // Counted in characters, as the channel's field holds them in Windows-1252.
+    EXPECT_EQ(testserver::TableServer::CheckTableName("\xc3\x89t\xc3\xa9\xc3\x89t\xc3\xa9\xc3\x89"),
+              "");
+    EXPECT_NE(
+        testserver::TableServer::CheckTableName("\xc3\x89t\xc3\xa9\xc3\x89t\xc3\xa9\xc3\x89t"), "");
+    // A letter the code page does not hold would reach the client as another name.
+    EXPECT_NE(testserver::TableServer::CheckTableName("\xc5\x81"
+                                                      "1")
+                  .find("Windows-1252"),
+              std::string::npos);
 }
 
 TEST(TableServerBoard, AWholeBoardIsRelayedScoredAndTheNextStartsOnce) {

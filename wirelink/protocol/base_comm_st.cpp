@@ -40,3 +40,15 @@ void WriteChannelName(std::span<uint8_t> message, std::string_view channel_name)
     std::memset(field, 0, BaseCommSt::kNameWidth);
     std::memcpy(field, name.data(), length);
 }
+
+std::optional<std::string> ReadChannelName(std::span<const uint8_t> message) {
+    if (message.size() < BaseCommSt::kSize) {
+        return std::nullopt;
+    }
+    const auto field = message.subspan(BaseCommSt::kChannelNameOffset, BaseCommSt::kNameWidth);
+    const auto end = std::find(field.begin(), field.end(), uint8_t{0});
+    if (end == field.end()) {
+        return std::nullopt;
+    }
+    return bytes::Cp1252ToUtf8(std::string(field.begin(), end));
+}

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -49,3 +50,6 @@ int32_t ReadMessageType(std::span<const uint8_t> message);
 // Writes a name into the header's channel-name field, terminated within its 13 bytes. The
 // message must hold at least the 41 header bytes.
 void WriteChannelName(std::span<uint8_t> message, std::string_view channel_name);
+// The header's channel name as UTF-8, what WriteChannelName was given; none when the message
+// is shorter than its header or the field holds no terminator.
+std::optional<std::string> ReadChannelName(std::span<const uint8_t> message);

@@ -6,6 +6,7 @@
 #include <deque>
 #include <thread>
 
+#include "platform/bytes/byte_reader.h"
 #include "testing/byte_builder.h"
 #include "testing/log_capture.h"
 #include "wirelink/client_connection.h"
@@ -78,9 +79,10 @@ class WirelinkLoopback : public ::testing::Test {
     uint16_t port() { return facade_.server()->port(); }
 
     // Opens the room channel and waits until the server knows the player.
-    std::unique_ptr<CWirelink> OpenRoom(Listener* listener, const std::string& name = "MyRoom1") {
+    std::unique_ptr<CWirelink> OpenRoom(Listener* listener, const std::string& name = "MyRoom1",
+                                        const std::string& user = "ann") {
         auto room = std::make_unique<CWirelink>(listener, log_);
-        EXPECT_EQ(room->Init("127.0.0.1", name, "ann", port(), 30, 1), 0u);
+        EXPECT_EQ(room->Init("127.0.0.1", name, user, port(), 30, 1), 0u);
         EXPECT_TRUE(server_events_.WaitFor(1));
         return room;
     }
@@ -99,8 +101,8 @@ class WirelinkLoopback : public ::testing::Test {
         return WaitUntil([&] { return ServerData().size() >= count; });
     }
 
-    void ToClient(const std::vector<uint8_t>& message) {
-        ASSERT_GT(facade_.server()->SendToPlayer("ann", MSG_DATA, message), 0);
+    void ToClient(const std::vector<uint8_t>& message, const std::string& user = "ann") {
+        ASSERT_GT(facade_.server()->SendToPlayer(user, MSG_DATA, message), 0);
     }
 
     Logging log_;
@@ -137,9 +139,10 @@ TEST_F(WirelinkLoopback, OnlyARoomChannelOpensAndOnlyTableChannelsAnnounceThemse
     EXPECT_EQ(data[0].bytes.size(), 54u);
 }
 
-// A name longer than the header's twelve characters would be cut on the wire and never
-// receive: it is refused before anything is registered or sent.
-TEST_F(WirelinkLoopback, AChannelNameOverTwelveCharactersIsRefused) {
+// A name longer than the header's twelve characters would be cut on the wire, and one with a
+// character Windows-1252 does not hold would come back as another name: neither could ever
+// receive, so each is refused before anything is registered or sent.
+TEST_F(WirelinkLoopback, AChannelNameTheHeaderCannotCarryIsRefused) {
     Listener room_listener;
     auto room = OpenRoom(&room_listener);
     testing_support::LogCapture capture;
@@ -149,6 +152,16 @@ TEST_F(WirelinkLoopback, AChannelNameOverTwelveCharactersIsRefused) {
               CWirelink::kNameRefused);
     EXPECT_TRUE(capture.Contains(
         "Init - Channel name TableT1234567 is longer than 12 characters, refused"));
+    CWirelink unheld(&table_listener, log_);
+    EXPECT_EQ(unheld.Init("127.0.0.1",
+                          "Table\xc5\x81"
+                          "1",
+                          "ann", port(), 30, 1),
+              CWirelink::kNameRefused);
+    EXPECT_TRUE(
+        capture.Contains("Init - Channel name Table\xc5\x81"
+                         "1 holds a character "
+                         "Windows-1252 does not, refused"));
     CWirelink longest(&table_listener, log_);
     EXPECT_EQ(longest.Init("127.0.0.1", "TableT123456", "ann", port(), 30, 1), 0u);
     ASSERT_TRUE(WaitForServerData(1));
@@ -183,6 +196,54 @@ TEST_F(WirelinkLoopback, RoutesByChannelNameAndGivesTheRoomItsSpeedFirst) {
     EXPECT_TRUE(
         capture.Contains("Receive - Message of 40 bytes is shorter than its header; dropped"));
     EXPECT_TRUE(capture.Contains("Receive - Channel name without terminator; message dropped"));
+    EXPECT_TRUE(capture.Contains("Deliver - No listener on channel Elsewhere; message " +
+                                 std::to_string(FuncGame_AddBid) + " dropped"));
+}
+
+// Names are UTF-8 at both ends and Windows-1252 between them: a room, a table and a user with
+// letters outside ASCII are announced, routed and told of the loss under the names they have.
+TEST_F(WirelinkLoopback, AccentedNamesRoundTripBetweenClientAndServer) {
+    const std::string user = "\xc3\x85nn";
+    const std::string room_name = "MyRoom\xc3\x89";
+    const std::string table_name =
+        "Table\xc3\x89"
+        "1";
+    Listener room_listener;
+    auto room = OpenRoom(&room_listener, room_name, user);
+    EXPECT_EQ(server_events_.All()[0].name, user);
+    Listener table_listener;
+    CWirelink table(&table_listener, log_);
+    ASSERT_EQ(table.Init("127.0.0.1", table_name, user, port(), 30, 1), 0u);
+    ASSERT_TRUE(WaitForServerData(1));
+    const Event open = ServerData()[0];
+    EXPECT_EQ(open.name, user);
+    EXPECT_EQ(open.bytes, ByteBuilder(54)
+                              .I32(0, FuncC_OpenChannel)
+                              .Text(28,
+                                    "Table\xc9"
+                                    "1")
+                              .Text(41, "\xc5nn")
+                              .bytes());
+    bytes::ByteReader reader(open.bytes);
+    EXPECT_EQ(BaseCommSt::Read(reader).channel_name, table_name);
+
+    std::vector<uint8_t> to_table = Message(FuncGame_AddBid, "");
+    WriteChannelName(to_table, table_name);
+    std::vector<uint8_t> to_room = Message(FuncTableC_PlayerSeated, "", 60);
+    WriteChannelName(to_room, room_name);
+    ToClient(to_table, user);
+    ToClient(to_room, user);
+    ASSERT_TRUE(table_listener.events.WaitFor(1));
+    ASSERT_TRUE(room_listener.events.WaitFor(2));
+    EXPECT_EQ(table_listener.events.All()[0].name, user);
+    EXPECT_EQ(table_listener.events.All()[0].bytes, to_table);
+    EXPECT_EQ(room_listener.Types(),
+              (std::vector<int>{FuncC_ConnectionSpeed, FuncTableC_PlayerSeated}));
+
+    ASSERT_EQ(facade_.server()->ClosePlayer(user), 0);
+    ASSERT_TRUE(table_listener.events.WaitFor(2));
+    EXPECT_EQ(table_listener.events.All()[1].bytes,
+              ByteBuilder(54).I32(0, FuncC_ClientLoseSession).Text(41, "\xc5nn").bytes());
 }
 
 TEST_F(WirelinkLoopback, LossReachesEveryListenerOnceEvenWhenOneLeavesDuringIt) {

@@ -38,5 +38,11 @@ TEST(Codepage, UnmappableAndMalformedBecomeQuestionMarks) {
     EXPECT_EQ(Utf8ToCp1252("\xF0\x9F\x82\xA1x"), "?x");  // four-byte character
 }
 
+TEST(Codepage, FitsWhatComesBackUnchanged) {
+    EXPECT_TRUE(FitsCp1252("Table\u00C91 \u20AC?"));
+    EXPECT_FALSE(FitsCp1252("Table\u01411"));  // L with stroke: not in the code page
+    EXPECT_FALSE(FitsCp1252("a\xC3"));
+}
+
 }  // namespace
 }  // namespace bytes

@@ -80,6 +80,21 @@ TEST(BaseCommSt, ChannelNamesTravelAsWindows1252) {
     std::vector<uint8_t> message(41, 0);
     WriteChannelName(message, accented);
     EXPECT_EQ(std::vector<uint8_t>(message.begin() + 28, message.begin() + 40), field);
+    EXPECT_EQ(ReadChannelName(message), accented);
+}
+
+// The receiving end routes by the field's name only when the field holds all of it.
+TEST(BaseCommSt, ReadChannelNameNeedsTheHeaderAndATerminator) {
+    EXPECT_EQ(ReadChannelName(ByteBuilder(41)
+                                  .Text(28,
+                                        "Table\xc9"
+                                        "1")
+                                  .bytes()),
+              "Table\xc3\x89"
+              "1");
+    EXPECT_EQ(ReadChannelName(ByteBuilder(41).bytes()), "");
+    EXPECT_EQ(ReadChannelName(ByteBuilder(40).Text(28, "TableT1").bytes()), std::nullopt);
+    EXPECT_EQ(ReadChannelName(ByteBuilder(41).Text(28, "ABCDEFGHIJKLM").bytes()), std::nullopt);
 }
 
 TEST(BaseCommSt, ReadMessageTypeNeedsFourBytes) {

@@ -253,15 +253,18 @@ TEST_F(TournamentTest, SavedChatFileHasThreeColumns) {
     Receive(TableInfo({}));
     Receive(SavedChat({{"ann", "Table", "hello"},
                        {std::string(25, 's'), "TD", "help"},
-                       {"bob", std::string(25, 'd'), "x"}}));
+                       {"bob", std::string(25, 'd'), "x"},
+                       {"R\xe9mi", "T\xe9", "\xe9t\xe9"}}));
     const std::string path = table_->GetPreviousChat();
     EXPECT_EQ(path, (scratch_.path() / "quillory" / "Table3-12chat.txt").string());
     const std::string pad21(21, ' ');
+    // The file is UTF-8; its columns count characters.
     EXPECT_EQ(testing_support::FileText(path),
               "FROM" + pad21 + "TO" + std::string(23, ' ') + "TEXT\r\n\r\n" + "ann" +
                   std::string(22, ' ') + "Table" + std::string(20, ' ') + "hello\r\n" +
                   std::string(25, 's') + "TD" + std::string(23, ' ') + "help\r\n" + "bob" +
-                  std::string(22, ' ') + std::string(25, 'd') + "x\r\n");
+                  std::string(22, ' ') + std::string(25, 'd') + "x\r\n" + "R\xc3\xa9mi" + pad21 +
+                  "T\xc3\xa9" + std::string(23, ' ') + "\xc3\xa9t\xc3\xa9\r\n");
 
     Receive(SavedChat({}));
     EXPECT_EQ(testing_support::FileText(table_->GetPreviousChat()),
