@@ -1,5 +1,6 @@
 #include "gamehost/event_routing.h"
 
+#include "platform/bytes/codepage.h"
 #include "platform/bytes/utf8_text.h"
 #include "platform/com/com_error.h"
 #include "platform/com/dispatch_args.h"
@@ -307,12 +308,16 @@ void EventRouter::OnRequestToChat(const std::string& message, const std::string&
 
 bool EventRouter::TableNameFits(const std::string& table_name, int16_t seat, bool tell_room) {
     const std::string channel = "Table" + table_name;
-    if (bytes::CharacterCount(channel) <= kMaxChannelNameLength) {
+    const bool short_enough = bytes::CharacterCount(channel) <= kMaxChannelNameLength;
+    const bool sendable = bytes::FitsCp1252(table_name);
+    if (short_enough && sendable) {
         return true;
     }
-    const std::string text = "The table name " + table_name + " is too long: its channel name " +
-                             channel + " has more than " + std::to_string(kMaxChannelNameLength) +
-                             " characters.";
+    const std::string text =
+        sendable ? "The table name " + table_name + " is too long: its channel name " + channel +
+                       " has more than " + std::to_string(kMaxChannelNameLength) + " characters."
+                 : "The table name " + table_name +
+                       " holds a character that a channel name cannot carry.";
     log_.Add(DebugError, "%s", text.c_str());
     windows_.ShowError(text);
     if (tell_room) {

@@ -216,6 +216,14 @@ TEST_F(Routing, ATableWhoseChannelNameIsTooLongIsRefusedWithAMessage) {
                 Init("Bridge7", 0));
 }
 
+TEST_F(Routing, ATableWhoseNameTheWireCannotCarryIsRefusedWithAMessage) {
+    EXPECT_THAT(Raise(kLobby, room::kOpenTable, {Variant("T\u0141"), I(0), I(0)}),
+                ElementsAre("Error: The table name T\u0141 holds a character that a channel name "
+                            "cannot carry."));
+    EXPECT_THAT(Raise(kLobby, room::kOpenTable, {Variant("T\u00c9"), I(0), I(0)}).at(1),
+                Init("T\u00c9", 0));
+}
+
 TEST_F(Routing, AFailingControlCallRaisesAnErrorNamingItsInterface) {
     table_->failure = E_FAIL;
     try {
