@@ -38,7 +38,7 @@ bool PrintCardPage(QPagedPaintDevice& printer, const std::string& heading, const
 
 void PresetPrintDialog(QPrintDialog& dialog) {
     dialog.printer()->setCopyCount(1);
-    dialog.setOptions(QAbstractPrintDialog::PrintPageRange);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
     dialog.setMinMax(1, kLastPage);
     dialog.setFromTo(kLastPage, kLastPage);
 }

@@ -121,13 +121,18 @@ TEST_F(CardDialogWidgetTest, TheLeadsFrameTellsHowALeadIsMarked) {
     EXPECT_FALSE(leads->isAncestorOf(Control<QCheckBox>(3, 360)));
 }
 
+// The page range is offered on top of what the system's dialog offers: printing to a file (the
+// only way out on a machine without a printer), collation and the page size stay.
 TEST(PrintCard, TheDialogOffersOneCopyAndThePageRangeTo65535) {
     QPrinter printer;
     printer.setCopyCount(3);
     QPrintDialog dialog(&printer);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    const QAbstractPrintDialog::PrintDialogOptions offered = dialog.options();
+    ASSERT_TRUE(offered.testFlag(QAbstractPrintDialog::PrintToFile));
     PresetPrintDialog(dialog);
     EXPECT_EQ(printer.copyCount(), 1);
-    EXPECT_TRUE(dialog.testOption(QAbstractPrintDialog::PrintPageRange));
+    EXPECT_EQ(dialog.options(), offered | QAbstractPrintDialog::PrintPageRange);
     EXPECT_EQ(dialog.minPage(), 1);
     EXPECT_EQ(dialog.maxPage(), 65535);
     EXPECT_EQ(dialog.fromPage(), 65535);
