@@ -1,6 +1,9 @@
 #include "tabula1/conventioncard/card_page_widget.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -12,32 +15,17 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QTextCursor>
 #include <QVBoxLayout>
-#include <QValidator>
 
+#include "platform/bytes/utf8_text.h"
 #include "platform/qtkit/dialog_units.h"
+#include "platform/qtkit/limited_input.h"
 #include "tabula1/conventioncard/card_page.h"
 #include "tabula1/conventioncard/page_screen.h"
 
 namespace conventioncard {
 
 namespace {
-
-// Lets into an edit box only what its item accepts.
-class ItemValidator : public QValidator {
-  public:
-    ItemValidator(const CardPage& page, int control, QObject* parent)
-        : QValidator(parent), page_(page), control_(control) {}
-
-    State validate(QString& input, int&) const override {
-        return page_.AcceptsInput(control_, input.toStdString()) ? Acceptable : Invalid;
-    }
-
-  private:
-    const CardPage& page_;
-    int control_;
-};
 
 // A static text that reports clicks, as the leads grid's cards and marks do.
 class ClickLabel : public QLabel {
@@ -59,11 +47,55 @@ class ClickLabel : public QLabel {
     std::function<void()> clicked_;
 };
 
-QString NoteForScreen(const std::string& note) {
-    QString text = QString::fromStdString(note);
+// A value as its box shows it: a line break (CR LF, or CR CR LF as a note read from a card file
+// holds it) as one '\n', a CR alone as nothing.
+QString ShownValue(const std::string& value) {
+    QString text = QString::fromStdString(value);
     text.replace("\r\n", "\n");
     text.remove('\r');
     return text;
+}
+
+// The index in `value` after its first `shown` characters as its box shows them.
+size_t ValueIndex(std::string_view value, size_t shown) {
+    size_t at = 0;
+    while (at < value.size() && shown > 0) {
+        const size_t past = std::min(value.find_first_not_of('\r', at), value.size());
+        if (past == at) {
+            bytes::DecodeCharacter(value, at);
+            --shown;
+        } else if (past < value.size() && value[past] == '\n') {
+            at = past + 1;
+            --shown;
+        } else {
+            at = past;
+        }
+    }
+    return at;
+}
+
+size_t ShownCharacters(const QString& text) {
+    return bytes::CharacterCount(text.toStdString());
+}
+
+// An edit of a box goes to the card, in place of the part of the value the box showed there, so
+// what the edit left alone stays as the card held it; the box keeps what the card kept.
+qtkit::KeepRule EditRule(CardPage& page, int control) {
+    return [&page, control](const qtkit::TextEdit& edit) -> std::optional<QString> {
+        const std::string& value = page.Text(control);
+        const size_t before = ShownCharacters(edit.before);
+        const size_t from = ValueIndex(value, before);
+        const size_t to = ValueIndex(value, before + ShownCharacters(edit.removed));
+        QString inserted = edit.inserted;
+        inserted.replace("\r\n", "\n");
+        inserted.replace("\n", "\r\n");
+        const std::optional<std::string> kept =
+            page.Edit(control, from, to, inserted.toStdString());
+        if (!kept) {
+            return std::nullopt;
+        }
+        return ShownValue(*kept);
+    };
 }
 
 }  // namespace
@@ -158,37 +190,16 @@ QWidget* CardPageWidget::MakeCell(const ScreenCell& cell) {
         }
         case CellKind::Edit: {
             auto* edit = new QLineEdit;
-            edit->setValidator(new ItemValidator(page_, cell.control, edit));
             edit->setFixedWidth(qtkit::DialogUnits::X(cell.width));
-            const int control = cell.control;
-            connect(edit, &QLineEdit::textEdited, this, [this, control](const QString& text) {
-                page_.Type(control, text.toStdString());
-            });
-            edit->setObjectName(QString::number(control));
-            edits_[control] = edit;
+            edit->setObjectName(QString::number(cell.control));
+            boxes_[cell.control] = qtkit::LimitedInput::Attach(edit, EditRule(page_, cell.control));
             return edit;
         }
         case CellKind::Note: {
-            note_ = new QPlainTextEdit;
-            note_control_ = cell.control;
-            note_->setObjectName(QString::number(cell.control));
-            connect(note_, &QPlainTextEdit::textChanged, this, [this] {
-                const QString shown = note_->toPlainText();
-                QString text = shown;
-                text.replace("\n", "\r\n");
-                if (page_.Type(note_control_, text.toStdString())) {
-                    return;
-                }
-                // Refused: the note as it was, the cursor where the refused text went in.
-                const int inserted_end = note_->textCursor().position();
-                Refresh();
-                const int length = static_cast<int>(note_->toPlainText().size());
-                const int inserted = static_cast<int>(shown.size()) - length;
-                QTextCursor cursor = note_->textCursor();
-                cursor.setPosition(std::clamp(inserted_end - inserted, 0, length));
-                note_->setTextCursor(cursor);
-            });
-            return note_;
+            auto* note = new QPlainTextEdit;
+            note->setObjectName(QString::number(cell.control));
+            boxes_[cell.control] = qtkit::LimitedInput::Attach(note, EditRule(page_, cell.control));
+            return note;
         }
         case CellKind::Gap: {
             auto* gap = new QWidget;
@@ -240,22 +251,14 @@ void CardPageWidget::Refresh() {
         const QSignalBlocker blocker(button);
         button->setChecked(page_.Checked(control));
     }
-    for (const auto& [control, edit] : edits_) {
-        const QString text = QString::fromStdString(page_.Text(control));
-        if (edit->text() != text) {
-            const QSignalBlocker blocker(edit);
-            edit->setText(text);
+    for (const auto& [control, box] : boxes_) {
+        const QString text = ShownValue(page_.Text(control));
+        if (box->Text() != text) {
+            box->SetText(text);
         }
     }
     for (const auto& [mark, dashes] : marks_) {
         dashes->setVisible(page_.Checked(mark));
-    }
-    if (note_ != nullptr) {
-        const QString text = NoteForScreen(page_.Text(note_control_));
-        if (note_->toPlainText() != text) {
-            const QSignalBlocker blocker(note_);
-            note_->setPlainText(text);
-        }
     }
 }
 

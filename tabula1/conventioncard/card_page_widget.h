@@ -9,8 +9,10 @@ class QAbstractButton;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
+
+namespace qtkit {
+class LimitedInput;
+}
 
 namespace conventioncard {
 
@@ -38,10 +40,8 @@ class CardPageWidget : public QWidget {
 
     CardPage& page_;
     std::map<int, QAbstractButton*> buttons_;
-    std::map<int, QLineEdit*> edits_;
+    std::map<int, qtkit::LimitedInput*> boxes_;  // the edit boxes and the note
     std::map<int, QLabel*> marks_;
-    QPlainTextEdit* note_ = nullptr;
-    int note_control_ = 0;
 };
 
 }  // namespace conventioncard

@@ -4,7 +4,9 @@
 
 #include <memory>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -69,8 +71,9 @@ TEST_F(CardDialogWidgetTest, ClicksAndTypingReachTheModel) {
     QLineEdit* approach = Control<QLineEdit>(0, 442);
     QTest::keyClicks(approach, "2/1 > all");
     EXPECT_EQ(general.Text(442), "2/1  all");
+    // The general approach scrolls: it takes typing past the 99 characters its item carries.
     QTest::keyClicks(approach, QString(120, 'x'));
-    EXPECT_EQ(general.Text(442).size(), 99u);
+    EXPECT_EQ(general.Text(442).size(), 128u);
 }
 
 // A full note refuses a further character and keeps the cursor where the person typed.
@@ -87,6 +90,64 @@ TEST_F(CardDialogWidgetTest, AFullNoteKeepsItsCursor) {
     EXPECT_EQ(dialog_.model().card().page(5).Text(632).size(), 2000u);
     EXPECT_EQ(note->toPlainText().mid(999, 3), "nxn");
     EXPECT_EQ(note->textCursor().position(), 1001);
+}
+
+// A paste keeps of its text what the box takes and cuts the rest: the note its 2,000
+// characters, a box that does not scroll what its width shows (box 209: 22), around the text
+// already there; the box that scrolls takes it whole and its written item holds the first 99.
+TEST_F(CardDialogWidgetTest, APasteKeepsWhatFits) {
+    const struct {
+        int page;
+        int control;
+        const char* held;
+        int caret;
+        QString pasted;
+        std::string kept;
+    } cases[] = {
+        {5, 632, "", 0, QString(2100, 'n'), std::string(2000, 'n')},
+        {0, 442, "", 0, QString(120, 'a'), std::string(120, 'a')},
+        {0, 209, "", 0, QString(60, 'f'), std::string(22, 'f')},
+        {0, 209, "abcdef", 3, QString(30, 'f'), "abc" + std::string(16, 'f') + "def"},
+        {0, 211, "1", 1, "5 HCP", "15"},
+    };
+    for (const auto& c : cases) {
+        dialog_.SelectTab(c.page == 5 ? 4 : 0);
+        CardPage& page = dialog_.model().card().page(c.page);
+        ASSERT_TRUE(page.Type(c.control, c.held));
+        dialog_.Refresh();
+        QApplication::clipboard()->setText(c.pasted);
+        if (auto* edit = Control<QLineEdit>(c.page, c.control)) {
+            edit->setCursorPosition(c.caret);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClick(Control<QPlainTextEdit>(c.page, c.control), Qt::Key_V,
+                            Qt::ControlModifier);
+        }
+        EXPECT_EQ(page.Text(c.control), c.kept) << c.control;
+    }
+    EXPECT_NE(dialog_.model().card().page(0).GetPageText().find("General Approach -  :<" +
+                                                                std::string(99, 'a') + ">"),
+              std::string::npos);
+}
+
+// An edit of the note changes only what it touches: a no-break space and the CR CR LF of a note
+// read from a card file stay as they were.
+TEST_F(CardDialogWidgetTest, TypingInTheNoteKeepsTheRestAsItWas) {
+    dialog_.SelectTab(4);
+    CardPage& notes = dialog_.model().card().page(5);
+    const std::string note = "one\xc2\xa0two\r\r\nthree\r\nfour";
+    ASSERT_TRUE(notes.Type(632, note));
+    dialog_.Refresh();
+    auto* box = Control<QPlainTextEdit>(5, 632);
+    box->moveCursor(QTextCursor::End);
+    QTest::keyClicks(box, "!");
+    EXPECT_EQ(notes.Text(632), note + "!");
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(11);
+    cursor.setPosition(14, QTextCursor::KeepAnchor);
+    box->setTextCursor(cursor);
+    QTest::keyClick(box, Qt::Key_Delete);
+    EXPECT_EQ(notes.Text(632), "one\xc2\xa0two\r\r\nthrfour!");
 }
 
 TEST_F(CardDialogWidgetTest, LeadCardsShowTheirMarks) {
