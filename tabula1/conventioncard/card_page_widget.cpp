@@ -102,30 +102,39 @@ qtkit::KeepRule EditRule(CardPage& page, int control) {
 
 CardPageWidget::CardPageWidget(CardPage& page, const PageScreen& screen, QWidget* parent)
     : QWidget(parent), page_(page) {
+    // The page holds as much as its template in its template's size: frames and rows lie close.
     auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(4, 4, 4, 4);
-    grid->setSpacing(6);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
     int last_row = 0;
     bool has_note = false;
     int columns = 1;
     for (const ScreenFrame& frame : screen.frames) {
         columns = std::max(columns, frame.column + frame.column_span);
     }
-    // A group's frames stand side by side inside its captioned frame, across the whole row.
-    std::map<int, QGridLayout*> groups;
+    // A group's frames stand side by side inside its captioned frame, across the whole row,
+    // without frames of their own and parted by rules.
+    std::map<int, QHBoxLayout*> groups;
     for (const ScreenGroup& group : screen.groups) {
         auto* box = new QGroupBox(QString::fromStdString(group.caption));
-        auto* inside = new QGridLayout(box);
-        inside->setSpacing(6);
+        auto* inside = new QHBoxLayout(box);
+        inside->setContentsMargins(2, 0, 2, 2);
+        inside->setSpacing(2);
         grid->addWidget(box, group.row, 0, 1, columns);
         groups[group.row] = inside;
     }
     for (const ScreenFrame& frame : screen.frames) {
-        QGroupBox* box = MakeFrame(frame, has_note);
         if (const auto group = groups.find(frame.row); group != groups.end()) {
-            group->second->addWidget(box, 0, frame.column, 1, frame.column_span);
+            if (group->second->count() > 0) {
+                auto* rule = new QFrame;
+                rule->setFrameShape(QFrame::VLine);
+                rule->setFrameShadow(QFrame::Sunken);
+                group->second->addWidget(rule);
+            }
+            group->second->addWidget(MakeFrame(frame, false, has_note), frame.column_span);
         } else {
-            grid->addWidget(box, frame.row, frame.column, frame.row_span, frame.column_span);
+            grid->addWidget(MakeFrame(frame, true, has_note), frame.row, frame.column,
+                            frame.row_span, frame.column_span);
         }
         last_row = std::max(last_row, frame.row + frame.row_span);
     }
@@ -136,37 +145,75 @@ CardPageWidget::CardPageWidget(CardPage& page, const PageScreen& screen, QWidget
     Refresh();
 }
 
-QGroupBox* CardPageWidget::MakeFrame(const ScreenFrame& frame, bool& has_note) {
-    auto* box = new QGroupBox(QString::fromStdString(frame.caption));
-    auto* rows = new QVBoxLayout(box);
-    rows->setSpacing(2);
+QWidget* CardPageWidget::MakeFrame(const ScreenFrame& frame, bool boxed, bool& has_note) {
+    QWidget* box = boxed ? new QGroupBox(QString::fromStdString(frame.caption)) : new QWidget;
+    // What follows a row's last stretch stands in columns at the frame's right edge, counted from
+    // the right, so column captions stand over their buttons; the rest of the row fills the left.
+    const auto right_of = [](const std::vector<ScreenCell>& cells) {
+        const auto last = std::find_if(cells.rbegin(), cells.rend(), [](const ScreenCell& cell) {
+            return cell.kind == CellKind::Stretch;
+        });
+        return static_cast<int>(last - cells.rbegin());
+    };
+    int columns = 0;
     for (const std::vector<ScreenCell>& cells : frame.rows) {
-        bool row_grows = false;
-        auto* row = new QHBoxLayout;
-        row->setSpacing(4);
-        for (const ScreenCell& cell : cells) {
-            if (cell.kind == CellKind::Stretch) {
-                row->addStretch(1);
-            } else if (cell.kind == CellKind::Card) {
-                AddLeadCard(cell.control, cell.text, row);
-            } else {
-                row->addWidget(MakeCell(cell));
-            }
-            row_grows = row_grows || cell.kind == CellKind::Note;
+        if (right_of(cells) < static_cast<int>(cells.size())) {
+            columns = std::max(columns, right_of(cells));
         }
-        rows->addLayout(row, row_grows ? 1 : 0);
-        has_note = has_note || row_grows;
+    }
+    auto* rows = new QGridLayout(box);
+    const int margin = boxed ? 2 : 0;
+    rows->setContentsMargins(margin, 0, margin, margin);
+    rows->setHorizontalSpacing(2);
+    rows->setVerticalSpacing(0);
+    rows->setColumnStretch(0, 1);
+    int at = 0;
+    for (const std::vector<ScreenCell>& cells : frame.rows) {
+        const int size = static_cast<int>(cells.size());
+        const int right = right_of(cells) < size ? right_of(cells) : 0;
+        auto* left = new QHBoxLayout;
+        left->setSpacing(1);
+        bool grows = false;
+        for (int i = 0; i < size - right; ++i) {
+            const ScreenCell& cell = cells[i];
+            if (cell.kind == CellKind::Stretch) {
+                left->addStretch(1);
+            } else if (cell.kind == CellKind::Card) {
+                left->addLayout(MakeLeadCard(cell.control, cell.text));
+            } else {
+                left->addWidget(MakeCell(cell));
+            }
+            grows = grows || cell.kind == CellKind::Note;
+        }
+        rows->addLayout(left, at, 0, 1, 1 + columns - right);
+        // A lone caption heads every column.
+        const bool heading = right == 1 && cells.back().kind == CellKind::Caption && columns > 1;
+        for (int i = size - right; i < size; ++i) {
+            const ScreenCell& cell = cells[i];
+            const int column = 1 + columns - (size - i);
+            if (cell.kind == CellKind::Card) {
+                rows->addLayout(MakeLeadCard(cell.control, cell.text), at, column,
+                                Qt::AlignHCenter);
+            } else if (heading) {
+                rows->addWidget(MakeCell(cell), at, 1, 1, columns, Qt::AlignHCenter);
+            } else {
+                rows->addWidget(MakeCell(cell), at, column, Qt::AlignHCenter);
+            }
+        }
+        rows->setRowStretch(at, grows ? 1 : 0);
+        has_note = has_note || grows;
+        ++at;
     }
     if (!frame.inner.empty()) {
         auto* inner = new QHBoxLayout;
         inner->setSpacing(0);
         for (const ScreenFrame& part : frame.inner) {
-            inner->addWidget(MakeFrame(part, has_note));
+            inner->addWidget(MakeFrame(part, true, has_note));
         }
-        rows->addLayout(inner);
+        rows->addLayout(inner, at++, 0, 1, 1 + columns);
     }
     if (!has_note) {
-        rows->addStretch(1);
+        rows->setRowStretch(at, 1);
     }
     return box;
 }
@@ -190,7 +237,8 @@ QWidget* CardPageWidget::MakeCell(const ScreenCell& cell) {
         }
         case CellKind::Edit: {
             auto* edit = new QLineEdit;
-            edit->setFixedWidth(qtkit::DialogUnits::X(cell.width));
+            // As low as the template's boxes, which hold a line of text and little more.
+            edit->setFixedSize(qtkit::DialogUnits::X(cell.width), edit->fontMetrics().height() + 4);
             edit->setObjectName(QString::number(cell.control));
             boxes_[cell.control] = qtkit::LimitedInput::Attach(edit, EditRule(page_, cell.control));
             return edit;
@@ -211,14 +259,13 @@ QWidget* CardPageWidget::MakeCell(const ScreenCell& cell) {
             if (cell.framed) {
                 caption->setFrameShape(QFrame::Box);
                 caption->setAlignment(Qt::AlignCenter);
-                caption->setMargin(1);
             }
             return caption;
         }
     }
 }
 
-void CardPageWidget::AddLeadCard(int card, const std::string& letter, QHBoxLayout* row) {
+QLayout* CardPageWidget::MakeLeadCard(int card, const std::string& letter) {
     auto* column = new QVBoxLayout;
     column->setSpacing(0);
     column->addWidget(new ClickLabel(QString::fromStdString(letter), [this, card] {
@@ -243,7 +290,7 @@ void CardPageWidget::AddLeadCard(int card, const std::string& letter, QHBoxLayou
     dashes->setObjectName(QString::number(mark));
     marks_[mark] = dashes;
     column->addWidget(dashes);
-    row->addLayout(column);
+    return column;
 }
 
 void CardPageWidget::Refresh() {

@@ -6,8 +6,7 @@
 #include <map>
 
 class QAbstractButton;
-class QGroupBox;
-class QHBoxLayout;
+class QLayout;
 class QLabel;
 
 namespace qtkit {
@@ -33,10 +32,12 @@ class CardPageWidget : public QWidget {
     void Refresh();
 
   private:
-    // A frame with its rows and inner frames; `has_note` is set when a row holds the note.
-    QGroupBox* MakeFrame(const ScreenFrame& frame, bool& has_note);
+    // A frame with its rows and inner frames, drawn as a box unless it stands in a group's;
+    // `has_note` is set when a row holds the note.
+    QWidget* MakeFrame(const ScreenFrame& frame, bool boxed, bool& has_note);
     QWidget* MakeCell(const ScreenCell& cell);
-    void AddLeadCard(int card, const std::string& letter, QHBoxLayout* row);
+    // A card of the leads grid over its mark.
+    QLayout* MakeLeadCard(int card, const std::string& letter);
 
     CardPage& page_;
     std::map<int, QAbstractButton*> buttons_;

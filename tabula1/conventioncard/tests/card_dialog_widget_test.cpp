@@ -16,10 +16,12 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 
 #include "controls/testing/control_test_support.h"
 #include "controls/testing/picture_checks.h"
+#include "platform/qtkit/dialog_units.h"
 #include "tabula1/conventioncard/card_dialog_place.h"
 #include "tabula1/conventioncard/card_page_widget.h"
 #include "tabula1/conventioncard/print_card.h"
@@ -148,6 +150,31 @@ TEST_F(CardDialogWidgetTest, TypingInTheNoteKeepsTheRestAsItWas) {
     box->setTextCursor(cursor);
     QTest::keyClick(box, Qt::Key_Delete);
     EXPECT_EQ(notes.Text(632), "one\xc2\xa0two\r\r\nthrfour!");
+}
+
+// The dialog keeps one size whatever tab is shown, its template's or more where the desktop's
+// font needs it: every page stands whole inside it, below the tab captions and beside the other
+// page of its tab.
+TEST_F(CardDialogWidgetTest, TheDialogKeepsOneSize) {
+    const QSize size = dialog_.size();
+    EXPECT_GE(size.width(), qtkit::DialogUnits::X(527));
+    EXPECT_GE(size.height(), qtkit::DialogUnits::Y(250));
+    QRect beside;
+    for (int tab : {1, 2, 3, 4, 0}) {
+        dialog_.SelectTab(tab);
+        controls_test::ProcessEvents();
+        EXPECT_EQ(dialog_.size(), size) << tab;
+        for (int page : PagesOfTab(tab)) {
+            const auto* widget = dialog_.findChild<CardPageWidget*>(QString("page%1").arg(page));
+            EXPECT_TRUE(dialog_.rect().contains(widget->geometry())) << page;
+            EXPECT_GE(widget->y(), dialog_.findChild<QTabBar*>()->geometry().bottom()) << page;
+            EXPECT_TRUE(widget->size().expandedTo(widget->minimumSizeHint()) == widget->size())
+                << page;
+            EXPECT_FALSE(widget->geometry().intersects(beside)) << page;
+            beside = widget->geometry();
+        }
+        beside = QRect();
+    }
 }
 
 TEST_F(CardDialogWidgetTest, LeadCardsShowTheirMarks) {
