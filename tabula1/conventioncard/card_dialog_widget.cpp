@@ -89,13 +89,15 @@ CardDialogWidget::CardDialogWidget(std::filesystem::path module_folder,
     // dialog holds the largest of them whatever the tab, so it keeps one size.
     QSize size = DialogUnits::Size(527, 250);
     const int pane_bottom = DialogUnits::Y(1 + 224);
+    // The captions of a style with taller tabs push the pages down.
+    const int page_top = std::max(kPageTop, DialogUnits::Y(1) + tabs_->sizeHint().height());
     int right_page_left = kRightPageLeft;
     int bottom = pane_bottom;
     for (int page = 0; page < kPageCount; ++page) {
         const PageScreen& screen = PageScreenAt(page);
         pages_[page] = new CardPageWidget(model_.card().page(page), screen, this);
         pages_[page]->setObjectName(QString("page%1").arg(page));
-        const QRect place(QPoint(page == kRightPage ? right_page_left : kPageLeft, kPageTop),
+        const QRect place(QPoint(page == kRightPage ? right_page_left : kPageLeft, page_top),
                           DialogUnits::Size(screen.width, screen.height)
                               .expandedTo(pages_[page]->minimumSizeHint()));
         pages_[page]->setGeometry(place);
@@ -108,7 +110,7 @@ CardDialogWidget::CardDialogWidget(std::filesystem::path module_folder,
     const int lower = bottom - pane_bottom;
     size.rheight() += lower;
     setFixedSize(size);
-    tabs_->setGeometry(0, DialogUnits::Y(1), width(), kPageTop - DialogUnits::Y(1));
+    tabs_->setGeometry(0, DialogUnits::Y(1), width(), page_top - DialogUnits::Y(1));
 
     const struct {
         const char* text;

@@ -238,7 +238,7 @@ QWidget* CardPageWidget::MakeCell(const ScreenCell& cell) {
         case CellKind::Edit: {
             auto* edit = new QLineEdit;
             // As low as the template's boxes, which hold a line of text and little more.
-            edit->setFixedSize(qtkit::DialogUnits::X(cell.width), edit->fontMetrics().height() + 4);
+            edit->setFixedSize(qtkit::DialogUnits::X(cell.width), fontMetrics().height() + 4);
             edit->setObjectName(QString::number(cell.control));
             boxes_[cell.control] = qtkit::LimitedInput::Attach(edit, EditRule(page_, cell.control));
             return edit;

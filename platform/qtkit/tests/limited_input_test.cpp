@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextCursor>
 
@@ -41,11 +42,16 @@ TEST(EditBetween, FindsTheInsertionAtTheCaret) {
         {"abc", "abcbc", 3, {"a", "", "bc", "bc"}},
         {"abcdef", "aXYf", 3, {"a", "bcde", "XY", "f"}},
         {"abc", "ac", 1, {"a", "b", "", "c"}},
-        // A character of two units that shares its first unit with the old one is changed whole.
+        // A character of two units that shares one of them with the old one is changed whole.
         {"a" + kDouble,
          "a" + QString(kDouble).replace(1, 1, QChar(0xdd39)),
          3,
          {"a", kDouble, QString(kDouble).replace(1, 1, QChar(0xdd39)), ""}},
+        // A caret away from the change, as an undo may leave it.
+        {kDouble + "b",
+         QString(kDouble).replace(0, 1, QChar(0xd83d)) + "b",
+         0,
+         {"", kDouble, QString(kDouble).replace(0, 1, QChar(0xd83d)), "b"}},
     };
     for (const auto& c : cases) {
         const TextEdit edit = EditBetween(c.old_text, c.new_text, c.caret);
@@ -106,6 +112,34 @@ TEST_F(LimitedInputTest, ATextEditCutsWhatDoesNotFit) {
     EXPECT_EQ(limit->Text(), "");
     Paste(&box, QString(12, 'w'));
     EXPECT_EQ(box.toPlainText(), QString(10, 'w'));
+    // The cut belongs to the paste's step of the undo history.
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(limit->Text(), "");
+}
+
+// An edit the rule refuses leaves the box's text and its selection as they were.
+TEST_F(LimitedInputTest, ARefusedEditLeavesTheSelection) {
+    const KeepRule no_digits = [](const TextEdit& edit) -> std::optional<QString> {
+        if (edit.inserted.contains(QRegularExpression("[0-9]"))) {
+            return std::nullopt;
+        }
+        return edit.inserted;
+    };
+    QLineEdit line;
+    QPlainTextEdit text;
+    LimitedInput::Attach(&line, no_digits)->SetText("abcdef");
+    LimitedInput::Attach(&text, no_digits)->SetText("abcdef");
+    line.setSelection(1, 3);
+    QTest::keyClicks(&line, "7");
+    EXPECT_EQ(line.text(), "abcdef");
+    EXPECT_EQ(line.selectedText(), "bcd");
+    QTextCursor cursor = text.textCursor();
+    cursor.setPosition(1);
+    cursor.setPosition(4, QTextCursor::KeepAnchor);
+    text.setTextCursor(cursor);
+    QTest::keyClicks(&text, "7");
+    EXPECT_EQ(text.toPlainText(), "abcdef");
+    EXPECT_EQ(text.textCursor().selectedText(), "bcd");
 }
 
 }  // namespace

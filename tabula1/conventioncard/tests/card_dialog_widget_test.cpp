@@ -107,6 +107,7 @@ TEST_F(CardDialogWidgetTest, APasteKeepsWhatFits) {
         std::string kept;
     } cases[] = {
         {5, 632, "", 0, QString(2100, 'n'), std::string(2000, 'n')},
+        {0, 442, "", 0, "a\r\nb", "a\r\nb"},
         {0, 442, "", 0, QString(120, 'a'), std::string(120, 'a')},
         {0, 209, "", 0, QString(60, 'f'), std::string(22, 'f')},
         {0, 209, "abcdef", 3, QString(30, 'f'), "abc" + std::string(16, 'f') + "def"},
@@ -150,6 +151,9 @@ TEST_F(CardDialogWidgetTest, TypingInTheNoteKeepsTheRestAsItWas) {
     box->setTextCursor(cursor);
     QTest::keyClick(box, Qt::Key_Delete);
     EXPECT_EQ(notes.Text(632), "one\xc2\xa0two\r\r\nthrfour!");
+    // A soft line break is a line break of the note.
+    QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(notes.Text(632), "one\xc2\xa0two\r\r\nthr\r\nfour!");
 }
 
 // The dialog keeps one size whatever tab is shown, its template's or more where the desktop's
@@ -278,16 +282,18 @@ TEST_F(CardDialogPictures, FiveTabsOfAFilledCard) {
         const QImage picture =
             controls_test::SaveScreenshot(&dialog_, "conventioncard_tab" + std::to_string(tab));
         ASSERT_EQ(picture.size(), dialog_.size());
-        const auto dark = [&picture](QPoint point) {
-            return controls_test::ColourDistance(picture.pixelColor(point), Qt::black) < 200;
+        // Ink is what stands apart from the dialog's ground, light or dark.
+        const QColor ground = dialog_.palette().color(QPalette::Window);
+        const auto ink = [&picture, &ground](QPoint point) {
+            return controls_test::ColourDistance(picture.pixelColor(point), ground) > 200;
         };
         for (int page : PagesOfTab(tab)) {
             QWidget* widget = dialog_.findChild<CardPageWidget*>(QString("page%1").arg(page));
-            EXPECT_GT(controls_test::CountInk(picture, AreaOf(widget), dark), 100) << page;
+            EXPECT_GT(controls_test::CountInk(picture, AreaOf(widget), ink), 100) << page;
         }
         if (tab == 3) {
-            EXPECT_GT(controls_test::CountInk(picture, AreaOf(Control<QLabel>(3, 481)), dark), 0);
-            EXPECT_EQ(controls_test::CountInk(picture, AreaOf(Control<QLabel>(3, 480)), dark), 0);
+            EXPECT_GT(controls_test::CountInk(picture, AreaOf(Control<QLabel>(3, 481)), ink), 0);
+            EXPECT_EQ(controls_test::CountInk(picture, AreaOf(Control<QLabel>(3, 480)), ink), 0);
         }
     }
 }
