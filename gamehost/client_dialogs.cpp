@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/bytes/utf8_text.h"
 #include "platform/qtkit/dialog_units.h"
 #include "sundrykit/ql_font.h"
 
@@ -62,7 +63,7 @@ int PromptDialog::Run() {
 }
 
 void PromptDialog::accept() {
-    text_ = edit_->text().left(kMaxTextLength).toStdString();
+    text_ = std::string(bytes::FirstCharacters(edit_->text().toStdString(), kMaxTextLength));
     QDialog::accept();
 }
 

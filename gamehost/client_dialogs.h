@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QRect>
+#include <cstddef>
 #include <string>
 
 #include "gamehost/dialog_results.h"
@@ -14,7 +15,7 @@ namespace gamehost {
 // none), Cancel, Escape and the close box keep the text of the last OK.
 class PromptDialog : public QDialog {
   public:
-    static constexpr int kMaxTextLength = 128;
+    static constexpr size_t kMaxTextLength = 128;
 
     // IDOK or IDCANCEL.
     int Run();

@@ -45,6 +45,19 @@ TEST(ClientDialogs, OkTakesAtMost128CharactersAndCancelKeepsTheLastOk) {
     EXPECT_EQ(dialog.text(), "");
 }
 
+// The 128 characters are counted as characters: one of two UTF-16 units is one.
+TEST(ClientDialogs, OkCountsCharacters) {
+    CPasswordDlg dialog;
+    const QString wide = QString::fromUtf8("\xf0\x9d\x94\xb8");
+    EXPECT_EQ(RunWith(dialog,
+                      [&] {
+                          dialog.edit()->setText(wide.repeated(130));
+                          QTest::keyClick(dialog.edit(), Qt::Key_Return);
+                      }),
+              IDOK);
+    EXPECT_EQ(dialog.text(), wide.repeated(128).toStdString());
+}
+
 TEST(ClientDialogs, ThePasswordIsHiddenAndTheDialogsHaveTheirTemplateSizes) {
     CPasswordDlg password;
     EXPECT_EQ(password.edit()->echoMode(), QLineEdit::Password);

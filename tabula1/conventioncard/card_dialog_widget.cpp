@@ -1,8 +1,9 @@
 #include "tabula1/conventioncard/card_dialog_widget.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QFileDialog>
-#include <QFont>
-#include <QHBoxLayout>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -11,9 +12,10 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabBar>
-#include <QVBoxLayout>
 
+#include "platform/qtkit/dialog_units.h"
 #include "platform/qtkit/plain_text.h"
+#include "sundrykit/ql_font.h"
 #include "tabula1/conventioncard/card_page_widget.h"
 #include "tabula1/conventioncard/page_screen.h"
 #include "tabula1/conventioncard/print_card.h"
@@ -24,6 +26,13 @@ namespace conventioncard {
 namespace {
 
 constexpr char kCardFilters[] = "Convention card files (*.cct);;All Files (*.*)";
+
+// Pages stand below the tab captions, 1 pixel from the left; the signals page to the right of the
+// slam page before it.
+constexpr int kPageLeft = 1;
+constexpr int kPageTop = 23;
+constexpr int kRightPage = 4;
+constexpr int kRightPageLeft = 444;
 
 // Asks through message boxes and the file dialogs, over the card dialog.
 class WindowUser : public CardDialogUser {
@@ -66,60 +75,75 @@ class WindowUser : public CardDialogUser {
 CardDialogWidget::CardDialogWidget(std::filesystem::path module_folder,
                                    std::filesystem::path data_folder, QWidget* parent)
     : QDialog(parent), model_(std::move(module_folder), std::move(data_folder)) {
+    using qtkit::DialogUnits;
     setModal(false);
-    setFont(QFont("MS Sans Serif", 8));
-    tabs_ = new QTabBar;
+    setFont(TemplateFont().GetFont());
+    tabs_ = new QTabBar(this);
+    tabs_->setExpanding(false);
     for (int tab = 0; tab < kTabCount; ++tab) {
         tabs_->addTab(TabCaption(tab));
     }
     connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) { SelectTab(tab); });
 
-    auto* page_row = new QHBoxLayout;
-    page_row->setContentsMargins(0, 0, 0, 0);
-    page_row->setSpacing(0);
+    // Each page takes its template's size, and more where the desktop's font needs it; the
+    // dialog holds the largest of them whatever the tab, so it keeps one size.
+    QSize size = DialogUnits::Size(527, 250);
+    const int pane_bottom = DialogUnits::Y(1 + 224);
+    // The captions of a style with taller tabs push the pages down.
+    const int page_top = std::max(kPageTop, DialogUnits::Y(1) + tabs_->sizeHint().height());
+    int right_page_left = kRightPageLeft;
+    int bottom = pane_bottom;
     for (int page = 0; page < kPageCount; ++page) {
-        pages_[page] = new CardPageWidget(model_.card().page(page), PageScreenAt(page));
+        const PageScreen& screen = PageScreenAt(page);
+        pages_[page] = new CardPageWidget(model_.card().page(page), screen, this);
         pages_[page]->setObjectName(QString("page%1").arg(page));
-        page_row->addWidget(pages_[page], page == 3 ? 3 : 2);
+        const QRect place(QPoint(page == kRightPage ? right_page_left : kPageLeft, page_top),
+                          DialogUnits::Size(screen.width, screen.height)
+                              .expandedTo(pages_[page]->minimumSizeHint()));
+        pages_[page]->setGeometry(place);
+        if (page == kRightPage - 1) {
+            right_page_left = std::max(right_page_left, place.right() + 1);
+        }
+        size.setWidth(std::max(size.width(), place.right() + 2));
+        bottom = std::max(bottom, place.bottom() + 1);
     }
+    const int lower = bottom - pane_bottom;
+    size.rheight() += lower;
+    setFixedSize(size);
+    tabs_->setGeometry(0, DialogUnits::Y(1), width(), page_top - DialogUnits::Y(1));
 
     const struct {
         const char* text;
+        QRect place;
         std::function<void()> run;
     } commands[] = {
-        {"New",
+        {"New", DialogUnits::Rect(66, 235, 34, 13),
          [this] {
              model_.New();
              Refresh();
          }},
-        {"Load", [this] { Run(&CardDialogModel::Load); }},
-        {"Save", [this] { Run(&CardDialogModel::Save); }},
-        {"Load My CC", [this] { Run(&CardDialogModel::LoadMyCC); }},
-        {"Save My CC", [this] { Run(&CardDialogModel::SaveMyCC); }},
-        {"Set CC",
+        {"Load", DialogUnits::Rect(104, 235, 34, 13), [this] { Run(&CardDialogModel::Load); }},
+        {"Save", DialogUnits::Rect(142, 235, 34, 13), [this] { Run(&CardDialogModel::Save); }},
+        {"Load My CC", DialogUnits::Rect(195, 235, 50, 13),
+         [this] { Run(&CardDialogModel::LoadMyCC); }},
+        {"Save My CC", DialogUnits::Rect(249, 235, 48, 13),
+         [this] { Run(&CardDialogModel::SaveMyCC); }},
+        {"Set CC", DialogUnits::Rect(316, 235, 42, 13),
          [this] {
              if (table_ != nullptr) {
                  model_.SetCC(*table_);
              }
          }},
-        {"&Print Page", [this] { PrintCard(); }},
-        {"Close", [this] { reject(); }},
+        {"&Print Page", DialogUnits::Rect(372, 235, 46, 13), [this] { PrintCard(); }},
+        {"Close", DialogUnits::Rect(432, 235, 34, 13), [this] { reject(); }},
     };
-    auto* button_row = new QHBoxLayout;
-    button_row->addStretch(1);
     for (const auto& command : commands) {
-        auto* button = new QPushButton(command.text);
+        auto* button = new QPushButton(command.text, this);
         button->setAutoDefault(false);
+        button->setGeometry(command.place.translated(0, lower));
         connect(button, &QPushButton::clicked, this, command.run);
         buttons_[command.text] = button;
-        button_row->addWidget(button);
     }
-    button_row->addStretch(1);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tabs_);
-    layout->addLayout(page_row, 1);
-    layout->addLayout(button_row);
 
     model_.Created();
     Refresh();
@@ -160,18 +184,23 @@ void CardDialogWidget::Refresh() {
 }
 
 QImage CardDialogWidget::CapturePage() const {
-    QRect shown;
-    for (int page : PagesOfTab(model_.tab())) {
-        shown |= QRect(pages_[page]->mapTo(this, QPoint(0, 0)), pages_[page]->size());
+    const std::vector<int> shown = PagesOfTab(model_.tab());
+    const QSize size(kPrintPictureWidth, kPrintPictureHeight);
+    QRect area(pages_[shown.front()]->pos(), size);
+    for (int page : shown) {
+        area |= pages_[page]->geometry();
     }
-    QImage picture(kPrintPictureWidth, kPrintPictureHeight, QImage::Format_RGB32);
+    const QImage screen = const_cast<CardDialogWidget*>(this)->grab(area).toImage();
+    if (screen.size() == size) {
+        return screen;
+    }
+    // Where the desktop's font made the pages larger than their templates, the picture holds
+    // them whole, scaled into its size.
+    QImage picture(size, QImage::Format_RGB32);
     picture.fill(Qt::white);
-    // The pages are laid out by the toolkit, so they are scaled into the picture whole rather
-    // than cut at its edges.
-    const QImage screen = const_cast<CardDialogWidget*>(this)->grab(shown).toImage().scaled(
-        picture.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QPainter painter(&picture);
-    painter.drawImage(QPoint(0, 0), screen);
+    painter.drawImage(QPoint(0, 0),
+                      screen.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     return picture;
 }
 
@@ -196,7 +225,7 @@ void CardDialogWidget::PrintCard() {
     const QImage picture = CapturePage();
     const std::string heading =
         model_.card().page(PagesOfTab(model_.tab()).front()).GetPrintHeading();
-    QPrinter printer;
+    QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(kPrintDocumentName);
     QPrintDialog dialog(&printer, this);
     PresetPrintDialog(dialog);

@@ -42,8 +42,8 @@ class CardDialogWidget : public QDialog, public ConventionCardDialog {
 
     CardDialogModel& model() { return model_; }
     void SelectTab(int tab);
-    // The picture printed for the selected tab: its pages as on screen, scaled into 785 x 340
-    // pixels.
+    // The picture printed for the selected tab: the 785 x 340 pixels at the top-left corner of its
+    // first page, which take in the page beside it on the slam tab.
     QImage CapturePage() const;
     // Shows the model's card, tab and buttons again.
     void Refresh();

@@ -1,6 +1,7 @@
 #include "tabula1/conventioncard/card_page.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "tabula1/conventioncard/card_items.h"
 
@@ -36,10 +37,8 @@ std::string CardPage::GetPageText(ValueCut cut) const {
                 text += entry.text;
                 break;
             case EntryKind::Text:
-                text += WriteTextItem(
-                    entry.text, texts_[i],
-                    cut == ValueCut::kField ? LimitOf(entry.control) : table_->text_limit,
-                    entry.separator);
+                text += WriteTextItem(entry.text, texts_[i], WriteLimit(entry.control, cut),
+                                      entry.separator);
                 break;
             case EntryKind::Check:
             case EntryKind::Mark:
@@ -99,43 +98,91 @@ bool CardPage::IsDigitsOnly(int control) const {
     return entry && table_->entries[*entry].digits_only;
 }
 
-bool CardPage::AcceptsInput(int control, std::string_view text) const {
-    if (!IsTextItem(control) || text.find(kItemEnd) != std::string_view::npos) {
-        return false;
-    }
-    if (FitsItem(control, text)) {
-        return true;
-    }
-    // A value read from a card may break the rules; the user may still shorten it.
-    const std::string& current = Text(control);
-    return !FitsItem(control, current) && CharacterCount(text) < CharacterCount(current);
-}
-
 void CardPage::LimitField(int control, size_t characters) {
     field_characters_[control] = characters;
 }
 
-size_t CardPage::LimitOf(int control) const {
+size_t CardPage::WriteLimit(int control, ValueCut cut) const {
     size_t limit = table_->text_limit;
     const auto field = field_characters_.find(control);
-    if (field != field_characters_.end() && field->second != 0) {
+    if (cut == ValueCut::kField && field != field_characters_.end() && field->second != 0) {
         limit = std::min(limit, field->second);
     }
     return limit;
 }
 
-bool CardPage::FitsItem(int control, std::string_view text) const {
-    return CharacterCount(text) <= LimitOf(control) &&
-           (!IsDigitsOnly(control) ||
-            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }));
+size_t CardPage::TypingLimit(int control) const {
+    const auto field = field_characters_.find(control);
+    return field != field_characters_.end() && field->second != 0
+               ? field->second
+               : std::numeric_limits<size_t>::max();
+}
+
+bool CardPage::Refuses(int control, char32_t character) const {
+    return character == static_cast<char32_t>(kItemEnd) ||
+           (IsDigitsOnly(control) && (character < U'0' || character > U'9'));
+}
+
+std::optional<std::string> CardPage::Edit(int control, size_t from, size_t to,
+                                          std::string_view inserted) {
+    if (!IsTextItem(control)) {
+        return std::nullopt;
+    }
+    std::string& value = texts_[*EntryOf(control)];
+    to = std::min(to, value.size());
+    from = std::min(from, to);
+    const std::string_view held = value;
+    const size_t rest = CharacterCount(held.substr(0, from)) + CharacterCount(held.substr(to));
+    const size_t limit = TypingLimit(control);
+    size_t room = rest < limit ? limit - rest : 0;
+    std::string kept;
+    for (size_t at = 0; at < inserted.size() && room > 0;) {
+        const size_t start = at;
+        const char32_t character = bytes::DecodeCharacter(inserted, at);
+        if (Refuses(control, character)) {
+            continue;
+        }
+        if (character == U'\r' && at < inserted.size() && inserted[at] == '\n') {
+            if (room < 2) {
+                break;
+            }
+            ++at;
+            --room;
+        }
+        kept += inserted.substr(start, at - start);
+        --room;
+    }
+    if (kept.empty() && !inserted.empty()) {
+        return std::nullopt;
+    }
+    value.replace(from, to - from, kept);
+    return kept;
 }
 
 bool CardPage::Type(int control, std::string_view text) {
-    if (!AcceptsInput(control, text)) {
-        return false;
+    const std::string_view value = Text(control);
+    const size_t most = std::min(value.size(), text.size());
+    size_t before = 0;
+    while (before < most && value[before] == text[before]) {
+        ++before;
     }
-    texts_[*EntryOf(control)] = std::string(text);
-    return true;
+    size_t after = 0;
+    while (after < most - before &&
+           value[value.size() - 1 - after] == text[text.size() - 1 - after]) {
+        ++after;
+    }
+    // The part that differs holds whole characters.
+    const auto continues = [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+    };
+    while (before > 0 && before < text.size() && continues(text[before])) {
+        --before;
+    }
+    while (after > 0 && continues(text[text.size() - after])) {
+        --after;
+    }
+    Edit(control, before, value.size() - after, text.substr(before, text.size() - after - before));
+    return Text(control) == text;
 }
 
 void CardPage::Click(int control) {

@@ -11,7 +11,7 @@
 namespace conventioncard {
 
 // How long a value is written: at most the item's limit (99 characters, the note 2,000), or no
-// longer than its box shows.
+// longer than its box takes.
 enum class ValueCut { kItemLimit, kField };
 
 // The values of one page of the card over its item table: the text of each edit box, the state
@@ -37,14 +37,18 @@ class CardPage {
     bool Checked(int control) const;
     bool IsTextItem(int control) const;
     bool IsDigitsOnly(int control) const;
-    // Limits the edit box to what its field shows: at most `characters` (0: the item's own
-    // limit alone).
+    // Limits what the user may type into the edit box to `characters` (0: no limit of its own,
+    // as in a box that scrolls).
     void LimitField(int control, size_t characters);
-    // Whether the user may make `text` the value of the edit box: within the item's length
-    // limit and its field, no '>' (the format cannot carry it), digits only where the box takes
-    // digits; a value read from a card that breaks these may still be shortened.
-    bool AcceptsInput(int control, std::string_view text) const;
-    // The user's edit: refused (false, nothing changed) unless AcceptsInput.
+    // The user's edit of an edit box: the value's bytes [from, to) give way to what the box keeps
+    // of `inserted`, typed or pasted as one: its characters in order, less those the box refuses
+    // ('>', which the format cannot carry, and all but digits in a digits box), until the box
+    // holds as many as it takes; a CR LF pair goes whole or not at all. Returns what was kept;
+    // nullopt, with the value unchanged, when `inserted` held characters and none was kept. A
+    // value read from a card that breaks these rules may still be shortened.
+    std::optional<std::string> Edit(int control, size_t from, size_t to, std::string_view inserted);
+    // The user's edit that makes `text` the value, in place of the part that differs; true when
+    // the value is then `text`.
     bool Type(int control, std::string_view text);
     // The user's click: a check box switches; a radio button that is clear is set and the rest
     // of its group cleared, a set one is cleared; a lead card is marked and the other cards of
@@ -57,9 +61,12 @@ class CardPage {
 
   private:
     std::optional<size_t> EntryOf(int control) const;
-    // The most characters the edit box takes: the item's limit, or its field's if smaller.
-    size_t LimitOf(int control) const;
-    bool FitsItem(int control, std::string_view text) const;
+    // The most characters written of the edit box's value: the item's limit, or with kField
+    // its field's if smaller.
+    size_t WriteLimit(int control, ValueCut cut) const;
+    // The most characters the user may make the edit box hold.
+    size_t TypingLimit(int control) const;
+    bool Refuses(int control, char32_t character) const;
     const std::vector<int>* GroupOf(int control, const std::vector<std::vector<int>>& groups) const;
     void SetOnlyInGroup(int control, const std::vector<int>& group);
 

@@ -1,6 +1,9 @@
 #include "tabula1/conventioncard/card_page_widget.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -12,32 +15,17 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QTextCursor>
 #include <QVBoxLayout>
-#include <QValidator>
 
+#include "platform/bytes/utf8_text.h"
 #include "platform/qtkit/dialog_units.h"
+#include "platform/qtkit/limited_input.h"
 #include "tabula1/conventioncard/card_page.h"
 #include "tabula1/conventioncard/page_screen.h"
 
 namespace conventioncard {
 
 namespace {
-
-// Lets into an edit box only what its item accepts.
-class ItemValidator : public QValidator {
-  public:
-    ItemValidator(const CardPage& page, int control, QObject* parent)
-        : QValidator(parent), page_(page), control_(control) {}
-
-    State validate(QString& input, int&) const override {
-        return page_.AcceptsInput(control_, input.toStdString()) ? Acceptable : Invalid;
-    }
-
-  private:
-    const CardPage& page_;
-    int control_;
-};
 
 // A static text that reports clicks, as the leads grid's cards and marks do.
 class ClickLabel : public QLabel {
@@ -59,41 +47,94 @@ class ClickLabel : public QLabel {
     std::function<void()> clicked_;
 };
 
-QString NoteForScreen(const std::string& note) {
-    QString text = QString::fromStdString(note);
+// A value as its box shows it: a line break (CR LF, or CR CR LF as a note read from a card file
+// holds it) as one '\n', a CR alone as nothing.
+QString ShownValue(const std::string& value) {
+    QString text = QString::fromStdString(value);
     text.replace("\r\n", "\n");
     text.remove('\r');
     return text;
+}
+
+// The index in `value` after its first `shown` characters as its box shows them.
+size_t ValueIndex(std::string_view value, size_t shown) {
+    size_t at = 0;
+    while (at < value.size() && shown > 0) {
+        const size_t past = std::min(value.find_first_not_of('\r', at), value.size());
+        if (past == at) {
+            bytes::DecodeCharacter(value, at);
+            --shown;
+        } else if (past < value.size() && value[past] == '\n') {
+            at = past + 1;
+            --shown;
+        } else {
+            at = past;
+        }
+    }
+    return at;
+}
+
+size_t ShownCharacters(const QString& text) {
+    return bytes::CharacterCount(text.toStdString());
+}
+
+// An edit of a box goes to the card, in place of the part of the value the box showed there, so
+// what the edit left alone stays as the card held it; the box keeps what the card kept.
+qtkit::KeepRule EditRule(CardPage& page, int control) {
+    return [&page, control](const qtkit::TextEdit& edit) -> std::optional<QString> {
+        const std::string& value = page.Text(control);
+        const size_t before = ShownCharacters(edit.before);
+        const size_t from = ValueIndex(value, before);
+        const size_t to = ValueIndex(value, before + ShownCharacters(edit.removed));
+        QString inserted = edit.inserted;
+        inserted.replace("\r\n", "\n");
+        inserted.replace("\n", "\r\n");
+        const std::optional<std::string> kept =
+            page.Edit(control, from, to, inserted.toStdString());
+        if (!kept) {
+            return std::nullopt;
+        }
+        return ShownValue(*kept);
+    };
 }
 
 }  // namespace
 
 CardPageWidget::CardPageWidget(CardPage& page, const PageScreen& screen, QWidget* parent)
     : QWidget(parent), page_(page) {
+    // The page holds as much as its template in its template's size: frames and rows lie close.
     auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(4, 4, 4, 4);
-    grid->setSpacing(6);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
     int last_row = 0;
     bool has_note = false;
     int columns = 1;
     for (const ScreenFrame& frame : screen.frames) {
         columns = std::max(columns, frame.column + frame.column_span);
     }
-    // A group's frames stand side by side inside its captioned frame, across the whole row.
-    std::map<int, QGridLayout*> groups;
+    // A group's frames stand side by side inside its captioned frame, across the whole row,
+    // without frames of their own and parted by rules.
+    std::map<int, QHBoxLayout*> groups;
     for (const ScreenGroup& group : screen.groups) {
         auto* box = new QGroupBox(QString::fromStdString(group.caption));
-        auto* inside = new QGridLayout(box);
-        inside->setSpacing(6);
+        auto* inside = new QHBoxLayout(box);
+        inside->setContentsMargins(2, 0, 2, 2);
+        inside->setSpacing(2);
         grid->addWidget(box, group.row, 0, 1, columns);
         groups[group.row] = inside;
     }
     for (const ScreenFrame& frame : screen.frames) {
-        QGroupBox* box = MakeFrame(frame, has_note);
         if (const auto group = groups.find(frame.row); group != groups.end()) {
-            group->second->addWidget(box, 0, frame.column, 1, frame.column_span);
+            if (group->second->count() > 0) {
+                auto* rule = new QFrame;
+                rule->setFrameShape(QFrame::VLine);
+                rule->setFrameShadow(QFrame::Sunken);
+                group->second->addWidget(rule);
+            }
+            group->second->addWidget(MakeFrame(frame, false, has_note), frame.column_span);
         } else {
-            grid->addWidget(box, frame.row, frame.column, frame.row_span, frame.column_span);
+            grid->addWidget(MakeFrame(frame, true, has_note), frame.row, frame.column,
+                            frame.row_span, frame.column_span);
         }
         last_row = std::max(last_row, frame.row + frame.row_span);
     }
@@ -104,37 +145,75 @@ CardPageWidget::CardPageWidget(CardPage& page, const PageScreen& screen, QWidget
     Refresh();
 }
 
-QGroupBox* CardPageWidget::MakeFrame(const ScreenFrame& frame, bool& has_note) {
-    auto* box = new QGroupBox(QString::fromStdString(frame.caption));
-    auto* rows = new QVBoxLayout(box);
-    rows->setSpacing(2);
+QWidget* CardPageWidget::MakeFrame(const ScreenFrame& frame, bool boxed, bool& has_note) {
+    QWidget* box = boxed ? new QGroupBox(QString::fromStdString(frame.caption)) : new QWidget;
+    // What follows a row's last stretch stands in columns at the frame's right edge, counted from
+    // the right, so column captions stand over their buttons; the rest of the row fills the left.
+    const auto right_of = [](const std::vector<ScreenCell>& cells) {
+        const auto last = std::find_if(cells.rbegin(), cells.rend(), [](const ScreenCell& cell) {
+            return cell.kind == CellKind::Stretch;
+        });
+        return static_cast<int>(last - cells.rbegin());
+    };
+    int columns = 0;
     for (const std::vector<ScreenCell>& cells : frame.rows) {
-        bool row_grows = false;
-        auto* row = new QHBoxLayout;
-        row->setSpacing(4);
-        for (const ScreenCell& cell : cells) {
-            if (cell.kind == CellKind::Stretch) {
-                row->addStretch(1);
-            } else if (cell.kind == CellKind::Card) {
-                AddLeadCard(cell.control, cell.text, row);
-            } else {
-                row->addWidget(MakeCell(cell));
-            }
-            row_grows = row_grows || cell.kind == CellKind::Note;
+        if (right_of(cells) < static_cast<int>(cells.size())) {
+            columns = std::max(columns, right_of(cells));
         }
-        rows->addLayout(row, row_grows ? 1 : 0);
-        has_note = has_note || row_grows;
+    }
+    auto* rows = new QGridLayout(box);
+    const int margin = boxed ? 2 : 0;
+    rows->setContentsMargins(margin, 0, margin, margin);
+    rows->setHorizontalSpacing(2);
+    rows->setVerticalSpacing(0);
+    rows->setColumnStretch(0, 1);
+    int at = 0;
+    for (const std::vector<ScreenCell>& cells : frame.rows) {
+        const int size = static_cast<int>(cells.size());
+        const int right = right_of(cells) < size ? right_of(cells) : 0;
+        auto* left = new QHBoxLayout;
+        left->setSpacing(1);
+        bool grows = false;
+        for (int i = 0; i < size - right; ++i) {
+            const ScreenCell& cell = cells[i];
+            if (cell.kind == CellKind::Stretch) {
+                left->addStretch(1);
+            } else if (cell.kind == CellKind::Card) {
+                left->addLayout(MakeLeadCard(cell.control, cell.text));
+            } else {
+                left->addWidget(MakeCell(cell));
+            }
+            grows = grows || cell.kind == CellKind::Note;
+        }
+        rows->addLayout(left, at, 0, 1, 1 + columns - right);
+        // A lone caption heads every column.
+        const bool heading = right == 1 && cells.back().kind == CellKind::Caption && columns > 1;
+        for (int i = size - right; i < size; ++i) {
+            const ScreenCell& cell = cells[i];
+            const int column = 1 + columns - (size - i);
+            if (cell.kind == CellKind::Card) {
+                rows->addLayout(MakeLeadCard(cell.control, cell.text), at, column,
+                                Qt::AlignHCenter);
+            } else if (heading) {
+                rows->addWidget(MakeCell(cell), at, 1, 1, columns, Qt::AlignHCenter);
+            } else {
+                rows->addWidget(MakeCell(cell), at, column, Qt::AlignHCenter);
+            }
+        }
+        rows->setRowStretch(at, grows ? 1 : 0);
+        has_note = has_note || grows;
+        ++at;
     }
     if (!frame.inner.empty()) {
         auto* inner = new QHBoxLayout;
         inner->setSpacing(0);
         for (const ScreenFrame& part : frame.inner) {
-            inner->addWidget(MakeFrame(part, has_note));
+            inner->addWidget(MakeFrame(part, true, has_note));
         }
-        rows->addLayout(inner);
+        rows->addLayout(inner, at++, 0, 1, 1 + columns);
     }
     if (!has_note) {
-        rows->addStretch(1);
+        rows->setRowStretch(at, 1);
     }
     return box;
 }
@@ -158,37 +237,17 @@ QWidget* CardPageWidget::MakeCell(const ScreenCell& cell) {
         }
         case CellKind::Edit: {
             auto* edit = new QLineEdit;
-            edit->setValidator(new ItemValidator(page_, cell.control, edit));
-            edit->setFixedWidth(qtkit::DialogUnits::X(cell.width));
-            const int control = cell.control;
-            connect(edit, &QLineEdit::textEdited, this, [this, control](const QString& text) {
-                page_.Type(control, text.toStdString());
-            });
-            edit->setObjectName(QString::number(control));
-            edits_[control] = edit;
+            // As low as the template's boxes, which hold a line of text and little more.
+            edit->setFixedSize(qtkit::DialogUnits::X(cell.width), fontMetrics().height() + 4);
+            edit->setObjectName(QString::number(cell.control));
+            boxes_[cell.control] = qtkit::LimitedInput::Attach(edit, EditRule(page_, cell.control));
             return edit;
         }
         case CellKind::Note: {
-            note_ = new QPlainTextEdit;
-            note_control_ = cell.control;
-            note_->setObjectName(QString::number(cell.control));
-            connect(note_, &QPlainTextEdit::textChanged, this, [this] {
-                const QString shown = note_->toPlainText();
-                QString text = shown;
-                text.replace("\n", "\r\n");
-                if (page_.Type(note_control_, text.toStdString())) {
-                    return;
-                }
-                // Refused: the note as it was, the cursor where the refused text went in.
-                const int inserted_end = note_->textCursor().position();
-                Refresh();
-                const int length = static_cast<int>(note_->toPlainText().size());
-                const int inserted = static_cast<int>(shown.size()) - length;
-                QTextCursor cursor = note_->textCursor();
-                cursor.setPosition(std::clamp(inserted_end - inserted, 0, length));
-                note_->setTextCursor(cursor);
-            });
-            return note_;
+            auto* note = new QPlainTextEdit;
+            note->setObjectName(QString::number(cell.control));
+            boxes_[cell.control] = qtkit::LimitedInput::Attach(note, EditRule(page_, cell.control));
+            return note;
         }
         case CellKind::Gap: {
             auto* gap = new QWidget;
@@ -200,14 +259,13 @@ QWidget* CardPageWidget::MakeCell(const ScreenCell& cell) {
             if (cell.framed) {
                 caption->setFrameShape(QFrame::Box);
                 caption->setAlignment(Qt::AlignCenter);
-                caption->setMargin(1);
             }
             return caption;
         }
     }
 }
 
-void CardPageWidget::AddLeadCard(int card, const std::string& letter, QHBoxLayout* row) {
+QLayout* CardPageWidget::MakeLeadCard(int card, const std::string& letter) {
     auto* column = new QVBoxLayout;
     column->setSpacing(0);
     column->addWidget(new ClickLabel(QString::fromStdString(letter), [this, card] {
@@ -232,7 +290,7 @@ void CardPageWidget::AddLeadCard(int card, const std::string& letter, QHBoxLayou
     dashes->setObjectName(QString::number(mark));
     marks_[mark] = dashes;
     column->addWidget(dashes);
-    row->addLayout(column);
+    return column;
 }
 
 void CardPageWidget::Refresh() {
@@ -240,22 +298,14 @@ void CardPageWidget::Refresh() {
         const QSignalBlocker blocker(button);
         button->setChecked(page_.Checked(control));
     }
-    for (const auto& [control, edit] : edits_) {
-        const QString text = QString::fromStdString(page_.Text(control));
-        if (edit->text() != text) {
-            const QSignalBlocker blocker(edit);
-            edit->setText(text);
+    for (const auto& [control, box] : boxes_) {
+        const QString text = ShownValue(page_.Text(control));
+        if (box->Text() != text) {
+            box->SetText(text);
         }
     }
     for (const auto& [mark, dashes] : marks_) {
         dashes->setVisible(page_.Checked(mark));
-    }
-    if (note_ != nullptr) {
-        const QString text = NoteForScreen(page_.Text(note_control_));
-        if (note_->toPlainText() != text) {
-            const QSignalBlocker blocker(note_);
-            note_->setPlainText(text);
-        }
     }
 }
 

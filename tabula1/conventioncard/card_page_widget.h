@@ -6,11 +6,12 @@
 #include <map>
 
 class QAbstractButton;
-class QGroupBox;
-class QHBoxLayout;
+class QLayout;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
+
+namespace qtkit {
+class LimitedInput;
+}
 
 namespace conventioncard {
 
@@ -31,17 +32,17 @@ class CardPageWidget : public QWidget {
     void Refresh();
 
   private:
-    // A frame with its rows and inner frames; `has_note` is set when a row holds the note.
-    QGroupBox* MakeFrame(const ScreenFrame& frame, bool& has_note);
+    // A frame with its rows and inner frames, drawn as a box unless it stands in a group's;
+    // `has_note` is set when a row holds the note.
+    QWidget* MakeFrame(const ScreenFrame& frame, bool boxed, bool& has_note);
     QWidget* MakeCell(const ScreenCell& cell);
-    void AddLeadCard(int card, const std::string& letter, QHBoxLayout* row);
+    // A card of the leads grid over its mark.
+    QLayout* MakeLeadCard(int card, const std::string& letter);
 
     CardPage& page_;
     std::map<int, QAbstractButton*> buttons_;
-    std::map<int, QLineEdit*> edits_;
+    std::map<int, qtkit::LimitedInput*> boxes_;  // the edit boxes and the note
     std::map<int, QLabel*> marks_;
-    QPlainTextEdit* note_ = nullptr;
-    int note_control_ = 0;
 };
 
 }  // namespace conventioncard

@@ -13,11 +13,14 @@ bool IsReadableCardText(std::string_view card_text) {
 ConventionCard::ConventionCard()
     : pages_{CardPage(PageTableAt(0)), CardPage(PageTableAt(1)), CardPage(PageTableAt(2)),
              CardPage(PageTableAt(3)), CardPage(PageTableAt(4)), CardPage(PageTableAt(5))} {
-    // An edit box takes no more than its field shows, so a full typed card stays readable.
+    // An edit box that does not scroll takes no more than its field shows, and the note its
+    // item's 2,000 characters, so a full typed card stays readable.
     for (int index = 0; index < kPageCount; ++index) {
         ForEachCell(PageScreenAt(index), [this, index](const ScreenCell& cell) {
             if (cell.kind == CellKind::Edit) {
                 pages_[index].LimitField(cell.control, FieldCharacters(cell));
+            } else if (cell.kind == CellKind::Note) {
+                pages_[index].LimitField(cell.control, PageTableAt(index).text_limit);
             }
         });
     }

@@ -139,42 +139,43 @@ PageScreen SlamBiddingScreen() {
         {"Slam Bidding", 0, 0, 1, 3,
          R({"\"Slam Conventions       Gerber\" c360 \"4NT: blackwood\" c361 \"RCK\" c363 \"1430\" "
             "c364 |",
-            "e209/290", "e274/290",
+            "e209/280", "e274/280",
             "\"VS interference:\" \"DOPI\" c365 \"DEPO\" c366 \"Level:\" e211/40 \"ROPI\" c367 "
             "|"})},
-        {"Versus Suits", 1, 0, 1, 1,
-         R({"k391 k392 | k393 k394 k395 k396", "k397 k398 k399 | k400 k401 k402 k403 k404",
-            "k405 k406 k407 | k408 k409 k410", "k411 k412 k413 | k414 k415 k416 k417",
-            "k418 k419 k420 | k421 k422 k493 k494", "k502 k504 k503 | k505 k507 k506 k508",
-            "k520 k521 k522 k523 |"})},
-        {"Versus NoTrump", 1, 1, 1, 1,
-         R({"k524 k525 | k526 k527 k528 k529", "k536 k537 k538 | k539 k540 k541 k542 k543",
+        {"", 1, 0, 1, 1,
+         R({"f\"Versus Suits\"", "k391 k392 | k393 k394 k395 k396",
+            "k397 k398 k399 | k400 k401 k402 k403 k404", "k405 k406 k407 | k408 k409 k410",
+            "k411 k412 k413 | k414 k415 k416 k417", "k418 k419 k420 | k421 k422 k493 k494",
+            "k502 k504 k503 | k505 k507 k506 k508", "k520 k521 k522 k523 |"})},
+        {"", 1, 1, 1, 1,
+         R({"f\"Versus NoTrump\"", "k524 k525 | k526 k527 k528 k529",
+            "k536 k537 k538 | k539 k540 k541 k542 k543",
             "k552 k553 k554 k555 | k556 k557 k558 k559",
             "k568 k569 k570 k571 | k572 k573 k574 k575",
             "k584 k585 k586 k587 | k588 k589 k590 k591",
             "k600 k601 k602 k603 | k604 k605 k607 k606",
             "k608 k609 k610 k611 | k612 k613 k614 k615"})},
-        {"Length Leads", 1, 2, 1, 1,
-         R({"| \"vs SUITS\" \"vs NT\"", "\"4th Best\" | c358 c362", "\"3rd/5th Best\" | c359 c368",
-            "\"Attitude VS NT\" | c369"})},
+        {"", 1, 2, 1, 1,
+         R({"f\"Length Leads\"", "| \"vs SUITS\" \"vs NT\"", "\"4th Best\" | c358 c362",
+            "\"3rd/5th Best\" | c359 c368", "\"Attitude VS NT\" | c369"})},
     }};
     screen.groups = {{"Leads    (click on card lead, if not in bold)", 1}};
     return screen;
 }
 
+// Framed, centred captions head the sections; the first two sections share a frame.
 PageScreen SignalsScreen() {
     return {{
-        {"Primary Signals to partner's lead", 0, 0, 1, 1,
-         R({"\"Attitude\" | c368", "\"Count\" | c369", "\"Suit Preferance\" | c370"})},
-        {"Defensive Carding", 1, 0, 1, 1,
-         R({"| \"vs SUITS         vs NT\"", "\"Standard:\" | c372 c374", "\"Except\" | c373",
-            "\"Upside-Down:\" |", "\"Count\" | c375 c376", "\"Attitude\" | c377 c378"})},
-        {"First Discard", 2, 0, 1, 1,
-         R({"\"Lavinthal\" | c379 c380", "\"Odd/Even\" | c381 c382", "e359/49 | c383 c384"})},
-        {"Other Carding", 3, 0, 1, 1,
-         R({"\"Smith Echo\" | c385 c386", "\"Trump Suit Pref.\" | c387 _",
-            "\"Foster Echo\" | c389 c390"})},
-        {"", 4, 0, 1, 1, R({"\"Special Signals\" c371 \"Please Ask\" |"})},
+        {"", 0, 0, 1, 1,
+         R({"f\"Primary Signals to partner's lead\"", "\"Attitude\" | c368", "\"Count\" | c369",
+            "\"Suit Preferance\" | c370", "f\"Defensive Carding\"", "| \"vs SUITS         vs NT\"",
+            "\"Standard:\" | c372 c374", "\"Except\" | c373", "\"Upside-Down:\" |",
+            "\"Count\" | c375 c376", "\"Attitude\" | c377 c378"})},
+        {"", 1, 0, 1, 1,
+         R({"f\"First Discard\"", "\"Lavinthal\" | c379 c380", "\"Odd/Even\" | c381 c382",
+            "e359/49 | c383 c384", "f\"Other Carding\"", "\"Smith Echo\" | c385 c386",
+            "\"Trump Suit Pref.\" | c387 _", "\"Foster Echo\" | c389 c390"})},
+        {"", 2, 0, 1, 1, R({"\"Special Signals\" c371 \"Please Ask\" |"})},
     }};
 }
 
@@ -264,9 +265,18 @@ void ForEachCell(const PageScreen& screen, const std::function<void(const Screen
 }
 
 const PageScreen& PageScreenAt(int page) {
+    const auto sized = [](PageScreen screen, int width, int height) {
+        screen.width = width;
+        screen.height = height;
+        return screen;
+    };
     static const std::array<PageScreen, kPageCount> screens = {
-        GeneralApproachScreen(), OpeningBidsScreen(), CompetitiveBiddingScreen(),
-        SlamBiddingScreen(),     SignalsScreen(),     NotesScreen()};
+        sized(GeneralApproachScreen(), 509, 172),
+        sized(OpeningBidsScreen(), 521, 182),
+        sized(CompetitiveBiddingScreen(), 524, 175),
+        sized(SlamBiddingScreen(), 296, 208),
+        sized(SignalsScreen(), 144, 207),
+        sized(NotesScreen(), 497, 195)};
     return screens.at(page);
 }
 

@@ -59,6 +59,9 @@ struct ScreenGroup {
 struct PageScreen {
     std::vector<ScreenFrame> frames;
     std::vector<ScreenGroup> groups = {};
+    // The page's size in dialog units.
+    int width = 0;
+    int height = 0;
 };
 
 // The screens of the six pages, in card order.

@@ -1,5 +1,6 @@
 #include "tabula1/conventioncard/print_card.h"
 
+#include <QFont>
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -9,6 +10,7 @@
 #include <QRect>
 #include <QString>
 
+#include "platform/qtkit/fixed_width_font.h"
 #include "tabula1/conventioncard/print_layout.h"
 
 namespace conventioncard {
@@ -26,6 +28,11 @@ bool PrintCardPage(QPagedPaintDevice& printer, const std::string& heading, const
     }
     const PrintLayout layout = LayoutForWidth(printer.width());
     const auto [first, second] = HeadingLines(heading);
+    // The heading is written in a printer's own face: fixed pitch, 12 points, ten characters to
+    // the inch, so its 34 blanks set the title in from the left edge.
+    QFont font = qtkit::FixedWidthFont();
+    font.setPointSize(12);
+    painter.setFont(font);
     const int ascent = painter.fontMetrics().ascent();
     painter.drawText(QPoint(0, layout.first_line_top + ascent), QString::fromStdString(first));
     painter.drawText(QPoint(0, layout.second_line_top + ascent), QString::fromStdString(second));
@@ -38,7 +45,7 @@ bool PrintCardPage(QPagedPaintDevice& printer, const std::string& heading, const
 
 void PresetPrintDialog(QPrintDialog& dialog) {
     dialog.printer()->setCopyCount(1);
-    dialog.setOptions(QAbstractPrintDialog::PrintPageRange);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
     dialog.setMinMax(1, kLastPage);
     dialog.setFromTo(kLastPage, kLastPage);
 }

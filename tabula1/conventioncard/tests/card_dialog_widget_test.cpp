@@ -4,7 +4,9 @@
 
 #include <memory>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -14,10 +16,12 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 
 #include "controls/testing/control_test_support.h"
 #include "controls/testing/picture_checks.h"
+#include "platform/qtkit/dialog_units.h"
 #include "tabula1/conventioncard/card_dialog_place.h"
 #include "tabula1/conventioncard/card_page_widget.h"
 #include "tabula1/conventioncard/print_card.h"
@@ -69,8 +73,9 @@ TEST_F(CardDialogWidgetTest, ClicksAndTypingReachTheModel) {
     QLineEdit* approach = Control<QLineEdit>(0, 442);
     QTest::keyClicks(approach, "2/1 > all");
     EXPECT_EQ(general.Text(442), "2/1  all");
+    // The general approach scrolls: it takes typing past the 99 characters its item carries.
     QTest::keyClicks(approach, QString(120, 'x'));
-    EXPECT_EQ(general.Text(442).size(), 99u);
+    EXPECT_EQ(general.Text(442).size(), 128u);
 }
 
 // A full note refuses a further character and keeps the cursor where the person typed.
@@ -87,6 +92,93 @@ TEST_F(CardDialogWidgetTest, AFullNoteKeepsItsCursor) {
     EXPECT_EQ(dialog_.model().card().page(5).Text(632).size(), 2000u);
     EXPECT_EQ(note->toPlainText().mid(999, 3), "nxn");
     EXPECT_EQ(note->textCursor().position(), 1001);
+}
+
+// A paste keeps of its text what the box takes and cuts the rest: the note its 2,000
+// characters, a box that does not scroll what its width shows (box 209: 22), around the text
+// already there; the box that scrolls takes it whole and its written item holds the first 99.
+TEST_F(CardDialogWidgetTest, APasteKeepsWhatFits) {
+    const struct {
+        int page;
+        int control;
+        const char* held;
+        int caret;
+        QString pasted;
+        std::string kept;
+    } cases[] = {
+        {5, 632, "", 0, QString(2100, 'n'), std::string(2000, 'n')},
+        {0, 442, "", 0, "a\r\nb", "a\r\nb"},
+        {0, 442, "", 0, QString(120, 'a'), std::string(120, 'a')},
+        {0, 209, "", 0, QString(60, 'f'), std::string(22, 'f')},
+        {0, 209, "abcdef", 3, QString(30, 'f'), "abc" + std::string(16, 'f') + "def"},
+        {0, 211, "1", 1, "5 HCP", "15"},
+    };
+    for (const auto& c : cases) {
+        dialog_.SelectTab(c.page == 5 ? 4 : 0);
+        CardPage& page = dialog_.model().card().page(c.page);
+        ASSERT_TRUE(page.Type(c.control, c.held));
+        dialog_.Refresh();
+        QApplication::clipboard()->setText(c.pasted);
+        if (auto* edit = Control<QLineEdit>(c.page, c.control)) {
+            edit->setCursorPosition(c.caret);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClick(Control<QPlainTextEdit>(c.page, c.control), Qt::Key_V,
+                            Qt::ControlModifier);
+        }
+        EXPECT_EQ(page.Text(c.control), c.kept) << c.control;
+    }
+    EXPECT_NE(dialog_.model().card().page(0).GetPageText().find("General Approach -  :<" +
+                                                                std::string(99, 'a') + ">"),
+              std::string::npos);
+}
+
+// An edit of the note changes only what it touches: a no-break space and the CR CR LF of a note
+// read from a card file stay as they were.
+TEST_F(CardDialogWidgetTest, TypingInTheNoteKeepsTheRestAsItWas) {
+    dialog_.SelectTab(4);
+    CardPage& notes = dialog_.model().card().page(5);
+    const std::string note = "one\xc2\xa0two\r\r\nthree\r\nfour";
+    ASSERT_TRUE(notes.Type(632, note));
+    dialog_.Refresh();
+    auto* box = Control<QPlainTextEdit>(5, 632);
+    box->moveCursor(QTextCursor::End);
+    QTest::keyClicks(box, "!");
+    EXPECT_EQ(notes.Text(632), note + "!");
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(11);
+    cursor.setPosition(14, QTextCursor::KeepAnchor);
+    box->setTextCursor(cursor);
+    QTest::keyClick(box, Qt::Key_Delete);
+    EXPECT_EQ(notes.Text(632), "one\xc2\xa0two\r\r\nthrfour!");
+    // A soft line break is a line break of the note.
+    QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(notes.Text(632), "one\xc2\xa0two\r\r\nthr\r\nfour!");
+}
+
+// The dialog keeps one size whatever tab is shown, its template's or more where the desktop's
+// font needs it: every page stands whole inside it, below the tab captions and beside the other
+// page of its tab.
+TEST_F(CardDialogWidgetTest, TheDialogKeepsOneSize) {
+    const QSize size = dialog_.size();
+    EXPECT_GE(size.width(), qtkit::DialogUnits::X(527));
+    EXPECT_GE(size.height(), qtkit::DialogUnits::Y(250));
+    QRect beside;
+    for (int tab : {1, 2, 3, 4, 0}) {
+        dialog_.SelectTab(tab);
+        controls_test::ProcessEvents();
+        EXPECT_EQ(dialog_.size(), size) << tab;
+        for (int page : PagesOfTab(tab)) {
+            const auto* widget = dialog_.findChild<CardPageWidget*>(QString("page%1").arg(page));
+            EXPECT_TRUE(dialog_.rect().contains(widget->geometry())) << page;
+            EXPECT_GE(widget->y(), dialog_.findChild<QTabBar*>()->geometry().bottom()) << page;
+            EXPECT_TRUE(widget->size().expandedTo(widget->minimumSizeHint()) == widget->size())
+                << page;
+            EXPECT_FALSE(widget->geometry().intersects(beside)) << page;
+            beside = widget->geometry();
+        }
+        beside = QRect();
+    }
 }
 
 TEST_F(CardDialogWidgetTest, LeadCardsShowTheirMarks) {
@@ -121,13 +213,18 @@ TEST_F(CardDialogWidgetTest, TheLeadsFrameTellsHowALeadIsMarked) {
     EXPECT_FALSE(leads->isAncestorOf(Control<QCheckBox>(3, 360)));
 }
 
+// The page range is offered on top of what the system's dialog offers: printing to a file (the
+// only way out on a machine without a printer), collation and the page size stay.
 TEST(PrintCard, TheDialogOffersOneCopyAndThePageRangeTo65535) {
     QPrinter printer;
     printer.setCopyCount(3);
     QPrintDialog dialog(&printer);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    const QAbstractPrintDialog::PrintDialogOptions offered = dialog.options();
+    ASSERT_TRUE(offered.testFlag(QAbstractPrintDialog::PrintToFile));
     PresetPrintDialog(dialog);
     EXPECT_EQ(printer.copyCount(), 1);
-    EXPECT_TRUE(dialog.testOption(QAbstractPrintDialog::PrintPageRange));
+    EXPECT_EQ(dialog.options(), offered | QAbstractPrintDialog::PrintPageRange);
     EXPECT_EQ(dialog.minPage(), 1);
     EXPECT_EQ(dialog.maxPage(), 65535);
     EXPECT_EQ(dialog.fromPage(), 65535);
@@ -185,16 +282,18 @@ TEST_F(CardDialogPictures, FiveTabsOfAFilledCard) {
         const QImage picture =
             controls_test::SaveScreenshot(&dialog_, "conventioncard_tab" + std::to_string(tab));
         ASSERT_EQ(picture.size(), dialog_.size());
-        const auto dark = [&picture](QPoint point) {
-            return controls_test::ColourDistance(picture.pixelColor(point), Qt::black) < 200;
+        // Ink is what stands apart from the dialog's ground, light or dark.
+        const QColor ground = dialog_.palette().color(QPalette::Window);
+        const auto ink = [&picture, &ground](QPoint point) {
+            return controls_test::ColourDistance(picture.pixelColor(point), ground) > 200;
         };
         for (int page : PagesOfTab(tab)) {
             QWidget* widget = dialog_.findChild<CardPageWidget*>(QString("page%1").arg(page));
-            EXPECT_GT(controls_test::CountInk(picture, AreaOf(widget), dark), 100) << page;
+            EXPECT_GT(controls_test::CountInk(picture, AreaOf(widget), ink), 100) << page;
         }
         if (tab == 3) {
-            EXPECT_GT(controls_test::CountInk(picture, AreaOf(Control<QLabel>(3, 481)), dark), 0);
-            EXPECT_EQ(controls_test::CountInk(picture, AreaOf(Control<QLabel>(3, 480)), dark), 0);
+            EXPECT_GT(controls_test::CountInk(picture, AreaOf(Control<QLabel>(3, 481)), ink), 0);
+            EXPECT_EQ(controls_test::CountInk(picture, AreaOf(Control<QLabel>(3, 480)), ink), 0);
         }
     }
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace conventioncard {
 namespace {
 
@@ -72,30 +75,39 @@ TEST(CardPage, LeadsAreMarkedOnePerHolding) {
     EXPECT_TRUE(slam.Checked(483));
 }
 
-TEST(CardPage, InputIsRefusedPastTheFieldOrWithWhatTheFormatCannotCarry) {
+// An edit keeps of what is typed or pasted the characters its box takes, in order, until the
+// box is full, and cuts the rest; an edit that keeps nothing of its text changes nothing.
+TEST(CardPage, AnEditKeepsWhatTheBoxTakes) {
     CardPage general(GeneralApproachTable());
+    general.LimitField(209, 5);
     CardPage notes(NotesTable());
+    notes.LimitField(632, 6);
+    const std::optional<std::string> refused;
     const struct {
         CardPage* page;
         int control;
-        std::string text;
-        bool accepted;
+        std::string held;
+        size_t from;
+        size_t to;
+        std::string inserted;
+        std::optional<std::string> kept;
+        std::string value;
     } cases[] = {
-        {&general, 211, "22", true},
-        {&general, 211, "2a", false},  // a point count takes digits only
-        {&general, 442, "Standard American", true},
-        {&general, 442, "a>b", false},  // '>' would end the value
-        {&general, 442, std::string(99, 'w'), true},
-        {&general, 442, std::string(100, 'w'), false},
-        {&general, 550, "x", false},  // a radio button has no text
-        {&general, 999, "x", false},
-        {&notes, 632, std::string(2000, 'n'), true},
-        {&notes, 632, std::string(2001, 'n'), false},
-        {&notes, 632, "line\r\nline", true},
+        {&general, 211, "1", 1, 1, "5 HCP", "5", "15"},  // a point count takes digits only
+        {&general, 211, "1", 0, 1, "HCP", refused, "1"},
+        {&general, 442, "Std", 3, 3, " a>b", " ab", "Std ab"},  // '>' would end the value
+        {&general, 209, "abcd", 2, 2, "xyz", "x", "abxcd"},
+        {&general, 209, "abcde", 0, 5, "wxyz12", "wxyz1", "wxyz1"},
+        {&general, 209, "abcde", 1, 2, "", "", "acde"},
+        {&general, 209, "abcde", 5, 5, "f", refused, "abcde"},  // full: a key is refused
+        {&general, 550, "", 0, 0, "x", refused, ""},            // a radio button has no text
+        {&notes, 632, "abcd", 4, 4, "\r\nx", "\r\n", "abcd\r\n"},
+        {&notes, 632, "abcde", 5, 5, "\r\n", refused, "abcde"},  // CR LF goes whole or not
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(c.page->Type(c.control, c.text), c.accepted) << c.control << " " << c.text;
-        EXPECT_EQ(c.page->Text(c.control) == c.text, c.accepted) << c.control;
+        c.page->Type(c.control, c.held);
+        EXPECT_EQ(c.page->Edit(c.control, c.from, c.to, c.inserted), c.kept) << c.inserted;
+        EXPECT_EQ(c.page->Text(c.control), c.value) << c.inserted;
     }
 }
 

@@ -98,8 +98,9 @@ TEST(ConventionCard, ACardTooLongWithItsValuesIsWrittenAsLongAsTheBoxesTake) {
     EXPECT_EQ(read.GetCardText(), written);
 }
 
-// An edit box takes what its field shows: a box that scrolls up to 99 characters, one that does
-// not a character for every 4 dialog units of its width.
+// An edit box that does not scroll takes a character for every 4 dialog units of its width and
+// cuts the rest of what is typed; the note takes 2,000 characters, a line break two. The box
+// that scrolls has no limit of its own: only its written item is cut, to 99.
 TEST(ConventionCard, EditBoxesTakeWhatTheirFieldShows) {
     const struct {
         int page;
@@ -107,10 +108,10 @@ TEST(ConventionCard, EditBoxesTakeWhatTheirFieldShows) {
         size_t takes;
         char letter;
     } cases[] = {
-        {0, 442, 99, 'w'},  // scrolls
-        {0, 274, 35, 'w'},  // 140 units
-        {4, 359, 12, 'w'},  // 49 units
-        {0, 211, 4, '7'},   // a point count, 18 units
+        {0, 274, 35, 'w'},    // 140 units
+        {4, 359, 12, 'w'},    // 49 units
+        {0, 211, 4, '7'},     // a point count, 18 units
+        {5, 632, 2000, 'n'},  // the note
     };
     for (const auto& c : cases) {
         ConventionCard card;
@@ -119,6 +120,13 @@ TEST(ConventionCard, EditBoxesTakeWhatTheirFieldShows) {
         EXPECT_FALSE(page.Type(c.control, std::string(c.takes + 1, c.letter))) << c.control;
         EXPECT_EQ(page.Text(c.control).size(), c.takes) << c.control;
     }
+    ConventionCard card;
+    CardPage& notes = card.page(5);
+    EXPECT_FALSE(notes.Type(632, std::string(1999, 'n') + "\r\nn"));
+    EXPECT_EQ(notes.Text(632), std::string(1999, 'n'));
+    CardPage& general = card.page(0);
+    ASSERT_TRUE(general.Type(442, std::string(120, 'w')));
+    EXPECT_NE(general.GetPageText().find(" :<" + std::string(99, 'w') + ">"), std::string::npos);
 }
 
 // With every edit box as full as it takes and the note at 2,000 characters the card text is
@@ -130,10 +138,7 @@ TEST(ConventionCard, TheFullestCardIsReadBack) {
         for (const PageEntry& entry : page.table().entries) {
             if (entry.kind == EntryKind::Text) {
                 const char letter = entry.digits_only ? '9' : 'W';
-                std::string value;
-                while (page.Type(entry.control, value + letter)) {
-                    value += letter;
-                }
+                page.Type(entry.control, std::string(3000, letter));
             } else if (entry.kind != EntryKind::Fixed) {
                 page.Click(entry.control);
             }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 
@@ -72,6 +74,17 @@ TEST(BidExplanationWidgetTest, OkIsEnabledByTypingAndEscapeDoesNotClose) {
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.Explanation(), "natural");
+}
+
+// A paste keeps the first 254 characters, counted as the message's Windows-1252 bytes hold them:
+// a character of two UTF-16 units is one.
+TEST(BidExplanationWidgetTest, APasteKeepsThe254CharactersTheMessageHolds) {
+    BidExplanationWidget dialog(nullptr, BidExplanation("bob", "1 C"));
+    const QString wide = QString::fromUtf8("\xf0\x9d\x94\xb8");
+    QApplication::clipboard()->setText(wide.repeated(300));
+    QTest::keyClick(dialog.explanation_edit(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(dialog.explanation_edit()->text().toStdString(), wide.repeated(254).toStdString());
+    EXPECT_EQ(dialog.Explanation(), wide.repeated(254).toStdString());
 }
 
 // screenshots/tabula1_bid_explanation.png: the asker, the question and the call read as one

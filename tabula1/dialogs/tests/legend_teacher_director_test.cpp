@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -143,6 +145,16 @@ TEST(TeacherWidgetTest, OkReadsTheTypedBoardAndCancelKeepsNone) {
     });
     runner.Run(engine::Edition::Of({.tournament = true}));
     EXPECT_EQ(runner.legend(), nullptr);
+}
+
+// The name takes the first 13 characters of a paste, a character of two UTF-16 units as one.
+TEST(DirectorWidgetTest, TheNameKeepsThirteenCharactersOfAPaste) {
+    EjectWidget eject(nullptr);
+    const QString wide = QString::fromUtf8("\xf0\x9d\x94\xb8");
+    QApplication::clipboard()->setText(wide.repeated(14));
+    QTest::keyClick(eject.name_edit(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(eject.name_edit()->text().toStdString(), wide.repeated(13).toStdString());
+    EXPECT_TRUE(eject.ok_button()->isEnabled());
 }
 
 // The eject dialog waits for a name; the adjust dialog answers its lists' choices.

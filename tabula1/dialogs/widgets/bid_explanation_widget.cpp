@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "platform/qtkit/dialog_units.h"
+#include "platform/qtkit/limited_input.h"
 #include "platform/qtkit/picture_button.h"
 #include "sundrykit/ql_font.h"
 #include "tabula1/dialogs/widgets/run_one_modal.h"
@@ -39,7 +40,7 @@ BidExplanationWidget::BidExplanationWidget(QWidget* parent, const BidExplanation
     // The asker, the question and the call read as one line.
     JoinInLine({asker, question, call}, DialogUnits::Rect(7, 18, 266, 13));
     edit_->setGeometry(DialogUnits::Rect(7, 45, 266, 13));
-    edit_->setMaxLength(static_cast<int>(BidExplanation::kMaxLength));
+    qtkit::LimitedInput::Attach(edit_, qtkit::CharacterLimit(BidExplanation::kMaxLength));
     ok_ = AddPictureButton(kOk, kExplanationOkPicture, kExplanationOkPressed, DialogUnits::X(115),
                            DialogUnits::Y(72), DialogUnits::X(50), DialogUnits::Y(16));
     ok_->setEnabled(model_.ok_enabled());

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/qtkit/dialog_units.h"
+#include "platform/qtkit/limited_input.h"
 #include "platform/qtkit/picture_button.h"
 #include "sundrykit/bitmap.h"
 #include "tabula1/dialogs/widgets/run_one_modal.h"
@@ -49,7 +50,7 @@ EjectWidget::EjectWidget(QWidget* parent)
     SetCaption("Remove Player");
     PlainLabel(this, QStringLiteral("Player to eject:"), DialogUnits::Rect(10, 20, 140, 10));
     name_->setObjectName(QStringLiteral("209"));
-    name_->setMaxLength(static_cast<int>(EjectDialogModel::kNameCharacters));
+    qtkit::LimitedInput::Attach(name_, qtkit::CharacterLimit(EjectDialogModel::kNameCharacters));
     name_->setGeometry(DialogUnits::Rect(10, 32, 90, 14));
     PlainLabel(this, QStringLiteral("Reason for ejecting player:"),
                DialogUnits::Rect(10, 54, 140, 10));
