@@ -13,13 +13,9 @@ using com::ThrowIfFailed;
 using com::Variant;
 
 constexpr int16_t kJoinAsPlayer = 1;
-
-// The table's kibitz mode that watches a seat: North 1 to West 4; a seat outside 0-3 watches
-// North, as a watch action naming no seat does.
-int16_t WatchModeOf(int16_t seat) {
-    constexpr int16_t kWatchNorth = 1;
-    return seat >= 0 && seat <= 3 ? static_cast<int16_t>(kWatchNorth + seat) : kWatchNorth;
-}
+// The room's watch request joins the table with this kibitz mode (East's hand), whatever seat
+// it names.
+constexpr int16_t kJoinAsKibitzer = 2;
 
 // Reads an event's arguments; a malformed event throws, and the sink table logs it.
 template <class... T>
@@ -212,8 +208,7 @@ void EventRouter::OnKibitzTable(const std::string& table_name, int16_t seat, uin
     // Shown whatever the skip flag says, which stays as it is.
     const auto wait = windows_.ShowWaitWindow();
     SetUpTable(table_name, rubber);
-    // The room's "kibitzer" mode is not the table's: the table watches the seat asked for.
-    JoinSetUpTable(table_name, seat, WatchModeOf(seat));
+    JoinSetUpTable(table_name, seat, kJoinAsKibitzer);
 }
 
 void EventRouter::JoinSetUpTable(const std::string& table_name, int16_t seat, int16_t mode) {

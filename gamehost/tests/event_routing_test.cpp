@@ -108,16 +108,17 @@ TEST_F(Routing, EveryEventOfTheRoomAndTheTableBecomesItsCalls) {
          room::kJoinTable,
          {Variant("T1"), I(2), I(0x40), I(0), I(0)},
          {"room.JoinRequested(T1,2)"}},
-        {"room watch of South asks to watch South",
+        // Whatever seat the room names, the table watches with kibitz mode 2.
+        {"room watch calls JoinTable with mode 2",
          kLobby,
          room::kWatchTable,
          {Variant("T1"), I(2), I(0x40), I(0)},
-         {"wait+", Init("T1", 0x40), "JoinTable(T1,2,3)", "hide room", "show table", "wait-"}},
-        {"room watch of no seat asks to watch North",
+         {"wait+", Init("T1", 0x40), "JoinTable(T1,2,2)", "hide room", "show table", "wait-"}},
+        {"room watch of no seat",
          kLobby,
          room::kWatchTable,
          {Variant("T1"), I(-1), I(0x40), I(0)},
-         {"wait+", Init("T1", 0x40), "JoinTable(T1,-1,1)", "hide room", "show table", "wait-"}},
+         {"wait+", Init("T1", 0x40), "JoinTable(T1,-1,2)", "hide room", "show table", "wait-"}},
         {"room exit", kLobby, room::kExit, {}, {"Close"}},
         {"room chat",
          kLobby,
@@ -175,7 +176,7 @@ TEST_F(Routing, AFailedJoinIsToldToTheRoomAndTheTableStaysHidden) {
                 ElementsAre("room.JoinRequested(T1,2)", Init("T1", 0x40), "JoinTable(T1,2,1)",
                             "room.JoinFailed(T1,2)"));
     EXPECT_THAT(Raise(kLobby, room::kWatchTable, {Variant("T1"), I(3), I(0x40), I(0)}),
-                ElementsAre("wait+", Init("T1", 0x40), "JoinTable(T1,3,4)", "room.JoinFailed(T1,3)",
+                ElementsAre("wait+", Init("T1", 0x40), "JoinTable(T1,3,2)", "room.JoinFailed(T1,3)",
                             "wait-"));
     EXPECT_FALSE(windows_.IsHostShown(Host::Table));
 }
