@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "platform/bytes/utf8_text.h"
+#include "platform/qtkit/blank_title.h"
 #include "platform/qtkit/dialog_units.h"
 #include "sundrykit/ql_font.h"
 
@@ -78,7 +79,7 @@ CPasswordDlg::CPasswordDlg(QWidget* owner)
                            QRect(110, 45, 50, 14), "Password", QRect(26, 21, 32, 8), true}) {}
 
 CWaitDlg::CWaitDlg(QWidget* owner) : QDialog(owner) {
-    setWindowTitle(QString());
+    qtkit::SetBlankTitle(*this);
     setModal(false);
     setFixedSize(DialogUnits::Size(74, 39).grownBy(QMargins(18, 0, 18, 0)));
     setFont(TemplateFont(12).GetFont());

@@ -1,6 +1,7 @@
 #include "gamehost/frame_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace gamehost {
 
@@ -9,13 +10,24 @@ bool PaintsBackground(const QSize& screen) {
 }
 
 QRect HostPlace(const QSize& screen, const QSize& client) {
-    if (!PaintsBackground(screen)) {
+    const bool fits = client.width() >= kHostWidth && client.height() >= kHostHeight;
+    if (!fits || !PaintsBackground(screen)) {
         return QRect(QPoint(0, 0), client);
     }
-    // A screen wider than the table but lower (or the reverse) would put the host's top (or
-    // left) edge off the screen: it stays at the edge instead.
-    return QRect(std::max(0, (screen.width() - kHostWidth) / 2),
-                 std::max(0, (screen.height() - kHostHeight) / 2), kHostWidth, kHostHeight);
+    // Centred on the screen; a frame smaller than the screen (a desktop's panel takes a part)
+    // keeps the host inside it.
+    return QRect(std::clamp((screen.width() - kHostWidth) / 2, 0, client.width() - kHostWidth),
+                 std::clamp((screen.height() - kHostHeight) / 2, 0, client.height() - kHostHeight),
+                 kHostWidth, kHostHeight);
+}
+
+double FittingScale(const QSize& available, double desktop) {
+    const double fits = std::min(static_cast<double>(available.width()) / kHostWidth,
+                                 static_cast<double>(available.height()) / kHostHeight);
+    if (desktop <= fits) {
+        return desktop;
+    }
+    return std::max(std::min(desktop, 1.0), std::floor(fits * 100) / 100);
 }
 
 }  // namespace gamehost

@@ -10,11 +10,18 @@ inline constexpr int kHostWidth = 1040;
 inline constexpr int kHostHeight = 780;
 
 // Where the frame places its hosts: centred at the table window's size on a screen larger than
-// it in either direction (never above or left of the frame's corner), otherwise over the whole
-// client area.
+// it in either direction, kept inside the client area. A client area smaller than the table
+// window in either direction is taken whole: the hosts scroll what does not fit.
 QRect HostPlace(const QSize& screen, const QSize& client);
 
 // Whether the background picture shows around the hosts.
 bool PaintsBackground(const QSize& screen);
+
+// The scale at which the client shows its windows on a screen whose available area is
+// `available` device pixels, where the desktop asks for `desktop` (1.5 for 150 %): the
+// desktop's own when the table window fits the area at it; otherwise the largest that fits, in
+// hundredths, but not below 1 (or the desktop's own, when smaller): there the frame scrolls the
+// table instead.
+double FittingScale(const QSize& available, double desktop);
 
 }  // namespace gamehost

@@ -60,9 +60,14 @@ CGamehost::CGamehost(gamehost::ProgramSettings& settings, Services services)
     setFocusPolicy(Qt::StrongFocus);
     for (Host host : {Host::Table, Host::Room, Host::Desk}) {
         HostWindow& window = HostOf(host);
-        window.window = new QWidget(this);
+        window.window = new QScrollArea(this);
         window.window->setObjectName(QString::fromLatin1(HostName(host)) + " host");
-        window.window->setAutoFillBackground(true);
+        window.window->setFrameShape(QFrame::NoFrame);
+        // A control whose window has a fixed size lies in the middle, the background around it;
+        // any other fills the host.
+        window.window->setWidgetResizable(true);
+        window.window->setAlignment(Qt::AlignCenter);
+        window.window->viewport()->setAutoFillBackground(false);
         // Until the start-up sequence shows one with its control, the frame's background shows
         // behind the prompts instead of an empty host.
         window.window->hide();
@@ -104,6 +109,9 @@ HRESULT CGamehost::CreateControl(Host host, const char* prog_id) {
         return hr;
     }
     window.embedded = window.control.Embed(window.window, window.window->rect());
+    if (window.embedded) {
+        window.window->setWidget(window.embedded);
+    }
     return S_OK;
 }
 
@@ -183,11 +191,20 @@ void CGamehost::Layout() {
     for (Host host : {Host::Room, Host::Desk, Host::Table}) {
         HostWindow& window = HostOf(host);
         window.window->setGeometry(place);
-        if (window.embedded) {
-            window.embedded->setGeometry(QRect(QPoint(0, 0), place.size()));
-        }
         window.window->update();
     }
+}
+
+QRegion CGamehost::Covered() const {
+    QRegion covered;
+    for (Host host : {Host::Table, Host::Room, Host::Desk}) {
+        const HostWindow& window = HostOf(host);
+        if (IsHostShown(host) && window.embedded) {
+            covered += QRect(window.embedded->mapTo(this, QPoint(0, 0)), window.embedded->size()) &
+                       window.window->geometry();
+        }
+    }
+    return covered;
 }
 
 void CGamehost::resizeEvent(QResizeEvent* event) {
@@ -196,20 +213,14 @@ void CGamehost::resizeEvent(QResizeEvent* event) {
 }
 
 void CGamehost::paintEvent(QPaintEvent* event) {
-    // On a screen no larger than the table the hosts cover the client area, unless none is
-    // shown yet.
-    const bool host_shown =
-        IsHostShown(Host::Table) || IsHostShown(Host::Room) || IsHostShown(Host::Desk);
-    if (!gamehost::PaintsBackground(screen_) && host_shown) {
-        return;
-    }
-    const bool covered = IsHostShown(Host::Table);
-    if (covered && event->region().subtracted(table_.window->geometry()).isEmpty()) {
+    // The background shows around the shown control's window; a window as large as the frame
+    // (a screen no larger than the table) leaves nothing to paint.
+    if (event->region().subtracted(Covered()).isEmpty()) {
         return;
     }
     QPainter painter(this);
     background_.DrawStretched(painter, QRect(QPoint(0, 0), screen_.isEmpty() ? size() : screen_));
-    if (covered) {
+    if (IsHostShown(Host::Table)) {
         ReleaseBackground();
     }
 }

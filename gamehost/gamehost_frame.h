@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRegion>
+#include <QScrollArea>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -15,8 +17,9 @@
 #include "sundrykit/bitmap.h"
 
 // The client's one top-level window: three control hosts (table, room, desk) of which one is
-// shown at a time, the background picture around them on a screen larger than the table, F12
-// for the table's chat, and the routing of the controls' events.
+// shown at a time, the background picture around them on a screen larger than the table (a
+// smaller frame scrolls the table), F12 for the table's chat, and the routing of the controls'
+// events.
 class CGamehost : public QWidget, public gamehost::FrameWindows {
   public:
     // The window's name, by which other windows find it.
@@ -63,7 +66,8 @@ class CGamehost : public QWidget, public gamehost::FrameWindows {
 
   private:
     struct HostWindow {
-        QWidget* window = nullptr;
+        // Scrolls its control where the frame is smaller than the control's window.
+        QScrollArea* window = nullptr;
         qtkit::ControlHost control;
         QWidget* embedded = nullptr;
     };
@@ -72,6 +76,8 @@ class CGamehost : public QWidget, public gamehost::FrameWindows {
     HostWindow& HostOf(Host host);
     void Layout();
     QSize ScreenSize() const;
+    // The part of the frame the shown controls' windows cover.
+    QRegion Covered() const;
     // While the table covers the frame, only the few paints of the rim around it need the
     // background picture: it is decoded for each of them and not kept.
     void ReleaseBackground();

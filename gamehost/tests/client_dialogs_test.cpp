@@ -58,16 +58,22 @@ TEST(ClientDialogs, OkCountsCharacters) {
     EXPECT_EQ(dialog.text(), wide.repeated(128).toStdString());
 }
 
-TEST(ClientDialogs, ThePasswordIsHiddenAndTheDialogsHaveTheirTemplateSizes) {
+// The prompts are captioned "Dialog" as their templates are; the wait window's caption bar has
+// no title: a blank one, where an empty one would show the program's name.
+TEST(ClientDialogs, ThePasswordIsHiddenAndTheDialogsHaveTheirTemplateSizesAndTitles) {
     CPasswordDlg password;
+    EXPECT_EQ(password.windowTitle(), "Dialog");
     EXPECT_EQ(password.edit()->echoMode(), QLineEdit::Password);
     EXPECT_EQ(password.edit()->objectName(), "202");
     EXPECT_EQ(password.size(), QSize(266, 115));
     CUserNameDlg user;
     EXPECT_EQ(user.edit()->objectName(), "201");
     EXPECT_EQ(user.size(), QSize(279, 115));
+    EXPECT_EQ(user.windowTitle(), "Dialog");
     user.show();
     controls_test::SaveScreenshot(&user, "gamehost_user_name_dialog");
+    QWidget owner;
+    EXPECT_EQ(CWaitDlg(&owner).windowTitle(), " ");
 }
 
 // Enter and Escape each hide the wait window.

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
 
+#include "gamehost/tests/vnc_screen.h"
 #include "platform/com/module_loader.h"
 #include "platform/qtkit/message_boxes.h"
 
@@ -75,6 +77,23 @@ void End(QProcess& process) {
     }
 }
 
+void SaveScreenshot(const QImage& picture, const QString& name) {
+    const QByteArray build = qgetenv("QUILLORY_BUILD_DIR");
+    const QString folder = (build.isEmpty() ? QString(".") : QString(build)) + "/screenshots";
+    QDir().mkpath(folder);
+    EXPECT_TRUE(picture.save(folder + "/gamehost_" + name + ".png")) << name.toStdString();
+}
+
+bool ClickUntil(VncScreen& screen, QPoint point, const std::function<bool()>& done, int seconds) {
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        screen.Click(point);
+        if (WaitUntil(done, seconds)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void ClientProcess::SetUp() {
     for (const char* module : {CLIENT_MODULES}) {
         ASSERT_EQ(com::RegisterModuleFile(module), S_OK) << module;
@@ -123,15 +142,24 @@ void ClientProcess::StartClient(uint16_t port, const QStringList& options) {
 }
 
 void ClientProcess::StartUser(const QString& user, uint16_t port, const QString& action,
-                              const QStringList& options, uint16_t vnc_port) {
+                              const QStringList& options, const VncDesktop& desktop) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QUILLORY_REGISTRY", qgetenv("QUILLORY_REGISTRY"));
     environment.insert("XDG_STATE_HOME", Folder(UserFolder(user, "state")));
     environment.insert("XDG_DATA_HOME", Folder(UserFolder(user, "data")));
     environment.insert("XDG_CONFIG_HOME", Folder(UserFolder(user, "config")));
-    environment.insert("QT_QPA_PLATFORM",
-                       vnc_port == 0 ? QString("offscreen")
-                                     : "vnc:size=1280x1024:port=" + QString::number(vnc_port));
+    environment.insert("QT_QPA_PLATFORM", desktop.port == 0 ? QString("offscreen")
+                                                            : QString("vnc:size=%1x%2:port=%3")
+                                                                  .arg(desktop.size.width())
+                                                                  .arg(desktop.size.height())
+                                                                  .arg(desktop.port));
+    // The test's own desktop gives the client no scale.
+    for (const char* scale : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"}) {
+        environment.remove(scale);
+    }
+    if (desktop.font_dpi != 0) {
+        environment.insert("QT_FONT_DPI", QString::number(desktop.font_dpi));
+    }
     environment.insert(qtkit::QtMessageBoxes::kAnswerBoxesVariable, "1");
     std::unique_ptr<QProcess>& process = clients_[user];
     if (process == nullptr) {

@@ -8,7 +8,10 @@
 #include <map>
 #include <memory>
 
+#include <QImage>
+#include <QPoint>
 #include <QProcess>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +39,23 @@ QString Part(const QString& text, const QString& start, int nth);
 // Ends a child process: asked first, then killed; never left behind.
 void End(QProcess& process);
 
+// Saves what a screen shows as screenshots/gamehost_<name>.png in the build folder.
+void SaveScreenshot(const QImage& picture, const QString& name);
+
+class VncScreen;
+// Clicks `point` until `done` holds: a loaded machine shows a control late or drops a click.
+// Each try waits `seconds` for the effect, so that a slow answer is not clicked away.
+bool ClickUntil(VncScreen& screen, QPoint point, const std::function<bool()>& done,
+                int seconds = 10);
+
+// The screen of Qt's VNC platform a client shows its windows on: its port, its size, and the
+// desktop's scale as the font resolution that sets it (144 for 150 %; 0: the platform's own).
+struct VncDesktop {
+    uint16_t port = 0;
+    QSize size{1280, 1024};
+    int font_dpi = 0;
+};
+
 class ClientProcess : public ::testing::Test {
   protected:
     // The user every test starts; its folders are "state", "data" and "config".
@@ -56,9 +76,9 @@ class ClientProcess : public ::testing::Test {
     // `options` after the site's; every message box is logged and answered.
     void StartClient(uint16_t port, const QStringList& options = {});
     // Starts the client of `user` with the site's options and `action` (-cJS1: join at South),
-    // then `options`; offscreen, or with `vnc_port` on Qt's VNC platform at 1280 x 1024.
+    // then `options`; offscreen, or on `desktop` when it has a port.
     void StartUser(const QString& user, uint16_t port, const QString& action,
-                   const QStringList& options, uint16_t vnc_port = 0);
+                   const QStringList& options, const VncDesktop& desktop = {});
     QProcess& client(const QString& user) { return *clients_.at(user); }
 
     void ExpectNoPasswordAnywhere();

@@ -17,7 +17,7 @@ namespace {
 using ::testing::ElementsAre;
 using Host = FrameWindows::Host;
 
-TEST(FrameLayout, HostsTakeTheTableSizeCentredOnALargerScreen) {
+TEST(FrameLayout, HostsTakeTheTableSizeCentredWhereTheFrameHoldsIt) {
     struct Case {
         QSize screen;
         QSize client;
@@ -28,14 +28,46 @@ TEST(FrameLayout, HostsTakeTheTableSizeCentredOnALargerScreen) {
         {{1920, 1080}, {1920, 1080}, {440, 150, 1040, 780}, true},
         {{1280, 1024}, {1280, 1024}, {120, 122, 1040, 780}, true},
         {{1041, 780}, {1041, 780}, {0, 0, 1040, 780}, true},
-        // Wider but lower: the width counts, the host stays at the top edge.
-        {{1280, 600}, {1280, 600}, {120, 0, 1040, 780}, true},
+        // A panel takes 30 pixels of the screen: the host stays inside the frame.
+        {{1280, 820}, {1280, 790}, {120, 10, 1040, 780}, true},
+        // Wider but lower: the host takes the whole frame and scrolls the table.
+        {{1280, 600}, {1280, 600}, {0, 0, 1280, 600}, true},
+        {{1920, 1080}, {1920, 760}, {0, 0, 1920, 760}, true},
         {{1040, 780}, {1040, 760}, {0, 0, 1040, 760}, false},
         {{800, 600}, {800, 600}, {0, 0, 800, 600}, false},
     };
     for (const Case& one : cases) {
         EXPECT_EQ(HostPlace(one.screen, one.client), one.place) << one.screen.width();
         EXPECT_EQ(PaintsBackground(one.screen), one.background) << one.screen.width();
+    }
+}
+
+// The desktop's scale where the table window (1040 x 780) fits the screen's available area at
+// it, else the largest that fits, never below the table's own size.
+TEST(FrameLayout, TheScaleIsTheDesktopsOrTheLargestAtWhichTheTableFits) {
+    struct Case {
+        QSize available;
+        double desktop;
+        double scale;
+    };
+    const Case cases[] = {
+        {{1280, 1024}, 1.0, 1.0},
+        {{1280, 1024}, 1.25, 1.23},
+        {{1280, 1024}, 1.5, 1.23},
+        {{1920, 1080}, 1.0, 1.0},
+        {{1920, 1080}, 1.25, 1.25},
+        {{1920, 1080}, 1.5, 1.38},
+        // A panel of 30 pixels.
+        {{1920, 1050}, 1.5, 1.34},
+        {{3840, 2160}, 2.0, 2.0},
+        // Too small for the table even at its own size: the frame scrolls it.
+        {{1024, 768}, 1.25, 1.0},
+        {{1024, 768}, 1.0, 1.0},
+        {{800, 600}, 0.8, 0.8},
+    };
+    for (const Case& one : cases) {
+        EXPECT_DOUBLE_EQ(FittingScale(one.available, one.desktop), one.scale)
+            << one.available.width() << "x" << one.available.height() << " at " << one.desktop;
     }
 }
 

@@ -104,6 +104,7 @@ TEST_F(JoinPictures, TheRoomListsItsTableAndItsJoinButtonShowsTheTableHost) {
         controls_test::ProcessEvents();
         controls_test::SaveScreenshot(&frame, "gamehost_room");
         EXPECT_TRUE(frame.IsHostShown(Host::Room));
+        EXPECT_EQ(room->size(), frame.host_window(Host::Room)->size());
         EXPECT_EQ(room->findChild<QLabel*>("error")->text(), "");
         EXPECT_EQ(room->findChild<QLabel*>("status")->text().toStdString(),
                   "Server 127.0.0.1:" + std::to_string(port));

@@ -10,7 +10,6 @@
 #include <ostream>
 #include <utility>
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -114,19 +113,6 @@ class Scenarios : public ClientProcess, public ::testing::WithParamInterface<Sce
             seconds);
     }
 
-    // Clicks `point` until `done` holds: a loaded machine shows a control late or drops a click.
-    // Each try waits `seconds` for the effect, so that a slow answer is not clicked away.
-    static bool ClickUntil(VncScreen& screen, QPoint point, const std::function<bool()>& done,
-                           int seconds = 10) {
-        for (int attempt = 0; attempt < 6; ++attempt) {
-            screen.Click(point);
-            if (WaitUntil(done, seconds)) {
-                return true;
-            }
-        }
-        return false;
-    }
-
     // Takes the item `downs` rows down the menu that `button` opens, until `done` holds. A menu
     // that opened too late for the keys is closed before the next try.
     static bool ChooseUntil(VncScreen& screen, QPoint button, int downs,
@@ -148,13 +134,7 @@ class Scenarios : public ClientProcess, public ::testing::WithParamInterface<Sce
 
     bool ServerSays(const char* line) const { return ServerLog().contains(line); }
 
-    void SaveScreen(VncScreen& screen, const QString& name) {
-        const QByteArray build = qgetenv("QUILLORY_BUILD_DIR");
-        const QString folder = (build.isEmpty() ? QString(".") : QString(build)) + "/screenshots";
-        QDir().mkpath(folder);
-        const QImage picture = screen.Grab();
-        EXPECT_TRUE(picture.save(folder + "/gamehost_" + name + ".png")) << name.toStdString();
-    }
+    void SaveScreen(VncScreen& screen, const QString& name) { SaveScreenshot(screen.Grab(), name); }
 
     // Claims at Alice's turn (the CLAIM button is live only then), as a defender whose partner
     // is a robot: the automatic card of the turn is played while the question is open, and the
@@ -321,7 +301,8 @@ TEST_P(Scenarios, RunToTheBoardCountWithoutAViolation) {
         StartServer(row.server + QStringList{"--boards", QString::number(row.boards)});
     ASSERT_NE(port, 0);
     const uint16_t vnc_port = row.act == Act::kNone ? 0 : testing_support::ClosedPort();
-    StartUser(kUser, port, row.alice.first(), row.alice.mid(1) + QStringList{"-m"}, vnc_port);
+    StartUser(kUser, port, row.alice.first(), row.alice.mid(1) + QStringList{"-m"},
+              VncDesktop{vnc_port});
     VncScreen screen;
     if (vnc_port != 0) {
         ASSERT_TRUE(screen.Connect(vnc_port, 60));

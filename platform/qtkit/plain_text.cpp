@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "platform/qtkit/blank_title.h"
+
 namespace qtkit {
 
 QLabel* PlainLabel(QWidget* parent, const QString& text) {
@@ -14,6 +16,9 @@ PlainMessageBox::PlainMessageBox(Icon icon, const QString& caption, const QStrin
                                  StandardButtons buttons, QWidget* owner)
     : QMessageBox(icon, caption, text, buttons, owner) {
     setTextFormat(Qt::PlainText);
+    if (caption.isEmpty()) {
+        SetBlankTitle(*this);
+    }
 }
 
 }  // namespace qtkit

@@ -15,7 +15,8 @@ namespace qtkit {
 // A label that shows its text as plain text.
 QLabel* PlainLabel(QWidget* parent, const QString& text = QString());
 
-// A message box that shows its text as plain text, made as QMessageBox's own constructor.
+// A message box that shows its text as plain text, made as QMessageBox's own constructor. An
+// empty caption shows as none (`SetBlankTitle`).
 class PlainMessageBox : public QMessageBox {
   public:
     PlainMessageBox(Icon icon, const QString& caption, const QString& text, StandardButtons buttons,

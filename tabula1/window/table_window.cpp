@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabBar>
 #include <QTreeWidget>
 
@@ -260,6 +261,7 @@ void TableWindow::Build() {
                     combo->lineEdit(), &QLineEdit::textEdited, this,
                     [this, id = control.id] { events_.OnCommand(id, window::kEditUpdate); });
                 QObject::connect(combo, &QComboBox::activated, this, [this, id = control.id] {
+                    const QScopedValueRollback<bool> chosen(target_chosen_, true);
                     events_.OnCommand(id, window::kSelectionChange);
                 });
                 widget = combo;
@@ -469,6 +471,11 @@ void TableWindow::SetCardPicture(int id, int card) {
 void TableWindow::Focus(int id) {
     QWidget* widget = Find(id);
     if (widget == nullptr) {
+        return;
+    }
+    // The table gives the chat edit the keyboard after every call, card and button: a name being
+    // typed into the target box keeps it, until the user chooses an entry of the box's list.
+    if (id == window::kChatEdit && !target_chosen_ && TypingTarget()) {
         return;
     }
     // A control of the table takes the focus back from the table's own modeless dialogs (the
@@ -841,6 +848,12 @@ bool TableWindow::HasFocus(int id) {
     const QWidget* focused = QApplication::focusWidget();
     return widget != nullptr && focused != nullptr &&
            (focused == widget || widget->isAncestorOf(focused));
+}
+
+bool TableWindow::TypingTarget() const {
+    const QWidget* box = Find(window::kChatTargets);
+    const QWidget* focused = QApplication::focusWidget();
+    return box != nullptr && focused != nullptr && (focused == box || box->isAncestorOf(focused));
 }
 
 void TableWindow::Invalidate(int x, int y, int width, int height) {

@@ -127,6 +127,8 @@ class TableWindow : public QWidget, public TableView {
     void LoadFonts();
     void CreateHosted();
     QWidget* ParentOf(window::Place place) const;
+    // Whether the chat target box has the keyboard.
+    bool TypingTarget() const;
     // Whether a window is one of the dialogs made as this window's children.
     bool OwnsDialog(const QWidget* dialog) const;
     // The shown buttons of the bar's run side by side from its left end.
@@ -186,6 +188,8 @@ class TableWindow : public QWidget, public TableView {
     // The area under the side tab where its pages lie.
     QWidget* side_pages_ = nullptr;
     bool waiting_ = false;
+    // Set while the table answers the user's choice of an entry of the chat target box.
+    bool target_chosen_ = false;
     // Set while the table changes a list or the tab itself.
     bool quiet_ = false;
 };

@@ -133,7 +133,8 @@ TEST_F(BiddingBoxTest, HighBidsAskFirst) {
     Press(221);
     AnswerQuestion(QMessageBox::No);
     Press(239);
-    EXPECT_EQ(question_, "|Are you sure you want to bid 5C");
+    // Its caption is empty, and shows as none.
+    EXPECT_EQ(question_, " |Are you sure you want to bid 5C");
     EXPECT_THAT(events_->Take(), IsEmpty());
 
     // The selection stays: confirming now reports it.

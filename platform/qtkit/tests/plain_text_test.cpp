@@ -35,6 +35,18 @@ TEST_F(PlainTextTest, TheMessageBoxServiceShowsMarkupAsItStands) {
     }
 }
 
+// A box whose caption is empty ("Cannot load hand control", a director's claim question) shows
+// no title: a blank one, where an empty one would show the program's name.
+TEST_F(PlainTextTest, ABoxWithoutACaptionShowsNone) {
+    const auto title = [](const QString& caption) {
+        return PlainMessageBox(QMessageBox::NoIcon, caption, "Cannot load hand control",
+                               QMessageBox::Ok, nullptr)
+            .windowTitle();
+    };
+    EXPECT_EQ(title(QString()), " ");
+    EXPECT_EQ(title("Quillory"), "Quillory");
+}
+
 TEST_F(PlainTextTest, ThePlainLabelShowsMarkupAsItStands) {
     for (const std::string& markup : kMarkupTexts) {
         const std::unique_ptr<QLabel> label(PlainLabel(nullptr));

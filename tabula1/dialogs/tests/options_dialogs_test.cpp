@@ -407,8 +407,10 @@ TEST(DialogCaptions, AsTheTemplatesGiveThem) {
             EXPECT_GT(white, 10);
         }
     }
+    // The wait window's caption bar has no title: a blank one, where an empty one would show
+    // the program's name.
     WaitWindowWidget wait(nullptr);
-    EXPECT_EQ(wait.windowTitle(), QString());
+    EXPECT_EQ(wait.windowTitle(), QStringLiteral(" "));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "platform/qtkit/blank_title.h"
 #include "platform/qtkit/dialog_units.h"
 #include "platform/qtkit/plain_text.h"
 #include "sundrykit/ql_font.h"
@@ -35,7 +36,7 @@ QLabel* WrappedLabel(QWidget* parent) {
 
 WaitWindowWidget::WaitWindowWidget(QWidget* owner) : QDialog(owner), label_(WrappedLabel(this)) {
     setModal(false);
-    setWindowTitle(QString());
+    qtkit::SetBlankTitle(*this);
     setFont(TemplateFont(12).GetFont());
     label_->setText(QStringLiteral("Please wait.."));
     auto* layout = new QVBoxLayout(this);

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,6 +21,8 @@
 #include <QTreeWidget>
 
 #include "controls/testing/picture_checks.h"
+#include "tabula1/dialogs/widgets/bid_box_widget.h"
+#include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/window/chat_rows.h"
 #include "tabula1/window/tests/table_control_fixture.h"
 
@@ -281,6 +285,57 @@ TEST_F(ChatWindowTest, ReplyingToAClickedLineMarksAPrivateTarget) {
     Targets().setCurrentIndex(0);
     emit Targets().activated(0);
     EXPECT_EQ(Edit().palette().color(QPalette::Text), QColor(Qt::black));
+}
+
+// To write to one person the user types the name into the target box. The table gives the
+// message edit the keyboard at every call and card, and the bidding box comes up at the user's
+// turn; the box keeps it while the user types the name there, whatever comes in between. The
+// choice of an entry, from the box's list or with an arrow key, sends the keyboard on to the
+// message.
+TEST_F(ChatWindowTest, TheTargetBoxKeepsTheKeyboardForATypedName) {
+    SitDown();
+    table_->core().Session()->SetMyDirection(South);
+    Deliver(Notice(411, 41));
+    Deliver(game_test::BoardMessage());
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+    const auto type = [](const char* text) { QTest::keyClicks(QApplication::focusWidget(), text); };
+
+    // A triple click chooses the box's whole text.
+    QLineEdit* box_text = Targets().lineEdit();
+    const QPoint in_text = box_text->rect().center();
+    QTest::mouseDClick(box_text, Qt::LeftButton, {}, in_text);
+    QTest::mouseClick(box_text, Qt::LeftButton, {}, in_text);
+    Deliver(game_test::BidMessage(North, engine::kCallPass, 0));
+    type("d");
+    // East's pass makes it the user's turn: the bidding box comes up.
+    Deliver(game_test::BidMessage(East, engine::kCallPass, 0));
+    auto* bid_box = window().findChild<dialogs::BidBoxWidget*>();
+    ASSERT_NE(bid_box, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([bid_box] { return bid_box->isVisible(); }, 5000));
+    type("an");
+    EXPECT_EQ(Targets().currentText().toStdString(), "dan");
+    EXPECT_EQ(Edit().toPlainText().toStdString(), "");
+    EXPECT_EQ(Edit().palette().color(QPalette::Text), QColor(255, 0, 255));
+
+    QTest::mouseClick(Edit().viewport(), Qt::LeftButton);
+    type("psst partner");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(SentTo(), std::vector<std::string>{"dan"});
+    EXPECT_EQ(LastRow()->text(0).toStdString(), "To dan :");
+    EXPECT_EQ(LastRow()->text(1).toStdString(), "psst partner");
+
+    Targets().showPopup();
+    QAbstractItemView* list = Targets().view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(0, 0)).center());
+    EXPECT_EQ(Targets().currentText().toStdString(), "Table");
+    EXPECT_TRUE(Edit().hasFocus());
+    QTest::mouseClick(box_text, Qt::LeftButton, {}, in_text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(Targets().currentText().toStdString(), "Kibitzers");
+    EXPECT_TRUE(Edit().hasFocus());
 }
 
 // A money table's box has lost "Table", "Lobby" and "Kibitzers" and chooses no one by itself:
