@@ -2,8 +2,9 @@ include(GoogleTest)
 
 # quillory_add_test(<name> [EACH_CASE] SOURCES <files...> LIBRARIES <targets...>)
 # One GoogleTest executable per module. The test program's main (testing/test_main.cpp,
-# compiled once for all) gives it its own registry store, state, data and config folders under
-# the build tree, named for the program, and runs Qt offscreen.
+# compiled once for all) gives it its own registry store, home, state, data, config and cache
+# folders under the build tree, named for the program, refuses writes elsewhere, runs Qt
+# offscreen, and fails a test that reaches the user's browser or the machine's sound.
 # Each suite is one CTest test, its cases run in one process (a process of a large test program
 # costs about a second to start under the sanitizers); EACH_CASE makes every case its own test,
 # for programs whose cases are long processes that should run side by side.
@@ -23,6 +24,8 @@ function(quillory_add_test name)
   # relocations that the sanitizers' data needs in a position-independent program: a third of
   # its start-up.
   target_link_options(${name} PRIVATE -no-pie)
+  # What the programs its tests start find in place of the sound library and the browser.
+  add_dependencies(${name} quillory_refused_sound)
   if(ARG_EACH_CASE)
     gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST

@@ -9,6 +9,7 @@
 #include "platform/bytes/utf8_text.h"
 #include "sundrykit/browser_command.h"
 #include "sundrykit/process_start.h"
+#include "sundrykit/stand_ins.h"
 
 namespace {
 
@@ -68,6 +69,16 @@ StoreReads& Reads() {
 // xdg-open takes an address without a scheme for a file name.
 std::string WithScheme(const std::string& address) {
     return address.find("://") == std::string::npos ? "http://" + address : address;
+}
+
+// A stand-in for the browser takes the launch in its place: no process is started.
+bool GivenToStandIn(const std::vector<std::string>& launch) {
+    const sundrykit::BrowserStandIn stand_in = sundrykit::CurrentBrowserStandIn();
+    if (!stand_in) {
+        return false;
+    }
+    stand_in(launch);
+    return true;
 }
 
 }  // namespace
@@ -173,14 +184,17 @@ std::optional<std::vector<std::string>> RegistryKey::BrowserLaunch(const std::st
 
 void RegistryKey::OpenInBrowser(const std::string& address) {
     const std::optional<std::vector<std::string>> arguments = BrowserLaunch(address);
-    if (arguments && !sundrykit::StartDetachedProcess(*arguments)) {
+    if (!arguments || GivenToStandIn(*arguments)) {
+        return;
+    }
+    if (!sundrykit::StartDetachedProcess(*arguments)) {
         log_.Add(DebugError, "OpenInBrowser - cannot start %s", arguments->front().c_str());
     }
 }
 
 std::optional<pid_t> RegistryKey::OpenInBrowserProcess(const std::string& address) {
     const std::optional<std::vector<std::string>> arguments = BrowserLaunch(address);
-    if (!arguments) {
+    if (!arguments || GivenToStandIn(*arguments)) {
         return std::nullopt;
     }
     const std::optional<pid_t> pid = sundrykit::StartProcess(*arguments);

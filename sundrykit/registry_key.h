@@ -42,10 +42,11 @@ class RegistryKey {
                                     std::string& out);
 
     // Opens the address in the user's browser, shown normally: the program of the ".htm" open
-    // command, or xdg-open when there is none. Nothing is reported to the caller.
+    // command, or xdg-open when there is none; a browser stand-in in place (sundrykit/stand_ins.h)
+    // takes the launch instead. Nothing is reported to the caller.
     void OpenInBrowser(const std::string& address);
     // The same, started as a child process whose id comes back (the caller reaps it); nothing
-    // when no browser was started.
+    // when no browser was started (a stand-in's launch included).
     std::optional<pid_t> OpenInBrowserProcess(const std::string& address);
     // What both start for the address: the program, its options and the address; nothing when
     // the store's command and the address make no command.

@@ -8,8 +8,23 @@
 
 #include "outside/logging/logging.h"
 #include "sundrykit/sound_library.h"
+#include "sundrykit/stand_ins.h"
 
 namespace sundrykit {
+
+namespace {
+
+// Gives every sound to the stand-in in place when it plays; with none, plays nothing.
+class StandInSoundPlayer final : public SoundPlayer {
+  public:
+    void Play(const std::string& path) override {
+        if (const SoundStandIn stand_in = CurrentSoundStandIn()) {
+            stand_in(path);
+        }
+    }
+};
+
+}  // namespace
 
 DeferredSoundPlayer::DeferredSoundPlayer(Maker make) : make_(std::move(make)) {}
 
@@ -37,6 +52,9 @@ void DeferredSoundPlayer::Start() {
 }
 
 std::unique_ptr<SoundPlayer> MakeSoundPlayer() {
+    if (CurrentSoundStandIn()) {
+        return std::make_unique<StandInSoundPlayer>();
+    }
     return std::make_unique<DeferredSoundPlayer>([]() -> std::unique_ptr<SoundPlayer> {
         // Found as a library this module links would be: through its run path.
         void* library = dlopen(kSoundLibrary, RTLD_NOW | RTLD_LOCAL);

@@ -45,7 +45,8 @@ class DeferredSoundPlayer final : public SoundPlayer {
 };
 
 // The sound library's player (the effect player when the machine has an audio output, the silent
-// one otherwise), loaded with the multimedia libraries at the first sound.
+// one otherwise), loaded with the multimedia libraries at the first sound; while a sound stand-in
+// is in place (sundrykit/stand_ins.h), a player that gives it every sound.
 std::unique_ptr<SoundPlayer> MakeSoundPlayer();
 
 }  // namespace sundrykit

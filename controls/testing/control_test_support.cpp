@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "controls/testing/desktop_url_refusal.h"
 #include "platform/com/control_widget.h"
 #include "platform/com/creation.h"
 #include "platform/com/module_loader.h"
@@ -30,6 +31,7 @@ class Application : public ::testing::Environment {
   public:
     void SetUp() override {
         application_ = std::make_unique<QApplication>(argc_, argv_);
+        url_refusal_ = std::make_unique<DesktopUrlRefusal>();
         const std::string desktop = RunDesktop();
         const int kinds =
             (desktop.find("dark") != std::string::npos ? DesktopLook::kDark : 0) |
@@ -41,6 +43,7 @@ class Application : public ::testing::Environment {
     void TearDown() override {
         ProcessEvents();
         look_.reset();
+        url_refusal_.reset();
         application_.reset();
     }
 
@@ -49,6 +52,7 @@ class Application : public ::testing::Environment {
     char name_[16] = "control_tests";
     char* argv_[2] = {name_, nullptr};
     std::unique_ptr<QApplication> application_;
+    std::unique_ptr<DesktopUrlRefusal> url_refusal_;
     std::unique_ptr<DesktopLook> look_;
 };
 

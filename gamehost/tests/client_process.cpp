@@ -161,6 +161,8 @@ void ClientProcess::StartUser(const QString& user, uint16_t port, const QString&
         environment.insert("QT_FONT_DPI", QString::number(desktop.font_dpi));
     }
     environment.insert(qtkit::QtMessageBoxes::kAnswerBoxesVariable, "1");
+    // The client's sounds and pages, which reach no desktop, are the client's business here.
+    environment.insert("QUILLORY_TEST_REFUSALS", Folder(UserFolder(user, "refused")));
     std::unique_ptr<QProcess>& process = clients_[user];
     if (process == nullptr) {
         process = std::make_unique<QProcess>();

@@ -16,6 +16,7 @@
 #include "platform/com/module_loader.h"
 #include "platform/qtkit/dialog_units.h"
 #include "testing/closed_port.h"
+#include "testing/desktop_stand_ins.h"
 #include "testing/log_capture.h"
 #include "testing/scratch_folder.h"
 #include "testserver/loopback_server.h"
@@ -84,6 +85,8 @@ class JoinPictures : public ::testing::Test {
     }
 
     testing_support::ScratchFolder folder_;
+    // The table's sounds, made in its module, are played nowhere.
+    const testing_support::ScopedSoundStandIn sounds_{[](const std::string&) {}};
     std::unique_ptr<testserver::LoopbackServer> server_;
     std::function<void(CGamehost&)> loop_;
 };

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "argument_recorder.h"
+#include "testing/desktop_stand_ins.h"
 #include "testing/log_capture.h"
 #include "testing/scoped_environment.h"
 #include "testing/scratch_folder.h"
@@ -216,6 +217,8 @@ class BrowserLaunchTest : public RegistryKeyTest {
 
     testing_support::ScratchFolder programs_;
     ArgumentRecorder recorder_{programs_.path(), "xdg-open"};
+    // The programs started are the recorders.
+    testing_support::ScopedBrowserStandIn launches_started_{nullptr};
 };
 
 TEST_F(BrowserLaunchTest, StartsTheAssociatedProgramWithTheAddressAsOneArgument) {

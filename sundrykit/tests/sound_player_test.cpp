@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "sundrykit/effect_sound_player.h"
+#include "testing/desktop_stand_ins.h"
 #include "testing/log_capture.h"
 
 namespace sundrykit {
@@ -65,6 +66,8 @@ TEST(SoundPlayer, DeferredPlayerEndedBeforeItStartsMakesNone) {
 }
 
 TEST(SoundPlayer, FactoryLoadsTheSoundLibraryAtTheFirstSound) {
+    // A file that is not there plays nothing.
+    const testing_support::ScopedSoundStandIn machine(nullptr);
     testing_support::LogCapture capture;
     const std::unique_ptr<SoundPlayer> player = MakeSoundPlayer();
     ASSERT_NE(player, nullptr);

@@ -1,6 +1,5 @@
 #include "tabula1/table/tour_result_text.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -31,10 +30,18 @@ std::string TourResultText(double value, int32_t scoring_method) {
             digits += *c;
         }
     }
-    const int exponent = std::atoi(std::strchr(scientific, 'e') + 1);
-    const int point = std::clamp(exponent + 1, 0, kDigits);
+    // The integer digits' count; below 1 the zeros that follow the point first.
+    const int point = std::atoi(std::strchr(scientific, 'e') + 1) + 1;
+    std::string text;
+    if (point <= 0) {
+        text = "." + std::string(-point, '0') + digits;
+    } else if (point >= kDigits) {
+        text = digits + std::string(point - kDigits, '0') + ".";
+    } else {
+        text = digits.substr(0, point) + "." + digits.substr(point);
+    }
     const std::string sign = value < 0 && digits != "0000" ? "-" : "";
-    return sign + digits.substr(0, point) + "." + digits.substr(point) + "%";
+    return sign + text + "%";
 }
 
 std::string TourResultLine(int rank, const TourResultRow& row, int32_t scoring_method) {

@@ -19,6 +19,7 @@
 #include "controls/testing/picture_checks.h"
 #include "platform/qtkit/dialog_units.h"
 #include "platform/registry/registry_store.h"
+#include "testing/desktop_stand_ins.h"
 #include "testing/file_text.h"
 #include "testing/scratch_folder.h"
 
@@ -237,6 +238,7 @@ TEST_F(ResultControlTest, InteractiveReplayOpensTheGamesPageWithoutAShell) {
     const testing_support::ScratchFolder folder;
     const std::filesystem::path program = folder.path() / "browser";
     const std::filesystem::path recorded = folder.path() / "args.txt";
+    const testing_support::ScopedBrowserStandIn recorder_started(nullptr);
     {
         std::ofstream script(program);
         script << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"" << recorded.string()

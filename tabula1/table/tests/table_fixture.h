@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,10 @@ class TableFixture : public testing::Test {
         CTable::Services services;
         services.hand_over = &hand_over_;
         services.sounds = &sounds_;
+        services.open_page = [this](const std::string& page) -> std::optional<pid_t> {
+            opened_pages_.push_back(page);
+            return std::nullopt;
+        };
         services.prepare_session = [this](TableC& session) {
             session.SetChannelFactory([this](Communicating*, const Logging&) {
                 auto channel = std::make_unique<RefusingChannel>(sent_, refusal_);
@@ -194,6 +199,8 @@ class TableFixture : public testing::Test {
     com::ComPtr<FakeBoard> board_ = com::MakeObject<FakeBoard>();
     qtkit::ManualHandOver hand_over_;
     RecordingSoundPlayer sounds_;
+    // The pages opened in the browser.
+    std::vector<std::string> opened_pages_;
     RecordingReplayDialogs replays_;
     gui_testing::RecordingTableView view_;
     std::vector<Bytes> sent_;

@@ -204,14 +204,15 @@ TEST_F(TableWindowTest, AChosenCardIsPlayedAsTheHandReportsIt) {
     EXPECT_EQ(played[45], D(6));
 }
 
-// Commands reach their entries: Minimize raises its event, a notice of the side tab moves the
-// focus to the chat, keys and the focus arriving do the same.
+// Commands reach their entries: Minimize raises its event, Help opens the help page, a notice of
+// the side tab moves the focus to the chat, keys and the focus arriving do the same.
 TEST_F(TableWindowTest, MessagesReachTheirHandlers) {
     controls_test::EventLog events(static_cast<ITabula2*>(table_.get()), DIID__ITabula2Events,
                                    {tabula1_events::kOnRequestToMinimize});
     table_->OnCommand(table::kMinimize, 0);
     table_->OnCommand(table::kHelp, 0);
     EXPECT_THAT(events.Take(), ElementsAre("7()"));
+    EXPECT_THAT(opened_pages_, ElementsAre(testing::EndsWith("/help/table.asp")));
     view_.lines.clear();
     table_->OnNotify(table::kSideTab, -551);
     table_->OnNotify(table::kSideTab, 4912);

@@ -24,6 +24,7 @@
 #include "platform/qtkit/message_boxes.h"
 #include "platform/qtkit/window_thread_hand_over.h"
 #include "sundrykit/registry_key.h"
+#include "sundrykit/sound_player.h"
 #include "tabula1/dialogs/widgets/hearts_sheet_widgets.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/hearts_part.h"
@@ -78,6 +79,7 @@ class HeartsBoardEndToEnd : public testing::Test {
 
         CTable::Services services;
         services.hand_over = &hand_over_;
+        services.sounds = &sounds_;
         services.make_window = &MakeTableWindow;
         table_ = com::MakeObject<CTable>(services);
         window_ = table_->GetWidget();
@@ -161,6 +163,7 @@ class HeartsBoardEndToEnd : public testing::Test {
                                                      "1"};
     Logging log_;
     qtkit::WindowThreadHandOver hand_over_;
+    sundrykit::SilentSoundPlayer sounds_;
     testserver::QuietRoom room_listener_;
     std::unique_ptr<testserver::LoopbackServer> server_;
     std::unique_ptr<CWirelink> room_;

@@ -25,6 +25,7 @@
 #include "platform/qtkit/message_boxes.h"
 #include "platform/qtkit/window_thread_hand_over.h"
 #include "sundrykit/registry_key.h"
+#include "sundrykit/sound_player.h"
 #include "tabula1/dialogs/widgets/spades_sheet_widgets.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/spades_part.h"
@@ -134,6 +135,7 @@ class SpadesServerTest : public testing::Test {
     std::unique_ptr<qtkit::WindowThreadHandOver> delivery_;
     std::unique_ptr<testserver::LoopbackServer> server_;
     std::unique_ptr<CWirelink> room_;
+    sundrykit::SilentSoundPlayer sounds_;
     com::ComPtr<CTable> table_;
 };
 
@@ -141,6 +143,7 @@ class SpadesServerTest : public testing::Test {
 // tabula1_spades_server_sheet.png: the board sheet over the table at the end of the hand.
 TEST_F(SpadesServerTest, RobotsBetTheUserBetsThroughTheBetBoxAndTheHandEndsInItsSheet) {
     CTable::Services services;
+    services.sounds = &sounds_;
     services.make_window = &MakeTableWindow;
     table_ = com::MakeObject<CTable>(services);
     auto* window = static_cast<window::TableWindow*>(table_->GetWidget());

@@ -11,6 +11,7 @@
 #include "platform/com/com_ptr.h"
 #include "platform/qtkit/manual_hand_over.h"
 #include "sundrykit/registry_key.h"
+#include "sundrykit/sound_player.h"
 #include "tabula1/engine/session/testing/seating_fixtures.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/window/make_table_window.h"
@@ -20,7 +21,7 @@
 namespace window_test {
 
 // The real table control with its window (the hosted controls from their modules), its sessions
-// over the engine's fake channel.
+// over the engine's fake channel and its sounds played nowhere.
 class TableControlTest : public testing::Test {
   protected:
     static void SetUpTestSuite() { RegisterControlModules(); }
@@ -29,6 +30,7 @@ class TableControlTest : public testing::Test {
         RegistryKey::EnsureProductKey();
         CTable::Services services;
         services.hand_over = &hand_over_;
+        services.sounds = &sounds_;
         services.prepare_session = [this](TableC& session) {
             session.SetChannelFactory([this](Communicating*, const Logging&) {
                 return std::make_unique<table_test::FakeChannel>(sent_);
@@ -67,6 +69,7 @@ class TableControlTest : public testing::Test {
     QWidget* Control(int id) { return window().Find(id); }
 
     qtkit::ManualHandOver hand_over_;
+    sundrykit::SilentSoundPlayer sounds_;
     std::vector<table_test::Bytes> sent_;
     com::ComPtr<CTable> table_;
     QWidget* window_ = nullptr;
