@@ -6,6 +6,7 @@
 
 #include "controls/common/bitmap_store.h"
 #include "platform/qtkit/dialog_units.h"
+#include "platform/qtkit/limited_input.h"
 #include "platform/qtkit/owner_draw_button.h"
 #include "platform/qtkit/plain_text.h"
 
@@ -56,7 +57,9 @@ BiddingBoxWidget::BiddingBoxWidget(std::shared_ptr<BiddingBoxModel> model,
     edit_ = new QLineEdit(this);
     edit_->setObjectName(QStringLiteral("255"));
     edit_->setGeometry(qtkit::DialogUnits::Rect(0, 150, 111, 21));
-    edit_->setMaxLength(kExplanationLimit);
+    // Counted as the wire counts it; a paste keeps what fits.
+    explanation_limit_ =
+        qtkit::LimitedInput::Attach(edit_, qtkit::CharacterLimit(kExplanationLimit));
     ResetExplanation();
     Refresh();
 }
@@ -69,7 +72,7 @@ void BiddingBoxWidget::Refresh() {
 }
 
 void BiddingBoxWidget::ResetExplanation() {
-    edit_->setText(QString::fromLatin1(kExplanationPrompt));
+    explanation_limit_->SetText(QString::fromLatin1(kExplanationPrompt));
     edit_->end(false);
 }
 

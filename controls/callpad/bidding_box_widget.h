@@ -10,6 +10,9 @@
 namespace controls {
 class BitmapStore;
 }  // namespace controls
+namespace qtkit {
+class LimitedInput;
+}  // namespace qtkit
 class QLineEdit;
 
 namespace callpad {
@@ -52,6 +55,7 @@ class BiddingBoxWidget : public controls::ButtonPanel {
     std::shared_ptr<BiddingBoxModel> model_;
     std::shared_ptr<controls::BitmapStore> store_;
     QLineEdit* edit_ = nullptr;
+    qtkit::LimitedInput* explanation_limit_ = nullptr;
     BiddingBoxModel::Confirm confirm_;
     // While the confirmation question runs its own event loop, OkClicked is still on the stack:
     // an end of the window asked for meanwhile waits until the question is answered.

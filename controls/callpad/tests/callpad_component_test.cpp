@@ -155,7 +155,11 @@ TEST_F(BiddingBoxTest, ExplanationFieldHoldsThePromptAndIsClearedBackToIt) {
     EXPECT_EQ(Edit()->geometry(), qtkit::DialogUnits::Rect(0, 150, 111, 21));
     EXPECT_EQ(Edit()->text(), "Bid explanation:");
     EXPECT_EQ(Edit()->cursorPosition(), 16);
-    EXPECT_EQ(Edit()->maxLength(), 40);
+    // Characters count one each, as on the wire, even those of two UTF-16 units.
+    const QString wide = QString::fromUtf8("\xf0\x9d\x94\xb8");
+    Edit()->insert(wide.repeated(30));
+    EXPECT_EQ(Edit()->text(), "Bid explanation:" + wide.repeated(24));
+    ASSERT_EQ(Call(box_.get(), ICallpad2::kDispidClearTextExplanation, {}), "");
     QTest::keyClicks(Edit(), "transfer to hearts, invites game");
     EXPECT_EQ(Edit()->text(), "Bid explanation:transfer to hearts, invi");
     Press(236);
