@@ -52,10 +52,6 @@ bool UndoPart::MoneyTableOfRobots() {
            results_.money_category().kind == kRobotsKind;
 }
 
-Direction UndoPart::DummyOf(const GameC& game) const {
-    return table_.Edition().bridge() ? static_cast<Direction>(game.GetDummy()) : engine::kNoSeat;
-}
-
 void UndoPart::SetButton(bool enabled) {
     if (!table_.TeacherControl()) {
         table_.View().Enable(kUndo, enabled);
@@ -121,7 +117,7 @@ void UndoPart::ButtonAfterCard(Direction player, bool lead) {
     const bool controlled = table_.TeacherControl();
     const bool teacher_mode = table_.teacher_state().teacher_mode;
     const int me = table_.Session()->GetMyDirection();
-    const int dummy = DummyOf(*game);
+    const int dummy = table_.Dummy();
     const int declarer = engine::PartnerOf(dummy);
     if (lead) {
         if (director) {
@@ -238,7 +234,7 @@ void UndoPart::OnUndoButton() {
     }
     const KibitzMode mode = table_.GrantedKibitzMode();
     Direction me = static_cast<Direction>(table_.Session()->GetMyDirection());
-    const int dummy = DummyOf(*game);
+    const int dummy = table_.Dummy();
     const int dealer = game->GetDealer();
     const int leader = trick->GetLeader();
     const int next = trick->GetNextDirection();
@@ -334,7 +330,7 @@ void UndoPart::OnAskedUndo(Direction asker, bool call_undo, int trick_number) {
     const int me = session.GetMyDirection();
     const Playing& play = game->GetPlaying();
     if (asker == engine::PartnerOf(me)) {
-        const int dummy = DummyOf(*game);
+        const int dummy = table_.Dummy();
         const bool for_declarer = session.GetDummyInsteadDeclarerFlag();
         if (call_undo || (!for_declarer && me != engine::PartnerOf(dummy)) ||
             (for_declarer && me != dummy)) {

@@ -80,8 +80,6 @@ class UndoPart : public AuctionPart::Listener,
     // A money table outside tournaments where robots fill the other seats: the user's own call
     // or card cannot be taken back.
     bool MoneyTableOfRobots();
-    // The dummy of a bridge deal; spades and hearts have none.
-    Direction DummyOf(const GameC& game) const;
     void UndoCalls(GameC& game, Direction undoer);
     void UndoCards(GameC& game, Direction undoer);
     void DisableHands();

@@ -42,7 +42,7 @@ void UndoPart::UndoRejected(Direction answering, Direction asker, bool /*call_un
                                                                   : "";
         const std::string rejected_by = "Undo was rejected by " + name;
         // The declarer asks for the dummy's cards too.
-        const int dummy = DummyOf(*game);
+        const int dummy = table_.Dummy();
         const bool asked_by_me =
             asker == me || (game->GetBidCollection().IsComplete() && engine::IsDirection(dummy) &&
                             asker == dummy && me == engine::PartnerOf(dummy));
