@@ -70,18 +70,12 @@ void HandsPart::SetHandCards() {
     }
 }
 
-void HandsPart::SetSingleHand(Direction direction, bool show) {
+bool HandsPart::PutCards(Direction direction) {
     GameC* game = table_.Game();
-    if (game == nullptr) {
-        return;
-    }
-    Logging& log = table_.Log();
-    log.Add(DebugDetail, "Tabula - SetSingleHand start");
-    const int position = table_.seat_map().PositionOf(direction);
     IHand* control = table_.HandOf(direction);
-    const Hand* hand = game->GetHand(direction);
+    const Hand* hand = game != nullptr ? game->GetHand(direction) : nullptr;
     if (control == nullptr || hand == nullptr) {
-        return;
+        return false;
     }
     for (int16_t slot = 0; slot < 13; ++slot) {
         control->RemoveCard(slot);
@@ -97,6 +91,21 @@ void HandsPart::SetSingleHand(Direction direction, bool show) {
         control->AddSpace(slot, suit >= 0 && card.GetSuit() != suit ? gap : 0);
         suit = card.GetSuit();
     }
+    return true;
+}
+
+void HandsPart::SetSingleHand(Direction direction, bool show) {
+    GameC* game = table_.Game();
+    if (game == nullptr) {
+        return;
+    }
+    Logging& log = table_.Log();
+    log.Add(DebugDetail, "Tabula - SetSingleHand start");
+    const int position = table_.seat_map().PositionOf(direction);
+    if (!PutCards(direction)) {
+        return;
+    }
+    IHand* control = table_.HandOf(direction);
     control->SetCardSpacing(kHandCardSpacing);
     control->ShowCtrl(1);
     control->ShowCards(0);
