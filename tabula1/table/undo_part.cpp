@@ -151,11 +151,14 @@ void UndoPart::ButtonAfterCard(Direction player, bool lead) {
 }
 
 void UndoPart::ButtonAtDealStart(KibitzMode mode) {
-    const bool teacher_watching = table_.teacher_state().teacher_mode && mode == KibitzAll;
-    if (teacher_watching) {
+    const bool teacher_mode = table_.teacher_state().teacher_mode;
+    if (teacher_mode && mode == KibitzAll) {
         ButtonAtTeachersTurn();
     } else {
-        table_.View().Enable(kUndo, false);
+        // A student the teacher holds keeps the button as it is.
+        if (!table_.TeacherControl() || (teacher_mode && mode == KibitzSeated)) {
+            table_.View().Enable(kUndo, false);
+        }
         enabled_ = false;
     }
     if ((table_.RoomFlags() & kDirectorRoom) != 0) {
@@ -415,9 +418,22 @@ void UndoPart::OnCardPlayed(Direction player, bool lead) {
     ButtonAfterCard(player, lead);
 }
 
-// Nothing of the last trick is taken back.
+// Nothing of the last trick is taken back. The teacher's control leaves the button as it is for a
+// teacher watching every hand, and once the play is over for everyone it holds.
 void UndoPart::OnLastTrick() {
-    SetUndoEnabled(false);
+    GameC* game = table_.Game();
+    const bool over = game != nullptr && game->GetPlaying().IsFinished();
+    const KibitzMode mode = table_.GrantedKibitzMode();
+    const bool teacher_mode = table_.teacher_state().teacher_mode;
+    if (teacher_mode && mode == KibitzAll) {
+        SetButton(false);
+    } else if (!over) {
+        SetUndoEnabled(false);
+    } else if (!teacher_mode || mode == KibitzSeated) {
+        SetButton(false);
+    } else {
+        enabled_ = false;
+    }
 }
 
 // The dummy has nothing to take back.
