@@ -330,9 +330,9 @@ void UndoPart::OnAskedUndo(Direction asker, bool call_undo, int trick_number) {
         return;
     }
     TableC& session = *table_.Session();
-    const int me = session.GetMyDirection();
+    const Direction me = session.GetMyDirection();
     const Playing& play = game->GetPlaying();
-    if (asker == engine::PartnerOf(me)) {
+    if (asker == table_.Partner(me)) {
         const int dummy = table_.Dummy();
         const bool for_declarer = session.GetDummyInsteadDeclarerFlag();
         if (call_undo || (!for_declarer && me != engine::PartnerOf(dummy)) ||

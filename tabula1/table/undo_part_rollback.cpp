@@ -33,7 +33,7 @@ void UndoPart::UndoRejected(Direction answering, Direction asker, bool /*call_un
     GameC* game = table_.Game();
     if (game != nullptr) {
         play_.HandleTurnToPlay(game->GetPlaying().GetNextPlayer());
-        const int me = table_.Session()->GetMyDirection();
+        const Direction me = table_.Session()->GetMyDirection();
         const bool tournament = table_.Edition().tournament();
         const std::string name = table_.Edition().money() && !tournament
                                      ? claims_.QuestionName(answering)
@@ -55,12 +55,17 @@ void UndoPart::UndoRejected(Direction answering, Direction asker, bool /*call_un
                 chat_.PostSystemLine(rejected_by);
             }
         } else {
-            const int partner = engine::PartnerOf(me);
+            const Direction partner = table_.Partner(me);
             if (!(tournament && asker == partner)) {
                 chat_.PostSystemLine(rejected_by);
             }
+            // The rejection answered the question put to the user: by the partner, who answers
+            // for the side, or in hearts by any other player asked.
+            const bool answered = table_.Edition().hearts()
+                                      ? engine::IsDirection(answering) && answering != me
+                                      : answering == partner;
             dialogs::UndoQuestion* question = table_.Dialogs().undo_question;
-            if (answering == partner && question_open_ && question != nullptr) {
+            if (answered && question_open_ && question != nullptr) {
                 question->End();
             }
         }

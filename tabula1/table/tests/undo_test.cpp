@@ -291,6 +291,35 @@ TEST_F(UndoTest, ThePartnersRequestIsNoticed) {
     EXPECT_THAT(undo_question_.lines, IsEmpty());
 }
 
+// Hearts is played each for himself: the player across asks as any opponent does and is
+// answered, and a rejection by another player asked ends the open question.
+TEST_F(UndoTest, AtHeartsThePlayerAcrossIsAnOpponent) {
+    const auto deal = [this] {
+        Sit(South, 0, Game::kHearts);
+        ReceiveAll({game_test::PassStatusMessage(table::kPassAcross, true, true),
+                    game_test::BoardMessage(),
+                    game_test::CardMessage(West, game_test::CardOf(West, 2)),
+                    game_test::CardMessage(North, game_test::CardOf(North, 2))});
+        sent_.clear();
+        undo_question_.lines.clear();
+    };
+    deal();
+    Receive(game_test::UndoAskMessage(North, false, 0));
+    hand_over_.RunAll();
+    EXPECT_THAT(undo_question_.lines, ElementsAre("Run(North,card)"));
+    EXPECT_EQ(SentOf(614).size(), 1u);
+    EXPECT_THAT(Chat(), testing::Not(testing::Contains(testing::HasSubstr("partner"))));
+
+    deal();
+    undo_question_.during = [this] {
+        Receive(game_test::UndoAnswerMessage(615, North, East, false));
+    };
+    Receive(game_test::UndoAskMessage(North, false, 0));
+    hand_over_.RunAll();
+    EXPECT_THAT(undo_question_.lines, ElementsAre("Run(North,card)", "End"));
+    EXPECT_THAT(SentOf(614), IsEmpty());
+}
+
 // The rejection names the rejecter by direction, in a money room by its money-room name; a
 // rejection by the partner ends the open question, which then answers nothing.
 TEST_F(UndoTest, RejectionsNameTheRejecter) {
