@@ -112,7 +112,7 @@ void HandsPart::SetSingleHand(Direction direction, bool show) {
     control->Enable(0);
 
     const KibitzMode mode = table_.GrantedKibitzMode();
-    const int dummy = game->GetDummy();
+    const Direction dummy = table_.Dummy();
     if (table_.teacher_state().teacher_mode) {
         log.Add(DebugDetail, "Tabula - SetSingleHand - Teacher show cards direction: %s",
                 DirectionName(direction));
@@ -153,8 +153,7 @@ void HandsPart::SetSingleHand(Direction direction, bool show) {
         control->ShowCards(table_.Edition().spades() && !spades_.own_cards_shown() ? 0 : 1);
         return;
     }
-    const bool declarer_for_dummy = table_.Edition().bridge() && me == dummy &&
-                                    direction == engine::PartnerOf(dummy) &&
+    const bool declarer_for_dummy = me == dummy && direction == engine::PartnerOf(dummy) &&
                                     game->GetBidCollection().IsComplete();
     if (show || declarer_for_dummy) {
         ShowFaces(position);
