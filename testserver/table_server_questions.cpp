@@ -1,4 +1,5 @@
 #include <optional>
+#include <vector>
 
 #include "tabula1/engine/records/game_messages.h"
 #include "tabula1/engine/records/record_message.h"
@@ -19,6 +20,15 @@ constexpr int32_t kOwnSeatClaim = 2;
 
 std::array<int32_t, 2> Opponents(int32_t seat) {
     return {RotateDirection(seat, 1), RotateDirection(seat, 3)};
+}
+
+// Who answers an undo: the opponents; in hearts, where each plays for himself, every other seat.
+std::vector<int32_t> UndoAnswerers(int32_t seat, engine::Edition::Game game) {
+    std::vector<int32_t> seats = {RotateDirection(seat, 1), RotateDirection(seat, 3)};
+    if (game == engine::Edition::Game::kHearts) {
+        seats.push_back(RotateDirection(seat, 2));
+    }
+    return seats;
 }
 
 }  // namespace
@@ -187,7 +197,7 @@ bool TableServer::OnUndoRequest(const std::string& player, std::span<const uint8
     question.call = request.call_undo;
     question.trick_number = request.trick_number;
     undo_ = question;
-    for (const int32_t opponent : Opponents(seat)) {
+    for (const int32_t opponent : UndoAnswerers(seat, config_.edition)) {
         if (IsUser(opponent)) {
             undo_->waiting.insert(opponent);
         } else {

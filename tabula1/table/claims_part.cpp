@@ -86,7 +86,7 @@ void ClaimsPart::OnClaim() {
     if (director || teacher_claim) {
         Contract contract;
         game->GetBidCollection().GetContract(contract);
-        const int dummy = game->GetDummy();
+        const Direction dummy = table_.Dummy();
         const int side_total = entry.north_south ? ns + claimed : ew + claimed;
         const bool declaring = IsNorthSouth(dummy) == entry.north_south;
         const int making = declaring ? side_total : Playing::kTricks - side_total;
@@ -109,7 +109,7 @@ void ClaimsPart::OnClaim() {
         own->Enable(0);
     }
     const Direction partner = engine::PartnerOf(session.GetMyDirection());
-    if (partner == game->GetDummy() && session.GetPlayer(partner) != nullptr) {
+    if (partner == table_.Dummy() && session.GetPlayer(partner) != nullptr) {
         if (IHand* dummy = table_.HandOf(partner)) {
             dummy->Enable(0);
         }
@@ -187,7 +187,7 @@ void ClaimsPart::ClaimRejected(Direction answering, Direction claimant) {
         TableC& session = *table_.Session();
         const Direction me = session.GetMyDirection();
         // Spades has no dummy and no declarer.
-        const int dummy = table_.Edition().bridge() ? game->GetDummy() : engine::kNoSeat;
+        const Direction dummy = table_.Dummy();
         const Direction declarer = engine::PartnerOf(dummy);
         if (me == claimant) {
             const Direction next = game->GetPlaying().GetNextPlayer();
@@ -229,8 +229,7 @@ void ClaimsPart::ClaimAccepted(Direction claimant, int /*tricks*/) {
         if (next == claimant && own != nullptr) {
             own->Enable(1);
         }
-        if (table_.Edition().bridge() && next == partner &&
-            engine::PartnerOf(game->GetDummy()) == claimant && dummy != nullptr) {
+        if (next == partner && engine::PartnerOf(table_.Dummy()) == claimant && dummy != nullptr) {
             dummy->Enable(1);
         }
     }

@@ -70,18 +70,12 @@ void HandsPart::SetHandCards() {
     }
 }
 
-void HandsPart::SetSingleHand(Direction direction, bool show) {
+bool HandsPart::PutCards(Direction direction) {
     GameC* game = table_.Game();
-    if (game == nullptr) {
-        return;
-    }
-    Logging& log = table_.Log();
-    log.Add(DebugDetail, "Tabula - SetSingleHand start");
-    const int position = table_.seat_map().PositionOf(direction);
     IHand* control = table_.HandOf(direction);
-    const Hand* hand = game->GetHand(direction);
+    const Hand* hand = game != nullptr ? game->GetHand(direction) : nullptr;
     if (control == nullptr || hand == nullptr) {
-        return;
+        return false;
     }
     for (int16_t slot = 0; slot < 13; ++slot) {
         control->RemoveCard(slot);
@@ -97,13 +91,28 @@ void HandsPart::SetSingleHand(Direction direction, bool show) {
         control->AddSpace(slot, suit >= 0 && card.GetSuit() != suit ? gap : 0);
         suit = card.GetSuit();
     }
+    return true;
+}
+
+void HandsPart::SetSingleHand(Direction direction, bool show) {
+    GameC* game = table_.Game();
+    if (game == nullptr) {
+        return;
+    }
+    Logging& log = table_.Log();
+    log.Add(DebugDetail, "Tabula - SetSingleHand start");
+    const int position = table_.seat_map().PositionOf(direction);
+    if (!PutCards(direction)) {
+        return;
+    }
+    IHand* control = table_.HandOf(direction);
     control->SetCardSpacing(kHandCardSpacing);
     control->ShowCtrl(1);
     control->ShowCards(0);
     control->Enable(0);
 
     const KibitzMode mode = table_.GrantedKibitzMode();
-    const int dummy = game->GetDummy();
+    const Direction dummy = table_.Dummy();
     if (table_.teacher_state().teacher_mode) {
         log.Add(DebugDetail, "Tabula - SetSingleHand - Teacher show cards direction: %s",
                 DirectionName(direction));
@@ -144,8 +153,7 @@ void HandsPart::SetSingleHand(Direction direction, bool show) {
         control->ShowCards(table_.Edition().spades() && !spades_.own_cards_shown() ? 0 : 1);
         return;
     }
-    const bool declarer_for_dummy = table_.Edition().bridge() && me == dummy &&
-                                    direction == engine::PartnerOf(dummy) &&
+    const bool declarer_for_dummy = me == dummy && direction == engine::PartnerOf(dummy) &&
                                     game->GetBidCollection().IsComplete();
     if (show || declarer_for_dummy) {
         ShowFaces(position);

@@ -27,6 +27,9 @@ class HandsPart : public ClaimsPart::Listener {
 
     void SetHandCards();
     void SetSingleHand(Direction direction, bool show);
+    // Lays the game's cards of the direction into its hand control, leaving its faces, spacing
+    // and enabling as they are; false when there is no such hand.
+    bool PutCards(Direction direction);
     // Faces up with the spacing of the screen position; nothing for a position below 0.
     void ShowFaces(int position);
     // The spacing of a hand that shows its faces at the screen position.

@@ -114,7 +114,7 @@ void PlayPart::HandleTurnToPlay(Direction direction) {
     }
     const bool seated = table_.GrantedKibitzMode() == KibitzSeated;
     const Direction me = session->GetMyDirection();
-    const auto dummy = static_cast<Direction>(game->GetDummy());
+    const Direction dummy = table_.Dummy();
     const Direction declarer = engine::PartnerOf(dummy);
     const bool for_declarer = session->GetDummyInsteadDeclarerFlag();
     const bool bridge = table_.Edition().bridge();
@@ -178,7 +178,7 @@ void PlayPart::EnableTurnHand(Direction direction) {
         claims_.EnableClaimButton(true);
         return;
     }
-    const int dummy = game->GetDummy();
+    const Direction dummy = table_.Dummy();
     if (session->GetDummyInsteadDeclarerFlag() && session->GetMyDirection() == dummy &&
         (direction == dummy || direction == engine::PartnerOf(dummy))) {
         hand->Enable(1);
@@ -388,6 +388,10 @@ void PlayPart::OnClaimAccepted() {
 // The turn of the declarer's side that is already due is run again for the dummy who now plays
 // it: the hand takes his click, or automatic play chooses its card.
 void PlayPart::ShowDummyInsteadDeclarer(Direction dummy) {
+    // Spades and hearts have no dummy to play for a declarer.
+    if (!table_.Edition().bridge()) {
+        return;
+    }
     GameC* game = table_.Game();
     if (game != nullptr && engine::IsDirection(dummy)) {
         const Playing& play = game->GetPlaying();

@@ -176,7 +176,7 @@ void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direc
     GameC* game = table_.Game();
     if (game != nullptr && game->GetBidCollection().IsComplete()) {
         log.Add(DebugNotice, "Tabula - get dummy direction");
-        dummy = static_cast<Direction>(game->GetDummy());
+        dummy = table_.Dummy();
     }
     if (seat_offer_ && table_.deal_state().table_shown &&
         table::OffersSeat(mode, direction, dummy)) {

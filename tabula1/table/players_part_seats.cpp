@@ -109,8 +109,7 @@ void PlayersPart::ChangeKibitzMode(KibitzMode mode, bool flag, Direction directi
     me->SetKibitzMode(mode);
     session->SetKibitzMode(mode);
     hands_.SetHandCards();
-    GameC* game = session->GetGame();
-    const int dummy = game != nullptr ? game->GetDummy() : -1;
+    const Direction dummy = table_.Dummy();
     const int before = table::WatchDirection(current);
     const int after = table::WatchDirection(mode);
     const bool declarer_and_dummy = engine::IsDirection(dummy) && before >= 0 && after >= 0 &&

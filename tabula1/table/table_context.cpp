@@ -1,5 +1,7 @@
 #include "tabula1/table/table_context.h"
 
+#include "tabula1/engine/game/game_c.h"
+#include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
@@ -46,6 +48,16 @@ bool TableContext::TeacherControl() {
 
 bool TableContext::HeldByTeacher() {
     return TeacherControl() && !teacher_state().teacher_mode;
+}
+
+Direction TableContext::Dummy() {
+    GameC* game = Game();
+    return game != nullptr && Edition().bridge() ? static_cast<Direction>(game->GetDummy())
+                                                 : engine::kNoSeat;
+}
+
+Direction TableContext::Partner(Direction seat) {
+    return Edition().hearts() ? engine::kNoSeat : engine::PartnerOf(seat);
 }
 
 IHand* TableContext::HandOf(Direction direction) {

@@ -131,6 +131,12 @@ class TableContext {
     bool HeldByTeacher();
     // The hand control at the direction's screen position; null when missing.
     IHand* HandOf(Direction direction);
+    // The dummy of the open game's deal at a bridge table; engine::kNoSeat without a game and
+    // in spades and hearts, which have none whatever seat the game session keeps.
+    Direction Dummy();
+    // The partner of a seat in bridge and spades; engine::kNoSeat in hearts, where each plays
+    // for himself.
+    Direction Partner(Direction seat);
 
   protected:
     ~TableContext() = default;

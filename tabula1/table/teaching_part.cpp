@@ -116,8 +116,7 @@ void TeachingPart::OnTeacherTimer() {
     } else {
         const Direction me =
             table_.Session() != nullptr ? table_.Session()->GetMyDirection() : engine::kNoSeat;
-        const Direction dummy =
-            game != nullptr ? static_cast<Direction>(game->GetDummy()) : engine::kNoSeat;
+        const Direction dummy = table_.Dummy();
         if (mode == KibitzAll) {
             table_.View().Enable(kUndo, false);
             table_.teacher_state().frozen = true;
@@ -190,7 +189,7 @@ void TeachingPart::ApplyStudentBlock(bool blocked) {
         return;
     }
     const Direction me = table_.Session()->GetMyDirection();
-    const auto dummy = static_cast<Direction>(game->GetDummy());
+    const Direction dummy = table_.Dummy();
     const Direction next = game->GetPlaying().GetNextPlayer();
     if (next == me && me != dummy) {
         if (IHand* own = table_.HandOf(me)) {

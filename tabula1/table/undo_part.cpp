@@ -52,10 +52,6 @@ bool UndoPart::MoneyTableOfRobots() {
            results_.money_category().kind == kRobotsKind;
 }
 
-Direction UndoPart::DummyOf(const GameC& game) const {
-    return table_.Edition().bridge() ? static_cast<Direction>(game.GetDummy()) : engine::kNoSeat;
-}
-
 void UndoPart::SetButton(bool enabled) {
     if (!table_.TeacherControl()) {
         table_.View().Enable(kUndo, enabled);
@@ -121,7 +117,7 @@ void UndoPart::ButtonAfterCard(Direction player, bool lead) {
     const bool controlled = table_.TeacherControl();
     const bool teacher_mode = table_.teacher_state().teacher_mode;
     const int me = table_.Session()->GetMyDirection();
-    const int dummy = DummyOf(*game);
+    const int dummy = table_.Dummy();
     const int declarer = engine::PartnerOf(dummy);
     if (lead) {
         if (director) {
@@ -155,11 +151,14 @@ void UndoPart::ButtonAfterCard(Direction player, bool lead) {
 }
 
 void UndoPart::ButtonAtDealStart(KibitzMode mode) {
-    const bool teacher_watching = table_.teacher_state().teacher_mode && mode == KibitzAll;
-    if (teacher_watching) {
+    const bool teacher_mode = table_.teacher_state().teacher_mode;
+    if (teacher_mode && mode == KibitzAll) {
         ButtonAtTeachersTurn();
     } else {
-        table_.View().Enable(kUndo, false);
+        // A student the teacher holds keeps the button as it is.
+        if (!table_.TeacherControl() || (teacher_mode && mode == KibitzSeated)) {
+            table_.View().Enable(kUndo, false);
+        }
         enabled_ = false;
     }
     if ((table_.RoomFlags() & kDirectorRoom) != 0) {
@@ -238,7 +237,7 @@ void UndoPart::OnUndoButton() {
     }
     const KibitzMode mode = table_.GrantedKibitzMode();
     Direction me = static_cast<Direction>(table_.Session()->GetMyDirection());
-    const int dummy = DummyOf(*game);
+    const int dummy = table_.Dummy();
     const int dealer = game->GetDealer();
     const int leader = trick->GetLeader();
     const int next = trick->GetNextDirection();
@@ -331,10 +330,10 @@ void UndoPart::OnAskedUndo(Direction asker, bool call_undo, int trick_number) {
         return;
     }
     TableC& session = *table_.Session();
-    const int me = session.GetMyDirection();
+    const Direction me = session.GetMyDirection();
     const Playing& play = game->GetPlaying();
-    if (asker == engine::PartnerOf(me)) {
-        const int dummy = DummyOf(*game);
+    if (asker == table_.Partner(me)) {
+        const int dummy = table_.Dummy();
         const bool for_declarer = session.GetDummyInsteadDeclarerFlag();
         if (call_undo || (!for_declarer && me != engine::PartnerOf(dummy)) ||
             (for_declarer && me != dummy)) {
@@ -419,9 +418,22 @@ void UndoPart::OnCardPlayed(Direction player, bool lead) {
     ButtonAfterCard(player, lead);
 }
 
-// Nothing of the last trick is taken back.
+// Nothing of the last trick is taken back. The teacher's control leaves the button as it is for a
+// teacher watching every hand, and once the play is over for everyone it holds.
 void UndoPart::OnLastTrick() {
-    SetUndoEnabled(false);
+    GameC* game = table_.Game();
+    const bool over = game != nullptr && game->GetPlaying().IsFinished();
+    const KibitzMode mode = table_.GrantedKibitzMode();
+    const bool teacher_mode = table_.teacher_state().teacher_mode;
+    if (teacher_mode && mode == KibitzAll) {
+        SetButton(false);
+    } else if (!over) {
+        SetUndoEnabled(false);
+    } else if (!teacher_mode || mode == KibitzSeated) {
+        SetButton(false);
+    } else {
+        enabled_ = false;
+    }
 }
 
 // The dummy has nothing to take back.

@@ -10,6 +10,7 @@
 #include "tabula1/table/play_part.h"
 #include "tabula1/table/table_context.h"
 
+class Card;
 class GameC;
 
 namespace table {
@@ -80,10 +81,12 @@ class UndoPart : public AuctionPart::Listener,
     // A money table outside tournaments where robots fill the other seats: the user's own call
     // or card cannot be taken back.
     bool MoneyTableOfRobots();
-    // The dummy of a bridge deal; spades and hearts have none.
-    Direction DummyOf(const GameC& game) const;
     void UndoCalls(GameC& game, Direction undoer);
     void UndoCards(GameC& game, Direction undoer);
+    // The card taken back returns to its seat's hand control.
+    void PutCardBack(Direction seat, const Card& card);
+    // The undoer's hand laid out again as the user sees it.
+    void LayOutUndoersHand(Direction undoer);
     void DisableHands();
     // The deal start of a teacher watching all hands: on while the turn's seat has something to
     // take back, a call of the auction or a card of the current trick.

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "controls/auctrail/auctrail_interfaces.h"
 #include "controls/cardfan/cardfan_interfaces.h"
@@ -34,7 +33,7 @@ void UndoPart::UndoRejected(Direction answering, Direction asker, bool /*call_un
     GameC* game = table_.Game();
     if (game != nullptr) {
         play_.HandleTurnToPlay(game->GetPlaying().GetNextPlayer());
-        const int me = table_.Session()->GetMyDirection();
+        const Direction me = table_.Session()->GetMyDirection();
         const bool tournament = table_.Edition().tournament();
         const std::string name = table_.Edition().money() && !tournament
                                      ? claims_.QuestionName(answering)
@@ -42,7 +41,7 @@ void UndoPart::UndoRejected(Direction answering, Direction asker, bool /*call_un
                                                                   : "";
         const std::string rejected_by = "Undo was rejected by " + name;
         // The declarer asks for the dummy's cards too.
-        const int dummy = DummyOf(*game);
+        const int dummy = table_.Dummy();
         const bool asked_by_me =
             asker == me || (game->GetBidCollection().IsComplete() && engine::IsDirection(dummy) &&
                             asker == dummy && me == engine::PartnerOf(dummy));
@@ -56,12 +55,17 @@ void UndoPart::UndoRejected(Direction answering, Direction asker, bool /*call_un
                 chat_.PostSystemLine(rejected_by);
             }
         } else {
-            const int partner = engine::PartnerOf(me);
+            const Direction partner = table_.Partner(me);
             if (!(tournament && asker == partner)) {
                 chat_.PostSystemLine(rejected_by);
             }
+            // The rejection answered the question put to the user: by the partner, who answers
+            // for the side, or in hearts by any other player asked.
+            const bool answered = table_.Edition().hearts()
+                                      ? engine::IsDirection(answering) && answering != me
+                                      : answering == partner;
             dialogs::UndoQuestion* question = table_.Dialogs().undo_question;
-            if (answering == partner && question_open_ && question != nullptr) {
+            if (answered && question_open_ && question != nullptr) {
                 question->End();
             }
         }
@@ -151,36 +155,19 @@ void UndoPart::UndoCards(GameC& game, Direction undoer) {
     const Playing& play = game.GetPlaying();
     const Trick* trick = play.IsFinished() ? nullptr : play.GetTrick(play.GetTrickNumber());
     const bool reopened = trick == nullptr || trick->IsEmpty();
-    const Trick* previous = nullptr;
     int count = 0;
+    Logging& log = table_.Log();
+    TableView& view = table_.View();
+    SeatRecords& seats = table_.seats();
     if (reopened) {
-        previous = play.GetTrickNumber() > 0 ? play.GetTrick(play.GetTrickNumber() - 1) : nullptr;
+        const Trick* previous =
+            play.GetTrickNumber() > 0 ? play.GetTrick(play.GetTrickNumber() - 1) : nullptr;
         if (previous == nullptr) {
             return;
         }
         count = 1 + engine::StepsClockwise(undoer, PreviousDirection(previous->GetLeader()));
-    } else {
-        count = std::min(engine::StepsClockwise(undoer, trick->GetNextDirection()),
-                         trick->GetCardCount());
-    }
-    Logging& log = table_.Log();
-    // The game first, the latest card first: a seat that did not play the latest card stops
-    // the undo, and the table is then laid out from what the game holds.
-    std::vector<Direction> undone;
-    for (int step = count - 1; step >= 0; --step) {
-        const Direction seat = RotateDirection(undoer, step);
-        const int before = CardsPlayed(play);
-        game.UndoCard(seat);
-        if (CardsPlayed(play) == before) {
-            log.Add(DebugError, "Tabula - UndoAccepted - %s did not play the latest card",
-                    DirectionName(seat));
-            break;
-        }
-        undone.push_back(seat);
-    }
-    TableView& view = table_.View();
-    SeatRecords& seats = table_.seats();
-    if (reopened) {
+        // The trick is the current one again: its hiding is no longer due.
+        view.KillTimer(kTrickShownTimer);
         for (const Direction seat : {North, East, South, West}) {
             const int position = table_.seat_map().PositionOf(seat);
             if (position < 0) {
@@ -191,20 +178,33 @@ void UndoPart::UndoCards(GameC& game, Direction undoer) {
             view.SetCardPicture(seats[position].played_card, previous->GetCard(seat).GetValue());
             view.Show(seats[position].played_card, true);
         }
+    } else {
+        count = std::min(engine::StepsClockwise(undoer, trick->GetNextDirection()),
+                         trick->GetCardCount());
     }
-    const int dummy = game.GetDummy();
-    for (const Direction seat : undone) {
+    // The latest card first; a seat that did not play the latest card stops the undo.
+    bool undone = false;
+    for (int step = count - 1; step >= 0; --step) {
+        const Direction seat = RotateDirection(undoer, step);
+        const int before = CardsPlayed(play);
+        Direction player = engine::kNoSeat;
+        Card card;
+        play.GetLastCard(player, card);
+        game.UndoCard(seat);
+        if (CardsPlayed(play) == before) {
+            log.Add(DebugError, "Tabula - UndoAccepted - %s did not play the latest card",
+                    DirectionName(seat));
+            break;
+        }
+        undone = true;
         const int position = table_.seat_map().PositionOf(seat);
         if (position >= 0) {
             view.Show(seats[position].played_card, false);
         }
-        if (seat == dummy && table_.Edition().bridge()) {
-            play_.ShowDummy(seat);
-        } else {
-            hands_.SetSingleHand(seat, false);
-        }
+        PutCardBack(seat, card);
     }
-    if (reopened && !undone.empty()) {
+    LayOutUndoersHand(undoer);
+    if (reopened && undone) {
         if (!table_.Edition().bridge()) {
             for (const Direction seat : {North, West, South, East}) {
                 hands_.UpdateTrickScore(seat, play.GetTricksOf(seat));
@@ -218,6 +218,34 @@ void UndoPart::UndoCards(GameC& game, Direction undoer) {
     table_.deal_state().last_trick = play.GetTrickNumber() == Playing::kTricks - 1 &&
                                      current != nullptr && current->GetCardCount() >= 1;
     play_.SetCurrentDirection(play.GetNextPlayer());
+}
+
+void UndoPart::PutCardBack(Direction seat, const Card& card) {
+    IHand* hand = table_.HandOf(seat);
+    if (hand == nullptr) {
+        return;
+    }
+    hand->UndoCard();
+    // A hand laid out again since the card left it gave the control other cards to put back:
+    // it then takes the game's cards, as it shows them.
+    int16_t slot = -1;
+    if (FAILED(hand->FindCard(static_cast<int16_t>(card.GetValue()), &slot)) || slot < 0) {
+        hands_.PutCards(seat);
+    }
+}
+
+void UndoPart::LayOutUndoersHand(Direction undoer) {
+    if (undoer == table_.Dummy()) {
+        play_.ShowDummy(undoer);
+        return;
+    }
+    // Spades lays out no other hand. A seated user's view of another seat's hand keeps the faces
+    // it was given: exposed by the teacher, shown for a claim question or to the dummy.
+    const bool seated = table_.GrantedKibitzMode() == KibitzSeated;
+    if (!table_.Edition().spades() && (!seated || table_.teacher_state().teacher_mode ||
+                                       undoer == table_.Session()->GetMyDirection())) {
+        hands_.SetSingleHand(undoer, false);
+    }
 }
 
 }  // namespace table

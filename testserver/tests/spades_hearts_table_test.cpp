@@ -274,6 +274,32 @@ TEST(HeartsTable, AWholeBoardWithPassingIsPlayedAndScored) {
               1);
 }
 
+// Hearts is played each for himself: the user across answers an undo as the robots beside do.
+TEST(HeartsTable, EveryOtherPlayerAnswersAnUndo) {
+    constexpr int32_t kNoPassing = 4;
+    TableFixture fixture(Config(engine::Edition::Game::kHearts, 2, kNoPassing));
+    fixture.Sit("Ann", South);
+    fixture.Sit("Bob", North);
+    fixture.Send("Ann", Bare(FuncGame_GetBoard));
+    fixture.Send("Bob", Bare(FuncGame_GetBoard));
+    const testserver::BoardPlay& board = *fixture.table.board();
+    while (board.SeatDue() != South) {
+        fixture.Send(fixture.Actor(), Card(board.SeatDue(), board.RobotCard()));
+    }
+    const int32_t trick = board.State().play.trick_number;
+    fixture.Send("Ann", Card(South, board.RobotCard()));
+    fixture.link.sent.clear();
+    fixture.Send("Ann", Undo(South, false, trick));
+    EXPECT_FALSE(fixture.link.Last("Bob", FuncGame_AcceptRejectUndo).empty());
+    EXPECT_TRUE(fixture.link.Last("Ann", FuncGame_UndoAccepted).empty());
+
+    fixture.Send("Bob", engine::records::Message(FuncGame_AcceptUndo,
+                                                 UndoAnswerSt{South, North, true, false}));
+    EXPECT_FALSE(fixture.link.Last("Ann", FuncGame_UndoAccepted).empty());
+    EXPECT_EQ(board.SeatDue(), South);
+    EXPECT_EQ(fixture.table.violations(), 0);
+}
+
 TEST(HeartsTable, PassesThatBreakTheRulesAreRefused) {
     const std::vector<int32_t> south = Cards(testserver::DealBoard(kPassLeft).hands[South]);
     const std::vector<int32_t> west = Cards(testserver::DealBoard(kPassLeft).hands[West]);

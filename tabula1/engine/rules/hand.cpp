@@ -104,10 +104,7 @@ engine::ResultCode Hand::FindPlayable(const char* operation, const Card& card, i
         return Finish(operation, card, engine::kCardNotInHand);
     }
     if (card.GetSuit() != lead_suit && lead_suit_card.IsCard()) {
-        return Refuse(operation,
-                      std::string("found lead suit ") + lead_suit_card.GetSuitName() +
-                          " when playing card suit " + card.GetSuitName(),
-                      card);
+        return Refuse(operation, card, lead_suit);
     }
     return engine::kSuccess;
 }
@@ -138,7 +135,7 @@ engine::ResultCode Hand::PlayCard(const Card& card, int32_t lead_suit, bool spad
         return found;
     }
     if (spades_mode && leads && IsSpade(card) && !spades_broken && !HoldsOnly(IsSpade)) {
-        return Refuse("PlayCard", "spades are not broken", card);
+        return Refuse("PlayCard", card, lead_suit);
     }
     Remove(slot);
     return Finish("PlayCard", card, engine::kSuccess);
@@ -164,18 +161,24 @@ engine::ResultCode Hand::HeartsPlayCard(const Card& card, int32_t lead_suit, boo
     }
     // A hand left with nothing but point cards may play one to the first trick.
     if (first_trick && IsPointCard(card) && !HoldsOnly(IsPointCard)) {
-        return Refuse("HeartsPlayCard", "points in the first trick", card);
+        return Refuse("HeartsPlayCard", card, lead_suit);
     }
     if (leads && IsHeart(card) && !hearts_broken && !HoldsOnly(IsHeart)) {
-        return Refuse("HeartsPlayCard", "hearts are not broken", card);
+        return Refuse("HeartsPlayCard", card, lead_suit);
     }
     Remove(slot);
     return Finish("HeartsPlayCard", card, engine::kSuccess);
 }
 
-engine::ResultCode Hand::Refuse(const char* operation, const std::string& reason,
-                                const Card& card) {
-    log_ << DebugError << operation << " - Illegal play - " << reason << Print();
+engine::ResultCode Hand::Refuse(const char* operation, const Card& card, int32_t lead_suit) {
+    Card held;
+    for (int32_t at = 0; at < count_; ++at) {
+        if (!(cards_[at] == card) && cards_[at].GetSuit() == lead_suit) {
+            held = cards_[at];
+        }
+    }
+    log_ << DebugError << operation << " - Illegal play - found lead suit " << held.GetSuitName()
+         << " when playing card suit " << card.GetSuitName() << Print();
     return Finish(operation, card, engine::kIllegalPlay);
 }
 
@@ -205,6 +208,5 @@ bool Hand::UndoPlay() {
                        cards_.begin() + count_ + 1);
     cards_[last_index_] = last_played_;
     ++count_;
-    last_played_ = Card();
     return true;
 }

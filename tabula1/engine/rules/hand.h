@@ -51,7 +51,9 @@ class Hand {
     bool HoldsOnly(bool (*allowed)(const Card&)) const;
     void Remove(int32_t slot);
     void Sort();
-    engine::ResultCode Refuse(const char* operation, const std::string& reason, const Card& card);
+    // Logs a refused card with the suit led when the hand holds another card of it (none
+    // named otherwise) and the card's suit, whatever rule refused it.
+    engine::ResultCode Refuse(const char* operation, const Card& card, int32_t lead_suit);
     engine::ResultCode Finish(const char* operation, const Card& card, engine::ResultCode result);
 
     Logging log_;

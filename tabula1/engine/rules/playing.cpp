@@ -31,8 +31,8 @@ Playing::Playing(Logging& log) : log_(log) {
 }
 
 bool Playing::Init(Direction first, int32_t trump) {
-    log_ << DebugStep << "Init - First direction is " << DirectionName(first) << " Trump suit is "
-         << trump << Print();
+    log_ << DebugStep << "Init - First direction is " << static_cast<int32_t>(first)
+         << " Trump suit is " << trump << Print();
     if (!engine::IsDirection(first)) {
         log_ << DebugError << "Init - Refused: the first direction is not a seat" << Print();
         return false;

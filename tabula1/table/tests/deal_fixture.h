@@ -332,8 +332,8 @@ class DealFixture : protected FakeDialogs, public TableFixture {
     }
 
     // The user watches in `mode`.
-    void Watch(KibitzMode mode, int16_t flags = 0) {
-        OpenTable(flags, Game::kBridge);
+    void Watch(KibitzMode mode, int16_t flags = 0, Game game = Game::kBridge) {
+        OpenTable(flags, game);
         table_->SetKibitzMode(mode);
         SendOwnRecord(mode);
         Deliver(table_test::TableInfo(Names(engine::kNoSeat)));

@@ -153,6 +153,42 @@ TEST_F(DealStartTest, WhatAKibitzerSees) {
     }
 }
 
+// Spades and hearts have no dummy: a kibitzer sees only the seat watched once the play is under
+// way, whichever seat the game session keeps as its dummy (North in hearts, the partner of the
+// first bettor North in spades).
+TEST_F(DealStartTest, AKibitzerSeesNoDummyInSpadesAndHearts) {
+    struct Case {
+        const char* what;
+        Game game;
+        KibitzMode mode;
+        Direction leader;
+    };
+    const Case cases[] = {
+        {"hearts, watching East", Game::kHearts, KibitzEast, West},
+        {"hearts, watching North", Game::kHearts, KibitzNorth, West},
+        {"spades, watching North", Game::kSpades, KibitzNorth, East},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Watch(c.mode, 0, c.game);
+        if (c.game == Game::kHearts) {
+            Receive(game_test::PassStatusMessage(3, true, true));
+            Receive(game_test::BoardMessage());
+        } else {
+            Receive(game_test::BoardMessage());
+            for (const Direction bettor : {North, East, South, West}) {
+                Receive(game_test::BidMessage(bettor, engine::kStrainSpades, 3));
+            }
+        }
+        Receive(game_test::CardMessage(c.leader, game_test::CardOf(c.leader, 2)));
+        table_->StartGame();
+        const Direction watched = table::WatchDirection(c.mode);
+        for (const Direction seat : {North, East, South, West}) {
+            EXPECT_EQ(HandOfSeat(seat).cards_shown, seat == watched ? 1 : 0) << DirectionName(seat);
+        }
+    }
+}
+
 // A teacher at a teaching table sees every hand; so does a kibitzer watching all seats.
 TEST_F(DealStartTest, TeachersAndKibitzersOfAllSeatsSeeEveryHand) {
     for (const int16_t flags : {int16_t{table::kTeachingRoom}, int16_t{0}}) {

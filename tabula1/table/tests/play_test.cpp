@@ -357,6 +357,44 @@ TEST_F(PlayTest, TheDeclarerWhoLeavesAtHisTurnHasItTakenByTheDummy) {
     }
 }
 
+// Spades and hearts have no dummy to play for a declarer: the server's take-over notice at North,
+// whom a hearts game keeps as its dummy, or at the first bettor's partner in spades leaves Undo
+// as it was, and the hand across stays closed when it is due.
+TEST_F(PlayTest, TheTakeOverNoticeGivesNoHandInSpadesOrHearts) {
+    struct Case {
+        const char* name;
+        Game game;
+        Direction seat;
+        std::vector<Direction> cards;
+    };
+    const Case cases[] = {
+        {"hearts", Game::kHearts, North, {West, North, East}},
+        {"spades", Game::kSpades, South, {East, South, West}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sit(c.seat, 0, c.game);
+        if (c.game == Game::kHearts) {
+            Receive(game_test::PassStatusMessage(table::kPassAcross, true, true));
+            Receive(game_test::BoardMessage());
+        } else {
+            Receive(game_test::BoardMessage());
+            for (const Direction bettor : {North, East, South, West}) {
+                Receive(game_test::BidMessage(bettor, engine::kStrainSpades, 3));
+            }
+        }
+        const bool undo = view_.Enabled(table::kUndo);
+        Deliver(table_test::Notice(FuncTableC_DummyInsteadDeclarer, 41));
+        EXPECT_EQ(view_.Enabled(table::kUndo), undo);
+        for (const Direction seat : c.cards) {
+            Receive(game_test::CardMessage(seat, game_test::CardOf(seat, 2)));
+        }
+        const Direction across = engine::PartnerOf(c.seat);
+        ASSERT_EQ(table_->core().Session()->GetGame()->GetPlaying().GetNextPlayer(), across);
+        EXPECT_EQ(HandAt(table::kTop).enabled, 0);
+    }
+}
+
 // The declarer comes back to a deal the dummy plays for him: Undo goes off, even for a director,
 // and his own hand stays closed at his turn.
 TEST_F(PlayTest, TheDeclarerWhoseDummyPlaysForHimCannotPlayOrUndo) {

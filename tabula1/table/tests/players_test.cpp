@@ -208,12 +208,37 @@ TEST_F(PlayersTest, DeclarerGoneStartsTheDummysTimer) {
     }
 }
 
-// A kibitzer watching the dummy sees the Sit button where the declarer sat.
+// A kibitzer watching the dummy sees the Sit button where the declarer sat, and keeps an offered
+// one when he moves on to watch the declarer. Spades has no dummy: there only the seat watched
+// counts, though the first bettor North has his partner as the game's dummy.
 TEST_F(PlayersTest, TheDummysWatcherIsOfferedTheDeclarersSeat) {
-    Watch(KibitzSouth);
-    BidOneSpadeByNorth();
-    table_->PlayerLeftTable("3-12", North, LeftTable);
-    EXPECT_TRUE(view_.controls[table::kSit[table_->core().seat_map().PositionOf(North)]].shown);
+    for (const Game game : {Game::kBridge, Game::kSpades}) {
+        SCOPED_TRACE(game == Game::kBridge ? "bridge" : "spades");
+        const bool bridge = game == Game::kBridge;
+        const auto deal = [&] {
+            Watch(KibitzSouth, 0, game);
+            if (bridge) {
+                BidOneSpadeByNorth();
+                return;
+            }
+            Receive(game_test::BoardMessage());
+            for (const Direction bettor : {North, East, South, West}) {
+                Receive(game_test::BidMessage(bettor, engine::kStrainSpades, 3));
+            }
+        };
+        const auto sit_shown = [this](Direction seat) {
+            return view_.controls[table::kSit[table_->core().seat_map().PositionOf(seat)]].shown;
+        };
+        deal();
+        table_->PlayerLeftTable("3-12", North, LeftTable);
+        EXPECT_EQ(sit_shown(North), bridge);
+
+        deal();
+        table_->PlayerLeftTable("3-12", South, LeftTable);
+        ASSERT_TRUE(sit_shown(South));
+        table_->ChangeKibitzMode(KibitzNorth, false, engine::kNoSeat, true);
+        EXPECT_EQ(sit_shown(South), bridge);
+    }
 }
 
 TEST_F(PlayersTest, ModeSwitchesSendTheirRequestsInOrder) {

@@ -120,6 +120,66 @@ TEST_F(TeacherControlTest, TheTeachersMoveBeforeTheStudentsTickTakesItsPlace) {
     }
 }
 
+// The dummy is a bridge seat: a student unblocked, or a seated teacher giving control back, gets
+// the own hand on the own turn and the partner's only as a bridge declarer whose dummy is due,
+// and the teacher gets Undo back. Hearts gives North nothing of a dummy; the spades bets make
+// North the first bettor, whose partner is no dummy.
+TEST_F(TeacherControlTest, TheHandsComeBackByTheEditionsDummy) {
+    struct Case {
+        const char* label;
+        Game game;
+        bool teacher;
+        std::vector<Direction> cards;
+        bool own;
+        bool across;
+    };
+    const Case cases[] = {
+        {"hearts student at North, his turn", Game::kHearts, false, {West}, true, false},
+        {"hearts teacher at North, his turn", Game::kHearts, true, {West}, true, false},
+        {"spades student at North, partner due", Game::kSpades, false, {East}, false, false},
+        {"spades teacher at North, partner due", Game::kSpades, true, {East}, false, false},
+        {"bridge declarer student, dummy due", Game::kBridge, false, {East}, false, true},
+        {"bridge declarer teacher, dummy due", Game::kBridge, true, {East}, false, true},
+    };
+    for (const Case& c : cases) {
+        Sit(North, table::kTeachingRoom, c.game);
+        for (const Direction seat : {North, East, South, West}) {
+            table_->core().Session()->GetPlayer(seat)->SetTeacher(false);
+        }
+        table_->core().Session()->GetMyPlayer()->SetTeacher(c.teacher);
+        if (c.game == Game::kHearts) {
+            Receive(game_test::PassStatusMessage(table::kPassAcross, true, true));
+            Receive(BoardMessage());
+        } else if (c.game == Game::kSpades) {
+            Receive(BoardMessage());
+            for (const Direction bettor : {North, East, South, West}) {
+                Receive(BidMessage(bettor, engine::kStrainSpades, 3));
+            }
+        } else {
+            BidOneSpadeByNorth();
+        }
+        // The own record is privileged: only the teacher keeps the teacher's mode.
+        table_->core().teacher_state().teacher_mode = c.teacher;
+        table_->core().Session()->GetMyPlayer()->SetTakenControl(false);
+        // A card played while the teacher has no control puts the teacher's Undo in use.
+        for (const Direction seat : c.cards) {
+            Receive(game_test::CardMessage(seat, game_test::CardOf(seat, 2)));
+        }
+        if (c.teacher) {
+            table_->OnCommand(table::kTeacher, 0);
+            Fire(table::kTeacherTimer);
+            table_->OnCommand(table::kTeacher, 0);
+            Fire(table::kTeacherTimer);
+            EXPECT_TRUE(UndoShown()) << c.label;
+        } else {
+            table_->TeacherBlockFlagReceive(true);
+            table_->TeacherBlockFlagReceive(false);
+        }
+        EXPECT_EQ(HandAt(table::kBottom).enabled, c.own ? 1 : 0) << c.label;
+        EXPECT_EQ(HandAt(table::kTop).enabled, c.across ? 1 : 0) << c.label;
+    }
+}
+
 // A teacher watching every seat finds Undo on at the deal start while there is something to
 // undo: a call made, or a card of the current trick; off when the first call or a lead is due.
 TEST_F(TeacherControlTest, TheTeachersUndoAtTheDealStart) {

@@ -291,6 +291,35 @@ TEST_F(UndoTest, ThePartnersRequestIsNoticed) {
     EXPECT_THAT(undo_question_.lines, IsEmpty());
 }
 
+// Hearts is played each for himself: the player across asks as any opponent does and is
+// answered, and a rejection by another player asked ends the open question.
+TEST_F(UndoTest, AtHeartsThePlayerAcrossIsAnOpponent) {
+    const auto deal = [this] {
+        Sit(South, 0, Game::kHearts);
+        ReceiveAll({game_test::PassStatusMessage(table::kPassAcross, true, true),
+                    game_test::BoardMessage(),
+                    game_test::CardMessage(West, game_test::CardOf(West, 2)),
+                    game_test::CardMessage(North, game_test::CardOf(North, 2))});
+        sent_.clear();
+        undo_question_.lines.clear();
+    };
+    deal();
+    Receive(game_test::UndoAskMessage(North, false, 0));
+    hand_over_.RunAll();
+    EXPECT_THAT(undo_question_.lines, ElementsAre("Run(North,card)"));
+    EXPECT_EQ(SentOf(614).size(), 1u);
+    EXPECT_THAT(Chat(), testing::Not(testing::Contains(testing::HasSubstr("partner"))));
+
+    deal();
+    undo_question_.during = [this] {
+        Receive(game_test::UndoAnswerMessage(615, North, East, false));
+    };
+    Receive(game_test::UndoAskMessage(North, false, 0));
+    hand_over_.RunAll();
+    EXPECT_THAT(undo_question_.lines, ElementsAre("Run(North,card)", "End"));
+    EXPECT_THAT(SentOf(614), IsEmpty());
+}
+
 // The rejection names the rejecter by direction, in a money room by its money-room name; a
 // rejection by the partner ends the open question, which then answers nothing.
 TEST_F(UndoTest, RejectionsNameTheRejecter) {
@@ -425,6 +454,76 @@ TEST_F(UndoTest, AnAcceptedCardUndoReopensTheTrick) {
     EXPECT_FALSE(view_.Shown(table_->core().seats()[north].played_card));
     EXPECT_EQ(view_.controls[table_->core().seats()[north].trick_count_position].text, "0");
     EXPECT_EQ(HandAt(static_cast<table::ScreenPosition>(north)).Held().size(), 13u);
+}
+
+// An accepted card undo at each point of a trick puts each card taken back into its hand and
+// off the felt; the trick on the felt is the game's, a reopened one no longer waits to be hidden,
+// and the undoer is due. The teacher's exposed hands stay face up, also when they were laid out
+// again after the card was played. West watches, East leads; North's ruff ends the first trick.
+TEST_F(UndoTest, ACardUndoAtEachPointOfATrick) {
+    struct Case {
+        const char* label;
+        int cards;
+        Direction undoer;
+        bool exposed_after;
+    };
+    const Case cases[] = {
+        {"the lead", 1, East, false},
+        {"the own card in the middle", 3, West, false},
+        {"the card that ends the trick", 4, North, false},
+        {"several cards in a trick", 3, East, false},
+        {"several cards ending a trick", 4, South, false},
+        {"hands laid out again after the cards", 2, East, true},
+    };
+    const auto position = [this](Direction seat) {
+        return static_cast<table::ScreenPosition>(table_->core().seat_map().PositionOf(seat));
+    };
+    for (const Case& c : cases) {
+        Sit(West);
+        BidOneSpadeByNorth();
+        if (!c.exposed_after) {
+            table_->AcceptExposeAll(true, false);
+        }
+        PlayCards(c.cards);
+        if (c.exposed_after) {
+            table_->AcceptExposeAll(true, false);
+        }
+        GameC* game = table_->core().Session()->GetGame();
+        // Cards held and cards the control took back itself, by seat.
+        std::map<Direction, std::pair<int, int>> before;
+        for (const Direction seat : {North, East, South, West}) {
+            before[seat] = {game->GetHand(seat)->GetCardCount(), HandAt(position(seat)).undone};
+        }
+        Receive(game_test::UndoAnswerMessage(616, c.undoer, North, false));
+
+        const Playing& play = game->GetPlaying();
+        EXPECT_EQ(play.GetNextPlayer(), c.undoer) << c.label;
+        const Trick* trick = play.GetTrick(play.GetTrickNumber());
+        ASSERT_NE(trick, nullptr) << c.label;
+        for (const Direction seat : {North, East, South, West}) {
+            const Hand* hand = game->GetHand(seat);
+            std::vector<int> held;
+            for (int slot = 0; slot < hand->GetCardCount(); ++slot) {
+                held.push_back(hand->GetCards()[static_cast<size_t>(slot)].GetValue());
+            }
+            FakeHand& control = HandAt(position(seat));
+            EXPECT_EQ(control.Held(), held) << c.label << " " << DirectionName(seat);
+            // The hand control takes its own card back unless it was laid out again since.
+            if (!c.exposed_after) {
+                EXPECT_EQ(control.undone - before[seat].second,
+                          hand->GetCardCount() - before[seat].first)
+                    << c.label << " " << DirectionName(seat);
+            }
+            EXPECT_EQ(control.cards_shown, 1) << c.label << " " << DirectionName(seat);
+            const int picture = table_->core().seats()[position(seat)].played_card;
+            const int card = trick->GetCard(seat).GetValue();
+            EXPECT_EQ(view_.Shown(picture), card > 0) << c.label << " " << DirectionName(seat);
+            if (card > 0) {
+                EXPECT_EQ(view_.controls[picture].card, card) << c.label;
+            }
+        }
+        EXPECT_FALSE(Armed(table::kTrickShownTimer)) << c.label;
+    }
 }
 
 // The director's undo of a card the seat asked about did not play stops at once: nothing is

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -142,6 +143,8 @@ TEST_F(HandTest, BridgeAndSpadesPlayRules) {
     }
 }
 
+// Every refusal logs the one line: the suit led when another card of it is held, none named
+// otherwise, and the suit of the card played.
 TEST_F(HandTest, RefusalIsLoggedWithTheLeadSuitFound) {
     Hand hand = Make({S(2), D(4)});
     testing_support::LogCapture capture;
@@ -149,6 +152,34 @@ TEST_F(HandTest, RefusalIsLoggedWithTheLeadSuitFound) {
     EXPECT_TRUE(capture.Contains(
         "PlayCard - Illegal play - found lead suit Diamonds when playing card suit Spades"));
     EXPECT_TRUE(capture.Contains("PlayCard - End. result = -2147454970"));
+
+    struct Case {
+        const char* label;
+        std::function<engine::ResultCode()> play;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a spade led before spades are broken",
+         [this] {
+             return Make({S(2), S(5), D(4)}).PlayCard(Card(S(2)), engine::kNoSuit, true, false);
+         },
+         "PlayCard - Illegal play - found lead suit Spades when playing card suit Spades"},
+        {"a heart led before hearts are broken",
+         [this] {
+             return Make({H(4), D(5)}).HeartsPlayCard(Card(H(4)), engine::kNoSuit, false, false);
+         },
+         "HeartsPlayCard - Illegal play - found lead suit  when playing card suit Hearts"},
+        {"a heart in the first trick",
+         [this] {
+             return Make({H(4), D(5)}).HeartsPlayCard(Card(H(4)), engine::kClubs, false, true);
+         },
+         "HeartsPlayCard - Illegal play - found lead suit  when playing card suit Hearts"},
+    };
+    for (const Case& c : cases) {
+        testing_support::LogCapture refusal;
+        EXPECT_EQ(c.play(), engine::kIllegalPlay) << c.label;
+        EXPECT_TRUE(refusal.Contains(c.line)) << c.label;
+    }
 }
 
 TEST_F(HandTest, SpadeLeadStaysLegalWhenOnlySpadesAreLeftAfterPlay) {
@@ -278,6 +309,7 @@ TEST_F(HandTest, UndoPlayRestoresTheOrderOnceOnly) {
     EXPECT_TRUE(hand.UndoPlay());
     EXPECT_EQ(Values(hand), before);
     EXPECT_EQ(hand.GetCardCount(), 5);
+    EXPECT_EQ(hand.GetLastPlayedCard(), Card(H(7)));
     // A second undo would hold the card twice.
     EXPECT_FALSE(hand.UndoPlay());
     EXPECT_EQ(Values(hand), before);
