@@ -8,6 +8,8 @@
 #include <string>
 
 #include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
 
 #include "platform/com/control_widget.h"
@@ -33,7 +35,8 @@ class Application : public ::testing::Environment {
         const std::string desktop = RunDesktop();
         const int kinds =
             (desktop.find("dark") != std::string::npos ? DesktopLook::kDark : 0) |
-            (desktop.find("large") != std::string::npos ? DesktopLook::kLargeFont : 0);
+            (desktop.find("large") != std::string::npos ? DesktopLook::kLargeFont : 0) |
+            (desktop.find("adwaita") != std::string::npos ? DesktopLook::kAdwaitaDark : 0);
         if (kinds != 0) {
             look_ = std::make_unique<DesktopLook>(kinds);
         }
@@ -87,7 +90,18 @@ QPalette DarkPalette() {
 }  // namespace
 
 DesktopLook::DesktopLook(int kinds)
-    : palette_(QApplication::palette()), font_(QApplication::font()) {
+    : style_(QApplication::style()->name()),
+      palette_(QApplication::palette()),
+      font_(QApplication::font()) {
+    if ((kinds & kAdwaitaDark) != 0) {
+        // As QT_STYLE_OVERRIDE gives it: the style with its own palette.
+        QStyle* style = QStyleFactory::create(QStringLiteral("Adwaita-Dark"));
+        EXPECT_NE(style, nullptr) << "the style of adwaita-qt6 is not installed";
+        if (style != nullptr) {
+            QApplication::setStyle(style);
+            QApplication::setPalette(style->standardPalette());
+        }
+    }
     if ((kinds & kDark) != 0) {
         QApplication::setPalette(DarkPalette());
     }
@@ -97,6 +111,9 @@ DesktopLook::DesktopLook(int kinds)
 }
 
 DesktopLook::~DesktopLook() {
+    if (QApplication::style()->name() != style_) {
+        QApplication::setStyle(style_);
+    }
     QApplication::setPalette(palette_);
     QApplication::setFont(font_);
 }

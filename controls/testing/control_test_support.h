@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPalette>
+#include <QString>
 
 #include <map>
 #include <string>
@@ -43,18 +44,20 @@ std::string Call(IDispatch* control, DISPID dispid, const std::vector<com::Varia
 // DISP_E_MEMBERNOTFOUND and is left out).
 std::map<DISPID, HRESULT> AnswersToTooManyArguments(IDispatch* control);
 
-// While it lives, the application has the look of a desktop whose colours or font the windows
-// must not take where theirs are fixed: a dark theme, a large font, or both. A whole run takes
-// one from QUILLORY_TEST_DESKTOP ("dark", "large" or "dark,large").
+// While it lives, the application has the look of a desktop whose colours, font or style the
+// windows must not take where theirs are fixed: a dark theme, a large font, the dark style of
+// Debian's adwaita-qt6 (its own palette, tab and frame sizes), or several. A whole run takes
+// them from QUILLORY_TEST_DESKTOP ("dark", "large", "adwaita", or several joined by commas).
 class DesktopLook {
   public:
-    enum Kind { kDark = 1, kLargeFont = 2 };
+    enum Kind { kDark = 1, kLargeFont = 2, kAdwaitaDark = 4 };
     explicit DesktopLook(int kinds);
     ~DesktopLook();
     DesktopLook(const DesktopLook&) = delete;
     DesktopLook& operator=(const DesktopLook&) = delete;
 
   private:
+    QString style_;
     QPalette palette_;
     QFont font_;
 };
