@@ -170,8 +170,18 @@ void BiddingHistoryWidget::Refresh() {
         changed = true;
     }
     if (const QColor ground = ToColor(model_->color()); ground != ground_) {
+        // The style draws the seat row over the columns from the grid's palette, in its own
+        // roles for ground and ink: each lies on the fixed ground in black, whatever the
+        // desktop's colours.
         QPalette palette = grid_->palette();
-        palette.setColor(QPalette::Base, ground);
+        for (const QPalette::ColorRole role :
+             {QPalette::Base, QPalette::Window, QPalette::Button}) {
+            palette.setColor(role, ground);
+        }
+        for (const QPalette::ColorRole role :
+             {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+            palette.setColor(role, Qt::black);
+        }
         grid_->setPalette(palette);
         ground_ = ground;
         changed = true;
