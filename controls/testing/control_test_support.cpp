@@ -21,6 +21,8 @@ namespace controls_test {
 
 namespace {
 
+const char* const kAdwaitaDarkStyle = "Adwaita-Dark";
+
 // The desktop a run's windows are shown on (QUILLORY_TEST_DESKTOP); empty: the platform's own.
 std::string RunDesktop() {
     const char* desktop = std::getenv("QUILLORY_TEST_DESKTOP");
@@ -31,12 +33,20 @@ std::string RunDesktop() {
 class Application : public ::testing::Environment {
   public:
     void SetUp() override {
-        application_ = std::make_unique<QApplication>(argc_, argv_);
         const std::string desktop = RunDesktop();
+        // The style as a person chooses it, through the environment.
+        const bool adwaita = desktop.find("adwaita") != std::string::npos;
+        if (adwaita) {
+            setenv("QT_STYLE_OVERRIDE", kAdwaitaDarkStyle, 1);
+        }
+        application_ = std::make_unique<QApplication>(argc_, argv_);
+        if (adwaita && QApplication::style()->name().compare(QLatin1String(kAdwaitaDarkStyle),
+                                                             Qt::CaseInsensitive) != 0) {
+            ADD_FAILURE() << "the style of adwaita-qt6 is not installed";
+        }
         const int kinds =
             (desktop.find("dark") != std::string::npos ? DesktopLook::kDark : 0) |
-            (desktop.find("large") != std::string::npos ? DesktopLook::kLargeFont : 0) |
-            (desktop.find("adwaita") != std::string::npos ? DesktopLook::kAdwaitaDark : 0);
+            (desktop.find("large") != std::string::npos ? DesktopLook::kLargeFont : 0);
         if (kinds != 0) {
             look_ = std::make_unique<DesktopLook>(kinds);
         }
@@ -95,7 +105,7 @@ DesktopLook::DesktopLook(int kinds)
       font_(QApplication::font()) {
     if ((kinds & kAdwaitaDark) != 0) {
         // As QT_STYLE_OVERRIDE gives it: the style with its own palette.
-        QStyle* style = QStyleFactory::create(QStringLiteral("Adwaita-Dark"));
+        QStyle* style = QStyleFactory::create(QLatin1String(kAdwaitaDarkStyle));
         EXPECT_NE(style, nullptr) << "the style of adwaita-qt6 is not installed";
         if (style != nullptr) {
             QApplication::setStyle(style);

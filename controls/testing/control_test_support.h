@@ -46,8 +46,9 @@ std::map<DISPID, HRESULT> AnswersToTooManyArguments(IDispatch* control);
 
 // While it lives, the application has the look of a desktop whose colours, font or style the
 // windows must not take where theirs are fixed: a dark theme, a large font, the dark style of
-// Debian's adwaita-qt6 (its own palette, tab and frame sizes), or several. A whole run takes
-// them from QUILLORY_TEST_DESKTOP ("dark", "large", "adwaita", or several joined by commas).
+// Debian's adwaita-qt6 (its own palette and sizes), or several. A whole run takes them from
+// QUILLORY_TEST_DESKTOP ("dark", "large", "adwaita", or several joined by commas); there
+// "adwaita" sets QT_STYLE_OVERRIDE before the application starts, as a person does.
 class DesktopLook {
   public:
     enum Kind { kDark = 1, kLargeFont = 2, kAdwaitaDark = 4 };
@@ -66,6 +67,12 @@ class DesktopLook {
 class OnDarkDesktop {
   private:
     DesktopLook look_{DesktopLook::kDark};
+};
+
+// The same under the dark style of adwaita-qt6.
+class OnAdwaitaDarkDesktop {
+  private:
+    DesktopLook look_{DesktopLook::kAdwaitaDark};
 };
 
 // Saves the window's picture as screenshots/<name>.png in the build folder, for a person, and
