@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include "platform/qtkit/template_style.h"
 #include "sundrykit/bitmap.h"
 
 namespace auctrail {
@@ -170,19 +171,8 @@ void BiddingHistoryWidget::Refresh() {
         changed = true;
     }
     if (const QColor ground = ToColor(model_->color()); ground != ground_) {
-        // The style draws the seat row over the columns from the grid's palette, in its own
-        // roles for ground and ink: each lies on the fixed ground in black, whatever the
-        // desktop's colours.
-        QPalette palette = grid_->palette();
-        for (const QPalette::ColorRole role :
-             {QPalette::Base, QPalette::Window, QPalette::Button}) {
-            palette.setColor(role, ground);
-        }
-        for (const QPalette::ColorRole role :
-             {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
-            palette.setColor(role, Qt::black);
-        }
-        grid_->setPalette(palette);
+        // The seat row over the columns too lies on the ground in black.
+        qtkit::SetFixedGround(*grid_, ground);
         ground_ = ground;
         changed = true;
     }

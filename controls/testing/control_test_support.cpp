@@ -7,11 +7,14 @@
 #include <memory>
 #include <string>
 
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QHeaderView>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
 
+#include "controls/testing/picture_checks.h"
 #include "platform/com/control_widget.h"
 #include "platform/com/creation.h"
 #include "platform/com/module_loader.h"
@@ -185,6 +188,21 @@ std::map<DISPID, HRESULT> AnswersToTooManyArguments(IDispatch* control) {
         }
     }
     return answers;
+}
+
+std::vector<Heading> Headings(QHeaderView& header, const QColor& ground) {
+    const QImage picture = header.grab().toImage();
+    std::vector<Heading> headings;
+    for (int section = 0; section < header.count(); ++section) {
+        const QRect place(header.sectionViewportPosition(section), 0, header.sectionSize(section),
+                          header.height());
+        const QRect ink = InkBounds(picture, place, [&](QPoint point) {
+            return ColourDistance(picture.pixelColor(point), ground) > 250;
+        });
+        headings.push_back(
+            {header.model()->headerData(section, header.orientation()).toString(), place, ink});
+    }
+    return headings;
 }
 
 QImage SaveScreenshot(QWidget* widget, const std::string& name) {

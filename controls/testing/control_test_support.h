@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPalette>
+#include <QRect>
 #include <QString>
 
 #include <map>
@@ -12,6 +13,7 @@
 #include "platform/com/com_ptr.h"
 #include "platform/com/dispatch.h"
 
+class QHeaderView;
 class QWidget;
 
 // Test support of the control modules: a GUI application for the whole run (linking this is
@@ -74,6 +76,15 @@ class OnAdwaitaDarkDesktop {
   private:
     DesktopLook look_{DesktopLook::kAdwaitaDark};
 };
+
+// Each heading of a list's header as the header draws it: its text, its section and the box
+// around the ink that stands out from `ground` as dark letters do.
+struct Heading {
+    QString text;
+    QRect section;
+    QRect ink;
+};
+std::vector<Heading> Headings(QHeaderView& header, const QColor& ground);
 
 // Saves the window's picture as screenshots/<name>.png in the build folder, for a person, and
 // answers it, for checks of what was painted. Under QUILLORY_TEST_DESKTOP the pictures go to

@@ -1,15 +1,12 @@
 #include "tabula1/window/tab_padding_style.h"
 
-#include <QApplication>
-#include <QStyleFactory>
 #include <QStyleOption>
+
+#include "platform/qtkit/template_style.h"
 
 namespace window {
 
-// A proxy left without a base takes the style named on the command line or in the environment,
-// else the desktop's: not the one the application set.
-TabPaddingStyle::TabPaddingStyle()
-    : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+TabPaddingStyle::TabPaddingStyle() : QProxyStyle(qtkit::ApplicationStyleCopy()) {}
 
 int TabPaddingStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                                  const QWidget* widget) const {
