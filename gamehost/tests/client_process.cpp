@@ -133,6 +133,10 @@ void ClientProcess::StartUser(const QString& user, uint16_t port, const QString&
                        vnc_port == 0 ? QString("offscreen")
                                      : "vnc:size=1280x1024:port=" + QString::number(vnc_port));
     environment.insert(qtkit::QtMessageBoxes::kAnswerBoxesVariable, "1");
+    // A run on the dark style of adwaita-qt6 shows the clients on it too.
+    if (qEnvironmentVariable("QUILLORY_TEST_DESKTOP").contains("adwaita")) {
+        environment.insert("QT_STYLE_OVERRIDE", "Adwaita-Dark");
+    }
     std::unique_ptr<QProcess>& process = clients_[user];
     if (process == nullptr) {
         process = std::make_unique<QProcess>();

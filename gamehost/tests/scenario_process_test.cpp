@@ -150,7 +150,9 @@ class Scenarios : public ClientProcess, public ::testing::WithParamInterface<Sce
 
     void SaveScreen(VncScreen& screen, const QString& name) {
         const QByteArray build = qgetenv("QUILLORY_BUILD_DIR");
-        const QString folder = (build.isEmpty() ? QString(".") : QString(build)) + "/screenshots";
+        const QString desktop = qEnvironmentVariable("QUILLORY_TEST_DESKTOP");
+        const QString folder = (build.isEmpty() ? QString(".") : QString(build)) +
+                               (desktop.isEmpty() ? "/screenshots" : "/screenshots-" + desktop);
         QDir().mkpath(folder);
         const QImage picture = screen.Grab();
         EXPECT_TRUE(picture.save(folder + "/gamehost_" + name + ".png")) << name.toStdString();
