@@ -4,8 +4,9 @@
 #include <QString>
 
 // A font made from a height, a weight on the 100 (thin) to 900 (black) scale and a face name.
-// The height is the character height in pixels (its sign is ignored; 0 keeps the default
-// size); a weight of 0 means normal.
+// A positive height is the cell's in pixels, ascent and descent together, so the letters are
+// smaller; a negative one the letters' own; 0 keeps the default size. A weight of 0 means
+// normal.
 class QLfont {
   public:
     QLfont(int height, int weight, const QString& face);

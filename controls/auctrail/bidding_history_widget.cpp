@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include "platform/qtkit/template_style.h"
 #include "sundrykit/bitmap.h"
 
 namespace auctrail {
@@ -170,9 +171,8 @@ void BiddingHistoryWidget::Refresh() {
         changed = true;
     }
     if (const QColor ground = ToColor(model_->color()); ground != ground_) {
-        QPalette palette = grid_->palette();
-        palette.setColor(QPalette::Base, ground);
-        grid_->setPalette(palette);
+        // The seat row over the columns too lies on the ground in black.
+        qtkit::SetFixedGround(*grid_, ground);
         ground_ = ground;
         changed = true;
     }

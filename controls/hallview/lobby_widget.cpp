@@ -9,6 +9,7 @@
 
 #include "platform/qtkit/dialog_units.h"
 #include "platform/qtkit/owner_draw_button.h"
+#include "platform/qtkit/template_style.h"
 #include "sundrykit/bitmap.h"
 #include "sundrykit/ql_font.h"
 
@@ -76,10 +77,7 @@ LobbyWidget::LobbyWidget(std::shared_ptr<const PlayerList> players, QWidget* par
     list_->setIconSize(QSize(kImageSize, kImageSize));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setAllColumnsShowFocus(true);
-    QPalette colours = list_->palette();
-    colours.setColor(QPalette::Base, kListGreen);
-    colours.setColor(QPalette::Text, Qt::black);
-    list_->setPalette(colours);
+    qtkit::SetFixedGround(*list_, kListGreen);
     connect(list_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item, int) { emit Picked(list_->indexOfTopLevelItem(item)); });
 

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QIcon>
 
+#include "platform/qtkit/template_style.h"
 #include "sundrykit/bitmap.h"
 
 namespace roomgrid {
@@ -43,11 +44,7 @@ ListViewWidget::ListViewWidget(std::shared_ptr<RoomgridModel> model, GenericView
     verticalHeader()->hide();
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setHighlightSections(false);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Base, kBackground);
-    colours.setColor(QPalette::Window, kBackground);
-    colours.setColor(QPalette::Text, Qt::black);
-    setPalette(colours);
+    qtkit::SetFixedGround(*this, kBackground);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { view_.OnColumnClick(column); });
     connect(this, &QTableWidget::cellClicked, this,

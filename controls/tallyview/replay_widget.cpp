@@ -14,6 +14,7 @@
 
 #include "platform/qtkit/dialog_units.h"
 #include "platform/qtkit/owner_draw_button.h"
+#include "platform/qtkit/template_style.h"
 #include "sundrykit/bitmap.h"
 
 namespace tallyview {
@@ -142,11 +143,7 @@ ReplayWidget::ReplayWidget(std::shared_ptr<const ReplayModel> model, QWidget* pa
     plays_->horizontalHeader()->setFont(font);
     plays_->horizontalHeader()->setMinimumSectionSize(1);
     plays_->verticalHeader()->setDefaultSectionSize(QFontMetrics(plays_->font()).height() + 2);
-    QPalette colours = plays_->palette();
-    colours.setColor(QPalette::Base, kPlayListColour);
-    colours.setColor(QPalette::Window, kPlayListColour);
-    colours.setColor(QPalette::Text, Qt::black);
-    plays_->setPalette(colours);
+    qtkit::SetFixedGround(*plays_, kPlayListColour);
 
     commentary_ = new QPlainTextEdit(this);
     commentary_->setObjectName(QString::number(kCommentary));

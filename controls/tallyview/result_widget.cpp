@@ -16,6 +16,7 @@
 #include "platform/qtkit/dialog_units.h"
 #include "platform/qtkit/plain_text.h"
 #include "platform/qtkit/show_children.h"
+#include "platform/qtkit/template_style.h"
 #include "sundrykit/bitmap.h"
 
 namespace tallyview {
@@ -158,11 +159,7 @@ QTableWidget* ResultWidget::AddList(int id, const QRect& units) {
     table->horizontalHeader()->setHighlightSections(false);
     table->horizontalHeader()->setMinimumSectionSize(1);
     table->horizontalHeader()->setFixedHeight(table->fontMetrics().height() + 4);
-    QPalette colours = table->palette();
-    colours.setColor(QPalette::Base, kListColour);
-    colours.setColor(QPalette::Window, kListColour);
-    colours.setColor(QPalette::Text, Qt::black);
-    table->setPalette(colours);
+    qtkit::SetFixedGround(*table, kListColour);
     return table;
 }
 

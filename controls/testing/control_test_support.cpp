@@ -7,10 +7,15 @@
 #include <memory>
 #include <string>
 
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QHeaderView>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
 
 #include "controls/testing/desktop_url_refusal.h"
+#include "controls/testing/picture_checks.h"
 #include "platform/com/control_widget.h"
 #include "platform/com/creation.h"
 #include "platform/com/module_loader.h"
@@ -19,6 +24,8 @@
 namespace controls_test {
 
 namespace {
+
+const char* const kAdwaitaDarkStyle = "Adwaita-Dark";
 
 // The desktop a run's windows are shown on (QUILLORY_TEST_DESKTOP); empty: the platform's own.
 std::string RunDesktop() {
@@ -30,9 +37,18 @@ std::string RunDesktop() {
 class Application : public ::testing::Environment {
   public:
     void SetUp() override {
+        const std::string desktop = RunDesktop();
+        // The style as a person chooses it, through the environment.
+        const bool adwaita = desktop.find("adwaita") != std::string::npos;
+        if (adwaita) {
+            setenv("QT_STYLE_OVERRIDE", kAdwaitaDarkStyle, 1);
+        }
         application_ = std::make_unique<QApplication>(argc_, argv_);
         url_refusal_ = std::make_unique<DesktopUrlRefusal>();
-        const std::string desktop = RunDesktop();
+        if (adwaita && QApplication::style()->name().compare(QLatin1String(kAdwaitaDarkStyle),
+                                                             Qt::CaseInsensitive) != 0) {
+            ADD_FAILURE() << "the style of adwaita-qt6 is not installed";
+        }
         const int kinds =
             (desktop.find("dark") != std::string::npos ? DesktopLook::kDark : 0) |
             (desktop.find("large") != std::string::npos ? DesktopLook::kLargeFont : 0);
@@ -91,7 +107,18 @@ QPalette DarkPalette() {
 }  // namespace
 
 DesktopLook::DesktopLook(int kinds)
-    : palette_(QApplication::palette()), font_(QApplication::font()) {
+    : style_(QApplication::style()->name()),
+      palette_(QApplication::palette()),
+      font_(QApplication::font()) {
+    if ((kinds & kAdwaitaDark) != 0) {
+        // As QT_STYLE_OVERRIDE gives it: the style with its own palette.
+        QStyle* style = QStyleFactory::create(QLatin1String(kAdwaitaDarkStyle));
+        EXPECT_NE(style, nullptr) << "the style of adwaita-qt6 is not installed";
+        if (style != nullptr) {
+            QApplication::setStyle(style);
+            QApplication::setPalette(style->standardPalette());
+        }
+    }
     if ((kinds & kDark) != 0) {
         QApplication::setPalette(DarkPalette());
     }
@@ -101,6 +128,9 @@ DesktopLook::DesktopLook(int kinds)
 }
 
 DesktopLook::~DesktopLook() {
+    if (QApplication::style()->name() != style_) {
+        QApplication::setStyle(style_);
+    }
     QApplication::setPalette(palette_);
     QApplication::setFont(font_);
 }
@@ -162,6 +192,21 @@ std::map<DISPID, HRESULT> AnswersToTooManyArguments(IDispatch* control) {
         }
     }
     return answers;
+}
+
+std::vector<Heading> Headings(QHeaderView& header, const QColor& ground) {
+    const QImage picture = header.grab().toImage();
+    std::vector<Heading> headings;
+    for (int section = 0; section < header.count(); ++section) {
+        const QRect place(header.sectionViewportPosition(section), 0, header.sectionSize(section),
+                          header.height());
+        const QRect ink = InkBounds(picture, place, [&](QPoint point) {
+            return ColourDistance(picture.pixelColor(point), ground) > 250;
+        });
+        headings.push_back(
+            {header.model()->headerData(section, header.orientation()).toString(), place, ink});
+    }
+    return headings;
 }
 
 QImage SaveScreenshot(QWidget* widget, const std::string& name) {

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QImage>
 #include <QPalette>
+#include <QRect>
+#include <QString>
 
 #include <map>
 #include <string>
@@ -11,6 +13,7 @@
 #include "platform/com/com_ptr.h"
 #include "platform/com/dispatch.h"
 
+class QHeaderView;
 class QWidget;
 
 // Test support of the control modules: a GUI application for the whole run (linking this is
@@ -43,18 +46,21 @@ std::string Call(IDispatch* control, DISPID dispid, const std::vector<com::Varia
 // DISP_E_MEMBERNOTFOUND and is left out).
 std::map<DISPID, HRESULT> AnswersToTooManyArguments(IDispatch* control);
 
-// While it lives, the application has the look of a desktop whose colours or font the windows
-// must not take where theirs are fixed: a dark theme, a large font, or both. A whole run takes
-// one from QUILLORY_TEST_DESKTOP ("dark", "large" or "dark,large").
+// While it lives, the application has the look of a desktop whose colours, font or style the
+// windows must not take where theirs are fixed: a dark theme, a large font, the dark style of
+// Debian's adwaita-qt6 (its own palette and sizes), or several. A whole run takes them from
+// QUILLORY_TEST_DESKTOP ("dark", "large", "adwaita", or several joined by commas); there
+// "adwaita" sets QT_STYLE_OVERRIDE before the application starts, as a person does.
 class DesktopLook {
   public:
-    enum Kind { kDark = 1, kLargeFont = 2 };
+    enum Kind { kDark = 1, kLargeFont = 2, kAdwaitaDark = 4 };
     explicit DesktopLook(int kinds);
     ~DesktopLook();
     DesktopLook(const DesktopLook&) = delete;
     DesktopLook& operator=(const DesktopLook&) = delete;
 
   private:
+    QString style_;
     QPalette palette_;
     QFont font_;
 };
@@ -64,6 +70,21 @@ class OnDarkDesktop {
   private:
     DesktopLook look_{DesktopLook::kDark};
 };
+
+// The same under the dark style of adwaita-qt6.
+class OnAdwaitaDarkDesktop {
+  private:
+    DesktopLook look_{DesktopLook::kAdwaitaDark};
+};
+
+// Each heading of a list's header as the header draws it: its text, its section and the box
+// around the ink that stands out from `ground` as dark letters do.
+struct Heading {
+    QString text;
+    QRect section;
+    QRect ink;
+};
+std::vector<Heading> Headings(QHeaderView& header, const QColor& ground);
 
 // Saves the window's picture as screenshots/<name>.png in the build folder, for a person, and
 // answers it, for checks of what was painted. Under QUILLORY_TEST_DESKTOP the pictures go to

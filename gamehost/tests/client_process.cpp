@@ -79,7 +79,9 @@ void End(QProcess& process) {
 
 void SaveScreenshot(const QImage& picture, const QString& name) {
     const QByteArray build = qgetenv("QUILLORY_BUILD_DIR");
-    const QString folder = (build.isEmpty() ? QString(".") : QString(build)) + "/screenshots";
+    const QString desktop = qEnvironmentVariable("QUILLORY_TEST_DESKTOP");
+    const QString folder = (build.isEmpty() ? QString(".") : QString(build)) +
+                           (desktop.isEmpty() ? "/screenshots" : "/screenshots-" + desktop);
     QDir().mkpath(folder);
     EXPECT_TRUE(picture.save(folder + "/gamehost_" + name + ".png")) << name.toStdString();
 }
@@ -163,6 +165,10 @@ void ClientProcess::StartUser(const QString& user, uint16_t port, const QString&
     environment.insert(qtkit::QtMessageBoxes::kAnswerBoxesVariable, "1");
     // The client's sounds and pages, which reach no desktop, are the client's business here.
     environment.insert("QUILLORY_TEST_REFUSALS", Folder(UserFolder(user, "refused")));
+    // A run on the dark style of adwaita-qt6 shows the clients on it too.
+    if (qEnvironmentVariable("QUILLORY_TEST_DESKTOP").contains("adwaita")) {
+        environment.insert("QT_STYLE_OVERRIDE", "Adwaita-Dark");
+    }
     std::unique_ptr<QProcess>& process = clients_[user];
     if (process == nullptr) {
         process = std::make_unique<QProcess>();

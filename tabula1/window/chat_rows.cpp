@@ -10,6 +10,8 @@
 #include <QTextLayout>
 #include <QTreeWidget>
 
+#include "platform/qtkit/template_style.h"
+
 namespace window {
 
 namespace {
@@ -153,10 +155,7 @@ void MakeChatList(QTreeWidget& list, const QColor& background) {
     list.setIconSize(QSize(kChatIconSize, kChatIconSize));
     list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list.setItemDelegate(new ChatRowDelegate(&list));
-    QPalette palette = list.palette();
-    palette.setColor(QPalette::Base, background);
-    palette.setColor(QPalette::Text, Qt::black);
-    list.setPalette(palette);
+    qtkit::SetFixedGround(list, background);
 }
 
 void PlaceChatRow(QTreeWidget& list, QTreeWidgetItem* row) {

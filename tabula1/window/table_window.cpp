@@ -996,13 +996,8 @@ void TableWindow::paintEvent(QPaintEvent*) {
 const QFont& TableWindow::PaintFont(bool card, int height, int weight) {
     const auto [found, added] = paint_fonts_.try_emplace({card, height, weight});
     if (added) {
-        QFont& font = found->second;
-        font = card ? CardFont(height, weight).GetFont() : TextFont(height, weight).GetFont();
-        // A positive height is the cell's, ascent and descent together, as a window's logical
-        // font takes it: the characters are smaller.
-        while (height > 0 && font.pixelSize() > 1 && QFontMetrics(font).height() > height) {
-            font.setPixelSize(font.pixelSize() - 1);
-        }
+        found->second =
+            card ? CardFont(height, weight).GetFont() : TextFont(height, weight).GetFont();
     }
     return found->second;
 }

@@ -302,6 +302,47 @@ TEST_F(BiddingHistoryPictures, AuctionWithTheNextCallMarked) {
     EXPECT_GE(controls_test::WidestGap(history, CellRect(1, 2), ink), 3);
 }
 
+// The seat row over the columns lies on the grid's light ground in dark ink on any desktop:
+// under a dark palette and under the dark style of adwaita-qt6.
+TEST(BiddingHistorySeatRow, WritesDarkOnItsLightGroundOnAnyDesktop) {
+    using controls_test::DesktopLook;
+    for (const int kinds : {0, int{DesktopLook::kDark}, int{DesktopLook::kAdwaitaDark}}) {
+        SCOPED_TRACE(kinds);
+        const DesktopLook look(kinds);
+        com::ComPtr<IDispatch> history =
+            controls_test::CreateControl(AUCTRAIL_MODULE, "Auctrail.Auctrail");
+        QWidget* widget = controls_test::WidgetOf(history.get());
+        ASSERT_NE(widget, nullptr);
+        widget->resize(260, 160);
+        widget->show();
+        ASSERT_EQ(
+            Call(history.get(), IAuctrail::kDispidSetColor, {Short(200), Short(216), Short(200)}),
+            "");
+        ASSERT_EQ(
+            Call(history.get(), IAuctrail::kDispidSetMoneyPlay, {Variant(int32_t{0}), Short(-1)}),
+            "");
+        controls_test::ProcessEvents();
+        const QHeaderView* header =
+            widget->findChild<QTableWidget*>(QStringLiteral("105"))->horizontalHeader();
+        const QRect row(header->mapTo(widget, QPoint(0, 0)), header->size());
+        ASSERT_GT(row.height(), 8);
+        const QImage picture = widget->grab().toImage();
+        const int light = controls_test::CountInk(
+            picture, row, [&](QPoint p) { return picture.pixelColor(p).lightness() > 160; });
+        // A style may soften the ink; it stays far from the ground.
+        const int dark = controls_test::CountInk(picture, row, [&](QPoint p) {
+            return controls_test::ColourDistance(picture.pixelColor(p), QColor(200, 216, 200)) >
+                   250;
+        });
+        EXPECT_GT(light, row.width() * row.height() / 2);
+        // "North", "East", "South" and "West" in ink.
+        EXPECT_GT(dark, 40);
+        EXPECT_LT(dark, row.width() * row.height() / 4);
+        history.Reset();
+        controls_test::ProcessEvents();
+    }
+}
+
 // Bets and hearts scores keep the blanks they start with.
 TEST_F(BiddingHistoryPictures, SpadesBetsStartAfterTheirBlanks) {
     ASSERT_EQ(Invoke(IAuctrail::kDispidSetSpades, {}), "");

@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include <QAbstractButton>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -154,6 +156,29 @@ TEST_F(DarkReplayControlTest, ThePlayListAndCommentaryKeepTheirColours) {
     EXPECT_EQ(PlayList()->palette().color(QPalette::Text), QColor(Qt::black));
     EXPECT_EQ(commentary->palette().color(QPalette::Base), QColor(Qt::white));
     EXPECT_EQ(commentary->palette().color(QPalette::Text), QColor(Qt::black));
+}
+
+// Under the dark style of adwaita-qt6 the play list's headings stay black on its green, each
+// whole in the heading's own font in its narrow column.
+class AdwaitaReplayControlTest : private controls_test::OnAdwaitaDarkDesktop,
+                                 public ReplayControlTest {};
+
+TEST_F(AdwaitaReplayControlTest, ThePlayListsHeadingsStandWhole) {
+    ASSERT_EQ(replay_->SetMoneyPlay(0, 0, 0, 0), S_OK);
+    FeedSeatsAndHands();
+    FeedHandsAndRefresh();
+    QHeaderView& header = *PlayList()->horizontalHeader();
+    const QFontMetrics metrics(header.font());
+    const std::vector<controls_test::Heading> headings =
+        controls_test::Headings(header, QColor(200, 216, 200));
+    ASSERT_EQ(headings.size(), 5U);
+    for (const controls_test::Heading& heading : headings) {
+        SCOPED_TRACE(heading.text.toStdString());
+        const int advance = metrics.horizontalAdvance(heading.text);
+        EXPECT_TRUE(heading.section.contains(heading.ink));
+        EXPECT_LE(heading.ink.width(), advance);
+        EXPECT_GE(heading.ink.width(), advance - 4);
+    }
 }
 
 TEST_F(ReplayControlTest, EachSeatsLetterNameAndMarkStandInItsCorner) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
@@ -116,6 +117,30 @@ TEST_F(DarkResultControlTest, TheListsWriteBlackOnTheirGreen) {
     for (const int id : {201, 204}) {
         EXPECT_EQ(List(id)->palette().color(QPalette::Base), kListColour) << id;
         EXPECT_EQ(List(id)->palette().color(QPalette::Text), QColor(Qt::black)) << id;
+    }
+}
+
+// Under the dark style of adwaita-qt6 the lists' headings too are black on the lists' green,
+// each whole in the heading's own font: "Bags NS" fits its column as it does elsewhere.
+class AdwaitaResultControlTest : private controls_test::OnAdwaitaDarkDesktop,
+                                 public ResultControlTest {};
+
+TEST_F(AdwaitaResultControlTest, TheHeadingsStandWholeInBlackOnTheGreen) {
+    ASSERT_EQ(result_->SpadesInit(0, 0, 0, 1, 0, 0), S_OK);
+    controls_test::ProcessEvents();
+    for (const int id : {201, 204}) {
+        QHeaderView& header = *List(id)->horizontalHeader();
+        const QFontMetrics metrics(header.font());
+        for (const controls_test::Heading& heading : controls_test::Headings(header, kListColour)) {
+            if (heading.text.trimmed().isEmpty()) {
+                continue;
+            }
+            SCOPED_TRACE(heading.text.toStdString());
+            const int advance = metrics.horizontalAdvance(heading.text);
+            EXPECT_TRUE(heading.section.contains(heading.ink));
+            EXPECT_LE(heading.ink.width(), advance);
+            EXPECT_GE(heading.ink.width(), advance - 4);
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/qtkit/picture_button.h"
 #include "platform/qtkit/plain_text.h"
+#include "platform/qtkit/template_style.h"
 #include "sundrykit/ql_font.h"
 
 namespace dialogs {
@@ -213,6 +214,8 @@ void DialogLook::paintEvent(QPaintEvent*) {
 
 void DialogLook::showEvent(QShowEvent* event) {
     Place();
+    // The template's boxes keep their labels' light ink and their texts' room on any style.
+    qtkit::UseTemplateStyle(*this);
     QDialog::showEvent(event);
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/qtkit/fixed_width_font.h"
 #include "platform/qtkit/show_children.h"
+#include "platform/qtkit/template_style.h"
 #include "tabula1/dialogs/look/dialog_look.h"
 
 namespace dialogs {
@@ -162,11 +163,7 @@ QTableWidget* RubberSheetWidget::MakeList(int id, QRect place) {
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setFocusPolicy(Qt::NoFocus);
     list->setFont(qtkit::FixedWidthFont());
-    QPalette palette = list->palette();
-    palette.setColor(QPalette::Base, kListGround);
-    palette.setColor(QPalette::Window, kListGround);
-    palette.setColor(QPalette::Text, kListInk);
-    list->setPalette(palette);
+    qtkit::SetFixedGround(*list, kListGround, kListInk);
     connect(list, &QTableWidget::cellClicked, this, [this, list](int row, int) {
         const QTableWidgetItem* item = list->item(row, 0);
         if (item != nullptr) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QPalette>
 #include <QTest>
 #include <QWidget>
 
@@ -75,7 +76,11 @@ class WholeBoardTest : public testing::Test {
     // The controls' windows laid out as on the felt, for the pictures.
     void Lay() {
         felt_.resize(1120, 650);
-        felt_.setStyleSheet(QStringLiteral("background-color: #1f6b3a;"));
+        // The felt's own ground only: a style sheet would lay it under every control too.
+        felt_.setAutoFillBackground(true);
+        QPalette felt = felt_.palette();
+        felt.setColor(QPalette::Window, QColor(0x1f, 0x6b, 0x3a));
+        felt_.setPalette(felt);
         const QRect places[4] = {
             {250, 470, 400, 130}, {20, 150, 130, 380}, {250, 20, 400, 130}, {750, 150, 130, 380}};
         for (size_t position = 0; position < 4; ++position) {

@@ -143,20 +143,33 @@ class SideTabWindowTest : public window_test::TableControlTest {
     }
 
     // Every tab lies inside the bar, as wide as its caption and the padding on both sides, and
-    // no scroll arrow shows; the bar is saved as screenshots/<name>.png.
+    // no scroll arrow shows; each caption is drawn as wide as the bar's font writes it, so
+    // neither cut nor in a wider font. The bar is saved as screenshots/<name>.png.
     void ExpectCaptionsWhole(const std::string& name) {
         controls_test::ProcessEvents();
+        const QImage bar = controls_test::SaveScreenshot(&Tab(), name);
         const QFontMetrics metrics(Tab().font());
         for (int index = 0; index < Tab().count(); ++index) {
             SCOPED_TRACE(index);
             const QRect place = Tab().tabRect(index);
             EXPECT_TRUE(Tab().rect().contains(place));
-            EXPECT_GE(place.width(), metrics.horizontalAdvance(Tab().tabText(index)) + 8);
+            const int caption = metrics.horizontalAdvance(Tab().tabText(index));
+            EXPECT_GE(place.width(), caption + 8);
+            // The caption's line, inside the tab's edges; the padding shows its ground.
+            const QRect line(place.left() + 2, place.center().y() - metrics.ascent() / 2,
+                             place.width() - 4, metrics.ascent());
+            const QColor ground = bar.pixelColor(place.left() + 3, place.center().y());
+            const QRect ink = controls_test::InkBounds(bar, line, [&](QPoint p) {
+                return controls_test::ColourDistance(bar.pixelColor(p), ground) > 150;
+            });
+            // Letters keep within their advance; a caption in a wider font, or one cut to fill
+            // the tab, is wider.
+            EXPECT_LE(ink.width(), caption);
+            EXPECT_GE(ink.width(), caption - 4);
         }
         for (const QWidget* arrow : Tab().findChildren<QWidget*>()) {
             EXPECT_FALSE(arrow->isVisible());
         }
-        controls_test::SaveScreenshot(&Tab(), name);
     }
 
     // The page windows that show.
@@ -214,6 +227,23 @@ TEST_F(SideTabWindowTest, AMoneyRoomsCaptionsShowWhole) {
     OpenIn(table::kMoneyRoom);
     ASSERT_THAT(Captions(), ElementsAre("Bids", "Last Trick", "Results", "Board winners"));
     ExpectCaptionsWhole("tabula1_side_tab_money_captions");
+}
+
+// Under a style with tab sizes and margins of its own, a free room's four tabs and the five of
+// a tournament room stand whole all the same.
+class SideTabUnderAdwaitaTest : private controls_test::OnAdwaitaDarkDesktop,
+                                public SideTabWindowTest {};
+
+TEST_F(SideTabUnderAdwaitaTest, AFreeRoomsCaptionsShowWhole) {
+    OpenIn(0);
+    ASSERT_THAT(Captions(), ElementsAre("Bids", "Last Trick", "Kibitzers", "Results"));
+    ExpectCaptionsWhole("tabula1_side_tab_free_captions_adwaita");
+}
+
+TEST_F(SideTabUnderAdwaitaTest, ATournamentRoomsFiveCaptionsShowWhole) {
+    OpenIn(table::kTournamentRoom);
+    ASSERT_EQ(Tab().count(), 5);
+    ExpectCaptionsWhole("tabula1_side_tab_tournament_captions_adwaita");
 }
 
 // The winners of a board read in columns: each line of the heading and each row, a name of 12

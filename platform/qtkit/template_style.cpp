@@ -1,0 +1,112 @@
+#include "platform/qtkit/template_style.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QTableView>
+#include <QTreeView>
+
+namespace qtkit {
+
+namespace {
+
+// A Windows edit's or drop-down's border, and a drop-down's arrow button.
+constexpr int kBorder = 2;
+constexpr int kArrowWidth = 17;
+
+}  // namespace
+
+QStyle* ApplicationStyleCopy() {
+    return QStyleFactory::create(QApplication::style()->name());
+}
+
+TemplateStyle::TemplateStyle() : QProxyStyle(ApplicationStyleCopy()) {}
+
+void TemplateStyle::drawControl(ControlElement element, const QStyleOption* option,
+                                QPainter* painter, const QWidget* widget) const {
+    if (element == CE_CheckBoxLabel || element == CE_RadioButtonLabel) {
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+            QStyleOptionButton inked(*button);
+            inked.palette.setBrush(QPalette::Text, inked.palette.windowText());
+            QProxyStyle::drawControl(element, &inked, painter, widget);
+            return;
+        }
+    }
+    if (element == CE_HeaderLabel) {
+        // Qt's own label: the painter's font, the header's ink.
+        QCommonStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+QRect TemplateStyle::subElementRect(SubElement element, const QStyleOption* option,
+                                    const QWidget* widget) const {
+    const QRect own = QProxyStyle::subElementRect(element, option, widget);
+    if (element == SE_LineEditContents) {
+        return own.united(option->rect.adjusted(kBorder, kBorder, -kBorder, -kBorder));
+    }
+    return own;
+}
+
+QRect TemplateStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                    SubControl part, const QWidget* widget) const {
+    const QRect own = QProxyStyle::subControlRect(control, option, part, widget);
+    if (control == CC_ComboBox && part == SC_ComboBoxEditField) {
+        return own.united(
+            option->rect.adjusted(kBorder, kBorder, -kBorder - kArrowWidth, -kBorder));
+    }
+    return own;
+}
+
+void UseTemplateStyle(QWidget& window) {
+    auto* style = window.findChild<TemplateStyle*>(QString(), Qt::FindDirectChildrenOnly);
+    if (style == nullptr) {
+        style = new TemplateStyle();
+        style->setParent(&window);
+    }
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        const bool template_control = qobject_cast<QCheckBox*>(child) != nullptr ||
+                                      qobject_cast<QRadioButton*>(child) != nullptr ||
+                                      qobject_cast<QLineEdit*>(child) != nullptr ||
+                                      qobject_cast<QComboBox*>(child) != nullptr;
+        if (template_control && child->style() != style) {
+            child->setStyle(style);
+        }
+    }
+}
+
+void SetFixedGround(QWidget& widget, const QColor& ground, const QColor& ink) {
+    QPalette palette = widget.palette();
+    for (const QPalette::ColorRole role :
+         {QPalette::Base, QPalette::AlternateBase, QPalette::Window, QPalette::Button}) {
+        palette.setColor(role, ground);
+    }
+    for (const QPalette::ColorRole role :
+         {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+        palette.setColor(role, ink);
+    }
+    widget.setPalette(palette);
+    QHeaderView* header = nullptr;
+    if (auto* table = qobject_cast<QTableView*>(&widget)) {
+        header = table->horizontalHeader();
+    } else if (auto* tree = qobject_cast<QTreeView*>(&widget)) {
+        header = tree->header();
+    }
+    if (header == nullptr) {
+        return;
+    }
+    header->setPalette(palette);
+    if (header->findChild<TemplateStyle*>(QString(), Qt::FindDirectChildrenOnly) == nullptr) {
+        auto* style = new TemplateStyle();
+        style->setParent(header);
+        header->setStyle(style);
+    }
+}
+
+}  // namespace qtkit
