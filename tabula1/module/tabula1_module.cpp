@@ -6,7 +6,7 @@ namespace {
 
 HRESULT CreateTable(IUnknown* outer, const IID& iid, void** out) {
     CTable::Services services;
-    services.make_window = &MakeTableWindow;
+    services.make_window = &window::MakeTableWindow;
     return com::CreateInstance<CTable>(outer, iid, out, services);
 }
 

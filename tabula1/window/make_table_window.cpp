@@ -32,6 +32,8 @@
 #include "tabula1/window/table_window.h"
 #include "tabula1/window/window_layout.h"
 
+namespace window {
+
 namespace {
 
 // Routes the window's reports, and the card dialog's, to the table control, as long as the
@@ -210,3 +212,5 @@ class CTableWindow : private RouterHolder, public window::TableWindow {
 QWidget* MakeTableWindow(CTable& table, std::weak_ptr<bool> alive) {
     return new CTableWindow(std::make_unique<CTableEvents>(table, std::move(alive)));
 }
+
+}  // namespace window

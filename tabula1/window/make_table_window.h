@@ -5,5 +5,9 @@
 class CTable;
 class QWidget;
 
+namespace window {
+
 // The window of a table control: a TableWindow that reports to `table` while `alive` holds.
 QWidget* MakeTableWindow(CTable& table, std::weak_ptr<bool> alive);
+
+}  // namespace window

@@ -119,35 +119,44 @@ class TableWindow : public QWidget, public TableView {
     void showEvent(QShowEvent* event) override;
 
   private:
+    // Making the window.
     void Build();
+    void CreateHosted();
+    QWidget* ParentOf(Place place) const;
+
+    // The controls' places.
+    // The shown buttons of the bar's run side by side from its left end.
+    void CloseUpButtonRun();
+    // The bids end where a shown lower page of the first side page begins.
+    void FitBidsAboveLowerPages();
+
+    // The keyboard.
+    // Whether the chat target box has the keyboard.
+    bool TypingTarget() const;
+    // Whether a window is one of the dialogs made as this window's children.
+    bool OwnsDialog(const QWidget* dialog) const;
+
+    // The chat strip.
+    // Image `icon` of the chat list's pictures, none for -2; made when first asked for and kept.
+    QIcon ChatIcon(int icon);
+
+    // Pictures and painting.
+    Bitmap& BitmapOf(int id);
+    QPixmap Picture(int id);
+    // The pictures of button `id` showing picture `picture`, made once for each pair: setting a
+    // button to what it shows copies no picture.
+    const qtkit::ButtonPictures& ButtonLooks(int id, int picture);
+    // The card's face, cut out of the card sheet when first asked for and kept: every place
+    // that shows the card shares it. Null for a value that is no card.
+    const QPixmap& CardFace(int card);
+    // The font of a paint item's text, the card font or the text font at `height` and
+    // `weight`; made once for each.
+    const QFont& PaintFont(bool card, int height, int weight);
     // Loads the fonts of the texts the table paints once joined, with the glyphs of ASCII, while
     // the table awaits the server's answer to its join: the join's texts are then measured
     // without loading them. The controls' fonts are left to their first use, as loading them
     // all would hold fonts that most tables never show.
     void LoadFonts();
-    void CreateHosted();
-    QWidget* ParentOf(window::Place place) const;
-    // Whether the chat target box has the keyboard.
-    bool TypingTarget() const;
-    // Whether a window is one of the dialogs made as this window's children.
-    bool OwnsDialog(const QWidget* dialog) const;
-    // The shown buttons of the bar's run side by side from its left end.
-    void CloseUpButtonRun();
-    // The bids end where a shown lower page of the first side page begins.
-    void FitBidsAboveLowerPages();
-    QPixmap Picture(int id);
-    // The pictures of button `id` showing picture `picture`, made once for each pair: setting a
-    // button to what it shows copies no picture.
-    const qtkit::ButtonPictures& ButtonLooks(int id, int picture);
-    // Image `icon` of the chat list's pictures, none for -2; made when first asked for and kept.
-    QIcon ChatIcon(int icon);
-    // The card's face, cut out of the card sheet when first asked for and kept: every place
-    // that shows the card shares it. Null for a value that is no card.
-    const QPixmap& CardFace(int card);
-    Bitmap& BitmapOf(int id);
-    // The font of a paint item's text, the card font or the text font at `height` and
-    // `weight`; made once for each.
-    const QFont& PaintFont(bool card, int height, int weight);
 
     Logging log_;
     TableWindowEvents& events_;
@@ -155,16 +164,37 @@ class TableWindow : public QWidget, public TableView {
     std::unique_ptr<qtkit::MessageBoxes> own_boxes_;
     qtkit::MessageBoxes* boxes_;
     qtkit::WindowTimers timers_;
+    bool waiting_ = false;
+
+    // The controls.
     // Looked up by every call of the view: hashed rather than ordered.
     std::unordered_map<int, QWidget*> controls_;
     // The picture buttons among the controls.
     std::unordered_map<int, qtkit::PictureButton*> picture_buttons_;
+    std::map<int, qtkit::ControlHost> hosts_;
+    QTabBar* side_tab_ = nullptr;
+    // The side tab's style, owned by the tab.
+    TabPaddingStyle* side_tab_style_ = nullptr;
+    // The area under the side tab where its pages lie.
+    QWidget* side_pages_ = nullptr;
     // The step of each progress bar, which Qt's bar does not keep.
     std::map<int, int> progress_steps_;
     int bids_full_height_ = -1;
-    bool fonts_loaded_ = false;
-    std::map<int, qtkit::ControlHost> hosts_;
+    // Set while the table answers the user's choice of an entry of the chat target box.
+    bool target_chosen_ = false;
+    // Set while the table changes a list or the tab itself.
+    bool quiet_ = false;
+
+    // Pictures and painting.
     std::unordered_map<int, Bitmap> bitmaps_;
+    // By card value; index 0, no card, stays null.
+    std::array<QPixmap, 53> card_faces_;
+    // The card each card place was last given (0: none), so a place given what it shows is left
+    // alone without copying its label's picture to compare. Forgotten when the place is given a
+    // picture or a text; one entry a place.
+    std::unordered_map<int, int> place_cards_;
+    std::map<int, QIcon> chat_icons_;
+    std::map<std::pair<int, int>, qtkit::ButtonPictures> button_looks_;
     // The areas invalidated since the last paint: an area inside one of them is already due to
     // be painted, and is not marked again. Emptied when it holds kPendingAreasKept.
     static constexpr std::size_t kPendingAreasKept = 64;
@@ -174,24 +204,7 @@ class TableWindow : public QWidget, public TableView {
     static constexpr std::size_t kTextExtentsKept = 256;
     std::map<std::tuple<int, int, std::string>, QSize> text_extents_;
     std::map<std::tuple<bool, int, int>, QFont> paint_fonts_;
-    // By card value; index 0, no card, stays null.
-    std::array<QPixmap, 53> card_faces_;
-    // The card each card place was last given (0: none), so a place given what it shows is left
-    // alone without copying its label's picture to compare. Forgotten when the place is given a
-    // picture or a text; one entry a place.
-    std::unordered_map<int, int> place_cards_;
-    std::map<int, QIcon> chat_icons_;
-    std::map<std::pair<int, int>, qtkit::ButtonPictures> button_looks_;
-    QTabBar* side_tab_ = nullptr;
-    // The side tab's style, owned by the tab.
-    window::TabPaddingStyle* side_tab_style_ = nullptr;
-    // The area under the side tab where its pages lie.
-    QWidget* side_pages_ = nullptr;
-    bool waiting_ = false;
-    // Set while the table answers the user's choice of an entry of the chat target box.
-    bool target_chosen_ = false;
-    // Set while the table changes a list or the tab itself.
-    bool quiet_ = false;
+    bool fonts_loaded_ = false;
 };
 
 }  // namespace window

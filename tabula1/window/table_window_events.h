@@ -2,6 +2,8 @@
 
 class TableView;
 
+namespace window {
+
 // What the table window reports to its table: its creation and end, commands of its buttons,
 // notices of its tab and chat list, timers, key presses and focus. The events of the hosted
 // controls go to the table's own sinks on the controls `TableView::Control` answers.
@@ -18,11 +20,11 @@ class TableWindowEvents {
 };
 
 // Notification and notice codes the window reports.
-namespace window {
 inline constexpr int kClicked = 0;
 inline constexpr int kSelectionChange = 1;
 inline constexpr int kEditUpdate = 6;
 inline constexpr int kEditChange = 0x300;
 inline constexpr int kTabSelectionChanged = -551;
 inline constexpr int kListClick = -2;
+
 }  // namespace window

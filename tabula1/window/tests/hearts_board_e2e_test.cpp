@@ -80,7 +80,7 @@ class HeartsBoardEndToEnd : public testing::Test {
         CTable::Services services;
         services.hand_over = &hand_over_;
         services.sounds = &sounds_;
-        services.make_window = &MakeTableWindow;
+        services.make_window = &window::MakeTableWindow;
         table_ = com::MakeObject<CTable>(services);
         window_ = table_->GetWidget();
         window_->show();

@@ -144,7 +144,7 @@ class SpadesServerTest : public testing::Test {
 TEST_F(SpadesServerTest, RobotsBetTheUserBetsThroughTheBetBoxAndTheHandEndsInItsSheet) {
     CTable::Services services;
     services.sounds = &sounds_;
-    services.make_window = &MakeTableWindow;
+    services.make_window = &window::MakeTableWindow;
     table_ = com::MakeObject<CTable>(services);
     auto* window = static_cast<window::TableWindow*>(table_->GetWidget());
     window->show();

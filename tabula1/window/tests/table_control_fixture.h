@@ -36,7 +36,7 @@ class TableControlTest : public testing::Test {
                 return std::make_unique<table_test::FakeChannel>(sent_);
             });
         };
-        services.make_window = &MakeTableWindow;
+        services.make_window = &window::MakeTableWindow;
         table_ = com::MakeObject<CTable>(services);
         window_ = table_->GetWidget();
         window_->show();

@@ -19,7 +19,7 @@ inline void RegisterControlModules() {
 }
 
 // Writes every report of the window as a line: "Command(336,0)", "Notify(255,-551)".
-class RecordingEvents : public TableWindowEvents {
+class RecordingEvents : public window::TableWindowEvents {
   public:
     void OnInitTable(TableView&) override { lines.push_back("InitTable"); }
     void OnDestroy() override { lines.push_back("Destroy"); }
