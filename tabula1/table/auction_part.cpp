@@ -182,7 +182,7 @@ void AuctionPart::SetBidDirection(Direction bidder) {
     }
     if ((table_.RoomFlags() & table::kAutomaticPlay) != 0 && mode == KibitzSeated &&
         bidder == session.GetMyDirection()) {
-        automatic_call_ = AutomaticCall::kLater;
+        automatic_call_ = true;
         table_.View().SetTimer(kMainWorkTimer, 500);
     }
 }
@@ -378,10 +378,10 @@ void AuctionPart::RestoreTurnToCall(GameC& game, KibitzMode mode) {
     next_bidder_ = next;
     table_.View().SetTimer(kYourTurnTimer, 500);
     if ((table_.RoomFlags() & table::kAutomaticPlay) != 0 && next == session.GetMyDirection()) {
-        const bool first = dealer == session.GetMyDirection();
-        log.Add(DebugDetail, first ? "Tabula - making first automatic bid "
-                                   : "Tabula - making not first automatic bid ");
-        automatic_call_ = first ? AutomaticCall::kFirst : AutomaticCall::kLater;
+        log.Add(DebugDetail, auction.GetCallCount() == 0
+                                 ? "Tabula - making first automatic bid "
+                                 : "Tabula - making not first automatic bid ");
+        automatic_call_ = true;
         table_.View().SetTimer(kMainWorkTimer, 500);
     }
 }
@@ -392,16 +392,18 @@ void AuctionPart::OnBetDue() {
 }
 
 bool AuctionPart::MakeAutomaticCall() {
-    if (automatic_call_ == AutomaticCall::kNone || table_.HeldByTeacher()) {
+    if (!automatic_call_ || table_.HeldByTeacher()) {
         return false;
     }
-    const bool first = automatic_call_ == AutomaticCall::kFirst;
-    automatic_call_ = AutomaticCall::kNone;
+    automatic_call_ = false;
     Logging& log = table_.Log();
-    if (!AutomaticCallDue(first)) {
+    if (!AutomaticCallDue()) {
         log.Add(DebugStep, "Tabula OnTimer - automatic call of a turn already taken dropped");
         return false;
     }
+    // Only the auction's first call is three diamonds: a deal rebuilt when the dealer's turn
+    // has come round again passes.
+    const bool first = table_.Game()->GetBidCollection().GetCallCount() == 0;
     const dialogs::TableDialogs& dialogs = table_.Dialogs();
     if (table_.Edition().spades()) {
         log.Add(DebugNotice, "Tabula OnTimer - Making first bid, ShowCardsDlg - hide ");
@@ -416,13 +418,12 @@ bool AuctionPart::MakeAutomaticCall() {
     } else if (dialogs.bid_box != nullptr) {
         log.Add(DebugNotice, first ? "Tabula OnTimer - Making first bid "
                                    : "Tabula OnTimer - Making not first bid ");
-        // Three diamonds as the first call, pass otherwise.
         dialogs.bid_box->OnBidSelected(first ? 2 : 0, first ? 3 : 0, 0, 0);
     }
     return true;
 }
 
-bool AuctionPart::AutomaticCallDue(bool first) {
+bool AuctionPart::AutomaticCallDue() {
     TableC* session = table_.Session();
     GameC* game = table_.Game();
     if (session == nullptr || game == nullptr) {
@@ -430,8 +431,7 @@ bool AuctionPart::AutomaticCallDue(bool first) {
     }
     const BidCollection& auction = game->GetBidCollection();
     const auto dealer = static_cast<Direction>(game->GetDealer());
-    return !auction.IsComplete() && auction.GetNextBidder(dealer) == session->GetMyDirection() &&
-           (!first || auction.GetCallCount() == 0);
+    return !auction.IsComplete() && auction.GetNextBidder(dealer) == session->GetMyDirection();
 }
 
 }  // namespace table

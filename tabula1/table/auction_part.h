@@ -74,7 +74,7 @@ class AuctionPart : public SpadesPart::Listener {
     // automatic call of the deal before forgotten, the call boxes given the session and
     // hidden, and the turn to call of a deal whose auction is under way.
     void PostNewDealNotice(GameC* game);
-    void ForgetAutomaticCall() { automatic_call_ = AutomaticCall::kNone; }
+    void ForgetAutomaticCall() { automatic_call_ = false; }
     void ResetCallBoxes(bool seated);
     void RestoreTurnToCall(GameC& game, KibitzMode mode);
     // Makes the automatic call due, from the main work timer; false when none is due.
@@ -83,9 +83,9 @@ class AuctionPart : public SpadesPart::Listener {
   private:
     // What spades tell.
     void OnBetDue() override;
-    // The own turn that armed the automatic call is still due: no call came meanwhile, the
+    // The own seat is due to call in an auction still open: no call came meanwhile, the
     // teacher's neither.
-    bool AutomaticCallDue(bool first);
+    bool AutomaticCallDue();
 
     TableContext& table_;
     ChatPart& chat_;
@@ -98,8 +98,8 @@ class AuctionPart : public SpadesPart::Listener {
     // The board "New deal has started." was last posted for: a deal rebuilt again (a join
     // answered twice, a robot's call between the answers) posts it once.
     int32_t announced_board_ = -1;
-    enum class AutomaticCall { kNone, kFirst, kLater };
-    AutomaticCall automatic_call_ = AutomaticCall::kNone;
+    // Automatic play owes the own seat's call; which call is decided when it is made.
+    bool automatic_call_ = false;
     Direction next_bidder_ = engine::kNoSeat;
     bool bid_box_shown_ = false;
     // Explanations asked of the user: (call number, asker) waiting for the main work timer.
