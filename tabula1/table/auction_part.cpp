@@ -273,11 +273,14 @@ bool AuctionPart::AnswerExplanationRequests() {
     return true;
 }
 
-void AuctionPart::ForgetExplanationRequests() {
+void AuctionPart::ForgetTable() {
+    automatic_call_ = false;
     explanation_requests_.clear();
     if (explaining_ == Explaining::kWaiting) {
         explaining_ = Explaining::kIdle;
     }
+    new_deal_notice_ = true;
+    announced_board_ = -1;
 }
 
 void AuctionPart::AcceptBidExplanation(const std::string& text, int number, Direction direction) {

@@ -60,8 +60,9 @@ class AuctionPart : public SpadesPart::Listener {
     // Answers the explanations asked, one dialog each, from the main work timer; false when
     // none was waiting.
     bool AnswerExplanationRequests();
-    // A new table: the last one's questions are not answered on it.
-    void ForgetExplanationRequests();
+    // A new table: the last one's automatic call and questions are not made or answered on it,
+    // and its first deal is announced whatever board the last one announced.
+    void ForgetTable();
     void AcceptBidExplanation(const std::string& text, int number, Direction direction);
 
     // The leave confirmation's text: its id before the user's first call of the deal, and
@@ -95,8 +96,8 @@ class AuctionPart : public SpadesPart::Listener {
     ListenerList<Listener> listeners_;
     bool own_call_made_ = false;
     bool new_deal_notice_ = true;
-    // The board "New deal has started." was last posted for: a deal rebuilt again (a join
-    // answered twice, a robot's call between the answers) posts it once.
+    // The board "New deal has started." was last posted for at this table: a deal rebuilt
+    // again (a join answered twice, a robot's call between the answers) posts it once.
     int32_t announced_board_ = -1;
     // Automatic play owes the own seat's call; which call is decided when it is made.
     bool automatic_call_ = false;

@@ -357,6 +357,26 @@ TEST_F(NextTableTest, NothingOfTheFirstTableShowsOnTheNext) {
          },
          next_deal_ticks,
          [&] { return SentOf(FuncTableS_GameOver).empty() ? Shown{} : Shown{"a GameOver"}; }, true},
+        // The next table numbers its boards from 1 as well: its first deal is announced, though
+        // the last table was left before a turn to call was shown.
+        {"new-deal notice",
+         [&] {
+             Sit(South);
+             Receive(game_test::BoardMessage());
+         },
+         [&] {
+             Sit(South);
+             Receive(game_test::BoardMessage());
+         },
+         [&] {
+             for (const std::string& line : view_.Items(table::kChatList)) {
+                 if (line.find("New deal has started.") != std::string::npos) {
+                     return Shown{};
+                 }
+             }
+             return Shown{"no new-deal notice"};
+         },
+         true},
         {"explanation request",
          [&] {
              Sit(South);
