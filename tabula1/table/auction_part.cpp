@@ -211,7 +211,7 @@ void AuctionPart::OnExplanationRequested(int16_t bid_number) {
 }
 
 void AuctionPart::ExplainBid(Direction asker, int number) {
-    explanation_requests_.push_back({number, asker});
+    explanation_requests_.push_back({number, asker, CurrentBoardId()});
     if (explaining_ == Explaining::kIdle) {
         explaining_ = Explaining::kWaiting;
     }
@@ -232,7 +232,8 @@ bool AuctionPart::AnswerExplanationRequests() {
         batch.erase(batch.begin());
         GameC* game = table_.Game();
         BidSeq call;
-        if (game == nullptr || !game->GetBidCollection().GetBid(request.number - 1, call)) {
+        if (game == nullptr || request.board_id != CurrentBoardId() ||
+            !game->GetBidCollection().GetBid(request.number - 1, call)) {
             continue;
         }
         std::string asker;
@@ -297,12 +298,17 @@ void AuctionPart::AcceptBidExplanation(const std::string& text, int number, Dire
     chat_.OnChat("", "", table::kChatSystemLine, text);
 }
 
-void AuctionPart::PostNewDealNotice(GameC* game) {
+int32_t AuctionPart::CurrentBoardId() {
+    GameC* game = table_.Game();
+    const Board* board = game != nullptr ? game->GetCurrentBoard() : nullptr;
+    return board != nullptr ? board->GetBoardId() : -1;
+}
+
+void AuctionPart::PostNewDealNotice() {
     if (!new_deal_notice_ || table_.Edition().hearts()) {
         return;
     }
-    const Board* board = game != nullptr ? game->GetCurrentBoard() : nullptr;
-    const int32_t board_id = board != nullptr ? board->GetBoardId() : -1;
+    const int32_t board_id = CurrentBoardId();
     if (board_id >= 0 && board_id == announced_board_) {
         return;
     }
@@ -430,6 +436,10 @@ bool AuctionPart::AutomaticCallDue() {
     TableC* session = table_.Session();
     GameC* game = table_.Game();
     if (session == nullptr || game == nullptr) {
+        return false;
+    }
+    // A user who gave up his seat has no turn, though the deal is not yet rebuilt for him.
+    if (table_.GrantedKibitzMode() != KibitzSeated) {
         return false;
     }
     const BidCollection& auction = game->GetBidCollection();

@@ -74,7 +74,7 @@ class AuctionPart : public SpadesPart::Listener {
     // The deal start's steps: the new deal announced in the chat once for its board, the
     // automatic call of the deal before forgotten, the call boxes given the session and
     // hidden, and the turn to call of a deal whose auction is under way.
-    void PostNewDealNotice(GameC* game);
+    void PostNewDealNotice();
     void ForgetAutomaticCall() { automatic_call_ = false; }
     void ResetCallBoxes(bool seated);
     void RestoreTurnToCall(GameC& game, KibitzMode mode);
@@ -84,8 +84,10 @@ class AuctionPart : public SpadesPart::Listener {
   private:
     // What spades tell.
     void OnBetDue() override;
-    // The own seat is due to call in an auction still open: no call came meanwhile, the
-    // teacher's neither.
+    // The id of the board on the table; -1 without one.
+    int32_t CurrentBoardId();
+    // The user is seated and his seat is due to call in an auction still open: no call came
+    // meanwhile, the teacher's neither.
     bool AutomaticCallDue();
 
     TableContext& table_;
@@ -103,10 +105,12 @@ class AuctionPart : public SpadesPart::Listener {
     bool automatic_call_ = false;
     Direction next_bidder_ = engine::kNoSeat;
     bool bid_box_shown_ = false;
-    // Explanations asked of the user: (call number, asker) waiting for the main work timer.
+    // Explanations asked of the user: (call number, asker) of a board waiting for the main
+    // work timer; a question of the deal before is not answered with a call of the next.
     struct ExplanationRequest {
         int number;
         Direction asker;
+        int32_t board_id;
     };
     std::vector<ExplanationRequest> explanation_requests_;
     enum class Explaining { kIdle, kWaiting, kAnswering };

@@ -48,7 +48,7 @@ void StartGame(TableContext& table, TableParts& parts) {
         TableC& session = *table.Session();
         const bool money_only = edition.money() && !session.IsTournament();
         parts.deal.StartMoneyAndEdition(money_only);
-        parts.auction.PostNewDealNotice(session.GetGame());
+        parts.auction.PostNewDealNotice();
         ForgetDealBefore(parts);
 
         GameC* game = session.GetGame();

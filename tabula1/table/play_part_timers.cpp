@@ -43,9 +43,11 @@ bool PlayPart::PlayAutomaticCard() {
     if (game == nullptr) {
         return true;
     }
-    // A card came before the timer, the teacher's for this hand perhaps.
+    // A card came before the timer, the teacher's for this hand perhaps; or the user gave up
+    // his seat, the deal not yet rebuilt for the watcher.
     const Playing& play = game->GetPlaying();
-    if (play.GetNextPlayer() != automatic_card_seat_ || CardsPlayed(play) != automatic_card_turn_) {
+    if (play.GetNextPlayer() != automatic_card_seat_ || CardsPlayed(play) != automatic_card_turn_ ||
+        table_.GrantedKibitzMode() != KibitzSeated) {
         table_.Log().Add(DebugStep,
                          "Tabula OnTimer - automatic card of a turn already taken dropped");
         return false;
