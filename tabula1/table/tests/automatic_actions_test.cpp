@@ -91,8 +91,10 @@ Bytes StateAt(const Point& point) {
     state.play.ns_tricks = tricks;
     state.play.trump = engine::kSpades;
     state.play.next_player = state.dummy == -1 ? -1 : PlayerOfCard(point.cards);
-    state.play.tricks[static_cast<size_t>(tricks)].leader = PlayerOfCard(tricks * 4);
-    state.play.tricks[static_cast<size_t>(tricks)].next = PlayerOfCard(point.cards);
+    if (tricks < Playing::kTricks) {
+        state.play.tricks[static_cast<size_t>(tricks)].leader = PlayerOfCard(tricks * 4);
+        state.play.tricks[static_cast<size_t>(tricks)].next = PlayerOfCard(point.cards);
+    }
     if (point.cards % 4 != 0) {
         state.lead_suit = state.play.lead_suit =
             engine::SuitOfCardValue(CardOf(PlayerOfCard(tricks * 4), 2));
