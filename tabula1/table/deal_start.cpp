@@ -37,16 +37,13 @@ void ForgetDealBefore(TableParts& parts) {
     parts.auction.ForgetAutomaticCall();
 }
 
-// The turn to play of a deal whose auction is over. The turn stops at the end of the play, but a
-// deal rebuilt then still enables the hand due for a teacher or a substitute declarer and gives a
-// director the active claim button, as the turn does before.
+// The turn to play of a deal whose auction is over. The turn itself stops at the end of the play;
+// a deal rebuilt then still enables the hand due for a teacher or a substitute declarer and gives
+// a director the active claim button, as the turn does before.
 void RestoreTurnToPlay(TableContext& table, TableParts& parts, GameC& game) {
     const Direction next = game.GetPlaying().GetNextPlayer();
     table.Log().Add(DebugDetail, "Tabula - Players turn: %s", DirectionName(next));
     parts.play.SetCurrentDirection(next);
-    if (!game.GetPlaying().IsFinished()) {
-        return;
-    }
     parts.play.EnableTurnHand(next);
     if ((table.RoomFlags() & kDirectorRoom) != 0) {
         parts.claims.EnableClaimButton(true);
