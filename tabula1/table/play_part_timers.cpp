@@ -60,6 +60,12 @@ bool PlayPart::PlayAutomaticCard() {
 void PlayPart::OnYourTurnTimer() {
     TableView& view = table_.View();
     view.KillTimer(kYourTurnTimer);
+    // The table whose turn armed the timer ended meanwhile: the boxes still hold its session
+    // until a deal of the next table gives them one.
+    GameC* game = table_.Game();
+    if (game == nullptr || game->GetCurrentBoard() == nullptr) {
+        return;
+    }
     // The box takes the focus when it comes up: a user typing a chat line keeps typing.
     const bool chatting = view.HasFocus(kChatEdit);
     if ((table_.RoomFlags() & kAutomaticPlay) != 0) {

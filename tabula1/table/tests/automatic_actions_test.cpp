@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "platform/bytes/byte_writer.h"
-#include "tabula1/dialogs/models/bid_box_dialog.h"
 #include "tabula1/engine/records/game_info_message_st.h"
 #include "tabula1/table/hearts_passing.h"
 #include "tabula1/table/room_flags.h"
@@ -113,15 +112,6 @@ Bytes StateAt(const Point& point) {
     state.Write(writer);
     return writer.Take();
 }
-
-// The bidding box's window: its messages ("Illegal bid").
-class FakeBidBoxWindow : public dialogs::BidBoxDialog::Window {
-  public:
-    void ShowPlaced(bool) override {}
-    void HideWindow() override {}
-    void Message(const std::string& text) override { messages.push_back(text); }
-    std::vector<std::string> messages;
-};
 
 class AutomaticActionsTest : public DealFixture {
   protected:

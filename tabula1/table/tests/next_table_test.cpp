@@ -377,6 +377,20 @@ TEST_F(NextTableTest, NothingOfTheFirstTableShowsOnTheNext) {
              return Shown{"no new-deal notice"};
          },
          true},
+        // The user's turn came just before the table ended; the timer that brings the box up
+        // fires at the next table.
+        {"turn to call",
+         [&] {
+             Sit(South);
+             ReceiveAll({game_test::BoardMessage(),
+                         game_test::BidMessage(North, engine::kCallPass, 0),
+                         game_test::BidMessage(East, engine::kCallPass, 0)});
+         },
+         [&] {
+             Sit(South);
+             Fire(table::kYourTurnTimer);
+         },
+         [&] { return bid_box_.shown ? Shown{"the bidding box"} : Shown{}; }, true},
         {"explanation request",
          [&] {
              Sit(South);
