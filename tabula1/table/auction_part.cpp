@@ -277,9 +277,6 @@ bool AuctionPart::AnswerExplanationRequests() {
 void AuctionPart::ForgetTable() {
     automatic_call_ = false;
     explanation_requests_.clear();
-    if (explaining_ == Explaining::kWaiting) {
-        explaining_ = Explaining::kIdle;
-    }
     new_deal_notice_ = true;
     announced_board_ = -1;
 }

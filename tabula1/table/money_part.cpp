@@ -210,7 +210,6 @@ void MoneyPart::OnMoneyTimer(int id) {
         if (answer_session_ && answer_session_->SameSession()) {
             AnswerNextBoard(false, true);
         }
-        answer_session_.reset();
     } else if (id == kMoneyExitTimer) {
         table_.View().KillTimer(kMoneyExitTimer);
         leaving_.LeaveAndExit();
