@@ -182,7 +182,7 @@ void AuctionPart::SetBidDirection(Direction bidder) {
     }
     if ((table_.RoomFlags() & table::kAutomaticPlay) != 0 && mode == KibitzSeated &&
         bidder == session.GetMyDirection()) {
-        automatic_call_ = AutomaticCall::kLater;
+        automatic_call_ = true;
         table_.View().SetTimer(kMainWorkTimer, 500);
     }
 }
@@ -211,7 +211,7 @@ void AuctionPart::OnExplanationRequested(int16_t bid_number) {
 }
 
 void AuctionPart::ExplainBid(Direction asker, int number) {
-    explanation_requests_.push_back({number, asker});
+    explanation_requests_.push_back({number, asker, CurrentBoardId()});
     if (explaining_ == Explaining::kIdle) {
         explaining_ = Explaining::kWaiting;
     }
@@ -232,7 +232,8 @@ bool AuctionPart::AnswerExplanationRequests() {
         batch.erase(batch.begin());
         GameC* game = table_.Game();
         BidSeq call;
-        if (game == nullptr || !game->GetBidCollection().GetBid(request.number - 1, call)) {
+        if (game == nullptr || request.board_id != CurrentBoardId() ||
+            !game->GetBidCollection().GetBid(request.number - 1, call)) {
             continue;
         }
         std::string asker;
@@ -273,11 +274,11 @@ bool AuctionPart::AnswerExplanationRequests() {
     return true;
 }
 
-void AuctionPart::ForgetExplanationRequests() {
+void AuctionPart::ForgetTable() {
+    automatic_call_ = false;
     explanation_requests_.clear();
-    if (explaining_ == Explaining::kWaiting) {
-        explaining_ = Explaining::kIdle;
-    }
+    new_deal_notice_ = true;
+    announced_board_ = -1;
 }
 
 void AuctionPart::AcceptBidExplanation(const std::string& text, int number, Direction direction) {
@@ -294,12 +295,17 @@ void AuctionPart::AcceptBidExplanation(const std::string& text, int number, Dire
     chat_.OnChat("", "", table::kChatSystemLine, text);
 }
 
-void AuctionPart::PostNewDealNotice(GameC* game) {
+int32_t AuctionPart::CurrentBoardId() {
+    GameC* game = table_.Game();
+    const Board* board = game != nullptr ? game->GetCurrentBoard() : nullptr;
+    return board != nullptr ? board->GetBoardId() : -1;
+}
+
+void AuctionPart::PostNewDealNotice() {
     if (!new_deal_notice_ || table_.Edition().hearts()) {
         return;
     }
-    const Board* board = game != nullptr ? game->GetCurrentBoard() : nullptr;
-    const int32_t board_id = board != nullptr ? board->GetBoardId() : -1;
+    const int32_t board_id = CurrentBoardId();
     if (board_id >= 0 && board_id == announced_board_) {
         return;
     }
@@ -378,10 +384,10 @@ void AuctionPart::RestoreTurnToCall(GameC& game, KibitzMode mode) {
     next_bidder_ = next;
     table_.View().SetTimer(kYourTurnTimer, 500);
     if ((table_.RoomFlags() & table::kAutomaticPlay) != 0 && next == session.GetMyDirection()) {
-        const bool first = dealer == session.GetMyDirection();
-        log.Add(DebugDetail, first ? "Tabula - making first automatic bid "
-                                   : "Tabula - making not first automatic bid ");
-        automatic_call_ = first ? AutomaticCall::kFirst : AutomaticCall::kLater;
+        log.Add(DebugDetail, auction.GetCallCount() == 0
+                                 ? "Tabula - making first automatic bid "
+                                 : "Tabula - making not first automatic bid ");
+        automatic_call_ = true;
         table_.View().SetTimer(kMainWorkTimer, 500);
     }
 }
@@ -392,16 +398,18 @@ void AuctionPart::OnBetDue() {
 }
 
 bool AuctionPart::MakeAutomaticCall() {
-    if (automatic_call_ == AutomaticCall::kNone || table_.HeldByTeacher()) {
+    if (!automatic_call_ || table_.HeldByTeacher()) {
         return false;
     }
-    const bool first = automatic_call_ == AutomaticCall::kFirst;
-    automatic_call_ = AutomaticCall::kNone;
+    automatic_call_ = false;
     Logging& log = table_.Log();
-    if (!AutomaticCallDue(first)) {
+    if (!AutomaticCallDue()) {
         log.Add(DebugStep, "Tabula OnTimer - automatic call of a turn already taken dropped");
         return false;
     }
+    // Only the auction's first call is three diamonds: a deal rebuilt when the dealer's turn
+    // has come round again passes.
+    const bool first = table_.Game()->GetBidCollection().GetCallCount() == 0;
     const dialogs::TableDialogs& dialogs = table_.Dialogs();
     if (table_.Edition().spades()) {
         log.Add(DebugNotice, "Tabula OnTimer - Making first bid, ShowCardsDlg - hide ");
@@ -416,22 +424,24 @@ bool AuctionPart::MakeAutomaticCall() {
     } else if (dialogs.bid_box != nullptr) {
         log.Add(DebugNotice, first ? "Tabula OnTimer - Making first bid "
                                    : "Tabula OnTimer - Making not first bid ");
-        // Three diamonds as the first call, pass otherwise.
         dialogs.bid_box->OnBidSelected(first ? 2 : 0, first ? 3 : 0, 0, 0);
     }
     return true;
 }
 
-bool AuctionPart::AutomaticCallDue(bool first) {
+bool AuctionPart::AutomaticCallDue() {
     TableC* session = table_.Session();
     GameC* game = table_.Game();
     if (session == nullptr || game == nullptr) {
         return false;
     }
+    // A user who gave up his seat has no turn, though the deal is not yet rebuilt for him.
+    if (table_.GrantedKibitzMode() != KibitzSeated) {
+        return false;
+    }
     const BidCollection& auction = game->GetBidCollection();
     const auto dealer = static_cast<Direction>(game->GetDealer());
-    return !auction.IsComplete() && auction.GetNextBidder(dealer) == session->GetMyDirection() &&
-           (!first || auction.GetCallCount() == 0);
+    return !auction.IsComplete() && auction.GetNextBidder(dealer) == session->GetMyDirection();
 }
 
 }  // namespace table

@@ -60,8 +60,9 @@ class AuctionPart : public SpadesPart::Listener {
     // Answers the explanations asked, one dialog each, from the main work timer; false when
     // none was waiting.
     bool AnswerExplanationRequests();
-    // A new table: the last one's questions are not answered on it.
-    void ForgetExplanationRequests();
+    // A new table: the last one's automatic call and questions are not made or answered on it,
+    // and its first deal is announced whatever board the last one announced.
+    void ForgetTable();
     void AcceptBidExplanation(const std::string& text, int number, Direction direction);
 
     // The leave confirmation's text: its id before the user's first call of the deal, and
@@ -73,8 +74,8 @@ class AuctionPart : public SpadesPart::Listener {
     // The deal start's steps: the new deal announced in the chat once for its board, the
     // automatic call of the deal before forgotten, the call boxes given the session and
     // hidden, and the turn to call of a deal whose auction is under way.
-    void PostNewDealNotice(GameC* game);
-    void ForgetAutomaticCall() { automatic_call_ = AutomaticCall::kNone; }
+    void PostNewDealNotice();
+    void ForgetAutomaticCall() { automatic_call_ = false; }
     void ResetCallBoxes(bool seated);
     void RestoreTurnToCall(GameC& game, KibitzMode mode);
     // Makes the automatic call due, from the main work timer; false when none is due.
@@ -83,9 +84,11 @@ class AuctionPart : public SpadesPart::Listener {
   private:
     // What spades tell.
     void OnBetDue() override;
-    // The own turn that armed the automatic call is still due: no call came meanwhile, the
-    // teacher's neither.
-    bool AutomaticCallDue(bool first);
+    // The id of the board on the table; -1 without one.
+    int32_t CurrentBoardId();
+    // The user is seated and his seat is due to call in an auction still open: no call came
+    // meanwhile, the teacher's neither.
+    bool AutomaticCallDue();
 
     TableContext& table_;
     ChatPart& chat_;
@@ -95,17 +98,19 @@ class AuctionPart : public SpadesPart::Listener {
     ListenerList<Listener> listeners_;
     bool own_call_made_ = false;
     bool new_deal_notice_ = true;
-    // The board "New deal has started." was last posted for: a deal rebuilt again (a join
-    // answered twice, a robot's call between the answers) posts it once.
+    // The board "New deal has started." was last posted for at this table: a deal rebuilt
+    // again (a join answered twice, a robot's call between the answers) posts it once.
     int32_t announced_board_ = -1;
-    enum class AutomaticCall { kNone, kFirst, kLater };
-    AutomaticCall automatic_call_ = AutomaticCall::kNone;
+    // Automatic play owes the own seat's call; which call is decided when it is made.
+    bool automatic_call_ = false;
     Direction next_bidder_ = engine::kNoSeat;
     bool bid_box_shown_ = false;
-    // Explanations asked of the user: (call number, asker) waiting for the main work timer.
+    // Explanations asked of the user: (call number, asker) of a board waiting for the main
+    // work timer; a question of the deal before is not answered with a call of the next.
     struct ExplanationRequest {
         int number;
         Direction asker;
+        int32_t board_id;
     };
     std::vector<ExplanationRequest> explanation_requests_;
     enum class Explaining { kIdle, kWaiting, kAnswering };

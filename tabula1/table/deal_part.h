@@ -60,7 +60,8 @@ class DealPart {
     void InformChangeMode();
     void ClearTable(bool leave_form, bool round_finished);
     // A new table: nothing of the last table's deal waits for the main work timer (the score to
-    // finish, an automatic call, questions to explain), nor its last trick.
+    // finish, an automatic call, questions to explain), nor its last trick, nor the board it
+    // announced.
     void ForgetDeal();
     void HideSitButtons();
     // The server skipped the hand because the table is not full: the table is cleared and a

@@ -93,8 +93,7 @@ void DealPart::ClearTable(bool leave_form, bool round_finished) {
 void DealPart::ForgetDeal() {
     deal_over_ = false;
     table_.deal_state().last_trick = false;
-    auction_.ForgetAutomaticCall();
-    auction_.ForgetExplanationRequests();
+    auction_.ForgetTable();
 }
 
 void DealPart::HideSitButtons() {

@@ -6,6 +6,7 @@
 #include "tabula1/dialogs/models/message_windows.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/session/table_c.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_parts.h"
 #include "tabula1/table/table_view.h"
@@ -36,6 +37,19 @@ void ForgetDealBefore(TableParts& parts) {
     parts.auction.ForgetAutomaticCall();
 }
 
+// The turn to play of a deal whose auction is over. The turn itself stops at the end of the play;
+// a deal rebuilt then still enables the hand due for a teacher or a substitute declarer and gives
+// a director the active claim button, as the turn does before.
+void RestoreTurnToPlay(TableContext& table, TableParts& parts, GameC& game) {
+    const Direction next = game.GetPlaying().GetNextPlayer();
+    table.Log().Add(DebugDetail, "Tabula - Players turn: %s", DirectionName(next));
+    parts.play.SetCurrentDirection(next);
+    parts.play.EnableTurnHand(next);
+    if ((table.RoomFlags() & kDirectorRoom) != 0) {
+        parts.claims.EnableClaimButton(true);
+    }
+}
+
 }  // namespace
 
 void StartGame(TableContext& table, TableParts& parts) {
@@ -48,7 +62,7 @@ void StartGame(TableContext& table, TableParts& parts) {
         TableC& session = *table.Session();
         const bool money_only = edition.money() && !session.IsTournament();
         parts.deal.StartMoneyAndEdition(money_only);
-        parts.auction.PostNewDealNotice(session.GetGame());
+        parts.auction.PostNewDealNotice();
         ForgetDealBefore(parts);
 
         GameC* game = session.GetGame();
@@ -91,9 +105,7 @@ void StartGame(TableContext& table, TableParts& parts) {
         table.View().Show(kSideTab, true);
         const BidCollection& auction = game->GetBidCollection();
         if (auction.IsComplete()) {
-            const Direction next = game->GetPlaying().GetNextPlayer();
-            log.Add(DebugDetail, "Tabula - Players turn: %s", DirectionName(next));
-            parts.play.SetCurrentDirection(next);
+            RestoreTurnToPlay(table, parts, *game);
         } else {
             const Direction next = auction.GetNextBidder(static_cast<Direction>(game->GetDealer()));
             log.Add(DebugDetail, "Tabula - Players bid turn: %s", DirectionName(next));

@@ -82,8 +82,12 @@ class HeartsPart {
     void OnHeartsSheetTimer();
     void OnHeartsFinalTimer();
 
-    // The table is opened again: nothing is chosen.
-    void ResetSelection() { pass_selection_.Reset(); }
+    // The table is opened again: nothing is chosen, and the cards the last table passed to the
+    // user are not marked in the next table's hand.
+    void ResetSelection() {
+        pass_selection_.Reset();
+        received_cards_ = {};
+    }
 
   private:
     TableContext& table_;

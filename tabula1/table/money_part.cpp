@@ -79,6 +79,7 @@ void MoneyPart::ShowNextBoard4Money(int seconds, double cash, bool ask) {
     next_board_seconds_ = std::clamp(seconds, 0, kLongestCount);
     next_board_cash_ = cash;
     if (!ask) {
+        answer_session_.emplace(table_.Guard());
         table_.View().SetTimer(kMoneyAnswerTimer, kAnswerDelay);
         return;
     }
@@ -206,7 +207,9 @@ void MoneyPart::OnMoneyTimer(int id) {
         leaving_.LeaveAndExit();
     } else if (id == kMoneyAnswerTimer) {
         table_.View().KillTimer(kMoneyAnswerTimer);
-        AnswerNextBoard(false, true);
+        if (answer_session_ && answer_session_->SameSession()) {
+            AnswerNextBoard(false, true);
+        }
     } else if (id == kMoneyExitTimer) {
         table_.View().KillTimer(kMoneyExitTimer);
         leaving_.LeaveAndExit();

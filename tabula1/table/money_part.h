@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "tabula1/gui/gui_records.h"
 #include "tabula1/table/leaving_part.h"
 #include "tabula1/table/table_context.h"
@@ -77,6 +79,9 @@ class MoneyPart : public LeavingPart::Listener {
     int leave_restart_ = 0;
     // The last board of the rubber sheet ended its rubber: the next board starts a new sheet.
     bool rubber_finished_ = false;
+    // The table whose panel is answered half a second later: a next table opened meanwhile
+    // was asked nothing.
+    std::optional<TableGuard> answer_session_;
 };
 
 }  // namespace table

@@ -43,9 +43,11 @@ bool PlayPart::PlayAutomaticCard() {
     if (game == nullptr) {
         return true;
     }
-    // A card came before the timer, the teacher's for this hand perhaps.
+    // A card came before the timer, the teacher's for this hand perhaps; or the user gave up
+    // his seat, the deal not yet rebuilt for the watcher.
     const Playing& play = game->GetPlaying();
-    if (play.GetNextPlayer() != automatic_card_seat_ || CardsPlayed(play) != automatic_card_turn_) {
+    if (play.GetNextPlayer() != automatic_card_seat_ || CardsPlayed(play) != automatic_card_turn_ ||
+        table_.GrantedKibitzMode() != KibitzSeated) {
         table_.Log().Add(DebugStep,
                          "Tabula OnTimer - automatic card of a turn already taken dropped");
         return false;
@@ -58,6 +60,12 @@ bool PlayPart::PlayAutomaticCard() {
 void PlayPart::OnYourTurnTimer() {
     TableView& view = table_.View();
     view.KillTimer(kYourTurnTimer);
+    // The table whose turn armed the timer ended meanwhile: the boxes still hold its session
+    // until a deal of the next table gives them one.
+    GameC* game = table_.Game();
+    if (game == nullptr || game->GetCurrentBoard() == nullptr) {
+        return;
+    }
     // The box takes the focus when it comes up: a user typing a chat line keeps typing.
     const bool chatting = view.HasFocus(kChatEdit);
     if ((table_.RoomFlags() & kAutomaticPlay) != 0) {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tabula1/dialogs/models/bid_box_dialog.h"
 #include "tabula1/table/deal_part.h"
+#include "tabula1/table/room_flags.h"
 #include "tabula1/table/table_parts.h"
 #include "tabula1/table/tests/deal_fixture.h"
 
@@ -196,6 +198,38 @@ TEST_F(BiddingTest, AChosenKibitzerIsAskedFor) {
     table_->OnCommand(table::kKibitzerList, 1);
     EXPECT_THAT(SentTypes(), ElementsAre(330));
     EXPECT_EQ(view_.lines.back(), "Focus(209)");
+}
+
+// A turn to call whose table ends before the box comes up brings no box up: the boxes still
+// hold the ended table's session.
+TEST_F(BiddingTest, TheTurnOfATableThatEndedBringsNoBoxUp) {
+    FakeBidBoxWindow window;
+    dialogs::BidBoxDialog bid_box(window);
+    dialogs::TableDialogs dialogs = Dialogs();
+    dialogs.bid_box = &bid_box;
+    table_->OnInitTable(view_, dialogs);
+    struct Case {
+        const char* edition;
+        int16_t flags;
+        Game game;
+        const FakeSpadesBoxWindow& box;
+    };
+    // The spades box is the tournament's, whose cards are shown from the start.
+    const Case cases[] = {{"bridge", 0, Game::kBridge, bet_box_window_},
+                          {"spades", table::kTournamentRoom, Game::kSpades, bet_box_window_}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edition);
+        Sit(South, c.flags, c.game);
+        const int32_t call = c.game == Game::kSpades ? engine::kStrainSpades : engine::kCallPass;
+        ReceiveAll({game_test::BoardMessage(), game_test::BidMessage(North, call, 3),
+                    game_test::BidMessage(East, call, 3)});
+        ASSERT_TRUE(Armed(table::kYourTurnTimer));
+        table_->PlayerLeftTable("3-12", South, LeftTable);
+        hand_over_.RunAll();
+        Fire(table::kYourTurnTimer);
+        EXPECT_FALSE(window.shown);
+        EXPECT_FALSE(c.box.shown);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tabula1/dialogs/models/bid_box.h"
+#include "tabula1/dialogs/models/bid_box_dialog.h"
 #include "tabula1/dialogs/models/bid_explanation_dialog.h"
 #include "tabula1/dialogs/models/claim_dialogs.h"
 #include "tabula1/dialogs/models/hearts_score_sheets.h"
@@ -53,6 +54,17 @@ class FakeBidBox : public dialogs::BidBox {
 
     // Runs when the box comes up, as a window taking the focus would.
     std::function<void()> on_show;
+};
+
+// The window of the real bidding box's model: whether it is shown, and its messages ("Illegal
+// bid").
+class FakeBidBoxWindow : public dialogs::BidBoxDialog::Window {
+  public:
+    Lines messages;
+    bool shown = false;
+    void ShowPlaced(bool) override { shown = true; }
+    void HideWindow() override { shown = false; }
+    void Message(const std::string& text) override { messages.push_back(text); }
 };
 
 class FakeWait : public dialogs::WaitWindow {

@@ -1,12 +1,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tabula1/dialogs/models/rubber_score_sheet_model.h"
 #include "tabula1/table/deal_part.h"
+#include "tabula1/table/hearts_passing.h"
+#include "tabula1/table/leave_rules.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_parts.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/tests/deal_fixture.h"
+#include "testing/log_capture.h"
 
 namespace table_control_test {
 namespace {
@@ -41,6 +50,9 @@ class DealStartTest : public DealFixture {
             }
         }
         return anchors;
+    }
+    int EastsRoleIcon() {
+        return table_->core().seats()[table_->core().seat_map().PositionOf(East)].role_icon;
     }
     int ChatLinesWith(const std::string& text) {
         int count = 0;
@@ -271,6 +283,173 @@ TEST_F(DealStartTest, ANewDealClearsTheRobotPartnerFlag) {
     table_->core().Session()->SetDummyInsteadDeclarerFlag(true);
     Receive(game_test::BoardMessage());
     EXPECT_FALSE(table_->core().Session()->GetDummyInsteadDeclarerFlag());
+}
+
+// Each step of the deal start shows: the table is brought to a state the step changes, and the
+// next deal (or the first) starts.
+TEST_F(DealStartTest, EachStepOfTheStartShows) {
+    dialogs::RubberScoreSheetModel rubber_sheet;
+    const auto next_board = [this] { Receive(game_test::BoardMessage(2, 702)); };
+    struct Case {
+        const char* step;
+        std::function<void()> before;
+        std::function<void()> start;
+        std::function<bool()> shown;
+    };
+    const Case cases[] = {
+        {"the leave question asks without the rating again",
+         [&] {
+             Sit(South);
+             ReceiveAll({game_test::BoardMessage(), game_test::BidMessage(North, 0, 0),
+                         game_test::BidMessage(East, 0, 0)});
+             ASSERT_EQ(table_->core().Session()->GetGame()->AddBid(BidSeq(0, 0, false, "", 700)),
+                       0);
+             ASSERT_EQ(table_->core().parts().auction.leave_text(), 119);
+         },
+         next_board, [&] { return table_->core().parts().auction.leave_text() == 118; }},
+        {"the four hands seen last deal no longer keep a declarer's seat from the dummy",
+         [&] {
+             Sit(South);
+             BidOneSpadeByNorth();
+             table_->core().deal_state().all_hands_seen = true;
+         },
+         [&] {
+             next_board();
+             std::vector<Bytes> calls;
+             for (const Direction seat : {East, South, West}) {
+                 calls.push_back(game_test::BidMessage(seat, 0, 0, false, "", 702));
+             }
+             calls.push_back(
+                 game_test::BidMessage(North, engine::kStrainSpades, 1, false, "", 702));
+             for (const Direction seat : {East, South, West}) {
+                 calls.push_back(game_test::BidMessage(seat, 0, 0, false, "", 702));
+             }
+             ReceiveAll(calls);
+             table_->PlayerLeftTable("3-12", North, LeftDisconnected);
+         },
+         [&] { return Armed(table::kDeclarerGoneTimer); }},
+        {"a teacher gets the Block/Unblock button",
+         [&] {
+             Sit(South, table::kTeachingRoom);
+             table_->core().Session()->GetMyPlayer()->SetTeacher(true);
+             view_.Enable(table::kTeacher, false);
+         },
+         [&] { Receive(game_test::BoardMessage()); },
+         [&] { return view_.Enabled(table::kTeacher); }},
+        {"the own record is marked playing",
+         [&] {
+             Sit(South);
+             table_->core().Session()->GetMyPlayer()->SetPlaying(0);
+         },
+         [&] { Receive(game_test::BoardMessage()); },
+         [&] { return table_->core().Session()->GetMyPlayer()->GetPlaying() == 1; }},
+        {"the deal's sound",
+         [&] {
+             Sit(South);
+             sounds_.played.clear();
+         },
+         [&] { Receive(game_test::BoardMessage()); },
+         [&] {
+             return std::any_of(sounds_.played.begin(), sounds_.played.end(), [](const auto& file) {
+                 return file.find("qlGameStarts") != std::string::npos;
+             });
+         }},
+        {"the side tab on its first page, shown",
+         [&] {
+             Sit(South);
+             table_->core().parts().results.SelectSidePage("Results");
+             view_.Show(table::kSideTab, false);
+         },
+         [&] { Receive(game_test::BoardMessage()); },
+         [&] {
+             return view_.controls[table::kSideTab].selected == "Bids" &&
+                    view_.Shown(table::kSideTab);
+         }},
+        {"the turn arrow at the dealer", [&] { Sit(South); },
+         [&] { Receive(game_test::BoardMessage()); },
+         [&] {
+             return table_->core().turn_indicators().Shown(
+                 table_->core().seat_map().PositionOf(North), table_->core().paint_items());
+         }},
+        {"the wait box hidden",
+         [&] {
+             Sit(South);
+             wait_.lines.clear();
+         },
+         [&] { Receive(game_test::BoardMessage()); }, [&] { return wait_.lines == Lines{"Hide"}; }},
+        {"a seat's role icon follows its player: the teacher's goes with the teacher",
+         [&] {
+             Sit(South);
+             ASSERT_EQ(view_.controls[EastsRoleIcon()].picture, 699);
+             table_->core().Session()->GetPlayer(East)->SetTeacher(false);
+         },
+         [&] { Receive(game_test::BoardMessage()); },
+         [&] { return !view_.Shown(EastsRoleIcon()); }},
+        {"the hearts pass direction",
+         [&] {
+             Sit(South, 0, Game::kHearts);
+             Receive(game_test::PassStatusMessage(table::kPassAcross, true, true));
+         },
+         [&] { Receive(game_test::BoardMessage()); },
+         [&] { return !AnchorsOfPicture(732).empty(); }},
+        {"the money rubber's names: the user and three robots",
+         [&] {
+             dialogs::TableDialogs dialogs = Dialogs();
+             dialogs.rubber_score_sheet = &rubber_sheet;
+             table_->OnInitTable(view_, dialogs);
+             table_->Init("Main Room", table::kMoneyRoom, "ann", "10.0.0.5", 0, "", "", 0, 0, 0, 1);
+             table_->NewTable("3-12", 0, 0);
+             table_->core().Session()->SetMyDirection(South);
+             SendOwnRecord(KibitzSeated);
+             Deliver(table_test::TableInfo(Names(South)));
+             Deliver(table_test::Notice(411, 41));
+         },
+         [&] { Receive(game_test::BoardMessage()); },
+         [&] {
+             return rubber_sheet.first_names() == "ann-Robot2" &&
+                    rubber_sheet.second_names() == "Robot1-Robot3";
+         }},
+        {"the chat edit takes the keyboard, though the convention card is up",
+         [&] {
+             Sit(South);
+             card_dialogs_.Create()->Show();
+             view_.Focus(table::kLeave);
+         },
+         [&] { Receive(game_test::BoardMessage()); },
+         [&] { return view_.focused == table::kChatEdit; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        c.before();
+        c.start();
+        EXPECT_TRUE(c.shown());
+    }
+}
+
+// Without a table the deal start does nothing; a control that fails ends it with a line, and
+// what was done before stays.
+TEST_F(DealStartTest, AFailingControlEndsTheStartWithALine) {
+    table_->StartGame();
+    EXPECT_EQ(ChatLinesWith("New deal has started."), 0);
+
+    // Refuses the dealer once told to.
+    class RefusingHistory : public FakeHistory {
+      public:
+        HRESULT put_Dealer(int16_t dealer) override {
+            return refuse ? E_FAIL : FakeHistory::put_Dealer(dealer);
+        }
+        bool refuse = false;
+    };
+    const com::ComPtr<RefusingHistory> refusing = com::MakeObject<RefusingHistory>();
+    view_.hosted[216] = refusing->Identity();
+    table_->OnInitTable(view_, Dialogs());
+    testing_support::LogCapture log;
+    Sit(South);
+    refusing->refuse = true;
+    Receive(game_test::BoardMessage());
+    EXPECT_TRUE(log.Contains("StartGame - Exception !!!!"));
+    EXPECT_EQ(ChatLinesWith("New deal has started."), 1);
+    EXPECT_FALSE(log.Contains("Tabula - end"));
 }
 
 }  // namespace

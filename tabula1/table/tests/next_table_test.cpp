@@ -13,6 +13,7 @@
 #include "tabula1/dialogs/models/rubber_score_sheet_model.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/hearts_part.h"
+#include "tabula1/table/hearts_passing.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_ids.h"
@@ -357,6 +358,89 @@ TEST_F(NextTableTest, NothingOfTheFirstTableShowsOnTheNext) {
          },
          next_deal_ticks,
          [&] { return SentOf(FuncTableS_GameOver).empty() ? Shown{} : Shown{"a GameOver"}; }, true},
+        // The next table numbers its boards from 1 as well: its first deal is announced, though
+        // the last table was left before a turn to call was shown.
+        {"new-deal notice",
+         [&] {
+             Sit(South);
+             Receive(game_test::BoardMessage());
+         },
+         [&] {
+             Sit(South);
+             Receive(game_test::BoardMessage());
+         },
+         [&] {
+             for (const std::string& line : view_.Items(table::kChatList)) {
+                 if (line.find("New deal has started.") != std::string::npos) {
+                     return Shown{};
+                 }
+             }
+             return Shown{"no new-deal notice"};
+         },
+         true},
+        // The user's turn came just before the table ended; the timer that brings the box up
+        // fires at the next table.
+        {"turn to call",
+         [&] {
+             Sit(South);
+             ReceiveAll({game_test::BoardMessage(),
+                         game_test::BidMessage(North, engine::kCallPass, 0),
+                         game_test::BidMessage(East, engine::kCallPass, 0)});
+         },
+         [&] {
+             Sit(South);
+             Fire(table::kYourTurnTimer);
+         },
+         [&] { return bid_box_.shown ? Shown{"the bidding box"} : Shown{}; }, true},
+        {"leave question after the user's call",
+         [&] {
+             Sit(South);
+             ReceiveAll({game_test::BoardMessage(),
+                         game_test::BidMessage(North, engine::kCallPass, 0),
+                         game_test::BidMessage(East, engine::kCallPass, 0)});
+             ASSERT_EQ(table_->core().Session()->GetGame()->AddBid(BidSeq(0, 0, false, "", 700)),
+                       0);
+         },
+         [&] { Sit(South); },
+         [&] {
+             return table_->core().parts().auction.leave_text() == 118
+                        ? Shown{}
+                        : Shown{"the text after a call"};
+         }},
+        {"bidding box marked shown",
+         [&] {
+             Sit(South);
+             ReceiveAll({game_test::BoardMessage(),
+                         game_test::BidMessage(North, engine::kCallPass, 0),
+                         game_test::BidMessage(East, engine::kCallPass, 0)});
+             Fire(table::kYourTurnTimer);
+         },
+         [&] { Sit(South); },
+         [&] {
+             return table_->core().parts().auction.bid_box_shown() ? Shown{"the mark"} : Shown{};
+         }},
+        {"hearts cards received",
+         [&] {
+             Sit(South, 0, Game::kHearts);
+             ReceiveAll({game_test::PassStatusMessage(table::kPassRight, false, false),
+                         game_test::BoardMessage()});
+             HeartsGameAdditionalInfoSt info;
+             info.passed[West] = {{engine_test::D(9), engine_test::D(8), engine_test::D(7)}, West};
+             table_->core().gui()->AddHeartsPassingCards(&info);
+         },
+         [&] {
+             // The next table's deal is under way, the user's cards passed before he came.
+             Sit(South, 0, Game::kHearts);
+             ReceiveAll({game_test::PassStatusMessage(table::kPassRight, true, true),
+                         game_test::BoardMessage()});
+         },
+         [&] {
+             const std::string& status = HandAt(table::kBottom).passing.back();
+             return status.starts_with("1,") && status != "1,0,0,0"
+                        ? Shown{"cards marked " + status}
+                        : Shown{};
+         },
+         true},
         {"explanation request",
          [&] {
              Sit(South);

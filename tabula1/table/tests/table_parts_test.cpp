@@ -49,6 +49,13 @@ struct SeatedTable {
         }
     }
 
+    // The session takes the game messages; the parts hear of them only as a test tells them.
+    void Receive(const std::vector<game_test::Bytes>& messages) {
+        for (const game_test::Bytes& message : messages) {
+            table_.Session()->OnReceive("server", message.data(), message.size());
+        }
+    }
+
     table_control_test::FakeClaimDialogs claims_;
     com::ComPtr<RecordingHand> own_ = com::MakeObject<RecordingHand>();
     std::array<com::ComPtr<FakeHand>, 4> others_ = {
@@ -84,6 +91,42 @@ TEST(TablePartsTest, EachListenerHearsItsPart) {
              test.parts_.deal.ShowScore(Contract(), North, 0, CScore(test.table_.log, false));
          },
          [](SeatedTable& test) { return test.parts_.play.automatic_card() == -1; }},
+        {"play to undo: the user's own card in the last trick disables Undo, which his card "
+         "enabled",
+         [](SeatedTable& test) {
+             using game_test::BidMessage;
+             using game_test::CardMessage;
+             using game_test::CardOf;
+             // South declares in diamonds and wins every trick; West leads the first.
+             std::vector<game_test::Bytes> messages = {
+                 BidMessage(North, engine::kCallPass, 0),
+                 BidMessage(East, engine::kCallPass, 0),
+                 BidMessage(South, engine::kStrainDiamonds, 1),
+                 BidMessage(West, engine::kCallPass, 0),
+                 BidMessage(North, engine::kCallPass, 0),
+                 BidMessage(East, engine::kCallPass, 0)};
+             for (int trick = 0; trick < 13; ++trick) {
+                 const Direction leader = trick == 0 ? West : South;
+                 for (int step = 0; step < (trick < 12 ? 4 : 1); ++step) {
+                     const Direction seat = RotateDirection(leader, step);
+                     messages.push_back(CardMessage(seat, CardOf(seat, 2 + trick)));
+                 }
+             }
+             test.Receive(messages);
+             test.parts_.play.AddCard(South, Card(CardOf(South, 14)));
+         },
+         [](SeatedTable& test) { return !test.parts_.undo.enabled(); }},
+        {"play to undo: the user's own hand down as the dummy disables Undo",
+         [](SeatedTable& test) {
+             using game_test::BidMessage;
+             test.Receive({BidMessage(North, engine::kStrainSpades, 1),
+                           BidMessage(East, engine::kCallPass, 0),
+                           BidMessage(South, engine::kCallPass, 0),
+                           BidMessage(West, engine::kCallPass, 0)});
+             test.parts_.undo.set_enabled(true);
+             test.parts_.play.ShowDummy(South);
+         },
+         [](SeatedTable& test) { return !test.parts_.undo.enabled(); }},
         {"hearts to undo: the passing disables Undo, which the cleared table left on for the "
          "director's room",
          [](SeatedTable& test) {
