@@ -1,6 +1,6 @@
 #pragma once
 
-#include "outside/logging/direction.h"
+#include "logging/direction.h"
 
 namespace dialogs {
 
