@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 
 // Turns the client's command line, or the launch file it names, into the start-up values:
 // user, password, server, room, edition, first action and the room flags. Values are never

@@ -11,7 +11,7 @@
 #include "gamehost/frame_windows.h"
 #include "gamehost/gui_atl.h"
 #include "gamehost/program_settings.h"
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "platform/com/sink_table.h"
 #include "platform/qtkit/control_host.h"
 #include "sundrykit/bitmap.h"

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "outside/lobby/lobby_interfaces.h"
+#include "lobby/lobby_interfaces.h"
 #include "platform/com/com_error.h"
 #include "tabula1/gui/tabula1_interfaces.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "gamehost/frame_windows.h"
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "tabula1/gui/base_gui.h"
 
 class IRoom;

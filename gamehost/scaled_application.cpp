@@ -4,7 +4,7 @@
 #include <QScreen>
 
 #include "gamehost/frame_layout.h"
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 
 namespace gamehost {
 

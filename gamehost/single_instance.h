@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 
 namespace gamehost {
 

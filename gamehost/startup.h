@@ -11,7 +11,7 @@
 #include "gamehost/gamehost_frame.h"
 #include "gamehost/module_checks.h"
 #include "gamehost/program_settings.h"
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 
 class QWidget;
 namespace qtkit {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "sundrykit/bitmap_palette.h"
 #include "sundrykit/module_instance.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "sundrykit/sound_player.h"
 
 class QSoundEffect;

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "platform/com/hresult.h"
 #include "platform/registry/registry_store.h"
 

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <utility>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "sundrykit/sound_library.h"
 #include "sundrykit/stand_ins.h"
 

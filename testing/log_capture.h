@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "outside/logging/log_observer.h"
+#include "logging/log_observer.h"
 
 namespace testing_support {
 

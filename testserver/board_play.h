@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "tabula1/engine/records/board_results_st.h"
 #include "tabula1/engine/records/game_info_message_st.h"
 #include "tabula1/engine/records/table_notice_records.h"

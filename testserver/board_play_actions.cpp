@@ -2,9 +2,9 @@
 #include <span>
 #include <utility>
 
+#include "cardnumbers/card_number.h"
 #include "tabula1/engine/rules/call_codes.h"
 #include "tabula1/engine/rules/card.h"
-#include "tabula1/engine/rules/card_number.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/rules/result_code.h"
 #include "testserver/board_play.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "tabula1/engine/rules/bid_collection.h"
 #include "tabula1/engine/rules/board_info_st.h"
 #include "tabula1/engine/rules/contract.h"

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "testserver/server_options.h"
 #include "testserver/table_server.h"
 #include "wirelink/comm_facade.h"

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "testserver/loopback_server.h"
 #include "testserver/server_options.h"
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "cardnumbers/card_number.h"
 #include "tabula1/engine/rules/call_codes.h"
-#include "tabula1/engine/rules/card_number.h"
 #include "tabula1/engine/rules/playing.h"
 
 namespace testserver {

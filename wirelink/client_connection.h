@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "wirelink/pending_message.h"
 #include "wirelink/receive_buffer.h"
 #include "wirelink/receive_callbacks.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "wirelink/receive_buffer.h"
 #include "wirelink/stream_socket.h"
 

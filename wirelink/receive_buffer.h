@@ -5,7 +5,7 @@
 #include <memory>
 #include <span>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "wirelink/comm_frame.h"
 
 namespace wirelink {

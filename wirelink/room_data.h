@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "wirelink/pending_message.h"
 #include "wirelink/player_record.h"
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 
 namespace wirelink {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "wirelink/comm_frame.h"
 #include "wirelink/pending_message.h"
 #include "wirelink/player_record.h"

@@ -6,7 +6,7 @@
 #include <span>
 #include <system_error>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "wirelink/send_buffers.h"
 
 namespace wirelink {

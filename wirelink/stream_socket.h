@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "wirelink/socket_output.h"
 
 namespace wirelink {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "platform/com/hresult.h"
 #include "wirelink/communicating.h"
 

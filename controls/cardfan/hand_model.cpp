@@ -1,6 +1,6 @@
 #include "controls/cardfan/hand_model.h"
 
-#include "tabula1/engine/rules/card_number.h"
+#include "cardnumbers/card_number.h"
 
 #include <algorithm>
 #include <cmath>

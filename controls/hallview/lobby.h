@@ -6,7 +6,7 @@
 #include "controls/hallview/hallview_interfaces.h"
 #include "controls/hallview/lobby_widget.h"
 #include "controls/hallview/player_list.h"
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "platform/qtkit/control_host.h"
 
 namespace hallview {

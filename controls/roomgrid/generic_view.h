@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "controls/roomgrid/tables_view.h"
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 
 namespace roomgrid {
 

@@ -8,7 +8,7 @@
 
 #include "controls/roomgrid/roomgrid_interfaces.h"
 #include "controls/roomgrid/tables_view.h"
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 
 namespace roomgrid {
 

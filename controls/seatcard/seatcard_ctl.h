@@ -5,7 +5,7 @@
 #include "controls/common/event_control.h"
 #include "controls/seatcard/seat_picture_widget.h"
 #include "controls/seatcard/seatcard_interfaces.h"
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 
 namespace seatcard {
 

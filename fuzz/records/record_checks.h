@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "fuzz/support/seeds.h"
-#include "outside/logging/log_observer.h"
+#include "logging/log_observer.h"
 #include "platform/bytes/byte_writer.h"
 #include "platform/bytes/codepage.h"
 #include "tabula1/engine/records/list_reader.h"

@@ -13,7 +13,7 @@
 #include "fuzz/sessions/message_script.h"
 #include "fuzz/support/qt_application.h"
 #include "fuzz/support/scratch_home.h"
-#include "outside/lobby/room_widget.h"
+#include "lobby/room_widget.h"
 #include "tabula1/engine/records/tests/record_fixtures.h"
 #include "tabula1/engine/session/testing/table_session_fixtures.h"
 #include "testing/log_capture.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gamehost/frame_windows.h"
-#include "outside/lobby/lobby_interfaces.h"
+#include "lobby/lobby_interfaces.h"
 #include "platform/com/com_object.h"
 #include "tabula1/gui/tabula1_interfaces.h"
 

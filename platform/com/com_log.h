@@ -1,6 +1,6 @@
 #pragma once
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 
 namespace com {
 

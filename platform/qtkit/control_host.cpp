@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "platform/com/control_widget.h"
 #include "platform/com/creation.h"
 #include "platform/com/guid.h"

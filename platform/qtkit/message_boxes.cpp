@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "platform/qtkit/plain_text.h"
 
 namespace qtkit {

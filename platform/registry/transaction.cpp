@@ -11,7 +11,7 @@
 #include <ctime>
 #include <system_error>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "platform/registry/hive_cache.h"
 #include "platform/registry/hive_text.h"
 #include "platform/registry/key_node.h"

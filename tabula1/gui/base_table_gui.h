@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "outside/logging/direction.h"
+#include "logging/seat_direction.h"
 #include "tabula1/engine/records/game_info_message_st.h"
 #include "tabula1/engine/records/game_messages.h"
 #include "tabula1/engine/records/seating.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "tabula1/dialogs/models/bid_box.h"
 #include "tabula1/dialogs/models/bid_explanation_dialog.h"
 #include "tabula1/dialogs/models/show_cards_box.h"

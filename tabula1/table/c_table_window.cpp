@@ -5,10 +5,10 @@
 
 #include <QWidget>
 
+#include "cardnumbers/card_number.h"
 #include "controls/tallyview/tallyview_interfaces.h"
 #include "platform/com/dispatch_args.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
-#include "tabula1/engine/rules/card_number.h"
 #include "tabula1/table/c_table.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/convention_part.h"

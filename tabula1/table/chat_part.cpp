@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "tabula1/dialogs/models/message_windows.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/game/chat_c.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "outside/logging/direction.h"
+#include "logging/seat_direction.h"
 #include "tabula1/table/listener_list.h"
 #include "tabula1/table/table_context.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "tabula1/conventioncard/convention_card_dialog.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/rules/result_code.h"

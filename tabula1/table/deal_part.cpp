@@ -4,7 +4,7 @@
 #include <string>
 
 #include "controls/cardfan/cardfan_interfaces.h"
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "tabula1/dialogs/models/message_windows.h"
 #include "tabula1/dialogs/models/rubber_score_sheet.h"
 #include "tabula1/dialogs/models/table_dialogs.h"

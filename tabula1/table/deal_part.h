@@ -1,6 +1,6 @@
 #pragma once
 
-#include "outside/logging/direction.h"
+#include "logging/seat_direction.h"
 #include "tabula1/engine/records/seating.h"
 #include "tabula1/table/listener_list.h"
 #include "tabula1/table/table_context.h"

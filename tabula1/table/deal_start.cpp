@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "tabula1/dialogs/models/message_windows.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/session/table_c.h"

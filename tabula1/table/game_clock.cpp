@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 
 namespace table {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "controls/auctrail/auctrail_interfaces.h"
-#include "outside/logging/direction.h"
+#include "logging/seat_direction.h"
 #include "platform/com/com_ptr.h"
 
 // The bidding history as the table calls it. Each call throws com::ComError when the control

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "controls/cardfan/cardfan_interfaces.h"
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/convention_part.h"
 #include "tabula1/table/on_paint_items.h"

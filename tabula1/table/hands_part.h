@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "outside/logging/direction.h"
+#include "logging/seat_direction.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/contract_picture.h"

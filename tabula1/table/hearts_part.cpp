@@ -3,7 +3,7 @@
 #include <exception>
 #include <vector>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "platform/com/com_error.h"
 #include "tabula1/dialogs/models/hearts_score_sheets.h"
 #include "tabula1/dialogs/models/table_dialogs.h"

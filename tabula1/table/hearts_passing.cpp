@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "tabula1/engine/rules/card_number.h"
+#include "cardnumbers/card_number.h"
 
 namespace table {
 namespace {

@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "sundrykit/site_pages.h"
 #include "tabula1/dialogs/models/lobby_view_dialogs.h"
 #include "tabula1/dialogs/models/message_windows.h"

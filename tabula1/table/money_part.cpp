@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "platform/qtkit/hand_over.h"
 #include "sundrykit/site_pages.h"
 #include "tabula1/dialogs/models/leave_countdown_dialog.h"

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "tabula1/dialogs/models/rubber_score_sheet.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/records/table_notice_records.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "tabula1/table/table_view.h"
 
 // One picture or text drawn over the table background at the place of an anchor control.

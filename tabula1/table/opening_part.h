@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "outside/logging/direction.h"
+#include "logging/seat_direction.h"
 #include "tabula1/table/table_context.h"
 #include "tabula1/table/table_guard.h"
 #include "tabula1/table/table_ids.h"

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "controls/auctrail/auctrail_interfaces.h"
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "tabula1/dialogs/models/message_windows.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/rules/direction.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "controls/cardfan/cardfan_interfaces.h"
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "sundrykit/site_pages.h"
 #include "tabula1/dialogs/models/options_dialogs.h"
 #include "tabula1/dialogs/models/table_dialogs.h"

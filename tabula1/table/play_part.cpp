@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "controls/cardfan/cardfan_interfaces.h"
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "platform/qtkit/hand_over.h"
 #include "tabula1/engine/game/game_c.h"
 #include "tabula1/engine/rules/contract.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "outside/logging/direction.h"
+#include "logging/seat_direction.h"
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/hearts_part.h"

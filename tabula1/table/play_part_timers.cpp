@@ -1,4 +1,4 @@
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "tabula1/dialogs/models/bid_box.h"
 #include "tabula1/dialogs/models/show_cards_box.h"
 #include "tabula1/dialogs/models/spades_bet_box.h"

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "outside/logging/direction.h"
+#include "logging/seat_direction.h"
 #include "tabula1/dialogs/models/player_details_dialogs.h"
 #include "tabula1/engine/records/lobby_info_reader.h"
 #include "tabula1/engine/records/seating.h"

@@ -1,7 +1,7 @@
 #include <memory>
 #include <string>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "platform/bytes/checked_integer.h"
 #include "platform/qtkit/hand_over.h"
 #include "tabula1/dialogs/models/lobby_view_dialogs.h"

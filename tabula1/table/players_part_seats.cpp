@@ -1,7 +1,7 @@
 #include <climits>
 #include <string>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/gui/tabula1_interfaces.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "platform/com/com_error.h"
 #include "tabula1/dialogs/models/replay_dialogs.h"
 #include "tabula1/dialogs/models/table_dialogs.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/results_part.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "outside/logging/direction.h"
+#include "logging/seat_direction.h"
 #include "tabula1/table/listener_list.h"
 #include "tabula1/table/table_context.h"
 

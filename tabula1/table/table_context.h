@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "outside/logging/direction.h"
+#include "logging/seat_direction.h"
 #include "platform/com/dispatch.h"
 #include "tabula1/engine/records/seating.h"
 #include "tabula1/engine/rules/edition.h"

@@ -9,7 +9,7 @@
 
 #include "controls/auctrail/auctrail_interfaces.h"
 #include "controls/callpad/callpad_interfaces.h"
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "platform/com/com_ptr.h"
 #include "platform/qtkit/hand_over.h"
 #include "sundrykit/sound_player.h"

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "cardnumbers/card_number.h"
 #include "tabula1/engine/rules/call_codes.h"
-#include "tabula1/engine/rules/card_number.h"
 #include "tabula1/engine/rules/playing.h"
 
 namespace table {

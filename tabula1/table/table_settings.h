@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "tabula1/engine/rules/edition.h"
 
 // The user's settings of the table, read from the product key, and the sound events.

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "outside/logging/direction.h"
+#include "logging/seat_direction.h"
 #include "tabula1/dialogs/models/expose_hand_dialog.h"
 #include "tabula1/table/leaving_part.h"
 #include "tabula1/table/table_context.h"

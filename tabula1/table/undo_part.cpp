@@ -1,7 +1,7 @@
 #include "tabula1/table/undo_part.h"
 
 #include "controls/cardfan/cardfan_interfaces.h"
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "platform/qtkit/hand_over.h"
 #include "tabula1/dialogs/models/message_windows.h"
 #include "tabula1/dialogs/models/table_dialogs.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "outside/logging/direction.h"
+#include "logging/seat_direction.h"
 #include "tabula1/engine/records/seating.h"
 #include "tabula1/table/auction_part.h"
 #include "tabula1/table/deal_part.h"

@@ -3,7 +3,7 @@
 
 #include "controls/auctrail/auctrail_interfaces.h"
 #include "controls/cardfan/cardfan_interfaces.h"
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "tabula1/dialogs/models/bid_box.h"
 #include "tabula1/dialogs/models/message_windows.h"
 #include "tabula1/dialogs/models/table_dialogs.h"

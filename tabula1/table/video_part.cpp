@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "platform/com/com_error.h"
 #include "platform/com/control_widget.h"
 #include "platform/com/creation.h"

@@ -17,7 +17,7 @@
 #include <QSize>
 #include <QWidget>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "platform/qtkit/control_host.h"
 #include "platform/qtkit/message_boxes.h"
 #include "platform/qtkit/picture_button.h"

@@ -8,9 +8,9 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "cardnumbers/card_number.h"
 #include "platform/qtkit/label_picture.h"
 #include "sundrykit/ql_font.h"
-#include "tabula1/engine/rules/card_number.h"
 #include "tabula1/table/contract_picture.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/window/table_window.h"

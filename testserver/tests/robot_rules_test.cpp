@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "cardnumbers/card_number.h"
 #include "tabula1/engine/rules/call_codes.h"
-#include "tabula1/engine/rules/card_number.h"
 
 namespace {
 

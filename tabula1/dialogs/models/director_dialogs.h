@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "outside/logging/direction.h"
+#include "logging/seat_direction.h"
 
 namespace dialogs {
 

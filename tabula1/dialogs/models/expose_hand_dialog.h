@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "outside/logging/direction.h"
+#include "logging/seat_direction.h"
 
 // The seats of a teacher's exposed hands: each seat's player and whether its hand is exposed.
 // The table fills it when the teacher exposes the hands or returns to normal play.

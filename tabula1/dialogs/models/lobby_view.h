@@ -7,7 +7,7 @@
 
 #include "controls/hallview/hallview_interfaces.h"
 #include "controls/roomgrid/roomgrid_interfaces.h"
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "platform/com/hresult.h"
 #include "tabula1/engine/players/player_item.h"
 #include "tabula1/engine/players/table_item.h"

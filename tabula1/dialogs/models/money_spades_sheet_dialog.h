@@ -1,6 +1,6 @@
 #pragma once
 
-#include "outside/logging/direction.h"
+#include "logging/seat_direction.h"
 
 namespace dialogs {
 

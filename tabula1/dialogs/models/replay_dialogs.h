@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "outside/logging/direction.h"
+#include "logging/seat_direction.h"
 #include "tabula1/engine/rules/edition.h"
 
 class Logging;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "controls/tallyview/tallyview_interfaces.h"
-#include "outside/logging/direction.h"
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
+#include "logging/seat_direction.h"
 #include "tabula1/engine/records/game_info_message_st.h"
 #include "tabula1/engine/records/table_notice_records.h"
 #include "tabula1/engine/rules/edition.h"

@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "platform/com/sink_table.h"
 #include "platform/qtkit/control_host.h"
 #include "tabula1/dialogs/models/replay_dialogs.h"

@@ -8,7 +8,7 @@
 #include <QPointer>
 
 #include "controls/hallview/hallview_interfaces.h"
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "platform/com/sink_table.h"
 #include "platform/qtkit/control_host.h"
 #include "tabula1/dialogs/models/lobby_view.h"

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "tabula1/engine/records/game_info_message_st.h"
 #include "tabula1/engine/rules/bid_collection.h"
 #include "tabula1/engine/rules/board.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "tabula1/engine/game/table_channel.h"
 #include "tabula1/engine/players/player.h"
 #include "tabula1/gui/base_gui.h"

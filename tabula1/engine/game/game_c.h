@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "tabula1/engine/game/base_game.h"
 #include "tabula1/engine/game/game_table.h"
 #include "tabula1/engine/rules/bid_seq.h"

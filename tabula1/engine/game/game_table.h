@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "outside/logging/direction.h"
+#include "logging/seat_direction.h"
 #include "tabula1/engine/records/seating.h"
 #include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/rules/spades_hearts_hands.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "tabula1/engine/records/seating.h"
 
 // What a table knows about one user: names, ratings, the service's role flags, the self

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "tabula1/engine/players/player.h"
 #include "tabula1/engine/records/table_options.h"
 #include "tabula1/engine/rules/result_code.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "tabula1/engine/rules/bid_seq.h"
 #include "tabula1/engine/rules/contract.h"
 #include "tabula1/engine/rules/direction.h"

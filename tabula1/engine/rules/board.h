@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "tabula1/engine/rules/board_info_st.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/rules/hand.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "tabula1/engine/rules/board.h"
 
 // The board of the deal being played at a table, as the game session creates it.

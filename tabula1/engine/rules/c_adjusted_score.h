@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "tabula1/engine/rules/contract.h"
 
 // A score set by a tournament director in place of the played result: the adjusted contract

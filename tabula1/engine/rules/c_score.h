@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "tabula1/engine/rules/c_adjusted_score.h"
 #include "tabula1/engine/rules/contract.h"
 #include "tabula1/engine/rules/direction.h"

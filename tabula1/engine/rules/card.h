@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "tabula1/engine/rules/card_number.h"
+#include "cardnumbers/card_number.h"
 
 // A card value 1 to 52: clubs 1-13, diamonds 14-26, hearts 27-39, spades 40-52, each from the
 // two to the ace. 0 (or anything outside 1 to 52) is no card.

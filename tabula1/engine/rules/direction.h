@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "outside/logging/direction.h"
+#include "logging/seat_direction.h"
 
 // Operations on seats and vulnerability. Seats run clockwise North, East, South, West;
 // North-South is one side, East-West the other. Every function takes any 32-bit value.

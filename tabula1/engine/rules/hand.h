@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "tabula1/engine/rules/card.h"
 #include "tabula1/engine/rules/hand_cards_st.h"
 #include "tabula1/engine/rules/result_code.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "tabula1/engine/rules/card.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/rules/play_record.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 
 namespace engine::records {
 

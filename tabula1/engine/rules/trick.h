@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "tabula1/engine/rules/card.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/rules/trick_record.h"

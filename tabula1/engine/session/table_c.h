@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "tabula1/engine/game/game_c.h"
 #include "tabula1/engine/game/game_table.h"
 #include "tabula1/engine/game/table_channel.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "platform/qtkit/manual_hand_over.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/game/chat_c.h"

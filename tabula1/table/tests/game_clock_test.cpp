@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "testing/log_capture.h"
 
 namespace table_control_test {

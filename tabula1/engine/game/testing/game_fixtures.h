@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "cardnumbers/card_number.h"
 #include "tabula1/engine/game/game_c.h"
 #include "tabula1/engine/game/game_table.h"
-#include "tabula1/engine/rules/card_number.h"
 #include "tabula1/engine/rules/tests/card_values.h"
 #include "tabula1/gui/testing/recording_table_gui.h"
 #include "testing/byte_builder.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "outside/logging/direction.h"
+#include "logging/seat_direction.h"
 
 // Importance of a log line: 1 failures and exceptions, 2 received notices and major events,
 // 3 steps of requests and of the transport, 4 detail.

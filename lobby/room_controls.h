@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "controls/common/event_control.h"
-#include "outside/lobby/lobby_interfaces.h"
-#include "outside/lobby/room_session.h"
-#include "outside/lobby/room_widget.h"
+#include "lobby/lobby_interfaces.h"
+#include "lobby/room_session.h"
+#include "lobby/room_widget.h"
 
 namespace lobby {
 

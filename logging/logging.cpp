@@ -1,4 +1,4 @@
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 
 #include <atomic>
 #include <cstdarg>
@@ -11,8 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "outside/logging/log_observer.h"
-#include "outside/logging/log_sink.h"
+#include "logging/log_observer.h"
+#include "logging/log_sink.h"
 
 namespace logging_detail {
 

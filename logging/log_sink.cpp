@@ -1,4 +1,4 @@
-#include "outside/logging/log_sink.h"
+#include "logging/log_sink.h"
 
 #include <fcntl.h>
 #include <pthread.h>

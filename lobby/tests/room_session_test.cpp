@@ -1,4 +1,4 @@
-#include "outside/lobby/room_session.h"
+#include "lobby/room_session.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "outside/lobby/lobby_interfaces.h"
-#include "outside/logging/logging.h"
+#include "lobby/lobby_interfaces.h"
+#include "logging/logging.h"
 #include "platform/com/variant.h"
 #include "tabula1/engine/game/chat_c.h"
 #include "tabula1/engine/game/table_channel.h"

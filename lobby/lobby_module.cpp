@@ -1,4 +1,4 @@
-#include "outside/lobby/room_controls.h"
+#include "lobby/room_controls.h"
 #include "platform/com/com_module.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 #include "testing/file_text.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 
 // One written line, as an observer sees it.
 struct LogRecord {

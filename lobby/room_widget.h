@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "outside/lobby/room_session.h"
+#include "lobby/room_session.h"
 
 class QLabel;
 class QListWidget;

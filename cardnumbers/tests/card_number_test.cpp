@@ -1,4 +1,4 @@
-#include "tabula1/engine/rules/card_number.h"
+#include "cardnumbers/card_number.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "outside/lobby/room_widget.h"
+#include "lobby/room_widget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -6,7 +6,7 @@
 
 #include "controls/testing/control_test_support.h"
 #include "controls/testing/event_log.h"
-#include "outside/lobby/lobby_interfaces.h"
+#include "lobby/lobby_interfaces.h"
 #include "testing/plain_text_checks.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "outside/logging/log_observer.h"
-#include "outside/logging/logging.h"
+#include "logging/log_observer.h"
+#include "logging/logging.h"
 
 namespace logging_detail {
 

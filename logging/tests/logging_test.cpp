@@ -1,4 +1,4 @@
-#include "outside/logging/logging.h"
+#include "logging/logging.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "outside/logging/log_sink.h"
+#include "logging/log_sink.h"
 #include "testing/file_text.h"
 #include "testing/log_capture.h"
 #include "testing/scratch_folder.h"
