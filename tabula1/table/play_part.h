@@ -69,6 +69,10 @@ class PlayPart : public DealPart::Listener,
     // plays it while the game is the one it was chosen in.
     void ChooseAutomaticCard(int position);
 
+    // A new table: a card the server sends there is skipped only for a teacher's card played
+    // there.
+    void ForgetTable() { skip_echo_ = false; }
+
     // Asks the server to skip the deal (`kind` as the session sends it); no automatic card goes
     // out for that deal any more.
     void AskToSkipHand(int kind);

@@ -199,6 +199,11 @@ void PlayersPart::OnDeclarerGoneTimer() {
     }
 }
 
+void PlayersPart::ForgetTable() {
+    table_.View().KillTimer(table::kDeclarerGoneTimer);
+    lobby_view_.reset();
+}
+
 void PlayersPart::TakeOverDeclarer(Direction dummy) {
     TableC* session = table_.Session();
     session->SetDummyInsteadDeclarerFlag(true);

@@ -54,6 +54,11 @@ void RoundPart::SetNewGameClockStart(int start) {
     game_clock_start_ = start;
 }
 
+void RoundPart::ForgetTable() {
+    pending_pauses_ = 0;
+    game_clock_start_ = 0;
+}
+
 void RoundPart::OpenContentPage() {
     const std::string address =
         table_.Edition().money()

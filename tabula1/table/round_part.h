@@ -23,6 +23,8 @@ class RoundPart {
     void SetNewGameClockStart(int start);
     int pending_pauses() const { return pending_pauses_; }
     int game_clock_start() const { return game_clock_start_; }
+    // A new table: the last table's pauses and start are not the next table's.
+    void ForgetTable();
 
     // The minutes left in the round, from the round's notice; the content page opens between
     // rounds only with enough of them.
