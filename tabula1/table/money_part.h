@@ -55,6 +55,9 @@ class MoneyPart : public LeavingPart::Listener {
     // and the vulnerability; the whole rubber so far (441) rebuilds the sheet.
     void UpdateRubberBoardResult(RubberBoardResultSt* result);
     void UpdateRubberGameResult(RubberGameResultToClientSt* result);
+    // The names the rubber sheet heads its columns with: at a money table the user's and the
+    // robots', otherwise the seats' joining players ("..." for none).
+    void SetRubberNames(bool money_only);
 
   private:
     // What leaving tells.

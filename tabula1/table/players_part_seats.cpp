@@ -2,6 +2,8 @@
 #include <string>
 
 #include "outside/logging/logging.h"
+#include "tabula1/dialogs/models/message_windows.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/gui/tabula1_interfaces.h"
@@ -16,7 +18,6 @@
 #include "tabula1/table/players_part.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
-#include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_ending.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
@@ -118,6 +119,14 @@ void PlayersPart::ChangeKibitzMode(KibitzMode mode, bool flag, Direction directi
     if (!declarer_and_dummy) {
         deal_.HideSitButtons();
         seat_offer_ = false;
+    }
+}
+
+void PlayersPart::InformChangeMode() {
+    if (table_.Dialogs().notice != nullptr) {
+        table_.Dialogs().notice->ShowCentred(
+            "Thank you for substituting - the disconnected player has returned and has been "
+            "reseated with his partner.");
     }
 }
 

@@ -31,6 +31,9 @@ class RoundPart {
     int minutes_left() const { return minutes_left_; }
     void set_minutes_left(int minutes) { minutes_left_ = minutes; }
 
+    // The table finished its round late: the control's event names it.
+    void MoveToNextRound();
+
     void OpenContentPage();
     // Closing the page forgets the minutes left.
     void CloseContentPage();

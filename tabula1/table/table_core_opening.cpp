@@ -21,6 +21,7 @@
 #include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_core.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/teaching_part.h"
 #include "tabula1/table/video_part.h"
 
