@@ -11,6 +11,7 @@
 #include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_context.h"
 
+class BidCollection;
 class BidSeq;
 class GameC;
 
@@ -20,8 +21,8 @@ class ChatPart;
 class HandsPart;
 class ResultsPart;
 
-// The auction: the bidding history, the turn to call, the bidding or bet box and its shown
-// mark, the explanations asked of the user and given to him, and the automatic call.
+// The auction: the bidding history, the turn to call with its timers, the bidding or bet box and
+// its shown mark, the explanations asked of the user and given to him, and the automatic call.
 class AuctionPart : public SpadesPart::Listener {
   public:
     // What happens in the auction, told to each part above it that reacts, in the order they
@@ -52,8 +53,17 @@ class AuctionPart : public SpadesPart::Listener {
     void ShowCallBox(bool shown);
     void HideCallBoxKeepingMark();
     void ShowCallBoxByMark();
-    void MarkCallBoxShown() { bid_box_shown_ = true; }
     bool bid_box_shown() const { return bid_box_shown_; }
+
+    // Timer 30: the user's turn to call brings the window and the bidding or bet box up, the
+    // box marked shown even while the teacher's control keeps it down; timer 170 plays the bid
+    // sound a moment later.
+    void OnYourTurnTimer();
+    void OnBidSoundTimer();
+    // An undo gave the user the turn to call again: the window comes up with the bid sound, the
+    // box takes the legal calls and the history marks the next call; the box comes up when
+    // `show_box` (the teacher's control may keep it down) and is marked shown.
+    void GiveTurnToCallBack(BidCollection& auction, bool show_box);
 
     void OnExplanationRequested(int16_t bid_number);
     void ExplainBid(Direction asker, int number);

@@ -113,7 +113,6 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void SetConnectionSpeed(Direction direction, int speed);
     void ShowIconPlayerOnTable();
     void ShowSpadesTeamOtherTableScore();
-    bool IsTeacherMode() const { return core_->teacher_state().teacher_mode; }
     // The contract picture: kept from its first composition until the deal is cleared.
     void SetContract(const Contract& contract);
     const table::ContractPicture& ShowContract(const Contract& contract);

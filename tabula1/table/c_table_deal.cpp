@@ -39,7 +39,7 @@ void CTable::ShowMyCards() {
 }
 
 void CTable::MoveToNextRound() {
-    core_->parts().deal.MoveToNextRound();
+    core_->parts().round.MoveToNextRound();
 }
 
 void CTable::ReplayAuction(GameC& game) {
@@ -72,7 +72,7 @@ void CTable::ShowScore(const Contract& contract, Direction declarer, int result,
 }
 
 void CTable::InformChangeMode() {
-    core_->parts().deal.InformChangeMode();
+    core_->parts().players.InformChangeMode();
 }
 
 void CTable::ClearTable(bool leave_form, bool round_finished) {

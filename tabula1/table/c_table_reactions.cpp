@@ -402,7 +402,7 @@ void CTable::AddCard(Direction direction, const Card& card) {
 }
 
 void CTable::RemoveCard(Direction direction, const Card& card) {
-    core_->parts().play.RemoveCard(direction, card);
+    core_->parts().hands.RemoveCard(direction, card);
 }
 
 void CTable::UpdateTrickScore(Direction winner, int tricks) {

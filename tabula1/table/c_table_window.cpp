@@ -352,11 +352,11 @@ void CTable::OnMainWorkTimer() {
 }
 
 void CTable::OnYourTurnTimer() {
-    core_->parts().play.OnYourTurnTimer();
+    core_->parts().auction.OnYourTurnTimer();
 }
 
 void CTable::OnBidSoundTimer() {
-    core_->parts().play.OnBidSoundTimer();
+    core_->parts().auction.OnBidSoundTimer();
 }
 
 void CTable::OnTrickShownTimer() {

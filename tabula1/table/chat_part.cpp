@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "logging/logging.h"
+#include "platform/bytes/utf8_text.h"
 #include "tabula1/dialogs/models/message_windows.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/game/chat_c.h"
@@ -141,8 +142,8 @@ void ChatPart::SendChat(const std::string& text, const std::string& target) {
 
 void ChatPart::OnSendChat() {
     const std::string text = table::EditLine(table_.View().GetText(kChatEdit), 0);
-    const std::string target =
-        table::FirstChars(table_.View().GetText(kChatTargets), table::kChatTargetChars);
+    const std::string target = std::string(
+        bytes::FirstCharacters(table_.View().GetText(kChatTargets), table::kChatTargetChars));
     if (!text.empty()) {
         SendChat(text, target);
     }
@@ -157,8 +158,8 @@ void ChatPart::OnChatEditChange() {
     if (!entered) {
         return;
     }
-    const std::string target =
-        table::FirstChars(table_.View().GetText(kChatTargets), table::kChatTargetChars);
+    const std::string target = std::string(
+        bytes::FirstCharacters(table_.View().GetText(kChatTargets), table::kChatTargetChars));
     if (!entered->message.empty()) {
         SendChat(entered->message, target);
     }
@@ -209,8 +210,8 @@ void ChatPart::OnChatTargetTyped() {
         ReselectChatTarget();
         return;
     }
-    ChatTargetChanged(
-        table::FirstChars(table_.View().GetText(kChatTargets), table::kChatTargetChars));
+    ChatTargetChanged(std::string(
+        bytes::FirstCharacters(table_.View().GetText(kChatTargets), table::kChatTargetChars)));
 }
 
 void ChatPart::OnChatListClick() {
@@ -218,8 +219,9 @@ void ChatPart::OnChatListClick() {
     const size_t tab = row.find('\t');
     const std::string prefix = tab == std::string::npos ? "" : row.substr(0, tab);
     const std::string text = tab == std::string::npos ? row : row.substr(tab + 1);
-    clicked_name_ = table::ClickedName(table::FirstChars(prefix, table::kClickedNameChars));
-    clicked_text_ = table::FirstChars(text, table::kClickedTextChars);
+    clicked_name_ =
+        table::ClickedName(std::string(bytes::FirstCharacters(prefix, table::kClickedNameChars)));
+    clicked_text_ = std::string(bytes::FirstCharacters(text, table::kClickedTextChars));
 }
 
 void ChatPart::OnReplyToSender() {

@@ -33,12 +33,8 @@ std::optional<std::string> WholeLine(const std::string& text, size_t index) {
 
 }  // namespace
 
-std::string FirstChars(const std::string& text, size_t count) {
-    return std::string(bytes::FirstCharacters(text, count));
-}
-
 std::string EditLine(const std::string& text, size_t index) {
-    return FirstChars(WholeLine(text, index).value_or(""), kChatLineChars);
+    return std::string(bytes::FirstCharacters(WholeLine(text, index).value_or(""), kChatLineChars));
 }
 
 std::optional<ChatEntered> OnChatEnter(const std::string& text) {

@@ -13,9 +13,6 @@ inline constexpr size_t kChatTargetChars = 13;
 inline constexpr size_t kClickedNameChars = 22;
 inline constexpr size_t kClickedTextChars = 254;
 
-// The first `count` characters of a UTF-8 text.
-std::string FirstChars(const std::string& text, size_t count);
-
 // Line `index` of the edit's text (lines end at a line break), at most 200 characters; "" past
 // the last line.
 std::string EditLine(const std::string& text, size_t index);

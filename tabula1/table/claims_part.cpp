@@ -173,12 +173,7 @@ void ClaimsPart::OnTrickEnded() {
         return;
     }
     dialogs->EndClaim();
-    // A box never runs inside a received message.
-    table_.HandOver().Post([this, guard = table_.Guard()] {
-        if (guard.SameSession()) {
-            table_.View().MessageBox(kReclaim, table_.Caption(), TableView::Buttons::Ok);
-        }
-    });
+    table_.PostBox(kReclaim, table_.Caption());
 }
 
 void ClaimsPart::ClaimRejected(Direction answering, Direction claimant) {

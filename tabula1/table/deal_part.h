@@ -18,10 +18,9 @@ class ResultsPart;
 class RoundPart;
 class SpadesPart;
 
-// The deal as a whole: the steps of its start that belong to no topic above (the claim, the
-// money clock and the edition's tables reset, the spades bets, the board panel, the substitute
-// declarer, the pass direction, the rubber's names), the score that ends it, its end from the
-// main work timer and the clearing of the table afterwards.
+// The deal as a whole: the steps of its start that belong to no other topic (the board panel,
+// the substitute declarer), the score that ends it, its end from the main work timer and the
+// clearing of the table afterwards.
 class DealPart {
   public:
     // What happens to the deal, told to each part above it that reacts, in the order they were
@@ -40,34 +39,25 @@ class DealPart {
     void AddListener(Listener& listener) { listeners_.Add(listener); }
 
     // The deal start's steps, in the order the start takes them (`StartGame`).
-    // The claim button and question, the money table's Leave button and clock, the spades
-    // bets or the hearts table, and the last trick.
-    void StartMoneyAndEdition(bool money_only);
-    void RestoreSpadesBets(GameC& game, bool seated);
     void ShowBoardPanel(GameC& game);
     // Who plays the declarer's hand for him: the seated user as the dummy, or the user's
     // partner as the dummy for the user.
     enum class SubstituteDummy { kNone, kUser, kPartner };
     SubstituteDummy SubstituteDummyOf(GameC& game, bool seated);
-    void ShowPassDirection(GameC& game);
-    void SetRubberNames(bool money_only);
 
     // The end of the deal and the clearing of the table.
     void ShowScore(const Contract& contract, Direction declarer, int result, const CScore& score);
     // The deal was scored: ends it once, from the main work timer; false when it was not.
     bool EndDeal();
     bool deal_over() const { return deal_over_; }
-    void InformChangeMode();
     void ClearTable(bool leave_form, bool round_finished);
     // A new table: nothing of the last table's deal waits for the main work timer (the score to
-    // finish, an automatic call, questions to explain), nor its last trick, nor the board it
-    // announced.
+    // finish, an automatic call, questions to explain), nor the board it announced.
     void ForgetDeal();
     void HideSitButtons();
     // The server skipped the hand because the table is not full: the table is cleared and a
     // watcher is offered the empty seats.
     void SkipHand();
-    void MoveToNextRound();
 
   private:
     TableContext& table_;

@@ -29,7 +29,6 @@ constexpr int kMinutesForContentPage = 3;
 void DealPart::ClearTable(bool leave_form, bool round_finished) {
     const engine::Edition& edition = table_.Edition();
     TableView& view = table_.View();
-    table_.deal_state().table_shown = false;
     round_.StopGameClock();
     if (edition.bridge() && round_finished && round_.minutes_left() >= kMinutesForContentPage &&
         edition.tournament()) {
@@ -76,9 +75,7 @@ void DealPart::ClearTable(bool leave_form, bool round_finished) {
         spades_.ClearBets();
         spades_.ShowSpadesBets();
     }
-    for (const int position : {kBottom, kLeft, kRight, kTop}) {
-        view.Show(kSit[position], false);
-    }
+    HideSitButtons();
     if (edition.hearts()) {
         for (const int arrow : kPassArrows) {
             table_.paint_items().RemoveBitmap(0, arrow);
@@ -92,7 +89,6 @@ void DealPart::ClearTable(bool leave_form, bool round_finished) {
 
 void DealPart::ForgetDeal() {
     deal_over_ = false;
-    table_.deal_state().last_trick = false;
     auction_.ForgetTable();
 }
 
@@ -107,7 +103,6 @@ void DealPart::SkipHand() {
     table_.Log().Add(DebugStep, "Tabula - SkipHand (table not full) %s", table_.UserName().c_str());
     auction_.ResetLeaveText();
     ClearTable(false, false);
-    hands_.HideTurnIndicators();
     for (int position = 0; position < 4; ++position) {
         table_.paint_items().RemoveBitmap(0, table_.seats()[position].marker_position);
     }

@@ -18,14 +18,38 @@ namespace {
 // The per-deal state cleared; false when no session is open.
 bool ResetDealState(TableContext& table, TableParts& parts) {
     parts.auction.ResetLeaveText();
-    table.deal_state().last_trick = false;
-    table.deal_state().all_hands_seen = false;
+    parts.play.ForgetLastTrick();
+    parts.options.ForgetAllHandsSeen();
     parts.spades.StartDeal();
     parts.results.ForgetSelectedBoard();
     table.Log().Add(DebugNotice, "Tabula - StartGame: ");
     // A deal that starts ends the leave countdown.
     parts.money.EndLeaveCountdown();
     return table.Session() != nullptr;
+}
+
+// What the deal before left is cleared: the claim button and question, the spades bets (with the
+// end of a spades game of the table's own) or the hearts table, and a last trick asked for. A
+// money deal is left only through its panel, and its game clock runs. The last-trick pages show
+// the deal's own last trick once its trick counts are shown.
+void ClearTableForDeal(TableContext& table, TableParts& parts, bool money_only) {
+    const engine::Edition& edition = table.Edition();
+    parts.claims.EndClaimQuestion();
+    if (money_only) {
+        table.View().Enable(kLeave, false);
+        if (!parts.round.game_clock_running()) {
+            parts.round.StartGameClock();
+        }
+    }
+    if (edition.spades()) {
+        parts.spades.ClearBets();
+        if (!edition.tournament() && !edition.money()) {
+            parts.spades.CheckSpadesGameEnd();
+        }
+    } else if (edition.hearts()) {
+        parts.deal.ClearTable(false, false);
+    }
+    parts.results.ForgetLastTrickRequest();
 }
 
 // What was chosen for the deal before is forgotten: a new deal offers the empty seats again,
@@ -61,7 +85,7 @@ void StartGame(TableContext& table, TableParts& parts) {
         const engine::Edition& edition = table.Edition();
         TableC& session = *table.Session();
         const bool money_only = edition.money() && !session.IsTournament();
-        parts.deal.StartMoneyAndEdition(money_only);
+        ClearTableForDeal(table, parts, money_only);
         parts.auction.PostNewDealNotice();
         ForgetDealBefore(parts);
 
@@ -80,7 +104,7 @@ void StartGame(TableContext& table, TableParts& parts) {
         parts.auction.ResetCallBoxes(seated);
         parts.hands.RestoreTrickScores(*game);
         if (edition.spades()) {
-            parts.deal.RestoreSpadesBets(*game, seated);
+            parts.spades.RestoreSpadesBets(*game, seated);
         }
         // The bidding history (a hearts deal has none) and the four hands; then the teacher's
         // exposed hands are laid out before the received hearts go up, which a new layout would
@@ -133,9 +157,9 @@ void StartGame(TableContext& table, TableParts& parts) {
 
         parts.round.CloseContentPage();
         if (edition.hearts() && !edition.tournament() && !edition.money()) {
-            parts.deal.ShowPassDirection(*game);
+            parts.hearts.ShowPassDirection(*game);
         }
-        parts.deal.SetRubberNames(money_only);
+        parts.money.SetRubberNames(money_only);
         table.View().Focus(kChatEdit);
         log.Add(DebugNotice, "Tabula - end");
     } catch (const std::exception&) {

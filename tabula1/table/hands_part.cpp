@@ -23,8 +23,6 @@ namespace {
 
 constexpr double kSideSpacing = 0.26;
 constexpr double kLargeSpacing = 0.32;
-constexpr float kLargeSuitGap = 0.2F;
-constexpr float kSmallSuitGap = 0.8F;
 constexpr int kTrickCountWeight = 700;
 constexpr int kTrickCountHeight = 15;
 
@@ -80,7 +78,7 @@ bool HandsPart::PutCards(Direction direction) {
     for (int16_t slot = 0; slot < 13; ++slot) {
         control->RemoveCard(slot);
     }
-    const float gap = table_.settings().large_cards ? kLargeSuitGap : kSmallSuitGap;
+    const auto gap = static_cast<float>(table_.settings().SuitGap());
     int suit = -1;
     for (int16_t slot = 0; slot < 13; ++slot) {
         const Card& card = hand->GetCards()[static_cast<size_t>(slot)];
@@ -168,6 +166,21 @@ void HandsPart::ShowMyCards() {
     if (IHand* own = table_.HandOf(session->GetMyDirection())) {
         own->ShowCards(1);
     }
+}
+
+void HandsPart::RemoveCard(Direction direction, const Card& card) {
+    IHand* hand = table_.HandOf(direction);
+    if (hand == nullptr) {
+        return;
+    }
+    int16_t slot = -1;
+    if (FAILED(hand->FindCard(static_cast<int16_t>(card.GetValue()), &slot)) || slot < 0) {
+        table_.Log().Add(DebugError, "Tabula - Cannot remove card %d", card.GetValue());
+        table_.PostBox("Cannot remove card", "");
+        return;
+    }
+    hand->RemoveCard(slot);
+    hand->Enable(0);
 }
 
 void HandsPart::ShowContractAtDeclarer(const Contract& contract, Direction dummy) {

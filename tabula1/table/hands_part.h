@@ -8,6 +8,7 @@
 #include "tabula1/table/contract_picture.h"
 #include "tabula1/table/table_context.h"
 
+class Card;
 struct Contract;
 class GameC;
 
@@ -35,6 +36,9 @@ class HandsPart : public ClaimsPart::Listener {
     // The spacing of a hand that shows its faces at the screen position.
     double FaceSpacing(int position);
     void ShowMyCards();
+    // Takes the card out of the direction's hand, which then takes no click; a card the hand
+    // does not hold is told in a box.
+    void RemoveCard(Direction direction, const Card& card);
 
     void ShowContractAtDeclarer(const Contract& contract, Direction dummy);
     void ClearContractPictures();

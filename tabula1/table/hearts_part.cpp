@@ -123,7 +123,9 @@ void HeartsPart::OnPassCards() {
     const Direction me = session->GetMyDirection();
     game->PassCardsReq(*three, me);
     table_.View().Show(kPassCards, false);
-    listeners_.Tell([me, &three](Listener& listener) { listener.OnCardsPassed(me, *three); });
+    for (const int32_t card : *three) {
+        hands_.RemoveCard(me, Card(card));
+    }
     chat_.OnChat("", "", table::kChatSystemLine, "Please wait for all players to pass cards.");
 }
 
@@ -138,6 +140,16 @@ void HeartsPart::ShowHeartsSum() {
     }
     if (!table_.Edition().tournament() && !table_.Edition().money()) {
         table_.auctrail().SetHeartsScores(HeartsTotals(*session));
+    }
+}
+
+void HeartsPart::ShowPassDirection(GameC& game) {
+    // The pass-direction pictures by pass direction: left, right, across.
+    constexpr int kPassPictures[3] = {733, 731, 732};
+    const int pass = game.GetHeartsPassDirection();
+    if (pass >= 0 && pass < 3) {
+        table_.paint_items().RemoveBitmap(0, kPassDirection);
+        table_.paint_items().AddBitmap(kPassPictures[pass], kPassDirection);
     }
 }
 

@@ -29,9 +29,6 @@ class HeartsPart {
       public:
         // The passing of a deal is shown.
         virtual void OnPassingStarted() {}
-        // The user passed `cards` (values) from the hand of `direction`.
-        virtual void OnCardsPassed(Direction /*direction*/,
-                                   const std::array<int32_t, kCardsPassed>& /*cards*/) {}
 
       protected:
         ~Listener() = default;
@@ -63,6 +60,9 @@ class HeartsPart {
     // The hands of a new deal are laid out: the Sum page in place of the bidding history; a
     // seated player's received cards go up, one card at a time.
     void RaiseReceivedCards(GameC& game, bool seated);
+
+    // The deal's pass direction as its picture, at a hearts game of the table's own.
+    void ShowPassDirection(GameC& game);
 
     // Automatic play owes the deal's pass; the main work timer makes it.
     bool automatic_pass() const { return automatic_pass_; }

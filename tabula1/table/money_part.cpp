@@ -140,6 +140,7 @@ void MoneyPart::ShowNextBoardPanel() {
     for (const int id : {kMoneyFrame, kNextBoard, kMoneyLeave, kAddMoney, kMoneyProgress}) {
         table_.View().Show(id, true);
     }
+    next_board_panel_shown_ = true;
 }
 
 void MoneyPart::RemoveNextBoardTexts() {
@@ -271,6 +272,14 @@ void MoneyPart::EndLeaveCountdown() {
                table_.Dialogs().leave_countdown != nullptr) {
         table_.Dialogs().leave_countdown->End();
     }
+}
+
+void MoneyPart::ForgetTable() {
+    EndLeaveCountdown();
+    if (std::exchange(next_board_panel_shown_, false)) {
+        CloseNextBoardPanel();
+    }
+    table_.View().KillTimer(kMoneyExitTimer);
 }
 
 void MoneyPart::OnLeavingWithApplication() {

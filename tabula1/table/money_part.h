@@ -36,6 +36,9 @@ class MoneyPart : public LeavingPart::Listener {
     // The leave countdown is posted, then runs; a deal that starts ends it.
     void ShowLeave4Money();
     void EndLeaveCountdown();
+    // A new table: the last one's countdown ends, its next-board panel closes and its exit after
+    // an opened page is dropped, none of which may leave the next table.
+    void ForgetTable();
     void SetLeaveDialogDuration(int seconds) { leave_duration_ = seconds; }
     int leave_duration() const { return leave_duration_; }
     void RestartLeaveDialog() { leave_restart_ = 1; }
@@ -52,6 +55,9 @@ class MoneyPart : public LeavingPart::Listener {
     // and the vulnerability; the whole rubber so far (441) rebuilds the sheet.
     void UpdateRubberBoardResult(RubberBoardResultSt* result);
     void UpdateRubberGameResult(RubberGameResultToClientSt* result);
+    // The names the rubber sheet heads its columns with: at a money table the user's and the
+    // robots', otherwise the seats' joining players ("..." for none).
+    void SetRubberNames(bool money_only);
 
   private:
     // What leaving tells.
@@ -74,6 +80,8 @@ class MoneyPart : public LeavingPart::Listener {
     double entry_fee_ = 0;
     int next_board_seconds_ = 0;
     double next_board_cash_ = 0;
+    // A next-board panel was shown at this table: a new table closes it.
+    bool next_board_panel_shown_ = false;
     LeaveCountdownState leave_countdown_ = LeaveCountdownState::kIdle;
     int leave_duration_ = 300;
     int leave_restart_ = 0;

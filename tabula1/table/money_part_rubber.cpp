@@ -73,4 +73,22 @@ void MoneyPart::UpdateRubberGameResult(RubberGameResultToClientSt* result) {
     }
 }
 
+void MoneyPart::SetRubberNames(bool money_only) {
+    const engine::Edition& edition = table_.Edition();
+    dialogs::RubberScoreSheet* sheet = table_.Dialogs().rubber_score_sheet;
+    if (!edition.rubber() || edition.spades() || sheet == nullptr) {
+        return;
+    }
+    std::array<std::string, 4> names;
+    if (money_only) {
+        names = {table_.UserName(), "Robot1", "Robot2", "Robot3"};
+    } else {
+        for (int direction = North; direction <= West; ++direction) {
+            const std::string name = table_.Session()->GetJoiningPlayerName(direction);
+            names[static_cast<size_t>(direction)] = name.empty() ? "..." : name;
+        }
+    }
+    sheet->SetPlayerNames(names);
+}
+
 }  // namespace table

@@ -70,6 +70,10 @@ OpeningPart::OpeningPart(TableContext& table, ResultsPart& results, RoundPart& r
     lamp_pictures_.fill(LampOf(0)->picture);
 }
 
+void OpeningPart::OnTableCleared() {
+    table_.deal_state().table_shown = false;
+}
+
 void OpeningPart::Reset() {
     table_.deal_state().table_shown = false;
     first_display_ = true;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "logging/seat_direction.h"
+#include "tabula1/table/deal_part.h"
 #include "tabula1/table/table_context.h"
 #include "tabula1/table/table_guard.h"
 #include "tabula1/table/table_ids.h"
@@ -27,8 +28,9 @@ class TeachingPart;
 // The opening of a table and its seats: the seats rotated so the user sits at the bottom, the
 // full rebuild of the display once the user joined or the seats changed, the round counter,
 // the team-match title, the players' pictures, the connection lamps and the role icons, and the
-// side-tab page added once per table.
-class OpeningPart {
+// side-tab page added once per table. Whether the table is shown (`DealState::table_shown`) is
+// written here only: set by ShowTable, cleared by a new table and with the deal's table.
+class OpeningPart : public DealPart::Listener {
   public:
     OpeningPart(TableContext& table, ResultsPart& results, RoundPart& round, ClaimsPart& claims,
                 AuctionPart& auction, LeavingPart& leaving, MoneyPart& money,
@@ -61,6 +63,9 @@ class OpeningPart {
          {kDirectionHeight, kBoldWeight}}};
 
   private:
+    // What the deal tells.
+    void OnTableCleared() override;
+
     // An array index from a direction or a position.
     static size_t At(int index) { return static_cast<size_t>(index); }
 

@@ -29,9 +29,6 @@ namespace table {
 
 namespace {
 
-constexpr double kLargeSuitSpace = 0.2;
-constexpr double kSmallSuitSpace = 0.8;
-
 // Skip hand from the host's dialog and from the director's.
 constexpr int kHostSkip = 0;
 constexpr int kDirectorSkip = 1;
@@ -289,10 +286,9 @@ void OptionsPart::ApplyCardChoice(bool large_cards) {
 void OptionsPart::ApplyCardSize() {
     TableSettings& settings = table_.settings();
     WriteTableSetting(table_.Log(), "CardsSize", settings.large_cards);
-    const double gap = settings.large_cards ? kLargeSuitSpace : kSmallSuitSpace;
     for (const int position : {kTop, kBottom}) {
         if (IHand* hand = table_.seats()[position].hand.get()) {
-            hand->ChangeSuitSpace(gap);
+            hand->ChangeSuitSpace(settings.SuitGap());
         }
     }
     for (const int position : {kTop, kBottom}) {
@@ -301,6 +297,10 @@ void OptionsPart::ApplyCardSize() {
             hand->SetCardSpacing(hands_.FaceSpacing(position));
         }
     }
+}
+
+void OptionsPart::ForgetAllHandsSeen() {
+    table_.deal_state().all_hands_seen = false;
 }
 
 void OptionsPart::ApplyShowAllHands(bool chosen) {

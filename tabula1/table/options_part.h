@@ -41,6 +41,11 @@ class OptionsPart {
 
     bool ban_kibitzers() const { return ban_kibitzers_; }
 
+    // The dummy's "show all four hands" choice (`DealState::show_all_hands`) and whether it was
+    // on during the deal (`DealState::all_hands_seen`), written here only; a deal that starts
+    // forgets the second.
+    void ForgetAllHandsSeen();
+
   private:
     void RunKibitzerOptions();
     void RunPlayerOptions();

@@ -16,14 +16,12 @@
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/convention_part.h"
 #include "tabula1/table/hands_part.h"
-#include "tabula1/table/hearts_part.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
 #include "tabula1/table/show_player_turn.h"
-#include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/table_view.h"
@@ -36,15 +34,21 @@ namespace {
 
 constexpr int kTrickShownMilliseconds = 4000;
 
+// The last trick has its first card on the table.
+bool LastTrickUnderWay(const Playing& play) {
+    const Trick* trick = play.IsFinished() ? nullptr : play.GetTrick(play.GetTrickNumber());
+    return play.GetTrickNumber() == Playing::kTricks - 1 && trick != nullptr &&
+           trick->GetCardCount() >= 1;
+}
+
 }  // namespace
 
 PlayPart::PlayPart(TableContext& table, ChatPart& chat, ConventionPart& convention,
-                   ClaimsPart& claims, SpadesPart& spades, HandsPart& hands, AuctionPart& auction)
+                   ClaimsPart& claims, HandsPart& hands, AuctionPart& auction)
     : table_(table),
       chat_(chat),
       convention_(convention),
       claims_(claims),
-      spades_(spades),
       hands_(hands),
       auction_(auction) {}
 
@@ -87,7 +91,7 @@ void PlayPart::SetLeader(Direction leader, Direction dummy) {
         session->SetDummyInsteadDeclarerFlag(true);
         session->SetDummyInsteadDeclarer(1);
         ShowDummyInsteadDeclarer(dummy);
-        PostBox("You have now become the declarer. Please play the hand.", "Quillory");
+        table_.PostBox("You have now become the declarer. Please play the hand.", "Quillory");
     }
 }
 
@@ -152,16 +156,6 @@ void PlayPart::HandleTurnToPlay(Direction direction) {
     if ((table_.RoomFlags() & kDirectorRoom) != 0) {
         claims_.EnableClaimButton(true);
     }
-}
-
-void PlayPart::PostBox(std::string text, std::string caption) {
-    // A box needs a modal loop, which never runs inside a received message.
-    table_.HandOver().Post(
-        [this, guard = table_.Guard(), text = std::move(text), caption = std::move(caption)] {
-            if (guard.SameSession()) {
-                table_.View().MessageBox(text, caption, TableView::Buttons::Ok);
-            }
-        });
 }
 
 void PlayPart::EnableTurnHand(Direction direction) {
@@ -250,8 +244,8 @@ void PlayPart::AddCard(Direction direction, const Card& card) {
     listeners_.Tell([direction, lead = in_trick == 1](Listener& listener) {
         listener.OnCardPlayed(direction, lead);
     });
-    RemoveCard(direction, card);
-    if (play.GetTrickNumber() == Playing::kTricks - 1 && in_trick >= 1) {
+    hands_.RemoveCard(direction, card);
+    if (LastTrickUnderWay(play)) {
         table_.deal_state().last_trick = true;
     }
     if (table_.deal_state().last_trick || play.IsFinished()) {
@@ -260,21 +254,6 @@ void PlayPart::AddCard(Direction direction, const Card& card) {
     convention_.FocusChatUnlessCardShown();
     log.Add(DebugNotice, "Tabula - AddCard end %s Card:%d", DirectionName(direction),
             card.GetValue());
-}
-
-void PlayPart::RemoveCard(Direction direction, const Card& card) {
-    IHand* hand = table_.HandOf(direction);
-    if (hand == nullptr) {
-        return;
-    }
-    int16_t slot = -1;
-    if (FAILED(hand->FindCard(static_cast<int16_t>(card.GetValue()), &slot)) || slot < 0) {
-        table_.Log().Add(DebugError, "Tabula - Cannot remove card %d", card.GetValue());
-        PostBox("Cannot remove card", "");
-        return;
-    }
-    hand->RemoveCard(slot);
-    hand->Enable(0);
 }
 
 void PlayPart::OnCardSelect(int position, const char* hand, int16_t slot) {
@@ -406,10 +385,13 @@ void PlayPart::ShowDummyInsteadDeclarer(Direction dummy) {
     listeners_.Tell([dummy](Listener& listener) { listener.OnDummyInsteadDeclarer(dummy); });
 }
 
-void PlayPart::OnCardsPassed(Direction direction, const std::array<int32_t, kCardsPassed>& cards) {
-    for (const int32_t card : cards) {
-        RemoveCard(direction, Card(card));
-    }
+void PlayPart::RecountLastTrick() {
+    GameC* game = table_.Game();
+    table_.deal_state().last_trick = game != nullptr && LastTrickUnderWay(game->GetPlaying());
+}
+
+void PlayPart::ForgetLastTrick() {
+    table_.deal_state().last_trick = false;
 }
 
 }  // namespace table

@@ -1,16 +1,13 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
 
 #include "logging/seat_direction.h"
+#include "tabula1/engine/rules/direction.h"
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/deal_part.h"
-#include "tabula1/table/hearts_part.h"
 #include "tabula1/table/listener_list.h"
-#include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_context.h"
 
 class Card;
@@ -23,11 +20,9 @@ class ConventionPart;
 class HandsPart;
 
 // The play of the cards: the lead, the hand whose card is due, the cards on the felt, the dummy
-// and the automatic card; the window's timers that run the deal's work (the main work, the turn
-// to call and its sound, the trick shown).
-class PlayPart : public DealPart::Listener,
-                 public ClaimsPart::Listener,
-                 public HeartsPart::Listener {
+// and the automatic card (played from the main work timer), and timer 50 that takes the trick
+// shown off the felt.
+class PlayPart : public DealPart::Listener, public ClaimsPart::Listener {
   public:
     // What happens in the play, told to each part above it that reacts, in the order they were
     // added; a part overrides the events it reacts to.
@@ -47,7 +42,7 @@ class PlayPart : public DealPart::Listener,
     };
 
     PlayPart(TableContext& table, ChatPart& chat, ConventionPart& convention, ClaimsPart& claims,
-             SpadesPart& spades, HandsPart& hands, AuctionPart& auction);
+             HandsPart& hands, AuctionPart& auction);
     void AddListener(Listener& listener) { listeners_.Add(listener); }
 
     void SetLeader(Direction leader, Direction dummy);
@@ -58,7 +53,6 @@ class PlayPart : public DealPart::Listener,
     // The teacher's and the dummy-for-declarer's hands are enabled whatever the turn.
     void EnableTurnHand(Direction direction);
     void AddCard(Direction direction, const Card& card);
-    void RemoveCard(Direction direction, const Card& card);
     // The hand at the screen position chose the card in `slot`; `hand` names it in the log.
     void OnCardSelect(int position, const char* hand, int16_t slot);
     void ShowDummy(Direction dummy);
@@ -69,6 +63,14 @@ class PlayPart : public DealPart::Listener,
     // plays it while the game is the one it was chosen in.
     void ChooseAutomaticCard(int position);
 
+    // Whether the last trick is under way (`DealState::last_trick`, written here only): set by
+    // its first card, counted again after an undo, forgotten by every deal that starts.
+    void RecountLastTrick();
+    void ForgetLastTrick();
+    // A new table: a card the server sends there is skipped only for a teacher's card played
+    // there.
+    void ForgetTable() { skip_echo_ = false; }
+
     // Asks the server to skip the deal (`kind` as the session sends it); no automatic card goes
     // out for that deal any more.
     void AskToSkipHand(int kind);
@@ -78,8 +80,6 @@ class PlayPart : public DealPart::Listener,
     // Plays the automatic card chosen, from the main work timer; false when none is due.
     bool PlayAutomaticCard();
 
-    void OnYourTurnTimer();
-    void OnBidSoundTimer();
     void OnTrickShownTimer();
 
   private:
@@ -87,12 +87,6 @@ class PlayPart : public DealPart::Listener,
     void OnScoreShown() override;
     // What claims tell.
     void OnClaimAccepted() override;
-    // What the hearts passing tells.
-    void OnCardsPassed(Direction direction,
-                       const std::array<int32_t, kCardsPassed>& cards) override;
-
-    // Shows an OK box once the received message is done, while the session is the same.
-    void PostBox(std::string text, std::string caption);
     // The dummy's own view: the declarer's hand across, the own faced, the sides by the options.
     void ShowDummyHands(Direction dummy);
     // A refused card goes down again: taken out and put back, the hand laid out anew.
@@ -102,7 +96,6 @@ class PlayPart : public DealPart::Listener,
     ChatPart& chat_;
     ConventionPart& convention_;
     ClaimsPart& claims_;
-    SpadesPart& spades_;
     HandsPart& hands_;
     AuctionPart& auction_;
     ListenerList<Listener> listeners_;

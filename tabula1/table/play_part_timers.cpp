@@ -1,32 +1,15 @@
 #include "logging/logging.h"
-#include "tabula1/dialogs/models/bid_box.h"
-#include "tabula1/dialogs/models/show_cards_box.h"
-#include "tabula1/dialogs/models/spades_bet_box.h"
-#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/game/game_c.h"
-#include "tabula1/engine/session/table_c.h"
-#include "tabula1/gui/tabula1_interfaces.h"
-#include "tabula1/table/auction_part.h"
-#include "tabula1/table/hearts_part.h"
 #include "tabula1/table/play_part.h"
-#include "tabula1/table/results_part.h"
-#include "tabula1/table/room_flags.h"
-#include "tabula1/table/round_part.h"
 #include "tabula1/table/seat_records.h"
-#include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
 #include "tabula1/table/table_view.h"
 
-// The timers of the table window that run the deal's work on the window thread.
+// The timers of the table window that run the play's work on the window thread: the automatic
+// card from the main work timer, and the trick shown.
 
 namespace table {
-
-namespace {
-
-constexpr int kBidSoundDelay = 100;
-
-}  // namespace
 
 bool PlayPart::PlayAutomaticCard() {
     if (automatic_card_ == -1 || automatic_card_ == 0 || table_.HeldByTeacher()) {
@@ -55,50 +38,6 @@ bool PlayPart::PlayAutomaticCard() {
     table_.Log().Add(DebugNotice, "Tabula OnTimer - Playing automatic card ");
     game->PlayCard(card);
     return true;
-}
-
-void PlayPart::OnYourTurnTimer() {
-    TableView& view = table_.View();
-    view.KillTimer(kYourTurnTimer);
-    // The table whose turn armed the timer ended meanwhile: the boxes still hold its session
-    // until a deal of the next table gives them one.
-    GameC* game = table_.Game();
-    if (game == nullptr || game->GetCurrentBoard() == nullptr) {
-        return;
-    }
-    // The box takes the focus when it comes up: a user typing a chat line keeps typing.
-    const bool chatting = view.HasFocus(kChatEdit);
-    if ((table_.RoomFlags() & kAutomaticPlay) != 0) {
-        return;
-    }
-    table_.Fire(tabula1_events::kOnRequestToMaximize);
-    view.SetTimer(kBidSoundTimer, kBidSoundDelay);
-    const dialogs::TableDialogs& dialogs = table_.Dialogs();
-    if (!table_.Edition().spades() && dialogs.bid_box != nullptr) {
-        dialogs.bid_box->ClearTextExplanation();
-    }
-    TableC* session = table_.Session();
-    Player* me = session != nullptr ? session->GetMyPlayer() : nullptr;
-    const bool teacher_acts = table_.teacher_state().teacher_mode && me != nullptr &&
-                              me->GetKibitzMode() == KibitzSeated &&
-                              session->GetMyDirection() == auction_.next_bidder();
-    if (!table_.TeacherControl() || teacher_acts) {
-        if (table_.Edition().spades()) {
-            spades_.ShowBetTurn();
-        } else {
-            auction_.ShowCallBox(true);
-        }
-    }
-    // Marked shown even when the teacher's control keeps it hidden: it comes up on the unblock.
-    auction_.MarkCallBoxShown();
-    if (chatting) {
-        view.Focus(kChatEdit);
-    }
-}
-
-void PlayPart::OnBidSoundTimer() {
-    table_.View().KillTimer(kBidSoundTimer);
-    table_.PlaySoundEvent("qlBid");
 }
 
 void PlayPart::OnTrickShownTimer() {

@@ -19,7 +19,6 @@
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
-#include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_ending.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
@@ -40,12 +39,11 @@ constexpr const char* kEjectedText = "You were ejected from the table !";
 
 }  // namespace
 
-PlayersPart::PlayersPart(TableContext& table, ChatPart& chat, SpadesPart& spades, HandsPart& hands,
+PlayersPart::PlayersPart(TableContext& table, ChatPart& chat, HandsPart& hands,
                          AuctionPart& auction, DealPart& deal, LeavingPart& leaving,
                          MoneyPart& money, PlayPart& play, TeachingPart& teaching)
     : table_(table),
       chat_(chat),
-      spades_(spades),
       hands_(hands),
       auction_(auction),
       deal_(deal),

@@ -25,7 +25,6 @@ class HandsPart;
 class LeavingPart;
 class MoneyPart;
 class PlayPart;
-class SpadesPart;
 class TeachingPart;
 
 // Players and kibitzers coming to and leaving the user's table, the user switching between
@@ -33,9 +32,9 @@ class TeachingPart;
 // player-details dialog over a seat, a kibitzer or a seat request, and the view of the room.
 class PlayersPart {
   public:
-    PlayersPart(TableContext& table, ChatPart& chat, SpadesPart& spades, HandsPart& hands,
-                AuctionPart& auction, DealPart& deal, LeavingPart& leaving, MoneyPart& money,
-                PlayPart& play, TeachingPart& teaching);
+    PlayersPart(TableContext& table, ChatPart& chat, HandsPart& hands, AuctionPart& auction,
+                DealPart& deal, LeavingPart& leaving, MoneyPart& money, PlayPart& play,
+                TeachingPart& teaching);
 
     void AddPlayerToMyTable(const std::string& name, Direction direction);
     // True to accept at once; otherwise the question runs after the notice and answers itself.
@@ -47,6 +46,8 @@ class PlayersPart {
     void KibitzerLeftTable(const std::string& name, bool gone, bool exit, bool teacher,
                            bool ejected);
     void ChangeKibitzMode(KibitzMode mode, bool flag, Direction direction, bool ask_approval);
+    // The substitute is thanked as he gives the seat back to its returning player.
+    void InformChangeMode();
 
     // Kibitzers may be offered an empty seat: set by a new table and each deal, cleared by a
     // join, a refusal to play and a change of the watched seat.
@@ -58,6 +59,9 @@ class PlayersPart {
 
     // Timer 80: the declarer left the user's dummy seat; the dummy is offered the hand.
     void OnDeclarerGoneTimer();
+    // A new table: the last one's declarer is not asked about and the room view it asked for is
+    // not opened; timer 60, should it still run, finds nothing.
+    void ForgetTable();
 
     // Shows the details of `player` over the table window (null: nothing) and answers the
     // accept answer; `direction` is a seat or -1. Nothing shows once the table is ending.
@@ -92,7 +96,6 @@ class PlayersPart {
 
     TableContext& table_;
     ChatPart& chat_;
-    SpadesPart& spades_;
     HandsPart& hands_;
     AuctionPart& auction_;
     DealPart& deal_;

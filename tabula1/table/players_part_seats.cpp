@@ -2,6 +2,8 @@
 #include <string>
 
 #include "logging/logging.h"
+#include "tabula1/dialogs/models/message_windows.h"
+#include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/gui/tabula1_interfaces.h"
@@ -16,7 +18,6 @@
 #include "tabula1/table/players_part.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
-#include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_ending.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
@@ -121,6 +122,14 @@ void PlayersPart::ChangeKibitzMode(KibitzMode mode, bool flag, Direction directi
     }
 }
 
+void PlayersPart::InformChangeMode() {
+    if (table_.Dialogs().notice != nullptr) {
+        table_.Dialogs().notice->ShowCentred(
+            "Thank you for substituting - the disconnected player has returned and has been "
+            "reseated with his partner.");
+    }
+}
+
 void PlayersPart::ShowSeatRoleIcon(Direction direction) {
     const int position = table_.seat_map().PositionOf(direction);
     TableC* session = table_.Session();
@@ -197,6 +206,11 @@ void PlayersPart::OnDeclarerGoneTimer() {
     } else {
         table_.View().SetTimer(table::kDeclarerGoneTimer, kDeclarerGoneAgain);
     }
+}
+
+void PlayersPart::ForgetTable() {
+    table_.View().KillTimer(table::kDeclarerGoneTimer);
+    lobby_view_.reset();
 }
 
 void PlayersPart::TakeOverDeclarer(Direction dummy) {

@@ -189,6 +189,11 @@ void ResultsPart::SetHeartsReplayAdditionalInfo(HeartsGameAdditionalInfoSt* info
     }
 }
 
+void ResultsPart::ForgetReplay() {
+    replay_game_.reset();
+    replay_hearts_.reset();
+}
+
 void ResultsPart::OnReplayTimer() {
     table_.View().KillTimer(table::kReplayTimer);
     table_.View().SetWaitCursor(false);

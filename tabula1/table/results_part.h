@@ -81,6 +81,9 @@ class ResultsPart {
     void SetHeartsReplayAdditionalInfo(HeartsGameAdditionalInfoSt* info);
     // Timer 20: runs the replay dialog of the kept board, then gives the chat the focus.
     void OnReplayTimer();
+    // A new table: the last table's board and passes are not replayed over it; its timer, should
+    // it still run, finds nothing.
+    void ForgetReplay();
 
     // The prize, the number of tables compared and the category of a money table, by which
     // the winners of its boards are worked out.

@@ -4,6 +4,8 @@
 
 #include "platform/qtkit/hand_over.h"
 #include "sundrykit/site_pages.h"
+#include "tabula1/engine/session/table_c.h"
+#include "tabula1/gui/tabula1_interfaces.h"
 #include "tabula1/table/on_paint_items.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_rules.h"
@@ -52,6 +54,17 @@ void RoundPart::SetNewGameClockStart(int start) {
         --pending_pauses_;
     }
     game_clock_start_ = start;
+}
+
+void RoundPart::ForgetTable() {
+    pending_pauses_ = 0;
+    game_clock_start_ = 0;
+}
+
+void RoundPart::MoveToNextRound() {
+    TableC* session = table_.Session();
+    table_.Fire(tabula1_events::kOnMoveToNextRound,
+                {com::Variant(session != nullptr ? session->GetTableName() : std::string())});
 }
 
 void RoundPart::OpenContentPage() {

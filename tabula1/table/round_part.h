@@ -23,11 +23,16 @@ class RoundPart {
     void SetNewGameClockStart(int start);
     int pending_pauses() const { return pending_pauses_; }
     int game_clock_start() const { return game_clock_start_; }
+    // A new table: the last table's pauses and start are not the next table's.
+    void ForgetTable();
 
     // The minutes left in the round, from the round's notice; the content page opens between
     // rounds only with enough of them.
     int minutes_left() const { return minutes_left_; }
     void set_minutes_left(int minutes) { minutes_left_ = minutes; }
+
+    // The table finished its round late: the control's event names it.
+    void MoveToNextRound();
 
     void OpenContentPage();
     // Closing the page forgets the minutes left.

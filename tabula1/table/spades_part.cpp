@@ -109,6 +109,28 @@ void SpadesPart::CheckSpadesGameEnd() {
     table_.View().SetTimer(kMainWorkTimer, 500);
 }
 
+void SpadesPart::RestoreSpadesBets(GameC& game, bool seated) {
+    const BidCollection& auction = game.GetBidCollection();
+    const int dealer = game.GetDealer();
+    table_.Log().Add(DebugNotice, "Tabula - size of BidCollection: %d", auction.GetCallCount());
+    for (int index = 0; index < auction.GetCallCount(); ++index) {
+        BidSeq call;
+        const Direction bidder = RotateDirection(dealer, index);
+        if (!auction.GetBid(index, call)) {
+            continue;
+        }
+        // The player has bet, so has seen the own cards.
+        if (seated && bidder == table_.Session()->GetMyDirection()) {
+            SetShowCards();
+        }
+        StoreSpadesBet(bidder, call.GetLevel());
+    }
+    ShowSpadesBets();
+    if (!table_.Edition().tournament() && !table_.Edition().money()) {
+        ShowSpadesTotals();
+    }
+}
+
 void SpadesPart::StartDeal() {
     const GameC* game = table_.Game();
     const Board* board = game != nullptr ? game->GetCurrentBoard() : nullptr;

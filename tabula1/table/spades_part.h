@@ -9,6 +9,8 @@
 #include "tabula1/table/listener_list.h"
 #include "tabula1/table/table_context.h"
 
+class GameC;
+
 namespace table {
 
 // Spades at the table: the bets at the seats, the running totals with the bags, the end of a
@@ -38,6 +40,9 @@ class SpadesPart {
     void ShowSpadesTotals();
     // A side reached 500: the totals and bags start again and the final sheet is due.
     void CheckSpadesGameEnd();
+    // A deal rebuilt: the bets made so far shown, with the totals of the table's own game; the
+    // seated user who bet has seen his cards.
+    void RestoreSpadesBets(GameC& game, bool seated);
 
     // A deal starts: the show-cards choice is forgotten unless it was made for the board on the
     // table, and no bet box waits for it.

@@ -1,10 +1,14 @@
 #include "tabula1/table/table_context.h"
 
+#include <utility>
+
+#include "platform/qtkit/hand_over.h"
 #include "tabula1/engine/game/game_c.h"
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/session/table_c.h"
 #include "tabula1/table/seat_map.h"
 #include "tabula1/table/seat_records.h"
+#include "tabula1/table/table_view.h"
 
 namespace table {
 
@@ -63,6 +67,14 @@ Direction TableContext::Partner(Direction seat) {
 IHand* TableContext::HandOf(Direction direction) {
     const int position = seat_map().PositionOf(direction);
     return position >= 0 ? seats()[position].hand.get() : nullptr;
+}
+
+void TableContext::PostBox(std::string text, std::string caption) {
+    HandOver().Post([this, guard = Guard(), text = std::move(text), caption = std::move(caption)] {
+        if (guard.SameSession()) {
+            View().MessageBox(text, caption, TableView::Buttons::Ok);
+        }
+    });
 }
 
 }  // namespace table

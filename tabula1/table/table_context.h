@@ -131,6 +131,9 @@ class TableContext {
     bool HeldByTeacher();
     // The hand control at the direction's screen position; null when missing.
     IHand* HandOf(Direction direction);
+    // Shows an OK box once the received message is done (a box needs a modal loop, which never
+    // runs inside one), while the session is the same.
+    void PostBox(std::string text, std::string caption);
     // The dummy of the open game's deal at a bridge table; engine::kNoSeat without a game and
     // in spades and hearts, which have none whatever seat the game session keeps.
     Direction Dummy();

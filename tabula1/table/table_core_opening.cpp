@@ -13,12 +13,15 @@
 #include "tabula1/table/leaving_part.h"
 #include "tabula1/table/money_part.h"
 #include "tabula1/table/opening_part.h"
+#include "tabula1/table/play_part.h"
 #include "tabula1/table/players_part.h"
 #include "tabula1/table/results_part.h"
 #include "tabula1/table/room_flags.h"
+#include "tabula1/table/round_part.h"
 #include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_core.h"
 #include "tabula1/table/table_ids.h"
+#include "tabula1/table/table_parts.h"
 #include "tabula1/table/teaching_part.h"
 #include "tabula1/table/video_part.h"
 
@@ -70,12 +73,17 @@ void TableCore::Init(std::string room_name, int16_t tournament_room, std::string
     view_->Enable(kLeave, false);
     view_->ClearItems(kChatList);
     // Nothing of the last table stays: its names as chat targets, a private target, its
-    // convention card on the screen, its money countdown, what its deal left for the timer, a
-    // video link to its partner.
+    // convention card on the screen, its money countdown, panel and exit, its clock's pauses,
+    // a replay or room view it asked for, its declarer's question, what its deal left for the
+    // timer, the teacher's skipped echo, a video link to its partner.
     parts_->chat.ResetTargets();
     parts_->convention.HideConventionCardDlg();
-    parts_->money.EndLeaveCountdown();
+    parts_->money.ForgetTable();
+    parts_->round.ForgetTable();
+    parts_->results.ForgetReplay();
+    parts_->players.ForgetTable();
     parts_->deal.ForgetDeal();
+    parts_->play.ForgetTable();
     parts_->hearts.ForgetAutomaticPass();
     parts_->spades.ForgetFinalSheet();
     parts_->video.VideoStopped();

@@ -16,10 +16,10 @@ TableParts::TableParts(TableContext& table)
       leaving(table, convention, results, video, hands, auction, deal),
       money(table, results, claims, deal, leaving),
       hearts(table, chat, results, hands, deal, money),
-      play(table, chat, convention, claims, spades, hands, auction),
+      play(table, chat, convention, claims, hands, auction),
       undo(table, chat, results, claims, hands, auction, play),
       teaching(table, chat, convention, claims, hands, auction, play, undo),
-      players(table, chat, spades, hands, auction, deal, leaving, money, play, teaching),
+      players(table, chat, hands, auction, deal, leaving, money, play, teaching),
       options(table, chat, hands, play, teaching, players),
       opening(table, results, round, claims, auction, leaving, money, teaching, players) {
     // Each event reaches its listeners lowest first.
@@ -29,9 +29,9 @@ TableParts::TableParts(TableContext& table)
     auction.AddListener(undo);
     deal.AddListener(play);
     deal.AddListener(undo);
+    deal.AddListener(opening);
     leaving.AddListener(money);
     leaving.AddListener(teaching);
-    hearts.AddListener(play);
     hearts.AddListener(undo);
     play.AddListener(undo);
 }

@@ -13,6 +13,9 @@ struct TableSettings {
     bool popups_disabled = false;
     bool sounds = true;
 
+    // The room between two suits of a hand, in cards: less with the large cards.
+    double SuitGap() const { return large_cards ? 0.2 : 0.8; }
+
     // "CardsSize", "PopUpDisabled", "SoundsEnabled": a readable value becomes (value != 0); a
     // missing one leaves the setting as it is.
     void Read();

@@ -130,22 +130,8 @@ void UndoPart::UndoCalls(GameC& game, Direction undoer) {
     const bool own = undoer == table_.Session()->GetMyDirection();
     if ((own && seated) || (teacher_mode && mode == KibitzAll) ||
         (teacher_mode && seated && !table_.TeacherControl())) {
-        table_.Fire(tabula1_events::kOnRequestToMaximize);
-        table_.PlaySoundEvent("qlBid");
-        int32_t bid = 0;
-        int32_t level = 0;
-        int32_t doubling = 0;
-        auction.GetNextPossibleBid(bid, level, doubling);
-        table_.auctrail().HighlightNextBid();
-        dialogs::BidBox* bid_box = table_.Dialogs().bid_box;
-        if (!table_.Edition().spades() && bid_box != nullptr) {
-            bid_box->SetLegalBids(static_cast<int16_t>(bid), static_cast<int16_t>(level),
-                                  static_cast<int16_t>(doubling));
-        }
-        if (!table_.TeacherControl() || (teacher_mode && seated && own)) {
-            auction_.ShowCallBox(true);
-        }
-        auction_.MarkCallBoxShown();
+        auction_.GiveTurnToCallBack(auction,
+                                    !table_.TeacherControl() || (teacher_mode && seated && own));
     }
     hands_.ClearContractPictures();
     auction_.MoveCallTurn(next);
@@ -214,9 +200,7 @@ void UndoPart::UndoCards(GameC& game, Direction undoer) {
             hands_.UpdateTrickScore(West, play.GetTricksEW());
         }
     }
-    const Trick* current = play.IsFinished() ? nullptr : play.GetTrick(play.GetTrickNumber());
-    table_.deal_state().last_trick = play.GetTrickNumber() == Playing::kTricks - 1 &&
-                                     current != nullptr && current->GetCardCount() >= 1;
+    play_.RecountLastTrick();
     play_.SetCurrentDirection(play.GetNextPlayer());
 }
 

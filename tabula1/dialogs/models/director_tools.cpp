@@ -23,18 +23,14 @@ constexpr int kDoublings[3] = {engine::kUndoubled, engine::kDoubled, engine::kRe
 
 }  // namespace
 
-std::string CutCharacters(const std::string& text, size_t characters) {
-    return std::string(bytes::FirstCharacters(text, characters));
-}
-
 void EjectDialogModel::NameChanged(const std::string& name) {
     enabled_ = !name.empty();
     can_rejoin_ = true;
 }
 
 EjectEntry EjectDialogModel::Ok(const std::string& name, const std::string& reason) const {
-    return EjectEntry{CutCharacters(name, kNameCharacters),
-                      CutCharacters(reason, kReasonCharacters), can_rejoin_};
+    return EjectEntry{std::string(bytes::FirstCharacters(name, kNameCharacters)),
+                      std::string(bytes::FirstCharacters(reason, kReasonCharacters)), can_rejoin_};
 }
 
 std::string AdjustCaption(int board_number) {
@@ -69,7 +65,7 @@ ScoreAdjustment ReadAdjustment(int level_row, int strain_row, int declarer_row, 
     adjustment.declarer = static_cast<Direction>(RowOf(declarer_row, 4));
     adjustment.doubling = kDoublings[RowOf(doubling_row, 3)];
     adjustment.tricks = RowOf(tricks_row, 14);
-    adjustment.reason = CutCharacters(reason, kAdjustReasonCharacters);
+    adjustment.reason = std::string(bytes::FirstCharacters(reason, kAdjustReasonCharacters));
     return adjustment;
 }
 

@@ -9,10 +9,6 @@
 // The rules of the director's dialogs, without their windows.
 namespace dialogs {
 
-// The text kept from a field: at most `characters` characters of UTF-8 text, never splitting
-// one.
-std::string CutCharacters(const std::string& text, size_t characters);
-
 // The eject dialog (template 335, "Remove Player"): OK, the reason and the rejoin box are
 // enabled while a name is typed; every change of the name checks the box again.
 class EjectDialogModel {

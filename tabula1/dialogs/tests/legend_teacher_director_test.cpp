@@ -84,7 +84,7 @@ TEST(EjectDialogTest, TheNameEnablesTheRestAndTheFieldsAreCut) {
     EXPECT_EQ(entry.name, std::string(13, 'n'));
     EXPECT_EQ(entry.reason, std::string(150, 'r') + std::string(49, 's'));
     // Characters, not bytes: an accented name keeps its last whole letter.
-    EXPECT_EQ(CutCharacters(std::string(12, 'a') + "\xc3\xa9\xc3\xa9", 13),
+    EXPECT_EQ(model.Ok(std::string(12, 'a') + "\xc3\xa9\xc3\xa9", "").name,
               std::string(12, 'a') + "\xc3\xa9");
 }
 

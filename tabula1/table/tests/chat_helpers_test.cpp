@@ -196,7 +196,6 @@ TEST(ChatTypingTest, LinesAreCutByCharacters) {
     EXPECT_EQ(table::EditLine(long_line + "\nnext", 0), std::string(199, 'a') + "é");
     EXPECT_EQ(table::EditLine("one\ntwo", 1), "two");
     EXPECT_EQ(table::EditLine("one", 1), "");
-    EXPECT_EQ(table::FirstChars("ßßß", 2), "ßß");
 }
 
 TEST(ChatTypingTest, ClickedPrefixesGiveTheName) {

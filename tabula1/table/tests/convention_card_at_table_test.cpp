@@ -109,7 +109,7 @@ TEST_F(ConventionCardAtTableTest, TheChosenCardIsShownForTheRole) {
             Watch(static_cast<KibitzMode>(c.watch), c.flags);
             table_->core().Session()->GetMyPlayer()->SetTeacher(c.teacher);
             Receive(game_test::BoardMessage());
-            ASSERT_EQ(table_->IsTeacherMode(), c.teacher);
+            ASSERT_EQ(table_->core().teacher_state().teacher_mode, c.teacher);
         } else {
             Sit(South, c.flags, Game::kBridge, c.robot);
         }

@@ -9,6 +9,7 @@
 #include "tabula1/dialogs/models/claim_dialogs.h"
 #include "tabula1/dialogs/models/table_dialogs.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
+#include "tabula1/table/auction_part.h"
 #include "tabula1/table/claims_part.h"
 #include "tabula1/table/deal_start.h"
 #include "tabula1/table/on_paint_items.h"
@@ -121,6 +122,18 @@ TEST_F(DealPartTest, AClaimQuestionNotYetShownIsNotAskedAfterANewDealOrAClearedT
     deal_.ClearTable(false, false);
     table_.hand_over.RunAll();
     EXPECT_EQ(claims_.asked, 1);
+}
+
+// After the user's own call the leave question warns about the rating; a skipped hand starts
+// it afresh, as a new deal does.
+TEST_F(DealPartTest, ASkippedHandAsksTheLeaveQuestionWithoutTheRating) {
+    DealFirstBoard();
+    table::StartGame(table_, table_.parts());
+    table::AuctionPart& auction = table_.parts().auction;
+    auction.AddBid(South, BidSeq(0, 0, false, "", 700));
+    ASSERT_EQ(auction.leave_text(), table::AuctionPart::kLeaveTextAfterCall);
+    deal_.SkipHand();
+    EXPECT_EQ(auction.leave_text(), table::AuctionPart::kLeaveTextBeforeCall);
 }
 
 TEST_F(DealPartTest, ClearingTheTableHidesTheTurnArrow) {

@@ -208,7 +208,7 @@ TEST_F(DealStartTest, TeachersAndKibitzersOfAllSeatsSeeEveryHand) {
         Watch(KibitzAll, flags);
         table_->core().Session()->GetMyPlayer()->SetTeacher(flags != 0);
         Receive(game_test::BoardMessage());
-        EXPECT_EQ(table_->IsTeacherMode(), flags != 0);
+        EXPECT_EQ(table_->core().teacher_state().teacher_mode, flags != 0);
         for (const Direction seat : {North, East, South, West}) {
             EXPECT_EQ(HandOfSeat(seat).cards_shown, 1) << DirectionName(seat);
         }
@@ -307,6 +307,20 @@ TEST_F(DealStartTest, EachStepOfTheStartShows) {
              ASSERT_EQ(table_->core().parts().auction.leave_text(), 119);
          },
          next_board, [&] { return table_->core().parts().auction.leave_text() == 118; }},
+        {"the claim button of the deal before goes off",
+         [&] {
+             Sit(South);
+             BidOneSpadeByNorth();
+             table_->core().parts().claims.EnableClaimButton(true);
+         },
+         next_board, [&] { return !table_->core().parts().claims.claim_enabled(); }},
+        {"a money deal is left through its panel only",
+         [&] {
+             Sit(South, table::kMoneyRoom);
+             view_.Enable(table::kLeave, true);
+         },
+         [&] { Receive(game_test::BoardMessage()); },
+         [&] { return !view_.Enabled(table::kLeave); }},
         {"the four hands seen last deal no longer keep a declarer's seat from the dummy",
          [&] {
              Sit(South);
@@ -392,6 +406,36 @@ TEST_F(DealStartTest, EachStepOfTheStartShows) {
          },
          [&] { Receive(game_test::BoardMessage()); },
          [&] { return !AnchorsOfPicture(732).empty(); }},
+        {"the bets of the deal before go",
+         [&] {
+             Sit(South, 0, Game::kSpades);
+             Receive(game_test::BoardMessage());
+             for (const Direction bettor : {North, East, South, West}) {
+                 Receive(game_test::BidMessage(bettor, engine::kStrainSpades, 3));
+             }
+             ASSERT_EQ(table_->core().parts().spades.BetAtPosition(table::kBottom), 3);
+         },
+         next_board,
+         [&] {
+             for (int position = 0; position < 4; ++position) {
+                 if (table_->core().parts().spades.BetAtPosition(position) != -1) {
+                     return false;
+                 }
+             }
+             return true;
+         }},
+        {"the hearts Pass button goes once the cards are passed",
+         [&] {
+             Sit(South, 0, Game::kHearts);
+             ReceiveAll({game_test::PassStatusMessage(table::kPassRight, false, false),
+                         game_test::BoardMessage()});
+             ASSERT_TRUE(view_.Shown(table::kPassCards));
+         },
+         [&] {
+             ReceiveAll({game_test::PassStatusMessage(table::kPassRight, true, true),
+                         game_test::BoardMessage()});
+         },
+         [&] { return !view_.Shown(table::kPassCards); }},
         {"the money rubber's names: the user and three robots",
          [&] {
              dialogs::TableDialogs dialogs = Dialogs();

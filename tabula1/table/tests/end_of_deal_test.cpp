@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include "controls/testing/event_log.h"
 #include "sundrykit/process_start.h"
 #include "tabula1/table/deal_part.h"
 #include "tabula1/table/opening_part.h"
@@ -190,6 +191,15 @@ TEST_F(EndOfDealTest, TheNextDealClosesTheContentPage) {
     EXPECT_EQ(table_->core().parts().round.minutes_left(), 0);
     // Ended and reaped: no such process any more.
     EXPECT_EQ(kill(*page_process_, 0), -1);
+}
+
+// A table that finished its round late names itself to the client program.
+TEST_F(EndOfDealTest, ARoundFinishedLateNamesTheTable) {
+    Sit(South, table::kTournamentRoom);
+    controls_test::EventLog events(static_cast<ITabula2*>(table_.get()), DIID__ITabula2Events,
+                                   {tabula1_events::kOnMoveToNextRound});
+    table_->core().gui()->MoveToNextRound();
+    EXPECT_THAT(events.Take(), ElementsAre("4(3-12)"));
 }
 
 // The game clock of a money table starts with the first deal at "00:00" and is stopped, and

@@ -105,7 +105,7 @@ TEST_F(ExposeTest, ANewDealKeepsTheExposedState) {
     table_->core().Session()->GetMyPlayer()->SetTeacher(true);
     table_->core().gui()->PutExposeAll(true);
     Receive(BoardMessage(3, 702));
-    ASSERT_TRUE(table_->IsTeacherMode());
+    ASSERT_TRUE(table_->core().teacher_state().teacher_mode);
     EXPECT_THAT(TextsAt(table::kExposedText), ElementsAre("Hands are exposed."));
     table_->core().gui()->PutExposeAll(false);
     Receive(BoardMessage(4, 703));
@@ -117,7 +117,7 @@ TEST_F(ExposeTest, TheTeacherIgnoresTheStudentsNotice) {
     SitSouth({"bob", "cat", "", "eve"}, table::kTeachingRoom);
     table_->core().Session()->GetMyPlayer()->SetTeacher(true);
     Receive(BoardMessage(2, 701));
-    ASSERT_TRUE(table_->IsTeacherMode());
+    ASSERT_TRUE(table_->core().teacher_state().teacher_mode);
     const size_t lines = Chat().size();
     table_->core().gui()->AcceptExposeAll(true);
     EXPECT_FALSE(table_->core().parts().teaching.exposed_all());

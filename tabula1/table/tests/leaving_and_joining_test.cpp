@@ -131,7 +131,7 @@ TEST_F(LeavingAndJoiningTest, ATeacherInControlReleasesTheStudentsBeforeLeaving)
         table_->core().Session()->GetPlayer(seat)->SetTeacher(false);
     }
     Receive(game_test::BoardMessage());
-    ASSERT_TRUE(table_->IsTeacherMode());
+    ASSERT_TRUE(table_->core().teacher_state().teacher_mode);
     table_->OnCommand(table::kTeacher, 0);
     Fire(table::kTeacherTimer);
     ASSERT_TRUE(table_->core().parts().teaching.TeacherInControl());

@@ -29,7 +29,7 @@ TEST_F(LeavingPartTest, ARefusalEndsTheTableOnceInOrder) {
         EXPECT_EQ(table_.ChatSession(), nullptr);
         leaving_.SeatTaken();
     };
-    table_.parts().auction.MarkCallBoxShown();
+    table_.parts().auction.ShowCallBox(true);
     leaving_.KibitzingNotAllowed();
     EXPECT_THAT(table_.view.lines, ElementsAre("MessageBox(,Kibitzing this table is not allowed)"));
     EXPECT_THAT(table_.lines, ElementsAre(kLeaveEvent));
@@ -43,7 +43,7 @@ TEST_F(LeavingPartTest, ARefusalEndsTheTableOnceInOrder) {
 TEST_F(LeavingPartTest, WithoutItsOwnRecordTheLeaveButtonEndsAtOnce) {
     table_.OpenSession();
     table_.OpenChat();
-    table_.parts().auction.MarkCallBoxShown();
+    table_.parts().auction.ShowCallBox(true);
     table_.view.Show(table::kBoard, true);
     leaving_.OnLeaveButton();
     EXPECT_THAT(table_.view.lines,

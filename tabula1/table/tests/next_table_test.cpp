@@ -10,11 +10,15 @@
 
 #include "platform/registry/registry_store.h"
 #include "tabula1/dialogs/models/leave_countdown_dialog.h"
+#include "tabula1/dialogs/models/lobby_view_dialogs.h"
 #include "tabula1/dialogs/models/rubber_score_sheet_model.h"
+#include "tabula1/dialogs/tests/lobby_view_fixtures.h"
 #include "tabula1/table/chat_part.h"
 #include "tabula1/table/hearts_part.h"
 #include "tabula1/table/hearts_passing.h"
+#include "tabula1/table/leave_rules.h"
 #include "tabula1/table/room_flags.h"
+#include "tabula1/table/round_part.h"
 #include "tabula1/table/spades_part.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/tests/deal_fixture.h"
@@ -23,8 +27,8 @@
 namespace table_control_test {
 namespace {
 
-// The countdown counts its runs; the rubber sheet is the real model. The registry is the
-// test's own, for the video link.
+// The countdown and the room view count their runs; the rubber sheet is the real model. The
+// registry is the test's own, for the video link.
 struct NextTableFakes : OwnRegistryStore {
     class Countdown : public dialogs::LeaveCountdownDialog {
       public:
@@ -36,7 +40,14 @@ struct NextTableFakes : OwnRegistryStore {
         void SetWaitText(const std::string&) override {}
         int runs = 0;
     };
+    class RoomView : public dialogs::LobbyViewDialogs {
+      public:
+        void Run(const Logging&, dialogs::LobbyViewRequest) override { ++runs; }
+        void Close() override {}
+        int runs = 0;
+    };
     Countdown countdown_;
+    RoomView room_view_;
     dialogs::RubberScoreSheetModel rubber_sheet_;
 };
 
@@ -47,6 +58,7 @@ class NextTableTest : protected NextTableFakes, public DealFixture {
         dialogs.leave_countdown = &countdown_;
         dialogs.rubber_score_sheet = &rubber_sheet_;
         dialogs.replay = &replays_;
+        dialogs.lobby_view = &room_view_;
         table_->OnInitTable(view_, dialogs);
     }
 
@@ -81,6 +93,13 @@ class NextTableTest : protected NextTableFakes, public DealFixture {
         table_->OnCommand(table::kLeave, 0);
         if (Armed(table::kLeaveFallbackTimer)) {
             Fire(table::kLeaveFallbackTimer);
+        }
+    }
+
+    // Fires the timer if it runs, as the window's loop would.
+    void FireIfArmed(int timer) {
+        if (Armed(timer)) {
+            Fire(timer);
         }
     }
 
@@ -207,13 +226,20 @@ TEST_F(NextTableTest, NothingOfTheFirstTableShowsOnTheNext) {
              }
              return found;
          }},
+        // The last table's countdown never runs; the next table's own does.
         {"money countdown",
          [&] {
              Sit(South, kMoneyTournament);
              table_->ShowLeave4Money();
          },
-         [&] { Sit(South, kMoneyTournament); },
-         [&] { return countdown_.runs != 0 ? Shown{"the countdown"} : Shown{}; }, true},
+         [&] {
+             Sit(South, kMoneyTournament);
+             table_->ShowLeave4Money();
+         },
+         [&] {
+             return countdown_.runs == 1 ? Shown{}
+                                         : Shown{std::to_string(countdown_.runs) + " countdowns"};
+         }},
         {"rubber sheet",
          [&] {
              rubber_table();
@@ -448,6 +474,131 @@ TEST_F(NextTableTest, NothingOfTheFirstTableShowsOnTheNext) {
              table_->ExplainBid(West, 1);
          },
          next_deal_ticks, [&] { return explanation_.asked; }, true},
+        // The money table's timers end with it: the panel's close and the exit after the
+        // purchase page would throw the user out of the next table.
+        {"money panel",
+         [&] {
+             Sit(South, table::kMoneyRoom);
+             table_->ShowNextBoard4Money(60, 5, true);
+         },
+         [&] {
+             Sit(South, table::kMoneyRoom);
+             FireIfArmed(table::kMoneyCloseTimer);
+         },
+         [&] {
+             Shown found;
+             if (view_.controls[table::kNextBoard].shown) {
+                 found.emplace_back("the panel");
+             }
+             if (table_->core().Session() == nullptr) {
+                 found.emplace_back("the user thrown out");
+             }
+             return found;
+         }},
+        {"money exit",
+         [&] {
+             Sit(South, table::kMoneyRoom);
+             table_->ShowNextBoard4Money(60, 5, true);
+             table_->OnCommand(table::kAddMoney, 0);
+         },
+         [&] {
+             Sit(South, table::kMoneyRoom);
+             FireIfArmed(table::kMoneyExitTimer);
+         },
+         [&] {
+             return table_->core().Session() == nullptr ? Shown{"the user thrown out"} : Shown{};
+         },
+         true},
+        // A player came back with the clock's time, then another left: the next table's
+        // clock neither stands still nor starts from that time.
+        {"money clock",
+         [&] {
+             Sit(South, table::kMoneyRoom);
+             table_->core().gui()->SetNewStartGameTimer(300);
+             table_->core().gui()->SetPauseGameTimer();
+         },
+         [&] { Sit(South, table::kMoneyRoom); },
+         [&] {
+             const table::RoundPart& round = table_->core().parts().round;
+             Shown found;
+             if (round.pending_pauses() != 0) {
+                 found.emplace_back("a pause");
+             }
+             if (round.game_clock_start() != 0) {
+                 found.emplace_back("the start " + std::to_string(round.game_clock_start()));
+             }
+             return found;
+         }},
+        // The declarer of the last table left the user's dummy seat; the next table's user is
+        // the dummy of a declarer's seat that is empty.
+        {"declarer gone question",
+         [&] {
+             Sit(South);
+             BidOneSpadeByNorth();
+             Deliver(table_test::Notice(FuncTableC_PlayerLeft, 49)
+                         .I32(41, North)
+                         .I32(45, LeftDisconnected));
+         },
+         [&] {
+             OpenTable(0, Game::kBridge);
+             table_->core().Session()->SetMyDirection(South);
+             SendOwnRecord(KibitzSeated);
+             Deliver(table_test::TableInfo({"", "cat", "ann", "eve"}));
+             Deliver(table_test::Notice(411, 41));
+             BidOneSpadeByNorth();
+             FireIfArmed(table::kDeclarerGoneTimer);
+         },
+         [&] {
+             Shown found;
+             for (const std::string& box : Boxes()) {
+                 if (box.find("Declarer has been disconected") != std::string::npos) {
+                     found.push_back(box);
+                 }
+             }
+             return found;
+         },
+         true},
+        // The last table's answer came with its passes; the next table's answer comes without.
+        {"replay",
+         [&] {
+             Sit(South, 0, Game::kHearts);
+             GameInfoMessageSt game;
+             game.board.board_id = 812;
+             table_->ReplayBoard(&game);
+             HeartsGameAdditionalInfoSt passes;
+             table_->SetHeartsReplayAdditionalInfo(&passes);
+         },
+         [&] {
+             Sit(South, 0, Game::kHearts);
+             FireIfArmed(table::kReplayTimer);
+             GameInfoMessageSt game;
+             game.board.board_id = 813;
+             table_->ReplayBoard(&game);
+             Fire(table::kReplayTimer);
+         },
+         [&] {
+             Shown found;
+             for (const RecordingReplayDialogs::Run& run : replays_.runs) {
+                 if (run.board_id != 813) {
+                     found.push_back("board " + std::to_string(run.board_id));
+                 }
+                 if (run.has_hearts_info) {
+                     found.emplace_back("the last table's passes");
+                 }
+             }
+             return found;
+         },
+         true},
+        {"room view",
+         [&] {
+             Sit(South);
+             Receive(dialogs_test::Room());
+         },
+         [&] {
+             Sit(South);
+             FireIfArmed(table::kLobbyViewTimer);
+         },
+         [&] { return room_view_.runs == 0 ? Shown{} : Shown{"the room view"}; }, true},
         {"video link",
          [&] {
              Sit(South);
@@ -480,6 +631,29 @@ TEST_F(NextTableTest, NothingOfTheFirstTableShowsOnTheNext) {
         hand_over_.RunAll();
         EXPECT_EQ(c.shown(), Shown{});
     }
+}
+
+// A teacher who watches every seat has the echo of each card he plays skipped; a seated player
+// gets no echo of his own card, so at the next table the card after his own is taken.
+TEST_F(NextTableTest, TheNextTableTakesTheCardAfterTheOwn) {
+    const auto select_first_card = [this](table::ScreenPosition position) {
+        HandAt(position).Raise(
+            cardfan_events::kCardSelect,
+            {com::Variant(int32_t{30}), com::Variant(int32_t{5}), com::Variant(int16_t{0})});
+    };
+    Watch(KibitzAll);
+    BidOneSpadeByNorth();
+    table_->core().teacher_state().teacher_mode = true;
+    select_first_card(
+        static_cast<table::ScreenPosition>(table_->core().seat_map().PositionOf(East)));
+    ASSERT_EQ(SentOf(FuncGame_PlayCard).size(), 1u);
+    LeaveTable();
+
+    Sit(East);
+    BidOneSpadeByNorth();
+    select_first_card(table::kBottom);
+    Receive(game_test::CardMessage(South, game_test::CardOf(South, 2)));
+    EXPECT_EQ(table_->core().Session()->GetGame()->GetPlaying().GetNextPlayer(), West);
 }
 
 }  // namespace

@@ -247,7 +247,7 @@ TEST_F(PlayTest, AutomaticPlayCallsThreeDiamondsAsDealerAndPassesOtherwise) {
     // A teacher, whose table turns to the seat due, calls only for the own seat.
     Sit(South, static_cast<int16_t>(0x8000 | table::kTeachingRoom));
     Receive(game_test::BoardMessage());
-    ASSERT_TRUE(table_->IsTeacherMode());
+    ASSERT_TRUE(table_->core().teacher_state().teacher_mode);
     EXPECT_FALSE(table_->core().parts().auction.MakeAutomaticCall());
 }
 

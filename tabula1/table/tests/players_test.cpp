@@ -241,6 +241,15 @@ TEST_F(PlayersTest, TheDummysWatcherIsOfferedTheDeclarersSeat) {
     }
 }
 
+// A substitute giving the seat back to its returning player is thanked.
+TEST_F(PlayersTest, TheSubstituteIsThanked) {
+    Sit(South, table::kTournamentRoom);
+    table_->core().gui()->InformChangeMode();
+    EXPECT_THAT(notice_.texts,
+                ElementsAre("Thank you for substituting - the disconnected player has returned "
+                            "and has been reseated with his partner."));
+}
+
 TEST_F(PlayersTest, ModeSwitchesSendTheirRequestsInOrder) {
     Sit(South);
     sent_.clear();

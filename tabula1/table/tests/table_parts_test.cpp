@@ -91,6 +91,12 @@ TEST(TablePartsTest, EachListenerHearsItsPart) {
              test.parts_.deal.ShowScore(Contract(), North, 0, CScore(test.table_.log, false));
          },
          [](SeatedTable& test) { return test.parts_.play.automatic_card() == -1; }},
+        {"deal to opening: the cleared table is no longer shown, so no seat is offered",
+         [](SeatedTable& test) {
+             test.table_.deal.table_shown = true;
+             test.parts_.deal.ClearTable(false, false);
+         },
+         [](SeatedTable& test) { return !test.table_.deal.table_shown; }},
         {"play to undo: the user's own card in the last trick disables Undo, which his card "
          "enabled",
          [](SeatedTable& test) {

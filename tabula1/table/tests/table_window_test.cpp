@@ -131,7 +131,7 @@ TEST_F(TableWindowTest, AWatcherOutsideMoneyRoomsSeesTheHistoryFromSouth) {
 TEST_F(TableWindowTest, ATeacherInATeachingRoomTakesControl) {
     InitTable(table::kTeachingRoom);
     Watch(KibitzAll, {"bob", "", "cat", ""}, true);
-    EXPECT_TRUE(table_->IsTeacherMode());
+    EXPECT_TRUE(table_->core().teacher_state().teacher_mode);
     EXPECT_TRUE(table_->core().Session()->GetMyPlayer()->HasTakenControl());
     for (const auto& hand : hands_) {
         EXPECT_EQ(hand->teacher, 1);
@@ -142,7 +142,7 @@ TEST_F(TableWindowTest, ATeacherInATeachingRoomTakesControl) {
 
     InitTable();
     Watch(KibitzAll, {"bob", "", "cat", ""}, true);
-    EXPECT_FALSE(table_->IsTeacherMode());
+    EXPECT_FALSE(table_->core().teacher_state().teacher_mode);
     EXPECT_EQ(hands_[table::kBottom]->teacher, 0);
 }
 

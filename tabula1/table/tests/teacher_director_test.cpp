@@ -93,7 +93,7 @@ class TeacherDirectorTest : protected TeacherDirectorFakes, public DealFixture {
             table_->core().Session()->GetPlayer(seat)->SetTeacher(false);
         }
         Receive(BoardMessage());
-        ASSERT_TRUE(table_->IsTeacherMode());
+        ASSERT_TRUE(table_->core().teacher_state().teacher_mode);
     }
 
     void PressTeacher() { table_->OnCommand(table::kTeacher, 0); }

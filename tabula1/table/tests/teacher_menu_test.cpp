@@ -55,7 +55,7 @@ class TeacherMenuTest : protected TeacherMenuFakes, public DealFixture {
         Deliver(table_test::Notice(411, 41));
         table_->core().Session()->GetMyPlayer()->SetTeacher(true);
         Receive(BoardMessage());
-        ASSERT_TRUE(table_->IsTeacherMode());
+        ASSERT_TRUE(table_->core().teacher_state().teacher_mode);
         sent_.clear();
     }
 

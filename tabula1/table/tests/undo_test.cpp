@@ -526,6 +526,34 @@ TEST_F(UndoTest, ACardUndoAtEachPointOfATrick) {
     }
 }
 
+// An undo of the last trick's lead leaves the last trick: the declarer's hand takes his click
+// again and no card is played for him.
+TEST_F(UndoTest, AnUndoOfTheLastLeadLeavesTheLastTrick) {
+    Sit(North);
+    BidOneSpadeByNorth();
+    PlayCards(49);
+    ASSERT_TRUE(table_->core().deal_state().last_trick);
+    Receive(game_test::UndoAnswerMessage(616, North, East, false));
+    EXPECT_FALSE(table_->core().deal_state().last_trick);
+    EXPECT_EQ(table_->core().parts().play.automatic_card(), -1);
+    EXPECT_EQ(HandAt(table::kBottom).enabled, 1);
+}
+
+// A student's own call taken back while the teacher holds control: the box stays down and
+// comes up when the teacher lets go.
+TEST_F(UndoTest, AStudentsCallTakenBackComesUpOnTheUnblock) {
+    Sit(North);
+    ReceiveAll({game_test::BoardMessage(), game_test::BidMessage(North, engine::kStrainSpades, 1),
+                game_test::BidMessage(East, engine::kCallPass, 0),
+                game_test::BidMessage(South, engine::kCallPass, 0)});
+    table_->TeacherBlockFlagReceive(true);
+    bid_box_.shown = false;
+    Receive(game_test::UndoAnswerMessage(616, North, East, true));
+    EXPECT_FALSE(bid_box_.shown);
+    table_->TeacherBlockFlagReceive(false);
+    EXPECT_TRUE(bid_box_.shown);
+}
+
 // The director's undo of a card the seat asked about did not play stops at once: nothing is
 // taken back past what was played.
 TEST_F(UndoTest, AnUndoNeverRunsPastThePlay) {
