@@ -31,9 +31,10 @@ bool ResetDealState(TableContext& table, TableParts& parts) {
 // What the deal before left is cleared: the claim button and question, the spades bets (with the
 // end of a spades game of the table's own) or the hearts table, and a last trick asked for. A
 // money deal is left only through its panel, and its game clock runs. The last-trick pages show
-// the deal's own last trick once its trick counts are shown.
+// the deal's own last trick (none yet) once its trick counts are shown.
 void ClearTableForDeal(TableContext& table, TableParts& parts, bool money_only) {
     const engine::Edition& edition = table.Edition();
+    parts.claims.EnableClaimButton(false);
     parts.claims.EndClaimQuestion();
     if (money_only) {
         table.View().Enable(kLeave, false);
