@@ -188,6 +188,11 @@ void ChatPart::ResetTargets() {
     view.MarkPrivateTarget(false);
 }
 
+void ChatPart::ForgetTable() {
+    ResetTargets();
+    kibitzer_chat_prohibited_ = false;
+}
+
 void ChatPart::ChatTargetChanged(const std::string& target) {
     const bool private_target = table::IsPrivateTarget(target, ChatPrivileged());
     if (private_target != private_target_) {

@@ -43,6 +43,8 @@ class ChatPart {
     // A new table or window: the target box holds only "Table", "Kibitzers" and "Lobby", with
     // "Table" chosen, and no private target is marked.
     void ResetTargets();
+    // A new table: the targets reset, and the last table's ban on kibitzers' chat gone.
+    void ForgetTable();
 
   private:
     // Marks the edit and the target box when `target` names a person.

@@ -40,6 +40,8 @@ class OptionsPart {
     void ShowHandsToDummy();
 
     bool ban_kibitzers() const { return ban_kibitzers_; }
+    // A new table: the last table's ban on kibitzers is not this one's.
+    void ForgetTable() { ban_kibitzers_ = false; }
 
     // The dummy's "show all four hands" choice (`DealState::show_all_hands`) and whether it was
     // on during the deal (`DealState::all_hands_seen`), written here only; a deal that starts

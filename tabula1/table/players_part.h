@@ -59,8 +59,8 @@ class PlayersPart {
 
     // Timer 80: the declarer left the user's dummy seat; the dummy is offered the hand.
     void OnDeclarerGoneTimer();
-    // A new table: the last one's declarer is not asked about and the room view it asked for is
-    // not opened; timer 60, should it still run, finds nothing.
+    // A new table: the last one's declarer is not asked about, the room view it asked for is not
+    // opened and its director is no one here; timer 60, should it still run, finds nothing.
     void ForgetTable();
 
     // Shows the details of `player` over the table window (null: nothing) and answers the

@@ -13,6 +13,7 @@
 #include "tabula1/table/leaving_part.h"
 #include "tabula1/table/money_part.h"
 #include "tabula1/table/opening_part.h"
+#include "tabula1/table/options_part.h"
 #include "tabula1/table/play_part.h"
 #include "tabula1/table/players_part.h"
 #include "tabula1/table/results_part.h"
@@ -72,11 +73,13 @@ void TableCore::Init(std::string room_name, int16_t tournament_room, std::string
     parts_->opening.Reset();
     view_->Enable(kLeave, false);
     view_->ClearItems(kChatList);
-    // Nothing of the last table stays: its names as chat targets, a private target, its
-    // convention card on the screen, its money countdown, panel and exit, its clock's pauses,
-    // a replay or room view it asked for, its declarer's question, what its deal left for the
-    // timer, the teacher's skipped echo, a video link to its partner.
-    parts_->chat.ResetTargets();
+    // Nothing of the last table stays: its names as chat targets, a private target, its bans on
+    // kibitzers and their chat, its director, its convention card on the screen, its money
+    // countdown, panel and exit, its clock's pauses, a replay or room view it asked for, its
+    // declarer's question, what its deal left for the timer, the teacher's skipped echo, a video
+    // link to its partner.
+    parts_->chat.ForgetTable();
+    parts_->options.ForgetTable();
     parts_->convention.HideConventionCardDlg();
     parts_->money.ForgetTable();
     parts_->round.ForgetTable();

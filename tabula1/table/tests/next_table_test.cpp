@@ -17,6 +17,7 @@
 #include "tabula1/table/hearts_part.h"
 #include "tabula1/table/hearts_passing.h"
 #include "tabula1/table/leave_rules.h"
+#include "tabula1/table/players_part.h"
 #include "tabula1/table/room_flags.h"
 #include "tabula1/table/round_part.h"
 #include "tabula1/table/spades_part.h"
@@ -338,6 +339,26 @@ TEST_F(NextTableTest, NothingOfTheFirstTableShowsOnTheNext) {
              }
              if (view_.private_target) {
                  found.emplace_back("the private target");
+             }
+             return found;
+         }},
+        // The director belongs to the table he came to.
+        {"director",
+         [&] {
+             Sit(South);
+             table_->core().parts().players.AddKibitzerToMyTable("td", true, false);
+         },
+         [&] {
+             Sit(South);
+             table_->core().parts().players.AddKibitzerToMyTable("td", false, false);
+             table_->KibitzerLeftTable("td", true, false, false, false);
+         },
+         [&] {
+             Shown found;
+             for (const std::string& line : view_.Items(table::kChatList)) {
+                 if (line.find("Director td") != std::string::npos) {
+                     found.push_back(line);
+                 }
              }
              return found;
          }},

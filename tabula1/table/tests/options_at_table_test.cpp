@@ -247,6 +247,25 @@ TEST_F(OptionsTest, TheHostsChoicesAreAppliedInOrder) {
     EXPECT_FALSE(options_.host.large_cards.value);
 }
 
+// The host's chat prohibition and ban belong to the table he made them at: the host of the next
+// table finds them off.
+TEST_F(OptionsTest, TheNextTableStartsWithoutTheLastTablesBans) {
+    Sit(North);
+    options_.answer_host = [](dialogs::HostOptions& options) {
+        Click(options.prohibit_chat);
+        Click(options.ban_kibitzers);
+        options.ok = true;
+    };
+    PressOptions();
+    ASSERT_TRUE(table_->core().parts().options.ban_kibitzers());
+
+    Sit(North);
+    options_.answer_host = [](dialogs::HostOptions&) {};
+    PressOptions();
+    EXPECT_FALSE(options_.host.prohibit_chat.value);
+    EXPECT_FALSE(options_.host.ban_kibitzers.value);
+}
+
 // The host's list names a kibitzer by the kibitzer's name and a seat by its direction: a
 // kibitzer called "South" is removed as a kibitzer (305), never the South player.
 TEST_F(OptionsTest, AKibitzerNamedSouthIsRemovedAsAKibitzer) {
