@@ -305,7 +305,7 @@ void CTable::OnSit(int position) {
     if (TableC* session = core.Session()) {
         session->SetSitRequested();
     }
-    ChangeKibitzMode(KibitzSeated, false, direction, true);
+    ChangeKibitzMode(engine::KibitzSeated, false, direction, true);
     core.kibitzers().Clear();
     for (const int sit : table::kSit) {
         view.Show(sit, false);

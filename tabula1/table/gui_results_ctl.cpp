@@ -156,7 +156,8 @@ void GuiResultsCtl::AddOurResult(const Contract& contract, Direction declarer, i
     }
     const bool counted = session_->TakeCountAsPlayedFlag();
     const Player* me = session_->GetMyPlayer();
-    const int32_t kibitzing = !counted && me != nullptr && me->GetKibitzMode() != KibitzSeated;
+    const int32_t kibitzing =
+        !counted && me != nullptr && me->GetKibitzMode() != engine::KibitzSeated;
     const int32_t number = board->GetBoardNumber();
     if (session_->IsSpades()) {
         Check(control_->SpadesAddUs(board_id, number, spades.ns_score, spades.ew_score,

@@ -60,7 +60,7 @@ class TableContext {
     GameC* Game();
     // The own record's kibitz mode; the session's before the record arrived; none without a
     // session.
-    KibitzMode OwnKibitzMode();
+    engine::KibitzMode OwnKibitzMode();
     // The chat session of the shown table; null when none.
     virtual ChatC* ChatSession() = 0;
 
@@ -123,7 +123,7 @@ class TableContext {
 
     // The place the session holds for the user, as the server granted it; none without a
     // session.
-    KibitzMode GrantedKibitzMode();
+    engine::KibitzMode GrantedKibitzMode();
     // Whether the teacher's control holds the user: the user's own control when he teaches,
     // the teacher's block otherwise.
     bool TeacherControl();

@@ -175,12 +175,12 @@ TEST_F(CTableTest, DestroyingTheWindowLeavesOnce) {
 
     struct Case {
         const char* name;
-        KibitzMode mode;
+        engine::KibitzMode mode;
         std::vector<int32_t> expected;
     };
     const Case cases[] = {
-        {"player", KibitzSeated, {FuncTableS_LeaveTableReq}},
-        {"kibitzer", KibitzAll, {FuncTableS_LeaveKibitzingReq}},
+        {"player", engine::KibitzSeated, {FuncTableS_LeaveTableReq}},
+        {"kibitzer", engine::KibitzAll, {FuncTableS_LeaveKibitzingReq}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

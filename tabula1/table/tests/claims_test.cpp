@@ -66,7 +66,7 @@ TEST_F(ClaimTest, TheClampedTotalAndTheSideAreSent) {
     };
     for (const Case& c : cases) {
         if (c.claimer == Claimer::kTeacher) {
-            Watch(KibitzAll, table::kTeachingRoom);
+            Watch(engine::KibitzAll, table::kTeachingRoom);
             table_->core().Session()->GetMyPlayer()->SetTeacher(true);
         } else {
             Sit(c.seat, c.claimer == Claimer::kDirector ? table::kDirectorRoom : 0);

@@ -110,7 +110,7 @@ TEST_F(PlayersPartTest, AMoneyDummyTakesOverFromARobotOrAnEmptySeat) {
 TEST_F(PlayersPartTest, TheEndOfAMoneySessionLeavesAfterItsExitPage) {
     table_.edition.SetRoom(engine::Edition::kMoney, true);
     Sit(South);
-    players_.PlayerLeftTable("3-12", South, LeftMoneySessionFirst);
+    players_.PlayerLeftTable("3-12", South, engine::LeftMoneySessionFirst);
     ASSERT_EQ(table_.lines.size(), 1u);
     EXPECT_THAT(table_.lines[0], testing::StartsWith("Browser("));
     EXPECT_EQ(table_.view.timers[table::kMoneyExitTimer], 500);

@@ -49,8 +49,8 @@ class TeacherMenuTest : protected TeacherMenuFakes, public DealFixture {
     // name: a vacant seat), with a board dealt.
     void TeacherWatches(const std::array<std::string, 4>& seats = {"bob", "cat", "dan", "eve"}) {
         OpenTable(table::kTeachingRoom, Game::kBridge);
-        table_->SetKibitzMode(KibitzAll);
-        SendOwnRecord(KibitzAll);
+        table_->SetKibitzMode(engine::KibitzAll);
+        SendOwnRecord(engine::KibitzAll);
         Deliver(table_test::TableInfo(seats));
         Deliver(table_test::Notice(411, 41));
         table_->core().Session()->GetMyPlayer()->SetTeacher(true);
