@@ -54,7 +54,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
 
     // The window: created (WM_INITDIALOG) with the view it is drawn through, and destroyed.
     // The hosted controls come from the view; a missing one leaves its place unused.
-    void OnInitTable(TableView& view, dialogs::TableDialogs dialogs);
+    void OnInitTable(table::TableView& view, dialogs::TableDialogs dialogs);
     void OnDestroy();
 
     // The window's messages: a command of a control (any notification code reaches the entries

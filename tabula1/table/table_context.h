@@ -26,9 +26,7 @@ class IAuctrail;
 class IBoardX;
 class IControlWidget;
 class IHand;
-class TableView;
 struct Contract;
-struct TableSettings;
 namespace dialogs {
 struct TableDialogs;
 }
@@ -40,6 +38,8 @@ namespace table {
 
 class SeatMap;
 class SeatRecords;
+class TableView;
+struct TableSettings;
 
 // The generations of the window counted by `window` and of the open `session` (none when null).
 TableGeneration GenerationOf(uint64_t window, const TableC* session);

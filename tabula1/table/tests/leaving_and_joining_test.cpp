@@ -137,7 +137,7 @@ TEST_F(LeavingAndJoiningTest, ATeacherInControlReleasesTheStudentsBeforeLeaving)
     ASSERT_TRUE(table_->core().parts().teaching.TeacherInControl());
     sent_.clear();
 
-    view_.answers = {TableView::kYes};
+    view_.answers = {table::TableView::kYes};
     table_->OnCommand(table::kLeave, 0);
     ASSERT_EQ(SentTypes(),
               (std::vector<int32_t>{FuncTableS_BlockFromTeacher, FuncTableS_LeaveKibitzingReq}));
@@ -172,7 +172,7 @@ TEST_F(LeavingAndJoiningTest, LeavingForgetsTheDirectorsCall) {
     Sit(South, table::kTournamentRoom);
     table_->OnCommand(table::kTd, 0);
     ASSERT_TRUE(table_->core().parts().teaching.director_called());
-    view_.answers = {TableView::kYes};
+    view_.answers = {table::TableView::kYes};
     table_->OnCommand(table::kLeave, 0);
     EXPECT_THAT(SentTypes(), testing::Contains(FuncTableS_LeaveTableReq));
     EXPECT_FALSE(table_->core().parts().teaching.director_called());
@@ -184,7 +184,7 @@ TEST_F(LeavingAndJoiningTest, TheTableShownAgainAsksThePlainQuestion) {
     Sit(South);
     Deliver(table_test::TableInfo(Names(South)).U8(kRatedFlag, 1));
     BidOneSpadeByNorth();
-    view_.answers = {TableView::kNo, TableView::kNo};
+    view_.answers = {table::TableView::kNo, table::TableView::kNo};
     table_->OnCommand(table::kLeave, 0);
     table_->ShowTable();
     table_->OnCommand(table::kLeave, 0);

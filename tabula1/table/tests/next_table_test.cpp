@@ -89,7 +89,7 @@ class NextTableTest : protected NextTableFakes, public DealFixture {
 
     // The user leaves the table, and the server never confirms.
     void LeaveTable() {
-        view_.answers = {TableView::kYes};
+        view_.answers = {table::TableView::kYes};
         table_->OnCommand(table::kLeave, 0);
         if (Armed(table::kLeaveFallbackTimer)) {
             Fire(table::kLeaveFallbackTimer);

@@ -299,7 +299,7 @@ TEST_F(PlayTest, ADummyWhoAgreesPlaysForTheDisconnectedDeclarer) {
     Deliver(table_test::Notice(FuncTableC_PlayerLeft, 49)
                 .I32(41, North)
                 .I32(45, engine::LeftDisconnected));
-    view_.answers = {TableView::kYes};
+    view_.answers = {table::TableView::kYes};
     sent_.clear();
     Fire(table::kDeclarerGoneTimer);
     EXPECT_EQ(SentTypes(), std::vector<int32_t>{FuncTableS_SetDummyInsteadDeclarer});
@@ -344,7 +344,7 @@ TEST_F(PlayTest, TheDeclarerWhoLeavesAtHisTurnHasItTakenByTheDummy) {
         if (c.by_notice) {
             Deliver(table_test::Notice(FuncTableC_DummyInsteadDeclarer, 41));
         } else {
-            view_.answers = {TableView::kYes};
+            view_.answers = {table::TableView::kYes};
             Fire(table::kDeclarerGoneTimer);
         }
         sent_.clear();

@@ -128,7 +128,7 @@ TEST_F(PlayersTest, LeaveAndExitRaisesOnLeaveTableBeforeOnRequestToExit) {
 TEST_F(PlayersTest, LeaveButtonAsksThenFallsBackWhenTheServerNeverConfirms) {
     Sit(South);
     sent_.clear();
-    view_.answers = {TableView::kNo, TableView::kYes};
+    view_.answers = {table::TableView::kNo, table::TableView::kYes};
     table_->OnCommand(table::kLeave, 0);
     EXPECT_FALSE(table_->IsExiting());
     EXPECT_TRUE(sent_.empty());
@@ -402,7 +402,7 @@ TEST_F(PlayersTest, LeaveWithTheBiddingBoxUpOnTheNextBoardAsks) {
         EXPECT_FALSE(Armed(timer)) << timer;
     }
     sent_.clear();
-    view_.answers = {TableView::kNo};
+    view_.answers = {table::TableView::kNo};
     table_->OnCommand(table::kLeave, 0);
     EXPECT_THAT(Boxes(), ElementsAre("MessageBox(Quillory,Are you sure you want to leave this "
                                      "table?)"));

@@ -282,10 +282,10 @@ TEST_F(TeacherDirectorTest, TheDirectorsMenuEjectsAndSetsACall) {
     table_->OnCommand(table::kTd, 0);
     ASSERT_EQ(view_.menus.size(), 1u);
     EXPECT_EQ(view_.menus[0].first, table::kTd);
-    EXPECT_EQ(view_.menus[0].second, (TableView::MenuItems{{32769, "&Eject Player"},
-                                                           {32772, "&Set Call"},
-                                                           {32778, "&View Previous Chat"},
-                                                           {32770, "&Adjust Score"}}));
+    EXPECT_EQ(view_.menus[0].second, (table::TableView::MenuItems{{32769, "&Eject Player"},
+                                                                  {32772, "&Set Call"},
+                                                                  {32778, "&View Previous Chat"},
+                                                                  {32770, "&Adjust Score"}}));
     const std::vector<Bytes> ejected = SentOf(FuncTableS_EjectPlayerFromContest);
     ASSERT_EQ(ejected.size(), 1u);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&ejected[0][41])), "mallory");

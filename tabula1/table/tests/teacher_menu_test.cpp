@@ -82,10 +82,10 @@ TEST_F(TeacherMenuTest, ExposeAllTogglesTheFlagAndItsNotice) {
     Choose(0);
     ASSERT_EQ(view_.menus.size(), 1u);
     EXPECT_EQ(view_.menus[0].first, table::kOptions);
-    EXPECT_EQ(view_.menus[0].second, (TableView::MenuItems{{32773, "Get hand"},
-                                                           {32774, "Expose all"},
-                                                           {32775, "Skip hand"},
-                                                           {32776, "Set Convention Card"}}));
+    EXPECT_EQ(view_.menus[0].second, (table::TableView::MenuItems{{32773, "Get hand"},
+                                                                  {32774, "Expose all"},
+                                                                  {32775, "Skip hand"},
+                                                                  {32776, "Set Convention Card"}}));
     EXPECT_THAT(view_.greyed_commands[0], IsEmpty());
     EXPECT_THAT(sent_, IsEmpty());
 
