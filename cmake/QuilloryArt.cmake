@@ -2,11 +2,11 @@
 # Compiles pictures drawn by the art generator (assets/generator) into <target>, a component
 # module or an executable, as Qt resources:
 # picture <id> of <module> becomes the resource ":/<module>/bitmaps/<id>.png", which is what
-# `Bitmap(ModuleInstance{"<module>"}, <id>)` of the utility kit loads. A picture listed under
-# PIXELS instead becomes ":/<module>/bitmaps/<id>.pixels", its pixels uncompressed: larger in
-# the module, but drawn from where it lies without being decoded or copied (for the large
-# pictures a table shows at once). The pictures are drawn at build time into the build tree; the
-# same sources always give the same bytes.
+# `Bitmap(sundrykit::ModuleInstance{"<module>"}, <id>)` of the utility kit loads. A picture
+# listed under PIXELS instead becomes ":/<module>/bitmaps/<id>.pixels", its pixels uncompressed:
+# larger in the module, but drawn from where it lies without being decoded or copied (for the
+# large pictures a table shows at once). The pictures are drawn at build time into the build
+# tree; the same sources always give the same bytes.
 set(_QUILLORY_ART_QRC ${CMAKE_CURRENT_LIST_DIR}/QuilloryArtQrc.cmake)
 
 function(quillory_add_art target module)

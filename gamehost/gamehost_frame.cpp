@@ -22,7 +22,7 @@ using gamehost::FrameWindows;
 constexpr int kBackgroundPicture = 209;
 
 Bitmap BackgroundPicture() {
-    return Bitmap(ModuleInstance{QStringLiteral("gamehost")}, kBackgroundPicture);
+    return Bitmap(sundrykit::ModuleInstance{QStringLiteral("gamehost")}, kBackgroundPicture);
 }
 
 const char* HostName(FrameWindows::Host host) {

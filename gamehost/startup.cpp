@@ -148,7 +148,8 @@ StartupResult Startup::Run(const std::vector<std::string>& arguments) {
 
     auto frame = std::make_unique<CGamehost>(settings_, services_.frame);
     QObject::connect(instance_.get(), &SingleInstance::QuitRequested, frame.get(), &QWidget::close);
-    frame->setWindowIcon(QIcon(Bitmap(ModuleInstance{QStringLiteral("gamehost")}, 204).Load()));
+    frame->setWindowIcon(
+        QIcon(Bitmap(sundrykit::ModuleInstance{QStringLiteral("gamehost")}, 204).Load()));
     log_.Add(DebugStep, "creating main window");
     frame->setWindowTitle(QString::fromStdString(EditionTitle(settings_.edition)));
     frame->Maximize();

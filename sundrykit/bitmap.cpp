@@ -22,7 +22,8 @@ namespace {
 // header.
 constexpr qsizetype kFileHeaderSize = 14;
 
-QString ResourcePath(const ModuleInstance& instance, int resource_id, const char* extension) {
+QString ResourcePath(const sundrykit::ModuleInstance& instance, int resource_id,
+                     const char* extension) {
     return QStringLiteral(":/%1/bitmaps/%2.%3")
         .arg(instance.name)
         .arg(resource_id)
@@ -31,7 +32,7 @@ QString ResourcePath(const ModuleInstance& instance, int resource_id, const char
 
 // The bytes of the picture compiled in as its pixels, which lie in the module's data; empty when
 // there is none or it is compressed.
-QByteArrayView ModulePixels(const ModuleInstance& instance, int resource_id) {
+QByteArrayView ModulePixels(const sundrykit::ModuleInstance& instance, int resource_id) {
     const QResource pixels(ResourcePath(instance, resource_id, "pixels"));
     if (!pixels.isValid() || pixels.compressionAlgorithm() != QResource::NoCompression) {
         return {};
@@ -84,14 +85,14 @@ Bitmap::Bitmap() {
     log_.SetClassName("Bitmap");
 }
 
-Bitmap::Bitmap(const ModuleInstance& instance, int resource_id)
+Bitmap::Bitmap(const sundrykit::ModuleInstance& instance, int resource_id)
     : instance_(instance), resource_id_(resource_id) {
     log_.SetClassName("Bitmap");
 }
 
 Bitmap::~Bitmap() = default;
 
-void Bitmap::SetResource(const ModuleInstance& instance, int resource_id) {
+void Bitmap::SetResource(const sundrykit::ModuleInstance& instance, int resource_id) {
     instance_ = instance;
     resource_id_ = resource_id;
     if (!loaded_) {

@@ -28,13 +28,13 @@ QPixmap DecodeModulePicture(const QByteArray& file, Palette& palette);
 class Bitmap {
   public:
     Bitmap();
-    Bitmap(const ModuleInstance& instance, int resource_id);
+    Bitmap(const sundrykit::ModuleInstance& instance, int resource_id);
     Bitmap(const Bitmap&) = default;
     Bitmap& operator=(const Bitmap&) = default;
     virtual ~Bitmap();
 
     // Names the picture; a picture already loaded stays.
-    void SetResource(const ModuleInstance& instance, int resource_id);
+    void SetResource(const sundrykit::ModuleInstance& instance, int resource_id);
     // Takes over a picture composed elsewhere and marks this object loaded. A non-empty palette
     // (another Bitmap's, say) replaces this object's; an empty one leaves it as it was.
     void Attach(const QPixmap& picture, const sundrykit::Palette& palette = {});
@@ -83,7 +83,7 @@ class Bitmap {
     // The picture's size, once measured or loaded.
     std::optional<QSize> size_;
     sundrykit::Palette palette_;
-    ModuleInstance instance_;
+    sundrykit::ModuleInstance instance_;
     int resource_id_ = 0;
     Logging log_;
 };

@@ -72,7 +72,7 @@ std::vector<uint8_t> TableInfo(const std::string& table_name, int32_t scoring_ty
     return engine::records::Message(FuncTableC_AcceptFullTableInfo, info);
 }
 
-LobbyPlayerSt LobbyPlayer(const SeatedPlayer& player, KibitzMode mode) {
+LobbyPlayerSt LobbyPlayer(const SeatedPlayer& player, engine::KibitzMode mode) {
     LobbyPlayerSt record;
     record.user_name = player.name;
     record.robot = player.robot;

@@ -37,7 +37,7 @@ std::vector<uint8_t> TableInfo(const std::string& table_name, int32_t scoring_ty
                                const std::array<SeatedPlayer, 4>& seats,
                                const std::vector<std::string>& watchers, bool dummy_plays);
 // One player of the lobby view, seated (kibitz mode 0) or watching.
-LobbyPlayerSt LobbyPlayer(const SeatedPlayer& player, KibitzMode mode);
+LobbyPlayerSt LobbyPlayer(const SeatedPlayer& player, engine::KibitzMode mode);
 // A table of the lobby view with the server's options and no one at it.
 LobbyTableSt LobbyTable(const std::string& table_name);
 // 423: the room's players and its tables.

@@ -16,7 +16,7 @@ namespace testserver {
 namespace {
 
 bool IsWatchMode(int32_t mode) {
-    return mode >= KibitzNorth && mode <= KibitzAll;
+    return mode >= engine::KibitzNorth && mode <= engine::KibitzAll;
 }
 
 }  // namespace
@@ -276,14 +276,14 @@ bool TableServer::OnLobby(const std::string& player, std::span<const uint8_t> me
     table.game_state = board_ != nullptr ? 1 : 0;
     for (size_t seat = 0; seat < seats_.size(); ++seat) {
         if (!seats_[seat].name.empty()) {
-            table.seats[seat] =
-                testserver::LobbyPlayer(Shown(seats_[seat].name, seats_[seat].robot), KibitzSeated);
+            table.seats[seat] = testserver::LobbyPlayer(
+                Shown(seats_[seat].name, seats_[seat].robot), engine::KibitzSeated);
             players.push_back(table.seats[seat]);
         }
     }
     for (const auto& [name, mode] : watchers_) {
         players.push_back(
-            testserver::LobbyPlayer(Shown(name, false), static_cast<KibitzMode>(mode)));
+            testserver::LobbyPlayer(Shown(name, false), static_cast<engine::KibitzMode>(mode)));
     }
     SendTo(player, testserver::LobbyView(players, {table}));
     return true;

@@ -21,7 +21,7 @@ QImage FromPng(const QImage& drawn) {
 }
 
 TEST(PixelsArt, APictureCompiledInAsPixelsDrawsAsItsPngDidWithoutACopy) {
-    Bitmap faces(ModuleInstance{"cardfan"}, 421);
+    Bitmap faces(sundrykit::ModuleInstance{"cardfan"}, 421);
     const QImage loaded = faces.Load().toImage();
     const QImage expected = FromPng(art::MakePicture("cardfan", 421));
     ASSERT_EQ(loaded.size(), QSize(806, 300));

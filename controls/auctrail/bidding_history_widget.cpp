@@ -20,7 +20,7 @@ namespace auctrail {
 
 namespace {
 
-const ModuleInstance kModule{QStringLiteral("auctrail")};
+const sundrykit::ModuleInstance kModule{QStringLiteral("auctrail")};
 constexpr int kSuitPictures = 201;
 constexpr int kSuitWidth = 20;
 constexpr int kSuitPictureCount = 4;

@@ -9,7 +9,7 @@ namespace betpad {
 
 namespace {
 
-const ModuleInstance kModule{QStringLiteral("betpad")};
+const sundrykit::ModuleInstance kModule{QStringLiteral("betpad")};
 constexpr int kBackground = 272;
 
 // Position of each bet's button in dialog units; bet 0 is nil.

@@ -9,7 +9,8 @@ using com::Variant;
 SpadeBox2::SpadeBox2()
     : EventControl(IID_ISpadeBox2, DIID__ISpadeBox2Events),
       model_(std::make_shared<BetBoxModel>()),
-      store_(std::make_shared<controls::BitmapStore>(ModuleInstance{QStringLiteral("betpad")})) {}
+      store_(std::make_shared<controls::BitmapStore>(
+          sundrykit::ModuleInstance{QStringLiteral("betpad")})) {}
 
 HRESULT SpadeBox2::SetLegalBet(int16_t bet) {
     model_->SetLegalBet(bet);

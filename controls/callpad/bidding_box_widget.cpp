@@ -14,7 +14,7 @@ namespace callpad {
 
 namespace {
 
-const ModuleInstance kModule{QStringLiteral("callpad")};
+const sundrykit::ModuleInstance kModule{QStringLiteral("callpad")};
 constexpr int kBackground = 274;
 
 bool AskYesNo(QWidget* parent, const std::string& question) {

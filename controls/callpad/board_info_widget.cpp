@@ -9,7 +9,7 @@ namespace callpad {
 
 namespace {
 
-const ModuleInstance kModule{QStringLiteral("callpad")};
+const sundrykit::ModuleInstance kModule{QStringLiteral("callpad")};
 
 // Draws `text` with the middle of its top edge at `anchor`.
 void DrawCentred(QPainter& painter, const QString& text, Point anchor) {

@@ -9,7 +9,8 @@ using com::Variant;
 Callpad2::Callpad2()
     : EventControl(IID_ICallpad2, DIID__ICallpad2Events),
       model_(std::make_shared<BiddingBoxModel>()),
-      store_(std::make_shared<controls::BitmapStore>(ModuleInstance{QStringLiteral("callpad")})) {}
+      store_(std::make_shared<controls::BitmapStore>(
+          sundrykit::ModuleInstance{QStringLiteral("callpad")})) {}
 
 HRESULT Callpad2::EnableUndo() {
     if (model_->EnableUndo()) {

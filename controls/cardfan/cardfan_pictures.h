@@ -5,8 +5,8 @@
 namespace cardfan {
 
 // The module whose pictures the Cardfan controls draw (compiled in by quillory_add_art).
-inline ModuleInstance CardfanPictures() {
-    return ModuleInstance{"cardfan"};
+inline sundrykit::ModuleInstance CardfanPictures() {
+    return sundrykit::ModuleInstance{"cardfan"};
 }
 
 }  // namespace cardfan

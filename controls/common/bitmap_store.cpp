@@ -4,7 +4,7 @@
 
 namespace controls {
 
-BitmapStore::BitmapStore(ModuleInstance instance) : instance_(std::move(instance)) {}
+BitmapStore::BitmapStore(sundrykit::ModuleInstance instance) : instance_(std::move(instance)) {}
 
 void BitmapStore::Add(int key, int normal, int alternate) {
     Name(normal_, key, normal);

@@ -14,7 +14,7 @@ namespace controls {
 // selected, pressed or switched on. Pictures load on their first request and stay loaded.
 class BitmapStore {
   public:
-    explicit BitmapStore(ModuleInstance instance);
+    explicit BitmapStore(sundrykit::ModuleInstance instance);
     BitmapStore(const BitmapStore&) = delete;
     BitmapStore& operator=(const BitmapStore&) = delete;
 
@@ -31,7 +31,7 @@ class BitmapStore {
 
     void Name(Entries& entries, int key, int resource_id);
 
-    ModuleInstance instance_;
+    sundrykit::ModuleInstance instance_;
     Entries normal_;
     Entries alternate_;
 };

@@ -8,8 +8,8 @@
 
 namespace controls {
 
-ButtonPanel::ButtonPanel(const ModuleInstance& module, int background, int width, int height,
-                         QWidget* parent)
+ButtonPanel::ButtonPanel(const sundrykit::ModuleInstance& module, int background, int width,
+                         int height, QWidget* parent)
     : QWidget(parent), background_(module, background) {
     setFont(TemplateFont().GetFont());
     setFixedSize(qtkit::DialogUnits::Size(width, height));

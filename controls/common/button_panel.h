@@ -18,7 +18,7 @@ namespace controls {
 class ButtonPanel : public QWidget {
   public:
     // `width` and `height` in dialog units.
-    ButtonPanel(const ModuleInstance& module, int background, int width, int height,
+    ButtonPanel(const sundrykit::ModuleInstance& module, int background, int width, int height,
                 QWidget* parent);
 
     const std::map<int, qtkit::OwnerDrawButton*>& buttons() const { return buttons_; }

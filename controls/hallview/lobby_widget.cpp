@@ -18,7 +18,7 @@ namespace {
 
 const QColor kRoomGreen(120, 152, 120);
 const QColor kListGreen(204, 220, 204);
-const ModuleInstance kModule{"hallview"};
+const sundrykit::ModuleInstance kModule{"hallview"};
 constexpr int kCloseButton = 203;
 constexpr int kImageSize = 16;
 

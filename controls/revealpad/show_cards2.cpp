@@ -17,8 +17,8 @@ constexpr int16_t kDoubleNilKind = 2;
 
 ShowCards2::ShowCards2()
     : EventControl(IID_IShowCards2, DIID__IShowCards2Events),
-      store_(std::make_shared<controls::BitmapStore>(ModuleInstance{QStringLiteral("revealpad")})) {
-}
+      store_(std::make_shared<controls::BitmapStore>(
+          sundrykit::ModuleInstance{QStringLiteral("revealpad")})) {}
 
 HRESULT ShowCards2::Invoke(DISPID dispid, const std::vector<Variant>& args, Variant* result) {
     // The control has no members of its own.

@@ -9,7 +9,7 @@ namespace revealpad {
 
 namespace {
 
-const ModuleInstance kModule{QStringLiteral("revealpad")};
+const sundrykit::ModuleInstance kModule{QStringLiteral("revealpad")};
 constexpr int kBackground = 250;
 
 }  // namespace

@@ -20,7 +20,7 @@ constexpr int kImageHeight = 10;
 const std::vector<QIcon>& StripImages() {
     static const std::vector<QIcon> images = [] {
         std::vector<QIcon> icons;
-        const QPixmap strip = Bitmap(ModuleInstance{"roomgrid"}, 205).Load();
+        const QPixmap strip = Bitmap(sundrykit::ModuleInstance{"roomgrid"}, 205).Load();
         for (int image = 0; image < GenericView::kStripImages; ++image) {
             icons.emplace_back(strip.copy(image * kImageWidth, 0, kImageWidth, kImageHeight));
         }

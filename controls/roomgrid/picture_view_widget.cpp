@@ -20,7 +20,7 @@ Bitmap& SceneIcon(int id) {
     static std::map<int, Bitmap> icons;
     auto found = icons.find(id);
     if (found == icons.end()) {
-        found = icons.emplace(id, Bitmap(ModuleInstance{"roomgrid"}, id)).first;
+        found = icons.emplace(id, Bitmap(sundrykit::ModuleInstance{"roomgrid"}, id)).first;
     }
     return found->second;
 }

@@ -20,7 +20,7 @@
 namespace tallyview {
 namespace {
 
-const ModuleInstance kModule{"tallyview"};
+const sundrykit::ModuleInstance kModule{"tallyview"};
 const QColor kPlayListColour(200, 216, 200);
 const QColor kPanelColour(120, 152, 120);
 const QColor kPanelText(200, 248, 184);

@@ -45,7 +45,7 @@ constexpr int kHeadingPadding = 4;
 const std::vector<QIcon>& RowImages() {
     static const std::vector<QIcon> images = [] {
         std::vector<QIcon> icons;
-        const QPixmap strip = Bitmap(ModuleInstance{"tallyview"}, 202).Load();
+        const QPixmap strip = Bitmap(sundrykit::ModuleInstance{"tallyview"}, 202).Load();
         for (int image = 0; image < kImageCount; ++image) {
             icons.emplace_back(strip.copy(image * kImageWidth, 0, kImageWidth, strip.height()));
         }

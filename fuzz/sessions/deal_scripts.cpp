@@ -112,7 +112,7 @@ Steps SeatsChanging(bool watching) {
     const std::vector<std::string> names = SeatNames(watching);
     return {Of(table_test::Notice(408, 49).I32(41, South)),
             Of(table_test::SeatedNotice("eve", South)),
-            Of(table_test::Notice(407, 60).Text(41, "fay").I32(54, KibitzAll)),
+            Of(table_test::Notice(407, 60).Text(41, "fay").I32(54, engine::KibitzAll)),
             Of(table_test::TableInfo({names[0], names[1], "", names[3]}, {"fay"})),
             Of(table_test::Notice(409, 60).Text(41, "fay")),
             Of(table_test::Notice(411, 41)),

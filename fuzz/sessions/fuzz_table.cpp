@@ -14,7 +14,7 @@ void FuzzTable::Join(const TableChoice& choice) {
     const int16_t flags = static_cast<int16_t>((choice.tournament ? table::kTournamentRoom : 0) |
                                                (choice.money ? table::kMoneyRoom : 0));
     if (choice.watching) {
-        Watch(KibitzAll, flags);
+        Watch(engine::KibitzAll, flags);
     } else {
         Sit(North, flags, choice.edition);
     }

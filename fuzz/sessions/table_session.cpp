@@ -35,7 +35,7 @@ void Join(TableC& session, table_test::WindowFake& gui, const fuzzing::TableChoi
     session.SetHearts(choice.edition == engine::Edition::Game::kHearts);
     session.SetMoneyPlay(choice.money);
     session.Init(&gui, "ann", "3-12", "192.0.2.1", "Main Room");
-    const KibitzMode mode = choice.watching ? KibitzAll : KibitzSeated;
+    const engine::KibitzMode mode = choice.watching ? engine::KibitzAll : engine::KibitzSeated;
     session.SetKibitzMode(mode);
     session.SetMyDirection(North);
     table_test::ByteBuilder own = table_test::Notice(FuncTableC_AcceptFullSeatcard, 508);

@@ -115,7 +115,7 @@ TEST_F(Frame, TheBackgroundIsNotKeptWhileTheTableCoversTheFrame) {
     controls_test::ProcessEvents();
     frame_->repaint();
     const auto decoded = [] {
-        return Bitmap(ModuleInstance{QStringLiteral("gamehost")}, 209).Load().cacheKey();
+        return Bitmap(sundrykit::ModuleInstance{QStringLiteral("gamehost")}, 209).Load().cacheKey();
     };
     const qint64 kept = decoded();
     EXPECT_EQ(decoded(), kept);

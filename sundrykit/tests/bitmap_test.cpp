@@ -8,7 +8,7 @@
 
 namespace {
 
-const ModuleInstance kTestModule{"kittest"};
+const sundrykit::ModuleInstance kTestModule{"kittest"};
 constexpr QRgb kRed = 0xFFFF0000;
 constexpr QRgb kGreen = 0xFF00FF00;
 constexpr QRgb kBlue = 0xFF0000FF;
@@ -120,7 +120,7 @@ TEST(Bitmap, DrawStretchedFillsTheAreaThenStretchesThePictureOverIt) {
               (std::vector<std::string>{"........", "rrrrgggg", "rrrrgggg", "rrrrgggg", "rrrrgggg",
                                         "bbbbbbbb", "bbbbbbbb", "........"}));
 
-    Bitmap missing(ModuleInstance{"kitnone"}, 5);
+    Bitmap missing(sundrykit::ModuleInstance{"kitnone"}, 5);
     Canvas filled;
     filled.painter().setPen(Qt::NoPen);
     filled.painter().setBrush(QColor(kBlue));
@@ -157,7 +157,7 @@ TEST(Bitmap, BlendsTransparentAndTranslucentPixelsOverTheCanvas) {
 }
 
 TEST(Bitmap, MissingResourceDrawsNothingAndIsLookedUpOnce) {
-    Bitmap missing(ModuleInstance{"kitlate"}, 7);
+    Bitmap missing(sundrykit::ModuleInstance{"kitlate"}, 7);
     EXPECT_EQ(SizeOf(missing), QSize(0, 0));
     Canvas canvas;
     missing.Draw(canvas.painter(), 0, 0);
@@ -167,7 +167,7 @@ TEST(Bitmap, MissingResourceDrawsNothingAndIsLookedUpOnce) {
     ASSERT_TRUE(QResource::registerResource(QStringLiteral(LATE_PICTURES_RCC)));
     EXPECT_EQ(SizeOf(missing), QSize(0, 0));
     EXPECT_TRUE(missing.Load().isNull());
-    Bitmap fresh(ModuleInstance{"kitlate"}, 7);
+    Bitmap fresh(sundrykit::ModuleInstance{"kitlate"}, 7);
     EXPECT_EQ(SizeOf(fresh), QSize(7, 7));
     QResource::unregisterResource(QStringLiteral(LATE_PICTURES_RCC));
 

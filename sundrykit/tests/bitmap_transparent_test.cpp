@@ -70,7 +70,7 @@ TEST(BitmapDrawing, DrawThroughDCCopiesTheWholePictureAtTheTopLeft) {
 }
 
 TEST(BitmapDrawing, AMissingPictureDrawsNothing) {
-    Bitmap missing(ModuleInstance{"nosuchmodule"}, 1);
+    Bitmap missing(sundrykit::ModuleInstance{"nosuchmodule"}, 1);
     const auto rows = PixelRows(2, 1, [&](QPainter& painter) {
         missing.DrawTransparent(painter, 0, 0, qRgb(255, 0, 255));
         missing.DrawThroughDC(painter);

@@ -74,15 +74,15 @@ class BaseTableGui : public BaseGui {
     virtual bool AcceptNewPlayer(std::string name, const Direction& direction,
                                  const PlayerForReqSt& player) = 0;
     virtual void AddPlayerToMyTable(std::string name, const Direction& direction) = 0;
-    virtual void AddKibitzerToMyTable(std::string name, const KibitzMode& mode,
+    virtual void AddKibitzerToMyTable(std::string name, const engine::KibitzMode& mode,
                                       const bool& director, const bool& teacher) = 0;
     virtual void KibitzerLeftTable(std::string name, bool gone, bool exit, bool teacher,
                                    bool ejected) = 0;
-    virtual void ChangeKibitzMode(KibitzMode mode, bool flag, Direction direction) = 0;
+    virtual void ChangeKibitzMode(engine::KibitzMode mode, bool flag, Direction direction) = 0;
     virtual void JoinRejected(std::string name, const Direction& direction,
-                              RejectReason reason) = 0;
+                              engine::RejectReason reason) = 0;
     virtual void PlayerLeftTable(std::string name, const Direction& direction,
-                                 LeaveReason reason) = 0;
+                                 engine::LeaveReason reason) = 0;
     virtual void CloseTable(std::string name) = 0;
     virtual bool IsExiting() const = 0;
     virtual void ShowTable() = 0;

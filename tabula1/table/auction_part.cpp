@@ -44,7 +44,7 @@ void AuctionPart::ReplayAuction(GameC& game) {
     const Board* board = game.GetCurrentBoard();
     const Direction dealer = static_cast<Direction>(game.GetDealer());
     const Direction me = session.GetMyDirection();
-    const bool seated = table_.GrantedKibitzMode() == KibitzSeated;
+    const bool seated = table_.GrantedKibitzMode() == engine::KibitzSeated;
     if (board != nullptr) {
         auctrail.SetDealer(dealer);
         const BidCollection& auction = game.GetBidCollection();
@@ -107,9 +107,9 @@ void AuctionPart::AddBid(Direction bidder, const BidSeq& call) {
     }
     TableC& session = *table_.Session();
     int me = session.GetMyDirection();
-    KibitzMode mode = table_.GrantedKibitzMode();
+    engine::KibitzMode mode = table_.GrantedKibitzMode();
     const bool teacher = table_.teacher_state().teacher_mode;
-    if (teacher && mode == KibitzAll) {
+    if (teacher && mode == engine::KibitzAll) {
         me = bidder;
         Player* acting = session.GetPlayer(bidder);
         if (acting == nullptr) {
@@ -121,7 +121,7 @@ void AuctionPart::AddBid(Direction bidder, const BidSeq& call) {
         }
         bid_box_shown_ = false;
     }
-    if (mode == KibitzSeated && bidder == me) {
+    if (mode == engine::KibitzSeated && bidder == me) {
         own_call_made_ = true;
     }
     if (call.GetBoardID() != game->GetCurrentBoard()->GetBoardId()) {
@@ -129,19 +129,19 @@ void AuctionPart::AddBid(Direction bidder, const BidSeq& call) {
     }
     table_.Log().Add(DebugNotice, "Tabula - AddBid Direction:%d", static_cast<int>(bidder));
     const bool alert =
-        call.IsAlerted() && !(mode == KibitzSeated && bidder == engine::PartnerOf(me));
+        call.IsAlerted() && !(mode == engine::KibitzSeated && bidder == engine::PartnerOf(me));
     if (alert) {
         table_.PlaySoundEvent("qlAlert");
     }
     table_.auctrail().AddBid(call.GetBid(), call.GetLevel(), alert);
     listeners_.Tell([bidder](Listener& listener) { listener.OnCallAdded(bidder); });
-    if (!table_.Edition().spades() && mode == KibitzSeated && bidder != me &&
+    if (!table_.Edition().spades() && mode == engine::KibitzSeated && bidder != me &&
         bidder != engine::PartnerOf(me)) {
         table_.auctrail().SetHoverText(game->GetBidCollection().GetCallCount(),
                                        kClickForExplanation, 0);
     }
     results_.SelectSidePage("Bids");
-    if (!table_.TeacherControl() || (teacher && mode == KibitzSeated)) {
+    if (!table_.TeacherControl() || (teacher && mode == engine::KibitzSeated)) {
         ShowCallBox(false);
     }
     bid_box_shown_ = false;
@@ -155,14 +155,14 @@ void AuctionPart::SetBidDirection(Direction bidder) {
     if (game == nullptr) {
         return;
     }
-    const KibitzMode mode = table_.GrantedKibitzMode();
+    const engine::KibitzMode mode = table_.GrantedKibitzMode();
     const bool teacher = table_.teacher_state().teacher_mode;
-    if (!(mode == KibitzSeated || (teacher && mode == KibitzAll))) {
+    if (!(mode == engine::KibitzSeated || (teacher && mode == engine::KibitzAll))) {
         return;
     }
     TableC& session = *table_.Session();
     int me = session.GetMyDirection();
-    if (teacher && (mode == KibitzAll || !table_.TeacherControl())) {
+    if (teacher && (mode == engine::KibitzAll || !table_.TeacherControl())) {
         me = bidder;
     }
     if (bidder == me) {
@@ -180,7 +180,7 @@ void AuctionPart::SetBidDirection(Direction bidder) {
     } else {
         ShowCallBox(false);
     }
-    if ((table_.RoomFlags() & table::kAutomaticPlay) != 0 && mode == KibitzSeated &&
+    if ((table_.RoomFlags() & table::kAutomaticPlay) != 0 && mode == engine::KibitzSeated &&
         bidder == session.GetMyDirection()) {
         automatic_call_ = true;
         table_.View().SetTimer(kMainWorkTimer, 500);
@@ -199,7 +199,7 @@ void AuctionPart::OnExplanationRequested(int16_t bid_number) {
     }
     const Direction bidder = RotateDirection(game->GetDealer(), bid_number - 1);
     const Direction me = table_.Session()->GetMyDirection();
-    if (bid_number < 1 || table_.GrantedKibitzMode() != KibitzSeated || bidder == me ||
+    if (bid_number < 1 || table_.GrantedKibitzMode() != engine::KibitzSeated || bidder == me ||
         bidder == engine::PartnerOf(me)) {
         return;
     }
@@ -287,7 +287,8 @@ void AuctionPart::AcceptBidExplanation(const std::string& text, int number, Dire
     if (session == nullptr) {
         return;
     }
-    if (direction != session->GetMyDirection() && table_.GrantedKibitzMode() == KibitzSeated) {
+    if (direction != session->GetMyDirection() &&
+        table_.GrantedKibitzMode() == engine::KibitzSeated) {
         return;
     }
     table_.PlaySoundEvent("qlExplain");
@@ -355,10 +356,11 @@ void AuctionPart::ResetCallBoxes(bool seated) {
 
 // The turn to call of a deal whose auction is under way: the next-call mark, the bidding box's
 // legal calls and the your-turn timer for the player due, and automatic play's first call.
-void AuctionPart::RestoreTurnToCall(GameC& game, KibitzMode mode) {
+void AuctionPart::RestoreTurnToCall(GameC& game, engine::KibitzMode mode) {
     const BidCollection& auction = game.GetBidCollection();
     const bool teacher = table_.teacher_state().teacher_mode;
-    if (auction.IsComplete() || !(mode == KibitzSeated || (teacher && mode == KibitzAll))) {
+    if (auction.IsComplete() ||
+        !(mode == engine::KibitzSeated || (teacher && mode == engine::KibitzAll))) {
         return;
     }
     Logging& log = table_.Log();
@@ -436,7 +438,7 @@ bool AuctionPart::AutomaticCallDue() {
         return false;
     }
     // A user who gave up his seat has no turn, though the deal is not yet rebuilt for him.
-    if (table_.GrantedKibitzMode() != KibitzSeated) {
+    if (table_.GrantedKibitzMode() != engine::KibitzSeated) {
         return false;
     }
     const BidCollection& auction = game->GetBidCollection();

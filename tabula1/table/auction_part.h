@@ -87,7 +87,7 @@ class AuctionPart : public SpadesPart::Listener {
     void PostNewDealNotice();
     void ForgetAutomaticCall() { automatic_call_ = false; }
     void ResetCallBoxes(bool seated);
-    void RestoreTurnToCall(GameC& game, KibitzMode mode);
+    void RestoreTurnToCall(GameC& game, engine::KibitzMode mode);
     // Makes the automatic call due, from the main work timer; false when none is due.
     bool MakeAutomaticCall();
 

@@ -45,7 +45,7 @@ void AuctionPart::OnYourTurnTimer() {
     TableC* session = table_.Session();
     Player* me = session != nullptr ? session->GetMyPlayer() : nullptr;
     const bool teacher_acts = table_.teacher_state().teacher_mode && me != nullptr &&
-                              me->GetKibitzMode() == KibitzSeated &&
+                              me->GetKibitzMode() == engine::KibitzSeated &&
                               session->GetMyDirection() == next_bidder_;
     if (!table_.TeacherControl() || teacher_acts) {
         if (table_.Edition().spades()) {

@@ -54,7 +54,7 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
 
     // The window: created (WM_INITDIALOG) with the view it is drawn through, and destroyed.
     // The hosted controls come from the view; a missing one leaves its place unused.
-    void OnInitTable(TableView& view, dialogs::TableDialogs dialogs);
+    void OnInitTable(table::TableView& view, dialogs::TableDialogs dialogs);
     void OnDestroy();
 
     // The window's messages: a command of a control (any notification code reaches the entries
@@ -163,11 +163,13 @@ class CTable : public com::ComObject<ITabula2, IConnectionPointContainer, IContr
     void PutExposeAll(bool exposed);
     bool AcceptNewPlayer(std::string name, Direction direction, const PlayerForReqSt& player);
     void AddPlayerToMyTable(std::string name, Direction direction);
-    void AddKibitzerToMyTable(std::string name, KibitzMode mode, bool director, bool teacher);
+    void AddKibitzerToMyTable(std::string name, engine::KibitzMode mode, bool director,
+                              bool teacher);
     void KibitzerLeftTable(std::string name, bool gone, bool exit, bool teacher, bool ejected);
-    void ChangeKibitzMode(KibitzMode mode, bool flag, Direction direction, bool ask_approval);
-    void JoinRejected(std::string name, Direction direction, RejectReason reason);
-    void PlayerLeftTable(std::string table_name, Direction direction, LeaveReason reason);
+    void ChangeKibitzMode(engine::KibitzMode mode, bool flag, Direction direction,
+                          bool ask_approval);
+    void JoinRejected(std::string name, Direction direction, engine::RejectReason reason);
+    void PlayerLeftTable(std::string table_name, Direction direction, engine::LeaveReason reason);
     void InitResults();
     void StartSit();
     void CancellCallForTD();

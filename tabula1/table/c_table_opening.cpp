@@ -53,7 +53,7 @@ HRESULT CTable::SetDeskGui() {
 
 HRESULT CTable::SetKibitzMode(int16_t mode) {
     if (TableC* session = core_->Session()) {
-        session->SetKibitzMode(static_cast<KibitzMode>(mode));
+        session->SetKibitzMode(static_cast<engine::KibitzMode>(mode));
     }
     return S_OK;
 }

@@ -21,11 +21,12 @@ void CTable::StartSit() {
     core_->parts().players.StartSit();
 }
 
-void CTable::PlayerLeftTable(std::string table_name, Direction direction, LeaveReason reason) {
+void CTable::PlayerLeftTable(std::string table_name, Direction direction,
+                             engine::LeaveReason reason) {
     core_->parts().players.PlayerLeftTable(table_name, direction, reason);
 }
 
-void CTable::AddKibitzerToMyTable(std::string name, KibitzMode /*mode*/, bool director,
+void CTable::AddKibitzerToMyTable(std::string name, engine::KibitzMode /*mode*/, bool director,
                                   bool teacher) {
     core_->parts().players.AddKibitzerToMyTable(name, director, teacher);
 }
@@ -34,7 +35,8 @@ void CTable::KibitzerLeftTable(std::string name, bool gone, bool exit, bool teac
     core_->parts().players.KibitzerLeftTable(name, gone, exit, teacher, ejected);
 }
 
-void CTable::ChangeKibitzMode(KibitzMode mode, bool flag, Direction direction, bool ask_approval) {
+void CTable::ChangeKibitzMode(engine::KibitzMode mode, bool flag, Direction direction,
+                              bool ask_approval) {
     core_->parts().players.ChangeKibitzMode(mode, flag, direction, ask_approval);
 }
 
@@ -99,7 +101,7 @@ void CTable::SeatTaken() {
     core_->parts().leaving.SeatTaken();
 }
 
-void CTable::JoinRejected(std::string name, Direction /*direction*/, RejectReason reason) {
+void CTable::JoinRejected(std::string name, Direction /*direction*/, engine::RejectReason reason) {
     // The direction of a refusal is shown nowhere: it is not checked by the session.
     core_->parts().leaving.JoinRejected(name, static_cast<int>(reason));
 }

@@ -98,10 +98,10 @@ QWidget* CTable::GetWidget() {
     return window_;
 }
 
-void CTable::OnInitTable(TableView& view, dialogs::TableDialogs dialogs) {
+void CTable::OnInitTable(table::TableView& view, dialogs::TableDialogs dialogs) {
     core_->AttachWindow(view, dialogs);
     if (FAILED(InitSeats())) {
-        view.MessageBox("Cannot load hand control", "", TableView::Buttons::Ok);
+        view.MessageBox("Cannot load hand control", "", table::TableView::Buttons::Ok);
     }
     AdviseSinks();
     core_->ApplySettings();
@@ -127,15 +127,15 @@ void CTable::EmbedControl(IControlWidget& control, int left, int top, int width,
 
 HRESULT CTable::InitSeats() {
     table::SeatRecords& seats = core_->seats();
-    TableView& view = core_->View();
+    table::TableView& view = core_->View();
     seats.Unbind();
     for (const int position : {table::kBottom, table::kRight, table::kLeft, table::kTop}) {
         table::SeatRecord& seat = seats[position];
-        seat.hand = ControlAs<IHand>(view, seat.hand_control, IID_IHand);
+        seat.hand = table::ControlAs<IHand>(view, seat.hand_control, IID_IHand);
         if (seat.hand == nullptr) {
             return E_NOINTERFACE;
         }
-        seat.picture = ControlAs<ISeatcardCtl>(view, seat.picture_control, IID_ISeatcardCtl);
+        seat.picture = table::ControlAs<ISeatcardCtl>(view, seat.picture_control, IID_ISeatcardCtl);
         // Each hand shows its cards toward the table's middle.
         seat.hand->SetDirection(static_cast<int16_t>(kHandFacing[position]));
         if (position == table::kLeft || position == table::kRight) {
@@ -300,12 +300,12 @@ void CTable::OnFocusRequest() {
 
 void CTable::OnSit(int position) {
     table::TableCore& core = *core_;
-    TableView& view = core.View();
+    table::TableView& view = core.View();
     const Direction direction = core.seat_map().DirectionAt(position);
     if (TableC* session = core.Session()) {
         session->SetSitRequested();
     }
-    ChangeKibitzMode(KibitzSeated, false, direction, true);
+    ChangeKibitzMode(engine::KibitzSeated, false, direction, true);
     core.kibitzers().Clear();
     for (const int sit : table::kSit) {
         view.Show(sit, false);

@@ -57,10 +57,10 @@ void ClaimsPart::OnClaim() {
     }
     const int tricks_left = Playing::kTricks - game->GetPlaying().GetTrickNumber();
     const bool director = (table_.RoomFlags() & kDirectorRoom) != 0;
-    const KibitzMode mode = table_.GrantedKibitzMode();
+    const engine::KibitzMode mode = table_.GrantedKibitzMode();
     const bool teacher_claim =
         table_.teacher_state().teacher_mode &&
-        (mode == KibitzAll || (mode == KibitzSeated && !table_.TeacherControl()));
+        (mode == engine::KibitzAll || (mode == engine::KibitzSeated && !table_.TeacherControl()));
 
     const TableGuard guard = table_.Guard();
     claim_entry_open_ = true;
@@ -215,7 +215,7 @@ void ClaimsPart::ClaimRejected(Direction answering, Direction claimant) {
 void ClaimsPart::ClaimAccepted(Direction claimant, int /*tricks*/) {
     listeners_.Tell([](Listener& listener) { listener.OnClaimAccepted(); });
     GameC* game = table_.Game();
-    if (game != nullptr && table_.GrantedKibitzMode() == KibitzSeated &&
+    if (game != nullptr && table_.GrantedKibitzMode() == engine::KibitzSeated &&
         table_.Session()->GetMyDirection() == claimant && !table_.TeacherControl()) {
         const Direction next = game->GetPlaying().GetNextPlayer();
         const Direction partner = engine::PartnerOf(claimant);

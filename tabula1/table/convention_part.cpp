@@ -50,9 +50,10 @@ void ConventionPart::SetConventionTeacher(std::string card) {
 
 void ConventionPart::TeacherShowConventionCard() {
     CreateConventionCardDlg();
-    const KibitzMode mode = table_.OwnKibitzMode();
+    const engine::KibitzMode mode = table_.OwnKibitzMode();
     if (ConventionCardDialog* dialog = ConventionCardDlg()) {
-        dialog->ShowCard(true, mode != KibitzSeated && mode != KibitzAll, false, false);
+        dialog->ShowCard(true, mode != engine::KibitzSeated && mode != engine::KibitzAll, false,
+                         false);
         dialog->Show();
     }
     table_.View().Focus(kChatEdit);
@@ -60,8 +61,8 @@ void ConventionPart::TeacherShowConventionCard() {
 
 void ConventionPart::OnConventionCardButton() {
     CreateConventionCardDlg();
-    const KibitzMode mode = table_.OwnKibitzMode();
-    const bool seat_captions = mode != KibitzSeated;
+    const engine::KibitzMode mode = table_.OwnKibitzMode();
+    const bool seat_captions = mode != engine::KibitzSeated;
     const bool watching = seat_captions && !table_.teacher_state().teacher_mode;
     bool partner_robot = false;
     if (table_.Session() != nullptr) {

@@ -107,9 +107,9 @@ void DealPart::SkipHand() {
         table_.paint_items().RemoveBitmap(0, table_.seats()[position].marker_position);
     }
     view.KillTimer(kMainWorkTimer);
-    const KibitzMode mode = table_.GrantedKibitzMode();
+    const engine::KibitzMode mode = table_.GrantedKibitzMode();
     TableC* session = table_.Session();
-    if (session == nullptr || mode == KibitzSeated || mode == KibitzNone ||
+    if (session == nullptr || mode == engine::KibitzSeated || mode == engine::KibitzNone ||
         table_.Edition().tournament()) {
         return;
     }

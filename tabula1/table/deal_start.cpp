@@ -99,8 +99,8 @@ void StartGame(TableContext& table, TableParts& parts) {
             session.SetDeclarerReplacedFlag(false);
         }
         Player* me = session.GetMyPlayer();
-        const KibitzMode mode = table.GrantedKibitzMode();
-        const bool seated = mode == KibitzSeated;
+        const engine::KibitzMode mode = table.GrantedKibitzMode();
+        const bool seated = mode == engine::KibitzSeated;
         parts.teaching.StartTeacherMode(me);
         parts.auction.ResetCallBoxes(seated);
         parts.hands.RestoreTrickScores(*game);

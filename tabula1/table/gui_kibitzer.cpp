@@ -24,7 +24,7 @@ bool EqualNoCase(const std::string& left, const std::string& right) {
 
 }  // namespace
 
-void GUIkibitzer::Bind(TableView& view) {
+void GUIkibitzer::Bind(table::TableView& view) {
     view_ = &view;
     Refill();
 }

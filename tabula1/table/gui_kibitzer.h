@@ -10,10 +10,10 @@
 // only its own entry, so the user's choice and the list's scroll stay.
 class GUIkibitzer {
   public:
-    explicit GUIkibitzer(TableView& view) : view_(&view) {}
+    explicit GUIkibitzer(table::TableView& view) : view_(&view) {}
     virtual ~GUIkibitzer() = default;
 
-    void Bind(TableView& view);
+    void Bind(table::TableView& view);
     // Adds the name unless an entry equal to it (without regard to case) is there; removes the
     // entry equal to it.
     void Add(const std::string& name);
@@ -31,6 +31,6 @@ class GUIkibitzer {
     // Lists every name in a newly bound view.
     void Refill();
 
-    TableView* view_;
+    table::TableView* view_;
     std::vector<std::string> names_;
 };

@@ -56,10 +56,14 @@ bool SameName(const std::string& name, const std::string& player) {
 
 }  // namespace
 
+namespace table {
+
 int32_t TeamBags(int32_t score) {
     const int32_t bags = score % 10;
     return bags < 0 ? bags + 10 : bags;
 }
+
+}  // namespace table
 
 void GuiResultsCtl::Check(HRESULT hr) const {
     com::ThrowIfFailed(hr, control_.get(), IID_IResult);
@@ -156,7 +160,8 @@ void GuiResultsCtl::AddOurResult(const Contract& contract, Direction declarer, i
     }
     const bool counted = session_->TakeCountAsPlayedFlag();
     const Player* me = session_->GetMyPlayer();
-    const int32_t kibitzing = !counted && me != nullptr && me->GetKibitzMode() != KibitzSeated;
+    const int32_t kibitzing =
+        !counted && me != nullptr && me->GetKibitzMode() != engine::KibitzSeated;
     const int32_t number = board->GetBoardNumber();
     if (session_->IsSpades()) {
         Check(control_->SpadesAddUs(board_id, number, spades.ns_score, spades.ew_score,
@@ -258,10 +263,11 @@ void GuiResultsCtl::ApplySpadesBoardResults(const SpadesBoardResultsSt& results,
                                           bytes::CheckedInteger<int32_t>(row.ew_result), my));
         } else if (released_) {
             Check(control_->SpadesAddThem(board_id, row.game_id, type, row.ns_score, row.ew_score,
-                                          TeamBags(row.ns_score), TeamBags(row.ew_score), my));
+                                          table::TeamBags(row.ns_score),
+                                          table::TeamBags(row.ew_score), my));
         } else {
             withheld_.push_back({board_id, row.game_id, type, row.ns_score, row.ew_score,
-                                 TeamBags(row.ns_score), TeamBags(row.ew_score)});
+                                 table::TeamBags(row.ns_score), table::TeamBags(row.ew_score)});
         }
     }
 }

@@ -84,5 +84,9 @@ class GuiResultsCtl {
     std::vector<WithheldRow> withheld_;
 };
 
+namespace table {
+
 // The bags of a team spades side: its score modulo 10, taken as 0 to 9.
 int32_t TeamBags(int32_t score);
+
+}  // namespace table

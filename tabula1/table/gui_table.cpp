@@ -133,21 +133,23 @@ bool GuiTable::AcceptNewPlayer(std::string name, const Direction& direction,
 void GuiTable::AddPlayerToMyTable(std::string name, const Direction& direction) {
     table_->AddPlayerToMyTable(std::move(name), direction);
 }
-void GuiTable::AddKibitzerToMyTable(std::string name, const KibitzMode& mode, const bool& director,
-                                    const bool& teacher) {
+void GuiTable::AddKibitzerToMyTable(std::string name, const engine::KibitzMode& mode,
+                                    const bool& director, const bool& teacher) {
     table_->AddKibitzerToMyTable(std::move(name), mode, director, teacher);
 }
 void GuiTable::KibitzerLeftTable(std::string name, bool gone, bool exit, bool teacher,
                                  bool ejected) {
     table_->KibitzerLeftTable(std::move(name), gone, exit, teacher, ejected);
 }
-void GuiTable::ChangeKibitzMode(KibitzMode mode, bool flag, Direction direction) {
+void GuiTable::ChangeKibitzMode(engine::KibitzMode mode, bool flag, Direction direction) {
     table_->ChangeKibitzMode(mode, flag, direction, true);
 }
-void GuiTable::JoinRejected(std::string name, const Direction& direction, RejectReason reason) {
+void GuiTable::JoinRejected(std::string name, const Direction& direction,
+                            engine::RejectReason reason) {
     table_->JoinRejected(std::move(name), direction, reason);
 }
-void GuiTable::PlayerLeftTable(std::string name, const Direction& direction, LeaveReason reason) {
+void GuiTable::PlayerLeftTable(std::string name, const Direction& direction,
+                               engine::LeaveReason reason) {
     table_->PlayerLeftTable(std::move(name), direction, reason);
 }
 void GuiTable::CloseTable(std::string) {}

@@ -63,13 +63,15 @@ class GuiTable : public BaseTableGui {
     bool AcceptNewPlayer(std::string name, const Direction& direction,
                          const PlayerForReqSt& player) override;
     void AddPlayerToMyTable(std::string name, const Direction& direction) override;
-    void AddKibitzerToMyTable(std::string name, const KibitzMode& mode, const bool& director,
-                              const bool& teacher) override;
+    void AddKibitzerToMyTable(std::string name, const engine::KibitzMode& mode,
+                              const bool& director, const bool& teacher) override;
     void KibitzerLeftTable(std::string name, bool gone, bool exit, bool teacher,
                            bool ejected) override;
-    void ChangeKibitzMode(KibitzMode mode, bool flag, Direction direction) override;
-    void JoinRejected(std::string name, const Direction& direction, RejectReason reason) override;
-    void PlayerLeftTable(std::string name, const Direction& direction, LeaveReason reason) override;
+    void ChangeKibitzMode(engine::KibitzMode mode, bool flag, Direction direction) override;
+    void JoinRejected(std::string name, const Direction& direction,
+                      engine::RejectReason reason) override;
+    void PlayerLeftTable(std::string name, const Direction& direction,
+                         engine::LeaveReason reason) override;
     void CloseTable(std::string name) override;
     bool IsExiting() const override;
     void ShowTable() override;

@@ -109,7 +109,7 @@ void HandsPart::SetSingleHand(Direction direction, bool show) {
     control->ShowCards(0);
     control->Enable(0);
 
-    const KibitzMode mode = table_.GrantedKibitzMode();
+    const engine::KibitzMode mode = table_.GrantedKibitzMode();
     const Direction dummy = table_.Dummy();
     if (table_.teacher_state().teacher_mode) {
         log.Add(DebugDetail, "Tabula - SetSingleHand - Teacher show cards direction: %s",
@@ -117,11 +117,11 @@ void HandsPart::SetSingleHand(Direction direction, bool show) {
         ShowFaces(position);
         return;
     }
-    if (mode != KibitzSeated) {
+    if (mode != engine::KibitzSeated) {
         log.Add(DebugDetail, "Tabula - SetSingleHand - mode kibitzer: %d", static_cast<int>(mode));
         const Direction watched = table::WatchDirection(mode);
         const bool lead_made = !game->GetPlaying().IsBeforeFirstCard();
-        if (mode == KibitzAll) {
+        if (mode == engine::KibitzAll) {
             log.Add(DebugDetail, "Tabula - SetSingleHand - KibitzingAll show cards direction: %s",
                     DirectionName(direction));
         } else if (direction == watched) {

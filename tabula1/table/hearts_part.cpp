@@ -64,7 +64,7 @@ void HeartsPart::StartHeartsPassing() {
         view.Show(kSideTab, true);
         TableC* session = table_.Session();
         GameC* game = table_.Game();
-        const bool seated = table_.OwnKibitzMode() == KibitzSeated;
+        const bool seated = table_.OwnKibitzMode() == engine::KibitzSeated;
         if (seated && session != nullptr) {
             if (IHand* own = table_.HandOf(session->GetMyDirection())) {
                 own->Enable(1);
@@ -111,7 +111,7 @@ void HeartsPart::OnPassingCardSelectBottom(int16_t slot) {
 void HeartsPart::OnPassCards() {
     TableC* session = table_.Session();
     GameC* game = table_.Game();
-    if (game == nullptr || table_.OwnKibitzMode() != KibitzSeated) {
+    if (game == nullptr || table_.OwnKibitzMode() != engine::KibitzSeated) {
         return;
     }
     const auto three = pass_selection_.ChosenThree();

@@ -3,6 +3,8 @@
 #include "platform/com/com_ptr.h"
 #include "tabula1/table/table_view.h"
 
+namespace table {
+
 // The interface `iid` of the hosted control at `id`; null when the place is empty or the
 // control does not answer it.
 template <class T>
@@ -13,3 +15,5 @@ com::ComPtr<T> ControlAs(TableView& view, int id, const IID& iid) {
     }
     return control;
 }
+
+}  // namespace table

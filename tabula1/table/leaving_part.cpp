@@ -136,7 +136,7 @@ void LeavingPart::PrepareLeaveTable() {
         video_.VideoStopped();
         if (Player* me = session->GetMyPlayer()) {
             log.Add(DebugStep, "Tabula -  PrepareLeaveTable - Exiting table player %s", user);
-            const KibitzMode mode = me->GetKibitzMode();
+            const engine::KibitzMode mode = me->GetKibitzMode();
             listeners_.Tell([](Listener& listener) { listener.OnPlaceGivenUp(); });
             ClearSeats();
             auction_.ShowCallBox(false);
@@ -144,7 +144,7 @@ void LeavingPart::PrepareLeaveTable() {
             table_.View().Invalidate(0, 0, INT_MAX, INT_MAX);
             log.Add(DebugStep, "Tabula -  PrepareLeaveTable - Exiting table mode: %d!",
                     static_cast<int>(mode));
-            if (mode != KibitzSeated) {
+            if (mode != engine::KibitzSeated) {
                 session->LeaveKibitzingReq(false, -1, true);
             } else {
                 session->LeaveTableReq(true);
@@ -196,8 +196,8 @@ void LeavingPart::OnLeaveButton() {
     ending_.SetExiting(true);
     if (Player* me = session->GetMyPlayer()) {
         const bool plain = auction_.leave_text() == AuctionPart::kLeaveTextBeforeCall ||
-                           me->GetKibitzMode() != KibitzSeated || table_.Edition().tournament() ||
-                           !session->GetOptions()->IsRated();
+                           me->GetKibitzMode() != engine::KibitzSeated ||
+                           table_.Edition().tournament() || !session->GetOptions()->IsRated();
         const int answer = table_.View().MessageBox(plain ? kPlainLeaveText : kRatedLeaveText,
                                                     table_.Caption(), TableView::Buttons::YesNo);
         if (answer != TableView::kYes) {

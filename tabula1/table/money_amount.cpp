@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace table {
+
 std::string FormatMoneyAmount(double amount, int digits) {
     // Beyond 1e15 a double holds no cents any more; such an amount is no real balance.
     if (!std::isfinite(amount) || std::fabs(amount) >= 1e15) {
@@ -32,3 +34,5 @@ std::string FormatMoneyAmount(double amount, int digits) {
     }
     return text == "-0.0" ? "0.0" : text;
 }
+
+}  // namespace table

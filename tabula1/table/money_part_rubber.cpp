@@ -41,7 +41,7 @@ void MoneyPart::UpdateRubberBoardResult(RubberBoardResultSt* result) {
         sheet->SetTotals(result->ns_total, result->ew_total);
     }
     if (!table_.Edition().money() && (result->rubber_end_ns || result->rubber_end_ew) &&
-        table_.OwnKibitzMode() == KibitzSeated) {
+        table_.OwnKibitzMode() == engine::KibitzSeated) {
         table_.View().MessageBox(kRubberEndText, kRubberEndCaption, TableView::Buttons::Ok);
     }
 }

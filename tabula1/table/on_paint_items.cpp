@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-OnPaintItems::OnPaintItems(TableView& view) : view_(view) {
+OnPaintItems::OnPaintItems(table::TableView& view) : view_(view) {
     log_.SetClassName("OnPaintItems");
 }
 

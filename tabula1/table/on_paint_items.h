@@ -31,7 +31,7 @@ struct OnPaintItemData {
 // game clock's thread may replace its text while the window paints.
 class OnPaintItems {
   public:
-    explicit OnPaintItems(TableView& view);
+    explicit OnPaintItems(table::TableView& view);
     virtual ~OnPaintItems() = default;
 
     void AddBitmap(int picture, int anchor);
@@ -58,7 +58,7 @@ class OnPaintItems {
     void InvalidatePicture(const OnPaintItemData& item);
     void InvalidateText(const OnPaintItemData& item);
 
-    TableView& view_;
+    table::TableView& view_;
     Logging log_;
     mutable std::mutex lock_;
     std::list<OnPaintItemData> items_;

@@ -57,9 +57,9 @@ void OpeningPart::ShowTable() {
     Viewer viewer;
     viewer.me = session->GetMyPlayer();
     // Before the server sent the user's own record the session's mode tells.
-    const KibitzMode mode =
+    const engine::KibitzMode mode =
         viewer.me != nullptr ? viewer.me->GetKibitzMode() : session->GetKibitzMode();
-    viewer.watching = mode != KibitzSeated;
+    viewer.watching = mode != engine::KibitzSeated;
     viewer.bottom = viewer.watching ? table::WatchedBottom(session->GetKibitzMode())
                                     : session->GetMyDirection();
     viewer.teacher = viewer.me != nullptr && (viewer.me->IsPrivileged() || viewer.me->IsTeacher());
@@ -167,8 +167,8 @@ void OpeningPart::FillChatTargets(const Viewer& viewer) {
         view.AddItem(kChatTargets, "All");
     }
     if (!edition.money()) {
-        const KibitzMode mode = table_.Session()->GetKibitzMode();
-        const bool kibitzing = mode != KibitzSeated && mode != KibitzNone;
+        const engine::KibitzMode mode = table_.Session()->GetKibitzMode();
+        const bool kibitzing = mode != engine::KibitzSeated && mode != engine::KibitzNone;
         if (kibitzing) {
             view.RemoveItem(kChatTargets, "Opponents");
         } else if (!view.HasItem(kChatTargets, "Opponents")) {

@@ -58,7 +58,8 @@ void OptionsPart::OnOptions() {
     facts.money = table_.Edition().money();
     facts.teacher = table_.teacher_state().teacher_mode;
     facts.player_mode = table_.PlayerMode();
-    facts.seated_north = facts.kibitz_mode == KibitzSeated && session->GetMyDirection() == North;
+    facts.seated_north =
+        facts.kibitz_mode == engine::KibitzSeated && session->GetMyDirection() == North;
     facts.north_taken = north != nullptr;
     facts.robot_at_north = north != nullptr && north->IsRobot();
     const table::OptionsRole role = table::OptionsRoleOf(facts);
@@ -128,9 +129,9 @@ void OptionsPart::RunKibitzerOptions() {
         ApplyCardChoice(options.large_cards.value);
     }
     // Only a seat to watch or all four: a kibitzer is not seated from here.
-    if (options.kibitz_mode >= KibitzNorth && options.kibitz_mode <= KibitzAll) {
-        players_.ChangeKibitzMode(static_cast<KibitzMode>(options.kibitz_mode), options.kibitz_flag,
-                                  engine::kNoSeat, true);
+    if (options.kibitz_mode >= engine::KibitzNorth && options.kibitz_mode <= engine::KibitzAll) {
+        players_.ChangeKibitzMode(static_cast<engine::KibitzMode>(options.kibitz_mode),
+                                  options.kibitz_flag, engine::kNoSeat, true);
     }
 }
 
@@ -319,7 +320,7 @@ void OptionsPart::ApplyShowAllHands(bool chosen) {
     const Playing& play = game->GetPlaying();
     const Trick* trick = play.GetTrick(play.GetTrickNumber());
     const bool play_begun = play.GetTrickNumber() > 0 || (trick != nullptr && !trick->IsEmpty());
-    if (play_begun && table_.GrantedKibitzMode() == KibitzSeated &&
+    if (play_begun && table_.GrantedKibitzMode() == engine::KibitzSeated &&
         session->GetMyDirection() == game->GetDummy()) {
         ShowHandsToDummy();
     }

@@ -61,7 +61,7 @@ void PlayPart::SetLeader(Direction leader, Direction dummy) {
     if (game == nullptr) {
         return;
     }
-    const bool seated = table_.GrantedKibitzMode() == KibitzSeated;
+    const bool seated = table_.GrantedKibitzMode() == engine::KibitzSeated;
     const Direction me = session->GetMyDirection();
     if (seated && leader == me) {
         table_.PlaySoundEvent("qlPlayCard");
@@ -116,7 +116,7 @@ void PlayPart::HandleTurnToPlay(Direction direction) {
     if (game == nullptr || !game->GetBidCollection().IsComplete()) {
         return;
     }
-    const bool seated = table_.GrantedKibitzMode() == KibitzSeated;
+    const bool seated = table_.GrantedKibitzMode() == engine::KibitzSeated;
     const Direction me = session->GetMyDirection();
     const Direction dummy = table_.Dummy();
     const Direction declarer = engine::PartnerOf(dummy);
@@ -159,15 +159,15 @@ void PlayPart::HandleTurnToPlay(Direction direction) {
 }
 
 void PlayPart::EnableTurnHand(Direction direction) {
-    const KibitzMode mode = table_.GrantedKibitzMode();
+    const engine::KibitzMode mode = table_.GrantedKibitzMode();
     TableC* session = table_.Session();
     GameC* game = table_.Game();
     IHand* hand = table_.HandOf(direction);
     if (game == nullptr || hand == nullptr) {
         return;
     }
-    if (table_.teacher_state().teacher_mode && (mode == KibitzAll || mode == KibitzSeated) &&
-        !table_.TeacherControl()) {
+    if (table_.teacher_state().teacher_mode &&
+        (mode == engine::KibitzAll || mode == engine::KibitzSeated) && !table_.TeacherControl()) {
         hand->Enable(1);
         claims_.EnableClaimButton(true);
         return;
@@ -270,7 +270,8 @@ void PlayPart::OnCardSelect(int position, const char* hand, int16_t slot) {
     }
     const Card card(engine::CardValueOfControlCard(chosen));
     Player* me = session->GetMyPlayer();
-    if (table_.teacher_state().teacher_mode && me != nullptr && me->GetKibitzMode() == KibitzAll) {
+    if (table_.teacher_state().teacher_mode && me != nullptr &&
+        me->GetKibitzMode() == engine::KibitzAll) {
         skip_echo_ = true;
         game->SetSkipNextCard(true);
     } else {
@@ -311,8 +312,8 @@ void PlayPart::ShowDummy(Direction dummy) {
     if (!table_.Edition().bridge() || game == nullptr || static_cast<int>(dummy) < 0) {
         return;
     }
-    const KibitzMode mode = table_.GrantedKibitzMode();
-    const bool seated = mode == KibitzSeated;
+    const engine::KibitzMode mode = table_.GrantedKibitzMode();
+    const bool seated = mode == engine::KibitzSeated;
     const Direction me = session->GetMyDirection();
     const int position = table_.seat_map().PositionOf(dummy);
     if (seated && me == dummy) {

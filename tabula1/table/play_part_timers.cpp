@@ -30,7 +30,7 @@ bool PlayPart::PlayAutomaticCard() {
     // his seat, the deal not yet rebuilt for the watcher.
     const Playing& play = game->GetPlaying();
     if (play.GetNextPlayer() != automatic_card_seat_ || CardsPlayed(play) != automatic_card_turn_ ||
-        table_.GrantedKibitzMode() != KibitzSeated) {
+        table_.GrantedKibitzMode() != engine::KibitzSeated) {
         table_.Log().Add(DebugStep,
                          "Tabula OnTimer - automatic card of a turn already taken dropped");
         return false;

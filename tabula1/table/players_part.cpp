@@ -93,7 +93,7 @@ void PlayersPart::StartSit() {
 }
 
 void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direction,
-                                  LeaveReason reason) {
+                                  engine::LeaveReason reason) {
     const int left = static_cast<int>(direction);
     Logging& log = table_.Log();
     log.Add(DebugNotice, "Tabula - PlayerLeftTable  Direction: %d", left);
@@ -103,7 +103,8 @@ void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direc
         return;
     }
     TableC* session = table_.Session();
-    const KibitzMode mode = session != nullptr ? session->GetKibitzMode() : KibitzNone;
+    const engine::KibitzMode mode =
+        session != nullptr ? session->GetKibitzMode() : engine::KibitzNone;
     Player* leaving = session != nullptr ? session->GetPlayer(left) : nullptr;
     const std::string leaving_name = leaving != nullptr ? leaving->GetUserName() : "";
     const bool leaving_robot = leaving != nullptr && leaving->IsRobot();
@@ -111,13 +112,13 @@ void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direc
     const Direction own = session != nullptr ? session->GetMyDirection() : engine::kNoSeat;
     const std::string my_table_name = session != nullptr ? session->GetTableName() : "";
     const bool my_table = session != nullptr && table_name == my_table_name;
-    const bool own_seat = my_table && mode == KibitzSeated && left == own;
-    const bool money_end =
-        own_seat && reason >= LeftMoneySessionFirst && reason <= LeftMoneySessionLast;
+    const bool own_seat = my_table && mode == engine::KibitzSeated && left == own;
+    const bool money_end = own_seat && reason >= engine::LeftMoneySessionFirst &&
+                           reason <= engine::LeftMoneySessionLast;
     LeavingPart& leaving_part = leaving_;
     TableEnding& ending = leaving_part.ending();
     const bool seat_gone =
-        own_seat && !money_end && (!ending.mode_switch_pending() || reason == LeftEjected);
+        own_seat && !money_end && (!ending.mode_switch_pending() || reason == engine::LeftEjected);
 
     if (my_table) {
         teaching_.TeacherControlOnLeaving(leaving);
@@ -151,7 +152,8 @@ void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direc
     log.Add(DebugNotice, "Tabula - get my player");
     log.Add(DebugNotice, "Tabula - get my kibitz mode");
     if (me_leaving) {
-        if (reason == LeftEjected && (!table_.Edition().money() || table_.Edition().tournament())) {
+        if (reason == engine::LeftEjected &&
+            (!table_.Edition().money() || table_.Edition().tournament())) {
             view.MessageBox(kEjectedText, table_.Caption(), TableView::Buttons::Ok);
         }
         if (TableC* current = table_.Session()) {
@@ -222,8 +224,9 @@ void PlayersPart::CloseOwnSeat(Direction left) {
     leaving.CloseOwnPlace("PlayerLeftTable");
 }
 
-void PlayersPart::OtherPlayerLeft(const Player* leaving, Direction direction, LeaveReason reason,
-                                  Direction dummy, KibitzMode mode, Direction own) {
+void PlayersPart::OtherPlayerLeft(const Player* leaving, Direction direction,
+                                  engine::LeaveReason reason, Direction dummy,
+                                  engine::KibitzMode mode, Direction own) {
     const int left = static_cast<int>(direction);
     table_.Log().Add(DebugNotice, "Tabula - not me...");
     const engine::Edition& edition = table_.Edition();
@@ -235,9 +238,9 @@ void PlayersPart::OtherPlayerLeft(const Player* leaving, Direction direction, Le
     facts.seat_name = table_.seat_names()[static_cast<size_t>(left)];
     facts.reason = static_cast<int>(reason);
     chat_.PostSystemLine(table::LeaveNotice(facts));
-    if (edition.bridge() && (reason == LeftTable || reason == LeftDisconnected) && dummy >= 0 &&
-        left == engine::PartnerOf(dummy) && mode == KibitzSeated && own == dummy &&
-        !table_.deal_state().all_hands_seen) {
+    if (edition.bridge() && (reason == engine::LeftTable || reason == engine::LeftDisconnected) &&
+        dummy >= 0 && left == engine::PartnerOf(dummy) && mode == engine::KibitzSeated &&
+        own == dummy && !table_.deal_state().all_hands_seen) {
         const int delay = table::DeclarerGoneDelay(edition);
         if (delay > 0) {
             table_.View().SetTimer(table::kDeclarerGoneTimer, delay);
@@ -247,7 +250,7 @@ void PlayersPart::OtherPlayerLeft(const Player* leaving, Direction direction, Le
     if (session->IsReconnectPlayer() && left == session->GetReconnectDirection()) {
         table_.Log().Add(DebugNotice,
                          "Tabula - Reconnect player - change mode from kibitzer to player ");
-        ChangeKibitzMode(KibitzSeated, false, direction, false);
+        ChangeKibitzMode(engine::KibitzSeated, false, direction, false);
         table_.View().Show(kSitByDirection[left], false);
         leaving_.ClearSeats();
         auction_.ShowCallBox(false);

@@ -41,11 +41,13 @@ class PlayersPart {
     bool AcceptNewPlayer(const std::string& name, Direction direction,
                          const PlayerForReqSt& request);
     void StartSit();
-    void PlayerLeftTable(const std::string& table_name, Direction direction, LeaveReason reason);
+    void PlayerLeftTable(const std::string& table_name, Direction direction,
+                         engine::LeaveReason reason);
     void AddKibitzerToMyTable(const std::string& name, bool director, bool teacher);
     void KibitzerLeftTable(const std::string& name, bool gone, bool exit, bool teacher,
                            bool ejected);
-    void ChangeKibitzMode(KibitzMode mode, bool flag, Direction direction, bool ask_approval);
+    void ChangeKibitzMode(engine::KibitzMode mode, bool flag, Direction direction,
+                          bool ask_approval);
     // The substitute is thanked as he gives the seat back to its returning player.
     void InformChangeMode();
 
@@ -89,8 +91,8 @@ class PlayersPart {
     // The user's own seat is gone: the table ends.
     void CloseOwnSeat(Direction left);
     // Someone else left: the notice, the declarer's timer and a reconnecting player's seat.
-    void OtherPlayerLeft(const Player* leaving, Direction direction, LeaveReason reason,
-                         Direction dummy, KibitzMode mode, Direction own);
+    void OtherPlayerLeft(const Player* leaving, Direction direction, engine::LeaveReason reason,
+                         Direction dummy, engine::KibitzMode mode, Direction own);
     // The dummy plays the declarer's hand.
     void TakeOverDeclarer(Direction dummy);
 

@@ -48,7 +48,7 @@ constexpr const char* kTakenOverText =
 
 }  // namespace
 
-void PlayersPart::ChangeKibitzMode(KibitzMode mode, bool flag, Direction direction,
+void PlayersPart::ChangeKibitzMode(engine::KibitzMode mode, bool flag, Direction direction,
                                    bool ask_approval) {
     Logging& log = table_.Log();
     log.Add(DebugStep, "ChangeKibitzMode - mode %d", static_cast<int>(mode));
@@ -59,8 +59,8 @@ void PlayersPart::ChangeKibitzMode(KibitzMode mode, bool flag, Direction directi
         return;
     }
     TableEnding& ending = leaving_.ending();
-    const KibitzMode current = me->GetKibitzMode();
-    if (current == KibitzSeated && mode != KibitzSeated) {
+    const engine::KibitzMode current = me->GetKibitzMode();
+    if (current == engine::KibitzSeated && mode != engine::KibitzSeated) {
         log.Add(DebugStep, "ChangeKibitzMode - become kibitzer %d", static_cast<int>(mode));
         ending.SetModeSwitchPending(true);
         leaving_.ClearSeats();
@@ -72,7 +72,7 @@ void PlayersPart::ChangeKibitzMode(KibitzMode mode, bool flag, Direction directi
         session->JoinAsKibitzerReq(mode, flag, false, false);
         return;
     }
-    if (current != KibitzSeated && mode == KibitzSeated) {
+    if (current != engine::KibitzSeated && mode == engine::KibitzSeated) {
         log.Add(DebugStep, "ChangeKibitzMode - kibitzer become player %d", static_cast<int>(mode));
         ending.SetModeSwitchPending(true);
         session->LeaveKibitzingReq(true, direction, false);
@@ -179,7 +179,7 @@ void PlayersPart::OnDeclarerGoneTimer() {
     const auto dummy = static_cast<Direction>(game->GetDummy());
     const Player* declarer = session->GetPlayer(engine::PartnerOf(dummy));
     const Player* me = session->GetMyPlayer();
-    const bool seated = me != nullptr && me->GetKibitzMode() == KibitzSeated;
+    const bool seated = me != nullptr && me->GetKibitzMode() == engine::KibitzSeated;
     const engine::Edition& edition = table_.Edition();
     if (edition.money() && !edition.tournament() && seated) {
         // A robot that took the seat hands over as well.

@@ -5,6 +5,8 @@
 #include "platform/com/dispatch.h"
 #include "platform/com/guid.h"
 
+namespace table {
+
 // The outside video control that links two partners' computers. It is not part of the program:
 // the table creates it by its ProgID when a conferencing set-up registered it.
 
@@ -22,3 +24,5 @@ class IRemoteVideo : public IDispatch {
   protected:
     ~IRemoteVideo() = default;
 };
+
+}  // namespace table

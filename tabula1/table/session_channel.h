@@ -6,6 +6,8 @@
 #include "tabula1/engine/game/table_channel.h"
 #include "tabula1/engine/rules/result_code.h"
 
+namespace table {
+
 // The chat session's way to the server: the channel of the table session open at the time of
 // each call, so a line sent while a table ends never reaches a channel that is gone.
 class SessionChannel : public TableChannel {
@@ -32,3 +34,5 @@ class SessionChannel : public TableChannel {
   private:
     std::function<TableChannel*()> current_;
 };
+
+}  // namespace table

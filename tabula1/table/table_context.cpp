@@ -27,18 +27,18 @@ GameC* TableContext::Game() {
     return session != nullptr ? session->GetGame() : nullptr;
 }
 
-KibitzMode TableContext::OwnKibitzMode() {
+engine::KibitzMode TableContext::OwnKibitzMode() {
     TableC* session = Session();
     if (session == nullptr) {
-        return KibitzNone;
+        return engine::KibitzNone;
     }
     Player* me = session->GetMyPlayer();
     return me != nullptr ? me->GetKibitzMode() : session->GetKibitzMode();
 }
 
-KibitzMode TableContext::GrantedKibitzMode() {
+engine::KibitzMode TableContext::GrantedKibitzMode() {
     TableC* session = Session();
-    return session != nullptr ? session->GetKibitzMode() : KibitzNone;
+    return session != nullptr ? session->GetKibitzMode() : engine::KibitzNone;
 }
 
 bool TableContext::TeacherControl() {

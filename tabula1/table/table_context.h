@@ -26,9 +26,7 @@ class IAuctrail;
 class IBoardX;
 class IControlWidget;
 class IHand;
-class TableView;
 struct Contract;
-struct TableSettings;
 namespace dialogs {
 struct TableDialogs;
 }
@@ -40,6 +38,8 @@ namespace table {
 
 class SeatMap;
 class SeatRecords;
+class TableView;
+struct TableSettings;
 
 // The generations of the window counted by `window` and of the open `session` (none when null).
 TableGeneration GenerationOf(uint64_t window, const TableC* session);
@@ -60,7 +60,7 @@ class TableContext {
     GameC* Game();
     // The own record's kibitz mode; the session's before the record arrived; none without a
     // session.
-    KibitzMode OwnKibitzMode();
+    engine::KibitzMode OwnKibitzMode();
     // The chat session of the shown table; null when none.
     virtual ChatC* ChatSession() = 0;
 
@@ -123,7 +123,7 @@ class TableContext {
 
     // The place the session holds for the user, as the server granted it; none without a
     // session.
-    KibitzMode GrantedKibitzMode();
+    engine::KibitzMode GrantedKibitzMode();
     // Whether the teacher's control holds the user: the user's own control when he teaches,
     // the teacher's block otherwise.
     bool TeacherControl();

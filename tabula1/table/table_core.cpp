@@ -132,7 +132,7 @@ void TableCore::EndWindowSessions() {
             session_->BlockRx();
             if (session_->GetMyPlayer() != nullptr) {
                 log_.Add(DebugStep, "Tabula - OnDestroy: Exiting table and room");
-                if (session_->GetMyPlayer()->GetKibitzMode() != KibitzSeated) {
+                if (session_->GetMyPlayer()->GetKibitzMode() != engine::KibitzSeated) {
                     session_->LeaveKibitzingReq(false, -1, true);
                 } else {
                     session_->LeaveTableReq(true);

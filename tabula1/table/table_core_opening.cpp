@@ -138,7 +138,7 @@ void TableCore::NewTable(const std::string& table_name, bool is_reconnect_player
     parts_->opening.DisableOpeningButtons();
     view_->SetWaitCursor(true);
     OpenSession(table_name);
-    session_->SetKibitzMode(KibitzSeated);
+    session_->SetKibitzMode(engine::KibitzSeated);
     session_->SetMyDirection(North);
     session_->SetReconnectPlayer(is_reconnect_player, direction_reconnect);
     session_->Refresh(true);
@@ -177,7 +177,7 @@ int32_t TableCore::JoinTable(const std::string& table_name, Direction direction,
         }
     } else {
         session_->JoinAsKibitzerReq(mode, false, director_room, sit_at_once);
-        if (mode == KibitzAll) {
+        if (mode == engine::KibitzAll) {
             parts_->opening.SetWatchingAll();
         }
     }

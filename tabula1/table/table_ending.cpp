@@ -1,5 +1,7 @@
 #include "tabula1/table/table_ending.h"
 
+namespace table {
+
 bool TableEnding::Begin() {
     if (ended_) {
         return false;
@@ -32,3 +34,5 @@ void TableEnding::Reset() {
     leave_requested_ = false;
     mode_switch_pending_ = false;
 }
+
+}  // namespace table

@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+namespace table {
+
 // The end of one table, shared by every path that ends it (a refusal, the Leave button, leave
 // and exit, the loss of the own seat or place, the loss of the connection): the re-entrant lock
 // the paths hold across their message boxes, the one-shot ended flag and the flags the paths
@@ -44,3 +46,5 @@ class TableEnding {
     bool leave_requested_ = false;
     bool mode_switch_pending_ = false;
 };
+
+}  // namespace table

@@ -4,6 +4,8 @@
 #include <memory>
 #include <utility>
 
+namespace table {
+
 // The generations of a table control's window, session and game at one moment; 0 for a session
 // or game that is not there.
 struct TableGeneration {
@@ -57,3 +59,5 @@ class TableGuard {
     const Source* source_;
     TableGeneration taken_;
 };
+
+}  // namespace table

@@ -7,6 +7,8 @@
 #include "platform/registry/registry_store.h"
 #include "sundrykit/registry_key.h"
 
+namespace table {
+
 namespace {
 
 constexpr std::string_view kSchemeKey = "AppEvents\\Schemes\\Apps\\Quillory\\";
@@ -82,3 +84,5 @@ const std::string& EditionCaption(engine::Edition::Game game) {
     }
     return kBridge;
 }
+
+}  // namespace table

@@ -7,6 +7,8 @@
 #include "logging/logging.h"
 #include "tabula1/engine/rules/edition.h"
 
+namespace table {
+
 // The user's settings of the table, read from the product key, and the sound events.
 struct TableSettings {
     bool large_cards = true;
@@ -37,3 +39,5 @@ void InstallSoundScheme(const std::string& folder);
 
 // The caption of the table's message boxes for the edition.
 const std::string& EditionCaption(engine::Edition::Game game);
+
+}  // namespace table

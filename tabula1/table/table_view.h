@@ -6,6 +6,8 @@
 
 #include "platform/com/unknown.h"
 
+namespace table {
+
 // The table window as the table control drives it: controls of dialog 103 by id, timers by id,
 // message boxes and the cursor. The window implements it with Qt; tests give a recording one.
 class TableView {
@@ -102,3 +104,5 @@ class TableView {
     // its place is empty because its module is missing or failed to create it.
     virtual IUnknown* Control(int id) = 0;
 };
+
+}  // namespace table

@@ -95,7 +95,7 @@ void TeachingPart::ChangeTeacherControl(bool take) {
 void TeachingPart::OnTeacherTimer() {
     table_.View().KillTimer(kTeacherTimer);
     GameC* game = table_.Session() != nullptr ? table_.Session()->GetGame() : nullptr;
-    const KibitzMode mode = table_.OwnKibitzMode();
+    const engine::KibitzMode mode = table_.OwnKibitzMode();
     const bool in_control = TeacherInControl();
     const bool playing = game != nullptr && game->GetBidCollection().IsComplete();
     table_.paint_items().RemoveText("", kTeacherNotice, kBoldWeight, kNoticeHeight);
@@ -108,19 +108,19 @@ void TeachingPart::OnTeacherTimer() {
         claims_.EnableClaimButton(claims_.claim_enabled());
         if (playing) {
             SetAllHandsEnabled(true);
-        } else if (game != nullptr && mode == KibitzAll) {
+        } else if (game != nullptr && mode == engine::KibitzAll) {
             auction_.ShowCallBox(true);
-        } else if (game != nullptr && mode == KibitzSeated) {
+        } else if (game != nullptr && mode == engine::KibitzSeated) {
             SetLegalCallsFromAuction();
         }
     } else {
         const Direction me =
             table_.Session() != nullptr ? table_.Session()->GetMyDirection() : engine::kNoSeat;
         const Direction dummy = table_.Dummy();
-        if (mode == KibitzAll) {
+        if (mode == engine::KibitzAll) {
             table_.View().Enable(kUndo, false);
             table_.teacher_state().frozen = true;
-        } else if (mode == KibitzSeated) {
+        } else if (mode == engine::KibitzSeated) {
             if (undo_.enabled() && !(playing && me == dummy)) {
                 table_.View().Enable(kUndo, true);
             }
@@ -130,19 +130,19 @@ void TeachingPart::OnTeacherTimer() {
         if (playing) {
             SetAllHandsEnabled(false);
             const Direction next = game->GetPlaying().GetNextPlayer();
-            if (mode == KibitzSeated && next == me && me != dummy) {
+            if (mode == engine::KibitzSeated && next == me && me != dummy) {
                 if (IHand* own = table_.HandOf(me)) {
                     own->Enable(1);
                 }
             }
-            if (mode == KibitzSeated && next == dummy && me == engine::PartnerOf(dummy)) {
+            if (mode == engine::KibitzSeated && next == dummy && me == engine::PartnerOf(dummy)) {
                 if (IHand* dummy_hand = table_.HandOf(dummy)) {
                     dummy_hand->Enable(1);
                 }
             }
-        } else if (game != nullptr && mode == KibitzAll) {
+        } else if (game != nullptr && mode == engine::KibitzAll) {
             auction_.ShowCallBox(false);
-        } else if (game != nullptr && mode == KibitzSeated) {
+        } else if (game != nullptr && mode == engine::KibitzSeated) {
             SetLegalCallsFromAuction();
         }
     }
@@ -243,8 +243,8 @@ void TeachingPart::TeacherControlOnLeaving(const Player* leaving) {
         return;
     }
     ++vacant_seats_;
-    const KibitzMode mode = table_.OwnKibitzMode();
-    if ((mode == KibitzSeated || mode == KibitzAll) && TeacherInControl()) {
+    const engine::KibitzMode mode = table_.OwnKibitzMode();
+    if ((mode == engine::KibitzSeated || mode == engine::KibitzAll) && TeacherInControl()) {
         ChangeTeacherControl(false);
     }
 }

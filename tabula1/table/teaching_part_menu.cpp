@@ -111,7 +111,7 @@ void TeachingPart::ShowExposedNotice(bool shown) {
 void TeachingPart::ShowExposedState() {
     if (table_.teacher_state().teacher_mode) {
         ShowExposedNotice(exposed_all_);
-    } else if (exposed_all_ && table_.OwnKibitzMode() == KibitzSeated) {
+    } else if (exposed_all_ && table_.OwnKibitzMode() == engine::KibitzSeated) {
         // SetHandCards laid the hands out for normal play already.
         AcceptExposeAll(exposed_all_, false);
     }

@@ -7,6 +7,8 @@
 
 #include "platform/bytes/checked_integer.h"
 
+namespace table {
+
 namespace {
 
 constexpr int kDigits = 4;
@@ -52,3 +54,5 @@ std::string TourResultLine(int rank, const TourResultRow& row, int32_t scoring_m
     }
     return line;
 }
+
+}  // namespace table

@@ -41,10 +41,11 @@ Direction UndoPart::PreviousDirection(Direction direction) {
 }
 
 bool UndoPart::ActingForOthers() {
-    const KibitzMode mode = table_.GrantedKibitzMode();
+    const engine::KibitzMode mode = table_.GrantedKibitzMode();
     return (table_.RoomFlags() & kDirectorRoom) != 0 ||
            (table_.teacher_state().teacher_mode &&
-            (mode == KibitzAll || (mode == KibitzSeated && !table_.TeacherControl())));
+            (mode == engine::KibitzAll ||
+             (mode == engine::KibitzSeated && !table_.TeacherControl())));
 }
 
 bool UndoPart::MoneyTableOfRobots() {
@@ -73,31 +74,32 @@ void UndoPart::DisableHands() {
 }
 
 void UndoPart::ButtonAfterCall(Direction bidder) {
-    const KibitzMode mode = table_.GrantedKibitzMode();
+    const engine::KibitzMode mode = table_.GrantedKibitzMode();
     const bool director = (table_.RoomFlags() & kDirectorRoom) != 0;
     const bool controlled = table_.TeacherControl();
     const bool teacher_mode = table_.teacher_state().teacher_mode;
     const int me = table_.Session()->GetMyDirection();
-    if (bidder == me && (mode == KibitzSeated || director)) {
+    if (bidder == me && (mode == engine::KibitzSeated || director)) {
         // The mode of the seat that called when the teacher watches all hands.
-        KibitzMode caller = mode;
-        if (teacher_mode && mode == KibitzAll) {
+        engine::KibitzMode caller = mode;
+        if (teacher_mode && mode == engine::KibitzAll) {
             Player* player = table_.Session()->GetPlayer(bidder);
-            caller = player != nullptr ? player->GetKibitzMode() : KibitzNone;
+            caller = player != nullptr ? player->GetKibitzMode() : engine::KibitzNone;
         }
-        if ((!controlled && !MoneyTableOfRobots()) || (teacher_mode && caller == KibitzSeated)) {
+        if ((!controlled && !MoneyTableOfRobots()) ||
+            (teacher_mode && caller == engine::KibitzSeated)) {
             table_.View().Enable(kUndo, true);
         }
         enabled_ = true;
     }
-    if (director && mode == KibitzAll) {
+    if (director && mode == engine::KibitzAll) {
         table_.View().Enable(kUndo, false);
         enabled_ = false;
     }
-    if (teacher_mode && mode == KibitzAll) {
+    if (teacher_mode && mode == engine::KibitzAll) {
         SetButton(true);
     }
-    if (teacher_mode && mode == KibitzSeated) {
+    if (teacher_mode && mode == engine::KibitzSeated) {
         if (!controlled || bidder == me) {
             table_.View().Enable(kUndo, true);
         }
@@ -111,8 +113,8 @@ void UndoPart::ButtonAfterCard(Direction player, bool lead) {
         return;
     }
     TableView& view = table_.View();
-    const KibitzMode mode = table_.GrantedKibitzMode();
-    const bool seated = mode == KibitzSeated;
+    const engine::KibitzMode mode = table_.GrantedKibitzMode();
+    const bool seated = mode == engine::KibitzSeated;
     const bool director = (table_.RoomFlags() & kDirectorRoom) != 0;
     const bool controlled = table_.TeacherControl();
     const bool teacher_mode = table_.teacher_state().teacher_mode;
@@ -130,7 +132,7 @@ void UndoPart::ButtonAfterCard(Direction player, bool lead) {
         }
     }
     const bool for_declarer = table_.Session()->GetDummyInsteadDeclarerFlag();
-    const bool teacher = teacher_mode && (mode == KibitzAll || (seated && !controlled));
+    const bool teacher = teacher_mode && (mode == engine::KibitzAll || (seated && !controlled));
     const bool spades = table_.Edition().spades();
     if (!((seated && (me != dummy || for_declarer)) || director || teacher || spades)) {
         return;
@@ -145,24 +147,24 @@ void UndoPart::ButtonAfterCard(Direction player, bool lead) {
     if (teacher) {
         SetButton(true);
     }
-    if (director && mode == KibitzAll) {
+    if (director && mode == engine::KibitzAll) {
         SetButton(false);
     }
 }
 
-void UndoPart::ButtonAtDealStart(KibitzMode mode) {
+void UndoPart::ButtonAtDealStart(engine::KibitzMode mode) {
     const bool teacher_mode = table_.teacher_state().teacher_mode;
-    if (teacher_mode && mode == KibitzAll) {
+    if (teacher_mode && mode == engine::KibitzAll) {
         ButtonAtTeachersTurn();
     } else {
         // A student the teacher holds keeps the button as it is.
-        if (!table_.TeacherControl() || (teacher_mode && mode == KibitzSeated)) {
+        if (!table_.TeacherControl() || (teacher_mode && mode == engine::KibitzSeated)) {
             table_.View().Enable(kUndo, false);
         }
         enabled_ = false;
     }
     if ((table_.RoomFlags() & kDirectorRoom) != 0) {
-        enabled_ = mode != KibitzAll;
+        enabled_ = mode != engine::KibitzAll;
         table_.View().Enable(kUndo, enabled_);
     }
 }
@@ -191,19 +193,19 @@ void UndoPart::ButtonAtTeachersTurn() {
 
 void UndoPart::ButtonAfterScore() {
     TableView& view = table_.View();
-    const KibitzMode mode = table_.GrantedKibitzMode();
+    const engine::KibitzMode mode = table_.GrantedKibitzMode();
     const bool director = (table_.RoomFlags() & kDirectorRoom) != 0;
     if (!table_.TeacherControl()) {
         view.Enable(kUndo, director);
     }
     enabled_ = director;
-    if (table_.teacher_state().teacher_mode && mode == KibitzAll) {
+    if (table_.teacher_state().teacher_mode && mode == engine::KibitzAll) {
         if (!table_.TeacherControl()) {
             view.Enable(kUndo, true);
         }
         enabled_ = true;
     }
-    if (director && mode == KibitzAll) {
+    if (director && mode == engine::KibitzAll) {
         view.Enable(kUndo, false);
         enabled_ = false;
     }
@@ -216,7 +218,7 @@ void UndoPart::ButtonAfterClear() {
     enabled_ = director;
     TableC* session = table_.Session();
     Player* me = session != nullptr ? session->GetMyPlayer() : nullptr;
-    if (director && me != nullptr && me->GetKibitzMode() == KibitzAll) {
+    if (director && me != nullptr && me->GetKibitzMode() == engine::KibitzAll) {
         view.Enable(kUndo, false);
         enabled_ = false;
     }
@@ -235,7 +237,7 @@ void UndoPart::OnUndoButton() {
     if (trick == nullptr) {
         return;
     }
-    const KibitzMode mode = table_.GrantedKibitzMode();
+    const engine::KibitzMode mode = table_.GrantedKibitzMode();
     Direction me = static_cast<Direction>(table_.Session()->GetMyDirection());
     const int dummy = table_.Dummy();
     const int dealer = game->GetDealer();
@@ -247,7 +249,7 @@ void UndoPart::OnUndoButton() {
     const BidCollection& auction = game->GetBidCollection();
     const bool acting = ActingForOthers();
     if (acting) {
-        if (mode >= KibitzNorth && mode <= KibitzWest) {
+        if (mode >= engine::KibitzNorth && mode <= engine::KibitzWest) {
             me = static_cast<Direction>(mode - 1);
         } else if (!trick->IsEmpty()) {
             me = last;
@@ -300,7 +302,7 @@ void UndoPart::OnUndoButton() {
         }
     } else {
         if (!table_.TeacherControl() ||
-            (table_.teacher_state().teacher_mode && mode == KibitzSeated)) {
+            (table_.teacher_state().teacher_mode && mode == engine::KibitzSeated)) {
             view.Enable(kUndo, false);
         }
         enabled_ = false;
@@ -393,7 +395,7 @@ void UndoPart::EndQuestion() {
     }
 }
 
-void UndoPart::StartDeal(KibitzMode mode, bool dummy_plays_for_me) {
+void UndoPart::StartDeal(engine::KibitzMode mode, bool dummy_plays_for_me) {
     EndQuestion();
     ButtonAtDealStart(mode);
     if (dummy_plays_for_me) {
@@ -423,13 +425,13 @@ void UndoPart::OnCardPlayed(Direction player, bool lead) {
 void UndoPart::OnLastTrick() {
     GameC* game = table_.Game();
     const bool over = game != nullptr && game->GetPlaying().IsFinished();
-    const KibitzMode mode = table_.GrantedKibitzMode();
+    const engine::KibitzMode mode = table_.GrantedKibitzMode();
     const bool teacher_mode = table_.teacher_state().teacher_mode;
-    if (teacher_mode && mode == KibitzAll) {
+    if (teacher_mode && mode == engine::KibitzAll) {
         SetButton(false);
     } else if (!over) {
         SetUndoEnabled(false);
-    } else if (!teacher_mode || mode == KibitzSeated) {
+    } else if (!teacher_mode || mode == engine::KibitzSeated) {
         SetButton(false);
     } else {
         enabled_ = false;

@@ -46,7 +46,7 @@ class UndoPart : public AuctionPart::Listener,
     // for the own kibitz mode, once the deal is scored and once the table is cleared.
     void ButtonAfterCall(Direction bidder);
     void ButtonAfterCard(Direction player, bool lead);
-    void ButtonAtDealStart(KibitzMode mode);
+    void ButtonAtDealStart(engine::KibitzMode mode);
     void ButtonAfterScore();
     void ButtonAfterClear();
 
@@ -59,7 +59,7 @@ class UndoPart : public AuctionPart::Listener,
     void EndQuestion();
     // A deal starts, seen in `mode`; the dummy plays this hand for the user when
     // `dummy_plays_for_me`.
-    void StartDeal(KibitzMode mode, bool dummy_plays_for_me);
+    void StartDeal(engine::KibitzMode mode, bool dummy_plays_for_me);
 
   private:
     // What the auction tells.

@@ -86,10 +86,10 @@ void UndoPart::UndoAccepted(Direction asker, bool call_undo, Direction answering
         table_.View().KillTimer(kTrickShownTimer);
     }
     auction_.ShowCallBox(false);
-    const KibitzMode mode = table_.GrantedKibitzMode();
+    const engine::KibitzMode mode = table_.GrantedKibitzMode();
     const bool teacher_acting =
         table_.teacher_state().teacher_mode &&
-        (mode == KibitzAll || (mode == KibitzSeated && !table_.TeacherControl()));
+        (mode == engine::KibitzAll || (mode == engine::KibitzSeated && !table_.TeacherControl()));
     if (!teacher_acting && asker == table_.Session()->GetMyDirection()) {
         table_.View().Enable(kUndo, false);
         enabled_ = false;
@@ -124,11 +124,11 @@ void UndoPart::UndoCalls(GameC& game, Direction undoer) {
         auction.RemoveLastBid();
     }
     const Direction next = auction.GetNextBidder(dealer);
-    const KibitzMode mode = table_.GrantedKibitzMode();
-    const bool seated = mode == KibitzSeated;
+    const engine::KibitzMode mode = table_.GrantedKibitzMode();
+    const bool seated = mode == engine::KibitzSeated;
     const bool teacher_mode = table_.teacher_state().teacher_mode;
     const bool own = undoer == table_.Session()->GetMyDirection();
-    if ((own && seated) || (teacher_mode && mode == KibitzAll) ||
+    if ((own && seated) || (teacher_mode && mode == engine::KibitzAll) ||
         (teacher_mode && seated && !table_.TeacherControl())) {
         auction_.GiveTurnToCallBack(auction,
                                     !table_.TeacherControl() || (teacher_mode && seated && own));
@@ -225,7 +225,7 @@ void UndoPart::LayOutUndoersHand(Direction undoer) {
     }
     // Spades lays out no other hand. A seated user's view of another seat's hand keeps the faces
     // it was given: exposed by the teacher, shown for a claim question or to the dummy.
-    const bool seated = table_.GrantedKibitzMode() == KibitzSeated;
+    const bool seated = table_.GrantedKibitzMode() == engine::KibitzSeated;
     if (!table_.Edition().spades() && (!seated || table_.teacher_state().teacher_mode ||
                                        undoer == table_.Session()->GetMyDirection())) {
         hands_.SetSingleHand(undoer, false);

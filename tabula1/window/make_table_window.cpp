@@ -43,7 +43,7 @@ class CTableEvents : public TableWindowEvents, public conventioncard::CardTable 
     CTableEvents(CTable& table, std::weak_ptr<bool> alive)
         : table_(table), alive_(std::move(alive)) {}
 
-    void OnInitTable(TableView& view) override {
+    void OnInitTable(table::TableView& view) override {
         if (!Alive()) {
             return;
         }

@@ -42,7 +42,7 @@ class TabPaddingStyle;
 // The table window (dialog 103): its controls by id, the hosted controls made by class
 // identifier through the component layer, the tooltips, and the painting of the background and
 // the table's paint items. Lives on the window thread.
-class TableWindow : public QWidget, public TableView {
+class TableWindow : public QWidget, public table::TableView {
   public:
     struct Options {
         // The background picture, asked at every paint (219 bridge, 685 spades, 724 hearts);
@@ -94,7 +94,7 @@ class TableWindow : public QWidget, public TableView {
     void SetTimer(int id, int milliseconds) override;
     void KillTimer(int id) override;
     int MessageBox(const std::string& text, const std::string& caption, Buttons buttons) override;
-    using TableView::PopupMenu;
+    using table::TableView::PopupMenu;
     int PopupMenu(int id, const MenuItems& items, const std::vector<int>& greyed) override;
     void SetWaitCursor(bool waiting) override;
     bool HasFocus(int id) override;

@@ -1,6 +1,8 @@
 #pragma once
 
+namespace table {
 class TableView;
+}
 
 namespace window {
 
@@ -11,7 +13,7 @@ class TableWindowEvents {
   public:
     virtual ~TableWindowEvents() = default;
 
-    virtual void OnInitTable(TableView& view) = 0;
+    virtual void OnInitTable(table::TableView& view) = 0;
     virtual void OnDestroy() = 0;
     virtual void OnCommand(int id, int notification) = 0;
     virtual void OnNotify(int id, int code) = 0;

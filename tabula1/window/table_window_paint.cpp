@@ -24,7 +24,7 @@ namespace window {
 
 namespace {
 
-const ModuleInstance kTableModule{QStringLiteral("tabula1")};
+const sundrykit::ModuleInstance kTableModule{QStringLiteral("tabula1")};
 
 }  // namespace
 

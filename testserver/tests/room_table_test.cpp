@@ -193,7 +193,7 @@ TEST(TournamentRoom, TheDirectorAdjustsEachBoardBeforeTheRanking) {
     config.director = "Dee";
     TableFixture fixture(config);
     // Opening the table seats a player where the tournament puts it, never the director.
-    fixture.Watch("Dee", KibitzAll);
+    fixture.Watch("Dee", engine::KibitzAll);
     fixture.Send("Ann", OpenChannel());
     for (const std::string user : {"Dee", "Ann"}) {
         fixture.Send(user,
@@ -294,9 +294,9 @@ TEST(TournamentRoom, PlayersCallTheDirectorWhoCancelsTheCallsAndSkipsTheDeal) {
     testserver::TableConfig config = RoomConfig(testserver::Room::kTournament);
     config.director = "Dee";
     TableFixture fixture(config);
-    fixture.Watch("Dee", KibitzAll);
+    fixture.Watch("Dee", engine::KibitzAll);
     fixture.Sit("Ann", South);
-    fixture.Watch("Bob", KibitzAll);
+    fixture.Watch("Bob", engine::KibitzAll);
     fixture.Send("Ann", Bare(FuncGame_GetBoard));
     fixture.link.TakeTypes("Ann");
     testing_support::LogCapture log;

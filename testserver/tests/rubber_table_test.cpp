@@ -187,7 +187,7 @@ TEST(RubberTable, AMoneyRubberIsDealtByItsGamesScoredBoardByBoardAndWon) {
 
         // A watcher who comes in the middle of the rubber gets its sheet so far.
         if (boards.size() == 1 && winner.empty()) {
-            fixture.Watch("Bob", KibitzAll);
+            fixture.Watch("Bob", engine::KibitzAll);
             const auto sheet = ReadBack<RubberGameResultToClientSt>(
                 fixture.link.Last("Bob", FuncTableC_RubberGameResult));
             EXPECT_EQ(sheet.rows.size(), 1u);

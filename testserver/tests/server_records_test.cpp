@@ -55,9 +55,9 @@ TEST(ServerRecords, TheClientsReadersReadEveryRecordTheServerWrites) {
     results.rows[0].score = 110;
     results.rows[0].players[South].user_name = "Ann";
 
-    const LobbyPlayerSt ann = testserver::LobbyPlayer({"Ann", false}, KibitzSeated);
+    const LobbyPlayerSt ann = testserver::LobbyPlayer({"Ann", false}, engine::KibitzSeated);
     const std::vector<LobbyPlayerSt> lobby_players{
-        ann, testserver::LobbyPlayer({"Cid", false}, KibitzAll)};
+        ann, testserver::LobbyPlayer({"Cid", false}, engine::KibitzAll)};
     LobbyTableSt lobby_table = testserver::LobbyTable("1");
     lobby_table.seats[South] = ann;
     lobby_table.kibitzer_count = 1;
@@ -150,7 +150,7 @@ TEST(ServerRecords, TheClientsReadersReadEveryRecordTheServerWrites) {
              ASSERT_TRUE(LobbyPlayerSt::Read(reader.GetPlayerEntry(1), watcher, problem))
                  << problem;
              EXPECT_EQ(watcher.user_name, "Cid");
-             EXPECT_EQ(watcher.kibitz_mode, KibitzAll);
+             EXPECT_EQ(watcher.kibitz_mode, engine::KibitzAll);
              ASSERT_TRUE(LobbyTableSt::Read(reader.GetTableEntry(0), table, problem)) << problem;
              EXPECT_EQ(table.table_name, "1");
              EXPECT_EQ(table.seats[South].user_name, "Ann");

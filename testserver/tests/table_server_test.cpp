@@ -99,12 +99,12 @@ TEST(TableServerSeating, TheBoardWaitsForTheLastUser) {
 TEST(TableServerSeating, AWatcherSeesTheDealAndPlaysNoPart) {
     TableFixture fixture(Config(3));
     OpenThreeDiamonds(fixture);
-    fixture.Watch("Cid", KibitzSouth);
+    fixture.Watch("Cid", engine::KibitzSouth);
     for (const char* member : {"Ann", "Cid"}) {
         const auto notice =
             ReadBack<KibitzRequestSt>(fixture.link.Last(member, FuncTableC_PlayerKibitzing));
         EXPECT_EQ(notice.name, "Cid");
-        EXPECT_EQ(notice.mode, KibitzSouth);
+        EXPECT_EQ(notice.mode, engine::KibitzSouth);
     }
     fixture.Send("Cid", engine::records::Message(FuncTableS_GetMyFullPlayer, NameRequestSt{"Cid"}));
     EXPECT_FALSE(fixture.link.Last("Cid", FuncTableC_AcceptFullSeatcard).empty());
@@ -154,7 +154,7 @@ TEST(TableServerSeating, AWatcherSeesTheDealAndPlaysNoPart) {
 TEST(TableServerSeating, FourRobotsPlayOnceWatched) {
     TableFixture fixture(Config(4, false, 1));
     EXPECT_EQ(fixture.table.board(), nullptr);
-    fixture.Watch("Cid", KibitzAll);
+    fixture.Watch("Cid", engine::KibitzAll);
     EXPECT_EQ(fixture.table.boards_scored(), 1);
     EXPECT_TRUE(fixture.table.finished());
     EXPECT_EQ(fixture.table.violations(), 0);
@@ -460,7 +460,7 @@ TEST(TableServerBoard, ExplanationsAndReplaysAreAnswered) {
 TEST(TableServerLobby, TheLobbyViewListsTheRoomsPlayersAndTheirDetails) {
     TableFixture table(Config(3));
     table.Sit("Ann", South);
-    table.Watch("Cid", KibitzAll);
+    table.Watch("Cid", engine::KibitzAll);
     table.Send("Ann", engine::records::Message(FuncTableS_GetFullInfoLobby, NameRequestSt{"Ann"}));
     const LobbyInfoReader lobby(table.link.Last("Ann", FuncTableC_AcceptFullInfoLobby));
     std::vector<std::string> names;
@@ -469,7 +469,8 @@ TEST(TableServerLobby, TheLobbyViewListsTheRoomsPlayersAndTheirDetails) {
         std::string problem;
         ASSERT_TRUE(LobbyPlayerSt::Read(lobby.GetPlayerEntry(index), player, problem)) << problem;
         names.push_back(player.user_name);
-        EXPECT_EQ(player.kibitz_mode, player.user_name == "Cid" ? KibitzAll : KibitzSeated);
+        EXPECT_EQ(player.kibitz_mode,
+                  player.user_name == "Cid" ? engine::KibitzAll : engine::KibitzSeated);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Robot1", "Robot2", "Ann", "Robot3", "Cid"}));
     ASSERT_EQ(lobby.GetTableCount(), 1);

@@ -6,7 +6,7 @@ namespace controls {
 namespace {
 
 // Test pictures of module "storetest": picture n is n pixels wide.
-const ModuleInstance kModule{QStringLiteral("storetest")};
+const sundrykit::ModuleInstance kModule{QStringLiteral("storetest")};
 
 TEST(BitmapStoreTest, GivesTheNormalAndAlternatePicturesOfAKey) {
     BitmapStore store(kModule);

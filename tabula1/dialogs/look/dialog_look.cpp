@@ -18,7 +18,7 @@ namespace dialogs {
 
 namespace {
 
-const ModuleInstance kTableModule{QStringLiteral("tabula1")};
+const sundrykit::ModuleInstance kTableModule{QStringLiteral("tabula1")};
 
 }  // namespace
 

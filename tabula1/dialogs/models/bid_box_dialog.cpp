@@ -90,8 +90,8 @@ void BidBoxDialog::MakeCall(const BidSeq& call) {
     // for a call that is made, or the next call of the server would be lost.
     Player* me = session_->GetMyPlayer();
     if (me != nullptr && me->IsTeacher()) {
-        const KibitzMode mode = me->GetKibitzMode();
-        if (mode == KibitzAll || (mode == KibitzSeated && !me->HasTakenControl())) {
+        const engine::KibitzMode mode = me->GetKibitzMode();
+        if (mode == engine::KibitzAll || (mode == engine::KibitzSeated && !me->HasTakenControl())) {
             teacher_call_ = true;
             game->SetSkipNextBid(true);
         }

@@ -111,7 +111,7 @@ HRESULT LobbyView::ReadTables() {
             }
             const auto listed = players_.find(seated->GetUserName());
             if (listed != players_.end()) {
-                listed->second->SetKibitzMode(KibitzSeated);
+                listed->second->SetKibitzMode(engine::KibitzSeated);
             }
         }
         tables_[record.table_name] = std::move(table);

@@ -34,8 +34,8 @@ Outcome MakeBet(TableC* session, int16_t bet, bool alert, bool& teacher_call) {
     }
     Player* me = session->GetMyPlayer();
     if (me != nullptr && me->IsTeacher()) {
-        const KibitzMode mode = me->GetKibitzMode();
-        if (mode == KibitzAll || (mode == KibitzSeated && !me->HasTakenControl())) {
+        const engine::KibitzMode mode = me->GetKibitzMode();
+        if (mode == engine::KibitzAll || (mode == engine::KibitzSeated && !me->HasTakenControl())) {
             teacher_call = true;
             game->SetSkipNextBid(true);
         }

@@ -90,7 +90,7 @@ TEST_F(BidBoxDialogTest, TheTeachersEchoIsSkippedOnlyForACallMade) {
 
     Receive(BoardMessage(1, 700));
     table_->GetMyPlayer()->SetTeacher(true);
-    table_->GetMyPlayer()->GetKibitzMode() = KibitzAll;
+    table_->GetMyPlayer()->GetKibitzMode() = engine::KibitzAll;
     dialog_.Init(table_.get());
     dialog_.OnBidSelected(8, 0, 7, 0);
     EXPECT_FALSE(dialog_.teacher_call());

@@ -14,8 +14,9 @@
 // Room views (message 423) for the view-lobby dialog and the table's lobby view.
 namespace dialogs_test {
 
-inline LobbyPlayerSt LobbyPlayer(const std::string& name, KibitzMode mode = KibitzNone,
-                                 int32_t gender = 'M', const std::string& country = "Norway") {
+inline LobbyPlayerSt LobbyPlayer(const std::string& name,
+                                 engine::KibitzMode mode = engine::KibitzNone, int32_t gender = 'M',
+                                 const std::string& country = "Norway") {
     LobbyPlayerSt player;
     player.user_name = name;
     player.kibitz_mode = mode;
@@ -30,7 +31,7 @@ inline LobbyTableSt LobbyTable(const std::string& name, const std::array<std::st
     table.table_name = name;
     for (size_t seat = 0; seat < seats.size(); ++seat) {
         if (!seats[seat].empty()) {
-            table.seats[seat] = LobbyPlayer(seats[seat], KibitzSeated);
+            table.seats[seat] = LobbyPlayer(seats[seat], engine::KibitzSeated);
         }
     }
     return table;
@@ -94,8 +95,8 @@ inline std::vector<uint8_t> Room() {
             if (used >= 40) {
                 name += "_" + std::to_string(used / 40 + 1);
             }
-            LobbyPlayerSt player =
-                LobbyPlayer(name, KibitzSeated, used % 3 == 1 ? 'F' : 'M', countries[used % 6]);
+            LobbyPlayerSt player = LobbyPlayer(name, engine::KibitzSeated,
+                                               used % 3 == 1 ? 'F' : 'M', countries[used % 6]);
             player.robot = used % 17 == 16;
             player.top_player = used % 11 == 3;
             player.teacher = used == 12;
@@ -109,7 +110,7 @@ inline std::vector<uint8_t> Room() {
     }
     for (int watcher = 0; watcher < 12; ++watcher) {
         players.push_back(LobbyPlayer("watcher" + std::to_string(watcher + 1),
-                                      watcher % 3 == 0 ? KibitzAll : KibitzNone,
+                                      watcher % 3 == 0 ? engine::KibitzAll : engine::KibitzNone,
                                       watcher % 2 == 0 ? 'F' : 'M', countries[watcher % 6]));
     }
     return LobbyMessage(players, tables);

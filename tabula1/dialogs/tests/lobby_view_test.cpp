@@ -42,15 +42,15 @@ class LobbyViewTest : public testing::Test {
 };
 
 TEST_F(LobbyViewTest, TablesAndPlayersGoToTheListSortedByNameTheLaterOfTwinsKept) {
-    LobbyPlayerSt first_bob = LobbyPlayer("bob", KibitzNone, 'M', "Chile");
-    LobbyPlayerSt robot = LobbyPlayer("Robot7", KibitzNone, 'F');
+    LobbyPlayerSt first_bob = LobbyPlayer("bob", engine::KibitzNone, 'M', "Chile");
+    LobbyPlayerSt robot = LobbyPlayer("Robot7", engine::KibitzNone, 'F');
     robot.robot = true;
-    const std::vector<uint8_t> message =
-        LobbyMessage({LobbyPlayer("zed", KibitzAll), first_bob, LobbyPlayer("Amy", KibitzNorth),
-                      robot, LobbyPlayer(""), LobbyPlayer("bob", KibitzNone, 'M', "Kenya")},
-                     {LobbyTable("1-7", {"zed", "", "", ""}), LobbyTable("", {"Amy", "", "", ""}),
-                      LobbyTable("1-12", {"", "", "", ""}), LobbyTable("1-3", {"", "", "", ""}),
-                      LobbyTable("1-7", {"bob", "ghost", "", ""})});
+    const std::vector<uint8_t> message = LobbyMessage(
+        {LobbyPlayer("zed", engine::KibitzAll), first_bob, LobbyPlayer("Amy", engine::KibitzNorth),
+         robot, LobbyPlayer(""), LobbyPlayer("bob", engine::KibitzNone, 'M', "Kenya")},
+        {LobbyTable("1-7", {"zed", "", "", ""}), LobbyTable("", {"Amy", "", "", ""}),
+         LobbyTable("1-12", {"", "", "", ""}), LobbyTable("1-3", {"", "", "", ""}),
+         LobbyTable("1-7", {"bob", "ghost", "", ""})});
     ASSERT_EQ(Build(message), S_OK);
 
     // Byte order: upper case first, "1-12" before "1-3".
@@ -61,9 +61,9 @@ TEST_F(LobbyViewTest, TablesAndPlayersGoToTheListSortedByNameTheLaterOfTwinsKept
     EXPECT_EQ(rows[1].flags.bIsRobot, 1);
     // A watcher stays one; a player at a listed table is seated, even at the table replaced
     // later; a seated name missing from the players adds none.
-    EXPECT_EQ(rows[0].flags.modeKibitz, KibitzNorth);
-    EXPECT_EQ(rows[2].flags.modeKibitz, KibitzSeated);
-    EXPECT_EQ(rows[3].flags.modeKibitz, KibitzSeated);
+    EXPECT_EQ(rows[0].flags.modeKibitz, engine::KibitzNorth);
+    EXPECT_EQ(rows[2].flags.modeKibitz, engine::KibitzSeated);
+    EXPECT_EQ(rows[3].flags.modeKibitz, engine::KibitzSeated);
     const PlayerItemInfo info = rows[2].Info();
     EXPECT_STREQ(info.zsName, "bob");
     EXPECT_STREQ(info.zsCountry, "Kenya");
@@ -77,15 +77,15 @@ TEST_F(LobbyViewTest, TablesAndPlayersGoToTheListSortedByNameTheLaterOfTwinsKept
 
 TEST_F(LobbyViewTest, EachSeatAndTableCarriesItsFlagsAndTexts) {
     LobbyTableSt table = LobbyTable("2-14", {"", "", "", ""});
-    LobbyPlayerSt robot = LobbyPlayer("Robot1", KibitzSeated, 'F', "Japan");
+    LobbyPlayerSt robot = LobbyPlayer("Robot1", engine::KibitzSeated, 'F', "Japan");
     robot.robot = true;
     LobbyPlayerSt teacher =
-        LobbyPlayer("Jos\u00e9", KibitzSeated, 'F', "The United Kingdom of Great Britain");
+        LobbyPlayer("Jos\u00e9", engine::KibitzSeated, 'F', "The United Kingdom of Great Britain");
     teacher.teacher = true;
     teacher.top_player = true;
     table.seats[North] = teacher;
     table.seats[East] = robot;
-    table.seats[South] = LobbyPlayer("sam", KibitzSeated, 'X');
+    table.seats[South] = LobbyPlayer("sam", engine::KibitzSeated, 'X');
     table.join_pending[West] = true;
     table.kibitzer_count = 5;
     table.game_state = 1;
@@ -97,8 +97,9 @@ TEST_F(LobbyViewTest, EachSeatAndTableCarriesItsFlagsAndTexts) {
     auto me = std::make_unique<PlayerItem>(LobbyPlayer("ann"), log_);
     me->AddFriend("JOS\u00e9");
     me->AddUndesirable("sam");
-    ASSERT_EQ(Build(LobbyMessage({LobbyPlayer("sam"), LobbyPlayer("Jos\u00e9", KibitzSeated, 'F')},
-                                 {table}),
+    ASSERT_EQ(Build(LobbyMessage(
+                        {LobbyPlayer("sam"), LobbyPlayer("Jos\u00e9", engine::KibitzSeated, 'F')},
+                        {table}),
                     me.get()),
               S_OK);
 
@@ -151,7 +152,7 @@ TEST_F(LobbyViewTest, AnUnknownKibitzModeKeepsTheView) {
     message[136 + 2 * 84 + 448 + 88 + 80] = 9;
     ASSERT_EQ(Build(message), S_OK);
     EXPECT_THAT(Names(view_), ElementsAre("amy", "bob"));
-    EXPECT_EQ(view_.players()[1].flags.modeKibitz, KibitzNone);
+    EXPECT_EQ(view_.players()[1].flags.modeKibitz, engine::KibitzNone);
     EXPECT_THAT(TableIds(view_), ElementsAre(1, 2));
 }
 

@@ -102,7 +102,7 @@ TEST_F(SpadesDialogsTest, TheBetBoxAndDoubleNilMakeBetsAfterTheLegalityCheck) {
 // A teacher watching every seat passes the echo of the bet over, armed only for a bet made.
 TEST_F(SpadesDialogsTest, TheTeachersEchoIsSkippedOnlyForABetMade) {
     table_->GetMyPlayer()->SetTeacher(true);
-    table_->GetMyPlayer()->GetKibitzMode() = KibitzAll;
+    table_->GetMyPlayer()->GetKibitzMode() = engine::KibitzAll;
     Receive(BidMessage(South, 4, 1));
     Receive(BidMessage(West, 4, 1));
     bets_.OnBidSelected(0, 2, 0, 0);

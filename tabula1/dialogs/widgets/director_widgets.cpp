@@ -64,8 +64,8 @@ EjectWidget::EjectWidget(QWidget* parent)
     const int middle = width() / 2;
     qtkit::PictureButton* ok =
         AddPictureButton(kOk, kOkUp, kOkDown, middle - 52, DialogUnits::Y(160));
-    Bitmap up(ModuleInstance{QStringLiteral("tabula1")}, kOkUp);
-    Bitmap down(ModuleInstance{QStringLiteral("tabula1")}, kOkDown);
+    Bitmap up(sundrykit::ModuleInstance{QStringLiteral("tabula1")}, kOkUp);
+    Bitmap down(sundrykit::ModuleInstance{QStringLiteral("tabula1")}, kOkDown);
     ok->SetPictures({up.Load(), down.Load(), Veiled(up.Load())});
     ok_ = ok;
     cancel_ = AddPictureButton(kCancel, 226, 227, middle + 10, DialogUnits::Y(160));

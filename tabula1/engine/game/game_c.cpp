@@ -14,7 +14,7 @@ GameC::GameC(GameTable* table, BaseTableGui* gui, Logging& log, bool spades, boo
     : BaseGame(log, spades, false, hearts, rubber),
       table_(table),
       gui_(gui),
-      watching_(table->GetKibitzMode() != KibitzSeated),
+      watching_(table->GetKibitzMode() != engine::KibitzSeated),
       game_log_(log) {
     game_log_.SetClassName("GameC");
     game_log_.Add(DebugDetail, "GameC created");

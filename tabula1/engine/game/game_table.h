@@ -18,7 +18,7 @@ class GameTable {
 
     // The user's seat, or the seat watched.
     virtual Direction& GetMyDirection() = 0;
-    virtual KibitzMode GetKibitzMode() const = 0;
+    virtual engine::KibitzMode GetKibitzMode() const = 0;
     virtual const std::string& GetMyUserName() const = 0;
     // Sends a whole message on the table's channel; negative when it could not be sent.
     virtual engine::ResultCode Send(std::span<const uint8_t> message) = 0;

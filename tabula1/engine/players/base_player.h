@@ -49,9 +49,9 @@ class BasePlayer {
     // Empty when unset.
     const std::string& GetCountry() const { return country_; }
     void SetCountry(std::string country);
-    KibitzMode& GetKibitzMode() { return kibitz_mode_; }
-    KibitzMode GetKibitzMode() const { return kibitz_mode_; }
-    void SetKibitzMode(const KibitzMode& mode) { kibitz_mode_ = mode; }
+    engine::KibitzMode& GetKibitzMode() { return kibitz_mode_; }
+    engine::KibitzMode GetKibitzMode() const { return kibitz_mode_; }
+    void SetKibitzMode(const engine::KibitzMode& mode) { kibitz_mode_ = mode; }
     std::string GetPartnerName() const { return partner_name_; }
     void SetPartnerName(std::string name) { partner_name_ = std::move(name); }
 
@@ -95,6 +95,6 @@ class BasePlayer {
     bool called_director_ = false;
     int gender_ = 'M';
     std::string country_;
-    KibitzMode kibitz_mode_ = KibitzSeated;
+    engine::KibitzMode kibitz_mode_ = engine::KibitzSeated;
     std::string partner_name_;
 };

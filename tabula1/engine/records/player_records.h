@@ -38,7 +38,7 @@ struct FullPlayerSt {
     std::string self_description;
     std::string preferred_system;
     std::string partner_name;
-    KibitzMode kibitz_mode = KibitzSeated;
+    engine::KibitzMode kibitz_mode = engine::KibitzSeated;
 
     template <typename Self, typename Io>
     static void Fields(Self& self, Io& io) {
@@ -61,7 +61,7 @@ struct FullPlayerSt {
         io.Text(409, 19, self.preferred_system);
         io.Text(432, 16, self.partner_name);
         io.Enum32(448, self.kibitz_mode);
-        io.Bound(self.kibitz_mode, KibitzSeated, KibitzNone, KibitzNone);
+        io.Bound(self.kibitz_mode, engine::KibitzSeated, engine::KibitzNone, engine::KibitzNone);
     }
     // Reads the record at the start of `record`. False, with the reason in `problem`, when it
     // is short. A kibitz mode outside 0 to 6 reads as KibitzNone.
@@ -86,7 +86,7 @@ struct LobbyPlayerSt {
     std::string country;
     int32_t gender = 'M';
     std::string partner_name;
-    KibitzMode kibitz_mode = KibitzSeated;
+    engine::KibitzMode kibitz_mode = engine::KibitzSeated;
 
     template <typename Self, typename Io>
     static void Fields(Self& self, Io& io) {
@@ -103,7 +103,7 @@ struct LobbyPlayerSt {
         io.I32(56, self.gender);
         io.Text(64, 16, self.partner_name);
         io.Enum32(80, self.kibitz_mode);
-        io.Bound(self.kibitz_mode, KibitzSeated, KibitzNone, KibitzNone);
+        io.Bound(self.kibitz_mode, engine::KibitzSeated, engine::KibitzNone, engine::KibitzNone);
     }
     static bool Read(std::span<const uint8_t> record, LobbyPlayerSt& out, std::string& problem);
     void Write(bytes::ByteWriter& writer) const;

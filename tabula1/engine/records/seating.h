@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace engine {
+
 // What the user does at a table: sit at a seat or watch one seat or all of them.
 enum KibitzMode : int32_t {
     KibitzSeated = 0,
@@ -28,3 +30,5 @@ enum LeaveReason : int32_t {
     LeftMoneySessionFirst = 4,
     LeftMoneySessionLast = 6,
 };
+
+}  // namespace engine

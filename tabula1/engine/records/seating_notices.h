@@ -151,7 +151,7 @@ struct KibitzRequestSt {
         io.I32(55, self.mode);
         io.Flag(59, self.director);
         io.Flag(60, self.second);
-        io.Bound(self.mode, KibitzSeated, KibitzNone, int32_t{KibitzNone});
+        io.Bound(self.mode, engine::KibitzSeated, engine::KibitzNone, int32_t{engine::KibitzNone});
     }
     static bool Read(std::span<const uint8_t> message, KibitzRequestSt& out, std::string& problem) {
         return engine::records::ReadRecord(message, kSize, out, problem, "kibitzer");

@@ -78,8 +78,8 @@ class TableC : public Table, public GameTable {
     std::shared_ptr<Player> SharedMyPlayer() const { return my_player_; }
     Direction& GetMyDirection() override { return my_direction_; }
     void SetMyDirection(Direction direction) { my_direction_ = direction; }
-    KibitzMode GetKibitzMode() const override { return kibitz_mode_; }
-    void SetKibitzMode(KibitzMode mode) { kibitz_mode_ = mode; }
+    engine::KibitzMode GetKibitzMode() const override { return kibitz_mode_; }
+    void SetKibitzMode(engine::KibitzMode mode) { kibitz_mode_ = mode; }
     const std::string& GetMyUserName() const override { return user_name_; }
     GameC* GetGame() { return game_.get(); }
     // Numbers that tell this session and its game from any other, where an address cannot: a
@@ -263,7 +263,7 @@ class TableC : public Table, public GameTable {
 
     BaseTableGui* gui_ = nullptr;
     std::string user_name_;
-    KibitzMode kibitz_mode_ = KibitzNone;
+    engine::KibitzMode kibitz_mode_ = engine::KibitzNone;
     Direction my_direction_ = North;
     bool leave_requested_ = false;
     bool terminate_on_own_leave_ = false;

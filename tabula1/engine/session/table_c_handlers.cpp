@@ -15,8 +15,9 @@
 namespace {
 
 // The watch mode of a seat: North 1 .. West 4; KibitzNone for no seat.
-KibitzMode WatchModeOf(int32_t direction) {
-    return engine::IsDirection(direction) ? static_cast<KibitzMode>(direction + 1) : KibitzNone;
+engine::KibitzMode WatchModeOf(int32_t direction) {
+    return engine::IsDirection(direction) ? static_cast<engine::KibitzMode>(direction + 1)
+                                          : engine::KibitzNone;
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ engine::ResultCode TableC::JoinRejected(std::string name, int32_t direction, int
     log_ << DebugStep << "JoinRejected - call Gui to detroy table" << Me();
     if (gui_ != nullptr) {
         gui_->JoinRejected(name, static_cast<Direction>(direction),
-                           static_cast<RejectReason>(reason));
+                           static_cast<engine::RejectReason>(reason));
     }
     return static_cast<engine::ResultCode>(Terminate());
 }
@@ -61,7 +62,7 @@ engine::ResultCode TableC::JoinRejected(std::string name, int32_t direction, int
 engine::ResultCode TableC::TableClosed() {
     log_.Add(DebugStep, "TableClosed - Table: %s", GetTableName().c_str());
     if (gui_ != nullptr) {
-        gui_->JoinRejected("", North, RejectedTableClosed);
+        gui_->JoinRejected("", North, engine::RejectedTableClosed);
     }
     return static_cast<engine::ResultCode>(Terminate());
 }
@@ -84,7 +85,7 @@ engine::ResultCode TableC::PlayerSeated(std::span<const uint8_t> block, int32_t 
     } else if (name == user_name_) {
         log_ << DebugNotice << "PlayerSeated - My player, get full info from server" << Me();
         my_direction_ = static_cast<Direction>(direction);
-        kibitz_mode_ = KibitzSeated;
+        kibitz_mode_ = engine::KibitzSeated;
         // A leave sent before only moved the user here: a later loss is reported again.
         leave_requested_ = false;
         result = static_cast<engine::ResultCode>(Refresh(refresh != 0));
@@ -139,14 +140,15 @@ engine::ResultCode TableC::PlayerKibitzing(std::string name, int32_t mode, bool 
         result = engine::kSessionNotInitialized;
     } else if (name == user_name_) {
         log_ << DebugNotice << "PlayerKibitzing - My player, get full info from server" << Me();
-        kibitz_mode_ = static_cast<KibitzMode>(mode);
+        kibitz_mode_ = static_cast<engine::KibitzMode>(mode);
         leave_requested_ = false;
         result = static_cast<engine::ResultCode>(GetMyFullPlayer());
     } else {
         log_ << DebugNotice << "PlayerKibitzing - Add kibitzer to my table" << Me();
         result = AddKibitzer(name);
         if (gui_ != nullptr) {
-            gui_->AddKibitzerToMyTable(name, static_cast<KibitzMode>(mode), director, second);
+            gui_->AddKibitzerToMyTable(name, static_cast<engine::KibitzMode>(mode), director,
+                                       second);
         }
         const std::string assigned = GetAssignedName(my_direction_);
         if (mode == WatchModeOf(my_direction_) && !assigned.empty() && name == assigned &&
@@ -184,10 +186,10 @@ engine::ResultCode TableC::PlayerLeft(int32_t direction, int32_t reason) {
     } else {
         if (gui_ != nullptr) {
             gui_->PlayerLeftTable(GetTableName(), static_cast<Direction>(direction),
-                                  static_cast<LeaveReason>(reason));
+                                  static_cast<engine::LeaveReason>(reason));
         }
-        const bool own_seat = kibitz_mode_ == KibitzSeated && my_direction_ == direction;
-        if (own_seat && (terminate_on_own_leave_ || reason == LeftDisconnected)) {
+        const bool own_seat = kibitz_mode_ == engine::KibitzSeated && my_direction_ == direction;
+        if (own_seat && (terminate_on_own_leave_ || reason == engine::LeftDisconnected)) {
             result = static_cast<engine::ResultCode>(Terminate());
         } else {
             result = RemovePlayer(direction);

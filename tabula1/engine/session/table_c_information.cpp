@@ -43,7 +43,7 @@ engine::ResultCode TableC::FillTable(const TableInfoReader& reader) {
     if (result != engine::kSuccess) {
         return result;
     }
-    if (kibitz_mode_ == KibitzSeated) {
+    if (kibitz_mode_ == engine::KibitzSeated) {
         const int partner = GetPartnerDirection(my_direction_, true);
         Player* own_seat = GetPlayer(my_direction_);
         if (partner >= 0 && own_seat != nullptr) {
@@ -85,7 +85,7 @@ engine::ResultCode TableC::SeatListedPlayer(const TableInfoReader& reader, int d
     if (name == user_name_) {
         log_ << DebugStep << "AcceptFullInfo - Add myself to the table" << Me();
         my_direction_ = static_cast<Direction>(direction);
-        player->SetKibitzMode(KibitzSeated);
+        player->SetKibitzMode(engine::KibitzSeated);
         player->SetPlaying(0);
         my_player_ = player;
     }
@@ -93,7 +93,7 @@ engine::ResultCode TableC::SeatListedPlayer(const TableInfoReader& reader, int d
          << "About to send request for GetPlayerPicture to server Picture of:" << name
          << "For player:" << user_name_ << Me();
     result = static_cast<engine::ResultCode>(GetPlayerPicture(name, direction));
-    if (my_player_ != nullptr && my_player_->GetKibitzMode() == KibitzSeated &&
+    if (my_player_ != nullptr && my_player_->GetKibitzMode() == engine::KibitzSeated &&
         name == user_name_) {
         log_ << DebugNotice
              << "About to send request for GetMyFullPlayer to server for player:" << user_name_
@@ -111,7 +111,7 @@ engine::ResultCode TableC::AcceptPlayer(const FullPlayerReader& reader) {
     const std::string name = player->GetUserName();
     log_ << DebugStep << "AcceptPlayer - Started. Player:" << name << Me();
     engine::ResultCode result = engine::kSuccess;
-    if (kibitz_mode_ == KibitzSeated && my_player_ != nullptr) {
+    if (kibitz_mode_ == engine::KibitzSeated && my_player_ != nullptr) {
         log_ << DebugStep << "AcceptPlayer - player (not kibitzer) - replace in table" << name
              << Me();
         player->ReplaceRelationsOf(my_player_.get());

@@ -124,7 +124,7 @@ engine::ResultCode TableC::GameStarted() {
     if (result == engine::kTableOutOfMemory) {
         return result;
     }
-    if (kibitz_mode_ == KibitzSeated && substitute_return_) {
+    if (kibitz_mode_ == engine::KibitzSeated && substitute_return_) {
         GiveBackSeat(false);
         substitute_return_ = false;
     }

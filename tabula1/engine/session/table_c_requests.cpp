@@ -74,7 +74,7 @@ unsigned long TableC::GameOver() {
         ended_deal_replaced_ && (game_ == nullptr || !game_->IsDealScored());
     ended_deal_replaced_ = false;
     game_over_done_ = true;
-    if (kibitz_mode_ == KibitzSeated && game_ != nullptr && !next_deal_running) {
+    if (kibitz_mode_ == engine::KibitzSeated && game_ != nullptr && !next_deal_running) {
         // The dummy does not ask, or at a table where the dummy plays, the declarer.
         const int32_t dummy = game_->GetDummy();
         const int32_t silent = !engine::IsDirection(dummy) ? -1
@@ -85,7 +85,7 @@ unsigned long TableC::GameOver() {
             result = SendMessage(engine::records::Message(FuncTableS_GameOver, HeaderOnlySt{}));
         }
     }
-    if (kibitz_mode_ == KibitzSeated && substitute_return_) {
+    if (kibitz_mode_ == engine::KibitzSeated && substitute_return_) {
         GiveBackSeat(true);
         substitute_return_ = false;
     }

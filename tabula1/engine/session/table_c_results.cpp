@@ -77,7 +77,7 @@ engine::ResultCode TableC::TreatGameCreatedResult(engine::ResultCode result) {
                 gui_->SkipHand();
             }
             DropGame();
-            if (kibitz_mode_ == KibitzSeated && substitute_return_) {
+            if (kibitz_mode_ == engine::KibitzSeated && substitute_return_) {
                 GiveBackSeat(true);
             }
             substitute_return_ = false;

@@ -145,7 +145,8 @@ unsigned long TournamentTableC::LeaveTableReq(bool end_session) {
 }
 
 engine::ResultCode TournamentTableC::PlayerLeft(int32_t direction, int32_t reason) {
-    if (GetKibitzMode() == KibitzSeated && direction == GetMyDirection() && !stay_after_leave_) {
+    if (GetKibitzMode() == engine::KibitzSeated && direction == GetMyDirection() &&
+        !stay_after_leave_) {
         terminate_on_own_leave_ = true;
     }
     return TableC::PlayerLeft(direction, reason);

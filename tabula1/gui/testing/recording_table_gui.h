@@ -98,22 +98,23 @@ class RecordingTableGui : public BaseTableGui {
     void AddPlayerToMyTable(std::string name, const Direction& direction) override {
         Record("AddPlayerToMyTable", name, direction);
     }
-    void AddKibitzerToMyTable(std::string name, const KibitzMode& mode, const bool& director,
-                              const bool& teacher) override {
+    void AddKibitzerToMyTable(std::string name, const engine::KibitzMode& mode,
+                              const bool& director, const bool& teacher) override {
         Record("AddKibitzerToMyTable", name, static_cast<int>(mode), director, teacher);
     }
     void KibitzerLeftTable(std::string name, bool gone, bool exit, bool teacher,
                            bool ejected) override {
         Record("KibitzerLeftTable", name, gone, exit, teacher, ejected);
     }
-    void ChangeKibitzMode(KibitzMode mode, bool flag, Direction direction) override {
+    void ChangeKibitzMode(engine::KibitzMode mode, bool flag, Direction direction) override {
         Record("ChangeKibitzMode", static_cast<int>(mode), flag, static_cast<int>(direction));
     }
-    void JoinRejected(std::string name, const Direction& direction, RejectReason reason) override {
+    void JoinRejected(std::string name, const Direction& direction,
+                      engine::RejectReason reason) override {
         Record("JoinRejected", name, direction, static_cast<int>(reason));
     }
     void PlayerLeftTable(std::string name, const Direction& direction,
-                         LeaveReason reason) override {
+                         engine::LeaveReason reason) override {
         Record("PlayerLeftTable", name, direction, static_cast<int>(reason));
     }
     void CloseTable(std::string name) override { Record("CloseTable", name); }

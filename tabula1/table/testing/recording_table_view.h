@@ -18,7 +18,7 @@ namespace gui_testing {
 // A table window without a display: keeps what each control shows, the running timers and the
 // entries of each list, and writes every message box and focus change as a line. Message boxes
 // answer from `answers` in turn, then kOk.
-class RecordingTableView : public TableView {
+class RecordingTableView : public table::TableView {
   public:
     struct Control {
         bool shown = true;
@@ -176,7 +176,7 @@ class RecordingTableView : public TableView {
     std::vector<std::pair<int, MenuItems>> menus;
     std::vector<std::vector<int>> greyed_commands;
     std::deque<int> menu_choices;
-    using TableView::PopupMenu;
+    using table::TableView::PopupMenu;
     int PopupMenu(int id, const MenuItems& items, const std::vector<int>& greyed) override {
         menus.emplace_back(id, items);
         greyed_commands.push_back(greyed);

@@ -135,7 +135,7 @@ class AutomaticActionsTest : public DealFixture {
                      game == Game::kSpades ? 1 : 0, 0, game == Game::kHearts ? 1 : 0, 0);
         table_->NewTable("3-12", 1, seat);
         table_->core().Session()->SetMyDirection(seat);
-        SendOwnRecord(KibitzSeated);
+        SendOwnRecord(engine::KibitzSeated);
         Deliver(table_test::TableInfo(Names(seat)));
         Deliver(table_test::Notice(411, 41));
         Receive(StateAt(point));
@@ -147,21 +147,22 @@ class AutomaticActionsTest : public DealFixture {
     void ChangeSeat(Direction from, Direction seat, const Point& point) {
         OpenTable(kAutomatic, Game::kBridge);
         table_->core().Session()->SetMyDirection(from);
-        SendOwnRecord(KibitzSeated);
+        SendOwnRecord(engine::KibitzSeated);
         std::array<std::string, 4> names = Names(from);
         names[static_cast<size_t>(seat)].clear();
         Deliver(table_test::TableInfo(names));
         Deliver(table_test::Notice(411, 41));
         ReceiveAll(MessagesTo(point));
-        GiveUpSeat(from, static_cast<KibitzMode>(seat + 1), point);
+        GiveUpSeat(from, static_cast<engine::KibitzMode>(seat + 1), point);
         SitDown(seat, point);
     }
 
     // The seated user watches `mode` instead; the server grants it and, unless `point` is
     // none, rebuilds the deal.
-    void GiveUpSeat(Direction seat, KibitzMode mode, const std::optional<Point>& point) {
+    void GiveUpSeat(Direction seat, engine::KibitzMode mode, const std::optional<Point>& point) {
         table_->ChangeKibitzMode(mode, false, engine::kNoSeat, false);
-        Deliver(table_test::Notice(FuncTableC_PlayerLeft, 49).I32(41, seat).I32(45, LeftTable));
+        Deliver(
+            table_test::Notice(FuncTableC_PlayerLeft, 49).I32(41, seat).I32(45, engine::LeftTable));
         Deliver(table_test::Notice(FuncTableC_PlayerKibitzing, 61).Text(41, "ann").I32(55, mode));
         ASSERT_EQ(table_->core().GrantedKibitzMode(), mode);
         if (point) {
@@ -171,7 +172,7 @@ class AutomaticActionsTest : public DealFixture {
 
     // The user watches `seat`, which is free, until the point; then he sits down there.
     void SitDownFromWatching(Direction seat, const Point& point) {
-        const auto watching = static_cast<KibitzMode>(seat + 1);
+        const auto watching = static_cast<engine::KibitzMode>(seat + 1);
         OpenTable(kAutomatic, Game::kBridge);
         table_->SetKibitzMode(watching);
         SendOwnRecord(watching);
@@ -186,12 +187,12 @@ class AutomaticActionsTest : public DealFixture {
     // The watcher sits down at `seat` without asking; the server seats him and rebuilds the
     // deal at the point.
     void SitDown(Direction seat, const Point& point) {
-        table_->ChangeKibitzMode(KibitzSeated, false, seat, false);
+        table_->ChangeKibitzMode(engine::KibitzSeated, false, seat, false);
         Deliver(table_test::SeatedNotice("ann", seat));
         Deliver(table_test::TableInfo(Names(seat)));
         Receive(StateAt(point));
         ASSERT_EQ(table_->core().Session()->GetMyDirection(), seat);
-        ASSERT_EQ(table_->core().GrantedKibitzMode(), KibitzSeated);
+        ASSERT_EQ(table_->core().GrantedKibitzMode(), engine::KibitzSeated);
     }
 
     // A student of an automatic-play teaching table sits at `seat`; the deal comes to the point
@@ -321,14 +322,14 @@ TEST_F(AutomaticActionsTest, EachMoveGoesOutOnceForTheTurnDueWhateverArmedIt) {
          "giving up the seat at the own turn",
          [&] {
              Fresh(South, kSouthsFirstCall);
-             GiveUpSeat(South, KibitzSouth, kSouthsFirstCall);
+             GiveUpSeat(South, engine::KibitzSouth, kSouthsFirstCall);
          },
          {}},
         {"call",
          "giving up the seat at the own turn, the tick before the rebuild",
          [&] {
              Fresh(South, kSouthsFirstCall);
-             GiveUpSeat(South, KibitzSouth, std::nullopt);
+             GiveUpSeat(South, engine::KibitzSouth, std::nullopt);
          },
          {}},
         {"call",
@@ -410,14 +411,14 @@ TEST_F(AutomaticActionsTest, EachMoveGoesOutOnceForTheTurnDueWhateverArmedIt) {
          "giving up the seat at the own turn",
          [&] {
              Fresh(West, kWestsFirstCard);
-             GiveUpSeat(West, KibitzWest, kWestsFirstCard);
+             GiveUpSeat(West, engine::KibitzWest, kWestsFirstCard);
          },
          {}},
         {"card",
          "giving up the seat at the own turn, the tick before the rebuild",
          [&] {
              Fresh(West, kWestsFirstCard);
-             GiveUpSeat(West, KibitzWest, std::nullopt);
+             GiveUpSeat(West, engine::KibitzWest, std::nullopt);
          },
          {}},
         {"card",
@@ -470,7 +471,7 @@ TEST_F(AutomaticActionsTest, EachMoveGoesOutOnceForTheTurnDueWhateverArmedIt) {
              table_->Init("Main Room", kAutomatic, "ann", "10.0.0.5", 0, "", "", 0, 0, 1, 0);
              table_->NewTable("3-12", 1, South);
              table_->core().Session()->SetMyDirection(South);
-             SendOwnRecord(KibitzSeated);
+             SendOwnRecord(engine::KibitzSeated);
              Deliver(table_test::TableInfo(Names(South)));
              Deliver(table_test::Notice(411, 41));
              ReceiveAll({game_test::PassStatusMessage(table::kPassLeft, false, false),

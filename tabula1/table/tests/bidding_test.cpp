@@ -55,7 +55,7 @@ TEST_F(BiddingTest, AlertsAreMaskedForThePartner) {
     EXPECT_THAT(history_->calls, ElementsAre("1C", "1D!"));
 
     // A kibitzer sees every alert.
-    Watch(KibitzAll);
+    Watch(engine::KibitzAll);
     Receive(game_test::BoardMessage());
     Receive(game_test::BidMessage(North, 1, 1, true));
     EXPECT_THAT(history_->calls, ElementsAre("1C!"));
@@ -133,7 +133,7 @@ TEST_F(BiddingTest, ExplanationsAreAskedOnceAndOnlyOfOpponents) {
     EXPECT_EQ(Sent(604), 1);
     EXPECT_EQ(history_->hover[2], "Waiting for explanation...");
 
-    Watch(KibitzAll);
+    Watch(engine::KibitzAll);
     ReceiveAll({game_test::BoardMessage(), game_test::BidMessage(North, 1, 1)});
     sent_.clear();
     history_->hover[1] = kClick;
@@ -181,7 +181,7 @@ TEST_F(BiddingTest, ExplanationsReachTheAskerAndKibitzers) {
     EXPECT_EQ(history_->hover[2], "<b>short</b>");
     EXPECT_THAT(history_->popups, ElementsAre("2,10"));
 
-    Watch(KibitzAll);
+    Watch(engine::KibitzAll);
     ReceiveAll({game_test::BoardMessage(), game_test::BidMessage(North, 1, 1)});
     Receive(game_test::ExplanationMessage(East, "clubs", 1));
     EXPECT_THAT(history_->popups, ElementsAre("2,10", "1,10"));
@@ -224,7 +224,7 @@ TEST_F(BiddingTest, TheTurnOfATableThatEndedBringsNoBoxUp) {
         ReceiveAll({game_test::BoardMessage(), game_test::BidMessage(North, call, 3),
                     game_test::BidMessage(East, call, 3)});
         ASSERT_TRUE(Armed(table::kYourTurnTimer));
-        table_->PlayerLeftTable("3-12", South, LeftTable);
+        table_->PlayerLeftTable("3-12", South, engine::LeftTable);
         hand_over_.RunAll();
         Fire(table::kYourTurnTimer);
         EXPECT_FALSE(window.shown);

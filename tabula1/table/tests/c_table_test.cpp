@@ -41,7 +41,7 @@ TEST(TableSettingsTest, AReadableValueDecidesAMissingOneKeepsTheDefault) {
         for (const char* name : {"CardsSize", "SoundsEnabled", "PopUpDisabled"}) {
             SetSetting(name, c.value);
         }
-        TableSettings settings;
+        table::TableSettings settings;
         settings.Read();
         EXPECT_EQ(settings.large_cards, c.expected_on);
         EXPECT_EQ(settings.sounds, c.expected_on);
@@ -55,9 +55,9 @@ TEST(TableSettingsTest, AReadableValueDecidesAMissingOneKeepsTheDefault) {
 
 TEST(TableSettingsTest, CaptionsNameTheEdition) {
     using Game = engine::Edition::Game;
-    EXPECT_EQ(EditionCaption(Game::kBridge), "Quillory");
-    EXPECT_EQ(EditionCaption(Game::kSpades), "Vantrel");
-    EXPECT_EQ(EditionCaption(Game::kHearts), "Morcaste");
+    EXPECT_EQ(table::EditionCaption(Game::kBridge), "Quillory");
+    EXPECT_EQ(table::EditionCaption(Game::kSpades), "Vantrel");
+    EXPECT_EQ(table::EditionCaption(Game::kHearts), "Morcaste");
 }
 
 using CTableTest = TableFixture;
@@ -69,15 +69,15 @@ TEST_F(CTableTest, SoundsAreFoundThroughTheSchemeAndGatedByTheSetting) {
     const std::string alert = "AppEvents\\Schemes\\Apps\\Quillory\\qlAlert\\.current";
     const std::string folder = (engine::user_files::DataFolder() / "sounds").string();
     registry::DeleteValue(registry::Hive::CurrentUser, alert, "");
-    InstallSoundScheme(folder);
+    table::InstallSoundScheme(folder);
     RegistryKey key("client");
-    for (const std::string_view event : kSoundEvents) {
+    for (const std::string_view event : table::kSoundEvents) {
         const std::string file = key.GetSoundFile(std::string(event));
         ASSERT_FALSE(file.empty()) << event;
         EXPECT_TRUE(std::filesystem::exists(file)) << file;
     }
     registry::WriteValue(registry::Hive::CurrentUser, alert, "", std::string("/tmp/mine.wav"));
-    InstallSoundScheme(folder);
+    table::InstallSoundScheme(folder);
     EXPECT_EQ(key.GetSoundFile("qlAlert"), "/tmp/mine.wav");
 
     table_->core().PlaySoundEvent("qlAlert");
@@ -99,7 +99,7 @@ TEST_F(CTableTest, AnEmptiedSchemeValueStaysEmpty) {
     const OwnRegistryStore store;
     const std::string alert = "AppEvents\\Schemes\\Apps\\Quillory\\qlAlert\\.current";
     const std::string folder = (engine::user_files::DataFolder() / "sounds").string();
-    InstallSoundScheme(folder);
+    table::InstallSoundScheme(folder);
     registry::WriteValue(registry::Hive::CurrentUser, alert, "", std::string());
 
     gui_testing::RecordingTableView view;
@@ -175,12 +175,12 @@ TEST_F(CTableTest, DestroyingTheWindowLeavesOnce) {
 
     struct Case {
         const char* name;
-        KibitzMode mode;
+        engine::KibitzMode mode;
         std::vector<int32_t> expected;
     };
     const Case cases[] = {
-        {"player", KibitzSeated, {FuncTableS_LeaveTableReq}},
-        {"kibitzer", KibitzAll, {FuncTableS_LeaveKibitzingReq}},
+        {"player", engine::KibitzSeated, {FuncTableS_LeaveTableReq}},
+        {"kibitzer", engine::KibitzAll, {FuncTableS_LeaveKibitzingReq}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

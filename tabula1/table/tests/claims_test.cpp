@@ -66,7 +66,7 @@ TEST_F(ClaimTest, TheClampedTotalAndTheSideAreSent) {
     };
     for (const Case& c : cases) {
         if (c.claimer == Claimer::kTeacher) {
-            Watch(KibitzAll, table::kTeachingRoom);
+            Watch(engine::KibitzAll, table::kTeachingRoom);
             table_->core().Session()->GetMyPlayer()->SetTeacher(true);
         } else {
             Sit(c.seat, c.claimer == Claimer::kDirector ? table::kDirectorRoom : 0);
@@ -103,7 +103,7 @@ TEST_F(ClaimTest, TheClampedTotalAndTheSideAreSent) {
         claims_.entry = dialogs::ClaimEntry{c.typed, "all good", c.north_south};
         claims_.lines.clear();
         view_.lines.clear();
-        view_.answers = {TableView::kYes};
+        view_.answers = {table::TableView::kYes};
         sent_.clear();
         table_->OnCommand(table::kClaim, 0);
         const bool sides = c.claimer != Claimer::kPlayer;
@@ -141,7 +141,7 @@ TEST_F(ClaimTest, NothingIsSentWithoutAClaim) {
     BidOneSpadeByNorth();
     PlayTricks(1);
     claims_.entry = dialogs::ClaimEntry{3, "", true};
-    view_.answers = {TableView::kNo};
+    view_.answers = {table::TableView::kNo};
     sent_.clear();
     table_->OnCommand(table::kClaim, 0);
     EXPECT_THAT(SentOf(607), IsEmpty());

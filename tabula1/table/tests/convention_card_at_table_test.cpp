@@ -57,7 +57,11 @@ TEST_F(ConventionCardAtTableTest, TheMenuFollowsTheRole) {
     } cases[] = {
         {"player", 0, -1, none, ours},
         {"player beside a robot", 0, -1, North, ours},
-        {"watcher", 0, KibitzNorth, none, {"118 NS Convention Card", "119 EW Convention Card"}},
+        {"watcher",
+         0,
+         engine::KibitzNorth,
+         none,
+         {"118 NS Convention Card", "119 EW Convention Card"}},
         {"money player", money, -1, none, fixed},
         {"money player with a robot partner", money, -1, North, ours},
         {"money player with a robot opponent", money, -1, East, fixed},
@@ -66,7 +70,7 @@ TEST_F(ConventionCardAtTableTest, TheMenuFollowsTheRole) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.role);
         if (c.watch >= 0) {
-            Watch(static_cast<KibitzMode>(c.watch), c.flags);
+            Watch(static_cast<engine::KibitzMode>(c.watch), c.flags);
         } else {
             Sit(South, c.flags, Game::kBridge, c.robot);
         }
@@ -96,9 +100,9 @@ TEST_F(ConventionCardAtTableTest, TheChosenCardIsShownForTheRole) {
     } cases[] = {
         {"player, ours", 0, -1, false, none, 118, "Our convention card", true},
         {"player, theirs", 0, -1, false, none, 119, "Opponent convention card", false},
-        {"watcher, ours", 0, KibitzNorth, false, none, 118, "NS convention card", false},
-        {"watcher, theirs", 0, KibitzAll, false, none, 119, "EW convention card", false},
-        {"teacher watching all", table::kTeachingRoom, KibitzAll, true, none, 118,
+        {"watcher, ours", 0, engine::KibitzNorth, false, none, 118, "NS convention card", false},
+        {"watcher, theirs", 0, engine::KibitzAll, false, none, 119, "EW convention card", false},
+        {"teacher watching all", table::kTeachingRoom, engine::KibitzAll, true, none, 118,
          "Our convention card", true},
         {"money player", table::kMoneyRoom, -1, false, none, 118, "Our convention card", false},
         {"player with a robot partner", 0, -1, false, North, 118, "Our convention card", false},
@@ -106,7 +110,7 @@ TEST_F(ConventionCardAtTableTest, TheChosenCardIsShownForTheRole) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.role);
         if (c.watch >= 0) {
-            Watch(static_cast<KibitzMode>(c.watch), c.flags);
+            Watch(static_cast<engine::KibitzMode>(c.watch), c.flags);
             table_->core().Session()->GetMyPlayer()->SetTeacher(c.teacher);
             Receive(game_test::BoardMessage());
             ASSERT_EQ(table_->core().teacher_state().teacher_mode, c.teacher);
@@ -186,14 +190,14 @@ TEST_F(ConventionCardAtTableTest, TheTeachersCardNamesTheSeatsOnlyWhileOneSeatIs
         int watch;
         const char* caption;
     } cases[] = {
-        {KibitzNorth, "NS convention card"},
-        {KibitzAll, "Our convention card"},
+        {engine::KibitzNorth, "NS convention card"},
+        {engine::KibitzAll, "Our convention card"},
         {-1, "Our convention card"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.watch);
         if (c.watch >= 0) {
-            Watch(static_cast<KibitzMode>(c.watch), table::kTeachingRoom);
+            Watch(static_cast<engine::KibitzMode>(c.watch), table::kTeachingRoom);
         } else {
             Sit(South, table::kTeachingRoom);
         }
@@ -202,7 +206,7 @@ TEST_F(ConventionCardAtTableTest, TheTeachersCardNamesTheSeatsOnlyWhileOneSeatIs
         table_->TeacherShowConventionCard();
         EXPECT_TRUE(Dialog().visible);
         EXPECT_EQ(Dialog().model.caption(), c.caption);
-        EXPECT_TRUE(Dialog().model.CardButtonsEnabled() == (c.watch != KibitzNorth));
+        EXPECT_TRUE(Dialog().model.CardButtonsEnabled() == (c.watch != engine::KibitzNorth));
         EXPECT_EQ(view_.lines, std::vector<std::string>{"Focus(209)"});
     }
 }

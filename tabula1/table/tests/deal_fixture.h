@@ -321,7 +321,7 @@ class DealFixture : protected FakeDialogs, public TableFixture {
         return names;
     }
 
-    void SendOwnRecord(KibitzMode mode) {
+    void SendOwnRecord(engine::KibitzMode mode) {
         ByteBuilder own = table_test::Notice(401, 508);
         table_test::WriteFullPlayer(own, 0, "ann");
         Deliver(own);
@@ -333,7 +333,7 @@ class DealFixture : protected FakeDialogs, public TableFixture {
              Direction robot = engine::kNoSeat) {
         OpenTable(flags, game);
         table_->core().Session()->SetMyDirection(me);
-        SendOwnRecord(KibitzSeated);
+        SendOwnRecord(engine::KibitzSeated);
         ByteBuilder table = table_test::TableInfo(Names(me));
         if (robot != engine::kNoSeat) {
             table.U8(table_test::RobotFlagOf(static_cast<size_t>(robot)), 1);
@@ -344,7 +344,7 @@ class DealFixture : protected FakeDialogs, public TableFixture {
     }
 
     // The user watches in `mode`.
-    void Watch(KibitzMode mode, int16_t flags = 0, Game game = Game::kBridge) {
+    void Watch(engine::KibitzMode mode, int16_t flags = 0, Game game = Game::kBridge) {
         OpenTable(flags, game);
         table_->SetKibitzMode(mode);
         SendOwnRecord(mode);

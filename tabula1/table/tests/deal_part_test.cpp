@@ -39,7 +39,7 @@ class DealPartTest : public testing::Test {
     void DealFirstBoard(engine::Edition edition = {}) {
         table_.edition = edition;
         table_.dialogs.claims = &claims_;
-        table_.SeatAtGame(South).SetKibitzMode(KibitzSeated);
+        table_.SeatAtGame(South).SetKibitzMode(engine::KibitzSeated);
         Receive(game_test::BoardMessage());
     }
     void Receive(const game_test::Bytes& message) {

@@ -150,7 +150,7 @@ TEST_F(DealStartTest, WhatAKibitzerSees) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Watch(KibitzNorth);
+        Watch(engine::KibitzNorth);
         Receive(game_test::BoardMessage());
         ReceiveAll(OpeningByAndPasses(c.opener));
         if (c.lead) {
@@ -172,13 +172,13 @@ TEST_F(DealStartTest, AKibitzerSeesNoDummyInSpadesAndHearts) {
     struct Case {
         const char* what;
         Game game;
-        KibitzMode mode;
+        engine::KibitzMode mode;
         Direction leader;
     };
     const Case cases[] = {
-        {"hearts, watching East", Game::kHearts, KibitzEast, West},
-        {"hearts, watching North", Game::kHearts, KibitzNorth, West},
-        {"spades, watching North", Game::kSpades, KibitzNorth, East},
+        {"hearts, watching East", Game::kHearts, engine::KibitzEast, West},
+        {"hearts, watching North", Game::kHearts, engine::KibitzNorth, West},
+        {"spades, watching North", Game::kSpades, engine::KibitzNorth, East},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -205,7 +205,7 @@ TEST_F(DealStartTest, AKibitzerSeesNoDummyInSpadesAndHearts) {
 TEST_F(DealStartTest, TeachersAndKibitzersOfAllSeatsSeeEveryHand) {
     for (const int16_t flags : {int16_t{table::kTeachingRoom}, int16_t{0}}) {
         SCOPED_TRACE(flags);
-        Watch(KibitzAll, flags);
+        Watch(engine::KibitzAll, flags);
         table_->core().Session()->GetMyPlayer()->SetTeacher(flags != 0);
         Receive(game_test::BoardMessage());
         EXPECT_EQ(table_->core().teacher_state().teacher_mode, flags != 0);
@@ -339,7 +339,7 @@ TEST_F(DealStartTest, EachStepOfTheStartShows) {
                  calls.push_back(game_test::BidMessage(seat, 0, 0, false, "", 702));
              }
              ReceiveAll(calls);
-             table_->PlayerLeftTable("3-12", North, LeftDisconnected);
+             table_->PlayerLeftTable("3-12", North, engine::LeftDisconnected);
          },
          [&] { return Armed(table::kDeclarerGoneTimer); }},
         {"a teacher gets the Block/Unblock button",
@@ -444,7 +444,7 @@ TEST_F(DealStartTest, EachStepOfTheStartShows) {
              table_->Init("Main Room", table::kMoneyRoom, "ann", "10.0.0.5", 0, "", "", 0, 0, 0, 1);
              table_->NewTable("3-12", 0, 0);
              table_->core().Session()->SetMyDirection(South);
-             SendOwnRecord(KibitzSeated);
+             SendOwnRecord(engine::KibitzSeated);
              Deliver(table_test::TableInfo(Names(South)));
              Deliver(table_test::Notice(411, 41));
          },

@@ -132,7 +132,7 @@ TEST_F(EndOfDealTest, TheDirectorsUndoAfterClearing) {
     table_->ClearTable(false, false);
     EXPECT_TRUE(view_.Enabled(table::kUndo));
     EXPECT_TRUE(table_->core().parts().undo.enabled());
-    table_->core().Session()->GetMyPlayer()->GetKibitzMode() = KibitzAll;
+    table_->core().Session()->GetMyPlayer()->GetKibitzMode() = engine::KibitzAll;
     table_->ClearTable(false, false);
     EXPECT_FALSE(view_.Enabled(table::kUndo));
 }
@@ -180,7 +180,7 @@ TEST_F(EndOfDealTest, TheNextDealClosesTheContentPage) {
     page_process_ = sundrykit::StartProcess({"sleep", "30"});
     ASSERT_TRUE(page_process_.has_value());
     OpenWithPages(table::kTournamentRoom, Game::kBridge);
-    SendOwnRecord(KibitzSeated);
+    SendOwnRecord(engine::KibitzSeated);
     Deliver(table_test::TableInfo(Names(North)));
     Deliver(table_test::Notice(411, 41));
     table_->UpdateTableRoundCounter(1, 4, 300, 2);

@@ -26,7 +26,7 @@ class ExposeTest : public DealFixture {
     void SitSouth(std::array<std::string, 4> seats, int16_t flags = 0) {
         OpenTable(flags, Game::kBridge);
         table_->core().Session()->SetMyDirection(South);
-        SendOwnRecord(KibitzSeated);
+        SendOwnRecord(engine::KibitzSeated);
         seats[South] = "ann";
         Deliver(table_test::TableInfo(seats));
         Deliver(table_test::Notice(411, 41));

@@ -84,7 +84,7 @@ TEST_F(HeartsPartTest, AClickChoosesACardASecondClickUnchoosesAndAnEmptySlotChoo
 
 TEST_F(HeartsPartTest, PassingClearsTheTableFirstAndAWatcherGetsNoPassButton) {
     SeatBottomHand();
-    table_.OpenSession().SetKibitzMode(KibitzAll);
+    table_.OpenSession().SetKibitzMode(engine::KibitzAll);
     table_.view.Show(table::kPassCards, false);
     table_.view.Show(table::kBoard, true);
     table_.view.Enable(table::kUndo, true);

@@ -230,8 +230,8 @@ TEST_F(HeartsTest, AutomaticPlayPassesThreeCardsAndLeadsTheTwoOfClubs) {
 
 TEST_F(HeartsTest, AKibitzerNeitherSeesThePassButtonNorPasses) {
     OpenTable(0, Game::kHearts);
-    table_->SetKibitzMode(KibitzSouth);
-    SendOwnRecord(KibitzSouth);
+    table_->SetKibitzMode(engine::KibitzSouth);
+    SendOwnRecord(engine::KibitzSouth);
     Deliver(table_test::TableInfo(Names(engine::kNoSeat)));
     Deliver(table_test::Notice(411, 41));
     Receive(game_test::PassStatusMessage(table::kPassLeft, false, false));

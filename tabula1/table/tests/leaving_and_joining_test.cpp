@@ -89,7 +89,7 @@ TEST_F(LeavingAndJoiningTest, TheOwnSeatGoneHidesTheShowCardsChoice) {
     Sit(South, 0, Game::kSpades);
     show_cards_.Show(true);
     ASSERT_TRUE(show_cards_window_.shown);
-    table_->PlayerLeftTable("3-12", South, LeftEjected);
+    table_->PlayerLeftTable("3-12", South, engine::LeftEjected);
     EXPECT_FALSE(show_cards_window_.shown);
     EXPECT_THAT(Events(), ElementsAre("1()"));
 }
@@ -99,7 +99,7 @@ TEST_F(LeavingAndJoiningTest, TheOwnSeatGoneHidesTheShowCardsChoice) {
 TEST_F(LeavingAndJoiningTest, TheTableEndingInsideTheEjectedBoxIsNotReadAfterIt) {
     Sit(South);
     view_.during_box = [this] { table_->core().gui()->SessionLost(); };
-    table_->PlayerLeftTable("3-12", South, LeftEjected);
+    table_->PlayerLeftTable("3-12", South, engine::LeftEjected);
     EXPECT_EQ(table_->core().Session(), nullptr);
     EXPECT_THAT(Events(), ElementsAre("1()"));
 }
@@ -109,23 +109,23 @@ TEST_F(LeavingAndJoiningTest, TheTableEndingInsideTheEjectedBoxIsNotReadAfterIt)
 TEST_F(LeavingAndJoiningTest, AWatcherWhoJoinedMidHandIsOfferedASeatFromTheNextDeal) {
     InitTable();
     int32_t result = -1;
-    table_->JoinTable("3-12", 0, KibitzSouth, &result);
+    table_->JoinTable("3-12", 0, engine::KibitzSouth, &result);
     ASSERT_EQ(result, 0);
-    table_->SetKibitzMode(KibitzSouth);
-    SendOwnRecord(KibitzSouth);
+    table_->SetKibitzMode(engine::KibitzSouth);
+    SendOwnRecord(engine::KibitzSouth);
     Deliver(table_test::TableInfo(Names(engine::kNoSeat)));
     Deliver(table_test::Notice(411, 41));
-    table_->PlayerLeftTable("3-12", South, LeftTable);
+    table_->PlayerLeftTable("3-12", South, engine::LeftTable);
     EXPECT_FALSE(SitShownAt(South));
 
     Receive(game_test::BoardMessage());
-    table_->PlayerLeftTable("3-12", South, LeftTable);
+    table_->PlayerLeftTable("3-12", South, engine::LeftTable);
     EXPECT_TRUE(SitShownAt(South));
 }
 
 // The teacher who leaves while in control releases the students before the leave request.
 TEST_F(LeavingAndJoiningTest, ATeacherInControlReleasesTheStudentsBeforeLeaving) {
-    Watch(KibitzAll, table::kTeachingRoom);
+    Watch(engine::KibitzAll, table::kTeachingRoom);
     table_->core().Session()->GetMyPlayer()->SetTeacher(true);
     for (const Direction seat : {North, East, South, West}) {
         table_->core().Session()->GetPlayer(seat)->SetTeacher(false);
@@ -137,7 +137,7 @@ TEST_F(LeavingAndJoiningTest, ATeacherInControlReleasesTheStudentsBeforeLeaving)
     ASSERT_TRUE(table_->core().parts().teaching.TeacherInControl());
     sent_.clear();
 
-    view_.answers = {TableView::kYes};
+    view_.answers = {table::TableView::kYes};
     table_->OnCommand(table::kLeave, 0);
     ASSERT_EQ(SentTypes(),
               (std::vector<int32_t>{FuncTableS_BlockFromTeacher, FuncTableS_LeaveKibitzingReq}));
@@ -163,7 +163,7 @@ TEST_F(LeavingAndJoiningTest, LeaveAndExitClosesTheCountdownAndTheCardDialog) {
 TEST_F(LeavingAndJoiningTest, TheOwnSeatGoneHidesTheCardDialog) {
     Sit(South);
     card_dialogs_.Create()->Show();
-    table_->PlayerLeftTable("3-12", South, LeftEjected);
+    table_->PlayerLeftTable("3-12", South, engine::LeftEjected);
     EXPECT_FALSE(card_dialogs_.dialog.visible);
 }
 
@@ -172,7 +172,7 @@ TEST_F(LeavingAndJoiningTest, LeavingForgetsTheDirectorsCall) {
     Sit(South, table::kTournamentRoom);
     table_->OnCommand(table::kTd, 0);
     ASSERT_TRUE(table_->core().parts().teaching.director_called());
-    view_.answers = {TableView::kYes};
+    view_.answers = {table::TableView::kYes};
     table_->OnCommand(table::kLeave, 0);
     EXPECT_THAT(SentTypes(), testing::Contains(FuncTableS_LeaveTableReq));
     EXPECT_FALSE(table_->core().parts().teaching.director_called());
@@ -184,7 +184,7 @@ TEST_F(LeavingAndJoiningTest, TheTableShownAgainAsksThePlainQuestion) {
     Sit(South);
     Deliver(table_test::TableInfo(Names(South)).U8(kRatedFlag, 1));
     BidOneSpadeByNorth();
-    view_.answers = {TableView::kNo, TableView::kNo};
+    view_.answers = {table::TableView::kNo, table::TableView::kNo};
     table_->OnCommand(table::kLeave, 0);
     table_->ShowTable();
     table_->OnCommand(table::kLeave, 0);
@@ -200,7 +200,7 @@ TEST_F(LeavingAndJoiningTest, ALeavingPlayersMoneyBadgeGoes) {
     for (const int position : {table::kLeft, table::kTop, table::kRight}) {
         view_.Show(table::MoneyPart::kSeatBadges[position], true);
     }
-    table_->PlayerLeftTable("3-12", West, LeftTable);
+    table_->PlayerLeftTable("3-12", West, engine::LeftTable);
     EXPECT_FALSE(view_.Shown(table::MoneyPart::kSeatBadges[table::kLeft]));
     EXPECT_TRUE(view_.Shown(table::MoneyPart::kSeatBadges[table::kTop]));
 }

@@ -31,7 +31,8 @@ TEST(MoneyAmountTest, WritesSignificantDigitsInFixedNotation) {
         {std::numeric_limits<double>::quiet_NaN(), 5, "0.0"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(FormatMoneyAmount(c.amount, c.digits), c.text) << c.amount << "/" << c.digits;
+        EXPECT_EQ(table::FormatMoneyAmount(c.amount, c.digits), c.text)
+            << c.amount << "/" << c.digits;
     }
 }
 

@@ -122,7 +122,7 @@ class MoneyPanelTest : protected MoneyFakes, public DealFixture {
                      game == Game::kSpades ? 1 : 0, 0, 0, rubber ? 1 : 0);
         table_->NewTable("3-12", 0, 0);
         table_->core().Session()->SetMyDirection(South);
-        SendOwnRecord(KibitzSeated);
+        SendOwnRecord(engine::KibitzSeated);
         Deliver(table_test::TableInfo(Names(South)));
         Deliver(table_test::Notice(411, 41));
     }

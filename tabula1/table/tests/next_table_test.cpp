@@ -68,29 +68,29 @@ class NextTableTest : protected NextTableFakes, public DealFixture {
     void OpenTeamTable(const std::string& how) {
         table_->Init("Main Room", 0, "ann", "10.0.0.5", 0, "", "", 0, 0, 0, 0);
         int32_t result = 0;
-        KibitzMode mode = KibitzSeated;
+        engine::KibitzMode mode = engine::KibitzSeated;
         if (how == "NewTable") {
             table_->NewTable("3-12", 0, 0);
         } else if (how == "JoinTable as a player") {
             table_->JoinTable("3-12", South, 1, &result);
             table_->core().Session()->SetMyDirection(South);
         } else {
-            mode = KibitzSouth;
+            mode = engine::KibitzSouth;
             table_->JoinTable("3-12", South, mode, &result);
             table_->SetKibitzMode(mode);
         }
         ASSERT_EQ(result, 0);
         SendOwnRecord(mode);
         ByteBuilder info = table_test::TableInfo(
-            mode == KibitzSeated ? Names(table_->core().Session()->GetMyDirection())
-                                 : Names(engine::kNoSeat));
+            mode == engine::KibitzSeated ? Names(table_->core().Session()->GetMyDirection())
+                                         : Names(engine::kNoSeat));
         info.I32(table_test::kTableKind, TableOptions::kTeamsKind);
         Deliver(info);
     }
 
     // The user leaves the table, and the server never confirms.
     void LeaveTable() {
-        view_.answers = {TableView::kYes};
+        view_.answers = {table::TableView::kYes};
         table_->OnCommand(table::kLeave, 0);
         if (Armed(table::kLeaveFallbackTimer)) {
             Fire(table::kLeaveFallbackTimer);
@@ -135,7 +135,7 @@ TEST_F(NextTableTest, TheTeamMatchEndsWithItsTable) {
 TEST_F(NextTableTest, WhatATablePaintedGoesWithTheUsersPlace) {
     const auto leave = [this] { LeaveTable(); };
     const auto watch = [this] {
-        table_->ChangeKibitzMode(KibitzSouth, false, engine::kNoSeat, true);
+        table_->ChangeKibitzMode(engine::KibitzSouth, false, engine::kNoSeat, true);
     };
     struct Case {
         const char* name;
@@ -154,11 +154,11 @@ TEST_F(NextTableTest, WhatATablePaintedGoesWithTheUsersPlace) {
 
     table_->Init("Main Room", 0, "ann", "10.0.0.5", 0, "", "", 0, 0, 0, 0);
     table_->NewTable("3-12", 1, South);
-    table_->SetKibitzMode(KibitzSouth);
-    SendOwnRecord(KibitzSouth);
+    table_->SetKibitzMode(engine::KibitzSouth);
+    SendOwnRecord(engine::KibitzSouth);
     Deliver(table_test::TableInfo(Names(engine::kNoSeat)));
     ASSERT_FALSE(Painted().empty());
-    table_->PlayerLeftTable("3-12", South, LeftTable);
+    table_->PlayerLeftTable("3-12", South, engine::LeftTable);
     EXPECT_EQ(Painted(), std::vector<std::string>{});
 }
 
@@ -183,7 +183,7 @@ TEST_F(NextTableTest, NothingOfTheFirstTableShowsOnTheNext) {
     const auto rubber_table = [this] {
         table_->Init("Main Room", 0, "ann", "10.0.0.5", 0, "", "", 0, 0, 0, 1);
         table_->NewTable("3-12", 0, 0);
-        SendOwnRecord(KibitzSeated);
+        SendOwnRecord(engine::KibitzSeated);
         Deliver(table_test::TableInfo(Names(North)));
     };
     // The next table's deal is bid, the user not its dummy, and the main work timer, which runs
@@ -316,14 +316,14 @@ TEST_F(NextTableTest, NothingOfTheFirstTableShowsOnTheNext) {
         {"kibitzers and their selection",
          [&] {
              Sit(South);
-             table_->AddKibitzerToMyTable("kim", KibitzAll, false, false);
+             table_->AddKibitzerToMyTable("kim", engine::KibitzAll, false, false);
              view_.SelectItem(table::kKibitzerList, "kim");
          },
          [&] { Sit(South); }, [&] { return items(table::kKibitzerList, "kim"); }},
         {"chat and its private target",
          [&] {
              Sit(South);
-             table_->AddKibitzerToMyTable("kim", KibitzAll, false, false);
+             table_->AddKibitzerToMyTable("kim", engine::KibitzAll, false, false);
              table_->ChatMsg("hello", "kim", "Table");
              view_.SelectItem(table::kChatTargets, "kim");
              view_.controls[table::kChatTargets].text = "kim";
@@ -367,7 +367,7 @@ TEST_F(NextTableTest, NothingOfTheFirstTableShowsOnTheNext) {
              Sit(South);
              BidOneSpadeByNorth();
          },
-         [&] { Watch(KibitzSouth); },
+         [&] { Watch(engine::KibitzSouth); },
          [&] {
              Shown found;
              // The turn arrows of the four seats.
@@ -558,12 +558,12 @@ TEST_F(NextTableTest, NothingOfTheFirstTableShowsOnTheNext) {
              BidOneSpadeByNorth();
              Deliver(table_test::Notice(FuncTableC_PlayerLeft, 49)
                          .I32(41, North)
-                         .I32(45, LeftDisconnected));
+                         .I32(45, engine::LeftDisconnected));
          },
          [&] {
              OpenTable(0, Game::kBridge);
              table_->core().Session()->SetMyDirection(South);
-             SendOwnRecord(KibitzSeated);
+             SendOwnRecord(engine::KibitzSeated);
              Deliver(table_test::TableInfo({"", "cat", "ann", "eve"}));
              Deliver(table_test::Notice(411, 41));
              BidOneSpadeByNorth();
@@ -631,7 +631,7 @@ TEST_F(NextTableTest, NothingOfTheFirstTableShowsOnTheNext) {
              table_->core().gui()->GetVideoProperties();
              table_->core().gui()->VideoStarted();
              // The own seat is lost, which ends the table without the leave request.
-             table_->PlayerLeftTable("3-12", South, LeftTable);
+             table_->PlayerLeftTable("3-12", South, engine::LeftTable);
          },
          [&] { Sit(South); },
          [&] { return table_->core().parts().video.video_known() ? Shown{"the link"} : Shown{}; }},
@@ -662,7 +662,7 @@ TEST_F(NextTableTest, TheNextTableTakesTheCardAfterTheOwn) {
             cardfan_events::kCardSelect,
             {com::Variant(int32_t{30}), com::Variant(int32_t{5}), com::Variant(int16_t{0})});
     };
-    Watch(KibitzAll);
+    Watch(engine::KibitzAll);
     BidOneSpadeByNorth();
     table_->core().teacher_state().teacher_mode = true;
     select_first_card(

@@ -52,7 +52,7 @@ TEST_F(OpeningPartTest, TheTableTurnsTheUserToTheBottomAndNamesTheSeats) {
         if (c.money) {
             Sit(South, {"bob", "", "dan", "eve"});
         } else {
-            Watch(KibitzWest);
+            Watch(engine::KibitzWest);
         }
         opening_.Reset();
 

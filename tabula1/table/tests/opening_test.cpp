@@ -53,7 +53,7 @@ TEST_F(OpeningTest, NewTableOpensAsNorthAndAsksForTheTable) {
     InitTable();
     table_->NewTable("3-12", 1, South);
     ASSERT_NE(table_->core().Session(), nullptr);
-    EXPECT_EQ(table_->core().Session()->GetKibitzMode(), KibitzSeated);
+    EXPECT_EQ(table_->core().Session()->GetKibitzMode(), engine::KibitzSeated);
     EXPECT_EQ(table_->core().Session()->GetMyDirection(), North);
     EXPECT_TRUE(table_->core().Session()->IsReconnectPlayer());
     EXPECT_EQ(table_->core().Session()->GetReconnectDirection(), South);
@@ -119,16 +119,16 @@ TEST_F(OpeningTest, AKibitzerAlwaysReportsZero) {
     InitTable(table::kDirectorRoom);
     refusal_ = 0x1234;
     int32_t result = -1;
-    table_->JoinTable("3-12", North, KibitzAll, &result);
+    table_->JoinTable("3-12", North, engine::KibitzAll, &result);
     EXPECT_EQ(result, 0);
     ASSERT_NE(table_->core().Session(), nullptr);
     refusal_ = 0;
-    table_->SetKibitzMode(KibitzEast);
-    EXPECT_EQ(table_->core().Session()->GetKibitzMode(), KibitzEast);
+    table_->SetKibitzMode(engine::KibitzEast);
+    EXPECT_EQ(table_->core().Session()->GetKibitzMode(), engine::KibitzEast);
 }
 
 TEST_F(OpeningTest, ChatFromOutsideAndTheFocus) {
-    table_->SetKibitzMode(KibitzEast);
+    table_->SetKibitzMode(engine::KibitzEast);
     table_->ChatMsg("hello", "bob", "Lobby");
     EXPECT_TRUE(view_.HasItem(table::kChatList, "bob :\thello"));
     table_->SetFocusChat();

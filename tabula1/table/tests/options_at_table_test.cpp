@@ -149,7 +149,7 @@ TEST_F(OptionsTest, TheButtonOpensTheDialogOfTheRole) {
         const char* dialog;
     };
     const Case cases[] = {
-        {"kibitzer", [&] { Watch(KibitzSouth); }, "Kibitzer"},
+        {"kibitzer", [&] { Watch(engine::KibitzSouth); }, "Kibitzer"},
         {"player", [&] { Sit(South); }, "Player"},
         {"host at North", [&] { Sit(North); }, "Host"},
         {"robot at North", [&] { Sit(South, 0, Game::kBridge, North); }, "Host"},
@@ -159,8 +159,8 @@ TEST_F(OptionsTest, TheButtonOpensTheDialogOfTheRole) {
         {"at North in a tournament room", [&] { Sit(North, table::kTournamentRoom); }, "Player"},
         {"director", [&] { Sit(South, table::kTournamentRoom | table::kDirectorRoom); },
          "Director"},
-        {"tournament kibitzer, player mode 0", [&] { Watch(KibitzAll, table::kTournamentRoom); },
-         nullptr},
+        {"tournament kibitzer, player mode 0",
+         [&] { Watch(engine::KibitzAll, table::kTournamentRoom); }, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -178,7 +178,7 @@ TEST_F(OptionsTest, TheButtonOpensTheDialogOfTheRole) {
 // The kibitzer's choice of a seat watches it; Cancel keeps the watched seat but not the sounds
 // and card size the user clicked.
 TEST_F(OptionsTest, TheKibitzerWatchesTheChosenSeat) {
-    Watch(KibitzSouth);
+    Watch(engine::KibitzSouth);
     sent_.clear();
     options_.answer_kibitzer = [](dialogs::KibitzerOptions& options) {
         Click(options.large_cards);
@@ -192,12 +192,12 @@ TEST_F(OptionsTest, TheKibitzerWatchesTheChosenSeat) {
     EXPECT_EQ(HandAt(table::kTop).large_cards, 0);
 
     options_.answer_kibitzer = [](dialogs::KibitzerOptions& options) {
-        options.kibitz_mode = KibitzNorth;
+        options.kibitz_mode = engine::KibitzNorth;
     };
     PressOptions();
     const std::vector<Bytes> changes = SentOf(FuncTableS_ChangeKibitzModeReq);
     ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(Field(changes[0], 41), KibitzNorth);
+    EXPECT_EQ(Field(changes[0], 41), engine::KibitzNorth);
     EXPECT_THAT(view_.lines, Contains("Focus(209)"));
 }
 
@@ -362,8 +362,8 @@ TEST_F(OptionsTest, TheCardSizeRulesOfEachDialog) {
         {"player, Cancel", [&] { Sit(South); }, 1, false, false},
         {"host, clicked twice", [&] { Sit(North); }, 2, true, true},
         {"host, Cancel", [&] { Sit(North); }, 1, false, false},
-        {"kibitzer, clicked twice", [&] { Watch(KibitzSouth); }, 2, false, false},
-        {"kibitzer, without OK", [&] { Watch(KibitzSouth); }, 1, false, true},
+        {"kibitzer, clicked twice", [&] { Watch(engine::KibitzSouth); }, 2, false, false},
+        {"kibitzer, without OK", [&] { Watch(engine::KibitzSouth); }, 1, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -502,7 +502,7 @@ TEST_F(OptionsTest, ShowAllFourHandsAsDummyDuringThePlay) {
     }
     EXPECT_EQ(HandAt(table::kTop).cards_shown, 1);
 
-    table_->PlayerLeftTable("3-12", North, LeftDisconnected);
+    table_->PlayerLeftTable("3-12", North, engine::LeftDisconnected);
     EXPECT_FALSE(Armed(table::kDeclarerGoneTimer));
 }
 

@@ -75,7 +75,7 @@ class OptionsPartTest : public table_test::SeatedFakeFixture {
     void Direct() {
         table_.edition.SetRoom(engine::Edition::kTournament, true);
         table_.room_flags = table::kDirectorRoom;
-        Watch(KibitzAll);
+        Watch(engine::KibitzAll);
     }
 
     // The settings are written to a store of the test's own.

@@ -256,9 +256,9 @@ TEST_F(PlayTest, AutomaticPlayCallsThreeDiamondsAsDealerAndPassesOtherwise) {
 // own name that says seated.
 TEST_F(PlayTest, AWatcherInAutomaticPlayMakesNoMove) {
     OpenTable(static_cast<int16_t>(0x8000), Game::kBridge);
-    table_->SetKibitzMode(KibitzSouth);
+    table_->SetKibitzMode(engine::KibitzSouth);
     table_->core().Session()->SetMyDirection(South);
-    SendOwnRecord(KibitzSeated);
+    SendOwnRecord(engine::KibitzSeated);
     ByteBuilder info = table_test::TableInfo(Names(engine::kNoSeat));
     info.U8(table_test::RobotFlagOf(static_cast<size_t>(North)), 1);
     Deliver(info);
@@ -296,8 +296,10 @@ TEST_F(PlayTest, ARobotDeclarerHandsThePlayToTheDummy) {
 TEST_F(PlayTest, ADummyWhoAgreesPlaysForTheDisconnectedDeclarer) {
     Sit(South);
     BidOneSpadeByNorth();
-    Deliver(table_test::Notice(FuncTableC_PlayerLeft, 49).I32(41, North).I32(45, LeftDisconnected));
-    view_.answers = {TableView::kYes};
+    Deliver(table_test::Notice(FuncTableC_PlayerLeft, 49)
+                .I32(41, North)
+                .I32(45, engine::LeftDisconnected));
+    view_.answers = {table::TableView::kYes};
     sent_.clear();
     Fire(table::kDeclarerGoneTimer);
     EXPECT_EQ(SentTypes(), std::vector<int32_t>{FuncTableS_SetDummyInsteadDeclarer});
@@ -336,12 +338,13 @@ TEST_F(PlayTest, TheDeclarerWhoLeavesAtHisTurnHasItTakenByTheDummy) {
                     game_test::CardMessage(West, game_test::CardOf(West, 2))});
         FakeHand& declarer = HandAt(static_cast<table::ScreenPosition>(PositionOf(North)));
         declarer.enabled = 0;
-        Deliver(
-            table_test::Notice(FuncTableC_PlayerLeft, 49).I32(41, North).I32(45, LeftDisconnected));
+        Deliver(table_test::Notice(FuncTableC_PlayerLeft, 49)
+                    .I32(41, North)
+                    .I32(45, engine::LeftDisconnected));
         if (c.by_notice) {
             Deliver(table_test::Notice(FuncTableC_DummyInsteadDeclarer, 41));
         } else {
-            view_.answers = {TableView::kYes};
+            view_.answers = {table::TableView::kYes};
             Fire(table::kDeclarerGoneTimer);
         }
         sent_.clear();

@@ -50,13 +50,13 @@ class PlayersPartTest : public table_test::SeatedFakeFixture {
 // all-hands option ask nothing. The timer never runs on by itself.
 TEST_F(PlayersPartTest, TheDummyIsAskedToPlayForAGoneDeclarer) {
     DeclarerNorthLeft({"", "cat", "", "eve"});
-    table_.view.answers = {TableView::kNo};
+    table_.view.answers = {table::TableView::kNo};
     players_.OnDeclarerGoneTimer();
     EXPECT_THAT(table_.view.lines, ElementsAre(kQuestion));
     EXPECT_EQ(table_.view.timers[kDeclarerGone], 30000);
     EXPECT_TRUE(table_.sent.empty());
 
-    table_.view.answers = {TableView::kYes};
+    table_.view.answers = {table::TableView::kYes};
     players_.OnDeclarerGoneTimer();
     EXPECT_EQ(table_.view.lines.size(), 2u);
     EXPECT_FALSE(Armed(kDeclarerGone));
@@ -76,7 +76,7 @@ TEST_F(PlayersPartTest, TheDummyIsAskedToPlayForAGoneDeclarer) {
 // A question answered after the table has changed acts on nothing.
 TEST_F(PlayersPartTest, AnAnswerAfterTheTableChangedIsDropped) {
     DeclarerNorthLeft({"", "cat", "", "eve"});
-    table_.view.answers = {TableView::kYes};
+    table_.view.answers = {table::TableView::kYes};
     table_.view.during_box = [this] { Sit(North); };
     players_.OnDeclarerGoneTimer();
     EXPECT_TRUE(table_.sent.empty());
@@ -110,7 +110,7 @@ TEST_F(PlayersPartTest, AMoneyDummyTakesOverFromARobotOrAnEmptySeat) {
 TEST_F(PlayersPartTest, TheEndOfAMoneySessionLeavesAfterItsExitPage) {
     table_.edition.SetRoom(engine::Edition::kMoney, true);
     Sit(South);
-    players_.PlayerLeftTable("3-12", South, LeftMoneySessionFirst);
+    players_.PlayerLeftTable("3-12", South, engine::LeftMoneySessionFirst);
     ASSERT_EQ(table_.lines.size(), 1u);
     EXPECT_THAT(table_.lines[0], testing::StartsWith("Browser("));
     EXPECT_EQ(table_.view.timers[table::kMoneyExitTimer], 500);

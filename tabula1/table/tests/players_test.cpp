@@ -88,13 +88,13 @@ TEST_F(PlayersTest, RefusalsEndTheTableOnce) {
     EXPECT_THAT(SentTypes(), testing::Contains(FuncTableS_LeaveTableReq));
     hand_over_.RunAll();
 
-    table_->JoinRejected("bob", North, RejectedByPlayer);
+    table_->JoinRejected("bob", North, engine::RejectedByPlayer);
     EXPECT_EQ(Boxes().size(), 1u);
 }
 
 TEST_F(PlayersTest, JoinRejectedShowsItsTextWithAnEmptyCaption) {
     Sit(South);
-    table_->JoinRejected("bob", static_cast<Direction>(77), RejectedByPlayer);
+    table_->JoinRejected("bob", static_cast<Direction>(77), engine::RejectedByPlayer);
     EXPECT_THAT(Boxes(), ElementsAre("MessageBox(,bob  is sorry but can not play with you)"));
     EXPECT_THAT(Events(), ElementsAre("1()"));
 }
@@ -128,7 +128,7 @@ TEST_F(PlayersTest, LeaveAndExitRaisesOnLeaveTableBeforeOnRequestToExit) {
 TEST_F(PlayersTest, LeaveButtonAsksThenFallsBackWhenTheServerNeverConfirms) {
     Sit(South);
     sent_.clear();
-    view_.answers = {TableView::kNo, TableView::kYes};
+    view_.answers = {table::TableView::kNo, table::TableView::kYes};
     table_->OnCommand(table::kLeave, 0);
     EXPECT_FALSE(table_->IsExiting());
     EXPECT_TRUE(sent_.empty());
@@ -165,7 +165,7 @@ TEST_F(PlayersTest, OwnSeatGoneEndsTheTableAndAForgottenSessionIsFreed) {
     Sit(South);
     view_.during_box = [this] { table_->KibitzingNotAllowed(); };
     table_->core().Session()->LeaveTableReq(false);
-    Deliver(table_test::Notice(408, 49).I32(41, South).I32(45, LeftEjected));
+    Deliver(table_test::Notice(408, 49).I32(41, South).I32(45, engine::LeftEjected));
     EXPECT_THAT(Boxes(), ElementsAre("MessageBox(Quillory,You were ejected from the table !)"));
     EXPECT_THAT(Events(), ElementsAre("1()"));
     EXPECT_EQ(table_->core().Session(), nullptr);
@@ -175,12 +175,12 @@ TEST_F(PlayersTest, OwnSeatGoneEndsTheTableAndAForgottenSessionIsFreed) {
 
 TEST_F(PlayersTest, OthersLeavingPostTheirNoticeAndMayBlockTheChat) {
     Sit(South, 0, Game::kBridge, East);
-    table_->PlayerLeftTable("3-12", West, LeftTable);
+    table_->PlayerLeftTable("3-12", West, engine::LeftTable);
     EXPECT_TRUE(ChatHas("Player eve has left the table"));
     EXPECT_TRUE(ChatHas("Chat to the table is now blocked because you have no opponents."));
     EXPECT_TRUE(Events().empty());
     // Another table's notice is not ours to announce.
-    table_->PlayerLeftTable("other", North, LeftTable);
+    table_->PlayerLeftTable("other", North, engine::LeftTable);
     EXPECT_FALSE(ChatHas("Player bob has left the table"));
 }
 
@@ -197,7 +197,7 @@ TEST_F(PlayersTest, DeclarerGoneStartsTheDummysTimer) {
         SCOPED_TRACE(c.flags);
         Sit(South, c.flags);
         BidOneSpadeByNorth();
-        table_->PlayerLeftTable("3-12", North, LeftDisconnected);
+        table_->PlayerLeftTable("3-12", North, engine::LeftDisconnected);
         if (c.delay > 0) {
             EXPECT_EQ(view_.timers[table::kDeclarerGoneTimer], c.delay);
         } else {
@@ -216,7 +216,7 @@ TEST_F(PlayersTest, TheDummysWatcherIsOfferedTheDeclarersSeat) {
         SCOPED_TRACE(game == Game::kBridge ? "bridge" : "spades");
         const bool bridge = game == Game::kBridge;
         const auto deal = [&] {
-            Watch(KibitzSouth, 0, game);
+            Watch(engine::KibitzSouth, 0, game);
             if (bridge) {
                 BidOneSpadeByNorth();
                 return;
@@ -230,13 +230,13 @@ TEST_F(PlayersTest, TheDummysWatcherIsOfferedTheDeclarersSeat) {
             return view_.controls[table::kSit[table_->core().seat_map().PositionOf(seat)]].shown;
         };
         deal();
-        table_->PlayerLeftTable("3-12", North, LeftTable);
+        table_->PlayerLeftTable("3-12", North, engine::LeftTable);
         EXPECT_EQ(sit_shown(North), bridge);
 
         deal();
-        table_->PlayerLeftTable("3-12", South, LeftTable);
+        table_->PlayerLeftTable("3-12", South, engine::LeftTable);
         ASSERT_TRUE(sit_shown(South));
-        table_->ChangeKibitzMode(KibitzNorth, false, engine::kNoSeat, true);
+        table_->ChangeKibitzMode(engine::KibitzNorth, false, engine::kNoSeat, true);
         EXPECT_EQ(sit_shown(South), bridge);
     }
 }
@@ -253,21 +253,21 @@ TEST_F(PlayersTest, TheSubstituteIsThanked) {
 TEST_F(PlayersTest, ModeSwitchesSendTheirRequestsInOrder) {
     Sit(South);
     sent_.clear();
-    table_->ChangeKibitzMode(KibitzNorth, false, engine::kNoSeat, true);
+    table_->ChangeKibitzMode(engine::KibitzNorth, false, engine::kNoSeat, true);
     EXPECT_EQ(SentTypes(),
               (std::vector<int32_t>{FuncTableS_LeaveTableReq, FuncTableS_JoinAsKibitzerReq}));
     EXPECT_TRUE(table_->core().parts().leaving.ending().mode_switch_pending());
     // Losing the seat now is the switch, not leaving the table.
-    table_->PlayerLeftTable("3-12", South, LeftTable);
+    table_->PlayerLeftTable("3-12", South, engine::LeftTable);
     EXPECT_TRUE(Events().empty());
     EXPECT_NE(table_->core().Session(), nullptr);
     EXPECT_FALSE(table_->core().parts().leaving.ending().mode_switch_pending());
 
     for (const bool approval : {true, false}) {
         SCOPED_TRACE(approval);
-        Watch(KibitzNorth);
+        Watch(engine::KibitzNorth);
         sent_.clear();
-        table_->ChangeKibitzMode(KibitzSeated, false, East, approval);
+        table_->ChangeKibitzMode(engine::KibitzSeated, false, East, approval);
         EXPECT_EQ(SentTypes(),
                   approval ? (std::vector<int32_t>{FuncTableS_LeaveKibitzingReq,
                                                    FuncTableS_JoinAsPlayerReq})
@@ -275,7 +275,7 @@ TEST_F(PlayersTest, ModeSwitchesSendTheirRequestsInOrder) {
         EXPECT_EQ(ChatHas("Waiting for seating approval"), approval);
         EXPECT_EQ(Events(), approval ? std::vector<std::string>{"6(3-12,1,0,0,0)"}
                                      : std::vector<std::string>{});
-        EXPECT_EQ(table_->core().Session()->GetMyPlayer()->GetKibitzMode(), KibitzSeated);
+        EXPECT_EQ(table_->core().Session()->GetMyPlayer()->GetKibitzMode(), engine::KibitzSeated);
         hand_over_.RunAll();
     }
 }
@@ -371,7 +371,7 @@ TEST_F(PlayersTest, AFriendWithCapitalsIsFoundAfterARepeated401) {
         return own;
     };
     Deliver(own_record());
-    table_->core().Session()->GetMyPlayer()->GetKibitzMode() = KibitzSeated;
+    table_->core().Session()->GetMyPlayer()->GetKibitzMode() = engine::KibitzSeated;
     Deliver(table_test::TableInfo({"bob", "cat", "ann", "Eve"}));
     Deliver(own_record());
     EXPECT_EQ(table_->core().Session()->GetMyPlayer()->GetFriends(),
@@ -402,7 +402,7 @@ TEST_F(PlayersTest, LeaveWithTheBiddingBoxUpOnTheNextBoardAsks) {
         EXPECT_FALSE(Armed(timer)) << timer;
     }
     sent_.clear();
-    view_.answers = {TableView::kNo};
+    view_.answers = {table::TableView::kNo};
     table_->OnCommand(table::kLeave, 0);
     EXPECT_THAT(Boxes(), ElementsAre("MessageBox(Quillory,Are you sure you want to leave this "
                                      "table?)"));
@@ -419,7 +419,7 @@ TEST_F(PlayersTest, RoleIconsShowWithTheTableAndWithTheOwnRecord) {
     EXPECT_TRUE(view_.Shown(icon));
     EXPECT_NE(view_.controls[icon].picture, 0);
     view_.Show(icon, false);
-    SendOwnRecord(KibitzSeated);
+    SendOwnRecord(engine::KibitzSeated);
     EXPECT_TRUE(view_.Shown(icon));
 }
 
@@ -437,7 +437,7 @@ TEST_F(PlayersTest, AMoneyRobotIsShownAsRobotWithoutAFullName) {
 TEST_F(PlayersTest, RatingsOutOfRangeGiveTheNearestWholeRating) {
     OpenTable(0, Game::kSpades);
     table_->core().Session()->SetMyDirection(South);
-    SendOwnRecord(KibitzSeated);
+    SendOwnRecord(engine::KibitzSeated);
     ByteBuilder seats = table_test::TableInfo({"bob", "cat", "ann", "eve"});
     const auto rating_of = [](size_t seat) { return 122 + 512 * seat + 44 + 128; };
     seats.I32(rating_of(North), static_cast<int32_t>(0xcf32d05eu));  // -3e9f
@@ -485,8 +485,8 @@ TEST_F(PlayersTest, KibitzerDetailsAreAskedAndShown) {
 
 TEST_F(PlayersTest, KibitzersComingAndGoing) {
     Sit(South);
-    table_->AddKibitzerToMyTable("kim", KibitzNorth, false, false);
-    table_->AddKibitzerToMyTable("ann", KibitzNorth, false, false);
+    table_->AddKibitzerToMyTable("kim", engine::KibitzNorth, false, false);
+    table_->AddKibitzerToMyTable("ann", engine::KibitzNorth, false, false);
     EXPECT_TRUE(ChatHas("Kibitzer kim entered table"));
     EXPECT_TRUE(view_.HasItem(table::kKibitzerList, "kim"));
     EXPECT_FALSE(view_.HasItem(table::kKibitzerList, "ann"));

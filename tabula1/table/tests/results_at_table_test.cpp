@@ -258,7 +258,7 @@ TEST(TourResultText, PercentagesKeepFourDigitsAndImpsTheirSign) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(TourResultText(c.value, c.method), c.text);
+        EXPECT_EQ(table::TourResultText(c.value, c.method), c.text);
     }
 }
 

@@ -63,7 +63,7 @@ class RubberAtTableTest : private SheetHolder, public TableFixture {
     RubberAtTableTest() : TableFixture(dialogs::TableDialogs{.rubber_score_sheet = &sheet}) {}
 
     // The user "ann" at a rubber table, seated or watching, in a free or money room.
-    void Open(KibitzMode mode, int16_t room_flags = 0) {
+    void Open(engine::KibitzMode mode, int16_t room_flags = 0) {
         table_->Init("Main Room", room_flags, "ann", "10.0.0.5", 0, "", "", 0, 0, 0, 1);
         table_->NewTable("3-12", 0, 0);
         Deliver(table_test::TableInfo({"ann", "bob", "cat", "dan"}));
@@ -82,7 +82,7 @@ class RubberAtTableTest : private SheetHolder, public TableFixture {
 };
 
 TEST_F(RubberAtTableTest, EachBoardGoesOnTheSheetWithTotalsAndVulnerability) {
-    Open(KibitzSeated);
+    Open(engine::KibitzSeated);
     EXPECT_EQ(Sheet().first_heading(), "North-South");
     struct Case {
         int32_t vulnerability;
@@ -114,7 +114,7 @@ TEST_F(RubberAtTableTest, EachBoardGoesOnTheSheetWithTotalsAndVulnerability) {
 // The sheet is not the place of a board without a number within the rubber; its totals and
 // vulnerability still show.
 TEST_F(RubberAtTableTest, ABoardNumberedZeroAddsNoRow) {
-    Open(KibitzSeated);
+    Open(engine::KibitzSeated);
     Deliver(BoardResult({.number = 1, .points = {30, 0, 0, 0}}));
     Deliver(
         BoardResult({.number = 0, .points = {0, 0, 60, 0}, .ns_total = 90, .vulnerability = 1}));
@@ -126,15 +126,15 @@ TEST_F(RubberAtTableTest, ABoardNumberedZeroAddsNoRow) {
 TEST_F(RubberAtTableTest, AFinishedRubberIsAnnouncedToASeatedPlayerAtAFreeTableOnly) {
     struct Case {
         const char* who;
-        KibitzMode mode;
+        engine::KibitzMode mode;
         int16_t room_flags;
         bool announced;
     };
     const Case cases[] = {
-        {"seated, free room", KibitzSeated, 0, true},
-        {"seated, money room", KibitzSeated, table::kMoneyRoom, false},
-        {"watching, free room", KibitzAll, 0, false},
-        {"watching North, free room", KibitzNorth, 0, false},
+        {"seated, free room", engine::KibitzSeated, 0, true},
+        {"seated, money room", engine::KibitzSeated, table::kMoneyRoom, false},
+        {"watching, free room", engine::KibitzAll, 0, false},
+        {"watching North, free room", engine::KibitzNorth, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.who);
@@ -149,7 +149,7 @@ TEST_F(RubberAtTableTest, AFinishedRubberIsAnnouncedToASeatedPlayerAtAFreeTableO
 }
 
 TEST_F(RubberAtTableTest, TheWholeRubberRebuildsTheSheet) {
-    Open(KibitzSeated);
+    Open(engine::KibitzSeated);
     Deliver(BoardResult({.number = 1, .points = {500, 0, 0, 0}}));
     Deliver(GameResult({{.number = 1, .points = {0, 0, 60, 0}},
                         {.number = 2, .points = {0, 0, 0, 100}},
@@ -182,7 +182,7 @@ TEST_F(RubberAtTableTest, TheWholeRubberRebuildsTheSheet) {
 }
 
 TEST_F(RubberAtTableTest, ABoardChosenOnTheSheetIsReplayed) {
-    Open(KibitzSeated);
+    Open(engine::KibitzSeated);
     Deliver(BoardResult({.number = 1, .points = {30, 0, 0, 0}}));
     Deliver(BoardResult({.number = 2, .points = {0, 0, 0, 90}}));
     sent_.clear();

@@ -20,15 +20,15 @@ class SeatedFakeFixture : public testing::Test {
              Direction robot = engine::kNoSeat) {
         TableC& session = table_.OpenSession();
         session.SetMyDirection(me);
-        session.SetKibitzMode(KibitzSeated);
+        session.SetKibitzMode(engine::KibitzSeated);
         seats[static_cast<size_t>(me)] = "ann";
         ByteBuilder info = TableInfo(seats);
         if (robot != engine::kNoSeat) {
             info.U8(RobotFlagOf(static_cast<size_t>(robot)), 1);
         }
-        Join(KibitzSeated, info);
+        Join(engine::KibitzSeated, info);
     }
-    void Watch(KibitzMode mode) {
+    void Watch(engine::KibitzMode mode) {
         table_.OpenSession().SetKibitzMode(mode);
         Join(mode, TableInfo({"bob", "cat", "dan", "eve"}));
     }
@@ -37,7 +37,7 @@ class SeatedFakeFixture : public testing::Test {
     table::FakeTableContext table_;
 
   private:
-    void Join(KibitzMode mode, const ByteBuilder& info) {
+    void Join(engine::KibitzMode mode, const ByteBuilder& info) {
         ByteBuilder own = Notice(401, 508);
         WriteFullPlayer(own, 0, "ann");
         table_.Deliver(own.bytes());

@@ -25,14 +25,14 @@ constexpr int kDirectionLabel[4] = {238, 228, 235, 240};
 
 TEST_F(SeatsTest, AWatcherSeesTheWatchedSeatAtTheBottom) {
     struct Case {
-        KibitzMode mode;
+        engine::KibitzMode mode;
         Direction bottom;
     };
-    const Case cases[] = {{KibitzNorth, North},
-                          {KibitzEast, East},
-                          {KibitzSouth, South},
-                          {KibitzWest, West},
-                          {KibitzAll, South}};
+    const Case cases[] = {{engine::KibitzNorth, North},
+                          {engine::KibitzEast, East},
+                          {engine::KibitzSouth, South},
+                          {engine::KibitzWest, West},
+                          {engine::KibitzAll, South}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         InitTable();

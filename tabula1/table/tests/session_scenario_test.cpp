@@ -37,7 +37,7 @@ TEST_F(SessionScenarioTest, NoticesReachTheTable) {
     EXPECT_EQ(SentTypes(), (std::vector<int32_t>{500}));
 
     // A watcher's next 401 replaces the own record: the chat sends with the new one.
-    table_->core().Session()->SetKibitzMode(KibitzAll);
+    table_->core().Session()->SetKibitzMode(engine::KibitzAll);
     ByteBuilder own = Notice(401, 508);
     table_test::WriteFullPlayer(own, 0, "ann");
     Deliver(own);

@@ -15,7 +15,7 @@ namespace table_control_test {
 template <typename Hand>
 TableC& DealSouthTheDiamonds(table::FakeTableContext& table, const com::ComPtr<Hand>& hand) {
     TableC& session = table.SeatAtGame(South);
-    session.SetKibitzMode(KibitzSeated);
+    session.SetKibitzMode(engine::KibitzSeated);
     const game_test::Bytes board = game_test::BoardMessage();
     session.OnReceive("server", board.data(), board.size());
     table.seats_by_position.Rotate(South);

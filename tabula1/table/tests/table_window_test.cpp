@@ -17,7 +17,8 @@ using testing::ElementsAre;
 class TableWindowTest : public TableFixture {
   protected:
     // The user watches the table in `mode`; the own record (401) comes before the table (400).
-    void Watch(KibitzMode mode, const std::array<std::string, 4>& players, bool teacher = false) {
+    void Watch(engine::KibitzMode mode, const std::array<std::string, 4>& players,
+               bool teacher = false) {
         int32_t result = 0;
         table_->JoinTable("3-12", North, static_cast<int16_t>(mode), &result);
         table_->SetKibitzMode(mode);
@@ -122,7 +123,7 @@ TEST_F(TableWindowTest, ShowTableResetsTheSeatsAndNamesTheHistory) {
 
 TEST_F(TableWindowTest, AWatcherOutsideMoneyRoomsSeesTheHistoryFromSouth) {
     InitTable();
-    Watch(KibitzEast, {"bob", "", "cat", ""});
+    Watch(engine::KibitzEast, {"bob", "", "cat", ""});
     EXPECT_EQ(table_->core().seat_map().DirectionAt(table::kBottom), East);
     EXPECT_EQ(history_->my_direction, South);
 }
@@ -130,7 +131,7 @@ TEST_F(TableWindowTest, AWatcherOutsideMoneyRoomsSeesTheHistoryFromSouth) {
 // A teacher in a teaching room takes control of the table: the hands let him act for every seat.
 TEST_F(TableWindowTest, ATeacherInATeachingRoomTakesControl) {
     InitTable(table::kTeachingRoom);
-    Watch(KibitzAll, {"bob", "", "cat", ""}, true);
+    Watch(engine::KibitzAll, {"bob", "", "cat", ""}, true);
     EXPECT_TRUE(table_->core().teacher_state().teacher_mode);
     EXPECT_TRUE(table_->core().Session()->GetMyPlayer()->HasTakenControl());
     for (const auto& hand : hands_) {
@@ -141,7 +142,7 @@ TEST_F(TableWindowTest, ATeacherInATeachingRoomTakesControl) {
     EXPECT_FALSE(view_.Enabled(table::kTeacher));
 
     InitTable();
-    Watch(KibitzAll, {"bob", "", "cat", ""}, true);
+    Watch(engine::KibitzAll, {"bob", "", "cat", ""}, true);
     EXPECT_FALSE(table_->core().teacher_state().teacher_mode);
     EXPECT_EQ(hands_[table::kBottom]->teacher, 0);
 }
@@ -150,7 +151,7 @@ TEST_F(TableWindowTest, ATeacherInATeachingRoomTakesControl) {
 // direction shown there and clears the table.
 TEST_F(TableWindowTest, ASitButtonClearsTheTableForTheNewSeat) {
     InitTable();
-    Watch(KibitzSouth, {"bob", "", "", ""});
+    Watch(engine::KibitzSouth, {"bob", "", "", ""});
     // South at the bottom: West at the left, North (bob) at the top, East at the right.
     EXPECT_TRUE(view_.Shown(336));
     EXPECT_TRUE(view_.Shown(338));

@@ -24,7 +24,7 @@ class TeacherControlTest : public DealFixture {
   protected:
     // The teacher watches every seat of a teaching table without control; board 1 is dealt.
     void TeacherWatches() {
-        Watch(KibitzAll, table::kTeachingRoom);
+        Watch(engine::KibitzAll, table::kTeachingRoom);
         table_->core().Session()->GetMyPlayer()->SetTeacher(true);
         for (const Direction seat : {North, East, South, West}) {
             table_->core().Session()->GetPlayer(seat)->SetTeacher(false);

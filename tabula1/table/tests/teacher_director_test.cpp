@@ -86,7 +86,7 @@ class TeacherDirectorTest : protected TeacherDirectorFakes, public DealFixture {
 
     // The teacher watches every seat of a full teaching table with a board dealt.
     void TeacherWatches() {
-        Watch(KibitzAll, table::kTeachingRoom);
+        Watch(engine::KibitzAll, table::kTeachingRoom);
         table_->core().Session()->GetMyPlayer()->SetTeacher(true);
         // The students.
         for (const Direction seat : {North, East, South, West}) {
@@ -174,7 +174,7 @@ TEST_F(TeacherDirectorTest, TheTeacherTakesAndRelinquishesControl) {
 TEST_F(TeacherDirectorTest, AVacantSeatRefusesControlAndALeavingStudentEndsIt) {
     TeacherWatches();
     sent_.clear();
-    table_->PlayerLeftTable("3-12", North, LeftTable);
+    table_->PlayerLeftTable("3-12", North, engine::LeftTable);
     EXPECT_EQ(table_->core().parts().teaching.vacant_seats(), 1);
     PressTeacher();
     EXPECT_THAT(Boxes(), ElementsAre("MessageBox(Quillory,You can not take control - because "
@@ -189,7 +189,7 @@ TEST_F(TeacherDirectorTest, AVacantSeatRefusesControlAndALeavingStudentEndsIt) {
     EXPECT_THAT(BlockRequests(), ElementsAre(1));
     Fire(table::kTeacherTimer);
 
-    table_->PlayerLeftTable("3-12", East, LeftTable);
+    table_->PlayerLeftTable("3-12", East, engine::LeftTable);
     EXPECT_THAT(BlockRequests(), ElementsAre(0));
     EXPECT_FALSE(table_->core().parts().teaching.TeacherInControl());
     EXPECT_EQ(view_.controls[table::kTeacher].text, "Take control");
@@ -237,7 +237,7 @@ TEST_F(TeacherDirectorTest, StudentsAreBlockedAndUnblocked) {
     // The teacher leaving frees the students.
     table_->TeacherBlockFlagReceive(true);
     table_->core().Session()->GetPlayer(West)->SetTeacher(true);
-    table_->PlayerLeftTable("3-12", West, LeftTable);
+    table_->PlayerLeftTable("3-12", West, engine::LeftTable);
     EXPECT_FALSE(table_->core().teacher_state().blocked_by_teacher);
     EXPECT_FALSE(table_->core().teacher_state().frozen);
     EXPECT_TRUE(TextsAt(table::kTeacherNotice).empty());
@@ -282,10 +282,10 @@ TEST_F(TeacherDirectorTest, TheDirectorsMenuEjectsAndSetsACall) {
     table_->OnCommand(table::kTd, 0);
     ASSERT_EQ(view_.menus.size(), 1u);
     EXPECT_EQ(view_.menus[0].first, table::kTd);
-    EXPECT_EQ(view_.menus[0].second, (TableView::MenuItems{{32769, "&Eject Player"},
-                                                           {32772, "&Set Call"},
-                                                           {32778, "&View Previous Chat"},
-                                                           {32770, "&Adjust Score"}}));
+    EXPECT_EQ(view_.menus[0].second, (table::TableView::MenuItems{{32769, "&Eject Player"},
+                                                                  {32772, "&Set Call"},
+                                                                  {32778, "&View Previous Chat"},
+                                                                  {32770, "&Adjust Score"}}));
     const std::vector<Bytes> ejected = SentOf(FuncTableS_EjectPlayerFromContest);
     ASSERT_EQ(ejected.size(), 1u);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&ejected[0][41])), "mallory");
@@ -468,9 +468,9 @@ TEST_F(TeacherDirectorTest, TheTeacherAsksForTheTypedBoard) {
 TEST_F(TeacherDirectorTest, ASkippedHandOffersTheEmptySeatsToAWatcher) {
     for (const int16_t flags : {int16_t{0}, int16_t{table::kTournamentRoom}}) {
         SCOPED_TRACE(flags);
-        Watch(KibitzNorth, flags);
-        Deliver(table_test::Notice(408, 49).I32(41, West).I32(45, LeftTable));
-        Deliver(table_test::Notice(408, 49).I32(41, East).I32(45, LeftTable));
+        Watch(engine::KibitzNorth, flags);
+        Deliver(table_test::Notice(408, 49).I32(41, West).I32(45, engine::LeftTable));
+        Deliver(table_test::Notice(408, 49).I32(41, East).I32(45, engine::LeftTable));
         for (const int sit : table::kSit) {
             view_.Show(sit, false);
         }

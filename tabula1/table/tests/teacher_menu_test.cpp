@@ -49,8 +49,8 @@ class TeacherMenuTest : protected TeacherMenuFakes, public DealFixture {
     // name: a vacant seat), with a board dealt.
     void TeacherWatches(const std::array<std::string, 4>& seats = {"bob", "cat", "dan", "eve"}) {
         OpenTable(table::kTeachingRoom, Game::kBridge);
-        table_->SetKibitzMode(KibitzAll);
-        SendOwnRecord(KibitzAll);
+        table_->SetKibitzMode(engine::KibitzAll);
+        SendOwnRecord(engine::KibitzAll);
         Deliver(table_test::TableInfo(seats));
         Deliver(table_test::Notice(411, 41));
         table_->core().Session()->GetMyPlayer()->SetTeacher(true);
@@ -82,10 +82,10 @@ TEST_F(TeacherMenuTest, ExposeAllTogglesTheFlagAndItsNotice) {
     Choose(0);
     ASSERT_EQ(view_.menus.size(), 1u);
     EXPECT_EQ(view_.menus[0].first, table::kOptions);
-    EXPECT_EQ(view_.menus[0].second, (TableView::MenuItems{{32773, "Get hand"},
-                                                           {32774, "Expose all"},
-                                                           {32775, "Skip hand"},
-                                                           {32776, "Set Convention Card"}}));
+    EXPECT_EQ(view_.menus[0].second, (table::TableView::MenuItems{{32773, "Get hand"},
+                                                                  {32774, "Expose all"},
+                                                                  {32775, "Skip hand"},
+                                                                  {32776, "Set Convention Card"}}));
     EXPECT_THAT(view_.greyed_commands[0], IsEmpty());
     EXPECT_THAT(sent_, IsEmpty());
 

@@ -67,7 +67,7 @@ TEST_F(UndoTest, TheButtonAsksForTheRightSeat) {
     };
     for (const Case& c : cases) {
         if (c.actor == Actor::kTeacher) {
-            Watch(KibitzAll, table::kTeachingRoom);
+            Watch(engine::KibitzAll, table::kTeachingRoom);
             table_->core().Session()->GetMyPlayer()->SetTeacher(true);
         } else {
             Sit(c.seat, c.actor == Actor::kDirector ? table::kDirectorRoom : 0);

@@ -154,7 +154,7 @@ TEST_F(WholeBoardTest, ABridgeBoardFromTheDealToTheResultsList) {
     ByteBuilder own = table_test::Notice(401, 508);
     table_test::WriteFullPlayer(own, 0, "ann");
     table_->core().Session()->OnReceive("server", own.bytes().data(), own.bytes().size());
-    table_->core().Session()->GetMyPlayer()->GetKibitzMode() = KibitzSeated;
+    table_->core().Session()->GetMyPlayer()->GetKibitzMode() = engine::KibitzSeated;
     table_->core().Session()->GetMyPlayer()->SetTeacher(false);
     const ByteBuilder info = table_test::TableInfo({"bob", "cat", "ann", "dan"});
     table_->core().Session()->OnReceive("server", info.bytes().data(), info.bytes().size());

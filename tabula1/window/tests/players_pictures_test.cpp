@@ -68,7 +68,7 @@ class PlayersPictures : public window_test::TableControlTest {
     QListWidget* KibitzersPage(const std::vector<std::string>& names) {
         Open();
         for (const std::string& name : names) {
-            table_->AddKibitzerToMyTable(name, KibitzNorth, false, false);
+            table_->AddKibitzerToMyTable(name, engine::KibitzNorth, false, false);
         }
         table_->core().parts().results.SelectSidePage("Kibitzers");
         controls_test::ProcessEvents();
@@ -136,7 +136,7 @@ TEST_F(PlayersPictures, KibitzersComingAndGoingKeepTheChoiceAndTheScroll) {
     bar->setValue(5);
     sent_.clear();
 
-    table_->AddKibitzerToMyTable("zoe", KibitzNorth, false, false);
+    table_->AddKibitzerToMyTable("zoe", engine::KibitzNorth, false, false);
     table_->KibitzerLeftTable("K69", false, false, false, false);
     table_->KibitzerLeftTable("k68", false, false, false, false);
     controls_test::ProcessEvents();

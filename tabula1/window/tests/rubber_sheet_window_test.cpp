@@ -63,7 +63,7 @@ class RubberSheetWindowTest : public window_test::TableControlTest {
         table_test::ByteBuilder own = table_test::Notice(401, 508);
         table_test::WriteFullPlayer(own, 0, "Alexandra");
         Deliver(own);
-        table_->core().Session()->GetMyPlayer()->GetKibitzMode() = KibitzSeated;
+        table_->core().Session()->GetMyPlayer()->GetKibitzMode() = engine::KibitzSeated;
         Deliver(table_test::TableInfo({"Alexandra", "Benedict", "Margaret", "Dominic"}));
         Deliver(table_test::Notice(411, 41));
         Deliver(game_test::BoardMessage());

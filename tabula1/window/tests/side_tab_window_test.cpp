@@ -96,7 +96,7 @@ class SideTabWindowTest : public window_test::TableControlTest {
         table_test::ByteBuilder own = table_test::Notice(401, 508);
         table_test::WriteFullPlayer(own, 0, "ann");
         Deliver(own);
-        table_->core().Session()->GetMyPlayer()->GetKibitzMode() = KibitzSeated;
+        table_->core().Session()->GetMyPlayer()->GetKibitzMode() = engine::KibitzSeated;
         Deliver(table_test::TableInfo({"ann", "bob", "cat", "dan"}));
         Deliver(table_test::Notice(411, 41));
         std::vector<Bytes> messages;

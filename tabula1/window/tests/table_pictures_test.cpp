@@ -60,10 +60,10 @@ TEST_F(TablePictures, EmptyTable) {
     Open();
     Deliver(table_test::TableInfo({"", "", "", ""}));
     // The user watches every seat: the empty seats offer Sit.
-    table_->core().Session()->SetKibitzMode(KibitzAll);
+    table_->core().Session()->SetKibitzMode(engine::KibitzAll);
     table_test::ByteBuilder own = Notice(401, 508);
     table_test::WriteFullPlayer(own, 0, "ann");
-    own.I32(44 + 448, KibitzAll);
+    own.I32(44 + 448, engine::KibitzAll);
     Deliver(own);
     table_->core().gui()->ShowTable();
     const QImage shown = controls_test::SaveScreenshot(window_, "tabula1_table_empty");

@@ -191,7 +191,7 @@ TEST_F(TableWindowWidgetTest, TheButtonRunClosesUpOverHiddenButtons) {
 // A greyed item shows but cannot be chosen: the menu ends with no command.
 TEST_F(TableWindowWidgetTest, AGreyedMenuItemCannotBeChosen) {
     Build();
-    const TableView::MenuItems items{{32773, "Get hand"}, {32774, "Expose all"}};
+    const table::TableView::MenuItems items{{32773, "Get hand"}, {32774, "Expose all"}};
     const auto choose = [](int index, std::vector<bool>& enabled) {
         QTimer::singleShot(0, [index, &enabled] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -300,8 +300,9 @@ TEST_F(TableWindowWidgetTest, InputsAndNoticesAreReportedWithTheirCodes) {
     QTest::keyClick(window_.get(), Qt::Key_A);
     EXPECT_THAT(events_.Take(), ElementsAre("Focus"));
 
-    boxes_.answers = {TableView::kYes};
-    EXPECT_EQ(window_->MessageBox("Leave?", "Table", TableView::Buttons::YesNo), TableView::kYes);
+    boxes_.answers = {table::TableView::kYes};
+    EXPECT_EQ(window_->MessageBox("Leave?", "Table", table::TableView::Buttons::YesNo),
+              table::TableView::kYes);
     EXPECT_THAT(boxes_.asked, ElementsAre("Leave?"));
 }
 

@@ -72,7 +72,7 @@ class WholeBoardWindowTest : public window_test::TableControlTest {
         Deliver(own);
         Deliver(table_test::TableInfo({"bob", "cat", "ann", "dan"}));
         // The records of the fixture carry every flag; the user is a plain player.
-        table_->core().Session()->GetMyPlayer()->GetKibitzMode() = KibitzSeated;
+        table_->core().Session()->GetMyPlayer()->GetKibitzMode() = engine::KibitzSeated;
         table_->core().Session()->GetMyPlayer()->SetTeacher(teacher_);
         Deliver(table_test::Notice(411, 41));
     }

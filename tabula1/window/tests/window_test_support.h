@@ -21,7 +21,7 @@ inline void RegisterControlModules() {
 // Writes every report of the window as a line: "Command(336,0)", "Notify(255,-551)".
 class RecordingEvents : public window::TableWindowEvents {
   public:
-    void OnInitTable(TableView&) override { lines.push_back("InitTable"); }
+    void OnInitTable(table::TableView&) override { lines.push_back("InitTable"); }
     void OnDestroy() override { lines.push_back("Destroy"); }
     void OnCommand(int id, int notification) override {
         lines.push_back("Command(" + std::to_string(id) + "," + std::to_string(notification) + ")");

@@ -40,10 +40,10 @@ com::ComPtr<I> Hosted(IUnknown* control, const IID& iid) {
 TEST_F(WindowWithTableTest, ASitClickTakesTheSeat) {
     Open();
     Deliver(table_test::TableInfo({"", "", "", ""}));
-    table_->core().Session()->SetKibitzMode(KibitzAll);
+    table_->core().Session()->SetKibitzMode(engine::KibitzAll);
     table_test::ByteBuilder own = table_test::Notice(401, 508);
     table_test::WriteFullPlayer(own, 0, "ann");
-    own.I32(44 + 448, KibitzAll);
+    own.I32(44 + 448, engine::KibitzAll);
     Deliver(own);
     table_->core().gui()->ShowTable();
     ASSERT_TRUE(Control(336)->isVisible());

@@ -32,7 +32,7 @@ using Lines = std::vector<std::string>;
 class FakeGameTable : public GameTable {
   public:
     Direction& GetMyDirection() override { return direction; }
-    KibitzMode GetKibitzMode() const override { return kibitz_mode; }
+    engine::KibitzMode GetKibitzMode() const override { return kibitz_mode; }
     const std::string& GetMyUserName() const override { return user_name; }
     int32_t Send(std::span<const uint8_t> message) override {
         sent.emplace_back(message.begin(), message.end());
@@ -52,7 +52,7 @@ class FakeGameTable : public GameTable {
     }
 
     Direction direction = South;
-    KibitzMode kibitz_mode = KibitzSeated;
+    engine::KibitzMode kibitz_mode = engine::KibitzSeated;
     std::string user_name = "Tester";
     int32_t send_result = 0;
     std::vector<Bytes> sent;

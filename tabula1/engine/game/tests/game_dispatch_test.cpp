@@ -44,7 +44,7 @@ class GameDispatchTest : public GameFixture {
         const bool spades = stage == Stage::kSpadesBidding;
         const bool hearts = stage >= Stage::kHeartsNoPass;
         if (stage == Stage::kWatchingSouth || stage == Stage::kHeartsWatchingOwnPassed) {
-            table_.kibitz_mode = KibitzSouth;
+            table_.kibitz_mode = engine::KibitzSouth;
         }
         Start(spades, hearts);
         switch (stage) {

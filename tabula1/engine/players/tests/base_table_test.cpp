@@ -153,7 +153,7 @@ TEST(TableItemTest, SeatsFollowNamesAndPendingBytes) {
     // A free seat's kibitz mode none of the seven keeps the entry.
     bytes.I32(88 + 3 * 84 + 80, 42);
     EXPECT_TRUE(LobbyTableSt::Read(bytes.bytes(), entry, problem)) << problem;
-    EXPECT_EQ(entry.seats[West].kibitz_mode, KibitzNone);
+    EXPECT_EQ(entry.seats[West].kibitz_mode, engine::KibitzNone);
     EXPECT_FALSE(LobbyTableSt::Read(std::span(bytes.bytes()).first(447), entry, problem));
 }
 

@@ -22,7 +22,7 @@ TEST_F(PlayerTest, NewRecordHasTheDocumentedDefaults) {
     EXPECT_EQ(player.GetGender(), 'M');
     EXPECT_EQ(player.GetSelfDescLevel(), 'B');
     EXPECT_EQ(player.GetCountry(), "");
-    EXPECT_EQ(player.GetKibitzMode(), KibitzSeated);
+    EXPECT_EQ(player.GetKibitzMode(), engine::KibitzSeated);
     EXPECT_FALSE(player.HasPicture());
     EXPECT_EQ(player.GetPicture(), nullptr);
     EXPECT_FALSE(player.HasCalledDirector());
@@ -100,7 +100,7 @@ TEST_F(PlayerTest, BlockWithAnUnknownKibitzModeOrLyingCounts) {
     unknown_mode.I32(44 + 448, 9);
     const auto player = PlayerC::FromReader(FullPlayerReader(unknown_mode.bytes()), log_);
     ASSERT_NE(player, nullptr);
-    EXPECT_EQ(player->GetKibitzMode(), KibitzNone);
+    EXPECT_EQ(player->GetKibitzMode(), engine::KibitzNone);
 
     ByteBuilder lying(0);
     WriteFullPlayer(lying, 0, "ann", 1);
@@ -110,7 +110,7 @@ TEST_F(PlayerTest, BlockWithAnUnknownKibitzModeOrLyingCounts) {
 TEST_F(PlayerTest, LobbyEntryFillsAPlayerItem) {
     ByteBuilder bytes(LobbyPlayerSt::kSize);
     bytes.U8(2, 1).Text(6, "Kim").U8(21, 1).Text(22, "Chile").I32(56, 'F').Text(64, "Lee");
-    bytes.I32(80, KibitzAll);
+    bytes.I32(80, engine::KibitzAll);
     LobbyPlayerSt record;
     std::string problem;
     ASSERT_TRUE(LobbyPlayerSt::Read(bytes.bytes(), record, problem)) << problem;
@@ -123,7 +123,7 @@ TEST_F(PlayerTest, LobbyEntryFillsAPlayerItem) {
     EXPECT_EQ(item.GetCountry(), "Chile");
     EXPECT_EQ(item.GetGender(), 'F');
     EXPECT_EQ(item.GetPartnerName(), "Lee");
-    EXPECT_EQ(item.GetKibitzMode(), KibitzAll);
+    EXPECT_EQ(item.GetKibitzMode(), engine::KibitzAll);
     EXPECT_EQ(item.GetSelfDescLevel(), 'B');
 
     bytes.Resize(LobbyPlayerSt::kSize - 1);

@@ -15,7 +15,7 @@ class ResultsTest : public SessionTest<TableC> {
   protected:
     void OpenAt(ByteBuilder info) {
         Open();
-        table_->SetKibitzMode(KibitzSeated);
+        table_->SetKibitzMode(engine::KibitzSeated);
         table_->SetMyDirection(North);
         Receive(info);
         sent_.clear();

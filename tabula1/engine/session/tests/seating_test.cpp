@@ -20,7 +20,7 @@ class SeatingTest : public SessionTest<TableC> {
     // The table control opens a table with the user seated at North; 400 then says where.
     void OpenSeated() {
         Open();
-        table_->SetKibitzMode(KibitzSeated);
+        table_->SetKibitzMode(engine::KibitzSeated);
         table_->SetMyDirection(North);
     }
     // Runs the notices, then forgets what was sent and shown.
@@ -61,8 +61,9 @@ TEST_F(SeatingTest, RequestsAreBuiltByteByByte) {
         {
             {"303", [](TableC& t) { return t.JoinAsPlayerReq(South, "bob"); },
              Request(303, 193).Text(41, "bob").I32(54, South)},
-            {"306", [](TableC& t) { return t.JoinAsKibitzerReq(KibitzAll, true, false, true); },
-             Request(306, 61).U8(54, 1).I32(55, KibitzAll).U8(60, 1)},
+            {"306",
+             [](TableC& t) { return t.JoinAsKibitzerReq(engine::KibitzAll, true, false, true); },
+             Request(306, 61).U8(54, 1).I32(55, engine::KibitzAll).U8(60, 1)},
             {"312 with a name filling its field",
              [](TableC& t) { return t.Sit("a-name-of-13+", East); },
              Request(312, 62).Text(41, "a-name-of-13+").I32(54, East)},
@@ -75,8 +76,8 @@ TEST_F(SeatingTest, RequestsAreBuiltByteByByte) {
              Request(305, 62).Text(41, "a-name-of-13+").I32(54, East).U8(58, 1)},
             {"309", [](TableC& t) { return t.SkipHandReq(2); }, Request(309, 45).I32(41, 2)},
             {"310", [](TableC& t) { return t.EjectPlayerReq(South); }, Request(310, 45).I32(41, 2)},
-            {"311", [](TableC& t) { return t.ChangeKibitzModeReq(KibitzEast, true); },
-             Request(311, 46).I32(41, KibitzEast).U8(45, 1)},
+            {"311", [](TableC& t) { return t.ChangeKibitzModeReq(engine::KibitzEast, true); },
+             Request(311, 46).I32(41, engine::KibitzEast).U8(45, 1)},
             {"314", [](TableC& t) { return t.GetPlayerPicture("bob", North); },
              Request(314, 63).Text(41, "bob").I32(54, North)},
         });
@@ -90,7 +91,7 @@ TEST_F(SeatingTest, RequestsBeforeInitAreRefused) {
             {"JoinAsPlayerReq - Session not initialized.",
              [](TableC& t) { return t.JoinAsPlayerReq(East, "ann"); }},
             {"JoinAsKibitzerReq - Session not initialized.",
-             [](TableC& t) { return t.JoinAsKibitzerReq(KibitzAll, false, false, false); }},
+             [](TableC& t) { return t.JoinAsKibitzerReq(engine::KibitzAll, false, false, false); }},
             {"LeaveTableReq - Session not initialized.",
              [](TableC& t) { return t.LeaveTableReq(true); }},
             {"LeaveKibitzingReq - Session not initialized.",
@@ -99,7 +100,7 @@ TEST_F(SeatingTest, RequestsBeforeInitAreRefused) {
              [](TableC& t) { return t.EjectPlayerReq(1); }},
             {"SkipHandReq - Session not initialized.", [](TableC& t) { return t.SkipHandReq(0); }},
             {"ChangeKibitzModeReq - Session not initialized.",
-             [](TableC& t) { return t.ChangeKibitzModeReq(KibitzSouth, false); }},
+             [](TableC& t) { return t.ChangeKibitzModeReq(engine::KibitzSouth, false); }},
             {"AskJoinTable - Session not initialized.",
              [](TableC& t) { return t.AnswerJoinRequest("bob", East, true); }},
         });
@@ -172,7 +173,7 @@ TEST_F(SeatingTest, OwnSeatIsTakenByRefreshing) {
     table_->JoinAsPlayerReq(East, "ann");
     sent_.clear();
     EXPECT_EQ(Receive(SeatedNotice("ann", West, 45)), 0u);
-    EXPECT_EQ(table_->GetKibitzMode(), KibitzSeated);
+    EXPECT_EQ(table_->GetKibitzMode(), engine::KibitzSeated);
     EXPECT_EQ(table_->GetMyDirection(), West);
     EXPECT_EQ(sent_, (std::vector<Bytes>{Request(300, 55).Text(41, "ann").U8(54, 1).bytes()}));
     EXPECT_EQ(gui_.Shown(), (Lines{"RefreshLeaveDlg4Money()", "SetNewStartGameTimer(45)"}));
@@ -214,8 +215,8 @@ TEST_F(SeatingTest, OwnLeaveEndsTheSessionWhenAskedOrDisconnected) {
         bool leave_request;
         int32_t reason;
     };
-    for (const Case& c : {Case{"terminate on leave", true, LeftTable},
-                          Case{"disconnected", false, LeftDisconnected}}) {
+    for (const Case& c : {Case{"terminate on leave", true, engine::LeftTable},
+                          Case{"disconnected", false, engine::LeftDisconnected}}) {
         SCOPED_TRACE(c.what);
         Renew();
         ended_ = 0;
@@ -246,9 +247,10 @@ TEST_F(SeatingTest, LossAfterMovingBetweenSeatAndWatchingIsReported) {
         {"player becomes kibitzer",
          {TableInfo({"ann", "bob"})},
          [](TableC& t) { t.LeaveTableReq(false); },
-         Notice(407, 61).Text(41, "ann").I32(55, KibitzSouth)},
+         Notice(407, 61).Text(41, "ann").I32(55, engine::KibitzSouth)},
         {"kibitzer takes a seat",
-         {TableInfo({"", "bob"}, {"ann"}), Notice(407, 61).Text(41, "ann").I32(55, KibitzAll)},
+         {TableInfo({"", "bob"}, {"ann"}),
+          Notice(407, 61).Text(41, "ann").I32(55, engine::KibitzAll)},
          [](TableC& t) { t.LeaveKibitzingReq(true, West, false); },
          SeatedNotice("ann", West)},
     };
@@ -273,7 +275,7 @@ TEST_F(SeatingTest, PartnerLeavingAndReseating) {
     OpenSeated();
     Given({TableInfo({"ann", "bob", "cat", "dan"})});
     EXPECT_EQ(PartnerOf(North), "cat");
-    Receive(Notice(408, 49).I32(41, South).I32(45, LeftEjected));
+    Receive(Notice(408, 49).I32(41, South).I32(45, engine::LeftEjected));
     EXPECT_EQ(PartnerOf(North), "");
     EXPECT_EQ(table_->GetPlayer(South), nullptr);
     Receive(SeatedNotice("eve", South));
@@ -372,7 +374,7 @@ TEST_F(SeatingTest, OwnFullRecord) {
     EXPECT_EQ(SentTypes(), (std::vector<int32_t>{FuncTableS_Refresh, FuncTableS_Refresh}));
     EXPECT_EQ(gui_.Shown(), (Lines{"ShowIconPlayerOnTable()", "ShowIconPlayerOnTable()"}));
 
-    table_->SetKibitzMode(KibitzSeated);
+    table_->SetKibitzMode(engine::KibitzSeated);
     Player* kept = table_->GetMyPlayer();
     sent_.clear();
     Receive(own_record(2));
@@ -437,7 +439,7 @@ TEST_F(SeatingTest, JoinQuestionWithALyingPictureIsDropped) {
 TEST_F(SeatingTest, KibitzersComeAndGo) {
     OpenSeated();
     Given({TableInfo({"ann"}, {"kim", "lou"})});
-    Receive(Notice(407, 61).Text(41, "max").I32(55, KibitzAll).U8(59, 1));
+    Receive(Notice(407, 61).Text(41, "max").I32(55, engine::KibitzAll).U8(59, 1));
     EXPECT_EQ(table_->GetKibitzers(), (Lines{"kim", "lou", "max"}));
     Receive(Notice(409, 58).Text(41, "lou").U8(55, 1));
     EXPECT_EQ(table_->GetKibitzers(), (Lines{"kim", "max"}));
@@ -445,15 +447,15 @@ TEST_F(SeatingTest, KibitzersComeAndGo) {
                                    "KibitzerLeftTable(lou,false,true,false,false)"}));
     EXPECT_TRUE(sent_.empty());
 
-    Receive(Notice(407, 61).Text(41, "ann").I32(55, KibitzSouth));
-    EXPECT_EQ(table_->GetKibitzMode(), KibitzSouth);
+    Receive(Notice(407, 61).Text(41, "ann").I32(55, engine::KibitzSouth));
+    EXPECT_EQ(table_->GetKibitzMode(), engine::KibitzSouth);
     EXPECT_EQ(sent_, (std::vector<Bytes>{Request(301, 54).Text(41, "ann").bytes()}));
     // The own record the service keeps says 0 (seated); the user still watches South.
     ByteBuilder own_record = Notice(401, 508);
     WriteFullPlayer(own_record, 0, "ann", 0);
     Receive(own_record);
     ASSERT_NE(table_->GetMyPlayer(), nullptr);
-    EXPECT_EQ(table_->GetMyPlayer()->GetKibitzMode(), KibitzSouth);
+    EXPECT_EQ(table_->GetMyPlayer()->GetKibitzMode(), engine::KibitzSouth);
 }
 
 // Notices that end the table: each tells the window, then the session hands itself over.
@@ -465,7 +467,7 @@ TEST_F(SeatingTest, NoticesThatEndTheTable) {
     };
     const std::vector<Case> cases = {
         {"404",
-         Notice(404, 79).Text(41, "bob").I32(54, East).I32(75, RejectedByPlayer),
+         Notice(404, 79).Text(41, "bob").I32(54, East).I32(75, engine::RejectedByPlayer),
          {"JoinRejected(bob,East,1)"}},
         {"410", Notice(410, 41), {"JoinRejected(,North,3)"}},
         {"409 own end of stay",

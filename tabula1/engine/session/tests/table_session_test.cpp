@@ -15,7 +15,7 @@ TEST_F(TableSessionTest, InitOpensTheTablesChannel) {
     Open();
     EXPECT_EQ(channel_->init, "192.0.2.1 Table3-12 ann 0 120 3");
     EXPECT_EQ(table_->GetComm(), channel_);
-    EXPECT_EQ(table_->GetKibitzMode(), KibitzNone);
+    EXPECT_EQ(table_->GetKibitzMode(), engine::KibitzNone);
     EXPECT_FALSE(table_->IsTerminated());
 }
 
@@ -154,7 +154,7 @@ class DealtGame : public GameC {
 // the declarer, every one but the declarer; nobody who watches.
 TEST_F(TableSessionTest, GameOverSenders) {
     struct Case {
-        KibitzMode mode;
+        engine::KibitzMode mode;
         Direction me;
         bool dummy_plays;
         bool sends;
@@ -163,10 +163,12 @@ TEST_F(TableSessionTest, GameOverSenders) {
         return std::make_unique<DealtGame>(table, gui, log, South, true);
     });
     Open();
-    for (const Case& c :
-         {Case{KibitzSeated, South, false, false}, Case{KibitzSeated, North, false, true},
-          Case{KibitzSeated, East, false, true}, Case{KibitzSeated, South, true, true},
-          Case{KibitzSeated, North, true, false}, Case{KibitzSouth, East, false, false}}) {
+    for (const Case& c : {Case{engine::KibitzSeated, South, false, false},
+                          Case{engine::KibitzSeated, North, false, true},
+                          Case{engine::KibitzSeated, East, false, true},
+                          Case{engine::KibitzSeated, South, true, true},
+                          Case{engine::KibitzSeated, North, true, false},
+                          Case{engine::KibitzSouth, East, false, false}}) {
         SCOPED_TRACE(std::to_string(c.me) + (c.dummy_plays ? " dummy plays" : ""));
         table_->SetKibitzMode(c.mode);
         table_->SetMyDirection(c.me);
@@ -206,7 +208,7 @@ TEST_F(TableSessionTest, GameOverAfterTheNextDealStarted) {
                 return std::make_unique<DealtGame>(table, gui, log, South, this_one);
             });
         Open();
-        table_->SetKibitzMode(KibitzSeated);
+        table_->SetKibitzMode(engine::KibitzSeated);
         table_->SetMyDirection(North);
         for (size_t game = 0; game < each.games_scored.size(); ++game) {
             table_->GameStarted();

@@ -24,7 +24,7 @@ class TournamentTest : public SessionTest<TournamentTableC> {
     void OpenSeated(const std::array<std::string, 4>& seats,
                     const std::vector<std::string>& kibitzers = {}) {
         Open();
-        table_->SetKibitzMode(KibitzSeated);
+        table_->SetKibitzMode(engine::KibitzSeated);
         table_->SetMyDirection(North);
         ByteBuilder info = TableInfo(seats, kibitzers);
         info.Text(AssignedNameOf(North), "sam").Text(AssignedNameOf(East), "bob");
@@ -200,7 +200,7 @@ TEST_F(TournamentTest, TableInformationTakesTheAssignedNames) {
 // at the next game the user is asked to give the seat back.
 TEST_F(TournamentTest, SubstituteGivesTheSeatBack) {
     OpenSeated({"ann", "bob"});
-    Receive(Notice(407, 61).Text(41, "sam").I32(55, KibitzNorth));
+    Receive(Notice(407, 61).Text(41, "sam").I32(55, engine::KibitzNorth));
     Receive(Notice(411, 41));
     EXPECT_EQ(gui_.Shown(), (Lines{"AddKibitzerToMyTable(sam,1,false,false)", "InformChangeMode()",
                                    "ChangeKibitzMode(1,false,-1)"}));
@@ -216,9 +216,9 @@ TEST_F(TournamentTest, SubstituteCheckNeedsTheWatchedOwnSeatAndATableWindow) {
         int32_t mode;
         bool desk;
     };
-    for (const Case& c : {Case{"another name", "max", KibitzNorth, false},
-                          Case{"another seat", "sam", KibitzEast, false},
-                          Case{"desk view", "sam", KibitzNorth, true}}) {
+    for (const Case& c : {Case{"another name", "max", engine::KibitzNorth, false},
+                          Case{"another seat", "sam", engine::KibitzEast, false},
+                          Case{"desk view", "sam", engine::KibitzNorth, true}}) {
         SCOPED_TRACE(c.what);
         Renew();
         gui_.desk = c.desk;
@@ -233,17 +233,17 @@ TEST_F(TournamentTest, SubstituteCheckNeedsTheWatchedOwnSeatAndATableWindow) {
 // The skipped hand gives the seat back only while the user plays, and the flag goes either way.
 TEST_F(TournamentTest, SkippedHandAndTheReturningPlayer) {
     OpenSeated({"ann", "bob"});
-    Receive(Notice(407, 61).Text(41, "sam").I32(55, KibitzNorth));
+    Receive(Notice(407, 61).Text(41, "sam").I32(55, engine::KibitzNorth));
     Receive(Notice(409, 58).Text(41, "sam"));
     gui_.calls.clear();
     Receive(Notice(411, 41, engine::kGameCreationFailed));
     EXPECT_EQ(gui_.Shown(), Lines{"SkipHand()"});
 
-    Receive(Notice(407, 61).Text(41, "sam").I32(55, KibitzNorth));
-    table_->SetKibitzMode(KibitzNorth);
+    Receive(Notice(407, 61).Text(41, "sam").I32(55, engine::KibitzNorth));
+    table_->SetKibitzMode(engine::KibitzNorth);
     gui_.calls.clear();
     Receive(Notice(411, 41, engine::kGameCreationFailed));
-    table_->SetKibitzMode(KibitzSeated);
+    table_->SetKibitzMode(engine::KibitzSeated);
     Receive(Notice(411, 41, engine::kGameCreationFailed));
     EXPECT_EQ(gui_.Shown(), (Lines{"SkipHand()", "SkipHand()"}));
 }
