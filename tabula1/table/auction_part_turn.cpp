@@ -31,8 +31,11 @@ void AuctionPart::OnYourTurnTimer() {
     if (game == nullptr || game->GetCurrentBoard() == nullptr) {
         return;
     }
-    // The box takes the focus when it comes up: a user typing a chat line keeps typing.
-    const bool chatting = view.HasFocus(kChatEdit);
+    // The box takes the focus when it comes up: a user typing a chat line, or a name into the
+    // target box, keeps typing.
+    const int typing_in = view.HasFocus(kChatEdit)      ? kChatEdit
+                          : view.HasFocus(kChatTargets) ? kChatTargets
+                                                        : 0;
     if ((table_.RoomFlags() & kAutomaticPlay) != 0) {
         return;
     }
@@ -56,8 +59,8 @@ void AuctionPart::OnYourTurnTimer() {
     }
     // Marked shown even when the teacher's control keeps it hidden: it comes up on the unblock.
     bid_box_shown_ = true;
-    if (chatting) {
-        view.Focus(kChatEdit);
+    if (typing_in != 0) {
+        view.Focus(typing_in);
     }
 }
 

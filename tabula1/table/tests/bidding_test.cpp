@@ -103,20 +103,20 @@ TEST_F(BiddingTest, TheBidSoundComesFromItsOwnTimerAfterTheBox) {
     EXPECT_FALSE(Armed(table::kBidSoundTimer));
 }
 
-// The bidding box takes the focus when it comes up; a user who was typing in the chat edit gets
-// it back, anyone else leaves it with the box.
-TEST_F(BiddingTest, TheYourTurnTimerGivesTheChatEditItsFocusBack) {
+// The bidding box takes the focus when it comes up; a user who was typing in the chat edit or
+// the target box gets it back, anyone else leaves it with the box.
+TEST_F(BiddingTest, TheYourTurnTimerGivesTheChatItsFocusBack) {
     constexpr int kBox = 236;
     Sit(South);
     ReceiveAll({game_test::BoardMessage(), game_test::BidMessage(North, 1, 1),
                 game_test::BidMessage(East, 2, 1)});
     bid_box_.on_show = [this] { view_.focused = kBox; };
-    for (const bool chatting : {true, false}) {
-        view_.focused = chatting ? table::kChatEdit : 0;
+    for (const int typing_in : {table::kChatEdit, table::kChatTargets, 0}) {
+        view_.focused = typing_in;
         view_.SetTimer(table::kYourTurnTimer, 500);
         Fire(table::kYourTurnTimer);
         EXPECT_TRUE(bid_box_.shown);
-        EXPECT_EQ(view_.focused, chatting ? table::kChatEdit : kBox) << chatting;
+        EXPECT_EQ(view_.focused, typing_in != 0 ? typing_in : kBox) << typing_in;
     }
 }
 
