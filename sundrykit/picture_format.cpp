@@ -61,7 +61,7 @@ QImage Indexed(const QImage& argb, const QList<QRgb>& colours) {
 
 QImage InSmallestFormat(const QImage& picture) {
     if (picture.isNull() || picture.depth() <= 8) {
-        return picture;
+        return WithWholeColourTable(picture);
     }
     const QImage::Format format = picture.format();
     const QImage pixels = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
@@ -74,6 +74,21 @@ QImage InSmallestFormat(const QImage& picture) {
     }
     return pixels.convertToFormat(opaque ? QImage::Format_RGB888
                                          : QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage WithWholeColourTable(const QImage& picture) {
+    if (picture.isNull() || picture.depth() > 8) {
+        return picture;
+    }
+    const int whole = 1 << picture.depth();
+    QList<QRgb> colours = picture.colorTable();
+    if (colours.size() >= whole) {
+        return picture;
+    }
+    colours.resize(whole, qRgb(0, 0, 0));
+    QImage complete = picture;
+    complete.setColorTable(colours);
+    return complete;
 }
 
 }  // namespace sundrykit

@@ -9,4 +9,9 @@ namespace sundrykit {
 // alpha (the form it is drawn in).
 QImage InSmallestFormat(const QImage& picture);
 
+// The picture with a whole colour table: an indexed picture whose table is shorter than its depth
+// allows gets it filled up with black, so that a pixel naming a colour the table lacks draws
+// black, never a colour read from beyond the table. Other pictures come back as they are.
+QImage WithWholeColourTable(const QImage& picture);
+
 }  // namespace sundrykit

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QImageReader>
 
+#include "sundrykit/picture_format.h"
+
 namespace seatcard {
 
 std::string SeatPicture::SetBytes(const std::string& bytes) {
@@ -30,7 +32,7 @@ std::string SeatPicture::SetBytes(const std::string& bytes) {
     if (!reader.read(&picture) || picture.size() != size) {
         return "damaged picture";
     }
-    picture_ = picture;
+    picture_ = sundrykit::WithWholeColourTable(picture);
     place_ = QRect(QPoint(0, 0), picture_.size());
     return {};
 }

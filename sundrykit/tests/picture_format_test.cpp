@@ -63,4 +63,40 @@ TEST(PictureFormat, KeepsAPictureInTheSmallestFormatThatDrawsItUnchanged) {
     EXPECT_TRUE(sundrykit::InSmallestFormat(QImage()).isNull());
 }
 
+// A picture file may name colours beyond its table: each draws black, and the table's own
+// colours stay, at each depth of an indexed picture; a picture of more bits is kept.
+TEST(PictureFormat, AColourBeyondTheTableIsBlack) {
+    struct Case {
+        const char* label;
+        QImage::Format format;
+        int whole;
+    };
+    const Case cases[] = {
+        {"8 bits", QImage::Format_Indexed8, 256},
+        {"1 bit", QImage::Format_Mono, 2},
+        {"1 bit, least significant first", QImage::Format_MonoLSB, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        QImage picture(8, 2, c.format);
+        picture.setColorTable({qRgb(200, 20, 220)});
+        picture.fill(0);
+        // Written as bits: setPixel refuses an index beyond the table.
+        if (c.format == QImage::Format_Indexed8) {
+            picture.scanLine(1)[1] = static_cast<uchar>(c.whole - 1);
+        } else {
+            picture.setPixel(1, 1, 1);
+        }
+        for (const QImage& kept :
+             {sundrykit::WithWholeColourTable(picture), sundrykit::InSmallestFormat(picture)}) {
+            EXPECT_EQ(kept.colorCount(), c.whole);
+            EXPECT_EQ(kept.pixel(0, 0), qRgb(200, 20, 220));
+            EXPECT_EQ(kept.pixel(1, 1), qRgb(0, 0, 0));
+        }
+    }
+    const QImage full = Picture(300, Opaque);
+    EXPECT_EQ(sundrykit::WithWholeColourTable(full), full);
+    EXPECT_TRUE(sundrykit::WithWholeColourTable(QImage()).isNull());
+}
+
 }  // namespace
