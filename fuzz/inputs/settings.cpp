@@ -17,6 +17,7 @@
 #include "fuzz/support/qt_application.h"
 #include "fuzz/support/scratch_home.h"
 #include "fuzz/support/seeds.h"
+#include "platform/bytes/utf8_text.h"
 #include "platform/com/com_ptr.h"
 #include "platform/com/creation.h"
 #include "platform/com/guid.h"
@@ -177,7 +178,7 @@ void CheckBrowser(const std::string& address) {
 
 void CheckSound(const std::vector<std::string>& fields) {
     const std::string file = RegistryKey("client").GetSoundFile(kSoundEvent);
-    Expect(file.size() < 256, "a sound file longer than the scheme's buffer");
+    Expect(bytes::CharacterCount(file) < 256, "a sound file longer than the scheme's buffer");
     Expect(file.empty() || file == fields[kSoundFile], "a sound file the scheme does not name");
 }
 
