@@ -141,6 +141,19 @@ HRESULT ResultModel::FindUs(int32_t board_id, UsRow*& row) {
     return S_OK;
 }
 
+HRESULT ResultModel::FindOurItem(int32_t board_id, ResultItem*& item) {
+    UsRow* row = nullptr;
+    if (const HRESULT hr = FindUs(board_id, row); FAILED(hr)) {
+        return hr;
+    }
+    const int index = ours_.Find(board_id);
+    if (index < 0) {
+        return DISP_E_BADINDEX;
+    }
+    item = &ours_.items[static_cast<size_t>(index)];
+    return S_OK;
+}
+
 ResultModel::ThemRow* ResultModel::FindThem(int32_t board_id, int32_t game_id) {
     ThemRow* row = nullptr;
     for (auto [it, end] = them_.equal_range(board_id); it != end; ++it) {

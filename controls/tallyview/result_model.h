@@ -124,6 +124,8 @@ class ResultModel {
     // What a spades or hearts Init does only once: the flags, the columns and the totals line.
     HRESULT InitCardGame(int32_t director, int32_t tournament);
     HRESULT FindUs(int32_t board_id, UsRow*& row);
+    // The board's item in the user's own list, for a board that has its row there.
+    HRESULT FindOurItem(int32_t board_id, ResultItem*& item);
     // The other table's row of the board and game (the last one stored); null when none.
     ThemRow* FindThem(int32_t board_id, int32_t game_id);
     bool MoneyOutsideTournament() const { return money_ && !tournament_; }

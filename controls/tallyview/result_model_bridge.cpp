@@ -50,17 +50,12 @@ HRESULT ResultModel::ModifyUs(int32_t board_id, int32_t result, const std::strin
 }
 
 HRESULT ResultModel::ModifyUsExt(int32_t board_id, const std::string& text, int32_t score) {
-    UsRow* row = nullptr;
-    if (const HRESULT hr = FindUs(board_id, row); FAILED(hr)) {
+    ResultItem* item = nullptr;
+    if (const HRESULT hr = FindOurItem(board_id, item); FAILED(hr)) {
         return hr;
     }
-    const int index = ours_.Find(board_id);
-    if (index < 0) {
-        return DISP_E_BADINDEX;
-    }
-    ResultItem& item = ours_.items[static_cast<size_t>(index)];
-    item.cells[1] = MoneyText(text);
-    item.cells[2] = Number(score);
+    item->cells[1] = MoneyText(text);
+    item->cells[2] = Number(score);
     return S_OK;
 }
 

@@ -54,16 +54,12 @@ HRESULT ResultModel::HeartsAddUs(int32_t board_id, int32_t board_number, int32_t
 
 HRESULT ResultModel::SpadesModifyUsExt(int32_t board_id, int32_t ns_score, int32_t ew_score,
                                        int32_t ns_bags, int32_t ew_bags, int32_t my_direction) {
-    UsRow* row = nullptr;
-    if (const HRESULT hr = FindUs(board_id, row); FAILED(hr)) {
+    ResultItem* item = nullptr;
+    if (const HRESULT hr = FindOurItem(board_id, item); FAILED(hr)) {
         return hr;
     }
-    const int index = ours_.Find(board_id);
-    if (index < 0) {
-        return DISP_E_BADINDEX;
-    }
     my_direction_ = my_direction;
-    auto& cells = ours_.items[static_cast<size_t>(index)].cells;
+    auto& cells = item->cells;
     if (TournamentOrMoney() && EastWest(my_direction)) {
         cells = {cells[0], Number(ew_score), Number(ew_bags), Number(ns_score), Number(ns_bags)};
     } else if (!TournamentOrMoney() || NorthSouth(my_direction)) {
@@ -154,17 +150,13 @@ HRESULT ResultModel::SpadesAddThem(int32_t board_id, int32_t game_id, int32_t ty
 
 HRESULT ResultModel::HeartsModifyUsExt(int32_t board_id, int32_t north, int32_t east, int32_t south,
                                        int32_t west, int32_t my_direction) {
-    UsRow* row = nullptr;
-    if (const HRESULT hr = FindUs(board_id, row); FAILED(hr)) {
+    ResultItem* item = nullptr;
+    if (const HRESULT hr = FindOurItem(board_id, item); FAILED(hr)) {
         return hr;
-    }
-    const int index = ours_.Find(board_id);
-    if (index < 0) {
-        return DISP_E_BADINDEX;
     }
     my_direction_ = my_direction;
     if (!TournamentOrMoney()) {
-        auto& cells = ours_.items[static_cast<size_t>(index)].cells;
+        auto& cells = item->cells;
         cells = {cells[0], Number(north), Number(east), Number(south), Number(west)};
     }
     return S_OK;
