@@ -32,9 +32,6 @@ namespace {
 // The Sit buttons by direction, North to West.
 constexpr int kSitByDirection[4] = {339, 337, 336, 338};
 
-// The exit page's browser starts before the table leaves.
-constexpr int kExitPageDelay = 500;
-
 constexpr const char* kEjectedText = "You were ejected from the table !";
 
 }  // namespace
@@ -194,7 +191,7 @@ void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direc
     if (money_end) {
         leaving_part.OpenExitPage(
             table::ExitPagePath(table_.Edition().game(), static_cast<int>(reason)));
-        view.SetTimer(kMoneyExitTimer, kExitPageDelay);
+        money_.LeaveAfterExitPage();
     } else if (seat_gone) {
         CloseOwnSeat(direction);
     } else if (my_table && !me_leaving) {
