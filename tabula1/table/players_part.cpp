@@ -100,8 +100,7 @@ void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direc
         return;
     }
     TableC* session = table_.Session();
-    const engine::KibitzMode mode =
-        session != nullptr ? session->GetKibitzMode() : engine::KibitzNone;
+    const engine::KibitzMode mode = table_.OwnKibitzMode();
     Player* leaving = session != nullptr ? session->GetPlayer(left) : nullptr;
     const std::string leaving_name = leaving != nullptr ? leaving->GetUserName() : "";
     const bool leaving_robot = leaving != nullptr && leaving->IsRobot();

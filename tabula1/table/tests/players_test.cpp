@@ -241,6 +241,15 @@ TEST_F(PlayersTest, TheDummysWatcherIsOfferedTheDeclarersSeat) {
     }
 }
 
+// A watcher who has asked to sit goes by his own record, which plays: the player he watched
+// leaving offers him no seat.
+TEST_F(PlayersTest, AWatcherWhoAskedToSitIsOfferedNoSeat) {
+    Watch(engine::KibitzNorth);
+    table_->ChangeKibitzMode(engine::KibitzSeated, false, East, true);
+    table_->PlayerLeftTable("3-12", North, engine::LeftTable);
+    EXPECT_FALSE(view_.controls[table::kSit[table_->core().seat_map().PositionOf(North)]].shown);
+}
+
 // A substitute giving the seat back to its returning player is thanked.
 TEST_F(PlayersTest, TheSubstituteIsThanked) {
     Sit(South, table::kTournamentRoom);
