@@ -13,6 +13,7 @@
 #include "tabula1/table/chat_display.h"
 #include "tabula1/table/chat_receiver.h"
 #include "tabula1/table/chat_typing.h"
+#include "tabula1/table/list_matching.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_view.h"
 
@@ -135,7 +136,7 @@ void ChatPart::SendChat(const std::string& text, const std::string& target) {
             return;
         }
     }
-    if (receiver != table_.UserName() && !table::SameText(receiver, "lobby")) {
+    if (receiver != table_.UserName() && !table::SameNoCase(receiver, "lobby")) {
         AddChatLine(text, "To " + receiver + " :", table::kChatNoIcon);
     }
 }

@@ -56,7 +56,8 @@ class PlayersTest : protected DetailsHolder, public DealFixture {
 
     std::vector<std::string> Events() { return events_.Take(); }
     bool ChatHas(const std::string& text) {
-        return view_.HasItem(table::kChatList, "\t***   " + text + "   ***");
+        return testing::Value(view_.Items(table::kChatList),
+                              testing::Contains("\t***   " + text + "   ***"));
     }
     void Ask(const std::string& name, Direction direction) {
         Deliver(table_test::Notice(402, 58 + 134)
