@@ -116,9 +116,7 @@ void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direc
     const bool seat_gone =
         own_seat && !money_end && (!ending.mode_switch_pending() || reason == engine::LeftEjected);
 
-    if (my_table) {
-        teaching_.TeacherControlOnLeaving(leaving);
-    }
+    teaching_.TeacherControlOnLeaving(leaving);
 
     const TableEnding::Hold hold = ending.Lock();
     if (seat_gone) {
@@ -193,7 +191,7 @@ void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direc
         money_.LeaveAfterExitPage();
     } else if (seat_gone) {
         CloseOwnSeat(direction);
-    } else if (my_table && !me_leaving) {
+    } else if (my_table) {
         OtherPlayerLeft(leaving, direction, reason, dummy, mode, own);
     }
     ending.SetModeSwitchPending(false);
