@@ -68,16 +68,12 @@ void PlayersPart::AddPlayerToMyTable(const std::string& name, Direction directio
     const SeatRecord& seat = table_.seats()[position];
     Player* player = session->GetPlayer(direction);
     const bool robot = player != nullptr && player->IsRobot();
-    std::string shown = name;
-    std::string column = name;
-    if (money) {
-        shown = table_.seat_names()[static_cast<size_t>(direction)];
-        column = robot ? "Robot" : shown;
-    }
+    // A money table paints the seat's name, and names only a robot's column: "Robot".
+    const std::string shown = money ? table_.seat_names()[static_cast<size_t>(direction)] : name;
     table_.paint_items().RemoveText("", seat.name_label, kNormalWeight, kSeatNameHeight);
     table_.paint_items().AddText(shown, seat.name_label, kNormalWeight, kSeatNameHeight);
-    if (table_.history() != nullptr) {
-        table_.history()->put_UserName(static_cast<int16_t>(direction), column);
+    if (table_.history() != nullptr && (!money || robot)) {
+        table_.history()->put_UserName(static_cast<int16_t>(direction), money ? "Robot" : name);
     }
     ShowSeatRoleIcon(direction);
     view.Show(kSit[position], false);
