@@ -233,8 +233,9 @@ void OpeningPart::ShowSeats(const Viewer& viewer) {
     for (const Direction direction : {North, East, South, West}) {
         ShowSeat(viewer, direction);
     }
-    if (!edition.money()) {
-        for (const std::string& kibitzer : session.GetKibitzers()) {
+    // A money room lists only the tournament director.
+    for (const std::string& kibitzer : session.GetKibitzers()) {
+        if (!edition.money() || kibitzer == players_.director_name()) {
             table_.kibitzers().Add(kibitzer);
         }
     }

@@ -250,15 +250,18 @@ void PlayersPart::OtherPlayerLeft(const Player* leaving, Direction direction,
 }
 
 void PlayersPart::AddKibitzerToMyTable(const std::string& name, bool director, bool teacher) {
+    if (director) {
+        director_name_ = name;
+    } else if (name == director_name_) {
+        // He watches as anyone else now: his going is not the director's.
+        director_name_.clear();
+    }
     const engine::Edition& edition = table_.Edition();
     if (edition.money() && !director) {
         return;
     }
     if (name != table_.UserName()) {
         table_.kibitzers().Add(name);
-    }
-    if (director) {
-        director_name_ = name;
     }
     if (!edition.vugraph()) {
         chat_.PostSystemLine(table::KibitzerEnteredNotice(name, director, teacher));

@@ -211,7 +211,6 @@ void PlayersPart::OnDeclarerGoneTimer() {
 void PlayersPart::ForgetTable() {
     table_.View().KillTimer(table::kDeclarerGoneTimer);
     lobby_view_.reset();
-    director_name_.clear();
 }
 
 void PlayersPart::TakeOverDeclarer(Direction dummy) {

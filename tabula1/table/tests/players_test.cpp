@@ -20,6 +20,7 @@ namespace table_control_test {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 // Answers every run with `answer`; `during` runs inside the dialog's loop.
 class FakeDetailsDialogs : public dialogs::PlayerDetailsDialogs {
@@ -249,6 +250,31 @@ TEST_F(PlayersTest, AWatcherWhoAskedToSitIsOfferedNoSeat) {
     table_->ChangeKibitzMode(engine::KibitzSeated, false, East, true);
     table_->PlayerLeftTable("3-12", North, engine::LeftTable);
     EXPECT_FALSE(view_.controls[table::kSit[table_->core().seat_map().PositionOf(North)]].shown);
+}
+
+// The tournament director who came to watch is known from table to table until he leaves: his
+// going from the next table is announced as his, and a money room lists him alone among the
+// kibitzers. Coming to watch as anyone else ends it.
+TEST_F(PlayersTest, TheDirectorIsKnownFromTableToTableUntilHeLeaves) {
+    const auto next_table = [this](std::vector<std::string> kibitzers) {
+        OpenTable(table::kMoneyRoom, Game::kBridge);
+        table_->core().Session()->SetMyDirection(South);
+        SendOwnRecord(engine::KibitzSeated);
+        Deliver(table_test::TableInfo(Names(South), kibitzers));
+        Deliver(table_test::Notice(411, 41));
+    };
+    Sit(South, table::kMoneyRoom);
+    table_->AddKibitzerToMyTable("td", engine::KibitzAll, true, false);
+    next_table({"zoe", "td"});
+    EXPECT_THAT(view_.Items(table::kKibitzerList), ElementsAre("td"));
+    table_->KibitzerLeftTable("td", true, false, false, false);
+    EXPECT_TRUE(ChatHas("Tournament Director td left table"));
+
+    Sit(South);
+    table_->AddKibitzerToMyTable("td", engine::KibitzAll, true, false);
+    table_->AddKibitzerToMyTable("td", engine::KibitzAll, false, false);
+    next_table({"zoe", "td"});
+    EXPECT_THAT(view_.Items(table::kKibitzerList), IsEmpty());
 }
 
 // A substitute giving the seat back to its returning player is thanked.
