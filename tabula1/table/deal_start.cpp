@@ -23,7 +23,6 @@ bool ResetDealState(TableContext& table, TableParts& parts) {
     parts.spades.StartDeal();
     parts.results.ForgetSelectedBoard();
     table.Log().Add(DebugNotice, "Tabula - StartGame: ");
-    // A deal that starts ends the leave countdown.
     parts.money.EndLeaveCountdown();
     return table.Session() != nullptr;
 }
