@@ -69,18 +69,18 @@ void TableWindow::AddItem(int id, const std::string& text) {
                table::CompareNoCase(list->item(row)->text().toStdString(), text) <= 0) {
             ++row;
         }
-        list->insertItem(row, Text(text));
+        list->insertItem(row, FromUtf8(text));
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         // A box with no chosen entry keeps what it reads; Qt would choose the first entry.
         const bool none_chosen = combo->currentIndex() < 0;
         const QString shown = combo->currentText();
-        combo->addItem(Text(text));
+        combo->addItem(FromUtf8(text));
         if (none_chosen) {
             combo->setCurrentIndex(-1);
             combo->setEditText(shown);
         }
     } else if (widget == side_tab_ && side_tab_ != nullptr) {
-        side_tab_->addTab(Text(text));
+        side_tab_->addTab(FromUtf8(text));
     }
 }
 
