@@ -1,6 +1,6 @@
 #include "tabula1/table/chat_display.h"
 
-#include <strings.h>
+#include "tabula1/table/list_matching.h"
 
 namespace table {
 
@@ -52,10 +52,6 @@ int SenderIcon(unsigned int flags, const ChatViewer& viewer) {
 
 }  // namespace
 
-bool SameText(const std::string& a, const std::string& b) {
-    return strcasecmp(a.c_str(), b.c_str()) == 0;
-}
-
 std::string ShownTarget(const std::string& target) {
     if (target.find("Room") != std::string::npos) {
         return "Lobby";
@@ -86,8 +82,8 @@ ChatLine ChatLineOf(const std::string& sender, const std::string& target, unsign
         line.icon = kChatNoIcon;
     }
     const std::string shown = ShownTarget(target);
-    const bool to_group = SameText(shown, "Table") || SameText(shown, "Kibitzers") ||
-                          SameText(shown, "Lobby") || SameText(shown, "Opponents");
+    const bool to_group = SameNoCase(shown, "Table") || SameNoCase(shown, "Kibitzers") ||
+                          SameNoCase(shown, "Lobby") || SameNoCase(shown, "Opponents");
     if (!to_group && (flags & kChatPrivateLine) != 0) {
         line.prefix = sender + " (private) :";
         line.sound = "qlPrivateChat";

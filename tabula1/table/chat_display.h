@@ -55,9 +55,6 @@ struct ChatLine {
 ChatLine ChatLineOf(const std::string& sender, const std::string& target, unsigned int flags,
                     const std::string& text, const ChatViewer& viewer);
 
-// Whether two texts are equal without regard to ASCII case.
-bool SameText(const std::string& a, const std::string& b);
-
 // "Lobby" for a target in a room, "Table" for one at a table, else the target.
 std::string ShownTarget(const std::string& target);
 

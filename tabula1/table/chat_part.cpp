@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "logging/logging.h"
 #include "platform/bytes/utf8_text.h"
@@ -13,6 +14,7 @@
 #include "tabula1/table/chat_display.h"
 #include "tabula1/table/chat_receiver.h"
 #include "tabula1/table/chat_typing.h"
+#include "tabula1/table/list_matching.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_view.h"
 
@@ -100,9 +102,9 @@ bool ChatPart::ChatPrivileged() {
     return me != nullptr && (me->IsTeacher() || me->IsTournamentDirector() || me->IsPrivileged());
 }
 
-void ChatPart::SendChat(const std::string& text, const std::string& target) {
+bool ChatPart::SendChat(const std::string& text, const std::string& target) {
     if (table_.ChatSession() == nullptr || table_.Session() == nullptr) {
-        return;
+        return false;
     }
     // A money table keeps its target; an empty one is the box's current entry.
     std::string receiver = target;
@@ -117,14 +119,14 @@ void ChatPart::SendChat(const std::string& text, const std::string& target) {
     // A box that lists nobody has no one to send to.
     if (receiver.empty()) {
         SystemChat(kNotSent);
-        return;
+        return false;
     }
     const table::ChatPlace place{table_.RoomName(), table_.Session()->GetTableName(),
                                  table_.UserName(), ChatPrivileged()};
     for (const table::ChatSend& send : table::SendsFor(receiver, place)) {
         // The chat may end inside a send, with the table.
         if (table_.ChatSession() == nullptr) {
-            return;
+            return false;
         }
         const unsigned long result =
             table_.ChatSession()->SendChatMessage(text, send.to, send.from);
@@ -132,22 +134,38 @@ void ChatPart::SendChat(const std::string& text, const std::string& target) {
             table_.Log().Add(DebugError, "Tabula - SendChat to %s failed: 0x%lx", send.to.c_str(),
                              result);
             SystemChat(kNotSent);
-            return;
+            return false;
         }
     }
-    if (receiver != table_.UserName() && !table::SameText(receiver, "lobby")) {
+    if (receiver != table_.UserName() && !table::SameNoCase(receiver, "lobby")) {
         AddChatLine(text, "To " + receiver + " :", table::kChatNoIcon);
     }
+    return true;
+}
+
+std::string ChatPart::SendTyped(const std::string& message, const std::string& target) {
+    const std::vector<std::string> pieces = table::ChatPieces(message);
+    for (size_t sent = 0; sent < pieces.size(); ++sent) {
+        if (!SendChat(pieces[sent], target)) {
+            std::string unsent;
+            for (size_t piece = sent; piece < pieces.size(); ++piece) {
+                unsent += pieces[piece];
+            }
+            return unsent;
+        }
+    }
+    return "";
 }
 
 void ChatPart::OnSendChat() {
-    const std::string text = table::EditLine(table_.View().GetText(kChatEdit), 0);
-    const std::string target = std::string(
-        bytes::FirstCharacters(table_.View().GetText(kChatTargets), table::kChatTargetChars));
-    if (!text.empty()) {
-        SendChat(text, target);
+    // Without a table to send to the edit is emptied.
+    if (table_.ChatSession() == nullptr || table_.Session() == nullptr) {
+        table_.View().SetText(kChatEdit, "");
+        return;
     }
-    table_.View().SetText(kChatEdit, "");
+    const table::ChatTyped typed = table::OnSendButton(table_.View().GetText(kChatEdit));
+    const std::string unsent = SendTyped(typed.message, TypedTarget());
+    table_.View().SetText(kChatEdit, table::EditAfterSend(unsent, typed.rest));
 }
 
 void ChatPart::OnChatEditChange() {
@@ -158,12 +176,13 @@ void ChatPart::OnChatEditChange() {
     if (!entered) {
         return;
     }
-    const std::string target = std::string(
+    const std::string unsent = SendTyped(entered->message, TypedTarget());
+    table_.View().SetText(kChatEdit, table::EditAfterSend(unsent, entered->rest));
+}
+
+std::string ChatPart::TypedTarget() {
+    return std::string(
         bytes::FirstCharacters(table_.View().GetText(kChatTargets), table::kChatTargetChars));
-    if (!entered->message.empty()) {
-        SendChat(entered->message, target);
-    }
-    table_.View().SetText(kChatEdit, entered->rest);
 }
 
 std::string ChatPart::ReselectChatTarget() {
@@ -247,7 +266,7 @@ void ChatPart::OnReplyToSender() {
 
 void ChatPart::OnCopyMessage() {
     table_.View().SetText(kChatEdit,
-                          table::EditLine(table_.View().GetText(kChatEdit), 0) + clicked_text_);
+                          table::WithCopiedText(table_.View().GetText(kChatEdit), clicked_text_));
     table_.View().Focus(kChatEdit);
 }
 

@@ -28,8 +28,9 @@ class ChatPart {
     void ShowMessage(std::string text);
     void ProhibitFlagReceive(bool prohibited);
     bool kibitzer_chat_prohibited() const { return kibitzer_chat_prohibited_; }
-    // Sends `text` to `target` (the target box's text) and shows the echo.
-    void SendChat(const std::string& text, const std::string& target);
+    // Sends `text` to `target` (the target box's text) and shows the echo; false when nothing
+    // was sent.
+    bool SendChat(const std::string& text, const std::string& target);
 
     // The strip's controls.
     void OnSendChat();
@@ -54,6 +55,10 @@ class ChatPart {
     std::string ReselectChatTarget();
     // The own player may write to everybody.
     bool ChatPrivileged();
+    // Sends a typed message in pieces of at most 200 characters; answers what was not sent.
+    std::string SendTyped(const std::string& message, const std::string& target);
+    // The target box's text, as far as it is read.
+    std::string TypedTarget();
 
     TableContext& table_;
     std::string clicked_name_;

@@ -1,5 +1,8 @@
 #include "tabula1/table/chat_typing.h"
 
+#include <string_view>
+#include <utility>
+
 #include "platform/bytes/utf8_text.h"
 
 namespace table {
@@ -14,39 +17,71 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// Lines of the edit: up to a line break, without a carriage return before it.
-std::optional<std::string> WholeLine(const std::string& text, size_t index) {
+// The lines of the edit: up to a line break, without a carriage return before it.
+std::vector<std::string> EditLines(const std::string& text) {
+    std::vector<std::string> lines;
     size_t start = 0;
-    for (size_t line = 0; line < index; ++line) {
+    while (true) {
         const size_t end = text.find('\n', start);
+        std::string line = text.substr(start, end == std::string::npos ? end : end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        lines.push_back(std::move(line));
         if (end == std::string::npos) {
-            return std::nullopt;
+            return lines;
         }
         start = end + 1;
     }
-    std::string line = text.substr(start, text.find('\n', start) - start);
-    if (!line.empty() && line.back() == '\r') {
-        line.pop_back();
+}
+
+// The lines from `first` on, joined again by line breaks.
+std::string LinesFrom(const std::vector<std::string>& lines, size_t first) {
+    std::string joined;
+    for (size_t index = first; index < lines.size(); ++index) {
+        joined += (index > first ? "\n" : "") + lines[index];
     }
-    return line;
+    return joined;
 }
 
 }  // namespace
 
-std::string EditLine(const std::string& text, size_t index) {
-    return std::string(bytes::FirstCharacters(WholeLine(text, index).value_or(""), kChatLineChars));
+ChatTyped OnSendButton(const std::string& text) {
+    const std::vector<std::string> lines = EditLines(text);
+    return {lines[0], LinesFrom(lines, 1)};
 }
 
-std::optional<ChatEntered> OnChatEnter(const std::string& text) {
-    if (!WholeLine(text, 1)) {
+std::optional<ChatTyped> OnChatEnter(const std::string& text) {
+    const std::vector<std::string> lines = EditLines(text);
+    if (lines.size() < 2) {
         return std::nullopt;
     }
-    const std::string first = EditLine(text, 0);
-    const std::string second = EditLine(text, 1);
-    if (second.find(' ') != std::string::npos) {
-        return ChatEntered{first + second, ""};
+    if (lines[1].find(' ') != std::string::npos) {
+        return ChatTyped{lines[0] + lines[1], LinesFrom(lines, 2)};
     }
-    return ChatEntered{first, bytes::CharacterCount(second) >= 2 ? second : ""};
+    return ChatTyped{lines[0], LinesFrom(lines, bytes::CharacterCount(lines[1]) >= 2 ? 1 : 2)};
+}
+
+std::string WithCopiedText(const std::string& text, const std::string& copied) {
+    const ChatTyped typed = OnSendButton(text);
+    return EditAfterSend(typed.message + copied, typed.rest);
+}
+
+std::vector<std::string> ChatPieces(const std::string& message) {
+    std::vector<std::string> pieces;
+    for (std::string_view rest = message; !rest.empty();) {
+        const std::string_view piece = bytes::FirstCharacters(rest, kChatLineChars);
+        pieces.emplace_back(piece);
+        rest.remove_prefix(piece.size());
+    }
+    return pieces;
+}
+
+std::string EditAfterSend(const std::string& unsent, const std::string& rest) {
+    if (unsent.empty() || rest.empty()) {
+        return unsent + rest;
+    }
+    return unsent + "\n" + rest;
 }
 
 std::string ClickedName(const std::string& prefix) {

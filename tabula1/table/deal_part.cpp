@@ -51,12 +51,12 @@ void DealPart::ShowBoardPanel(GameC& game) {
 
 // A bridge deal whose declarer is gone is played by the dummy, the seated user or the user's
 // partner.
-DealPart::SubstituteDummy DealPart::SubstituteDummyOf(GameC& game, bool seated) {
+DealPart::SubstituteDummy DealPart::SubstituteDummyOf(bool seated) {
     TableC& session = *table_.Session();
-    if (!table_.Edition().bridge() || !session.GetDummyInsteadDeclarerFlag() || !seated) {
+    const Direction dummy = table_.Dummy();
+    if (!engine::IsDirection(dummy) || !session.GetDummyInsteadDeclarerFlag() || !seated) {
         return SubstituteDummy::kNone;
     }
-    const int dummy = game.GetDummy();
     if (dummy == session.GetMyDirection()) {
         return SubstituteDummy::kUser;
     }

@@ -43,7 +43,7 @@ class DealPart {
     // Who plays the declarer's hand for him: the seated user as the dummy, or the user's
     // partner as the dummy for the user.
     enum class SubstituteDummy { kNone, kUser, kPartner };
-    SubstituteDummy SubstituteDummyOf(GameC& game, bool seated);
+    SubstituteDummy SubstituteDummyOf(bool seated);
 
     // The end of the deal and the clearing of the table.
     void ShowScore(const Contract& contract, Direction declarer, int result, const CScore& score);

@@ -23,7 +23,6 @@ bool ResetDealState(TableContext& table, TableParts& parts) {
     parts.spades.StartDeal();
     parts.results.ForgetSelectedBoard();
     table.Log().Add(DebugNotice, "Tabula - StartGame: ");
-    // A deal that starts ends the leave countdown.
     parts.money.EndLeaveCountdown();
     return table.Session() != nullptr;
 }
@@ -122,7 +121,7 @@ void StartGame(TableContext& table, TableParts& parts) {
         table.PlaySoundEvent("qlGameStarts");
 
         parts.auction.RestoreTurnToCall(*game, mode);
-        const Direction dummy = static_cast<Direction>(game->GetDummy());
+        const Direction dummy = table.Dummy();
         if (parts.hands.RestoreTrick(*game)) {
             parts.play.ShowDummy(dummy);
         }
@@ -146,7 +145,7 @@ void StartGame(TableContext& table, TableParts& parts) {
         }
         // The deal is on the table. The dummy who plays for the declarer enables the Undo
         // button the deal start disabled.
-        const DealPart::SubstituteDummy substitute = parts.deal.SubstituteDummyOf(*game, seated);
+        const DealPart::SubstituteDummy substitute = parts.deal.SubstituteDummyOf(seated);
         const bool dummy_plays_for_me = substitute == DealPart::SubstituteDummy::kPartner;
         parts.players.ShowRoleIcons();
         parts.undo.StartDeal(mode, dummy_plays_for_me);

@@ -1,9 +1,9 @@
 #include "tabula1/table/gui_kibitzer.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/bytes/utf8_text.h"
+#include "tabula1/table/list_matching.h"
 #include "tabula1/table/table_ids.h"
 
 namespace {
@@ -11,15 +11,7 @@ namespace {
 constexpr size_t kSelectedLimit = 19;
 
 bool LessNoCase(const std::string& left, const std::string& right) {
-    return std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end(),
-                                        [](char a, char b) {
-                                            return std::tolower(static_cast<unsigned char>(a)) <
-                                                   std::tolower(static_cast<unsigned char>(b));
-                                        });
-}
-
-bool EqualNoCase(const std::string& left, const std::string& right) {
-    return !LessNoCase(left, right) && !LessNoCase(right, left);
+    return table::CompareNoCase(left, right) < 0;
 }
 
 }  // namespace
@@ -65,7 +57,7 @@ std::string GUIkibitzer::GetSelected() const {
 
 std::vector<std::string>::iterator GUIkibitzer::Find(const std::string& name) {
     return std::find_if(names_.begin(), names_.end(),
-                        [&](const std::string& entry) { return EqualNoCase(entry, name); });
+                        [&](const std::string& entry) { return table::SameNoCase(entry, name); });
 }
 
 void GUIkibitzer::Refill() {

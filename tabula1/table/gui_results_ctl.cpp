@@ -70,7 +70,10 @@ void GuiResultsCtl::Check(HRESULT hr) const {
 }
 
 bool GuiResultsCtl::Exists(int32_t board_id) const {
-    return control_->CheckUsBoardExists(board_id) == S_OK;
+    // A check that fails is no answer: it raises, as every call does.
+    const HRESULT hr = control_->CheckUsBoardExists(board_id);
+    Check(hr);
+    return hr == S_OK;
 }
 
 Direction GuiResultsCtl::MyDirection() const {
@@ -349,18 +352,12 @@ void GuiResultsCtl::ShowTeamOtherTableScores() {
     if (control_ == nullptr) {
         return;
     }
-    // Each kept row is listed once: a second call finds none left.
-    const std::vector<WithheldRow> rows = std::exchange(withheld_, {});
-    HRESULT first_failure = S_OK;
-    for (const WithheldRow& row : rows) {
-        const HRESULT hr = control_->SpadesAddThem(
-            row.board_id, row.game_id, static_cast<PLAYTYPE>(row.type), row.ns_score, row.ew_score,
-            row.ns_bags, row.ew_bags, MyDirection());
-        if (FAILED(hr) && first_failure == S_OK) {
-            first_failure = hr;
-        }
+    // The rows are kept: a later call lists them again, and the control updates a row it holds.
+    for (const WithheldRow& row : withheld_) {
+        Check(control_->SpadesAddThem(row.board_id, row.game_id, static_cast<PLAYTYPE>(row.type),
+                                      row.ns_score, row.ew_score, row.ns_bags, row.ew_bags,
+                                      MyDirection()));
     }
-    Check(first_failure);
 }
 
 void GuiResultsCtl::SetReplayOff() {

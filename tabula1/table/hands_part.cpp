@@ -293,7 +293,7 @@ void HandsPart::RestoreTrickScores(GameC& game) {
 void HandsPart::RestoreContract(GameC& game) {
     Contract contract;
     if (game.GetBidCollection().GetContract(contract) && !ContractText(contract).empty()) {
-        ShowContractAtDeclarer(contract, static_cast<Direction>(game.GetDummy()));
+        ShowContractAtDeclarer(contract, table_.Dummy());
     } else {
         ClearContractPictures();
     }

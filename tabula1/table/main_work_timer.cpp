@@ -4,8 +4,6 @@
 
 namespace table {
 
-// In this order: an automatic call, an automatic pass, an automatic card, the end of the deal,
-// the spades final sheet, the explanations asked of the user.
 void OnMainWorkTimer(TableParts& parts) {
     if (parts.auction.MakeAutomaticCall()) {
         return;

@@ -199,6 +199,13 @@ void MoneyPart::OnAddMoney() {
     table_.View().SetTimer(kMoneyExitTimer, kAnswerDelay);
 }
 
+void MoneyPart::LeaveAfterExitPage() {
+    if (TableC* session = table_.Session()) {
+        session->BlockRx();
+    }
+    table_.View().SetTimer(kMoneyExitTimer, kAnswerDelay);
+}
+
 void MoneyPart::OnMoneyTimer(int id) {
     if (id == kMoneyStepTimer) {
         table_.View().StepProgress(kMoneyProgress);

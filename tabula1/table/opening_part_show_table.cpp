@@ -233,8 +233,9 @@ void OpeningPart::ShowSeats(const Viewer& viewer) {
     for (const Direction direction : {North, East, South, West}) {
         ShowSeat(viewer, direction);
     }
-    if (!edition.money()) {
-        for (const std::string& kibitzer : session.GetKibitzers()) {
+    // A money room lists only the tournament director.
+    for (const std::string& kibitzer : session.GetKibitzers()) {
+        if (!edition.money() || kibitzer == players_.director_name()) {
             table_.kibitzers().Add(kibitzer);
         }
     }
@@ -269,17 +270,17 @@ void OpeningPart::ShowSeat(const Viewer& viewer, Direction direction) {
     table_.Log().Add(DebugNotice, "Tabula - ShowTable: Add player:%s: %s (%s )",
                      DirectionName(direction), name.c_str(), player->GetCountry().c_str());
     std::string shown = name;
-    std::string history_name = name;
     if (money) {
         shown = seat_names[At(direction)];
-        history_name = player->IsRobot() ? "Robot" : shown;
         if (player->IsRobot() && shown == "You") {
             shown = "Robot";
         }
     }
     paint_items.AddText(shown, seat.name_label, kNormalWeight, kSeatNameHeight);
-    if (IAuctrail* history = table_.history()) {
-        history->put_UserName(static_cast<int16_t>(direction), history_name);
+    // A money table gives the bidding history a robot's name only, as "Robot".
+    IAuctrail* history = table_.history();
+    if (history != nullptr && (!money || player->IsRobot())) {
+        history->put_UserName(static_cast<int16_t>(direction), money ? "Robot" : name);
     }
     if (!money) {
         paint_items.AddText(letter, seat.direction_label, kBoldWeight, kDirectionHeight);

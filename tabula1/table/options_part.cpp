@@ -314,14 +314,15 @@ void OptionsPart::ApplyShowAllHands(bool chosen) {
     }
     TableC* session = table_.Session();
     GameC* game = session->GetGame();
-    if (game == nullptr || game->GetDummy() == -1) {
+    const Direction dummy = table_.Dummy();
+    if (game == nullptr || !engine::IsDirection(dummy)) {
         return;
     }
     const Playing& play = game->GetPlaying();
     const Trick* trick = play.GetTrick(play.GetTrickNumber());
     const bool play_begun = play.GetTrickNumber() > 0 || (trick != nullptr && !trick->IsEmpty());
     if (play_begun && table_.GrantedKibitzMode() == engine::KibitzSeated &&
-        session->GetMyDirection() == game->GetDummy()) {
+        session->GetMyDirection() == dummy) {
         ShowHandsToDummy();
     }
 }

@@ -32,9 +32,6 @@ namespace {
 // The Sit buttons by direction, North to West.
 constexpr int kSitByDirection[4] = {339, 337, 336, 338};
 
-// The exit page's browser starts before the table leaves.
-constexpr int kExitPageDelay = 500;
-
 constexpr const char* kEjectedText = "You were ejected from the table !";
 
 }  // namespace
@@ -71,16 +68,12 @@ void PlayersPart::AddPlayerToMyTable(const std::string& name, Direction directio
     const SeatRecord& seat = table_.seats()[position];
     Player* player = session->GetPlayer(direction);
     const bool robot = player != nullptr && player->IsRobot();
-    std::string shown = name;
-    std::string column = name;
-    if (money) {
-        shown = table_.seat_names()[static_cast<size_t>(direction)];
-        column = robot ? "Robot" : shown;
-    }
+    // A money table paints the seat's name, and names only a robot's column: "Robot".
+    const std::string shown = money ? table_.seat_names()[static_cast<size_t>(direction)] : name;
     table_.paint_items().RemoveText("", seat.name_label, kNormalWeight, kSeatNameHeight);
     table_.paint_items().AddText(shown, seat.name_label, kNormalWeight, kSeatNameHeight);
-    if (table_.history() != nullptr) {
-        table_.history()->put_UserName(static_cast<int16_t>(direction), column);
+    if (table_.history() != nullptr && (!money || robot)) {
+        table_.history()->put_UserName(static_cast<int16_t>(direction), money ? "Robot" : name);
     }
     ShowSeatRoleIcon(direction);
     view.Show(kSit[position], false);
@@ -103,8 +96,7 @@ void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direc
         return;
     }
     TableC* session = table_.Session();
-    const engine::KibitzMode mode =
-        session != nullptr ? session->GetKibitzMode() : engine::KibitzNone;
+    const engine::KibitzMode mode = table_.OwnKibitzMode();
     Player* leaving = session != nullptr ? session->GetPlayer(left) : nullptr;
     const std::string leaving_name = leaving != nullptr ? leaving->GetUserName() : "";
     const bool leaving_robot = leaving != nullptr && leaving->IsRobot();
@@ -120,9 +112,7 @@ void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direc
     const bool seat_gone =
         own_seat && !money_end && (!ending.mode_switch_pending() || reason == engine::LeftEjected);
 
-    if (my_table) {
-        teaching_.TeacherControlOnLeaving(leaving);
-    }
+    teaching_.TeacherControlOnLeaving(leaving);
 
     const TableEnding::Hold hold = ending.Lock();
     if (seat_gone) {
@@ -194,10 +184,10 @@ void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direc
     if (money_end) {
         leaving_part.OpenExitPage(
             table::ExitPagePath(table_.Edition().game(), static_cast<int>(reason)));
-        view.SetTimer(kMoneyExitTimer, kExitPageDelay);
+        money_.LeaveAfterExitPage();
     } else if (seat_gone) {
         CloseOwnSeat(direction);
-    } else if (my_table && !me_leaving) {
+    } else if (my_table) {
         OtherPlayerLeft(leaving, direction, reason, dummy, mode, own);
     }
     ending.SetModeSwitchPending(false);
@@ -260,15 +250,18 @@ void PlayersPart::OtherPlayerLeft(const Player* leaving, Direction direction,
 }
 
 void PlayersPart::AddKibitzerToMyTable(const std::string& name, bool director, bool teacher) {
+    if (director) {
+        director_name_ = name;
+    } else if (name == director_name_) {
+        // He watches as anyone else now: his going is not the director's.
+        director_name_.clear();
+    }
     const engine::Edition& edition = table_.Edition();
     if (edition.money() && !director) {
         return;
     }
     if (name != table_.UserName()) {
         table_.kibitzers().Add(name);
-    }
-    if (director) {
-        director_name_ = name;
     }
     if (!edition.vugraph()) {
         chat_.PostSystemLine(table::KibitzerEnteredNotice(name, director, teacher));

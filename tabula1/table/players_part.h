@@ -44,6 +44,9 @@ class PlayersPart {
     void PlayerLeftTable(const std::string& table_name, Direction direction,
                          engine::LeaveReason reason);
     void AddKibitzerToMyTable(const std::string& name, bool director, bool teacher);
+    // The tournament director who last came to watch, kept from table to table until he leaves
+    // or comes as anyone else; "" for none.
+    const std::string& director_name() const { return director_name_; }
     void KibitzerLeftTable(const std::string& name, bool gone, bool exit, bool teacher,
                            bool ejected);
     void ChangeKibitzMode(engine::KibitzMode mode, bool flag, Direction direction,
@@ -61,8 +64,8 @@ class PlayersPart {
 
     // Timer 80: the declarer left the user's dummy seat; the dummy is offered the hand.
     void OnDeclarerGoneTimer();
-    // A new table: the last one's declarer is not asked about, the room view it asked for is not
-    // opened and its director is no one here; timer 60, should it still run, finds nothing.
+    // A new table: the last one's declarer is not asked about and the room view it asked for is
+    // not opened; timer 60, should it still run, finds nothing.
     void ForgetTable();
 
     // Shows the details of `player` over the table window (null: nothing) and answers the

@@ -31,6 +31,9 @@ namespace table {
 
 namespace {
 
+// Timer 60 opens the kept view of the room this long after its answer.
+constexpr int kLobbyViewDelay = 200;
+
 // A player record for the details dialog from one of the records that carry a player's details.
 template <typename Record>
 void FillPlayer(PlayerC& player, const std::string& user_name, const Record& record) {
@@ -219,7 +222,7 @@ void PlayersPart::ReplayInfoViewLobby(std::span<const uint8_t> message) {
     }
     // A later answer before the timer fires replaces the kept one.
     lobby_view_ = std::move(lobby);
-    table_.View().SetTimer(kLobbyViewTimer, 200);
+    table_.View().SetTimer(kLobbyViewTimer, kLobbyViewDelay);
 }
 
 void PlayersPart::OnLobbyViewTimer() {
@@ -233,7 +236,10 @@ void PlayersPart::OnLobbyViewTimer() {
         return;
     }
     if (lobby_view_open_) {
-        table_.Log().Add(DebugNotice, "OnTimer - the lobby view is open, a later view is dropped");
+        // The newer view replaces the open one, which closes first.
+        lobby_view_ = std::move(lobby);
+        dialog->Close();
+        table_.View().SetTimer(kLobbyViewTimer, kLobbyViewDelay);
         return;
     }
     dialogs::LobbyViewRequest request;

@@ -172,11 +172,10 @@ void PlayersPart::ShowRoleIcons() {
 void PlayersPart::OnDeclarerGoneTimer() {
     table_.View().KillTimer(table::kDeclarerGoneTimer);
     TableC* session = table_.Session();
-    GameC* game = table_.Game();
-    if (session == nullptr || game == nullptr || !engine::IsDirection(game->GetDummy())) {
+    const Direction dummy = table_.Dummy();
+    if (session == nullptr || !engine::IsDirection(dummy)) {
         return;
     }
-    const auto dummy = static_cast<Direction>(game->GetDummy());
     const Player* declarer = session->GetPlayer(engine::PartnerOf(dummy));
     const Player* me = session->GetMyPlayer();
     const bool seated = me != nullptr && me->GetKibitzMode() == engine::KibitzSeated;
@@ -211,7 +210,6 @@ void PlayersPart::OnDeclarerGoneTimer() {
 void PlayersPart::ForgetTable() {
     table_.View().KillTimer(table::kDeclarerGoneTimer);
     lobby_view_.reset();
-    director_name_.clear();
 }
 
 void PlayersPart::TakeOverDeclarer(Direction dummy) {

@@ -16,12 +16,6 @@
 #include "tabula1/table/tour_result_text.h"
 
 namespace table {
-namespace {
-
-// How long a replay's request shows the wait cursor when no answer comes.
-constexpr int kReplayAnswerWait = 10000;
-
-}  // namespace
 
 ResultsPart::ResultsPart(TableContext& table) : table_(table) {}
 
@@ -150,16 +144,8 @@ void ResultsPart::AcceptTourResults(TourResSt* results) {
 
 void ResultsPart::OnReplay(int32_t board_id, int32_t game_id) {
     table_.Log().Add(DebugNotice, "Tabula - OnReplay BoardID= GameID=%d %d", board_id, game_id);
-    if (table_.Session() == nullptr) {
-        return;
-    }
-    // The wait cursor shows until the answer's timer opens the dialog; the same timer, armed
-    // here for the answer that never comes, takes the cursor away.
-    table_.View().SetWaitCursor(true);
-    table_.View().SetTimer(table::kReplayTimer, kReplayAnswerWait);
-    if (table_.Session()->GetGameInfo(board_id, game_id) != 0) {
-        table_.View().KillTimer(table::kReplayTimer);
-        table_.View().SetWaitCursor(false);
+    if (table_.Session() != nullptr) {
+        table_.Session()->GetGameInfo(board_id, game_id);
     }
 }
 
@@ -196,7 +182,6 @@ void ResultsPart::ForgetReplay() {
 
 void ResultsPart::OnReplayTimer() {
     table_.View().KillTimer(table::kReplayTimer);
-    table_.View().SetWaitCursor(false);
     if (!replay_game_) {
         return;
     }

@@ -56,8 +56,10 @@ std::string TeamTitle(const TitleFacts& facts) {
 }
 
 std::string RoundCounter(int own_round, int current_round, int rounds, int seconds) {
-    const std::string minutes =
-        seconds > 59 ? std::to_string(seconds / 60) + " minutes ago" : std::string();
+    // One minute is no "minutes".
+    const std::string minutes = seconds > 119  ? std::to_string(seconds / 60) + " minutes ago"
+                                : seconds > 59 ? "1 minute ago"
+                                               : std::string();
     if (current_round == 0) {
         return "Tournament has not yet started.";
     }

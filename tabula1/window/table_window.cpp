@@ -322,7 +322,7 @@ int TableWindow::PopupMenu(int id, const MenuItems& items, const std::vector<int
     // Not a child of the window: the window may end while the menu runs its loop.
     QMenu menu;
     for (const auto& [command, text] : items) {
-        QAction* action = menu.addAction(Text(text));
+        QAction* action = menu.addAction(FromUtf8(text));
         action->setData(command);
         action->setEnabled(std::find(greyed.begin(), greyed.end(), command) == greyed.end());
     }

@@ -31,7 +31,7 @@ void TableWindow::AddChatRow(int id, const std::string& prefix, const std::strin
         return;
     }
     // The row is whole before it joins the list, which then lays itself out once.
-    auto* row = new QTreeWidgetItem({Text(prefix), Text(text)});
+    auto* row = new QTreeWidgetItem({FromUtf8(prefix), FromUtf8(text)});
     row->setIcon(0, ChatIcon(icon));
     row->setData(0, kChatIconRole, icon);
     window::PlaceChatRow(*chat, row);

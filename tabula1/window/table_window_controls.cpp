@@ -83,15 +83,15 @@ void TableWindow::Enable(int id, bool enabled) {
 void TableWindow::SetText(int id, const std::string& text) {
     QWidget* widget = Find(id);
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        button->setText(Text(text));
+        button->setText(FromUtf8(text));
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         place_cards_.erase(id);
-        label->setText(Text(text));
+        label->setText(FromUtf8(text));
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
-        edit->setPlainText(Text(text));
+        edit->setPlainText(FromUtf8(text));
         edit->moveCursor(QTextCursor::End);
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        combo->setEditText(Text(text));
+        combo->setEditText(FromUtf8(text));
     }
 }
 
@@ -113,13 +113,13 @@ void TableWindow::SetToolTip(int id, const std::string& text) {
     }
     // Qt tells the widget of every tip set, even the one it has.
     if (!QAnyStringView::equal(widget->toolTip(), QUtf8StringView(text))) {
-        widget->setToolTip(Text(text));
+        widget->setToolTip(FromUtf8(text));
     }
 }
 
 void TableWindow::SetTabText(int id, int index, const std::string& text) {
     if (Find(id) == side_tab_ && side_tab_ != nullptr && index >= 0 && index < side_tab_->count()) {
-        side_tab_->setTabText(index, Text(text));
+        side_tab_->setTabText(index, FromUtf8(text));
     }
 }
 

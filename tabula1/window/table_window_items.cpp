@@ -5,6 +5,7 @@
 #include <QTabBar>
 #include <QTreeWidget>
 
+#include "tabula1/table/list_matching.h"
 #include "tabula1/window/table_window.h"
 #include "tabula1/window/table_window_shared.h"
 
@@ -15,36 +16,31 @@ namespace window {
 
 namespace {
 
-bool SameText(const QString& a, const std::string& b) {
-    return a.compare(Text(b), Qt::CaseInsensitive) == 0;
-}
-
-// The first row of a list whose text equals `text` without regard to case; -1 when none.
-int FindRow(const QListWidget& list, const std::string& text) {
-    for (int row = 0; row < list.count(); ++row) {
-        if (SameText(list.item(row)->text(), text)) {
+// The first entry of list `id` that `text` names (table::ItemMatches); -1 when none. `entry`
+// gives the text of an entry by its row.
+template <typename Entry>
+int FindRow(int id, int count, Entry entry, const std::string& text) {
+    for (int row = 0; row < count; ++row) {
+        if (table::ItemMatches(id, entry(row).toStdString(), text)) {
             return row;
         }
     }
     return -1;
 }
 
-int FindRow(const QComboBox& combo, const std::string& text) {
-    for (int row = 0; row < combo.count(); ++row) {
-        if (SameText(combo.itemText(row), text)) {
-            return row;
-        }
-    }
-    return -1;
+int FindRow(int id, const QListWidget& list, const std::string& text) {
+    return FindRow(
+        id, list.count(), [&](int row) { return list.item(row)->text(); }, text);
 }
 
-int FindRow(const QTabBar& tab, const std::string& text) {
-    for (int row = 0; row < tab.count(); ++row) {
-        if (SameText(tab.tabText(row), text)) {
-            return row;
-        }
-    }
-    return -1;
+int FindRow(int id, const QComboBox& combo, const std::string& text) {
+    return FindRow(
+        id, combo.count(), [&](int row) { return combo.itemText(row); }, text);
+}
+
+int FindRow(int id, const QTabBar& tab, const std::string& text) {
+    return FindRow(
+        id, tab.count(), [&](int row) { return tab.tabText(row); }, text);
 }
 
 // Keeps the window quiet while the table itself changes a list or the tab: only the user's
@@ -70,21 +66,21 @@ void TableWindow::AddItem(int id, const std::string& text) {
         // Sorted without regard to case, as the list boxes are, but for lists of lines.
         int row = list->property(kLineList).toBool() ? list->count() : 0;
         while (row < list->count() &&
-               list->item(row)->text().compare(Text(text), Qt::CaseInsensitive) <= 0) {
+               table::CompareNoCase(list->item(row)->text().toStdString(), text) <= 0) {
             ++row;
         }
-        list->insertItem(row, Text(text));
+        list->insertItem(row, FromUtf8(text));
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         // A box with no chosen entry keeps what it reads; Qt would choose the first entry.
         const bool none_chosen = combo->currentIndex() < 0;
         const QString shown = combo->currentText();
-        combo->addItem(Text(text));
+        combo->addItem(FromUtf8(text));
         if (none_chosen) {
             combo->setCurrentIndex(-1);
             combo->setEditText(shown);
         }
     } else if (widget == side_tab_ && side_tab_ != nullptr) {
-        side_tab_->addTab(Text(text));
+        side_tab_->addTab(FromUtf8(text));
     }
 }
 
@@ -92,14 +88,14 @@ void TableWindow::RemoveItem(int id, const std::string& text) {
     const Quiet quiet(quiet_);
     QWidget* widget = Find(id);
     if (auto* list = qobject_cast<QListWidget*>(widget)) {
-        const int row = FindRow(*list, text);
+        const int row = FindRow(id, *list, text);
         if (row >= 0) {
             delete list->takeItem(row);
         }
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         // The chosen entry's going leaves the box reading it with no entry chosen, rather than
         // choosing another.
-        const int row = FindRow(*combo, text);
+        const int row = FindRow(id, *combo, text);
         if (row >= 0 && row == combo->currentIndex()) {
             const QString shown = combo->currentText();
             combo->removeItem(row);
@@ -109,7 +105,7 @@ void TableWindow::RemoveItem(int id, const std::string& text) {
             combo->removeItem(row);
         }
     } else if (widget == side_tab_ && side_tab_ != nullptr) {
-        const int row = FindRow(*side_tab_, text);
+        const int row = FindRow(id, *side_tab_, text);
         if (row >= 0) {
             side_tab_->removeTab(row);
         }
@@ -119,13 +115,13 @@ void TableWindow::RemoveItem(int id, const std::string& text) {
 bool TableWindow::HasItem(int id, const std::string& text) {
     QWidget* widget = Find(id);
     if (auto* list = qobject_cast<QListWidget*>(widget)) {
-        return FindRow(*list, text) >= 0;
+        return FindRow(id, *list, text) >= 0;
     }
     if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        return FindRow(*combo, text) >= 0;
+        return FindRow(id, *combo, text) >= 0;
     }
     if (widget == side_tab_ && side_tab_ != nullptr) {
-        return FindRow(*side_tab_, text) >= 0;
+        return FindRow(id, *side_tab_, text) >= 0;
     }
     return false;
 }
@@ -164,15 +160,15 @@ void TableWindow::SelectItem(int id, const std::string& text) {
     const Quiet quiet(quiet_);
     QWidget* widget = Find(id);
     if (auto* list = qobject_cast<QListWidget*>(widget)) {
-        list->setCurrentRow(FindRow(*list, text));
+        list->setCurrentRow(FindRow(id, *list, text));
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         // A box without the entry stays as it is.
-        const int row = FindRow(*combo, text);
+        const int row = FindRow(id, *combo, text);
         if (row >= 0) {
             combo->setCurrentIndex(row);
         }
     } else if (widget == side_tab_ && side_tab_ != nullptr) {
-        const int row = FindRow(*side_tab_, text);
+        const int row = FindRow(id, *side_tab_, text);
         if (row >= 0) {
             side_tab_->setCurrentIndex(row);
         }

@@ -131,7 +131,7 @@ void TableWindow::TextExtent(const std::string& text, int height, int weight, in
         const QFontMetrics metrics(PaintFont(false, height, weight));
         found = text_extents_
                     .emplace(std::move(key),
-                             QSize(metrics.horizontalAdvance(Text(text)), metrics.height()))
+                             QSize(metrics.horizontalAdvance(FromUtf8(text)), metrics.height()))
                     .first;
     }
     width = found->second.width();
@@ -186,7 +186,7 @@ void TableWindow::paintEvent(QPaintEvent*) {
         const QPoint at =
             item.offset ? QPoint(item.x + item.dx, item.y + item.dy) : QPoint(item.x, item.y);
         const QFontMetrics metrics(font);
-        painter.drawText(at + QPoint(0, metrics.ascent()), Text(item.text));
+        painter.drawText(at + QPoint(0, metrics.ascent()), FromUtf8(item.text));
     }
 }
 

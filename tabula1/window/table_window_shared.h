@@ -13,7 +13,8 @@ inline const QColor kFeltText(0xf4, 0xee, 0xd8);
 // The property of a list box that keeps its lines in the order they are added.
 inline constexpr const char* kLineList = "lineList";
 
-inline QString Text(const std::string& text) {
+// A text of the table, UTF-8, as Qt holds it.
+inline QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 

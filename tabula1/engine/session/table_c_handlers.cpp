@@ -189,7 +189,11 @@ engine::ResultCode TableC::PlayerLeft(int32_t direction, int32_t reason) {
                                   static_cast<engine::LeaveReason>(reason));
         }
         const bool own_seat = kibitz_mode_ == engine::KibitzSeated && my_direction_ == direction;
-        if (own_seat && (terminate_on_own_leave_ || reason == engine::LeftDisconnected)) {
+        // The window leaves the end of a money session itself, and then ends the session.
+        const bool money_end = gui_ != nullptr && reason >= engine::LeftMoneySessionFirst &&
+                               reason <= engine::LeftMoneySessionLast;
+        if (own_seat && !money_end &&
+            (terminate_on_own_leave_ || reason == engine::LeftDisconnected)) {
             result = static_cast<engine::ResultCode>(Terminate());
         } else {
             result = RemovePlayer(direction);

@@ -27,6 +27,25 @@
 
 namespace table {
 
+namespace {
+
+// The test's channel, which as the transport's hands its session nothing once its reception is
+// blocked.
+class BlockableChannel : public table_test::FakeChannel {
+  public:
+    BlockableChannel(std::vector<std::vector<uint8_t>>& sent, bool& blocked)
+        : FakeChannel(sent), blocked_(blocked) {}
+    unsigned long BlockRx() override {
+        blocked_ = true;
+        return 0;
+    }
+
+  private:
+    bool& blocked_;
+};
+
+}  // namespace
+
 FakeTableContext::FakeTableContext()
     : chat_channel_([this]() -> TableChannel* {
           return session_ != nullptr && !session_->IsTerminated() ? session_->GetComm() : nullptr;
@@ -48,8 +67,9 @@ FakeTableContext::~FakeTableContext() {
 TableC& FakeTableContext::OpenSession(const std::string& table_name) {
     EndSession();
     session_ = std::make_unique<TableC>(log);
+    rx_blocked_ = false;
     session_->SetChannelFactory([this](Communicating*, const Logging&) {
-        return std::make_unique<table_test::FakeChannel>(sent);
+        return std::make_unique<BlockableChannel>(sent, rx_blocked_);
     });
     session_->Init(&session_gui, user_name, table_name, "10.0.0.5", room_name);
     return *session_;
@@ -81,7 +101,9 @@ void FakeTableContext::EndSession() {
 }
 
 void FakeTableContext::Deliver(const std::vector<uint8_t>& notice) {
-    session_->OnReceive("server", notice.data(), notice.size());
+    if (!rx_blocked_) {
+        session_->OnReceive("server", notice.data(), notice.size());
+    }
 }
 
 const std::string& FakeTableContext::Caption() const {

@@ -45,7 +45,8 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     size_t SentCount(int32_t type) const;
     // Ends the open session, as the table does when a table ends.
     void EndSession();
-    // Delivers a notice to the open session as the transport does.
+    // Delivers a notice to the open session as the transport does: nothing once the session
+    // blocked its reception.
     void Deliver(const std::vector<uint8_t>& notice);
     // The window is replaced: a guard taken before tells so.
     void NextWindow() { ++window_generation_; }
@@ -123,6 +124,7 @@ class FakeTableContext : public TableContext, public TableGuard::Source {
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     uint64_t window_generation_ = 1;
     std::unique_ptr<TableC> session_;
+    bool rx_blocked_ = false;
     SessionChannel chat_channel_;
     // Sessions forgotten inside their own notice, freed with the fake.
     std::vector<std::unique_ptr<TableC>> forgotten_sessions_;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <strings.h>
-
 #include <algorithm>
 #include <deque>
 #include <functional>
@@ -9,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tabula1/table/chat_display.h"
+#include "tabula1/table/list_matching.h"
 #include "tabula1/table/table_ids.h"
 #include "tabula1/table/table_view.h"
 
@@ -63,24 +61,27 @@ class RecordingTableView : public table::TableView {
 
     void SetToolTip(int id, const std::string& text) override { controls[id].tool_tip = text; }
 
-    // As the window: the kibitzers' list box sorts itself without regard to case.
+    // As the window: the kibitzers' list box sorts itself without regard to case; an entry is
+    // found as the window finds it (table::ItemMatches), and only the first found goes.
     void AddItem(int id, const std::string& text) override {
         auto& items = controls[id].items;
         auto at = items.end();
         if (id == table::kKibitzerList) {
             at = std::find_if(items.begin(), items.end(), [&](const std::string& item) {
-                return strcasecmp(item.c_str(), text.c_str()) > 0;
+                return table::CompareNoCase(item, text) > 0;
             });
         }
         items.insert(at, text);
     }
     void RemoveItem(int id, const std::string& text) override {
         auto& items = controls[id].items;
-        items.erase(std::remove(items.begin(), items.end(), text), items.end());
+        const auto found = FindItem(id, text);
+        if (found != items.end()) {
+            items.erase(found);
+        }
     }
     bool HasItem(int id, const std::string& text) override {
-        const auto& items = controls[id].items;
-        return std::find(items.begin(), items.end(), text) != items.end();
+        return FindItem(id, text) != controls[id].items.end();
     }
     int ItemCount(int id) override { return static_cast<int>(controls[id].items.size()); }
     std::string ItemText(int id, int index) override {
@@ -89,13 +90,11 @@ class RecordingTableView : public table::TableView {
                    ? items[static_cast<size_t>(index)]
                    : "";
     }
-    // As the window: an entry matched without regard to case; none found leaves a list with
-    // nothing selected, and the chat target box and the side tab as they were.
+    // As the window: none found leaves a list with nothing selected, and the chat target box and
+    // the side tab as they were.
     void SelectItem(int id, const std::string& text) override {
         auto& control = controls[id];
-        const auto found =
-            std::find_if(control.items.begin(), control.items.end(),
-                         [&](const std::string& item) { return table::SameText(item, text); });
+        const auto found = FindItem(id, text);
         if (found != control.items.end()) {
             control.selected = *found;
         } else if (id != table::kSideTab && id != table::kChatTargets) {
@@ -225,6 +224,14 @@ class RecordingTableView : public table::TableView {
     bool Shown(int id) { return controls[id].shown; }
     bool Enabled(int id) { return controls[id].enabled; }
     const std::vector<std::string>& Items(int id) { return controls[id].items; }
+
+  private:
+    std::vector<std::string>::iterator FindItem(int id, const std::string& text) {
+        auto& items = controls[id].items;
+        return std::find_if(items.begin(), items.end(), [&](const std::string& item) {
+            return table::ItemMatches(id, item, text);
+        });
+    }
 };
 
 }  // namespace gui_testing

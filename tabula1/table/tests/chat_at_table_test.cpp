@@ -200,6 +200,31 @@ TEST_F(ChatAtTableTest, EnterSendsWhatWasTypedAndTheSendButtonTheFirstLine) {
     EXPECT_EQ(view_.controls[kChatEdit].text, "");
 }
 
+// A line past 200 characters goes whole, in pieces of 200, by Enter and by the send button; a
+// copied line is added to the whole line typed.
+TEST_F(ChatAtTableTest, ALongLineIsSentWholeInPieces) {
+    Sit(South);
+    sent_.clear();
+    const std::string typed = std::string(199, 'a') + "é" + std::string(100, 'b');
+    // On the wire in Windows-1252.
+    const std::vector<Sent> pieces = {{"ann", "Table3-12", std::string(199, 'a') + "\xE9"},
+                                      {"ann", "Table3-12", std::string(100, 'b')}};
+    Type(typed + "\n");
+    EXPECT_EQ(SentChat(), pieces);
+    EXPECT_EQ(view_.controls[kChatEdit].text, "");
+
+    view_.controls[kChatEdit].text = typed;
+    table_->OnCommand(table::kSendChat, 0);
+    EXPECT_EQ(SentChat(), pieces);
+    EXPECT_EQ(view_.controls[kChatEdit].text, "");
+
+    view_.controls[kChatList].selected = "kim :\tsee you";
+    table_->OnNotify(kChatList, kListClicked);
+    view_.controls[kChatEdit].text = typed;
+    table_->OnCommand(table::kCopyMessage, 0);
+    EXPECT_EQ(view_.controls[kChatEdit].text, typed + "see you");
+}
+
 TEST_F(ChatAtTableTest, ASendThatFailsIsNotEchoed) {
     Sit(South);
     refusal_ = 0x80070057;

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,8 @@
 namespace {
 
 using table::ChatSend;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 TEST(ChatReceiverTest, EachTargetHasItsReceivers) {
     struct Case {
@@ -180,6 +183,10 @@ TEST(ChatTypingTest, EnterSendsTheFirstLineOrJoinsAWrappedOne) {
         {"hello\né", "hello", ""},
         {"hello\nwé", "hello", "wé"},
         {"\nx", "", ""},
+        // Pasted lines wait for their turn.
+        {"one \nwrapped line\nnext\nlast", "one wrapped line", "next\nlast"},
+        {"one\ntwo\nthree", "one", "two\nthree"},
+        {"one\nx\nthree", "one", "three"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.edit);
@@ -191,11 +198,23 @@ TEST(ChatTypingTest, EnterSendsTheFirstLineOrJoinsAWrappedOne) {
     EXPECT_FALSE(table::OnChatEnter("one line, however long").has_value());
 }
 
-TEST(ChatTypingTest, LinesAreCutByCharacters) {
-    const std::string long_line = std::string(199, 'a') + "éé";
-    EXPECT_EQ(table::EditLine(long_line + "\nnext", 0), std::string(199, 'a') + "é");
-    EXPECT_EQ(table::EditLine("one\ntwo", 1), "two");
-    EXPECT_EQ(table::EditLine("one", 1), "");
+TEST(ChatTypingTest, TheSendButtonAndTheCopiedTextTakeTheWholeFirstLine) {
+    const std::string long_line(250, 'a');
+    const table::ChatTyped typed = table::OnSendButton(long_line + "\r\nnext\nlast");
+    EXPECT_EQ(typed.message, long_line);
+    EXPECT_EQ(typed.rest, "next\nlast");
+    EXPECT_EQ(table::OnSendButton("alone").rest, "");
+    EXPECT_EQ(table::WithCopiedText(long_line + "\nnext", " too"), long_line + " too\nnext");
+    EXPECT_EQ(table::WithCopiedText("", "see you"), "see you");
+    EXPECT_EQ(table::EditAfterSend("unsent", "next"), "unsent\nnext");
+    EXPECT_EQ(table::EditAfterSend("", "next"), "next");
+}
+
+TEST(ChatTypingTest, MessagesGoInPiecesOf200Characters) {
+    const std::string first = std::string(199, 'a') + "é";
+    EXPECT_THAT(table::ChatPieces(first + "é"), ElementsAre(first, "é"));
+    EXPECT_THAT(table::ChatPieces(first), ElementsAre(first));
+    EXPECT_THAT(table::ChatPieces(""), IsEmpty());
 }
 
 TEST(ChatTypingTest, ClickedPrefixesGiveTheName) {

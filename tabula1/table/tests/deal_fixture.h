@@ -353,9 +353,7 @@ class DealFixture : protected FakeDialogs, public TableFixture {
         ASSERT_NE(table_->core().Session()->GetGame(), nullptr);
     }
 
-    void Receive(const game_test::Bytes& message) {
-        table_->core().Session()->OnReceive("server", message.data(), message.size());
-    }
+    void Receive(const game_test::Bytes& message) { Deliver(message); }
     void ReceiveAll(const std::vector<game_test::Bytes>& messages) {
         for (const game_test::Bytes& message : messages) {
             Receive(message);

@@ -122,6 +122,24 @@ TEST_F(LobbyViewAtTableTest, TheLatestAnswerOpensOneDialogWhenTimer60Fires) {
     EXPECT_EQ(lobby_.opened.size(), 1u);
 }
 
+// A newer view that arrives while one is open replaces it: the open one closes, and timer 60
+// opens the newer.
+TEST_F(LobbyViewAtTableTest, ANewerViewReplacesTheOpenOne) {
+    Sit(South);
+    Receive(LobbyMessage({LobbyPlayer("bob")}, {}));
+    lobby_.during = [this](dialogs::LobbyViewRequest&) {
+        Receive(dialogs_test::Room());
+        table_->OnTimer(table::kLobbyViewTimer);
+    };
+    table_->OnTimer(table::kLobbyViewTimer);
+    EXPECT_EQ(lobby_.closed, 1);
+    ASSERT_EQ(lobby_.opened.size(), 1u);
+    ASSERT_TRUE(TimerRunning());
+    table_->OnTimer(table::kLobbyViewTimer);
+    ASSERT_EQ(lobby_.opened.size(), 2u);
+    EXPECT_EQ(lobby_.opened[1].players, 80);
+}
+
 TEST_F(LobbyViewAtTableTest, AShortOrLyingAnswerOpensNothing) {
     Sit(South);
     Bytes lying = LobbyMessage({LobbyPlayer("bob")}, {});

@@ -103,11 +103,7 @@ class MoneyPanelTest : protected MoneyFakes, public DealFixture {
             pages_.push_back(address);
             return std::nullopt;
         };
-        services.prepare_session = [this](TableC& session) {
-            session.SetChannelFactory([this](Communicating*, const Logging&) {
-                return std::make_unique<table_test::FakeChannel>(sent_);
-            });
-        };
+        services.prepare_session = [this](TableC& session) { UseTestChannel(session); };
         table_ = com::MakeObject<CTable>(services);
         dialogs::TableDialogs dialogs = Dialogs();
         dialogs.leave_countdown = &countdown_;
@@ -308,6 +304,47 @@ TEST_F(MoneyPanelTest, AddMoneyOpensThePurchasePageThenLeaves) {
         Fire(table::kMoneyExitTimer);
         EXPECT_THAT(Events(), ElementsAre("1()", "3()"));
         sent_.clear();
+    }
+}
+
+// The end of the user's money session opens its exit page and, half a second later, leaves the
+// table and the application: also after an earlier departure, and with the table closed
+// meanwhile.
+TEST_F(MoneyPanelTest, TheEndOfAMoneySessionLeavesAndExitsOnEveryPath) {
+    const auto left = [this](Direction seat, int reason) {
+        Deliver(table_test::Notice(408, 49).I32(41, seat).I32(45, reason));
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        std::function<void()> meanwhile;
+    };
+    const Case cases[] = {
+        {"alone", {}, {}},
+        {"after another player left", [&] { left(West, engine::LeftTable); }, {}},
+        {"the table closed meanwhile", {}, [&] { Deliver(table_test::Notice(410, 41)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SitAt(table::kMoneyRoom);
+        if (c.before) {
+            c.before();
+        }
+        pages_.clear();
+        sent_.clear();
+        Events();
+        left(South, engine::LeftMoneySessionFirst);
+        ASSERT_EQ(pages_.size(), 1u);
+        EXPECT_THAT(pages_[0], EndsWith("/prizes/base/moneyfinished.asp?pname=ann"));
+        EXPECT_TRUE(Events().empty());
+        EXPECT_EQ(view_.timers[table::kMoneyExitTimer], 500);
+        if (c.meanwhile) {
+            c.meanwhile();
+        }
+        Fire(table::kMoneyExitTimer);
+        EXPECT_EQ(SentOf(FuncTableS_LeaveTableReq).size(), 1u);
+        EXPECT_THAT(Events(), ElementsAre("1()", "3()"));
+        hand_over_.RunAll();
     }
 }
 

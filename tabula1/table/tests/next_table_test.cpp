@@ -342,7 +342,7 @@ TEST_F(NextTableTest, NothingOfTheFirstTableShowsOnTheNext) {
              }
              return found;
          }},
-        // The director belongs to the table he came to.
+        // A director who watches the next table as anyone else is no director there.
         {"director",
          [&] {
              Sit(South);

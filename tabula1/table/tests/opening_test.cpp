@@ -9,6 +9,7 @@
 namespace table_control_test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -95,7 +96,8 @@ TEST_F(OpeningTest, JoiningAsAPlayer) {
         table_->JoinTable("3-12", East, 1, &result);
         EXPECT_EQ(result, 0);
         EXPECT_EQ(SentTypes(), c.sent);
-        EXPECT_EQ(view_.HasItem(table::kChatList, "\t***   Waiting for seating approval   ***"),
+        EXPECT_EQ(testing::Value(view_.Items(table::kChatList),
+                                 Contains("\t***   Waiting for seating approval   ***")),
                   c.waiting_line);
         // Sitting at once starts the seating, which holds the Leave button.
         EXPECT_EQ(view_.Enabled(table::kLeave), c.waiting_line);
@@ -130,7 +132,7 @@ TEST_F(OpeningTest, AKibitzerAlwaysReportsZero) {
 TEST_F(OpeningTest, ChatFromOutsideAndTheFocus) {
     table_->SetKibitzMode(engine::KibitzEast);
     table_->ChatMsg("hello", "bob", "Lobby");
-    EXPECT_TRUE(view_.HasItem(table::kChatList, "bob :\thello"));
+    EXPECT_THAT(view_.Items(table::kChatList), Contains("bob :\thello"));
     table_->SetFocusChat();
     EXPECT_THAT(view_.lines, ElementsAre("Focus(209)"));
 }

@@ -20,6 +20,7 @@ namespace table_control_test {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 // Answers every run with `answer`; `during` runs inside the dialog's loop.
 class FakeDetailsDialogs : public dialogs::PlayerDetailsDialogs {
@@ -56,7 +57,8 @@ class PlayersTest : protected DetailsHolder, public DealFixture {
 
     std::vector<std::string> Events() { return events_.Take(); }
     bool ChatHas(const std::string& text) {
-        return view_.HasItem(table::kChatList, "\t***   " + text + "   ***");
+        return testing::Value(view_.Items(table::kChatList),
+                              testing::Contains("\t***   " + text + "   ***"));
     }
     void Ask(const std::string& name, Direction direction) {
         Deliver(table_test::Notice(402, 58 + 134)
@@ -239,6 +241,40 @@ TEST_F(PlayersTest, TheDummysWatcherIsOfferedTheDeclarersSeat) {
         table_->ChangeKibitzMode(engine::KibitzNorth, false, engine::kNoSeat, true);
         EXPECT_EQ(sit_shown(South), bridge);
     }
+}
+
+// A watcher who has asked to sit goes by his own record, which plays: the player he watched
+// leaving offers him no seat.
+TEST_F(PlayersTest, AWatcherWhoAskedToSitIsOfferedNoSeat) {
+    Watch(engine::KibitzNorth);
+    table_->ChangeKibitzMode(engine::KibitzSeated, false, East, true);
+    table_->PlayerLeftTable("3-12", North, engine::LeftTable);
+    EXPECT_FALSE(view_.controls[table::kSit[table_->core().seat_map().PositionOf(North)]].shown);
+}
+
+// The tournament director who came to watch is known from table to table until he leaves: his
+// going from the next table is announced as his, and a money room lists him alone among the
+// kibitzers. Coming to watch as anyone else ends it.
+TEST_F(PlayersTest, TheDirectorIsKnownFromTableToTableUntilHeLeaves) {
+    const auto next_table = [this](std::vector<std::string> kibitzers) {
+        OpenTable(table::kMoneyRoom, Game::kBridge);
+        table_->core().Session()->SetMyDirection(South);
+        SendOwnRecord(engine::KibitzSeated);
+        Deliver(table_test::TableInfo(Names(South), kibitzers));
+        Deliver(table_test::Notice(411, 41));
+    };
+    Sit(South, table::kMoneyRoom);
+    table_->AddKibitzerToMyTable("td", engine::KibitzAll, true, false);
+    next_table({"zoe", "td"});
+    EXPECT_THAT(view_.Items(table::kKibitzerList), ElementsAre("td"));
+    table_->KibitzerLeftTable("td", true, false, false, false);
+    EXPECT_TRUE(ChatHas("Tournament Director td left table"));
+
+    Sit(South);
+    table_->AddKibitzerToMyTable("td", engine::KibitzAll, true, false);
+    table_->AddKibitzerToMyTable("td", engine::KibitzAll, false, false);
+    next_table({"zoe", "td"});
+    EXPECT_THAT(view_.Items(table::kKibitzerList), IsEmpty());
 }
 
 // A substitute giving the seat back to its returning player is thanked.

@@ -80,33 +80,15 @@ TEST_F(ReplayAtTableTest, TheAnswerOpensTheReplayOnlyWhenTimer20Fires) {
     EXPECT_EQ(replays_.runs.size(), 1u);
 }
 
-TEST_F(ReplayAtTableTest, TheRequestShowsTheWaitCursorUntilItsDialogOpensOrTheWaitEnds) {
+// The request only asks: nothing waits for its answer, and a refused request is dropped.
+TEST_F(ReplayAtTableTest, TheRequestOnlyAsks) {
     Open();
-    ASSERT_FALSE(view_.waiting);
     table_->OnReplay(812, 812);
     EXPECT_EQ(SentTypes().back(), FuncTableS_GetGameInfo);
-    EXPECT_TRUE(view_.waiting);
-    Receive(GameInfo(812));
-    EXPECT_TRUE(view_.waiting);
-    bool waiting_in_dialog = true;
-    replays_.during = [&] { waiting_in_dialog = view_.waiting; };
-    table_->OnTimer(table::kReplayTimer);
-    ASSERT_EQ(replays_.runs.size(), 1u);
-    EXPECT_FALSE(waiting_in_dialog);
-
-    // No answer: the timer ends the wait and opens nothing.
-    table_->OnReplay(813, 813);
-    EXPECT_TRUE(view_.waiting);
-    ASSERT_TRUE(ReplayTimerRunning());
-    table_->OnTimer(table::kReplayTimer);
-    EXPECT_FALSE(view_.waiting);
     EXPECT_FALSE(ReplayTimerRunning());
-    EXPECT_EQ(replays_.runs.size(), 1u);
-
-    // A request that cannot be sent does not wait.
+    EXPECT_FALSE(view_.waiting);
     refusal_ = 0x80004005;
     table_->OnReplay(814, 814);
-    EXPECT_FALSE(view_.waiting);
     EXPECT_FALSE(ReplayTimerRunning());
 }
 

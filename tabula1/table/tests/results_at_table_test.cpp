@@ -158,8 +158,9 @@ TEST_F(ResultsAtTableTest, TeamSpadesRowsWaitForTheOtherTablesScore) {
 
     table_->core().gui()->ShowSpadesTeamOtherTableScore();
     EXPECT_THAT(Take(), ElementsAre("SpadesAddThem(9,20,-1,-13,127,7,7,0)"));
+    // The rows stay kept: the control updates the row it holds.
     table_->core().gui()->ShowSpadesTeamOtherTableScore();
-    EXPECT_THAT(Take(), IsEmpty());
+    EXPECT_THAT(Take(), ElementsAre("SpadesAddThem(9,20,-1,-13,127,7,7,0)"));
 
     SpadesBoardResultsSt next = SpadesResults(
         "3-77", 9, 3, 21,

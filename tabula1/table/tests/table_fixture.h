@@ -73,17 +73,25 @@ class OwnRegistryStore {
     testing_support::ScopedEnvironment environment_;
 };
 
-// A channel whose sends fail with `refusal` once it is set.
+// A channel whose sends fail with `refusal` once it is set, and which, as the transport's,
+// hands its session nothing more once its reception is blocked.
 class RefusingChannel : public table_test::FakeChannel {
   public:
-    RefusingChannel(std::vector<Bytes>& sent, unsigned long& refusal)
-        : FakeChannel(sent), refusal_(refusal) {}
+    RefusingChannel(std::vector<Bytes>& sent, unsigned long& refusal, bool& blocked)
+        : FakeChannel(sent), refusal_(refusal), blocked_(blocked) {
+        blocked_ = false;
+    }
     unsigned long Send(const void* message, int length) override {
         return refusal_ != 0 ? refusal_ : FakeChannel::Send(message, length);
+    }
+    unsigned long BlockRx() override {
+        blocked_ = true;
+        return 0;
     }
 
   private:
     unsigned long& refusal_;
+    bool& blocked_;
 };
 
 // The table control over a recording window, with sessions on a fake channel and ended sessions
@@ -99,13 +107,7 @@ class TableFixture : public testing::Test {
             opened_pages_.push_back(page);
             return std::nullopt;
         };
-        services.prepare_session = [this](TableC& session) {
-            session.SetChannelFactory([this](Communicating*, const Logging&) {
-                auto channel = std::make_unique<RefusingChannel>(sent_, refusal_);
-                channel_ = channel.get();
-                return channel;
-            });
-        };
+        services.prepare_session = [this](TableC& session) { UseTestChannel(session); };
         table_ = com::MakeObject<CTable>(services);
         PlaceControls(view_);
         if (dialogs.replay == nullptr) {
@@ -122,10 +124,22 @@ class TableFixture : public testing::Test {
         table_->Init("Main Room", flags, "ann", server, 0, "", "", 0, 0, 0, 0);
     }
 
-    // Delivers a notice to the open session as the transport does.
-    void Deliver(const ByteBuilder& notice) {
-        const Bytes bytes = notice.bytes();
-        table_->core().Session()->OnReceive("server", bytes.data(), bytes.size());
+    // The session sends on a channel of the test's.
+    void UseTestChannel(TableC& session) {
+        session.SetChannelFactory([this](Communicating*, const Logging&) {
+            auto channel = std::make_unique<RefusingChannel>(sent_, refusal_, rx_blocked_);
+            channel_ = channel.get();
+            return channel;
+        });
+    }
+
+    // Delivers a notice to the open session as the transport does: nothing once the session
+    // blocked its reception.
+    void Deliver(const ByteBuilder& notice) { Deliver(notice.bytes()); }
+    void Deliver(const Bytes& bytes) {
+        if (!rx_blocked_) {
+            table_->core().Session()->OnReceive("server", bytes.data(), bytes.size());
+        }
     }
 
     std::vector<int32_t> SentTypes() const {
@@ -205,6 +219,7 @@ class TableFixture : public testing::Test {
     gui_testing::RecordingTableView view_;
     std::vector<Bytes> sent_;
     unsigned long refusal_ = 0;
+    bool rx_blocked_ = false;
     table_test::FakeChannel* channel_ = nullptr;
     com::ComPtr<CTable> table_;
 };

@@ -67,6 +67,7 @@ TEST(TableTextsTest, Titles) {
 TEST(TableTextsTest, RoundCounter) {
     EXPECT_EQ(table::RoundCounter(3, 3, 7, 125), "Round 3 of 7 started 2 minutes ago");
     EXPECT_EQ(table::RoundCounter(3, 3, 7, 40), "Round 3 of 7 started ");
+    EXPECT_EQ(table::RoundCounter(1, 1, 3, 119), "Round 1 of 3 started 1 minute ago");
     EXPECT_EQ(table::RoundCounter(3, 0, 7, 40), "Tournament has not yet started.");
     EXPECT_EQ(table::RoundCounter(2, 3, 7, 600),
               "You are playing in round 2 and running late, round 3 started 10 minutes ago");

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include <QAbstractButton>
@@ -27,6 +28,7 @@
 #include "controls/testing/picture_checks.h"
 #include "platform/qtkit/message_boxes.h"
 #include "platform/qtkit/picture_button.h"
+#include "tabula1/table/testing/recording_table_view.h"
 #include "tabula1/window/tests/window_test_support.h"
 #include "testing/log_capture.h"
 
@@ -304,6 +306,50 @@ TEST_F(TableWindowWidgetTest, InputsAndNoticesAreReportedWithTheirCodes) {
     EXPECT_EQ(window_->MessageBox("Leave?", "Table", table::TableView::Buttons::YesNo),
               table::TableView::kYes);
     EXPECT_THAT(boxes_.asked, ElementsAre("Leave?"));
+}
+
+// The entries of a list, first to last.
+std::vector<std::string> Entries(table::TableView& view, int id) {
+    std::vector<std::string> entries;
+    for (int index = 0; index < view.ItemCount(id); ++index) {
+        entries.push_back(view.ItemText(id, index));
+    }
+    return entries;
+}
+
+// The window and the table's test view find list entries alike: the chat target box by the
+// exact text, so a player called "lobby" is a target of his own and his going keeps "Lobby";
+// the kibitzer list without regard to case, sorted so.
+TEST_F(TableWindowWidgetTest, ListsFindTheirEntriesAsTheTestViewDoes) {
+    Build();
+    gui_testing::RecordingTableView recording;
+    for (table::TableView* view : {static_cast<table::TableView*>(window_.get()),
+                                   static_cast<table::TableView*>(&recording)}) {
+        SCOPED_TRACE(view == &recording ? "test view" : "window");
+        for (const char* target : {"Table", "Kibitzers", "Lobby", "TD"}) {
+            view->AddItem(292, target);
+        }
+        EXPECT_TRUE(view->HasItem(292, "Lobby"));
+        EXPECT_FALSE(view->HasItem(292, "lobby"));
+        EXPECT_FALSE(view->HasItem(292, "td"));
+        view->AddItem(292, "lobby");
+        view->SelectItem(292, "lobby");
+        EXPECT_EQ(view->SelectedItem(292), "lobby");
+        view->RemoveItem(292, "lobby");
+        view->RemoveItem(292, "TABLE");
+        EXPECT_THAT(Entries(*view, 292), ElementsAre("Table", "Kibitzers", "Lobby", "TD"));
+
+        for (const char* name : {"bob", "Émile", "anna", "Bob"}) {
+            view->AddItem(215, name);
+        }
+        EXPECT_THAT(Entries(*view, 215), ElementsAre("anna", "bob", "Bob", "Émile"));
+        EXPECT_TRUE(view->HasItem(215, "ÉMILE"));
+        view->SelectItem(215, "émile");
+        EXPECT_EQ(view->SelectedItem(215), "Émile");
+        view->RemoveItem(215, "BOB");
+        view->RemoveItem(215, "émile");
+        EXPECT_THAT(Entries(*view, 215), ElementsAre("anna", "Bob"));
+    }
 }
 
 TEST_F(TableWindowWidgetTest, TimersReportTheirIdsUntilKilled) {
