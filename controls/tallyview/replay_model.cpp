@@ -33,11 +33,7 @@ HRESULT ReplayModel::SetBottom(int16_t direction) {
 
 HRESULT ReplayModel::SetDealer(int16_t direction) {
     dealer_ = direction;
-    if (!IsDirection(direction)) {
-        return E_INVALIDARG;
-    }
-    valid_dealer_ = direction;
-    return S_OK;
+    return IsDirection(direction) ? S_OK : E_INVALIDARG;
 }
 
 HRESULT ReplayModel::SetName(int direction, const std::string& name) {
@@ -206,12 +202,8 @@ HRESULT ReplayModel::SetPassedCards(int direction, int32_t card1, int32_t card2,
     return S_OK;
 }
 
-HRESULT ReplayModel::SetPassDirection(int32_t direction) {
-    if (!IsDirection(direction)) {
-        return E_INVALIDARG;
-    }
+void ReplayModel::SetPassDirection(int32_t direction) {
     pass_direction_ = direction;
-    return S_OK;
 }
 
 int ReplayModel::DirectionAt(int slot) const {
@@ -230,7 +222,7 @@ int ReplayModel::SlotOf(int direction) const {
 
 int16_t ReplayModel::ScreenDealer() const {
     static constexpr int16_t kScreen[4] = {0, 2, 3, 1};
-    return kScreen[SlotOf(valid_dealer_)];
+    return kScreen[SlotOf(dealer_)];
 }
 
 int16_t ReplayModel::ScreenVulnerability() const {

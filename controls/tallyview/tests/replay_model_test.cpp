@@ -54,11 +54,12 @@ TEST(ReplayModelTest, TheRotationPlacesHandsDealerAndVulnerability) {
     EXPECT_EQ(model.SetBottom(5), E_INVALIDARG);
     EXPECT_EQ(model.bottom(), 5);
     EXPECT_EQ(model.DirectionAt(ReplayModel::kBottom), 1);
-    EXPECT_EQ(model.SetDealer(-1), E_INVALIDARG);
-    EXPECT_EQ(model.dealer(), -1);
-    EXPECT_EQ(model.valid_dealer(), 3);
     // East at the bottom puts the West dealer at the top.
     EXPECT_EQ(model.ScreenDealer(), 0);
+    // A dealer out of range sits in no slot: the board panel shows it at the bottom.
+    EXPECT_EQ(model.SetDealer(-1), E_INVALIDARG);
+    EXPECT_EQ(model.dealer(), -1);
+    EXPECT_EQ(model.ScreenDealer(), 2);
 }
 
 TEST(ReplayModelTest, EverySeatArgumentIsRangeChecked) {
@@ -71,8 +72,6 @@ TEST(ReplayModelTest, EverySeatArgumentIsRangeChecked) {
         EXPECT_EQ(model.SetPassedCards(seat, 1, 2, 3), E_INVALIDARG);
         EXPECT_EQ(model.AddCard({14, 3, 1, static_cast<int16_t>(seat), 0, 0}), E_INVALIDARG);
     }
-    EXPECT_EQ(model.SetPassDirection(7), E_INVALIDARG);
-    EXPECT_EQ(model.pass_direction(), ReplayModel::kNoPassing);
     EXPECT_TRUE(model.cards().empty());
     // A mark outside 0 to 3 changes nothing.
     EXPECT_EQ(model.SetMark(2, 9), S_OK);
@@ -223,11 +222,16 @@ TEST(ReplayModelTest, HeartsPassedCards) {
     ASSERT_EQ(model.SetPassedCards(1, 0, 9, 53), S_OK);
     EXPECT_EQ(model.passed_cards(1), "; 10C; ");
     for (const auto& [direction, arrow] : {std::pair{0, 231}, {1, 229}, {2, 230}}) {
-        ASSERT_EQ(model.SetPassDirection(direction), S_OK);
+        model.SetPassDirection(direction);
         EXPECT_EQ(model.PassArrow(), arrow);
     }
     EXPECT_EQ(model.PassedCards(),
               "       Passed cards:\rNorth  : 2C; AD; AS\rEast    : ; 10C; \rSouth : \rWest  : \r");
+    // A direction out of range is stored: the cards passed show, under no arrow.
+    model.SetPassDirection(7);
+    EXPECT_EQ(model.pass_direction(), 7);
+    EXPECT_EQ(model.PassArrow(), 0);
+    EXPECT_THAT(model.PassedCards(), testing::StartsWith("       Passed cards:\r"));
 }
 
 TEST(ReplayModelTest, TheBoardPanelByEdition) {
