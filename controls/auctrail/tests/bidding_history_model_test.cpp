@@ -23,7 +23,7 @@ TEST_P(CellArithmeticTest, FirstCallSitsInTheDealersColumn) {
     const CellCase& c = GetParam();
     BiddingHistoryModel history;
     if (c.my_seat) {
-        ASSERT_EQ(history.SetMyDirection(*c.my_seat), S_OK);
+        history.SetMyDirection(*c.my_seat);
     }
     ASSERT_EQ(history.SetDealer(c.dealer), S_OK);
     EXPECT_EQ(history.RowCount(), c.rows_before_calls);
@@ -190,7 +190,7 @@ TEST(BiddingHistoryModelTest, ExplanationsOnlyForCallsMade) {
 
 TEST(BiddingHistoryModelTest, NamesFollowTheRotation) {
     BiddingHistoryModel history;
-    ASSERT_EQ(history.SetMyDirection(2), S_OK);
+    history.SetMyDirection(2);
     ASSERT_EQ(history.SetUserName(2, "ann"), S_OK);
     ASSERT_EQ(history.SetUserName(0, "bob"), S_OK);
     EXPECT_THAT(history.names(), testing::ElementsAre("", "bob", "", "ann"));
@@ -199,14 +199,17 @@ TEST(BiddingHistoryModelTest, NamesFollowTheRotation) {
     EXPECT_EQ(name, "ann");
     EXPECT_EQ(history.SetUserName(4, "x"), E_INVALIDARG);
     EXPECT_EQ(history.GetUserName(-1, &name), E_INVALIDARG);
-    EXPECT_EQ(history.SetMyDirection(4), E_INVALIDARG);
-    EXPECT_EQ(history.rotation(), 1);
+    // No seat, as the table control gives it, puts North first.
+    history.SetMyDirection(-1);
+    EXPECT_EQ(history.rotation(), 0);
+    ASSERT_EQ(history.SetUserName(0, "cy"), S_OK);
+    EXPECT_EQ(history.names()[0], "cy");
 }
 
 TEST(BiddingHistoryModelTest, HeartsNamesAndScoresUseTheSeatsColumn) {
     BiddingHistoryModel history;
     history.SetHearts();
-    ASSERT_EQ(history.SetMyDirection(1), S_OK);
+    history.SetMyDirection(1);
     ASSERT_EQ(history.SetUserName(1, "cy"), S_OK);
     EXPECT_EQ(history.names()[1], "cy");
 
@@ -243,7 +246,7 @@ TEST_P(HeadingTest, ColumnHeadings) {
     EXPECT_FALSE(history.columns_inserted());
     history.SetMoneyPlay(c.money, c.money_direction);
     if (c.my_seat) {
-        ASSERT_EQ(history.SetMyDirection(*c.my_seat), S_OK);
+        history.SetMyDirection(*c.my_seat);
     }
     EXPECT_TRUE(history.columns_inserted());
     EXPECT_EQ(history.headings(), c.headings);
@@ -284,8 +287,9 @@ TEST(BiddingHistoryModelTest, HoverReportsEachCallOnceWhileThePointerStays) {
     EXPECT_EQ(history.PointerMoved(Cell{0, 1}), 1);
     EXPECT_EQ(history.PointerMoved(Cell{0, 1}), std::nullopt);
     EXPECT_EQ(history.PointerMoved(Cell{0, 2}), 2);
+    // A cell without a call on the way back does not make the call new.
     EXPECT_EQ(history.PointerMoved(Cell{0, 0}), std::nullopt);
-    EXPECT_EQ(history.PointerMoved(Cell{0, 2}), 2);
+    EXPECT_EQ(history.PointerMoved(Cell{0, 2}), std::nullopt);
     EXPECT_EQ(history.PointerMoved(std::nullopt), std::nullopt);
     EXPECT_EQ(history.PointerMoved(Cell{0, 2}), 2);
 }
