@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/bytes/codepage.h"
 #include "platform/bytes/utf8_text.h"
 
 namespace qtkit {
@@ -141,6 +142,20 @@ class TextLimit : public LimitedInput {
     bool applying_ = false;
 };
 
+// The characters of a text that the wire's Windows-1252 holds, in their order.
+std::string WireCharacters(const std::string& text) {
+    std::string kept;
+    for (size_t pos = 0; pos < text.size();) {
+        const size_t start = pos;
+        bytes::DecodeCharacter(text, pos);
+        const std::string_view character(text.data() + start, pos - start);
+        if (bytes::FitsCp1252(character)) {
+            kept += character;
+        }
+    }
+    return kept;
+}
+
 }  // namespace
 
 TextEdit EditBetween(const QString& old_text, const QString& new_text, int caret) {
@@ -166,7 +181,7 @@ KeepRule CharacterLimit(size_t characters) {
     return [characters](const TextEdit& edit) -> std::optional<QString> {
         const size_t rest = bytes::CharacterCount((edit.before + edit.after).toStdString());
         const size_t room = rest < characters ? characters - rest : 0;
-        const std::string inserted = edit.inserted.toStdString();
+        const std::string inserted = WireCharacters(edit.inserted.toStdString());
         const QString kept =
             QString::fromStdString(std::string(bytes::FirstCharacters(inserted, room)));
         if (kept.isEmpty() && !edit.inserted.isEmpty()) {

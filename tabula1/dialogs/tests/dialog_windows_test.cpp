@@ -77,10 +77,10 @@ TEST(BidExplanationWidgetTest, OkIsEnabledByTypingAndEscapeDoesNotClose) {
 }
 
 // A paste keeps the first 254 characters, counted as the message's Windows-1252 bytes hold them:
-// a character of two UTF-16 units is one.
+// a character of three UTF-8 bytes is one.
 TEST(BidExplanationWidgetTest, APasteKeepsThe254CharactersTheMessageHolds) {
     BidExplanationWidget dialog(nullptr, BidExplanation("bob", "1 C"));
-    const QString wide = QString::fromUtf8("\xf0\x9d\x94\xb8");
+    const QString wide = QString::fromUtf8("\xe2\x82\xac");
     QApplication::clipboard()->setText(wide.repeated(300));
     QTest::keyClick(dialog.explanation_edit(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(dialog.explanation_edit()->text().toStdString(), wide.repeated(254).toStdString());
