@@ -8,6 +8,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -143,7 +144,7 @@ class TextLimit : public LimitedInput {
 };
 
 // The characters of a text that the wire's Windows-1252 holds, in their order.
-std::string WireCharacters(const std::string& text) {
+std::string ForTheWire(const std::string& text) {
     std::string kept;
     for (size_t pos = 0; pos < text.size();) {
         const size_t start = pos;
@@ -154,6 +155,17 @@ std::string WireCharacters(const std::string& text) {
         }
     }
     return kept;
+}
+
+// What a box keeps of an insertion: its characters the wire holds, at most `room` of them; an
+// insertion of which nothing is kept is refused.
+std::optional<QString> KeptForTheWire(const QString& inserted, size_t room) {
+    const std::string wire = ForTheWire(inserted.toStdString());
+    const std::string kept(bytes::FirstCharacters(wire, room));
+    if (kept.empty() && !inserted.isEmpty()) {
+        return std::nullopt;
+    }
+    return QString::fromStdString(kept);
 }
 
 }  // namespace
@@ -178,16 +190,15 @@ TextEdit EditBetween(const QString& old_text, const QString& new_text, int caret
 }
 
 KeepRule CharacterLimit(size_t characters) {
-    return [characters](const TextEdit& edit) -> std::optional<QString> {
+    return [characters](const TextEdit& edit) {
         const size_t rest = bytes::CharacterCount((edit.before + edit.after).toStdString());
-        const size_t room = rest < characters ? characters - rest : 0;
-        const std::string inserted = WireCharacters(edit.inserted.toStdString());
-        const QString kept =
-            QString::fromStdString(std::string(bytes::FirstCharacters(inserted, room)));
-        if (kept.isEmpty() && !edit.inserted.isEmpty()) {
-            return std::nullopt;
-        }
-        return kept;
+        return KeptForTheWire(edit.inserted, rest < characters ? characters - rest : 0);
+    };
+}
+
+KeepRule WireCharacters() {
+    return [](const TextEdit& edit) {
+        return KeptForTheWire(edit.inserted, std::numeric_limits<size_t>::max());
     };
 }
 
