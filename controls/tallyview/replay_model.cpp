@@ -98,19 +98,24 @@ HRESULT ReplayModel::SetHand(int direction, const std::string& hand) {
 }
 
 HRESULT ReplayModel::AddCard(const PlayRecord& card) {
-    if (!IsDirection(card.direction) || cards_.size() >= kMaxCards) {
+    if (cards_.size() >= kMaxCards) {
         return E_INVALIDARG;
     }
     const size_t count = cards_.size();
     if (count % 4 == 0) {
         play_rows_.push_back({std::to_string(count / 4 + 1)});
     }
+    cards_.push_back(card);
+    // A card of no seat is kept, so that the later cards stay in their tricks, but has no
+    // column to show in.
+    if (!IsDirection(card.direction)) {
+        return E_INVALIDARG;
+    }
     std::string text = RankText(card.level) + SuitLetter(card.suit);
     if (card.wins_trick == 1) {
         text += "*";
     }
     play_rows_[count / 4][static_cast<size_t>(card.direction) + 1] = text;
-    cards_.push_back(card);
     return S_OK;
 }
 

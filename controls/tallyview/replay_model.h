@@ -75,7 +75,8 @@ class ReplayModel {
     }
     const std::vector<ReplayCall>& calls() const { return calls_; }
 
-    // E_INVALIDARG for a direction outside 0 to 3 or a 53rd card.
+    // E_INVALIDARG for a 53rd card, which is not kept, and for a direction outside 0 to 3,
+    // whose card is kept in its trick but shown in no column.
     HRESULT AddCard(const PlayRecord& card);
     const std::vector<PlayRecord>& cards() const { return cards_; }
     // The play list: a row per trick, its number then the cards of North, East, South, West.

@@ -70,9 +70,7 @@ TEST(ReplayModelTest, EverySeatArgumentIsRangeChecked) {
         EXPECT_EQ(model.SetHand(seat, kFourSuits), E_INVALIDARG);
         EXPECT_EQ(model.SetMade(seat, 3, 4), E_INVALIDARG);
         EXPECT_EQ(model.SetPassedCards(seat, 1, 2, 3), E_INVALIDARG);
-        EXPECT_EQ(model.AddCard({14, 3, 1, static_cast<int16_t>(seat), 0, 0}), E_INVALIDARG);
     }
-    EXPECT_TRUE(model.cards().empty());
     // A mark outside 0 to 3 changes nothing.
     EXPECT_EQ(model.SetMark(2, 9), S_OK);
     EXPECT_EQ(model.mark(2), ReplayModel::kNoMark);
@@ -169,6 +167,17 @@ TEST(ReplayModelTest, ThePlayListHasARowPerTrickAndStarsTheWinner) {
     }
     EXPECT_EQ(model.AddCard({14, 0, 0, 0, 0, 0}), E_INVALIDARG);
     EXPECT_EQ(model.play_rows().size(), 13u);
+    EXPECT_EQ(model.cards().size(), 52u);
+
+    // A card of no seat keeps its place in its trick, in no column.
+    ReplayModel early;
+    EXPECT_EQ(early.AddCard({14, 3, 1, 7, 0, 0}), E_INVALIDARG);
+    for (int16_t seat = 1; seat < 4; ++seat) {
+        ASSERT_EQ(early.AddCard({2, 0, 0, seat, 0, 0}), S_OK);
+    }
+    ASSERT_EQ(early.AddCard({3, 0, 0, 0, 0, 0}), S_OK);
+    EXPECT_THAT(early.play_rows()[0], ElementsAre("1", "", "2C", "2C", "2C"));
+    EXPECT_THAT(early.play_rows()[1], ElementsAre("2", "3C", "", "", ""));
 }
 
 TEST(ReplayModelTest, CommentaryCarriesTheNameKnownWhenItIsSet) {
