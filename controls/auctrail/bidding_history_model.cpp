@@ -121,10 +121,11 @@ HRESULT BiddingHistoryModel::GetUserName(short direction, std::string* name) con
 }
 
 HRESULT BiddingHistoryModel::SetUserName(short direction, std::string name) {
-    if (!IsSeat(direction)) {
+    // In hearts mode the seat is the column; otherwise any seat turns to one.
+    if (hearts_ && !IsSeat(direction)) {
         return E_INVALIDARG;
     }
-    const int column = hearts_ ? direction : (direction + rotation_) % kColumns;
+    const int column = hearts_ ? direction : Turn(direction + rotation_);
     names_[column] = std::move(name);
     return S_OK;
 }

@@ -197,13 +197,15 @@ TEST(BiddingHistoryModelTest, NamesFollowTheRotation) {
     std::string name;
     EXPECT_EQ(history.GetUserName(3, &name), S_OK);
     EXPECT_EQ(name, "ann");
-    EXPECT_EQ(history.SetUserName(4, "x"), E_INVALIDARG);
+    // A seat past West is counted on round the table.
+    EXPECT_EQ(history.SetUserName(5, "cy"), S_OK);
+    EXPECT_THAT(history.names(), testing::ElementsAre("", "bob", "cy", "ann"));
     EXPECT_EQ(history.GetUserName(-1, &name), E_INVALIDARG);
     // No seat, as the table control gives it, puts North first.
     history.SetMyDirection(-1);
     EXPECT_EQ(history.rotation(), 0);
-    ASSERT_EQ(history.SetUserName(0, "cy"), S_OK);
-    EXPECT_EQ(history.names()[0], "cy");
+    ASSERT_EQ(history.SetUserName(0, "dee"), S_OK);
+    EXPECT_EQ(history.names()[0], "dee");
 }
 
 TEST(BiddingHistoryModelTest, HeartsNamesAndScoresUseTheSeatsColumn) {
@@ -212,6 +214,7 @@ TEST(BiddingHistoryModelTest, HeartsNamesAndScoresUseTheSeatsColumn) {
     history.SetMyDirection(1);
     ASSERT_EQ(history.SetUserName(1, "cy"), S_OK);
     EXPECT_EQ(history.names()[1], "cy");
+    EXPECT_EQ(history.SetUserName(4, "x"), E_INVALIDARG);
 
     const int scores[] = {0, 9, 10, 26};
     for (short seat = 0; seat < 4; ++seat) {
