@@ -17,6 +17,15 @@ class ByteStream {
     virtual HRESULT Read(void* buffer, uint32_t count, uint32_t& read) = 0;
 };
 
+// A place bytes are written to in order.
+class ByteSink {
+  public:
+    virtual ~ByteSink() = default;
+    // Writes the `count` bytes at `data` and sets `written` to how many went: S_OK when all
+    // went, a failure code when they could not be written.
+    virtual HRESULT Write(const void* data, uint32_t count, uint32_t& written) = 0;
+};
+
 // A stream over a copy of some bytes.
 class MemoryByteStream final : public ByteStream {
   public:

@@ -27,3 +27,11 @@ HRESULT PictureBytes::ReadFromStream(sundrykit::ByteStream& stream, uint32_t cou
     bytes_ = std::move(data);
     return result;
 }
+
+HRESULT PictureBytes::WriteToStream(sundrykit::ByteSink& stream) const {
+    if (bytes_.empty()) {
+        return S_OK;
+    }
+    uint32_t written = 0;
+    return stream.Write(bytes_.data(), static_cast<uint32_t>(bytes_.size()), written);
+}

@@ -18,6 +18,9 @@ class PictureBytes {
     // cannot be held, E_FAIL when the stream ends early, the stream's failure as it came. After
     // a failure nothing is held.
     HRESULT ReadFromStream(sundrykit::ByteStream& stream, uint32_t count);
+    // Writes the held bytes to the stream and answers its result; writes nothing and answers
+    // S_OK when none are held.
+    HRESULT WriteToStream(sundrykit::ByteSink& stream) const;
 
     const std::vector<uint8_t>& bytes() const { return bytes_; }
     bool empty() const { return bytes_.empty(); }

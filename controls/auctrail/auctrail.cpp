@@ -66,7 +66,8 @@ HRESULT Auctrail::put_UserName(int16_t Direction, const std::string& name) {
 }
 
 HRESULT Auctrail::put_MyDirection(int16_t seat) {
-    return Refresh(model_->SetMyDirection(seat));
+    model_->SetMyDirection(seat);
+    return Refresh();
 }
 
 HRESULT Auctrail::popup_HoverText(int16_t BidNumber, int16_t numSeconds) {

@@ -14,6 +14,12 @@ bool IsSeat(short value) {
     return value >= 0 && value < BiddingHistoryModel::kColumns;
 }
 
+// A count of columns round the table, 0 to 3 whatever its sign.
+int Turn(int columns) {
+    const int kColumns = BiddingHistoryModel::kColumns;
+    return (columns % kColumns + kColumns) % kColumns;
+}
+
 }  // namespace
 
 HRESULT BiddingHistoryModel::SetDealer(short dealer) {
@@ -115,25 +121,24 @@ HRESULT BiddingHistoryModel::GetUserName(short direction, std::string* name) con
 }
 
 HRESULT BiddingHistoryModel::SetUserName(short direction, std::string name) {
-    if (!IsSeat(direction)) {
+    // In hearts mode the seat is the column; otherwise any seat turns to one.
+    if (hearts_ && !IsSeat(direction)) {
         return E_INVALIDARG;
     }
-    const int column = hearts_ ? direction : (direction + rotation_) % kColumns;
+    const int column = hearts_ ? direction : Turn(direction + rotation_);
     names_[column] = std::move(name);
     return S_OK;
 }
 
-HRESULT BiddingHistoryModel::SetMyDirection(short seat) {
-    if (!IsSeat(seat)) {
-        return E_INVALIDARG;
-    }
-    rotation_ = kColumns - 1 - seat;
+void BiddingHistoryModel::SetMyDirection(short seat) {
+    // Any seat turns the columns, counted round the table: the table control gives -1, no seat,
+    // which puts North first.
+    rotation_ = Turn(kColumns - 1 - seat);
     if (columns_inserted_ && !money_play_ && !hearts_) {
         for (int column = 0; column < kColumns; ++column) {
-            headings_[column] = kSeatNames[(column + 1 + seat) % kColumns];
+            headings_[column] = kSeatNames[Turn(column + 1 + seat)];
         }
     }
-    return S_OK;
 }
 
 void BiddingHistoryModel::SetColor(short red, short green, short blue) {
@@ -175,12 +180,14 @@ HRESULT BiddingHistoryModel::Popup(short call, Tip* tip) {
 }
 
 std::optional<int> BiddingHistoryModel::PointerMoved(std::optional<Cell> cell) {
-    const std::optional<int> call = cell ? CallAt(*cell) : std::nullopt;
-    if (!call) {
+    // Only leaving every cell, or a grid without calls, forgets the cell last entered: a cell
+    // without a call in between does not.
+    if (!cell || calls_ == 0) {
         hovered_.reset();
         return std::nullopt;
     }
-    if (hovered_ == cell) {
+    const std::optional<int> call = CallAt(*cell);
+    if (!call || hovered_ == cell) {
         return std::nullopt;
     }
     hovered_ = cell;

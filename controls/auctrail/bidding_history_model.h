@@ -58,7 +58,7 @@ class BiddingHistoryModel {
     HRESULT SetHoverText(short call, std::string text);
     HRESULT GetUserName(short direction, std::string* name) const;
     HRESULT SetUserName(short direction, std::string name);
-    HRESULT SetMyDirection(short seat);
+    void SetMyDirection(short seat);
     void SetColor(short red, short green, short blue);
     void SetSpades() { spades_ = true; }
     void SetHearts() { hearts_ = true; }

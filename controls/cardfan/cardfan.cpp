@@ -160,7 +160,9 @@ HRESULT Cardfan::SetTeacher(int32_t bTeacher) {
 
 HRESULT Cardfan::SetHeartsStatusPassing(int32_t bPassing, int16_t nPos1, int16_t nPos2,
                                         int16_t nPos3) {
-    return Answer(model_->SetHeartsStatusPassing(bPassing != 0, nPos1, nPos2, nPos3));
+    model_->SetHeartsStatusPassing(bPassing != 0, nPos1, nPos2, nPos3);
+    RepaintHand();
+    return S_OK;
 }
 
 HRESULT Cardfan::AddSpaceByDispatch(int16_t nPos, double nSpace) {

@@ -151,21 +151,18 @@ float HandModel::GapFrom(double gap) {
     return static_cast<float>(std::clamp(gap, -kLargest, kLargest));
 }
 
-HandRefusal HandModel::SetHeartsStatusPassing(bool passing, int16_t slot1, int16_t slot2,
-                                              int16_t slot3) {
-    const bool raise = passing && slot1 != slot2 && slot1 != slot3 && slot2 != slot3;
-    if (raise && !(ValidSlot(slot1) && ValidSlot(slot2) && ValidSlot(slot3))) {
-        return HandRefusal::InvalidArgument;
-    }
+void HandModel::SetHeartsStatusPassing(bool passing, int16_t slot1, int16_t slot2, int16_t slot3) {
     single_selection_ = passing;
-    if (raise) {
-        // The received cards go up whatever the side, and the next click lowers them.
+    if (passing && slot1 != slot2 && slot1 != slot3 && slot2 != slot3) {
+        // The received cards go up whatever the side, and the next click lowers them; a card
+        // the host found in no slot has none to raise.
         for (int16_t slot : {slot1, slot2, slot3}) {
-            Raise(slot, -kRaise);
+            if (ValidSlot(slot)) {
+                Raise(slot, -kRaise);
+            }
         }
         received_raised_ = true;
     }
-    return HandRefusal::None;
 }
 
 std::vector<HandEvent> HandModel::Click(int x, int y) {

@@ -92,7 +92,7 @@ class HandModel {
     void SetCardsSize(bool large);
     void ChangeSuitSpace(double suit_space);
     void SetTeacher(bool teacher) { teacher_ = teacher; }
-    HandRefusal SetHeartsStatusPassing(bool passing, int16_t slot1, int16_t slot2, int16_t slot3);
+    void SetHeartsStatusPassing(bool passing, int16_t slot1, int16_t slot2, int16_t slot3);
 
     // A gap given as a double: one beyond the range of a float becomes the largest float of
     // its sign, since converting it directly is undefined; any other converts as it is.

@@ -85,12 +85,13 @@ HRESULT Lobby::Invoke(DISPID dispid, const std::vector<Variant>& args, Variant* 
 
 LobbyWidget* Lobby::MakeWidget() {
     auto* widget = new LobbyWidget(players_);
-    widget->Refresh();
+    // The set-up stops without the table list: the player list is not set up then.
     if (!tables_ || !table_host_.Embed(widget, LobbyWidget::TablesPlace())) {
         qtkit::PlainMessageBox box(QMessageBox::Warning, QString(), "Cannot load RoomgridX control",
                                    QMessageBox::Ok, nullptr);
         box.exec();
     } else {
+        widget->SetUpPlayers();
         log_.Add(DebugNotice, "Hallview - OnInitDialog 7");
         log_.Add(DebugNotice, "Hallview - OnInitDialog End");
     }

@@ -65,21 +65,12 @@ LobbyWidget::LobbyWidget(std::shared_ptr<const PlayerList> players, QWidget* par
     setFixedSize(DialogUnits::Size(501, 280));
     list_->setObjectName("212");
     list_->setGeometry(DialogUnits::Rect(321, 0, 176, 262));
-    list_->setColumnCount(3);
-    list_->setHeaderLabels({"", "Player", "Country"});
-    list_->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    list_->header()->setStretchLastSection(false);
-    list_->setColumnWidth(0, 18);
-    list_->setColumnWidth(1, 90);
-    list_->setColumnWidth(2, 90);
     list_->setRootIsDecorated(false);
     list_->setIndentation(0);
-    list_->setIconSize(QSize(kImageSize, kImageSize));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setAllColumnsShowFocus(true);
-    qtkit::SetFixedGround(*list_, kListGreen);
-    connect(list_, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item, int) { emit Picked(list_->indexOfTopLevelItem(item)); });
+    // Without its columns the list shows no player.
+    list_->setColumnCount(0);
+    list_->header()->hide();
 
     auto* close = new qtkit::OwnerDrawButton(
         kCloseButton, "Close",
@@ -96,7 +87,28 @@ QRect LobbyWidget::TablesPlace() {
     return qtkit::DialogUnits::Rect(0, 1, 318, 279);
 }
 
+void LobbyWidget::SetUpPlayers() {
+    list_->setColumnCount(3);
+    list_->setHeaderLabels({"", "Player", "Country"});
+    list_->header()->show();
+    list_->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    list_->header()->setStretchLastSection(false);
+    list_->setColumnWidth(0, 18);
+    list_->setColumnWidth(1, 90);
+    list_->setColumnWidth(2, 90);
+    list_->setIconSize(QSize(kImageSize, kImageSize));
+    list_->setAllColumnsShowFocus(true);
+    qtkit::SetFixedGround(*list_, kListGreen);
+    connect(list_, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item, int) { emit Picked(list_->indexOfTopLevelItem(item)); });
+    players_set_up_ = true;
+    Refresh();
+}
+
 void LobbyWidget::Refresh() {
+    if (!players_set_up_) {
+        return;
+    }
     const auto& rows = players_->rows();
     for (int row = list_->topLevelItemCount(); row < static_cast<int>(rows.size()); ++row) {
         auto* item = new QTreeWidgetItem({"", QString::fromStdString(rows[row].name),

@@ -20,6 +20,8 @@ class LobbyWidget : public QWidget {
 
     // Where the table list's window goes.
     static QRect TablesPlace();
+    // Gives the player list its images, look and columns; until then it shows no player.
+    void SetUpPlayers();
     // Shows the player list's rows again.
     void Refresh();
 
@@ -34,6 +36,7 @@ class LobbyWidget : public QWidget {
   private:
     std::shared_ptr<const PlayerList> players_;
     QTreeWidget* list_;
+    bool players_set_up_ = false;
 };
 
 }  // namespace hallview

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <tuple>
 #include <vector>
 
@@ -146,9 +147,12 @@ bool GenericView::CreateListView() {
 int GenericView::AddListViewColumn(int column, const char* title, int characters) {
     log_.Add(DebugNotice, "GenericView - AddListViewColumn 1");
     characters = std::max(characters, 0);
-    log_.Add(DebugNotice, "GenericView - AddListViewColumn 2 - \"%s\"", title);
-    log_.Add(DebugNotice, "GenericView - AddListViewColumn 3 - n %d", characters);
-    log_.Add(DebugNotice, "GenericView - AddListViewColumn 4 - %d W wide", characters);
+    // The title's length stands for what loading it from the string table answers.
+    const int loaded = static_cast<int>(std::strlen(title));
+    for (int step = 2; step <= 4; ++step) {
+        log_.Add(DebugNotice, "GenericView - AddListViewColumn %d - %d, %d", step, loaded,
+                 characters);
+    }
     columns_[static_cast<std::size_t>(column)] = {title, characters};
     log_.Add(DebugNotice, "GenericView - AddListViewColumn 5");
     log_.Add(DebugNotice, "GenericView - AddListViewColumn 6");

@@ -29,25 +29,19 @@ int PictureView::ScrollMaximum() const {
 
 HRESULT PictureView::AddItem(const tagTABLEINFO& item) {
     pictures_.try_emplace(MakeTableKey(item), item);
-    if (!updating()) {
-        Changed();
-    }
+    Changed();
     return S_OK;
 }
 
 HRESULT PictureView::RemoveItem(int32_t key) {
     pictures_.erase(key);
-    if (!updating()) {
-        Changed();
-    }
+    Changed();
     return S_OK;
 }
 
 void PictureView::Clear() {
     pictures_.clear();
-    if (!updating()) {
-        Changed();
-    }
+    Changed();
 }
 
 HRESULT PictureView::ModifyItem(const tagTABLEINFO& item) {
@@ -55,9 +49,7 @@ HRESULT PictureView::ModifyItem(const tagTABLEINFO& item) {
     if (found != pictures_.end()) {
         found->second.Set(item);
     }
-    if (!updating()) {
-        Changed();
-    }
+    Changed();
     return S_OK;
 }
 
@@ -66,9 +58,7 @@ HRESULT PictureView::SetPlayer(int32_t key, int column, const tagPlayer& seat) {
     if (found != pictures_.end()) {
         found->second.SetSeat(SeatOfColumn(column), seat);
     }
-    if (!updating()) {
-        Changed();
-    }
+    Changed();
     return S_OK;
 }
 

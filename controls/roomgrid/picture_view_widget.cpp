@@ -82,7 +82,9 @@ void PictureViewWidget::Refresh() {
     const QSignalBlocker block(scroll_bar_);
     scroll_bar_->setRange(0, view_.ScrollMaximum());
     scroll_bar_->setValue(view_.first_row());
-    update();
+    if (!view_.updating()) {
+        update();
+    }
 }
 
 void PictureViewWidget::resizeEvent(QResizeEvent*) {

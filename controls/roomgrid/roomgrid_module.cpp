@@ -8,7 +8,7 @@ const com::ComModule& DescribeRoomgrid() {
         "Roomgrid",
         LIBID_ROOMGRIDLib,
         {{CLSID_RoomgridX, "Roomgrid.RoomgridX", "RoomgridX Class", true, 101,
-          &com::CreateInstance<roomgrid::RoomgridX>}},
+          &com::CreateInstance<roomgrid::RoomgridX>, false}},
         {CLSID_RoomgridVerCheck, IID_IRoomgridVerCheck, "Roomgrid.RoomgridVerCheck"},
     };
     return module;

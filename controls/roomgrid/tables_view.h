@@ -45,7 +45,8 @@ class TablesView {
     virtual bool Contains(int32_t key) const = 0;
     virtual void Sort() {}
 
-    // Called after every change that shows, so that a window repaints.
+    // Called after every change that shows, so that a window takes it: the picture view's scroll
+    // range follows at once, its repaint waits while updating.
     void SetChanged(std::function<void()> changed) { changed_ = std::move(changed); }
 
   protected:

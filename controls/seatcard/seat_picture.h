@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QImage>
 #include <QRect>
+
+#include "sundrykit/picture_bytes.h"
 
 namespace seatcard {
 
@@ -14,25 +18,32 @@ namespace seatcard {
 inline constexpr std::size_t kMaxPictureBytes = 512 * 1024;
 inline constexpr qint64 kMaxPicturePixels = 4'000'000;
 
-// The picture of one seat: the bytes of a picture file as the server sent them, decoded once
-// when they arrive, and the place of the last picture shown, where a press counts as a click.
+// The picture of one seat: the bytes of a picture file as the server sent them, made into a
+// picture at the next paint, and the place of the last picture painted, where a press counts as
+// a click.
 class SeatPicture {
   public:
-    // Keeps a copy of the bytes and decodes them. Empty, damaged or oversized bytes (more than
-    // kMaxPictureBytes, or a picture of more than kMaxPicturePixels) give no picture; the reason
-    // is answered, empty when the picture decoded.
-    std::string SetBytes(const std::string& bytes);
-    // The player left: no picture any more; the click place stays.
+    // Keeps a copy of the bytes; the picture is made from them at the next paint.
+    void SetBytes(const std::string& bytes);
+    // The player left: nothing is drawn any more; the picture made last and the click place stay.
     void Clear();
 
-    const std::string& bytes() const { return bytes_; }
-    // The picture to draw; null when there is none.
-    const QImage& picture() const { return picture_; }
+    // At a paint: makes the picture of new bytes first, then answers the picture to draw at
+    // (0, 0) and takes its place as the click place; null when there is none. Bytes that give no
+    // picture (damaged, or more than kMaxPictureBytes, or a picture of more than
+    // kMaxPicturePixels) show nothing until new bytes come, and write the failure line once.
+    const QImage* Paint();
+
+    const std::vector<uint8_t>& bytes() const { return bytes_.bytes(); }
     // Whether a press at (x, y) is a click on the picture.
     bool Hits(int x, int y) const;
 
   private:
-    std::string bytes_;
+    // Makes the picture of the held bytes; answers why none was made, empty when one was.
+    std::string Load();
+
+    PictureBytes bytes_;
+    bool pending_ = false;
     QImage picture_;
     std::optional<QRect> place_;
 };

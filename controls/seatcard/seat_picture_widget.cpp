@@ -7,17 +7,18 @@
 
 namespace seatcard {
 
-SeatPictureWidget::SeatPictureWidget(std::shared_ptr<const SeatPicture> picture, QWidget* parent)
+SeatPictureWidget::SeatPictureWidget(std::shared_ptr<SeatPicture> picture, QWidget* parent)
     : QWidget(parent), picture_(std::move(picture)) {
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
 void SeatPictureWidget::paintEvent(QPaintEvent*) {
-    if (picture_->picture().isNull()) {
+    const QImage* picture = picture_->Paint();
+    if (picture == nullptr) {
         return;
     }
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), picture_->picture());
+    painter.drawImage(QPoint(0, 0), *picture);
 }
 
 void SeatPictureWidget::mousePressEvent(QMouseEvent* event) {

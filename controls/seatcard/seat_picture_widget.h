@@ -8,13 +8,13 @@ namespace seatcard {
 
 class SeatPicture;
 
-// The picture drawn at its own size in the top-left corner; a left press on it is reported.
+// The picture drawn at its own size in the top-left corner, made from new bytes at the paint; a
+// left press on it is reported.
 class SeatPictureWidget : public QWidget {
     Q_OBJECT
 
   public:
-    explicit SeatPictureWidget(std::shared_ptr<const SeatPicture> picture,
-                               QWidget* parent = nullptr);
+    explicit SeatPictureWidget(std::shared_ptr<SeatPicture> picture, QWidget* parent = nullptr);
 
   signals:
     void Clicked(int x, int y);
@@ -24,7 +24,7 @@ class SeatPictureWidget : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
-    std::shared_ptr<const SeatPicture> picture_;
+    std::shared_ptr<SeatPicture> picture_;
 };
 
 }  // namespace seatcard

@@ -9,19 +9,13 @@ using com::Variant;
 
 SeatcardCtl::SeatcardCtl()
     : EventControl(IID_ISeatcardCtl, DIID__ISeatcardCtlEvents),
-      picture_(std::make_shared<SeatPicture>()) {
-    log_.SetClassName("SeatcardCtl");
-}
+      picture_(std::make_shared<SeatPicture>()) {}
 
 HRESULT SeatcardCtl::SetPicture(std::string* picture) {
     if (picture == nullptr) {
         return E_POINTER;
     }
-    const std::string refused = picture_->SetBytes(*picture);
-    if (!refused.empty()) {
-        log_.Add(DebugStep, "SeatcardCtl - SetPicture: %zu bytes not shown: %s", picture->size(),
-                 refused.c_str());
-    }
+    picture_->SetBytes(*picture);
     Repaint();
     return S_OK;
 }

@@ -5,7 +5,6 @@
 #include "controls/common/event_control.h"
 #include "controls/seatcard/seat_picture_widget.h"
 #include "controls/seatcard/seatcard_interfaces.h"
-#include "logging/logging.h"
 
 namespace seatcard {
 
@@ -27,7 +26,6 @@ class SeatcardCtl : public controls::EventControl<ISeatcardCtl, SeatPictureWidge
   private:
     HRESULT SetPictureByDispatch(std::string picture);
 
-    Logging log_;
     std::shared_ptr<SeatPicture> picture_;
 };
 

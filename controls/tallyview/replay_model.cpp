@@ -33,11 +33,7 @@ HRESULT ReplayModel::SetBottom(int16_t direction) {
 
 HRESULT ReplayModel::SetDealer(int16_t direction) {
     dealer_ = direction;
-    if (!IsDirection(direction)) {
-        return E_INVALIDARG;
-    }
-    valid_dealer_ = direction;
-    return S_OK;
+    return IsDirection(direction) ? S_OK : E_INVALIDARG;
 }
 
 HRESULT ReplayModel::SetName(int direction, const std::string& name) {
@@ -102,19 +98,24 @@ HRESULT ReplayModel::SetHand(int direction, const std::string& hand) {
 }
 
 HRESULT ReplayModel::AddCard(const PlayRecord& card) {
-    if (!IsDirection(card.direction) || cards_.size() >= kMaxCards) {
+    if (cards_.size() >= kMaxCards) {
         return E_INVALIDARG;
     }
     const size_t count = cards_.size();
     if (count % 4 == 0) {
         play_rows_.push_back({std::to_string(count / 4 + 1)});
     }
+    cards_.push_back(card);
+    // A card of no seat is kept, so that the later cards stay in their tricks, but has no
+    // column to show in.
+    if (!IsDirection(card.direction)) {
+        return E_INVALIDARG;
+    }
     std::string text = RankText(card.level) + SuitLetter(card.suit);
     if (card.wins_trick == 1) {
         text += "*";
     }
     play_rows_[count / 4][static_cast<size_t>(card.direction) + 1] = text;
-    cards_.push_back(card);
     return S_OK;
 }
 
@@ -206,12 +207,8 @@ HRESULT ReplayModel::SetPassedCards(int direction, int32_t card1, int32_t card2,
     return S_OK;
 }
 
-HRESULT ReplayModel::SetPassDirection(int32_t direction) {
-    if (!IsDirection(direction)) {
-        return E_INVALIDARG;
-    }
+void ReplayModel::SetPassDirection(int32_t direction) {
     pass_direction_ = direction;
-    return S_OK;
 }
 
 int ReplayModel::DirectionAt(int slot) const {
@@ -230,7 +227,7 @@ int ReplayModel::SlotOf(int direction) const {
 
 int16_t ReplayModel::ScreenDealer() const {
     static constexpr int16_t kScreen[4] = {0, 2, 3, 1};
-    return kScreen[SlotOf(valid_dealer_)];
+    return kScreen[SlotOf(dealer_)];
 }
 
 int16_t ReplayModel::ScreenVulnerability() const {

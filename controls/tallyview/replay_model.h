@@ -50,13 +50,12 @@ class ReplayModel {
     static bool IsDirection(int value) { return value >= 0 && value <= 3; }
 
     // Stored as given; E_INVALIDARG for a direction outside 0 to 3, which the rotation
-    // (respectively the auction's start) does not take.
+    // (respectively the auction's start) does not take. A dealer out of range sits in no slot:
+    // the board panel shows it at the bottom.
     HRESULT SetBottom(int16_t direction);
     HRESULT SetDealer(int16_t direction);
     int16_t bottom() const { return bottom_; }
     int16_t dealer() const { return dealer_; }
-    // The last dealer in range, the one the auction and the board panel start from.
-    int16_t valid_dealer() const { return valid_dealer_; }
 
     void SetBoardId(int32_t board_id) { board_id_ = board_id; }
     int32_t board_id() const { return board_id_; }
@@ -76,7 +75,8 @@ class ReplayModel {
     }
     const std::vector<ReplayCall>& calls() const { return calls_; }
 
-    // E_INVALIDARG for a direction outside 0 to 3 or a 53rd card.
+    // E_INVALIDARG for a 53rd card, which is not kept, and for a direction outside 0 to 3,
+    // whose card is kept in its trick but shown in no column.
     HRESULT AddCard(const PlayRecord& card);
     const std::vector<PlayRecord>& cards() const { return cards_; }
     // The play list: a row per trick, its number then the cards of North, East, South, West.
@@ -112,8 +112,8 @@ class ReplayModel {
                          int16_t ns_score, int16_t ew_score, int16_t ns_penalty,
                          int16_t ew_penalty);
     HRESULT SetPassedCards(int direction, int32_t card1, int32_t card2, int32_t card3);
-    // 0 to 3; E_INVALIDARG (nothing changed) for any other value.
-    HRESULT SetPassDirection(int32_t direction);
+    // 3 is no passing; a value outside 0 to 3 names no arrow.
+    void SetPassDirection(int32_t direction);
     int pass_direction() const { return pass_direction_; }
     const std::string& passed_cards(int direction) const { return passed_.at(direction); }
 
@@ -155,7 +155,6 @@ class ReplayModel {
     int16_t bottom_ = 2;
     int16_t rotation_bottom_ = 2;
     int16_t dealer_ = 2;
-    int16_t valid_dealer_ = 2;
     int32_t board_id_ = 0;
     int16_t vulnerability_ = 1;
     std::array<std::string, 4> names_{};

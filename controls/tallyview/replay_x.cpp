@@ -1,5 +1,7 @@
 #include "controls/tallyview/replay_x.h"
 
+#include <cstdint>
+
 #include "platform/com/dispatch_table.h"
 #include "platform/qtkit/dialog_units.h"
 
@@ -213,7 +215,9 @@ HRESULT ReplayX::SetHearts() {
 }
 
 HRESULT ReplayX::AddHeartsScore(int32_t Direction, int32_t nScore) {
-    if (!ReplayModel::IsDirection(Direction)) {
+    // The history takes the seat in 16 bits and refuses one it has no column for; a seat
+    // beyond 16 bits would reach it as another.
+    if (Direction < INT16_MIN || Direction > INT16_MAX) {
         return E_INVALIDARG;
     }
     return history_ ? history_->AddHeartsScore(static_cast<int16_t>(Direction), nScore) : S_OK;
@@ -225,7 +229,8 @@ HRESULT ReplayX::AddHeartsPassCards(int32_t Direction, int32_t nCard1, int32_t n
 }
 
 HRESULT ReplayX::AddHeartsPassDirection(int32_t Direction) {
-    return Shown(model_->SetPassDirection(Direction));
+    model_->SetPassDirection(Direction);
+    return Shown(S_OK);
 }
 
 HRESULT ReplayX::Invoke(DISPID dispid, const std::vector<com::Variant>& args,

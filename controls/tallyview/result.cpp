@@ -1,5 +1,8 @@
 #include "controls/tallyview/result.h"
 
+#include <QDesktopServices>
+#include <QUrl>
+
 #include <exception>
 
 #include "platform/com/dispatch_table.h"
@@ -200,7 +203,11 @@ void Result::Replay() {
 void Result::InteractiveReplay() {
     try {
         const std::string address = model_->OnInteractiveReplay();
-        if (!address.empty()) {
+        if (address.empty()) {
+            return;
+        }
+        // The desktop opens the page; where it cannot, the browser the store names.
+        if (!QDesktopServices::openUrl(QUrl(QString::fromStdString(address)))) {
             RegistryKey("client").OpenInBrowser(address);
         }
     } catch (const std::exception&) {

@@ -35,7 +35,10 @@ HRESULT ResultModel::Init(int32_t scoring_mode, int32_t director, int32_t tourna
         return OLE_E_BLANK;
     }
     tournament_ = tournament != 0;
-    clear_shown_ = !tournament_;
+    // Hidden once, Clear stays hidden, also after a failed Init.
+    if (tournament_) {
+        clear_shown_ = false;
+    }
     director_ = director != 0;
     scoring_mode_ = scoring_mode;
     BuildColumns();
@@ -83,7 +86,9 @@ HRESULT ResultModel::InitCardGame(int32_t director, int32_t tournament) {
         return OLE_E_BLANK;
     }
     tournament_ = tournament != 0;
-    clear_shown_ = !TournamentOrMoney();
+    if (TournamentOrMoney()) {
+        clear_shown_ = false;
+    }
     director_ = director != 0;
     BuildColumns();
     initialised_ = true;
@@ -120,9 +125,6 @@ void ResultModel::BuildColumns() {
         } else {
             ours_.titles = {"#", "Result", "Score", "%"};
             ours_.widths = {{0, 3}, {1, 7}, {2, 5}, {3, 4}};
-        }
-        if (vugraph_) {
-            SetVugraphOn();
         }
         return;
     }

@@ -9,9 +9,9 @@ const com::ComModule& DescribeTallyview() {
         "Tallyview",
         LIBID_TALLYVIEWLib,
         {{CLSID_Tallyview, "Tallyview.Result", "Result Class", true, 101,
-          &com::CreateInstance<tallyview::Result>},
+          &com::CreateInstance<tallyview::Result>, true, true},
          {CLSID_ReplayX, "Tallyview.ReplayX", "ReplayX Class", true, 114,
-          &com::CreateInstance<tallyview::ReplayX>}},
+          &com::CreateInstance<tallyview::ReplayX>, true, true}},
         {CLSID_TallyviewVerCheck, IID_ITallyviewVerCheck, "Tallyview.TallyviewVerCheck"},
     };
     return module;

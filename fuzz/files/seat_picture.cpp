@@ -1,9 +1,10 @@
 // The player picture control's decoding of a picture file as the server sends it: whatever the
-// bytes, a picture is either refused with a reason and nothing shown, or decoded within the
-// bytes and pixels a seat picture takes.
+// bytes, the paint either shows nothing or a picture decoded within the bytes and pixels a seat
+// picture takes, whose place is the click place.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "controls/seatcard/seat_picture.h"
 #include "fuzz/files/picture_seeds.h"
@@ -36,23 +37,21 @@ void SetUpOnce() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SetUpOnce();
     seatcard::SeatPicture picture;
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
-    const std::string refused = picture.SetBytes(bytes);
-    const QImage& shown = picture.picture();
-    if (picture.bytes() != bytes) {
+    picture.SetBytes(std::string(reinterpret_cast<const char*>(data), size));
+    if (picture.bytes() != std::vector<uint8_t>(data, data + size)) {
         std::abort();
     }
-    if (refused.empty()) {
-        if (shown.isNull() || size > seatcard::kMaxPictureBytes ||
-            qint64{shown.width()} * shown.height() > seatcard::kMaxPicturePixels ||
-            !picture.Hits(0, 0) || picture.Hits(shown.width(), 0)) {
+    if (const QImage* shown = picture.Paint()) {
+        if (shown->isNull() || size > seatcard::kMaxPictureBytes ||
+            qint64{shown->width()} * shown->height() > seatcard::kMaxPicturePixels ||
+            !picture.Hits(0, 0) || picture.Hits(shown->width(), 0)) {
             std::abort();
         }
-    } else if (!shown.isNull()) {
+    } else if (picture.Hits(0, 0)) {
         std::abort();
     }
     picture.Clear();
-    if (!picture.picture().isNull() || !picture.bytes().empty()) {
+    if (picture.Paint() != nullptr || !picture.bytes().empty()) {
         std::abort();
     }
     return 0;

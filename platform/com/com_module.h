@@ -20,6 +20,11 @@ struct ComClass {
     bool control = false;
     int toolbox_bitmap = 101;
     CreateFunction create;
+    // Registered Programmable.
+    bool programmable = true;
+    // Registered with a Version "1.0" key and, as a control, MiscStatus "0" with its value in
+    // the subkey "1"; otherwise without Version and with the value in MiscStatus itself.
+    bool versioned = false;
 };
 
 // The module's version-check object: its class, its interface and its ProgID

@@ -44,18 +44,19 @@ bool Register(registry::Transaction& store, const ComClass& served, const GUID& 
               Key(store, served.prog_id + "\\CurVer", current.c_str()) &&
               Key(store, key, description) && Key(store, key + "\\ProgID", current.c_str()) &&
               Key(store, key + "\\VersionIndependentProgID", served.prog_id.c_str()) &&
-              Key(store, key + "\\Programmable") &&
+              (!served.programmable || Key(store, key + "\\Programmable")) &&
               Key(store, key + "\\InprocServer32", path.c_str()) &&
               store.WriteValue(kClasses, key + "\\InprocServer32", "ThreadingModel",
                                std::string("Apartment")) &&
               Key(store, key + "\\TypeLib", ToString(type_library).c_str()) &&
-              Key(store, key + "\\Version", "1.0");
+              (!served.versioned || Key(store, key + "\\Version", "1.0"));
     if (ok && served.control) {
         const std::string bitmap = path + ", " + std::to_string(served.toolbox_bitmap);
         ok = Key(store, key + "\\Control") && Key(store, key + "\\Insertable") &&
              Key(store, key + "\\ToolboxBitmap32", bitmap.c_str()) &&
-             Key(store, key + "\\MiscStatus", "0") &&
-             Key(store, key + "\\MiscStatus\\1", kControlMiscStatus);
+             (served.versioned ? Key(store, key + "\\MiscStatus", "0") &&
+                                     Key(store, key + "\\MiscStatus\\1", kControlMiscStatus)
+                               : Key(store, key + "\\MiscStatus", kControlMiscStatus));
     }
     return ok;
 }

@@ -8,9 +8,11 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 
+#include "platform/bytes/codepage.h"
 #include "platform/bytes/utf8_text.h"
 
 namespace qtkit {
@@ -141,6 +143,31 @@ class TextLimit : public LimitedInput {
     bool applying_ = false;
 };
 
+// The characters of a text that the wire's Windows-1252 holds, in their order.
+std::string ForTheWire(const std::string& text) {
+    std::string kept;
+    for (size_t pos = 0; pos < text.size();) {
+        const size_t start = pos;
+        bytes::DecodeCharacter(text, pos);
+        const std::string_view character(text.data() + start, pos - start);
+        if (bytes::FitsCp1252(character)) {
+            kept += character;
+        }
+    }
+    return kept;
+}
+
+// What a box keeps of an insertion: its characters the wire holds, at most `room` of them; an
+// insertion of which nothing is kept is refused.
+std::optional<QString> KeptForTheWire(const QString& inserted, size_t room) {
+    const std::string wire = ForTheWire(inserted.toStdString());
+    const std::string kept(bytes::FirstCharacters(wire, room));
+    if (kept.empty() && !inserted.isEmpty()) {
+        return std::nullopt;
+    }
+    return QString::fromStdString(kept);
+}
+
 }  // namespace
 
 TextEdit EditBetween(const QString& old_text, const QString& new_text, int caret) {
@@ -163,16 +190,15 @@ TextEdit EditBetween(const QString& old_text, const QString& new_text, int caret
 }
 
 KeepRule CharacterLimit(size_t characters) {
-    return [characters](const TextEdit& edit) -> std::optional<QString> {
+    return [characters](const TextEdit& edit) {
         const size_t rest = bytes::CharacterCount((edit.before + edit.after).toStdString());
-        const size_t room = rest < characters ? characters - rest : 0;
-        const std::string inserted = edit.inserted.toStdString();
-        const QString kept =
-            QString::fromStdString(std::string(bytes::FirstCharacters(inserted, room)));
-        if (kept.isEmpty() && !edit.inserted.isEmpty()) {
-            return std::nullopt;
-        }
-        return kept;
+        return KeptForTheWire(edit.inserted, rest < characters ? characters - rest : 0);
+    };
+}
+
+KeepRule WireCharacters() {
+    return [](const TextEdit& edit) {
+        return KeptForTheWire(edit.inserted, std::numeric_limits<size_t>::max());
     };
 }
 

@@ -33,9 +33,12 @@ TextEdit EditBetween(const QString& old_text, const QString& new_text, int caret
 using KeepRule = std::function<std::optional<QString>(const TextEdit& edit)>;
 
 // Keeps of an insertion as many characters as fit beside the rest in `characters`, counted as
-// the wire counts them (one character one Windows-1252 byte); refuses an insertion of which
-// nothing fits.
+// the wire counts them (one character one Windows-1252 byte), leaving out those the wire's
+// Windows-1252 lacks; refuses an insertion of which nothing is kept.
 KeepRule CharacterLimit(size_t characters);
+// Keeps of an insertion the characters the wire's Windows-1252 holds; refuses an insertion of
+// which nothing is kept.
+KeepRule WireCharacters();
 
 // A box whose every edit passes its rule: the box then holds the text before, what the rule
 // kept and the text after, with the caret after what was kept. Text the program shows goes in

@@ -68,4 +68,37 @@ TEST(PictureBytes, FailuresLeaveNothingHeld) {
     }
 }
 
+// A sink that keeps what it is given and answers `result`.
+class RecordingSink final : public sundrykit::ByteSink {
+  public:
+    explicit RecordingSink(HRESULT result) : result_(result) {}
+    HRESULT Write(const void* data, uint32_t count, uint32_t& written) override {
+        const auto* bytes = static_cast<const uint8_t*>(data);
+        kept.insert(kept.end(), bytes, bytes + count);
+        written = count;
+        return result_;
+    }
+    std::vector<uint8_t> kept;
+
+  private:
+    HRESULT result_;
+};
+
+// The held bytes go to the stream whole in one write, whose result comes back; nothing held
+// writes nothing.
+TEST(PictureBytes, WritesTheHeldBytesToAStream) {
+    PictureBytes picture;
+    RecordingSink none(E_FAIL);
+    EXPECT_EQ(picture.WriteToStream(none), S_OK);
+    EXPECT_TRUE(none.kept.empty());
+
+    sundrykit::MemoryByteStream source(kPicture);
+    ASSERT_EQ(picture.ReadFromStream(source, 7), S_OK);
+    RecordingSink sink(S_OK);
+    EXPECT_EQ(picture.WriteToStream(sink), S_OK);
+    EXPECT_EQ(sink.kept, (std::vector<uint8_t>(kPicture.begin(), kPicture.begin() + 7)));
+    RecordingSink failing(E_UNEXPECTED);
+    EXPECT_EQ(picture.WriteToStream(failing), E_UNEXPECTED);
+}
+
 }  // namespace

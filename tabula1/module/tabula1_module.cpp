@@ -14,7 +14,7 @@ const com::ComModule& DescribeTabula1() {
     static const com::ComModule module{
         "Tabula1",
         LIBID_TABULA1Lib,
-        {{CLSID_Tabula2, "Tabula1.Tabula2", "Tabula2 Class", true, 101, &CreateTable}},
+        {{CLSID_Tabula2, "Tabula1.Tabula2", "Tabula2 Class", true, 101, &CreateTable, true, true}},
         {CLSID_TabulaVerCheck, IID_ITabulaVerCheck, "Tabula1.TabulaVerCheck"},
     };
     return module;

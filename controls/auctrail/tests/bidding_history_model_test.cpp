@@ -23,7 +23,7 @@ TEST_P(CellArithmeticTest, FirstCallSitsInTheDealersColumn) {
     const CellCase& c = GetParam();
     BiddingHistoryModel history;
     if (c.my_seat) {
-        ASSERT_EQ(history.SetMyDirection(*c.my_seat), S_OK);
+        history.SetMyDirection(*c.my_seat);
     }
     ASSERT_EQ(history.SetDealer(c.dealer), S_OK);
     EXPECT_EQ(history.RowCount(), c.rows_before_calls);
@@ -190,25 +190,31 @@ TEST(BiddingHistoryModelTest, ExplanationsOnlyForCallsMade) {
 
 TEST(BiddingHistoryModelTest, NamesFollowTheRotation) {
     BiddingHistoryModel history;
-    ASSERT_EQ(history.SetMyDirection(2), S_OK);
+    history.SetMyDirection(2);
     ASSERT_EQ(history.SetUserName(2, "ann"), S_OK);
     ASSERT_EQ(history.SetUserName(0, "bob"), S_OK);
     EXPECT_THAT(history.names(), testing::ElementsAre("", "bob", "", "ann"));
     std::string name;
     EXPECT_EQ(history.GetUserName(3, &name), S_OK);
     EXPECT_EQ(name, "ann");
-    EXPECT_EQ(history.SetUserName(4, "x"), E_INVALIDARG);
+    // A seat past West is counted on round the table.
+    EXPECT_EQ(history.SetUserName(5, "cy"), S_OK);
+    EXPECT_THAT(history.names(), testing::ElementsAre("", "bob", "cy", "ann"));
     EXPECT_EQ(history.GetUserName(-1, &name), E_INVALIDARG);
-    EXPECT_EQ(history.SetMyDirection(4), E_INVALIDARG);
-    EXPECT_EQ(history.rotation(), 1);
+    // No seat, as the table control gives it, puts North first.
+    history.SetMyDirection(-1);
+    EXPECT_EQ(history.rotation(), 0);
+    ASSERT_EQ(history.SetUserName(0, "dee"), S_OK);
+    EXPECT_EQ(history.names()[0], "dee");
 }
 
 TEST(BiddingHistoryModelTest, HeartsNamesAndScoresUseTheSeatsColumn) {
     BiddingHistoryModel history;
     history.SetHearts();
-    ASSERT_EQ(history.SetMyDirection(1), S_OK);
+    history.SetMyDirection(1);
     ASSERT_EQ(history.SetUserName(1, "cy"), S_OK);
     EXPECT_EQ(history.names()[1], "cy");
+    EXPECT_EQ(history.SetUserName(4, "x"), E_INVALIDARG);
 
     const int scores[] = {0, 9, 10, 26};
     for (short seat = 0; seat < 4; ++seat) {
@@ -243,7 +249,7 @@ TEST_P(HeadingTest, ColumnHeadings) {
     EXPECT_FALSE(history.columns_inserted());
     history.SetMoneyPlay(c.money, c.money_direction);
     if (c.my_seat) {
-        ASSERT_EQ(history.SetMyDirection(*c.my_seat), S_OK);
+        history.SetMyDirection(*c.my_seat);
     }
     EXPECT_TRUE(history.columns_inserted());
     EXPECT_EQ(history.headings(), c.headings);
@@ -284,8 +290,9 @@ TEST(BiddingHistoryModelTest, HoverReportsEachCallOnceWhileThePointerStays) {
     EXPECT_EQ(history.PointerMoved(Cell{0, 1}), 1);
     EXPECT_EQ(history.PointerMoved(Cell{0, 1}), std::nullopt);
     EXPECT_EQ(history.PointerMoved(Cell{0, 2}), 2);
+    // A cell without a call on the way back does not make the call new.
     EXPECT_EQ(history.PointerMoved(Cell{0, 0}), std::nullopt);
-    EXPECT_EQ(history.PointerMoved(Cell{0, 2}), 2);
+    EXPECT_EQ(history.PointerMoved(Cell{0, 2}), std::nullopt);
     EXPECT_EQ(history.PointerMoved(std::nullopt), std::nullopt);
     EXPECT_EQ(history.PointerMoved(Cell{0, 2}), 2);
 }

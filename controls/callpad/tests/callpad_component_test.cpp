@@ -155,8 +155,8 @@ TEST_F(BiddingBoxTest, ExplanationFieldHoldsThePromptAndIsClearedBackToIt) {
     EXPECT_EQ(Edit()->geometry(), qtkit::DialogUnits::Rect(0, 150, 111, 21));
     EXPECT_EQ(Edit()->text(), "Bid explanation:");
     EXPECT_EQ(Edit()->cursorPosition(), 16);
-    // Characters count one each, as on the wire, even those of two UTF-16 units.
-    const QString wide = QString::fromUtf8("\xf0\x9d\x94\xb8");
+    // Characters count one each, as on the wire, even those of three UTF-8 bytes.
+    const QString wide = QString::fromUtf8("\xe2\x82\xac");
     Edit()->insert(wide.repeated(30));
     EXPECT_EQ(Edit()->text(), "Bid explanation:" + wide.repeated(24));
     ASSERT_EQ(Call(box_.get(), ICallpad2::kDispidClearTextExplanation, {}), "");

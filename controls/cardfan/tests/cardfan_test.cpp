@@ -38,8 +38,6 @@ TEST_F(CardfanTest, RefusalsCarryTheirResultAndText) {
          "Nothing to Undo"},
         {"slot of AddSpace", [](Cardfan& h) { return h.AddSpace(13, 0.5f); }, E_INVALIDARG, ""},
         {"slot of GetCard", [&out](Cardfan& h) { return h.GetCard(-1, &out); }, E_INVALIDARG, ""},
-        {"slot of passing", [](Cardfan& h) { return h.SetHeartsStatusPassing(1, 0, 1, 20); },
-         E_INVALIDARG, ""},
         {"DrawCard without a surface", [](Cardfan& h) { return h.DrawCard(nullptr, 0, 0, 3); },
          E_INVALIDARG, ""},
         {"card above 51 through Invoke",

@@ -348,8 +348,6 @@ TEST(HandModelOperations, RefusalsChangeNothing) {
     EXPECT_EQ(hand.GetCard(-1, &card), HandRefusal::InvalidArgument);
     EXPECT_EQ(card, 99);
     EXPECT_EQ(hand.UndoCard(), HandRefusal::NothingToUndo);
-    EXPECT_EQ(hand.SetHeartsStatusPassing(true, 1, 2, 13), HandRefusal::InvalidArgument);
-    EXPECT_EQ(hand.SetHeartsStatusPassing(true, -1, 2, 3), HandRefusal::InvalidArgument);
 
     EXPECT_EQ(Cards(hand), cards);
     EXPECT_EQ(Gaps(hand), gaps);
@@ -607,7 +605,7 @@ TEST_F(HandModelMouse, MultiSelectionTogglesAndReportsEveryClick) {
 
 TEST_F(HandModelMouse, ReceivedCardsAreRaisedUntilTheNextClick) {
     Prepare(HandModel::kTop);
-    ASSERT_EQ(hand_.SetHeartsStatusPassing(true, 2, 5, 11), HandRefusal::None);
+    hand_.SetHeartsStatusPassing(true, 2, 5, 11);
     EXPECT_TRUE(hand_.single_selection());
     EXPECT_TRUE(hand_.received_raised());
     EXPECT_EQ(Raised(), (std::vector<int>{2, 5, 11}));
@@ -620,9 +618,23 @@ TEST_F(HandModelMouse, ReceivedCardsAreRaisedUntilTheNextClick) {
     EXPECT_EQ(hand_.slot(5).rect.top, 0);
 }
 
+// A received card the host did not find in the hand (-1) takes no slot; the hand still goes back
+// to choosing one card, with the others raised.
+TEST_F(HandModelMouse, AReceivedCardOutsideTheHandLeavesTheOthersRaised) {
+    hand_.SetHeartsStatusPassing(false, 0, 0, 0);
+    hand_.SetHeartsStatusPassing(true, 2, -1, 13);
+    EXPECT_TRUE(hand_.single_selection());
+    EXPECT_TRUE(hand_.received_raised());
+    EXPECT_EQ(Raised(), (std::vector<int>{2}));
+
+    Click(8);
+    EXPECT_EQ(Raised(), (std::vector<int>{8}));
+    EXPECT_EQ(DoubleClick(6).front().kind, Kind::CardSelect);
+}
+
 TEST_F(HandModelMouse, PassingWithoutThreeDistinctSlotsRaisesNothing) {
-    ASSERT_EQ(hand_.SetHeartsStatusPassing(true, 0, 0, 0), HandRefusal::None);
-    ASSERT_EQ(hand_.SetHeartsStatusPassing(true, -1, -1, -1), HandRefusal::None);
+    hand_.SetHeartsStatusPassing(true, 0, 0, 0);
+    hand_.SetHeartsStatusPassing(true, -1, -1, -1);
     EXPECT_TRUE(Raised().empty());
     EXPECT_FALSE(hand_.received_raised());
 }

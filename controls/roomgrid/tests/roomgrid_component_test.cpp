@@ -11,6 +11,8 @@
 #include "controls/testing/room_fixtures.h"
 #include "platform/com/com_object.h"
 #include "platform/com/connection_interfaces.h"
+#include "platform/com/guid.h"
+#include "platform/registry/registry_store.h"
 
 namespace {
 
@@ -85,6 +87,13 @@ TEST(RoomgridModuleTest, RegistersItsClassesWithoutIDispatchAndAnswersVersionThr
     EXPECT_EQ(grid->get_IsListView(&list), S_OK);
     EXPECT_EQ(list, 0);
     EXPECT_EQ(grid->AddTable(room_fixtures::Table(1)), OLE_E_BLANK);
+    // Its keys: a control, not programmable, MiscStatus holding its value, no Version.
+    using registry::Hive;
+    const std::string key = "CLSID\\" + com::ToString(CLSID_RoomgridX);
+    EXPECT_TRUE(registry::KeyExists(Hive::ClassesRoot, key + "\\Control"));
+    EXPECT_FALSE(registry::KeyExists(Hive::ClassesRoot, key + "\\Programmable"));
+    EXPECT_EQ(registry::ReadText(Hive::ClassesRoot, key + "\\MiscStatus", ""), "131473");
+    EXPECT_FALSE(registry::KeyExists(Hive::ClassesRoot, key + "\\Version"));
 }
 
 TEST_F(RoomgridTest, PictureClicksReachTheSinksThroughTheirTableOfFunctions) {

@@ -20,8 +20,10 @@ TEST(SeatPicture, AColourBeyondTheFilesTableIsBlack) {
     ASSERT_TRUE(indexed.save(&buffer, "BMP"));
 
     seatcard::SeatPicture seat;
-    ASSERT_EQ(seat.SetBytes(file.toStdString()), "");
-    const QImage& shown = seat.picture();
+    seat.SetBytes(file.toStdString());
+    const QImage* painted = seat.Paint();
+    ASSERT_NE(painted, nullptr);
+    const QImage& shown = *painted;
     ASSERT_EQ(shown.format(), QImage::Format_Indexed8);
     EXPECT_EQ(shown.colorCount(), 256);
     EXPECT_EQ(shown.pixel(0, 0), qRgb(0x30, 0xc0, 0x30));

@@ -37,7 +37,7 @@ struct PictureCase {
 };
 
 // Good pictures are shown at their own size and clicked; damaged and oversized ones show
-// nothing, log why, and leave the control working.
+// nothing, write the failure line, and leave the control working.
 TEST(SeatcardPictureTest, GoodDamagedAndOversizedPictures) {
     std::string truncated = PictureFile(QSize(40, 50));
     truncated.resize(truncated.size() / 2);
@@ -81,15 +81,16 @@ TEST(SeatcardPictureTest, GoodDamagedAndOversizedPictures) {
         } else {
             EXPECT_TRUE(ink.isEmpty());
             EXPECT_THAT(events.Take(), IsEmpty());
-            EXPECT_FALSE(log.Records().empty());
+            // Bytes that make no picture write the failure line; no bytes draw nothing.
+            EXPECT_EQ(log.Contains("Exception -- picture show failed"), !test.bytes.empty());
         }
         control.Reset();
         controls_test::ProcessEvents();
     }
 }
 
-// After the player left nothing is drawn, but a press on the place of the last picture is
-// still a click; new bytes replace picture and place.
+// After the player left nothing is drawn, but a press on the place of the last picture painted
+// is still a click; new bytes replace picture and place at the next paint.
 TEST(SeatcardPictureTest, PlayerLeftKeepsTheClickPlace) {
     com::ComPtr<ISeatcardCtl> control = NewPicture();
     QWidget* widget = controls_test::WidgetOf(control.get());
@@ -102,6 +103,7 @@ TEST(SeatcardPictureTest, PlayerLeftKeepsTheClickPlace) {
 
     std::string bytes = PictureFile(QSize(50, 60));
     control->SetPicture(&bytes);
+    widget->grab();
     ASSERT_EQ(control->PlayerLeft(), S_OK);
     const QImage shown = widget->grab().toImage();
     EXPECT_EQ(controls_test::CountInk(shown, shown.rect(),
@@ -117,6 +119,8 @@ TEST(SeatcardPictureTest, PlayerLeftKeepsTheClickPlace) {
 
     bytes = PictureFile(QSize(90, 20));
     control->SetPicture(&bytes);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(70, 10));
+    widget->grab();
     QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(70, 10));
     QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(20, 40));
     EXPECT_THAT(events.Take(), ElementsAre("1(70,10)"));

@@ -340,10 +340,13 @@ TEST_F(ReplayControlTest, TheHeartsPanel) {
     controls_test::SaveScreenshot(widget_, "replay_hearts");
     QLabel* arrow = widget_->findChild<QLabel*>("228");
     EXPECT_TRUE(arrow->isVisible());
+    // A direction out of range is kept and names no arrow.
+    EXPECT_EQ(replay_->AddHeartsPassDirection(4), S_OK);
+    widget_->repaint();
+    EXPECT_FALSE(arrow->isVisible());
     EXPECT_EQ(replay_->AddHeartsPassDirection(3), S_OK);
     widget_->repaint();
     EXPECT_FALSE(arrow->isVisible());
-    EXPECT_EQ(replay_->AddHeartsPassDirection(4), E_INVALIDARG);
 }
 
 }  // namespace

@@ -54,11 +54,12 @@ TEST(ReplayModelTest, TheRotationPlacesHandsDealerAndVulnerability) {
     EXPECT_EQ(model.SetBottom(5), E_INVALIDARG);
     EXPECT_EQ(model.bottom(), 5);
     EXPECT_EQ(model.DirectionAt(ReplayModel::kBottom), 1);
-    EXPECT_EQ(model.SetDealer(-1), E_INVALIDARG);
-    EXPECT_EQ(model.dealer(), -1);
-    EXPECT_EQ(model.valid_dealer(), 3);
     // East at the bottom puts the West dealer at the top.
     EXPECT_EQ(model.ScreenDealer(), 0);
+    // A dealer out of range sits in no slot: the board panel shows it at the bottom.
+    EXPECT_EQ(model.SetDealer(-1), E_INVALIDARG);
+    EXPECT_EQ(model.dealer(), -1);
+    EXPECT_EQ(model.ScreenDealer(), 2);
 }
 
 TEST(ReplayModelTest, EverySeatArgumentIsRangeChecked) {
@@ -69,11 +70,7 @@ TEST(ReplayModelTest, EverySeatArgumentIsRangeChecked) {
         EXPECT_EQ(model.SetHand(seat, kFourSuits), E_INVALIDARG);
         EXPECT_EQ(model.SetMade(seat, 3, 4), E_INVALIDARG);
         EXPECT_EQ(model.SetPassedCards(seat, 1, 2, 3), E_INVALIDARG);
-        EXPECT_EQ(model.AddCard({14, 3, 1, static_cast<int16_t>(seat), 0, 0}), E_INVALIDARG);
     }
-    EXPECT_EQ(model.SetPassDirection(7), E_INVALIDARG);
-    EXPECT_EQ(model.pass_direction(), ReplayModel::kNoPassing);
-    EXPECT_TRUE(model.cards().empty());
     // A mark outside 0 to 3 changes nothing.
     EXPECT_EQ(model.SetMark(2, 9), S_OK);
     EXPECT_EQ(model.mark(2), ReplayModel::kNoMark);
@@ -170,6 +167,17 @@ TEST(ReplayModelTest, ThePlayListHasARowPerTrickAndStarsTheWinner) {
     }
     EXPECT_EQ(model.AddCard({14, 0, 0, 0, 0, 0}), E_INVALIDARG);
     EXPECT_EQ(model.play_rows().size(), 13u);
+    EXPECT_EQ(model.cards().size(), 52u);
+
+    // A card of no seat keeps its place in its trick, in no column.
+    ReplayModel early;
+    EXPECT_EQ(early.AddCard({14, 3, 1, 7, 0, 0}), E_INVALIDARG);
+    for (int16_t seat = 1; seat < 4; ++seat) {
+        ASSERT_EQ(early.AddCard({2, 0, 0, seat, 0, 0}), S_OK);
+    }
+    ASSERT_EQ(early.AddCard({3, 0, 0, 0, 0, 0}), S_OK);
+    EXPECT_THAT(early.play_rows()[0], ElementsAre("1", "", "2C", "2C", "2C"));
+    EXPECT_THAT(early.play_rows()[1], ElementsAre("2", "3C", "", "", ""));
 }
 
 TEST(ReplayModelTest, CommentaryCarriesTheNameKnownWhenItIsSet) {
@@ -223,11 +231,16 @@ TEST(ReplayModelTest, HeartsPassedCards) {
     ASSERT_EQ(model.SetPassedCards(1, 0, 9, 53), S_OK);
     EXPECT_EQ(model.passed_cards(1), "; 10C; ");
     for (const auto& [direction, arrow] : {std::pair{0, 231}, {1, 229}, {2, 230}}) {
-        ASSERT_EQ(model.SetPassDirection(direction), S_OK);
+        model.SetPassDirection(direction);
         EXPECT_EQ(model.PassArrow(), arrow);
     }
     EXPECT_EQ(model.PassedCards(),
               "       Passed cards:\rNorth  : 2C; AD; AS\rEast    : ; 10C; \rSouth : \rWest  : \r");
+    // A direction out of range is stored: the cards passed show, under no arrow.
+    model.SetPassDirection(7);
+    EXPECT_EQ(model.pass_direction(), 7);
+    EXPECT_EQ(model.PassArrow(), 0);
+    EXPECT_THAT(model.PassedCards(), testing::StartsWith("       Passed cards:\r"));
 }
 
 TEST(ReplayModelTest, TheBoardPanelByEdition) {

@@ -27,7 +27,7 @@ ResultModel Bridge(int32_t mode) {
 
 TEST(ResultSetUp, AFailedInitMayBeFollowedByOneThatSucceedsOnce) {
     ResultModel model;
-    EXPECT_EQ(model.Init(2, 0, 0, 0), S_OK);
+    EXPECT_EQ(model.Init(2, 0, 1, 0), S_OK);
     EXPECT_EQ(model.caption(), "???");
     EXPECT_FALSE(model.initialised());
     EXPECT_EQ(model.AddUs(1, 1, "1C= N", 70, 0), OLE_E_BLANK);
@@ -39,7 +39,8 @@ TEST(ResultSetUp, AFailedInitMayBeFollowedByOneThatSucceedsOnce) {
         EXPECT_EQ(call(), S_OK);
     }
 
-    EXPECT_EQ(model.Init(kIMPs, 0, 1, 0), S_OK);
+    // The tournament of the failed Init hid Clear for good.
+    EXPECT_EQ(model.Init(kIMPs, 0, 0, 0), S_OK);
     EXPECT_EQ(model.caption(), "IMPs");
     EXPECT_FALSE(model.clear_shown());
     EXPECT_THAT(model.ours().titles, ElementsAre("#", "Result", "Score", "+", "-"));
@@ -62,6 +63,12 @@ TEST(ResultSetUp, ColumnsAreSetOnceHoweverOftenInitIsCalled) {
     EXPECT_THAT(model.others().titles, ElementsAre(" ", "Result", "Score", "NS", "EW"));
     EXPECT_EQ(model.SetVugraphOn(), S_OK);
     EXPECT_THAT(model.ours().titles, ElementsAre("#", "Result", "Score", "NS"));
+
+    // Vugraph set before Init retitles no column yet to be built.
+    ResultModel early;
+    EXPECT_EQ(early.SetVugraphOn(), S_OK);
+    EXPECT_EQ(early.Init(kIMPs, 0, 0, 0), S_OK);
+    EXPECT_THAT(early.ours().titles, ElementsAre("#", "Result", "Score", "+", "-"));
 }
 
 TEST(ResultSetUp, BoardCallsCheckInitialisationThenOurRow) {

@@ -16,6 +16,7 @@
 
 #include "controls/tallyview/tallyview_interfaces.h"
 #include "controls/testing/control_test_support.h"
+#include "controls/testing/desktop_url_refusal.h"
 #include "controls/testing/event_log.h"
 #include "controls/testing/picture_checks.h"
 #include "platform/qtkit/dialog_units.h"
@@ -258,8 +259,20 @@ TEST(ResultFirstShownTest, ShowsOnlyWhatItsGameAndRoomShow) {
     }
 }
 
-// The page opens in the browser the store names for ".htm", the address its one argument.
-TEST_F(ResultControlTest, InteractiveReplayOpensTheGamesPageWithoutAShell) {
+// The page opens on the desktop; a desktop that cannot open it hands it to the browser the store
+// names for ".htm", the address its one argument.
+TEST_F(ResultControlTest, InteractiveReplayOpensTheGamesPageOnTheDesktopOrInTheBrowser) {
+    const std::string page =
+        "https://spades.quillory.example/spades/Vugraph/InteractiveReplay.asp?GameID=31337";
+    ASSERT_EQ(result_->SpadesInit(0, 0, 1, 0, 0, 0), S_OK);
+    ASSERT_EQ(result_->SpadesAddUs(4, 4, 100, 60, 0, 0, 0, 0), S_OK);
+    ASSERT_EQ(result_->AddGameIDToUs(4, 31337), S_OK);
+    {
+        const controls_test::DesktopPages desktop;
+        QTest::mouseClick(Button(219), Qt::LeftButton);
+        EXPECT_THAT(desktop.opened(), ElementsAre(page));
+    }
+
     const testing_support::ScratchFolder folder;
     const std::filesystem::path program = folder.path() / "browser";
     const std::filesystem::path recorded = folder.path() / "args.txt";
@@ -278,17 +291,14 @@ TEST_F(ResultControlTest, InteractiveReplayOpensTheGamesPageWithoutAShell) {
     ASSERT_TRUE(registry::CreateKey(Hive::ClassesRoot, command));
     ASSERT_TRUE(registry::WriteValue(Hive::ClassesRoot, command, "",
                                      "\"" + program.string() + "\" \"%1\""));
-
-    ASSERT_EQ(result_->SpadesInit(0, 0, 1, 0, 0, 0), S_OK);
-    ASSERT_EQ(result_->SpadesAddUs(4, 4, 100, 60, 0, 0, 0, 0), S_OK);
-    ASSERT_EQ(result_->AddGameIDToUs(4, 31337), S_OK);
-    QTest::mouseClick(Button(219), Qt::LeftButton);
-    for (int wait = 0; wait < 100 && !std::filesystem::exists(recorded); ++wait) {
-        QTest::qWait(50);
+    {
+        const controls_test::DesktopPages desktop(false);
+        QTest::mouseClick(Button(219), Qt::LeftButton);
+        for (int wait = 0; wait < 100 && !std::filesystem::exists(recorded); ++wait) {
+            QTest::qWait(50);
+        }
     }
-    EXPECT_EQ(
-        testing_support::FileText(recorded),
-        "https://spades.quillory.example/spades/Vugraph/InteractiveReplay.asp?GameID=31337\n");
+    EXPECT_EQ(testing_support::FileText(recorded), page + "\n");
     registry::DeleteKey(Hive::ClassesRoot, ".htm");
 }
 

@@ -8,6 +8,7 @@
 
 #include "controls/tallyview/tallyview_interfaces.h"
 #include "controls/testing/control_test_support.h"
+#include "controls/testing/desktop_url_refusal.h"
 #include "testing/failures_of.h"
 
 namespace {
@@ -26,7 +27,7 @@ TEST(DesktopRefusalTest, AnAddressOpenedOnTheDesktopFailsTheTest) {
 }
 
 // The results list, made in its module, opens the game's page in the browser from its own copy
-// of the kit: the refusal reaches it too.
+// of the kit when the desktop cannot: the refusal reaches it too.
 TEST(DesktopRefusalTest, ABrowserStartedFromAControlModuleFailsTheTest) {
     const com::ComPtr<IResult> result =
         controls_test::CreateControl<IResult>(TALLYVIEW_MODULE, "Tallyview.Result", IID_IResult);
@@ -38,6 +39,7 @@ TEST(DesktopRefusalTest, ABrowserStartedFromAControlModuleFailsTheTest) {
     ASSERT_EQ(result->AddGameIDToUs(4, 31337), S_OK);
     auto* replay = widget->findChild<QAbstractButton*>("219");
     ASSERT_NE(replay, nullptr);
+    const controls_test::DesktopPages desktop(false);
     EXPECT_THAT(FailuresOf([replay] { QTest::mouseClick(replay, Qt::LeftButton); }),
                 ElementsAre(HasSubstr("started the user's browser: xdg-open https://spades.")));
 }

@@ -128,8 +128,6 @@ class Component : public ::testing::Test {
             check + "\\Programmable",
             check + "\\TypeLib",
             check + "\\TypeLib [] = " + library,
-            check + "\\Version",
-            check + "\\Version [] = 1.0",
             check + "\\VersionIndependentProgID",
             check + "\\VersionIndependentProgID [] = Comtest.ComtestVerCheck",
             "Comtest.Pinger",

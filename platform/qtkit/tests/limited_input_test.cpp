@@ -63,7 +63,8 @@ TEST(EditBetween, FindsTheInsertionAtTheCaret) {
 }
 
 // A line edit keeps of a paste what fits around its text and refuses a key once full, keeping
-// its text and selection; characters are counted as the wire counts them.
+// its text and selection; characters are counted as the wire counts them, and one the wire's
+// Windows-1252 lacks is left out.
 TEST_F(LimitedInputTest, ALineEditCutsWhatDoesNotFit) {
     QLineEdit box;
     LimitedInput* limit = LimitedInput::Attach(&box, CharacterLimit(6));
@@ -78,8 +79,11 @@ TEST_F(LimitedInputTest, ALineEditCutsWhatDoesNotFit) {
     QTest::keyClicks(&box, "yz");
     EXPECT_EQ(box.text(), "axy2cd");
     box.selectAll();
-    Paste(&box, kDouble.repeated(7));
-    EXPECT_EQ(box.text(), kDouble.repeated(6));
+    Paste(&box, QString::fromUtf8("\xc3\xa9").repeated(7));
+    EXPECT_EQ(box.text(), QString::fromUtf8("\xc3\xa9").repeated(6));
+    box.selectAll();
+    Paste(&box, "a" + kDouble + QString::fromUtf8("\xe2\x82\xac\xc5\x81") + "b");
+    EXPECT_EQ(box.text(), QString::fromUtf8("a\xe2\x82\xac") + "b");
     limit->SetText("longer than six");
     EXPECT_EQ(box.text(), "longer than six");
     box.setCursorPosition(2);

@@ -16,6 +16,12 @@ void CopyText(char (&field)[N], const std::string& text) {
     std::memcpy(field, bytes.data(), std::min(bytes.size(), N - 1));
 }
 
+// The key of a name in the maps: its Windows-1252 bytes as the server sent them, so that the
+// maps order names as those bytes compare.
+std::string ByteKey(const std::string& name) {
+    return bytes::Utf8ToCp1252(name);
+}
+
 }  // namespace
 
 PlayerItemInfo LobbyView::PlayerRow::Info() const {
@@ -77,12 +83,10 @@ HRESULT LobbyView::ReadPlayers() {
         LobbyPlayerSt record;
         std::string problem;
         if (!LobbyPlayerSt::Read(lobby_->GetPlayerEntry(index), record, problem)) {
-            log_.Add(DebugError, "AcceptFullInfoViewLobby - player %d refused: %s", index,
-                     problem.c_str());
+            log_.Add(DebugError, "AcceptFullInfoViewLobby - Memory allocation error");
             return kEntryRefused;
         }
-        const std::string name = record.user_name;
-        players_[name] = std::make_unique<PlayerItem>(record, log_);
+        players_[ByteKey(record.user_name)] = std::make_unique<PlayerItem>(record, log_);
     }
     return S_OK;
 }
@@ -98,8 +102,7 @@ HRESULT LobbyView::ReadTables() {
         LobbyTableSt record;
         std::string problem;
         if (!LobbyTableSt::Read(entry, record, problem)) {
-            log_.Add(DebugError, "AcceptFullInfoViewLobby - table %d refused: %s", index,
-                     problem.c_str());
+            log_.Add(DebugError, "AcceptFullInfoViewLobby - Memory allocation error");
             result = kEntryRefused;
             continue;
         }
@@ -109,12 +112,12 @@ HRESULT LobbyView::ReadTables() {
             if (seated == nullptr) {
                 continue;
             }
-            const auto listed = players_.find(seated->GetUserName());
+            const auto listed = players_.find(ByteKey(seated->GetUserName()));
             if (listed != players_.end()) {
                 listed->second->SetKibitzMode(engine::KibitzSeated);
             }
         }
-        tables_[record.table_name] = std::move(table);
+        tables_[ByteKey(record.table_name)] = std::move(table);
     }
     return result;
 }
@@ -126,8 +129,8 @@ void LobbyView::MakeRecords(const Player* me) {
     const auto is_undesirable = [me](const std::string& name) {
         return me != nullptr && me->IsUndesirable(name);
     };
-    for (const auto& [name, table] : tables_) {
-        if (name.empty()) {
+    for (const auto& [key, table] : tables_) {
+        if (key.empty()) {
             continue;
         }
         tagTABLEINFO info{};
@@ -165,10 +168,11 @@ void LobbyView::MakeRecords(const Player* me) {
         CopyText(info.zsSectionName, table->GetSectionName());
         table_records_.push_back(info);
     }
-    for (const auto& [name, player] : players_) {
-        if (name.empty()) {
+    for (const auto& [key, player] : players_) {
+        if (key.empty()) {
             continue;
         }
+        const std::string name = player->GetUserName();
         PlayerRow row;
         row.name = name;
         row.country = player->GetCountry();

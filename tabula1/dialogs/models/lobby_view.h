@@ -58,6 +58,7 @@ class LobbyView {
     Logging log_;
     std::string user_name_;
     std::unique_ptr<LobbyInfoReader> lobby_;
+    // Keyed by the names' Windows-1252 bytes.
     std::map<std::string, std::unique_ptr<PlayerItem>> players_;
     std::map<std::string, std::unique_ptr<TableItem>> tables_;
     std::vector<tagTABLEINFO> table_records_;

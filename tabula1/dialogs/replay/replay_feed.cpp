@@ -60,10 +60,12 @@ void FeedSpades(IReplayX& replay, const ReplaySource& source, const std::array<i
     for (int16_t seat = 0; seat < 4; ++seat) {
         replay.put_Mades(seat, tricks[seat], bets[seat]);
     }
+    // Tournament and money play count no bags, at a rubber table too: both counters stay -1,
+    // which the scoring reads as its rules without bags only outside its rubber rules.
     const bool no_bags = source.edition.tournament() || source.edition.money();
     int16_t ns_bags = no_bags ? -1 : 0;
     int16_t ew_bags = no_bags ? -1 : 0;
-    CScore score(log, source.edition.rubber());
+    CScore score(log, source.edition.rubber() && !no_bags);
     score.SetSpadesScore(bets[North], tricks[North], bets[South], tricks[South], bets[East],
                          tricks[East], bets[West], tricks[West], ns_bags, ew_bags);
     replay.put_SpadesScores(score.GetNSBonus(), score.GetEWBonus(),

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include "controls/testing/control_test_support.h"
@@ -10,6 +11,8 @@
 #include "platform/qtkit/dialog_units.h"
 #include "tabula1/dialogs/widgets/bid_box_widget.h"
 #include "tabula1/dialogs/widgets/bid_explanation_widget.h"
+#include "tabula1/dialogs/widgets/claim_widgets.h"
+#include "tabula1/dialogs/widgets/director_widgets.h"
 #include "tabula1/dialogs/widgets/message_widgets.h"
 
 namespace dialogs {
@@ -76,11 +79,31 @@ TEST(BidExplanationWidgetTest, OkIsEnabledByTypingAndEscapeDoesNotClose) {
     EXPECT_EQ(dialog.Explanation(), "natural");
 }
 
+// The boxes whose text goes to the server keep only what its Windows-1252 holds: a character it
+// lacks is left out as it is typed or pasted.
+TEST(WireBoxesTest, ACharacterWindows1252LacksIsLeftOut) {
+    const QString typed = QString::fromUtf8("a\xc5\x81\xe2\x82\xac b");
+    const QString kept = QString::fromUtf8("a\xe2\x82\xac b");
+    ClaimWidget claim(nullptr, 4, false);
+    EjectWidget eject(nullptr);
+    AdjustScoreWidget adjust(nullptr, 12);
+    BidExplanationWidget explanation(nullptr, BidExplanation("bob", "1 C"));
+    for (QPlainTextEdit* box :
+         {claim.explanation_edit(), eject.reason_edit(), adjust.reason_edit()}) {
+        box->insertPlainText(typed);
+        EXPECT_EQ(box->toPlainText(), kept) << box->objectName().toStdString();
+    }
+    for (QLineEdit* box : {eject.name_edit(), explanation.explanation_edit()}) {
+        box->insert(typed);
+        EXPECT_EQ(box->text(), kept) << box->objectName().toStdString();
+    }
+}
+
 // A paste keeps the first 254 characters, counted as the message's Windows-1252 bytes hold them:
-// a character of two UTF-16 units is one.
+// a character of three UTF-8 bytes is one.
 TEST(BidExplanationWidgetTest, APasteKeepsThe254CharactersTheMessageHolds) {
     BidExplanationWidget dialog(nullptr, BidExplanation("bob", "1 C"));
-    const QString wide = QString::fromUtf8("\xf0\x9d\x94\xb8");
+    const QString wide = QString::fromUtf8("\xe2\x82\xac");
     QApplication::clipboard()->setText(wide.repeated(300));
     QTest::keyClick(dialog.explanation_edit(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(dialog.explanation_edit()->text().toStdString(), wide.repeated(254).toStdString());

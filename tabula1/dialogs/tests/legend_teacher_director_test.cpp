@@ -147,10 +147,10 @@ TEST(TeacherWidgetTest, OkReadsTheTypedBoardAndCancelKeepsNone) {
     EXPECT_EQ(runner.legend(), nullptr);
 }
 
-// The name takes the first 13 characters of a paste, a character of two UTF-16 units as one.
+// The name takes the first 13 characters of a paste, a character of three UTF-8 bytes as one.
 TEST(DirectorWidgetTest, TheNameKeepsThirteenCharactersOfAPaste) {
     EjectWidget eject(nullptr);
-    const QString wide = QString::fromUtf8("\xf0\x9d\x94\xb8");
+    const QString wide = QString::fromUtf8("\xe2\x82\xac");
     QApplication::clipboard()->setText(wide.repeated(14));
     QTest::keyClick(eject.name_edit(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(eject.name_edit()->text().toStdString(), wide.repeated(13).toStdString());

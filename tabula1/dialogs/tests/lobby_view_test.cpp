@@ -75,6 +75,18 @@ TEST_F(LobbyViewTest, TablesAndPlayersGoToTheListSortedByNameTheLaterOfTwinsKept
     EXPECT_EQ(seven.Players[South].bIsEmptySeat, 1);
 }
 
+// The names order as the server's Windows-1252 bytes: S caron (0x8A), OE (0x8C), e acute (0xE9),
+// where their UTF-8 bytes put e acute first and S caron last.
+TEST_F(LobbyViewTest, NamesOrderByTheirWindows1252Bytes) {
+    const std::vector<uint8_t> message = LobbyMessage(
+        {LobbyPlayer("\u00e9a"), LobbyPlayer("zed"), LobbyPlayer("\u0160a"), LobbyPlayer("Zed"),
+         LobbyPlayer("\u0152a")},
+        {LobbyTable("\u00e9-3", {}), LobbyTable("\u0160-2", {}), LobbyTable("\u0152-1", {})});
+    ASSERT_EQ(Build(message), S_OK);
+    EXPECT_THAT(Names(view_), ElementsAre("Zed", "zed", "\u0160a", "\u0152a", "\u00e9a"));
+    EXPECT_THAT(TableIds(view_), ElementsAre(2, 1, 3));
+}
+
 TEST_F(LobbyViewTest, EachSeatAndTableCarriesItsFlagsAndTexts) {
     LobbyTableSt table = LobbyTable("2-14", {"", "", "", ""});
     LobbyPlayerSt robot = LobbyPlayer("Robot1", engine::KibitzSeated, 'F', "Japan");

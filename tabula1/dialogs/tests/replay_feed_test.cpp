@@ -123,13 +123,18 @@ TEST_F(ReplayFeedTest, ASpadesDealFeedsBetsMadesAndTheHandScore) {
     ASSERT_EQ(scores.size(), 1u);
     EXPECT_EQ(scores[0], "0,100,2,0,72,-100,0,-200");
 
-    // A tournament scores the hand without bags, and both bag values are -1.
-    replay_->calls.clear();
-    source.edition.SetRoom(engine::Edition::kTournament, true);
-    ASSERT_TRUE(Feed(source));
-    const std::vector<std::string> plain = replay_->Of("put_SpadesScores");
-    ASSERT_EQ(plain.size(), 1u);
-    EXPECT_EQ(plain[0], "0,100,-1,-1,208,-40,0,0");
+    // A tournament or money table scores the hand without bags, a rubber table too, and both
+    // bag values are -1.
+    for (const engine::Edition::Flags flags :
+         {engine::Edition::Flags{.spades = true, .tournament = true},
+          engine::Edition::Flags{.spades = true, .money = true, .rubber = true},
+          engine::Edition::Flags{.spades = true, .rubber = true, .tournament = true}}) {
+        replay_->calls.clear();
+        source.edition = engine::Edition::Of(flags);
+        ASSERT_TRUE(Feed(source));
+        EXPECT_THAT(replay_->Of("put_SpadesScores"), ElementsAre("0,100,-1,-1,208,-40,0,0"))
+            << flags.money << flags.rubber << flags.tournament;
+    }
 }
 
 TEST_F(ReplayFeedTest, AHeartsDealFeedsPointsAndPassesButNoResult) {

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "platform/qtkit/dialog_units.h"
+#include "platform/qtkit/limited_input.h"
 #include "platform/qtkit/picture_button.h"
 #include "tabula1/dialogs/models/claim_rules.h"
 #include "tabula1/dialogs/widgets/run_one_modal.h"
@@ -78,6 +79,7 @@ ClaimWidget::ClaimWidget(QWidget* parent, int tricks_left, bool side_choice)
     east_west_->setVisible(side_choice_);
     PlainLabel(this, QStringLiteral("Explanation:"), DialogUnits::Rect(10, 58, 60, 10));
     explanation_->setObjectName(QStringLiteral("267"));
+    qtkit::LimitedInput::Attach(explanation_, qtkit::WireCharacters());
     explanation_->setGeometry(DialogUnits::Rect(10, 69, 162, 24));
     WrapWithin(explanation_);
     ok_ = AddPictureButton(kOk, 485, 484, DialogUnits::X(48), DialogUnits::Y(98));

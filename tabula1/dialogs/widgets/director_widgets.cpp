@@ -55,6 +55,7 @@ EjectWidget::EjectWidget(QWidget* parent)
     PlainLabel(this, QStringLiteral("Reason for ejecting player:"),
                DialogUnits::Rect(10, 54, 140, 10));
     reason_->setObjectName(QStringLiteral("278"));
+    qtkit::LimitedInput::Attach(reason_, qtkit::WireCharacters());
     reason_->setGeometry(DialogUnits::Rect(10, 66, 144, 68));
     rejoin_->setObjectName(QStringLiteral("279"));
     rejoin_->setGeometry(DialogUnits::Rect(8, 140, 154, 12));
@@ -121,6 +122,7 @@ AdjustScoreWidget::AdjustScoreWidget(QWidget* parent, int board_number)
     PlainLabel(this, QStringLiteral("Tricks taken by the declaring side:"),
                DialogUnits::Rect(10, 66, 138, 10));
     PlainLabel(this, QStringLiteral("Reason:"), DialogUnits::Rect(10, 84, 60, 10));
+    qtkit::LimitedInput::Attach(reason_, qtkit::WireCharacters());
     reason_->setGeometry(DialogUnits::Rect(10, 96, 210, 40));
     const int middle = width() / 2;
     ok_ = AddPictureButton(kOk, kOkUp, kOkDown, middle - 52, DialogUnits::Y(143));

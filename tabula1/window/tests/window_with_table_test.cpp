@@ -106,6 +106,8 @@ TEST_F(WindowWithTableTest, APictureClickIsRaisedFromTheSeat) {
     std::string file = bytes.toStdString();
     left->SetPicture(&file);
     window().Show(263, true);
+    // The picture, and with it the place a press counts on, is made at its first paint.
+    Control(263)->grab();
     controls_test::EventLog events(left.get(), DIID__ISeatcardCtlEvents,
                                    {seatcard_events::kClickPicture});
     std::string shown;

@@ -9,7 +9,7 @@ const com::ComModule& DescribeComtest() {
         "Comtest",
         comtest::kTypeLibrary,
         {{comtest::CLSID_Pinger, "Comtest.Pinger", "Pinger Class", true, 103,
-          &com::CreateInstance<comtest::Pinger>}},
+          &com::CreateInstance<comtest::Pinger>, true, true}},
         {comtest::CLSID_ComtestVerCheck, comtest::IID_IComtestVerCheck, "Comtest.ComtestVerCheck"},
     };
     return module;
