@@ -246,8 +246,6 @@ void LeavingPart::AskAndLeave(TableC& session) {
 void LeavingPart::OnLeaveFallbackTimer() {
     table_.View().KillTimer(kLeaveFallbackTimer);
     auction_.ShowCallBox(false);
-    // The server never confirmed: the session ends here.
-    table_.ForgetSession("Tabula - terminate");
     RaiseLeaveTable();
 }
 
