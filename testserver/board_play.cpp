@@ -101,13 +101,13 @@ int32_t BoardPlay::ActingSeat(int32_t seat) const {
     if (edition_ != engine::Edition::Game::kBridge || InAuction() || game_->declarer < 0) {
         return seat;
     }
-    const int32_t silent = dummy_plays_ || taken_over_ ? game_->declarer : Dummy();
+    const int32_t silent = DummyPlays() ? game_->declarer : Dummy();
     return seat == silent ? RotateDirection(seat, 2) : seat;
 }
 
 bool BoardPlay::AsksNextBoard(int32_t seat) const {
     const int32_t dummy = game_->declarer < 0 ? North : RotateDirection(game_->declarer, 2);
-    return seat != (dummy_plays_ ? RotateDirection(dummy, 2) : dummy);
+    return seat != (DummyPlays() ? RotateDirection(dummy, 2) : dummy);
 }
 
 int32_t BoardPlay::CallCount() const {

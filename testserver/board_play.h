@@ -60,9 +60,12 @@ class BoardPlay {
     // declarer (340).
     void DummyTakesOver() { taken_over_ = true; }
     bool TakenOver() const { return taken_over_; }
+    // The dummy's player plays the declarer's cards: at a table where the dummy plays, or once
+    // the dummy took over.
+    bool DummyPlays() const { return dummy_plays_ || taken_over_; }
     // Every seat asks for the next board but the one the client takes for the dummy (or the
-    // declarer at a table where the dummy plays): the declarer's partner once there is a
-    // declarer, otherwise North, where the client's dummy stays from the board.
+    // declarer where the dummy plays): the declarer's partner once there is a declarer,
+    // otherwise North, where the client's dummy stays from the board.
     bool AsksNextBoard(int32_t seat) const;
     int32_t CallCount() const;
     // The bet `seat` made, 0 for nil and double nil; -1 before it bets.

@@ -103,7 +103,7 @@ std::vector<uint8_t> TableServer::TableInfo() const {
         watchers.push_back(name);
     }
     return testserver::TableInfo(config_.table_name, ScoringType(), seats, watchers,
-                                 config_.dummy_plays);
+                                 board_ != nullptr ? board_->DummyPlays() : config_.dummy_plays);
 }
 
 void TableServer::OnGone(const std::string& player) {

@@ -162,7 +162,11 @@ void ClientProcess::StartUser(const QString& user, uint16_t port, const QString&
     if (desktop.font_dpi != 0) {
         environment.insert("QT_FONT_DPI", QString::number(desktop.font_dpi));
     }
-    environment.insert(qtkit::QtMessageBoxes::kAnswerBoxesVariable, "1");
+    if (answer_boxes_) {
+        environment.insert(qtkit::QtMessageBoxes::kAnswerBoxesVariable, "1");
+    } else {
+        environment.remove(qtkit::QtMessageBoxes::kAnswerBoxesVariable);
+    }
     // The client's sounds and pages, which reach no desktop, are the client's business here.
     environment.insert("QUILLORY_TEST_REFUSALS", Folder(UserFolder(user, "refused")));
     // A run on the dark style of adwaita-qt6 shows the clients on it too.

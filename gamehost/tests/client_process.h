@@ -83,6 +83,9 @@ class ClientProcess : public ::testing::Test {
 
     void ExpectNoPasswordAnywhere();
 
+    // Whether the clients started next log and answer their message boxes themselves; a test
+    // that answers them through the screen clears it.
+    bool answer_boxes_ = true;
     testing_support::ScratchFolder folder_;
     QProcess server_;
     std::map<QString, std::unique_ptr<QProcess>> clients_;

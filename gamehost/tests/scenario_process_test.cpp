@@ -476,6 +476,15 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Alice plays the next board for money", "the balance is"},
                  .alice_lines = {"Tabula - ShowLeave4Money", "Tabula - ShowMoneyWinners",
                                  "Tabula - ShowNextBoard4Money"}},
+        // North, a robot, declares board 6 with Alice as dummy: she takes over the declarer's
+        // cards and, having taken over, asks for the next board as the declarer would.
+        Scenario{.name = "AMoneyDummyTakingOverARobotDeclarer",
+                 .server = kSeed0 +
+                           QStringList{"--first-board", "6", "--room", "money", "--pace", "300"},
+                 .alice = {"-cJS1", "-f"},
+                 .boards = 2,
+                 .server_lines = {"Alice plays the declarer's cards",
+                                  "Received FuncTableS_GameOver from Alice"}},
         // A money rubber (the lobby lists a rubber table with -z): each board is dealt with the
         // rubber's vulnerability and scored on the sheet; the next board is taken from the
         // panel; the table's last board ends the unfinished rubber, whose winners the page lists.

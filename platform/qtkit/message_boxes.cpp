@@ -1,5 +1,6 @@
 #include "platform/qtkit/message_boxes.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include "logging/logging.h"
@@ -34,39 +35,52 @@ int DefaultAnswer(MessageBoxes::Buttons buttons) {
 
 int QtMessageBoxes::Show(QWidget* owner, const std::string& text, const std::string& caption,
                          Buttons buttons) {
+    Logging log;
+    log.SetClassName("MessageBoxes");
     if (qEnvironmentVariableIsSet(kAnswerBoxesVariable)) {
-        Logging log;
-        log.SetClassName("MessageBoxes");
         log << DebugNotice << "Show - answered with its default button: " << caption << ": " << text
             << Print();
         return DefaultAnswer(buttons);
     }
-    CentredMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption),
-                          QString::fromStdString(text), QMessageBox::NoButton, owner);
+    // Made on the heap: the owner may end while the box runs its loop, and takes the box with it.
+    const QPointer<CentredMessageBox> box =
+        new CentredMessageBox(QMessageBox::NoIcon, QString::fromStdString(caption),
+                              QString::fromStdString(text), QMessageBox::NoButton, owner);
     switch (buttons) {
         case Buttons::Ok:
-            box.setStandardButtons(QMessageBox::Ok);
-            box.setEscapeButton(QMessageBox::Ok);
+            box->setStandardButtons(QMessageBox::Ok);
+            box->setEscapeButton(QMessageBox::Ok);
             break;
         case Buttons::OkCancel:
-            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-            box.setEscapeButton(QMessageBox::Cancel);
+            box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            box->setEscapeButton(QMessageBox::Cancel);
             break;
         case Buttons::YesNo:
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            box.setEscapeButton(QMessageBox::No);
+            box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box->setEscapeButton(QMessageBox::No);
             break;
     }
-    switch (box.exec()) {
+    // The log tells a question the user answered from one that never came up.
+    log << DebugNotice << "Show - " << caption << ": " << text << Print();
+    const int pressed = box->exec();
+    delete box;
+    int answer = kCancel;
+    switch (pressed) {
         case QMessageBox::Ok:
-            return kOk;
+            answer = kOk;
+            break;
         case QMessageBox::Yes:
-            return kYes;
+            answer = kYes;
+            break;
         case QMessageBox::No:
-            return kNo;
+            answer = kNo;
+            break;
         default:
-            return buttons == Buttons::YesNo ? kNo : (buttons == Buttons::Ok ? kOk : kCancel);
+            answer = buttons == Buttons::YesNo ? kNo : (buttons == Buttons::Ok ? kOk : kCancel);
+            break;
     }
+    log << DebugNotice << "Show - answered " << answer << Print();
+    return answer;
 }
 
 }  // namespace qtkit

@@ -25,7 +25,8 @@ class MessageBoxes {
 };
 
 // The real boxes, with Qt's QMessageBox, their text plain text whatever it holds. Received work
-// keeps running in its nested loop.
+// keeps running in its nested loop; a box whose owner ends meanwhile goes with it, answered as
+// closed. Each box shown is logged with its answer.
 // With the environment variable kAnswerBoxesVariable set (to anything), as the tests of the
 // built programs and a smoke run do, no box is shown: its text is logged and its default
 // button (OK, or Yes) answers it.

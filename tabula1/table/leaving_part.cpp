@@ -188,16 +188,30 @@ void LeavingPart::OnLeaveButton() {
     if (session == nullptr) {
         return;
     }
+    const TableGuard guard = table_.Guard();
+    // The end of the table waits for the answer: a notice that would end it meanwhile waits with
+    // every notice after it, and then finds the table ended, or not when the user stays.
+    session->HoldEndNotices();
+    AskAndLeave(*session);
+    if (!guard.SameSession()) {
+        return;
+    }
+    table_.Session()->ReleaseEndNotices();
+    while (guard.SameSession() && table_.Session()->DeliverHeldNotice()) {
+    }
+}
+
+void LeavingPart::AskAndLeave(TableC& session) {
     const TableEnding::Hold hold = ending_.Lock();
     // A press inside another ending's box changes nothing.
     if (ending_.ended()) {
         return;
     }
     ending_.SetExiting(true);
-    if (Player* me = session->GetMyPlayer()) {
+    if (Player* me = session.GetMyPlayer()) {
         const bool plain = auction_.leave_text() == AuctionPart::kLeaveTextBeforeCall ||
                            me->GetKibitzMode() != engine::KibitzSeated ||
-                           table_.Edition().tournament() || !session->GetOptions()->IsRated();
+                           table_.Edition().tournament() || !session.GetOptions()->IsRated();
         const int answer = table_.View().MessageBox(plain ? kPlainLeaveText : kRatedLeaveText,
                                                     table_.Caption(), TableView::Buttons::YesNo);
         if (answer != TableView::kYes) {
@@ -206,7 +220,7 @@ void LeavingPart::OnLeaveButton() {
         }
     }
     listeners_.Tell([](Listener& listener) { listener.OnLeaveConfirmed(); });
-    // The box's loop may have ended the table meanwhile.
+    // What runs inside the box may have ended the table meanwhile.
     if (!ending_.Begin()) {
         return;
     }
@@ -232,8 +246,6 @@ void LeavingPart::OnLeaveButton() {
 void LeavingPart::OnLeaveFallbackTimer() {
     table_.View().KillTimer(kLeaveFallbackTimer);
     auction_.ShowCallBox(false);
-    // The server never confirmed: the session ends here.
-    table_.ForgetSession("Tabula - terminate");
     RaiseLeaveTable();
 }
 

@@ -73,6 +73,8 @@ class LeavingPart {
     void EndOfTable(const std::string& text, const std::string& caption, const char* line,
                     bool hide_call_box);
     void PrepareLeaveTable();
+    // The Leave button's question and, on Yes, the leave.
+    void AskAndLeave(TableC& session);
 
     TableContext& table_;
     ConventionPart& convention_;

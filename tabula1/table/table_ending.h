@@ -7,8 +7,11 @@ namespace table {
 // The end of one table, shared by every path that ends it (a refusal, the Leave button, leave
 // and exit, the loss of the own seat or place, the loss of the connection): the re-entrant lock
 // the paths hold across their message boxes, the one-shot ended flag and the flags the paths
-// read. The ended flag is set before any box opens, so a path that arrives inside the box's loop
-// finds the table already ending. `Reset` prepares the next table.
+// read. Every path runs on the window thread, which takes the lock again inside a box's loop:
+// the end notices that must wait for the Leave question are held by the session instead
+// (TableC::HoldEndNotices). The ended flag is set before any other box opens, so a path that
+// arrives inside the box's loop finds the table already ending. `Reset` prepares the next
+// table.
 class TableEnding {
   public:
     using Hold = std::unique_lock<std::recursive_mutex>;

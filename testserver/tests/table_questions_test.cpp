@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "tabula1/engine/records/board_results_st.h"
+#include "tabula1/engine/records/table_info_reader.h"
+#include "tabula1/engine/records/table_requests.h"
 #include "tabula1/engine/rules/call_codes.h"
 #include "testing/log_capture.h"
 #include "testserver/tests/table_fixture.h"
@@ -203,8 +205,9 @@ TEST(TableUndo, RefusedUndoTakesNothingBack) {
 }
 
 // A robot declarer with Ann as dummy: the table waits for her takeover (340), then she plays both
-// hands; the dummy does not ask for the next board, which is dealt at once.
-TEST(TableTakeover, TheDummyPlaysBothHandsOfARobotDeclarer) {
+// hands, and the table tells so to who comes back. Having taken over, she asks for the next board
+// as the declarer would, and the board waits for her.
+TEST(TableTakeover, TheDummyPlaysBothHandsOfARobotDeclarerAndAsksForTheNextBoard) {
     testserver::TableConfig config = Config(kNorthDeclares);
     config.board_count = 2;
     TableFixture fixture(config);
@@ -222,6 +225,11 @@ TEST(TableTakeover, TheDummyPlaysBothHandsOfARobotDeclarer) {
     EXPECT_TRUE(LoggedViolation(log, "not theirs to play for South"));
     fixture.Send("Ann", Takeover());
     EXPECT_TRUE(board.TakenOver());
+    // Coming back to the table, she is told that the dummy plays.
+    fixture.Send("Ann",
+                 engine::records::Message(FuncTableS_Refresh, RefreshRequestSt{"Ann", false}));
+    EXPECT_TRUE(TableInfoReader(fixture.link.Last("Ann", FuncTableC_AcceptFullTableInfo))
+                    .GetDummyInsteadDeclarer());
     int played = 0;
     while (fixture.table.boards_scored() == 0) {
         ASSERT_EQ(fixture.Actor(), "Ann");
@@ -229,12 +237,14 @@ TEST(TableTakeover, TheDummyPlaysBothHandsOfARobotDeclarer) {
         ++played;
     }
     EXPECT_EQ(played, 26);
-    EXPECT_EQ(fixture.table.boards_started(), 2);
+    EXPECT_EQ(fixture.table.boards_started(), 1);
+    const int violations = fixture.table.violations();
+    testing_support::LogCapture asked;
     fixture.Send("Ann", Bare(FuncTableS_GameOver));
-    EXPECT_TRUE(LoggedViolation(log, "board 7 is under way"));
-    testing_support::LogCapture again;
+    EXPECT_EQ(fixture.table.violations(), violations);
+    EXPECT_EQ(fixture.table.boards_started(), 2);
     fixture.Send("Ann", Takeover());
-    EXPECT_TRUE(LoggedViolation(again, "not the dummy"));
+    EXPECT_TRUE(LoggedViolation(asked, "not the dummy"));
 }
 
 }  // namespace

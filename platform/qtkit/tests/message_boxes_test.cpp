@@ -50,11 +50,30 @@ TEST(QtMessageBoxesTest, ABoxIsCentredOverItsOwner) {
         centre = box->geometry().center();
         box->close();
     });
+    testing_support::LogCapture log;
     QtMessageBoxes boxes;
     boxes.Show(table, "Illegal card", "Quillory", MessageBoxes::Buttons::Ok);
     const QPoint expected = table->mapToGlobal(table->rect().center());
     EXPECT_LE((centre - expected).manhattanLength(), 8)
         << centre.x() << "," << centre.y() << " for " << expected.x() << "," << expected.y();
+    // The log tells that the box came up, and how it was answered.
+    EXPECT_TRUE(log.Contains("Show - Quillory: Illegal card"));
+    EXPECT_TRUE(log.Contains("Show - answered 1"));
+}
+
+// The window a box belongs to may end while the box is open (the program asked to quit): the box
+// goes with it and answers as closed.
+TEST(QtMessageBoxesTest, ABoxWhoseOwnerEndsAnswersAsClosed) {
+    int argc = 1;
+    char name[] = "qtkit_tests";
+    char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    auto* table = new QWidget;
+    table->show();
+    QTimer::singleShot(0, [&] { delete table; });
+    QtMessageBoxes boxes;
+    EXPECT_EQ(boxes.Show(table, "Are you sure?", "Quillory", MessageBoxes::Buttons::YesNo),
+              MessageBoxes::kNo);
 }
 
 }  // namespace

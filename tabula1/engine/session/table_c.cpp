@@ -1,6 +1,8 @@
 #include "tabula1/engine/session/table_c.h"
 
 #include <atomic>
+#include <optional>
+#include <utility>
 
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/rules/result_code.h"
@@ -75,6 +77,16 @@ unsigned long TableC::Terminate() {
 
 unsigned long TableC::BlockRx() {
     return channel_ != nullptr ? channel_->BlockRx() : engine::ToUnsignedLong(engine::kSuccess);
+}
+
+bool TableC::DeliverHeldNotice() {
+    std::optional<HeldNotices::Notice> notice = held_notices_.Take();
+    if (!notice) {
+        return false;
+    }
+    // The notice may end this session: nothing of it is touched after the call.
+    OnReceive(std::move(notice->sender), notice->bytes.data(), notice->bytes.size());
+    return true;
 }
 
 unsigned long TableC::GetIP(std::string& address) {

@@ -18,6 +18,7 @@
 #include "tabula1/engine/records/table_info_reader.h"
 #include "tabula1/engine/rules/edition.h"
 #include "tabula1/engine/rules/result_code.h"
+#include "tabula1/engine/session/held_notices.h"
 #include "tabula1/gui/base_table_gui.h"
 #include "wirelink/protocol/base_comm_st.h"
 
@@ -60,6 +61,13 @@ class TableC : public Table, public GameTable {
     bool IsReceiving() const { return receiving_ > 0; }
     unsigned long BlockRx();
     unsigned long GetIP(std::string& address);
+    // While a question of the user holds the end of the table, a notice that would end it waits
+    // with every notice after it (HeldNotices). Once the answer is in, DeliverHeldNotice hands
+    // the first one waiting to OnReceive; false when none waits. The notice may end the session:
+    // the caller checks that it still has it before the next.
+    void HoldEndNotices() { held_notices_.Hold(); }
+    void ReleaseEndNotices() { held_notices_.Release(); }
+    bool DeliverHeldNotice();
 
     // Communicating: the dispatch of every notice of the table's channel.
     void OnReceive(std::string sender, const uint8_t* message, size_t length) override;
@@ -412,6 +420,7 @@ class TableC : public Table, public GameTable {
     int32_t video_asked_ = kNoVideo;
     bool terminated_ = false;
     // Depth of OnReceive calls in progress and whether Terminate ran inside one.
+    HeldNotices held_notices_;
     int receiving_ = 0;
     bool terminated_while_receiving_ = false;
     int32_t scoring_type_ = 0;

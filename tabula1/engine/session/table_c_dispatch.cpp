@@ -7,6 +7,10 @@
 #include "wirelink/protocol/message_type.h"
 
 void TableC::OnReceive(std::string sender, const uint8_t* message, size_t length) {
+    if (message != nullptr && held_notices_.Keep(sender, std::span(message, length))) {
+        log_ << DebugStep << "OnReceive - held until the user answers" << Me();
+        return;
+    }
     ++receiving_;
     try {
         log_ << DebugStep << "OnReceive - Started" << Me();

@@ -126,7 +126,7 @@ TEST_F(PlayersTest, LeaveAndExitRaisesOnLeaveTableBeforeOnRequestToExit) {
 }
 
 // No leaves everything as it was; Yes sends the leave and waits for the server, which never
-// answers: timer 40 ends the table.
+// answers: timer 40 ends the table, the session kept until the next table.
 TEST_F(PlayersTest, LeaveButtonAsksThenFallsBackWhenTheServerNeverConfirms) {
     Sit(South);
     sent_.clear();
@@ -146,7 +146,7 @@ TEST_F(PlayersTest, LeaveButtonAsksThenFallsBackWhenTheServerNeverConfirms) {
     EXPECT_TRUE(Events().empty());
     Fire(table::kLeaveFallbackTimer);
     EXPECT_THAT(Events(), ElementsAre("1()"));
-    EXPECT_EQ(table_->core().Session(), nullptr);
+    EXPECT_NE(table_->core().Session(), nullptr);
     table_->OnCommand(table::kLeave, 0);
     EXPECT_EQ(Boxes().size(), 2u);
 }
