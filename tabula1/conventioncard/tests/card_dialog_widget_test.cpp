@@ -7,10 +7,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -94,10 +96,11 @@ TEST_F(CardDialogWidgetTest, AFullNoteKeepsItsCursor) {
     EXPECT_EQ(note->textCursor().position(), 1001);
 }
 
-// A paste keeps of its text what the box takes and cuts the rest: the note its 2,000
+// A paste or a drop keeps of its text what the box takes and cuts the rest: the note its 2,000
 // characters, a box that does not scroll what its width shows (box 209: 22), around the text
-// already there; the box that scrolls takes it whole and its written item holds the first 99.
-TEST_F(CardDialogWidgetTest, APasteKeepsWhatFits) {
+// already there, and a one-line box its first line; the box that scrolls takes a long line whole
+// and its written item holds the first 99.
+TEST_F(CardDialogWidgetTest, APasteOrADropKeepsWhatFits) {
     const struct {
         int page;
         int control;
@@ -105,9 +108,13 @@ TEST_F(CardDialogWidgetTest, APasteKeepsWhatFits) {
         int caret;
         QString pasted;
         std::string kept;
+        bool dropped = false;
     } cases[] = {
         {5, 632, "", 0, QString(2100, 'n'), std::string(2000, 'n')},
-        {0, 442, "", 0, "a\r\nb", "a\r\nb"},
+        {5, 632, "", 0, "a\nb", "a\r\nb"},
+        {0, 442, "", 0, "a\r\nb", "a"},
+        {0, 442, "", 0, "c\nd", "c", true},
+        {0, 442, "", 0, QString::fromUtf8("e\u0141f"), "ef"},
         {0, 442, "", 0, QString(120, 'a'), std::string(120, 'a')},
         {0, 209, "", 0, QString(60, 'f'), std::string(22, 'f')},
         {0, 209, "abcdef", 3, QString(30, 'f'), "abc" + std::string(16, 'f') + "def"},
@@ -118,15 +125,27 @@ TEST_F(CardDialogWidgetTest, APasteKeepsWhatFits) {
         CardPage& page = dialog_.model().card().page(c.page);
         ASSERT_TRUE(page.Type(c.control, c.held));
         dialog_.Refresh();
-        QApplication::clipboard()->setText(c.pasted);
-        if (auto* edit = Control<QLineEdit>(c.page, c.control)) {
+        QWidget* box = Control<QLineEdit>(c.page, c.control);
+        if (auto* edit = qobject_cast<QLineEdit*>(box)) {
             edit->setCursorPosition(c.caret);
-            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         } else {
-            QTest::keyClick(Control<QPlainTextEdit>(c.page, c.control), Qt::Key_V,
-                            Qt::ControlModifier);
+            box = Control<QPlainTextEdit>(c.page, c.control);
         }
-        EXPECT_EQ(page.Text(c.control), c.kept) << c.control;
+        if (c.dropped) {
+            // A drop comes after its drag entered the box.
+            QMimeData text;
+            text.setText(c.pasted);
+            QDragEnterEvent enter(box->rect().center(), Qt::CopyAction, &text, Qt::LeftButton,
+                                  Qt::NoModifier);
+            QApplication::sendEvent(box, &enter);
+            QDropEvent drop(QPointF(box->rect().center()), Qt::CopyAction, &text, Qt::LeftButton,
+                            Qt::NoModifier);
+            QApplication::sendEvent(box, &drop);
+        } else {
+            QApplication::clipboard()->setText(c.pasted);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        }
+        EXPECT_EQ(page.Text(c.control), c.kept) << c.control << " " << c.pasted.toStdString();
     }
     EXPECT_NE(dialog_.model().card().page(0).GetPageText().find("General Approach -  :<" +
                                                                 std::string(99, 'a') + ">"),
