@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include <QFileDialog>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -16,6 +15,7 @@
 #include "platform/qtkit/dialog_units.h"
 #include "platform/qtkit/plain_text.h"
 #include "sundrykit/ql_font.h"
+#include "tabula1/conventioncard/card_file_dialog.h"
 #include "tabula1/conventioncard/card_page_widget.h"
 #include "tabula1/conventioncard/page_screen.h"
 #include "tabula1/conventioncard/print_card.h"
@@ -24,8 +24,6 @@
 namespace conventioncard {
 
 namespace {
-
-constexpr char kCardFilters[] = "Convention card files (*.cct);;All Files (*.*)";
 
 // Pages stand below the tab captions, 1 pixel from the left; the signals page to the right of the
 // slam page before it.
@@ -51,19 +49,10 @@ class WindowUser : public CardDialogUser {
         box.exec();
     }
     std::filesystem::path PickOpenFile(const std::filesystem::path& folder) override {
-        return QFileDialog::getOpenFileName(owner_, "Open Convention Card",
-                                            QString::fromStdString(folder.string()), kCardFilters)
-            .toStdString();
+        return CardFileDialog(owner_, CardFileDialog::Mode::kOpen, folder).Pick();
     }
     std::filesystem::path PickSaveFile(const std::filesystem::path& folder) override {
-        QFileDialog dialog(owner_, "Save Convention Card", QString::fromStdString(folder.string()),
-                           kCardFilters);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix("cct");
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-            return {};
-        }
-        return dialog.selectedFiles().front().toStdString();
+        return CardFileDialog(owner_, CardFileDialog::Mode::kSave, folder).Pick();
     }
 
   private:

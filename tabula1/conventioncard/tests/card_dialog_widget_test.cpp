@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
 
@@ -25,6 +27,7 @@
 #include "controls/testing/picture_checks.h"
 #include "platform/qtkit/dialog_units.h"
 #include "tabula1/conventioncard/card_dialog_place.h"
+#include "tabula1/conventioncard/card_file_dialog.h"
 #include "tabula1/conventioncard/card_page_widget.h"
 #include "tabula1/conventioncard/print_card.h"
 #include "tabula1/conventioncard/tests/card_fixtures.h"
@@ -313,6 +316,32 @@ TEST_F(CardDialogPictures, FiveTabsOfAFilledCard) {
         if (tab == 3) {
             EXPECT_GT(controls_test::CountInk(picture, AreaOf(Control<QLabel>(3, 481)), ink), 0);
             EXPECT_EQ(controls_test::CountInk(picture, AreaOf(Control<QLabel>(3, 480)), ink), 0);
+        }
+    }
+}
+
+// Card files are offered first; the second filter takes every file, a name without a dot too.
+TEST(CardFileDialog, OffersCardFilesThenEveryFile) {
+    for (const CardFileDialog::Mode mode :
+         {CardFileDialog::Mode::kOpen, CardFileDialog::Mode::kSave}) {
+        CardFileDialog dialog(nullptr, mode, std::filesystem::temp_directory_path());
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        const QStringList filters = dialog.nameFilters();
+        ASSERT_EQ(filters.size(), 2);
+        EXPECT_EQ(filters[0], "Convention card files (*.cct)");
+        EXPECT_EQ(dialog.selectedNameFilter(), filters[0]);
+        dialog.selectNameFilter(filters[1]);
+        const auto* files = dialog.findChild<QFileSystemModel*>();
+        ASSERT_NE(files, nullptr);
+        for (const char* name : {"partner.cct", "notes.txt", "mycard"}) {
+            bool shown = false;
+            for (const QString& pattern : files->nameFilters()) {
+                shown = shown ||
+                        QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern))
+                            .match(name)
+                            .hasMatch();
+            }
+            EXPECT_TRUE(shown) << name;
         }
     }
 }
