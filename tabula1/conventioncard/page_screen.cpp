@@ -252,10 +252,12 @@ std::vector<ScreenCell> ParseScreenRow(const std::string& row) {
 
 size_t FieldCharacters(const ScreenCell& cell) {
     constexpr int kAverageCharacterWidth = 4;
+    // The box's border and the margin inside it, on both sides.
+    constexpr int kEdges = 4;
     if (cell.kind != CellKind::Edit || cell.scrolls) {
         return 0;
     }
-    return static_cast<size_t>(std::max(cell.width / kAverageCharacterWidth, 1));
+    return static_cast<size_t>(std::max((cell.width - kEdges) / kAverageCharacterWidth, 1));
 }
 
 void ForEachCell(const PageScreen& screen, const std::function<void(const ScreenCell&)>& visit) {

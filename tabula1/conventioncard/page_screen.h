@@ -29,8 +29,9 @@ struct ScreenCell {
     bool framed = false;   // a caption drawn centred in a box of its own
 };
 
-// How many characters an edit box takes: as many as fit its width (the font's average character
-// is 4 dialog units wide), with no limit of its own when it scrolls (0).
+// How many characters an edit box takes: as many as fit its width less its border and margins
+// (the font's average character is 4 dialog units wide), with no limit of its own when it
+// scrolls (0).
 size_t FieldCharacters(const ScreenCell& cell);
 
 struct ScreenFrame {

@@ -100,7 +100,7 @@ TEST_F(CardDialogWidgetTest, AFullNoteKeepsItsCursor) {
 }
 
 // A paste or a drop keeps of its text what the box takes and cuts the rest: the note its 2,000
-// characters, a box that does not scroll what its width shows (box 209: 22), around the text
+// characters, a box that does not scroll what its width shows (box 209: 21), around the text
 // already there, and a one-line box its first line; the box that scrolls takes a long line whole
 // and its written item holds the first 99.
 TEST_F(CardDialogWidgetTest, APasteOrADropKeepsWhatFits) {
@@ -119,8 +119,8 @@ TEST_F(CardDialogWidgetTest, APasteOrADropKeepsWhatFits) {
         {0, 442, "", 0, "c\nd", "c", true},
         {0, 442, "", 0, QString::fromUtf8("e\u0141f"), "ef"},
         {0, 442, "", 0, QString(120, 'a'), std::string(120, 'a')},
-        {0, 209, "", 0, QString(60, 'f'), std::string(22, 'f')},
-        {0, 209, "abcdef", 3, QString(30, 'f'), "abc" + std::string(16, 'f') + "def"},
+        {0, 209, "", 0, QString(60, 'f'), std::string(21, 'f')},
+        {0, 209, "abcdef", 3, QString(30, 'f'), "abc" + std::string(15, 'f') + "def"},
         {0, 211, "1", 1, "5 HCP", "15"},
     };
     for (const auto& c : cases) {
