@@ -17,6 +17,7 @@
 #include "sundrykit/ql_font.h"
 #include "tabula1/conventioncard/card_file_dialog.h"
 #include "tabula1/conventioncard/card_page_widget.h"
+#include "tabula1/conventioncard/card_tab_strip.h"
 #include "tabula1/conventioncard/page_screen.h"
 #include "tabula1/conventioncard/print_card.h"
 #include "tabula1/conventioncard/print_layout.h"
@@ -25,12 +26,12 @@ namespace conventioncard {
 
 namespace {
 
-// Pages stand below the tab captions, 1 pixel from the left; the signals page to the right of the
-// slam page before it.
+// The tab strip's place in dialog units; the pages stand below its captions, 1 pixel from the
+// left and 23 from the top, the signals page to the right of the slam page before it.
+constexpr UnitRect kTabStrip = {0, 1, 527, 224};
 constexpr int kPageLeft = 1;
 constexpr int kPageTop = 23;
 constexpr int kRightPage = 4;
-constexpr int kRightPageLeft = 444;
 
 // Asks through message boxes and the file dialogs, over the card dialog.
 class WindowUser : public CardDialogUser {
@@ -64,72 +65,60 @@ class WindowUser : public CardDialogUser {
 CardDialogWidget::CardDialogWidget(std::filesystem::path module_folder,
                                    std::filesystem::path data_folder, QWidget* parent)
     : QDialog(parent), model_(std::move(module_folder), std::move(data_folder)) {
-    using qtkit::DialogUnits;
     setModal(false);
     setFont(TemplateFont().GetFont());
-    tabs_ = new QTabBar(this);
-    tabs_->setExpanding(false);
+    strip_ = new CardTabStrip(kPageTop - qtkit::DialogUnits::Y(kTabStrip.top), this);
     for (int tab = 0; tab < kTabCount; ++tab) {
-        tabs_->addTab(TabCaption(tab));
+        strip_->Tabs()->addTab(TabCaption(tab));
     }
-    connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) { SelectTab(tab); });
+    connect(strip_->Tabs(), &QTabBar::currentChanged, this, [this](int tab) { SelectTab(tab); });
 
-    // Each page takes its template's size, and more where the desktop's font needs it; the
-    // dialog holds the largest of them whatever the tab, so it keeps one size.
-    QSize size = DialogUnits::Size(527, 250);
-    const int pane_bottom = DialogUnits::Y(1 + 224);
-    // The captions of a style with taller tabs push the pages down.
-    const int page_top = std::max(kPageTop, DialogUnits::Y(1) + tabs_->sizeHint().height());
-    int right_page_left = kRightPageLeft;
-    int bottom = pane_bottom;
+    // The templates' units, stretched as far as the widest need of the desktop's font on any
+    // page, so every page keeps its template's proportions and the dialog one size.
+    QSizeF stretch(1.0, 1.0);
     for (int page = 0; page < kPageCount; ++page) {
-        const PageScreen& screen = PageScreenAt(page);
-        pages_[page] = new CardPageWidget(model_.card().page(page), screen, this);
+        pages_[page] = new CardPageWidget(model_.card().page(page), PageScreenAt(page), this);
         pages_[page]->setObjectName(QString("page%1").arg(page));
-        const QRect place(QPoint(page == kRightPage ? right_page_left : kPageLeft, page_top),
-                          DialogUnits::Size(screen.width, screen.height)
-                              .expandedTo(pages_[page]->minimumSizeHint()));
-        pages_[page]->setGeometry(place);
-        if (page == kRightPage - 1) {
-            right_page_left = std::max(right_page_left, place.right() + 1);
-        }
-        size.setWidth(std::max(size.width(), place.right() + 2));
-        bottom = std::max(bottom, place.bottom() + 1);
+        stretch = stretch.expandedTo(pages_[page]->Stretch());
     }
-    const int lower = bottom - pane_bottom;
-    size.rheight() += lower;
-    setFixedSize(size);
-    tabs_->setGeometry(0, DialogUnits::Y(1), width(), page_top - DialogUnits::Y(1));
+    units_ = CardUnits(stretch.width(), stretch.height());
+    setFixedSize(units_.Size(527, 250));
+    strip_->setGeometry(units_.Rect(kTabStrip));
+    for (int page = 0; page < kPageCount; ++page) {
+        pages_[page]->Place(units_);
+        const int left = page == kRightPage ? units_.X(PageScreenAt(page - 1).width) : kPageLeft;
+        pages_[page]->move(left, kPageTop);
+    }
 
     const struct {
         const char* text;
-        QRect place;
+        UnitRect place;
         std::function<void()> run;
     } commands[] = {
-        {"New", DialogUnits::Rect(66, 235, 34, 13),
+        {"New",
+         {66, 235, 34, 13},
          [this] {
              model_.New();
              Refresh();
          }},
-        {"Load", DialogUnits::Rect(104, 235, 34, 13), [this] { Run(&CardDialogModel::Load); }},
-        {"Save", DialogUnits::Rect(142, 235, 34, 13), [this] { Run(&CardDialogModel::Save); }},
-        {"Load My CC", DialogUnits::Rect(195, 235, 50, 13),
-         [this] { Run(&CardDialogModel::LoadMyCC); }},
-        {"Save My CC", DialogUnits::Rect(249, 235, 48, 13),
-         [this] { Run(&CardDialogModel::SaveMyCC); }},
-        {"Set CC", DialogUnits::Rect(316, 235, 42, 13),
+        {"Load", {104, 235, 34, 13}, [this] { Run(&CardDialogModel::Load); }},
+        {"Save", {142, 235, 34, 13}, [this] { Run(&CardDialogModel::Save); }},
+        {"Load My CC", {195, 235, 50, 13}, [this] { Run(&CardDialogModel::LoadMyCC); }},
+        {"Save My CC", {249, 235, 48, 13}, [this] { Run(&CardDialogModel::SaveMyCC); }},
+        {"Set CC",
+         {316, 235, 42, 13},
          [this] {
              if (table_ != nullptr) {
                  model_.SetCC(*table_);
              }
          }},
-        {"&Print Page", DialogUnits::Rect(372, 235, 46, 13), [this] { PrintCard(); }},
-        {"Close", DialogUnits::Rect(432, 235, 34, 13), [this] { reject(); }},
+        {"&Print Page", {372, 235, 46, 13}, [this] { PrintCard(); }},
+        {"Close", {432, 235, 34, 13}, [this] { reject(); }},
     };
     for (const auto& command : commands) {
         auto* button = new QPushButton(command.text, this);
         button->setAutoDefault(false);
-        button->setGeometry(command.place.translated(0, lower));
+        button->setGeometry(units_.Rect(command.place));
         connect(button, &QPushButton::clicked, this, command.run);
         buttons_[command.text] = button;
     }
@@ -158,8 +147,8 @@ void CardDialogWidget::SelectTab(int tab) {
 void CardDialogWidget::Refresh() {
     setWindowTitle(QString::fromStdString(model_.caption()));
     {
-        const QSignalBlocker blocker(tabs_);
-        tabs_->setCurrentIndex(model_.tab());
+        const QSignalBlocker blocker(strip_->Tabs());
+        strip_->Tabs()->setCurrentIndex(model_.tab());
     }
     const std::vector<int> shown = PagesOfTab(model_.tab());
     for (int page = 0; page < kPageCount; ++page) {

@@ -7,15 +7,16 @@
 #include <map>
 
 #include "tabula1/conventioncard/card_dialog_model.h"
+#include "tabula1/conventioncard/card_units.h"
 
 class QAbstractButton;
 class QImage;
 class QPushButton;
-class QTabBar;
 
 namespace conventioncard {
 
 class CardPageWidget;
+class CardTabStrip;
 
 // The convention card dialog: five tabs over the six pages, the buttons of the card, and the
 // message boxes and file dialogs they ask through. Modeless; its owner shows it after ShowCard.
@@ -47,6 +48,8 @@ class CardDialogWidget : public QDialog, public ConventionCardDialog {
     QImage CapturePage() const;
     // Shows the model's card, tab and buttons again.
     void Refresh();
+    // The templates' units as the dialog lays them out.
+    const CardUnits& Units() const { return units_; }
 
   protected:
     void reject() override;
@@ -57,7 +60,8 @@ class CardDialogWidget : public QDialog, public ConventionCardDialog {
 
     CardDialogModel model_;
     CardTable* table_ = nullptr;
-    QTabBar* tabs_ = nullptr;
+    CardUnits units_;
+    CardTabStrip* strip_ = nullptr;
     std::array<CardPageWidget*, kPageCount> pages_{};
     std::map<std::string, QPushButton*> buttons_;
 };

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <set>
+#include <utility>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,37 +33,12 @@
 #include "tabula1/conventioncard/card_file_dialog.h"
 #include "tabula1/conventioncard/card_page_widget.h"
 #include "tabula1/conventioncard/print_card.h"
+#include "tabula1/conventioncard/tests/card_dialog_fixture.h"
 #include "tabula1/conventioncard/tests/card_fixtures.h"
 #include "testing/scratch_folder.h"
 
 namespace conventioncard {
 namespace {
-
-class CardDialogWidgetTest : public ::testing::Test {
-  protected:
-    CardDialogWidgetTest()
-        : dialog_(std::filesystem::path(CONVENTIONCARD_BLANK_CARD).parent_path(), scratch_.path()) {
-        dialog_.ShowCard(true, false, false, false);
-        dialog_.show();
-    }
-
-    template <class T>
-    T* Control(int page, int control) {
-        auto* widget = dialog_.findChild<CardPageWidget*>(QString("page%1").arg(page));
-        return widget == nullptr ? nullptr : widget->findChild<T*>(QString::number(control));
-    }
-    QPushButton* Button(const QString& text) {
-        for (QPushButton* button : dialog_.findChildren<QPushButton*>()) {
-            if (button->text() == text) {
-                return button;
-            }
-        }
-        return nullptr;
-    }
-
-    testing_support::ScratchFolder scratch_;
-    CardDialogWidget dialog_;
-};
 
 TEST_F(CardDialogWidgetTest, ClicksAndTypingReachTheModel) {
     CardPage& general = dialog_.model().card().page(0);
@@ -178,31 +156,6 @@ TEST_F(CardDialogWidgetTest, TypingInTheNoteKeepsTheRestAsItWas) {
     EXPECT_EQ(notes.Text(632), "one\xc2\xa0two\r\r\nthr\r\nfour!");
 }
 
-// The dialog keeps one size whatever tab is shown, its template's or more where the desktop's
-// font needs it: every page stands whole inside it, below the tab captions and beside the other
-// page of its tab.
-TEST_F(CardDialogWidgetTest, TheDialogKeepsOneSize) {
-    const QSize size = dialog_.size();
-    EXPECT_GE(size.width(), qtkit::DialogUnits::X(527));
-    EXPECT_GE(size.height(), qtkit::DialogUnits::Y(250));
-    QRect beside;
-    for (int tab : {1, 2, 3, 4, 0}) {
-        dialog_.SelectTab(tab);
-        controls_test::ProcessEvents();
-        EXPECT_EQ(dialog_.size(), size) << tab;
-        for (int page : PagesOfTab(tab)) {
-            const auto* widget = dialog_.findChild<CardPageWidget*>(QString("page%1").arg(page));
-            EXPECT_TRUE(dialog_.rect().contains(widget->geometry())) << page;
-            EXPECT_GE(widget->y(), dialog_.findChild<QTabBar*>()->geometry().bottom()) << page;
-            EXPECT_TRUE(widget->size().expandedTo(widget->minimumSizeHint()) == widget->size())
-                << page;
-            EXPECT_FALSE(widget->geometry().intersects(beside)) << page;
-            beside = widget->geometry();
-        }
-        beside = QRect();
-    }
-}
-
 TEST_F(CardDialogWidgetTest, LeadCardsShowTheirMarks) {
     dialog_.SelectTab(3);
     QLabel* king = Control<QLabel>(3, 406);
@@ -214,25 +167,6 @@ TEST_F(CardDialogWidgetTest, LeadCardsShowTheirMarks) {
     QTest::mouseClick(king_mark, Qt::LeftButton);
     EXPECT_FALSE(king_mark->isVisible());
     EXPECT_FALSE(dialog_.model().card().page(3).Checked(406));
-}
-
-// The leads grid stands in a frame whose caption is the only hint that a lead is marked by a
-// click on its card.
-TEST_F(CardDialogWidgetTest, TheLeadsFrameTellsHowALeadIsMarked) {
-    dialog_.SelectTab(3);
-    const QGroupBox* leads = nullptr;
-    for (const QGroupBox* box : dialog_.findChildren<QGroupBox*>()) {
-        if (box->title() == "Leads    (click on card lead, if not in bold)") {
-            leads = box;
-        }
-    }
-    ASSERT_NE(leads, nullptr);
-    EXPECT_TRUE(leads->isVisible());
-    for (int card : {391, 524, 615}) {
-        EXPECT_TRUE(leads->isAncestorOf(Control<QLabel>(3, card))) << card;
-    }
-    EXPECT_TRUE(leads->isAncestorOf(Control<QCheckBox>(3, 369)));
-    EXPECT_FALSE(leads->isAncestorOf(Control<QCheckBox>(3, 360)));
 }
 
 // The page range is offered on top of what the system's dialog offers: printing to a file (the
@@ -269,55 +203,6 @@ TEST_F(CardDialogWidgetTest, TabsShowTheirPagesAndButtonsFollowTheCard) {
         EXPECT_TRUE(Button(name)->isEnabled()) << name;
     }
     EXPECT_EQ(dialog_.CapturePage().size(), QSize(785, 340));
-}
-
-class CardDialogPictures : public CardDialogWidgetTest {
-  protected:
-    QRect AreaOf(QWidget* widget) {
-        return QRect(widget->mapTo(&dialog_, QPoint(0, 0)), widget->size());
-    }
-};
-
-// Pictures of the five tabs of a filled-in card, for a person to look at: every shown page is
-// painted, and a lead mark shows only under the marked card.
-TEST_F(CardDialogPictures, FiveTabsOfAFilledCard) {
-    ConventionCard& card = dialog_.model().card();
-    card.page(0).Type(442, "Standard American, 5-card majors");
-    card.page(0).Click(550);
-    card.page(0).Type(211, "22");
-    card.page(0).Type(368, "24");
-    card.page(1).Type(209, "15");
-    card.page(1).Type(211, "17");
-    card.page(1).Click(635);
-    card.page(1).Click(360);
-    card.page(2).Click(358);
-    card.page(2).Type(209, "3S");
-    card.page(3).Click(364);
-    card.page(3).Click(406);
-    card.page(3).Click(412);
-    card.page(4).Click(368);
-    card.page(4).Click(372);
-    card.page(5).Type(632, "Weak twos: 5-10 HCP.\r\nInverted minors.");
-    for (int tab = 0; tab < kTabCount; ++tab) {
-        dialog_.SelectTab(tab);
-        controls_test::ProcessEvents();
-        const QImage picture =
-            controls_test::SaveScreenshot(&dialog_, "conventioncard_tab" + std::to_string(tab));
-        ASSERT_EQ(picture.size(), dialog_.size());
-        // Ink is what stands apart from the dialog's ground, light or dark.
-        const QColor ground = dialog_.palette().color(QPalette::Window);
-        const auto ink = [&picture, &ground](QPoint point) {
-            return controls_test::ColourDistance(picture.pixelColor(point), ground) > 200;
-        };
-        for (int page : PagesOfTab(tab)) {
-            QWidget* widget = dialog_.findChild<CardPageWidget*>(QString("page%1").arg(page));
-            EXPECT_GT(controls_test::CountInk(picture, AreaOf(widget), ink), 100) << page;
-        }
-        if (tab == 3) {
-            EXPECT_GT(controls_test::CountInk(picture, AreaOf(Control<QLabel>(3, 481)), ink), 0);
-            EXPECT_EQ(controls_test::CountInk(picture, AreaOf(Control<QLabel>(3, 480)), ink), 0);
-        }
-    }
 }
 
 // Card files are offered first; the second filter takes every file, a name without a dot too.
