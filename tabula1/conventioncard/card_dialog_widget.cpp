@@ -4,16 +4,18 @@
 #include <vector>
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTabBar>
 
 #include "platform/qtkit/dialog_units.h"
-#include "platform/qtkit/plain_text.h"
 #include "sundrykit/ql_font.h"
 #include "tabula1/conventioncard/card_file_dialog.h"
 #include "tabula1/conventioncard/card_page_widget.h"
@@ -26,6 +28,9 @@ namespace conventioncard {
 
 namespace {
 
+// A window with a caption and a modal frame, without the window menu and its close box.
+constexpr Qt::WindowFlags kWindowFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+
 // The tab strip's place in dialog units; the pages stand below its captions, 1 pixel from the
 // left and 23 from the top, the signals page to the right of the slam page before it.
 constexpr UnitRect kTabStrip = {0, 1, 527, 224};
@@ -33,21 +38,17 @@ constexpr int kPageLeft = 1;
 constexpr int kPageTop = 23;
 constexpr int kRightPage = 4;
 
-// Asks through message boxes and the file dialogs, over the card dialog.
+// Asks through the message boxes and the file dialogs, over the card dialog.
 class WindowUser : public CardDialogUser {
   public:
-    explicit WindowUser(QWidget* owner) : owner_(owner) {}
+    WindowUser(QWidget* owner, qtkit::MessageBoxes& boxes) : owner_(owner), boxes_(boxes) {}
 
     bool AskYesNo(const std::string& text, const std::string& caption) override {
-        qtkit::PlainMessageBox box(QMessageBox::Question, QString::fromStdString(caption),
-                                   QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No,
-                                   owner_);
-        return box.exec() == QMessageBox::Yes;
+        return boxes_.Show(owner_, text, caption, qtkit::MessageBoxes::Buttons::YesNo) ==
+               qtkit::MessageBoxes::kYes;
     }
     void Tell(const std::string& text, const std::string& caption) override {
-        qtkit::PlainMessageBox box(QMessageBox::Information, QString::fromStdString(caption),
-                                   QString::fromStdString(text), QMessageBox::Ok, owner_);
-        box.exec();
+        boxes_.Show(owner_, text, caption, qtkit::MessageBoxes::Buttons::Ok);
     }
     std::filesystem::path PickOpenFile(const std::filesystem::path& folder) override {
         return CardFileDialog(owner_, CardFileDialog::Mode::kOpen, folder).Pick();
@@ -58,13 +59,21 @@ class WindowUser : public CardDialogUser {
 
   private:
     QWidget* owner_;
+    qtkit::MessageBoxes& boxes_;
 };
 
 }  // namespace
 
 CardDialogWidget::CardDialogWidget(std::filesystem::path module_folder,
-                                   std::filesystem::path data_folder, QWidget* parent)
-    : QDialog(parent), model_(std::move(module_folder), std::move(data_folder)) {
+                                   std::filesystem::path data_folder, QWidget* parent,
+                                   qtkit::MessageBoxes* boxes)
+    : QDialog(parent, kWindowFlags),
+      model_(std::move(module_folder), std::move(data_folder)),
+      boxes_(boxes) {
+    if (boxes_ == nullptr) {
+        own_boxes_ = std::make_unique<qtkit::QtMessageBoxes>();
+        boxes_ = own_boxes_.get();
+    }
     setModal(false);
     setFont(TemplateFont().GetFont());
     strip_ = new CardTabStrip(kPageTop - qtkit::DialogUnits::Y(kTabStrip.top), this);
@@ -134,6 +143,15 @@ void CardDialogWidget::ShowCard(bool ours, bool seat_captions, bool money_room,
 }
 
 void CardDialogWidget::Show() {
+    // Centred on its owner's screen when first shown; where the person moved it afterwards.
+    if (!shown_before_) {
+        shown_before_ = true;
+        const QScreen* shown_on = parentWidget() != nullptr ? parentWidget()->screen() : screen();
+        if (shown_on != nullptr) {
+            setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                            shown_on->availableGeometry()));
+        }
+    }
     show();
     raise();
     activateWindow();
@@ -182,8 +200,20 @@ QImage CardDialogWidget::CapturePage() const {
     return picture;
 }
 
+void CardDialogWidget::keyPressEvent(QKeyEvent* event) {
+    // Enter presses the button that has the focus; the dialog has no default button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget());
+            button != nullptr && button->isEnabled()) {
+            button->click();
+        }
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void CardDialogWidget::reject() {
-    WindowUser user(this);
+    WindowUser user(this, *boxes_);
     if (!model_.Close(user)) {
         return;
     }
@@ -194,7 +224,7 @@ void CardDialogWidget::reject() {
 }
 
 void CardDialogWidget::Run(void (CardDialogModel::*command)(CardDialogUser&)) {
-    WindowUser user(this);
+    WindowUser user(this, *boxes_);
     (model_.*command)(user);
     Refresh();
 }

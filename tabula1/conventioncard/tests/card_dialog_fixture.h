@@ -3,21 +3,44 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <QPushButton>
 #include <QString>
 
+#include "platform/qtkit/message_boxes.h"
 #include "tabula1/conventioncard/card_dialog_widget.h"
 #include "tabula1/conventioncard/card_page_widget.h"
 #include "testing/scratch_folder.h"
 
 namespace conventioncard {
 
-// The card dialog with the blank card delivered with the build, showing our card.
+// Answers every message box with the next answer of its script (none left: its close answer)
+// and records what it was shown.
+class ScriptedBoxes : public qtkit::MessageBoxes {
+  public:
+    int Show(QWidget*, const std::string& text, const std::string& caption,
+             Buttons buttons) override {
+        shown.push_back(caption + ": " + text);
+        if (answers.empty()) {
+            return buttons == Buttons::YesNo ? kNo : kOk;
+        }
+        const int answer = answers.front();
+        answers.erase(answers.begin());
+        return answer;
+    }
+    std::vector<int> answers;
+    std::vector<std::string> shown;
+};
+
+// The card dialog with the blank card delivered with the build, showing our card, its boxes
+// answered from a script.
 class CardDialogWidgetTest : public ::testing::Test {
   protected:
     CardDialogWidgetTest()
-        : dialog_(std::filesystem::path(CONVENTIONCARD_BLANK_CARD).parent_path(), scratch_.path()) {
+        : dialog_(std::filesystem::path(CONVENTIONCARD_BLANK_CARD).parent_path(), scratch_.path(),
+                  nullptr, &boxes_) {
         dialog_.ShowCard(true, false, false, false);
         dialog_.show();
     }
@@ -40,6 +63,7 @@ class CardDialogWidgetTest : public ::testing::Test {
     }
 
     testing_support::ScratchFolder scratch_;
+    ScriptedBoxes boxes_;
     CardDialogWidget dialog_;
 };
 

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 
 #include "controls/testing/control_test_support.h"
@@ -146,14 +147,18 @@ TEST(CardDialogLook, EveryControlStandsWholeInItsFrame) {
     }
 }
 
-// The dialog as its template gives it: 527 x 250 units; the tab strip's display area at 0, 1 (527 x
-// 224 units); the pages 1 pixel from the left and 23 from the top, the signals page where the slam
-// page's 296 units end (444 pixels in the kit's units); the buttons in their row. One size for
-// every tab.
+// The dialog as its template gives it: 527 x 250 units with a caption and a modal frame but no
+// window menu or close box; the tab strip's display area at 0, 1 (527 x 224 units); the pages 1
+// pixel from the left and 23 from the top, the signals page where the slam page's 296 units end
+// (444 pixels in the kit's units); the buttons in their row. One size for every tab.
 TEST_F(CardDialogWidgetTest, TheDialogHasItsTemplatesShape) {
     const CardUnits& units = dialog_.Units();
     EXPECT_EQ(dialog_.size(), units.Size(527, 250));
     EXPECT_EQ(dialog_.minimumSize(), dialog_.maximumSize());
+    const Qt::WindowFlags flags = dialog_.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_EQ(dialog_.windowTitle(), "Our convention card");
 
     const QTabBar* tabs = dialog_.findChild<QTabBar*>();
@@ -186,6 +191,20 @@ TEST_F(CardDialogWidgetTest, TheDialogHasItsTemplatesShape) {
         controls_test::ProcessEvents();
         EXPECT_EQ(dialog_.size(), size) << tab;
     }
+}
+
+// Shown the first time, the dialog stands at the centre of its screen; later it stays where it
+// was put.
+TEST_F(CardDialogWidgetTest, TheDialogComesUpCentredOnTheScreen) {
+    dialog_.hide();
+    dialog_.Show();
+    const QRect screen = dialog_.screen()->availableGeometry();
+    // Within the pixel that halving an odd width leaves.
+    EXPECT_LE((dialog_.geometry().center() - screen.center()).manhattanLength(), 1);
+    dialog_.Hide();
+    dialog_.move(5, 5);
+    dialog_.Show();
+    EXPECT_EQ(dialog_.pos(), QPoint(5, 5));
 }
 
 // The edit boxes, the check boxes and the frames keep borders that stand out from the dialog's

@@ -156,6 +156,34 @@ TEST_F(CardDialogWidgetTest, TypingInTheNoteKeepsTheRestAsItWas) {
     EXPECT_EQ(notes.Text(632), "one\xc2\xa0two\r\r\nthr\r\nfour!");
 }
 
+// The dialog asks through the window's message boxes. Escape closes as "Close" does, asking once
+// whether to set or save our card; Enter presses the button that has the focus, and nothing in a
+// box.
+TEST_F(CardDialogWidgetTest, EscapeClosesAndEnterPressesTheFocusedButton) {
+    QApplication::setActiveWindow(&dialog_);
+    boxes_.answers = {qtkit::MessageBoxes::kYes};
+    QTest::keyClick(&dialog_, Qt::Key_Escape);
+    EXPECT_TRUE(dialog_.isVisible());
+    EXPECT_EQ(boxes_.shown, (std::vector<std::string>{
+                                "Convention Card: Do you want to set or save CC",
+                                "Convention Card: To set CC click \"Set CC\"\nTo save CC click "
+                                "\"Save\""}));
+
+    QLineEdit* approach = Control<QLineEdit>(0, 442);
+    approach->setFocus();
+    QTest::keyClick(approach, Qt::Key_Return);
+    EXPECT_TRUE(dialog_.isVisible());
+    EXPECT_EQ(boxes_.shown.size(), 2u);
+    QPushButton* save_mine = Button("Save My CC");
+    save_mine->setFocus();
+    QTest::keyClick(save_mine, Qt::Key_Return);
+    EXPECT_TRUE(std::filesystem::exists(scratch_.path() / kMyCardFile));
+
+    QTest::keyClick(&dialog_, Qt::Key_Escape);
+    EXPECT_FALSE(dialog_.isVisible());
+    EXPECT_EQ(boxes_.shown.size(), 2u);
+}
+
 TEST_F(CardDialogWidgetTest, LeadCardsShowTheirMarks) {
     dialog_.SelectTab(3);
     QLabel* king = Control<QLabel>(3, 406);
