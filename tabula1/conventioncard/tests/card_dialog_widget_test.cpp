@@ -61,6 +61,19 @@ TEST_F(CardDialogWidgetTest, ClicksAndTypingReachTheModel) {
     EXPECT_EQ(general.Text(442).size(), 128u);
 }
 
+// A point count of 18 units takes the three digits it shows, whole and without scrolling.
+TEST_F(CardDialogWidgetTest, APointCountTakesTheDigitsItShows) {
+    QLineEdit* points = Control<QLineEdit>(0, 368);
+    QTest::keyClicks(points, "1234");
+    EXPECT_EQ(dialog_.model().card().page(0).Text(368), "123");
+    const auto caret = [points] {
+        return points->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    };
+    const int end = caret();
+    QTest::keyClick(points, Qt::Key_Home);
+    EXPECT_EQ(end - caret(), points->fontMetrics().horizontalAdvance("123"));
+}
+
 // A full note refuses a further character and keeps the cursor where the person typed.
 TEST_F(CardDialogWidgetTest, AFullNoteKeepsItsCursor) {
     dialog_.SelectTab(4);
