@@ -80,10 +80,20 @@ void CardDialogModel::Load(CardDialogUser& user) {
 void CardDialogModel::Save(CardDialogUser& user) {
     remind_on_close_ = false;
     MakeDataFolder();
-    const std::filesystem::path file = user.PickSaveFile(data_folder_);
+    const std::filesystem::path file = PickWritableFile(user);
     if (!file.empty()) {
         WriteCardFile(user, file);
     }
+}
+
+std::filesystem::path CardDialogModel::PickWritableFile(CardDialogUser& user) const {
+    std::filesystem::path file = user.PickSaveFile(data_folder_);
+    while (!file.empty() && IsReadOnlyFile(file)) {
+        user.Tell("\"" + file.filename().string() + "\" is read-only. Choose another name.",
+                  kSaveDialogTitle);
+        file = user.PickSaveFile(file.parent_path());
+    }
+    return file;
 }
 
 void CardDialogModel::LoadMyCC(CardDialogUser& user) {

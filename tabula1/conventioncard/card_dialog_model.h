@@ -23,6 +23,8 @@ class CardDialogUser {
 
 inline constexpr char kCardCaption[] = "Convention Card";
 inline constexpr char kProgramCaption[] = "Quillory";
+inline constexpr char kOpenDialogTitle[] = "Open Convention Card";
+inline constexpr char kSaveDialogTitle[] = "Save Convention Card";
 inline constexpr char kBlankCardFile[] = "empty.cct";
 inline constexpr char kMyCardFile[] = "myCC.cct";
 
@@ -76,6 +78,8 @@ class CardDialogModel {
     std::filesystem::path MyCardPath() const;
 
   private:
+    // The file picked in the save dialog that is not read-only; empty when cancelled.
+    std::filesystem::path PickWritableFile(CardDialogUser& user) const;
     // The file dialogs and "myCC.cct" need the data folder to exist.
     void MakeDataFolder() const;
     void ReadBlankCard();

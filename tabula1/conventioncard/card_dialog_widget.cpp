@@ -3,20 +3,23 @@
 #include <algorithm>
 #include <vector>
 
-#include <QFileDialog>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTabBar>
 
 #include "platform/qtkit/dialog_units.h"
-#include "platform/qtkit/plain_text.h"
 #include "sundrykit/ql_font.h"
+#include "tabula1/conventioncard/card_file_dialog.h"
 #include "tabula1/conventioncard/card_page_widget.h"
+#include "tabula1/conventioncard/card_tab_strip.h"
 #include "tabula1/conventioncard/page_screen.h"
 #include "tabula1/conventioncard/print_card.h"
 #include "tabula1/conventioncard/print_layout.h"
@@ -25,122 +28,106 @@ namespace conventioncard {
 
 namespace {
 
-constexpr char kCardFilters[] = "Convention card files (*.cct);;All Files (*.*)";
+// A window with a caption and a modal frame, without the window menu and its close box.
+constexpr Qt::WindowFlags kWindowFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
-// Pages stand below the tab captions, 1 pixel from the left; the signals page to the right of the
-// slam page before it.
+// The tab strip's place in dialog units; the pages stand below its captions, 1 pixel from the
+// left and 23 from the top, the signals page to the right of the slam page before it.
+constexpr UnitRect kTabStrip = {0, 1, 527, 224};
 constexpr int kPageLeft = 1;
 constexpr int kPageTop = 23;
 constexpr int kRightPage = 4;
-constexpr int kRightPageLeft = 444;
 
-// Asks through message boxes and the file dialogs, over the card dialog.
+// Asks through the message boxes and the file dialogs, over the card dialog.
 class WindowUser : public CardDialogUser {
   public:
-    explicit WindowUser(QWidget* owner) : owner_(owner) {}
+    WindowUser(QWidget* owner, qtkit::MessageBoxes& boxes) : owner_(owner), boxes_(boxes) {}
 
     bool AskYesNo(const std::string& text, const std::string& caption) override {
-        qtkit::PlainMessageBox box(QMessageBox::Question, QString::fromStdString(caption),
-                                   QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No,
-                                   owner_);
-        return box.exec() == QMessageBox::Yes;
+        return boxes_.Show(owner_, text, caption, qtkit::MessageBoxes::Buttons::YesNo) ==
+               qtkit::MessageBoxes::kYes;
     }
     void Tell(const std::string& text, const std::string& caption) override {
-        qtkit::PlainMessageBox box(QMessageBox::Information, QString::fromStdString(caption),
-                                   QString::fromStdString(text), QMessageBox::Ok, owner_);
-        box.exec();
+        boxes_.Show(owner_, text, caption, qtkit::MessageBoxes::Buttons::Ok);
     }
     std::filesystem::path PickOpenFile(const std::filesystem::path& folder) override {
-        return QFileDialog::getOpenFileName(owner_, "Open Convention Card",
-                                            QString::fromStdString(folder.string()), kCardFilters)
-            .toStdString();
+        return CardFileDialog(owner_, CardFileDialog::Mode::kOpen, folder).Pick();
     }
     std::filesystem::path PickSaveFile(const std::filesystem::path& folder) override {
-        QFileDialog dialog(owner_, "Save Convention Card", QString::fromStdString(folder.string()),
-                           kCardFilters);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix("cct");
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-            return {};
-        }
-        return dialog.selectedFiles().front().toStdString();
+        return CardFileDialog(owner_, CardFileDialog::Mode::kSave, folder).Pick();
     }
 
   private:
     QWidget* owner_;
+    qtkit::MessageBoxes& boxes_;
 };
 
 }  // namespace
 
 CardDialogWidget::CardDialogWidget(std::filesystem::path module_folder,
-                                   std::filesystem::path data_folder, QWidget* parent)
-    : QDialog(parent), model_(std::move(module_folder), std::move(data_folder)) {
-    using qtkit::DialogUnits;
+                                   std::filesystem::path data_folder, QWidget* parent,
+                                   qtkit::MessageBoxes* boxes)
+    : QDialog(parent, kWindowFlags),
+      model_(std::move(module_folder), std::move(data_folder)),
+      boxes_(boxes) {
+    if (boxes_ == nullptr) {
+        own_boxes_ = std::make_unique<qtkit::QtMessageBoxes>();
+        boxes_ = own_boxes_.get();
+    }
     setModal(false);
     setFont(TemplateFont().GetFont());
-    tabs_ = new QTabBar(this);
-    tabs_->setExpanding(false);
+    strip_ = new CardTabStrip(kPageTop - qtkit::DialogUnits::Y(kTabStrip.top), this);
     for (int tab = 0; tab < kTabCount; ++tab) {
-        tabs_->addTab(TabCaption(tab));
+        strip_->Tabs()->addTab(TabCaption(tab));
     }
-    connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) { SelectTab(tab); });
+    connect(strip_->Tabs(), &QTabBar::currentChanged, this, [this](int tab) { SelectTab(tab); });
 
-    // Each page takes its template's size, and more where the desktop's font needs it; the
-    // dialog holds the largest of them whatever the tab, so it keeps one size.
-    QSize size = DialogUnits::Size(527, 250);
-    const int pane_bottom = DialogUnits::Y(1 + 224);
-    // The captions of a style with taller tabs push the pages down.
-    const int page_top = std::max(kPageTop, DialogUnits::Y(1) + tabs_->sizeHint().height());
-    int right_page_left = kRightPageLeft;
-    int bottom = pane_bottom;
+    // The templates' units, stretched as far as the widest need of the desktop's font on any
+    // page, so every page keeps its template's proportions and the dialog one size.
+    QSizeF stretch(1.0, 1.0);
     for (int page = 0; page < kPageCount; ++page) {
-        const PageScreen& screen = PageScreenAt(page);
-        pages_[page] = new CardPageWidget(model_.card().page(page), screen, this);
+        pages_[page] = new CardPageWidget(model_.card().page(page), PageScreenAt(page), this);
         pages_[page]->setObjectName(QString("page%1").arg(page));
-        const QRect place(QPoint(page == kRightPage ? right_page_left : kPageLeft, page_top),
-                          DialogUnits::Size(screen.width, screen.height)
-                              .expandedTo(pages_[page]->minimumSizeHint()));
-        pages_[page]->setGeometry(place);
-        if (page == kRightPage - 1) {
-            right_page_left = std::max(right_page_left, place.right() + 1);
-        }
-        size.setWidth(std::max(size.width(), place.right() + 2));
-        bottom = std::max(bottom, place.bottom() + 1);
+        stretch = stretch.expandedTo(pages_[page]->Stretch());
     }
-    const int lower = bottom - pane_bottom;
-    size.rheight() += lower;
-    setFixedSize(size);
-    tabs_->setGeometry(0, DialogUnits::Y(1), width(), page_top - DialogUnits::Y(1));
+    units_ = CardUnits(stretch.width(), stretch.height());
+    setFixedSize(units_.Size(527, 250));
+    strip_->setGeometry(units_.Rect(kTabStrip));
+    for (int page = 0; page < kPageCount; ++page) {
+        pages_[page]->Place(units_);
+        const int left = page == kRightPage ? units_.X(PageScreenAt(page - 1).width) : kPageLeft;
+        pages_[page]->move(left, kPageTop);
+    }
 
     const struct {
         const char* text;
-        QRect place;
+        UnitRect place;
         std::function<void()> run;
     } commands[] = {
-        {"New", DialogUnits::Rect(66, 235, 34, 13),
+        {"New",
+         {66, 235, 34, 13},
          [this] {
              model_.New();
              Refresh();
          }},
-        {"Load", DialogUnits::Rect(104, 235, 34, 13), [this] { Run(&CardDialogModel::Load); }},
-        {"Save", DialogUnits::Rect(142, 235, 34, 13), [this] { Run(&CardDialogModel::Save); }},
-        {"Load My CC", DialogUnits::Rect(195, 235, 50, 13),
-         [this] { Run(&CardDialogModel::LoadMyCC); }},
-        {"Save My CC", DialogUnits::Rect(249, 235, 48, 13),
-         [this] { Run(&CardDialogModel::SaveMyCC); }},
-        {"Set CC", DialogUnits::Rect(316, 235, 42, 13),
+        {"Load", {104, 235, 34, 13}, [this] { Run(&CardDialogModel::Load); }},
+        {"Save", {142, 235, 34, 13}, [this] { Run(&CardDialogModel::Save); }},
+        {"Load My CC", {195, 235, 50, 13}, [this] { Run(&CardDialogModel::LoadMyCC); }},
+        {"Save My CC", {249, 235, 48, 13}, [this] { Run(&CardDialogModel::SaveMyCC); }},
+        {"Set CC",
+         {316, 235, 42, 13},
          [this] {
              if (table_ != nullptr) {
                  model_.SetCC(*table_);
              }
          }},
-        {"&Print Page", DialogUnits::Rect(372, 235, 46, 13), [this] { PrintCard(); }},
-        {"Close", DialogUnits::Rect(432, 235, 34, 13), [this] { reject(); }},
+        {"&Print Page", {372, 235, 46, 13}, [this] { PrintCard(); }},
+        {"Close", {432, 235, 34, 13}, [this] { reject(); }},
     };
     for (const auto& command : commands) {
         auto* button = new QPushButton(command.text, this);
         button->setAutoDefault(false);
-        button->setGeometry(command.place.translated(0, lower));
+        button->setGeometry(units_.Rect(command.place));
         connect(button, &QPushButton::clicked, this, command.run);
         buttons_[command.text] = button;
     }
@@ -156,6 +143,15 @@ void CardDialogWidget::ShowCard(bool ours, bool seat_captions, bool money_room,
 }
 
 void CardDialogWidget::Show() {
+    // Centred on its owner's screen when first shown; where the person moved it afterwards.
+    if (!shown_before_) {
+        shown_before_ = true;
+        const QScreen* shown_on = parentWidget() != nullptr ? parentWidget()->screen() : screen();
+        if (shown_on != nullptr) {
+            setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                            shown_on->availableGeometry()));
+        }
+    }
     show();
     raise();
     activateWindow();
@@ -169,8 +165,8 @@ void CardDialogWidget::SelectTab(int tab) {
 void CardDialogWidget::Refresh() {
     setWindowTitle(QString::fromStdString(model_.caption()));
     {
-        const QSignalBlocker blocker(tabs_);
-        tabs_->setCurrentIndex(model_.tab());
+        const QSignalBlocker blocker(strip_->Tabs());
+        strip_->Tabs()->setCurrentIndex(model_.tab());
     }
     const std::vector<int> shown = PagesOfTab(model_.tab());
     for (int page = 0; page < kPageCount; ++page) {
@@ -204,8 +200,20 @@ QImage CardDialogWidget::CapturePage() const {
     return picture;
 }
 
+void CardDialogWidget::keyPressEvent(QKeyEvent* event) {
+    // Enter presses the button that has the focus; the dialog has no default button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget());
+            button != nullptr && button->isEnabled()) {
+            button->click();
+        }
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void CardDialogWidget::reject() {
-    WindowUser user(this);
+    WindowUser user(this, *boxes_);
     if (!model_.Close(user)) {
         return;
     }
@@ -216,7 +224,7 @@ void CardDialogWidget::reject() {
 }
 
 void CardDialogWidget::Run(void (CardDialogModel::*command)(CardDialogUser&)) {
-    WindowUser user(this);
+    WindowUser user(this, *boxes_);
     (model_.*command)(user);
     Refresh();
 }

@@ -5,26 +5,32 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <memory>
 
+#include "platform/qtkit/message_boxes.h"
 #include "tabula1/conventioncard/card_dialog_model.h"
+#include "tabula1/conventioncard/card_units.h"
 
 class QAbstractButton;
 class QImage;
 class QPushButton;
-class QTabBar;
 
 namespace conventioncard {
 
 class CardPageWidget;
+class CardTabStrip;
 
 // The convention card dialog: five tabs over the six pages, the buttons of the card, and the
 // message boxes and file dialogs they ask through. Modeless; its owner shows it after ShowCard.
+// A caption and no window menu or close box; Escape is "Close", Enter presses the button that
+// has the focus.
 class CardDialogWidget : public QDialog, public ConventionCardDialog {
     Q_OBJECT
 
   public:
+    // `boxes`: where its message boxes are shown; null: Qt's.
     CardDialogWidget(std::filesystem::path module_folder, std::filesystem::path data_folder,
-                     QWidget* parent = nullptr);
+                     QWidget* parent = nullptr, qtkit::MessageBoxes* boxes = nullptr);
 
     void SetTable(CardTable* table) { table_ = table; }
 
@@ -47,8 +53,11 @@ class CardDialogWidget : public QDialog, public ConventionCardDialog {
     QImage CapturePage() const;
     // Shows the model's card, tab and buttons again.
     void Refresh();
+    // The templates' units as the dialog lays them out.
+    const CardUnits& Units() const { return units_; }
 
   protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
 
   private:
@@ -56,8 +65,12 @@ class CardDialogWidget : public QDialog, public ConventionCardDialog {
     void PrintCard();
 
     CardDialogModel model_;
+    std::unique_ptr<qtkit::MessageBoxes> own_boxes_;
+    qtkit::MessageBoxes* boxes_;
     CardTable* table_ = nullptr;
-    QTabBar* tabs_ = nullptr;
+    CardUnits units_;
+    CardTabStrip* strip_ = nullptr;
+    bool shown_before_ = false;
     std::array<CardPageWidget*, kPageCount> pages_{};
     std::map<std::string, QPushButton*> buttons_;
 };

@@ -1,6 +1,9 @@
 #include "tabula1/conventioncard/card_file.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <system_error>
 
 #include "platform/bytes/codepage.h"
 
@@ -55,6 +58,20 @@ SaveResult SaveCardFile(const std::filesystem::path& file, std::string_view card
     const bool written = std::fwrite(data.data(), 1, data.size(), stream) == data.size();
     const bool closed = std::fclose(stream) == 0;
     return written && closed ? SaveResult::Saved : SaveResult::WriteFailed;
+}
+
+bool IsReadOnlyFile(const std::filesystem::path& file) {
+    using std::filesystem::perms;
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (std::filesystem::exists(status)) {
+        const perms writable = perms::owner_write | perms::group_write | perms::others_write;
+        return (status.permissions() & writable) == perms::none ||
+               ::access(file.c_str(), W_OK) != 0;
+    }
+    const std::filesystem::path folder =
+        file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    return std::filesystem::is_directory(folder, error) && ::access(folder.c_str(), W_OK) != 0;
 }
 
 LoadedCard LoadCardFile(const std::filesystem::path& file) {

@@ -28,6 +28,10 @@ enum class SaveResult {
 };
 SaveResult SaveCardFile(const std::filesystem::path& file, std::string_view card_text);
 
+// Whether the save dialog refuses to return `file`: it exists and is marked read-only or cannot
+// be written, or it would be made in a folder that cannot be written.
+bool IsReadOnlyFile(const std::filesystem::path& file);
+
 enum class LoadResult {
     Read,
     CannotOpen,  // missing or unreadable

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/bytes/codepage.h"
 #include "tabula1/conventioncard/card_items.h"
 
 namespace conventioncard {
@@ -128,28 +129,32 @@ std::optional<std::string> CardPage::Edit(int control, size_t from, size_t to,
     if (!IsTextItem(control)) {
         return std::nullopt;
     }
-    std::string& value = texts_[*EntryOf(control)];
+    const size_t entry = *EntryOf(control);
+    std::string& value = texts_[entry];
     to = std::min(to, value.size());
     from = std::min(from, to);
     const std::string_view held = value;
     const size_t rest = CharacterCount(held.substr(0, from)) + CharacterCount(held.substr(to));
     const size_t limit = TypingLimit(control);
     size_t room = rest < limit ? limit - rest : 0;
+    const std::string_view offered = table_->entries[entry].lines
+                                         ? inserted
+                                         : inserted.substr(0, inserted.find_first_of("\r\n"));
     std::string kept;
-    for (size_t at = 0; at < inserted.size() && room > 0;) {
+    for (size_t at = 0; at < offered.size() && room > 0;) {
         const size_t start = at;
-        const char32_t character = bytes::DecodeCharacter(inserted, at);
-        if (Refuses(control, character)) {
+        const char32_t character = bytes::DecodeCharacter(offered, at);
+        if (Refuses(control, character) || !bytes::FitsCp1252(offered.substr(start, at - start))) {
             continue;
         }
-        if (character == U'\r' && at < inserted.size() && inserted[at] == '\n') {
+        if (character == U'\r' && at < offered.size() && offered[at] == '\n') {
             if (room < 2) {
                 break;
             }
             ++at;
             --room;
         }
-        kept += inserted.substr(start, at - start);
+        kept += offered.substr(start, at - start);
         --room;
     }
     if (kept.empty() && !inserted.empty()) {

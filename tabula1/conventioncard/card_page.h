@@ -41,8 +41,9 @@ class CardPage {
     // as in a box that scrolls).
     void LimitField(int control, size_t characters);
     // The user's edit of an edit box: the value's bytes [from, to) give way to what the box keeps
-    // of `inserted`, typed or pasted as one: its characters in order, less those the box refuses
-    // ('>', which the format cannot carry, and all but digits in a digits box), until the box
+    // of `inserted`, typed or pasted as one: of its first line (the note takes every line) its
+    // characters in order, less those the box refuses ('>', which the format cannot carry, a
+    // character the card's code page lacks, and all but digits in a digits box), until the box
     // holds as many as it takes; a CR LF pair goes whole or not at all. Returns what was kept;
     // nullopt, with the value unchanged, when `inserted` held characters and none was kept. A
     // value read from a card that breaks these rules may still be shortened.

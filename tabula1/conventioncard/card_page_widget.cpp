@@ -7,7 +7,6 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,12 +14,12 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 #include "platform/bytes/utf8_text.h"
-#include "platform/qtkit/dialog_units.h"
 #include "platform/qtkit/limited_input.h"
+#include "tabula1/conventioncard/card_look.h"
 #include "tabula1/conventioncard/card_page.h"
+#include "tabula1/conventioncard/card_units.h"
 #include "tabula1/conventioncard/page_screen.h"
 
 namespace conventioncard {
@@ -101,52 +100,71 @@ qtkit::KeepRule EditRule(CardPage& page, int control) {
 }  // namespace
 
 CardPageWidget::CardPageWidget(CardPage& page, const PageScreen& screen, QWidget* parent)
-    : QWidget(parent), page_(page) {
-    // The page holds as much as its template in its template's size: frames and rows lie close.
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-    int last_row = 0;
-    bool has_note = false;
-    int columns = 1;
+    : QWidget(parent), page_(page), screen_(screen), box_style_(new CardBoxStyle) {
+    box_style_->setParent(this);
     for (const ScreenFrame& frame : screen.frames) {
-        columns = std::max(columns, frame.column + frame.column_span);
-    }
-    // A group's frames stand side by side inside its captioned frame, across the whole row,
-    // without frames of their own and parted by rules.
-    std::map<int, QHBoxLayout*> groups;
-    for (const ScreenGroup& group : screen.groups) {
-        auto* box = new QGroupBox(QString::fromStdString(group.caption));
-        auto* inside = new QHBoxLayout(box);
-        inside->setContentsMargins(2, 0, 2, 2);
-        inside->setSpacing(2);
-        grid->addWidget(box, group.row, 0, 1, columns);
-        groups[group.row] = inside;
-    }
-    for (const ScreenFrame& frame : screen.frames) {
-        if (const auto group = groups.find(frame.row); group != groups.end()) {
-            if (group->second->count() > 0) {
-                auto* rule = new QFrame;
-                rule->setFrameShape(QFrame::VLine);
-                rule->setFrameShadow(QFrame::Sunken);
-                group->second->addWidget(rule);
-            }
-            group->second->addWidget(MakeFrame(frame, false, has_note), frame.column_span);
+        Frame made{&frame, nullptr, nullptr};
+        if (frame.boxed) {
+            made.box = new CardFrame(QString::fromStdString(frame.caption), this);
+            made.inside = made.box->Inside();
         } else {
-            grid->addWidget(MakeFrame(frame, true, has_note), frame.row, frame.column,
-                            frame.row_span, frame.column_span);
+            made.inside = new QWidget(this);
         }
-        last_row = std::max(last_row, frame.row + frame.row_span);
+        if (!frame.rows.empty()) {
+            FillFrame(*made.inside, frame);
+        }
+        frames_.push_back(made);
     }
-    // Spare height goes below the frames; a page with a note gives it to the note.
-    if (!has_note) {
-        grid->setRowStretch(last_row, 1);
-    }
+    Place(CardUnits());
     Refresh();
 }
 
-QWidget* CardPageWidget::MakeFrame(const ScreenFrame& frame, bool boxed, bool& has_note) {
-    QWidget* box = boxed ? new QGroupBox(QString::fromStdString(frame.caption)) : new QWidget;
+QSizeF CardPageWidget::Stretch() const {
+    QSizeF stretch(1.0, 1.0);
+    for (const Frame& made : frames_) {
+        QSize needed;
+        if (made.inside->layout() != nullptr) {
+            // A pixel more, for the rounding of the frame's edges.
+            needed = made.inside->layout()->minimumSize() + QSize(1, 1);
+            if (made.box != nullptr) {
+                needed = needed.grownBy(made.box->Margins());
+            }
+        }
+        if (made.box != nullptr && !made.box->title().isEmpty()) {
+            needed.setWidth(std::max(needed.width(), made.box->CaptionWidth()));
+        }
+        const QSize given = CardUnits().Rect(made.frame->place).size();
+        stretch.setWidth(
+            std::max(stretch.width(), static_cast<double>(needed.width()) / given.width()));
+        stretch.setHeight(
+            std::max(stretch.height(), static_cast<double>(needed.height()) / given.height()));
+    }
+    return stretch;
+}
+
+void CardPageWidget::Place(const CardUnits& units) {
+    setFixedSize(units.Size(screen_.width, screen_.height));
+    for (const Frame& made : frames_) {
+        const QRect place = units.Rect(made.frame->place);
+        if (made.box != nullptr) {
+            made.box->Place(place);
+        } else {
+            made.inside->setGeometry(place);
+        }
+    }
+}
+
+void CardPageWidget::FillFrame(QWidget& inside, const ScreenFrame& frame) {
+    const auto card = [](const ScreenCell& cell) { return cell.kind == CellKind::Card; };
+    const std::vector<ScreenCell>& first = frame.rows.front();
+    if (frame.rows.size() == 1 && std::all_of(first.begin(), first.end(), card)) {
+        // A holding of the leads grid: its cards side by side, each over its mark.
+        for (size_t i = 0; i < first.size(); ++i) {
+            PlaceLeadCard(inside, first[i].control, first[i].text,
+                          CardUnits().X(kCardSize * static_cast<int>(i)));
+        }
+        return;
+    }
     // What follows a row's last stretch stands in columns at the frame's right edge, counted from
     // the right, so column captions stand over their buttons; the rest of the row fills the left.
     const auto right_of = [](const std::vector<ScreenCell>& cells) {
@@ -161,29 +179,34 @@ QWidget* CardPageWidget::MakeFrame(const ScreenFrame& frame, bool boxed, bool& h
             columns = std::max(columns, right_of(cells));
         }
     }
-    auto* rows = new QGridLayout(box);
-    const int margin = boxed ? 2 : 0;
-    rows->setContentsMargins(margin, 0, margin, margin);
+    auto* rows = new QGridLayout(&inside);
+    rows->setContentsMargins(0, 0, 0, 0);
     rows->setHorizontalSpacing(2);
     rows->setVerticalSpacing(0);
     rows->setColumnStretch(0, 1);
+    bool has_note = false;
     int at = 0;
     for (const std::vector<ScreenCell>& cells : frame.rows) {
         const int size = static_cast<int>(cells.size());
         const int right = right_of(cells) < size ? right_of(cells) : 0;
         auto* left = new QHBoxLayout;
         left->setSpacing(1);
-        bool grows = false;
         for (int i = 0; i < size - right; ++i) {
             const ScreenCell& cell = cells[i];
             if (cell.kind == CellKind::Stretch) {
                 left->addStretch(1);
-            } else if (cell.kind == CellKind::Card) {
-                left->addLayout(MakeLeadCard(cell.control, cell.text));
             } else {
                 left->addWidget(MakeCell(cell));
             }
-            grows = grows || cell.kind == CellKind::Note;
+            has_note = has_note || cell.kind == CellKind::Note;
+        }
+        // A row without a stretch of its own stands close from the left; a framed caption
+        // spans its row.
+        const bool spread = std::any_of(cells.begin(), cells.end(), [](const ScreenCell& cell) {
+            return cell.kind == CellKind::Stretch || cell.kind == CellKind::Note || cell.framed;
+        });
+        if (!spread) {
+            left->addStretch(1);
         }
         rows->addLayout(left, at, 0, 1, 1 + columns - right);
         // A lone caption heads every column.
@@ -191,31 +214,18 @@ QWidget* CardPageWidget::MakeFrame(const ScreenFrame& frame, bool boxed, bool& h
         for (int i = size - right; i < size; ++i) {
             const ScreenCell& cell = cells[i];
             const int column = 1 + columns - (size - i);
-            if (cell.kind == CellKind::Card) {
-                rows->addLayout(MakeLeadCard(cell.control, cell.text), at, column,
-                                Qt::AlignHCenter);
-            } else if (heading) {
+            if (heading) {
                 rows->addWidget(MakeCell(cell), at, 1, 1, columns, Qt::AlignHCenter);
             } else {
                 rows->addWidget(MakeCell(cell), at, column, Qt::AlignHCenter);
             }
         }
-        rows->setRowStretch(at, grows ? 1 : 0);
-        has_note = has_note || grows;
         ++at;
     }
-    if (!frame.inner.empty()) {
-        auto* inner = new QHBoxLayout;
-        inner->setSpacing(0);
-        for (const ScreenFrame& part : frame.inner) {
-            inner->addWidget(MakeFrame(part, true, has_note));
-        }
-        rows->addLayout(inner, at++, 0, 1, 1 + columns);
-    }
+    // Rows stand close from the top; the note takes the whole frame.
     if (!has_note) {
         rows->setRowStretch(at, 1);
     }
-    return box;
 }
 
 QWidget* CardPageWidget::MakeCell(const ScreenCell& cell) {
@@ -226,6 +236,8 @@ QWidget* CardPageWidget::MakeCell(const ScreenCell& cell) {
                                           ? static_cast<QAbstractButton*>(new QCheckBox)
                                           : new QRadioButton;
             button->setAutoExclusive(false);
+            button->setStyle(box_style_);
+            button->setFixedSize(MarkSize());
             const int control = cell.control;
             connect(button, &QAbstractButton::clicked, this, [this, control] {
                 page_.Click(control);
@@ -237,21 +249,23 @@ QWidget* CardPageWidget::MakeCell(const ScreenCell& cell) {
         }
         case CellKind::Edit: {
             auto* edit = new QLineEdit;
+            edit->setStyle(box_style_);
             // As low as the template's boxes, which hold a line of text and little more.
-            edit->setFixedSize(qtkit::DialogUnits::X(cell.width), fontMetrics().height() + 4);
+            edit->setFixedSize(CardUnits().X(cell.width), fontMetrics().height() + 4);
             edit->setObjectName(QString::number(cell.control));
             boxes_[cell.control] = qtkit::LimitedInput::Attach(edit, EditRule(page_, cell.control));
             return edit;
         }
         case CellKind::Note: {
             auto* note = new QPlainTextEdit;
+            note->setStyle(box_style_);
             note->setObjectName(QString::number(cell.control));
             boxes_[cell.control] = qtkit::LimitedInput::Attach(note, EditRule(page_, cell.control));
             return note;
         }
         case CellKind::Gap: {
             auto* gap = new QWidget;
-            gap->setFixedSize(QCheckBox().sizeHint());
+            gap->setFixedSize(MarkSize());
             return gap;
         }
         default: {
@@ -265,32 +279,30 @@ QWidget* CardPageWidget::MakeCell(const ScreenCell& cell) {
     }
 }
 
-QLayout* CardPageWidget::MakeLeadCard(int card, const std::string& letter) {
-    auto* column = new QVBoxLayout;
-    column->setSpacing(0);
-    column->addWidget(new ClickLabel(QString::fromStdString(letter), [this, card] {
+void CardPageWidget::PlaceLeadCard(QWidget& holding, int card, const std::string& letter,
+                                   int left) {
+    auto* face = new ClickLabel(QString::fromStdString(letter), [this, card] {
         page_.Click(card);
         Refresh();
-    }));
+    });
+    face->setParent(&holding);
+    face->setObjectName(QString::number(card));
+    face->setGeometry(QRect(QPoint(left, 0), CardUnits().Size(kCardSize, kCardSize)));
     int mark = 0;
     for (const PageEntry& entry : page_.table().entries) {
         if (entry.kind == EntryKind::Mark && entry.control == card) {
             mark = entry.mark;
         }
     }
-    column->itemAt(0)->widget()->setObjectName(QString::number(card));
     auto* dashes = new ClickLabel("--", [this, mark] {
         page_.Click(mark);
         Refresh();
     });
-    // A hidden mark keeps its place, so the grid does not move as marks come and go.
-    QSizePolicy policy = dashes->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    dashes->setSizePolicy(policy);
+    dashes->setParent(&holding);
     dashes->setObjectName(QString::number(mark));
+    dashes->setGeometry(
+        QRect(QPoint(left, CardUnits().Y(kMarkDrop)), CardUnits().Size(kCardSize, kCardSize)));
     marks_[mark] = dashes;
-    column->addWidget(dashes);
-    return column;
 }
 
 void CardPageWidget::Refresh() {

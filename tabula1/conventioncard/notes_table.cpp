@@ -7,7 +7,7 @@ inline constexpr size_t kNoteLimit = 2000;
 const PageTable& NotesTable() {
     static const PageTable table = PageTableBuilder("Notes")
                                        .Heading("Notes", 5)
-                                       .Text("", 632, kLineEnd)
+                                       .Lines("", 632, kLineEnd)
                                        .Close(5)
                                        .TextLimit(kNoteLimit)
                                        .Build();

@@ -31,39 +31,44 @@ Rows R(std::initializer_list<const char*> rows) {
 
 PageScreen GeneralApproachScreen() {
     return {{
-        {"", 0, 0, 1, 2,
-         R({"\"General Approach : \" e442/250s",
+        {"",
+         {1, 2, 317, 61},
+         R({"\"General Approach : \" e442/220s",
             "\"2 Over 1:\" \"Game Forcing\" r550 \"Game Forcing except when suit rebid\" r635 |",
             "\"Very Light:\" \"Openings\" c359 \"3rd Hand\" c361 \"Overcalls\" c362 "
             "\"Preempts\" c364 |",
             "\"Forcing bids:\" \"1C\" c363 \"2C\" c365 \"Natural 2 bids\" c366 \"Others\" c367 "
             "e209/90"})},
-        {"Other Openings", 1, 0, 1, 1,
+        {"Other Openings",
+         {1, 67, 144, 49},
          R({"\"2C\" e211/18 \"TO\" e368/18 \"HCP\" |", "\"Strong\" c369 \"Other\" c370 |",
             "\"2D Resp.\" \"Neg.\" c371 \"Waiting\" c372 |"})},
-        {"", 2, 0, 1, 1,
+        {"",
+         {1, 112, 144, 49},
          R({"\"2D\" e373/18 \"TO\" e374/18 \"HCP\" |", "\"Natural\" c375 \"Conv.\" c376 |",
             "\"2NT Resp. forcing\" c385 \"New suit NF\" c386 |"})},
-        {"", 1, 1, 1, 1,
+        {"",
+         {144, 67, 173, 49},
          R({"\"2H\" e377/18 \"TO\" e378/18 \"HCP\" |", "\"Natural\" c379 \"Conv.\" c380 |",
             "\"2NT Resp. forcing\" c387 \"New suit NF\" c388 |"})},
-        {"", 2, 1, 1, 1,
+        {"",
+         {144, 112, 173, 49},
          R({"\"2S\" e381/18 \"TO\" e382/18 \"HCP\" |", "\"Natural\" c383 \"Conv.\" c384 |",
             "\"2NT Resp. forcing\" c389 \"New suit NF\" c390 |"})},
-        {"Other Conventional calls", 0, 2, 3, 1,
+        {"Other Conventional calls",
+         {326, 2, 160, 160},
          R({"\"New Minor Forcing\" | c391", "\"2 - Way NMF\" | c392", "\"Weak Jump Shifts\" | c393",
             "\"4th Suit Forcing 1 Round\" | c394", "\"To Game\" | c395", "\"Others\" |", "e274/140",
             "e275/140", "e440/140", "e441/140"})},
     }};
 }
 
+// The no-trump frame holds two frames at its foot, below its own rows.
 PageScreen OpeningBidsScreen() {
     return {{
-        {"NoTrump Opening Bids",
-         0,
-         0,
-         1,
-         1,
+        {"NoTrump Opening Bids", {2, 0, 213, 180}},
+        {"",
+         {4, 8, 209, 116},
          R({"\"1NT\" e209/18 \"TO\" e211/18 |", "\"3C\" e376/80 \"3D\" e377/80",
             "\"3H\" e378/80 \"3S\" e379/80", "\"5 Card Major Common\" c358 |",
             "\"System on Over\" e359/120", "\"2CL stayman\" c360 \"Puppet\" c361 e362/80",
@@ -72,11 +77,14 @@ PageScreen OpeningBidsScreen() {
             "\"2H Transfer to S\" c367 \"Lebenshol\" c368 \"(\" e369/40 \"Denies)\" |",
             "\"2S\" e370/50 \"Negative Double\" c371 e372/50",
             "\"2NT\" e373/60 \"Other\" e374/90"}),
-         {{"", 0, 0, 1, 1,
-           R({"\"2NT\" e274/18 \"TO\" e375/18 |", "\"Puppet Stayman\" c380 |",
-              "\"Jacoby\" c381 \"Texas\" c382 |", "\"3S\" e383/70"})},
-          {"", 0, 0, 1, 1, R({"\"3NT\" e275/18 \"TO\" e384/18 |", "e385/90"})}}},
-        {"Major Openings", 0, 1, 1, 1,
+         false},
+        {"",
+         {2, 124, 103, 56},
+         R({"\"2NT\" e274/18 \"TO\" e375/18 |", "\"Puppet Stayman\" c380 |",
+            "\"Jacoby\" c381 \"Texas\" c382 |", "\"3S\" e383/70"})},
+        {"", {104, 124, 111, 56}, R({"\"3NT\" e275/18 \"TO\" e384/18 |", "e385/90"})},
+        {"Major Openings",
+         {219, 0, 153, 180},
          R({"\"Expected Min. Length\" | \"4\" \"5\"", "\"1st/2nd\" | r550 r635",
             "\"3rd/4th\" | r636 r637", "| f\"Responses\" |", "| \"Force\" \"Inv\" \"Weak\"",
             "\"Double Raise\" | r639 r640 r23", "\"After Overcall\" | r644 r641 r643",
@@ -86,7 +94,8 @@ PageScreen OpeningBidsScreen() {
             "\"3NT:\" e443/18 \"To\" e444/18 |",
             "\"Drury\" c445 \"Reverse\" c446 \"2-way\" c447 \"Fit\" c448 |",
             "\"Other\" e387/110"})},
-        {"Minor Openings", 0, 2, 1, 1,
+        {"Minor Openings",
+         {371, 0, 143, 180},
          R({"\"Expected Min. Length\" | \"4\" \"3\" \"2\" \"Other\"",
             "\"1st/2nd\" | r645 r646 r647 r648", "\"3rd/4th\" | r649 r650 r651 r652",
             "\"Responses\" | \"Force\" \"Inv\" \"Weak\"", "\"Double Raise\" | r653 r654 r655",
@@ -101,97 +110,133 @@ PageScreen OpeningBidsScreen() {
 
 PageScreen CompetitiveBiddingScreen() {
     return {{
-        {"Special Doubles", 0, 0, 1, 1,
+        {"Special Doubles",
+         {3, 4, 124, 53},
          R({"\"Negative\" c358 \"Thru\" e209/40 |", "\"Responsive\" c359 \"Thru\" e274/40 |",
             "\"Support\" c360 \"Thru\" e275/30 \"Redbl\" c361 |"})},
-        {"Simple Overcall", 1, 0, 1, 1,
-         R({"\"1 Level\" e279/18 \"To\" e276/18 \"HCP (Usually)\" |",
+        {"Simple Overcall",
+         {3, 59, 124, 76},
+         R({"\"1 Level\" e279/17 \"To\" e276/17 \"HCP (Usually)\" |",
             "\"Often 4 cards\" c363 \"Very Light Style\" c366 |", "| f\"Responses\" |",
             "\"New Suit:     Forcing\" r550 \"NF\" r635 |",
             "\"Jump Raise: For.\" r636 \"Weak\" r637 \"NF\" r639 |"})},
-        {"Jump Overcall", 2, 0, 1, 1, R({"\"Strong\" r640 \"Invitational\" r23 \"Weak\" r644 |"})},
-        {"Opening Preempts", 0, 1, 1, 1,
+        {"Jump Overcall",
+         {3, 136, 124, 26},
+         R({"\"Strong\" r640 \"Invitational\" r23 \"Weak\" r644 |"})},
+        {"Opening Preempts",
+         {130, 4, 124, 74},
          R({"| \"Sound\" \"Light\" \"Very Light\"", "\"3/4 bids\" | r641 r643 r645",
             "\"Conv. / Resp.\" e211/60", "e362/110", "e376/110"})},
-        {"Direct Cue-Bid", 1, 1, 2, 1,
+        {"Direct Cue-Bid",
+         {130, 80, 124, 82},
          R({"\"OVER:\" | \"Minor\" \"Major\" \"Artif. Bids\"", "\"Natural\" | c380 c381 c382",
             "\"Strong T/O\" | c383 c384 c385", "\"Michaels\" | c386 c387 c388"})},
-        {"Notrump Overcalls", 0, 2, 1, 1,
-         R({"\"Direct\" e280/18 \"To\" e277/18 \"Systems On\" c424 |", "\"Conv.\" e377/90",
-            "\"Balancing\" e281/18 \"To\" e278/18 |",
+        {"Notrump Overcalls",
+         {256, 4, 121, 72},
+         R({"\"Direct\" e280/17 \"To\" e277/17 \"Systems On\" c424 |", "\"Conv.\" e377/90",
+            "\"Balancing\" e281/17 \"To\" e278/17 |",
             "\"Jump to 2NT  Minors\" c378 \"2 lowest\" c379 |", "\"Conv.\" e389/90"})},
-        {"Defense VS Notrump", 1, 2, 2, 1,
+        {"Defense VS Notrump",
+         {256, 77, 121, 85},
          R({"\"VS:\" e440/40 e441/50", "\"2C:\" e442/40 e443/50", "\"2D:\" e444/40 e445/50",
             "\"2H:\" e446/40 e447/50", "\"2S:\" e448/40 e449/50", "\"dbl.\" e450/40 e451/50"})},
-        {"Over Opp's TakeOut Double", 0, 3, 1, 1,
+        {"Over Opp's TakeOut Double",
+         {379, 4, 140, 93},
          R({"\"New suit Forcing:   1 Level\" c425 \"2 Level\" c426 |",
             "\"Jump Shift    Forcing:\" r646 \"Inv.\" r647 \"Weak\" r648 |",
             "\"Redouble implies no fit\" c430 |", "\"2NT Over\" | \"Limit+\" \"Limit\" \"Weak\"",
             "\"Majors\" | r649 r650 r651", "\"Minors\" | r652 r653 r654", "\"Other:\" e466/100"})},
-        {"VS Opening Preempts Double IS", 1, 3, 2, 1,
+        {"VS Opening Preempts Double IS",
+         {379, 99, 140, 62},
          R({"\"Takeout\" c437 \"Thru\" e467/30 \"Penalty\" c438 |", "\"Conv. Takeout\" e468/60",
             "\"Lebensohl 2NT response\" c439 |", "\"Other\" e469/100"})},
     }};
 }
 
+// The leads frame holds three columns parted by two narrow frames: the holdings against suits
+// and against no trump, each a row of cards at its place, and the length leads.
 PageScreen SlamBiddingScreen() {
     PageScreen screen{{
-        {"Slam Bidding", 0, 0, 1, 3,
+        {"Slam Bidding",
+         {4, 0, 290, 76},
          R({"\"Slam Conventions       Gerber\" c360 \"4NT: blackwood\" c361 \"RCK\" c363 \"1430\" "
             "c364 |",
             "e209/280", "e274/280",
             "\"VS interference:\" \"DOPI\" c365 \"DEPO\" c366 \"Level:\" e211/40 \"ROPI\" c367 "
             "|"})},
-        {"", 1, 0, 1, 1,
-         R({"f\"Versus Suits\"", "k391 k392 | k393 k394 k395 k396",
-            "k397 k398 k399 | k400 k401 k402 k403 k404", "k405 k406 k407 | k408 k409 k410",
-            "k411 k412 k413 | k414 k415 k416 k417", "k418 k419 k420 | k421 k422 k493 k494",
-            "k502 k504 k503 | k505 k507 k506 k508", "k520 k521 k522 k523 |"})},
-        {"", 1, 1, 1, 1,
-         R({"f\"Versus NoTrump\"", "k524 k525 | k526 k527 k528 k529",
-            "k536 k537 k538 | k539 k540 k541 k542 k543",
-            "k552 k553 k554 k555 | k556 k557 k558 k559",
-            "k568 k569 k570 k571 | k572 k573 k574 k575",
-            "k584 k585 k586 k587 | k588 k589 k590 k591",
-            "k600 k601 k602 k603 | k604 k605 k607 k606",
-            "k608 k609 k610 k611 | k612 k613 k614 k615"})},
-        {"", 1, 2, 1, 1,
-         R({"f\"Length Leads\"", "| \"vs SUITS\" \"vs NT\"", "\"4th Best\" | c358 c362",
-            "\"3rd/5th Best\" | c359 c368", "\"Attitude VS NT\" | c369"})},
+        {"Leads    (click on card lead, if not in bold)", {5, 78, 289, 128}},
+        {"", {87, 90, 2, 112}},
+        {"", {183, 90, 2, 112}},
+        {"", {18, 92, 56, 11}, R({"f\"Versus Suits\""}), false},
+        {"", {105, 92, 60, 11}, R({"f\"Versus NoTrump\""}), false},
+        {"", {206, 92, 65, 11}, R({"f\"Length Leads\""}), false},
+        {"",
+         {186, 106, 105, 60},
+         R({"| \"vs SUITS\" \"vs NT\"", "\"4th Best\" | c358 c362", "\"3rd/5th Best\" | c359 c368",
+            "\"Attitude VS NT\" | c369"}),
+         false},
     }};
-    screen.groups = {{"Leads    (click on card lead, if not in bold)", 1}};
+    // A column's lines stand at its tops, each with two holdings at its two lefts (the last line
+    // of the suits' column one).
+    const struct {
+        size_t first_holding;
+        size_t holdings;
+        std::array<int, 2> lefts;
+        std::array<int, 7> tops;
+    } columns[] = {{0, 13, {10, 47}, {108, 121, 135, 150, 163, 178, 192}},
+                   {13, 14, {99, 140}, {107, 121, 134, 149, 162, 177, 192}}};
+    const std::vector<std::vector<int>>& holdings = SlamBiddingTable().holdings;
+    for (const auto& column : columns) {
+        for (size_t i = 0; i < column.holdings; ++i) {
+            const std::vector<int>& cards = holdings.at(column.first_holding + i);
+            std::string row;
+            for (int card : cards) {
+                row += " k" + std::to_string(card);
+            }
+            const int width = kCardSize * static_cast<int>(cards.size());
+            screen.frames.push_back(
+                {"",
+                 {column.lefts.at(i % 2), column.tops.at(i / 2), width, kMarkDrop + kCardSize},
+                 {ParseScreenRow(row)},
+                 false});
+        }
+    }
     return screen;
 }
 
-// Framed, centred captions head the sections; the first two sections share a frame.
+// An outer frame, a frame over its top part and one below it for the special signals; framed
+// captions head the sections.
 PageScreen SignalsScreen() {
     return {{
-        {"", 0, 0, 1, 1,
+        {"", {1, 0, 141, 192}},
+        {"", {1, 0, 141, 84}},
+        {"", {1, 187, 141, 19}, R({"\"Special Signals\" c371 \"Please Ask\" |"})},
+        {"",
+         {6, 8, 119, 39},
          R({"f\"Primary Signals to partner's lead\"", "\"Attitude\" | c368", "\"Count\" | c369",
-            "\"Suit Preferance\" | c370", "f\"Defensive Carding\"", "| \"vs SUITS         vs NT\"",
-            "\"Standard:\" | c372 c374", "\"Except\" | c373", "\"Upside-Down:\" |",
-            "\"Count\" | c375 c376", "\"Attitude\" | c377 c378"})},
-        {"", 1, 0, 1, 1,
+            "\"Suit Preferance\" | c370"}),
+         false},
+        {"",
+         {6, 47, 119, 65},
+         R({"f\"Defensive Carding\"", "| \"vs SUITS         vs NT\"", "\"Standard:\" | c372 c374",
+            "\"Except\" | c373", "\"Upside-Down:\" |", "\"Count\" | c375 c376",
+            "\"Attitude\" | c377 c378"}),
+         false},
+        {"",
+         {6, 112, 119, 42},
          R({"f\"First Discard\"", "\"Lavinthal\" | c379 c380", "\"Odd/Even\" | c381 c382",
-            "e359/49 | c383 c384", "f\"Other Carding\"", "\"Smith Echo\" | c385 c386",
-            "\"Trump Suit Pref.\" | c387 _", "\"Foster Echo\" | c389 c390"})},
-        {"", 2, 0, 1, 1, R({"\"Special Signals\" c371 \"Please Ask\" |"})},
+            "e359/49 | c383 c384"}),
+         false},
+        {"",
+         {6, 154, 119, 36},
+         R({"f\"Other Carding\"", "\"Smith Echo\" | c385 c386", "\"Trump Suit Pref.\" | c387 _",
+            "\"Foster Echo\" | c389 c390"}),
+         false},
     }};
 }
 
 PageScreen NotesScreen() {
-    return {{{"Notes", 0, 0, 1, 1, R({"n632"})}}};
-}
-
-void VisitFrame(const ScreenFrame& frame, const std::function<void(const ScreenCell&)>& visit) {
-    for (const std::vector<ScreenCell>& row : frame.rows) {
-        for (const ScreenCell& cell : row) {
-            visit(cell);
-        }
-    }
-    for (const ScreenFrame& inner : frame.inner) {
-        VisitFrame(inner, visit);
-    }
+    return {{{"Notes", {7, 7, 483, 181}}, {"", {16, 22, 466, 160}, R({"n632"}), false}}};
 }
 
 }  // namespace
@@ -252,15 +297,21 @@ std::vector<ScreenCell> ParseScreenRow(const std::string& row) {
 
 size_t FieldCharacters(const ScreenCell& cell) {
     constexpr int kAverageCharacterWidth = 4;
+    // The box's border and the margin inside it, on both sides.
+    constexpr int kEdges = 4;
     if (cell.kind != CellKind::Edit || cell.scrolls) {
         return 0;
     }
-    return static_cast<size_t>(std::max(cell.width / kAverageCharacterWidth, 1));
+    return static_cast<size_t>(std::max((cell.width - kEdges) / kAverageCharacterWidth, 1));
 }
 
 void ForEachCell(const PageScreen& screen, const std::function<void(const ScreenCell&)>& visit) {
     for (const ScreenFrame& frame : screen.frames) {
-        VisitFrame(frame, visit);
+        for (const std::vector<ScreenCell>& row : frame.rows) {
+            for (const ScreenCell& cell : row) {
+                visit(cell);
+            }
+        }
     }
 }
 

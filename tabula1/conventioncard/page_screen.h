@@ -29,19 +29,31 @@ struct ScreenCell {
     bool framed = false;   // a caption drawn centred in a box of its own
 };
 
-// How many characters an edit box takes: as many as fit its width (the font's average character
-// is 4 dialog units wide), with no limit of its own when it scrolls (0).
+// How many characters an edit box takes: as many as fit its width less its border and margins
+// (the font's average character is 4 dialog units wide), with no limit of its own when it
+// scrolls (0).
 size_t FieldCharacters(const ScreenCell& cell);
+
+// A rectangle of a page's template, in dialog units.
+struct UnitRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// The leads grid: a card is 8 units square, the next card of its holding 8 units to its right, and
+// its mark 5 units below it.
+inline constexpr int kCardSize = 8;
+inline constexpr int kMarkDrop = 5;
 
 struct ScreenFrame {
     std::string caption;  // "" for a frame without a caption
-    int row = 0;
-    int column = 0;
-    int row_span = 1;
-    int column_span = 1;
-    std::vector<std::vector<ScreenCell>> rows;
-    // Frames without a caption side by side below the rows.
-    std::vector<ScreenFrame> inner = {};
+    UnitRect place;       // in the page, as its template places it
+    std::vector<std::vector<ScreenCell>> rows = {};
+    // Drawn as a group box with its rows inside; without a box, rows laid over the page or over
+    // a box that holds several such parts (a row of cards alone: side by side, from its left).
+    bool boxed = true;
 };
 
 // Rows are written as text: "quoted captions" (f"..." framed), c<id> check, r<id> radio,
@@ -49,16 +61,9 @@ struct ScreenFrame {
 // the page table), | stretch, _ a check box's empty place.
 std::vector<ScreenCell> ParseScreenRow(const std::string& row);
 
-// A captioned frame around all frames of one grid row (the leads grid's, whose caption tells how
-// a lead is marked).
-struct ScreenGroup {
-    std::string caption;
-    int row = 0;
-};
-
 struct PageScreen {
+    // Drawn in this order, a later frame over an earlier one.
     std::vector<ScreenFrame> frames;
-    std::vector<ScreenGroup> groups = {};
     // The page's size in dialog units.
     int width = 0;
     int height = 0;

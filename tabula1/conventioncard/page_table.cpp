@@ -17,7 +17,7 @@ PageTableBuilder& PageTableBuilder::Group(const std::string& caption) {
 }
 
 PageTableBuilder& PageTableBuilder::Fixed(const std::string& text) {
-    table_.entries.push_back({EntryKind::Fixed, text, 0, "", false, 0});
+    table_.entries.push_back({EntryKind::Fixed, text, 0, "", false, 0, false});
     return *this;
 }
 
@@ -29,6 +29,13 @@ PageTableBuilder& PageTableBuilder::Text(const std::string& label, int control,
 PageTableBuilder& PageTableBuilder::Digits(const std::string& label, int control,
                                            const std::string& separator) {
     return Item(EntryKind::Text, label, control, separator, true);
+}
+
+PageTableBuilder& PageTableBuilder::Lines(const std::string& label, int control,
+                                          const std::string& separator) {
+    Item(EntryKind::Text, label, control, separator);
+    table_.entries.back().lines = true;
+    return *this;
 }
 
 PageTableBuilder& PageTableBuilder::Check(const std::string& label, int control,
@@ -61,7 +68,7 @@ PageTableBuilder& PageTableBuilder::TextLimit(size_t limit) {
 
 PageTableBuilder& PageTableBuilder::Item(EntryKind kind, const std::string& label, int control,
                                          const std::string& separator, bool digits_only, int mark) {
-    table_.entries.push_back({kind, label, control, separator, digits_only, mark});
+    table_.entries.push_back({kind, label, control, separator, digits_only, mark, false});
     return *this;
 }
 

@@ -21,7 +21,8 @@ struct PageEntry {
     int control = 0;        // the control the item stands for (the card static of a mark)
     std::string separator;  // written after the item: CR LF, a blank, a tab or nothing
     bool digits_only = false;
-    int mark = 0;  // the mark static under a mark item's card
+    int mark = 0;        // the mark static under a mark item's card
+    bool lines = false;  // a text item of several lines (the note); the rest hold one
 };
 
 // One page of the card as data: its entries in writing and reading order, its radio groups
@@ -49,6 +50,8 @@ class PageTableBuilder {
     PageTableBuilder& Fixed(const std::string& text);
     PageTableBuilder& Text(const std::string& label, int control, const std::string& separator);
     PageTableBuilder& Digits(const std::string& label, int control, const std::string& separator);
+    // A text item whose value holds line breaks.
+    PageTableBuilder& Lines(const std::string& label, int control, const std::string& separator);
     PageTableBuilder& Check(const std::string& label, int control, const std::string& separator);
     // The cards of one holding of the leads grid, as (letter, card static, mark static), followed
     // by `separator`.

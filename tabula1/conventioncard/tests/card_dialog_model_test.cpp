@@ -33,11 +33,18 @@ class ScriptedUser : public CardDialogUser {
     }
     std::filesystem::path PickSaveFile(const std::filesystem::path& folder) override {
         start_folder = folder;
+        if (!save_picks.empty()) {
+            const std::filesystem::path next = save_picks.front();
+            save_picks.pop_front();
+            return next;
+        }
         return pick;
     }
 
     std::deque<bool> answers;
     std::filesystem::path pick;
+    // Picked in the save dialog before `pick`.
+    std::deque<std::filesystem::path> save_picks;
     std::filesystem::path start_folder;
     std::vector<std::string> said;
 };
@@ -171,6 +178,25 @@ TEST_F(CardDialogModelTest, SaveErrorsAreTold) {
     EXPECT_EQ(user_.said, std::vector<std::string>{
                               "tell Quillory: Error saving Convention Card to file. Try other "
                               "name of file"});
+}
+
+// The save dialog returns no read-only file: it says so and asks again in that file's folder.
+TEST_F(CardDialogModelTest, SaveAsksAgainForAReadOnlyFile) {
+    const std::filesystem::path folder = scratch_.path() / "cards";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path locked = folder / "locked.cct";
+    std::ofstream(locked) << "old";
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read);
+    user_.save_picks = {locked, locked};
+    user_.pick = folder / "free.cct";
+    dialog_.Save(user_);
+    EXPECT_EQ(testing_support::FileText(locked), "old");
+    EXPECT_EQ(testing_support::FileText(folder / "free.cct"),
+              CardFileBytes(dialog_.card().GetCardText()));
+    EXPECT_EQ(user_.start_folder, folder);
+    const std::string told =
+        "tell Save Convention Card: \"locked.cct\" is read-only. Choose another name.";
+    EXPECT_EQ(user_.said, (std::vector<std::string>{told, told}));
 }
 
 TEST_F(CardDialogModelTest, MyCardIsKeptInTheDataFolder) {

@@ -2,20 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <set>
+#include <utility>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
 
@@ -23,39 +30,15 @@
 #include "controls/testing/picture_checks.h"
 #include "platform/qtkit/dialog_units.h"
 #include "tabula1/conventioncard/card_dialog_place.h"
+#include "tabula1/conventioncard/card_file_dialog.h"
 #include "tabula1/conventioncard/card_page_widget.h"
 #include "tabula1/conventioncard/print_card.h"
+#include "tabula1/conventioncard/tests/card_dialog_fixture.h"
 #include "tabula1/conventioncard/tests/card_fixtures.h"
 #include "testing/scratch_folder.h"
 
 namespace conventioncard {
 namespace {
-
-class CardDialogWidgetTest : public ::testing::Test {
-  protected:
-    CardDialogWidgetTest()
-        : dialog_(std::filesystem::path(CONVENTIONCARD_BLANK_CARD).parent_path(), scratch_.path()) {
-        dialog_.ShowCard(true, false, false, false);
-        dialog_.show();
-    }
-
-    template <class T>
-    T* Control(int page, int control) {
-        auto* widget = dialog_.findChild<CardPageWidget*>(QString("page%1").arg(page));
-        return widget == nullptr ? nullptr : widget->findChild<T*>(QString::number(control));
-    }
-    QPushButton* Button(const QString& text) {
-        for (QPushButton* button : dialog_.findChildren<QPushButton*>()) {
-            if (button->text() == text) {
-                return button;
-            }
-        }
-        return nullptr;
-    }
-
-    testing_support::ScratchFolder scratch_;
-    CardDialogWidget dialog_;
-};
 
 TEST_F(CardDialogWidgetTest, ClicksAndTypingReachTheModel) {
     CardPage& general = dialog_.model().card().page(0);
@@ -78,6 +61,19 @@ TEST_F(CardDialogWidgetTest, ClicksAndTypingReachTheModel) {
     EXPECT_EQ(general.Text(442).size(), 128u);
 }
 
+// A point count of 18 units takes the three digits it shows, whole and without scrolling.
+TEST_F(CardDialogWidgetTest, APointCountTakesTheDigitsItShows) {
+    QLineEdit* points = Control<QLineEdit>(0, 368);
+    QTest::keyClicks(points, "1234");
+    EXPECT_EQ(dialog_.model().card().page(0).Text(368), "123");
+    const auto caret = [points] {
+        return points->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    };
+    const int end = caret();
+    QTest::keyClick(points, Qt::Key_Home);
+    EXPECT_EQ(end - caret(), points->fontMetrics().horizontalAdvance("123"));
+}
+
 // A full note refuses a further character and keeps the cursor where the person typed.
 TEST_F(CardDialogWidgetTest, AFullNoteKeepsItsCursor) {
     dialog_.SelectTab(4);
@@ -94,10 +90,11 @@ TEST_F(CardDialogWidgetTest, AFullNoteKeepsItsCursor) {
     EXPECT_EQ(note->textCursor().position(), 1001);
 }
 
-// A paste keeps of its text what the box takes and cuts the rest: the note its 2,000
-// characters, a box that does not scroll what its width shows (box 209: 22), around the text
-// already there; the box that scrolls takes it whole and its written item holds the first 99.
-TEST_F(CardDialogWidgetTest, APasteKeepsWhatFits) {
+// A paste or a drop keeps of its text what the box takes and cuts the rest: the note its 2,000
+// characters, a box that does not scroll what its width shows (box 209: 21), around the text
+// already there, and a one-line box its first line; the box that scrolls takes a long line whole
+// and its written item holds the first 99.
+TEST_F(CardDialogWidgetTest, APasteOrADropKeepsWhatFits) {
     const struct {
         int page;
         int control;
@@ -105,12 +102,16 @@ TEST_F(CardDialogWidgetTest, APasteKeepsWhatFits) {
         int caret;
         QString pasted;
         std::string kept;
+        bool dropped = false;
     } cases[] = {
         {5, 632, "", 0, QString(2100, 'n'), std::string(2000, 'n')},
-        {0, 442, "", 0, "a\r\nb", "a\r\nb"},
+        {5, 632, "", 0, "a\nb", "a\r\nb"},
+        {0, 442, "", 0, "a\r\nb", "a"},
+        {0, 442, "", 0, "c\nd", "c", true},
+        {0, 442, "", 0, QString::fromUtf8("e\u0141f"), "ef"},
         {0, 442, "", 0, QString(120, 'a'), std::string(120, 'a')},
-        {0, 209, "", 0, QString(60, 'f'), std::string(22, 'f')},
-        {0, 209, "abcdef", 3, QString(30, 'f'), "abc" + std::string(16, 'f') + "def"},
+        {0, 209, "", 0, QString(60, 'f'), std::string(21, 'f')},
+        {0, 209, "abcdef", 3, QString(30, 'f'), "abc" + std::string(15, 'f') + "def"},
         {0, 211, "1", 1, "5 HCP", "15"},
     };
     for (const auto& c : cases) {
@@ -118,15 +119,27 @@ TEST_F(CardDialogWidgetTest, APasteKeepsWhatFits) {
         CardPage& page = dialog_.model().card().page(c.page);
         ASSERT_TRUE(page.Type(c.control, c.held));
         dialog_.Refresh();
-        QApplication::clipboard()->setText(c.pasted);
-        if (auto* edit = Control<QLineEdit>(c.page, c.control)) {
+        QWidget* box = Control<QLineEdit>(c.page, c.control);
+        if (auto* edit = qobject_cast<QLineEdit*>(box)) {
             edit->setCursorPosition(c.caret);
-            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         } else {
-            QTest::keyClick(Control<QPlainTextEdit>(c.page, c.control), Qt::Key_V,
-                            Qt::ControlModifier);
+            box = Control<QPlainTextEdit>(c.page, c.control);
         }
-        EXPECT_EQ(page.Text(c.control), c.kept) << c.control;
+        if (c.dropped) {
+            // A drop comes after its drag entered the box.
+            QMimeData text;
+            text.setText(c.pasted);
+            QDragEnterEvent enter(box->rect().center(), Qt::CopyAction, &text, Qt::LeftButton,
+                                  Qt::NoModifier);
+            QApplication::sendEvent(box, &enter);
+            QDropEvent drop(QPointF(box->rect().center()), Qt::CopyAction, &text, Qt::LeftButton,
+                            Qt::NoModifier);
+            QApplication::sendEvent(box, &drop);
+        } else {
+            QApplication::clipboard()->setText(c.pasted);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        }
+        EXPECT_EQ(page.Text(c.control), c.kept) << c.control << " " << c.pasted.toStdString();
     }
     EXPECT_NE(dialog_.model().card().page(0).GetPageText().find("General Approach -  :<" +
                                                                 std::string(99, 'a') + ">"),
@@ -156,29 +169,32 @@ TEST_F(CardDialogWidgetTest, TypingInTheNoteKeepsTheRestAsItWas) {
     EXPECT_EQ(notes.Text(632), "one\xc2\xa0two\r\r\nthr\r\nfour!");
 }
 
-// The dialog keeps one size whatever tab is shown, its template's or more where the desktop's
-// font needs it: every page stands whole inside it, below the tab captions and beside the other
-// page of its tab.
-TEST_F(CardDialogWidgetTest, TheDialogKeepsOneSize) {
-    const QSize size = dialog_.size();
-    EXPECT_GE(size.width(), qtkit::DialogUnits::X(527));
-    EXPECT_GE(size.height(), qtkit::DialogUnits::Y(250));
-    QRect beside;
-    for (int tab : {1, 2, 3, 4, 0}) {
-        dialog_.SelectTab(tab);
-        controls_test::ProcessEvents();
-        EXPECT_EQ(dialog_.size(), size) << tab;
-        for (int page : PagesOfTab(tab)) {
-            const auto* widget = dialog_.findChild<CardPageWidget*>(QString("page%1").arg(page));
-            EXPECT_TRUE(dialog_.rect().contains(widget->geometry())) << page;
-            EXPECT_GE(widget->y(), dialog_.findChild<QTabBar*>()->geometry().bottom()) << page;
-            EXPECT_TRUE(widget->size().expandedTo(widget->minimumSizeHint()) == widget->size())
-                << page;
-            EXPECT_FALSE(widget->geometry().intersects(beside)) << page;
-            beside = widget->geometry();
-        }
-        beside = QRect();
-    }
+// The dialog asks through the window's message boxes. Escape closes as "Close" does, asking once
+// whether to set or save our card; Enter presses the button that has the focus, and nothing in a
+// box.
+TEST_F(CardDialogWidgetTest, EscapeClosesAndEnterPressesTheFocusedButton) {
+    QApplication::setActiveWindow(&dialog_);
+    boxes_.answers = {qtkit::MessageBoxes::kYes};
+    QTest::keyClick(&dialog_, Qt::Key_Escape);
+    EXPECT_TRUE(dialog_.isVisible());
+    EXPECT_EQ(boxes_.shown, (std::vector<std::string>{
+                                "Convention Card: Do you want to set or save CC",
+                                "Convention Card: To set CC click \"Set CC\"\nTo save CC click "
+                                "\"Save\""}));
+
+    QLineEdit* approach = Control<QLineEdit>(0, 442);
+    approach->setFocus();
+    QTest::keyClick(approach, Qt::Key_Return);
+    EXPECT_TRUE(dialog_.isVisible());
+    EXPECT_EQ(boxes_.shown.size(), 2u);
+    QPushButton* save_mine = Button("Save My CC");
+    save_mine->setFocus();
+    QTest::keyClick(save_mine, Qt::Key_Return);
+    EXPECT_TRUE(std::filesystem::exists(scratch_.path() / kMyCardFile));
+
+    QTest::keyClick(&dialog_, Qt::Key_Escape);
+    EXPECT_FALSE(dialog_.isVisible());
+    EXPECT_EQ(boxes_.shown.size(), 2u);
 }
 
 TEST_F(CardDialogWidgetTest, LeadCardsShowTheirMarks) {
@@ -192,25 +208,6 @@ TEST_F(CardDialogWidgetTest, LeadCardsShowTheirMarks) {
     QTest::mouseClick(king_mark, Qt::LeftButton);
     EXPECT_FALSE(king_mark->isVisible());
     EXPECT_FALSE(dialog_.model().card().page(3).Checked(406));
-}
-
-// The leads grid stands in a frame whose caption is the only hint that a lead is marked by a
-// click on its card.
-TEST_F(CardDialogWidgetTest, TheLeadsFrameTellsHowALeadIsMarked) {
-    dialog_.SelectTab(3);
-    const QGroupBox* leads = nullptr;
-    for (const QGroupBox* box : dialog_.findChildren<QGroupBox*>()) {
-        if (box->title() == "Leads    (click on card lead, if not in bold)") {
-            leads = box;
-        }
-    }
-    ASSERT_NE(leads, nullptr);
-    EXPECT_TRUE(leads->isVisible());
-    for (int card : {391, 524, 615}) {
-        EXPECT_TRUE(leads->isAncestorOf(Control<QLabel>(3, card))) << card;
-    }
-    EXPECT_TRUE(leads->isAncestorOf(Control<QCheckBox>(3, 369)));
-    EXPECT_FALSE(leads->isAncestorOf(Control<QCheckBox>(3, 360)));
 }
 
 // The page range is offered on top of what the system's dialog offers: printing to a file (the
@@ -249,51 +246,28 @@ TEST_F(CardDialogWidgetTest, TabsShowTheirPagesAndButtonsFollowTheCard) {
     EXPECT_EQ(dialog_.CapturePage().size(), QSize(785, 340));
 }
 
-class CardDialogPictures : public CardDialogWidgetTest {
-  protected:
-    QRect AreaOf(QWidget* widget) {
-        return QRect(widget->mapTo(&dialog_, QPoint(0, 0)), widget->size());
-    }
-};
-
-// Pictures of the five tabs of a filled-in card, for a person to look at: every shown page is
-// painted, and a lead mark shows only under the marked card.
-TEST_F(CardDialogPictures, FiveTabsOfAFilledCard) {
-    ConventionCard& card = dialog_.model().card();
-    card.page(0).Type(442, "Standard American, 5-card majors");
-    card.page(0).Click(550);
-    card.page(0).Type(211, "22");
-    card.page(0).Type(368, "24");
-    card.page(1).Type(209, "15");
-    card.page(1).Type(211, "17");
-    card.page(1).Click(635);
-    card.page(1).Click(360);
-    card.page(2).Click(358);
-    card.page(2).Type(209, "3S");
-    card.page(3).Click(364);
-    card.page(3).Click(406);
-    card.page(3).Click(412);
-    card.page(4).Click(368);
-    card.page(4).Click(372);
-    card.page(5).Type(632, "Weak twos: 5-10 HCP.\r\nInverted minors.");
-    for (int tab = 0; tab < kTabCount; ++tab) {
-        dialog_.SelectTab(tab);
-        controls_test::ProcessEvents();
-        const QImage picture =
-            controls_test::SaveScreenshot(&dialog_, "conventioncard_tab" + std::to_string(tab));
-        ASSERT_EQ(picture.size(), dialog_.size());
-        // Ink is what stands apart from the dialog's ground, light or dark.
-        const QColor ground = dialog_.palette().color(QPalette::Window);
-        const auto ink = [&picture, &ground](QPoint point) {
-            return controls_test::ColourDistance(picture.pixelColor(point), ground) > 200;
-        };
-        for (int page : PagesOfTab(tab)) {
-            QWidget* widget = dialog_.findChild<CardPageWidget*>(QString("page%1").arg(page));
-            EXPECT_GT(controls_test::CountInk(picture, AreaOf(widget), ink), 100) << page;
-        }
-        if (tab == 3) {
-            EXPECT_GT(controls_test::CountInk(picture, AreaOf(Control<QLabel>(3, 481)), ink), 0);
-            EXPECT_EQ(controls_test::CountInk(picture, AreaOf(Control<QLabel>(3, 480)), ink), 0);
+// Card files are offered first; the second filter takes every file, a name without a dot too.
+TEST(CardFileDialog, OffersCardFilesThenEveryFile) {
+    for (const CardFileDialog::Mode mode :
+         {CardFileDialog::Mode::kOpen, CardFileDialog::Mode::kSave}) {
+        CardFileDialog dialog(nullptr, mode, std::filesystem::temp_directory_path());
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        const QStringList filters = dialog.nameFilters();
+        ASSERT_EQ(filters.size(), 2);
+        EXPECT_EQ(filters[0], "Convention card files (*.cct)");
+        EXPECT_EQ(dialog.selectedNameFilter(), filters[0]);
+        dialog.selectNameFilter(filters[1]);
+        const auto* files = dialog.findChild<QFileSystemModel*>();
+        ASSERT_NE(files, nullptr);
+        for (const char* name : {"partner.cct", "notes.txt", "mycard"}) {
+            bool shown = false;
+            for (const QString& pattern : files->nameFilters()) {
+                shown = shown ||
+                        QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern))
+                            .match(name)
+                            .hasMatch();
+            }
+            EXPECT_TRUE(shown) << name;
         }
     }
 }

@@ -83,6 +83,9 @@ TEST(CardPage, AnEditKeepsWhatTheBoxTakes) {
     CardPage notes(NotesTable());
     notes.LimitField(632, 6);
     const std::optional<std::string> refused;
+    const std::string stroke = "\xC5\x81";  // L with stroke
+    const std::string euro = "\xE2\x82\xAC";
+    const std::string line_separator = "\xE2\x80\xA8";
     const struct {
         CardPage* page;
         int control;
@@ -103,6 +106,16 @@ TEST(CardPage, AnEditKeepsWhatTheBoxTakes) {
         {&general, 550, "", 0, 0, "x", refused, ""},            // a radio button has no text
         {&notes, 632, "abcd", 4, 4, "\r\nx", "\r\n", "abcd\r\n"},
         {&notes, 632, "abcde", 5, 5, "\r\n", refused, "abcde"},  // CR LF goes whole or not
+        // Only the note holds line breaks: a one-line box keeps the first line.
+        {&general, 442, "Std", 3, 3, " a\r\nb", " a", "Std a"},
+        {&general, 442, "Std", 3, 3, "\nb", refused, "Std"},
+        {&general, 211, "", 0, 0, "1\r2", "1", "1"},
+        {&notes, 632, "", 0, 0, "a\nb", "a\nb", "a\nb"},
+        // Characters the card's code page lacks are left out (the euro sign it holds), as is
+        // text that is not UTF-8.
+        {&general, 442, "x", 1, 1, stroke + euro + "y", euro + "y", "x" + euro + "y"},
+        {&general, 442, "x", 1, 1, stroke, refused, "x"},
+        {&notes, 632, "", 0, 0, "a" + line_separator + "b\xC3", "ab", "ab"},
     };
     for (const auto& c : cases) {
         c.page->Type(c.control, c.held);

@@ -93,14 +93,14 @@ TEST(ConventionCard, ACardTooLongWithItsValuesIsWrittenAsLongAsTheBoxesTake) {
     EXPECT_TRUE(IsReadableCardText(written)) << written.size();
     ConventionCard read;
     read.ParseCard(written);
-    EXPECT_EQ(read.page(0).Text(274), std::string(35, 'w'));  // 140 units
+    EXPECT_EQ(read.page(0).Text(274), std::string(34, 'w'));  // 140 units
     EXPECT_EQ(read.page(0).Text(442), std::string(80, 'w'));  // scrolls
     EXPECT_EQ(read.GetCardText(), written);
 }
 
-// An edit box that does not scroll takes a character for every 4 dialog units of its width and
-// cuts the rest of what is typed; the note takes 2,000 characters, a line break two. The box
-// that scrolls has no limit of its own: only its written item is cut, to 99.
+// An edit box that does not scroll takes a character for every 4 dialog units of its width less
+// its edges and cuts the rest of what is typed; the note takes 2,000 characters, a line break
+// two. The box that scrolls has no limit of its own: only its written item is cut, to 99.
 TEST(ConventionCard, EditBoxesTakeWhatTheirFieldShows) {
     const struct {
         int page;
@@ -108,9 +108,9 @@ TEST(ConventionCard, EditBoxesTakeWhatTheirFieldShows) {
         size_t takes;
         char letter;
     } cases[] = {
-        {0, 274, 35, 'w'},    // 140 units
-        {4, 359, 12, 'w'},    // 49 units
-        {0, 211, 4, '7'},     // a point count, 18 units
+        {0, 274, 34, 'w'},    // 140 units
+        {4, 359, 11, 'w'},    // 49 units
+        {0, 211, 3, '7'},     // a point count, 18 units
         {5, 632, 2000, 'n'},  // the note
     };
     for (const auto& c : cases) {
