@@ -147,7 +147,14 @@ StartupResult Startup::Run(const std::vector<std::string>& arguments) {
     log_.Add(DebugStep, "initcommoncontrols");
 
     auto frame = std::make_unique<CGamehost>(settings_, services_.frame);
-    QObject::connect(instance_.get(), &SingleInstance::QuitRequested, frame.get(), &QWidget::close);
+    // Asked at a prompt or in any other loop of the start-up, as in the message loop: every
+    // loop running ends, and the start-up goes no further.
+    QObject::connect(instance_.get(), &SingleInstance::QuitRequested, frame.get(),
+                     [this, window = frame.get()] {
+                         quit_requested_ = true;
+                         window->close();
+                         QCoreApplication::exit(0);
+                     });
     frame->setWindowIcon(
         QIcon(Bitmap(sundrykit::ModuleInstance{QStringLiteral("gamehost")}, 204).Load()));
     log_.Add(DebugStep, "creating main window");
@@ -175,13 +182,16 @@ StartupResult Startup::Run(const std::vector<std::string>& arguments) {
     RefuseColonInName();
     if (settings_.user_name.empty() || settings_.password.empty()) {
         const std::unique_ptr<PromptDialogs> prompts = services_.prompts(frame.get());
-        while (settings_.user_name.empty()) {
+        while (settings_.user_name.empty() && !quit_requested_) {
             settings_.user_name = ProgramSettings::Cut(prompts->AskUserName());
             RefuseColonInName();
         }
-        while (settings_.password.empty()) {
+        while (settings_.password.empty() && !quit_requested_) {
             settings_.password = ProgramSettings::Cut(prompts->AskPassword());
         }
+    }
+    if (quit_requested_) {
+        return kStartupDone;
     }
 
     log_.Add(DebugStep, "Hide all windows");
@@ -198,6 +208,9 @@ StartupResult Startup::Run(const std::vector<std::string>& arguments) {
     }
     FirstActionOrOpen(*frame, desk, parser.first_action());
 
+    if (quit_requested_) {
+        return kStartupDone;
+    }
     log_.Add(DebugStep, "message loop");
     services_.run_message_loop(*frame);
     frame.reset();

@@ -97,6 +97,8 @@ class Startup {
     // Outlives the hand-over, whose waiting work holds it.
     std::unique_ptr<HandlingMeter> meter_;
     std::unique_ptr<qtkit::WindowThreadHandOver> hand_over_;
+    // A later start asked this client to quit.
+    bool quit_requested_ = false;
     Logging log_;
 };
 
