@@ -1,6 +1,7 @@
 #include "gamehost/client_dialogs.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +19,11 @@ using qtkit::DialogUnits;
 
 QRect Units(const QRect& place) {
     return DialogUnits::Rect(place.x(), place.y(), place.width(), place.height());
+}
+
+// The text up to its first line break: a paste or a drop can bring line ends into the box.
+std::string_view FirstLine(std::string_view text) {
+    return text.substr(0, text.find_first_of("\r\n"));
 }
 
 }  // namespace
@@ -64,7 +70,8 @@ int PromptDialog::Run() {
 }
 
 void PromptDialog::accept() {
-    text_ = std::string(bytes::FirstCharacters(edit_->text().toStdString(), kMaxTextLength));
+    text_ =
+        std::string(bytes::FirstCharacters(FirstLine(edit_->text().toStdString()), kMaxTextLength));
     QDialog::accept();
 }
 

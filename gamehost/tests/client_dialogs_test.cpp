@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -56,6 +58,36 @@ TEST(ClientDialogs, OkCountsCharacters) {
                       }),
               IDOK);
     EXPECT_EQ(dialog.text(), wide.repeated(128).toStdString());
+}
+
+// A name or password pasted with its line end, or with more lines, is read up to the first
+// line break.
+TEST(ClientDialogs, OkTakesTheFirstLine) {
+    const struct {
+        const char* pasted;
+        const char* text;
+    } cases[] = {
+        {"Alice\n", "Alice"},
+        {"Alice\r\nsecret\r\n", "Alice"},
+        {"Al ice\rBob", "Al ice"},
+        {"\nAlice", ""},
+    };
+    CUserNameDlg user_name;
+    CPasswordDlg password;
+    for (const auto& c : cases) {
+        for (PromptDialog* dialog :
+             {static_cast<PromptDialog*>(&user_name), static_cast<PromptDialog*>(&password)}) {
+            dialog->edit()->clear();
+            QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+            EXPECT_EQ(RunWith(*dialog,
+                              [dialog] {
+                                  QTest::keyClick(dialog->edit(), Qt::Key_V, Qt::ControlModifier);
+                                  QTest::keyClick(dialog->edit(), Qt::Key_Return);
+                              }),
+                      IDOK);
+            EXPECT_EQ(dialog->text(), c.text) << c.pasted;
+        }
+    }
 }
 
 // The prompts are captioned "Dialog" as their templates are; the wait window's caption bar has
