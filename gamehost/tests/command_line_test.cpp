@@ -62,9 +62,8 @@ TEST(CommandLineParser, OptionsGiveTheStartUpValues) {
         {"slash address first",
          {"/a1.2.3.4", "/kx"},
          "n= s= a=1.2.3.4 c= #= r= v= flags=0 mode=2 o=1280 i=120 C=3 l=0 xqzV=0000"},
-        {"a missing file of a file's shape leaves the options",
-         {"game.txt", "-nAlice"},
-         "n=Alice s= a= c= #= r= v= flags=0 mode=1 o=1280 i=120 C=3 l=0 xqzV=0000"},
+        {"a missing launch file applies nothing", {"game.txt", "-nAlice"}, kDefaults},
+        {"nor does one named by its path", {"/tmp/nowhere/game.txt", "-nAlice"}, kDefaults},
     };
     for (const Case& one : cases) {
         CommandLineParser parser{Logging()};
@@ -135,10 +134,10 @@ TEST_F(LaunchFile, OnlyTheFirst199BytesCount) {
     EXPECT_EQ(parser.partner_name(), "BobbyT");
 }
 
-TEST_F(LaunchFile, AnEmptyFileAppliesNothingAndADirectoryIsNoLaunchFile) {
+TEST_F(LaunchFile, AnEmptyFileOrADirectoryAppliesNothing) {
     EXPECT_EQ(Values(Parse({Write("empty.txt", "")})), kDefaults);
     std::filesystem::create_directory(folder_.path() / "dir.txt");
-    EXPECT_EQ(Parse({(folder_.path() / "dir.txt").string(), "-nAlice"}).user_name(), "Alice");
+    EXPECT_EQ(Values(Parse({(folder_.path() / "dir.txt").string(), "-nAlice"})), kDefaults);
 }
 
 TEST(CommandLineParser, TheValuesAreNeverLogged) {
