@@ -336,12 +336,12 @@ std::unique_ptr<FrameWindows::WaitWindow> EventRouter::WaitWindowUnlessSkipped()
 
 void EventRouter::SetUpTable(const std::string& table_name, int16_t rubber) {
     // The password is not passed.
-    ThrowIfFailed(table_->Init(settings_.room_name, static_cast<int16_t>(settings_.room_flags),
-                               settings_.user_name, settings_.server_address,
-                               static_cast<int16_t>(settings_.player_mode), settings_.partner_name,
-                               table_name, settings_.edition.spades(), settings_.edition.vugraph(),
-                               settings_.edition.hearts(), rubber),
-                  table_.get(), IID_ITabula2);
+    ThrowIfFailed(
+        table_->Init(settings_.room_name, static_cast<int16_t>(settings_.room_flags),
+                     settings_.user_name, settings_.server_address,
+                     static_cast<int16_t>(settings_.player_mode), settings_.partner_name,
+                     table_name, settings_.spades, settings_.vugraph, settings_.hearts, rubber),
+        table_.get(), IID_ITabula2);
 }
 
 void EventRouter::LeaveLobby() {

@@ -158,7 +158,7 @@ StartupResult Startup::Run(const std::vector<std::string>& arguments) {
     frame->setWindowIcon(
         QIcon(Bitmap(sundrykit::ModuleInstance{QStringLiteral("gamehost")}, 204).Load()));
     log_.Add(DebugStep, "creating main window");
-    frame->setWindowTitle(QString::fromStdString(EditionTitle(settings_.edition)));
+    frame->setWindowTitle(QString::fromStdString(EditionTitle(settings_)));
     frame->Maximize();
     // Every callback of the connection runs on this thread, for the frame while it lives; the
     // log lines of one callback are written together.
@@ -299,8 +299,7 @@ void Startup::FirstActionOrOpen(CGamehost& frame, bool desk, const std::string& 
         com::ThrowIfFailed(
             control->Open(s.room_name, static_cast<int16_t>(s.room_flags), s.user_name, s.password,
                           s.server_address, static_cast<int16_t>(s.player_mode), s.partner_name,
-                          s.o, s.i, s.c, s.z, s.edition.spades(), s.edition.vugraph(),
-                          s.edition.hearts()),
+                          s.o, s.i, s.c, s.z, s.spades, s.vugraph, s.hearts),
             control, iid);
     };
     try {

@@ -227,6 +227,10 @@ TEST(ProgramSettings, FirstActionsNameTheTableTheSeatAndTheMode) {
         {"jeT", Kind::Join, "T", 1},
         {"kw", Kind::Watch, "1", 3},
         {"JxT2", Kind::Join, "T2", 0},
+        // Characters, not UTF-8 bytes, as the wire counts them.
+        {"J\u00c9Bridge", Kind::Join, "Bridge", 0},
+        {"KS\u00c9t\u00e9", Kind::Watch, "\u00c9t\u00e9", 2},
+        {"k\u00e9", Kind::Watch, "1", 0},
         {"J", Kind::Join, "1", 0},
         {"O", Kind::Open, "", 0},
         {"o7", Kind::Open, "", 0},
@@ -239,9 +243,23 @@ TEST(ProgramSettings, FirstActionsNameTheTableTheSeatAndTheMode) {
         EXPECT_EQ(first.table_name, one.table) << one.action;
         EXPECT_EQ(first.seat, one.seat) << one.action;
     }
-    EXPECT_EQ(EditionTitle(engine::Edition::Of({.spades = true, .hearts = true})), "Vantrel");
-    EXPECT_EQ(EditionTitle(engine::Edition::Of({.hearts = true, .vugraph = true})), "Morcaste");
-    EXPECT_EQ(EditionTitle(engine::Edition::Of({.vugraph = true})), "Quillory");
+}
+
+// Both game flags go on to the room and the table as the command line gave them; the title
+// takes spades first.
+TEST(ProgramSettings, TheEditionFlagsStayAsGiven) {
+    CommandLineParser parser{Logging()};
+    parser.Parser({"gamehost", "-q", "-x"});
+    const ProgramSettings settings = ProgramSettings::FromParser(parser);
+    EXPECT_TRUE(settings.spades);
+    EXPECT_TRUE(settings.hearts);
+    EXPECT_FALSE(settings.vugraph);
+    EXPECT_EQ(EditionTitle(settings), "Vantrel");
+    ProgramSettings hearts;
+    hearts.hearts = hearts.vugraph = true;
+    EXPECT_EQ(EditionTitle(hearts), "Morcaste");
+    hearts.hearts = false;
+    EXPECT_EQ(EditionTitle(hearts), "Quillory");
 }
 
 }  // namespace
