@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTest>
 
 #include "controls/testing/control_test_support.h"
 #include "gamehost/frame_layout.h"
@@ -145,6 +146,61 @@ TEST_F(Frame, F12PutsTheFocusOnTheTableChatOnceTheTableExists) {
     frame_->router().SetControls(com::ComPtr<ITabula2>(table.get()), {}, {}, {});
     press_f12();
     EXPECT_THAT(*calls, ElementsAre("SetFocusChat()"));
+}
+
+// A click that activates the frame, on any of its windows, shows it maximized; a click on the
+// frame once it is active and in use does not.
+TEST_F(Frame, AClickThatActivatesTheFrameMaximizesIt) {
+    QWidget other;
+    other.show();
+    frame_->show();
+    QWidget* host = frame_->host_window(Host::Room);
+    host->show();
+    const auto activate = [](QWidget& window) {
+        window.activateWindow();
+        controls_test::ProcessEvents();
+    };
+    const auto click = [host] {
+        QTest::mouseClick(host, Qt::LeftButton);
+        controls_test::ProcessEvents();
+    };
+    const struct {
+        const char* before;
+        std::function<void()> act;
+        bool maximized;
+    } cases[] = {
+        {"another window active", [&] { activate(other); }, true},
+        {"the desktop activated the frame first",
+         [&] {
+             activate(other);
+             activate(*frame_);
+         },
+         true},
+        {"typed into since",
+         [&] {
+             activate(other);
+             activate(*frame_);
+             QTest::keyClick(host, Qt::Key_A);
+         },
+         false},
+        {"clicked since",
+         [&] {
+             activate(other);
+             activate(*frame_);
+             click();
+             frame_->showNormal();
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        frame_->showNormal();
+        frame_->resize(400, 300);
+        controls_test::ProcessEvents();
+        c.act();
+        ASSERT_FALSE(frame_->isMaximized()) << c.before;
+        click();
+        EXPECT_EQ(frame_->isMaximized(), c.maximized) << c.before;
+    }
 }
 
 TEST_F(Frame, TheWaitWindowIsShownUntilItsHolderGoes) {
