@@ -2,6 +2,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QVersionNumber>
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,6 +50,9 @@ struct StartupServices {
     VersionServices versions;
     // The template font's base units as the screen draws it (ScreenBaseUnits).
     std::function<QSize()> screen_base_units;
+    // The version of the widget library the client runs with, which stands for the common
+    // controls.
+    std::function<QVersionNumber()> widget_library_version;
     std::function<std::unique_ptr<PromptDialogs>(QWidget* owner)> prompts;
     // Runs the window thread's loop until the frame closes.
     std::function<void(CGamehost& frame)> run_message_loop;

@@ -57,6 +57,7 @@ class JoinPictures : public ::testing::Test {
         services.screen_base_units = [] {
             return QSize(qtkit::DialogUnits::kBaseX, qtkit::DialogUnits::kBaseY);
         };
+        services.widget_library_version = [] { return QVersionNumber::fromString(qVersion()); };
         services.prompts = [](QWidget*) -> std::unique_ptr<PromptDialogs> { return nullptr; };
         services.run_message_loop = [this](CGamehost& frame) { loop_(frame); };
         services.frame.screen_size = [] { return QSize(1280, 1024); };

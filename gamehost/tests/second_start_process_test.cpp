@@ -46,7 +46,8 @@ TEST_P(SecondStart, EndsTheRunningClient) {
     EXPECT_TRUE(first_.waitForFinished(60'000)) << Log("state").toStdString();
     EXPECT_EQ(first_.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first_.exitCode(), 0);
-    EXPECT_TRUE(Log("state").contains("Killing another application")) << Log("state").toStdString();
+    EXPECT_TRUE(Log("state").contains("Gamehost: Killing another application"))
+        << Log("state").toStdString();
     EXPECT_EQ(Log("state").contains("frame open room"), GetParam().opened_room);
     EXPECT_EQ(second_.state(), QProcess::Running);
 }

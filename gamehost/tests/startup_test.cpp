@@ -80,6 +80,7 @@ class StartupTest : public ::testing::Test {
         };
         services.versions = versions_.Services();
         services.screen_base_units = [this] { return base_units_; };
+        services.widget_library_version = [this] { return widget_library_; };
         services.prompts = [this](QWidget*) {
             return std::make_unique<FakePrompts>(names_, passwords_, asked_);
         };
@@ -106,6 +107,7 @@ class StartupTest : public ::testing::Test {
     testing_support::ScratchFolder folder_;
     FakeVersions versions_;
     QSize base_units_{qtkit::DialogUnits::kBaseX, qtkit::DialogUnits::kBaseY};
+    QVersionNumber widget_library_ = MachineServices().widget_library_version();
     int retry_cancel_answer_ = IDCANCEL;
     std::vector<MessageBoxRequest> boxes_;
     std::vector<std::string> names_;
@@ -186,6 +188,30 @@ TEST_F(StartupTest, FontsLargerThanTheLayoutAskWhetherToGoOn) {
     EXPECT_EQ(Startup(Services()).Run({"gamehost", "-nAlice", "-sx", "-cX", "-l"}), kStartupDone);
     EXPECT_EQ(boxes_.size(), 1u);
     EXPECT_TRUE(looped);
+}
+
+// The widget library stands for the common controls: one older than the client was built
+// with asks whether to go on. The machine's passes.
+TEST_F(StartupTest, AnOlderWidgetLibraryAsksWhetherToGoOn) {
+    EXPECT_GE(widget_library_, QVersionNumber(QT_VERSION_MAJOR, QT_VERSION_MINOR));
+    widget_library_ = QVersionNumber(QT_VERSION_MAJOR - 1, 15);
+    EXPECT_EQ(Startup(Services()).Run({"gamehost", "-nAlice", "-sx", "-cX", "-l"}),
+              kOldCommonControlsDeclined);
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].text,
+              "Quillory client requires version 4.70 or higher of \"cmnctl32.dll\" to be "
+              "installed in order to work properly.  This is missing from your PC. You can "
+              "download it from microsoft or install Internet Explorer 3.0 or higher. Press "
+              "\"Cancel\" to return to windows.  Press \"Retry\" to ignore this message and run "
+              "the application anyway (not recommended).");
+    EXPECT_EQ(boxes_[0].caption, "Quillory error");
+    EXPECT_EQ(boxes_[0].icon, MessageBoxRequest::Icon::Error);
+    EXPECT_EQ(boxes_[0].buttons, MessageBoxRequest::Buttons::RetryCancel);
+
+    RegisterModules();
+    retry_cancel_answer_ = IDRETRY;
+    EXPECT_EQ(Startup(Services()).Run({"gamehost", "-nAlice", "-sx", "-cX", "-l"}), kStartupDone);
+    EXPECT_EQ(boxes_.size(), 2u);
 }
 
 TEST_F(StartupTest, ModuleChecksAskEachModuleInTheListOrder) {
