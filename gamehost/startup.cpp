@@ -90,7 +90,7 @@ StartupServices MachineServices() {
     StartupServices services;
     services.message_box = &ShowMessageBox;
     services.versions = MachineVersions();
-    services.screen_base_units = &ScreenBaseUnits;
+    services.screen_character_height = &ScreenCharacterHeight;
     services.widget_library_version = [] { return QVersionNumber::fromString(qVersion()); };
     services.prompts = [](QWidget* owner) { return std::make_unique<DialogPrompts>(owner); };
     services.run_message_loop = [](CGamehost&) { QApplication::exec(); };
@@ -140,7 +140,7 @@ StartupResult Startup::Run(const std::vector<std::string>& arguments) {
         return kClientOutdated;
     }
     log_.Add(DebugStep, "Check small fonts");
-    if (!FitsDialogUnits(services_.screen_base_units()) &&
+    if (!HasSmallFonts(services_.screen_character_height()) &&
         Box(kLargeFontsText, kCheckCaption, Icon::Error, Buttons::RetryCancel) != IDRETRY) {
         return kLargeFontsDeclined;
     }

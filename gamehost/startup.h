@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QSize>
 #include <QString>
 #include <QVersionNumber>
 #include <functional>
@@ -48,8 +47,8 @@ struct StartupServices {
     // Shows the box; the button pressed (IDOK, IDRETRY, IDCANCEL).
     std::function<int(const MessageBoxRequest&)> message_box;
     VersionServices versions;
-    // The template font's base units as the screen draws it (ScreenBaseUnits).
-    std::function<QSize()> screen_base_units;
+    // The character height of the screen's fonts (ScreenCharacterHeight).
+    std::function<int()> screen_character_height;
     // The version of the widget library the client runs with, which stands for the common
     // controls.
     std::function<QVersionNumber()> widget_library_version;

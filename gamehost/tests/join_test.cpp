@@ -12,9 +12,9 @@
 #include <QTimer>
 
 #include "controls/testing/control_test_support.h"
+#include "gamehost/frame_layout.h"
 #include "gamehost/startup.h"
 #include "platform/com/module_loader.h"
-#include "platform/qtkit/dialog_units.h"
 #include "testing/closed_port.h"
 #include "testing/desktop_stand_ins.h"
 #include "testing/log_capture.h"
@@ -54,9 +54,7 @@ class JoinPictures : public ::testing::Test {
         };
         services.versions = {[](const CLSID&, const IID&) { return 3; }, [] { return 3L; },
                              [] { return 3L; }};
-        services.screen_base_units = [] {
-            return QSize(qtkit::DialogUnits::kBaseX, qtkit::DialogUnits::kBaseY);
-        };
+        services.screen_character_height = [] { return 16; };
         services.widget_library_version = [] { return QVersionNumber::fromString(qVersion()); };
         services.prompts = [](QWidget*) -> std::unique_ptr<PromptDialogs> { return nullptr; };
         services.run_message_loop = [this](CGamehost& frame) { loop_(frame); };

@@ -17,7 +17,6 @@
 #include "gamehost/module_checks.h"
 #include "gamehost/screen_fonts.h"
 #include "platform/com/module_loader.h"
-#include "platform/qtkit/dialog_units.h"
 #include "testing/log_capture.h"
 #include "testing/scoped_environment.h"
 #include "testing/scratch_folder.h"
@@ -79,7 +78,7 @@ class StartupTest : public ::testing::Test {
             return box.buttons == MessageBoxRequest::Buttons::Ok ? IDOK : retry_cancel_answer_;
         };
         services.versions = versions_.Services();
-        services.screen_base_units = [this] { return base_units_; };
+        services.screen_character_height = [this] { return character_height_; };
         services.widget_library_version = [this] { return widget_library_; };
         services.prompts = [this](QWidget*) {
             return std::make_unique<FakePrompts>(names_, passwords_, asked_);
@@ -106,7 +105,7 @@ class StartupTest : public ::testing::Test {
 
     testing_support::ScratchFolder folder_;
     FakeVersions versions_;
-    QSize base_units_{qtkit::DialogUnits::kBaseX, qtkit::DialogUnits::kBaseY};
+    int character_height_ = 16;
     QVersionNumber widget_library_ = MachineServices().widget_library_version();
     int retry_cancel_answer_ = IDCANCEL;
     std::vector<MessageBoxRequest> boxes_;
@@ -154,18 +153,19 @@ TEST_F(StartupTest, FailedModulesAreListedInOrderAndStopTheStart) {
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
 }
 
-// The windows are laid out in fixed base units: a screen that draws the template font larger
-// asks whether to go on; Cancel (or closing the box) stops, Retry goes on.
+// The windows are laid out in fixed units: a screen whose fonts are larger than the small
+// ones (a character height above 16 pixels) asks whether to go on; Cancel (or closing the box)
+// stops, Retry goes on. The screen of the tests has small fonts.
 TEST_F(StartupTest, FontsLargerThanTheLayoutAskWhetherToGoOn) {
-    const struct {
-        QSize units;
-        bool fits;
-    } cases[] = {{{6, 13}, true}, {{5, 12}, true}, {{7, 13}, false}, {{6, 16}, false}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(FitsDialogUnits(c.units), c.fits) << c.units.width() << "x" << c.units.height();
+    EXPECT_EQ(ScreenCharacterHeight(), 16);
+    for (const int height : {13, 16}) {
+        EXPECT_TRUE(HasSmallFonts(height)) << height;
+    }
+    for (const int height : {17, 20}) {
+        EXPECT_FALSE(HasSmallFonts(height)) << height;
     }
 
-    base_units_ = QSize(8, 16);
+    character_height_ = 20;
     EXPECT_EQ(Startup(Services()).Run({"gamehost", "-nAlice", "-sx", "-cX", "-l"}),
               kLargeFontsDeclined);
     ASSERT_EQ(boxes_.size(), 1u);
