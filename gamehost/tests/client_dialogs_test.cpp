@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -105,7 +106,14 @@ TEST(ClientDialogs, ThePasswordIsHiddenAndTheDialogsHaveTheirTemplateSizesAndTit
     user.show();
     controls_test::SaveScreenshot(&user, "gamehost_user_name_dialog");
     QWidget owner;
-    EXPECT_EQ(CWaitDlg(&owner).windowTitle(), " ");
+    CWaitDlg wait(&owner);
+    EXPECT_EQ(wait.windowTitle(), " ");
+    // Template 208 in the units of its 12-point font.
+    EXPECT_EQ(wait.size(), QSize(167, 95));
+    const auto* label = wait.findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->geometry(), QRect(36, 27, 108, 29));
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
 }
 
 // Enter and Escape each hide the wait window.
