@@ -19,9 +19,13 @@ bool PaintsBackground(const QSize& screen);
 
 // The scale at which the client shows its windows on a screen whose available area is
 // `available` device pixels, where the desktop asks for `desktop` (1.5 for 150 %): the
-// desktop's own when the table window fits the area at it; otherwise the largest that fits, in
+// desktop's own when a host fits the area at it; otherwise the largest that fits, in
 // hundredths, but not below 1 (or the desktop's own, when smaller): there the frame scrolls the
 // table instead.
 double FittingScale(const QSize& available, double desktop);
+
+// The fewest device pixels that Qt rounds to `logical` at `ratio`, each side: never more than
+// the screen has (853 x 683 at 1.5 stands for 1279 or 1280 x 1024).
+QSize LeastDevicePixels(const QSize& logical, double ratio);
 
 }  // namespace gamehost

@@ -72,6 +72,15 @@ TEST(FrameLayout, TheScaleIsTheDesktopsOrTheLargestAtWhichTheTableFits) {
     }
 }
 
+// Qt rounds the screen's device pixels to its own: 1280 x 1024 at 1.5 are 853 x 683, which
+// 1024.5 pixels would round to as well. The area counted is never larger than the screen.
+TEST(FrameLayout, TheDevicePixelsCountedAreTheFewestTheLogicalSizeStandsFor) {
+    EXPECT_EQ(LeastDevicePixels({853, 683}, 1.5), QSize(1279, 1024));
+    EXPECT_EQ(LeastDevicePixels({1024, 819}, 1.25), QSize(1280, 1024));
+    EXPECT_EQ(LeastDevicePixels({1280, 720}, 1.5), QSize(1920, 1080));
+    EXPECT_EQ(LeastDevicePixels({1280, 1024}, 1.0), QSize(1280, 1024));
+}
+
 class Frame : public ::testing::Test {
   protected:
     Frame() {
