@@ -55,7 +55,8 @@ CGamehost::CGamehost(gamehost::ProgramSettings& settings, Services services)
       background_(BackgroundPicture()) {
     log_.SetClassName("CGamehost");
     setObjectName(QString::fromLatin1(kWindowName));
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // A sizing border, no caption.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     // The clicks and keys of the hosted controls' windows, to tell a click that activates.
@@ -64,7 +65,8 @@ CGamehost::CGamehost(gamehost::ProgramSettings& settings, Services services)
         HostWindow& window = HostOf(host);
         window.window = new QScrollArea(this);
         window.window->setObjectName(QString::fromLatin1(HostName(host)) + " host");
-        window.window->setFrameShape(QFrame::NoFrame);
+        // The sunken edge, drawn alike under every style.
+        window.window->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
         // A control whose window has a fixed size lies in the middle, the background around it;
         // any other fills the host.
         window.window->setWidgetResizable(true);

@@ -106,7 +106,11 @@ TEST_F(JoinPictures, TheRoomListsItsTableAndItsJoinButtonShowsTheTableHost) {
         controls_test::ProcessEvents();
         controls_test::SaveScreenshot(&frame, "gamehost_room");
         EXPECT_TRUE(frame.IsHostShown(Host::Room));
-        EXPECT_EQ(room->size(), frame.host_window(Host::Room)->size());
+        // The room fills its host within the host's edge.
+        EXPECT_EQ(room->size(),
+                  frame.host_window(Host::Room)
+                      ->size()
+                      .shrunkBy(QMargins(kHostEdge, kHostEdge, kHostEdge, kHostEdge)));
         EXPECT_EQ(room->findChild<QLabel*>("error")->text(), "");
         EXPECT_EQ(room->findChild<QLabel*>("status")->text().toStdString(),
                   "Server 127.0.0.1:" + std::to_string(port));
@@ -125,7 +129,7 @@ TEST_F(JoinPictures, TheRoomListsItsTableAndItsJoinButtonShowsTheTableHost) {
         EXPECT_TRUE(RunUntil([&] { return server_->boards_started() >= 1; }));
         controls_test::ProcessEvents();
         const QImage picture = controls_test::SaveScreenshot(&frame, "gamehost_join");
-        EXPECT_EQ(frame.host_window(Host::Table)->geometry(), QRect(120, 122, 1040, 780));
+        EXPECT_EQ(frame.host_window(Host::Table)->geometry(), QRect(118, 120, 1044, 784));
         EXPECT_EQ(picture.size(), QSize(1280, 1024));
     };
     EXPECT_EQ(Startup(Services()).Run(Arguments("", port)), kStartupDone);
