@@ -153,11 +153,13 @@ TEST_F(StartupTest, FailedModulesAreListedInOrderAndStopTheStart) {
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
 }
 
-// The windows are laid out in fixed units: a screen whose fonts are larger than the small
-// ones (a character height above 16 pixels) asks whether to go on; Cancel (or closing the box)
-// stops, Retry goes on. The screen of the tests has small fonts.
-TEST_F(StartupTest, FontsLargerThanTheLayoutAskWhetherToGoOn) {
+// The windows are laid out in fixed units for the small fonts of a screen (a character height
+// of at most 16 pixels) and built for a widget library, which stands for the common controls.
+// A screen with larger fonts, or an older library, asks whether to go on: Cancel (or closing the
+// box) stops, Retry goes on. The machine of the tests passes both.
+TEST_F(StartupTest, LargeFontsOrAnOlderWidgetLibraryAskWhetherToGoOn) {
     EXPECT_EQ(ScreenCharacterHeight(), 16);
+    EXPECT_GE(widget_library_, QVersionNumber(QT_VERSION_MAJOR, QT_VERSION_MINOR));
     for (const int height : {13, 16}) {
         EXPECT_TRUE(HasSmallFonts(height)) << height;
     }
@@ -165,53 +167,55 @@ TEST_F(StartupTest, FontsLargerThanTheLayoutAskWhetherToGoOn) {
         EXPECT_FALSE(HasSmallFonts(height)) << height;
     }
 
-    character_height_ = 20;
-    EXPECT_EQ(Startup(Services()).Run({"gamehost", "-nAlice", "-sx", "-cX", "-l"}),
-              kLargeFontsDeclined);
-    ASSERT_EQ(boxes_.size(), 1u);
-    EXPECT_EQ(
-        boxes_[0].text,
-        "This application requires small fonts and it appears that you are using large "
-        "fonts. You can change the setting via the control panel display applet. Press "
-        "\"Cancel\" to return to windows.  Press \"Retry\" to ignore this message and run the "
-        "application anyway (not recommended).");
-    EXPECT_EQ(boxes_[0].caption, "Quillory error");
-    EXPECT_EQ(boxes_[0].icon, MessageBoxRequest::Icon::Error);
-    EXPECT_EQ(boxes_[0].buttons, MessageBoxRequest::Buttons::RetryCancel);
-    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
-
+    const QVersionNumber machine = widget_library_;
+    const struct {
+        const char* check;
+        std::function<void()> fail;
+        const char* text;
+        StartupResult declined;
+    } cases[] = {
+        {"large fonts", [this] { character_height_ = 20; },
+         "This application requires small fonts and it appears that you are using large fonts. "
+         "You can change the setting via the control panel display applet. Press \"Cancel\" to "
+         "return to windows.  Press \"Retry\" to ignore this message and run the application "
+         "anyway (not recommended).",
+         kLargeFontsDeclined},
+        {"older widget library",
+         [this] { widget_library_ = QVersionNumber(QT_VERSION_MAJOR - 1, 15); },
+         "Quillory client requires version 4.70 or higher of \"cmnctl32.dll\" to be installed in "
+         "order to work properly.  This is missing from your PC. You can download it from "
+         "microsoft or install Internet Explorer 3.0 or higher. Press \"Cancel\" to return to "
+         "windows.  Press \"Retry\" to ignore this message and run the application anyway (not "
+         "recommended).",
+         kOldCommonControlsDeclined},
+    };
     RegisterModules();
-    retry_cancel_answer_ = IDRETRY;
-    boxes_.clear();
-    bool looped = false;
-    loop_ = [&](CGamehost&) { looped = true; };
-    EXPECT_EQ(Startup(Services()).Run({"gamehost", "-nAlice", "-sx", "-cX", "-l"}), kStartupDone);
-    EXPECT_EQ(boxes_.size(), 1u);
-    EXPECT_TRUE(looped);
-}
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.check);
+        // What the last run left goes.
+        controls_test::ProcessEvents();
+        character_height_ = 16;
+        widget_library_ = machine;
+        c.fail();
+        boxes_.clear();
+        retry_cancel_answer_ = IDCANCEL;
+        EXPECT_EQ(Startup(Services()).Run({"gamehost", "-nAlice", "-sx", "-cX", "-l"}), c.declined);
+        ASSERT_EQ(boxes_.size(), 1u);
+        EXPECT_EQ(boxes_[0].text, c.text);
+        EXPECT_EQ(boxes_[0].caption, "Quillory error");
+        EXPECT_EQ(boxes_[0].icon, MessageBoxRequest::Icon::Error);
+        EXPECT_EQ(boxes_[0].buttons, MessageBoxRequest::Buttons::RetryCancel);
+        EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
 
-// The widget library stands for the common controls: one older than the client was built
-// with asks whether to go on. The machine's passes.
-TEST_F(StartupTest, AnOlderWidgetLibraryAsksWhetherToGoOn) {
-    EXPECT_GE(widget_library_, QVersionNumber(QT_VERSION_MAJOR, QT_VERSION_MINOR));
-    widget_library_ = QVersionNumber(QT_VERSION_MAJOR - 1, 15);
-    EXPECT_EQ(Startup(Services()).Run({"gamehost", "-nAlice", "-sx", "-cX", "-l"}),
-              kOldCommonControlsDeclined);
-    ASSERT_EQ(boxes_.size(), 1u);
-    EXPECT_EQ(boxes_[0].text,
-              "Quillory client requires version 4.70 or higher of \"cmnctl32.dll\" to be "
-              "installed in order to work properly.  This is missing from your PC. You can "
-              "download it from microsoft or install Internet Explorer 3.0 or higher. Press "
-              "\"Cancel\" to return to windows.  Press \"Retry\" to ignore this message and run "
-              "the application anyway (not recommended).");
-    EXPECT_EQ(boxes_[0].caption, "Quillory error");
-    EXPECT_EQ(boxes_[0].icon, MessageBoxRequest::Icon::Error);
-    EXPECT_EQ(boxes_[0].buttons, MessageBoxRequest::Buttons::RetryCancel);
-
-    RegisterModules();
-    retry_cancel_answer_ = IDRETRY;
-    EXPECT_EQ(Startup(Services()).Run({"gamehost", "-nAlice", "-sx", "-cX", "-l"}), kStartupDone);
-    EXPECT_EQ(boxes_.size(), 2u);
+        retry_cancel_answer_ = IDRETRY;
+        boxes_.clear();
+        bool looped = false;
+        loop_ = [&](CGamehost&) { looped = true; };
+        EXPECT_EQ(Startup(Services()).Run({"gamehost", "-nAlice", "-sx", "-cX", "-l"}),
+                  kStartupDone);
+        EXPECT_EQ(boxes_.size(), 1u);
+        EXPECT_TRUE(looped);
+    }
 }
 
 TEST_F(StartupTest, ModuleChecksAskEachModuleInTheListOrder) {
