@@ -1,6 +1,8 @@
 #include "gamehost/client_dialogs.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string_view>
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +20,23 @@ using qtkit::DialogUnits;
 
 QRect Units(const QRect& place) {
     return DialogUnits::Rect(place.x(), place.y(), place.width(), place.height());
+}
+
+// Template 208 is in the units of its 12-point font, whose base units are the 8-point font's
+// grown by 12 / 8: 9 x 19.5 pixels.
+constexpr double kWaitFontGrowth = 12.0 / 8.0;
+
+int WaitUnitsX(int units) {
+    return static_cast<int>(std::lround(units * DialogUnits::kBaseX * kWaitFontGrowth / 4));
+}
+
+int WaitUnitsY(int units) {
+    return static_cast<int>(std::lround(units * DialogUnits::kBaseY * kWaitFontGrowth / 8));
+}
+
+// The text up to its first line break: a paste or a drop can bring line ends into the box.
+std::string_view FirstLine(std::string_view text) {
+    return text.substr(0, text.find_first_of("\r\n"));
 }
 
 }  // namespace
@@ -64,7 +83,8 @@ int PromptDialog::Run() {
 }
 
 void PromptDialog::accept() {
-    text_ = std::string(bytes::FirstCharacters(edit_->text().toStdString(), kMaxTextLength));
+    text_ =
+        std::string(bytes::FirstCharacters(FirstLine(edit_->text().toStdString()), kMaxTextLength));
     QDialog::accept();
 }
 
@@ -81,13 +101,11 @@ CPasswordDlg::CPasswordDlg(QWidget* owner)
 CWaitDlg::CWaitDlg(QWidget* owner) : QDialog(owner) {
     qtkit::SetBlankTitle(*this);
     setModal(false);
-    setFixedSize(DialogUnits::Size(74, 39).grownBy(QMargins(18, 0, 18, 0)));
+    setFixedSize(WaitUnitsX(74), WaitUnitsY(39));
     setFont(TemplateFont(12).GetFont());
     auto* label = new QLabel(QStringLiteral("Please wait.."), this);
-    // The template's units are those of its 12-point font, larger than the 8-point units the
-    // converter knows: the text is centred over the whole window so that it is never cut.
-    label->setAlignment(Qt::AlignCenter);
-    label->setGeometry(rect());
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(WaitUnitsX(16), WaitUnitsY(11), WaitUnitsX(48), WaitUnitsY(12));
 }
 
 void CWaitDlg::keyPressEvent(QKeyEvent* event) {

@@ -11,8 +11,8 @@ class QLineEdit;
 
 namespace gamehost {
 
-// A modal prompt for one line of text: OK takes the first 128 characters of the box (also
-// none), Cancel, Escape and the close box keep the text of the last OK.
+// A modal prompt for one line of text: OK takes the first 128 characters of the box's first line
+// (also none), Cancel, Escape and the close box keep the text of the last OK.
 class PromptDialog : public QDialog {
   public:
     static constexpr size_t kMaxTextLength = 128;

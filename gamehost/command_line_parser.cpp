@@ -20,6 +20,13 @@ bool IsOpenableFile(const std::string& path) {
     return file.is_open();
 }
 
+// An option's prefix, and no path: a '/' begins an option only when no other '/' follows.
+bool IsOption(const std::string& argument) {
+    return !argument.empty() &&
+           (argument[0] == '-' ||
+            (argument[0] == '/' && argument.find('/', 1) == std::string::npos));
+}
+
 }  // namespace
 
 namespace gamehost {
@@ -57,10 +64,12 @@ void CommandLineParser::Reset() {
 void CommandLineParser::Parser(const std::vector<std::string>& arguments) {
     log_.Add(DebugNotice, "The Parser function entered");
     Reset();
-    // An option such as "-a10.0.0.1" has a file name's shape too: only a file that exists makes
-    // the first argument a launch file.
-    if (arguments.size() > 1 && gamehost::HasLaunchFileShape(arguments[1]) &&
-        IsOpenableFile(arguments[1])) {
+    // An option such as "-a10.0.0.1" has a file name's shape too: it is read as an option unless
+    // a file of that name exists. Any other argument of that shape is the launch file, even one
+    // that cannot be read.
+    const bool launch_file = arguments.size() > 1 && gamehost::HasLaunchFileShape(arguments[1]) &&
+                             (!IsOption(arguments[1]) || IsOpenableFile(arguments[1]));
+    if (launch_file) {
         ParseFile(arguments[1]);
     } else {
         ParseCmdLine(arguments);

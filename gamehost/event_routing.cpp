@@ -72,9 +72,9 @@ std::vector<com::SinkEntry> EventRouter::SinkEntries() {
         {kTableControl, table::kOnRequestToJoinTable,
          [this](const auto& args) {
              std::string name;
-             int16_t seat = 0, mode = 0, set_up = 0, rubber = 0;
-             Read(args, DIID__ITabula2Events, &name, &seat, &mode, &set_up, &rubber);
-             OnTableRequestToJoinTable(name, seat, mode, set_up, rubber);
+             int16_t seat = 0, flags = 0, set_up = 0, rubber = 0;
+             Read(args, DIID__ITabula2Events, &name, &seat, &flags, &set_up, &rubber);
+             OnRequestToJoinTable(name, seat, static_cast<uint16_t>(flags), set_up, rubber);
          }},
         {kTableControl, table::kOnRequestToMinimize,
          [this](const auto&) { OnRequestToMinimize(); }},
@@ -183,17 +183,6 @@ void EventRouter::OnOpenDeskTable(const std::string& table_name, uint16_t room_f
 void EventRouter::OnRequestToJoinTable(const std::string& table_name, int16_t seat,
                                        uint16_t room_flags, int16_t set_up, int16_t rubber) {
     settings_.room_flags = room_flags;
-    JoinTable(table_name, seat, set_up, rubber);
-}
-
-void EventRouter::OnTableRequestToJoinTable(const std::string& table_name, int16_t seat,
-                                            int16_t mode, int16_t set_up, int16_t rubber) {
-    log_.Add(DebugStep, "OnRequestToJoinTable - from the table, kibitz mode %d", mode);
-    JoinTable(table_name, seat, set_up, rubber);
-}
-
-void EventRouter::JoinTable(const std::string& table_name, int16_t seat, int16_t set_up,
-                            int16_t rubber) {
     if (room_) {
         ThrowIfFailed(room_->JoinRequested(table_name, seat), room_.get(), IID_IRoom);
     }
@@ -336,12 +325,12 @@ std::unique_ptr<FrameWindows::WaitWindow> EventRouter::WaitWindowUnlessSkipped()
 
 void EventRouter::SetUpTable(const std::string& table_name, int16_t rubber) {
     // The password is not passed.
-    ThrowIfFailed(table_->Init(settings_.room_name, static_cast<int16_t>(settings_.room_flags),
-                               settings_.user_name, settings_.server_address,
-                               static_cast<int16_t>(settings_.player_mode), settings_.partner_name,
-                               table_name, settings_.edition.spades(), settings_.edition.vugraph(),
-                               settings_.edition.hearts(), rubber),
-                  table_.get(), IID_ITabula2);
+    ThrowIfFailed(
+        table_->Init(settings_.room_name, static_cast<int16_t>(settings_.room_flags),
+                     settings_.user_name, settings_.server_address,
+                     static_cast<int16_t>(settings_.player_mode), settings_.partner_name,
+                     table_name, settings_.spades, settings_.vugraph, settings_.hearts, rubber),
+        table_.get(), IID_ITabula2);
 }
 
 void EventRouter::LeaveLobby() {

@@ -48,12 +48,9 @@ class EventRouter : public ChatFrame {
                            int16_t reconnect_seat, int16_t kibitz_mode);
     // Desk 2.
     void OnOpenDeskTable(const std::string& table_name, uint16_t room_flags);
-    // Room 2.
+    // Room 2, table 6 (whose third argument the table names a mode).
     void OnRequestToJoinTable(const std::string& table_name, int16_t seat, uint16_t room_flags,
                               int16_t set_up, int16_t rubber);
-    // Table 6: its third argument is a kibitz mode, so the room flags stay as they are.
-    void OnTableRequestToJoinTable(const std::string& table_name, int16_t seat, int16_t mode,
-                                   int16_t set_up, int16_t rubber);
     // Room 3.
     void OnKibitzTable(const std::string& table_name, int16_t seat, uint16_t room_flags,
                        int16_t rubber);
@@ -79,7 +76,6 @@ class EventRouter : public ChatFrame {
     void OnRequestToChat(const std::string& message, const std::string& destination);
 
   private:
-    void JoinTable(const std::string& table_name, int16_t seat, int16_t set_up, int16_t rubber);
     // Joins the table set up for it in `mode`: a refused join is told to the room, a granted one
     // shows the table.
     void JoinSetUpTable(const std::string& table_name, int16_t seat, int16_t mode);

@@ -30,4 +30,11 @@ double FittingScale(const QSize& available, double desktop) {
     return std::max(std::min(desktop, 1.0), std::floor(fits * 100) / 100);
 }
 
+QSize LeastDevicePixels(const QSize& logical, double ratio) {
+    const auto least = [ratio](int side) {
+        return static_cast<int>(std::ceil((side - 0.5) * ratio));
+    };
+    return QSize(least(logical.width()), least(logical.height()));
+}
+
 }  // namespace gamehost

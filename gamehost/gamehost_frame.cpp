@@ -1,6 +1,6 @@
 #include "gamehost/gamehost_frame.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -55,14 +55,18 @@ CGamehost::CGamehost(gamehost::ProgramSettings& settings, Services services)
       background_(BackgroundPicture()) {
     log_.SetClassName("CGamehost");
     setObjectName(QString::fromLatin1(kWindowName));
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // A sizing border, no caption.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    // The clicks and keys of the hosted controls' windows, to tell a click that activates.
+    qApp->installEventFilter(this);
     for (Host host : {Host::Table, Host::Room, Host::Desk}) {
         HostWindow& window = HostOf(host);
         window.window = new QScrollArea(this);
         window.window->setObjectName(QString::fromLatin1(HostName(host)) + " host");
-        window.window->setFrameShape(QFrame::NoFrame);
+        // The sunken edge, drawn alike under every style.
+        window.window->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
         // A control whose window has a fixed size lies in the middle, the background around it;
         // any other fills the host.
         window.window->setWidgetResizable(true);
@@ -243,10 +247,30 @@ void CGamehost::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void CGamehost::mousePressEvent(QMouseEvent* event) {
-    // A click that activates the frame shows it maximized again.
-    if (!isMaximized() && !isMinimized()) {
+bool CGamehost::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        activated_without_input_ = true;
+    }
+    return QWidget::event(event);
+}
+
+bool CGamehost::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::KeyPress) {
+        return false;
+    }
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != this) {
+        return false;
+    }
+    // A click that activates the frame shows it maximized: a press that reaches it while another
+    // window is active, or the first input once it is, as when the desktop activates a window
+    // before it passes on the click.
+    const bool click_activates =
+        type == QEvent::MouseButtonPress && (!isActiveWindow() || activated_without_input_);
+    activated_without_input_ = false;
+    if (click_activates) {
         Maximize();
     }
-    QWidget::mousePressEvent(event);
+    return false;
 }

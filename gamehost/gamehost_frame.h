@@ -59,10 +59,11 @@ class CGamehost : public QWidget, public gamehost::FrameWindows {
     void ShowError(const std::string& text) override;
 
   protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 
   private:
     struct HostWindow {
@@ -91,5 +92,7 @@ class CGamehost : public QWidget, public gamehost::FrameWindows {
     std::unique_ptr<com::SinkTable> sinks_;
     Bitmap background_;
     QSize screen_;
+    // Activated, and no key or click has reached the frame's windows since.
+    bool activated_without_input_ = false;
     Logging log_;
 };

@@ -27,8 +27,9 @@ ProgramSettings ProgramSettings::FromParser(const CommandLineParser& parser) {
     settings.i = parser.i();
     settings.c = parser.c();
     settings.z = parser.z();
-    settings.edition = engine::Edition::Of(
-        {.spades = parser.spades(), .hearts = parser.hearts(), .vugraph = parser.vugraph()});
+    settings.spades = parser.spades();
+    settings.vugraph = parser.vugraph();
+    settings.hearts = parser.hearts();
     return settings;
 }
 
@@ -48,11 +49,11 @@ bool OfferedVersionIsNewer(const std::string& offered) {
     return !offered.empty() && strtod_l(offered.c_str(), nullptr, c_numbers) > kProgramVersion;
 }
 
-std::string EditionTitle(const engine::Edition& edition) {
-    if (edition.spades()) {
+std::string EditionTitle(const ProgramSettings& settings) {
+    if (settings.spades) {
         return "Vantrel";
     }
-    return edition.hearts() ? "Morcaste" : "Quillory";
+    return settings.hearts ? "Morcaste" : "Quillory";
 }
 
 FirstAction FirstAction::Parse(const std::string& action) {
@@ -77,7 +78,8 @@ FirstAction FirstAction::Parse(const std::string& action) {
             first.kind = Kind::Other;
             return first;
     }
-    const char seat = action.size() > 1 ? action[1] : '\0';
+    size_t next = 1;
+    const char32_t seat = next < action.size() ? bytes::DecodeCharacter(action, next) : U'\0';
     switch (seat) {
         case 'E':
         case 'e':
@@ -94,7 +96,7 @@ FirstAction FirstAction::Parse(const std::string& action) {
         default:
             first.seat = 0;
     }
-    first.table_name = action.size() > 2 ? action.substr(2) : std::string();
+    first.table_name = action.substr(next);
     if (first.table_name.empty()) {
         first.table_name = "1";
     }

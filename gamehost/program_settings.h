@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "tabula1/engine/rules/edition.h"
-
 class CommandLineParser;
 
 namespace gamehost {
@@ -32,8 +30,11 @@ struct ProgramSettings {
     int16_t i = 120;
     int16_t c = 3;
     bool z = false;
-    // The game and the vugraph room of the command line.
-    engine::Edition edition;
+    // The flags as the command line gives them, both games included: the room and the table
+    // take each.
+    bool spades = false;
+    bool vugraph = false;
+    bool hearts = false;
 
     static ProgramSettings FromParser(const CommandLineParser& parser);
     // A value cut to its first 50 bytes of Windows-1252 (50 characters).
@@ -52,7 +53,7 @@ bool UsesDesk(uint16_t room_flags, int32_t player_mode);
 bool OfferedVersionIsNewer(const std::string& offered);
 
 // The frame's title: the spades edition's name, else the hearts edition's, else the bridge's.
-std::string EditionTitle(const engine::Edition& edition);
+std::string EditionTitle(const ProgramSettings& settings);
 
 // The first action of the command line (option c).
 struct FirstAction {
@@ -61,8 +62,8 @@ struct FirstAction {
     std::string table_name;
     int16_t seat = 0;
 
-    // "J" or "K" (either case), the seat's letter and the table's name ("1" when empty); "O"
-    // opens a table; any other text opens nothing.
+    // "J" or "K" (either case), the seat's letter and the table's name ("1" when empty), each a
+    // character however many bytes it takes; "O" opens a table; any other text opens nothing.
     static FirstAction Parse(const std::string& action);
 };
 

@@ -29,8 +29,7 @@ std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
         return application;
     }
     const double desktop = screen->devicePixelRatio();
-    // Qt rounds the device pixels to its own; they are rounded back.
-    const QSize available = (QSizeF(screen->availableGeometry().size()) * desktop).toSize();
+    const QSize available = LeastDevicePixels(screen->availableGeometry().size(), desktop);
     const double scale = FittingScale(available, desktop);
     if (scale >= desktop) {
         return application;
@@ -50,8 +49,9 @@ std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
     Logging log;
     log.SetClassName("Application");
     log.Add(DebugNotice,
-            "Scale - %.2f instead of the desktop's %.2f: the table fits %d x %d pixels", scale,
-            desktop, available.width(), available.height());
+            "Scale - %.2f instead of the desktop's %.2f: the table fits an available area of at "
+            "least %d x %d pixels",
+            scale, desktop, available.width(), available.height());
     return application;
 }
 

@@ -1,20 +1,29 @@
 #include "gamehost/screen_fonts.h"
 
-#include <QFont>
-#include <QFontMetrics>
-
-#include "platform/qtkit/dialog_units.h"
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
 
 namespace gamehost {
 
-QSize ScreenBaseUnits() {
-    const QFontMetrics metrics(QFont(QStringLiteral("MS Sans Serif"), 8));
-    return QSize(metrics.averageCharWidth(), metrics.height());
+namespace {
+
+constexpr int kSmallFontsHeight = 16;
+constexpr double kSmallFontsDotsPerInch = 96.0;
+
+}  // namespace
+
+int ScreenCharacterHeight() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return kSmallFontsHeight;
+    }
+    return static_cast<int>(
+        std::lround(kSmallFontsHeight * screen->logicalDotsPerInchY() / kSmallFontsDotsPerInch));
 }
 
-bool FitsDialogUnits(QSize base_units) {
-    return base_units.width() <= qtkit::DialogUnits::kBaseX &&
-           base_units.height() <= qtkit::DialogUnits::kBaseY;
+bool HasSmallFonts(int character_height) {
+    return character_height <= kSmallFontsHeight;
 }
 
 }  // namespace gamehost

@@ -1,17 +1,15 @@
 #pragma once
 
-#include <QSize>
-
 namespace gamehost {
 
-// The windows are laid out in the dialog units of the template font at the base units it has on
-// a screen of standard size; a screen that draws that font larger cuts the windows' texts.
+// The windows are laid out in fixed pixels from the template font's dialog units; a screen that
+// sets a larger resolution for text ("large fonts") draws their texts larger than that layout.
 
-// The base units of the template font ("MS Sans Serif", 8 points) as this screen draws it: its
-// average character width and its height in pixels.
-QSize ScreenBaseUnits();
+// The character height of the screen's stock font: 16 pixels on a screen of 96 dots an inch,
+// higher in proportion on one that sets more for text (20 at 120); 16 when there is no screen.
+int ScreenCharacterHeight();
 
-// True when text of these base units fits the windows' fixed ones (qtkit::DialogUnits).
-bool FitsDialogUnits(QSize base_units);
+// True when the screen's fonts are small: a character height of at most 16 pixels.
+bool HasSmallFonts(int character_height);
 
 }  // namespace gamehost

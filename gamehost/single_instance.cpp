@@ -85,7 +85,8 @@ QString SingleInstanceFolder() {
     return base + "/quillory";
 }
 
-SingleInstance::SingleInstance(QString folder) : folder_(std::move(folder)) {
+SingleInstance::SingleInstance(QString folder, const Logging& startup)
+    : folder_(std::move(folder)), startup_log_(startup) {
     log_.SetClassName("SingleInstance");
 }
 
@@ -132,7 +133,7 @@ bool SingleInstance::Claim(bool end_other, int wait_ms) {
     }
     if (end_other) {
         if (running) {
-            log_.Add(DebugStep, "Killing another application");
+            startup_log_.Add(DebugStep, "Killing another application");
             AskToQuit(other, wait_ms);
             ::close(other);
         }

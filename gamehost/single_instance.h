@@ -21,8 +21,9 @@ class SingleInstance : public QObject {
     Q_OBJECT
 
   public:
-    // The lock and the socket live in `folder`.
-    explicit SingleInstance(QString folder);
+    // The lock and the socket live in `folder`; `startup` is the start-up's log, which says when
+    // another client is asked to quit.
+    SingleInstance(QString folder, const Logging& startup);
     ~SingleInstance() override;
 
     // Asks a running client to quit when `end_other` (and waits up to `wait_ms` for it to let
@@ -56,6 +57,7 @@ class SingleInstance : public QObject {
     dev_t listening_device_ = 0;
     std::unique_ptr<QSocketNotifier> listener_notifier_;
     std::vector<Caller> callers_;
+    Logging startup_log_;
     Logging log_;
 };
 

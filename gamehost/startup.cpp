@@ -29,6 +29,11 @@ constexpr char kLargeFontsText[] =
     "can change the setting via the control panel display applet. Press \"Cancel\" to return to "
     "windows.  Press \"Retry\" to ignore this message and run the application anyway (not "
     "recommended).";
+constexpr char kOldCommonControlsText[] =
+    "Quillory client requires version 4.70 or higher of \"cmnctl32.dll\" to be installed in "
+    "order to work properly.  This is missing from your PC. You can download it from microsoft "
+    "or install Internet Explorer 3.0 or higher. Press \"Cancel\" to return to windows.  Press "
+    "\"Retry\" to ignore this message and run the application anyway (not recommended).";
 constexpr char kCheckCaption[] = "Quillory error";
 constexpr char kOldVersionText[] =
     "You have an old version of the playing software, please download the new version from the "
@@ -85,7 +90,8 @@ StartupServices MachineServices() {
     StartupServices services;
     services.message_box = &ShowMessageBox;
     services.versions = MachineVersions();
-    services.screen_base_units = &ScreenBaseUnits;
+    services.screen_character_height = &ScreenCharacterHeight;
+    services.widget_library_version = [] { return QVersionNumber::fromString(qVersion()); };
     services.prompts = [](QWidget* owner) { return std::make_unique<DialogPrompts>(owner); };
     services.run_message_loop = [](CGamehost&) { QApplication::exec(); };
     services.instance_folder = SingleInstanceFolder();
@@ -134,24 +140,35 @@ StartupResult Startup::Run(const std::vector<std::string>& arguments) {
         return kClientOutdated;
     }
     log_.Add(DebugStep, "Check small fonts");
-    if (!FitsDialogUnits(services_.screen_base_units()) &&
+    if (!HasSmallFonts(services_.screen_character_height()) &&
         Box(kLargeFontsText, kCheckCaption, Icon::Error, Buttons::RetryCancel) != IDRETRY) {
         return kLargeFontsDeclined;
     }
-    // Common controls of any version serve here.
     log_.Add(DebugStep, "Check common controls");
+    // The widget library must be at least the one the client was built with.
+    if (services_.widget_library_version() < QVersionNumber(QT_VERSION_MAJOR, QT_VERSION_MINOR) &&
+        Box(kOldCommonControlsText, kCheckCaption, Icon::Error, Buttons::RetryCancel) != IDRETRY) {
+        return kOldCommonControlsDeclined;
+    }
 
     log_.Add(DebugStep, "Check multiple applications");
-    instance_ = std::make_unique<SingleInstance>(services_.instance_folder);
+    instance_ = std::make_unique<SingleInstance>(services_.instance_folder, log_);
     instance_->Claim(!parser.no_single_instance());
     log_.Add(DebugStep, "initcommoncontrols");
 
     auto frame = std::make_unique<CGamehost>(settings_, services_.frame);
-    QObject::connect(instance_.get(), &SingleInstance::QuitRequested, frame.get(), &QWidget::close);
+    // Asked at a prompt or in any other loop of the start-up, as in the message loop: every
+    // loop running ends, and the start-up goes no further.
+    QObject::connect(instance_.get(), &SingleInstance::QuitRequested, frame.get(),
+                     [this, window = frame.get()] {
+                         quit_requested_ = true;
+                         window->close();
+                         QCoreApplication::exit(0);
+                     });
     frame->setWindowIcon(
         QIcon(Bitmap(sundrykit::ModuleInstance{QStringLiteral("gamehost")}, 204).Load()));
     log_.Add(DebugStep, "creating main window");
-    frame->setWindowTitle(QString::fromStdString(EditionTitle(settings_.edition)));
+    frame->setWindowTitle(QString::fromStdString(EditionTitle(settings_)));
     frame->Maximize();
     // Every callback of the connection runs on this thread, for the frame while it lives; the
     // log lines of one callback are written together.
@@ -175,13 +192,16 @@ StartupResult Startup::Run(const std::vector<std::string>& arguments) {
     RefuseColonInName();
     if (settings_.user_name.empty() || settings_.password.empty()) {
         const std::unique_ptr<PromptDialogs> prompts = services_.prompts(frame.get());
-        while (settings_.user_name.empty()) {
+        while (settings_.user_name.empty() && !quit_requested_) {
             settings_.user_name = ProgramSettings::Cut(prompts->AskUserName());
             RefuseColonInName();
         }
-        while (settings_.password.empty()) {
+        while (settings_.password.empty() && !quit_requested_) {
             settings_.password = ProgramSettings::Cut(prompts->AskPassword());
         }
+    }
+    if (quit_requested_) {
+        return kStartupDone;
     }
 
     log_.Add(DebugStep, "Hide all windows");
@@ -198,6 +218,9 @@ StartupResult Startup::Run(const std::vector<std::string>& arguments) {
     }
     FirstActionOrOpen(*frame, desk, parser.first_action());
 
+    if (quit_requested_) {
+        return kStartupDone;
+    }
     log_.Add(DebugStep, "message loop");
     services_.run_message_loop(*frame);
     frame.reset();
@@ -213,14 +236,14 @@ StartupResult Startup::CreateControls(CGamehost& frame, bool desk) {
     const HRESULT created = frame.CreateControl(Host::Table, "Tabula1.Tabula2");
     log_.Add(DebugStep, "After createcontrol1");
     if (FAILED(created)) {
-        log_.Add(DebugError, "Createcontrol failed");
+        log_.Add(DebugStep, "Createcontrol failed");
         Box(kTableNotLoaded, "", Icon::None);
         return kControlNotLoaded;
     }
     log_.Add(DebugStep, "querycontrol1");
     com::ComPtr<ITabula2> table;
     if (FAILED(frame.QueryControl(Host::Table, IID_ITabula2, &table))) {
-        log_.Add(DebugError, "querycontrol1 failed");
+        log_.Add(DebugStep, "querycontrol1 failed");
         Box(kTableNotLoaded, "", Icon::None);
         return kControlNotLoaded;
     }
@@ -238,13 +261,13 @@ StartupResult Startup::CreateControls(CGamehost& frame, bool desk) {
         const HRESULT room_created = frame.CreateControl(Host::Room, "Lobby.Room");
         log_.Add(DebugStep, "after createcontrol2");
         if (FAILED(room_created)) {
-            log_.Add(DebugError, "%s", kLobbyNotLoaded);
+            log_.Add(DebugStep, "%s", kLobbyNotLoaded);
             Box(kLobbyNotLoaded, "", Icon::None);
             return kControlNotLoaded;
         }
         log_.Add(DebugStep, "querycontrol2");
         if (FAILED(frame.QueryControl(Host::Room, IID_IRoom, &room))) {
-            log_.Add(DebugError, "querycontrol2 failed");
+            log_.Add(DebugStep, "querycontrol2 failed");
             Box(kLobbyNotLoaded, "", Icon::None);
             return kControlNotLoaded;
         }
@@ -259,13 +282,13 @@ StartupResult Startup::CreateControls(CGamehost& frame, bool desk) {
         const HRESULT desk_created = frame.CreateControl(Host::Desk, "Lobby.Desk");
         log_.Add(DebugStep, "after createcontrol3");
         if (FAILED(desk_created)) {
-            log_.Add(DebugError, "createcontrol3 failed");
+            log_.Add(DebugStep, "createcontrol3 failed");
             Box(kDeskNotLoaded, "", Icon::None);
             return kControlNotLoaded;
         }
         log_.Add(DebugStep, "querycontrol3");
         if (FAILED(frame.QueryControl(Host::Desk, IID_IDesk, &desk_control))) {
-            log_.Add(DebugError, "querycontrol3 failed");
+            log_.Add(DebugStep, "querycontrol3 failed");
             Box(kDeskNotLoaded, "", Icon::None);
             return kControlNotLoaded;
         }
@@ -286,8 +309,7 @@ void Startup::FirstActionOrOpen(CGamehost& frame, bool desk, const std::string& 
         com::ThrowIfFailed(
             control->Open(s.room_name, static_cast<int16_t>(s.room_flags), s.user_name, s.password,
                           s.server_address, static_cast<int16_t>(s.player_mode), s.partner_name,
-                          s.o, s.i, s.c, s.z, s.edition.spades(), s.edition.vugraph(),
-                          s.edition.hearts()),
+                          s.o, s.i, s.c, s.z, s.spades, s.vugraph, s.hearts),
             control, iid);
     };
     try {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QSize>
 #include <QString>
+#include <QVersionNumber>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,8 +47,11 @@ struct StartupServices {
     // Shows the box; the button pressed (IDOK, IDRETRY, IDCANCEL).
     std::function<int(const MessageBoxRequest&)> message_box;
     VersionServices versions;
-    // The template font's base units as the screen draws it (ScreenBaseUnits).
-    std::function<QSize()> screen_base_units;
+    // The character height of the screen's fonts (ScreenCharacterHeight).
+    std::function<int()> screen_character_height;
+    // The version of the widget library the client runs with, which stands for the common
+    // controls.
+    std::function<QVersionNumber()> widget_library_version;
     std::function<std::unique_ptr<PromptDialogs>(QWidget* owner)> prompts;
     // Runs the window thread's loop until the frame closes.
     std::function<void(CGamehost& frame)> run_message_loop;
@@ -97,6 +100,8 @@ class Startup {
     // Outlives the hand-over, whose waiting work holds it.
     std::unique_ptr<HandlingMeter> meter_;
     std::unique_ptr<qtkit::WindowThreadHandOver> hand_over_;
+    // A later start asked this client to quit.
+    bool quit_requested_ = false;
     Logging log_;
 };
 

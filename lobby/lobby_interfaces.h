@@ -29,7 +29,9 @@ inline constexpr IID IID_ILobbyVerCheck =
 
 inline constexpr IID IID_IRoomChat = com::GuidLiteral("{5C1E7A0B-2D44-4F6E-9B8A-3E2F61D0C7A4}");
 
-// The room control. Texts are strings, the other arguments 16-bit integers.
+// The room control. Texts are strings, the other arguments 16-bit integers. Its methods stand at
+// the positions after the dispatch methods by their dispatch ids (id 1 at position 7): ids 2 and
+// 6 to 9 are methods the client never calls.
 class IRoom : public IDispatch {
   public:
     static constexpr DISPID kDispidOpen = 1;

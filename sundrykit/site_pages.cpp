@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/bytes/codepage.h"
 #include "platform/registry/registry_store.h"
 #include "sundrykit/registry_key.h"
 
@@ -72,7 +73,8 @@ std::string PageAddress(Site site, std::string_view path,
     char separator = '?';
     for (const auto& [name, value] : query) {
         address += separator;
-        address += PercentEncode(name) + "=" + PercentEncode(value);
+        address += PercentEncode(bytes::Utf8ToCp1252(name)) + "=" +
+                   PercentEncode(bytes::Utf8ToCp1252(value));
         separator = '&';
     }
     return address;

@@ -18,8 +18,9 @@ std::string SiteHost(Site site);
 // written as %XX.
 std::string PercentEncode(std::string_view text);
 
-// "https://<host>/<path>?name=value&..." with each name and value percent-encoded; `path` is
-// the program's own and is taken as it is.
+// "https://<host>/<path>?name=value&..." with each name and value percent-encoded in
+// Windows-1252, as the service knows its users' names from the wire; `path` is the program's own
+// and is taken as it is.
 std::string PageAddress(Site site, std::string_view path,
                         const std::vector<std::pair<std::string, std::string>>& query);
 

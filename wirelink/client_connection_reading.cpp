@@ -26,10 +26,15 @@ void ClientConnection::ArmRead(const SocketPtr& socket) {
 }
 
 void ClientConnection::OnReadable(const SocketPtr& socket) {
-    if (!socket->preamble_read && !ReadPreamble(socket)) {
+    if (socket->preamble_read) {
+        ServeSocket(socket);
         return;
     }
-    ServeSocket(socket);
+    // The read that completes the offset takes nothing more: the socket's next readiness goes on
+    // with the stream.
+    if (ReadPreamble(socket)) {
+        ArmRead(socket);
+    }
 }
 
 bool ClientConnection::ReadPreamble(const SocketPtr& socket) {

@@ -58,8 +58,8 @@ BiddingBoxWidget::BiddingBoxWidget(std::shared_ptr<BiddingBoxModel> model,
     edit_->setObjectName(QStringLiteral("255"));
     edit_->setGeometry(qtkit::DialogUnits::Rect(0, 150, 111, 21));
     // Counted as the wire counts it; a paste keeps what fits.
-    explanation_limit_ =
-        qtkit::LimitedInput::Attach(edit_, qtkit::CharacterLimit(kExplanationLimit));
+    explanation_limit_ = qtkit::LimitedInput::Attach(
+        edit_, qtkit::SingleLine(qtkit::CharacterLimit(kExplanationLimit)));
     ResetExplanation();
     Refresh();
 }

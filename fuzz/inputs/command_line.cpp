@@ -82,6 +82,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     gamehost::OfferedVersionIsNewer(settings.offered_version);
     gamehost::UsesDesk(settings.room_flags, settings.player_mode);
-    gamehost::EditionTitle(settings.edition);
+    gamehost::EditionTitle(settings);
     return 0;
 }

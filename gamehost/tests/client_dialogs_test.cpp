@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -58,6 +61,36 @@ TEST(ClientDialogs, OkCountsCharacters) {
     EXPECT_EQ(dialog.text(), wide.repeated(128).toStdString());
 }
 
+// A name or password pasted with its line end, or with more lines, is read up to the first
+// line break.
+TEST(ClientDialogs, OkTakesTheFirstLine) {
+    const struct {
+        const char* pasted;
+        const char* text;
+    } cases[] = {
+        {"Alice\n", "Alice"},
+        {"Alice\r\nsecret\r\n", "Alice"},
+        {"Al ice\rBob", "Al ice"},
+        {"\nAlice", ""},
+    };
+    CUserNameDlg user_name;
+    CPasswordDlg password;
+    for (const auto& c : cases) {
+        for (PromptDialog* dialog :
+             {static_cast<PromptDialog*>(&user_name), static_cast<PromptDialog*>(&password)}) {
+            dialog->edit()->clear();
+            QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+            EXPECT_EQ(RunWith(*dialog,
+                              [dialog] {
+                                  QTest::keyClick(dialog->edit(), Qt::Key_V, Qt::ControlModifier);
+                                  QTest::keyClick(dialog->edit(), Qt::Key_Return);
+                              }),
+                      IDOK);
+            EXPECT_EQ(dialog->text(), c.text) << c.pasted;
+        }
+    }
+}
+
 // The prompts are captioned "Dialog" as their templates are; the wait window's caption bar has
 // no title: a blank one, where an empty one would show the program's name.
 TEST(ClientDialogs, ThePasswordIsHiddenAndTheDialogsHaveTheirTemplateSizesAndTitles) {
@@ -73,7 +106,14 @@ TEST(ClientDialogs, ThePasswordIsHiddenAndTheDialogsHaveTheirTemplateSizesAndTit
     user.show();
     controls_test::SaveScreenshot(&user, "gamehost_user_name_dialog");
     QWidget owner;
-    EXPECT_EQ(CWaitDlg(&owner).windowTitle(), " ");
+    CWaitDlg wait(&owner);
+    EXPECT_EQ(wait.windowTitle(), " ");
+    // Template 208 in the units of its 12-point font.
+    EXPECT_EQ(wait.size(), QSize(167, 95));
+    const auto* label = wait.findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->geometry(), QRect(36, 27, 108, 29));
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
 }
 
 // Enter and Escape each hide the wait window.

@@ -145,6 +145,19 @@ void ClientProcess::StartClient(uint16_t port, const QStringList& options) {
 
 void ClientProcess::StartUser(const QString& user, uint16_t port, const QString& action,
                               const QStringList& options, const VncDesktop& desktop) {
+    std::unique_ptr<QProcess>& process = clients_[user];
+    if (process == nullptr) {
+        process = std::make_unique<QProcess>();
+    }
+    StartProgram(
+        *process, user,
+        QStringList{"-n" + user, "-ssecret", "-a127.0.0.1", "-o" + QString::number(port), action} +
+            options + QStringList{"-l"},
+        desktop);
+}
+
+void ClientProcess::StartProgram(QProcess& process, const QString& user,
+                                 const QStringList& arguments, const VncDesktop& desktop) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QUILLORY_REGISTRY", qgetenv("QUILLORY_REGISTRY"));
     environment.insert("XDG_STATE_HOME", Folder(UserFolder(user, "state")));
@@ -173,15 +186,9 @@ void ClientProcess::StartUser(const QString& user, uint16_t port, const QString&
     if (qEnvironmentVariable("QUILLORY_TEST_DESKTOP").contains("adwaita")) {
         environment.insert("QT_STYLE_OVERRIDE", "Adwaita-Dark");
     }
-    std::unique_ptr<QProcess>& process = clients_[user];
-    if (process == nullptr) {
-        process = std::make_unique<QProcess>();
-    }
-    process->setProcessEnvironment(environment);
-    process->start(GAMEHOST_PROGRAM, QStringList{"-n" + user, "-ssecret", "-a127.0.0.1",
-                                                 "-o" + QString::number(port), action} +
-                                         options + QStringList{"-l"});
-    ASSERT_TRUE(process->waitForStarted(5000));
+    process.setProcessEnvironment(environment);
+    process.start(GAMEHOST_PROGRAM, arguments);
+    ASSERT_TRUE(process.waitForStarted(5000));
 }
 
 void ClientProcess::ExpectNoPasswordAnywhere() {

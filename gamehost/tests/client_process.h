@@ -80,6 +80,10 @@ class ClientProcess : public ::testing::Test {
     void StartUser(const QString& user, uint16_t port, const QString& action,
                    const QStringList& options, const VncDesktop& desktop = {});
     QProcess& client(const QString& user) { return *clients_.at(user); }
+    // Starts `process` as a client of `user`, with `user`'s folders and exactly `arguments`;
+    // offscreen, or on `desktop` when it has a port.
+    void StartProgram(QProcess& process, const QString& user, const QStringList& arguments,
+                      const VncDesktop& desktop = {});
 
     void ExpectNoPasswordAnywhere();
 

@@ -62,9 +62,8 @@ TEST(CommandLineParser, OptionsGiveTheStartUpValues) {
         {"slash address first",
          {"/a1.2.3.4", "/kx"},
          "n= s= a=1.2.3.4 c= #= r= v= flags=0 mode=2 o=1280 i=120 C=3 l=0 xqzV=0000"},
-        {"a missing file of a file's shape leaves the options",
-         {"game.txt", "-nAlice"},
-         "n=Alice s= a= c= #= r= v= flags=0 mode=1 o=1280 i=120 C=3 l=0 xqzV=0000"},
+        {"a missing launch file applies nothing", {"game.txt", "-nAlice"}, kDefaults},
+        {"nor does one named by its path", {"/tmp/nowhere/game.txt", "-nAlice"}, kDefaults},
     };
     for (const Case& one : cases) {
         CommandLineParser parser{Logging()};
@@ -135,10 +134,10 @@ TEST_F(LaunchFile, OnlyTheFirst199BytesCount) {
     EXPECT_EQ(parser.partner_name(), "BobbyT");
 }
 
-TEST_F(LaunchFile, AnEmptyFileAppliesNothingAndADirectoryIsNoLaunchFile) {
+TEST_F(LaunchFile, AnEmptyFileOrADirectoryAppliesNothing) {
     EXPECT_EQ(Values(Parse({Write("empty.txt", "")})), kDefaults);
     std::filesystem::create_directory(folder_.path() / "dir.txt");
-    EXPECT_EQ(Parse({(folder_.path() / "dir.txt").string(), "-nAlice"}).user_name(), "Alice");
+    EXPECT_EQ(Values(Parse({(folder_.path() / "dir.txt").string(), "-nAlice"})), kDefaults);
 }
 
 TEST(CommandLineParser, TheValuesAreNeverLogged) {
@@ -228,6 +227,10 @@ TEST(ProgramSettings, FirstActionsNameTheTableTheSeatAndTheMode) {
         {"jeT", Kind::Join, "T", 1},
         {"kw", Kind::Watch, "1", 3},
         {"JxT2", Kind::Join, "T2", 0},
+        // Characters, not UTF-8 bytes, as the wire counts them.
+        {"J\u00c9Bridge", Kind::Join, "Bridge", 0},
+        {"KS\u00c9t\u00e9", Kind::Watch, "\u00c9t\u00e9", 2},
+        {"k\u00e9", Kind::Watch, "1", 0},
         {"J", Kind::Join, "1", 0},
         {"O", Kind::Open, "", 0},
         {"o7", Kind::Open, "", 0},
@@ -240,9 +243,23 @@ TEST(ProgramSettings, FirstActionsNameTheTableTheSeatAndTheMode) {
         EXPECT_EQ(first.table_name, one.table) << one.action;
         EXPECT_EQ(first.seat, one.seat) << one.action;
     }
-    EXPECT_EQ(EditionTitle(engine::Edition::Of({.spades = true, .hearts = true})), "Vantrel");
-    EXPECT_EQ(EditionTitle(engine::Edition::Of({.hearts = true, .vugraph = true})), "Morcaste");
-    EXPECT_EQ(EditionTitle(engine::Edition::Of({.vugraph = true})), "Quillory");
+}
+
+// Both game flags go on to the room and the table as the command line gave them; the title
+// takes spades first.
+TEST(ProgramSettings, TheEditionFlagsStayAsGiven) {
+    CommandLineParser parser{Logging()};
+    parser.Parser({"gamehost", "-q", "-x"});
+    const ProgramSettings settings = ProgramSettings::FromParser(parser);
+    EXPECT_TRUE(settings.spades);
+    EXPECT_TRUE(settings.hearts);
+    EXPECT_FALSE(settings.vugraph);
+    EXPECT_EQ(EditionTitle(settings), "Vantrel");
+    ProgramSettings hearts;
+    hearts.hearts = hearts.vugraph = true;
+    EXPECT_EQ(EditionTitle(hearts), "Morcaste");
+    hearts.hearts = false;
+    EXPECT_EQ(EditionTitle(hearts), "Quillory");
 }
 
 }  // namespace

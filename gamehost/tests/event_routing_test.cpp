@@ -154,11 +154,11 @@ TEST_F(Routing, EveryEventOfTheRoomAndTheTableBecomesItsCalls) {
          table::kOnRequestToViewLobby,
          {},
          {"show room", "hide table", "room.ViewLobby()"}},
-        {"table join keeps the room flags: its third argument is a kibitz mode",
+        {"table join: its third argument is the room flags",
          kTable,
          table::kOnRequestToJoinTable,
          {Variant("T1"), I(2), I(5), I(1), I(0)},
-         {"room.JoinRequested(T1,2)", Init("T1", 0x40), "JoinTable(T1,2,1)", "hide room",
+         {"room.JoinRequested(T1,2)", Init("T1", 5), "JoinTable(T1,2,1)", "hide room",
           "show table"}},
         {"table minimize", kTable, table::kOnRequestToMinimize, {}, {"Minimize"}},
         {"table maximize", kTable, table::kOnRequestToMaximize, {}, {"Maximize"}},
@@ -199,7 +199,7 @@ TEST_F(Routing, OpeningEventsReplaceTheRoomFlags) {
     Raise(kLobby, room::kJoinTable, {Variant("T1"), I(0), I(0x8001), I(0), I(0)});
     EXPECT_EQ(settings_.room_flags, 0x8001);
     Raise(kTable, table::kOnRequestToJoinTable, {Variant("T1"), I(0), I(2), I(0), I(0)});
-    EXPECT_EQ(settings_.room_flags, 0x8001);
+    EXPECT_EQ(settings_.room_flags, 2);
 }
 
 TEST_F(Routing, ATableWhoseChannelNameIsTooLongIsRefusedWithAMessage) {

@@ -72,8 +72,8 @@ TEST_F(FrameWithTable, OnASmallScreenTheTableScrollsToEveryControl) {
         const QImage shown = controls_test::SaveScreenshot(frame_.get(), name);
         EXPECT_FALSE(in_view(send));
         if (screen.width() > kHostWidth) {
-            EXPECT_NEAR(table->mapTo(frame_.get(), QPoint(0, 0)).x(),
-                        (host->viewport()->width() - kHostWidth) / 2, 1);
+            EXPECT_NEAR(table->mapTo(host->viewport(), QPoint(0, 0)).x(),
+                        (host->viewport()->width() - kTableWidth) / 2, 1);
             // The background's felt shows beside the table.
             const QColor beside = shown.pixelColor(20, screen.height() / 2);
             EXPECT_GT(beside.green(), beside.red() + 10);

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFrame>
 #include <QKeyEvent>
+#include <QTest>
 
 #include "controls/testing/control_test_support.h"
 #include "gamehost/frame_layout.h"
@@ -24,16 +26,17 @@ TEST(FrameLayout, HostsTakeTheTableSizeCentredWhereTheFrameHoldsIt) {
         QRect place;
         bool background;
     };
+    // The table window and the hosts' edges: 1044 x 784.
     const Case cases[] = {
-        {{1920, 1080}, {1920, 1080}, {440, 150, 1040, 780}, true},
-        {{1280, 1024}, {1280, 1024}, {120, 122, 1040, 780}, true},
-        {{1041, 780}, {1041, 780}, {0, 0, 1040, 780}, true},
+        {{1920, 1080}, {1920, 1080}, {438, 148, 1044, 784}, true},
+        {{1280, 1024}, {1280, 1024}, {118, 120, 1044, 784}, true},
+        {{1045, 784}, {1045, 784}, {0, 0, 1044, 784}, true},
         // A panel takes 30 pixels of the screen: the host stays inside the frame.
-        {{1280, 820}, {1280, 790}, {120, 10, 1040, 780}, true},
+        {{1280, 820}, {1280, 790}, {118, 6, 1044, 784}, true},
         // Wider but lower: the host takes the whole frame and scrolls the table.
         {{1280, 600}, {1280, 600}, {0, 0, 1280, 600}, true},
         {{1920, 1080}, {1920, 760}, {0, 0, 1920, 760}, true},
-        {{1040, 780}, {1040, 760}, {0, 0, 1040, 760}, false},
+        {{1044, 784}, {1044, 764}, {0, 0, 1044, 764}, false},
         {{800, 600}, {800, 600}, {0, 0, 800, 600}, false},
     };
     for (const Case& one : cases) {
@@ -42,8 +45,8 @@ TEST(FrameLayout, HostsTakeTheTableSizeCentredWhereTheFrameHoldsIt) {
     }
 }
 
-// The desktop's scale where the table window (1040 x 780) fits the screen's available area at
-// it, else the largest that fits, never below the table's own size.
+// The desktop's scale where a host fits the screen's available area at it, else the largest
+// that fits, never below the table's own size.
 TEST(FrameLayout, TheScaleIsTheDesktopsOrTheLargestAtWhichTheTableFits) {
     struct Case {
         QSize available;
@@ -52,13 +55,13 @@ TEST(FrameLayout, TheScaleIsTheDesktopsOrTheLargestAtWhichTheTableFits) {
     };
     const Case cases[] = {
         {{1280, 1024}, 1.0, 1.0},
-        {{1280, 1024}, 1.25, 1.23},
-        {{1280, 1024}, 1.5, 1.23},
+        {{1280, 1024}, 1.25, 1.22},
+        {{1280, 1024}, 1.5, 1.22},
         {{1920, 1080}, 1.0, 1.0},
         {{1920, 1080}, 1.25, 1.25},
-        {{1920, 1080}, 1.5, 1.38},
+        {{1920, 1080}, 1.5, 1.37},
         // A panel of 30 pixels.
-        {{1920, 1050}, 1.5, 1.34},
+        {{1920, 1050}, 1.5, 1.33},
         {{3840, 2160}, 2.0, 2.0},
         // Too small for the table even at its own size: the frame scrolls it.
         {{1024, 768}, 1.25, 1.0},
@@ -69,6 +72,15 @@ TEST(FrameLayout, TheScaleIsTheDesktopsOrTheLargestAtWhichTheTableFits) {
         EXPECT_DOUBLE_EQ(FittingScale(one.available, one.desktop), one.scale)
             << one.available.width() << "x" << one.available.height() << " at " << one.desktop;
     }
+}
+
+// Qt rounds the screen's device pixels to its own: 1280 x 1024 at 1.5 are 853 x 683, which
+// 1024.5 pixels would round to as well. The area counted is never larger than the screen.
+TEST(FrameLayout, TheDevicePixelsCountedAreTheFewestTheLogicalSizeStandsFor) {
+    EXPECT_EQ(LeastDevicePixels({853, 683}, 1.5), QSize(1279, 1024));
+    EXPECT_EQ(LeastDevicePixels({1024, 819}, 1.25), QSize(1280, 1024));
+    EXPECT_EQ(LeastDevicePixels({1280, 720}, 1.5), QSize(1920, 1080));
+    EXPECT_EQ(LeastDevicePixels({1280, 1024}, 1.0), QSize(1280, 1024));
 }
 
 class Frame : public ::testing::Test {
@@ -89,8 +101,15 @@ TEST_F(Frame, PlacesItsHostsAndPaintsTheBackgroundAroundThem) {
     frame_->show();
     controls_test::ProcessEvents();
     for (Host host : {Host::Table, Host::Room, Host::Desk}) {
-        EXPECT_EQ(frame_->host_window(host)->geometry(), QRect(120, 122, 1040, 780));
+        EXPECT_EQ(frame_->host_window(host)->geometry(), QRect(118, 120, 1044, 784));
+        // A sunken edge round the control's window.
+        const auto* edged = qobject_cast<const QFrame*>(frame_->host_window(host));
+        ASSERT_NE(edged, nullptr);
+        EXPECT_EQ(edged->frameStyle(), QFrame::WinPanel | QFrame::Sunken);
+        EXPECT_EQ(edged->frameWidth(), kHostEdge);
     }
+    // A sizing border without a caption.
+    EXPECT_EQ(frame_->windowFlags(), Qt::Window | Qt::CustomizeWindowHint);
     frame_->ShowHost(Host::Room, false);
     frame_->ShowHost(Host::Desk, false);
     const QImage picture = controls_test::SaveScreenshot(frame_.get(), "gamehost_frame_empty");
@@ -145,6 +164,61 @@ TEST_F(Frame, F12PutsTheFocusOnTheTableChatOnceTheTableExists) {
     frame_->router().SetControls(com::ComPtr<ITabula2>(table.get()), {}, {}, {});
     press_f12();
     EXPECT_THAT(*calls, ElementsAre("SetFocusChat()"));
+}
+
+// A click that activates the frame, on any of its windows, shows it maximized; a click on the
+// frame once it is active and in use does not.
+TEST_F(Frame, AClickThatActivatesTheFrameMaximizesIt) {
+    QWidget other;
+    other.show();
+    frame_->show();
+    QWidget* host = frame_->host_window(Host::Room);
+    host->show();
+    const auto activate = [](QWidget& window) {
+        window.activateWindow();
+        controls_test::ProcessEvents();
+    };
+    const auto click = [host] {
+        QTest::mouseClick(host, Qt::LeftButton);
+        controls_test::ProcessEvents();
+    };
+    const struct {
+        const char* before;
+        std::function<void()> act;
+        bool maximized;
+    } cases[] = {
+        {"another window active", [&] { activate(other); }, true},
+        {"the desktop activated the frame first",
+         [&] {
+             activate(other);
+             activate(*frame_);
+         },
+         true},
+        {"typed into since",
+         [&] {
+             activate(other);
+             activate(*frame_);
+             QTest::keyClick(host, Qt::Key_A);
+         },
+         false},
+        {"clicked since",
+         [&] {
+             activate(other);
+             activate(*frame_);
+             click();
+             frame_->showNormal();
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        frame_->showNormal();
+        frame_->resize(400, 300);
+        controls_test::ProcessEvents();
+        c.act();
+        ASSERT_FALSE(frame_->isMaximized()) << c.before;
+        click();
+        EXPECT_EQ(frame_->isMaximized(), c.maximized) << c.before;
+    }
 }
 
 TEST_F(Frame, TheWaitWindowIsShownUntilItsHolderGoes) {

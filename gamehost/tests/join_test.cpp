@@ -12,9 +12,9 @@
 #include <QTimer>
 
 #include "controls/testing/control_test_support.h"
+#include "gamehost/frame_layout.h"
 #include "gamehost/startup.h"
 #include "platform/com/module_loader.h"
-#include "platform/qtkit/dialog_units.h"
 #include "testing/closed_port.h"
 #include "testing/desktop_stand_ins.h"
 #include "testing/log_capture.h"
@@ -54,9 +54,8 @@ class JoinPictures : public ::testing::Test {
         };
         services.versions = {[](const CLSID&, const IID&) { return 3; }, [] { return 3L; },
                              [] { return 3L; }};
-        services.screen_base_units = [] {
-            return QSize(qtkit::DialogUnits::kBaseX, qtkit::DialogUnits::kBaseY);
-        };
+        services.screen_character_height = [] { return 16; };
+        services.widget_library_version = [] { return QVersionNumber::fromString(qVersion()); };
         services.prompts = [](QWidget*) -> std::unique_ptr<PromptDialogs> { return nullptr; };
         services.run_message_loop = [this](CGamehost& frame) { loop_(frame); };
         services.frame.screen_size = [] { return QSize(1280, 1024); };
@@ -107,7 +106,11 @@ TEST_F(JoinPictures, TheRoomListsItsTableAndItsJoinButtonShowsTheTableHost) {
         controls_test::ProcessEvents();
         controls_test::SaveScreenshot(&frame, "gamehost_room");
         EXPECT_TRUE(frame.IsHostShown(Host::Room));
-        EXPECT_EQ(room->size(), frame.host_window(Host::Room)->size());
+        // The room fills its host within the host's edge.
+        EXPECT_EQ(room->size(),
+                  frame.host_window(Host::Room)
+                      ->size()
+                      .shrunkBy(QMargins(kHostEdge, kHostEdge, kHostEdge, kHostEdge)));
         EXPECT_EQ(room->findChild<QLabel*>("error")->text(), "");
         EXPECT_EQ(room->findChild<QLabel*>("status")->text().toStdString(),
                   "Server 127.0.0.1:" + std::to_string(port));
@@ -126,7 +129,7 @@ TEST_F(JoinPictures, TheRoomListsItsTableAndItsJoinButtonShowsTheTableHost) {
         EXPECT_TRUE(RunUntil([&] { return server_->boards_started() >= 1; }));
         controls_test::ProcessEvents();
         const QImage picture = controls_test::SaveScreenshot(&frame, "gamehost_join");
-        EXPECT_EQ(frame.host_window(Host::Table)->geometry(), QRect(120, 122, 1040, 780));
+        EXPECT_EQ(frame.host_window(Host::Table)->geometry(), QRect(118, 120, 1044, 784));
         EXPECT_EQ(picture.size(), QSize(1280, 1024));
     };
     EXPECT_EQ(Startup(Services()).Run(Arguments("", port)), kStartupDone);

@@ -83,10 +83,22 @@ INSTANTIATE_TEST_SUITE_P(
     Desktops, ScaleTest,
     ::testing::Values(
         Desktop{100, {1280, 1024}, 1.0, ""},
-        Desktop{125, {1280, 1024}, 1.23, "Scale - 1.23 instead of the desktop's 1.25"},
-        Desktop{150, {1280, 1024}, 1.23, "Scale - 1.23 instead of the desktop's 1.50"},
+        Desktop{125,
+                {1280, 1024},
+                1.22,
+                "Scale - 1.22 instead of the desktop's 1.25: the table fits an available area of "
+                "at least 1280 x 1024 pixels"},
+        Desktop{150,
+                {1280, 1024},
+                1.22,
+                "Scale - 1.22 instead of the desktop's 1.50: the table fits an available area of "
+                "at least 1279 x 1024 pixels"},
         Desktop{100, {1920, 1080}, 1.0, ""}, Desktop{125, {1920, 1080}, 1.25, ""},
-        Desktop{150, {1920, 1080}, 1.38, "Scale - 1.38 instead of the desktop's 1.50"}),
+        Desktop{150,
+                {1920, 1080},
+                1.37,
+                "Scale - 1.37 instead of the desktop's 1.50: the table fits an available area of "
+                "at least 1920 x 1080 pixels"}),
     [](const ::testing::TestParamInfo<Desktop>& info) {
         return "At" + std::to_string(info.param.per_cent) + "On" +
                std::to_string(info.param.screen.width()) + "x" +

@@ -56,42 +56,43 @@ class SingleInstanceTest : public ::testing::Test {
     testing_support::ScratchFolder folder_;
     const QString path_ = QString::fromStdString(folder_.path().string());
     const std::string socket_ = (folder_.path() / "client.socket").string();
+    const Logging startup_;
 };
 
 TEST_F(SingleInstanceTest, ASecondStartAsksTheRunningClientToQuitAndTakesOver) {
-    SingleInstance running(path_);
+    SingleInstance running(path_, startup_);
     EXPECT_FALSE(running.Claim(true));
     ASSERT_TRUE(running.listening());
     int quit_requests = 0;
     QObject::connect(&running, &SingleInstance::QuitRequested, [&] { ++quit_requests; });
 
     // Option l: the running client is left alone.
-    SingleInstance beside(path_);
+    SingleInstance beside(path_, startup_);
     EXPECT_FALSE(beside.Claim(false, 500));
     EXPECT_FALSE(beside.listening());
     EXPECT_EQ(quit_requests, 0);
 
-    SingleInstance second(path_);
+    SingleInstance second(path_, startup_);
     EXPECT_TRUE(second.Claim(true, 2000));
     EXPECT_EQ(quit_requests, 1);
     EXPECT_TRUE(second.listening());
 }
 
 TEST_F(SingleInstanceTest, TheClientThatQuitsLeavesTheNewSocketInPlace) {
-    auto running = std::make_unique<SingleInstance>(path_);
+    auto running = std::make_unique<SingleInstance>(path_, startup_);
     running->Claim(true);
-    SingleInstance second(path_);
+    SingleInstance second(path_, startup_);
     ASSERT_TRUE(second.Claim(true, 2000));
     running.reset();
 
-    SingleInstance third(path_);
+    SingleInstance third(path_, startup_);
     EXPECT_FALSE(third.Claim(false, 500));
     EXPECT_FALSE(third.listening()) << "the second client's socket was removed";
     EXPECT_TRUE(RawCaller(socket_).connected());
 }
 
 TEST_F(SingleInstanceTest, OnlyTheQuitLineFromTheUserEndsTheClient) {
-    SingleInstance running(path_);
+    SingleInstance running(path_, startup_);
     running.Claim(true);
     struct stat socket_file {};
     ASSERT_EQ(::stat(socket_.c_str(), &socket_file), 0);

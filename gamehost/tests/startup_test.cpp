@@ -17,7 +17,6 @@
 #include "gamehost/module_checks.h"
 #include "gamehost/screen_fonts.h"
 #include "platform/com/module_loader.h"
-#include "platform/qtkit/dialog_units.h"
 #include "testing/log_capture.h"
 #include "testing/scoped_environment.h"
 #include "testing/scratch_folder.h"
@@ -79,7 +78,8 @@ class StartupTest : public ::testing::Test {
             return box.buttons == MessageBoxRequest::Buttons::Ok ? IDOK : retry_cancel_answer_;
         };
         services.versions = versions_.Services();
-        services.screen_base_units = [this] { return base_units_; };
+        services.screen_character_height = [this] { return character_height_; };
+        services.widget_library_version = [this] { return widget_library_; };
         services.prompts = [this](QWidget*) {
             return std::make_unique<FakePrompts>(names_, passwords_, asked_);
         };
@@ -105,7 +105,8 @@ class StartupTest : public ::testing::Test {
 
     testing_support::ScratchFolder folder_;
     FakeVersions versions_;
-    QSize base_units_{qtkit::DialogUnits::kBaseX, qtkit::DialogUnits::kBaseY};
+    int character_height_ = 16;
+    QVersionNumber widget_library_ = MachineServices().widget_library_version();
     int retry_cancel_answer_ = IDCANCEL;
     std::vector<MessageBoxRequest> boxes_;
     std::vector<std::string> names_;
@@ -152,40 +153,69 @@ TEST_F(StartupTest, FailedModulesAreListedInOrderAndStopTheStart) {
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
 }
 
-// The windows are laid out in fixed base units: a screen that draws the template font larger
-// asks whether to go on; Cancel (or closing the box) stops, Retry goes on.
-TEST_F(StartupTest, FontsLargerThanTheLayoutAskWhetherToGoOn) {
-    const struct {
-        QSize units;
-        bool fits;
-    } cases[] = {{{6, 13}, true}, {{5, 12}, true}, {{7, 13}, false}, {{6, 16}, false}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(FitsDialogUnits(c.units), c.fits) << c.units.width() << "x" << c.units.height();
+// The windows are laid out in fixed units for the small fonts of a screen (a character height
+// of at most 16 pixels) and built for a widget library, which stands for the common controls.
+// A screen with larger fonts, or an older library, asks whether to go on: Cancel (or closing the
+// box) stops, Retry goes on. The machine of the tests passes both.
+TEST_F(StartupTest, LargeFontsOrAnOlderWidgetLibraryAskWhetherToGoOn) {
+    EXPECT_EQ(ScreenCharacterHeight(), 16);
+    EXPECT_GE(widget_library_, QVersionNumber(QT_VERSION_MAJOR, QT_VERSION_MINOR));
+    for (const int height : {13, 16}) {
+        EXPECT_TRUE(HasSmallFonts(height)) << height;
+    }
+    for (const int height : {17, 20}) {
+        EXPECT_FALSE(HasSmallFonts(height)) << height;
     }
 
-    base_units_ = QSize(8, 16);
-    EXPECT_EQ(Startup(Services()).Run({"gamehost", "-nAlice", "-sx", "-cX", "-l"}),
-              kLargeFontsDeclined);
-    ASSERT_EQ(boxes_.size(), 1u);
-    EXPECT_EQ(
-        boxes_[0].text,
-        "This application requires small fonts and it appears that you are using large "
-        "fonts. You can change the setting via the control panel display applet. Press "
-        "\"Cancel\" to return to windows.  Press \"Retry\" to ignore this message and run the "
-        "application anyway (not recommended).");
-    EXPECT_EQ(boxes_[0].caption, "Quillory error");
-    EXPECT_EQ(boxes_[0].icon, MessageBoxRequest::Icon::Error);
-    EXPECT_EQ(boxes_[0].buttons, MessageBoxRequest::Buttons::RetryCancel);
-    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
-
+    const QVersionNumber machine = widget_library_;
+    const struct {
+        const char* check;
+        std::function<void()> fail;
+        const char* text;
+        StartupResult declined;
+    } cases[] = {
+        {"large fonts", [this] { character_height_ = 20; },
+         "This application requires small fonts and it appears that you are using large fonts. "
+         "You can change the setting via the control panel display applet. Press \"Cancel\" to "
+         "return to windows.  Press \"Retry\" to ignore this message and run the application "
+         "anyway (not recommended).",
+         kLargeFontsDeclined},
+        {"older widget library",
+         [this] { widget_library_ = QVersionNumber(QT_VERSION_MAJOR - 1, 15); },
+         "Quillory client requires version 4.70 or higher of \"cmnctl32.dll\" to be installed in "
+         "order to work properly.  This is missing from your PC. You can download it from "
+         "microsoft or install Internet Explorer 3.0 or higher. Press \"Cancel\" to return to "
+         "windows.  Press \"Retry\" to ignore this message and run the application anyway (not "
+         "recommended).",
+         kOldCommonControlsDeclined},
+    };
     RegisterModules();
-    retry_cancel_answer_ = IDRETRY;
-    boxes_.clear();
-    bool looped = false;
-    loop_ = [&](CGamehost&) { looped = true; };
-    EXPECT_EQ(Startup(Services()).Run({"gamehost", "-nAlice", "-sx", "-cX", "-l"}), kStartupDone);
-    EXPECT_EQ(boxes_.size(), 1u);
-    EXPECT_TRUE(looped);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.check);
+        // What the last run left goes.
+        controls_test::ProcessEvents();
+        character_height_ = 16;
+        widget_library_ = machine;
+        c.fail();
+        boxes_.clear();
+        retry_cancel_answer_ = IDCANCEL;
+        EXPECT_EQ(Startup(Services()).Run({"gamehost", "-nAlice", "-sx", "-cX", "-l"}), c.declined);
+        ASSERT_EQ(boxes_.size(), 1u);
+        EXPECT_EQ(boxes_[0].text, c.text);
+        EXPECT_EQ(boxes_[0].caption, "Quillory error");
+        EXPECT_EQ(boxes_[0].icon, MessageBoxRequest::Icon::Error);
+        EXPECT_EQ(boxes_[0].buttons, MessageBoxRequest::Buttons::RetryCancel);
+        EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+
+        retry_cancel_answer_ = IDRETRY;
+        boxes_.clear();
+        bool looped = false;
+        loop_ = [&](CGamehost&) { looped = true; };
+        EXPECT_EQ(Startup(Services()).Run({"gamehost", "-nAlice", "-sx", "-cX", "-l"}),
+                  kStartupDone);
+        EXPECT_EQ(boxes_.size(), 1u);
+        EXPECT_TRUE(looped);
+    }
 }
 
 TEST_F(StartupTest, ModuleChecksAskEachModuleInTheListOrder) {

@@ -202,6 +202,16 @@ KeepRule WireCharacters() {
     };
 }
 
+KeepRule SingleLine(KeepRule rule) {
+    return [rule = std::move(rule)](const TextEdit& edit) {
+        TextEdit line = edit;
+        const auto line_break = std::find_if(line.inserted.cbegin(), line.inserted.cend(),
+                                             [](QChar c) { return c == '\r' || c == '\n'; });
+        line.inserted.truncate(line_break - line.inserted.cbegin());
+        return rule ? rule(line) : std::optional<QString>(line.inserted);
+    };
+}
+
 LimitedInput* LimitedInput::Attach(QLineEdit* box, KeepRule rule) {
     return new LineLimit(box, std::move(rule));
 }

@@ -40,6 +40,10 @@ KeepRule CharacterLimit(size_t characters);
 // which nothing is kept.
 KeepRule WireCharacters();
 
+// A single-line box's rule: of an insertion, what comes before its first line break, as `rule`
+// keeps it (all of it without one). A paste or a drop of several lines brings in its first.
+KeepRule SingleLine(KeepRule rule = {});
+
 // A box whose every edit passes its rule: the box then holds the text before, what the rule
 // kept and the text after, with the caret after what was kept. Text the program shows goes in
 // through SetText and stands whole. A child of its box, it lives as long as the box.

@@ -50,7 +50,8 @@ TEST_F(SitePagesTest, HostileNamesStayInsideTheirValue) {
         {"x y/../z?q#f", "x%20y%2F..%2Fz%3Fq%23f"},
         {"--help", "--help"},
         {"\"; rm -rf ~", "%22%3B%20rm%20-rf%20~"},
-        {"\xc3\xa9t\xc3\xa9", "%C3%A9t%C3%A9"},
+        {"\xc3\xa9t\xc3\xa9", "%E9t%E9"},
+        {"\xe2\x82\xac\xc5\x81", "%80%3F"},
         {std::string("nul\0x", 5), "nul%00x"},
     };
     for (const Case& c : cases) {

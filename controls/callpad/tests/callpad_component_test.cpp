@@ -160,6 +160,10 @@ TEST_F(BiddingBoxTest, ExplanationFieldHoldsThePromptAndIsClearedBackToIt) {
     Edit()->insert(wide.repeated(30));
     EXPECT_EQ(Edit()->text(), "Bid explanation:" + wide.repeated(24));
     ASSERT_EQ(Call(box_.get(), ICallpad2::kDispidClearTextExplanation, {}), "");
+    // A one-line field: a paste of lines brings in the first.
+    Edit()->insert("weak\r\nor strong");
+    EXPECT_EQ(Edit()->text(), "Bid explanation:weak");
+    ASSERT_EQ(Call(box_.get(), ICallpad2::kDispidClearTextExplanation, {}), "");
     QTest::keyClicks(Edit(), "transfer to hearts, invites game");
     EXPECT_EQ(Edit()->text(), "Bid explanation:transfer to hearts, invi");
     Press(236);

@@ -121,6 +121,29 @@ TEST_F(LimitedInputTest, ATextEditCutsWhatDoesNotFit) {
     EXPECT_EQ(limit->Text(), "");
 }
 
+// A single-line box takes a paste up to its first line break, then as its own rule keeps it.
+TEST_F(LimitedInputTest, ASingleLineBoxTakesAPasteUpToItsFirstLineBreak) {
+    const struct {
+        const char* pasted;
+        const char* kept;
+    } cases[] = {
+        {"weak\r\n", "[weak]"}, {"two\nlines", "[two]"},  {"cr\rlf", "[cr]"},
+        {"\nnext", "[]"},       {"123456789", "[12345]"},
+    };
+    for (const auto& c : cases) {
+        QLineEdit box;
+        LimitedInput::Attach(&box, SingleLine(CharacterLimit(7)))->SetText("[]");
+        box.setCursorPosition(1);
+        Paste(&box, c.pasted);
+        EXPECT_EQ(box.text(), c.kept) << c.pasted;
+    }
+    // Without a rule of its own, all the first line.
+    QLineEdit box;
+    LimitedInput::Attach(&box, SingleLine());
+    Paste(&box, QString(300, 'x') + "\nnext");
+    EXPECT_EQ(box.text(), QString(300, 'x'));
+}
+
 // An edit the rule refuses leaves the box's text and its selection as they were.
 TEST_F(LimitedInputTest, ARefusedEditLeavesTheSelection) {
     const KeepRule no_digits = [](const TextEdit& edit) -> std::optional<QString> {

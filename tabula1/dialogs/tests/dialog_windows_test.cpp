@@ -108,6 +108,11 @@ TEST(BidExplanationWidgetTest, APasteKeepsThe254CharactersTheMessageHolds) {
     QTest::keyClick(dialog.explanation_edit(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(dialog.explanation_edit()->text().toStdString(), wide.repeated(254).toStdString());
     EXPECT_EQ(dialog.Explanation(), wide.repeated(254).toStdString());
+    // One line: of a paste of lines, the first.
+    dialog.explanation_edit()->selectAll();
+    QApplication::clipboard()->setText("natural\nforcing");
+    QTest::keyClick(dialog.explanation_edit(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(dialog.Explanation(), "natural");
 }
 
 // screenshots/tabula1_bid_explanation.png: the asker, the question and the call read as one

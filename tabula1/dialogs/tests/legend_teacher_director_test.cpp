@@ -127,6 +127,14 @@ TEST(TeacherWidgetTest, OkReadsTheTypedBoardAndCancelKeepsNone) {
         }
     });
     EXPECT_EQ(runner.Run(4021), std::optional<int>(5001));
+    // A number pasted with its line end.
+    QTimer::singleShot(0, [&] {
+        runner.teacher()->edit()->selectAll();
+        QApplication::clipboard()->setText("5002\r\n");
+        QTest::keyClick(runner.teacher()->edit(), Qt::Key_V, Qt::ControlModifier);
+        runner.teacher()->ok_button()->click();
+    });
+    EXPECT_EQ(runner.Run(4021), std::optional<int>(5002));
     QTimer::singleShot(0, [&] {
         runner.teacher()->edit()->setText(QStringLiteral("next"));
         runner.teacher()->ok_button()->click();
@@ -147,7 +155,8 @@ TEST(TeacherWidgetTest, OkReadsTheTypedBoardAndCancelKeepsNone) {
     EXPECT_EQ(runner.legend(), nullptr);
 }
 
-// The name takes the first 13 characters of a paste, a character of three UTF-8 bytes as one.
+// The name takes the first 13 characters of a paste, a character of three UTF-8 bytes as one,
+// and of a name pasted with its line end the name.
 TEST(DirectorWidgetTest, TheNameKeepsThirteenCharactersOfAPaste) {
     EjectWidget eject(nullptr);
     const QString wide = QString::fromUtf8("\xe2\x82\xac");
@@ -155,6 +164,10 @@ TEST(DirectorWidgetTest, TheNameKeepsThirteenCharactersOfAPaste) {
     QTest::keyClick(eject.name_edit(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(eject.name_edit()->text().toStdString(), wide.repeated(13).toStdString());
     EXPECT_TRUE(eject.ok_button()->isEnabled());
+    eject.name_edit()->selectAll();
+    QApplication::clipboard()->setText("mallory\r\n");
+    QTest::keyClick(eject.name_edit(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(eject.name_edit()->text(), "mallory");
 }
 
 // The eject dialog waits for a name; the adjust dialog answers its lists' choices.

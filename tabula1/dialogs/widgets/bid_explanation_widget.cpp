@@ -40,7 +40,8 @@ BidExplanationWidget::BidExplanationWidget(QWidget* parent, const BidExplanation
     // The asker, the question and the call read as one line.
     JoinInLine({asker, question, call}, DialogUnits::Rect(7, 18, 266, 13));
     edit_->setGeometry(DialogUnits::Rect(7, 45, 266, 13));
-    qtkit::LimitedInput::Attach(edit_, qtkit::CharacterLimit(BidExplanation::kMaxLength));
+    qtkit::LimitedInput::Attach(
+        edit_, qtkit::SingleLine(qtkit::CharacterLimit(BidExplanation::kMaxLength)));
     ok_ = AddPictureButton(kOk, kExplanationOkPicture, kExplanationOkPressed, DialogUnits::X(115),
                            DialogUnits::Y(72), DialogUnits::X(50), DialogUnits::Y(16));
     ok_->setEnabled(model_.ok_enabled());

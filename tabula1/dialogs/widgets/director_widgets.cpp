@@ -50,7 +50,8 @@ EjectWidget::EjectWidget(QWidget* parent)
     SetCaption("Remove Player");
     PlainLabel(this, QStringLiteral("Player to eject:"), DialogUnits::Rect(10, 20, 140, 10));
     name_->setObjectName(QStringLiteral("209"));
-    qtkit::LimitedInput::Attach(name_, qtkit::CharacterLimit(EjectDialogModel::kNameCharacters));
+    qtkit::LimitedInput::Attach(
+        name_, qtkit::SingleLine(qtkit::CharacterLimit(EjectDialogModel::kNameCharacters)));
     name_->setGeometry(DialogUnits::Rect(10, 32, 90, 14));
     PlainLabel(this, QStringLiteral("Reason for ejecting player:"),
                DialogUnits::Rect(10, 54, 140, 10));

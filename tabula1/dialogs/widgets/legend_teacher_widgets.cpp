@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "platform/qtkit/dialog_units.h"
+#include "platform/qtkit/limited_input.h"
 #include "platform/qtkit/picture_button.h"
 #include "tabula1/dialogs/models/legend_and_teacher.h"
 #include "tabula1/dialogs/widgets/run_one_modal.h"
@@ -44,6 +45,7 @@ TeacherWidget::TeacherWidget(QWidget* parent, int board_id)
     edit_->setObjectName(QStringLiteral("209"));
     edit_->setGeometry(DialogUnits::Rect(106, 26, 48, 14));
     edit_->setText(QString::number(board_id_));
+    qtkit::LimitedInput::Attach(edit_, qtkit::SingleLine());
     edit_->selectAll();
     const int middle = width() / 2;
     ok_ = AddPictureButton(kOk, 485, 484, middle - 52, DialogUnits::Y(55));
