@@ -71,7 +71,6 @@ CGamehost::CGamehost(gamehost::ProgramSettings& settings, Services services)
         // any other fills the host.
         window.window->setWidgetResizable(true);
         window.window->setAlignment(Qt::AlignCenter);
-        window.window->viewport()->setAutoFillBackground(false);
         // Until the start-up sequence shows one with its control, the frame's background shows
         // behind the prompts instead of an empty host.
         window.window->hide();
@@ -192,9 +191,13 @@ QSize CGamehost::ScreenSize() const {
 void CGamehost::Layout() {
     screen_ = ScreenSize();
     const QRect place = gamehost::HostPlace(screen_, size());
+    // Around a smaller control the background shows on a larger screen, the host's ground on
+    // another.
+    const bool background = gamehost::PaintsBackground(screen_);
     for (Host host : {Host::Room, Host::Desk, Host::Table}) {
         HostWindow& window = HostOf(host);
         window.window->setGeometry(place);
+        window.window->viewport()->setAutoFillBackground(!background);
         window.window->update();
     }
 }
@@ -217,12 +220,17 @@ void CGamehost::resizeEvent(QResizeEvent* event) {
 }
 
 void CGamehost::paintEvent(QPaintEvent* event) {
-    // The background shows around the shown control's window; a window as large as the frame
-    // (a screen no larger than the table) leaves nothing to paint.
-    if (event->region().subtracted(Covered()).isEmpty()) {
+    // On a screen no larger than the hosts a shown host covers the frame. Elsewhere the
+    // background shows around the shown control's window, and before any is shown.
+    const bool host_shown =
+        IsHostShown(Host::Table) || IsHostShown(Host::Room) || IsHostShown(Host::Desk);
+    const QRegion uncovered = event->region().subtracted(Covered());
+    if ((host_shown && !gamehost::PaintsBackground(screen_)) || uncovered.isEmpty()) {
         return;
     }
     QPainter painter(this);
+    // Only the rows of the picture that show are read: a rim around the table reads a rim's.
+    painter.setClipRegion(uncovered);
     background_.DrawStretched(painter, QRect(QPoint(0, 0), screen_.isEmpty() ? size() : screen_));
     if (IsHostShown(Host::Table)) {
         ReleaseBackground();

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QScrollArea>
 #include <QTest>
 
 #include "controls/testing/control_test_support.h"
@@ -122,6 +123,26 @@ TEST_F(Frame, PlacesItsHostsAndPaintsTheBackgroundAroundThem) {
     frame_->resize(800, 600);
     controls_test::ProcessEvents();
     EXPECT_EQ(frame_->host_window(Host::Table)->geometry(), QRect(0, 0, 800, 600));
+}
+
+// On a screen no larger than the hosts, the hosts cover the frame: a control's window smaller
+// than its host stands on the host's own ground, and the background picture is not drawn.
+TEST_F(Frame, OnAScreenNoLargerThanTheHostsTheyCoverTheFrame) {
+    screen_ = QSize(800, 600);
+    frame_->resize(screen_);
+    auto* host = qobject_cast<QScrollArea*>(frame_->host_window(Host::Room));
+    ASSERT_NE(host, nullptr);
+    auto* room = new QWidget;
+    room->setFixedSize(300, 200);
+    host->setWidget(room);
+    frame_->ShowHost(Host::Room, true);
+    frame_->show();
+    controls_test::ProcessEvents();
+    const QImage picture =
+        controls_test::SaveScreenshot(frame_.get(), "gamehost_frame_small_screen_room");
+    const QColor corner = picture.pixelColor(20, 20);
+    EXPECT_FALSE(corner.green() > corner.red() + 10 && corner.green() > corner.blue() + 10)
+        << corner.name().toStdString();
 }
 
 // While the table is shown the frame keeps no decoded background: it decodes the picture for a
