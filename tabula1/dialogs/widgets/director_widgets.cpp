@@ -15,6 +15,7 @@
 #include "platform/qtkit/dialog_units.h"
 #include "platform/qtkit/limited_input.h"
 #include "platform/qtkit/plain_text.h"
+#include "platform/qtkit/template_style.h"
 #include "sundrykit/ql_font.h"
 #include "tabula1/dialogs/widgets/run_one_modal.h"
 
@@ -94,6 +95,7 @@ EjectWidget::EjectWidget(QWidget* parent)
         waiting->setEnabled(false);
     }
     name_->setFocus();
+    qtkit::UseTemplateStyle(*this);
 }
 
 void EjectWidget::reject() {
@@ -137,6 +139,7 @@ AdjustScoreWidget::AdjustScoreWidget(QWidget* parent, int board_number)
         done(kOk);
     });
     connect(cancel_, &QAbstractButton::clicked, this, [this] { done(kCancel); });
+    qtkit::UseTemplateStyle(*this);
 }
 
 void AdjustScoreWidget::reject() {
