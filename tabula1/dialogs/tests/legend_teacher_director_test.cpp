@@ -17,6 +17,7 @@
 #include "tabula1/dialogs/models/director_dialogs.h"
 #include "tabula1/dialogs/models/director_tools.h"
 #include "tabula1/dialogs/models/legend_and_teacher.h"
+#include "tabula1/dialogs/tests/dialog_pictures.h"
 #include "tabula1/dialogs/widgets/director_widgets.h"
 #include "tabula1/dialogs/widgets/legend_teacher_widgets.h"
 #include "tabula1/engine/rules/call_codes.h"
@@ -248,8 +249,8 @@ TEST(LegendTeacherDirectorPictures, LegendsTeacherAndDirectorDialogs) {
         LegendWidget legend(nullptr,
                             engine::Edition::Of({.spades = c.spades, .tournament = c.tournament}));
         legend.show();
-        EXPECT_EQ(legend.size(), DialogUnits::Size(454, 317));
-        const QImage shown = controls_test::SaveScreenshot(&legend, c.name);
+        EXPECT_EQ(legend.client()->size(), DialogUnits::Size(454, 317));
+        const QImage shown = SaveDialogScreenshot(legend, c.name);
         // The title in the band, light ink in both columns, and the Close button.
         EXPECT_GT(controls_test::CountInk(shown, QRect(200, 0, 280, 18),
                                           [&](QPoint p) { return Light(shown, p); }),
@@ -266,8 +267,8 @@ TEST(LegendTeacherDirectorPictures, LegendsTeacherAndDirectorDialogs) {
 
     TeacherWidget teacher(nullptr, 4021);
     teacher.show();
-    EXPECT_EQ(teacher.size(), DialogUnits::Size(187, 84));
-    const QImage asked = controls_test::SaveScreenshot(&teacher, "tabula1_teacher_dialog");
+    EXPECT_EQ(teacher.client()->size(), DialogUnits::Size(187, 84));
+    const QImage asked = SaveDialogScreenshot(teacher, "tabula1_teacher_dialog");
     EXPECT_GT(controls_test::CountInk(asked, QRect(20, 30, 100, 40),
                                       [&](QPoint p) { return Light(asked, p); }),
               20);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
@@ -13,6 +14,7 @@
 
 #include "controls/testing/control_test_support.h"
 #include "controls/testing/picture_checks.h"
+#include "sundrykit/ql_font.h"
 #include "tabula1/dialogs/models/options_dialogs.h"
 #include "tabula1/dialogs/models/options_rules.h"
 #include "tabula1/dialogs/widgets/legend_teacher_widgets.h"
@@ -397,7 +399,7 @@ TEST(DialogCaptions, AsTheTemplatesGiveThem) {
         std::unique_ptr<DialogLook> dialog(one.make());
         dialog->show();
         EXPECT_EQ(dialog->caption(), one.caption);
-        const QImage shown = dialog->grab().toImage();
+        const QImage shown = dialog->client()->grab().toImage();
         const int white = controls_test::CountInk(shown, QRect(0, 0, 120, 16), [&](QPoint p) {
             return shown.pixelColor(p).lightness() > 230;
         });

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -11,7 +12,10 @@
 
 #include "controls/testing/control_test_support.h"
 #include "controls/testing/picture_checks.h"
+#include "platform/qtkit/dialog_units.h"
+#include "sundrykit/ql_font.h"
 #include "tabula1/dialogs/models/player_details_dialogs.h"
+#include "tabula1/dialogs/tests/dialog_pictures.h"
 #include "tabula1/dialogs/widgets/player_details_widget.h"
 
 namespace dialogs {
@@ -140,7 +144,7 @@ TEST(PlayerDetailsWidgetTest, ALongFullNameShowsWhole) {
         }
     }
     ASSERT_NE(field, nullptr);
-    const QImage shown = controls_test::SaveScreenshot(&widget, "tabula1_player_details_long_name");
+    const QImage shown = SaveDialogScreenshot(widget, "tabula1_player_details_long_name");
     const QRect place = field->geometry();
     const QRect text = controls_test::InkBounds(shown, place.adjusted(2, 2, -2, -2), [&](QPoint p) {
         return shown.pixelColor(p).lightness() < 100;

@@ -1,6 +1,6 @@
 // Under a style with boxes and margins of its own, the dark style of adwaita-qt6, the table
 // dialogs' boxes laid out by their templates keep their labels in the dialogs' light ink on the
-// cloth, and show their texts whole.
+// cloth, and the boxes of every dialog laid out by a template show their texts whole.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -11,9 +11,11 @@
 
 #include "controls/testing/control_test_support.h"
 #include "controls/testing/picture_checks.h"
+#include "tabula1/dialogs/models/options_dialogs.h"
 #include "tabula1/dialogs/models/player_details.h"
 #include "tabula1/dialogs/models/player_details_dialogs.h"
 #include "tabula1/dialogs/widgets/director_widgets.h"
+#include "tabula1/dialogs/widgets/options_widgets.h"
 #include "tabula1/dialogs/widgets/player_details_widget.h"
 
 namespace dialogs {
@@ -43,9 +45,10 @@ class TemplateBoxesTest : private controls_test::OnAdwaitaDarkDesktop, public te
 };
 
 TEST_F(TemplateBoxesTest, LabelsOnTheClothKeepTheDialogsLightInk) {
-    EjectWidget eject(nullptr);
-    eject.show();
-    EXPECT_GT(LightLabelInk(*eject.rejoin_box()), 20);
+    PlayerOptions options;
+    PlayerOptionsWidget player_options(nullptr, options);
+    player_options.show();
+    EXPECT_GT(LightLabelInk(*player_options.box(OptionsWidget::kSounds)), 20);
 
     PlayerDetails details;
     details.user_name = "bob";

@@ -18,7 +18,7 @@ constexpr int kTemplateHeight = 170;
 BidBoxWidget::BidBoxWidget(QWidget* table_window)
     : DialogLook(0, table_window), table_window_(table_window), dialog_(*this) {
     setModal(false);
-    setFixedSize(qtkit::DialogUnits::Size(kTemplateWidth, kTemplateHeight));
+    SetTemplateSize(qtkit::DialogUnits::Size(kTemplateWidth, kTemplateHeight));
     if (FAILED(host_.Create(CLSID_Callpad2))) {
         return;
     }
@@ -26,7 +26,7 @@ BidBoxWidget::BidBoxWidget(QWidget* table_window)
     if (FAILED(host_.Query(IID_ICallpad2, &control))) {
         return;
     }
-    host_.Embed(this, QRect(QPoint(0, 0), size()));
+    host_.Embed(client(), client()->rect());
     dialog_.Attach(control);
     hosted_ = true;
     using namespace callpad_events;

@@ -9,7 +9,6 @@
 #include "tabula1/dialogs/models/bid_explanation_dialog.h"
 
 class QAbstractButton;
-class QKeyEvent;
 class QLineEdit;
 
 namespace dialogs {
@@ -26,11 +25,6 @@ class BidExplanationWidget : public DialogLook {
     std::string Explanation() const;
     QLineEdit* explanation_edit() const { return edit_; }
     QAbstractButton* ok_button() const { return ok_; }
-
-    void reject() override {}
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     BidExplanation model_;

@@ -6,7 +6,6 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -33,9 +32,7 @@ constexpr int kPictureControl = 365;
 QLabel* Label(QWidget* parent, const QString& text, QRect place, bool heavy = false) {
     QLabel* label = PlainLabel(parent, text, place);
     if (heavy) {
-        QFont font = label->font();
-        font.setWeight(QFont::Black);
-        label->setFont(font);
+        label->setFont(HeavyFont(label->font()));
     }
     return label;
 }
@@ -76,53 +73,51 @@ PlayerDetailsWidget::PlayerDetailsWidget(QWidget* parent, const PlayerDetails& d
     const bool bridge = details.edition.bridge();
     SetCaption("Player Information ", 5, 0);
 
+    QWidget* area = client();
     title_ =
-        Label(this, QString::fromStdString(model_.Title()), DialogUnits::Rect(10, 12, 180, 14));
-    QFont title_font = title_->font();
-    title_font.setPixelSize(20);
-    title_font.setWeight(QFont::Black);
-    title_->setFont(title_font);
+        Label(area, QString::fromStdString(model_.Title()), DialogUnits::Rect(10, 12, 180, 14));
+    title_->setFont(HeavyFont(title_->font(), 20));
 
-    Label(this, "Full Name:", DialogUnits::Rect(10, 32, 54, 9), true);
-    Field(this, details.full_name, DialogUnits::Rect(66, 30, kNameFieldWidth, 12));
-    Label(this, "User Name:", DialogUnits::Rect(10, 46, 54, 9), true);
-    Field(this, details.user_name, DialogUnits::Rect(66, 44, kNameFieldWidth, 12));
-    Label(this, "Country:", DialogUnits::Rect(10, 60, 54, 9), true);
-    Field(this, details.country, DialogUnits::Rect(66, 58, kNameFieldWidth, 12));
+    Label(area, "Full Name:", DialogUnits::Rect(10, 32, 54, 9), true);
+    Field(area, details.full_name, DialogUnits::Rect(66, 30, kNameFieldWidth, 12));
+    Label(area, "User Name:", DialogUnits::Rect(10, 46, 54, 9), true);
+    Field(area, details.user_name, DialogUnits::Rect(66, 44, kNameFieldWidth, 12));
+    Label(area, "Country:", DialogUnits::Rect(10, 60, 54, 9), true);
+    Field(area, details.country, DialogUnits::Rect(66, 58, kNameFieldWidth, 12));
 
-    Label(this, bridge ? "MP Rating:" : "ELO Rating:", DialogUnits::Rect(10, 76, 50, 9));
-    Label(this, QString::fromStdString(model_.FirstRating()), DialogUnits::Rect(62, 76, 50, 9));
+    Label(area, bridge ? "MP Rating:" : "ELO Rating:", DialogUnits::Rect(10, 76, 50, 9));
+    Label(area, QString::fromStdString(model_.FirstRating()), DialogUnits::Rect(62, 76, 50, 9));
     if (bridge) {
-        Label(this, "IMP Rating:", DialogUnits::Rect(10, 88, 50, 9));
-        Label(this, QString::fromStdString(model_.SecondRating()),
+        Label(area, "IMP Rating:", DialogUnits::Rect(10, 88, 50, 9));
+        Label(area, QString::fromStdString(model_.SecondRating()),
               DialogUnits::Rect(62, 88, 50, 9));
-        Label(this, "DAR Rating:", DialogUnits::Rect(10, 100, 50, 9));
+        Label(area, "DAR Rating:", DialogUnits::Rect(10, 100, 50, 9));
     }
 
     for (const PlayerDetailsDialog::Badge& badge : model_.Badges()) {
         const int slot = badge.control - 315;
-        auto* icon = new QLabel(this);
+        auto* icon = new QLabel(area);
         icon->setObjectName(QString::number(badge.control));
         icon->setPixmap(TablePicture(badge.picture));
         icon->setGeometry(DialogUnits::Rect(kPictureX + 9 * slot, 90, 8, 10));
     }
 
     int row = bridge ? 114 : 100;
-    Label(this, "Player Level", DialogUnits::Rect(10, row + 2, 50, 9));
-    Field(this, model_.LevelText(), DialogUnits::Rect(62, row, 80, 12));
+    Label(area, "Player Level", DialogUnits::Rect(10, row + 2, 50, 9));
+    Field(area, model_.LevelText(), DialogUnits::Rect(62, row, 80, 12));
     row += 14;
     if (bridge) {
-        Label(this, "Preferred System:", DialogUnits::Rect(10, row + 2, 68, 9));
-        Field(this, details.preferred_system, DialogUnits::Rect(80, row, 64, 12));
+        Label(area, "Preferred System:", DialogUnits::Rect(10, row + 2, 68, 9));
+        Field(area, details.preferred_system, DialogUnits::Rect(80, row, 64, 12));
         row += 14;
     }
-    Label(this, "Self Description:", DialogUnits::Rect(10, row, 80, 9));
-    auto* description = new QPlainTextEdit(QString::fromStdString(details.self_description), this);
+    Label(area, "Self Description:", DialogUnits::Rect(10, row, 80, 9));
+    auto* description = new QPlainTextEdit(QString::fromStdString(details.self_description), area);
     description->setReadOnly(true);
     description->setGeometry(DialogUnits::Rect(10, row + 10, 184, 30));
     row += 44;
 
-    auto* marks_label = Label(this, "Mark this player as:", DialogUnits::Rect(10, row, 80, 9));
+    auto* marks_label = Label(area, "Mark this player as:", DialogUnits::Rect(10, row, 80, 9));
     auto* group = new QButtonGroup(this);
     const struct {
         int id;
@@ -136,7 +131,7 @@ PlayerDetailsWidget::PlayerDetailsWidget(QWidget* parent, const PlayerDetails& d
     const bool enabled = model_.MarksEnabled();
     marks_label->setEnabled(enabled);
     for (const auto& entry : marks) {
-        auto* radio = new QRadioButton(entry.text, this);
+        auto* radio = new QRadioButton(entry.text, area);
         radio->setObjectName(QString::number(entry.id));
         radio->setGeometry(DialogUnits::Rect(entry.x, row + 11, 64, 10));
         radio->setChecked(entry.checked);
@@ -149,26 +144,22 @@ PlayerDetailsWidget::PlayerDetailsWidget(QWidget* parent, const PlayerDetails& d
     const int bottom = DialogUnits::Y(row);
     if (details.accept_mode) {
         AddPictureButton(PlayerDetailsDialog::kAccept, kAcceptPicture, kAcceptPressed,
-                         DialogUnits::X(40), bottom)
-            ->setObjectName(QString::number(PlayerDetailsDialog::kAccept));
+                         DialogUnits::X(40), bottom);
         AddPictureButton(PlayerDetailsDialog::kReject, kRejectPicture, kRejectPressed,
-                         DialogUnits::X(110), bottom)
-            ->setObjectName(QString::number(PlayerDetailsDialog::kReject));
+                         DialogUnits::X(110), bottom);
     } else {
         AddPictureButton(PlayerDetailsDialog::kOk, kOkPicture, kOkPressed, DialogUnits::X(85),
-                         bottom)
-            ->setObjectName(QString::number(PlayerDetailsDialog::kOk));
+                         bottom);
     }
+    // Enter gives OK in accept mode too, where OK is hidden: it accepts.
     for (const int id :
          {PlayerDetailsDialog::kOk, PlayerDetailsDialog::kAccept, PlayerDetailsDialog::kReject}) {
-        if (QAbstractButton* pressed = button(id)) {
-            connect(pressed, &QAbstractButton::clicked, this, [this, id] { Click(id); });
-        }
+        OnCommand(id, [this, id] { Click(id); });
     }
 
     // The picture, decoded once by the picture control; none without bytes.
     if (!details.picture.empty() && SUCCEEDED(host_.Create(CLSID_SeatcardCtl))) {
-        picture_ = host_.Embed(this, DialogUnits::Rect(kPictureX, 30, 45, 56));
+        picture_ = host_.Embed(area, DialogUnits::Rect(kPictureX, 30, 45, 56));
         com::ComPtr<ISeatcardCtl> control;
         if (picture_ != nullptr && SUCCEEDED(host_.Query(IID_ISeatcardCtl, &control))) {
             picture_->setObjectName(QString::number(kPictureControl));
@@ -191,14 +182,6 @@ QRadioButton* PlayerDetailsWidget::mark(int id) const {
 void PlayerDetailsWidget::closeEvent(QCloseEvent* event) {
     event->accept();
     done(QDialog::Rejected);
-}
-
-void PlayerDetailsWidget::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        Click(PlayerDetailsDialog::kOk);
-        return;
-    }
-    DialogLook::keyPressEvent(event);
 }
 
 void PlayerDetailsWidget::Click(int id) {

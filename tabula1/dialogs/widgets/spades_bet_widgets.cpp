@@ -32,7 +32,7 @@ SpadeBoxWidget::SpadeBoxWidget(QWidget* table_window)
     : DialogLook(0, table_window), table_window_(table_window), dialog_(*this) {
     setObjectName(QStringLiteral("674"));
     setModal(false);
-    setFixedSize(qtkit::DialogUnits::Size(kBetBoxWidth, kBetBoxHeight));
+    SetTemplateSize(qtkit::DialogUnits::Size(kBetBoxWidth, kBetBoxHeight));
     if (FAILED(host_.Create(CLSID_SpadeBox2))) {
         return;
     }
@@ -40,7 +40,7 @@ SpadeBoxWidget::SpadeBoxWidget(QWidget* table_window)
     if (FAILED(host_.Query(IID_ISpadeBox2, &control))) {
         return;
     }
-    host_.Embed(this, QRect(QPoint(0, 0), size()));
+    host_.Embed(client(), client()->rect());
     dialog_.Attach(control);
     hosted_ = true;
     SpadeBoxDialog* dialog = &dialog_;
@@ -82,11 +82,11 @@ ShowCardsBoxWidget::ShowCardsBoxWidget(QWidget* table_window)
     : DialogLook(0, table_window), table_window_(table_window), dialog_(*this) {
     setObjectName(QStringLiteral("687"));
     setModal(false);
-    setFixedSize(qtkit::DialogUnits::Size(kShowCardsWidth, kShowCardsHeight));
+    SetTemplateSize(qtkit::DialogUnits::Size(kShowCardsWidth, kShowCardsHeight));
     if (FAILED(host_.Create(CLSID_ShowCards2))) {
         return;
     }
-    host_.Embed(this, QRect(QPoint(0, 0), size()));
+    host_.Embed(client(), client()->rect());
     hosted_ = true;
     ShowCardsDialog* dialog = &dialog_;
     sinks_ = std::make_unique<com::SinkTable>(std::vector<com::SinkEntry>{
