@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -72,19 +73,13 @@ void JoinInLine(const std::vector<QWidget*>& pieces, QRect line) {
 }
 
 QFont CaptionFont() {
-    QFont font(QStringLiteral("Verdona"));
-    font.setPixelSize(14);
-    font.setWeight(QFont::Normal);
-    return font;
+    return QLfont(14, 400, QStringLiteral("Verdona")).GetFont();
 }
 
 QFont HeavyFont(const QFont& font, int height) {
-    QFont heavy = font;
-    heavy.setWeight(QFont::Black);
-    if (height > 0) {
-        heavy.setPixelSize(height);
-    }
-    return heavy;
+    // A font's own size is its letters' height, which the kit's font class takes negative.
+    const int letters = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    return QLfont(height > 0 ? height : -letters, 900, font.family()).GetFont();
 }
 
 namespace {

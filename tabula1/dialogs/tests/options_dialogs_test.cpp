@@ -376,6 +376,20 @@ TEST(OptionsWidgetTest, TheWindowsAnswerWhatWasClicked) {
     EXPECT_EQ(director.eject_direction, engine::kNoSeat);
 }
 
+// The kibitzer's title is heavy in a cell of 20 pixels and "Choose to kibitz:" heavy at the
+// dialog's own size, both made from the dialog's font by the kit's font class.
+TEST(KibitzerOptionsTest, TheTitleIsHeavyInACellOf20Pixels) {
+    KibitzerOptions options;
+    KibitzerOptionsWidget widget(nullptr, options);
+    const QFont title = widget.title()->font();
+    EXPECT_EQ(title.pixelSize(), QLfont(20, 900, widget.font().family()).GetFont().pixelSize());
+    EXPECT_EQ(title.weight(), QFont::Black);
+    const QLabel* choose = widget.findChild<QLabel*>(QStringLiteral("320"));
+    ASSERT_NE(choose, nullptr);
+    EXPECT_EQ(choose->font().pixelSize(), widget.font().pixelSize());
+    EXPECT_EQ(choose->font().weight(), QFont::Black);
+}
+
 // Each dialog shows the caption its template gives it in the caption band of its background,
 // and keeps the band empty where the template gives none: the leave countdown, the teacher's
 // board, the director's options and the wait window have none, the host's options "Options ".

@@ -130,6 +130,14 @@ TEST(PlayerDetailsWidgetTest, MarkChosenInTheWindow) {
     EXPECT_EQ(widget.Answer().mark, PlayerDetailsAnswer::Mark::kFriend);
 }
 
+// The title is heavy in a cell of 20 pixels, made from the dialog's font by the kit's font class.
+TEST(PlayerDetailsWidgetTest, TheTitleIsHeavyInACellOf20Pixels) {
+    PlayerDetailsWidget widget(nullptr, Bridge());
+    const QFont title = widget.title()->font();
+    EXPECT_EQ(title.pixelSize(), QLfont(20, 900, widget.font().family()).GetFont().pixelSize());
+    EXPECT_EQ(title.weight(), QFont::Black);
+}
+
 // screenshots/tabula1_player_details_long_name.png: a long full name shows whole in its field,
 // written smaller, its last letter inside the field.
 TEST(PlayerDetailsWidgetTest, ALongFullNameShowsWhole) {

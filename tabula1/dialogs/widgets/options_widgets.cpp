@@ -136,7 +136,7 @@ KibitzerOptionsWidget::KibitzerOptionsWidget(QWidget* parent, KibitzerOptions& o
     : OptionsWidget(kKibitzerBackground, parent), model_(options) {
     setObjectName(QStringLiteral("319"));
     SetTemplateSize(DialogUnits::Size(144, 142));
-    title_ = HeavyLabel(client(), "Kibitzer Options", DialogUnits::Rect(8, 14, 128, 16), 18);
+    title_ = HeavyLabel(client(), "Kibitzer Options", DialogUnits::Rect(8, 14, 128, 16), 20);
     title_->setObjectName(QStringLiteral("319"));
     HeavyLabel(client(), "Choose to kibitz:", DialogUnits::Rect(8, 32, 128, 10))
         ->setObjectName(QStringLiteral("320"));

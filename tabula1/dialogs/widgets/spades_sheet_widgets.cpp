@@ -123,9 +123,6 @@ SpadesFinalWidget::SpadesFinalWidget(QWidget* table_window, int north_south, int
     winner_ = PlainLabel(client(), QString::fromStdString(dialogs::Winner(north_south, east_west)),
                          DialogUnits::Rect(60, 20, 100, 10));
     winner_->setObjectName(QStringLiteral("479"));
-    QFont bold = winner_->font();
-    bold.setBold(true);
-    winner_->setFont(bold);
     PlainLabel(client(), "Final score : ", DialogUnits::Rect(10, 36, 60, 10));
     auto* underline = new QFrame(client());
     underline->setFrameShape(QFrame::HLine);
