@@ -61,8 +61,9 @@ class DialogLook : public QDialog {
     // A thin border in place of the modal frame.
     void UseThinBorder();
 
-    // The caption painted over the background at `x`, `y` of the client area (empty: none).
-    void SetCaption(const std::string& caption, int x = 10, int y = 1);
+    // The caption painted over the background at `x`, `y` of the client area (empty: none); the
+    // look's place is (2, 0).
+    void SetCaption(const std::string& caption, int x = 2, int y = 0);
     const std::string& caption() const { return caption_; }
     QPoint caption_place() const { return caption_at_; }
 

@@ -22,6 +22,18 @@ QRect CaptionInk(DialogLook& dialog) {
     });
 }
 
+// By default the caption stands at (2, 0): its ink starts two pixels in, in the top rows.
+TEST(DialogLookTest, TheCaptionStandsAtTwoZero) {
+    DialogLook dialog(244, nullptr);
+    dialog.SetCaption("Claim Response");
+    dialog.show();
+    const QRect ink = CaptionInk(dialog);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GE(ink.left(), 2);
+    EXPECT_LE(ink.left(), 4);
+    EXPECT_LE(ink.top(), 3);
+}
+
 // The caption's font has a cell of 14 pixels, ascent and descent together: its ink, from the
 // top of "C" to the foot of "p", lies within the cell's rows.
 TEST(DialogLookTest, TheCaptionIsWrittenInACellOf14Pixels) {

@@ -207,7 +207,7 @@ PlayerOptionsWidget::PlayerOptionsWidget(QWidget* parent, PlayerOptions& options
 
 HostOptionsWidget::HostOptionsWidget(QWidget* parent, HostOptions& options)
     : OptionsWidget(kOptionsBackground, parent), model_(options) {
-    SetCaption("Options ", 2, 0);
+    SetCaption("Options ");
     const bool bridge = !options.spades_form;
     setObjectName(bridge ? QStringLiteral("117") : QStringLiteral("692"));
     SetTemplateSize(bridge ? DialogUnits::Size(223, 268) : DialogUnits::Size(224, 198));
