@@ -79,6 +79,25 @@ TEST(BidExplanationWidgetTest, OkIsEnabledByTypingAndEscapeDoesNotClose) {
     EXPECT_EQ(dialog.Explanation(), "natural");
 }
 
+// Template 112: 280 x 102 units at (0, 0) of the table window, its controls by their ids.
+TEST(BidExplanationWidgetTest, TheTemplatesSizePlaceAndControls) {
+    QWidget table;
+    table.setGeometry(40, 30, 900, 700);
+    table.show();
+    BidExplanationWidget dialog(&table, BidExplanation("North", "1 C"));
+    dialog.show();
+    EXPECT_EQ(dialog.client()->size(), qtkit::DialogUnits::Size(280, 102));
+    EXPECT_EQ(dialog.pos(), table.mapToGlobal(QPoint(0, 0)));
+    const QLabel* asker = dialog.findChild<QLabel*>(QStringLiteral("209"));
+    ASSERT_NE(asker, nullptr);
+    EXPECT_EQ(asker->text(), QStringLiteral("North"));
+    const QLineEdit* call = dialog.findChild<QLineEdit*>(QStringLiteral("211"));
+    ASSERT_NE(call, nullptr);
+    EXPECT_TRUE(call->isReadOnly());
+    EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("267")), dialog.explanation_edit());
+    EXPECT_EQ(dialog.findChild<QAbstractButton*>(QStringLiteral("1")), dialog.ok_button());
+}
+
 // A paste keeps the first 254 characters, counted as the message's Windows-1252 bytes hold them:
 // a character of two UTF-16 units is one.
 TEST(BidExplanationWidgetTest, APasteKeepsThe254CharactersTheMessageHolds) {
