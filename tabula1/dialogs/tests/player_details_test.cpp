@@ -138,6 +138,37 @@ TEST(PlayerDetailsWidgetTest, TheTitleIsHeavyInACellOf20Pixels) {
     EXPECT_EQ(title.weight(), QFont::Black);
 }
 
+// Each template has its own size; Friend and Undesirable show their faces, and a frame holds
+// the marks with their label.
+TEST(PlayerDetailsWidgetTest, EachTemplatesSizeAndTheMarksInTheirFrame) {
+    PlayerDetails spades = Bridge();
+    spades.edition = engine::Edition(engine::Edition::Game::kSpades, 0);
+    const struct {
+        const char* name;
+        PlayerDetails details;
+        QSize size;
+    } cases[] = {{"bridge", Bridge(), qtkit::DialogUnits::Size(204, 265)},
+                 {"spades", spades, qtkit::DialogUnits::Size(202, 230)}};
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.name);
+        PlayerDetailsWidget widget(nullptr, one.details);
+        EXPECT_EQ(widget.client()->size(), one.size);
+        EXPECT_FALSE(widget.mark(PlayerDetailsDialog::kFriend)->icon().isNull());
+        EXPECT_FALSE(widget.mark(PlayerDetailsDialog::kUndesirable)->icon().isNull());
+        EXPECT_TRUE(widget.mark(PlayerDetailsDialog::kNeutral)->icon().isNull());
+        const QList<QGroupBox*> frames = widget.findChildren<QGroupBox*>();
+        ASSERT_EQ(frames.size(), 1);
+        const QRect frame = frames.front()->geometry();
+        for (const int id : {PlayerDetailsDialog::kFriend, PlayerDetailsDialog::kUndesirable,
+                             PlayerDetailsDialog::kNeutral}) {
+            EXPECT_TRUE(frame.contains(widget.mark(id)->geometry())) << id;
+        }
+        QLabel* label = widget.findChild<QLabel*>(QStringLiteral("369"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(frame.contains(label->geometry()));
+    }
+}
+
 // screenshots/tabula1_player_details_long_name.png: a long full name shows whole in its field,
 // written smaller, its last letter inside the field.
 TEST(PlayerDetailsWidgetTest, ALongFullNameShowsWhole) {
