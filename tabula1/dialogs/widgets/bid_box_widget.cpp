@@ -2,7 +2,7 @@
 
 #include "platform/com/dispatch_args.h"
 #include "platform/qtkit/dialog_units.h"
-#include "platform/qtkit/plain_text.h"
+#include "platform/qtkit/message_boxes.h"
 
 namespace dialogs {
 
@@ -71,9 +71,7 @@ void BidBoxWidget::HideWindow() {
 }
 
 void BidBoxWidget::Message(const std::string& text) {
-    qtkit::PlainMessageBox box(QMessageBox::Information, QString(), QString::fromStdString(text),
-                               QMessageBox::Ok, this);
-    box.exec();
+    qtkit::QtMessageBoxes().Show(this, text, "", qtkit::MessageBoxes::Buttons::Ok);
 }
 
 }  // namespace dialogs

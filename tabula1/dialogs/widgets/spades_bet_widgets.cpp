@@ -1,11 +1,9 @@
 #include "tabula1/dialogs/widgets/spades_bet_widgets.h"
 
-#include <QMessageBox>
-
 #include "controls/revealpad/revealpad_interfaces.h"
 #include "platform/com/dispatch_args.h"
 #include "platform/qtkit/dialog_units.h"
-#include "platform/qtkit/plain_text.h"
+#include "platform/qtkit/message_boxes.h"
 
 namespace dialogs {
 
@@ -21,9 +19,7 @@ constexpr int kShowCardsWidth = 133;
 constexpr int kShowCardsHeight = 130;
 
 void ShowMessage(QWidget* parent, const std::string& text) {
-    qtkit::PlainMessageBox box(QMessageBox::Information, QString(), QString::fromStdString(text),
-                               QMessageBox::Ok, parent);
-    box.exec();
+    qtkit::QtMessageBoxes().Show(parent, text, "", qtkit::MessageBoxes::Buttons::Ok);
 }
 
 }  // namespace
