@@ -121,8 +121,11 @@ TEST(BidExplanationWidgetTest, TheQuestionReadsAsOneLine) {
     EXPECT_GT(controls_test::CountInk(shown, band, light), 100);
 }
 
+// The wait window's caption bar has no close box; the notice's has.
 TEST(MessageWindowsTest, WaitAndNoticeHideAndTakeNewTexts) {
     WaitWindowWidget wait(nullptr);
+    EXPECT_TRUE(wait.windowFlags().testFlag(Qt::WindowTitleHint));
+    EXPECT_FALSE(wait.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     wait.ShowCentred("Wait for undo approval.");
     EXPECT_TRUE(wait.isVisible());
     QTest::keyClick(&wait, Qt::Key_Return);
@@ -132,6 +135,7 @@ TEST(MessageWindowsTest, WaitAndNoticeHideAndTakeNewTexts) {
     EXPECT_EQ(wait.text(), "       Please wait...");
 
     NoticeWindowWidget notice(nullptr);
+    EXPECT_TRUE(notice.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     notice.ShowCentred("first");
     notice.ShowCentred("second");
     EXPECT_EQ(notice.text(), "second");
