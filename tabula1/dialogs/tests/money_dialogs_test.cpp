@@ -264,6 +264,8 @@ TEST(MoneyDialogPictures, CountdownAndSheet) {
     countdown.show();
     now = 100000;
     countdown.Tick();
+    // The picture buttons take their pictures' size.
+    EXPECT_EQ(countdown.leave_button()->size(), QSize(42, 26));
     const QImage shown = SaveDialogScreenshot(countdown, "tabula1_leave_countdown");
     const auto light = [&](QPoint p) { return shown.pixelColor(p).lightness() > 200; };
     EXPECT_GT(controls_test::CountInk(shown, QRect(30, 35, 180, 25), light), 40);
@@ -279,6 +281,7 @@ TEST(MoneyDialogPictures, CountdownAndSheet) {
         EXPECT_EQ(sheet.Value(id)->text(), QString::fromLatin1(text)) << id;
     }
     EXPECT_EQ(sheet.caption(), "Results for boards group 10");
+    EXPECT_EQ(sheet.continue_button()->size(), QSize(42, 26));
     const QImage picture = SaveDialogScreenshot(sheet, "tabula1_money_spades_sheet");
     const auto ink = [&](QPoint p) { return picture.pixelColor(p).lightness() > 200; };
     EXPECT_GT(controls_test::CountInk(picture, QRect(0, 0, 150, 18), ink), 10);

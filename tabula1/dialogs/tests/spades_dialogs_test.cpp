@@ -196,12 +196,12 @@ QAbstractButton* ButtonNamed(QWidget* window, const QString& text) {
 }
 
 // screenshots/tabula1_spades_bet_box.png: the bet box with the partner's bet of 5 (9 and up
-// greyed); tabula1_show_cards_box.png: the show-cards choice. Each window is as large as its
-// control, so nothing of it is cut.
+// greyed); tabula1_show_cards_box.png: the show-cards choice. Each window has its template's
+// size, which the control fills.
 TEST_F(SpadesWindowsTest, TheBetBoxAndTheShowCardsBoxOverTheirAnchor) {
     SpadeBoxWidget box(&table_window_);
     ASSERT_TRUE(box.hosted());
-    EXPECT_EQ(box.client()->size(), qtkit::DialogUnits::Size(136, 127));
+    EXPECT_EQ(box.client()->size(), qtkit::DialogUnits::Size(134, 124));
     gui_.bets[North] = 5;
     box.dialog().Init(table_.get());
     box.dialog().OnShowCards();
@@ -220,7 +220,7 @@ TEST_F(SpadesWindowsTest, TheBetBoxAndTheShowCardsBoxOverTheirAnchor) {
 
     ShowCardsBoxWidget choice(&table_window_);
     ASSERT_TRUE(choice.hosted());
-    EXPECT_EQ(choice.client()->size(), qtkit::DialogUnits::Size(133, 130));
+    EXPECT_EQ(choice.client()->size(), qtkit::DialogUnits::Size(134, 124));
     choice.dialog().Init(table_.get());
     choice.dialog().Show(true);
     EXPECT_EQ(choice.pos(), Anchor(466));

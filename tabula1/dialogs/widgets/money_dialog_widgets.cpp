@@ -26,13 +26,9 @@ constexpr int kLeaveNormal = 720;
 constexpr int kLeavePressed = 719;
 constexpr int kContinueNormal = 737;
 constexpr int kContinuePressed = 736;
-// The picture buttons' size in dialog units.
-constexpr int kButtonWidth = 30;
-constexpr int kButtonHeight = 16;
-
+// A picture button at (x, y) dialog units, as large as its picture.
 QAbstractButton* Button(DialogLook& dialog, int id, int normal, int pressed, int x, int y) {
-    return dialog.AddPictureButton(id, normal, pressed, DialogUnits::X(x), DialogUnits::Y(y),
-                                   DialogUnits::X(kButtonWidth), DialogUnits::Y(kButtonHeight));
+    return dialog.AddPictureButton(id, normal, pressed, DialogUnits::X(x), DialogUnits::Y(y));
 }
 
 // One side's group of the money sheet: its rows with their value statics.

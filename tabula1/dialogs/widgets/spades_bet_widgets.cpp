@@ -12,11 +12,9 @@ namespace {
 constexpr int kBetBox = 457;
 constexpr int kShowCards = 483;
 constexpr int kBetAnchor = 466;
-// The hosted controls' own sizes in dialog units: the windows are as large, so nothing is cut.
-constexpr int kBetBoxWidth = 136;
-constexpr int kBetBoxHeight = 127;
-constexpr int kShowCardsWidth = 133;
-constexpr int kShowCardsHeight = 130;
+// Both templates, in dialog units; the hosted control fills the window.
+constexpr int kBoxWidth = 134;
+constexpr int kBoxHeight = 124;
 
 void ShowMessage(QWidget* parent, const std::string& text) {
     qtkit::QtMessageBoxes().Show(parent, text, "", qtkit::MessageBoxes::Buttons::Ok);
@@ -28,7 +26,7 @@ SpadeBoxWidget::SpadeBoxWidget(QWidget* table_window)
     : DialogLook(0, table_window), table_window_(table_window), dialog_(*this) {
     setObjectName(QStringLiteral("674"));
     setModal(false);
-    SetTemplateSize(qtkit::DialogUnits::Size(kBetBoxWidth, kBetBoxHeight));
+    SetTemplateSize(qtkit::DialogUnits::Size(kBoxWidth, kBoxHeight));
     if (FAILED(host_.Create(CLSID_SpadeBox2))) {
         return;
     }
@@ -78,7 +76,7 @@ ShowCardsBoxWidget::ShowCardsBoxWidget(QWidget* table_window)
     : DialogLook(0, table_window), table_window_(table_window), dialog_(*this) {
     setObjectName(QStringLiteral("687"));
     setModal(false);
-    SetTemplateSize(qtkit::DialogUnits::Size(kShowCardsWidth, kShowCardsHeight));
+    SetTemplateSize(qtkit::DialogUnits::Size(kBoxWidth, kBoxHeight));
     if (FAILED(host_.Create(CLSID_ShowCards2))) {
         return;
     }
