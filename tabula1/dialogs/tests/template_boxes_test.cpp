@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -15,6 +16,7 @@
 #include "tabula1/dialogs/models/player_details.h"
 #include "tabula1/dialogs/models/player_details_dialogs.h"
 #include "tabula1/dialogs/widgets/director_widgets.h"
+#include "tabula1/dialogs/widgets/legend_teacher_widgets.h"
 #include "tabula1/dialogs/widgets/options_widgets.h"
 #include "tabula1/dialogs/widgets/player_details_widget.h"
 
@@ -55,6 +57,24 @@ TEST_F(TemplateBoxesTest, LabelsOnTheClothKeepTheDialogsLightInk) {
     PlayerDetailsWidget player(nullptr, details);
     player.show();
     EXPECT_GT(LightLabelInk(*player.mark(PlayerDetailsDialog::kNeutral)), 20);
+}
+
+// A group box keeps its etched frame on the cloth: its left edge stands out from the ground
+// beside it down its whole height.
+TEST_F(TemplateBoxesTest, GroupBoxesKeepTheirFramesOnTheCloth) {
+    TeacherWidget teacher(nullptr, 7);
+    teacher.show();
+    QGroupBox* group = teacher.findChild<QGroupBox*>();
+    ASSERT_NE(group, nullptr);
+    const QImage shown = group->grab().toImage();
+    int edge = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        const QColor ground = shown.pixelColor(shown.width() / 2, y);
+        if (controls_test::ColourDistance(shown.pixelColor(1, y), ground) > 40) {
+            ++edge;
+        }
+    }
+    EXPECT_GT(edge, shown.height() * 3 / 4);
 }
 
 // "3" and "No trump" in their narrow drop-downs, and the descender of "Norway" in its field.
