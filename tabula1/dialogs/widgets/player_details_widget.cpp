@@ -117,7 +117,7 @@ PlayerDetailsWidget::PlayerDetailsWidget(QWidget* parent, const PlayerDetails& d
     // The marks with their label in their frame.
     auto* frame = new QGroupBox(area);
     frame->setGeometry(DialogUnits::Rect(6, row, 192, 28));
-    auto* marks_label = Label(area, "Mark this player as:", DialogUnits::Rect(9, row + 4, 80, 9));
+    auto* marks_label = Label(area, "Mark this player as:", DialogUnits::Rect(8, row + 4, 80, 9));
     marks_label->setObjectName(QStringLiteral("369"));
     auto* group = new QButtonGroup(this);
     const struct {
@@ -127,10 +127,10 @@ PlayerDetailsWidget::PlayerDetailsWidget(QWidget* parent, const PlayerDetails& d
         int width;
         int picture;
         bool checked;
-    } marks[] = {{PlayerDetailsDialog::kFriend, "Friend", 9, 52, kFriendPicture, details.is_friend},
-                 {PlayerDetailsDialog::kUndesirable, "Undesirable", 62, 71, kUndesirablePicture,
+    } marks[] = {{PlayerDetailsDialog::kFriend, "Friend", 8, 56, kFriendPicture, details.is_friend},
+                 {PlayerDetailsDialog::kUndesirable, "Undesirable", 66, 74, kUndesirablePicture,
                   details.undesirable},
-                 {PlayerDetailsDialog::kNeutral, " Neutral", 134, 60, 0,
+                 {PlayerDetailsDialog::kNeutral, " Neutral", 142, 54, 0,
                   !details.is_friend && !details.undesirable}};
     const bool enabled = model_.MarksEnabled();
     marks_label->setEnabled(enabled);
