@@ -7,8 +7,8 @@
 #include "controls/common/bitmap_store.h"
 #include "platform/qtkit/dialog_units.h"
 #include "platform/qtkit/limited_input.h"
+#include "platform/qtkit/message_boxes.h"
 #include "platform/qtkit/owner_draw_button.h"
-#include "platform/qtkit/plain_text.h"
 
 namespace callpad {
 
@@ -18,9 +18,9 @@ const sundrykit::ModuleInstance kModule{QStringLiteral("callpad")};
 constexpr int kBackground = 274;
 
 bool AskYesNo(QWidget* parent, const std::string& question) {
-    qtkit::PlainMessageBox box(QMessageBox::Question, QString(), QString::fromStdString(question),
-                               QMessageBox::Yes | QMessageBox::No, parent);
-    return box.exec() == QMessageBox::Yes;
+    return qtkit::QtMessageBoxes().Show(parent, question, "",
+                                        qtkit::MessageBoxes::Buttons::YesNo) ==
+           qtkit::MessageBoxes::kYes;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "controls/hallview/lobby.h"
 
 #include "platform/com/dispatch_table.h"
-#include "platform/qtkit/plain_text.h"
+#include "platform/qtkit/message_boxes.h"
 
 namespace hallview {
 
@@ -87,9 +87,8 @@ LobbyWidget* Lobby::MakeWidget() {
     auto* widget = new LobbyWidget(players_);
     // The set-up stops without the table list: the player list is not set up then.
     if (!tables_ || !table_host_.Embed(widget, LobbyWidget::TablesPlace())) {
-        qtkit::PlainMessageBox box(QMessageBox::Warning, QString(), "Cannot load RoomgridX control",
-                                   QMessageBox::Ok, nullptr);
-        box.exec();
+        qtkit::QtMessageBoxes().Show(nullptr, "Cannot load RoomgridX control", "",
+                                     qtkit::MessageBoxes::Buttons::Ok);
     } else {
         widget->SetUpPlayers();
         log_.Add(DebugNotice, "Hallview - OnInitDialog 7");

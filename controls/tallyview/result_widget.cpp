@@ -14,7 +14,7 @@
 #include <QTableWidget>
 
 #include "platform/qtkit/dialog_units.h"
-#include "platform/qtkit/plain_text.h"
+#include "platform/qtkit/message_boxes.h"
 #include "platform/qtkit/show_children.h"
 #include "platform/qtkit/template_style.h"
 #include "sundrykit/bitmap.h"
@@ -329,8 +329,7 @@ void ResultWidget::ShowRows(QTableWidget* table, const ResultList& list, const R
 
 void ResultWidget::ShowNotice(const QString& text) {
     notifying_ = true;
-    qtkit::PlainMessageBox box(QMessageBox::Information, QString(), text, QMessageBox::Ok, this);
-    box.exec();
+    qtkit::QtMessageBoxes().Show(this, text.toStdString(), "", qtkit::MessageBoxes::Buttons::Ok);
     notifying_ = false;
     if (ended_while_notifying_) {
         deleteLater();

@@ -1,7 +1,11 @@
 #include "platform/qtkit/message_boxes.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QWidget>
+
+#include <algorithm>
 
 #include "logging/logging.h"
 #include "platform/qtkit/plain_text.h"
@@ -10,8 +14,20 @@ namespace qtkit {
 
 namespace {
 
+// Room in a title bar beside its caption: its buttons and margins.
+constexpr int kTitleBarButtons = 120;
+
+// The width a title bar needs to show `caption` whole, written in the desktop's title font
+// made bold, as title bars write it.
+int CaptionBarWidth(const QString& caption) {
+    QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    title.setBold(true);
+    return QFontMetrics(title).horizontalAdvance(caption) + kTitleBarButtons;
+}
+
 // Comes up centred over its owner itself, not over the window the owner lies in: a table shown
-// inside a frame has its boxes at its own centre, as its other dialogs.
+// inside a frame has its boxes at its own centre, as its other dialogs. It is wide enough for
+// its caption, as a box of the desktop the documents describe is.
 class CentredMessageBox : public PlainMessageBox {
   public:
     using PlainMessageBox::PlainMessageBox;
@@ -20,6 +36,7 @@ class CentredMessageBox : public PlainMessageBox {
     void showEvent(QShowEvent* event) override {
         // The box has its size once its own handler ran.
         PlainMessageBox::showEvent(event);
+        setFixedWidth(std::max(width(), CaptionBarWidth(windowTitle())));
         const QWidget* owner = parentWidget();
         if (owner != nullptr && owner->isVisible()) {
             move(owner->mapToGlobal(owner->rect().center()) - rect().center());

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -18,6 +20,9 @@ namespace {
 // A Windows edit's or drop-down's border, and a drop-down's arrow button.
 constexpr int kBorder = 2;
 constexpr int kArrowWidth = 17;
+// How strongly a group box's etched frame stands out: its shadow line and its light line, the
+// window's ink.
+constexpr int kEtchAlpha = 110;
 
 }  // namespace
 
@@ -43,6 +48,37 @@ void TemplateStyle::drawControl(ControlElement element, const QStyleOption* opti
         return;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void TemplateStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                       QPainter* painter, const QWidget* widget) const {
+    const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    if (control != CC_GroupBox || box == nullptr) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    // An etched frame whose top line runs through the title, which stands in a gap of it.
+    const QRect title =
+        box->text.isEmpty() ? QRect() : subControlRect(control, box, SC_GroupBoxLabel, widget);
+    QRect frame = box->rect.adjusted(0, 0, -2, -2);
+    if (!title.isEmpty()) {
+        frame.setTop(title.center().y());
+    }
+    QColor light = box->palette.color(QPalette::WindowText);
+    light.setAlpha(kEtchAlpha);
+    painter->save();
+    painter->setClipRegion(QRegion(box->rect).subtracted(title.adjusted(-2, 0, 2, 0)));
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QColor(0, 0, 0, kEtchAlpha));
+    painter->drawRect(frame);
+    painter->setPen(light);
+    painter->drawRect(frame.translated(1, 1));
+    painter->restore();
+    if (!title.isEmpty()) {
+        drawItemText(painter, title, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                     box->palette, (box->state & State_Enabled) != 0, box->text,
+                     QPalette::WindowText);
+    }
 }
 
 QRect TemplateStyle::subElementRect(SubElement element, const QStyleOption* option,
@@ -73,6 +109,7 @@ void UseTemplateStyle(QWidget& window) {
     for (QWidget* child : window.findChildren<QWidget*>()) {
         const bool template_control = qobject_cast<QCheckBox*>(child) != nullptr ||
                                       qobject_cast<QRadioButton*>(child) != nullptr ||
+                                      qobject_cast<QGroupBox*>(child) != nullptr ||
                                       qobject_cast<QLineEdit*>(child) != nullptr ||
                                       qobject_cast<QComboBox*>(child) != nullptr;
         if (template_control && child->style() != style) {

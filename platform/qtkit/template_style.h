@@ -15,7 +15,8 @@ QStyle* ApplicationStyleCopy();
 
 // The look of controls laid out in pixels by a template over a ground of their window's own,
 // on any style: check box and radio button labels in the window's ink (some styles write them
-// in a field's), a header's labels in the header's own font (some styles make them bold, wider
+// in a field's), a group box's etched frame and title in that ink (some styles draw none on a
+// dark ground), a header's labels in the header's own font (some styles make them bold, wider
 // than the columns were sized for), and an edit's or a drop-down's text given at least the box
 // less a thin border (some styles keep margins a template's box has no room for). Elsewhere
 // the application's style.
@@ -25,14 +26,16 @@ class TemplateStyle : public QProxyStyle {
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override;
     QRect subElementRect(SubElement element, const QStyleOption* option,
                          const QWidget* widget) const override;
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                          const QWidget* widget) const override;
 };
 
-// Gives the check boxes, radio buttons, edits and drop-downs in `window` the template style,
-// one instance owned by the window.
+// Gives the check boxes, radio buttons, group boxes, edits and drop-downs in `window` the
+// template style, one instance owned by the window.
 void UseTemplateStyle(QWidget& window);
 
 // A list or an edit whose ground is fixed: that ground in every role a style lays a field, a

@@ -3,6 +3,7 @@
 #include <tuple>
 #include <type_traits>
 
+#include <QFrame>
 #include <QWidget>
 
 #include "cardnumbers/card_number.h"
@@ -119,8 +120,14 @@ void CTable::EmbedControl(IControlWidget& control, int left, int top, int width,
         return;
     }
     if (QWidget* picture = control.GetWidget()) {
-        picture->setParent(window_);
-        picture->setGeometry(left, top, width, height);
+        // The control's host window, with a sunken edge round the control. It stays on the
+        // window when the control goes.
+        auto* host = new QFrame(window_);
+        host->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+        host->setGeometry(left, top, width, height);
+        picture->setParent(host);
+        picture->setGeometry(host->contentsRect());
+        host->show();
         picture->show();
     }
 }

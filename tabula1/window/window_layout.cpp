@@ -168,7 +168,8 @@ const auto kControls = std::to_array<Control>({
     {1251, S, kTrickTop, "", true, Place::SecondLastTrickPage},
     {1252, S, kTrickRight, "", true, Place::SecondLastTrickPage},
     {kShowLastTrickPage, Kind::Page, kButtonPage, "", false, Place::SidePage},
-    {482, Kind::PushButton, {75, 22, 150, 30}, "Show Last Trick", true, Place::ShowLastTrickPage},
+    // At (23, 19) units of its page's template, a push button's 14 units high.
+    {482, Kind::PushButton, {35, 31, 138, 23}, "Show Last Trick", true, Place::ShowLastTrickPage},
     {1005, Kind::Page, kPage, "", false, Place::SidePage},
     {324, H, kPage, "", false, Place::SidePage},
     {407, Kind::LineList, kPage, "", false, Place::SidePage},

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QTimer>
 #include <QWidget>
 
@@ -74,6 +76,30 @@ TEST(QtMessageBoxesTest, ABoxWhoseOwnerEndsAnswersAsClosed) {
     QtMessageBoxes boxes;
     EXPECT_EQ(boxes.Show(table, "Are you sure?", "Quillory", MessageBoxes::Buttons::YesNo),
               MessageBoxes::kNo);
+}
+
+// A box is wide enough for its caption in the title bar's font, bold as title bars write it,
+// beside the title bar's buttons: "Quillory" over "Illegal card" shows whole.
+TEST(QtMessageBoxesTest, ABoxIsWideEnoughForItsCaption) {
+    int argc = 1;
+    char name[] = "qtkit_tests";
+    char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    for (const char* caption : {"Quillory", "Rubber game", "A caption longer than its text"}) {
+        SCOPED_TRACE(caption);
+        int width = 0;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            width = box->width();
+            box->close();
+        });
+        QtMessageBoxes boxes;
+        boxes.Show(nullptr, "Illegal card", caption, MessageBoxes::Buttons::Ok);
+        QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        title.setBold(true);
+        EXPECT_GE(width, QFontMetrics(title).horizontalAdvance(QString::fromLatin1(caption)) + 120);
+    }
 }
 
 }  // namespace

@@ -1,14 +1,20 @@
 #include "tabula1/dialogs/look/dialog_look.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 
 #include <algorithm>
+#include <utility>
 
+#include "platform/qtkit/dialog_units.h"
 #include "platform/qtkit/picture_button.h"
 #include "platform/qtkit/plain_text.h"
 #include "platform/qtkit/template_style.h"
@@ -66,16 +72,58 @@ void JoinInLine(const std::vector<QWidget*>& pieces, QRect line) {
     }
 }
 
-QPixmap Veiled(const QPixmap& picture) {
-    QPixmap veiled = picture;
-    QPainter painter(&veiled);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-    painter.fillRect(veiled.rect(), QColor(0x17, 0x3c, 0x27, 150));
-    return veiled;
+QFont CaptionFont() {
+    return QLfont(14, 400, QStringLiteral("Verdona")).GetFont();
 }
 
-DialogLook::DialogLook(int background, QWidget* parent, bool popup)
-    : QDialog(parent, popup ? Qt::Dialog | Qt::FramelessWindowHint : Qt::Widget),
+QFont HeavyFont(const QFont& font, int height) {
+    // A font's own size is its letters' height, which the kit's font class takes negative.
+    const int letters = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    return QLfont(height > 0 ? height : -letters, 900, font.family()).GetFont();
+}
+
+namespace {
+
+// The client area of a dialog: it paints what its dialog gives it.
+class ClientArea : public QWidget {
+  public:
+    ClientArea(QWidget* dialog, std::function<void(QPainter&)> paint)
+        : QWidget(dialog), paint_(std::move(paint)) {}
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        paint_(painter);
+    }
+
+  private:
+    std::function<void(QPainter&)> paint_;
+};
+
+// The modal frame's colours, as a dialog frame of the classic desktop draws them whatever the
+// desktop's own.
+const QColor kFrameLight(0xdf, 0xdf, 0xdf);
+const QColor kFrameHighlight(0xff, 0xff, 0xff);
+const QColor kFrameShadow(0x80, 0x80, 0x80);
+const QColor kFrameDarkShadow(0x00, 0x00, 0x00);
+const QColor kFrameFace(0xc0, 0xc0, 0xc0);
+
+// One ring of a frame, one pixel wide, `inset` pixels in from the rectangle's edge: `top_left`
+// along the top and left, `bottom_right` along the bottom and right.
+void Ring(QPainter& painter, const QRect& rect, int inset, const QColor& top_left,
+          const QColor& bottom_right) {
+    const QRect ring = rect.adjusted(inset, inset, -inset, -inset);
+    painter.fillRect(QRect(ring.left(), ring.top(), ring.width(), 1), top_left);
+    painter.fillRect(QRect(ring.left(), ring.top(), 1, ring.height()), top_left);
+    painter.fillRect(QRect(ring.left(), ring.bottom(), ring.width(), 1), bottom_right);
+    painter.fillRect(QRect(ring.right(), ring.top(), 1, ring.height()), bottom_right);
+}
+
+}  // namespace
+
+DialogLook::DialogLook(int background, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      client_(new ClientArea(this, [this](QPainter& painter) { PaintClient(painter); })),
       background_(kTableModule, background),
       has_background_(background != 0) {
     setFont(TemplateFont().GetFont());
@@ -84,32 +132,70 @@ DialogLook::DialogLook(int background, QWidget* parent, bool popup)
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, QColor(0xf2, 0xf2, 0xf2));
     setPalette(palette);
+    QSize size(0, 0);
     if (has_background_) {
         int width = 0;
         int height = 0;
         background_.GetSize(width, height);
-        if (width > 0 && height > 0) {
-            resize(width, height);
-        }
+        size = QSize(width, height);
     }
+    SetTemplateSize(size);
+}
+
+void DialogLook::SetTemplateSize(QSize size) {
+    client_->setGeometry(QRect(QPoint(frame_, frame_), size));
+    setFixedSize(size + QSize(2 * frame_, 2 * frame_));
+}
+
+void DialogLook::UseThinBorder() {
+    const QSize size = client_->size();
+    frame_ = kThinBorder;
+    SetTemplateSize(size);
 }
 
 void DialogLook::SetCaption(const std::string& caption, int x, int y) {
     caption_ = caption;
     caption_at_ = QPoint(x, y);
-    update();
+    client_->update();
 }
 
 qtkit::PictureButton* DialogLook::AddPictureButton(int id, int normal, int pressed, int x, int y,
                                                    int width, int height) {
     qtkit::ButtonPictures pictures{TablePicture(normal), TablePicture(pressed), {}};
-    auto* button = new qtkit::PictureButton(id, QString(), pictures, this);
+    auto* button = new qtkit::PictureButton(id, QString(), pictures, client_);
+    button->setObjectName(QString::number(id));
     const QSize size = width > 0 && height > 0 ? QSize(width, height)
                                                : pictures.up.deviceIndependentSize().toSize();
     button->setGeometry(QRect(QPoint(x, y), size));
+    connect(button, &QAbstractButton::clicked, this, [this, id] { Command(id); });
     return button;
 }
 
+void DialogLook::OnCommand(int id, std::function<void()> handler) {
+    commands_[id] = std::move(handler);
+}
+
+void DialogLook::Command(int id) {
+    const auto found = commands_.find(id);
+    if (found != commands_.end() && found->second) {
+        found->second();
+    }
+}
+
+void DialogLook::reject() {
+    Command(kIdCancel);
+}
+
+void DialogLook::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        const auto* ok = client_->findChild<QAbstractButton*>(QString::number(kIdOk));
+        if (ok == nullptr || ok->isEnabled()) {
+            Command(kIdOk);
+        }
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
 void DialogLook::SetParentWnd(QWidget* table_window, int anchor) {
     if (table_window_) {
         table_window_->window()->removeEventFilter(this);
@@ -126,6 +212,12 @@ void DialogLook::PlaceBottomRight(int right, int bottom) {
     placement_ = Placement::BottomRight;
     right_ = right;
     bottom_ = bottom;
+}
+
+void DialogLook::PlaceAtTemplatePosition(QWidget* owner, int x, int y) {
+    if (owner != nullptr) {
+        move(owner->mapToGlobal(qtkit::DialogUnits::Point(x, y)));
+    }
 }
 
 void DialogLook::ShowPlacedOver(QWidget* table_window, int anchor, bool teacher) {
@@ -150,34 +242,18 @@ void DialogLook::Place() {
                 return;
             }
             const QWidget* anchor = table_window_->findChild<QWidget*>(QString::number(anchor_));
-            if (anchor == nullptr) {
-                return;
+            if (anchor != nullptr) {
+                move(anchor->mapToGlobal(QPoint(0, 0)));
             }
-            QRect place(anchor->mapTo(table_window_, QPoint(0, 0)), size());
-            // An anchor with a size gives the room the dialog keeps inside: a dialog larger than
-            // the room comes up or left by as much as it would stick out.
-            if (!anchor->size().isEmpty()) {
-                const QRect room(place.topLeft(), anchor->size());
-                place.moveBottom(std::min(place.bottom(), room.bottom()));
-                place.moveRight(std::min(place.right(), room.right()));
-            }
-            MoveInsideTable(place);
             return;
         }
         case Placement::BottomRight: {
             const QScreen* screen =
                 this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-            if (screen == nullptr) {
-                return;
+            if (screen != nullptr) {
+                const QRect area = screen->geometry();
+                move(area.right() + 1 - width() - right_, area.bottom() + 1 - height() - bottom_);
             }
-            const QRect area = screen->geometry();
-            const QPoint corner(area.right() + 1 - width() - right_,
-                                area.bottom() + 1 - height() - bottom_);
-            if (table_window_) {
-                MoveInsideTable(QRect(table_window_->mapFromGlobal(corner), size()));
-                return;
-            }
-            move(corner);
             return;
         }
         case Placement::Opener:
@@ -185,31 +261,29 @@ void DialogLook::Place() {
     }
 }
 
-void DialogLook::MoveInsideTable(QRect place) {
-    const QRect table = table_window_->rect();
-    place.moveRight(std::min(place.right(), table.right()));
-    place.moveBottom(std::min(place.bottom(), table.bottom()));
-    place.moveLeft(std::max(place.left(), table.left()));
-    place.moveTop(std::max(place.top(), table.top()));
-    const QPoint corner = table_window_->mapToGlobal(place.topLeft());
-    move(isWindow() ? corner : parentWidget()->mapFromGlobal(corner));
-}
-
-void DialogLook::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+void DialogLook::PaintClient(QPainter& painter) {
     if (has_background_) {
         background_.Draw(painter, 0, 0);
     }
     if (!caption_.empty()) {
-        QFont font(QStringLiteral("Verdona"));
-        font.setPixelSize(14);
-        font.setWeight(QFont::Normal);
+        const QFont font = CaptionFont();
         painter.setFont(font);
         painter.setPen(Qt::white);
-        const QFontMetrics metrics(font);
-        painter.drawText(caption_at_ + QPoint(0, metrics.ascent()),
+        painter.drawText(caption_at_ + QPoint(0, QFontMetrics(font).ascent()),
                          QString::fromStdString(caption_));
     }
+}
+
+void DialogLook::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect window = rect();
+    if (frame_ == kThinBorder) {
+        Ring(painter, window, 0, kFrameDarkShadow, kFrameDarkShadow);
+        return;
+    }
+    Ring(painter, window, 0, kFrameLight, kFrameDarkShadow);
+    Ring(painter, window, 1, kFrameHighlight, kFrameShadow);
+    Ring(painter, window, 2, kFrameFace, kFrameFace);
 }
 
 void DialogLook::showEvent(QShowEvent* event) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,58 +29,90 @@ QLabel* PlainLabel(QWidget* parent, const QString& text, QRect place,
 // other, each label as wide as its text and a blank between two pieces unless the first ends
 // with one, the whole line centred in `line` across and down.
 void JoinInLine(const std::vector<QWidget*>& pieces, QRect line);
-// A picture button's picture while it is disabled: under a veil of the cloth.
-QPixmap Veiled(const QPixmap& picture);
 
-// The look the table window's dialogs share: a window without a title bar whose client area is
-// its background picture at the picture's own size, with the caption painted in white into it,
-// buttons that are pictures changing while pressed, static texts over the background, and a
-// place over an anchor of the table window or at the bottom right of the screen. Each table
-// dialog derives from it.
+// The captions' font: "Verdona" of a 14-pixel cell, normal weight.
+QFont CaptionFont();
+// `font` made heavy (weight 900), at its own letter size or at a cell of `height` pixels.
+QFont HeavyFont(const QFont& font, int height = 0);
+
+// The look the table window's dialogs share: a popup without a title bar in a modal frame,
+// whose client area is the template's size with the background picture at its own size drawn
+// into it and the caption painted in white over the picture, buttons that are pictures changing
+// while pressed, static texts over the background, and a place over an anchor of the table
+// window or at the bottom right of the screen. Each table dialog derives from it and lays its
+// controls out on `client()`.
 class DialogLook : public QDialog {
   public:
-    // `background`: a picture of the table module (0: none). A child side-tab page passes its
-    // parent and `popup` false.
-    DialogLook(int background, QWidget* parent, bool popup = true);
+    // The commands Enter and Escape give.
+    static constexpr int kIdOk = 1;
+    static constexpr int kIdCancel = 2;
+    // The modal frame's width round the client area; the thin border's.
+    static constexpr int kModalFrame = 3;
+    static constexpr int kThinBorder = 1;
 
-    // The caption painted into the background's caption band at `x`, `y` (empty: none); by
-    // default a little in from the left edge.
-    void SetCaption(const std::string& caption, int x = 10, int y = 1);
+    // `background`: a picture of the table module (0: none); the client area takes its size
+    // until the template's is set.
+    DialogLook(int background, QWidget* parent);
+
+    // Where the template's controls go; its size is the template's.
+    QWidget* client() const { return client_; }
+    // The template's size, the client area's; the window is as large with its frame round it.
+    void SetTemplateSize(QSize size);
+    // A thin border in place of the modal frame.
+    void UseThinBorder();
+
+    // The caption painted over the background at `x`, `y` of the client area (empty: none); the
+    // look's place is (2, 0).
+    void SetCaption(const std::string& caption, int x = 2, int y = 0);
     const std::string& caption() const { return caption_; }
+    QPoint caption_place() const { return caption_at_; }
 
-    // A picture button `id` at (x, y): normal and pressed pictures of the table module. The
-    // button takes the normal picture's size, or `width` x `height` with the picture stretched.
+    // A picture button `id` at (x, y) of the client area: normal and pressed pictures of the
+    // table module. The button takes the normal picture's size, or `width` x `height` with the
+    // picture stretched. A click gives the command `id`.
     qtkit::PictureButton* AddPictureButton(int id, int normal, int pressed, int x, int y,
                                            int width = 0, int height = 0);
 
-    // Where the dialog goes: over the anchor control `anchor` of the table window (it follows
-    // the window when that moves; an anchor with a size is the room the dialog keeps inside),
-    // or at the bottom right of the screen, `right` and `bottom` pixels in from its edges;
-    // otherwise where its opener puts it. A dialog given the table window never leaves it.
+    // What the command `id` does: a picture button's click gives its id, Enter gives kIdOk
+    // (unless the button kIdOk is there and disabled), Escape and closing the window give
+    // kIdCancel. A command without a handler does nothing.
+    void OnCommand(int id, std::function<void()> handler);
+    void Command(int id);
+
+    // Where the dialog goes: its top-left corner on the anchor control `anchor` of the table
+    // window (it follows the window when that moves), or at the bottom right of the screen,
+    // `right` and `bottom` pixels in from its edges; otherwise where its opener puts it.
     void SetParentWnd(QWidget* table_window, int anchor);
     void PlaceBottomRight(int right, int bottom);
+    // At (x, y) dialog units of `owner`'s client area, as a template's position is; nowhere
+    // new without an owner.
+    void PlaceAtTemplatePosition(QWidget* owner, int x, int y);
     // Moves the dialog to its place now.
     void Place();
     // Shows the dialog on top over the table window's anchor, or for a teacher at the bottom
-    // right of the screen as far as the table window reaches; an open modal box stays above it.
+    // right of the screen; an open modal box stays above it.
     void ShowPlacedOver(QWidget* table_window, int anchor, bool teacher);
+
+    void reject() override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     enum class Placement { Opener, Anchor, BottomRight };
 
-    // Moves the dialog to `place` (in the table window's coordinates), brought inside the table
-    // window where it would stick out.
-    void MoveInsideTable(QRect place);
+    void PaintClient(QPainter& painter);
 
+    QWidget* client_;
+    int frame_ = kModalFrame;
     Bitmap background_;
     bool has_background_;
     std::string caption_;
     QPoint caption_at_;
+    std::map<int, std::function<void()>> commands_;
     Placement placement_ = Placement::Opener;
     QPointer<QWidget> table_window_;
     int anchor_ = 0;

@@ -49,8 +49,8 @@ int BoardOfRow(const std::string& text) {
 void RubberScoreSheetModel::Init(Replay replay, bool money_room) {
     replay_ = std::move(replay);
     money_room_ = money_room;
-    first_heading_ = money_room ? "We" : "North-South";
-    second_heading_ = money_room ? "They" : "East-West";
+    first_heading_ = money_room ? "       We" : "North-South";
+    second_heading_ = money_room ? "    They" : "East-West";
     clear_enabled_ = false;
     replay_enabled_ = false;
     Refresh();

@@ -81,8 +81,8 @@ class RubberScoreSheetModel : public RubberScoreSheet {
     int selected_board_ = -1;
     // Board number to (board identifier, game identifier).
     std::map<int, std::pair<int32_t, int32_t>> boards_;
-    std::string first_heading_ = "We";
-    std::string second_heading_ = "They";
+    std::string first_heading_ = "       We";
+    std::string second_heading_ = "    They";
     std::string first_names_;
     std::string second_names_;
     bool clear_enabled_ = false;

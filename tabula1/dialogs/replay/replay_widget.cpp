@@ -5,15 +5,14 @@
 #include <QPointer>
 
 #include "platform/qtkit/dialog_units.h"
+#include "sundrykit/ql_font.h"
 
 CReplayDlg::CReplayDlg(const Logging& log, std::string user_name, Direction own_direction,
                        QWidget* parent)
     : QDialog(parent), log_(log), user_name_(std::move(user_name)), own_direction_(own_direction) {
     log_.SetClassName("CReplayDlg");
     setWindowTitle("Review played hand");
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(TemplateFont().GetFont());
     setFixedSize(qtkit::DialogUnits::Size(519, 318));
 }
 

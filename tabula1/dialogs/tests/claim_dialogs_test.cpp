@@ -17,6 +17,7 @@
 #include "controls/testing/picture_checks.h"
 #include "platform/qtkit/dialog_units.h"
 #include "tabula1/dialogs/models/claim_rules.h"
+#include "tabula1/dialogs/tests/dialog_pictures.h"
 #include "tabula1/dialogs/widgets/accept_undo_widget.h"
 #include "tabula1/dialogs/widgets/claim_widgets.h"
 
@@ -72,7 +73,7 @@ TEST(ClaimWidgetTest, OkKeepsTheEntryAndCancelClaimsNothing) {
     ClaimWidget plain(nullptr, 4, false);
     plain.show();
     EXPECT_FALSE(plain.north_south()->isVisible());
-    EXPECT_EQ(plain.size(), qtkit::DialogUnits::Size(182, 119));
+    EXPECT_EQ(plain.client()->size(), qtkit::DialogUnits::Size(182, 119));
     plain.choice()->setEditText(QStringLiteral("two"));
     QTest::keyClicks(plain.explanation_edit(), "rest are good");
     plain.ok_button()->click();
@@ -190,7 +191,7 @@ TEST(ClaimPictures, ClaimDialogQuestionAndUndoQuestion) {
     EXPECT_EQ(claim.choice()->count(), 5);
     EXPECT_EQ(claim.choice()->currentText(), QStringLiteral("All"));
     EXPECT_EQ(claim.findChild<QLabel*>(QStringLiteral("273"))->text(), QStringLiteral("4"));
-    const QImage claim_shown = controls_test::SaveScreenshot(&claim, "tabula1_claim_dialog");
+    const QImage claim_shown = SaveDialogScreenshot(claim, "tabula1_claim_dialog");
     ExpectCaption(claim_shown);
     // "of the remaining 4 tricks".
     ExpectOneLine(claim_shown, qtkit::DialogUnits::Rect(4, 42, 120, 10));
@@ -200,8 +201,7 @@ TEST(ClaimPictures, ClaimDialogQuestionAndUndoQuestion) {
     EXPECT_EQ(question.claimer_label()->text(), QStringLiteral("RHO"));
     EXPECT_EQ(question.total_label()->text(), QStringLiteral("11"));
     EXPECT_EQ(question.accept_button()->size(), QSize(66, 26));
-    const QImage question_shown =
-        controls_test::SaveScreenshot(&question, "tabula1_claim_question");
+    const QImage question_shown = SaveDialogScreenshot(question, "tabula1_claim_question");
     ExpectCaption(question_shown);
     ExpectOneLine(question_shown, qtkit::DialogUnits::Rect(0, 24, 191, 10));
     // The explanation wraps inside its box, without a scroll bar across.
@@ -212,8 +212,8 @@ TEST(ClaimPictures, ClaimDialogQuestionAndUndoQuestion) {
     AcceptUndoWidget undo(nullptr, "West", false);
     undo.show();
     EXPECT_EQ(undo.undone_label()->text(), QStringLiteral("card"));
-    EXPECT_EQ(undo.size(), qtkit::DialogUnits::Size(191, 73));
-    const QImage undo_shown = controls_test::SaveScreenshot(&undo, "tabula1_undo_question");
+    EXPECT_EQ(undo.client()->size(), qtkit::DialogUnits::Size(191, 73));
+    const QImage undo_shown = SaveDialogScreenshot(undo, "tabula1_undo_question");
     ExpectCaption(undo_shown);
     ExpectOneLine(undo_shown, qtkit::DialogUnits::Rect(0, 24, 191, 10));
 }

@@ -2,13 +2,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 
 #include "controls/testing/control_test_support.h"
 #include "controls/testing/picture_checks.h"
 #include "platform/qtkit/dialog_units.h"
+#include "tabula1/dialogs/tests/dialog_pictures.h"
 #include "tabula1/dialogs/widgets/bid_box_widget.h"
 #include "tabula1/dialogs/widgets/bid_explanation_widget.h"
 #include "tabula1/dialogs/widgets/claim_widgets.h"
@@ -99,6 +102,25 @@ TEST(WireBoxesTest, ACharacterWindows1252LacksIsLeftOut) {
     }
 }
 
+// Template 112: 280 x 102 units at (0, 0) of the table window, its controls by their ids.
+TEST(BidExplanationWidgetTest, TheTemplatesSizePlaceAndControls) {
+    QWidget table;
+    table.setGeometry(40, 30, 900, 700);
+    table.show();
+    BidExplanationWidget dialog(&table, BidExplanation("North", "1 C"));
+    dialog.show();
+    EXPECT_EQ(dialog.client()->size(), qtkit::DialogUnits::Size(280, 102));
+    EXPECT_EQ(dialog.pos(), table.mapToGlobal(QPoint(0, 0)));
+    const QLabel* asker = dialog.findChild<QLabel*>(QStringLiteral("209"));
+    ASSERT_NE(asker, nullptr);
+    EXPECT_EQ(asker->text(), QStringLiteral("North"));
+    const QLineEdit* call = dialog.findChild<QLineEdit*>(QStringLiteral("211"));
+    ASSERT_NE(call, nullptr);
+    EXPECT_TRUE(call->isReadOnly());
+    EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("267")), dialog.explanation_edit());
+    EXPECT_EQ(dialog.findChild<QAbstractButton*>(QStringLiteral("1")), dialog.ok_button());
+}
+
 // A paste keeps the first 254 characters, counted as the message's Windows-1252 bytes hold them:
 // a character of three UTF-8 bytes is one.
 TEST(BidExplanationWidgetTest, APasteKeepsThe254CharactersTheMessageHolds) {
@@ -120,15 +142,18 @@ TEST(BidExplanationWidgetTest, APasteKeepsThe254CharactersTheMessageHolds) {
 TEST(BidExplanationWidgetTest, TheQuestionReadsAsOneLine) {
     BidExplanationWidget dialog(nullptr, BidExplanation("North", "1 C"));
     dialog.show();
-    const QImage shown = controls_test::SaveScreenshot(&dialog, "tabula1_bid_explanation");
+    const QImage shown = SaveDialogScreenshot(dialog, "tabula1_bid_explanation");
     const auto light = [&](QPoint p) { return shown.pixelColor(p).lightness() > 200; };
     const QRect band = qtkit::DialogUnits::Rect(0, 21, 280, 8);
     EXPECT_LE(controls_test::WidestGap(shown, band, light), 12);
     EXPECT_GT(controls_test::CountInk(shown, band, light), 100);
 }
 
+// The wait window's caption bar has no close box; the notice's has.
 TEST(MessageWindowsTest, WaitAndNoticeHideAndTakeNewTexts) {
     WaitWindowWidget wait(nullptr);
+    EXPECT_TRUE(wait.windowFlags().testFlag(Qt::WindowTitleHint));
+    EXPECT_FALSE(wait.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     wait.ShowCentred("Wait for undo approval.");
     EXPECT_TRUE(wait.isVisible());
     QTest::keyClick(&wait, Qt::Key_Return);
@@ -138,6 +163,7 @@ TEST(MessageWindowsTest, WaitAndNoticeHideAndTakeNewTexts) {
     EXPECT_EQ(wait.text(), "       Please wait...");
 
     NoticeWindowWidget notice(nullptr);
+    EXPECT_TRUE(notice.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     notice.ShowCentred("first");
     notice.ShowCentred("second");
     EXPECT_EQ(notice.text(), "second");
@@ -145,8 +171,8 @@ TEST(MessageWindowsTest, WaitAndNoticeHideAndTakeNewTexts) {
     EXPECT_FALSE(notice.isVisible());
 }
 
-// The bidding box takes the template's size; Enter and Escape hide it.
-// Enter and Escape never take the box away while the player is to bid.
+// The bidding box takes the template's size; Enter and Escape never take the box away while the
+// player is to bid.
 TEST(BidBoxWidgetTest, TemplateSizeAndKeysLeaveItShown) {
     QWidget table;
     table.resize(1040, 780);
@@ -155,7 +181,7 @@ TEST(BidBoxWidgetTest, TemplateSizeAndKeysLeaveItShown) {
     anchor->setGeometry(30, 40, 0, 0);
     table.show();
     BidBoxWidget box(&table);
-    EXPECT_EQ(box.size(), qtkit::DialogUnits::Size(108, 170));
+    EXPECT_EQ(box.client()->size(), qtkit::DialogUnits::Size(108, 170));
     box.dialog().Show(true);
     EXPECT_TRUE(box.isVisible());
     EXPECT_EQ(box.pos(), anchor->mapToGlobal(QPoint(0, 0)));
@@ -164,26 +190,20 @@ TEST(BidBoxWidgetTest, TemplateSizeAndKeysLeaveItShown) {
     EXPECT_TRUE(box.isVisible());
 }
 
-// Wherever the box goes, over its anchor or for a teacher towards the screen's bottom right, it
-// lies wholly inside the table window; an anchor with a size is the room it keeps inside.
-TEST(BidBoxWidgetTest, EveryPlacementLiesInsideTheTableWindow) {
+// The box goes where its placement puts it: its top-left corner on its anchor, even where the
+// table window is too small for it, or for a teacher at the screen's bottom right, 20 and 1
+// pixels in from its edges.
+TEST(BidBoxWidgetTest, ItsPlaceIsItsAnchorOrTheScreensCorner) {
     struct Case {
         const char* name;
         QSize table;
         QRect anchor;
         bool teacher;
-        QPoint expected;
     };
-    const QSize box_size = qtkit::DialogUnits::Size(108, 170);
     const Case cases[] = {
-        {"on its anchor", {1040, 780}, {252, 246, 292, 320}, false, {252, 246}},
-        {"up into its room",
-         {1040, 780},
-         {252, 500, 292, 200},
-         false,
-         {252, 700 - box_size.height()}},
-        {"up into the window", {400, 300}, {30, 40, 0, 0}, false, {30, 300 - box_size.height()}},
-        {"a teacher's", {1040, 780}, {252, 246, 292, 320}, true, {-1, -1}},
+        {"on its anchor", {1040, 780}, {252, 246, 292, 320}, false},
+        {"sticking out of a small window", {400, 300}, {30, 40, 0, 0}, false},
+        {"a teacher's", {1040, 780}, {252, 246, 292, 320}, true},
     };
     for (const Case& one : cases) {
         SCOPED_TRACE(one.name);
@@ -195,12 +215,12 @@ TEST(BidBoxWidgetTest, EveryPlacementLiesInsideTheTableWindow) {
         table.show();
         BidBoxWidget box(&table);
         box.ShowPlacedOver(&table, 414, one.teacher);
-        const QRect placed(table.mapFromGlobal(box.mapToGlobal(QPoint(0, 0))), box.size());
-        EXPECT_TRUE(table.rect().contains(placed))
-            << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
-        if (one.expected != QPoint(-1, -1)) {
-            EXPECT_EQ(placed.topLeft(), one.expected);
+        if (!one.teacher) {
+            EXPECT_EQ(box.pos(), anchor->mapToGlobal(QPoint(0, 0)));
+            continue;
         }
+        const QRect screen = box.screen()->geometry();
+        EXPECT_EQ(box.frameGeometry().bottomRight(), screen.bottomRight() - QPoint(20, 1));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "controls/testing/picture_checks.h"
 #include "platform/qtkit/dialog_units.h"
 #include "tabula1/dialogs/models/hearts_sheet_texts.h"
+#include "tabula1/dialogs/tests/dialog_pictures.h"
 #include "tabula1/dialogs/widgets/hearts_sheet_widgets.h"
 
 namespace dialogs {
@@ -89,20 +90,20 @@ void ExpectCaptionAndText(const QImage& shown, QRect text) {
 TEST(HeartsSheetPictures, BoardSheetAndFinalSheet) {
     HeartsScoringWidget sheet(nullptr, 12, {26, 26, 0, 26});
     sheet.show();
-    EXPECT_EQ(sheet.size(), qtkit::DialogUnits::Size(147, 118));
+    EXPECT_EQ(sheet.client()->size(), qtkit::DialogUnits::Size(147, 118));
     EXPECT_EQ(sheet.score(0)->text(), QStringLiteral("26"));
     EXPECT_EQ(sheet.score(2)->text(), QStringLiteral("0"));
     EXPECT_EQ(sheet.ok_button()->size(), QSize(42, 26));
-    ExpectCaptionAndText(controls_test::SaveScreenshot(&sheet, "tabula1_hearts_sheet"),
+    ExpectCaptionAndText(SaveDialogScreenshot(sheet, "tabula1_hearts_sheet"),
                          QRect(40, 40, 140, 100));
 
     HeartsFinalWidget final_sheet(nullptr, {45, 102, 45, 60});
     final_sheet.show();
-    EXPECT_EQ(final_sheet.size(), qtkit::DialogUnits::Size(177, 166));
+    EXPECT_EQ(final_sheet.client()->size(), qtkit::DialogUnits::Size(177, 166));
     EXPECT_EQ(final_sheet.winner()->text(), QStringLiteral("The winner : North & South"));
     EXPECT_EQ(final_sheet.total(1)->text(), QStringLiteral("102"));
     EXPECT_EQ(final_sheet.caption(), "GAME OVER");
-    ExpectCaptionAndText(controls_test::SaveScreenshot(&final_sheet, "tabula1_hearts_final"),
+    ExpectCaptionAndText(SaveDialogScreenshot(final_sheet, "tabula1_hearts_final"),
                          QRect(20, 40, 220, 40));
 
     HeartsFinalWidget four_winners(nullptr, {60, 60, 60, 60});

@@ -17,6 +17,7 @@
 #include "tabula1/dialogs/models/director_dialogs.h"
 #include "tabula1/dialogs/models/director_tools.h"
 #include "tabula1/dialogs/models/legend_and_teacher.h"
+#include "tabula1/dialogs/tests/dialog_pictures.h"
 #include "tabula1/dialogs/widgets/director_widgets.h"
 #include "tabula1/dialogs/widgets/legend_teacher_widgets.h"
 #include "tabula1/engine/rules/call_codes.h"
@@ -170,6 +171,19 @@ TEST(DirectorWidgetTest, TheNameKeepsThirteenCharactersOfAPaste) {
     EXPECT_EQ(eject.name_edit()->text(), "mallory");
 }
 
+// "Remove Player" is an ordinary dialog: its caption in its title bar, which moves it, no close
+// box, the template's size, and "Player can rejoin the tournament" in the dialog's font.
+TEST(DirectorWidgetTest, RemovePlayerIsAnOrdinaryDialog) {
+    EjectWidget eject(nullptr);
+    EXPECT_EQ(eject.windowTitle(), QStringLiteral("Remove Player"));
+    const Qt::WindowFlags flags = eject.windowFlags();
+    EXPECT_FALSE(flags.testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_EQ(eject.size(), DialogUnits::Size(164, 191));
+    EXPECT_EQ(eject.rejoin_box()->font().pixelSize(), eject.font().pixelSize());
+}
+
 // The eject dialog waits for a name; the adjust dialog answers its lists' choices.
 TEST(DirectorWidgetTest, TheDialogsAnswerWhatWasEntered) {
     QWidget table;
@@ -199,7 +213,7 @@ TEST(DirectorWidgetTest, TheDialogsAnswerWhatWasEntered) {
 
     QTimer::singleShot(0, [&] {
         AdjustScoreWidget& adjust = *runner.adjust();
-        EXPECT_EQ(adjust.caption(), "Adjust score of board 12");
+        EXPECT_EQ(adjust.windowTitle(), QStringLiteral("Adjust score of board 12"));
         adjust.level()->setCurrentIndex(3);
         adjust.strain()->setCurrentIndex(3);
         adjust.doubling()->setCurrentIndex(2);
@@ -224,9 +238,18 @@ bool Light(const QImage& shown, QPoint p) {
     return shown.pixelColor(p).lightness() > 200;
 }
 
+// The ink an ordinary dialog writes its labels in: the desktop's.
+controls_test::InkTest DesktopInk(const QWidget& dialog, const QImage& shown) {
+    const QColor ink = dialog.palette().color(QPalette::WindowText);
+    return [&shown, ink](QPoint p) {
+        return controls_test::ColourDistance(shown.pixelColor(p), ink) < 150;
+    };
+}
+
 // screenshots/tabula1_legend.png, tabula1_legend_tournament.png, tabula1_legend_spades.png: the
 // three legends with their Close button; tabula1_teacher_dialog.png: the teacher's board
-// question; tabula1_eject_dialog.png and tabula1_adjust_score_dialog.png: the director's tools.
+// question; tabula1_eject_dialog.png and tabula1_adjust_score_dialog.png: the director's tools,
+// ordinary dialogs in the desktop's look.
 TEST(LegendTeacherDirectorPictures, LegendsTeacherAndDirectorDialogs) {
     const struct {
         bool spades;
@@ -239,8 +262,8 @@ TEST(LegendTeacherDirectorPictures, LegendsTeacherAndDirectorDialogs) {
         LegendWidget legend(nullptr,
                             engine::Edition::Of({.spades = c.spades, .tournament = c.tournament}));
         legend.show();
-        EXPECT_EQ(legend.size(), DialogUnits::Size(454, 317));
-        const QImage shown = controls_test::SaveScreenshot(&legend, c.name);
+        EXPECT_EQ(legend.client()->size(), DialogUnits::Size(454, 317));
+        const QImage shown = SaveDialogScreenshot(legend, c.name);
         // The title in the band, light ink in both columns, and the Close button.
         EXPECT_GT(controls_test::CountInk(shown, QRect(200, 0, 280, 18),
                                           [&](QPoint p) { return Light(shown, p); }),
@@ -257,8 +280,8 @@ TEST(LegendTeacherDirectorPictures, LegendsTeacherAndDirectorDialogs) {
 
     TeacherWidget teacher(nullptr, 4021);
     teacher.show();
-    EXPECT_EQ(teacher.size(), DialogUnits::Size(187, 84));
-    const QImage asked = controls_test::SaveScreenshot(&teacher, "tabula1_teacher_dialog");
+    EXPECT_EQ(teacher.client()->size(), DialogUnits::Size(187, 84));
+    const QImage asked = SaveDialogScreenshot(teacher, "tabula1_teacher_dialog");
     EXPECT_GT(controls_test::CountInk(asked, QRect(20, 30, 100, 40),
                                       [&](QPoint p) { return Light(asked, p); }),
               20);
@@ -268,9 +291,9 @@ TEST(LegendTeacherDirectorPictures, LegendsTeacherAndDirectorDialogs) {
     QTest::keyClicks(eject.name_edit(), "mallory");
     QTest::keyClicks(eject.reason_edit(), "Left the table in the middle of the round.");
     const QImage ejecting = controls_test::SaveScreenshot(&eject, "tabula1_eject_dialog");
-    EXPECT_GT(controls_test::CountInk(ejecting, QRect(0, 0, 120, 18),
-                                      [&](QPoint p) { return Light(ejecting, p); }),
-              10);
+    EXPECT_GT(controls_test::CountInk(ejecting, DialogUnits::Rect(10, 20, 80, 10),
+                                      DesktopInk(eject, ejecting)),
+              20);
 
     AdjustScoreWidget adjust(nullptr, 12);
     adjust.show();
@@ -278,9 +301,9 @@ TEST(LegendTeacherDirectorPictures, LegendsTeacherAndDirectorDialogs) {
     adjust.strain()->setCurrentIndex(4);
     adjust.tricks()->setCurrentIndex(8);
     const QImage adjusting = controls_test::SaveScreenshot(&adjust, "tabula1_adjust_score_dialog");
-    EXPECT_GT(controls_test::CountInk(adjusting, QRect(0, 0, 160, 18),
-                                      [&](QPoint p) { return Light(adjusting, p); }),
-              10);
+    EXPECT_GT(controls_test::CountInk(adjusting, DialogUnits::Rect(10, 12, 46, 10),
+                                      DesktopInk(adjust, adjusting)),
+              20);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "tabula1/dialogs/models/leave_countdown.h"
 #include "tabula1/dialogs/models/money_spades_sheet.h"
 #include "tabula1/dialogs/models/money_spades_sheet_dialog.h"
+#include "tabula1/dialogs/tests/dialog_pictures.h"
 #include "tabula1/dialogs/widgets/money_dialog_widgets.h"
 
 namespace dialogs {
@@ -174,7 +175,7 @@ TEST_F(MoneyDialogsTest, TheCountdownWindowFollowsItsClock) {
     countdown.show();
     controls_test::ProcessEvents();
     EXPECT_EQ(countdown.pos(), Anchor(415));
-    EXPECT_EQ(countdown.size(), qtkit::DialogUnits::Size(157, 82));
+    EXPECT_EQ(countdown.client()->size(), qtkit::DialogUnits::Size(157, 82));
     EXPECT_EQ(countdown.wait_text()->text(), QStringLiteral("Wait for other players to join"));
     EXPECT_EQ(countdown.bar()->maximum(), 120);
     EXPECT_EQ(countdown.bar()->value(), 0);
@@ -263,13 +264,15 @@ TEST(MoneyDialogPictures, CountdownAndSheet) {
     countdown.show();
     now = 100000;
     countdown.Tick();
-    const QImage shown = controls_test::SaveScreenshot(&countdown, "tabula1_leave_countdown");
+    // The picture buttons take their pictures' size.
+    EXPECT_EQ(countdown.leave_button()->size(), QSize(42, 26));
+    const QImage shown = SaveDialogScreenshot(countdown, "tabula1_leave_countdown");
     const auto light = [&](QPoint p) { return shown.pixelColor(p).lightness() > 200; };
     EXPECT_GT(controls_test::CountInk(shown, QRect(30, 35, 180, 25), light), 40);
 
     MoneySpadesSheetWidget sheet(nullptr, {100, 60, 2, 5, 10, North});
     sheet.show();
-    EXPECT_EQ(sheet.size(), qtkit::DialogUnits::Size(173, 251));
+    EXPECT_EQ(sheet.client()->size(), qtkit::DialogUnits::Size(173, 251));
     const std::pair<int, const char*> values[] = {
         {462, "100"}, {595, "-3"}, {474, "40"},  {476, "0"},   {477, "-300"},
         {478, "60"},  {596, "3"},  {475, "-40"}, {479, "200"}, {480, "660"}};
@@ -278,7 +281,8 @@ TEST(MoneyDialogPictures, CountdownAndSheet) {
         EXPECT_EQ(sheet.Value(id)->text(), QString::fromLatin1(text)) << id;
     }
     EXPECT_EQ(sheet.caption(), "Results for boards group 10");
-    const QImage picture = controls_test::SaveScreenshot(&sheet, "tabula1_money_spades_sheet");
+    EXPECT_EQ(sheet.continue_button()->size(), QSize(42, 26));
+    const QImage picture = SaveDialogScreenshot(sheet, "tabula1_money_spades_sheet");
     const auto ink = [&](QPoint p) { return picture.pixelColor(p).lightness() > 200; };
     EXPECT_GT(controls_test::CountInk(picture, QRect(0, 0, 150, 18), ink), 10);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
@@ -13,6 +14,7 @@
 
 #include "controls/testing/control_test_support.h"
 #include "controls/testing/picture_checks.h"
+#include "sundrykit/ql_font.h"
 #include "tabula1/dialogs/models/options_dialogs.h"
 #include "tabula1/dialogs/models/options_rules.h"
 #include "tabula1/dialogs/widgets/legend_teacher_widgets.h"
@@ -374,6 +376,20 @@ TEST(OptionsWidgetTest, TheWindowsAnswerWhatWasClicked) {
     EXPECT_EQ(director.eject_direction, engine::kNoSeat);
 }
 
+// The kibitzer's title is heavy in a cell of 20 pixels and "Choose to kibitz:" heavy at the
+// dialog's own size, both made from the dialog's font by the kit's font class.
+TEST(KibitzerOptionsTest, TheTitleIsHeavyInACellOf20Pixels) {
+    KibitzerOptions options;
+    KibitzerOptionsWidget widget(nullptr, options);
+    const QFont title = widget.title()->font();
+    EXPECT_EQ(title.pixelSize(), QLfont(20, 900, widget.font().family()).GetFont().pixelSize());
+    EXPECT_EQ(title.weight(), QFont::Black);
+    const QLabel* choose = widget.findChild<QLabel*>(QStringLiteral("320"));
+    ASSERT_NE(choose, nullptr);
+    EXPECT_EQ(choose->font().pixelSize(), widget.font().pixelSize());
+    EXPECT_EQ(choose->font().weight(), QFont::Black);
+}
+
 // Each dialog shows the caption its template gives it in the caption band of its background,
 // and keeps the band empty where the template gives none: the leave countdown, the teacher's
 // board, the director's options and the wait window have none, the host's options "Options ".
@@ -397,7 +413,7 @@ TEST(DialogCaptions, AsTheTemplatesGiveThem) {
         std::unique_ptr<DialogLook> dialog(one.make());
         dialog->show();
         EXPECT_EQ(dialog->caption(), one.caption);
-        const QImage shown = dialog->grab().toImage();
+        const QImage shown = dialog->client()->grab().toImage();
         const int white = controls_test::CountInk(shown, QRect(0, 0, 120, 16), [&](QPoint p) {
             return shown.pixelColor(p).lightness() > 230;
         });

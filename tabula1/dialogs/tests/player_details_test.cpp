@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -11,7 +12,10 @@
 
 #include "controls/testing/control_test_support.h"
 #include "controls/testing/picture_checks.h"
+#include "platform/qtkit/dialog_units.h"
+#include "sundrykit/ql_font.h"
 #include "tabula1/dialogs/models/player_details_dialogs.h"
+#include "tabula1/dialogs/tests/dialog_pictures.h"
 #include "tabula1/dialogs/widgets/player_details_widget.h"
 
 namespace dialogs {
@@ -126,6 +130,45 @@ TEST(PlayerDetailsWidgetTest, MarkChosenInTheWindow) {
     EXPECT_EQ(widget.Answer().mark, PlayerDetailsAnswer::Mark::kFriend);
 }
 
+// The title is heavy in a cell of 20 pixels, made from the dialog's font by the kit's font class.
+TEST(PlayerDetailsWidgetTest, TheTitleIsHeavyInACellOf20Pixels) {
+    PlayerDetailsWidget widget(nullptr, Bridge());
+    const QFont title = widget.title()->font();
+    EXPECT_EQ(title.pixelSize(), QLfont(20, 900, widget.font().family()).GetFont().pixelSize());
+    EXPECT_EQ(title.weight(), QFont::Black);
+}
+
+// Each template has its own size; Friend and Undesirable show their faces, and a frame holds
+// the marks with their label.
+TEST(PlayerDetailsWidgetTest, EachTemplatesSizeAndTheMarksInTheirFrame) {
+    PlayerDetails spades = Bridge();
+    spades.edition = engine::Edition(engine::Edition::Game::kSpades, 0);
+    const struct {
+        const char* name;
+        PlayerDetails details;
+        QSize size;
+    } cases[] = {{"bridge", Bridge(), qtkit::DialogUnits::Size(204, 265)},
+                 {"spades", spades, qtkit::DialogUnits::Size(202, 230)}};
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.name);
+        PlayerDetailsWidget widget(nullptr, one.details);
+        EXPECT_EQ(widget.client()->size(), one.size);
+        EXPECT_FALSE(widget.mark(PlayerDetailsDialog::kFriend)->icon().isNull());
+        EXPECT_FALSE(widget.mark(PlayerDetailsDialog::kUndesirable)->icon().isNull());
+        EXPECT_TRUE(widget.mark(PlayerDetailsDialog::kNeutral)->icon().isNull());
+        const QList<QGroupBox*> frames = widget.findChildren<QGroupBox*>();
+        ASSERT_EQ(frames.size(), 1);
+        const QRect frame = frames.front()->geometry();
+        for (const int id : {PlayerDetailsDialog::kFriend, PlayerDetailsDialog::kUndesirable,
+                             PlayerDetailsDialog::kNeutral}) {
+            EXPECT_TRUE(frame.contains(widget.mark(id)->geometry())) << id;
+        }
+        QLabel* label = widget.findChild<QLabel*>(QStringLiteral("369"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(frame.contains(label->geometry()));
+    }
+}
+
 // screenshots/tabula1_player_details_long_name.png: a long full name shows whole in its field,
 // written smaller, its last letter inside the field.
 TEST(PlayerDetailsWidgetTest, ALongFullNameShowsWhole) {
@@ -140,7 +183,7 @@ TEST(PlayerDetailsWidgetTest, ALongFullNameShowsWhole) {
         }
     }
     ASSERT_NE(field, nullptr);
-    const QImage shown = controls_test::SaveScreenshot(&widget, "tabula1_player_details_long_name");
+    const QImage shown = SaveDialogScreenshot(widget, "tabula1_player_details_long_name");
     const QRect place = field->geometry();
     const QRect text = controls_test::InkBounds(shown, place.adjusted(2, 2, -2, -2), [&](QPoint p) {
         return shown.pixelColor(p).lightness() < 100;

@@ -144,8 +144,8 @@ TEST(RubberSheet, AFreeRoomNamesTheSidesAndLetsABoardBeReplayed) {
 TEST(RubberSheet, AMoneyRoomKeepsWeAndTheyAndIgnoresClicks) {
     RubberScoreSheetModel sheet;
     sheet.Init(nullptr, true);
-    EXPECT_EQ(sheet.first_heading(), "We");
-    EXPECT_EQ(sheet.second_heading(), "They");
+    EXPECT_EQ(sheet.first_heading(), "       We");
+    EXPECT_EQ(sheet.second_heading(), "    They");
     AddBoard(sheet, 1);
     sheet.OnRowChosen(sheet.rows(kAboveFirst)[0]);
     EXPECT_EQ(sheet.selected_board(), -1);

@@ -13,6 +13,7 @@
 #include "tabula1/dialogs/models/spades_bet_dialogs.h"
 #include "tabula1/dialogs/models/spades_score_sheets.h"
 #include "tabula1/dialogs/models/spades_sheet_texts.h"
+#include "tabula1/dialogs/tests/dialog_pictures.h"
 #include "tabula1/dialogs/widgets/spades_bet_widgets.h"
 #include "tabula1/dialogs/widgets/spades_sheet_widgets.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
@@ -195,12 +196,12 @@ QAbstractButton* ButtonNamed(QWidget* window, const QString& text) {
 }
 
 // screenshots/tabula1_spades_bet_box.png: the bet box with the partner's bet of 5 (9 and up
-// greyed); tabula1_show_cards_box.png: the show-cards choice. Each window is as large as its
-// control, so nothing of it is cut.
+// greyed); tabula1_show_cards_box.png: the show-cards choice. Each window has its template's
+// size, which the control fills.
 TEST_F(SpadesWindowsTest, TheBetBoxAndTheShowCardsBoxOverTheirAnchor) {
     SpadeBoxWidget box(&table_window_);
     ASSERT_TRUE(box.hosted());
-    EXPECT_EQ(box.size(), qtkit::DialogUnits::Size(136, 127));
+    EXPECT_EQ(box.client()->size(), qtkit::DialogUnits::Size(134, 124));
     gui_.bets[North] = 5;
     box.dialog().Init(table_.get());
     box.dialog().OnShowCards();
@@ -219,7 +220,7 @@ TEST_F(SpadesWindowsTest, TheBetBoxAndTheShowCardsBoxOverTheirAnchor) {
 
     ShowCardsBoxWidget choice(&table_window_);
     ASSERT_TRUE(choice.hosted());
-    EXPECT_EQ(choice.size(), qtkit::DialogUnits::Size(133, 130));
+    EXPECT_EQ(choice.client()->size(), qtkit::DialogUnits::Size(134, 124));
     choice.dialog().Init(table_.get());
     choice.dialog().Show(true);
     EXPECT_EQ(choice.pos(), Anchor(466));
@@ -266,7 +267,7 @@ TEST_F(SpadesWindowsTest, TheSheetsShowTheirValuesAndEndFromOutside) {
     }
     EXPECT_EQ(board.caption(), "Results of Board number: 12");
     controls_test::ProcessEvents();
-    ExpectSheetCaption(controls_test::SaveScreenshot(&board, "tabula1_spades_board_sheet"));
+    ExpectSheetCaption(SaveDialogScreenshot(board, "tabula1_spades_board_sheet"));
 
     SpadesFinalWidget final(&table_window_, 520, 520);
     final.show();
@@ -274,7 +275,7 @@ TEST_F(SpadesWindowsTest, TheSheetsShowTheirValuesAndEndFromOutside) {
     EXPECT_EQ(final.north_south()->text(), QStringLiteral("520"));
     EXPECT_EQ(final.east_west()->text(), QStringLiteral("520"));
     controls_test::ProcessEvents();
-    ExpectSheetCaption(controls_test::SaveScreenshot(&final, "tabula1_spades_final_sheet"));
+    ExpectSheetCaption(SaveDialogScreenshot(final, "tabula1_spades_final_sheet"));
 
     // One of each kind at a time; ending from outside answers OK, the button too.
     SpadesSheetsRunner sheets(&table_window_);

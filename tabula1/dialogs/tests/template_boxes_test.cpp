@@ -1,19 +1,23 @@
 // Under a style with boxes and margins of its own, the dark style of adwaita-qt6, the table
 // dialogs' boxes laid out by their templates keep their labels in the dialogs' light ink on the
-// cloth, and show their texts whole.
+// cloth, and the boxes of every dialog laid out by a template show their texts whole.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 
 #include "controls/testing/control_test_support.h"
 #include "controls/testing/picture_checks.h"
+#include "tabula1/dialogs/models/options_dialogs.h"
 #include "tabula1/dialogs/models/player_details.h"
 #include "tabula1/dialogs/models/player_details_dialogs.h"
 #include "tabula1/dialogs/widgets/director_widgets.h"
+#include "tabula1/dialogs/widgets/legend_teacher_widgets.h"
+#include "tabula1/dialogs/widgets/options_widgets.h"
 #include "tabula1/dialogs/widgets/player_details_widget.h"
 
 namespace dialogs {
@@ -43,15 +47,34 @@ class TemplateBoxesTest : private controls_test::OnAdwaitaDarkDesktop, public te
 };
 
 TEST_F(TemplateBoxesTest, LabelsOnTheClothKeepTheDialogsLightInk) {
-    EjectWidget eject(nullptr);
-    eject.show();
-    EXPECT_GT(LightLabelInk(*eject.rejoin_box()), 20);
+    PlayerOptions options;
+    PlayerOptionsWidget player_options(nullptr, options);
+    player_options.show();
+    EXPECT_GT(LightLabelInk(*player_options.box(OptionsWidget::kSounds)), 20);
 
     PlayerDetails details;
     details.user_name = "bob";
     PlayerDetailsWidget player(nullptr, details);
     player.show();
     EXPECT_GT(LightLabelInk(*player.mark(PlayerDetailsDialog::kNeutral)), 20);
+}
+
+// A group box keeps its etched frame on the cloth: its left edge stands out from the ground
+// beside it down its whole height.
+TEST_F(TemplateBoxesTest, GroupBoxesKeepTheirFramesOnTheCloth) {
+    TeacherWidget teacher(nullptr, 7);
+    teacher.show();
+    QGroupBox* group = teacher.findChild<QGroupBox*>();
+    ASSERT_NE(group, nullptr);
+    const QImage shown = group->grab().toImage();
+    int edge = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        const QColor ground = shown.pixelColor(shown.width() / 2, y);
+        if (controls_test::ColourDistance(shown.pixelColor(1, y), ground) > 40) {
+            ++edge;
+        }
+    }
+    EXPECT_GT(edge, shown.height() * 3 / 4);
 }
 
 // "3" and "No trump" in their narrow drop-downs, and the descender of "Norway" in its field.

@@ -23,24 +23,22 @@ constexpr int kTemplateY = 220;
 
 AcceptUndoWidget::AcceptUndoWidget(QWidget* parent, const std::string& asker, bool call_undo)
     : DialogLook(kUndoBackground, parent),
-      asker_(PlainLabel(this, QString::fromStdString(asker), DialogUnits::Rect(4, 24, 50, 10))),
-      undone_(PlainLabel(this, QString::fromStdString(UndoneWord(call_undo)),
+      asker_(PlainLabel(client(), QString::fromStdString(asker), DialogUnits::Rect(4, 24, 50, 10))),
+      undone_(PlainLabel(client(), QString::fromStdString(UndoneWord(call_undo)),
                          DialogUnits::Rect(160, 24, 28, 10))) {
     setObjectName(QStringLiteral("360"));
-    resize(DialogUnits::Size(191, 73));
+    SetTemplateSize(DialogUnits::Size(191, 73));
     SetCaption("Undo Response ");
     asker_->setObjectName(QStringLiteral("274"));
     undone_->setObjectName(QStringLiteral("275"));
-    QLabel* wants = PlainLabel(this, kWantsToUndo, DialogUnits::Rect(56, 24, 102, 10));
+    QLabel* wants = PlainLabel(client(), kWantsToUndo, DialogUnits::Rect(56, 24, 102, 10));
     // The asker's name, the words and the undone word read as one line.
     JoinInLine({asker_, wants, undone_}, DialogUnits::Rect(4, 24, 183, 10));
     accept_ = AddPictureButton(kAccept, 350, 348, DialogUnits::X(40), DialogUnits::Y(46), 66, 26);
     reject_ = AddPictureButton(kReject, 349, 347, DialogUnits::X(107), DialogUnits::Y(46), 66, 26);
-    connect(accept_, &QAbstractButton::clicked, this, [this] { done(kAccept); });
-    connect(reject_, &QAbstractButton::clicked, this, [this] { done(kReject); });
-    if (parent != nullptr) {
-        move(parent->mapToGlobal(DialogUnits::Point(kTemplateX, kTemplateY)));
-    }
+    OnCommand(kAccept, [this] { done(kAccept); });
+    OnCommand(kReject, [this] { done(kReject); });
+    PlaceAtTemplatePosition(parent, kTemplateX, kTemplateY);
 }
 
 int UndoQuestionRunner::Run(const std::string& asker, bool call_undo) {

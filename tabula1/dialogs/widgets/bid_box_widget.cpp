@@ -2,7 +2,7 @@
 
 #include "platform/com/dispatch_args.h"
 #include "platform/qtkit/dialog_units.h"
-#include "platform/qtkit/plain_text.h"
+#include "platform/qtkit/message_boxes.h"
 
 namespace dialogs {
 
@@ -18,7 +18,7 @@ constexpr int kTemplateHeight = 170;
 BidBoxWidget::BidBoxWidget(QWidget* table_window)
     : DialogLook(0, table_window), table_window_(table_window), dialog_(*this) {
     setModal(false);
-    setFixedSize(qtkit::DialogUnits::Size(kTemplateWidth, kTemplateHeight));
+    SetTemplateSize(qtkit::DialogUnits::Size(kTemplateWidth, kTemplateHeight));
     if (FAILED(host_.Create(CLSID_Callpad2))) {
         return;
     }
@@ -26,7 +26,7 @@ BidBoxWidget::BidBoxWidget(QWidget* table_window)
     if (FAILED(host_.Query(IID_ICallpad2, &control))) {
         return;
     }
-    host_.Embed(this, QRect(QPoint(0, 0), size()));
+    host_.Embed(client(), client()->rect());
     dialog_.Attach(control);
     hosted_ = true;
     using namespace callpad_events;
@@ -71,9 +71,7 @@ void BidBoxWidget::HideWindow() {
 }
 
 void BidBoxWidget::Message(const std::string& text) {
-    qtkit::PlainMessageBox box(QMessageBox::Information, QString(), QString::fromStdString(text),
-                               QMessageBox::Ok, this);
-    box.exec();
+    qtkit::QtMessageBoxes().Show(this, text, "", qtkit::MessageBoxes::Buttons::Ok);
 }
 
 }  // namespace dialogs

@@ -23,9 +23,6 @@ class BidBoxWidget : public DialogLook, private BidBoxDialog::Window {
     BidBoxDialog& dialog() { return dialog_; }
     bool hosted() const { return hosted_; }
 
-    // Escape leaves the box where it is: only the table shows and hides it.
-    void reject() override {}
-
   private:
     void ShowPlaced(bool teacher) override;
     void HideWindow() override;

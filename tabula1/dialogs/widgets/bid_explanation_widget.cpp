@@ -1,7 +1,6 @@
 #include "tabula1/dialogs/widgets/bid_explanation_widget.h"
 
 #include <QAbstractButton>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -16,6 +15,9 @@ namespace dialogs {
 namespace {
 
 constexpr int kExplanationBackground = 244;
+// Template 112, in dialog units, at (0, 0) of the table window.
+constexpr int kExplanationWidth = 280;
+constexpr int kExplanationHeight = 102;
 constexpr int kOk = 1;
 constexpr int kExplanationOkPicture = 485;
 constexpr int kExplanationOkPressed = 484;
@@ -25,20 +27,26 @@ constexpr int kExplanationOkPressed = 484;
 BidExplanationWidget::BidExplanationWidget(QWidget* parent, const BidExplanation& model)
     : DialogLook(kExplanationBackground, parent),
       model_(model),
-      edit_(new QLineEdit(this)),
+      edit_(new QLineEdit(client())),
       ok_(nullptr) {
     using qtkit::DialogUnits;
+    SetTemplateSize(DialogUnits::Size(kExplanationWidth, kExplanationHeight));
+    PlaceAtTemplatePosition(parent, 0, 0);
     SetCaption("Bid explaination");
+    QWidget* area = client();
     QLabel* asker =
-        PlainLabel(this, QString::fromStdString(model_.asker()), DialogUnits::Rect(7, 20, 70, 10));
-    auto* question = new QLabel(QStringLiteral("wants you to explain your bid:"), this);
+        PlainLabel(area, QString::fromStdString(model_.asker()), DialogUnits::Rect(7, 20, 70, 10));
+    asker->setObjectName(QStringLiteral("209"));
+    auto* question = new QLabel(QStringLiteral("wants you to explain your bid:"), area);
     question->setGeometry(DialogUnits::Rect(81, 20, 110, 10));
-    auto* call = new QLineEdit(QString::fromStdString(model_.shown_call()), this);
+    auto* call = new QLineEdit(QString::fromStdString(model_.shown_call()), area);
+    call->setObjectName(QStringLiteral("211"));
     call->setReadOnly(true);
     call->setFont(CardFont(15, 400).GetFont());
     call->setGeometry(DialogUnits::Rect(195, 18, 50, 13));
     // The asker, the question and the call read as one line.
     JoinInLine({asker, question, call}, DialogUnits::Rect(7, 18, 266, 13));
+    edit_->setObjectName(QStringLiteral("267"));
     edit_->setGeometry(DialogUnits::Rect(7, 45, 266, 13));
     qtkit::LimitedInput::Attach(
         edit_, qtkit::SingleLine(qtkit::CharacterLimit(BidExplanation::kMaxLength)));
@@ -49,17 +57,7 @@ BidExplanationWidget::BidExplanationWidget(QWidget* parent, const BidExplanation
         model_.OnTextChanged();
         ok_->setEnabled(model_.ok_enabled());
     });
-    connect(ok_, &QAbstractButton::clicked, this, &QDialog::accept);
-}
-
-void BidExplanationWidget::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (ok_->isEnabled()) {
-            ok_->click();
-        }
-        return;
-    }
-    DialogLook::keyPressEvent(event);
+    OnCommand(kOk, [this] { accept(); });
 }
 
 std::string BidExplanationWidget::Explanation() const {

@@ -9,16 +9,16 @@
 #include "tabula1/dialogs/models/bid_explanation_dialog.h"
 
 class QAbstractButton;
-class QKeyEvent;
 class QLineEdit;
 
 namespace dialogs {
 
-// The bid explanation dialog's window on the dialogs' look (background 244, caption "Bid
-// explaination", the OK picture stretched to its button): "<asker> wants you to explain your
-// bid:", the call, the explanation (one line) and OK, which the first change of the
-// explanation enables; Enter is OK while OK is enabled. There is no Cancel and Escape does not
-// close it. The asker's name is shown as plain text.
+// The bid explanation dialog's window (template 112) on the dialogs' look: background 244,
+// caption "Bid explaination", at (0, 0) of the table window. "<asker (209)> wants you to
+// explain your bid:" and the call (211), the explanation (267, one line) and OK (1, its picture
+// stretched to the button), which the first change of the explanation enables; Enter is OK
+// while OK is enabled. There is no Cancel and Escape does not close it. The asker's name is
+// shown as plain text.
 class BidExplanationWidget : public DialogLook {
   public:
     BidExplanationWidget(QWidget* parent, const BidExplanation& model);
@@ -26,11 +26,6 @@ class BidExplanationWidget : public DialogLook {
     std::string Explanation() const;
     QLineEdit* explanation_edit() const { return edit_; }
     QAbstractButton* ok_button() const { return ok_; }
-
-    void reject() override {}
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     BidExplanation model_;

@@ -42,15 +42,16 @@ ClaimWidget::ClaimWidget(QWidget* parent, int tricks_left, bool side_choice)
     : DialogLook(kClaimBackground, parent),
       tricks_left_(tricks_left),
       side_choice_(side_choice),
-      choice_(new QComboBox(this)),
-      explanation_(new QPlainTextEdit(this)),
-      north_south_(new QRadioButton(QStringLiteral("NS"), this)),
-      east_west_(new QRadioButton(QStringLiteral("EW"), this)) {
+      choice_(new QComboBox(client())),
+      explanation_(new QPlainTextEdit(client())),
+      north_south_(new QRadioButton(QStringLiteral("NS"), client())),
+      east_west_(new QRadioButton(QStringLiteral("EW"), client())) {
     setObjectName(QStringLiteral("113"));
-    resize(DialogUnits::Size(182, 119));
+    SetTemplateSize(DialogUnits::Size(182, 119));
     SetCaption("Claim ");
     PlaceBottomRight(kRight, kBottom);
-    PlainLabel(this, QStringLiteral("I wish to claim"), DialogUnits::Rect(10, 24, 66, 10));
+    QWidget* area = client();
+    PlainLabel(area, QStringLiteral("I wish to claim"), DialogUnits::Rect(10, 24, 66, 10));
     choice_->setObjectName(QStringLiteral("272"));
     choice_->setEditable(true);
     choice_->setInsertPolicy(QComboBox::NoInsert);
@@ -64,11 +65,11 @@ ClaimWidget::ClaimWidget(QWidget* parent, int tricks_left, bool side_choice)
     choice_->setFocus();
     choice_->lineEdit()->selectAll();
     QLabel* remaining =
-        PlainLabel(this, QStringLiteral("of the remaining"), DialogUnits::Rect(10, 42, 66, 10));
+        PlainLabel(area, QStringLiteral("of the remaining"), DialogUnits::Rect(10, 42, 66, 10));
     QLabel* left =
-        PlainLabel(this, QString::number(tricks_left_), DialogUnits::Rect(78, 42, 10, 10));
+        PlainLabel(area, QString::number(tricks_left_), DialogUnits::Rect(78, 42, 10, 10));
     left->setObjectName(QStringLiteral("273"));
-    QLabel* tricks = PlainLabel(this, QStringLiteral("tricks"), DialogUnits::Rect(90, 42, 30, 10));
+    QLabel* tricks = PlainLabel(area, QStringLiteral("tricks"), DialogUnits::Rect(90, 42, 30, 10));
     JoinInLine({remaining, left, tricks}, QRect(remaining->pos(), QSize(0, remaining->height())));
     north_south_->setObjectName(QStringLiteral("406"));
     north_south_->setGeometry(DialogUnits::Rect(132, 22, 40, 12));
@@ -77,15 +78,15 @@ ClaimWidget::ClaimWidget(QWidget* parent, int tricks_left, bool side_choice)
     north_south_->setChecked(true);
     north_south_->setVisible(side_choice_);
     east_west_->setVisible(side_choice_);
-    PlainLabel(this, QStringLiteral("Explanation:"), DialogUnits::Rect(10, 58, 60, 10));
+    PlainLabel(area, QStringLiteral("Explanation:"), DialogUnits::Rect(10, 58, 60, 10));
     explanation_->setObjectName(QStringLiteral("267"));
     qtkit::LimitedInput::Attach(explanation_, qtkit::WireCharacters());
     explanation_->setGeometry(DialogUnits::Rect(10, 69, 162, 24));
     WrapWithin(explanation_);
     ok_ = AddPictureButton(kOk, 485, 484, DialogUnits::X(48), DialogUnits::Y(98));
     cancel_ = AddPictureButton(kCancel, 226, 227, DialogUnits::X(106), DialogUnits::Y(98));
-    connect(ok_, &QAbstractButton::clicked, this, [this] { OnOk(); });
-    connect(cancel_, &QAbstractButton::clicked, this, [this] { done(kCancel); });
+    OnCommand(kOk, [this] { OnOk(); });
+    OnCommand(kCancel, [this] { done(kCancel); });
 }
 
 void ClaimWidget::OnOk() {
@@ -98,21 +99,22 @@ void ClaimWidget::OnOk() {
 AcceptClaimWidget::AcceptClaimWidget(QWidget* parent, const std::string& claimer, int total,
                                      const std::string& explanation)
     : DialogLook(kClaimBackground, parent),
-      claimer_(PlainLabel(this, Text(claimer), DialogUnits::Rect(4, 24, 50, 10))),
-      total_(PlainLabel(this, QString::number(total), DialogUnits::Rect(146, 24, 14, 10))),
-      explanation_(new QPlainTextEdit(this)) {
+      claimer_(PlainLabel(client(), Text(claimer), DialogUnits::Rect(4, 24, 50, 10))),
+      total_(PlainLabel(client(), QString::number(total), DialogUnits::Rect(146, 24, 14, 10))),
+      explanation_(new QPlainTextEdit(client())) {
     setObjectName(QStringLiteral("114"));
-    resize(DialogUnits::Size(191, 126));
+    SetTemplateSize(DialogUnits::Size(191, 126));
     SetCaption("Claim Response");
     PlaceBottomRight(kRight, kBottom);
+    QWidget* area = client();
     claimer_->setObjectName(QStringLiteral("274"));
-    QLabel* claims = PlainLabel(this, QStringLiteral("claims for a total of "),
+    QLabel* claims = PlainLabel(area, QStringLiteral("claims for a total of "),
                                 DialogUnits::Rect(56, 24, 90, 10));
     total_->setObjectName(QStringLiteral("275"));
-    QLabel* tricks = PlainLabel(this, QStringLiteral("tricks"), DialogUnits::Rect(161, 24, 28, 10));
+    QLabel* tricks = PlainLabel(area, QStringLiteral("tricks"), DialogUnits::Rect(161, 24, 28, 10));
     // The claimer, the words and the number read as one line.
     JoinInLine({claimer_, claims, total_, tricks}, DialogUnits::Rect(4, 24, 183, 10));
-    PlainLabel(this, QStringLiteral("Explanation:"), DialogUnits::Rect(10, 42, 60, 10))
+    PlainLabel(area, QStringLiteral("Explanation:"), DialogUnits::Rect(10, 42, 60, 10))
         ->setObjectName(QStringLiteral("297"));
     explanation_->setObjectName(QStringLiteral("267"));
     explanation_->setReadOnly(true);
@@ -121,8 +123,8 @@ AcceptClaimWidget::AcceptClaimWidget(QWidget* parent, const std::string& claimer
     WrapWithin(explanation_);
     accept_ = AddPictureButton(kAccept, 350, 348, DialogUnits::X(40), DialogUnits::Y(102), 66, 26);
     reject_ = AddPictureButton(kReject, 349, 347, DialogUnits::X(107), DialogUnits::Y(102), 66, 26);
-    connect(accept_, &QAbstractButton::clicked, this, [this] { done(kAccept); });
-    connect(reject_, &QAbstractButton::clicked, this, [this] { done(kReject); });
+    OnCommand(kAccept, [this] { done(kAccept); });
+    OnCommand(kReject, [this] { done(kReject); });
 }
 
 ClaimEntry ClaimDialogRunner::RunClaim(int tricks_left, bool side_choice) {

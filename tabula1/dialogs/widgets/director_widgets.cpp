@@ -3,11 +3,10 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFont>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <string>
 #include <utility>
@@ -15,8 +14,9 @@
 
 #include "platform/qtkit/dialog_units.h"
 #include "platform/qtkit/limited_input.h"
-#include "platform/qtkit/picture_button.h"
-#include "sundrykit/bitmap.h"
+#include "platform/qtkit/plain_text.h"
+#include "platform/qtkit/template_style.h"
+#include "sundrykit/ql_font.h"
 #include "tabula1/dialogs/widgets/run_one_modal.h"
 
 namespace dialogs {
@@ -25,9 +25,30 @@ namespace {
 
 using qtkit::DialogUnits;
 
-constexpr int kDirectorBackground = 230;
-constexpr int kOkUp = 485;
-constexpr int kOkDown = 484;
+constexpr int kPushButtonWidth = 50;
+constexpr int kPushButtonHeight = 14;
+
+// An ordinary dialog of a template: its caption in its title bar, which moves it, no close box,
+// the template's font and size.
+void MakeOrdinary(QDialog& dialog, const QString& caption, int width, int height) {
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialog.setWindowTitle(caption);
+    dialog.setFont(TemplateFont().GetFont());
+    dialog.setFixedSize(DialogUnits::Size(width, height));
+}
+
+QLabel* StaticText(QWidget* parent, const QString& text, QRect place) {
+    QLabel* label = qtkit::PlainLabel(parent, text);
+    label->setGeometry(place);
+    return label;
+}
+
+QPushButton* PushButton(QDialog& dialog, int id, const QString& text, int x, int y) {
+    auto* button = new QPushButton(text, &dialog);
+    button->setObjectName(QString::number(id));
+    button->setGeometry(DialogUnits::Rect(x, y, kPushButtonWidth, kPushButtonHeight));
+    return button;
+}
 
 QComboBox* Choices(QWidget* parent, const std::vector<std::string>& choices, QRect place) {
     auto* combo = new QComboBox(parent);
@@ -41,36 +62,28 @@ QComboBox* Choices(QWidget* parent, const std::vector<std::string>& choices, QRe
 }  // namespace
 
 EjectWidget::EjectWidget(QWidget* parent)
-    : FramedDialogLook(kDirectorBackground, parent),
+    : QDialog(parent),
       name_(new QLineEdit(this)),
       reason_(new QPlainTextEdit(this)),
       rejoin_(new QCheckBox(QStringLiteral("Player can rejoin the tournament"), this)) {
     setObjectName(QStringLiteral("335"));
-    resize(DialogUnits::Size(164, 191));
-    SetCaption("Remove Player");
-    PlainLabel(this, QStringLiteral("Player to eject:"), DialogUnits::Rect(10, 20, 140, 10));
+    MakeOrdinary(*this, QStringLiteral("Remove Player"), 164, 191);
+    StaticText(this, QStringLiteral("Player to eject:"), DialogUnits::Rect(10, 10, 140, 10));
     name_->setObjectName(QStringLiteral("209"));
     qtkit::LimitedInput::Attach(
         name_, qtkit::SingleLine(qtkit::CharacterLimit(EjectDialogModel::kNameCharacters)));
-    name_->setGeometry(DialogUnits::Rect(10, 32, 90, 14));
-    PlainLabel(this, QStringLiteral("Reason for ejecting player:"),
-               DialogUnits::Rect(10, 54, 140, 10));
+    name_->setGeometry(DialogUnits::Rect(10, 22, 90, 14));
+    StaticText(this, QStringLiteral("Reason for ejecting player:"),
+               DialogUnits::Rect(10, 44, 140, 10));
     reason_->setObjectName(QStringLiteral("278"));
     qtkit::LimitedInput::Attach(reason_, qtkit::WireCharacters());
-    reason_->setGeometry(DialogUnits::Rect(10, 66, 144, 68));
+    reason_->setGeometry(DialogUnits::Rect(10, 56, 144, 68));
     rejoin_->setObjectName(QStringLiteral("279"));
-    rejoin_->setGeometry(DialogUnits::Rect(8, 140, 154, 12));
-    QFont small = rejoin_->font();
-    small.setPixelSize(12);
-    rejoin_->setFont(small);
-    const int middle = width() / 2;
-    qtkit::PictureButton* ok =
-        AddPictureButton(kOk, kOkUp, kOkDown, middle - 52, DialogUnits::Y(160));
-    Bitmap up(sundrykit::ModuleInstance{QStringLiteral("tabula1")}, kOkUp);
-    Bitmap down(sundrykit::ModuleInstance{QStringLiteral("tabula1")}, kOkDown);
-    ok->SetPictures({up.Load(), down.Load(), Veiled(up.Load())});
+    rejoin_->setGeometry(DialogUnits::Rect(8, 132, 154, 12));
+    QPushButton* ok = PushButton(*this, kOk, QStringLiteral("OK"), 29, 166);
+    ok->setDefault(true);
     ok_ = ok;
-    cancel_ = AddPictureButton(kCancel, 226, 227, middle + 10, DialogUnits::Y(160));
+    cancel_ = PushButton(*this, kCancel, QStringLiteral("Cancel"), 85, 166);
     connect(name_, &QLineEdit::textChanged, this, [this] { OnNameChanged(); });
     connect(rejoin_, &QCheckBox::toggled, this,
             [this](bool checked) { model_.SetCanRejoin(checked); });
@@ -78,14 +91,18 @@ EjectWidget::EjectWidget(QWidget* parent)
         entry_ = model_.Ok(name_->text().toStdString(), reason_->toPlainText().toStdString());
         done(kOk);
     });
-    connect(cancel_, &QAbstractButton::clicked, this, [this] {
-        entry_ = EjectEntry{"", "", model_.can_rejoin()};
-        done(kCancel);
-    });
+    connect(cancel_, &QAbstractButton::clicked, this, &QDialog::reject);
     for (QWidget* waiting : {static_cast<QWidget*>(reason_), static_cast<QWidget*>(rejoin_),
                              static_cast<QWidget*>(ok_)}) {
         waiting->setEnabled(false);
     }
+    name_->setFocus();
+    qtkit::UseTemplateStyle(*this);
+}
+
+void EjectWidget::reject() {
+    entry_ = EjectEntry{"", "", model_.can_rejoin()};
+    done(kCancel);
 }
 
 void EjectWidget::OnNameChanged() {
@@ -97,37 +114,27 @@ void EjectWidget::OnNameChanged() {
     rejoin_->setChecked(model_.can_rejoin());
 }
 
-void EjectWidget::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (ok_->isEnabled()) {
-            ok_->click();
-        }
-        return;
-    }
-    FramedDialogLook::keyPressEvent(event);
-}
-
 AdjustScoreWidget::AdjustScoreWidget(QWidget* parent, int board_number)
-    : FramedDialogLook(kDirectorBackground, parent),
-      level_(Choices(this, LevelChoices(), DialogUnits::Rect(62, 24, 28, 13))),
-      strain_(Choices(this, StrainChoices(), DialogUnits::Rect(94, 24, 58, 13))),
-      doubling_(Choices(this, DoublingChoices(), DialogUnits::Rect(156, 24, 64, 13))),
-      declarer_(Choices(this, DeclarerChoices(), DialogUnits::Rect(62, 44, 58, 13))),
-      tricks_(Choices(this, TrickChoices(), DialogUnits::Rect(150, 64, 32, 13))),
+    : QDialog(parent),
+      level_(Choices(this, LevelChoices(), DialogUnits::Rect(62, 10, 28, 13))),
+      strain_(Choices(this, StrainChoices(), DialogUnits::Rect(94, 10, 58, 13))),
+      doubling_(Choices(this, DoublingChoices(), DialogUnits::Rect(156, 10, 64, 13))),
+      declarer_(Choices(this, DeclarerChoices(), DialogUnits::Rect(62, 30, 58, 13))),
+      tricks_(Choices(this, TrickChoices(), DialogUnits::Rect(150, 50, 32, 13))),
       reason_(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("336"));
-    resize(DialogUnits::Size(230, 168));
-    SetCaption(AdjustCaption(board_number));
-    PlainLabel(this, QStringLiteral("Contract:"), DialogUnits::Rect(10, 26, 46, 10));
-    PlainLabel(this, QStringLiteral("Declarer:"), DialogUnits::Rect(10, 46, 46, 10));
-    PlainLabel(this, QStringLiteral("Tricks taken by the declaring side:"),
-               DialogUnits::Rect(10, 66, 138, 10));
-    PlainLabel(this, QStringLiteral("Reason:"), DialogUnits::Rect(10, 84, 60, 10));
+    MakeOrdinary(*this, QString::fromStdString(AdjustCaption(board_number)), 230, 150);
+    StaticText(this, QStringLiteral("Contract:"), DialogUnits::Rect(10, 12, 46, 10));
+    StaticText(this, QStringLiteral("Declarer:"), DialogUnits::Rect(10, 32, 46, 10));
+    StaticText(this, QStringLiteral("Tricks taken by the declaring side:"),
+               DialogUnits::Rect(10, 52, 138, 10));
+    StaticText(this, QStringLiteral("Reason:"), DialogUnits::Rect(10, 70, 60, 10));
     qtkit::LimitedInput::Attach(reason_, qtkit::WireCharacters());
-    reason_->setGeometry(DialogUnits::Rect(10, 96, 210, 40));
-    const int middle = width() / 2;
-    ok_ = AddPictureButton(kOk, kOkUp, kOkDown, middle - 52, DialogUnits::Y(143));
-    cancel_ = AddPictureButton(kCancel, 226, 227, middle + 10, DialogUnits::Y(143));
+    reason_->setGeometry(DialogUnits::Rect(10, 82, 210, 40));
+    QPushButton* ok = PushButton(*this, kOk, QStringLiteral("OK"), 62, 129);
+    ok->setDefault(true);
+    ok_ = ok;
+    cancel_ = PushButton(*this, kCancel, QStringLiteral("Cancel"), 118, 129);
     connect(ok_, &QAbstractButton::clicked, this, [this] {
         adjustment_ = ReadAdjustment(level_->currentIndex(), strain_->currentIndex(),
                                      declarer_->currentIndex(), doubling_->currentIndex(),
@@ -135,6 +142,11 @@ AdjustScoreWidget::AdjustScoreWidget(QWidget* parent, int board_number)
         done(kOk);
     });
     connect(cancel_, &QAbstractButton::clicked, this, [this] { done(kCancel); });
+    qtkit::UseTemplateStyle(*this);
+}
+
+void AdjustScoreWidget::reject() {
+    done(kCancel);
 }
 
 // The answers are read into locals: an optional with strings does not pass through the run.

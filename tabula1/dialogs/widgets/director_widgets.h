@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QDialog>
 #include <QPointer>
 
 #include <optional>
 
-#include "tabula1/dialogs/look/dialog_look.h"
-#include "tabula1/dialogs/look/framed_dialog_look.h"
 #include "tabula1/dialogs/models/director_dialogs.h"
 #include "tabula1/dialogs/models/director_tools.h"
 
@@ -17,10 +16,11 @@ class QPlainTextEdit;
 
 namespace dialogs {
 
-// The director's "Remove Player" dialog (template 335) on background 230: the player's name
-// (209), the reason (278) and "Player can rejoin the tournament" (279), which with OK (1) wait
-// for a name; Cancel (2).
-class EjectWidget : public FramedDialogLook {
+// The director's "Remove Player" dialog (template 335), an ordinary dialog with its caption in
+// its title bar: the player's name (209), the reason (278) and "Player can rejoin the
+// tournament" (279), which with OK (1, the default button) wait for a name; Cancel (2) and
+// Escape empty the name and the reason.
+class EjectWidget : public QDialog {
   public:
     static constexpr int kOk = 1;
     static constexpr int kCancel = 2;
@@ -35,9 +35,7 @@ class EjectWidget : public FramedDialogLook {
     QAbstractButton* ok_button() const { return ok_; }
     QAbstractButton* cancel_button() const { return cancel_; }
 
-  protected:
-    // Enter in the name presses OK, the default button, once a name is typed.
-    void keyPressEvent(QKeyEvent* event) override;
+    void reject() override;
 
   private:
     void OnNameChanged();
@@ -51,10 +49,11 @@ class EjectWidget : public FramedDialogLook {
     QAbstractButton* cancel_ = nullptr;
 };
 
-// The director's adjust-score dialog (336) on background 230, captioned with the board number:
-// the contract (level, strain, doubling), the declarer, the tricks the declaring side took and
-// the reason; OK (1) keeps the adjustment, Cancel (2).
-class AdjustScoreWidget : public FramedDialogLook {
+// The director's adjust-score dialog (336), an ordinary dialog captioned with the board number
+// in its title bar: the contract (level, strain, doubling), the declarer, the tricks the
+// declaring side took and the reason; OK (1, the default button) keeps the adjustment, Cancel
+// (2) and Escape keep none.
+class AdjustScoreWidget : public QDialog {
   public:
     static constexpr int kOk = 1;
     static constexpr int kCancel = 2;
@@ -70,6 +69,8 @@ class AdjustScoreWidget : public FramedDialogLook {
     QPlainTextEdit* reason_edit() const { return reason_; }
     QAbstractButton* ok_button() const { return ok_; }
     QAbstractButton* cancel_button() const { return cancel_; }
+
+    void reject() override;
 
   private:
     ScoreAdjustment adjustment_;

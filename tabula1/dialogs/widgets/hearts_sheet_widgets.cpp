@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 
 #include "platform/qtkit/dialog_units.h"
@@ -44,13 +43,9 @@ QAbstractButton* OkButton(DialogLook& sheet, int template_width, int y) {
     QAbstractButton* ok = sheet.AddPictureButton(
         1, kOkNormal, kHeartsOkPressed, DialogUnits::X((template_width - kOkWidth) / 2),
         DialogUnits::Y(y), DialogUnits::X(kOkWidth), DialogUnits::Y(kOkHeight));
-    QObject::connect(ok, &QAbstractButton::clicked, &sheet, [&sheet] { sheet.done(1); });
+    sheet.OnCommand(1, [&sheet] { sheet.done(1); });
     ok->setFocus();
     return ok;
-}
-
-bool IsEnter(const QKeyEvent& event) {
-    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
 }  // namespace
@@ -59,66 +54,50 @@ HeartsScoringWidget::HeartsScoringWidget(QWidget* table, int board_number,
                                          const std::array<int, 4>& points)
     : DialogLook(kHeartsBackground, table) {
     setObjectName(QStringLiteral("723"));
-    resize(DialogUnits::Size(147, 118));
+    SetTemplateSize(DialogUnits::Size(147, 118));
     SetCaption(dialogs::BoardCaption(board_number));
-    Frame(this, DialogUnits::Rect(10, 16, 127, 74));
+    Frame(client(), DialogUnits::Rect(10, 16, 127, 74));
     const std::array<std::string, 4> texts = dialogs::ScoreTexts(points);
     constexpr int kIds[4] = {516, 517, 518, 519};
     for (size_t seat = 0; seat < texts.size(); ++seat) {
         const int y = 27 + 15 * static_cast<int>(seat);
-        HeartsStatic(this, dialogs::kNames[seat], DialogUnits::Rect(30, y, 44, 11), 0);
-        scores_[seat] = HeartsStatic(this, texts[seat], DialogUnits::Rect(80, y, 36, 11),
+        HeartsStatic(client(), dialogs::kNames[seat], DialogUnits::Rect(30, y, 44, 11), 0);
+        scores_[seat] = HeartsStatic(client(), texts[seat], DialogUnits::Rect(80, y, 36, 11),
                                      kIds[seat], Qt::AlignCenter);
     }
     ok_ = OkButton(*this, 147, 96);
     SetParentWnd(table, kHeartsAnchor);
 }
 
-void HeartsScoringWidget::keyPressEvent(QKeyEvent* event) {
-    if (IsEnter(*event)) {
-        ok_->click();
-        return;
-    }
-    DialogLook::keyPressEvent(event);
-}
-
 HeartsFinalWidget::HeartsFinalWidget(QWidget* table, const std::array<int, 4>& totals)
     : DialogLook(kHeartsBackground, table) {
     setObjectName(QStringLiteral("727"));
-    resize(DialogUnits::Size(177, 166));
+    SetTemplateSize(DialogUnits::Size(177, 166));
     SetCaption(dialogs::kFinalCaption);
-    Frame(this, DialogUnits::Rect(8, 16, 161, 146));
+    Frame(client(), DialogUnits::Rect(8, 16, 161, 146));
     // Room for three lines: four winners at this size take them. The line's "&&" shows as one
     // "&", as a static text draws it.
-    winner_ = HeartsStatic(this, "", DialogUnits::Rect(12, 19, 153, 46), 479, Qt::AlignCenter);
+    winner_ = HeartsStatic(client(), "", DialogUnits::Rect(12, 19, 153, 46), 479, Qt::AlignCenter);
     winner_->setText(QString::fromStdString(dialogs::WinnerLine(totals))
                          .replace(QStringLiteral("&&"), QStringLiteral("&")));
     winner_->setFont(winner_font_.GetFont());
     winner_->setWordWrap(true);
-    HeartsStatic(this, dialogs::kFinalScore, DialogUnits::Rect(12, 66, 153, 12), 523,
+    HeartsStatic(client(), dialogs::kFinalScore, DialogUnits::Rect(12, 66, 153, 12), 523,
                  Qt::AlignCenter)
         ->setFont(line_font_.GetFont());
-    HeartsStatic(this, dialogs::kUnderline, DialogUnits::Rect(12, 71, 153, 12), 524,
+    HeartsStatic(client(), dialogs::kUnderline, DialogUnits::Rect(12, 71, 153, 12), 524,
                  Qt::AlignCenter)
         ->setFont(line_font_.GetFont());
     const std::array<std::string, 4> texts = dialogs::ScoreTexts(totals);
     constexpr int kIds[4] = {521, 488, 489, 490};
     for (size_t seat = 0; seat < texts.size(); ++seat) {
         const int y = 88 + 12 * static_cast<int>(seat);
-        HeartsStatic(this, dialogs::kFinalLabels[seat], DialogUnits::Rect(48, y, 40, 11), 0);
-        totals_[seat] = HeartsStatic(this, texts[seat], DialogUnits::Rect(90, y, 36, 11),
+        HeartsStatic(client(), dialogs::kFinalLabels[seat], DialogUnits::Rect(48, y, 40, 11), 0);
+        totals_[seat] = HeartsStatic(client(), texts[seat], DialogUnits::Rect(90, y, 36, 11),
                                      kIds[seat], Qt::AlignRight | Qt::AlignVCenter);
     }
     ok_ = OkButton(*this, 177, 141);
     SetParentWnd(table, kHeartsAnchor);
-}
-
-void HeartsFinalWidget::keyPressEvent(QKeyEvent* event) {
-    if (IsEnter(*event)) {
-        ok_->click();
-        return;
-    }
-    DialogLook::keyPressEvent(event);
 }
 
 int HeartsSheetRunner::RunBoardSheet(int board_number, const std::array<int, 4>& points) {

@@ -27,10 +27,6 @@ class HeartsScoringWidget : public DialogLook {
     QLabel* score(int seat) const { return scores_[static_cast<size_t>(seat)]; }
     QAbstractButton* ok_button() const { return ok_; }
 
-  protected:
-    // Enter presses OK.
-    void keyPressEvent(QKeyEvent* event) override;
-
   private:
     std::array<QLabel*, 4> scores_{};
     QAbstractButton* ok_ = nullptr;
@@ -48,10 +44,6 @@ class HeartsFinalWidget : public DialogLook {
     QLabel* winner() const { return winner_; }
     QLabel* total(int seat) const { return totals_[static_cast<size_t>(seat)]; }
     QAbstractButton* ok_button() const { return ok_; }
-
-  protected:
-    // Enter presses OK.
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     TextFont winner_font_{21, 700};

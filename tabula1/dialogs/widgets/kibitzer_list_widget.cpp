@@ -3,8 +3,6 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include <algorithm>
-
 #include "platform/qtkit/dialog_units.h"
 
 namespace dialogs {
@@ -30,11 +28,8 @@ void KibitzerListPage::Build(QWidget* page, QListWidget* list) {
     auto* label = new QLabel(QStringLiteral("Click to get kibitzer's info"), page);
     label->setGeometry(DialogUnits::Rect(3, 2, 120, 9));
     list->setParent(page);
-    // The list takes the page under its label, as wide and as low as the page goes.
-    const QRect place = DialogUnits::Rect(0, 12, 109, 144);
-    list->setGeometry(place.left(), place.top(), std::max(place.width(), page->width()),
-                      std::max(place.height(), page->height() - place.top()));
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list->setGeometry(DialogUnits::Rect(0, 12, 109, 144));
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->show();
 }
 

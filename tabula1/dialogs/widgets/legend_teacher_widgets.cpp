@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -25,21 +24,21 @@ constexpr int kTeacherBackground = 230;
 LegendWidget::LegendWidget(QWidget* parent, const engine::Edition& edition)
     : DialogLook(LegendPicture(edition), parent), picture_(LegendPicture(edition)) {
     setObjectName(QStringLiteral("619"));
-    resize(DialogUnits::Size(454, 317));
+    UseThinBorder();
+    SetTemplateSize(DialogUnits::Size(454, 317));
+    PlaceAtTemplatePosition(parent != nullptr ? parent->window() : nullptr, 80, 80);
     close_ = AddPictureButton(kClose, 622, 623, DialogUnits::X(191), DialogUnits::Y(288),
                               DialogUnits::X(64), DialogUnits::Y(14));
-    connect(close_, &QAbstractButton::clicked, this, [this] { done(kClose); });
+    OnCommand(kClose, [this] { done(QDialog::Accepted); });
 }
 
 TeacherWidget::TeacherWidget(QWidget* parent, int board_id)
-    : FramedDialogLook(kTeacherBackground, parent),
-      board_id_(board_id),
-      edit_(new QLineEdit(this)) {
+    : DialogLook(kTeacherBackground, parent), board_id_(board_id), edit_(new QLineEdit(client())) {
     setObjectName(QStringLiteral("626"));
-    resize(DialogUnits::Size(187, 84));
-    auto* group = new QGroupBox(this);
+    SetTemplateSize(DialogUnits::Size(187, 84));
+    auto* group = new QGroupBox(client());
     group->setGeometry(DialogUnits::Rect(5, 15, 173, 32));
-    auto* label = new QLabel(QStringLiteral("Board ID"), this);
+    auto* label = new QLabel(QStringLiteral("Board ID"), client());
     label->setObjectName(QStringLiteral("426"));
     label->setGeometry(DialogUnits::Rect(30, 28, 60, 10));
     edit_->setObjectName(QStringLiteral("209"));
@@ -47,22 +46,14 @@ TeacherWidget::TeacherWidget(QWidget* parent, int board_id)
     edit_->setText(QString::number(board_id_));
     qtkit::LimitedInput::Attach(edit_, qtkit::SingleLine());
     edit_->selectAll();
-    const int middle = width() / 2;
+    const int middle = client()->width() / 2;
     ok_ = AddPictureButton(kOk, 485, 484, middle - 52, DialogUnits::Y(55));
     cancel_ = AddPictureButton(kCancel, 226, 227, middle + 10, DialogUnits::Y(55));
-    connect(ok_, &QAbstractButton::clicked, this, [this] {
+    OnCommand(kOk, [this] {
         board_id_ = dialogs::ReadBoardId(edit_->text().toStdString());
         done(kOk);
     });
-    connect(cancel_, &QAbstractButton::clicked, this, [this] { done(kCancel); });
-}
-
-void TeacherWidget::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        ok_->click();
-        return;
-    }
-    FramedDialogLook::keyPressEvent(event);
+    OnCommand(kCancel, [this] { done(kCancel); });
 }
 
 void LegendTeacherRunner::Run(const engine::Edition& edition) {

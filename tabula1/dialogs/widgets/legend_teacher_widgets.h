@@ -5,18 +5,17 @@
 #include <optional>
 
 #include "tabula1/dialogs/look/dialog_look.h"
-#include "tabula1/dialogs/look/framed_dialog_look.h"
 #include "tabula1/dialogs/models/legend_dialog.h"
 #include "tabula1/dialogs/models/teacher_board_dialog.h"
 
 class QAbstractButton;
-class QKeyEvent;
 class QLineEdit;
 
 namespace dialogs {
 
-// The legend's window (template 619): the legend picture of the edition and room at its own
-// size, and the Close button (379) with its pictures stretched, which ends it with 1.
+// The legend's window (template 619) in a thin border at (80, 80) units of the table window:
+// the legend picture of the edition and room at its own size, and the Close button (379) with
+// its pictures stretched, which alone ends it, with 1.
 class LegendWidget : public DialogLook {
   public:
     static constexpr int kClose = 379;
@@ -33,7 +32,7 @@ class LegendWidget : public DialogLook {
 
 // The teacher's board question (template 626) on background 230 without a caption: "Board ID"
 // with the number edit (209), OK (1) or Enter keeps the number typed, Cancel (2) or Escape.
-class TeacherWidget : public FramedDialogLook {
+class TeacherWidget : public DialogLook {
   public:
     static constexpr int kOk = 1;
     static constexpr int kCancel = 2;
@@ -45,9 +44,6 @@ class TeacherWidget : public FramedDialogLook {
     QLineEdit* edit() const { return edit_; }
     QAbstractButton* ok_button() const { return ok_; }
     QAbstractButton* cancel_button() const { return cancel_; }
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     int board_id_;

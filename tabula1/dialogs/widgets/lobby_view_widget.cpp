@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/qtkit/dialog_units.h"
+#include "sundrykit/ql_font.h"
 
 CLobbyDlg::CLobbyDlg(const Logging& log, std::string user_name,
                      std::function<void(const std::string&)> pick, QWidget* parent)
@@ -13,9 +14,7 @@ CLobbyDlg::CLobbyDlg(const Logging& log, std::string user_name,
       model_(log, user_name_) {
     log_.SetClassName("CLobbyDlg");
     setWindowTitle("View lobby");
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(TemplateFont().GetFont());
     setFixedSize(qtkit::DialogUnits::Size(501, 281));
 }
 

@@ -34,7 +34,10 @@ QLabel* WrappedLabel(QWidget* parent) {
 
 }  // namespace
 
-WaitWindowWidget::WaitWindowWidget(QWidget* owner) : QDialog(owner), label_(WrappedLabel(this)) {
+WaitWindowWidget::WaitWindowWidget(QWidget* owner)
+    // A caption bar without a close box.
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      label_(WrappedLabel(this)) {
     setModal(false);
     qtkit::SetBlankTitle(*this);
     setFont(TemplateFont(12).GetFont());

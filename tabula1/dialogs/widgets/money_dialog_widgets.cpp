@@ -26,16 +26,9 @@ constexpr int kLeaveNormal = 720;
 constexpr int kLeavePressed = 719;
 constexpr int kContinueNormal = 737;
 constexpr int kContinuePressed = 736;
-// The picture buttons' size in dialog units.
-constexpr int kButtonWidth = 30;
-constexpr int kButtonHeight = 16;
-
+// A picture button at (x, y) dialog units, as large as its picture.
 QAbstractButton* Button(DialogLook& dialog, int id, int normal, int pressed, int x, int y) {
-    QAbstractButton* button =
-        dialog.AddPictureButton(id, normal, pressed, DialogUnits::X(x), DialogUnits::Y(y),
-                                DialogUnits::X(kButtonWidth), DialogUnits::Y(kButtonHeight));
-    button->setObjectName(QString::number(id));
-    return button;
+    return dialog.AddPictureButton(id, normal, pressed, DialogUnits::X(x), DialogUnits::Y(y));
 }
 
 // One side's group of the money sheet: its rows with their value statics.
@@ -56,19 +49,19 @@ LeaveCountdownWidget::LeaveCountdownWidget(QWidget* table_window, int duration,
       take_restart_(std::move(take_restart)),
       clock_(std::move(clock)) {
     setObjectName(QStringLiteral("711"));
-    resize(DialogUnits::Size(157, 82));
+    SetTemplateSize(DialogUnits::Size(157, 82));
     SetParentWnd(table_window, kCountdownAnchor);
-    wait_text_ = PlainLabel(this, QStringLiteral("Wait for other players to join"),
+    wait_text_ = PlainLabel(client(), QStringLiteral("Wait for other players to join"),
                             DialogUnits::Rect(16, 25, 124, 10), Qt::AlignCenter);
     wait_text_->setObjectName(QStringLiteral("375"));
-    bar_ = new QProgressBar(this);
+    bar_ = new QProgressBar(client());
     bar_->setObjectName(QStringLiteral("495"));
     bar_->setGeometry(DialogUnits::Rect(15, 43, 127, 6));
     bar_->setTextVisible(false);
     bar_->setRange(0, countdown_.maximum());
     bar_->setValue(0);
     leave_ = Button(*this, kLeave, kLeaveNormal, kLeavePressed, 64, 59);
-    connect(leave_, &QAbstractButton::clicked, this, [this] {
+    OnCommand(kLeave, [this] {
         countdown_.Leave();
         done(kLeave);
     });
@@ -111,14 +104,14 @@ MoneySpadesSheetWidget::MoneySpadesSheetWidget(QWidget* table_window,
                                                const MoneySpadesScores& scores)
     : DialogLook(kSheetBackground, table_window), my_direction_(scores.my_direction) {
     setObjectName(QStringLiteral("735"));
-    resize(DialogUnits::Size(173, 251));
+    SetTemplateSize(DialogUnits::Size(173, 251));
     const dialogs::Texts texts = dialogs::TextsOf(scores);
     SetCaption(texts.caption);
     SetParentWnd(table_window, kSheetAnchor);
     int top = 20;
     for (const auto& [rows, side] :
          {std::pair{&kNorthSouth, &texts.north_south}, std::pair{&kEastWest, &texts.east_west}}) {
-        auto* group = new QGroupBox(QString::fromLatin1(rows->title), this);
+        auto* group = new QGroupBox(QString::fromLatin1(rows->title), client());
         group->setGeometry(DialogUnits::Rect(8, top, 157, 96));
         group->lower();
         const char* labels[5] = {"Score", "Bags differential", "Score differential", "Win bonus",
@@ -127,9 +120,10 @@ MoneySpadesSheetWidget::MoneySpadesSheetWidget(QWidget* table_window,
                                         &side->score_differential, &side->win_bonus, &side->total};
         for (int row = 0; row < 5; ++row) {
             const int y = top + 14 + 16 * row;
-            PlainLabel(this, QString::fromLatin1(labels[row]), DialogUnits::Rect(18, y, 80, 10));
+            PlainLabel(client(), QString::fromLatin1(labels[row]),
+                       DialogUnits::Rect(18, y, 80, 10));
             QLabel* value =
-                PlainLabel(this, QString::fromStdString(*values[row]),
+                PlainLabel(client(), QString::fromStdString(*values[row]),
                            DialogUnits::Rect(104, y, 48, 10), Qt::AlignRight | Qt::AlignVCenter);
             value->setObjectName(QString::number(rows->ids[row]));
             values_[rows->ids[row]] = value;
@@ -138,8 +132,8 @@ MoneySpadesSheetWidget::MoneySpadesSheetWidget(QWidget* table_window,
     }
     leave_ = Button(*this, kLeave, kLeaveNormal, kLeavePressed, 36, 228);
     continue_ = Button(*this, kContinue, kContinueNormal, kContinuePressed, 107, 228);
-    connect(leave_, &QAbstractButton::clicked, this, [this] { done(kLeave); });
-    connect(continue_, &QAbstractButton::clicked, this, [this] { done(kContinue); });
+    OnCommand(kLeave, [this] { done(kLeave); });
+    OnCommand(kContinue, [this] { done(kContinue); });
     continue_->setFocus();
 }
 

@@ -40,8 +40,6 @@ class LeaveCountdownWidget : public DialogLook {
     // Ends the dialog without the leave.
     void Cancel();
     bool leave() const { return countdown_.leave(); }
-    // Escape leaves the count running.
-    void reject() override {}
 
     QLabel* wait_text() const { return wait_text_; }
     QProgressBar* bar() const { return bar_; }

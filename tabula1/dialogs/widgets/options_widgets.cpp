@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QFont>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,14 +33,9 @@ constexpr const char* kProhibitText = "Prohibit chat  for kibitzers";
 constexpr const char* kRemoveText = "Remove Player from table";
 constexpr const char* kSelectText = "Select player to remove:";
 
-QLabel* HeavyLabel(QWidget* parent, const char* text, QRect place, int pixel_size = 0) {
+QLabel* HeavyLabel(QWidget* parent, const char* text, QRect place, int height = 0) {
     QLabel* label = PlainLabel(parent, QString::fromLatin1(text), place);
-    QFont font = label->font();
-    font.setWeight(QFont::Black);
-    if (pixel_size > 0) {
-        font.setPixelSize(pixel_size);
-    }
-    label->setFont(font);
+    label->setFont(HeavyFont(label->font(), height));
     return label;
 }
 
@@ -55,20 +49,11 @@ std::vector<std::string> TextsOf(const std::vector<RemovalEntry>& entries) {
 
 }  // namespace
 
-OptionsWidget::OptionsWidget(int background, QWidget* parent)
-    : FramedDialogLook(background, parent) {
+OptionsWidget::OptionsWidget(int background, QWidget* parent) : DialogLook(background, parent) {
     // A choice that cannot be made reads dimmed on the cloth.
     QPalette palette = this->palette();
     palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x93, 0xab, 0x9b));
     setPalette(palette);
-}
-
-void OptionsWidget::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        button(kOk)->click();
-        return;
-    }
-    FramedDialogLook::keyPressEvent(event);
 }
 
 QCheckBox* OptionsWidget::box(int id) const {
@@ -87,7 +72,7 @@ QAbstractButton* OptionsWidget::button(int id) const {
 }
 
 QCheckBox* OptionsWidget::AddBox(int id, const char* text, bool checked, QRect place) {
-    auto* box = new QCheckBox(QString::fromLatin1(text), this);
+    auto* box = new QCheckBox(QString::fromLatin1(text), client());
     box->setObjectName(QString::number(id));
     box->setChecked(checked);
     box->setGeometry(place);
@@ -96,7 +81,7 @@ QCheckBox* OptionsWidget::AddBox(int id, const char* text, bool checked, QRect p
 }
 
 QRadioButton* OptionsWidget::AddRadio(int id, const char* text, bool checked, QRect place) {
-    auto* radio = new QRadioButton(QString::fromLatin1(text), this);
+    auto* radio = new QRadioButton(QString::fromLatin1(text), client());
     radio->setObjectName(QString::number(id));
     radio->setChecked(checked);
     radio->setGeometry(place);
@@ -105,7 +90,7 @@ QRadioButton* OptionsWidget::AddRadio(int id, const char* text, bool checked, QR
 }
 
 QListWidget* OptionsWidget::AddList(int id, const std::vector<std::string>& texts, QRect place) {
-    list_ = new QListWidget(this);
+    list_ = new QListWidget(client());
     list_->setObjectName(QString::number(id));
     for (const std::string& text : texts) {
         list_->addItem(QString::fromStdString(text));
@@ -128,13 +113,11 @@ void OptionsWidget::AddButtons(int y, bool skip_hand) {
     int row_width = -kButtonGap;
     for (const Face& face : faces) {
         qtkit::PictureButton* button = AddPictureButton(face.id, face.normal, face.pressed, 0, y);
-        const QPixmap up = TablePicture(face.normal);
-        button->SetPictures({up, TablePicture(face.pressed), Veiled(up)});
         row_width += button->width() + kButtonGap;
         row.push_back(button);
         buttons_[face.id] = button;
     }
-    int x = (width() - row_width) / 2;
+    int x = (client()->width() - row_width) / 2;
     for (qtkit::PictureButton* button : row) {
         button->move(x, y);
         x += button->width() + kButtonGap;
@@ -152,10 +135,10 @@ int OptionsWidget::SelectedRow() const {
 KibitzerOptionsWidget::KibitzerOptionsWidget(QWidget* parent, KibitzerOptions& options)
     : OptionsWidget(kKibitzerBackground, parent), model_(options) {
     setObjectName(QStringLiteral("319"));
-    resize(DialogUnits::Size(144, 142));
-    title_ = HeavyLabel(this, "Kibitzer Options", DialogUnits::Rect(8, 14, 128, 16), 18);
+    SetTemplateSize(DialogUnits::Size(144, 142));
+    title_ = HeavyLabel(client(), "Kibitzer Options", DialogUnits::Rect(8, 14, 128, 16), 20);
     title_->setObjectName(QStringLiteral("319"));
-    HeavyLabel(this, "Choose to kibitz:", DialogUnits::Rect(8, 32, 128, 10))
+    HeavyLabel(client(), "Choose to kibitz:", DialogUnits::Rect(8, 32, 128, 10))
         ->setObjectName(QStringLiteral("320"));
     std::vector<std::string> texts;
     for (const dialogs::KibitzEntry& entry : model_.entries()) {
@@ -168,11 +151,11 @@ KibitzerOptionsWidget::KibitzerOptionsWidget(QWidget* parent, KibitzerOptions& o
     connect(AddBox(kSounds, "Sounds", options.sounds.value, DialogUnits::Rect(76, 100, 60, 12)),
             &QAbstractButton::clicked, this, [this] { model_.ClickSounds(); });
     AddButtons(DialogUnits::Y(118), false);
-    connect(button(kOk), &QAbstractButton::clicked, this, [this] {
+    OnCommand(kOk, [this] {
         model_.Ok(SelectedRow());
         done(kOk);
     });
-    connect(button(kCancel), &QAbstractButton::clicked, this, [this] { done(kCancel); });
+    OnCommand(kCancel, [this] { done(kCancel); });
 }
 
 PlayerOptionsWidget::PlayerOptionsWidget(QWidget* parent, PlayerOptions& options)
@@ -181,10 +164,10 @@ PlayerOptionsWidget::PlayerOptionsWidget(QWidget* parent, PlayerOptions& options
     int row = 14;
     if (!options.spades_form) {
         setObjectName(QStringLiteral("116"));
-        resize(DialogUnits::Size(181, 131));
-        PlainLabel(this, QStringLiteral("When Dummy:"), DialogUnits::Rect(8, 14, 80, 10))
+        SetTemplateSize(DialogUnits::Size(181, 131));
+        PlainLabel(client(), QStringLiteral("When Dummy:"), DialogUnits::Rect(8, 14, 80, 10))
             ->setObjectName(QStringLiteral("327"));
-        auto* group = new QGroupBox(this);
+        auto* group = new QGroupBox(client());
         group->setGeometry(DialogUnits::Rect(6, 24, 169, 32));
         const bool all = options.show_all_hands.value;
         connect(AddRadio(kPartnerOnly, kPartnerOnlyText, !all, DialogUnits::Rect(12, 28, 158, 12)),
@@ -196,7 +179,7 @@ PlayerOptionsWidget::PlayerOptionsWidget(QWidget* parent, PlayerOptions& options
         row = 60;
     } else {
         setObjectName(QStringLiteral("691"));
-        resize(DialogUnits::Size(186, 71));
+        SetTemplateSize(DialogUnits::Size(186, 71));
     }
     connect(AddBox(kLargeCards, "Large cards", options.large_cards.value,
                    DialogUnits::Rect(8, row, 80, 12)),
@@ -215,23 +198,23 @@ PlayerOptionsWidget::PlayerOptionsWidget(QWidget* parent, PlayerOptions& options
     ban->setEnabled(model_.ban_enabled());
     connect(ban, &QAbstractButton::clicked, this, [this] { model_.ClickBan(); });
     AddButtons(DialogUnits::Y(row + 18), false);
-    connect(button(kOk), &QAbstractButton::clicked, this, [this] {
+    OnCommand(kOk, [this] {
         model_.Ok();
         done(kOk);
     });
-    connect(button(kCancel), &QAbstractButton::clicked, this, [this] { done(kCancel); });
+    OnCommand(kCancel, [this] { done(kCancel); });
 }
 
 HostOptionsWidget::HostOptionsWidget(QWidget* parent, HostOptions& options)
     : OptionsWidget(kOptionsBackground, parent), model_(options) {
-    SetCaption("Options ", 2, 0);
+    SetCaption("Options ");
     const bool bridge = !options.spades_form;
     setObjectName(bridge ? QStringLiteral("117") : QStringLiteral("692"));
-    resize(bridge ? DialogUnits::Size(223, 268) : DialogUnits::Size(224, 198));
+    SetTemplateSize(bridge ? DialogUnits::Size(223, 268) : DialogUnits::Size(224, 198));
     int row = 14;
     if (bridge) {
-        PlainLabel(this, QStringLiteral("When Dummy:"), DialogUnits::Rect(8, 14, 80, 10));
-        auto* group = new QGroupBox(this);
+        PlainLabel(client(), QStringLiteral("When Dummy:"), DialogUnits::Rect(8, 14, 80, 10));
+        auto* group = new QGroupBox(client());
         group->setGeometry(DialogUnits::Rect(6, 24, 211, 32));
         const bool all = options.show_all_hands.value;
         connect(AddRadio(kPartnerOnly, kPartnerOnlyText, !all, DialogUnits::Rect(12, 28, 200, 12)),
@@ -263,7 +246,7 @@ HostOptionsWidget::HostOptionsWidget(QWidget* parent, HostOptions& options)
     row += 13;
     QCheckBox* remove = AddBox(kRemove, kRemoveText, false, DialogUnits::Rect(8, row, 205, 12));
     row += 16;
-    PlainLabel(this, QString::fromLatin1(kSelectText), DialogUnits::Rect(8, row, 205, 10));
+    PlainLabel(client(), QString::fromLatin1(kSelectText), DialogUnits::Rect(8, row, 205, 10));
     row += 12;
     const int list_height = bridge ? 88 : 80;
     AddList(kRemovalList, TextsOf(model_.entries()),
@@ -275,43 +258,41 @@ HostOptionsWidget::HostOptionsWidget(QWidget* parent, HostOptions& options)
     });
     AddButtons(DialogUnits::Y(row + list_height + 10), true);
     button(kSkipHand)->setEnabled(model_.skip_hand_enabled());
-    connect(button(kOk), &QAbstractButton::clicked, this, [this] {
+    OnCommand(kOk, [this] {
         model_.Ok(SelectedRow());
         done(kOk);
     });
-    connect(button(kSkipHand), &QAbstractButton::clicked, this, [this] {
+    OnCommand(kSkipHand, [this] {
         model_.SkipHand(SelectedRow());
         done(kSkipHand);
     });
-    connect(button(kCancel), &QAbstractButton::clicked, this, [this] { done(kCancel); });
+    OnCommand(kCancel, [this] { done(kCancel); });
 }
 
 DirectorOptionsWidget::DirectorOptionsWidget(QWidget* parent, DirectorOptions& options)
     : OptionsWidget(kOptionsBackground, parent), model_(options) {
     setObjectName(QStringLiteral("361"));
-    resize(DialogUnits::Size(179, 169));
-    if (parent != nullptr) {
-        move(parent->window()->mapToGlobal(DialogUnits::Point(100, 100)));
-    }
-    PlainLabel(this, QStringLiteral("Table Note:"), DialogUnits::Rect(8, 14, 80, 10))
+    SetTemplateSize(DialogUnits::Size(179, 169));
+    PlaceAtTemplatePosition(parent != nullptr ? parent->window() : nullptr, 100, 100);
+    PlainLabel(client(), QStringLiteral("Table Note:"), DialogUnits::Rect(8, 14, 80, 10))
         ->setObjectName(QStringLiteral("341"));
-    auto* note = new QLineEdit(this);
+    auto* note = new QLineEdit(client());
     note->setObjectName(QString::number(kTableNote));
     note->setGeometry(DialogUnits::Rect(8, 26, 163, 14));
     note->setEnabled(false);
     connect(AddBox(kSounds, "Sounds", options.sounds.value, DialogUnits::Rect(8, 46, 163, 12)),
             &QAbstractButton::clicked, this, [this] { model_.ClickSounds(); });
     AddBox(kRemove, kRemoveText, false, DialogUnits::Rect(8, 59, 163, 12))->setCheckable(false);
-    PlainLabel(this, QString::fromLatin1(kSelectText), DialogUnits::Rect(8, 74, 163, 10));
+    PlainLabel(client(), QString::fromLatin1(kSelectText), DialogUnits::Rect(8, 74, 163, 10));
     AddList(kRemovalList, TextsOf(model_.entries()), DialogUnits::Rect(8, 86, 163, 50));
     list()->setEnabled(false);
     AddButtons(DialogUnits::Y(146), true);
-    connect(button(kOk), &QAbstractButton::clicked, this, [this] { done(kOk); });
-    connect(button(kSkipHand), &QAbstractButton::clicked, this, [this] {
+    OnCommand(kOk, [this] { done(kOk); });
+    OnCommand(kSkipHand, [this] {
         model_.SkipHand();
         done(kSkipHand);
     });
-    connect(button(kCancel), &QAbstractButton::clicked, this, [this] { done(kCancel); });
+    OnCommand(kCancel, [this] { done(kCancel); });
 }
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tabula1/dialogs/look/framed_dialog_look.h"
+#include "tabula1/dialogs/look/dialog_look.h"
 #include "tabula1/dialogs/models/options_dialogs.h"
 #include "tabula1/dialogs/models/options_rules.h"
 
@@ -20,7 +20,7 @@ namespace dialogs {
 
 // The windows of the options dialogs, each on the dialogs' look over the options it was opened
 // with, which its model fills in as the user clicks. Controls are found by their template ids.
-class OptionsWidget : public FramedDialogLook {
+class OptionsWidget : public DialogLook {
   public:
     static constexpr int kOk = 1;
     static constexpr int kCancel = 2;
@@ -40,9 +40,6 @@ class OptionsWidget : public FramedDialogLook {
 
   protected:
     OptionsWidget(int background, QWidget* parent);
-
-    // Enter presses OK.
-    void keyPressEvent(QKeyEvent* event) override;
 
     QCheckBox* AddBox(int id, const char* text, bool checked, QRect place);
     QRadioButton* AddRadio(int id, const char* text, bool checked, QRect place);

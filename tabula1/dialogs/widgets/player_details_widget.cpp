@@ -3,10 +3,8 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QFont>
-#include <QFontInfo>
-#include <QFontMetrics>
-#include <QKeyEvent>
+#include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -29,40 +27,29 @@ constexpr int kAcceptPressed = 348;
 constexpr int kRejectPicture = 349;
 constexpr int kRejectPressed = 347;
 constexpr int kPictureControl = 365;
+// The faces of the Friend and Undesirable choices.
+constexpr int kFriendPicture = 314;
+constexpr int kUndesirablePicture = 317;
 
 QLabel* Label(QWidget* parent, const QString& text, QRect place, bool heavy = false) {
     QLabel* label = PlainLabel(parent, text, place);
     if (heavy) {
-        QFont font = label->font();
-        font.setWeight(QFont::Black);
-        label->setFont(font);
+        label->setFont(HeavyFont(label->font()));
     }
     return label;
 }
 
-// The picture and the badges stand to the right of the name fields, which are wide enough for
-// a full name of 29 characters (dialog units).
-constexpr int kPictureX = 200;
+// Dialog units of the templates: the name fields under the ratings are wide enough for a full
+// name of 29 characters; the picture and the badges stand to the right of the self description.
 constexpr int kNameFieldWidth = 128;
-// The smallest face a field's text is shrunk to so that it shows whole.
-constexpr int kSmallestFieldPixels = 8;
-// The frame and margins of a line edit around its text.
-constexpr int kFieldPadding = 8;
+constexpr int kPictureX = 152;
+constexpr int kPictureWidth = 45;
+constexpr int kPictureHeight = 56;
 
 QLineEdit* Field(QWidget* parent, const std::string& text, QRect place) {
     auto* field = new QLineEdit(QString::fromStdString(text), parent);
     field->setReadOnly(true);
     field->setGeometry(place);
-    // A long text (a full name) is written smaller rather than cut at the field's edge.
-    QFont font = field->font();
-    if (font.pixelSize() <= 0) {
-        font.setPixelSize(QFontInfo(font).pixelSize());
-    }
-    while (font.pixelSize() > kSmallestFieldPixels &&
-           QFontMetrics(font).horizontalAdvance(field->text()) + kFieldPadding > place.width()) {
-        font.setPixelSize(font.pixelSize() - 1);
-    }
-    field->setFont(font);
     field->setToolTip(field->text());
     field->setCursorPosition(0);
     return field;
@@ -74,101 +61,115 @@ PlayerDetailsWidget::PlayerDetailsWidget(QWidget* parent, const PlayerDetails& d
     : DialogLook(kBackground, parent), model_(details) {
     using qtkit::DialogUnits;
     const bool bridge = details.edition.bridge();
+    SetTemplateSize(bridge ? DialogUnits::Size(204, 265) : DialogUnits::Size(202, 230));
     SetCaption("Player Information ", 5, 0);
 
+    QWidget* area = client();
     title_ =
-        Label(this, QString::fromStdString(model_.Title()), DialogUnits::Rect(10, 12, 180, 14));
-    QFont title_font = title_->font();
-    title_font.setPixelSize(20);
-    title_font.setWeight(QFont::Black);
-    title_->setFont(title_font);
+        Label(area, QString::fromStdString(model_.Title()), DialogUnits::Rect(10, 12, 186, 14));
+    title_->setObjectName(QStringLiteral("311"));
+    title_->setFont(HeavyFont(title_->font(), 20));
 
-    Label(this, "Full Name:", DialogUnits::Rect(10, 32, 54, 9), true);
-    Field(this, details.full_name, DialogUnits::Rect(66, 30, kNameFieldWidth, 12));
-    Label(this, "User Name:", DialogUnits::Rect(10, 46, 54, 9), true);
-    Field(this, details.user_name, DialogUnits::Rect(66, 44, kNameFieldWidth, 12));
-    Label(this, "Country:", DialogUnits::Rect(10, 60, 54, 9), true);
-    Field(this, details.country, DialogUnits::Rect(66, 58, kNameFieldWidth, 12));
-
-    Label(this, bridge ? "MP Rating:" : "ELO Rating:", DialogUnits::Rect(10, 76, 50, 9));
-    Label(this, QString::fromStdString(model_.FirstRating()), DialogUnits::Rect(62, 76, 50, 9));
+    Label(area, bridge ? "MP Rating:" : "ELO Rating:", DialogUnits::Rect(10, 32, 50, 9));
+    Label(area, QString::fromStdString(model_.FirstRating()), DialogUnits::Rect(62, 32, 50, 9));
     if (bridge) {
-        Label(this, "IMP Rating:", DialogUnits::Rect(10, 88, 50, 9));
-        Label(this, QString::fromStdString(model_.SecondRating()),
-              DialogUnits::Rect(62, 88, 50, 9));
-        Label(this, "DAR Rating:", DialogUnits::Rect(10, 100, 50, 9));
+        Label(area, "IMP Rating:", DialogUnits::Rect(10, 44, 50, 9));
+        Label(area, QString::fromStdString(model_.SecondRating()),
+              DialogUnits::Rect(62, 44, 50, 9));
+        Label(area, "DAR Rating:", DialogUnits::Rect(10, 56, 50, 9));
     }
 
-    for (const PlayerDetailsDialog::Badge& badge : model_.Badges()) {
-        const int slot = badge.control - 315;
-        auto* icon = new QLabel(this);
-        icon->setObjectName(QString::number(badge.control));
-        icon->setPixmap(TablePicture(badge.picture));
-        icon->setGeometry(DialogUnits::Rect(kPictureX + 9 * slot, 90, 8, 10));
-    }
-
-    int row = bridge ? 114 : 100;
-    Label(this, "Player Level", DialogUnits::Rect(10, row + 2, 50, 9));
-    Field(this, model_.LevelText(), DialogUnits::Rect(62, row, 80, 12));
-    row += 14;
-    if (bridge) {
-        Label(this, "Preferred System:", DialogUnits::Rect(10, row + 2, 68, 9));
-        Field(this, details.preferred_system, DialogUnits::Rect(80, row, 64, 12));
+    int row = bridge ? 70 : 46;
+    const struct {
+        const char* label;
+        const std::string& text;
+    } names[] = {{"Full Name:", details.full_name},
+                 {"User Name:", details.user_name},
+                 {"Country:", details.country}};
+    for (const auto& name : names) {
+        Label(area, name.label, DialogUnits::Rect(10, row + 2, 54, 9), true);
+        Field(area, name.text, DialogUnits::Rect(66, row, kNameFieldWidth, 12));
         row += 14;
     }
-    Label(this, "Self Description:", DialogUnits::Rect(10, row, 80, 9));
-    auto* description = new QPlainTextEdit(QString::fromStdString(details.self_description), this);
-    description->setReadOnly(true);
-    description->setGeometry(DialogUnits::Rect(10, row + 10, 184, 30));
-    row += 44;
 
-    auto* marks_label = Label(this, "Mark this player as:", DialogUnits::Rect(10, row, 80, 9));
+    Label(area, "Player Level", DialogUnits::Rect(10, row + 2, 50, 9));
+    Field(area, model_.LevelText(), DialogUnits::Rect(62, row, 80, 12));
+    row += 14;
+    if (bridge) {
+        Label(area, "Preferred System:", DialogUnits::Rect(10, row + 2, 68, 9));
+        Field(area, details.preferred_system, DialogUnits::Rect(80, row, 64, 12));
+        row += 14;
+    }
+    Label(area, "Self Description:", DialogUnits::Rect(10, row, 80, 9));
+    auto* description = new QPlainTextEdit(QString::fromStdString(details.self_description), area);
+    description->setReadOnly(true);
+    description->setGeometry(DialogUnits::Rect(10, row + 10, 136, kPictureHeight - 10));
+    const int picture_top = row;
+    for (const PlayerDetailsDialog::Badge& badge : model_.Badges()) {
+        const int slot = badge.control - 315;
+        auto* icon = new QLabel(area);
+        icon->setObjectName(QString::number(badge.control));
+        icon->setPixmap(TablePicture(badge.picture));
+        icon->setGeometry(DialogUnits::Rect(kPictureX + 8 * slot, row + kPictureHeight + 2, 8, 10));
+    }
+    row += kPictureHeight + 14;
+
+    // The marks with their label in their frame.
+    auto* frame = new QGroupBox(area);
+    frame->setGeometry(DialogUnits::Rect(6, row, 192, 28));
+    auto* marks_label = Label(area, "Mark this player as:", DialogUnits::Rect(8, row + 4, 80, 9));
+    marks_label->setObjectName(QStringLiteral("369"));
     auto* group = new QButtonGroup(this);
     const struct {
         int id;
         const char* text;
         int x;
+        int width;
+        int picture;
         bool checked;
-    } marks[] = {{PlayerDetailsDialog::kFriend, "Friend", 10, details.is_friend},
-                 {PlayerDetailsDialog::kUndesirable, "Undesirable", 62, details.undesirable},
-                 {PlayerDetailsDialog::kNeutral, " Neutral", 130,
+    } marks[] = {{PlayerDetailsDialog::kFriend, "Friend", 8, 56, kFriendPicture, details.is_friend},
+                 {PlayerDetailsDialog::kUndesirable, "Undesirable", 66, 74, kUndesirablePicture,
+                  details.undesirable},
+                 {PlayerDetailsDialog::kNeutral, " Neutral", 142, 54, 0,
                   !details.is_friend && !details.undesirable}};
     const bool enabled = model_.MarksEnabled();
     marks_label->setEnabled(enabled);
     for (const auto& entry : marks) {
-        auto* radio = new QRadioButton(entry.text, this);
+        auto* radio = new QRadioButton(entry.text, area);
         radio->setObjectName(QString::number(entry.id));
-        radio->setGeometry(DialogUnits::Rect(entry.x, row + 11, 64, 10));
+        radio->setGeometry(DialogUnits::Rect(entry.x, row + 15, entry.width, 10));
+        if (entry.picture != 0) {
+            const QPixmap face = TablePicture(entry.picture);
+            radio->setIcon(QIcon(face));
+            radio->setIconSize(face.deviceIndependentSize().toSize());
+        }
         radio->setChecked(entry.checked);
         radio->setEnabled(enabled);
         group->addButton(radio, entry.id);
         connect(radio, &QRadioButton::clicked, this, [this, id = entry.id] { Click(id); });
     }
-    row += 26;
+    row += 32;
 
     const int bottom = DialogUnits::Y(row);
     if (details.accept_mode) {
         AddPictureButton(PlayerDetailsDialog::kAccept, kAcceptPicture, kAcceptPressed,
-                         DialogUnits::X(40), bottom)
-            ->setObjectName(QString::number(PlayerDetailsDialog::kAccept));
+                         DialogUnits::X(40), bottom);
         AddPictureButton(PlayerDetailsDialog::kReject, kRejectPicture, kRejectPressed,
-                         DialogUnits::X(110), bottom)
-            ->setObjectName(QString::number(PlayerDetailsDialog::kReject));
+                         DialogUnits::X(110), bottom);
     } else {
         AddPictureButton(PlayerDetailsDialog::kOk, kOkPicture, kOkPressed, DialogUnits::X(85),
-                         bottom)
-            ->setObjectName(QString::number(PlayerDetailsDialog::kOk));
+                         bottom);
     }
+    // Enter gives OK in accept mode too, where OK is hidden: it accepts.
     for (const int id :
          {PlayerDetailsDialog::kOk, PlayerDetailsDialog::kAccept, PlayerDetailsDialog::kReject}) {
-        if (QAbstractButton* pressed = button(id)) {
-            connect(pressed, &QAbstractButton::clicked, this, [this, id] { Click(id); });
-        }
+        OnCommand(id, [this, id] { Click(id); });
     }
 
     // The picture, decoded once by the picture control; none without bytes.
     if (!details.picture.empty() && SUCCEEDED(host_.Create(CLSID_SeatcardCtl))) {
-        picture_ = host_.Embed(this, DialogUnits::Rect(kPictureX, 30, 45, 56));
+        picture_ = host_.Embed(
+            area, DialogUnits::Rect(kPictureX, picture_top, kPictureWidth, kPictureHeight));
         com::ComPtr<ISeatcardCtl> control;
         if (picture_ != nullptr && SUCCEEDED(host_.Query(IID_ISeatcardCtl, &control))) {
             picture_->setObjectName(QString::number(kPictureControl));
@@ -191,14 +192,6 @@ QRadioButton* PlayerDetailsWidget::mark(int id) const {
 void PlayerDetailsWidget::closeEvent(QCloseEvent* event) {
     event->accept();
     done(QDialog::Rejected);
-}
-
-void PlayerDetailsWidget::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        Click(PlayerDetailsDialog::kOk);
-        return;
-    }
-    DialogLook::keyPressEvent(event);
 }
 
 void PlayerDetailsWidget::Click(int id) {

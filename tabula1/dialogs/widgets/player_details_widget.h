@@ -31,13 +31,9 @@ class PlayerDetailsWidget : public DialogLook {
     QAbstractButton* button(int id) const;
     QRadioButton* mark(int id) const;
 
-    // Enter is OK (Accept in accept mode); Escape does not close it.
-    void reject() override {}
-
   protected:
     // Closing the window ends the dialog and leaves the answer as it is.
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void Click(int id);

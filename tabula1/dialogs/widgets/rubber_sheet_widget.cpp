@@ -7,8 +7,9 @@
 #include <QTableWidget>
 
 #include <string>
+#include <tuple>
 
-#include "platform/qtkit/fixed_width_font.h"
+#include "platform/qtkit/dialog_units.h"
 #include "platform/qtkit/show_children.h"
 #include "platform/qtkit/template_style.h"
 #include "tabula1/dialogs/look/dialog_look.h"
@@ -26,24 +27,27 @@ constexpr int kReplay = 379;
 constexpr int kClear = 207;
 constexpr std::array<int, kLists> kListIds = {530, 531, 532, 533};
 
-// The sheet in pixels of its page: a narrow edge for the words Above and Below, then the two
-// sides' columns; the headings, names and marks over the lists, the line between the lists
-// above and below, the totals and the buttons at the foot.
-constexpr int kEdge = 8;
-constexpr int kFirstColumn = 32;
-constexpr int kColumnWidth = 130;
-constexpr int kSecondColumn = kFirstColumn + kColumnWidth;
-constexpr int kRowHeight = 19;
-constexpr int kListHeight = static_cast<int>(kShownBoards) * kRowHeight + 2;
-constexpr int kAboveTop = 74;
-constexpr int kLineTop = kAboveTop + kListHeight + 2;
-constexpr int kBelowTop = kLineTop + 4;
-constexpr int kTotalsTop = kBelowTop + kListHeight + 6;
-constexpr int kButtonsTop = kTotalsTop + 28;
+// Template 738 in dialog units: the two sides' columns, above the line from 30 and below it from
+// 86; the headings, names and marks over them; the words Above and Below down the left edge;
+// the totals at the foot and the buttons beside the lists.
+constexpr int kSheetWidth = 136;
+constexpr int kSheetHeight = 156;
+constexpr int kColumns[2] = {19, 63};
+constexpr int kListWidth = 44;
+constexpr int kListHeight = 56;
+constexpr int kAboveTop = 30;
+constexpr int kBelowTop = 86;
+constexpr int kTotalsTop = 144;
+constexpr int kButtonsLeft = 109;
+// The lists' one column, in pixels, wider than the lists, and their rows: six boards fill a list.
+constexpr int kColumnPixels = 77;
+constexpr int kRowPixels = 14;
 
 const QColor kListGround(204, 220, 204);
 const QColor kListInk(0x1a, 0x1a, 0x1a);
 const QColor kLightInk(0xf2, 0xf2, 0xf2);
+
+using qtkit::DialogUnits;
 
 QLabel* Static(QWidget* parent, int id, QRect place, Qt::Alignment alignment) {
     QLabel* label = PlainLabel(parent, QString(), place, alignment);
@@ -61,11 +65,12 @@ QFrame* Line(QWidget* parent, QRect place) {
     return line;
 }
 
-// One word written letter by letter down the edge, spread over `height` pixels from `top`.
+// One word written letter by letter down the left edge, one static a letter, over the rows from
+// `top` of `height` dialog units.
 void WordDown(QWidget* parent, const QString& word, int top, int height) {
     const int step = height / static_cast<int>(word.size());
     for (int letter = 0; letter < word.size(); ++letter) {
-        PlainLabel(parent, word.mid(letter, 1), QRect(kEdge, top + letter * step, 20, step),
+        PlainLabel(parent, word.mid(letter, 1), DialogUnits::Rect(4, top + letter * step, 12, step),
                    Qt::AlignCenter);
     }
 }
@@ -78,9 +83,7 @@ QPixmap MarkOf(bool vulnerable) {
 
 RubberSheetWidget::RubberSheetWidget(QWidget* page) : QWidget(page), sheet_(this) {
     setObjectName(QStringLiteral("738"));
-    if (page != nullptr) {
-        setGeometry(QRect(QPoint(0, 0), page->size()));
-    }
+    setGeometry(QRect(QPoint(0, 0), DialogUnits::Size(kSheetWidth, kSheetHeight)));
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, kLightInk);
     setPalette(palette);
@@ -95,54 +98,49 @@ void RubberSheetWidget::showEvent(QShowEvent* event) {
 }
 
 void RubberSheetWidget::Build() {
-    QFont bold = font();
-    bold.setBold(true);
-    const int columns[2] = {kFirstColumn, kSecondColumn};
     QLabel** headings[2] = {&first_heading_, &second_heading_};
     QLabel** names[2] = {&first_names_, &second_names_};
     QLabel** marks[2] = {&first_vulnerability_, &second_vulnerability_};
     QLabel** totals[2] = {&first_total_, &second_total_};
     constexpr int kHeadingIds[2] = {546, 543};
+    constexpr int kLineIds[2] = {549, 548};
     constexpr int kNameIds[2] = {540, 541};
     constexpr int kMarkIds[2] = {538, 539};
     constexpr int kTotalIds[2] = {536, 537};
     for (int side = 0; side < 2; ++side) {
-        const int x = columns[side];
-        *headings[side] =
-            Static(this, kHeadingIds[side], QRect(x, 6, kColumnWidth, 18), Qt::AlignCenter);
-        (*headings[side])->setFont(bold);
-        Line(this, QRect(x + 16, 25, kColumnWidth - 32, 1));
+        const int x = kColumns[side];
+        *headings[side] = Static(this, kHeadingIds[side], DialogUnits::Rect(x, 1, kListWidth, 9),
+                                 Qt::AlignLeft | Qt::AlignVCenter);
+        Line(this, DialogUnits::Rect(x + 2, 10, kListWidth - 4, 1))
+            ->setObjectName(QString::number(kLineIds[side]));
         *names[side] =
-            Static(this, kNameIds[side], QRect(x, 30, kColumnWidth, 18), Qt::AlignCenter);
+            Static(this, kNameIds[side], DialogUnits::Rect(x, 11, kListWidth, 9), Qt::AlignCenter);
+        const QRect mark = DialogUnits::Rect(x, 20, kListWidth, 9);
         *marks[side] =
             Static(this, kMarkIds[side],
-                   QRect(x + (kColumnWidth - kPictureWidth) / 2, 52, kPictureWidth, kPictureHeight),
-                   Qt::AlignCenter);
-        *totals[side] = Static(this, kTotalIds[side], QRect(x, kTotalsTop, kColumnWidth - 8, 20),
-                               Qt::AlignRight | Qt::AlignVCenter);
-        (*totals[side])->setFont(bold);
+                   QRect(mark.topLeft(), QSize(kPictureWidth, kPictureHeight)), Qt::AlignCenter);
+        *totals[side] =
+            Static(this, kTotalIds[side], DialogUnits::Rect(x, kTotalsTop, kListWidth - 2, 9),
+                   Qt::AlignRight | Qt::AlignVCenter);
     }
     WordDown(this, QStringLiteral("Above"), kAboveTop, kListHeight);
     WordDown(this, QStringLiteral("Below"), kBelowTop, kListHeight);
-    Line(this, QRect(kEdge, kLineTop, kSecondColumn + kColumnWidth - kEdge, 2));
-    PlainLabel(this, QStringLiteral("Total:"), QRect(kFirstColumn + 4, kTotalsTop, 60, 20));
+    PlainLabel(this, QStringLiteral("Total:"), DialogUnits::Rect(0, kTotalsTop, 19, 9));
 
-    lists_[kAboveFirst] =
-        MakeList(kListIds[kAboveFirst], QRect(kFirstColumn, kAboveTop, kColumnWidth, kListHeight));
-    lists_[kAboveSecond] = MakeList(kListIds[kAboveSecond],
-                                    QRect(kSecondColumn, kAboveTop, kColumnWidth, kListHeight));
-    lists_[kBelowFirst] =
-        MakeList(kListIds[kBelowFirst], QRect(kFirstColumn, kBelowTop, kColumnWidth, kListHeight));
-    lists_[kBelowSecond] = MakeList(kListIds[kBelowSecond],
-                                    QRect(kSecondColumn, kBelowTop, kColumnWidth, kListHeight));
+    for (const auto& [list, column, top] :
+         {std::tuple{kAboveFirst, 0, kAboveTop}, std::tuple{kAboveSecond, 1, kAboveTop},
+          std::tuple{kBelowFirst, 0, kBelowTop}, std::tuple{kBelowSecond, 1, kBelowTop}}) {
+        lists_[list] = MakeList(kListIds[list],
+                                DialogUnits::Rect(kColumns[column], top, kListWidth, kListHeight));
+    }
 
     replay_ = new QPushButton(QStringLiteral("Replay"), this);
     replay_->setObjectName(QString::number(kReplay));
-    replay_->setGeometry(QRect(kFirstColumn + 25, kButtonsTop, 80, 26));
+    replay_->setGeometry(DialogUnits::Rect(kButtonsLeft, kAboveTop, 26, 14));
     connect(replay_, &QPushButton::clicked, this, [this] { sheet_.OnReplay(); });
     clear_ = new QPushButton(QStringLiteral("Clear"), this);
     clear_->setObjectName(QString::number(kClear));
-    clear_->setGeometry(QRect(kSecondColumn + 25, kButtonsTop, 80, 26));
+    clear_->setGeometry(DialogUnits::Rect(kButtonsLeft, kBelowTop, 26, 14));
     connect(clear_, &QPushButton::clicked, this, [this] { sheet_.OnClear(); });
     qtkit::ShowChildren(*this);
 }
@@ -153,8 +151,8 @@ QTableWidget* RubberSheetWidget::MakeList(int id, QRect place) {
     list->setGeometry(place);
     list->horizontalHeader()->hide();
     list->verticalHeader()->hide();
-    list->verticalHeader()->setDefaultSectionSize(kRowHeight);
-    list->horizontalHeader()->setStretchLastSection(true);
+    list->verticalHeader()->setDefaultSectionSize(kRowPixels);
+    list->setColumnWidth(0, kColumnPixels);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setShowGrid(true);
@@ -162,7 +160,6 @@ QTableWidget* RubberSheetWidget::MakeList(int id, QRect place) {
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setFocusPolicy(Qt::NoFocus);
-    list->setFont(qtkit::FixedWidthFont());
     qtkit::SetFixedGround(*list, kListGround, kListInk);
     connect(list, &QTableWidget::cellClicked, this, [this, list](int row, int) {
         const QTableWidgetItem* item = list->item(row, 0);

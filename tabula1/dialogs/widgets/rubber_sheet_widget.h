@@ -12,11 +12,11 @@ class QTableWidget;
 
 namespace dialogs {
 
-// The rubber score sheet's window, filling the side tab's page it is made in: the headings and
-// pair names over the two columns, each side's vulnerability mark, the lists above and below the
-// line, the totals, and the buttons Replay (379) and Clear (207). Lists 530 to 533 take a click
-// on a row as the choice of its board. They are made when the sheet is first shown (only rubber
-// tables show it); the sheet keeps what the table gives it until then.
+// The rubber score sheet's window (template 738) at the top left of the side tab's page it is
+// made in: the headings and pair names over the two columns, each side's vulnerability mark, the
+// lists above and below the line, the totals, and the buttons Replay (379) and Clear (207). Lists
+// 530 to 533 take a click on a row as the choice of its board. They are made when the sheet is
+// first shown (only rubber tables show it); the sheet keeps what the table gives it until then.
 class RubberSheetWidget : public QWidget, private RubberScoreSheetModel::Window {
   public:
     explicit RubberSheetWidget(QWidget* page);

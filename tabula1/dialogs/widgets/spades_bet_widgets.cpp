@@ -1,11 +1,9 @@
 #include "tabula1/dialogs/widgets/spades_bet_widgets.h"
 
-#include <QMessageBox>
-
 #include "controls/revealpad/revealpad_interfaces.h"
 #include "platform/com/dispatch_args.h"
 #include "platform/qtkit/dialog_units.h"
-#include "platform/qtkit/plain_text.h"
+#include "platform/qtkit/message_boxes.h"
 
 namespace dialogs {
 
@@ -14,16 +12,12 @@ namespace {
 constexpr int kBetBox = 457;
 constexpr int kShowCards = 483;
 constexpr int kBetAnchor = 466;
-// The hosted controls' own sizes in dialog units: the windows are as large, so nothing is cut.
-constexpr int kBetBoxWidth = 136;
-constexpr int kBetBoxHeight = 127;
-constexpr int kShowCardsWidth = 133;
-constexpr int kShowCardsHeight = 130;
+// Both templates, in dialog units; the hosted control fills the window.
+constexpr int kBoxWidth = 134;
+constexpr int kBoxHeight = 124;
 
 void ShowMessage(QWidget* parent, const std::string& text) {
-    qtkit::PlainMessageBox box(QMessageBox::Information, QString(), QString::fromStdString(text),
-                               QMessageBox::Ok, parent);
-    box.exec();
+    qtkit::QtMessageBoxes().Show(parent, text, "", qtkit::MessageBoxes::Buttons::Ok);
 }
 
 }  // namespace
@@ -32,7 +26,7 @@ SpadeBoxWidget::SpadeBoxWidget(QWidget* table_window)
     : DialogLook(0, table_window), table_window_(table_window), dialog_(*this) {
     setObjectName(QStringLiteral("674"));
     setModal(false);
-    setFixedSize(qtkit::DialogUnits::Size(kBetBoxWidth, kBetBoxHeight));
+    SetTemplateSize(qtkit::DialogUnits::Size(kBoxWidth, kBoxHeight));
     if (FAILED(host_.Create(CLSID_SpadeBox2))) {
         return;
     }
@@ -40,7 +34,7 @@ SpadeBoxWidget::SpadeBoxWidget(QWidget* table_window)
     if (FAILED(host_.Query(IID_ISpadeBox2, &control))) {
         return;
     }
-    host_.Embed(this, QRect(QPoint(0, 0), size()));
+    host_.Embed(client(), client()->rect());
     dialog_.Attach(control);
     hosted_ = true;
     SpadeBoxDialog* dialog = &dialog_;
@@ -82,11 +76,11 @@ ShowCardsBoxWidget::ShowCardsBoxWidget(QWidget* table_window)
     : DialogLook(0, table_window), table_window_(table_window), dialog_(*this) {
     setObjectName(QStringLiteral("687"));
     setModal(false);
-    setFixedSize(qtkit::DialogUnits::Size(kShowCardsWidth, kShowCardsHeight));
+    SetTemplateSize(qtkit::DialogUnits::Size(kBoxWidth, kBoxHeight));
     if (FAILED(host_.Create(CLSID_ShowCards2))) {
         return;
     }
-    host_.Embed(this, QRect(QPoint(0, 0), size()));
+    host_.Embed(client(), client()->rect());
     hosted_ = true;
     ShowCardsDialog* dialog = &dialog_;
     sinks_ = std::make_unique<com::SinkTable>(std::vector<com::SinkEntry>{

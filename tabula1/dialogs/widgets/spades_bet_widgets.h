@@ -10,8 +10,8 @@
 
 namespace dialogs {
 
-// The spades bet dialog's window: a popup as large as the bet box it hosts (136 x 127 dialog
-// units), over the table window's anchor 466 or, for a teacher, at the bottom right of the
+// The spades bet dialog's window (template 674, 134 x 124 dialog units) filled by the bet box
+// it hosts, over the table window's anchor 466 or, for a teacher, at the bottom right of the
 // screen. Only the table shows and hides it: Enter and Escape leave it as it is.
 class SpadeBoxWidget : public DialogLook, private SpadesBoxWindow {
   public:
@@ -36,9 +36,9 @@ class SpadeBoxWidget : public DialogLook, private SpadesBoxWindow {
     bool hosted_ = false;
 };
 
-// The show-cards dialog's window: a popup as large as the show-cards control it hosts (133 x 130
-// dialog units), over the table window's anchor 466. Only the table shows and hides it: Enter
-// and Escape leave it as it is.
+// The show-cards dialog's window (template 687, 134 x 124 dialog units) filled by the
+// show-cards control it hosts, over the table window's anchor 466. Only the table shows and hides
+// it: Enter and Escape leave it as it is.
 class ShowCardsBoxWidget : public DialogLook, private SpadesBoxWindow {
   public:
     explicit ShowCardsBoxWidget(QWidget* table_window);

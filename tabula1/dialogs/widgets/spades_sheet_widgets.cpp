@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QFrame>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 
 #include "platform/qtkit/dialog_units.h"
@@ -60,16 +59,12 @@ constexpr int kColumnX[3] = {54, 88, 122};
 constexpr int kSpadesColumnWidth = 28;
 constexpr int kRowStep = 14;
 
-bool IsEnter(const QKeyEvent& event) {
-    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-}
-
 }  // namespace
 
 SpadesScoringWidget::SpadesScoringWidget(QWidget* table_window, const SpadesBoardSheet& sheet)
     : DialogLook(kBoardBackground, table_window) {
     setObjectName(QStringLiteral("680"));
-    resize(DialogUnits::Size(163, 238));
+    SetTemplateSize(DialogUnits::Size(163, 238));
     const dialogs::BoardTexts texts = dialogs::BoardTextsOf(sheet);
     SetCaption(texts.caption);
     SetParentWnd(table_window, kSpadesSheetAnchor);
@@ -82,23 +77,23 @@ SpadesScoringWidget::SpadesScoringWidget(QWidget* table_window, const SpadesBoar
         {475, texts.ew_penalty}, {467, texts.ns_score}, {473, texts.ew_score}};
     int top = 20;
     for (const SideColumns* side : {&kSpadesNorthSouth, &kSpadesEastWest}) {
-        Group(this, side->title, DialogUnits::Rect(kGroupX, top, kGroupWidth, kGroupHeight));
+        Group(client(), side->title, DialogUnits::Rect(kGroupX, top, kGroupWidth, kGroupHeight));
         const char* headings[3] = {side->first, side->second, "Total"};
         for (int column = 0; column < 3; ++column) {
-            PlainLabel(this, headings[column],
+            PlainLabel(client(), headings[column],
                        DialogUnits::Rect(kColumnX[column], top + 12, kSpadesColumnWidth, 10),
                        Qt::AlignCenter);
         }
         for (int row = 0; row < 5; ++row) {
             const int y = top + 26 + kRowStep * row;
-            PlainLabel(this, kRows[row], DialogUnits::Rect(kLabelX, y, 38, 10));
+            PlainLabel(client(), kRows[row], DialogUnits::Rect(kLabelX, y, 38, 10));
             for (int column = 0; column < 3; ++column) {
                 const int id = side->ids[row][column];
                 if (id == 0) {
                     continue;
                 }
                 QLabel* value =
-                    PlainLabel(this, QString::fromStdString(values.at(id)),
+                    PlainLabel(client(), QString::fromStdString(values.at(id)),
                                DialogUnits::Rect(kColumnX[column], y, kSpadesColumnWidth, 10),
                                Qt::AlignCenter);
                 value->setObjectName(QString::number(id));
@@ -109,7 +104,7 @@ SpadesScoringWidget::SpadesScoringWidget(QWidget* table_window, const SpadesBoar
     }
     ok_ = AddPictureButton(kOk, kSpadesOkPicture, kSpadesOkPressed, DialogUnits::X(67),
                            DialogUnits::Y(219));
-    connect(ok_, &QAbstractButton::clicked, this, [this] { done(kOk); });
+    OnCommand(kOk, [this] { done(kOk); });
     ok_->setFocus();
 }
 
@@ -118,52 +113,34 @@ QLabel* SpadesScoringWidget::Value(int id) const {
     return found != values_.end() ? found->second : nullptr;
 }
 
-void SpadesScoringWidget::keyPressEvent(QKeyEvent* event) {
-    if (IsEnter(*event)) {
-        ok_->click();
-        return;
-    }
-    DialogLook::keyPressEvent(event);
-}
-
 SpadesFinalWidget::SpadesFinalWidget(QWidget* table_window, int north_south, int east_west)
     : DialogLook(kFinalBackground, table_window) {
     setObjectName(QStringLiteral("682"));
-    resize(DialogUnits::Size(175, 94));
+    SetTemplateSize(DialogUnits::Size(175, 94));
     SetCaption("GAME OVER");
     SetParentWnd(table_window, kSpadesSheetAnchor);
-    PlainLabel(this, "The winner : ", DialogUnits::Rect(10, 20, 50, 10));
-    winner_ = PlainLabel(this, QString::fromStdString(dialogs::Winner(north_south, east_west)),
+    PlainLabel(client(), "The winner : ", DialogUnits::Rect(10, 20, 50, 10));
+    winner_ = PlainLabel(client(), QString::fromStdString(dialogs::Winner(north_south, east_west)),
                          DialogUnits::Rect(60, 20, 100, 10));
     winner_->setObjectName(QStringLiteral("479"));
-    QFont bold = winner_->font();
-    bold.setBold(true);
-    winner_->setFont(bold);
-    PlainLabel(this, "Final score : ", DialogUnits::Rect(10, 36, 60, 10));
-    auto* underline = new QFrame(this);
+    PlainLabel(client(), "Final score : ", DialogUnits::Rect(10, 36, 60, 10));
+    auto* underline = new QFrame(client());
     underline->setFrameShape(QFrame::HLine);
     underline->setGeometry(DialogUnits::Rect(10, 46, 50, 2));
-    PlainLabel(this, "North-South - ", DialogUnits::Rect(16, 52, 56, 10));
+    PlainLabel(client(), "North-South - ", DialogUnits::Rect(16, 52, 56, 10));
     north_south_ =
-        PlainLabel(this, QString::number(north_south), DialogUnits::Rect(72, 52, 34, 10));
+        PlainLabel(client(), QString::number(north_south), DialogUnits::Rect(72, 52, 34, 10));
     north_south_->setObjectName(QStringLiteral("486"));
-    PlainLabel(this, "East-West - ", DialogUnits::Rect(16, 66, 56, 10));
-    east_west_ = PlainLabel(this, QString::number(east_west), DialogUnits::Rect(72, 66, 34, 10));
+    PlainLabel(client(), "East-West - ", DialogUnits::Rect(16, 66, 56, 10));
+    east_west_ =
+        PlainLabel(client(), QString::number(east_west), DialogUnits::Rect(72, 66, 34, 10));
     east_west_->setObjectName(QStringLiteral("487"));
-    auto* group = new QGroupBox(this);
+    auto* group = new QGroupBox(client());
     group->setGeometry(DialogUnits::Rect(120, 40, 46, 42));
     ok_ = AddPictureButton(kOk, kSpadesOkPicture, kSpadesOkPressed, DialogUnits::X(129),
                            DialogUnits::Y(53));
-    connect(ok_, &QAbstractButton::clicked, this, [this] { done(kOk); });
+    OnCommand(kOk, [this] { done(kOk); });
     ok_->setFocus();
-}
-
-void SpadesFinalWidget::keyPressEvent(QKeyEvent* event) {
-    if (IsEnter(*event)) {
-        ok_->click();
-        return;
-    }
-    DialogLook::keyPressEvent(event);
 }
 
 int SpadesSheetsRunner::RunBoardSheet(const SpadesBoardSheet& sheet) {

@@ -26,10 +26,6 @@ class SpadesScoringWidget : public DialogLook {
     QLabel* Value(int id) const;
     QAbstractButton* ok_button() const { return ok_; }
 
-  protected:
-    // Enter presses OK.
-    void keyPressEvent(QKeyEvent* event) override;
-
   private:
     std::map<int, QLabel*> values_;
     QAbstractButton* ok_ = nullptr;
@@ -47,10 +43,6 @@ class SpadesFinalWidget : public DialogLook {
     QLabel* north_south() const { return north_south_; }
     QLabel* east_west() const { return east_west_; }
     QAbstractButton* ok_button() const { return ok_; }
-
-  protected:
-    // Enter presses OK.
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QLabel* winner_ = nullptr;

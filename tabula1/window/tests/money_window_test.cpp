@@ -141,11 +141,8 @@ TEST_F(MoneyWindowTest, TheSpadesGroupSheetBeforeThePanel) {
         auto* sheet = window_->findChild<QDialog*>(QStringLiteral("735"));
         ASSERT_NE(sheet, nullptr);
         controls_test::ProcessEvents();
-        // Taller than its place's room, the sheet comes up to end above the bottom seat's name.
-        const QRect room(AnchorOf(414), Control(414)->size());
-        EXPECT_EQ(sheet->x(), room.x());
-        EXPECT_EQ(sheet->geometry().bottom(), room.bottom());
-        EXPECT_LT(sheet->geometry().bottom(), AnchorOf(227).y());
+        // The sheet's top-left corner is on its anchor.
+        EXPECT_EQ(sheet->pos(), AnchorOf(414));
         EXPECT_EQ(sheet->findChild<QLabel*>(QStringLiteral("480"))->text(), QStringLiteral("660"));
         SaveWithDialog(sheet, "tabula1_money_spades_group");
         seen = true;

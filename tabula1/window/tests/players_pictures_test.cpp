@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "controls/testing/picture_checks.h"
+#include "platform/qtkit/dialog_units.h"
 #include "tabula1/dialogs/models/player_details_dialogs.h"
 #include "tabula1/dialogs/widgets/player_details_widget.h"
 #include "tabula1/table/results_part.h"
@@ -110,10 +111,10 @@ TEST_F(PlayersPictures, KibitzersPageAsksForTheChosenKibitzer) {
     EXPECT_EQ(sent_.size(), 3u);
     QWidget* page = Control(window::kKibitzersPage);
     const QImage shown = controls_test::SaveScreenshot(page, "tabula1_kibitzers_page");
-    // The list takes the page's width and height under its label, which reads in light ink on
-    // the panel's dark ground.
-    EXPECT_GE(list->width(), page->width() - 2);
-    EXPECT_GE(list->geometry().bottom(), page->height() - 2);
+    // The list has its template's place under its label, which reads in light ink on the
+    // panel's dark ground; three names need no scroll bar.
+    EXPECT_EQ(list->geometry(), qtkit::DialogUnits::Rect(0, 12, 109, 144));
+    EXPECT_FALSE(list->verticalScrollBar()->isVisible());
     const QRect label(0, 0, page->width(), list->y());
     EXPECT_GT(controls_test::CountInk(
                   shown, label, [&](QPoint p) { return shown.pixelColor(p).lightness() > 200; }),

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -11,6 +10,7 @@
 #include <QTest>
 
 #include "controls/testing/picture_checks.h"
+#include "platform/qtkit/dialog_units.h"
 #include "platform/qtkit/message_boxes.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/table/room_flags.h"
@@ -137,14 +137,12 @@ TEST_F(RubberSheetWindowTest, TheResultsPageShowsAFinishedRubber) {
     EXPECT_TRUE(replay->isEnabled());
 
     const QImage shot = controls_test::SaveScreenshot(window_, "tabula1_rubber_score_sheet");
-    // Every list lies on the page in the side area, its rows dark on the light ground, in
-    // columns of one width.
+    // Every list lies on the page in the side area at its template's size, its rows dark on
+    // the light ground in the page's font.
     for (const int id : {530, 531, 532, 533}) {
         QTableWidget* list = Part<QTableWidget>(id);
-        const QFontMetrics metrics(list->font());
-        EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('i')),
-                  metrics.horizontalAdvance(QLatin1Char('W')))
-            << id;
+        EXPECT_EQ(list->size(), qtkit::DialogUnits::Size(44, 56)) << id;
+        EXPECT_EQ(list->font(), list->parentWidget()->font()) << id;
         const QRect place(list->mapTo(window_, QPoint(0, 0)), list->size());
         EXPECT_TRUE(window::kSidePageArea.contains(place)) << id;
         const QRect first = list->visualItemRect(list->item(0, 0))
@@ -175,8 +173,8 @@ TEST_F(RubberSheetWindowTest, AMoneyRoomsSheetReadsWeAndTheyAndTakesNoChoice) {
     EXPECT_EQ(Part<QTableWidget>(530), nullptr);
     ClickResults();
     ASSERT_TRUE(Page()->isVisible());
-    EXPECT_EQ(Text(546), "We");
-    EXPECT_EQ(Text(543), "They");
+    EXPECT_EQ(Text(546), "       We");
+    EXPECT_EQ(Text(543), "    They");
     EXPECT_EQ(Text(540), "Alexan-Robot2");
     ClickRow(530, 0);
     EXPECT_FALSE(Part<QPushButton>(379)->isEnabled());

@@ -20,7 +20,6 @@
 
 #include "controls/cardfan/cardfan_interfaces.h"
 #include "controls/testing/control_test_support.h"
-#include "controls/testing/picture_checks.h"
 #include "platform/com/module_loader.h"
 #include "platform/qtkit/message_boxes.h"
 #include "platform/qtkit/window_thread_hand_over.h"
@@ -40,8 +39,6 @@
 namespace {
 
 constexpr int kBottomHand = 218;
-// Where the bottom seat's name is painted.
-constexpr int kBottomName = 227;
 constexpr qint64 kWaitMs = 60000;
 
 // Runs the window thread's work until `done` or the wait runs out.
@@ -181,9 +178,7 @@ TEST_F(SpadesServerTest, RobotsBetTheUserBetsThroughTheBetBoxAndTheHandEndsInIts
     // presses OK.
     std::map<int, std::string> sheet_values;
     std::string caption;
-    int sheet_bottom = 0;
-    int name_top = 0;
-    int name_ink = 0;
+    QPoint sheet_corner;
     QTimer watcher;
     QObject::connect(&watcher, &QTimer::timeout, [&] {
         auto* sheet =
@@ -195,14 +190,9 @@ TEST_F(SpadesServerTest, RobotsBetTheUserBetsThroughTheBetBoxAndTheHandEndsInIts
         for (const int id : {458, 462, 460, 468, 464, 470, 465, 471, 467, 473}) {
             sheet_values[id] = sheet->Value(id)->text().toStdString();
         }
-        // The sheet ends above the user's name, which still reads in light ink under it.
-        const QImage shown = SaveWindowWith(window, sheet, "tabula1_spades_server_sheet");
-        const QWidget* name = window->Find(kBottomName);
-        const QRect name_place(name->mapTo(window, QPoint(0, 0)), name->size());
-        sheet_bottom = window->mapFromGlobal(sheet->geometry().bottomLeft()).y();
-        name_top = name_place.top();
-        name_ink = controls_test::CountInk(
-            shown, name_place, [&](QPoint p) { return shown.pixelColor(p).lightness() > 200; });
+        // The sheet's top-left corner is on its anchor.
+        SaveWindowWith(window, sheet, "tabula1_spades_server_sheet");
+        sheet_corner = window->mapFromGlobal(sheet->pos());
         sheet->ok_button()->click();
     });
     watcher.start(50);
@@ -218,8 +208,7 @@ TEST_F(SpadesServerTest, RobotsBetTheUserBetsThroughTheBetBoxAndTheHandEndsInIts
         return !caption.empty();
     }));
     EXPECT_EQ(caption, "Results of Board number: 1");
-    EXPECT_LT(sheet_bottom, name_top);
-    EXPECT_GT(name_ink, 20);
+    EXPECT_EQ(sheet_corner, window->Find(414)->mapTo(window, QPoint(0, 0)));
     // South bet 4 and North-South's total holds it; the bets are the server's.
     EXPECT_EQ(sheet_values[462], "4");
     const std::vector<SpadesHandRecord>& hands = table_->core().Session()->GetSpadesHands();

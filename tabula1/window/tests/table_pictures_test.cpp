@@ -224,16 +224,15 @@ TEST_F(TablePictures, ATrickOnTheTable) {
               15);
 }
 
-// screenshots/tabula1_dialog_look.png: an empty dialog in the table dialogs' look, its caption
-// painted in white into the background, with OK and Cancel.
+// screenshots/tabula1_dialog_look.png: an empty dialog in the table dialogs' look, in its modal
+// frame, its caption painted in white into the background, with OK and Cancel.
 TEST_F(TablePictures, EmptyDialogInTheDialogLook) {
     dialogs::DialogLook dialog(244, nullptr);
     dialog.SetCaption("Claim ");
     auto* ok = dialog.AddPictureButton(284, 485, 484, 170, 160);
     dialog.AddPictureButton(207, 226, 227, 270, 160);
-    EXPECT_EQ(dialog.size(), QSize(485, 210));
+    EXPECT_EQ(dialog.client()->size(), QSize(485, 210));
     EXPECT_EQ(ok->size(), QSize(42, 26));
-    // A place without a room of its own: the dialog, wider than the room of 414, sits on it.
     dialog.SetParentWnd(window_, 415);
     dialog.show();
     const QImage shown = controls_test::SaveScreenshot(&dialog, "tabula1_dialog_look");

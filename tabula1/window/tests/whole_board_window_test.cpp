@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -256,12 +257,14 @@ TEST_F(WholeBoardWindowTest, ABridgeBoardFromTheDealToTheResultsList) {
     Screenshot("table_window_board_score");
 }
 
-// screenshots/table_window_board_auction_teacher.png: a teacher's bidding box goes towards the
-// screen's bottom right, as far as the table window reaches.
-TEST_F(WholeBoardWindowTest, ATeachersBiddingBoxStaysInsideTheWindow) {
+// screenshots/table_window_board_auction_teacher.png: a teacher's bidding box goes to the
+// screen's bottom right, 20 and 1 pixels in from its edges.
+TEST_F(WholeBoardWindowTest, ATeachersBiddingBoxGoesToTheScreensCorner) {
     teacher_ = true;
     ASSERT_NO_FATAL_FAILURE(SitAndWaitForTheBox());
-    ExpectBoxInside(Screenshot("table_window_board_auction_teacher"));
+    Screenshot("table_window_board_auction_teacher");
+    EXPECT_EQ(BidBox()->frameGeometry().bottomRight(),
+              BidBox()->screen()->geometry().bottomRight() - QPoint(20, 1));
 }
 
 // screenshots/table_window_illegal_card.png: the "Illegal card" box over the table window's

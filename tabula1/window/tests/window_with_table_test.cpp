@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QFrame>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,8 +15,10 @@
 
 #include "controls/cardfan/cardfan_interfaces.h"
 #include "controls/seatcard/seatcard_interfaces.h"
+#include "controls/testing/control_test_support.h"
 #include "controls/testing/event_log.h"
 #include "platform/bytes/codepage.h"
+#include "platform/com/control_widget.h"
 #include "tabula1/conventioncard/card_dialog_widget.h"
 #include "tabula1/dialogs/widgets/player_details_widget.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
@@ -175,6 +178,23 @@ TEST_F(WindowWithTableTest, TheCcButtonShowsCardsInTheCardDialog) {
     ASSERT_EQ(SentTypes(), std::vector<int32_t>{320});
     const std::string sent(sent_[0].begin() + 63, sent_[0].end() - 1);
     EXPECT_NE(sent.find("General Approach -  :<Precision>"), std::string::npos);
+}
+
+// A control the table puts on its window, as the video control, lies in a host window of that
+// place with a sunken edge round it.
+TEST_F(WindowWithTableTest, AnEmbeddedControlLiesInASunkenHost) {
+    const com::ComPtr<IControlWidget> control = controls_test::CreateControl<IControlWidget>(
+        SEATCARD_MODULE, "Seatcard.SeatcardCtl", IID_IControlWidget);
+    ASSERT_TRUE(control);
+    table_->core().EmbedControl(*control, 620, 400, 165, 148);
+    QWidget* picture = control->GetWidget();
+    auto* host = qobject_cast<QFrame*>(picture->parentWidget());
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->parentWidget(), window_);
+    EXPECT_EQ(host->geometry(), QRect(620, 400, 165, 148));
+    EXPECT_EQ(host->frameShape(), QFrame::WinPanel);
+    EXPECT_EQ(host->frameShadow(), QFrame::Sunken);
+    EXPECT_EQ(picture->geometry(), host->contentsRect());
 }
 
 }  // namespace
