@@ -79,8 +79,8 @@ engine::ResultCode TableC::TreatGameCreatedResult(engine::ResultCode result) {
             DropGame();
             if (kibitz_mode_ == engine::KibitzSeated && substitute_return_) {
                 GiveBackSeat(true);
+                substitute_return_ = false;
             }
-            substitute_return_ = false;
             break;
         default:
             if (gui_ != nullptr) {

@@ -230,22 +230,27 @@ TEST_F(TournamentTest, SubstituteCheckNeedsTheWatchedOwnSeatAndATableWindow) {
     }
 }
 
-// The skipped hand gives the seat back only while the user plays, and the flag goes either way.
+// The skipped hand gives the seat back only while the user plays: a returning player gone from
+// the kibitzers only clears the flag, and while the user watches the flag waits for the next game.
 TEST_F(TournamentTest, SkippedHandAndTheReturningPlayer) {
     OpenSeated({"ann", "bob"});
     Receive(Notice(407, 61).Text(41, "sam").I32(55, engine::KibitzNorth));
     Receive(Notice(409, 58).Text(41, "sam"));
-    gui_.calls.clear();
     Receive(Notice(411, 41, engine::kGameCreationFailed));
-    EXPECT_EQ(gui_.Shown(), Lines{"SkipHand()"});
+    Receive(Notice(407, 61).Text(41, "sam").I32(55, engine::KibitzEast));
+    gui_.calls.clear();
+    Receive(Notice(411, 41));
+    EXPECT_EQ(gui_.Shown(), Lines{});
 
     Receive(Notice(407, 61).Text(41, "sam").I32(55, engine::KibitzNorth));
     table_->SetKibitzMode(engine::KibitzNorth);
     gui_.calls.clear();
     Receive(Notice(411, 41, engine::kGameCreationFailed));
+    EXPECT_EQ(gui_.Shown(), Lines{"SkipHand()"});
     table_->SetKibitzMode(engine::KibitzSeated);
-    Receive(Notice(411, 41, engine::kGameCreationFailed));
-    EXPECT_EQ(gui_.Shown(), (Lines{"SkipHand()", "SkipHand()"}));
+    gui_.calls.clear();
+    Receive(Notice(411, 41));
+    EXPECT_EQ(gui_.Shown(), (Lines{"InformChangeMode()", "ChangeKibitzMode(1,false,-1)"}));
 }
 
 TEST_F(TournamentTest, SavedChatFileHasThreeColumns) {
