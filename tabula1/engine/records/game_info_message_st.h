@@ -86,7 +86,7 @@ struct GameInfoMessageSt {
     static void Fields(Self& self, Io& io) {
         io.I32(0, self.message_type);
         std::vector<CallSt> calls = CallSt::From(self.calls);
-        io.Rows(kCalls, calls, "call");
+        io.Rows(kCalls, calls);
         if constexpr (!std::is_const_v<Self>) {
             self.calls = CallSt::To(calls);
         }

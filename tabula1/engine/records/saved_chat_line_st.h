@@ -41,8 +41,7 @@ struct SavedChatSt {
 
     template <typename Self, typename Io>
     static void Fields(Self& self, Io& io) {
-        io.Rows(engine::records::CountedRows{41, kSize, SavedChatLineSt::kSize, true}, self.lines,
-                "saved chat line");
+        io.Rows(engine::records::CountedRows{41, kSize, SavedChatLineSt::kSize}, self.lines);
     }
     static bool Read(std::span<const uint8_t> message, SavedChatSt& out, std::string& problem) {
         return engine::records::ReadRecord(message, kSize, out, problem,

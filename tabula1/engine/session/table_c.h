@@ -325,6 +325,8 @@ class TableC : public Table, public GameTable {
     engine::ResultCode SeatListedPlayer(const TableInfoReader& reader, int direction);
     // The answer 8208: no prepared boards are left for the table.
     void NoPreparedBoards();
+    // Sends the answer to a join request (308 accepted, 307 refused) with its line.
+    unsigned long SendJoinAnswer(const std::string& name, int direction, bool accept);
     // The table's own rows, and the one step of a row.
     static std::span<const NoticeRoute> Routes();
     engine::ResultCode Route(const NoticeRoute& route, const BaseCommSt& header,

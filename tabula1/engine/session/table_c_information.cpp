@@ -73,7 +73,7 @@ engine::ResultCode TableC::SeatListedPlayer(const TableInfoReader& reader, int d
         PlayerC::FromReader(FullPlayerReader(reader.GetPlayerBlock(direction)), log_);
     if (player == nullptr) {
         log_ << DebugError << "AcceptFullInfo - Memory allocation failed" << Me();
-        return engine::kNullMessage;
+        return engine::kTableOutOfMemory;
     }
     const std::string name = player->GetUserName();
     log_ << DebugStep << "AcceptFullInfo - Add player:" << name
@@ -106,7 +106,7 @@ engine::ResultCode TableC::SeatListedPlayer(const TableInfoReader& reader, int d
 engine::ResultCode TableC::AcceptPlayer(const FullPlayerReader& reader) {
     const std::shared_ptr<PlayerC> player = PlayerC::FromReader(reader, log_);
     if (player == nullptr) {
-        return engine::kNullMessage;
+        return engine::kTableOutOfMemory;
     }
     const std::string name = player->GetUserName();
     log_ << DebugStep << "AcceptPlayer - Started. Player:" << name << Me();

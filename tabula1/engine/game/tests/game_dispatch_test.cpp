@@ -580,8 +580,11 @@ TEST_F(GameDispatchTest, ReplayRebuildsAPlayedDeal) {
     EXPECT_EQ(replay.GetCurrentBoard()->GetBoardNumber(), 1);
     EXPECT_EQ(replay.GetBidCollection().GetCallCount(), 4);
     EXPECT_EQ(replay.GetHand(East)->GetCardCount(), 12);
-    EXPECT_FALSE(replay.LoadGameInfo(Bytes(message.begin(), message.end() - 1)));
-    EXPECT_EQ(replay.GetBidCollection().GetCallCount(), 4);
+    // A message cut inside its calls rebuilds the calls it holds; one cut before them, nothing.
+    ASSERT_TRUE(replay.LoadGameInfo(Bytes(message.begin(), message.end() - 1)));
+    EXPECT_EQ(replay.GetBidCollection().GetCallCount(), 3);
+    EXPECT_FALSE(replay.LoadGameInfo(Bytes(message.begin(), message.begin() + 1969)));
+    EXPECT_EQ(replay.GetBidCollection().GetCallCount(), 3);
 }
 
 }  // namespace

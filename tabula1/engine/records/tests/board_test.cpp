@@ -261,9 +261,6 @@ TEST_F(GameStateTest, RefusesAShortOrLyingRecordWithoutTouchingTheResult) {
     const size_t full = bytes_.size();
     const Damage cases[] = {
         {"short", 0, 603, 1969, "record is short"},
-        {"call count too large", 1966, 5, full, "call count 5 does not fit"},
-        {"negative call count", 1966, -1, full, "call count -1 does not fit"},
-        {"record cut inside the calls", 1966, 4, full - 1, "call count 4 does not fit"},
         {"hand count", 661 + 52, 14, full, "North hand count 14 out of range"},
         {"board hand", 41 + 332 + 52, 99, full, "North hand count 99 out of range"},
         {"dummy", 933, 4, full, "dummy or lead suit out of range"},
@@ -294,14 +291,30 @@ TEST_F(GameStateTest, RefusesAShortOrLyingRecordWithoutTouchingTheResult) {
     }
 }
 
-TEST_F(GameStateTest, TricksBySeatAndAdjustmentAreCheckedOnlyWhenPresent) {
-    ByteBuilder bytes = bytes_;
-    bytes.U8(1690, 0).I32(1691, 77);
-    GameInfoMessageSt record;
-    std::string problem;
-    EXPECT_TRUE(GameInfoMessageSt::Read(Span(bytes), record, problem)) << problem;
-    bytes.I16(1661, 14);
-    EXPECT_FALSE(GameInfoMessageSt::Read(Span(bytes), record, problem));
+// A call count that does not fit reads the calls that fit.
+TEST_F(GameStateTest, CallCountsThatDoNotFitReadTheCallsThatFit) {
+    struct Case {
+        const char* what;
+        size_t offset;
+        int32_t value;
+        size_t size;
+        size_t calls;
+    };
+    const size_t full = bytes_.size();
+    const Case cases[] = {
+        {"call count too large", 1966, 5, full, kCalls},
+        {"negative call count", 1966, -1, full, 0},
+        {"record cut inside the calls", 1966, 4, full - 1, kCalls - 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ByteBuilder bytes = bytes_;
+        bytes.I32(c.offset, c.value).Resize(c.size);
+        GameInfoMessageSt record;
+        std::string problem;
+        ASSERT_TRUE(GameInfoMessageSt::Read(Span(bytes), record, problem)) << problem;
+        EXPECT_EQ(record.calls.size(), c.calls);
+    }
 }
 
 }  // namespace

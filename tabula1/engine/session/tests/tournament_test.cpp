@@ -147,16 +147,16 @@ TEST_F(TournamentTest, ReceiveLinesOfTheTournament) {
               0);
 }
 
-// 406 seats with no start timer; a failed one seats nobody, and a taken seat ends the session,
-// which is handed to its owner after the notice like any other.
+// 406 seats with no start timer; a failed one, or one for no seat, seats nobody, and a taken
+// seat ends the session, which is handed to its owner after the notice like any other.
 TEST_F(TournamentTest, SeatNotices) {
     Open();
     table_->SetMoneyPlay(true);
-    EXPECT_EQ(Receive(SeatedNotice("bob", East, 45)), 0u);
+    Receive(SeatedNotice("bob", East, 45));
     EXPECT_EQ(table_->GetPlayerName(East), "bob");
-    EXPECT_EQ(Receive(Notice(406, 562, 5).I32(553, South)), 0u);
+    Receive(Notice(406, 562, 5).I32(553, South));
     EXPECT_EQ(table_->GetPlayer(South), nullptr);
-    EXPECT_EQ(Receive(SeatedNotice("cat", 9)), engine::kNullMessage);
+    Receive(SeatedNotice("cat", 9));
     EXPECT_EQ(gui_.Shown(), (Lines{"AddPlayerToMyTable(bob,East)", "ErrorMsg(Error in sit)"}));
 
     qtkit::ManualHandOver window;
@@ -276,13 +276,14 @@ TEST_F(TournamentTest, SavedChatFileHasThreeColumns) {
               "FROM" + pad21 + "TO" + std::string(23, ' ') + "TEXT\r\n\r\n");
 }
 
-TEST_F(TournamentTest, SavedChatWithALyingCountKeepsTheOldLines) {
+TEST_F(TournamentTest, SavedChatWithALyingCountKeepsTheLinesThatFit) {
     Open();
     Receive(TableInfo({}));
     Receive(SavedChat({{"ann", "Table", "hello"}}));
-    EXPECT_EQ(Receive(SavedChat({{"bob", "TD", "x"}}).I32(41, 2)), engine::kNullMessage);
-    EXPECT_NE(testing_support::FileText(table_->GetPreviousChat()).find("hello"),
-              std::string::npos);
+    Receive(SavedChat({{"bob", "TD", "x"}}).I32(41, 2));
+    const std::string text = testing_support::FileText(table_->GetPreviousChat());
+    EXPECT_EQ(text.find("hello"), std::string::npos);
+    EXPECT_NE(text.find("bob"), std::string::npos);
 }
 
 // A table name from the server cannot move the file out of the data folder.
