@@ -121,9 +121,6 @@ engine::ResultCode TableC::AcceptPlayer(const FullPlayerReader& reader) {
             log_ << DebugStep << "AcceptPlayer - player is null" << Me();
         }
         log_ << DebugStep << "AcceptPlayer - kibitz mode" << static_cast<int>(kibitz_mode_) << Me();
-        // What the user does at this table is the place its 407 granted, whatever the record
-        // the service keeps for the player says.
-        player->SetKibitzMode(kibitz_mode_);
         player->SetPlaying(0);
         my_player_ = player;
         result = static_cast<engine::ResultCode>(Refresh(false));

@@ -486,12 +486,13 @@ TEST_F(SeatingTest, KibitzersComeAndGo) {
     Receive(Notice(407, 61).Text(41, "ann").I32(55, engine::KibitzSouth));
     EXPECT_EQ(table_->GetKibitzMode(), engine::KibitzSouth);
     EXPECT_EQ(sent_, (std::vector<Bytes>{Request(301, 54).Text(41, "ann").bytes()}));
-    // The own record the service keeps says 0 (seated); the user still watches South.
+    // The own record keeps the kibitz mode the server gave it.
     ByteBuilder own_record = Notice(401, 508);
     WriteFullPlayer(own_record, 0, "ann", 0);
-    Receive(own_record);
+    Receive(own_record.I32(44 + 448, engine::KibitzAll));
     ASSERT_NE(table_->GetMyPlayer(), nullptr);
-    EXPECT_EQ(table_->GetMyPlayer()->GetKibitzMode(), engine::KibitzSouth);
+    EXPECT_EQ(table_->GetMyPlayer()->GetKibitzMode(), engine::KibitzAll);
+    EXPECT_EQ(table_->GetKibitzMode(), engine::KibitzSouth);
 }
 
 // Notices that end the table: each tells the window, then the session hands itself over.
