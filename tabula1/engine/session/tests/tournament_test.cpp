@@ -263,13 +263,13 @@ TEST_F(TournamentTest, SavedChatFileHasThreeColumns) {
     const std::string path = table_->GetPreviousChat();
     EXPECT_EQ(path, (scratch_.path() / "quillory" / "Table3-12chat.txt").string());
     const std::string pad21(21, ' ');
-    // The file is UTF-8; its columns count characters.
+    // The file holds the Windows-1252 text as received; its columns count those characters.
     EXPECT_EQ(testing_support::FileText(path),
               "FROM" + pad21 + "TO" + std::string(23, ' ') + "TEXT\r\n\r\n" + "ann" +
                   std::string(22, ' ') + "Table" + std::string(20, ' ') + "hello\r\n" +
                   std::string(25, 's') + "TD" + std::string(23, ' ') + "help\r\n" + "bob" +
-                  std::string(22, ' ') + std::string(25, 'd') + "x\r\n" + "R\xc3\xa9mi" + pad21 +
-                  "T\xc3\xa9" + std::string(23, ' ') + "\xc3\xa9t\xc3\xa9\r\n");
+                  std::string(22, ' ') + std::string(25, 'd') + "x\r\n" + "R\xe9mi" + pad21 +
+                  "T\xe9" + std::string(23, ' ') + "\xe9t\xe9\r\n");
 
     Receive(SavedChat({}));
     EXPECT_EQ(testing_support::FileText(table_->GetPreviousChat()),
