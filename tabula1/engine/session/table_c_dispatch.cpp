@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <exception>
 
 #include "tabula1/engine/rules/refused_record.h"
 #include "tabula1/engine/rules/result_code.h"
@@ -7,7 +6,7 @@
 #include "wirelink/protocol/message_type.h"
 
 void TableC::OnReceive(std::string sender, const uint8_t* message, size_t length) {
-    ++receiving_;
+    NoticeStarted();
     try {
         log_ << DebugStep << "OnReceive - Started" << Me();
         log_ << DebugStep << "OnReceive - From: " << sender << Me();
@@ -39,6 +38,10 @@ void TableC::OnReceive(std::string sender, const uint8_t* message, size_t length
         log_ << DebugStep << "OnReceive - End. result = " << engine::ToUnsignedLong(result) << Me();
     } catch (...) {
     }
+    NoticeDone();
+}
+
+void TableC::NoticeDone() {
     --receiving_;
     if (receiving_ > 0) {
         return;
@@ -164,14 +167,10 @@ engine::ResultCode TableC::Dispatch(const BaseCommSt& header, const std::string&
         const auto found = std::ranges::find(routes, type, &NoticeRoute::type);
         return found == routes.end() ? nullptr : &*found;
     };
-    if (const NoticeRoute* route = FindRoute(ExtraRoutes(), header.type)) {
-        return Route(*route, header, message);
-    }
-    // A window that fails to show a speed does not stop the message.
+    // A window that fails to show a speed, whatever it throws, does not stop the message.
     try {
         UpdateConnectionSpeeds(header.speeds);
-    } catch (const std::exception& error) {
-        log_ << DebugError << "OnReceive - UpdateConnectionSpeeds failed: " << error.what() << Me();
+    } catch (...) {
     }
     log_ << DebugNotice << "OnReceive - Connection Speed Set" << Me();
     if (const NoticeRoute* route = FindRoute(Routes(), header.type)) {

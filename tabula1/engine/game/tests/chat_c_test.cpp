@@ -200,8 +200,10 @@ TEST_F(ChatTest, SendsThroughTheConnectionObject) {
 
 TEST_F(ChatTest, ReceivedLineReachesTheGuiOnlyAfterInit) {
     const Bytes line = ChatLine(0x09, "Bob", "TableT1", "Caf\xe9");
+    testing_support::LogCapture capture;
     EXPECT_FALSE(chat_.ReceiveChatMessage("", line));
     EXPECT_EQ(gui_.calls, Lines{});
+    EXPECT_TRUE(capture.Records().empty());
 
     EXPECT_EQ(chat_.Init("Room1", "T1"), 0);
     EXPECT_EQ(chat_.Init("Room1", "T1"), 0);

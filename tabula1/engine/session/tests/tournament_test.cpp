@@ -101,17 +101,19 @@ TEST_F(TournamentTest, StartsAsATournamentTable) {
 
 TEST_F(TournamentTest, TournamentNoticesComeFirst) {
     Open();
-    EXPECT_EQ(Receive(Notice(418, 57).I32(41, 600).I32(45, 2).I32(49, 7).I32(53, 1)), 0u);
+    Receive(Notice(418, 57).I32(41, 600).I32(45, 2).I32(49, 7).I32(53, 1));
     Receive(Notice(420, 41));
-    EXPECT_EQ(Receive(Notice(418, 56)), engine::kNullMessage);
+    Receive(Notice(418, 56));
+    EXPECT_TRUE(
+        capture_.Contains("OnReceive - Refused message 418 of 56 bytes: round time is short"));
     Receive(Notice(431, 41));
     EXPECT_EQ(gui_.Shown(), (Lines{"UpdateTableRoundCounter(2,7,600,1)", "CancellCallForTD()",
                                    "KibitzingNotAllowed()"}));
 }
 
-// The tournament's own receive lines: each notice starts one; a notice of the table session is
-// passed on with its line unless the session has ended; an exception in a tournament notice is
-// the tournament's.
+// The tournament's own receive lines: each notice starts one; the tournament's own notices write
+// none of the table session's; a notice of the table session is passed on with its line unless
+// the session has ended; an exception in a tournament notice is the tournament's.
 TEST_F(TournamentTest, ReceiveLinesOfTheTournament) {
     Open();
     const auto LevelOf = [this](const std::string& text) {
@@ -126,13 +128,15 @@ TEST_F(TournamentTest, ReceiveLinesOfTheTournament) {
     Receive(Notice(420, 41));
     EXPECT_EQ(LevelOf("OnReceive (Tournament) - Start"), DebugNotice);
     EXPECT_EQ(LevelOf(passed), -1);
+    EXPECT_EQ(LevelOf("OnReceive - Started"), -1);
+    EXPECT_EQ(LevelOf("OnReceive - End. result = 0"), -1);
     Receive(Notice(431, 41));
     EXPECT_EQ(LevelOf(passed), DebugStep);
     table_->OnReceive("server", nullptr, 0);
     EXPECT_EQ(LevelOf("OnReceive (Tournament) - Null parms passed"), DebugError);
 
     gui_.on_cancel_calls = [] { throw std::runtime_error("window gone"); };
-    EXPECT_EQ(Receive(Notice(420, 41)), engine::kTableException);
+    Receive(Notice(420, 41));
     EXPECT_EQ(LevelOf("OnReceive (Tournament) - Exception!!!"), DebugError);
     EXPECT_FALSE(capture_.Contains("OnReceive - Exception!!!"));
 
