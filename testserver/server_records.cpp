@@ -114,9 +114,10 @@ std::vector<uint8_t> PlayerDetails(const std::string& name) {
     return engine::records::Message(FuncTableC_ShowPlayerDetailsViewLobby, details);
 }
 
-std::vector<uint8_t> FullSeatcard(const SeatedPlayer& player) {
+std::vector<uint8_t> FullSeatcard(const SeatedPlayer& player, engine::KibitzMode mode) {
     FullPlayerBlockSt block;
     block.player = Record(player);
+    block.player.kibitz_mode = mode;
     return engine::records::Message(FuncTableC_AcceptFullSeatcard, block);
 }
 

@@ -9,6 +9,7 @@
 #include "tabula1/engine/records/game_info_message_st.h"
 #include "tabula1/engine/records/game_messages.h"
 #include "tabula1/engine/records/lobby_table_st.h"
+#include "tabula1/engine/records/seating.h"
 #include "tabula1/engine/records/table_notice_records.h"
 #include "tabula1/engine/rules/board_info_st.h"
 #include "wirelink/protocol/message_type.h"
@@ -45,9 +46,10 @@ std::vector<uint8_t> LobbyView(const std::vector<LobbyPlayerSt>& players,
                                const std::vector<LobbyTableSt>& tables);
 // 424: a player's details as the service keeps them: the names alone.
 std::vector<uint8_t> PlayerDetails(const std::string& name);
-// 401: one player's own record as the service keeps it, which does not tell what the player
-// does at this table (the seat notices and 407 tell that): its kibitz mode is 0.
-std::vector<uint8_t> FullSeatcard(const SeatedPlayer& player);
+// 401: one player's own record, with the kibitz mode of the player at this table: 0 seated,
+// else the place watched.
+std::vector<uint8_t> FullSeatcard(const SeatedPlayer& player,
+                                  engine::KibitzMode mode = engine::KibitzSeated);
 // 405: the request to join at `direction` was accepted.
 std::vector<uint8_t> JoinAccepted(const std::string& name, int32_t direction);
 // 404: the request to join at `direction` was refused.

@@ -242,7 +242,11 @@ bool TableServer::OnOwnRecord(const std::string& player) {
     if (SeatOf(player) < 0 && !IsWatcher(player)) {
         return Violation(FuncTableS_GetMyFullPlayer, player, "neither seated nor watching");
     }
-    SendTo(player, testserver::FullSeatcard(Shown(player, false)));
+    const auto watching = watchers_.find(player);
+    const auto mode = watching != watchers_.end()
+                          ? static_cast<engine::KibitzMode>(watching->second)
+                          : engine::KibitzSeated;
+    SendTo(player, testserver::FullSeatcard(Shown(player, false), mode));
     return true;
 }
 

@@ -1,6 +1,6 @@
 // The board record (620 bytes, the answer to message 600 after its header): the record read,
 // written back and read back the same, and a board the rules take, bridge or hearts, with a
-// dealer and a vulnerability in range.
+// dealer in range and the vulnerability of the record or of the schedule.
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -18,7 +18,7 @@ std::vector<Seed> Seeds() {
     using record_fixtures::Board;
     using record_fixtures::Part;
     std::vector<Seed> seeds{records::Of(Board(Part(620), 0)),
-                            // A vulnerability out of range; a hand of 14 cards; card 53.
+                            // A vulnerability outside 0-3 (kept); a hand of 14 cards; card 53.
                             records::Of(Board(Part(620), 0).I32(612, 4)),
                             records::Of(Board(Part(620), 0).I32(332 + 52, 14)),
                             records::Of(Board(Part(620), 0).I32(332, 53))};
@@ -51,8 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Expect(board.SetFromRecord(*record), "board record read but refused by the rules");
         const int32_t dealer = board.GetDealer();
         Expect(dealer >= (hearts ? -1 : 0) && dealer <= West, "dealer out of range");
+        // The record's own vulnerability is kept as sent; the schedule's lies in 0 to 3.
         const int32_t vulnerability = board.GetVulnerability();
-        Expect(vulnerability >= 0 && vulnerability <= 3, "vulnerability out of range");
+        Expect(record->HasVulnerability() ? vulnerability == record->vulnerability
+                                          : vulnerability >= 0 && vulnerability <= 3,
+               "vulnerability other than the record's or the schedule's");
         for (int32_t seat = North; seat <= West; ++seat) {
             Expect(board.GetHand(seat) != nullptr, "a seat without a hand");
         }

@@ -13,7 +13,7 @@ namespace fuzzing {
 
 std::vector<Seed> Seeds() {
     const records::Bytes fixture = records::Of(record_fixtures::FullSeatcard());
-    // One undesirable more than the block holds; a kibitz mode out of range.
+    // One undesirable more than the block holds (read as none); a kibitz mode out of range.
     const records::Bytes lying = records::Of(record_fixtures::FullSeatcard().I32(500, 2));
     const records::Bytes bad_mode = records::Of(record_fixtures::FullSeatcard().I32(44 + 448, 7));
     return {fixture, lying, bad_mode, testserver::FullSeatcard({"Robot1", true}),
@@ -65,9 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Expect(player_read == (record && engine::records::Problem(record->player).empty()),
            "player record taken against its checks");
     Expect(player_read || !problem.empty(), "player record refused without a reason");
-    // What the seat checks of messages 400 and 406 say of the same bytes.
-    const std::string seated = FullPlayerBlockSt::SeatedProblem(block);
-    Expect(FullPlayerBlockSt::UserNameIn(block).empty() || seated.empty() == player_read,
-           "seat check and reader disagree");
+    // A block as long as its counts' place is read, whatever its counts say.
+    Expect(record.has_value() == (size >= FullPlayerBlockSt::kSize),
+           "block refused for its counts");
     return 0;
 }

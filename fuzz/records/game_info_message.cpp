@@ -44,10 +44,12 @@ std::vector<Seed> Seeds() {
     using record_fixtures::GameState;
     std::vector<Seed> seeds;
     const records::Bytes fixture = records::Of(GameState());
-    // Two calls counted, one there; trick number 14; a call out of range; dummy 4.
+    // Two calls counted, one there (read as one); trick number 14; a call out of range; dummy
+    // 4; tricks by seat and an adjustment out of range (kept).
     const records::Bytes near_misses[] = {
         records::Of(GameState().I32(1966, 2)), records::Of(GameState().I32(941 + 572, 14)),
-        records::Of(GameState().I32(1970, 99)), records::Of(GameState().I32(933, 4))};
+        records::Of(GameState().I32(1970, 99)), records::Of(GameState().I32(933, 4)),
+        records::Of(GameState().I16(1657, 20).U8(1690, 1).I32(1691, 7).I32(1699, 9))};
     for (uint8_t game = 0; game < 3; ++game) {
         for (const uint8_t form : {kSessionForm, kReplayForm}) {
             const auto choice = static_cast<uint8_t>(form | game << 1);

@@ -80,7 +80,6 @@ class TextFieldCheck {
     }
     void Name(size_t at, size_t width, const std::string& value) { Text(at, width, value); }
     void TrailingText(size_t, const std::string& value) { Wire(value); }
-    void TerminatedText(size_t, const std::string& value) { Wire(value); }
 
     template <typename Nested>
     void Part(size_t, const Nested& part, std::string_view = {}) {
@@ -91,7 +90,7 @@ class TextFieldCheck {
         Part(at, part);
     }
     template <typename Row>
-    void Rows(const engine::records::CountedRows&, const std::vector<Row>& rows, std::string_view) {
+    void Rows(const engine::records::CountedRows&, const std::vector<Row>& rows) {
         if constexpr (requires(const Row& row) { Row::Fields(row, *this); }) {
             for (const Row& row : rows) {
                 Part(0, row);

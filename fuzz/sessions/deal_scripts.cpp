@@ -1,5 +1,8 @@
 #include "fuzz/sessions/deal_scripts.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/engine/session/testing/seating_fixtures.h"
 #include "wirelink/protocol/message_type.h"
@@ -119,6 +122,47 @@ Steps SeatsChanging(bool watching) {
             Of(table_test::Notice(801, 41))};
 }
 
+// A bridge deal whose messages carry what the sessions pass on as sent: seats and numbers
+// outside their ranges, a call the auction refuses, counts and lengths past the message's end.
+Steps FieldsPassedOn(const Steps& timers) {
+    using namespace game_test;
+    Bytes state = FullInfoMessage();
+    testing_support::ByteBuilder unread(1720);
+    unread.I16(1657, 20).U8(1690, 1).I32(1691, 7).I32(1699, 9);
+    std::copy(unread.bytes().begin() + 1657, unread.bytes().end(), state.begin() + 1657);
+    table_test::ByteBuilder own = table_test::Notice(FuncTableC_AcceptFullSeatcard, 512);
+    table_test::WriteFullPlayer(own, 0, "ann", 5, 3);
+    Steps steps{Of(BoardMessage()),
+                Of(BidMessage(North, engine::kStrainSpades, 2)),
+                Of(BidMessage(East, engine::kStrainClubs, 1)),
+                Of(ExplainAskMessage(Direction(7), 1, West)),
+                Of(ExplanationMessage(Direction(9), "x", INT32_MIN)),
+                Of(table_test::Notice(402, 100).Text(41, "zed").I32(54, 4)),
+                Of(table_test::Notice(402, 90).Text(41, "zed").I32(54, South)),
+                Of(table_test::Notice(405, 79).Text(58, "ann").I32(71, 4)),
+                Of(table_test::SeatedNotice("zed", -1, 30)),
+                Of(table_test::Notice(408, 49).I32(41, 9)),
+                Of(table_test::Notice(413, 66).Text(41, "cat").I32(54, 7).I32(58, 9)),
+                Of(table_test::Notice(413, 66).Text(41, "cat").I32(54, East).I32(58, 9)),
+                Of(table_test::Notice(421, 210).Text(112, "kim").I32(200, -1)),
+                Of(table_test::Notice(424, 220).Text(112, "kim").I32(210, 99)),
+                Of(table_test::Notice(323, 49).I32(45, 5)),
+                Of(table_test::Notice(430, 53).I32(41, INT32_MAX).I32(45, -9).I16(49, -7)),
+                Of(table_test::Notice(437, 57).I32(41, INT32_MIN)),
+                Of(table_test::Notice(441, 49 + 83).I32(45, 3)),
+                Of(table_test::Notice(423, 200).I32(124, 2).I32(128, 2)),
+                Of(table_test::Notice(443, 100).I32(41, 4)),
+                Of(own),
+                Of(ClaimMessage(Direction(9), -1, "x")),
+                Of(UndoAskMessage(Direction(9), false, 20)),
+                Of(ClaimAnswerMessage(611, Direction(9), East, 14)),
+                Of(AdjustMessage(9, -3, 12, 44, Direction(9), "")),
+                Of(PassStatusMessage(4, false, true)),
+                Of(state)};
+    AddTimers(steps, timers);
+    return steps;
+}
+
 // Every handled type with its header alone, or with only a part of it.
 Steps EveryType(size_t size) {
     Steps steps;
@@ -161,6 +205,9 @@ std::vector<Seed> DealScripts(const Steps& timers) {
         MessageScript::Write(TableChoice::Byte(Game::kHearts), HeartsDeal(timers)),
         MessageScript::Write(TableChoice::Byte(Game::kBridge), SeatsChanging(false)),
         MessageScript::Write(TableChoice::Byte(Game::kBridge, false, true), SeatsChanging(true)),
+        MessageScript::Write(TableChoice::Byte(Game::kBridge), FieldsPassedOn(timers)),
+        MessageScript::Write(TableChoice::Byte(Game::kBridge, true, false, true),
+                             FieldsPassedOn(timers)),
         MessageScript::Write(TableChoice::Byte(Game::kBridge), EveryType(41)),
         MessageScript::Write(TableChoice::Byte(Game::kSpades, true), EveryType(45)),
         MessageScript::Write(TableChoice::Byte(Game::kHearts), EveryType(30))};

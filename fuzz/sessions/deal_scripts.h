@@ -26,9 +26,9 @@ std::vector<std::string> SeatNames(bool watching);
 
 // The message sequences of the session and table tests after a join, as inputs: a bridge deal
 // with calls, cards, an explanation, a claim, an undo, a score and chat; a deal resumed from
-// its full state; a spades and a hearts deal; seats changing; every handled type with its header
-// alone and cut short. `timers` steps are put between the messages of the deals (the table
-// control's timers).
+// its full state; a spades and a hearts deal; seats changing; a deal whose fields lie outside
+// their ranges; every handled type with its header alone and cut short. `timers` steps are put
+// between the messages of the deals (the table control's timers).
 std::vector<Seed> DealScripts(const std::vector<MessageScript::Step>& timers = {});
 
 }  // namespace fuzzing

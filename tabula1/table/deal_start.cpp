@@ -84,6 +84,7 @@ void StartGame(TableContext& table, TableParts& parts) {
         }
         const engine::Edition& edition = table.Edition();
         TableC& session = *table.Session();
+        session.SetDealRunning(true);
         const bool money_only = edition.money() && !session.IsTournament();
         ClearTableForDeal(table, parts, money_only);
         parts.auction.PostNewDealNotice();

@@ -107,7 +107,9 @@ TEST(TableServerSeating, AWatcherSeesTheDealAndPlaysNoPart) {
         EXPECT_EQ(notice.mode, engine::KibitzSouth);
     }
     fixture.Send("Cid", engine::records::Message(FuncTableS_GetMyFullPlayer, NameRequestSt{"Cid"}));
-    EXPECT_FALSE(fixture.link.Last("Cid", FuncTableC_AcceptFullSeatcard).empty());
+    const auto own =
+        ReadBack<FullPlayerBlockSt>(fixture.link.Last("Cid", FuncTableC_AcceptFullSeatcard));
+    EXPECT_EQ(own.player.kibitz_mode, engine::KibitzSouth);
     fixture.Send("Cid",
                  engine::records::Message(FuncTableS_Refresh, RefreshRequestSt{"Cid", false}));
     TableInfoReader info(fixture.link.Last("Cid", FuncTableC_AcceptFullTableInfo));

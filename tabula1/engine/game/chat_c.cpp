@@ -137,7 +137,6 @@ unsigned long ChatC::SendToAll(std::string text) {
 
 bool ChatC::ReceiveChatMessage(std::string /*channel*/, std::span<const uint8_t> message) {
     if (!initialized_) {
-        log_ << DebugDetail << "ReceiveChatMessage - not initialized, line dropped" << Print();
         return false;
     }
     ChatMessageSt line;

@@ -56,20 +56,21 @@ engine::ResultCode GameC::OnReceive(std::string /*sender*/, std::span<const uint
         {FuncGame_AdjustScore, &GameC::ScoreAdjusted, false, "FuncGame_AdjustScore"},
     };
     const int32_t type = ReadMessageType(message);
-    for (const Route& route : kRoutes) {
-        if (route.type != type) {
-            continue;
-        }
-        if (!route.any_time && !initialised_) {
-            game_log_.Add(DebugStep,
-                          "OnReceive - Game not initialized yet - do not perform message type %d",
-                          type);
-            return engine::kGameMessageRefused;
-        }
-        game_log_ << DebugStep << "OnReceive - Received message " << route.name << Me();
-        return (this->*route.handler)(message);
+    const auto found = std::ranges::find(kRoutes, type, &Route::type);
+    const bool any_time = found != std::end(kRoutes) && found->any_time;
+    // Before the first board every other type is refused with its line, one the game never
+    // takes as well; after it, such a type is refused without one.
+    if (!any_time && !initialised_) {
+        game_log_.Add(DebugStep,
+                      "OnReceive - Game not initialized yet - do not perform message type %d",
+                      type);
+        return engine::kGameMessageRefused;
     }
-    return engine::kGameMessageRefused;
+    if (found == std::end(kRoutes)) {
+        return engine::kGameMessageRefused;
+    }
+    game_log_ << DebugStep << "OnReceive - Received message " << found->name << Me();
+    return (this->*found->handler)(message);
 }
 
 void GameC::SetSkipNextBid(bool skip) {

@@ -41,10 +41,10 @@ engine::ResultCode GameC::BoardReceived(std::span<const uint8_t> message) {
     }
     // A join asks for the deal more than once before the first answer: a later answer with the
     // board already taken, nothing called or played since, would start the deal again. A hearts
-    // board comes again once the cards are passed, to start the play.
+    // board comes again once the user has passed, to wait for the others or start the play.
     if (initialised_ && board_ != nullptr && board_->GetBoardId() == record.board_id &&
         auction_.GetCallCount() == 0 && play_.IsBeforeFirstCard() &&
-        !(hearts_ && passing_complete_)) {
+        !(hearts_ && (passing_complete_ || own_cards_passed_))) {
         game_log_ << DebugStep << "BoardReceived - the board is on the table already" << Me();
         return engine::kSuccess;
     }
@@ -106,12 +106,7 @@ engine::ResultCode GameC::BidReceived(std::span<const uint8_t> message) {
     if (!BidMessageSt::Read(message, received, problem)) {
         return Refuse("BidReceived", message, problem);
     }
-    if (!engine::IsDirection(received.direction) || !IsCallInRange(received, spades_)) {
-        return Refuse("BidReceived", message, "bidder or call out of range");
-    }
-    if (board_ != nullptr && received.board_id != board_->GetBoardId()) {
-        return Refuse("BidReceived", message, "call of another board");
-    }
+    // The call to be passed over is whichever comes next.
     if (skip_next_call_) {
         skip_next_call_ = false;
         own_call_pending_ = false;
@@ -119,6 +114,12 @@ engine::ResultCode GameC::BidReceived(std::span<const uint8_t> message) {
             sent_call_.reset();
         }
         return engine::kSuccess;
+    }
+    if (!engine::IsDirection(received.direction) || !IsCallInRange(received, spades_)) {
+        return Refuse("BidReceived", message, "bidder or call out of range");
+    }
+    if (board_ != nullptr && received.board_id != board_->GetBoardId()) {
+        return Refuse("BidReceived", message, "call of another board");
     }
     if (spades_) {
         gui_->ShowSpadesBets(&received);
@@ -183,9 +184,6 @@ engine::ResultCode GameC::HeartsPassStatusReceived(std::span<const uint8_t> mess
     if (!HeartsPassStatusSt::Read(message, status, problem)) {
         return Refuse("HeartsPassStatusReceived", message, problem);
     }
-    if (!engine::InRange(status.pass_direction, 0, 3)) {
-        return Refuse("HeartsPassStatusReceived", message, "pass direction out of range");
-    }
     hearts_pass_direction_ = status.pass_direction;
     passing_complete_ = status.passing_complete;
     own_cards_passed_ = status.own_cards_passed;
@@ -195,9 +193,14 @@ engine::ResultCode GameC::HeartsPassStatusReceived(std::span<const uint8_t> mess
 
 engine::ResultCode GameC::ProcessBid(const BidSeq& call, Direction bidder) {
     game_log_ << DebugStep << "ProcessBid - start" << Me();
+    // The server decides the auction: a call the local auction refuses is not stored, but it
+    // is shown and the turn passes on as the server has it.
     if (!auction_.AddBid(call)) {
         game_log_ << DebugError << "ProcessBid - call refused: " << call.ToString() << Me();
-        return engine::kIllegalCall;
+        // Once the auction is over a call starts nothing again.
+        if (auction_.IsComplete()) {
+            return engine::kIllegalCall;
+        }
     }
     gui_->AddBid(bidder, call);
     last_bidder_ = bidder;

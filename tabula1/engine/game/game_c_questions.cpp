@@ -5,27 +5,14 @@
 
 // What the players ask each other through the server: a call's meaning, a claim, an undo.
 
-namespace {
-
-bool IsTricks(int32_t tricks) {
-    return engine::InRange(tricks, 0, Playing::kTricks);
-}
-
-// The player who answered an undo: a seat, or -1 when nobody did (the server refused a second
-// undo, or took the action back without asking).
-bool IsAnswering(int32_t answering) {
-    return answering == -1 || engine::IsDirection(answering);
-}
-
-}  // namespace
-
 engine::ResultCode GameC::ExplainBidAsked(std::span<const uint8_t> message) {
     ExplainBidSt asked;
     std::string problem;
     if (!ExplainBidSt::Read(message, asked, problem)) {
         return Refuse("ExplainBidAsked", message, problem);
     }
-    if (!engine::IsDirection(asked.bidder) || !engine::IsDirection(asked.asker) ||
+    // The window names the asker and looks the call up: both index its tables.
+    if (!engine::IsDirection(asked.asker) ||
         !engine::InRange(asked.number, 1, auction_.GetCallCount())) {
         return Refuse("ExplainBidAsked", message, "seat or call number out of range");
     }
@@ -42,17 +29,16 @@ engine::ResultCode GameC::BidExplanationReceived(std::span<const uint8_t> messag
     if (!BidExplanationSt::Read(message, received, problem)) {
         return Refuse("BidExplanationReceived", message, problem);
     }
-    BidSeq call;
-    if (!engine::IsDirection(received.asker) ||
-        !engine::InRange(received.number, 1, auction_.GetCallCount()) ||
-        !auction_.GetBid(received.number - 1, call)) {
-        return Refuse("BidExplanationReceived", message, "seat or call number out of range");
-    }
     game_log_ << DebugStep << "OnReceive - Function: FuncGame_AcceptBidExplanation" << Me();
     game_log_ << DebugStep << "Explanation for bid:" << received.number << "is" << received.text
               << Me();
-    call.SetExplanation(received.text);
-    auction_.SetBid(received.number - 1, call);
+    // An explanation of a call the auction does not hold is shown without being kept.
+    BidSeq call;
+    if (engine::InRange(received.number, 1, auction_.GetCallCount()) &&
+        auction_.GetBid(received.number - 1, call)) {
+        call.SetExplanation(received.text);
+        auction_.SetBid(received.number - 1, call);
+    }
     game_log_ << DebugStep << "updated bid comment:" << received.text
               << "For client:" << table_->GetMyUserName() << Me();
     gui_->AcceptBidExplanation(received.text, received.number,
@@ -65,9 +51,6 @@ engine::ResultCode GameC::ClaimAsked(std::span<const uint8_t> message) {
     std::string problem;
     if (!ClaimMessageSt::Read(message, claim, problem)) {
         return Refuse("ClaimAsked", message, problem);
-    }
-    if (!engine::IsDirection(claim.claimant) || !IsTricks(claim.tricks)) {
-        return Refuse("ClaimAsked", message, "claimant or tricks out of range");
     }
     game_log_ << DebugStep << "OnReceive - Function AcceptRejectClaim" << Me();
     game_log_ << DebugStep << "OnReceive - Explanation: " << claim.explanation << Me();
@@ -82,9 +65,6 @@ engine::ResultCode GameC::ClaimRejectedReceived(std::span<const uint8_t> message
     if (!ClaimAnswerSt::Read(message, answer, problem)) {
         return Refuse("ClaimRejectedReceived", message, problem);
     }
-    if (!engine::IsDirection(answer.claimant) || !engine::IsDirection(answer.answering)) {
-        return Refuse("ClaimRejectedReceived", message, "seat out of range");
-    }
     gui_->ClaimRejected(static_cast<Direction>(answer.answering),
                         static_cast<Direction>(answer.claimant));
     return engine::kSuccess;
@@ -96,14 +76,13 @@ engine::ResultCode GameC::ClaimAcceptedReceived(std::span<const uint8_t> message
     if (!ClaimAnswerSt::Read(message, answer, problem)) {
         return Refuse("ClaimAcceptedReceived", message, problem);
     }
-    if (!engine::IsDirection(answer.claimant) || !IsTricks(answer.tricks)) {
-        return Refuse("ClaimAcceptedReceived", message, "claimant or tricks out of range");
-    }
+    // The claim counts for East-West when an East-West seat claimed, otherwise for North-South;
+    // the play keeps the counts within the deal's tricks.
     const auto claimant = static_cast<Direction>(answer.claimant);
-    if (IsNorthSouth(claimant)) {
-        play_.SetNSTricksByClaim(answer.tricks);
-    } else {
+    if (claimant == East || claimant == West) {
         play_.SetEWTricksByClaim(answer.tricks);
+    } else {
+        play_.SetNSTricksByClaim(answer.tricks);
     }
     gui_->ClaimAccepted(claimant, answer.tricks);
     return spades_ ? ProcessSpadesScore() : ProcessScore();
@@ -114,9 +93,6 @@ engine::ResultCode GameC::AcceptRejectUndo(std::span<const uint8_t> message) {
     std::string problem;
     if (!UndoMessageSt::Read(message, undo, problem)) {
         return Refuse("AcceptRejectUndo", message, problem);
-    }
-    if (!engine::IsDirection(undo.direction) || !IsTricks(undo.trick_number)) {
-        return Refuse("AcceptRejectUndo", message, "seat or trick out of range");
     }
     game_log_ << DebugStep << "Entering AcceptRejectUndo" << Me();
     gui_->AcceptRejectUndo(static_cast<Direction>(undo.direction), undo.call_undo,
@@ -130,9 +106,6 @@ engine::ResultCode GameC::UndoRejected(std::span<const uint8_t> message) {
     if (!UndoAnswerSt::Read(message, answer, problem)) {
         return Refuse("UndoRejected", message, problem);
     }
-    if (!engine::IsDirection(answer.asker) || !IsAnswering(answer.answering)) {
-        return Refuse("UndoRejected", message, "seat out of range");
-    }
     game_log_ << DebugStep << "Entering UndoRejected. " << Me();
     gui_->UndoRejected(static_cast<Direction>(answer.answering),
                        static_cast<Direction>(answer.asker), answer.call_undo);
@@ -145,7 +118,8 @@ engine::ResultCode GameC::UndoAccepted(std::span<const uint8_t> message) {
     if (!UndoAnswerSt::Read(message, answer, problem)) {
         return Refuse("UndoAccepted", message, problem);
     }
-    if (!engine::IsDirection(answer.asker) || !IsAnswering(answer.answering)) {
+    // The window takes back the asker's calls or cards, counted from that seat.
+    if (!engine::IsDirection(answer.asker)) {
         return Refuse("UndoAccepted", message, "seat out of range");
     }
     game_log_ << DebugStep << "Entering UndoAccepted. " << Me();

@@ -25,11 +25,10 @@ engine::ResultCode GameC::ScoreAdjusted(std::span<const uint8_t> message) {
     if (!AdjustScoreSt::Read(message, adjustment, problem)) {
         return Refuse("ScoreAdjusted", message, problem);
     }
+    // Kept as sent: an adjusted contract out of range scores nothing, and its result is counted
+    // in 64 bits.
     const Contract adjusted(adjustment.strain, adjustment.level, adjustment.tricks,
                             adjustment.doubling);
-    if (!engine::IsValidAdjustment(adjustment.declarer, adjusted)) {
-        return Refuse("ScoreAdjusted", message, "adjusted contract out of range");
-    }
     Contract played;
     auction_.GetContract(played);
     game_log_ << DebugStep << "ScoreAdjusted - start" << Me();

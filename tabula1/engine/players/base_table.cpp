@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <utility>
 
 #include "tabula1/engine/rules/direction.h"
 #include "tabula1/engine/rules/result_code.h"
@@ -17,8 +18,9 @@ int DecimalValue(const std::string& text) {
 
 }  // namespace
 
-BaseTable::BaseTable(Logging& log) : log_(log) {
+BaseTable::BaseTable(Logging& log) : log_(log), base_log_(log) {
     log_.SetClassName("BaseTable");
+    base_log_.SetClassName("BaseTable");
 }
 
 BaseTable::Seat* BaseTable::SeatAt(int direction) {
@@ -35,44 +37,56 @@ std::shared_ptr<Player> BaseTable::SharedPlayer(int direction) const {
 }
 
 Player* BaseTable::GetPlayer(int direction) {
-    Player* player = SharedPlayer(direction).get();
-    log_ << DebugStep << "GetPlayer - checking, table " << table_name_ << ", direction "
-         << DirectionName(direction) << ", player - "
-         << (player != nullptr ? player->GetUserName() : std::string("NULL")) << Me();
-    return player;
+    try {
+        Player* player = SharedPlayer(direction).get();
+        base_log_ << DebugStep << "GetPlayer - checking, table " << table_name_ << ", direction "
+                  << DirectionName(direction) << ", player - "
+                  << (player != nullptr ? player->GetUserName() : std::string("NULL")) << Me();
+        return player;
+    } catch (...) {
+        base_log_ << DebugStep << "GetPlayer - Exception !!! , table" << table_name_
+                  << ", direction " << DirectionName(direction) << Me();
+        return nullptr;
+    }
 }
 
 void BaseTable::SetPlayer(int direction, std::shared_ptr<Player> player) {
-    Seat* seat = SeatAt(direction);
-    if (seat == nullptr) {
-        log_ << DebugError << "BaseTable::SetPlayer - no seat in direction " << direction << Me();
-        return;
+    try {
+        Seat* seat = SeatAt(direction);
+        if (seat == nullptr) {
+            base_log_ << DebugError << "BaseTable::SetPlayer - no seat in direction " << direction
+                      << Me();
+            return;
+        }
+        if (player != nullptr) {
+            base_log_ << DebugStep << "SetPlayer - checking, table " << table_name_
+                      << ", add player to direction " << DirectionName(direction)
+                      << ", player name - " << player->GetUserName() << Me();
+        } else {
+            base_log_ << DebugStep << "SetPlayer - checking, table " << table_name_
+                      << ", set NULL player to direction " << DirectionName(direction) << Me();
+        }
+        seat->player = std::move(player);
+    } catch (...) {
+        base_log_ << DebugError << "BaseTable::SetPlayer - Exception !!!" << Me();
     }
-    if (player != nullptr) {
-        log_ << DebugStep << "SetPlayer - checking, table " << table_name_
-             << ", add player to direction " << DirectionName(direction) << ", player name - "
-             << player->GetUserName() << Me();
-    } else {
-        log_ << DebugStep << "SetPlayer - checking, table " << table_name_
-             << ", set NULL player to direction " << DirectionName(direction) << Me();
-    }
-    seat->player = std::move(player);
 }
 
 engine::ResultCode BaseTable::AddPlayer(std::shared_ptr<Player> player, const int& direction) {
     Seat* seat = SeatAt(direction);
     if (seat == nullptr || player == nullptr) {
-        log_ << DebugError << "AddPlayer - no player or no seat in direction " << direction << Me();
+        base_log_ << DebugError << "AddPlayer - no player or no seat in direction " << direction
+                  << Me();
         return engine::kInvalidDirection;
     }
     const std::string name = player->GetUserName();
-    log_ << DebugStep << "AddPlayer - checking, table " << table_name_
-         << ", add player to direction " << DirectionName(direction) << ", player name - " << name
-         << Me();
+    base_log_ << DebugStep << "AddPlayer - checking, table " << table_name_
+              << ", add player to direction " << DirectionName(direction) << ", player name - "
+              << name << Me();
     if (seat->player == nullptr) {
-        log_ << DebugStep << "AddPlayer - checking1" << Me();
+        base_log_ << DebugStep << "AddPlayer - checking1" << Me();
     } else {
-        log_ << DebugStep << "AddPlayer - checking2" << Me();
+        base_log_ << DebugStep << "AddPlayer - checking2" << Me();
         if (seat->player->GetUserName() != name) {
             return engine::kSeatTaken;
         }
@@ -83,19 +97,26 @@ engine::ResultCode BaseTable::AddPlayer(std::shared_ptr<Player> player, const in
 }
 
 engine::ResultCode BaseTable::RemovePlayer(const int& direction) {
-    log_ << DebugStep << "RemovePlayer - checking1 : player from direction "
-         << DirectionName(direction) << Me();
-    Seat* seat = SeatAt(direction);
-    if (seat == nullptr || seat->player == nullptr) {
-        log_ << DebugError << "RemovePlayer - player in direction " << DirectionName(direction)
-             << " does not exist" << Me();
+    base_log_ << DebugStep << "RemovePlayer - checking1 : player from direction "
+              << DirectionName(direction) << Me();
+    const std::shared_ptr<Player> removed = TakePlayer(direction);
+    if (removed == nullptr) {
+        base_log_ << DebugError << "RemovePlayer - player in direction " << DirectionName(direction)
+                  << " does not exist" << Me();
         return engine::kPlayerDoesNotExist;
     }
-    log_ << DebugStep << "RemovePlayer - checking2 : player name " << seat->player->GetUserName()
-         << Me();
-    seat->player.reset();
-    seat->joining_name.clear();
+    base_log_ << DebugStep << "RemovePlayer - checking2 : player name " << removed->GetUserName()
+              << Me();
     return engine::kSuccess;
+}
+
+std::shared_ptr<Player> BaseTable::TakePlayer(int direction) {
+    Seat* seat = SeatAt(direction);
+    if (seat == nullptr || seat->player == nullptr) {
+        return nullptr;
+    }
+    seat->joining_name.clear();
+    return std::exchange(seat->player, nullptr);
 }
 
 engine::ResultCode BaseTable::AddKibitzer(std::string name) {
@@ -110,15 +131,22 @@ engine::ResultCode BaseTable::RemoveKibitzer(std::string name) {
 }
 
 bool BaseTable::IsSeatTaken(const int& direction) {
-    log_ << DebugStep << "IsSeatTaken - checking1 : direction " << DirectionName(direction) << Me();
-    const Seat* seat = SeatAt(direction);
-    const bool taken = seat != nullptr && seat->player != nullptr;
-    log_ << DebugStep << "IsSeatTaken - checking1 : bTaken = " << (taken ? 1 : 0) << Me();
-    if (taken) {
-        log_ << DebugStep << "IsSeatTaken - checking1 : bTaken = true, player on direction "
-             << seat->player->GetUserName() << Me();
+    try {
+        base_log_ << DebugStep << "IsSeatTaken - checking1 : direction " << DirectionName(direction)
+                  << Me();
+        const Seat* seat = SeatAt(direction);
+        const bool taken = seat != nullptr && seat->player != nullptr;
+        base_log_ << DebugStep << "IsSeatTaken - checking1 : bTaken = " << (taken ? 1 : 0) << Me();
+        if (taken) {
+            base_log_ << DebugStep
+                      << "IsSeatTaken - checking1 : bTaken = true, player on direction "
+                      << seat->player->GetUserName() << Me();
+        }
+        return taken;
+    } catch (...) {
+        base_log_ << DebugError << "IsSeatTaken - checking1 :Exception " << Me();
+        return false;
     }
-    return taken;
 }
 
 bool BaseTable::IsTableFull() const {
@@ -152,8 +180,8 @@ bool BaseTable::IsJoinPending(int direction) const {
 }
 
 void BaseTable::JoinAsked(std::string name, int direction) {
-    log_ << DebugStep << "JoinAsked - player " << name << " direction " << DirectionName(direction)
-         << Me();
+    base_log_ << DebugStep << "JoinAsked - player " << name << " direction "
+              << DirectionName(direction) << Me();
     if (Seat* seat = SeatAt(direction)) {
         seat->join_pending = true;
         seat->joining_name = std::move(name);
@@ -165,11 +193,11 @@ void BaseTable::JoinCancelled(std::string name, int direction) {
     if (seat == nullptr) {
         return;
     }
-    log_ << DebugNotice << "JoinCancelled - player " << name << ", " << seat->joining_name
-         << " Is sitting there." << Me();
+    base_log_ << DebugNotice << "JoinCancelled - player " << name << ", " << seat->joining_name
+              << " Is sitting there." << Me();
     if (seat->joining_name == name) {
-        log_ << DebugNotice << "JoinCancelled - remove player " << name << " direction "
-             << DirectionName(direction) << Me();
+        base_log_ << DebugNotice << "JoinCancelled - remove player " << name << " direction "
+                  << DirectionName(direction) << Me();
         seat->join_pending = false;
         seat->joining_name.clear();
     }

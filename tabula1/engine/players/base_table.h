@@ -80,14 +80,20 @@ class BaseTable {
     std::shared_ptr<Player> SharedPlayer(int direction) const;
     // Frees every seat and empties the kibitzer list.
     void ClearSeats();
+    // Frees a taken seat and its joining name without a line; the player who sat there, or null
+    // (nothing changed) for a free seat.
+    std::shared_ptr<Player> TakePlayer(int direction);
     // Ends a streamed log line with the user's own name (empty until a session names it).
     Print Me() const { return Print(own_name_); }
 
+    // The log of the derived table, which names itself.
     Logging log_;
     std::string own_name_;
     std::vector<std::string> kibitzers_;
 
   private:
+    // The lines of the seat operations, under the name "BaseTable".
+    Logging base_log_;
     std::string table_name_;
     std::string section_name_;
     TableOptions options_;

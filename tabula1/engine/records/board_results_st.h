@@ -13,8 +13,8 @@
 // The board results of messages 414 (a board at all tables) and 419 (one board), as the
 // results views read them. The common part: board identifier, board number, game identifier,
 // the name of the table the results are of and the row count. Each Read takes the whole
-// message and refuses (false, the reason in `problem`) one that is short or whose rows do not
-// fit it.
+// message, with as many rows as it holds, and refuses (false, the reason in `problem`) one that
+// is short.
 
 // A player of a result row.
 struct ResultPlayer {
@@ -99,8 +99,7 @@ struct BoardResultsSt : BoardResultsCommon {
     static void Fields(Self& self, Io& io) {
         CommonFields(self, io);
         io.I16(70, self.vulnerability);
-        io.Rows(engine::records::CountedRows{kRowCountOffset, kRowsOffset, kRowSize, true},
-                self.rows, "result");
+        io.Rows(engine::records::CountedRows{kRowCountOffset, kRowsOffset, kRowSize}, self.rows);
     }
     static bool Read(std::span<const uint8_t> message, BoardResultsSt& out, std::string& problem);
     void Write(bytes::ByteWriter& writer) const;
@@ -137,8 +136,7 @@ struct SpadesBoardResultsSt : BoardResultsCommon {
     template <typename Self, typename Io>
     static void Fields(Self& self, Io& io) {
         CommonFields(self, io);
-        io.Rows(engine::records::CountedRows{kRowCountOffset, kRowsOffset, kRowSize, true},
-                self.rows, "result");
+        io.Rows(engine::records::CountedRows{kRowCountOffset, kRowsOffset, kRowSize}, self.rows);
     }
     static bool Read(std::span<const uint8_t> message, SpadesBoardResultsSt& out,
                      std::string& problem);

@@ -28,18 +28,6 @@ std::string FullPlayerBlockSt::UserNameIn(std::span<const uint8_t> block) {
     return name;
 }
 
-std::string FullPlayerBlockSt::SeatedProblem(std::span<const uint8_t> block) {
-    if (UserNameIn(block).empty()) {
-        return {};
-    }
-    FullPlayerBlockSt read;
-    std::string problem;
-    if (!Read(block, read, problem)) {
-        return problem;
-    }
-    return engine::records::Problem(read.player);
-}
-
 FullPlayerReader::FullPlayerReader(std::span<const uint8_t> block) {
     std::string problem;
     if (!FullPlayerBlockSt::Read(block, block_, problem)) {

@@ -23,9 +23,9 @@ struct ListedNameSt {
 
 // A full-player block, message 401 or a 512-byte block inside 400 and 406: header space
 // (44 bytes), the player record, the friend and undesirable counts at 496 and 500, and from 508
-// the friend names, then the undesirable names. A negative count is an empty list. Read checks
-// the counts, not the player record (`GetPlayerRecord` does); Write writes message 401 after
-// its header.
+// the friend names, then the undesirable names, as many of each as the block holds (a 512-byte
+// block holds none). Read refuses only a block short of its counts; Write writes message 401
+// after its header.
 struct FullPlayerBlockSt {
     static constexpr size_t kRecordOffset = 44;
     static constexpr size_t kSize = 508;
@@ -37,20 +37,17 @@ struct FullPlayerBlockSt {
     template <typename Self, typename Io>
     static void Fields(Self& self, Io& io) {
         io.UncheckedPart(kRecordOffset, self.player);
-        io.Rows(engine::records::CountedRows{496, kSize, ListedNameSt::kSize, true}, self.friends,
-                "friend");
-        io.Rows(engine::records::CountedRows{500, kSize + self.friends.size() * ListedNameSt::kSize,
-                                             ListedNameSt::kSize, true},
-                self.undesirables, "undesirable");
+        io.Rows(engine::records::CountedRows{496, kSize, ListedNameSt::kSize}, self.friends);
+        // The undesirables follow every friend counted: none fits after a count that does not.
+        const size_t friends = self.friends.size() * ListedNameSt::kSize;
+        io.Rows(engine::records::CountedRows{500, kSize + friends, ListedNameSt::kSize},
+                self.undesirables);
     }
     static bool Read(std::span<const uint8_t> block, FullPlayerBlockSt& out, std::string& problem);
     void Write(bytes::ByteWriter& writer) const;
 
     // The user name in `block`; empty for a free seat.
     static std::string UserNameIn(std::span<const uint8_t> block);
-    // Empty for a free seat or a seated player whose block and record pass their checks, else
-    // the reason.
-    static std::string SeatedProblem(std::span<const uint8_t> block);
 };
 
 // The reader over a full-player block. It points into the caller's block, which must outlive

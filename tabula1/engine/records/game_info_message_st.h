@@ -86,7 +86,7 @@ struct GameInfoMessageSt {
     static void Fields(Self& self, Io& io) {
         io.I32(0, self.message_type);
         std::vector<CallSt> calls = CallSt::From(self.calls);
-        io.Rows(kCalls, calls, "call");
+        io.Rows(kCalls, calls);
         if constexpr (!std::is_const_v<Self>) {
             self.calls = CallSt::To(calls);
         }
@@ -108,9 +108,6 @@ struct GameInfoMessageSt {
         for (size_t seat = 0; seat < self.tricks_by_seat.size(); ++seat) {
             io.I16(1657 + 2 * seat, self.tricks_by_seat[seat]);
         }
-        io.Require(std::ranges::all_of(self.tricks_by_seat,
-                                       [](int16_t tricks) { return tricks >= 0 && tricks <= 13; }),
-                   [] { return std::string("tricks by seat out of range"); });
         io.Flag(1665, self.suit_broken);
         io.F64(1666, self.ns_result);
         io.F64(1674, self.ew_result);
@@ -123,14 +120,12 @@ struct GameInfoMessageSt {
         io.I32(1703, self.adjusted_contract.strain);
         io.I32(1707, self.adjusted_contract.doubling);
         io.Text(1711, kCommentSize, self.adjusted_comment);
-        io.Require(!self.has_adjusted_score ||
-                       engine::IsValidAdjustment(self.adjusted_declarer, self.adjusted_contract),
-                   [] { return std::string("adjusted score out of range"); });
     }
 
-    // Reads a whole message. False, the reason in `problem` and `out` untouched, for a short
-    // record, a call count that does not fit its length, or any count, seat, suit, card or call
-    // out of range.
+    // Reads a whole message with the calls it holds. False, the reason in `problem` and `out`
+    // untouched, for a short record or a hand count, seat, suit, card or call out of range. The
+    // tricks by seat and the adjustment are kept as sent: the deal in play reads neither as an
+    // index, and a contract out of range scores nothing.
     static bool Read(std::span<const uint8_t> message, GameInfoMessageSt& out,
                      std::string& problem);
     void Write(bytes::ByteWriter& writer) const;

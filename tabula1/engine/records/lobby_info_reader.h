@@ -10,8 +10,8 @@
 #include "tabula1/engine/rules/record_fields.h"
 
 // The view-lobby message 423: counts of players and tables at 124 and 128, then from 136 the
-// players (84 bytes each) and the tables (448 bytes each), kept as the bytes the lobby view
-// reads. A negative count is no entries.
+// players (84 bytes each) and the tables (448 bytes each), as many as the message holds, kept
+// as the bytes the lobby view reads. The tables follow every player counted.
 struct LobbyInfoSt {
     static constexpr size_t kSize = 136;
     static constexpr size_t kPlayerSize = 84;
@@ -22,11 +22,10 @@ struct LobbyInfoSt {
 
     template <typename Self, typename Io>
     static void Fields(Self& self, Io& io) {
-        io.Rows(engine::records::CountedRows{124, kSize, kPlayerSize, true}, self.players,
-                "player");
+        io.Rows(engine::records::CountedRows{124, kSize, kPlayerSize}, self.players);
         io.Rows(engine::records::CountedRows{128, kSize + self.players.size() * kPlayerSize,
-                                             kTableSize, true},
-                self.tables, "table");
+                                             kTableSize},
+                self.tables);
     }
     static bool Read(std::span<const uint8_t> message, LobbyInfoSt& out, std::string& problem);
     void Write(bytes::ByteWriter& writer) const;

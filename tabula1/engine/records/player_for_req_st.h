@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,7 +23,7 @@ struct PlayerForReqSt {
     std::string country;
     // Accept without asking the user.
     bool auto_accept = false;
-    // As long as the message holds.
+    // None for a length of 0 or less, else the bytes the message holds.
     std::vector<uint8_t> picture;
 
     template <typename Self, typename Io>
@@ -37,11 +36,13 @@ struct PlayerForReqSt {
         io.Text(79, 30, self.full_name);
         io.Text(109, 20, self.country);
         io.Flag(129, self.auto_accept);
-        io.SizedBytes(130, kFixedSize, std::numeric_limits<size_t>::max(), self.picture, "picture");
+        io.SizedBytes(130, kFixedSize, self.picture);
     }
     // Reads the record at the start of `record`, which runs to the message's end. False, with
-    // the reason, when it is short or its picture does not fit.
+    // the reason, when it is short.
     static bool Read(std::span<const uint8_t> record, PlayerForReqSt& out, std::string& problem);
+    // The same for a record that may be cut short: the fields past its end read as empty.
+    static PlayerForReqSt ReadWhatFits(std::span<const uint8_t> record);
     // Appends the record from its own start.
     void Write(bytes::ByteWriter& writer) const;
 };

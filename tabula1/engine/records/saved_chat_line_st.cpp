@@ -1,6 +1,6 @@
 #include "tabula1/engine/records/saved_chat_line_st.h"
 
-#include "platform/bytes/utf8_text.h"
+#include "platform/bytes/codepage.h"
 
 namespace {
 
@@ -8,18 +8,18 @@ constexpr size_t kSecondColumn = 25;
 constexpr size_t kThirdColumn = 50;
 
 void PadTo(std::string& line, size_t column) {
-    const size_t length = bytes::CharacterCount(line);
-    if (length < column) {
-        line.append(column - length, ' ');
+    if (line.size() < column) {
+        line.append(column - line.size(), ' ');
     }
 }
 
+// The line in Windows-1252, as the server sent its texts: one byte a character.
 std::string Columns(const std::string& first, const std::string& second, const std::string& third) {
-    std::string line = first;
+    std::string line = bytes::Utf8ToCp1252(first);
     PadTo(line, kSecondColumn);
-    line += second;
+    line += bytes::Utf8ToCp1252(second);
     PadTo(line, kThirdColumn);
-    line += third;
+    line += bytes::Utf8ToCp1252(third);
     return line;
 }
 

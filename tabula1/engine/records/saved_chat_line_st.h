@@ -24,16 +24,16 @@ struct SavedChatLineSt {
         io.Text(50, 100, self.text);
     }
 
-    // A line of the saved chat file: the sender, the destination from the 25th character and
-    // the text from the 50th (later when a column is longer), then "\r\n".
+    // A line of the saved chat file, in Windows-1252 as received: the sender, the destination
+    // from the 25th character and the text from the 50th (later when a column is longer), then
+    // "\r\n".
     std::string FileLine() const;
     // The file's first line, "FROM", "TO" and "TEXT" in the columns, then an empty line.
     static std::string FileHeader();
 };
 
-// 443: the chat lines the server saved, counted at 41, from 45. Read refuses (false, the reason
-// in `problem`, `out` untouched) a message that is short or whose count does not fit it; a
-// negative count is no lines.
+// 443: the chat lines the server saved, counted at 41, from 45, as many as the message holds.
+// Read refuses (false, the reason in `problem`, `out` untouched) a message that is short.
 struct SavedChatSt {
     static constexpr size_t kSize = 45;
 
@@ -41,8 +41,7 @@ struct SavedChatSt {
 
     template <typename Self, typename Io>
     static void Fields(Self& self, Io& io) {
-        io.Rows(engine::records::CountedRows{41, kSize, SavedChatLineSt::kSize, true}, self.lines,
-                "saved chat line");
+        io.Rows(engine::records::CountedRows{41, kSize, SavedChatLineSt::kSize}, self.lines);
     }
     static bool Read(std::span<const uint8_t> message, SavedChatSt& out, std::string& problem) {
         return engine::records::ReadRecord(message, kSize, out, problem,

@@ -14,8 +14,8 @@
 
 // The table notices about seats and kibitzers. Each is a whole message: the 41-byte header,
 // then the fields at the offsets Fields gives. Read refuses (false, the reason in `problem`,
-// `out` untouched) a message too short for its fields or with a seat out of range where the
-// seat is used as one.
+// `out` untouched) a message too short for its fields; a seat is read as sent, for the session
+// to check where it names one of its own.
 
 // 402: a player asks the seated user to let them join at `direction`; the player's details
 // follow.
@@ -31,7 +31,6 @@ struct AskJoinAsPlayerSt {
         io.Text(41, 13, self.name);
         io.I32(54, self.direction);
         io.TrailingBytes(58, self.details);
-        io.Range(self.direction, North, West, "seat");
     }
     static bool Read(std::span<const uint8_t> message, AskJoinAsPlayerSt& out,
                      std::string& problem) {
@@ -100,7 +99,6 @@ struct PlayerSeatedSt {
         io.Bytes(41, self.block);
         io.I32(553, self.direction);
         io.I32(558, self.timer);
-        io.Range(self.direction, North, West, "seat");
     }
     static bool Read(std::span<const uint8_t> message, PlayerSeatedSt& out, std::string& problem) {
         return engine::records::ReadRecord(message, kSize, out, problem, "seated player");
@@ -121,7 +119,6 @@ struct TournamentPlayerSeatedSt {
     static void Fields(Self& self, Io& io) {
         io.Bytes(41, self.block);
         io.I32(553, self.direction);
-        io.Range(self.direction, North, West, "seat");
     }
     static bool Read(std::span<const uint8_t> message, TournamentPlayerSeatedSt& out,
                      std::string& problem) {
@@ -172,7 +169,6 @@ struct PlayerLeftSt {
     static void Fields(Self& self, Io& io) {
         io.I32(41, self.direction);
         io.I32(45, self.reason);
-        io.Range(self.direction, North, West, "seat");
     }
     static bool Read(std::span<const uint8_t> message, PlayerLeftSt& out, std::string& problem) {
         return engine::records::ReadRecord(message, kSize, out, problem, "player leaving");

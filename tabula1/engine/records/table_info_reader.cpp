@@ -3,14 +3,6 @@
 #include "tabula1/engine/records/full_player_reader.h"
 #include "tabula1/engine/rules/direction.h"
 
-std::string TableInfoSt::SeatProblem(std::span<const uint8_t> block, size_t seat) {
-    const std::string problem = FullPlayerBlockSt::SeatedProblem(block);
-    if (problem.empty()) {
-        return problem;
-    }
-    return std::string("player at ") + DirectionName(static_cast<int>(seat)) + ": " + problem;
-}
-
 bool TableInfoSt::Read(std::span<const uint8_t> message, TableInfoSt& out, std::string& problem) {
     return engine::records::ReadRecord(message, kSize, out, problem,
                                        engine::records::Sized(message, "message"));

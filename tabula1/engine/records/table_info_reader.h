@@ -14,7 +14,7 @@
 // The full table information, message 400: the table record from 41 (name, options, scoring
 // type, the four seats' full-player blocks, section, assigned names), the kibitzer count at
 // 2407, the dummy-instead-of-declarer flag at 2411 and from 2412 the kibitzer entries, 54 bytes
-// each. A seated player whose block or record fails its checks refuses the whole message.
+// each, as many as the message holds.
 struct TableInfoSt {
     static constexpr size_t kSize = 2412;
     static constexpr size_t kBlockSize = 512;
@@ -54,20 +54,11 @@ struct TableInfoSt {
         for (size_t seat = 0; seat < self.assigned.size(); ++seat) {
             io.Part(2187 + NamedEntry::kSize * seat, self.assigned[seat]);
         }
-        io.Rows(engine::records::CountedRows{2407, kSize, NamedEntry::kSize, true}, self.kibitzers,
-                "kibitzer");
+        io.Rows(engine::records::CountedRows{2407, kSize, NamedEntry::kSize}, self.kibitzers);
         io.Flag(2411, self.dummy_instead_declarer);
-        for (size_t seat = 0; seat < self.blocks.size(); ++seat) {
-            const std::string problem = SeatProblem(self.blocks[seat], seat);
-            io.Require(problem.empty(), [&] { return problem; });
-        }
     }
     static bool Read(std::span<const uint8_t> message, TableInfoSt& out, std::string& problem);
     void Write(bytes::ByteWriter& writer) const;
-
-  private:
-    // "player at <seat>: <reason>" for a seated player whose block fails its checks.
-    static std::string SeatProblem(std::span<const uint8_t> block, size_t seat);
 };
 
 // The reader over message 400. It keeps the record read and points into the caller's message

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,7 +13,7 @@
 
 // Records of table notices that the table session hands whole to the table window. Each Read
 // takes the whole received message and refuses (false, the reason in `problem`, `out`
-// untouched) one that is short or carries a length or count that does not fit it.
+// untouched) one that is short; a length or count that does not fit reads what fits.
 
 // 421: a kibitzer's details.
 struct SelectedKibitzerSt {
@@ -28,7 +27,8 @@ struct SelectedKibitzerSt {
     std::string country;
     int32_t mp_rating = 0;
     int32_t imp_rating = 0;
-    // Any length that fits the message; the window shows none over 9999 bytes.
+    // None for a length of 0 or less, else the bytes the message holds; the window shows none
+    // over 9999 bytes.
     std::vector<uint8_t> picture;
 
     template <typename Self, typename Io>
@@ -38,7 +38,7 @@ struct SelectedKibitzerSt {
         io.Text(172, 20, self.country);
         io.I32(192, self.mp_rating);
         io.I32(196, self.imp_rating);
-        io.SizedBytes(200, 204, std::numeric_limits<size_t>::max(), self.picture, "picture");
+        io.SizedBytes(200, 204, self.picture);
     }
     static bool Read(std::span<const uint8_t> message, SelectedKibitzerSt& out,
                      std::string& problem) {
@@ -73,7 +73,7 @@ struct SelectedPlayerViewLobbySt : SelectedKibitzerSt {
         io.Text(172, 20, self.country);
         io.I32(202, self.mp_rating);
         io.I32(206, self.imp_rating);
-        io.SizedBytes(210, 214, std::numeric_limits<size_t>::max(), self.picture, "picture");
+        io.SizedBytes(210, 214, self.picture);
     }
     static bool Read(std::span<const uint8_t> message, SelectedPlayerViewLobbySt& out,
                      std::string& problem) {
@@ -168,13 +168,13 @@ struct RubberBoardResultSt {
     }
 };
 
-// 441: the rows that rebuild a rubber's score sheet, 83 bytes each from byte 49; a count of 0
-// or less is no rows.
+// 441: the rows that rebuild a rubber's score sheet, 83 bytes each from byte 49, as many as the
+// message holds.
 struct RubberGameResultToClientSt {
     static constexpr size_t kSize = 49;
     static constexpr size_t kRowsOffset = 49;
     static constexpr size_t kRowSize = 83;
-    static constexpr engine::records::CountedRows kRows{45, kRowsOffset, kRowSize, true};
+    static constexpr engine::records::CountedRows kRows{45, kRowsOffset, kRowSize};
 
     int32_t value = 0;
     std::vector<std::array<uint8_t, kRowSize>> rows;
@@ -182,7 +182,7 @@ struct RubberGameResultToClientSt {
     template <typename Self, typename Io>
     static void Fields(Self& self, Io& io) {
         io.I32(41, self.value);
-        io.Rows(kRows, self.rows, "rubber row");
+        io.Rows(kRows, self.rows);
     }
     static bool Read(std::span<const uint8_t> message, RubberGameResultToClientSt& out,
                      std::string& problem) {

@@ -27,7 +27,7 @@ struct TourResultRow {
 };
 
 // The tournament results of message 425, as the table window shows them: the row count at 41,
-// the scoring method at 45, and from 53 the rows. A negative count is no rows.
+// the scoring method at 45, and from 53 the rows, as many as the message holds.
 struct TourResSt {
     static constexpr size_t kSize = 53;
     // 'I' for IMP results; any other value for percentages.
@@ -38,8 +38,7 @@ struct TourResSt {
 
     template <typename Self, typename Io>
     static void Fields(Self& self, Io& io) {
-        io.Rows(engine::records::CountedRows{41, kSize, TourResultRow::kSize, true}, self.rows,
-                "result row");
+        io.Rows(engine::records::CountedRows{41, kSize, TourResultRow::kSize}, self.rows);
         io.I32(45, self.scoring_method);
     }
     static bool Read(std::span<const uint8_t> message, TourResSt& out, std::string& problem);

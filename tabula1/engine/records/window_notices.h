@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -80,7 +79,8 @@ struct TeamInfoSt {
     }
 };
 
-// 413: the picture of the player at `direction` (-1 for none).
+// 413: the picture of the player at `direction` (-1 for none); the bytes the message holds of
+// its length, none for a length of 0 or less.
 struct PlayerPictureSt {
     static constexpr size_t kSize = 62;
 
@@ -92,8 +92,7 @@ struct PlayerPictureSt {
     static void Fields(Self& self, Io& io) {
         io.Text(41, 13, self.name);
         io.I32(54, self.direction);
-        io.SizedBytes(58, 62, std::numeric_limits<size_t>::max(), self.picture, "picture");
-        io.Range(self.direction, -1, West, "seat");
+        io.SizedBytes(58, 62, self.picture);
     }
     static bool Read(std::span<const uint8_t> message, PlayerPictureSt& out, std::string& problem) {
         return engine::records::ReadRecord(message, kSize, out, problem, "player picture");

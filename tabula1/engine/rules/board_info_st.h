@@ -52,13 +52,11 @@ struct BoardInfoSt {
         io.I32(608, self.kept_608);
         io.I32(612, self.vulnerability);
         io.U8(616, self.vulnerability_flag);
-        if (self.HasVulnerability()) {
-            io.Range(self.vulnerability, 0, 3, "vulnerability");
-        }
     }
 
     // Reads the record that `data` starts with. False, with the reason in `problem`, when it is
-    // short or a hand or the vulnerability is out of range.
+    // short or a hand is out of range. The vulnerability is kept as sent: outside 0 to 3 it
+    // names no side.
     static bool Read(std::span<const uint8_t> data, BoardInfoSt& out, std::string& problem);
     // Appends the record, as the board message carries it after its header.
     void Write(bytes::ByteWriter& writer) const;

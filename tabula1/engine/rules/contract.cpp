@@ -64,8 +64,3 @@ const char* DeclarerName(int32_t declarer) {
 int32_t StrainIndex(int32_t strain) {
     return strain - 1;
 }
-
-bool engine::IsValidAdjustment(int32_t declarer, const Contract& contract) {
-    return engine::IsDirection(declarer) && contract.IsValid() &&
-           contract.doubling >= engine::kDoubled && contract.doubling <= engine::kUndoubled;
-}

@@ -41,11 +41,3 @@ int32_t ComputeContractResult(int32_t declarer, Contract& contract, int32_t tric
 const char* DeclarerName(int32_t declarer);
 // Clubs 0 to no trump 4.
 int32_t StrainIndex(int32_t strain);
-
-namespace engine {
-
-// True when an adjusted score received from the server names a seat as declarer and a valid
-// contract doubled, redoubled or not doubled.
-bool IsValidAdjustment(int32_t declarer, const Contract& contract);
-
-}  // namespace engine

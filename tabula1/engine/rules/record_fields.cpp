@@ -29,16 +29,6 @@ void FieldReader::TrailingText(size_t at, std::string& value) {
     }
 }
 
-void FieldReader::TerminatedText(size_t at, std::string& value) {
-    const size_t offset = base_ + at;
-    const auto rest = data_.subspan(std::min(offset, data_.size()));
-    if (std::find(rest.begin(), rest.end(), uint8_t{0}) == rest.end()) {
-        Require(false, [] { return std::string("text not terminated within the message"); });
-        return;
-    }
-    TrailingText(at, value);
-}
-
 void FieldReader::Bytes(size_t at, std::span<uint8_t> value) {
     At(at, value.size()).ReadBytes(value.data(), value.size());
 }
@@ -51,24 +41,15 @@ void FieldReader::TrailingBytes(size_t at, std::vector<uint8_t>& value) {
     }
 }
 
-void FieldReader::SizedBytes(size_t length_at, size_t at, size_t max, std::vector<uint8_t>& value,
-                             std::string_view what) {
+void FieldReader::SizedBytes(size_t length_at, size_t at, std::vector<uint8_t>& value) {
     int32_t length = 0;
     I32(length_at, length);
+    value.clear();
     const size_t offset = base_ + at;
-    const bool fits = length >= 0 && static_cast<size_t>(length) <= max && offset <= data_.size() &&
-                      static_cast<size_t>(length) <= data_.size() - offset;
-    if (!ok_) {
+    if (!ok_ || length <= 0 || offset >= data_.size()) {
         return;
     }
-    if (!fits) {
-        Require(false, [&] {
-            return std::string(what) + " of " + std::to_string(length) +
-                   " bytes does not fit the message";
-        });
-        return;
-    }
-    value.resize(static_cast<size_t>(length));
+    value.resize(std::min(static_cast<size_t>(length), data_.size() - offset));
     Bytes(at, value);
 }
 

@@ -25,24 +25,20 @@
 // range problem; FieldWriter writes them, its range checks doing nothing.
 namespace engine::records {
 
-// A count of rows at `count_offset` and the rows from `rows_offset`, `row_size` bytes each.
+// A count of rows at `count_offset` and the rows from `rows_offset`, `row_size` bytes each. A
+// count of 0 or less is no rows; a count that runs past the end reads the rows that fit whole.
 struct CountedRows {
     size_t count_offset;
     size_t rows_offset;
     size_t row_size;
-    // A negative count reads as no rows rather than refusing the record.
-    bool negative_is_none = false;
 
-    // True when `count` rows, none of them cut, follow `rows_offset` in `data`.
-    bool Fits(std::span<const uint8_t> data, int64_t count) const {
-        if (count < 0) {
-            return negative_is_none;
+    // How many of `count` rows follow `rows_offset` in `data` whole.
+    size_t Fitting(std::span<const uint8_t> data, int64_t count) const {
+        if (count <= 0 || data.size() < rows_offset) {
+            return 0;
         }
-        return data.size() >= rows_offset &&
-               static_cast<uint64_t>(count) <= (data.size() - rows_offset) / row_size;
-    }
-    std::string Refusal(std::string_view what, int64_t count) const {
-        return std::string(what) + " count " + std::to_string(count) + " does not fit";
+        return static_cast<size_t>(std::min<uint64_t>(static_cast<uint64_t>(count),
+                                                      (data.size() - rows_offset) / row_size));
     }
     // The bytes of row `index`.
     std::span<const uint8_t> Row(std::span<const uint8_t> data, size_t index) const {
@@ -73,8 +69,6 @@ class FieldReader {
     void Name(size_t at, size_t width, std::string& value) { Text(at, width, value); }
     // The text from `at` to its terminator or the end of the message.
     void TrailingText(size_t at, std::string& value);
-    // As TrailingText, refusing a text without its terminator.
-    void TerminatedText(size_t at, std::string& value);
     void Bytes(size_t at, std::span<uint8_t> value);
     void Bytes(size_t at, size_t size, std::vector<uint8_t>& value) {
         value.resize(size);
@@ -82,10 +76,9 @@ class FieldReader {
     }
     // The bytes from `at` to the end of the message (none when it ends before).
     void TrailingBytes(size_t at, std::vector<uint8_t>& value);
-    // A length at `length_at` and that many bytes from `at`. Refuses the record when the length
-    // is negative, above `max`, or runs past the end.
-    void SizedBytes(size_t length_at, size_t at, size_t max, std::vector<uint8_t>& value,
-                    std::string_view what);
+    // A length at `length_at` and that many bytes from `at`: none for a length of 0 or less,
+    // the bytes to the end of the message for one that runs past it.
+    void SizedBytes(size_t length_at, size_t at, std::vector<uint8_t>& value);
     // A value the writer puts in and the reader passes over.
     void Fixed(size_t, int32_t) {}
 
@@ -108,19 +101,15 @@ class FieldReader {
         ok_ = ok_ && inner.ok_;
     }
 
-    // Counted rows, each read and checked by its own field list.
+    // Counted rows, as many as fit, each read and checked by its own field list.
     template <typename Row>
-    void Rows(const CountedRows& layout, std::vector<Row>& rows, std::string_view what) {
+    void Rows(const CountedRows& layout, std::vector<Row>& rows) {
         int32_t count = 0;
         I32(layout.count_offset, count);
         if (!ok_) {
             return;
         }
-        if (!layout.Fits(data_.subspan(std::min(base_, data_.size())), count)) {
-            Require(false, [&] { return layout.Refusal(what, count); });
-            return;
-        }
-        rows.resize(static_cast<size_t>(std::max(count, 0)));
+        rows.resize(layout.Fitting(data_.subspan(std::min(base_, data_.size())), count));
         for (size_t index = 0; index < rows.size(); ++index) {
             RowPart(layout.rows_offset + index * layout.row_size, rows[index]);
         }
@@ -183,14 +172,12 @@ class FieldWriter {
     void Text(size_t at, size_t width, const std::string& value);
     void Name(size_t at, size_t width, const std::string& value);
     void TrailingText(size_t at, const std::string& value);
-    void TerminatedText(size_t at, const std::string& value) { TrailingText(at, value); }
     void Bytes(size_t at, std::span<const uint8_t> value);
     void Bytes(size_t at, size_t size, const std::vector<uint8_t>& value) {
         Bytes(at, std::span(value).first(std::min(size, value.size())));
     }
     void TrailingBytes(size_t at, const std::vector<uint8_t>& value) { Bytes(at, value); }
-    void SizedBytes(size_t length_at, size_t at, size_t, const std::vector<uint8_t>& value,
-                    std::string_view) {
+    void SizedBytes(size_t length_at, size_t at, const std::vector<uint8_t>& value) {
         I32(length_at, static_cast<int32_t>(value.size()));
         Bytes(at, value);
     }
@@ -207,7 +194,7 @@ class FieldWriter {
     }
 
     template <typename Row>
-    void Rows(const CountedRows& layout, const std::vector<Row>& rows, std::string_view) {
+    void Rows(const CountedRows& layout, const std::vector<Row>& rows) {
         I32(layout.count_offset, static_cast<int32_t>(rows.size()));
         for (size_t index = 0; index < rows.size(); ++index) {
             RowPart(layout.rows_offset + index * layout.row_size, rows[index]);
@@ -269,8 +256,6 @@ class FieldChecker {
     template <typename... Any>
     void TrailingText(Any&&...) {}
     template <typename... Any>
-    void TerminatedText(Any&&...) {}
-    template <typename... Any>
     void Bytes(Any&&...) {}
     template <typename... Any>
     void TrailingBytes(Any&&...) {}
@@ -289,7 +274,7 @@ class FieldChecker {
     template <typename Nested>
     void UncheckedPart(size_t, const Nested&) {}
     template <typename Row>
-    void Rows(const CountedRows&, const std::vector<Row>& rows, std::string_view) {
+    void Rows(const CountedRows&, const std::vector<Row>& rows) {
         if constexpr (requires(const Row& row) { Row::Fields(row, *this); }) {
             for (const Row& row : rows) {
                 Part(0, row);

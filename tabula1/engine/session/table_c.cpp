@@ -75,6 +75,15 @@ unsigned long TableC::Terminate() {
     return engine::ToUnsignedLong(engine::kSuccess);
 }
 
+engine::ResultCode TableC::RemovePlayer(const int& direction) {
+    if (TakePlayer(direction) == nullptr) {
+        log_ << DebugError << "RemovePlayer - player in direction " << DirectionName(direction)
+             << " does not exist" << Me();
+        return engine::kPlayerDoesNotExist;
+    }
+    return engine::kSuccess;
+}
+
 unsigned long TableC::BlockRx() {
     return channel_ != nullptr ? channel_->BlockRx() : engine::ToUnsignedLong(engine::kSuccess);
 }

@@ -73,6 +73,8 @@ class TableC : public Table, public GameTable {
     void OnReceive(std::string sender, const uint8_t* message, size_t length) override;
 
     // Slots of the table sessions.
+    // Frees the seat; engine::kPlayerDoesNotExist, with its line, when it was free.
+    engine::ResultCode RemovePlayer(const int& direction) override;
     virtual bool IsTournament() const { return false; }
     virtual unsigned long Refresh(bool from_open_table);
 
@@ -303,12 +305,16 @@ class TableC : public Table, public GameTable {
     engine::ResultCode WithoutMessage(const BaseCommSt&, std::span<const uint8_t>) {
         return (this->*Handler)();
     }
-    // The rows a derived session puts before the table's own. They are taken before the
-    // header's connection speeds are shown.
-    virtual std::span<const NoticeRoute> ExtraRoutes() const { return {}; }
+    // A notice is being handled; once the outermost is done the game sessions it dropped are
+    // freed and, when the session was terminated meanwhile, the ended handler is called.
+    void NoticeStarted() { ++receiving_; }
+    void NoticeDone();
+    // The row's line, its success test and its handler.
+    engine::ResultCode Route(const NoticeRoute& route, const BaseCommSt& header,
+                             std::span<const uint8_t> message);
 
-    // Steps of one notice after its header was read: a derived session's row, the connection
-    // speeds, the table's row of its type, or the game session.
+    // Steps of one notice after its header was read: the connection speeds, the table's row of
+    // its type, or the game session.
     engine::ResultCode Dispatch(const BaseCommSt& header, const std::string& sender,
                                 std::span<const uint8_t> message);
     // Logs a notice dropped for `reason` (a record's refusal); engine::kNullMessage.
@@ -333,10 +339,10 @@ class TableC : public Table, public GameTable {
     engine::ResultCode SeatListedPlayer(const TableInfoReader& reader, int direction);
     // The answer 8208: no prepared boards are left for the table.
     void NoPreparedBoards();
-    // The table's own rows, and the one step of a row.
+    // Sends the answer to a join request (308 accepted, 307 refused) with its line.
+    unsigned long SendJoinAnswer(const std::string& name, int direction, bool accept);
+    // The table's own rows.
     static std::span<const NoticeRoute> Routes();
-    engine::ResultCode Route(const NoticeRoute& route, const BaseCommSt& header,
-                             std::span<const uint8_t> message);
     // Handlers of the table's notices (table_c_notices.cpp, table_c_window_notices.cpp): each
     // reads its record and calls the handler or the window.
     engine::ResultCode OnFullTableInfo(const BaseCommSt& header, std::span<const uint8_t> message);

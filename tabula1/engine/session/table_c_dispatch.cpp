@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <exception>
 
 #include "tabula1/engine/rules/refused_record.h"
 #include "tabula1/engine/rules/result_code.h"
@@ -11,7 +10,7 @@ void TableC::OnReceive(std::string sender, const uint8_t* message, size_t length
         log_ << DebugStep << "OnReceive - held until the user answers" << Me();
         return;
     }
-    ++receiving_;
+    NoticeStarted();
     try {
         log_ << DebugStep << "OnReceive - Started" << Me();
         log_ << DebugStep << "OnReceive - From: " << sender << Me();
@@ -43,6 +42,10 @@ void TableC::OnReceive(std::string sender, const uint8_t* message, size_t length
         log_ << DebugStep << "OnReceive - End. result = " << engine::ToUnsignedLong(result) << Me();
     } catch (...) {
     }
+    NoticeDone();
+}
+
+void TableC::NoticeDone() {
     --receiving_;
     if (receiving_ > 0) {
         return;
@@ -168,14 +171,10 @@ engine::ResultCode TableC::Dispatch(const BaseCommSt& header, const std::string&
         const auto found = std::ranges::find(routes, type, &NoticeRoute::type);
         return found == routes.end() ? nullptr : &*found;
     };
-    if (const NoticeRoute* route = FindRoute(ExtraRoutes(), header.type)) {
-        return Route(*route, header, message);
-    }
-    // A window that fails to show a speed does not stop the message.
+    // A window that fails to show a speed, whatever it throws, does not stop the message.
     try {
         UpdateConnectionSpeeds(header.speeds);
-    } catch (const std::exception& error) {
-        log_ << DebugError << "OnReceive - UpdateConnectionSpeeds failed: " << error.what() << Me();
+    } catch (...) {
     }
     log_ << DebugNotice << "OnReceive - Connection Speed Set" << Me();
     if (const NoticeRoute* route = FindRoute(Routes(), header.type)) {

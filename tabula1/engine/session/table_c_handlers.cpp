@@ -4,10 +4,8 @@
 #include "tabula1/engine/records/full_player_reader.h"
 #include "tabula1/engine/records/player_for_req_st.h"
 #include "tabula1/engine/rules/direction.h"
-#include "tabula1/engine/rules/refused_record.h"
 #include "tabula1/engine/rules/result_code.h"
 #include "tabula1/engine/session/table_c.h"
-#include "wirelink/protocol/message_type.h"
 
 // The notices of the seating: players and kibitzers asking to join, seated, refused and
 // leaving, and the table closing.
@@ -28,15 +26,20 @@ engine::ResultCode TableC::AskJoinTable(std::string name, int32_t direction,
     log_ << DebugStep << "AskJoinTable - Player: " << name
          << " direction: " << DirectionName(direction) << Me();
     engine::ResultCode result = engine::kSuccess;
-    PlayerForReqSt player;
-    std::string problem;
     if (!HasChannelAndName()) {
         result = NotInitialized("AskJoinTable");
-    } else if (!PlayerForReqSt::Read(request, player, problem)) {
-        engine::records::LogRefused(log_, {"AskJoinTable", FuncTableC_AskJoinAsPlayer}, problem,
-                                    Me());
-        result = engine::kNullMessage;
+    } else if (!engine::IsDirection(direction)) {
+        // A seat that is none can be given to nobody: the request is refused without asking.
+        log_ << DebugError << "AskJoinTable - no seat in direction " << direction << " to give"
+             << Me();
+        result = static_cast<engine::ResultCode>(SendJoinAnswer(name, direction, false));
     } else {
+        if (request.size() < PlayerForReqSt::kFixedSize) {
+            log_ << DebugError << "AskJoinTable - the player's details end after "
+                 << static_cast<unsigned long>(request.size()) << " bytes; the rest reads as empty"
+                 << Me();
+        }
+        const PlayerForReqSt player = PlayerForReqSt::ReadWhatFits(request);
         JoinAsked(name, direction);
         const bool accepted =
             gui_ != nullptr &&
@@ -77,6 +80,10 @@ engine::ResultCode TableC::PlayerSeated(std::span<const uint8_t> block, int32_t 
     if (!HasChannelAndName()) {
         log_ << DebugError << "PlayerSeated - Session not initialized." << Me();
         result = engine::kSessionNotInitialized;
+    } else if (!engine::IsDirection(direction)) {
+        log_.Add(DebugError, "PlayerSeated - No seat in direction: %d, Player: %s not seated",
+                 direction, name.c_str());
+        result = engine::kInvalidDirection;
     } else if (IsSeatTaken(direction)) {
         log_.Add(DebugError,
                  "PlayerSeated - Seat already taken, direction: %s, Player: %s not seated",
@@ -92,14 +99,13 @@ engine::ResultCode TableC::PlayerSeated(std::span<const uint8_t> block, int32_t 
     } else {
         log_ << DebugNotice << "PlayerSeated - Add new player to my table" << Me();
         const std::shared_ptr<PlayerC> player = PlayerC::FromReader(FullPlayerReader(block), log_);
-        result = player != nullptr ? SeatNewPlayer(player, direction) : engine::kNullMessage;
+        result = player != nullptr ? SeatNewPlayer(player, direction) : engine::kTableOutOfMemory;
     }
     if (result == engine::kSuccess && IsTableFull() && !HasDealInPlay()) {
         log_ << DebugNotice << "PlayerSeated - Table full - create new Game" << Me();
         result = StartNewGame("PlayerSeated");
     }
-    // A dropped notice changes nothing, in the window either.
-    if (result != engine::kNullMessage && !IsTournament() && IsMoneyPlay() && gui_ != nullptr) {
+    if (!IsTournament() && IsMoneyPlay() && gui_ != nullptr) {
         gui_->RefreshLeaveDlg4Money();
         gui_->SetNewStartGameTimer(start_timer);
     }

@@ -73,7 +73,7 @@ engine::ResultCode TableC::SeatListedPlayer(const TableInfoReader& reader, int d
         PlayerC::FromReader(FullPlayerReader(reader.GetPlayerBlock(direction)), log_);
     if (player == nullptr) {
         log_ << DebugError << "AcceptFullInfo - Memory allocation failed" << Me();
-        return engine::kNullMessage;
+        return engine::kTableOutOfMemory;
     }
     const std::string name = player->GetUserName();
     log_ << DebugStep << "AcceptFullInfo - Add player:" << name
@@ -106,7 +106,7 @@ engine::ResultCode TableC::SeatListedPlayer(const TableInfoReader& reader, int d
 engine::ResultCode TableC::AcceptPlayer(const FullPlayerReader& reader) {
     const std::shared_ptr<PlayerC> player = PlayerC::FromReader(reader, log_);
     if (player == nullptr) {
-        return engine::kNullMessage;
+        return engine::kTableOutOfMemory;
     }
     const std::string name = player->GetUserName();
     log_ << DebugStep << "AcceptPlayer - Started. Player:" << name << Me();
@@ -121,9 +121,6 @@ engine::ResultCode TableC::AcceptPlayer(const FullPlayerReader& reader) {
             log_ << DebugStep << "AcceptPlayer - player is null" << Me();
         }
         log_ << DebugStep << "AcceptPlayer - kibitz mode" << static_cast<int>(kibitz_mode_) << Me();
-        // What the user does at this table is the place its 407 granted, whatever the record
-        // the service keeps for the player says.
-        player->SetKibitzMode(kibitz_mode_);
         player->SetPlaying(0);
         my_player_ = player;
         result = static_cast<engine::ResultCode>(Refresh(false));

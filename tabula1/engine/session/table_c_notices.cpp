@@ -55,10 +55,6 @@ engine::ResultCode TableC::OnJoinAccepted(const BaseCommSt& header,
         return engine::kNullMessage;
     }
     sit_requested_ = false;
-    if (!engine::IsDirection(notice.direction)) {
-        return Refuse(header.type, message,
-                      "seat " + std::to_string(notice.direction) + " out of range");
-    }
     return Sit(notice.name, notice.direction);
 }
 

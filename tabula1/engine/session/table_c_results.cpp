@@ -79,8 +79,8 @@ engine::ResultCode TableC::TreatGameCreatedResult(engine::ResultCode result) {
             DropGame();
             if (kibitz_mode_ == engine::KibitzSeated && substitute_return_) {
                 GiveBackSeat(true);
+                substitute_return_ = false;
             }
-            substitute_return_ = false;
             break;
         default:
             if (gui_ != nullptr) {
@@ -125,7 +125,8 @@ engine::ResultCode TableC::AcceptPlayerPicture(std::span<const uint8_t> message)
              << "for: " << user_name_ << Me();
     }
     log_ << DebugNotice << "Setting picture for direction: " << DirectionName(direction) << Me();
-    Player* player = direction == -1 ? nullptr : GetPlayer(direction);
+    // A direction that names no seat, -1 among them, finds no player.
+    Player* player = engine::IsDirection(direction) ? GetPlayer(direction) : nullptr;
     if (player == nullptr) {
         log_ << DebugError << "Function: AcceptPlayerPicture - ERROR! Player:" << name
              << "not found in table. Couldn't bring the picture" << Me();

@@ -128,6 +128,10 @@ unsigned long TableC::AnswerJoinRequest(std::string name, int direction, bool ac
         return engine::ToUnsignedLong(engine::kSuccess);
     }
     JoinCancelled(name, direction);
+    return SendJoinAnswer(name, direction, accept);
+}
+
+unsigned long TableC::SendJoinAnswer(const std::string& name, int direction, bool accept) {
     log_ << DebugNotice << "AskJoinTable - Player: " << name
          << (accept ? " accepted to sit in table in direction: "
                     : " rejected to sit in table in direction: ")

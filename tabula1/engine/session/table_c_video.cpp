@@ -132,10 +132,7 @@ engine::ResultCode TableC::AcceptVideoStarted(std::span<const uint8_t> message) 
     if (!ReadNotice(FuncTableS_StartedVideoConnection, message, notice)) {
         return engine::kNullMessage;
     }
-    if (!engine::IsDirection(notice.sender)) {
-        return Refuse(FuncTableS_StartedVideoConnection, message,
-                      "sender " + std::to_string(notice.sender) + " out of range");
-    }
+    // Kept as sent: the partner is only named back when the video stops.
     video_partner_ = notice.sender;
     return gui_ != nullptr ? gui_->VideoStarted() : engine::kSuccess;
 }

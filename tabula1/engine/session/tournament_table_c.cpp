@@ -33,17 +33,23 @@ void TournamentTableC::OnReceive(std::string sender, const uint8_t* message, siz
         log_ << DebugError << "OnReceive (Tournament) - Null parms passed" << Me();
         return;
     }
-    bytes::ByteReader reader(std::span<const uint8_t>(message, length));
+    const std::span<const uint8_t> bytes(message, length);
+    bytes::ByteReader reader(bytes);
     const BaseCommSt header = BaseCommSt::Read(reader);
     const auto routes = ExtraRoutes();
-    const bool own =
-        reader.ok() && std::ranges::find(routes, header.type, &NoticeRoute::type) != routes.end();
-    if (!own) {
-        if (IsTerminated()) {
-            return;
-        }
-        log_ << DebugStep << "OnReceive (Tournament) - default - pass to ClientTable" << Me();
+    const auto own =
+        reader.ok() ? std::ranges::find(routes, header.type, &NoticeRoute::type) : routes.end();
+    // The tournament's own notices write none of the table session's lines.
+    if (own != routes.end()) {
+        NoticeStarted();
+        Route(*own, header, bytes);
+        NoticeDone();
+        return;
     }
+    if (IsTerminated()) {
+        return;
+    }
+    log_ << DebugStep << "OnReceive (Tournament) - default - pass to ClientTable" << Me();
     TableC::OnReceive(std::move(sender), message, length);
 }
 
@@ -61,7 +67,7 @@ engine::ResultCode TournamentTableC::Guarded(const BaseCommSt& header,
     }
 }
 
-std::span<const TableC::NoticeRoute> TournamentTableC::ExtraRoutes() const {
+std::span<const TableC::NoticeRoute> TournamentTableC::ExtraRoutes() {
     static const NoticeRoute kRoutes[] = {
         {FuncTableC_PlayerSeated, "OnReceive (Tournament) - Function: FuncTableC_PlayerSeated",
          static_cast<NoticeHandler>(&TournamentTableC::Guarded<&TournamentTableC::OnPlayerSeated>)},

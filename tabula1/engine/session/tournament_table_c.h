@@ -17,8 +17,8 @@ class TournamentTableC : public TableC {
   public:
     explicit TournamentTableC(Logging& log);
 
-    // Names the tournament's own notices in the log, and passes every other one to the table
-    // session unless the session has ended.
+    // Handles the tournament's own notices with its own lines alone, and passes every other one
+    // to the table session unless the session has ended.
     void OnReceive(std::string sender, const uint8_t* message, size_t length) override;
 
     bool IsTournament() const override { return true; }
@@ -40,12 +40,12 @@ class TournamentTableC : public TableC {
     std::string GetPreviousChat();
 
   protected:
-    // 406, 418, 420 and 443 are the tournament's own.
-    std::span<const NoticeRoute> ExtraRoutes() const override;
     engine::ResultCode PlayerLeft(int32_t direction, int32_t reason) override;
     engine::ResultCode AcceptFullInfo(const TableInfoReader& reader) override;
 
   private:
+    // 406, 418, 420 and 443 are the tournament's own.
+    static std::span<const NoticeRoute> ExtraRoutes();
     // The tournament's notice handlers, each with its exceptions logged as the tournament's.
     template <engine::ResultCode (TournamentTableC::*Handler)(const BaseCommSt&,
                                                               std::span<const uint8_t>)>

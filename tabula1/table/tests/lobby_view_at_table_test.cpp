@@ -140,22 +140,18 @@ TEST_F(LobbyViewAtTableTest, ANewerViewReplacesTheOpenOne) {
     EXPECT_EQ(lobby_.opened[1].players, 80);
 }
 
-TEST_F(LobbyViewAtTableTest, AShortOrLyingAnswerOpensNothing) {
+TEST_F(LobbyViewAtTableTest, AShortAnswerOpensNothing) {
     Sit(South);
-    Bytes lying = LobbyMessage({LobbyPlayer("bob")}, {});
-    lying[124] = 2;
     Bytes short_answer = LobbyMessage({}, {});
     short_answer.resize(135);
-    for (const Bytes& message : {lying, short_answer}) {
-        Receive(message);
-        EXPECT_FALSE(TimerRunning());
-    }
+    Receive(short_answer);
+    EXPECT_FALSE(TimerRunning());
     table_->OnTimer(table::kLobbyViewTimer);
     EXPECT_THAT(lobby_.opened, IsEmpty());
 
     // Handed to the table directly, the refusal is logged with its reason.
     testing_support::LogCapture log;
-    table_->ReplayInfoViewLobby(lying);
+    table_->ReplayInfoViewLobby(short_answer);
     EXPECT_FALSE(TimerRunning());
     ASSERT_EQ(log.Records().size(), 1u);
     EXPECT_EQ(log.Records()[0].level, DebugError);

@@ -92,15 +92,13 @@ TEST_F(ReplayAtTableTest, TheRequestOnlyAsks) {
     EXPECT_FALSE(ReplayTimerRunning());
 }
 
-TEST_F(ReplayAtTableTest, AShortOrLyingAnswerOpensNothing) {
+TEST_F(ReplayAtTableTest, AShortOrBadAnswerOpensNothing) {
     Open();
     Bytes short_answer = GameInfo(812);
     short_answer.resize(short_answer.size() - 1);
-    Bytes lying_count = GameInfo(812);
-    lying_count[1966] = 3;
     Bytes bad_card = GameInfo(812);
     bad_card[41 + 332] = 60;
-    for (const Bytes& message : {short_answer, lying_count, bad_card}) {
+    for (const Bytes& message : {short_answer, bad_card}) {
         Receive(message);
         EXPECT_FALSE(ReplayTimerRunning());
     }

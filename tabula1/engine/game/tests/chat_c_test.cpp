@@ -200,8 +200,10 @@ TEST_F(ChatTest, SendsThroughTheConnectionObject) {
 
 TEST_F(ChatTest, ReceivedLineReachesTheGuiOnlyAfterInit) {
     const Bytes line = ChatLine(0x09, "Bob", "TableT1", "Caf\xe9");
+    testing_support::LogCapture capture;
     EXPECT_FALSE(chat_.ReceiveChatMessage("", line));
     EXPECT_EQ(gui_.calls, Lines{});
+    EXPECT_TRUE(capture.Records().empty());
 
     EXPECT_EQ(chat_.Init("Room1", "T1"), 0);
     EXPECT_EQ(chat_.Init("Room1", "T1"), 0);
@@ -223,10 +225,13 @@ TEST_F(ChatTest, ReceivedNamesAreReadWithinTheirFields) {
     EXPECT_EQ(gui_.calls, Lines{"OnChat(" + full + "," + full + ",1,x)"});
 }
 
-TEST_F(ChatTest, ShortOrUnterminatedLinesAreDropped) {
+TEST_F(ChatTest, ShortLinesAreDroppedAndAnUnterminatedTextRunsToTheEnd) {
     chat_.Init("", "");
     Bytes unterminated = ChatLine(0, "Bob", "TableT1", "hello");
     unterminated.back() = '!';
+    ASSERT_TRUE(chat_.ReceiveChatMessage("", unterminated));
+    EXPECT_EQ(gui_.calls, Lines{"OnChat(Bob,TableT1,0,hello!)"});
+    gui_.calls.clear();
     struct Case {
         const char* label;
         Bytes message;
@@ -238,9 +243,6 @@ TEST_F(ChatTest, ShortOrUnterminatedLinesAreDropped) {
          "ReceiveChatMessage - Refused message 500 of 41 bytes: chat line is short"},
         {"no room for the terminator", ByteBuilder(95).I32(0, 500).Text(45, "Bob").bytes(),
          "ReceiveChatMessage - Refused message 500 of 95 bytes: chat line is short"},
-        {"text runs past the message", unterminated,
-         "ReceiveChatMessage - Refused message 500 of 101 bytes: text not terminated within the "
-         "message"},
     };
     for (const Case& c : cases) {
         testing_support::LogCapture capture;

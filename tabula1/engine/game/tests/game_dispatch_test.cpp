@@ -25,6 +25,7 @@ enum class Stage {
     kHeartsOwnPassed,
     kHeartsAllPassed,
     kHeartsWatchingOwnPassed,
+    kHeartsBoardThenOwnPassed,  // the board came, then the user passed
 };
 
 struct DispatchCase {
@@ -57,6 +58,9 @@ class GameDispatchTest : public GameFixture {
                 break;
             case Stage::kHeartsAllPassed:
                 ReceiveAll({PassStatusMessage(0, true, true)});
+                break;
+            case Stage::kHeartsBoardThenOwnPassed:
+                ReceiveAll({BoardMessage(), PassStatusMessage(0, false, true)});
                 break;
             case Stage::kAfterBidAndTwoPasses:
                 ReceiveAll({BoardMessage(), BidMessage(North, engine::kStrainSpades, 7),
@@ -166,9 +170,14 @@ TEST_F(GameDispatchTest, MessageToWindow) {
          BidMessage(West, engine::kCallPass, 0),
          0,
          {"AddBid(West,P)", "SetLeader(East,South)"}},
-        {"an insufficient bid",
+        {"an insufficient bid, shown and passing the turn as the server made it",
          Stage::kAfterBidAndTwoPasses,
          BidMessage(West, 1, 1),
+         0,
+         {"AddBid(West,1C)", "SetBidDirection(North)"}},
+        {"a call after the auction is over changes nothing",
+         Stage::kBeforeLead,
+         BidMessage(East, engine::kCallPass, 0),
          engine::kIllegalCall,
          {}},
         {"the fourth pass",
@@ -217,6 +226,11 @@ TEST_F(GameDispatchTest, MessageToWindow) {
          ExplainAskMessage(North, 1, East),
          0,
          {"ExplainBid(East,1)"}},
+        {"a question to a bidder out of range",
+         Stage::kBeforeLead,
+         ExplainAskMessage(Direction(7), 1, East),
+         0,
+         {"ExplainBid(East,1)"}},
         {"a question about a call not made",
          Stage::kBeforeLead,
          ExplainAskMessage(North, 5, East),
@@ -230,28 +244,43 @@ TEST_F(GameDispatchTest, MessageToWindow) {
         {"an explanation of call 0",
          Stage::kBeforeLead,
          ExplanationMessage(East, "x", 0),
-         engine::kGameMessageRefused,
-         {}},
+         0,
+         {"AcceptBidExplanation(x,0,East)"}},
         {"an explanation of call 5",
          Stage::kBeforeLead,
          ExplanationMessage(East, "x", 5),
-         engine::kGameMessageRefused,
-         {}},
+         0,
+         {"AcceptBidExplanation(x,5,East)"}},
         {"an explanation of the lowest call number",
          Stage::kBeforeLead,
          ExplanationMessage(East, "x", INT32_MIN),
-         engine::kGameMessageRefused,
-         {}},
+         0,
+         {"AcceptBidExplanation(x,-2147483648,East)"}},
+        {"an explanation for no seat",
+         Stage::kBeforeLead,
+         ExplanationMessage(Direction(9), "x", 1),
+         0,
+         {"AcceptBidExplanation(x,1,Illegal)"}},
         {"a claim",
          Stage::kBeforeLead,
          ClaimMessage(North, 13, "all top"),
          0,
          {"AcceptRejectClaim(North,13,all top)"}},
+        {"a claim by no seat of -1 tricks",
+         Stage::kBeforeLead,
+         ClaimMessage(Direction(9), -1, "x"),
+         0,
+         {"AcceptRejectClaim(Illegal,-1,x)"}},
         {"a claim rejected",
          Stage::kBeforeLead,
          ClaimAnswerMessage(610, North, East, 13),
          0,
          {"ClaimRejected(East,North)"}},
+        {"a claim rejected between no seats",
+         Stage::kBeforeLead,
+         ClaimAnswerMessage(610, Direction(9), Direction(-3), 13),
+         0,
+         {"ClaimRejected(Illegal,Illegal)"}},
         {"a claim accepted",
          Stage::kBeforeLead,
          ClaimAnswerMessage(611, North, East, 13),
@@ -260,13 +289,23 @@ TEST_F(GameDispatchTest, MessageToWindow) {
         {"a claim of 14 tricks",
          Stage::kBeforeLead,
          ClaimAnswerMessage(611, North, East, 14),
-         engine::kGameMessageRefused,
-         {}},
+         0,
+         {"ClaimAccepted(North,14)", grand_slam}},
+        {"a claim by no seat, counted for North-South",
+         Stage::kBeforeLead,
+         ClaimAnswerMessage(611, Direction(9), East, 13),
+         0,
+         {"ClaimAccepted(Illegal,13)", grand_slam}},
         {"an undo asked",
          Stage::kBeforeLead,
          UndoAskMessage(East, true, 0),
          0,
          {"AcceptRejectUndo(East,true,0)"}},
+        {"an undo asked by no seat in trick 20",
+         Stage::kBeforeLead,
+         UndoAskMessage(Direction(9), false, 20),
+         0,
+         {"AcceptRejectUndo(Illegal,false,20)"}},
         {"an undo rejected",
          Stage::kBeforeLead,
          UndoAnswerMessage(615, East, West, true),
@@ -290,8 +329,18 @@ TEST_F(GameDispatchTest, MessageToWindow) {
         {"an undo rejected by seat 4",
          Stage::kBeforeLead,
          UndoAnswerMessage(615, East, Direction(4), true),
-         engine::kGameMessageRefused,
-         {}},
+         0,
+         {"UndoRejected(Illegal,East,true)"}},
+        {"an undo of no seat rejected",
+         Stage::kBeforeLead,
+         UndoAnswerMessage(615, Direction(-1), West, true),
+         0,
+         {"UndoRejected(West,Illegal,true)"}},
+        {"an undo accepted by seat 4",
+         Stage::kBeforeLead,
+         UndoAnswerMessage(616, East, Direction(4), false),
+         0,
+         {"UndoAccepted(East,false,Illegal)"}},
         {"an undo of no seat",
          Stage::kBeforeLead,
          UndoAnswerMessage(616, Direction(-1), West, false),
@@ -305,8 +354,13 @@ TEST_F(GameDispatchTest, MessageToWindow) {
         {"an adjustment of level 9",
          Stage::kBeforeLead,
          AdjustMessage(9, 12, engine::kStrainSpades, engine::kUndoubled, North, ""),
-         engine::kGameMessageRefused,
-         {}},
+         0,
+         {"ShowScore(7S,North,-3,NS -650 EW 650)"}},
+        {"an adjustment by no seat",
+         Stage::kBeforeLead,
+         AdjustMessage(6, 12, engine::kStrainSpades, engine::kUndoubled, Direction(9), ""),
+         0,
+         {"ShowScore(7S,Illegal,0,NS -650 EW 650)"}},
         {"a bet",
          Stage::kSpadesBidding,
          BidMessage(North, 4, 3),
@@ -327,6 +381,11 @@ TEST_F(GameDispatchTest, MessageToWindow) {
          BoardMessage(),
          0,
          {"ClearTable()", waiting}},
+        {"the hearts deal again after the own pass",
+         Stage::kHeartsBoardThenOwnPassed,
+         BoardMessage(),
+         0,
+         {"ClearTable()", waiting}},
         {"a hearts deal after every pass",
          Stage::kHeartsAllPassed,
          BoardMessage(),
@@ -337,11 +396,7 @@ TEST_F(GameDispatchTest, MessageToWindow) {
          BoardMessage(),
          0,
          {"StartHeartsPassing()"}},
-        {"a pass direction of 4",
-         Stage::kHeartsNoPass,
-         PassStatusMessage(4, false, false),
-         engine::kGameMessageRefused,
-         {}},
+        {"a pass direction of 4", Stage::kHeartsNoPass, PassStatusMessage(4, false, false), 0, {}},
     };
     for (const DispatchCase& c : cases) {
         SCOPED_TRACE(c.label);
@@ -351,12 +406,18 @@ TEST_F(GameDispatchTest, MessageToWindow) {
     }
 }
 
+// Before the first board every type but the four taken at any time is refused with its line,
+// the types the game never takes among them.
 TEST_F(GameDispatchTest, GameMessageBeforeBoardIsLoggedWithItsType) {
-    testing_support::LogCapture capture;
-    Enter(Stage::kNoBoard);
-    EXPECT_EQ(Receive(BidMessage(North, 1, 1)), engine::kGameMessageRefused);
-    EXPECT_TRUE(
-        capture.Contains("OnReceive - Game not initialized yet - do not perform message type 601"));
+    for (const int32_t type : {601, 605, 999}) {
+        testing_support::LogCapture capture;
+        Enter(Stage::kNoBoard);
+        EXPECT_EQ(Receive(Retyped(BidMessage(North, 1, 1), type)), engine::kGameMessageRefused);
+        EXPECT_TRUE(
+            capture.Contains("OnReceive - Game not initialized yet - do not perform message type " +
+                             std::to_string(type)))
+            << type;
+    }
 }
 
 TEST_F(GameDispatchTest, OwnCallEchoIsSkippedOnce) {
@@ -377,6 +438,15 @@ TEST_F(GameDispatchTest, SkippedMessagesAreTakenOnce) {
     EXPECT_EQ(gui_.calls, Lines{});
     EXPECT_EQ(Receive(CardMessage(East, H(2))), 0);
     EXPECT_EQ(gui_.calls.size(), 3u);
+}
+
+// An armed skip passes over the next call, whatever board it names.
+TEST_F(GameDispatchTest, SkipPassesOverACallOfAnotherBoard) {
+    Enter(Stage::kBidding);
+    game_->SetSkipNextBid(true);
+    EXPECT_EQ(Receive(BidMessage(North, engine::kCallPass, 0, false, "", 701)), 0);
+    EXPECT_EQ(Receive(BidMessage(North, engine::kStrainSpades, 1)), 0);
+    EXPECT_EQ(gui_.calls, (Lines{"AddBid(North,1S)", "SetBidDirection(East)"}));
 }
 
 // The user's call is made with its echo to be skipped (a teacher's call): the echo is passed
@@ -541,6 +611,35 @@ TEST_F(GameDispatchTest, FullStateResumesTheDeal) {
                      "AddCard(North,40)", "SetCurrentDirection(North)"}));
 }
 
+// Tricks by seat beyond a deal and an adjustment out of range, which a deal in play does not
+// read, neither stop the deal nor a replay of it; both are kept as sent.
+TEST_F(GameDispatchTest, FieldsTheDealDoesNotReadLeaveTheStateWhole) {
+    Bytes state = FullInfoMessage();
+    ByteBuilder fields(1720);
+    fields.I16(1657, 20).U8(1690, 1).I32(1691, 7).I32(1695, 12).I32(1699, 9);
+    fields.I32(1703, engine::kStrainSpades).I32(1707, engine::kUndoubled);
+    std::copy(fields.bytes().begin() + 1657, fields.bytes().end(), state.begin() + 1657);
+    for (const bool spades : {false, true}) {
+        SCOPED_TRACE(spades ? "spades" : "bridge");
+        game_.reset();
+        Start(spades, false);
+        ASSERT_EQ(Receive(state), 0);
+        EXPECT_EQ(gui_.calls, Lines{"StartGame()"});
+        EXPECT_EQ(game_->GetPlaying().GetTricksOf(North), spades ? 20 : 0);
+        gui_.calls.clear();
+    }
+    Logging log;
+    BaseGame replay(log, false, false, false, false);
+    Bytes played = state;
+    played[0] = 415 & 0xff;
+    played[1] = 415 >> 8;
+    ASSERT_TRUE(replay.LoadGameInfo(played));
+    CAdjustedScore adjusted(log, 0);
+    ASSERT_TRUE(replay.GetScore().GetAdjustedScore(adjusted));
+    EXPECT_EQ(adjusted.GetContract(), Contract(engine::kStrainSpades, 9, 12, engine::kUndoubled));
+    EXPECT_EQ(adjusted.GetDeclarer(), 7);
+}
+
 // A state whose trick already holds a card of the seat due: the play refuses that seat's card
 // after the hand took it, and the hand is left exactly as it was.
 TEST_F(GameDispatchTest, CardThePlayRefusesLeavesTheHandAsItWas) {
@@ -580,8 +679,11 @@ TEST_F(GameDispatchTest, ReplayRebuildsAPlayedDeal) {
     EXPECT_EQ(replay.GetCurrentBoard()->GetBoardNumber(), 1);
     EXPECT_EQ(replay.GetBidCollection().GetCallCount(), 4);
     EXPECT_EQ(replay.GetHand(East)->GetCardCount(), 12);
-    EXPECT_FALSE(replay.LoadGameInfo(Bytes(message.begin(), message.end() - 1)));
-    EXPECT_EQ(replay.GetBidCollection().GetCallCount(), 4);
+    // A message cut inside its calls rebuilds the calls it holds; one cut before them, nothing.
+    ASSERT_TRUE(replay.LoadGameInfo(Bytes(message.begin(), message.end() - 1)));
+    EXPECT_EQ(replay.GetBidCollection().GetCallCount(), 3);
+    EXPECT_FALSE(replay.LoadGameInfo(Bytes(message.begin(), message.begin() + 1969)));
+    EXPECT_EQ(replay.GetBidCollection().GetCallCount(), 3);
 }
 
 }  // namespace

@@ -93,7 +93,8 @@ TEST_F(PlayerTest, FullPlayerBlockFillsTheRecordAndItsLists) {
     EXPECT_EQ(player->GetUndesirables(), (std::vector<std::string>{"moe"}));
 }
 
-// A kibitz mode none of the seven makes a player who watches nothing; lying counts make none.
+// A kibitz mode none of the seven makes a player who watches nothing; counts past the block
+// make a player with the names that fit; a block short of its counts makes none.
 TEST_F(PlayerTest, BlockWithAnUnknownKibitzModeOrLyingCounts) {
     ByteBuilder unknown_mode(0);
     WriteFullPlayer(unknown_mode, 0, "ann");
@@ -104,7 +105,10 @@ TEST_F(PlayerTest, BlockWithAnUnknownKibitzModeOrLyingCounts) {
 
     ByteBuilder lying(0);
     WriteFullPlayer(lying, 0, "ann", 1);
-    EXPECT_EQ(PlayerC::FromReader(FullPlayerReader(lying.bytes()), log_), nullptr);
+    const auto counted = PlayerC::FromReader(FullPlayerReader(lying.bytes()), log_);
+    ASSERT_NE(counted, nullptr);
+    EXPECT_TRUE(counted->GetFriends().empty());
+    EXPECT_EQ(PlayerC::FromReader(FullPlayerReader(std::vector<uint8_t>(507)), log_), nullptr);
 }
 
 TEST_F(PlayerTest, LobbyEntryFillsAPlayerItem) {

@@ -127,7 +127,6 @@ TEST_F(BoardTest, RefusesAShortOrLyingBoardRecord) {
         {"negative count", 332 + 52, -1, 620, "North hand count -1 out of range"},
         {"card value", 332 + 136, 53, 620, "South hand card 53 out of range"},
         {"last slot", 332 + 204 + 64, 13, 620, "West last played slot 13 out of range"},
-        {"vulnerability given", 612, 4, 620, "vulnerability 4 out of range"},
     };
     for (const Damage& c : cases) {
         ByteBuilder bytes(BoardInfoSt::kSize);
@@ -140,6 +139,19 @@ TEST_F(BoardTest, RefusesAShortOrLyingBoardRecord) {
         EXPECT_EQ(problem, c.reason) << c.label;
         EXPECT_EQ(record.board_number, 5) << c.label;
     }
+}
+
+// The board's own vulnerability is shown and scored, never indexed: any value is kept.
+TEST_F(BoardTest, KeepsItsOwnVulnerabilityWhateverItIs) {
+    ByteBuilder bytes(BoardInfoSt::kSize);
+    WriteBoard(bytes, 0);
+    bytes.U8(616, 1).I32(612, 4);
+    BoardInfoSt record;
+    std::string problem;
+    ASSERT_TRUE(BoardInfoSt::Read(Span(bytes), record, problem)) << problem;
+    Board board(log_, false);
+    ASSERT_TRUE(board.SetFromRecord(record));
+    EXPECT_EQ(board.GetVulnerability(), 4);
 }
 
 TEST_F(BoardTest, RefusesAnOutOfRangeRecordAndKeepsTheBoard) {
@@ -261,9 +273,6 @@ TEST_F(GameStateTest, RefusesAShortOrLyingRecordWithoutTouchingTheResult) {
     const size_t full = bytes_.size();
     const Damage cases[] = {
         {"short", 0, 603, 1969, "record is short"},
-        {"call count too large", 1966, 5, full, "call count 5 does not fit"},
-        {"negative call count", 1966, -1, full, "call count -1 does not fit"},
-        {"record cut inside the calls", 1966, 4, full - 1, "call count 4 does not fit"},
         {"hand count", 661 + 52, 14, full, "North hand count 14 out of range"},
         {"board hand", 41 + 332 + 52, 99, full, "North hand count 99 out of range"},
         {"dummy", 933, 4, full, "dummy or lead suit out of range"},
@@ -276,8 +285,6 @@ TEST_F(GameStateTest, RefusesAShortOrLyingRecordWithoutTouchingTheResult) {
         {"trump", 1529, 7, full, "trump or lead suit out of range"},
         {"trick card", 941 + 4, 60, full, "trick card 60 out of range"},
         {"trick leader", 1017, -2, full, "trick seat out of range"},
-        {"adjusted declarer", 1691, 4, full, "adjusted score out of range"},
-        {"adjusted level", 1699, 8, full, "adjusted score out of range"},
         {"call code", 1970 + 93, 9, full, "call 9 level 0 out of range"},
         {"call level", 1970 + 4, 15, full, "call 5 level 15 out of range"},
     };
@@ -294,14 +301,34 @@ TEST_F(GameStateTest, RefusesAShortOrLyingRecordWithoutTouchingTheResult) {
     }
 }
 
-TEST_F(GameStateTest, TricksBySeatAndAdjustmentAreCheckedOnlyWhenPresent) {
-    ByteBuilder bytes = bytes_;
-    bytes.U8(1690, 0).I32(1691, 77);
-    GameInfoMessageSt record;
-    std::string problem;
-    EXPECT_TRUE(GameInfoMessageSt::Read(Span(bytes), record, problem)) << problem;
-    bytes.I16(1661, 14);
-    EXPECT_FALSE(GameInfoMessageSt::Read(Span(bytes), record, problem));
+// What a deal in play does not read is taken as sent: the tricks by seat and the adjustment. A
+// call count that does not fit reads the calls that fit.
+TEST_F(GameStateTest, FieldsNotReadAndCountsThatDoNotFitAreTaken) {
+    struct Case {
+        const char* what;
+        size_t offset;
+        int32_t value;
+        size_t size;
+        size_t calls;
+    };
+    const size_t full = bytes_.size();
+    const Case cases[] = {
+        {"tricks by seat", 1661, 14, full, kCalls},
+        {"adjusted declarer", 1691, 4, full, kCalls},
+        {"adjusted level", 1699, 8, full, kCalls},
+        {"call count too large", 1966, 5, full, kCalls},
+        {"negative call count", 1966, -1, full, 0},
+        {"record cut inside the calls", 1966, 4, full - 1, kCalls - 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ByteBuilder bytes = bytes_;
+        bytes.I32(c.offset, c.value).Resize(c.size);
+        GameInfoMessageSt record;
+        std::string problem;
+        ASSERT_TRUE(GameInfoMessageSt::Read(Span(bytes), record, problem)) << problem;
+        EXPECT_EQ(record.calls.size(), c.calls);
+    }
 }
 
 }  // namespace

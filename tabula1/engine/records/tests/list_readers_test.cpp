@@ -35,27 +35,39 @@ TEST(FullPlayerReaderTest, NegativeCountsAreEmptyLists) {
     EXPECT_EQ(reader.GetFriendCount(), 0);
 }
 
-// Each refused block: short, or counts that run past it (also when adding them overflows).
-TEST(FullPlayerReaderTest, ShortOrLyingBlocksAreRefused) {
+// Counts that run past the block read the names that fit, the undesirables only after every
+// friend counted; a block short of its counts is refused.
+TEST(FullPlayerReaderTest, CountsPastTheBlockReadWhatFits) {
     struct Case {
         const char* what;
         size_t size;
         int32_t friends;
         int32_t undesirables;
+        int read_friends;
+        int read_undesirables;
     };
-    for (const Case& c : {Case{"short", 507, 0, 0}, Case{"friends past the end", 535, 2, 0},
-                          Case{"undesirables past the end", 549, 2, 1},
-                          Case{"huge counts", 600, 0x7fffffff, 0x7fffffff}}) {
+    for (const Case& c : {Case{"friends past the end", 535, 2, 0, 1, 0},
+                          Case{"undesirables past the end", 549, 2, 1, 2, 0},
+                          Case{"friends past the end and undesirables", 600, 9, 1, 6, 0},
+                          Case{"huge counts", 600, 0x7fffffff, 0x7fffffff, 6, 0}}) {
+        SCOPED_TRACE(c.what);
         ByteBuilder bytes(c.size);
-        bytes.I32(496, c.friends).I32(500, c.undesirables).Resize(c.size);
+        WriteFullPlayer(bytes, 0, "ann", c.friends, c.undesirables);
+        bytes.Resize(c.size);
         const FullPlayerReader reader(bytes.bytes());
-        EXPECT_FALSE(reader.ok()) << c.what;
-        EXPECT_EQ(reader.GetFriendCount(), 0) << c.what;
-        EXPECT_TRUE(reader.GetFirstList().empty()) << c.what;
+        ASSERT_TRUE(reader.ok()) << reader.problem();
+        EXPECT_EQ(reader.GetFriendCount(), c.read_friends);
+        EXPECT_EQ(reader.GetUndesirableCount(), c.read_undesirables);
         FullPlayerSt record;
         std::string problem;
-        EXPECT_FALSE(reader.GetPlayerRecord(record, problem)) << c.what;
+        ASSERT_TRUE(reader.GetPlayerRecord(record, problem)) << problem;
+        EXPECT_EQ(record.user_name, "ann");
     }
+    ByteBuilder short_block(507);
+    const FullPlayerReader refused(short_block.bytes());
+    EXPECT_FALSE(refused.ok());
+    EXPECT_EQ(refused.GetFriendCount(), 0);
+    EXPECT_TRUE(refused.GetFirstList().empty());
 }
 
 TEST(LobbyInfoReaderTest, TablesStartAfterThePlayersInItsOwnCopy) {
@@ -73,18 +85,25 @@ TEST(LobbyInfoReaderTest, TablesStartAfterThePlayersInItsOwnCopy) {
     EXPECT_EQ(reader.GetMessage().size(), 136u + 2 * 448);
 }
 
-TEST(LobbyInfoReaderTest, CountsThatRunPastTheMessageAreRefused) {
-    for (const auto& [players, tables, size] :
-         {std::tuple{1, 1, 136 + 84 + 447}, std::tuple{3, 0, 136 + 84 * 2},
-          std::tuple{0, 0x7fffffff, 2000}, std::tuple{0, 0, 135}}) {
+// Counts that run past the message read the entries that fit, the tables only after every
+// player counted; a message short of its counts is refused.
+TEST(LobbyInfoReaderTest, CountsThatRunPastTheMessageReadWhatFits) {
+    for (const auto& [players, tables, size, read_players, read_tables] :
+         {std::tuple{1, 1, 136 + 84 + 447, 1, 0}, std::tuple{3, 0, 136 + 84 * 2, 2, 0},
+          std::tuple{0, 0x7fffffff, 2000, 0, 4}, std::tuple{-2, 1, 136 + 448, 0, 1}}) {
         ByteBuilder bytes(static_cast<size_t>(size));
         bytes.I32(124, players).I32(128, tables).Resize(static_cast<size_t>(size));
         const LobbyInfoReader reader(bytes.bytes());
-        EXPECT_FALSE(reader.ok()) << players << " " << tables << " " << size;
-        EXPECT_EQ(reader.GetPlayerCount(), 0);
-        EXPECT_TRUE(reader.GetPlayerEntry(0).empty());
-        EXPECT_TRUE(reader.GetMessage().empty());
+        ASSERT_TRUE(reader.ok()) << players << " " << tables << " " << size;
+        EXPECT_EQ(reader.GetPlayerCount(), read_players);
+        EXPECT_EQ(reader.GetTableCount(), read_tables);
+        EXPECT_EQ(reader.GetMessage().size(),
+                  static_cast<size_t>(136 + 84 * read_players + 448 * read_tables));
     }
+    ByteBuilder short_message(135);
+    const LobbyInfoReader refused(short_message.bytes());
+    EXPECT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.GetMessage().empty());
 }
 
 TEST(TourResultsReaderTest, RowsAreReadFromByte53) {
@@ -106,6 +125,8 @@ TEST(TourResultsReaderTest, RowsAreReadFromByte53) {
     EXPECT_EQ(reader.GetResults().rows.size(), 2u);
 
     bytes.Resize(53 + 2 * 34 - 1);
+    EXPECT_EQ(TourResultsReader(bytes.bytes()).GetRowCount(), 1);
+    bytes.Resize(52);
     EXPECT_FALSE(TourResultsReader(bytes.bytes()).ok());
 }
 
@@ -134,17 +155,26 @@ TEST(TableInfoReaderTest, ReadsSeatsKibitzersAndTheFlag) {
     EXPECT_EQ(reader.GetLeaveDialogDuration(), 300);
 }
 
-TEST(TableInfoReaderTest, ShortOrLyingMessagesAreRefused) {
+// A kibitzer count past the message reads the entries that fit; a seat's block whose counts
+// run past it is read as the player with the names that fit.
+TEST(TableInfoReaderTest, CountsPastTheEndReadWhatFits) {
     ByteBuilder lying(2412 + 54);
-    lying.I32(2407, 2);
-    const TableInfoReader refused(lying.bytes());
+    lying.Text(41, "3-12").I32(2407, 2).Text(2412 + 41, "kib1");
+    WriteFullPlayer(lying, 122 + 512 * 2, "cat", 3, 2);
+    lying.Resize(2412 + 54);
+    const TableInfoReader reader(lying.bytes());
+    ASSERT_TRUE(reader.ok()) << reader.problem();
+    EXPECT_EQ(reader.GetKibitzerCount(), 1);
+    EXPECT_EQ(reader.GetKibitzerName(0), "kib1");
+    EXPECT_EQ(reader.GetSeatedName(2), "cat");
+    EXPECT_EQ(FullPlayerReader(reader.GetPlayerBlock(2)).GetFriendCount(), 0);
+
+    ByteBuilder short_message(2411);
+    const TableInfoReader refused(short_message.bytes());
     EXPECT_FALSE(refused.ok());
     EXPECT_EQ(refused.GetKibitzerCount(), 0);
     EXPECT_EQ(refused.GetTableName(), "");
     EXPECT_TRUE(refused.GetPlayerBlock(0).empty());
-
-    ByteBuilder short_message(2411);
-    EXPECT_FALSE(TableInfoReader(short_message.bytes()).ok());
 }
 
 }  // namespace

@@ -167,7 +167,7 @@ TEST_F(ResultsTest, SpadesResultsReadTheirRows) {
     EXPECT_EQ(results.rows[0].playing_seconds, 33);
 }
 
-// Each kind of table reads its own results; rows that do not fit the message are dropped.
+// Each kind of table reads its own results, as many rows as the message holds.
 TEST_F(ResultsTest, ResultsReachTheWindowOfTheirKindOfTable) {
     struct Case {
         const char* what;
@@ -217,9 +217,9 @@ TEST_F(ResultsTest, ResultsReachTheWindowOfTheirKindOfTable) {
         {"lying bridge count",
          false,
          false,
-         Notice(414, 74 + 109).I32(66, 2),
-         {},
-         engine::kNullMessage},
+         Notice(414, 74 + 109).I32(41, 7).I32(66, 2),
+         {"ShowBoardResults(7,1)"},
+         0},
         {"negative count is empty",
          false,
          false,
@@ -229,9 +229,9 @@ TEST_F(ResultsTest, ResultsReachTheWindowOfTheirKindOfTable) {
         {"lying spades count",
          true,
          false,
-         Notice(414, 70 + 107).I32(66, 1),
-         {},
-         engine::kNullMessage},
+         Notice(414, 70 + 107).I32(41, 8).I32(66, 1),
+         {"ShowBoardSpadesResults(8,0)"},
+         0},
         {"short hearts", false, true, Notice(414, 60), {}, engine::kNullMessage},
     };
     Open();
@@ -262,11 +262,16 @@ TEST_F(ResultsTest, PictureGoesToTheSeatedPlayer) {
         "Function: AcceptPlayerPicture - ERROR! Player:zednot found in table. Couldn't bring the "
         "picture"));
     EXPECT_EQ(Receive(picture("zed", South, 0, 0)), engine::kPlayerDoesNotExist);
-    EXPECT_EQ(Receive(picture("zed", 4, 0, 0)), engine::kNullMessage);
-    EXPECT_EQ(Receive(picture("bob", East, 6, 5)), engine::kNullMessage);
-    EXPECT_EQ(Receive(picture("bob", East, -1, 5)), engine::kNullMessage);
+    EXPECT_EQ(Receive(picture("zed", 4, 0, 0)), engine::kPlayerDoesNotExist);
     EXPECT_TRUE(gui_.Shown().empty());
     EXPECT_EQ(table_->GetPlayer(East)->GetPictureSize(), 5);
+
+    // A length past the message takes the bytes it holds; one of 0 or less, none.
+    EXPECT_EQ(Receive(picture("bob", East, 9, 4)), 0u);
+    EXPECT_EQ(table_->GetPlayer(East)->GetPictureSize(), 4);
+    EXPECT_EQ(Receive(picture("bob", East, -1, 5)), 0u);
+    EXPECT_EQ(table_->GetPlayer(East)->GetPictureSize(), 0);
+    EXPECT_EQ(gui_.Shown(), (Lines{"ShowPlayerPicture(East)", "ShowPlayerPicture(East)"}));
 }
 
 // A card of North or South is the North-South card; it is the user's side's when it comes from
@@ -312,11 +317,12 @@ TEST_F(ResultsTest, ConventionCards) {
     EXPECT_EQ(gui_.Shown(), Lines{"SetConvention(abc,false)"});
 }
 
-TEST_F(ResultsTest, TournamentResultsAreShownWhenTheyCheck) {
+TEST_F(ResultsTest, TournamentResultsShowTheRowsThatFit) {
     Open();
     EXPECT_EQ(Receive(Notice(425, 53 + 34).I32(41, 1).I32(45, 'I').Text(53, "ann")), 0u);
-    EXPECT_EQ(Receive(Notice(425, 53 + 34).I32(41, 2)), engine::kNullMessage);
-    EXPECT_EQ(gui_.Shown(), Lines{"AcceptTourResults(1)"});
+    EXPECT_EQ(Receive(Notice(425, 53 + 34).I32(41, 2)), 0u);
+    EXPECT_EQ(Receive(Notice(425, 52)), engine::kNullMessage);
+    EXPECT_EQ(gui_.Shown(), (Lines{"AcceptTourResults(1)", "AcceptTourResults(1)"}));
 }
 
 // Totals keep a hand record each; a zero total only clears the running score.

@@ -160,9 +160,14 @@ TEST_F(SeatingTest, SeatNoticesForTakenOrMissingSeatsChangeNothing) {
     EXPECT_TRUE(capture_.Contains("PlayerLeft - Seat in direction: South, is not taken"));
     EXPECT_TRUE(gui_.Shown().empty());
     EXPECT_TRUE(sent_.empty());
-    // A direction outside the seats never reaches them.
-    EXPECT_EQ(Receive(SeatedNotice("zed", 4)), engine::kNullMessage);
-    EXPECT_EQ(Receive(Notice(408, 49).I32(41, -1)), engine::kNullMessage);
+    // A direction outside the seats seats nobody and finds nobody to leave.
+    EXPECT_EQ(Receive(SeatedNotice("zed", 4)), engine::kInvalidDirection);
+    EXPECT_EQ(Receive(SeatedNotice("ann", 4)), engine::kInvalidDirection);
+    EXPECT_EQ(table_->GetMyDirection(), North);
+    EXPECT_EQ(Receive(Notice(408, 49).I32(41, -1)), engine::kSeatTaken);
+    EXPECT_TRUE(capture_.Contains("PlayerLeft - Seat in direction: Illegal, is not taken"));
+    EXPECT_TRUE(gui_.Shown().empty());
+    EXPECT_TRUE(sent_.empty());
 }
 
 // The user's own 406 takes the seat and asks for the table again; a money table refreshes its
@@ -179,15 +184,32 @@ TEST_F(SeatingTest, OwnSeatIsTakenByRefreshing) {
     EXPECT_EQ(gui_.Shown(), (Lines{"RefreshLeaveDlg4Money()", "SetNewStartGameTimer(45)"}));
 }
 
-// A 406 whose player record lies about its friends is dropped: no seat, and no money-table
-// refresh either.
-TEST_F(SeatingTest, MalformedSeatedPlayerChangesNothing) {
+// A count in a player's block that runs past it reads the names that fit: the table
+// information, a seated player and the own record are each taken.
+TEST_F(SeatingTest, BlocksCountingNamesPastTheirEndKeepWhatFits) {
+    OpenSeated();
+    EXPECT_EQ(Receive(TableInfo({"ann", "bob"}).I32(122 + 512 + 496, 2)), 0u);
+    EXPECT_EQ(table_->GetPlayerName(East), "bob");
+    table_->SetMoneyPlay(true);
+    gui_.calls.clear();
+    EXPECT_EQ(Receive(SeatedNotice("cat", South, 45).I32(41 + 496, 1)), 0u);
+    EXPECT_EQ(table_->GetPlayerName(South), "cat");
+    EXPECT_EQ(gui_.Shown(), (Lines{"AddPlayerToMyTable(cat,South)", "RefreshLeaveDlg4Money()",
+                                   "SetNewStartGameTimer(45)"}));
+    ByteBuilder own_record = Notice(401, 508 + 14);
+    WriteFullPlayer(own_record, 0, "ann", 5);
+    own_record.Text(508, "pal");
+    EXPECT_EQ(Receive(own_record), 0u);
+    ASSERT_NE(table_->GetMyPlayer(), nullptr);
+    EXPECT_EQ(table_->GetMyPlayer()->GetFriends(), Lines{"pal"});
+}
+
+// A seat outside 0 to 3 seats nobody, and a money table still takes the notice's start timer.
+TEST_F(SeatingTest, SeatedNoticeForNoSeatStillSetsTheMoneyTimer) {
     Open();
     table_->SetMoneyPlay(true);
-    sent_.clear();
-    EXPECT_EQ(Receive(SeatedNotice("zed", East, 45).I32(41 + 496, 1)), engine::kNullMessage);
-    EXPECT_EQ(table_->GetPlayer(East), nullptr);
-    EXPECT_TRUE(gui_.Shown().empty());
+    EXPECT_EQ(Receive(SeatedNotice("zed", 7, 45)), engine::kInvalidDirection);
+    EXPECT_EQ(gui_.Shown(), (Lines{"RefreshLeaveDlg4Money()", "SetNewStartGameTimer(45)"}));
     EXPECT_TRUE(sent_.empty());
 }
 
@@ -424,16 +446,30 @@ TEST_F(SeatingTest, JoinQuestionIsAnsweredOnce) {
     EXPECT_EQ(TypeOf(sent_[0]), FuncTableS_AskJoinTableRejected);
 }
 
-TEST_F(SeatingTest, JoinQuestionWithALyingPictureIsDropped) {
+// A join request is answered whatever its details hold: details cut short or with a picture
+// length that does not fit ask the user with what they hold, and a seat outside 0 to 3, which
+// nobody can be given, is refused at once.
+TEST_F(SeatingTest, JoinRequestIsAnsweredWhateverItsDetails) {
     OpenSeated();
-    for (const int32_t length : {4, -1}) {
-        EXPECT_EQ(
-            Receive(Notice(402, 58 + 134 + 3).Text(41, "bob").I32(54, 1).I32(58 + 130, length)),
-            engine::kNullMessage);
+    Given({TableInfo({"ann"})});
+    const ByteBuilder asks[] = {
+        Notice(402, 58 + 134 + 3).Text(41, "bob").I32(54, East).I32(58 + 130, 4),
+        Notice(402, 58 + 134 + 3).Text(41, "bob").I32(54, East).I32(58 + 130, -1),
+        Notice(402, 58 + 100).Text(41, "bob").I32(54, East),
+    };
+    for (const ByteBuilder& ask : asks) {
+        EXPECT_EQ(Receive(ask), 0u);
+        EXPECT_EQ(gui_.Shown(), Lines{"AcceptNewPlayer(bob,East)"});
+        EXPECT_EQ(SentTypes(), std::vector<int32_t>{FuncTableS_AskJoinTableAccepted});
+        sent_.clear();
+        gui_.calls.clear();
     }
-    EXPECT_EQ(Receive(Notice(402, 58 + 100).Text(41, "bob").I32(54, 1)), engine::kNullMessage);
+    EXPECT_EQ(Receive(Notice(402, 200).Text(41, "bob").I32(54, 4)), 0u);
     EXPECT_TRUE(gui_.Shown().empty());
-    EXPECT_TRUE(sent_.empty());
+    EXPECT_EQ(
+        sent_,
+        (std::vector<Bytes>{
+            Request(307, 79).Text(41, "ann").I32(54, North).Text(58, "bob").I32(71, 4).bytes()}));
 }
 
 TEST_F(SeatingTest, KibitzersComeAndGo) {
@@ -450,12 +486,13 @@ TEST_F(SeatingTest, KibitzersComeAndGo) {
     Receive(Notice(407, 61).Text(41, "ann").I32(55, engine::KibitzSouth));
     EXPECT_EQ(table_->GetKibitzMode(), engine::KibitzSouth);
     EXPECT_EQ(sent_, (std::vector<Bytes>{Request(301, 54).Text(41, "ann").bytes()}));
-    // The own record the service keeps says 0 (seated); the user still watches South.
+    // The own record keeps the kibitz mode the server gave it.
     ByteBuilder own_record = Notice(401, 508);
     WriteFullPlayer(own_record, 0, "ann", 0);
-    Receive(own_record);
+    Receive(own_record.I32(44 + 448, engine::KibitzAll));
     ASSERT_NE(table_->GetMyPlayer(), nullptr);
-    EXPECT_EQ(table_->GetMyPlayer()->GetKibitzMode(), engine::KibitzSouth);
+    EXPECT_EQ(table_->GetMyPlayer()->GetKibitzMode(), engine::KibitzAll);
+    EXPECT_EQ(table_->GetKibitzMode(), engine::KibitzSouth);
 }
 
 // Notices that end the table: each tells the window, then the session hands itself over.

@@ -116,13 +116,38 @@ std::vector<DispatchCase> Cases() {
         false, false, {"ShowKibitzerDetails(kim,10000)"});
     add("424 with a picture over 9999 bytes", Named(424, 214 + 10000, 112, "kim").I32(210, 10000),
         false, false, {"ShowPlayerDetailsViewLobby(kim,10000)"});
-    // Values a server may send beyond what the table takes: the field is bounded, the notice
-    // shown.
+    // Fields a notice stores or passes on are taken as sent, whatever their value; a count or a
+    // length that does not fit reads what fits.
     add("430 totals and bags beyond a game's",
         Notice(430, 53).I32(41, INT32_MAX).I32(45, -5'000'000).I16(49, INT16_MAX).I16(51, -7),
-        false, false, {"SetSpadesScoreIntoResultsX(1000000,-1000000,10000,-1)"});
+        false, false, {"SetSpadesScoreIntoResultsX(2147483647,-5000000,32767,-7)"});
     add("437 a total beyond a game's", Notice(437, 57).I32(41, 5).I32(49, INT32_MIN), false, false,
-        {"SetHeartsScoreIntoResultsX(5,0,-1000000,0)"});
+        {"SetHeartsScoreIntoResultsX(5,0,-2147483648,0)"});
+    add("421 with a picture of -1 bytes", Named(421, 210, 112, "kim").I32(200, -1), false, false,
+        {"ShowKibitzerDetails(kim,0)"});
+    add("424 with a picture of -1 bytes", Named(424, 220, 112, "kim").I32(210, -1), false, false,
+        {"ShowPlayerDetailsViewLobby(kim,0)"});
+    add("421 with a picture longer than the message", Named(421, 210, 112, "kim").I32(200, 7),
+        false, false, {"ShowKibitzerDetails(kim,6)"});
+    add("400 counting a kibitzer past its end", Named(400, 2412, 41, "3-12").I32(2407, 1), false,
+        false, {"AcceptFullInfo(3-12)"});
+    add("400 with a seat counting friends past its block",
+        Named(400, 2412, 41, "3-12").Text(122 + 512 + 85, "bob").I32(122 + 512 + 496, 3), false,
+        false, {"AcceptFullInfo(3-12)"});
+    add("401 counting friends past its end", Named(401, 512, 85, "ann").I32(496, 9), false, false,
+        {"AcceptPlayer(ann)"});
+    add("423 counting a player past its end", Notice(423, 136).I32(124, 1), false, false,
+        {"ReplayInfoViewLobby(136)"});
+    add("441 counting two rows past its end", Notice(441, 49 + 83).I32(45, 2), false, false,
+        {"UpdateRubberGameResult(1)"});
+    add("402 for seat 4", Named(402, 200, 41, "bob").I32(54, 4), false, false,
+        {"AskJoinTable(bob,Illegal,142)"});
+    add("405 for seat 4", Named(405, 79, 58, "ann").I32(71, 4), true, false, {"Sit(ann,Illegal)"});
+    add("406 at seat -1", Notice(406, 562).I32(553, -1), false, false,
+        {"PlayerSeated(512,Illegal,1,0)"});
+    add("408 of seat 9", Notice(408, 49).I32(41, 9), false, false, {"PlayerLeft(Illegal,0)"});
+    add("323 started video from seat 5", Notice(323, 49).I32(45, 5), false, false,
+        {"VideoStarted()"});
     add("427 a seat outside 0-3", Notice(427, 125).I32(41, 4).Text(57, "sue").U8(121, 1), false,
         false, {"AcceptExposeHand(Illegal,sue,true)"});
     add("439 a card and a seat outside their ranges",
@@ -182,18 +207,6 @@ TEST_F(TableSessionTest, SitRequestIsClearedByTheAnswers) {
     Receive(Named(405, 79, 58, "ann").I32(71, 0));
     EXPECT_FALSE(table_->IsSitRequested());
     EXPECT_EQ(journal_, Lines{"Sit(ann,North)"});
-
-    // An answer for no seat still ends the wait, so the table's notices are taken again; it
-    // asks for no seat.
-    journal_.clear();
-    table_->SetSitRequested();
-    const size_t before = capture_.Records().size();
-    EXPECT_EQ(Receive(Named(405, 79, 58, "ann").I32(71, 4)), engine::kNullMessage);
-    EXPECT_FALSE(table_->IsSitRequested());
-    EXPECT_TRUE(journal_.empty());
-    EXPECT_EQ(FailuresSince(capture_, before).size(), 1u);
-    EXPECT_TRUE(
-        capture_.Contains("OnReceive - Refused message 405 of 79 bytes: seat 4 out of range"));
 }
 
 TEST_F(TableSessionTest, GameMessageWithoutAGameIsDropped) {
@@ -202,8 +215,7 @@ TEST_F(TableSessionTest, GameMessageWithoutAGameIsDropped) {
     EXPECT_TRUE(capture_.Contains("OnReceive - Default - function 601 . No Game to pass to"));
 }
 
-// Notices too short for their fields, or with a seat or count out of range, reach no handler
-// and change nothing; each is logged once.
+// Notices too short for their fields reach no handler and change nothing; each is logged once.
 TEST_F(TableSessionTest, ShortAndLyingNoticesAreDropped) {
     Open();
     table_->SetSitRequested();
@@ -213,32 +225,24 @@ TEST_F(TableSessionTest, ShortAndLyingNoticesAreDropped) {
     };
     const Dropped rows[] = {
         {"a join request one byte short", Notice(402, 57)},
-        {"a join request for seat 4", Notice(402, 200).I32(54, 4)},
         {"a join refusal one byte short", Notice(404, 78)},
         {"a join acceptance one byte short", Notice(405, 78)},
         {"a seated player one byte short", Notice(406, 561)},
-        {"a seated player at seat -1", Notice(406, 562).I32(553, -1)},
         {"a player leaving one byte short", Notice(408, 48)},
-        {"a player leaving seat 9", Notice(408, 49).I32(41, 9)},
         {"a kibitzer leaving one byte short", Notice(409, 57)},
         {"the table's information one byte short", Notice(400, 2411)},
-        {"the table's information counting a kibitzer past its end",
-         Notice(400, 2412).I32(2407, 1)},
         {"a player's full information short", Notice(401, 507)},
         {"the spades totals one byte short", Notice(430, 52)},
         {"a next board offer short", Notice(434, 53)},
         {"a money category short", Notice(435, 72)},
         {"the robots' passing one byte short", Notice(439, 272)},
         {"a rubber board result short", Notice(440, 82)},
-        {"a rubber game counting two rows past its end", Notice(441, 49 + 83).I32(45, 2)},
         {"a rubber winner short", Notice(442, 120)},
-        {"a kibitzer's picture longer than the message", Notice(421, 210).I32(200, 7)},
-        {"a kibitzer's picture of -1 bytes", Notice(421, 210).I32(200, -1)},
-        {"the room's players counting one past the end", Notice(423, 136).I32(124, 1)},
+        {"a kibitzer's details short", Notice(421, 203)},
+        {"the room's view short", Notice(423, 135)},
         {"the game's information short", Notice(415, 100)},
         {"a video request short", Notice(321, 48)},
         {"a video confirmation short", Notice(322, 68)},
-        {"a started video from seat 5", Notice(323, 49).I32(45, 5)},
         {"the team's information short", Notice(433, 44)},
     };
     for (const Dropped& row : rows) {
@@ -271,15 +275,12 @@ TEST_F(TableSessionTest, ARefusedRecordIsLoggedOnceWithItsReason) {
     const Case cases[] = {
         {"a short notice", Notice(430, 52),
          "OnReceive - Refused message 430 of 52 bytes: spades totals is short"},
-        {"a list reader's count past the end", Notice(423, 136).I32(124, 1),
-         "OnReceive - Refused message 423 of 136 bytes: player count 1 does not fit"},
-        {"a window record out of range", Notice(421, 210).I32(200, 7),
-         "OnReceive - Refused message 421 of 210 bytes: picture of 7 bytes does not fit the "
-         "message"},
+        {"a short list", Notice(423, 135),
+         "OnReceive - Refused message 423 of 135 bytes: message of 135 bytes is short"},
         {"a short game message", Notice(600, 100),
          "BoardReceived - Refused message 600 of 100 bytes: board record is short"},
-        {"a game message with a bad field", Notice(622, 47).I32(41, 5),
-         "HeartsPassStatusReceived - Refused message 622 of 47 bytes: pass direction out of "
+        {"a game message with a seat out of range", Notice(603, 1970).I32(933, 9),
+         "FullInfoReceived - Refused message 603 of 1970 bytes: dummy or lead suit out of "
          "range"},
     };
     Open();

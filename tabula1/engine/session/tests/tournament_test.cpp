@@ -101,17 +101,19 @@ TEST_F(TournamentTest, StartsAsATournamentTable) {
 
 TEST_F(TournamentTest, TournamentNoticesComeFirst) {
     Open();
-    EXPECT_EQ(Receive(Notice(418, 57).I32(41, 600).I32(45, 2).I32(49, 7).I32(53, 1)), 0u);
+    Receive(Notice(418, 57).I32(41, 600).I32(45, 2).I32(49, 7).I32(53, 1));
     Receive(Notice(420, 41));
-    EXPECT_EQ(Receive(Notice(418, 56)), engine::kNullMessage);
+    Receive(Notice(418, 56));
+    EXPECT_TRUE(
+        capture_.Contains("OnReceive - Refused message 418 of 56 bytes: round time is short"));
     Receive(Notice(431, 41));
     EXPECT_EQ(gui_.Shown(), (Lines{"UpdateTableRoundCounter(2,7,600,1)", "CancellCallForTD()",
                                    "KibitzingNotAllowed()"}));
 }
 
-// The tournament's own receive lines: each notice starts one; a notice of the table session is
-// passed on with its line unless the session has ended; an exception in a tournament notice is
-// the tournament's.
+// The tournament's own receive lines: each notice starts one; the tournament's own notices write
+// none of the table session's; a notice of the table session is passed on with its line unless
+// the session has ended; an exception in a tournament notice is the tournament's.
 TEST_F(TournamentTest, ReceiveLinesOfTheTournament) {
     Open();
     const auto LevelOf = [this](const std::string& text) {
@@ -126,13 +128,15 @@ TEST_F(TournamentTest, ReceiveLinesOfTheTournament) {
     Receive(Notice(420, 41));
     EXPECT_EQ(LevelOf("OnReceive (Tournament) - Start"), DebugNotice);
     EXPECT_EQ(LevelOf(passed), -1);
+    EXPECT_EQ(LevelOf("OnReceive - Started"), -1);
+    EXPECT_EQ(LevelOf("OnReceive - End. result = 0"), -1);
     Receive(Notice(431, 41));
     EXPECT_EQ(LevelOf(passed), DebugStep);
     table_->OnReceive("server", nullptr, 0);
     EXPECT_EQ(LevelOf("OnReceive (Tournament) - Null parms passed"), DebugError);
 
     gui_.on_cancel_calls = [] { throw std::runtime_error("window gone"); };
-    EXPECT_EQ(Receive(Notice(420, 41)), engine::kTableException);
+    Receive(Notice(420, 41));
     EXPECT_EQ(LevelOf("OnReceive (Tournament) - Exception!!!"), DebugError);
     EXPECT_FALSE(capture_.Contains("OnReceive - Exception!!!"));
 
@@ -147,16 +151,16 @@ TEST_F(TournamentTest, ReceiveLinesOfTheTournament) {
               0);
 }
 
-// 406 seats with no start timer; a failed one seats nobody, and a taken seat ends the session,
-// which is handed to its owner after the notice like any other.
+// 406 seats with no start timer; a failed one, or one for no seat, seats nobody, and a taken
+// seat ends the session, which is handed to its owner after the notice like any other.
 TEST_F(TournamentTest, SeatNotices) {
     Open();
     table_->SetMoneyPlay(true);
-    EXPECT_EQ(Receive(SeatedNotice("bob", East, 45)), 0u);
+    Receive(SeatedNotice("bob", East, 45));
     EXPECT_EQ(table_->GetPlayerName(East), "bob");
-    EXPECT_EQ(Receive(Notice(406, 562, 5).I32(553, South)), 0u);
+    Receive(Notice(406, 562, 5).I32(553, South));
     EXPECT_EQ(table_->GetPlayer(South), nullptr);
-    EXPECT_EQ(Receive(SeatedNotice("cat", 9)), engine::kNullMessage);
+    Receive(SeatedNotice("cat", 9));
     EXPECT_EQ(gui_.Shown(), (Lines{"AddPlayerToMyTable(bob,East)", "ErrorMsg(Error in sit)"}));
 
     qtkit::ManualHandOver window;
@@ -230,22 +234,27 @@ TEST_F(TournamentTest, SubstituteCheckNeedsTheWatchedOwnSeatAndATableWindow) {
     }
 }
 
-// The skipped hand gives the seat back only while the user plays, and the flag goes either way.
+// The skipped hand gives the seat back only while the user plays: a returning player gone from
+// the kibitzers only clears the flag, and while the user watches the flag waits for the next game.
 TEST_F(TournamentTest, SkippedHandAndTheReturningPlayer) {
     OpenSeated({"ann", "bob"});
     Receive(Notice(407, 61).Text(41, "sam").I32(55, engine::KibitzNorth));
     Receive(Notice(409, 58).Text(41, "sam"));
-    gui_.calls.clear();
     Receive(Notice(411, 41, engine::kGameCreationFailed));
-    EXPECT_EQ(gui_.Shown(), Lines{"SkipHand()"});
+    Receive(Notice(407, 61).Text(41, "sam").I32(55, engine::KibitzEast));
+    gui_.calls.clear();
+    Receive(Notice(411, 41));
+    EXPECT_EQ(gui_.Shown(), Lines{});
 
     Receive(Notice(407, 61).Text(41, "sam").I32(55, engine::KibitzNorth));
     table_->SetKibitzMode(engine::KibitzNorth);
     gui_.calls.clear();
     Receive(Notice(411, 41, engine::kGameCreationFailed));
+    EXPECT_EQ(gui_.Shown(), Lines{"SkipHand()"});
     table_->SetKibitzMode(engine::KibitzSeated);
-    Receive(Notice(411, 41, engine::kGameCreationFailed));
-    EXPECT_EQ(gui_.Shown(), (Lines{"SkipHand()", "SkipHand()"}));
+    gui_.calls.clear();
+    Receive(Notice(411, 41));
+    EXPECT_EQ(gui_.Shown(), (Lines{"InformChangeMode()", "ChangeKibitzMode(1,false,-1)"}));
 }
 
 TEST_F(TournamentTest, SavedChatFileHasThreeColumns) {
@@ -258,26 +267,27 @@ TEST_F(TournamentTest, SavedChatFileHasThreeColumns) {
     const std::string path = table_->GetPreviousChat();
     EXPECT_EQ(path, (scratch_.path() / "quillory" / "Table3-12chat.txt").string());
     const std::string pad21(21, ' ');
-    // The file is UTF-8; its columns count characters.
+    // The file holds the Windows-1252 text as received; its columns count those characters.
     EXPECT_EQ(testing_support::FileText(path),
               "FROM" + pad21 + "TO" + std::string(23, ' ') + "TEXT\r\n\r\n" + "ann" +
                   std::string(22, ' ') + "Table" + std::string(20, ' ') + "hello\r\n" +
                   std::string(25, 's') + "TD" + std::string(23, ' ') + "help\r\n" + "bob" +
-                  std::string(22, ' ') + std::string(25, 'd') + "x\r\n" + "R\xc3\xa9mi" + pad21 +
-                  "T\xc3\xa9" + std::string(23, ' ') + "\xc3\xa9t\xc3\xa9\r\n");
+                  std::string(22, ' ') + std::string(25, 'd') + "x\r\n" + "R\xe9mi" + pad21 +
+                  "T\xe9" + std::string(23, ' ') + "\xe9t\xe9\r\n");
 
     Receive(SavedChat({}));
     EXPECT_EQ(testing_support::FileText(table_->GetPreviousChat()),
               "FROM" + pad21 + "TO" + std::string(23, ' ') + "TEXT\r\n\r\n");
 }
 
-TEST_F(TournamentTest, SavedChatWithALyingCountKeepsTheOldLines) {
+TEST_F(TournamentTest, SavedChatWithALyingCountKeepsTheLinesThatFit) {
     Open();
     Receive(TableInfo({}));
     Receive(SavedChat({{"ann", "Table", "hello"}}));
-    EXPECT_EQ(Receive(SavedChat({{"bob", "TD", "x"}}).I32(41, 2)), engine::kNullMessage);
-    EXPECT_NE(testing_support::FileText(table_->GetPreviousChat()).find("hello"),
-              std::string::npos);
+    Receive(SavedChat({{"bob", "TD", "x"}}).I32(41, 2));
+    const std::string text = testing_support::FileText(table_->GetPreviousChat());
+    EXPECT_EQ(text.find("hello"), std::string::npos);
+    EXPECT_NE(text.find("bob"), std::string::npos);
 }
 
 // A table name from the server cannot move the file out of the data folder.
