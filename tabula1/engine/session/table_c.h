@@ -305,6 +305,11 @@ class TableC : public Table, public GameTable {
     engine::ResultCode WithoutMessage(const BaseCommSt&, std::span<const uint8_t>) {
         return (this->*Handler)();
     }
+    // True when the notice waits, kept, for the user's answer to a question that holds the end
+    // of the table; a subclass asks before it handles a notice of its own.
+    bool HeldForTheAnswer(const std::string& sender, const uint8_t* message, size_t length);
+    // A notice that does not wait, handled through the routes.
+    void ReceiveNotice(std::string sender, const uint8_t* message, size_t length);
     // A notice is being handled; once the outermost is done the game sessions it dropped are
     // freed and, when the session was terminated meanwhile, the ended handler is called.
     void NoticeStarted() { ++receiving_; }

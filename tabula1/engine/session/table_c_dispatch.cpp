@@ -6,10 +6,20 @@
 #include "wirelink/protocol/message_type.h"
 
 void TableC::OnReceive(std::string sender, const uint8_t* message, size_t length) {
-    if (message != nullptr && held_notices_.Keep(sender, std::span(message, length))) {
-        log_ << DebugStep << "OnReceive - held until the user answers" << Me();
-        return;
+    if (!HeldForTheAnswer(sender, message, length)) {
+        ReceiveNotice(std::move(sender), message, length);
     }
+}
+
+bool TableC::HeldForTheAnswer(const std::string& sender, const uint8_t* message, size_t length) {
+    if (message == nullptr || !held_notices_.Keep(sender, std::span(message, length))) {
+        return false;
+    }
+    log_ << DebugStep << "OnReceive - held until the user answers" << Me();
+    return true;
+}
+
+void TableC::ReceiveNotice(std::string sender, const uint8_t* message, size_t length) {
     NoticeStarted();
     try {
         log_ << DebugStep << "OnReceive - Started" << Me();

@@ -33,6 +33,9 @@ void TournamentTableC::OnReceive(std::string sender, const uint8_t* message, siz
         log_ << DebugError << "OnReceive (Tournament) - Null parms passed" << Me();
         return;
     }
+    if (HeldForTheAnswer(sender, message, length)) {
+        return;
+    }
     const std::span<const uint8_t> bytes(message, length);
     bytes::ByteReader reader(bytes);
     const BaseCommSt header = BaseCommSt::Read(reader);
@@ -50,7 +53,7 @@ void TournamentTableC::OnReceive(std::string sender, const uint8_t* message, siz
         return;
     }
     log_ << DebugStep << "OnReceive (Tournament) - default - pass to ClientTable" << Me();
-    TableC::OnReceive(std::move(sender), message, length);
+    ReceiveNotice(std::move(sender), message, length);
 }
 
 template <engine::ResultCode (TournamentTableC::*Handler)(const BaseCommSt&,

@@ -177,6 +177,25 @@ TEST_F(TournamentTest, SeatNotices) {
     window.RunAll();
 }
 
+// While the user answers a question that holds the end of the table, the tournament's own
+// notices wait as the table session's do: a taken seat and the round counter after it come once
+// the answer is in, in the order they came.
+TEST_F(TournamentTest, ItsOwnNoticesWaitBehindAHeldEnd) {
+    Open();
+    table_->HoldEndNotices();
+    Receive(Notice(420, 41));
+    Receive(Notice(406, 562, engine::kSeatTaken));
+    Receive(Notice(418, 57).I32(41, 600).I32(45, 2).I32(49, 7).I32(53, 1));
+    EXPECT_EQ(gui_.Shown(), Lines{"CancellCallForTD()"});
+    table_->ReleaseEndNotices();
+    EXPECT_TRUE(table_->DeliverHeldNotice());
+    EXPECT_TRUE(table_->IsTerminated());
+    EXPECT_TRUE(table_->DeliverHeldNotice());
+    EXPECT_FALSE(table_->DeliverHeldNotice());
+    EXPECT_EQ(gui_.Shown(),
+              (Lines{"CancellCallForTD()", "SeatTaken()", "UpdateTableRoundCounter(2,7,600,1)"}));
+}
+
 TEST_F(TournamentTest, OwnSeatVacatedEndsTheSessionUnlessAskedToStay) {
     OpenSeated({"ann", "bob"});
     ASSERT_EQ(table_->LeaveTableReq(false), 0u);
