@@ -111,6 +111,20 @@ TEST_F(RoomgridTest, ListClicksSelectAndTitlesSort) {
     EXPECT_THAT(sink_->selected, ElementsAre("2,0,3"));
 }
 
+// The scenes' ground covers the part of the window the rows of scenes take; a larger window
+// shows its own ground beyond it.
+TEST_F(RoomgridTest, TheScenesGroundCoversItsPartOfTheWindow) {
+    Start(0);
+    AddRoom();
+    widget_->resize(640, 420);
+    const QImage picture = controls_test::SaveScreenshot(widget_, "roomgrid_pictures_large");
+    const QColor ground(124, 134, 104);
+    EXPECT_EQ(picture.pixelColor(578, 388), ground);
+    for (const QPoint beyond : {QPoint(20, 400), QPoint(300, 410)}) {
+        EXPECT_NE(picture.pixelColor(beyond), ground) << beyond.x() << "," << beyond.y();
+    }
+}
+
 // The rows the user chose stay with their tables when a table arrives at the top, when the
 // rows are sorted and when another table goes; a second row joins with Ctrl, and the rows of
 // a cleared list are chosen no more when their tables come back.
