@@ -25,7 +25,11 @@ QStyle* ApplicationStyleCopy() {
     return QStyleFactory::create(QApplication::style()->name());
 }
 
-TemplateStyle::TemplateStyle() : QProxyStyle(ApplicationStyleCopy()) {}
+TemplateStyle::TemplateStyle()
+    : QProxyStyle(ApplicationStyleCopy()),
+      windows_(QStyleFactory::create(QStringLiteral("Windows"))) {}
+
+TemplateStyle::~TemplateStyle() = default;
 
 void TemplateStyle::drawControl(ControlElement element, const QStyleOption* option,
                                 QPainter* painter, const QWidget* widget) const {
@@ -43,6 +47,20 @@ void TemplateStyle::drawControl(ControlElement element, const QStyleOption* opti
         return;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void TemplateStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                       QPainter* painter, const QWidget* widget) const {
+    const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+    if (control == CC_ComboBox && combo != nullptr && combo->editable && windows_ != nullptr) {
+        const QSize style_height = baseStyle()->sizeFromContents(
+            CT_ComboBox, option, QSize(0, option->fontMetrics.height()), widget);
+        if (option->rect.height() < style_height.height()) {
+            windows_->drawComplexControl(control, option, painter, widget);
+            return;
+        }
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
 QRect TemplateStyle::subElementRect(SubElement element, const QStyleOption* option,

@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 
 #include "platform/qtkit/plain_text.h"
+#include "platform/qtkit/template_style.h"
 #include "sundrykit/ql_font.h"
 #include "tabula1/window/chat_rows.h"
 #include "tabula1/window/tab_padding_style.h"
@@ -158,6 +159,11 @@ void TableWindow::Build() {
                 auto* combo = new QComboBox(parent);
                 combo->setEditable(true);
                 combo->setInsertPolicy(QComboBox::NoInsert);
+                // The template's box: its frame, its arrow and its text whole on any style.
+                auto* style = new qtkit::TemplateStyle();
+                style->setParent(combo);
+                combo->setStyle(style);
+                combo->lineEdit()->setStyle(style);
                 QObject::connect(
                     combo->lineEdit(), &QLineEdit::textEdited, this,
                     [this, id = control.id] { events_.OnCommand(id, window::kEditUpdate); });
