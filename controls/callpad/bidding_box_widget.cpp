@@ -9,7 +9,6 @@
 #include "platform/qtkit/limited_input.h"
 #include "platform/qtkit/owner_draw_button.h"
 #include "platform/qtkit/plain_text.h"
-#include "platform/qtkit/template_style.h"
 
 namespace callpad {
 
@@ -61,8 +60,6 @@ BiddingBoxWidget::BiddingBoxWidget(std::shared_ptr<BiddingBoxModel> model,
     // Counted as the wire counts it; a paste keeps what fits.
     explanation_limit_ =
         qtkit::LimitedInput::Attach(edit_, qtkit::CharacterLimit(kExplanationLimit));
-    // The box has the template's 21 units, less than some styles' margins leave a text.
-    qtkit::UseTemplateStyle(*this);
     ResetExplanation();
     Refresh();
 }
