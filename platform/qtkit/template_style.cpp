@@ -25,9 +25,7 @@ QStyle* ApplicationStyleCopy() {
     return QStyleFactory::create(QApplication::style()->name());
 }
 
-TemplateStyle::TemplateStyle()
-    : QProxyStyle(ApplicationStyleCopy()),
-      windows_(QStyleFactory::create(QStringLiteral("Windows"))) {}
+TemplateStyle::TemplateStyle() : QProxyStyle(ApplicationStyleCopy()) {}
 
 TemplateStyle::~TemplateStyle() = default;
 
@@ -52,12 +50,17 @@ void TemplateStyle::drawControl(ControlElement element, const QStyleOption* opti
 void TemplateStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                        QPainter* painter, const QWidget* widget) const {
     const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
-    if (control == CC_ComboBox && combo != nullptr && combo->editable && windows_ != nullptr) {
-        const QSize style_height = baseStyle()->sizeFromContents(
+    if (control == CC_ComboBox && combo != nullptr && combo->editable) {
+        const QSize style_size = baseStyle()->sizeFromContents(
             CT_ComboBox, option, QSize(0, option->fontMetrics.height()), widget);
-        if (option->rect.height() < style_height.height()) {
-            windows_->drawComplexControl(control, option, painter, widget);
-            return;
+        if (option->rect.height() < style_size.height()) {
+            if (windows_ == nullptr) {
+                windows_.reset(QStyleFactory::create(QStringLiteral("Windows")));
+            }
+            if (windows_ != nullptr) {
+                windows_->drawComplexControl(control, option, painter, widget);
+                return;
+            }
         }
     }
     QProxyStyle::drawComplexControl(control, option, painter, widget);

@@ -38,7 +38,8 @@ class TemplateStyle : public QProxyStyle {
                          const QWidget* widget) const override;
 
   private:
-    std::unique_ptr<QStyle> windows_;
+    // Made when first needed.
+    mutable std::unique_ptr<QStyle> windows_;
 };
 
 // Gives the check boxes, radio buttons, edits and drop-downs in `window` the template style,
