@@ -8,8 +8,14 @@
 #include <QVBoxLayout>
 
 #include "platform/qtkit/plain_text.h"
+#include "platform/qtkit/template_style.h"
 
 namespace lobby {
+namespace {
+
+const QColor kListGround(204, 220, 204);
+
+}  // namespace
 
 RoomWidget::RoomWidget(std::shared_ptr<const RoomSession> session)
     : session_(std::move(session)),
@@ -41,6 +47,9 @@ RoomWidget::RoomWidget(std::shared_ptr<const RoomSession> session)
     tables_->setObjectName(QStringLiteral("tables"));
     chat_->setObjectName(QStringLiteral("chat"));
     chat_->setReadOnly(true);
+    // The lists read alike on any style, the window active or not: black on the lists' green.
+    qtkit::SetFixedGround(*tables_, kListGround);
+    qtkit::SetFixedGround(*chat_, kListGround);
     join_->setVisible(session_->kind() == RoomSession::Kind::Room);
     watch_->setVisible(session_->kind() == RoomSession::Kind::Room);
 

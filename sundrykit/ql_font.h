@@ -6,10 +6,11 @@
 // A font made from a height, a weight on the 100 (thin) to 900 (black) scale and a face name.
 // A positive height is the cell's in pixels, ascent and descent together, so the letters are
 // smaller; a negative one the letters' own; 0 keeps the default size. A weight of 0 means
-// normal.
+// normal. A positive width is the letters' average width in pixels, the face drawn narrower or
+// wider to have it; 0 keeps the face's own.
 class QLfont {
   public:
-    QLfont(int height, int weight, const QString& face);
+    QLfont(int height, int weight, const QString& face, int width = 0);
     virtual ~QLfont();
 
     const QFont& GetFont() const { return font_; }

@@ -15,6 +15,7 @@
 
 #include "platform/qtkit/template_style.h"
 #include "sundrykit/bitmap.h"
+#include "sundrykit/ql_font.h"
 
 namespace auctrail {
 
@@ -44,13 +45,10 @@ QColor ToColor(Rgb rgb) {
 class CallDelegate : public QStyledItemDelegate {
   public:
     CallDelegate(const BiddingHistoryModel& model, QObject* parent)
-        : QStyledItemDelegate(parent), model_(model), suits_(kModule, kSuitPictures) {
-        // Cell height 22, average width 7, weight 200.
-        font_ = QFont(QStringLiteral("Arial"));
-        font_.setPixelSize(18);
-        font_.setStretch(75);
-        font_.setWeight(QFont::ExtraLight);
-    }
+        : QStyledItemDelegate(parent),
+          model_(model),
+          suits_(kModule, kSuitPictures),
+          font_(QLfont(22, 200, QStringLiteral("Arial"), 7).GetFont()) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
@@ -171,8 +169,14 @@ void BiddingHistoryWidget::Refresh() {
         changed = true;
     }
     if (const QColor ground = ToColor(model_->color()); ground != ground_) {
-        // The seat row over the columns too lies on the ground in black.
         qtkit::SetFixedGround(*grid_, ground);
+        // The seat row over the columns is the grid's header, in the desktop's colours as any
+        // header.
+        QHeaderView* header = grid_->horizontalHeader();
+        QPalette desktop = QApplication::palette(header);
+        // Its own, every role: the grid's fixed ground passes on none of its roles.
+        desktop.setResolveMask(~QPalette::ResolveMask{0});
+        header->setPalette(desktop);
         ground_ = ground;
         changed = true;
     }

@@ -1,10 +1,14 @@
 #include "controls/roomgrid/list_view_widget.h"
 
+#include <optional>
+#include <set>
 #include <vector>
 
 #include <QEvent>
 #include <QHeaderView>
 #include <QIcon>
+#include <QItemSelection>
+#include <QSignalBlocker>
 
 #include "platform/qtkit/template_style.h"
 #include "sundrykit/bitmap.h"
@@ -15,6 +19,8 @@ namespace {
 const QColor kBackground(204, 220, 204);
 constexpr int kImageWidth = 11;
 constexpr int kImageHeight = 10;
+// Where a row keeps its table's key.
+constexpr int kKeyRole = Qt::UserRole;
 
 // The images of the strip (bitmap 205), loaded once.
 const std::vector<QIcon>& StripImages() {
@@ -37,7 +43,7 @@ ListViewWidget::ListViewWidget(std::shared_ptr<RoomgridModel> model, GenericView
     setObjectName("1000");
     setColumnCount(GenericView::kColumnCount);
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setShowGrid(true);
     setIconSize(QSize(kImageWidth, kImageHeight));
@@ -63,6 +69,16 @@ void ListViewWidget::changeEvent(QEvent* event) {
 }
 
 void ListViewWidget::Refresh() {
+    // The chosen rows and the current one are their tables': they follow them to their new rows.
+    std::set<int32_t> chosen;
+    for (const QModelIndex& index : selectionModel()->selectedRows()) {
+        chosen.insert(index.data(kKeyRole).toInt());
+    }
+    const QModelIndex current = currentIndex();
+    const std::optional<int32_t> current_key =
+        current.isValid()
+            ? std::optional<int32_t>(current.siblingAtColumn(0).data(kKeyRole).toInt())
+            : std::nullopt;
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     const auto& columns = view_.columns();
     const int w = fontMetrics().horizontalAdvance(QLatin1Char('W'));
@@ -73,8 +89,12 @@ void ListViewWidget::Refresh() {
         setColumnHidden(column, columns[column].characters == 0);
     }
     const auto& rows = view_.rows();
+    const QSignalBlocker quiet(selectionModel());
+    clearSelection();
     setRowCount(static_cast<int>(rows.size()));
     const std::vector<QIcon>& images = StripImages();
+    QItemSelection selection;
+    QModelIndex new_current;
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         for (int column = 0; column < GenericView::kColumnCount; ++column) {
             const GenericView::Cell& cell = rows[row].cells[column];
@@ -82,9 +102,21 @@ void ListViewWidget::Refresh() {
             if (cell.image >= 0 && cell.image < static_cast<int>(images.size())) {
                 item->setIcon(images[cell.image]);
             }
+            item->setData(kKeyRole, rows[row].key);
             setItem(row, column, item);
         }
+        if (chosen.count(rows[row].key) != 0) {
+            selection.select(model()->index(row, 0),
+                             model()->index(row, GenericView::kColumnCount - 1));
+        }
+        if (current_key == rows[row].key) {
+            new_current = model()->index(row, current.column());
+        }
     }
+    selectionModel()->setCurrentIndex(new_current, QItemSelectionModel::NoUpdate);
+    selectionModel()->select(selection, QItemSelectionModel::Select);
+    // The list's own repaint waits on the signals held back, which would also scroll.
+    viewport()->update();
 }
 
 }  // namespace roomgrid

@@ -7,11 +7,14 @@
 #include <QScrollBar>
 
 #include "sundrykit/bitmap.h"
+#include "sundrykit/ql_font.h"
 
 namespace roomgrid {
 namespace {
 
 const QColor kBackground(124, 134, 104);
+// The part of the window the scenes' ground covers; the rest is the window's own.
+const QRect kSceneGround(0, 0, 579, 389);
 const QColor kNameColour(240, 212, 181);
 constexpr QRgb kKeyColour = 0xFFFF00FF;
 
@@ -25,10 +28,9 @@ Bitmap& SceneIcon(int id) {
     return found->second;
 }
 
+// Letters 11 pixels high, of the Swiss family.
 QFont SceneFont() {
-    QFont font("Arial");
-    font.setPixelSize(11);
-    font.setWeight(QFont::Normal);
+    QFont font = QLfont(-11, 400, QStringLiteral("Arial")).GetFont();
     font.setStyleHint(QFont::SansSerif);
     return font;
 }
@@ -41,6 +43,8 @@ PictureViewWidget::PictureViewWidget(std::shared_ptr<RoomgridModel> model, Pictu
       model_(std::move(model)),
       view_(view),
       scroll_bar_(new QScrollBar(Qt::Vertical, this)) {
+    // A repaint erases the whole window first.
+    setAutoFillBackground(true);
     scroll_bar_->setPageStep(PictureView::kVisibleRows);
     connect(scroll_bar_, &QScrollBar::actionTriggered, this, [this](int action) {
         switch (action) {
@@ -94,7 +98,7 @@ void PictureViewWidget::resizeEvent(QResizeEvent*) {
 
 void PictureViewWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), kBackground);
+    painter.fillRect(kSceneGround, kBackground);
     painter.setFont(SceneFont());
     for (const SceneItem& item : view_.Draw()) {
         if (item.kind == SceneItem::Kind::Icon) {

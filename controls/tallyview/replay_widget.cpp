@@ -1,6 +1,5 @@
 #include "controls/tallyview/replay_widget.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "platform/qtkit/owner_draw_button.h"
 #include "platform/qtkit/template_style.h"
 #include "sundrykit/bitmap.h"
+#include "sundrykit/ql_font.h"
 
 namespace tallyview {
 namespace {
@@ -40,13 +40,10 @@ constexpr int kNameWidening = 200;
 const QRect kLowerPanel(QPoint(0, 421), QPoint(589, 519));
 const QRect kResultPlace(QPoint(590, 470), QPoint(789, 510));
 const char* const kSeatLetters[4] = {"N", "E", "S", "W"};
-constexpr int kSmallestPanelPixels = 9;
 
-QFont Tahoma(int pixels, QFont::Weight weight) {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(pixels);
-    font.setWeight(weight);
-    return font;
+// Tahoma of a cell's height and a weight.
+QFont Tahoma(int height, int weight) {
+    return QLfont(height, weight, QStringLiteral("Tahoma")).GetFont();
 }
 
 Bitmap& ClosePicture(bool pressed) {
@@ -87,49 +84,30 @@ struct PanelBlock {
     std::string text;
 };
 
-// Draws the blocks of a panel within the window in one font, made smaller until every block
-// fits, since the substitutes of Tahoma run wider than it.
-void DrawPanel(QPainter& painter, std::vector<PanelBlock> blocks, int window_bottom) {
-    QFont font = painter.font();
-    for (PanelBlock& block : blocks) {
-        block.place.setBottom(std::min(block.place.bottom(), window_bottom));
-    }
-    const auto fits = [&blocks](const QFont& tried) {
-        const QFontMetrics metrics(tried);
-        return std::all_of(blocks.begin(), blocks.end(), [&metrics](const PanelBlock& block) {
-            const QRect needed =
-                metrics.boundingRect(block.place, block.flags, PanelText(block.text));
-            return needed.width() <= block.place.width() && needed.height() <= block.place.height();
-        });
-    };
-    for (int pixels = font.pixelSize(); pixels > kSmallestPanelPixels; --pixels) {
-        font.setPixelSize(pixels);
-        if (fits(font)) {
-            break;
-        }
-    }
-    painter.save();
-    painter.setFont(font);
+// Draws the blocks of a panel. A line the substitute of Tahoma makes wider than its block runs
+// on past it rather than losing its end.
+void DrawPanel(QPainter& painter, const std::vector<PanelBlock>& blocks) {
     for (const PanelBlock& block : blocks) {
-        painter.drawText(block.place, block.flags, PanelText(block.text));
+        painter.drawText(block.place, block.flags | Qt::TextDontClip, PanelText(block.text));
     }
-    painter.restore();
 }
 
 }  // namespace
 
 ReplayWidget::ReplayWidget(std::shared_ptr<const ReplayModel> model, QWidget* parent)
-    : QWidget(parent), model_(std::move(model)) {
+    : QWidget(parent),
+      model_(std::move(model)),
+      letter_font_(Tahoma(20, 700)),
+      name_font_(Tahoma(15, 700)),
+      panel_font_(Tahoma(15, 400)) {
     using qtkit::DialogUnits;
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(TemplateFont().GetFont());
     setFixedSize(DialogUnits::Size(519, 313));
 
     plays_ = new QTableWidget(this);
     plays_->setObjectName(QString::number(kPlayList));
     plays_->setGeometry(DialogUnits::Rect(393, 110, 126, 142));
-    plays_->setFont(Tahoma(15, QFont::Normal));
+    plays_->setFont(panel_font_);
     plays_->verticalHeader()->hide();
     plays_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     plays_->setFocusPolicy(Qt::NoFocus);
@@ -140,7 +118,9 @@ ReplayWidget::ReplayWidget(std::shared_ptr<const ReplayModel> model, QWidget* pa
     plays_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     plays_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     plays_->setStyleSheet(QStringLiteral("QTableWidget::item { padding: 0px; }"));
-    plays_->horizontalHeader()->setFont(font);
+    // The headings are the list's own: in its font, from the left.
+    plays_->horizontalHeader()->setFont(panel_font_);
+    plays_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     plays_->horizontalHeader()->setMinimumSectionSize(1);
     plays_->verticalHeader()->setDefaultSectionSize(QFontMetrics(plays_->font()).height() + 2);
     qtkit::SetFixedGround(*plays_, kPlayListColour);
@@ -151,10 +131,7 @@ ReplayWidget::ReplayWidget(std::shared_ptr<const ReplayModel> model, QWidget* pa
     commentary_->setReadOnly(true);
     commentary_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     commentary_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette white = commentary_->palette();
-    white.setColor(QPalette::Base, Qt::white);
-    white.setColor(QPalette::Text, Qt::black);
-    commentary_->setPalette(white);
+    qtkit::SetFixedGround(*commentary_, Qt::white);
     commentary_->hide();
 
     for (int slot = 0; slot < 4; ++slot) {
@@ -213,7 +190,7 @@ void ReplayWidget::Refresh() {
                 QTableWidgetItem* item = plays_->item(row, column);
                 if (item == nullptr) {
                     auto* cell = new QTableWidgetItem(text);
-                    cell->setTextAlignment(Qt::AlignCenter);
+                    cell->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
                     plays_->setItem(row, column, cell);
                 } else if (item->text() != text) {
                     item->setText(text);
@@ -264,7 +241,7 @@ void ReplayWidget::paintEvent(QPaintEvent*) {
     painter.fillRect(QRect(list.left(), list.bottom() + 2, list.width(), 200), kPanelColour);
     painter.fillRect(kLowerPanel, kPanelColour);
     if (!model_->money() || model_->tournament()) {
-        painter.setFont(Tahoma(20, QFont::Bold));
+        painter.setFont(letter_font_);
         painter.setPen(Qt::black);
         for (int slot = 0; slot < 4; ++slot) {
             painter.drawText(kLetterPlaces[slot], Qt::AlignCenter | Qt::TextSingleLine,
@@ -276,7 +253,7 @@ void ReplayWidget::paintEvent(QPaintEvent*) {
 }
 
 void ReplayWidget::PaintNames(QPainter& painter) {
-    painter.setFont(Tahoma(15, QFont::Bold));
+    painter.setFont(name_font_);
     painter.setPen(Qt::black);
     for (int slot = 0; slot < 4; ++slot) {
         Qt::Alignment alignment;
@@ -287,27 +264,21 @@ void ReplayWidget::PaintNames(QPainter& painter) {
 }
 
 void ReplayWidget::PaintLowerPanel(QPainter& painter) {
-    painter.setFont(Tahoma(15, QFont::Normal));
+    painter.setFont(panel_font_);
     painter.setPen(kPanelText);
-    // A host may show less of the window than its height.
-    const int shown = parentWidget() != nullptr ? parentWidget()->height() - y() : height();
-    const int bottom = std::min(height(), shown) - 1;
     if (model_->spades()) {
         const ReplayModel::SpadesPanel panel = model_->Spades();
-        DrawPanel(painter,
-                  {{Ltrb(5, 425, 115, 520), Qt::AlignLeft, panel.bids},
-                   {Ltrb(125, 425, 270, 520), Qt::AlignHCenter, panel.scores},
-                   {Ltrb(280, 425, 390, 520), Qt::AlignHCenter, panel.bonuses},
-                   {Ltrb(400, 425, 510, 520), Qt::AlignHCenter, panel.penalties},
-                   {Ltrb(520, 425, 630, 520), Qt::AlignHCenter, panel.bags}},
-                  bottom);
+        DrawPanel(painter, {{Ltrb(5, 425, 115, 520), Qt::AlignLeft, panel.bids},
+                            {Ltrb(125, 425, 270, 520), Qt::AlignHCenter, panel.scores},
+                            {Ltrb(280, 425, 390, 520), Qt::AlignHCenter, panel.bonuses},
+                            {Ltrb(400, 425, 510, 520), Qt::AlignHCenter, panel.penalties},
+                            {Ltrb(520, 425, 630, 520), Qt::AlignHCenter, panel.bags}});
     } else if (model_->hearts()) {
-        DrawPanel(painter, {{Ltrb(25, 425, 240, 520), Qt::AlignLeft, model_->PassedCards()}},
-                  bottom);
+        DrawPanel(painter, {{Ltrb(25, 425, 240, 520), Qt::AlignLeft, model_->PassedCards()}});
     } else {
         const std::string lines =
             model_->rubber() ? model_->line1() : model_->line1() + model_->line2();
-        DrawPanel(painter, {{kResultPlace, Qt::AlignCenter, lines}}, bottom);
+        DrawPanel(painter, {{kResultPlace, Qt::AlignCenter, lines}});
     }
 }
 

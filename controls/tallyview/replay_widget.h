@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include <QFont>
 #include <QRect>
 #include <QWidget>
 
@@ -53,6 +54,10 @@ class ReplayWidget : public QWidget {
     void SetUpPlayList();
 
     std::shared_ptr<const ReplayModel> model_;
+    // The seats' letters, the names, and the lower panel with the play list.
+    QFont letter_font_;
+    QFont name_font_;
+    QFont panel_font_;
     QTableWidget* plays_ = nullptr;
     QPlainTextEdit* commentary_ = nullptr;
     // Marks by slot, and the pass arrow.

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <QTableWidget>
 
 #include "platform/qtkit/dialog_units.h"
@@ -18,6 +17,7 @@
 #include "platform/qtkit/show_children.h"
 #include "platform/qtkit/template_style.h"
 #include "sundrykit/bitmap.h"
+#include "sundrykit/ql_font.h"
 
 namespace tallyview {
 namespace {
@@ -35,11 +35,6 @@ constexpr int kOtherListTop = 85;
 constexpr int kOtherListHeight = 50;
 constexpr int kImageWidth = 11;
 constexpr int kImageCount = 4;
-constexpr int kFontPixels = 11;
-// The smallest text of a button or a heading that does not fit at the window's size.
-constexpr int kSmallestButtonPixels = 8;
-// A heading's padding and the section's edge.
-constexpr int kHeadingPadding = 4;
 
 // The row images of the other list (bitmap 202), loaded once.
 const std::vector<QIcon>& RowImages() {
@@ -73,9 +68,7 @@ bool ShownWhole(const QTableWidget* table, int row) {
 ResultWidget::ResultWidget(std::shared_ptr<const ResultModel> model, QWidget* parent)
     : QWidget(parent), model_(std::move(model)) {
     using qtkit::DialogUnits;
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(kFontPixels);
-    setFont(font);
+    setFont(TemplateFont().GetFont());
     setAutoFillBackground(true);
     QPalette panel = palette();
     panel.setColor(QPalette::Window, kPanelColour);
@@ -155,6 +148,8 @@ QTableWidget* ResultWidget::AddList(int id, const QRect& units) {
     table->verticalHeader()->hide();
     table->verticalHeader()->setMinimumSectionSize(1);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 2);
+    // The headings are the list's own, in its font whatever the desktop gives headers.
+    table->horizontalHeader()->setFont(table->font());
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     table->horizontalHeader()->setHighlightSections(false);
     table->horizontalHeader()->setMinimumSectionSize(1);
@@ -186,20 +181,6 @@ void ResultWidget::Layout() {
         const int left = static_cast<int>(pixels.left() * across + 0.5);
         const int right = static_cast<int>((pixels.left() + pixels.width()) * across + 0.5);
         widget->setGeometry(left, top, right - left, height);
-        if (auto* button = qobject_cast<QPushButton*>(widget)) {
-            // The substitute face may be wider than the template's: the caption is made to fit.
-            const QStyle* style = button->style();
-            const int margins =
-                2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
-                     style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
-            QFont font = this->font();
-            while (font.pixelSize() > kSmallestButtonPixels &&
-                   QFontMetrics(font).horizontalAdvance(button->text()) + margins >
-                       button->width()) {
-                font.setPixelSize(font.pixelSize() - 1);
-            }
-            button->setFont(font);
-        }
     }
 }
 
@@ -259,23 +240,6 @@ void ResultWidget::ShowHeadings(QTableWidget* table, const ResultList& list) {
         ColumnWidths(list, table->width() - 2 * table->frameWidth(), [table](int characters) {
             return table->fontMetrics().horizontalAdvance(QString(characters, QLatin1Char('7')));
         });
-    // The headings share one font, as large as the list's while every heading fits its column.
-    QFont heading = table->font();
-    const auto fits = [&](const QFont& font) {
-        for (int column = 0; column < columns; ++column) {
-            const QString title = QString::fromStdString(list.titles[static_cast<size_t>(column)]);
-            if (QFontMetrics(font).horizontalAdvance(title) + kHeadingPadding >
-                widths[static_cast<size_t>(column)]) {
-                return false;
-            }
-        }
-        return true;
-    };
-    while (heading.pixelSize() > kSmallestButtonPixels && !fits(heading)) {
-        heading.setPixelSize(heading.pixelSize() - 1);
-    }
-    // The font before the columns: the heading is then measured once, in its own font.
-    table->horizontalHeader()->setFont(heading);
     table->setColumnCount(columns);
     for (int column = 0; column < columns; ++column) {
         table->setHorizontalHeaderItem(

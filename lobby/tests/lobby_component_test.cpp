@@ -60,6 +60,26 @@ TEST(LobbyModule, ARoomThatCannotOpenSaysSoInItsWindowAndRaisesNothing) {
     EXPECT_EQ(chat->SendChat("hello", "Bob"), E_FAIL);
 }
 
+// Under the dark style of adwaita-qt6 the room's table and chat lists write black on their
+// light green, also while the room's window is not the active one, where the style greys text.
+TEST(LobbyModule, TheRoomsListsReadUnderAdwaitaActiveOrNot) {
+    const controls_test::DesktopLook adwaita(controls_test::DesktopLook::kAdwaitaDark);
+    auto room = CreateControl<IRoom>(LOBBY_MODULE, "Lobby.Room", IID_IRoom);
+    ASSERT_TRUE(room);
+    QWidget* window = controls_test::WidgetOf(room.get());
+    ASSERT_NE(window, nullptr);
+    for (const char* name : {"tables", "chat"}) {
+        SCOPED_TRACE(name);
+        const auto* list = window->findChild<QWidget*>(name);
+        ASSERT_NE(list, nullptr);
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            const QPalette& palette = list->palette();
+            EXPECT_EQ(palette.color(group, QPalette::Base), QColor(204, 220, 204)) << group;
+            EXPECT_EQ(palette.color(group, QPalette::Text), QColor(Qt::black)) << group;
+        }
+    }
+}
+
 // The room's name and the user's (title), a table's name (status) and the room's name again (error)
 // come from outside: each label shows them as they stand, never as markup or a link.
 TEST(LobbyModule, TheRoomWindowShowsMarkupAsItStands) {

@@ -32,6 +32,8 @@ QStyle* ApplicationStyleCopy() {
 
 TemplateStyle::TemplateStyle() : QProxyStyle(ApplicationStyleCopy()) {}
 
+TemplateStyle::~TemplateStyle() = default;
+
 void TemplateStyle::drawControl(ControlElement element, const QStyleOption* option,
                                 QPainter* painter, const QWidget* widget) const {
     if (element == CE_CheckBoxLabel || element == CE_RadioButtonLabel) {
@@ -54,7 +56,7 @@ void TemplateStyle::drawComplexControl(ComplexControl control, const QStyleOptio
                                        QPainter* painter, const QWidget* widget) const {
     const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
     if (control != CC_GroupBox || box == nullptr) {
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        DrawOtherComplexControl(control, option, painter, widget);
         return;
     }
     // An etched frame whose top line runs through the title, which stands in a gap of it.
@@ -79,6 +81,26 @@ void TemplateStyle::drawComplexControl(ComplexControl control, const QStyleOptio
                      box->palette, (box->state & State_Enabled) != 0, box->text,
                      QPalette::WindowText);
     }
+}
+
+void TemplateStyle::DrawOtherComplexControl(ComplexControl control,
+                                            const QStyleOptionComplex* option, QPainter* painter,
+                                            const QWidget* widget) const {
+    const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+    if (control == CC_ComboBox && combo != nullptr && combo->editable) {
+        const QSize style_size = baseStyle()->sizeFromContents(
+            CT_ComboBox, option, QSize(0, option->fontMetrics.height()), widget);
+        if (option->rect.height() < style_size.height()) {
+            if (windows_ == nullptr) {
+                windows_.reset(QStyleFactory::create(QStringLiteral("Windows")));
+            }
+            if (windows_ != nullptr) {
+                windows_->drawComplexControl(control, option, painter, widget);
+                return;
+            }
+        }
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
 QRect TemplateStyle::subElementRect(SubElement element, const QStyleOption* option,

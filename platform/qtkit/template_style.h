@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QColor>
 #include <QProxyStyle>
 
@@ -17,12 +19,15 @@ QStyle* ApplicationStyleCopy();
 // on any style: check box and radio button labels in the window's ink (some styles write them
 // in a field's), a group box's etched frame and title in that ink (some styles draw none on a
 // dark ground), a header's labels in the header's own font (some styles make them bold, wider
-// than the columns were sized for), and an edit's or a drop-down's text given at least the box
-// less a thin border (some styles keep margins a template's box has no room for). Elsewhere
-// the application's style.
+// than the columns were sized for), an edit's or a drop-down's text given at least the box
+// less a thin border (some styles keep margins a template's box has no room for), and an
+// editable drop-down lower than the style makes one drawn with its frame and arrow as Qt's
+// Windows style draws them (some styles draw it flat, with neither). Elsewhere the
+// application's style.
 class TemplateStyle : public QProxyStyle {
   public:
     TemplateStyle();
+    ~TemplateStyle() override;
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
@@ -32,6 +37,14 @@ class TemplateStyle : public QProxyStyle {
                          const QWidget* widget) const override;
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                          const QWidget* widget) const override;
+
+  private:
+    // A complex control other than a group box: an editable drop-down lower than the style
+    // makes one as the Windows style draws it, the rest as the application's style.
+    void DrawOtherComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                 QPainter* painter, const QWidget* widget) const;
+    // Made when first needed.
+    mutable std::unique_ptr<QStyle> windows_;
 };
 
 // Gives the check boxes, radio buttons, group boxes, edits and drop-downs in `window` the

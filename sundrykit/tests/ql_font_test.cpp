@@ -56,6 +56,26 @@ TEST(QLfont, APositiveHeightIsTheCellHeight) {
     EXPECT_GT(QLfont(INT_MAX, 400, "Tahoma").GetFont().pixelSize(), INT_MAX / 2);
 }
 
+// A width is the letters' average: the face is drawn narrower or wider to have it, in the same
+// cell. Arial's letters average 904 of its 2048 units; the bidding history's calls are Arial of
+// cell 22 at 7 pixels.
+TEST(QLfont, AWidthIsTheLettersAverage) {
+    const QString text = QStringLiteral("the quick brown fox jumps over the lazy dog");
+    for (const int width : {7, 3, 15}) {
+        SCOPED_TRACE(width);
+        const QFont natural = QLfont(22, 200, "Arial").GetFont();
+        const QFont narrowed = QLfont(22, 200, "Arial", width).GetFont();
+        EXPECT_EQ(narrowed.pixelSize(), natural.pixelSize());
+        EXPECT_EQ(narrowed.weight(), QFont::ExtraLight);
+        EXPECT_LE(QFontMetrics(narrowed).height(), 22);
+        const double average = natural.pixelSize() * 904.0 / 2048;
+        const double expected = QFontMetricsF(natural).horizontalAdvance(text) * width / average;
+        EXPECT_NEAR(QFontMetricsF(narrowed).horizontalAdvance(text), expected, expected * 0.02);
+    }
+    EXPECT_EQ(QLfont(15, 400, "Tahoma", 0).GetFont().stretch(), QFont::AnyStretch);
+    EXPECT_EQ(QLfont(15, 400, "Tahoma", -4).GetFont().stretch(), QFont::AnyStretch);
+}
+
 TEST(QLfont, TableFontsUseTahoma) {
     const TextFont text(-12, 400);
     const CardFont card(-18, 700);

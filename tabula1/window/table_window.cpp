@@ -6,7 +6,6 @@
 #include <utility>
 
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,12 +15,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QStyle>
 #include <QTabBar>
 #include <QTreeWidget>
 
-#include "platform/qtkit/fixed_width_font.h"
 #include "platform/qtkit/plain_text.h"
+#include "platform/qtkit/template_style.h"
 #include "sundrykit/ql_font.h"
 #include "tabula1/window/chat_rows.h"
 #include "tabula1/window/tab_padding_style.h"
@@ -37,33 +35,6 @@ namespace {
 
 // The chat list's background.
 const QColor kChatBackground(204, 220, 204);
-// The columns a list of lines is made to show: the widest row of the board winners, another
-// table's row with a prize of two digits (a name of 12 characters takes 49); their heading and
-// underline take 42.
-constexpr int kLineListColumns = 52;
-
-// The fixed-width font at the largest pixel size at which `columns` characters fit `width`
-// pixels.
-QFont FixedFontFitting(int columns, int width) {
-    QFont font = qtkit::FixedWidthFont();
-    const QString line(columns, QLatin1Char('x'));
-    constexpr int kProbe = 100;
-    font.setPixelSize(kProbe);
-    int pixels = static_cast<int>(kProbe * width / QFontMetricsF(font).horizontalAdvance(line)) + 1;
-    for (; pixels > 1; --pixels) {
-        font.setPixelSize(pixels);
-        if (QFontMetricsF(font).horizontalAdvance(line) <= width) {
-            break;
-        }
-    }
-    return font;
-}
-
-// The width a list's lines have inside its frame and the margins its rows leave at each side.
-int LineWidth(const QListWidget& list, int width) {
-    const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
-    return width - 2 * (list.frameWidth() + margin);
-}
 
 }  // namespace
 
@@ -168,11 +139,9 @@ void TableWindow::Build() {
                 auto* list = new QListWidget(parent);
                 list->setProperty(kLineList, control.kind == Kind::LineList);
                 if (control.kind == Kind::LineList) {
-                    // Lines laid out in columns of blanks, over the page's whole width; one too
-                    // long wraps at a blank.
+                    // Lines laid out in columns of blanks, over the page's whole width, in the
+                    // window's font; one too long wraps at a blank.
                     list->setFrameShape(QFrame::NoFrame);
-                    list->setFont(
-                        FixedFontFitting(kLineListColumns, LineWidth(*list, control.rect.width())));
                     list->setWordWrap(true);
                 }
                 // A change of the chosen row, never of the current one alone: a list that takes
@@ -190,6 +159,11 @@ void TableWindow::Build() {
                 auto* combo = new QComboBox(parent);
                 combo->setEditable(true);
                 combo->setInsertPolicy(QComboBox::NoInsert);
+                // The template's box: its frame, its arrow and its text whole on any style.
+                auto* style = new qtkit::TemplateStyle();
+                style->setParent(combo);
+                combo->setStyle(style);
+                combo->lineEdit()->setStyle(style);
                 QObject::connect(
                     combo->lineEdit(), &QLineEdit::textEdited, this,
                     [this, id = control.id] { events_.OnCommand(id, window::kEditUpdate); });

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 
+#include "platform/qtkit/template_style.h"
 #include "tabula1/window/chat_rows.h"
 #include "tabula1/window/table_window.h"
 #include "tabula1/window/table_window_shared.h"
@@ -61,22 +62,16 @@ void TableWindow::ScrollToLastRow(int id) {
 
 void TableWindow::MarkPrivateTarget(bool private_target) {
     // The edit writes black on white, magenta for a private target; the target box lies on
-    // white, or magenta for a private target. Both whatever the desktop's colours.
+    // white, or magenta for a private target, and writes black. Both whatever the desktop's
+    // colours and style.
     if (auto* edit = qobject_cast<QPlainTextEdit*>(Find(window::kChatEdit))) {
-        QPalette palette = edit->palette();
-        palette.setColor(QPalette::Text, private_target ? kPrivateTarget : QColor(Qt::black));
-        palette.setColor(QPalette::Base, Qt::white);
-        edit->setPalette(palette);
+        qtkit::SetFixedGround(*edit, Qt::white,
+                              private_target ? kPrivateTarget : QColor(Qt::black));
     }
     if (auto* combo = qobject_cast<QComboBox*>(Find(window::kChatTargets))) {
-        QPalette palette = combo->palette();
         const QColor ground = private_target ? kPrivateTarget : QColor(Qt::white);
-        palette.setColor(QPalette::Base, ground);
-        palette.setColor(QPalette::Button, ground);
-        palette.setColor(QPalette::Text, Qt::black);
-        palette.setColor(QPalette::ButtonText, Qt::black);
-        combo->setPalette(palette);
-        combo->lineEdit()->setPalette(palette);
+        qtkit::SetFixedGround(*combo, ground);
+        qtkit::SetFixedGround(*combo->lineEdit(), ground);
     }
 }
 

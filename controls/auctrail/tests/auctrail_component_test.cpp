@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 #include "controls/testing/control_test_support.h"
 #include "controls/testing/event_log.h"
 #include "controls/testing/picture_checks.h"
+#include "sundrykit/ql_font.h"
 
 namespace {
 
@@ -300,12 +302,20 @@ TEST_F(BiddingHistoryPictures, AuctionWithTheNextCallMarked) {
     }
     // "2 NT" keeps the blank between its level and its call.
     EXPECT_GE(controls_test::WidestGap(history, CellRect(1, 2), ink), 3);
+    // Calls are thin Arial of cell 22 whose letters average 7 pixels.
+    const QRect pass = controls_test::InkBounds(history, CellRect(0, 3), ink);
+    const QRect expected = QFontMetrics(QLfont(22, 200, QStringLiteral("Arial"), 7).GetFont())
+                               .tightBoundingRect("Pass");
+    EXPECT_NEAR(pass.width(), expected.width(), 1);
+    EXPECT_NEAR(pass.height(), expected.height(), 1);
 }
 
-// The seat row over the columns lies on the grid's light ground in dark ink on any desktop:
-// under a dark palette and under the dark style of adwaita-qt6.
-TEST(BiddingHistorySeatRow, WritesDarkOnItsLightGroundOnAnyDesktop) {
+// The seat row over the columns is the grid's header, in the desktop's colours as any header,
+// over the grid's green: its ground is the desktop's and its seats read on it, under the
+// platform's palette, a dark one and the dark style of adwaita-qt6.
+TEST(BiddingHistorySeatRow, IsTheDesktopsHeaderOverTheGrid) {
     using controls_test::DesktopLook;
+    const QColor green(200, 216, 200);
     for (const int kinds : {0, int{DesktopLook::kDark}, int{DesktopLook::kAdwaitaDark}}) {
         SCOPED_TRACE(kinds);
         const DesktopLook look(kinds);
@@ -322,22 +332,24 @@ TEST(BiddingHistorySeatRow, WritesDarkOnItsLightGroundOnAnyDesktop) {
             Call(history.get(), IAuctrail::kDispidSetMoneyPlay, {Variant(int32_t{0}), Short(-1)}),
             "");
         controls_test::ProcessEvents();
-        const QHeaderView* header =
-            widget->findChild<QTableWidget*>(QStringLiteral("105"))->horizontalHeader();
+        const auto* grid = widget->findChild<QTableWidget*>(QStringLiteral("105"));
+        const QHeaderView* header = grid->horizontalHeader();
         const QRect row(header->mapTo(widget, QPoint(0, 0)), header->size());
         ASSERT_GT(row.height(), 8);
         const QImage picture = widget->grab().toImage();
-        const int light = controls_test::CountInk(
-            picture, row, [&](QPoint p) { return picture.pixelColor(p).lightness() > 160; });
-        // A style may soften the ink; it stays far from the ground.
-        const int dark = controls_test::CountInk(picture, row, [&](QPoint p) {
-            return controls_test::ColourDistance(picture.pixelColor(p), QColor(200, 216, 200)) >
-                   250;
+        // The ground at the end of the first seat's section, clear of its name.
+        const QColor ground =
+            picture.pixelColor(row.left() + header->sectionSize(0) - 4, row.center().y());
+        EXPECT_EQ(header->palette().color(QPalette::Button),
+                  QApplication::palette(header).color(QPalette::Button));
+        EXPECT_GT(controls_test::ColourDistance(ground, green), 30) << ground.name().toStdString();
+        EXPECT_EQ(grid->palette().color(QPalette::Base), green);
+        // "North", "East", "South" and "West" in ink that stands out from the ground.
+        const int ink = controls_test::CountInk(picture, row, [&](QPoint p) {
+            return controls_test::ColourDistance(picture.pixelColor(p), ground) > 250;
         });
-        EXPECT_GT(light, row.width() * row.height() / 2);
-        // "North", "East", "South" and "West" in ink.
-        EXPECT_GT(dark, 40);
-        EXPECT_LT(dark, row.width() * row.height() / 4);
+        EXPECT_GT(ink, 40);
+        EXPECT_LT(ink, row.width() * row.height() / 4);
         history.Reset();
         controls_test::ProcessEvents();
     }

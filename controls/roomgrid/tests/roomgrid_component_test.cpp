@@ -120,6 +120,63 @@ TEST_F(RoomgridTest, ListClicksSelectAndTitlesSort) {
     EXPECT_THAT(sink_->selected, ElementsAre("2,0,3"));
 }
 
+// The scenes' ground covers the part of the window the rows of scenes take; a larger window
+// shows its own ground beyond it.
+TEST_F(RoomgridTest, TheScenesGroundCoversItsPartOfTheWindow) {
+    Start(0);
+    AddRoom();
+    widget_->resize(640, 420);
+    const QImage picture = controls_test::SaveScreenshot(widget_, "roomgrid_pictures_large");
+    const QColor ground(124, 134, 104);
+    EXPECT_EQ(picture.pixelColor(578, 388), ground);
+    for (const QPoint beyond : {QPoint(20, 400), QPoint(300, 410)}) {
+        EXPECT_NE(picture.pixelColor(beyond), ground) << beyond.x() << "," << beyond.y();
+    }
+}
+
+// The rows the user chose stay with their tables when a table arrives at the top, when the
+// rows are sorted and when another table goes; a second row joins with Ctrl, and the rows of
+// a cleared list are chosen no more when their tables come back.
+TEST_F(RoomgridTest, TheChosenRowsBelongToTheirTables) {
+    Start(1);
+    for (const int table : {3, 1, 2}) {
+        ASSERT_EQ(grid_->AddTable(room_fixtures::Table(table)), S_OK);
+    }
+    auto* list = widget_->findChild<QTableWidget*>("1000");
+    ASSERT_NE(list, nullptr);
+    const auto click = [list](const QString& label, Qt::KeyboardModifiers keys) {
+        const QList<QTableWidgetItem*> found = list->findItems(label, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << label.toStdString();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, keys,
+                          list->visualItemRect(found.first()).center());
+    };
+    const auto chosen = [list] {
+        std::vector<std::string> labels;
+        for (int row = 0; row < list->rowCount(); ++row) {
+            if (list->item(row, SI_TABLE)->isSelected()) {
+                labels.push_back(list->item(row, SI_TABLE)->text().toStdString());
+            }
+        }
+        return labels;
+    };
+    click("1", Qt::NoModifier);
+    click("3", Qt::ControlModifier);
+    EXPECT_THAT(chosen(), ElementsAre("1", "3"));
+
+    ASSERT_EQ(grid_->AddTable(room_fixtures::Table(4)), S_OK);
+    EXPECT_THAT(chosen(), ElementsAre("1", "3"));
+    list->horizontalHeader()->sectionClicked(SI_TABLE);
+    ASSERT_EQ(list->item(0, SI_TABLE)->text(), "1");
+    EXPECT_THAT(chosen(), ElementsAre("1", "3"));
+    ASSERT_EQ(grid_->ModifyTable(room_fixtures::Table(3)), S_OK);
+    ASSERT_EQ(grid_->RemoveTable(1, 0), S_OK);
+    EXPECT_THAT(chosen(), ElementsAre("3"));
+
+    ASSERT_EQ(grid_->RemoveAllTables(), S_OK);
+    ASSERT_EQ(grid_->AddTable(room_fixtures::Table(3)), S_OK);
+    EXPECT_THAT(chosen(), testing::IsEmpty());
+}
+
 TEST_F(RoomgridTest, ScreenshotsOfBothFormsWithARoomOfTwentyTables) {
     Start(0);
     AddRoom();

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include "controls/testing/event_log.h"
 #include "controls/testing/picture_checks.h"
 #include "platform/qtkit/dialog_units.h"
+#include "sundrykit/ql_font.h"
 
 namespace {
 
@@ -24,6 +26,32 @@ using controls_test::Call;
 using testing::ElementsAre;
 
 const QColor kPanelText(200, 248, 184);
+const QColor kPanelGround(120, 152, 120);
+
+// The replay's Tahoma of a cell height and weight, as the kit makes it.
+QFont Tahoma(int height, int weight) {
+    return QLfont(height, weight, QStringLiteral("Tahoma")).GetFont();
+}
+
+// Whether a pixel is ink of a colour, as the checks below count it.
+bool IsInk(const QImage& picture, QPoint at, const QColor& ink) {
+    return controls_test::ColourDistance(picture.pixelColor(at), ink) < 60;
+}
+
+// The box of a text's ink as a font draws it in `ink` on `ground`, counted as the checks count
+// ink.
+QRect InkOf(const QFont& font, const QString& text, const QColor& ink, const QColor& ground) {
+    const QRect bounds = QFontMetrics(font).boundingRect(text).adjusted(-4, -4, 4, 4);
+    QImage drawn(bounds.size(), QImage::Format_ARGB32);
+    drawn.fill(ground);
+    QPainter painter(&drawn);
+    painter.setFont(font);
+    painter.setPen(ink);
+    painter.drawText(-bounds.topLeft(), text);
+    painter.end();
+    return controls_test::InkBounds(drawn, drawn.rect(),
+                                    [&](QPoint at) { return IsInk(drawn, at, ink); });
+}
 
 std::string Hand(int first_of_each_suit) {
     std::string text;
@@ -158,16 +186,17 @@ TEST_F(DarkReplayControlTest, ThePlayListAndCommentaryKeepTheirColours) {
     EXPECT_EQ(commentary->palette().color(QPalette::Text), QColor(Qt::black));
 }
 
-// Under the dark style of adwaita-qt6 the play list's headings stay black on its green, each
-// whole in the heading's own font in its narrow column.
+// Under the dark style of adwaita-qt6 the play list's headings stay black on its green in the
+// list's font, each inside its narrow column: whole where the column holds it, else cut short.
 class AdwaitaReplayControlTest : private controls_test::OnAdwaitaDarkDesktop,
                                  public ReplayControlTest {};
 
-TEST_F(AdwaitaReplayControlTest, ThePlayListsHeadingsStandWhole) {
+TEST_F(AdwaitaReplayControlTest, ThePlayListsHeadingsStayInTheirColumns) {
     ASSERT_EQ(replay_->SetMoneyPlay(0, 0, 0, 0), S_OK);
     FeedSeatsAndHands();
     FeedHandsAndRefresh();
     QHeaderView& header = *PlayList()->horizontalHeader();
+    EXPECT_EQ(header.font().pixelSize(), Tahoma(15, 400).pixelSize());
     const QFontMetrics metrics(header.font());
     const std::vector<controls_test::Heading> headings =
         controls_test::Headings(header, QColor(200, 216, 200));
@@ -175,9 +204,12 @@ TEST_F(AdwaitaReplayControlTest, ThePlayListsHeadingsStandWhole) {
     for (const controls_test::Heading& heading : headings) {
         SCOPED_TRACE(heading.text.toStdString());
         const int advance = metrics.horizontalAdvance(heading.text);
+        ASSERT_FALSE(heading.ink.isEmpty());
         EXPECT_TRUE(heading.section.contains(heading.ink));
         EXPECT_LE(heading.ink.width(), advance);
-        EXPECT_GE(heading.ink.width(), advance - 4);
+        if (advance + 8 <= heading.section.width()) {
+            EXPECT_GE(heading.ink.width(), advance - 4);
+        }
     }
 }
 
@@ -223,6 +255,52 @@ TEST_F(ReplayControlTest, EachSeatsLetterNameAndMarkStandInItsCorner) {
         EXPECT_EQ(mark->geometry(), seat.mark_place);
         EXPECT_EQ(mark->isVisible(), seat.marked);
     }
+}
+
+// The texts are Tahoma as the kit makes it for their cells: the seats' letters of cell 20, bold,
+// the names of 15, bold, the result lines and the play list of 15; the play list's headings in
+// its own font, its headings and cells from the left.
+TEST_F(ReplayControlTest, TheTextsAreInTheKitsFontsAtTheirCells) {
+    ASSERT_EQ(replay_->SetMoneyPlay(0, 0, 0, 0), S_OK);
+    FeedSeatsAndHands();
+    ASSERT_EQ(replay_->AddCard(12, 3, 1, 0, 1, 0), S_OK);
+    ASSERT_EQ(replay_->AddResult("4H+1 S", 450, 6, 'I', 0, ""), S_OK);
+    FeedHandsAndRefresh();
+    const QImage picture = controls_test::SaveScreenshot(widget_, "replay_fonts");
+    struct Painted {
+        const char* text;
+        QRect area;
+        QColor ink;
+        QFont font;
+        // One line alone in its area: its height is measured too.
+        bool alone;
+    };
+    // North at the bottom: South's letter at the top right, Nora's name at the bottom; the
+    // first of the two result lines is the wider.
+    const Painted painted[] = {
+        {"S", QRect(553, 10, 39, 26), Qt::black, Tahoma(20, 700), true},
+        {"Nora", QRect(40, 395, 233, 26), Qt::black, Tahoma(15, 700), true},
+        {"4H+1 S 450", QRect(590, 470, 200, 41), kPanelText, Tahoma(15, 400), false},
+    };
+    for (const Painted& text : painted) {
+        SCOPED_TRACE(text.text);
+        const QRect ink = controls_test::InkBounds(
+            picture, text.area, [&](QPoint at) { return IsInk(picture, at, text.ink); });
+        const QRect expected =
+            InkOf(text.font, text.text, text.ink, picture.pixelColor(text.area.topLeft()));
+        EXPECT_NEAR(ink.width(), expected.width(), 1);
+        if (text.alone) {
+            EXPECT_NEAR(ink.height(), expected.height(), 1);
+        }
+    }
+
+    QTableWidget* plays = PlayList();
+    const QFont list = Tahoma(15, 400);
+    EXPECT_EQ(plays->font().family(), list.family());
+    EXPECT_EQ(plays->font().pixelSize(), list.pixelSize());
+    EXPECT_EQ(plays->horizontalHeader()->font().pixelSize(), list.pixelSize());
+    EXPECT_TRUE(plays->horizontalHeader()->defaultAlignment() & Qt::AlignLeft);
+    EXPECT_TRUE(Qt::Alignment(plays->item(0, 1)->textAlignment()) & Qt::AlignLeft);
 }
 
 // A board shown stays still: nothing the window shows asks for another paint while idle.
@@ -317,6 +395,19 @@ TEST_F(ReplayControlTest, TheSpadesPanel) {
             EXPECT_EQ(controls_test::CountInk(picture, block, ink) > 20, c.penalty_and_bags)
                 << block.x();
         }
+        // The panel keeps its font however wide its lines run: the scores' two lines, the
+        // block's third and fourth.
+        const QFont panel = Tahoma(15, 400);
+        const int line_height = QFontMetrics(panel).lineSpacing();
+        const QStringList scores = c.money != 0
+                                       ? QStringList{"You-Partner : -80", " LHO - RHO : 150"}
+                                       : QStringList{"North-South : 150", "East-West : -80"};
+        for (int line = 0; line < 2; ++line) {
+            const QRect place(125, 425 + (2 + line) * line_height, 145, line_height);
+            EXPECT_NEAR(controls_test::InkBounds(picture, place, ink).width(),
+                        InkOf(panel, scores[line], kPanelText, kPanelGround).width(), 1)
+                << scores[line].toStdString();
+        }
         const controls_test::InkTest black = [&picture](QPoint at) {
             return controls_test::ColourDistance(picture.pixelColor(at), Qt::black) < 60;
         };
@@ -347,6 +438,16 @@ TEST_F(ReplayControlTest, TheHeartsPanel) {
     EXPECT_EQ(replay_->AddHeartsPassDirection(3), S_OK);
     widget_->repaint();
     EXPECT_FALSE(arrow->isVisible());
+    // The notice stands whole in the panel's font, wider than its block as the face is.
+    const QImage picture = widget_->grab().toImage();
+    const QRect notice = controls_test::InkBounds(picture, QRect(20, 425, 400, 30), [&](QPoint at) {
+        return IsInk(picture, at, kPanelText);
+    });
+    EXPECT_NEAR(
+        notice.width(),
+        InkOf(Tahoma(15, 400), "Cards were not passed in this hand.", kPanelText, kPanelGround)
+            .width(),
+        1);
 }
 
 }  // namespace

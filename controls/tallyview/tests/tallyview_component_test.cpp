@@ -21,6 +21,7 @@
 #include "controls/testing/picture_checks.h"
 #include "platform/qtkit/dialog_units.h"
 #include "platform/registry/registry_store.h"
+#include "sundrykit/ql_font.h"
 #include "testing/desktop_stand_ins.h"
 #include "testing/file_text.h"
 #include "testing/scratch_folder.h"
@@ -122,11 +123,13 @@ TEST_F(DarkResultControlTest, TheListsWriteBlackOnTheirGreen) {
 }
 
 // Under the dark style of adwaita-qt6 the lists' headings too are black on the lists' green,
-// each whole in the heading's own font: "Bags NS" fits its column as it does elsewhere.
+// each whole in the heading's own font at the size of the table's results page: "Bags NS" fits
+// its column as it does elsewhere.
 class AdwaitaResultControlTest : private controls_test::OnAdwaitaDarkDesktop,
                                  public ResultControlTest {};
 
 TEST_F(AdwaitaResultControlTest, TheHeadingsStandWholeInBlackOnTheGreen) {
+    widget_->resize(300, 374);
     ASSERT_EQ(result_->SpadesInit(0, 0, 0, 1, 0, 0), S_OK);
     controls_test::ProcessEvents();
     for (const int id : {201, 204}) {
@@ -142,6 +145,26 @@ TEST_F(AdwaitaResultControlTest, TheHeadingsStandWholeInBlackOnTheGreen) {
             EXPECT_LE(heading.ink.width(), advance);
             EXPECT_GE(heading.ink.width(), advance - 4);
         }
+    }
+}
+
+// The lists' headings and the buttons' captions are in the template's font at the template's
+// size, where some are wider than their places: none is made smaller to fit.
+TEST_F(ResultControlTest, HeadingsAndButtonsKeepTheTemplatesFont) {
+    ASSERT_EQ(result_->SpadesInit(0, 0, 0, 1, 0, 0), S_OK);
+    controls_test::ProcessEvents();
+    const QFont font = TemplateFont().GetFont();
+    const std::pair<const char*, const QWidget*> parts[] = {
+        {"our headings", List(201)->horizontalHeader()},
+        {"other headings", List(204)->horizontalHeader()},
+        {"Clear", Button(206)},
+        {"Replay", Button(205)},
+        {"Interactive Replay", Button(219)},
+    };
+    for (const auto& [name, part] : parts) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(part->font().family(), font.family());
+        EXPECT_EQ(part->font().pixelSize(), font.pixelSize());
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include "controls/testing/control_test_support.h"
+#include "controls/testing/picture_checks.h"
 #include "tabula1/dialogs/look/dialog_look.h"
 #include "tabula1/dialogs/widgets/message_widgets.h"
 #include "tabula1/window/table_window.h"
@@ -71,6 +72,35 @@ TEST_F(DesktopLookTest, TheChatStripKeepsItsColoursUnderADarkTheme) {
     expect(true, "with a private target");
     window_->MarkPrivateTarget(false);
     expect(false, "back to the table");
+}
+
+// Under the dark style of adwaita-qt6 the target box, lower than the style makes an editable
+// drop-down, keeps a frame and its arrow, so that it reads as a list; its field stays white, or
+// magenta for a private target, and its text black.
+TEST_F(DesktopLookTest, TheTargetBoxShowsItsArrowUnderAdwaita) {
+    const DesktopLook adwaita(DesktopLook::kAdwaitaDark);
+    Build();
+    auto* targets = qobject_cast<QComboBox*>(window_->Find(292));
+    ASSERT_NE(targets, nullptr);
+    for (const bool private_target : {false, true}) {
+        SCOPED_TRACE(private_target);
+        window_->MarkPrivateTarget(private_target);
+        const QColor field = private_target ? kMagenta : QColor(Qt::white);
+        const QImage box = controls_test::SaveScreenshot(
+            targets, private_target ? "tabula1_target_box_private" : "tabula1_target_box");
+        const QRect text = targets->lineEdit()->geometry();
+        EXPECT_EQ(box.pixelColor(text.left() + 2, text.bottom() - 1), field);
+        const QRect arrow(text.right() + 1, 0, box.width() - text.right() - 1, box.height());
+        ASSERT_GT(arrow.width(), 8);
+        const auto dark = [&box](QPoint at) { return box.pixelColor(at).lightness() < 60; };
+        EXPECT_GT(controls_test::CountInk(box, arrow.adjusted(3, 3, -3, -3), dark), 6);
+        // The frame: the box's edges are not the field's ground.
+        for (const QPoint edge : {QPoint(0, box.height() / 2), QPoint(box.width() / 3, 0),
+                                  QPoint(box.width() / 3, box.height() - 1)}) {
+            EXPECT_GT(controls_test::ColourDistance(box.pixelColor(edge), field), 60)
+                << edge.x() << "," << edge.y();
+        }
+    }
 }
 
 // The window, its controls and the dialogs on the shared look are laid out in pixels for the

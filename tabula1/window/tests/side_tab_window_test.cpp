@@ -17,6 +17,7 @@
 #include <span>
 
 #include "controls/testing/picture_checks.h"
+#include "sundrykit/ql_font.h"
 #include "tabula1/engine/game/testing/game_fixtures.h"
 #include "tabula1/engine/records/tour_results_reader.h"
 #include "tabula1/table/room_flags.h"
@@ -246,8 +247,9 @@ TEST_F(SideTabUnderAdwaitaTest, ATournamentRoomsFiveCaptionsShowWhole) {
     ExpectCaptionsWhole("tabula1_side_tab_tournament_captions_adwaita");
 }
 
-// The winners of a board read in columns: each line of the heading and each row, a name of 12
-// characters or another table's row with its prize, stands whole on one line of the page.
+// The winners of a board read in the window's template font, as large as it is on any page:
+// each line of the heading and each row, a name of 12 characters or another table's row with its
+// prize, stands whole on one line of the page.
 TEST_F(SideTabWindowTest, TheBoardWinnersFitThePage) {
     table_->Init("Main Room", table::kMoneyRoom, "Christabelle", "10.0.0.5", 0, "", "", 0, 0, 0, 0);
     table_->NewTable("3-12", 0, 0);
@@ -258,8 +260,8 @@ TEST_F(SideTabWindowTest, TheBoardWinnersFitThePage) {
     const QRect page(list->viewport()->mapTo(window_, QPoint(0, 0)), list->viewport()->size());
     ASSERT_TRUE(window::kSidePageArea.contains(page));
     const QFontMetrics metrics(list->font());
-    EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('i')),
-              metrics.horizontalAdvance(QLatin1Char('W')));
+    EXPECT_EQ(list->font().family(), TemplateFont().GetFont().family());
+    EXPECT_EQ(list->font().pixelSize(), TemplateFont().GetFont().pixelSize());
     const int column = metrics.horizontalAdvance(QLatin1Char('x'));
 
     // Until the board has its winners two lines tell so, each whole, the first across the
