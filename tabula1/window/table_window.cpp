@@ -18,6 +18,7 @@
 #include <QTabBar>
 #include <QTreeWidget>
 
+#include "platform/qtkit/limited_input.h"
 #include "platform/qtkit/plain_text.h"
 #include "platform/qtkit/template_style.h"
 #include "sundrykit/ql_font.h"
@@ -119,6 +120,8 @@ void TableWindow::Build() {
             }
             case Kind::ChatEdit: {
                 auto* edit = new QPlainTextEdit(parent);
+                // What is typed goes to the wire.
+                qtkit::LimitedInput::Attach(edit, qtkit::WireCharacters());
                 QObject::connect(edit, &QPlainTextEdit::textChanged, this, [this, id = control.id] {
                     events_.OnCommand(id, window::kEditChange);
                 });
@@ -164,6 +167,9 @@ void TableWindow::Build() {
                 style->setParent(combo);
                 combo->setStyle(style);
                 combo->lineEdit()->setStyle(style);
+                // One name, which goes to the wire.
+                qtkit::LimitedInput::Attach(combo->lineEdit(),
+                                            qtkit::SingleLine(qtkit::WireCharacters()));
                 QObject::connect(
                     combo->lineEdit(), &QLineEdit::textEdited, this,
                     [this, id = control.id] { events_.OnCommand(id, window::kEditUpdate); });

@@ -12,6 +12,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -329,6 +330,21 @@ TEST_F(ChatWindowTest, TheTargetBoxKeepsTheKeyboardForATypedName) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     EXPECT_EQ(Targets().currentText().toStdString(), "Kibitzers");
     EXPECT_TRUE(Edit().hasFocus());
+}
+
+// What goes to the wire is Windows-1252: a character it lacks, typed or pasted into the message
+// or the target box, is left out there. The target box holds one name: of a paste of lines, the
+// first.
+TEST_F(ChatWindowTest, TheMessageAndTheTargetKeepWhatTheWireCarries) {
+    SitDown();
+    Edit().insertPlainText(QString::fromUtf8("a\xc5\x81\xe2\x82\xac b"));
+    EXPECT_EQ(Edit().toPlainText(), QString::fromUtf8("a\xe2\x82\xac b"));
+    Targets().lineEdit()->selectAll();
+    QApplication::clipboard()->setText(
+        QString::fromUtf8("d\xc5\x81"
+                          "an\r\nbob"));
+    QTest::keyClick(Targets().lineEdit(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Targets().currentText().toStdString(), "dan");
 }
 
 // A money table's box has lost "Table", "Lobby" and "Kibitzers" and chooses no one by itself:
