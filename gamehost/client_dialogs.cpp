@@ -1,7 +1,6 @@
 #include "gamehost/client_dialogs.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 
 #include <QKeyEvent>
@@ -22,17 +21,8 @@ QRect Units(const QRect& place) {
     return DialogUnits::Rect(place.x(), place.y(), place.width(), place.height());
 }
 
-// Template 208 is in the units of its 12-point font, whose base units are the 8-point font's
-// grown by 12 / 8: 9 x 19.5 pixels.
-constexpr double kWaitFontGrowth = 12.0 / 8.0;
-
-int WaitUnitsX(int units) {
-    return static_cast<int>(std::lround(units * DialogUnits::kBaseX * kWaitFontGrowth / 4));
-}
-
-int WaitUnitsY(int units) {
-    return static_cast<int>(std::lround(units * DialogUnits::kBaseY * kWaitFontGrowth / 8));
-}
+// Template 208 is laid out in the units of its 12-point font.
+constexpr int kWaitPoints = 12;
 
 // The text up to its first line break: a paste or a drop can bring line ends into the box.
 std::string_view FirstLine(std::string_view text) {
@@ -101,11 +91,11 @@ CPasswordDlg::CPasswordDlg(QWidget* owner)
 CWaitDlg::CWaitDlg(QWidget* owner) : QDialog(owner) {
     qtkit::SetBlankTitle(*this);
     setModal(false);
-    setFixedSize(WaitUnitsX(74), WaitUnitsY(39));
-    setFont(TemplateFont(12).GetFont());
+    setFixedSize(DialogUnits::Size(74, 39, kWaitPoints));
+    setFont(TemplateFont(kWaitPoints).GetFont());
     auto* label = new QLabel(QStringLiteral("Please wait.."), this);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(WaitUnitsX(16), WaitUnitsY(11), WaitUnitsX(48), WaitUnitsY(12));
+    label->setGeometry(DialogUnits::Rect(16, 11, 48, 12, kWaitPoints));
 }
 
 void CWaitDlg::keyPressEvent(QKeyEvent* event) {

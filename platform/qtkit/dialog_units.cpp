@@ -33,4 +33,13 @@ QRect DialogUnits::Rect(int x, int y, int width, int height) {
     return QRect(Point(x, y), Size(width, height));
 }
 
+QSize DialogUnits::Size(int width, int height, int points) {
+    return QSize(Scale(width, kBaseX * points, 4 * 8), Scale(height, kBaseY * points, 8 * 8));
+}
+
+QRect DialogUnits::Rect(int x, int y, int width, int height, int points) {
+    const QSize corner = Size(x, y, points);
+    return QRect(QPoint(corner.width(), corner.height()), Size(width, height, points));
+}
+
 }  // namespace qtkit

@@ -28,6 +28,11 @@ class DialogUnits {
     static QPoint Point(int x, int y);
     static QSize Size(int width, int height);
     static QRect Rect(int x, int y, int width, int height);
+
+    // The units of a template in a font of `points` rather than 8, whose base units grow with
+    // it: 9 x 19.5 pixels at 12 points.
+    static QSize Size(int width, int height, int points);
+    static QRect Rect(int x, int y, int width, int height, int points);
 };
 
 }  // namespace qtkit

@@ -161,6 +161,8 @@ TEST(MessageWindowsTest, WaitAndNoticeHideAndTakeNewTexts) {
     wait.ShowCentred("       Please wait...");
     EXPECT_TRUE(wait.isVisible());
     EXPECT_EQ(wait.text(), "       Please wait...");
+    // Template 121's 92 x 36 units are those of its 12-point font: 9 x 19.5 pixels a base unit.
+    EXPECT_EQ(wait.size(), QSize(207, 88));
 
     NoticeWindowWidget notice(nullptr);
     EXPECT_TRUE(notice.windowFlags().testFlag(Qt::WindowCloseButtonHint));

@@ -16,6 +16,9 @@ namespace dialogs {
 
 namespace {
 
+// The wait window's template font, in whose units the template is laid out.
+constexpr int kWaitPoints = 12;
+
 // Centres the window over its owner, or over the screen's work area when the owner is hidden.
 void Centre(QWidget& window) {
     QWidget* owner = window.parentWidget();
@@ -40,11 +43,11 @@ WaitWindowWidget::WaitWindowWidget(QWidget* owner)
       label_(WrappedLabel(this)) {
     setModal(false);
     qtkit::SetBlankTitle(*this);
-    setFont(TemplateFont(12).GetFont());
+    setFont(TemplateFont(kWaitPoints).GetFont());
     label_->setText(QStringLiteral("Please wait.."));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label_);
-    setMinimumSize(qtkit::DialogUnits::Size(92, 36));
+    setMinimumSize(qtkit::DialogUnits::Size(92, 36, kWaitPoints));
 }
 
 void WaitWindowWidget::ShowCentred(const std::string& text) {
