@@ -207,8 +207,12 @@ QRegion CGamehost::Covered() const {
     for (Host host : {Host::Table, Host::Room, Host::Desk}) {
         const HostWindow& window = HostOf(host);
         if (IsHostShown(host) && window.embedded) {
-            covered += QRect(window.embedded->mapTo(this, QPoint(0, 0)), window.embedded->size()) &
-                       window.window->geometry();
+            const QWidget* viewport = window.window->viewport();
+            const QRect view(viewport->mapTo(this, QPoint(0, 0)), viewport->size());
+            // The host's edge and scroll bars draw themselves; in the view, the control's window.
+            covered += QRegion(window.window->geometry()).subtracted(view);
+            covered +=
+                QRect(window.embedded->mapTo(this, QPoint(0, 0)), window.embedded->size()) & view;
         }
     }
     return covered;

@@ -37,6 +37,26 @@ class FrameWithTable : public ::testing::Test {
     std::unique_ptr<CGamehost> frame_;
 };
 
+// The host's sunken edge draws itself: the frame paints none of its picture under it, nor under
+// the table window, only the rim beyond the host.
+TEST_F(FrameWithTable, PaintsItsBackgroundOnlyWhereNoHostDraws) {
+    ASSERT_EQ(frame_->CreateControl(Host::Table, "Tabula1.Tabula2"), S_OK);
+    frame_->resize(screen_);
+    frame_->ShowHost(Host::Table, true);
+    frame_->show();
+    controls_test::ProcessEvents();
+    const QRect place = frame_->host_window(Host::Table)->geometry();
+    const auto own_paint = [this](QPoint at) {
+        QImage image(frame_->size(), QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        frame_->render(&image, QPoint(), QRegion(QRect(QPoint(0, 0), frame_->size())), {});
+        return image.pixelColor(at);
+    };
+    EXPECT_EQ(own_paint(place.topLeft() + QPoint(0, 100)), QColor(Qt::magenta));
+    EXPECT_EQ(own_paint(place.topLeft() + QPoint(kHostEdge + 10, 100)), QColor(Qt::magenta));
+    EXPECT_NE(own_paint(place.topLeft() - QPoint(10, 0)), QColor(Qt::magenta));
+}
+
 // A screen smaller than the table window in either direction: the frame takes it whole and the
 // table host scrolls, so that every control of the table can be brought into view: the bar's
 // buttons under the felt, the hand, the chat at the bottom right. Across a screen wide enough
