@@ -1,6 +1,5 @@
 #include "controls/roomgrid/list_view_widget.h"
 
-#include <optional>
 #include <set>
 #include <vector>
 
@@ -75,10 +74,8 @@ void ListViewWidget::Refresh() {
         chosen.insert(index.data(kKeyRole).toInt());
     }
     const QModelIndex current = currentIndex();
-    const std::optional<int32_t> current_key =
-        current.isValid()
-            ? std::optional<int32_t>(current.siblingAtColumn(0).data(kKeyRole).toInt())
-            : std::nullopt;
+    const bool has_current = current.isValid();
+    const int32_t current_key = has_current ? current.siblingAtColumn(0).data(kKeyRole).toInt() : 0;
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     const auto& columns = view_.columns();
     const int w = fontMetrics().horizontalAdvance(QLatin1Char('W'));
@@ -109,7 +106,7 @@ void ListViewWidget::Refresh() {
             selection.select(model()->index(row, 0),
                              model()->index(row, GenericView::kColumnCount - 1));
         }
-        if (current_key == rows[row].key) {
+        if (has_current && current_key == rows[row].key) {
             new_current = model()->index(row, current.column());
         }
     }
