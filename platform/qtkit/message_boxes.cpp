@@ -1,5 +1,6 @@
 #include "platform/qtkit/message_boxes.h"
 
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPointer>
@@ -36,11 +37,29 @@ class CentredMessageBox : public PlainMessageBox {
     void showEvent(QShowEvent* event) override {
         // The box has its size once its own handler ran.
         PlainMessageBox::showEvent(event);
-        setFixedWidth(std::max(width(), CaptionBarWidth(windowTitle())));
         const QWidget* owner = parentWidget();
-        if (owner != nullptr && owner->isVisible()) {
-            move(owner->mapToGlobal(owner->rect().center()) - rect().center());
+        FitCaption(owner != nullptr && owner->isVisible()
+                       ? owner->mapToGlobal(owner->rect().center())
+                       : frameGeometry().center());
+    }
+
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::LayoutRequest || !isVisible()) {
+            return PlainMessageBox::event(event);
         }
+        // The box sizes itself again for its texts alone, from its corner.
+        const QPoint centre = frameGeometry().center();
+        const bool handled = PlainMessageBox::event(event);
+        FitCaption(centre);
+        return handled;
+    }
+
+  private:
+    void FitCaption(QPoint centre) {
+        setFixedWidth(std::max(width(), CaptionBarWidth(windowTitle())));
+        QRect place = frameGeometry();
+        place.moveCenter(centre);
+        move(place.topLeft());
     }
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QTimer>
@@ -100,6 +101,32 @@ TEST(QtMessageBoxesTest, ABoxIsWideEnoughForItsCaption) {
         title.setBold(true);
         EXPECT_GE(width, QFontMetrics(title).horizontalAdvance(QString::fromLatin1(caption)) + 120);
     }
+}
+
+// A box lays itself out again when a child's size changes (its default button, once the box is
+// active): it stays as wide as its caption needs, and where it stood.
+TEST(QtMessageBoxesTest, ABoxLaidOutAgainKeepsItsWidthAndPlace) {
+    int argc = 1;
+    char name[] = "qtkit_tests";
+    char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    QWidget table;
+    table.setGeometry(100, 100, 560, 420);
+    table.show();
+    QRect shown;
+    QRect again;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        shown = box->geometry();
+        QEvent request(QEvent::LayoutRequest);
+        QApplication::sendEvent(box, &request);
+        again = box->geometry();
+        box->close();
+    });
+    QtMessageBoxes boxes;
+    boxes.Show(&table, "Illegal card", "A caption longer than its text", MessageBoxes::Buttons::Ok);
+    EXPECT_EQ(again, shown);
 }
 
 }  // namespace
