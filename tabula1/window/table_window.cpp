@@ -122,8 +122,11 @@ void TableWindow::Build() {
                 auto* edit = new QPlainTextEdit(parent);
                 // What is typed goes to the wire.
                 qtkit::LimitedInput::Attach(edit, qtkit::WireCharacters());
+                // Only the user's edits are reported, not the table's own text.
                 QObject::connect(edit, &QPlainTextEdit::textChanged, this, [this, id = control.id] {
-                    events_.OnCommand(id, window::kEditChange);
+                    if (!quiet_) {
+                        events_.OnCommand(id, window::kEditChange);
+                    }
                 });
                 widget = edit;
                 break;

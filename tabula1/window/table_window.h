@@ -182,7 +182,7 @@ class TableWindow : public QWidget, public table::TableView {
     int bids_full_height_ = -1;
     // Set while the table answers the user's choice of an entry of the chat target box.
     bool target_chosen_ = false;
-    // Set while the table changes a list or the tab itself.
+    // Set while the table changes a list, the tab or the chat edit itself.
     bool quiet_ = false;
 
     // Pictures and painting.

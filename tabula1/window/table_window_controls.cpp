@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScopedValueRollback>
 #include <QTabBar>
 #include <QTextCursor>
 
@@ -88,6 +89,7 @@ void TableWindow::SetText(int id, const std::string& text) {
         place_cards_.erase(id);
         label->setText(FromUtf8(text));
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+        const QScopedValueRollback<bool> quiet(quiet_, true);
         edit->setPlainText(FromUtf8(text));
         edit->moveCursor(QTextCursor::End);
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {

@@ -347,6 +347,16 @@ TEST_F(ChatWindowTest, TheMessageAndTheTargetKeepWhatTheWireCarries) {
     EXPECT_EQ(Targets().currentText().toStdString(), "dan");
 }
 
+// A paste of lines sends its first; the rest waits in the edit for its own Enter. The text the
+// table puts back in the edit is no typing of the user's.
+TEST_F(ChatWindowTest, PastedLinesWaitForTheirTurn) {
+    SitDown();
+    QApplication::clipboard()->setText(QStringLiteral("ab\ncd\nef"));
+    QTest::keyClick(&Edit(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(SentTo().size(), 1u);
+    EXPECT_EQ(Edit().toPlainText().toStdString(), "cd\nef");
+}
+
 // A money table's box has lost "Table", "Lobby" and "Kibitzers" and chooses no one by itself:
 // it reads "Table" and a line goes to the table whatever is typed over it. An entry the user
 // chooses ("All" for ann, who may write to everybody) is kept the same way.

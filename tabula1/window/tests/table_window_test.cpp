@@ -266,7 +266,10 @@ TEST_F(TableWindowWidgetTest, InputsAndNoticesAreReportedWithTheirCodes) {
     EXPECT_EQ(window_->SelectedItem(215), "Anna");
     EXPECT_THAT(events_.Take(), ElementsAre("Command(215,1)"));
 
+    // The chat edit reports what the user types, not the text the table puts in.
     window_->SetText(209, "hi");
+    EXPECT_THAT(events_.Take(), IsEmpty());
+    QTest::keyClicks(window_->Find(209), "!");
     EXPECT_THAT(events_.Take(), ElementsAre("Command(209,768)"));
 
     // The rank list and the board winners keep their lines as added: a heading first.
