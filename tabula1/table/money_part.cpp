@@ -195,8 +195,7 @@ void MoneyPart::OnAddMoney() {
             : sundrykit::PageAddress(sundrykit::Site::Prizes,
                                      "prizes/base/PurchaseSocialTicket.asp", {});
     table_.OpenInBrowser(address);
-    // The browser starts before the table leaves.
-    table_.View().SetTimer(kMoneyExitTimer, kAnswerDelay);
+    LeaveAfterExitPage();
 }
 
 void MoneyPart::LeaveAfterExitPage() {

@@ -30,8 +30,9 @@ class MoneyPart : public LeavingPart::Listener {
     void OnNextBoard();
     void OnMoneyLeave();
     void OnAddMoney();
-    // The user's money session ended and its exit page opened: half a second later he leaves
-    // the table with the application, and the table takes nothing the server sends meanwhile.
+    // The user's money session ended, or he went to buy money, and its page opened: half a
+    // second later, once the browser started, he leaves the table with the application, and the
+    // table takes nothing the server sends meanwhile.
     void LeaveAfterExitPage();
     // Timers 110, 120, 150 and 160 of money play.
     void OnMoneyTimer(int id);

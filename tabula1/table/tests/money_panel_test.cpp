@@ -284,7 +284,7 @@ TEST_F(MoneyPanelTest, LeaveAnswersThenLeaves) {
 
 // Add money answers (true, false), opens the purchase page of the edition's site and leaves
 // half a second later.
-TEST_F(MoneyPanelTest, AddMoneyOpensThePurchasePageThenLeaves) {
+TEST_F(MoneyPanelTest, AddMoneyOpensThePurchasePageThenLeavesWhateverArrives) {
     struct Case {
         Game game;
         const char* path;
@@ -301,6 +301,9 @@ TEST_F(MoneyPanelTest, AddMoneyOpensThePurchasePageThenLeaves) {
         EXPECT_THAT(pages_[0], EndsWith(c.path));
         EXPECT_TRUE(Events().empty());
         EXPECT_EQ(view_.timers[table::kMoneyExitTimer], 500);
+        // The table closed meanwhile takes nothing from the leave.
+        Deliver(table_test::Notice(410, 41));
+        hand_over_.RunAll();
         Fire(table::kMoneyExitTimer);
         EXPECT_THAT(Events(), ElementsAre("1()", "3()"));
         sent_.clear();
