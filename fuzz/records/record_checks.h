@@ -127,8 +127,6 @@ class TextFieldCheck {
     template <typename... Any>
     void Require(Any&&...) {}
     template <typename... Any>
-    void Clamp(Any&&...) {}
-    template <typename... Any>
     void Bound(Any&&...) {}
 
   private:

@@ -119,13 +119,7 @@ class FieldReader {
     void Range(int64_t value, int64_t low, int64_t high, std::string_view what);
     // Refuses the record with the reason `why` gives unless `holds`.
     void Require(bool holds, const std::function<std::string()>& why);
-    // A field passed on whatever it holds: a value beyond [low, high] reads as the nearer bound.
-    template <typename Value>
-    void Clamp(Value& value, int64_t low, int64_t high) {
-        const auto wide = static_cast<int64_t>(value);
-        value = static_cast<Value>(std::clamp(wide, low, high));
-    }
-    // As Clamp, a value beyond [low, high] reading as `outside` (none).
+    // A field passed on whatever it holds: a value beyond [low, high] reads as `outside` (none).
     template <typename Value>
     void Bound(Value& value, int64_t low, int64_t high, Value outside) {
         const auto wide = static_cast<int64_t>(value);
@@ -203,8 +197,6 @@ class FieldWriter {
 
     void Range(int64_t, int64_t, int64_t, std::string_view) {}
     void Require(bool, const std::function<std::string()>&) {}
-    template <typename... Any>
-    void Clamp(Any&&...) {}
     template <typename... Any>
     void Bound(Any&&...) {}
 
@@ -293,10 +285,6 @@ class FieldChecker {
         }
     }
     // A bounded field holds what the reader leaves in it.
-    template <typename Value>
-    void Clamp(const Value& value, int64_t low, int64_t high) {
-        Range(static_cast<int64_t>(value), low, high, "bounded value");
-    }
     template <typename Value>
     void Bound(const Value& value, int64_t low, int64_t high, Value outside) {
         if (value != outside) {
