@@ -105,8 +105,7 @@ void PlayersPart::PlayerLeftTable(const std::string& table_name, Direction direc
     const std::string my_table_name = session != nullptr ? session->GetTableName() : "";
     const bool my_table = session != nullptr && table_name == my_table_name;
     const bool own_seat = my_table && mode == engine::KibitzSeated && left == own;
-    const bool money_end = own_seat && reason >= engine::LeftMoneySessionFirst &&
-                           reason <= engine::LeftMoneySessionLast;
+    const bool money_end = own_seat && engine::EndsMoneySession(reason);
     LeavingPart& leaving_part = leaving_;
     TableEnding& ending = leaving_part.ending();
     const bool seat_gone =

@@ -31,4 +31,8 @@ enum LeaveReason : int32_t {
     LeftMoneySessionLast = 6,
 };
 
+inline bool EndsMoneySession(int32_t reason) {
+    return reason >= LeftMoneySessionFirst && reason <= LeftMoneySessionLast;
+}
+
 }  // namespace engine

@@ -251,8 +251,9 @@ class TableC : public Table, public GameTable {
     // Seats another player announced by 406, shows it, asks for its picture and video, and
     // names it the user's partner when it sits opposite.
     engine::ResultCode SeatNewPlayer(const std::shared_ptr<Player>& player, int32_t direction);
-    // The give-back check of a tournament substitute: the returning player is among the
-    // kibitzers, so the user turns into a kibitzer of the own seat.
+    // The give-back check of a tournament substitute, once one is due (the user seated as a
+    // substitute): the returning player is among the kibitzers, so the user turns into a
+    // kibitzer of the own seat.
     void GiveBackSeat(bool forget_returning_player);
     // The own player record becomes the seat's record (or a record the session keeps).
     void SetMyPlayer(std::shared_ptr<Player> player) { my_player_ = std::move(player); }
@@ -430,8 +431,9 @@ class TableC : public Table, public GameTable {
     // The partner this seat asked for video, until the answer came.
     int32_t video_asked_ = kNoVideo;
     bool terminated_ = false;
-    // Depth of OnReceive calls in progress and whether Terminate ran inside one.
+    // Notices waiting for the user's answer to the Leave question.
     HeldNotices held_notices_;
+    // Depth of OnReceive calls in progress and whether Terminate ran inside one.
     int receiving_ = 0;
     bool terminated_while_receiving_ = false;
     int32_t scoring_type_ = 0;

@@ -168,6 +168,10 @@ engine::ResultCode TableC::PlayerKibitzing(std::string name, int32_t mode, bool 
 }
 
 void TableC::GiveBackSeat(bool forget_returning_player) {
+    if (kibitz_mode_ != engine::KibitzSeated || !substitute_return_) {
+        return;
+    }
+    substitute_return_ = false;
     const std::vector<std::string>& kibitzers = GetKibitzers();
     if (std::find(kibitzers.begin(), kibitzers.end(), returning_player_) == kibitzers.end()) {
         return;
@@ -196,8 +200,7 @@ engine::ResultCode TableC::PlayerLeft(int32_t direction, int32_t reason) {
         }
         const bool own_seat = kibitz_mode_ == engine::KibitzSeated && my_direction_ == direction;
         // The window leaves the end of a money session itself, and then ends the session.
-        const bool money_end = gui_ != nullptr && reason >= engine::LeftMoneySessionFirst &&
-                               reason <= engine::LeftMoneySessionLast;
+        const bool money_end = gui_ != nullptr && engine::EndsMoneySession(reason);
         if (own_seat && !money_end &&
             (terminate_on_own_leave_ || reason == engine::LeftDisconnected)) {
             result = static_cast<engine::ResultCode>(Terminate());

@@ -120,10 +120,7 @@ engine::ResultCode TableC::GameStarted() {
     if (result == engine::kTableOutOfMemory) {
         return result;
     }
-    if (kibitz_mode_ == engine::KibitzSeated && substitute_return_) {
-        GiveBackSeat(false);
-        substitute_return_ = false;
-    }
+    GiveBackSeat(false);
     if (result == engine::kSuccess && my_player_ != nullptr) {
         my_player_->SetPlaying(1);
     }

@@ -85,10 +85,7 @@ unsigned long TableC::GameOver() {
             result = SendMessage(engine::records::Message(FuncTableS_GameOver, HeaderOnlySt{}));
         }
     }
-    if (kibitz_mode_ == engine::KibitzSeated && substitute_return_) {
-        GiveBackSeat(true);
-        substitute_return_ = false;
-    }
+    GiveBackSeat(true);
     deal_running_ = false;
     return result;
 }

@@ -77,10 +77,7 @@ engine::ResultCode TableC::TreatGameCreatedResult(engine::ResultCode result) {
                 gui_->SkipHand();
             }
             DropGame();
-            if (kibitz_mode_ == engine::KibitzSeated && substitute_return_) {
-                GiveBackSeat(true);
-                substitute_return_ = false;
-            }
+            GiveBackSeat(true);
             break;
         default:
             if (gui_ != nullptr) {
