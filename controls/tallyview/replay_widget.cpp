@@ -41,11 +41,6 @@ const QRect kLowerPanel(QPoint(0, 421), QPoint(589, 519));
 const QRect kResultPlace(QPoint(590, 470), QPoint(789, 510));
 const char* const kSeatLetters[4] = {"N", "E", "S", "W"};
 
-// Tahoma of a cell's height and a weight.
-QFont Tahoma(int height, int weight) {
-    return QLfont(height, weight, QStringLiteral("Tahoma")).GetFont();
-}
-
 Bitmap& ClosePicture(bool pressed) {
     static Bitmap normal(kModule, 208);
     static Bitmap down(kModule, 209);
@@ -97,9 +92,9 @@ void DrawPanel(QPainter& painter, const std::vector<PanelBlock>& blocks) {
 ReplayWidget::ReplayWidget(std::shared_ptr<const ReplayModel> model, QWidget* parent)
     : QWidget(parent),
       model_(std::move(model)),
-      letter_font_(Tahoma(20, 700)),
-      name_font_(Tahoma(15, 700)),
-      panel_font_(Tahoma(15, 400)) {
+      letter_font_(TextFont(20, 700).GetFont()),
+      name_font_(TextFont(15, 700).GetFont()),
+      panel_font_(TextFont(15, 400).GetFont()) {
     using qtkit::DialogUnits;
     setFont(TemplateFont().GetFont());
     setFixedSize(DialogUnits::Size(519, 313));

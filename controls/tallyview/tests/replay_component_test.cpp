@@ -28,11 +28,6 @@ using testing::ElementsAre;
 const QColor kPanelText(200, 248, 184);
 const QColor kPanelGround(120, 152, 120);
 
-// The replay's Tahoma of a cell height and weight, as the kit makes it.
-QFont Tahoma(int height, int weight) {
-    return QLfont(height, weight, QStringLiteral("Tahoma")).GetFont();
-}
-
 // Whether a pixel is ink of a colour, as the checks below count it.
 bool IsInk(const QImage& picture, QPoint at, const QColor& ink) {
     return controls_test::ColourDistance(picture.pixelColor(at), ink) < 60;
@@ -196,7 +191,7 @@ TEST_F(AdwaitaReplayControlTest, ThePlayListsHeadingsStayInTheirColumns) {
     FeedSeatsAndHands();
     FeedHandsAndRefresh();
     QHeaderView& header = *PlayList()->horizontalHeader();
-    EXPECT_EQ(header.font().pixelSize(), Tahoma(15, 400).pixelSize());
+    EXPECT_EQ(header.font().pixelSize(), TextFont(15, 400).GetFont().pixelSize());
     const QFontMetrics metrics(header.font());
     const std::vector<controls_test::Heading> headings =
         controls_test::Headings(header, QColor(200, 216, 200));
@@ -278,9 +273,9 @@ TEST_F(ReplayControlTest, TheTextsAreInTheKitsFontsAtTheirCells) {
     // North at the bottom: South's letter at the top right, Nora's name at the bottom; the
     // first of the two result lines is the wider.
     const Painted painted[] = {
-        {"S", QRect(553, 10, 39, 26), Qt::black, Tahoma(20, 700), true},
-        {"Nora", QRect(40, 395, 233, 26), Qt::black, Tahoma(15, 700), true},
-        {"4H+1 S 450", QRect(590, 470, 200, 41), kPanelText, Tahoma(15, 400), false},
+        {"S", QRect(553, 10, 39, 26), Qt::black, TextFont(20, 700).GetFont(), true},
+        {"Nora", QRect(40, 395, 233, 26), Qt::black, TextFont(15, 700).GetFont(), true},
+        {"4H+1 S 450", QRect(590, 470, 200, 41), kPanelText, TextFont(15, 400).GetFont(), false},
     };
     for (const Painted& text : painted) {
         SCOPED_TRACE(text.text);
@@ -295,7 +290,7 @@ TEST_F(ReplayControlTest, TheTextsAreInTheKitsFontsAtTheirCells) {
     }
 
     QTableWidget* plays = PlayList();
-    const QFont list = Tahoma(15, 400);
+    const QFont list = TextFont(15, 400).GetFont();
     EXPECT_EQ(plays->font().family(), list.family());
     EXPECT_EQ(plays->font().pixelSize(), list.pixelSize());
     EXPECT_EQ(plays->horizontalHeader()->font().pixelSize(), list.pixelSize());
@@ -397,7 +392,7 @@ TEST_F(ReplayControlTest, TheSpadesPanel) {
         }
         // The panel keeps its font however wide its lines run: the scores' two lines, the
         // block's third and fourth.
-        const QFont panel = Tahoma(15, 400);
+        const QFont panel = TextFont(15, 400).GetFont();
         const int line_height = QFontMetrics(panel).lineSpacing();
         const QStringList scores = c.money != 0
                                        ? QStringList{"You-Partner : -80", " LHO - RHO : 150"}
@@ -443,11 +438,11 @@ TEST_F(ReplayControlTest, TheHeartsPanel) {
     const QRect notice = controls_test::InkBounds(picture, QRect(20, 425, 400, 30), [&](QPoint at) {
         return IsInk(picture, at, kPanelText);
     });
-    EXPECT_NEAR(
-        notice.width(),
-        InkOf(Tahoma(15, 400), "Cards were not passed in this hand.", kPanelText, kPanelGround)
-            .width(),
-        1);
+    EXPECT_NEAR(notice.width(),
+                InkOf(TextFont(15, 400).GetFont(), "Cards were not passed in this hand.",
+                      kPanelText, kPanelGround)
+                    .width(),
+                1);
 }
 
 }  // namespace
