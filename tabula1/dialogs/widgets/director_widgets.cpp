@@ -17,6 +17,7 @@
 #include "platform/qtkit/plain_text.h"
 #include "platform/qtkit/template_style.h"
 #include "sundrykit/ql_font.h"
+#include "tabula1/dialogs/look/dialog_look.h"
 #include "tabula1/dialogs/widgets/run_one_modal.h"
 
 namespace dialogs {
@@ -35,12 +36,6 @@ void MakeOrdinary(QDialog& dialog, const QString& caption, int width, int height
     dialog.setWindowTitle(caption);
     dialog.setFont(TemplateFont().GetFont());
     dialog.setFixedSize(DialogUnits::Size(width, height));
-}
-
-QLabel* StaticText(QWidget* parent, const QString& text, QRect place) {
-    QLabel* label = qtkit::PlainLabel(parent, text);
-    label->setGeometry(place);
-    return label;
 }
 
 QPushButton* PushButton(QDialog& dialog, int id, const QString& text, int x, int y) {
@@ -68,12 +63,12 @@ EjectWidget::EjectWidget(QWidget* parent)
       rejoin_(new QCheckBox(QStringLiteral("Player can rejoin the tournament"), this)) {
     setObjectName(QStringLiteral("335"));
     MakeOrdinary(*this, QStringLiteral("Remove Player"), 164, 191);
-    StaticText(this, QStringLiteral("Player to eject:"), DialogUnits::Rect(10, 10, 140, 10));
+    PlainLabel(this, QStringLiteral("Player to eject:"), DialogUnits::Rect(10, 10, 140, 10));
     name_->setObjectName(QStringLiteral("209"));
     qtkit::LimitedInput::Attach(
         name_, qtkit::SingleLine(qtkit::CharacterLimit(EjectDialogModel::kNameCharacters)));
     name_->setGeometry(DialogUnits::Rect(10, 22, 90, 14));
-    StaticText(this, QStringLiteral("Reason for ejecting player:"),
+    PlainLabel(this, QStringLiteral("Reason for ejecting player:"),
                DialogUnits::Rect(10, 44, 140, 10));
     reason_->setObjectName(QStringLiteral("278"));
     qtkit::LimitedInput::Attach(reason_, qtkit::WireCharacters());
@@ -124,11 +119,11 @@ AdjustScoreWidget::AdjustScoreWidget(QWidget* parent, int board_number)
       reason_(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("336"));
     MakeOrdinary(*this, QString::fromStdString(AdjustCaption(board_number)), 230, 150);
-    StaticText(this, QStringLiteral("Contract:"), DialogUnits::Rect(10, 12, 46, 10));
-    StaticText(this, QStringLiteral("Declarer:"), DialogUnits::Rect(10, 32, 46, 10));
-    StaticText(this, QStringLiteral("Tricks taken by the declaring side:"),
+    PlainLabel(this, QStringLiteral("Contract:"), DialogUnits::Rect(10, 12, 46, 10));
+    PlainLabel(this, QStringLiteral("Declarer:"), DialogUnits::Rect(10, 32, 46, 10));
+    PlainLabel(this, QStringLiteral("Tricks taken by the declaring side:"),
                DialogUnits::Rect(10, 52, 138, 10));
-    StaticText(this, QStringLiteral("Reason:"), DialogUnits::Rect(10, 70, 60, 10));
+    PlainLabel(this, QStringLiteral("Reason:"), DialogUnits::Rect(10, 70, 60, 10));
     qtkit::LimitedInput::Attach(reason_, qtkit::WireCharacters());
     reason_->setGeometry(DialogUnits::Rect(10, 82, 210, 40));
     QPushButton* ok = PushButton(*this, kOk, QStringLiteral("OK"), 62, 129);
@@ -141,7 +136,7 @@ AdjustScoreWidget::AdjustScoreWidget(QWidget* parent, int board_number)
                                      tricks_->currentIndex(), reason_->toPlainText().toStdString());
         done(kOk);
     });
-    connect(cancel_, &QAbstractButton::clicked, this, [this] { done(kCancel); });
+    connect(cancel_, &QAbstractButton::clicked, this, &QDialog::reject);
     qtkit::UseTemplateStyle(*this);
 }
 
