@@ -72,10 +72,6 @@ void JoinInLine(const std::vector<QWidget*>& pieces, QRect line) {
     }
 }
 
-QFont CaptionFont() {
-    return QLfont(14, 400, QStringLiteral("Verdona")).GetFont();
-}
-
 QFont HeavyFont(const QFont& font, int height) {
     // A font's own size is its letters' height, which the kit's font class takes negative.
     const int letters = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
@@ -154,6 +150,8 @@ void DialogLook::UseThinBorder() {
 }
 
 void DialogLook::SetCaption(const std::string& caption, int x, int y) {
+    // "Verdona" of a 14-pixel cell, normal weight.
+    caption_font_ = QLfont(14, 400, QStringLiteral("Verdona")).GetFont();
     caption_ = caption;
     caption_at_ = QPoint(x, y);
     client_->update();
@@ -266,10 +264,9 @@ void DialogLook::PaintClient(QPainter& painter) {
         background_.Draw(painter, 0, 0);
     }
     if (!caption_.empty()) {
-        const QFont font = CaptionFont();
-        painter.setFont(font);
+        painter.setFont(caption_font_);
         painter.setPen(Qt::white);
-        painter.drawText(caption_at_ + QPoint(0, QFontMetrics(font).ascent()),
+        painter.drawText(caption_at_ + QPoint(0, QFontMetrics(caption_font_).ascent()),
                          QString::fromStdString(caption_));
     }
 }

@@ -30,8 +30,6 @@ QLabel* PlainLabel(QWidget* parent, const QString& text, QRect place,
 // with one, the whole line centred in `line` across and down.
 void JoinInLine(const std::vector<QWidget*>& pieces, QRect line);
 
-// The captions' font: "Verdona" of a 14-pixel cell, normal weight.
-QFont CaptionFont();
 // `font` made heavy (weight 900), at its own letter size or at a cell of `height` pixels.
 QFont HeavyFont(const QFont& font, int height = 0);
 
@@ -112,6 +110,8 @@ class DialogLook : public QDialog {
     bool has_background_;
     std::string caption_;
     QPoint caption_at_;
+    // Made with the caption, not at each paint.
+    QFont caption_font_;
     std::map<int, std::function<void()>> commands_;
     Placement placement_ = Placement::Opener;
     QPointer<QWidget> table_window_;
