@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-// How a page of the card looks: frames on a grid, each with rows of captions and controls. Only
-// what the screen shows; the values live in the page's CardPage.
+// How a page of the card looks: frames at their template's rectangles, each with rows of captions
+// and controls. Only what the screen shows; the values live in the page's CardPage.
 namespace conventioncard {
 
 enum class CellKind {
@@ -72,7 +72,7 @@ struct PageScreen {
 // The screens of the six pages, in card order.
 const PageScreen& PageScreenAt(int page);
 
-// Calls `visit` with every cell of the page, inner frames included.
+// Calls `visit` with every cell of every frame of the page.
 void ForEachCell(const PageScreen& screen, const std::function<void(const ScreenCell&)>& visit);
 
 }  // namespace conventioncard

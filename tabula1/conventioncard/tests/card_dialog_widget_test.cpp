@@ -2,17 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <memory>
-#include <set>
-#include <utility>
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QDropEvent>
 #include <QFileSystemModel>
-#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,12 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QTabBar>
 #include <QTest>
 
-#include "controls/testing/control_test_support.h"
-#include "controls/testing/picture_checks.h"
-#include "platform/qtkit/dialog_units.h"
 #include "tabula1/conventioncard/card_dialog_place.h"
 #include "tabula1/conventioncard/card_file_dialog.h"
 #include "tabula1/conventioncard/card_page_widget.h"

@@ -29,7 +29,6 @@ void KibitzerListPage::Build(QWidget* page, QListWidget* list) {
     label->setGeometry(DialogUnits::Rect(3, 2, 120, 9));
     list->setParent(page);
     list->setGeometry(DialogUnits::Rect(0, 12, 109, 144));
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->show();
 }
 
