@@ -18,6 +18,7 @@
 #include "platform/qtkit/dialog_units.h"
 #include "sundrykit/ql_font.h"
 #include "tabula1/conventioncard/card_file_dialog.h"
+#include "tabula1/conventioncard/card_look.h"
 #include "tabula1/conventioncard/card_page_widget.h"
 #include "tabula1/conventioncard/card_tab_strip.h"
 #include "tabula1/conventioncard/page_screen.h"
@@ -85,8 +86,12 @@ CardDialogWidget::CardDialogWidget(std::filesystem::path module_folder,
     // The templates' units, stretched as far as the widest need of the desktop's font on any
     // page, so every page keeps its template's proportions and the dialog one size.
     QSizeF stretch(1.0, 1.0);
+    // One look for the boxes of every page.
+    auto* box_style = new CardBoxStyle;
+    box_style->setParent(this);
     for (int page = 0; page < kPageCount; ++page) {
-        pages_[page] = new CardPageWidget(model_.card().page(page), PageScreenAt(page), this);
+        pages_[page] =
+            new CardPageWidget(model_.card().page(page), PageScreenAt(page), *box_style, this);
         pages_[page]->setObjectName(QString("page%1").arg(page));
         stretch = stretch.expandedTo(pages_[page]->Stretch());
     }

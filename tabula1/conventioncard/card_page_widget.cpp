@@ -99,9 +99,9 @@ qtkit::KeepRule EditRule(CardPage& page, int control) {
 
 }  // namespace
 
-CardPageWidget::CardPageWidget(CardPage& page, const PageScreen& screen, QWidget* parent)
-    : QWidget(parent), page_(page), screen_(screen), box_style_(new CardBoxStyle) {
-    box_style_->setParent(this);
+CardPageWidget::CardPageWidget(CardPage& page, const PageScreen& screen, CardBoxStyle& box_style,
+                               QWidget* parent)
+    : QWidget(parent), page_(page), screen_(screen), box_style_(box_style) {
     for (const ScreenFrame& frame : screen.frames) {
         Frame made{&frame, nullptr, nullptr};
         if (frame.boxed) {
@@ -236,7 +236,7 @@ QWidget* CardPageWidget::MakeCell(const ScreenCell& cell) {
                                           ? static_cast<QAbstractButton*>(new QCheckBox)
                                           : new QRadioButton;
             button->setAutoExclusive(false);
-            button->setStyle(box_style_);
+            button->setStyle(&box_style_);
             button->setFixedSize(MarkSize());
             const int control = cell.control;
             connect(button, &QAbstractButton::clicked, this, [this, control] {
@@ -249,7 +249,7 @@ QWidget* CardPageWidget::MakeCell(const ScreenCell& cell) {
         }
         case CellKind::Edit: {
             auto* edit = new QLineEdit;
-            edit->setStyle(box_style_);
+            edit->setStyle(&box_style_);
             // As low as the template's boxes, which hold a line of text and little more.
             edit->setFixedSize(CardUnits().X(cell.width), fontMetrics().height() + 4);
             edit->setObjectName(QString::number(cell.control));
@@ -258,7 +258,7 @@ QWidget* CardPageWidget::MakeCell(const ScreenCell& cell) {
         }
         case CellKind::Note: {
             auto* note = new QPlainTextEdit;
-            note->setStyle(box_style_);
+            note->setStyle(&box_style_);
             note->setObjectName(QString::number(cell.control));
             boxes_[cell.control] = qtkit::LimitedInput::Attach(note, EditRule(page_, cell.control));
             return note;

@@ -33,7 +33,9 @@ class CardPageWidget : public QWidget {
     Q_OBJECT
 
   public:
-    CardPageWidget(CardPage& page, const PageScreen& screen, QWidget* parent = nullptr);
+    // `box_style` draws the page's edit boxes, check boxes and radio buttons, and outlives it.
+    CardPageWidget(CardPage& page, const PageScreen& screen, CardBoxStyle& box_style,
+                   QWidget* parent = nullptr);
 
     // How far the page's frames must be stretched, across and down, to hold what they show:
     // 1 each where the template's rectangles hold it.
@@ -58,8 +60,7 @@ class CardPageWidget : public QWidget {
 
     CardPage& page_;
     const PageScreen& screen_;
-    // The look of the edit boxes, check boxes and radio buttons, owned by the page.
-    CardBoxStyle* box_style_;
+    CardBoxStyle& box_style_;
     std::vector<Frame> frames_;
     std::map<int, QAbstractButton*> buttons_;
     std::map<int, qtkit::LimitedInput*> boxes_;  // the edit boxes and the note
