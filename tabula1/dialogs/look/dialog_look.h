@@ -63,7 +63,6 @@ class DialogLook : public QDialog {
     // look's place is (2, 0).
     void SetCaption(const std::string& caption, int x = 2, int y = 0);
     const std::string& caption() const { return caption_; }
-    QPoint caption_place() const { return caption_at_; }
 
     // A picture button `id` at (x, y) of the client area: normal and pressed pictures of the
     // table module. The button takes the normal picture's size, or `width` x `height` with the

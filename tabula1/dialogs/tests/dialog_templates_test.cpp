@@ -51,48 +51,49 @@ TEST(DialogTemplates, EachDialogHasItsTemplatesSizeFrameAndCaption) {
         const char* id;
         std::function<DialogLook*()> make;
         QSize size;
-        bool caption;
+        // Where the caption's ink starts across; -1 for a dialog without one.
+        int caption_x;
     };
     const Case cases[] = {
-        {"113", [] { return new ClaimWidget(nullptr, 4, false); }, {182, 119}, true},
-        {"114", [] { return new AcceptClaimWidget(nullptr, "East", 10, ""); }, {191, 126}, true},
-        {"360", [] { return new AcceptUndoWidget(nullptr, "East", true); }, {191, 73}, true},
+        {"113", [] { return new ClaimWidget(nullptr, 4, false); }, {182, 119}, 2},
+        {"114", [] { return new AcceptClaimWidget(nullptr, "East", 10, ""); }, {191, 126}, 2},
+        {"360", [] { return new AcceptUndoWidget(nullptr, "East", true); }, {191, 73}, 2},
         {"112",
          [] { return new BidExplanationWidget(nullptr, BidExplanation("North", "1 C")); },
          {280, 102},
-         true},
+         2},
         {"711",
          [] { return new LeaveCountdownWidget(nullptr, 120, [] { return false; }); },
          {157, 82},
-         false},
-        {"680", [] { return new SpadesScoringWidget(nullptr, {}); }, {163, 238}, true},
-        {"682", [] { return new SpadesFinalWidget(nullptr, 500, 200); }, {175, 94}, true},
+         -1},
+        {"680", [] { return new SpadesScoringWidget(nullptr, {}); }, {163, 238}, 2},
+        {"682", [] { return new SpadesFinalWidget(nullptr, 500, 200); }, {175, 94}, 2},
         {"723",
          [] {
              return new HeartsScoringWidget(nullptr, 3, {1, 2, 3, 20});
          },
          {147, 118},
-         true},
+         2},
         {"727",
          [] {
              return new HeartsFinalWidget(nullptr, {1, 2, 3, 100});
          },
          {177, 166},
-         true},
-        {"735", [] { return new MoneySpadesSheetWidget(nullptr, {}); }, {173, 251}, true},
-        {"626", [] { return new TeacherWidget(nullptr, 7); }, {187, 84}, false},
-        {"619", [] { return new LegendWidget(nullptr, engine::Edition()); }, {454, 317}, false},
-        {"319", [&] { return new KibitzerOptionsWidget(nullptr, kibitzer); }, {144, 142}, false},
-        {"116", [&] { return new PlayerOptionsWidget(nullptr, player); }, {181, 131}, true},
-        {"691", [&] { return new PlayerOptionsWidget(nullptr, spades_player); }, {186, 71}, true},
-        {"117", [&] { return new HostOptionsWidget(nullptr, host); }, {223, 268}, true},
-        {"692", [&] { return new HostOptionsWidget(nullptr, spades_host); }, {224, 198}, true},
-        {"361", [&] { return new DirectorOptionsWidget(nullptr, director); }, {179, 169}, false},
-        {"210", [&] { return new PlayerDetailsWidget(nullptr, details); }, {204, 265}, true},
-        {"689", [&] { return new PlayerDetailsWidget(nullptr, spades_details); }, {202, 230}, true},
-        {"294", [] { return new BidBoxWidget(nullptr); }, {108, 170}, false},
-        {"674", [] { return new SpadeBoxWidget(nullptr); }, {134, 124}, false},
-        {"687", [] { return new ShowCardsBoxWidget(nullptr); }, {134, 124}, false},
+         2},
+        {"735", [] { return new MoneySpadesSheetWidget(nullptr, {}); }, {173, 251}, 2},
+        {"626", [] { return new TeacherWidget(nullptr, 7); }, {187, 84}, -1},
+        {"619", [] { return new LegendWidget(nullptr, engine::Edition()); }, {454, 317}, -1},
+        {"319", [&] { return new KibitzerOptionsWidget(nullptr, kibitzer); }, {144, 142}, -1},
+        {"116", [&] { return new PlayerOptionsWidget(nullptr, player); }, {181, 131}, 5},
+        {"691", [&] { return new PlayerOptionsWidget(nullptr, spades_player); }, {186, 71}, 5},
+        {"117", [&] { return new HostOptionsWidget(nullptr, host); }, {223, 268}, 2},
+        {"692", [&] { return new HostOptionsWidget(nullptr, spades_host); }, {224, 198}, 2},
+        {"361", [&] { return new DirectorOptionsWidget(nullptr, director); }, {179, 169}, -1},
+        {"210", [&] { return new PlayerDetailsWidget(nullptr, details); }, {204, 265}, 5},
+        {"689", [&] { return new PlayerDetailsWidget(nullptr, spades_details); }, {202, 230}, 5},
+        {"294", [] { return new BidBoxWidget(nullptr); }, {108, 170}, -1},
+        {"674", [] { return new SpadeBoxWidget(nullptr); }, {134, 124}, -1},
+        {"687", [] { return new ShowCardsBoxWidget(nullptr); }, {134, 124}, -1},
     };
     for (const Case& one : cases) {
         SCOPED_TRACE(one.id);
@@ -105,7 +106,7 @@ TEST(DialogTemplates, EachDialogHasItsTemplatesSizeFrameAndCaption) {
         EXPECT_EQ(dialog->size(), size + QSize(2 * frame, 2 * frame));
         EXPECT_EQ(dialog->client()->pos(), QPoint(frame, frame));
         controls_test::SaveScreenshot(dialog.get(), std::string("tabula1_template_") + one.id);
-        EXPECT_EQ(dialog->caption().empty(), !one.caption);
+        EXPECT_EQ(dialog->caption().empty(), one.caption_x < 0);
         // The boxes have no background, and the legend's picture writes its own title there.
         if (std::string("294 674 687 619").find(one.id) != std::string::npos) {
             continue;
@@ -114,15 +115,13 @@ TEST(DialogTemplates, EachDialogHasItsTemplatesSizeFrameAndCaption) {
         const QRect band(0, 0, shown.width(), 16);
         const QRect ink =
             controls_test::InkBounds(shown, band, [&](QPoint p) { return White(shown, p); });
-        if (!one.caption) {
+        if (one.caption_x < 0) {
             EXPECT_TRUE(ink.isEmpty()) << ink.x() << "," << ink.y();
             continue;
         }
         ASSERT_FALSE(ink.isEmpty());
-        const QPoint place = dialog->caption_place();
-        EXPECT_GE(ink.left(), place.x());
-        EXPECT_LE(ink.left(), place.x() + 3);
-        EXPECT_GE(ink.top(), place.y());
+        EXPECT_GE(ink.left(), one.caption_x);
+        EXPECT_LE(ink.left(), one.caption_x + 2);
     }
 }
 
