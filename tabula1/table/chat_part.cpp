@@ -144,15 +144,13 @@ bool ChatPart::SendChat(const std::string& text, const std::string& target) {
 }
 
 std::string ChatPart::SendTyped(const std::string& message, const std::string& target) {
-    const std::vector<std::string> pieces = table::ChatPieces(message);
-    for (size_t sent = 0; sent < pieces.size(); ++sent) {
-        if (!SendChat(pieces[sent], target)) {
-            std::string unsent;
-            for (size_t piece = sent; piece < pieces.size(); ++piece) {
-                unsent += pieces[piece];
-            }
-            return unsent;
+    // The pieces follow one another in the message.
+    size_t sent = 0;
+    for (const std::string& piece : table::ChatPieces(message)) {
+        if (!SendChat(piece, target)) {
+            return message.substr(sent);
         }
+        sent += piece.size();
     }
     return "";
 }
