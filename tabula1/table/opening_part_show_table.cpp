@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include "controls/auctrail/auctrail_interfaces.h"
@@ -277,10 +278,10 @@ void OpeningPart::ShowSeat(const Viewer& viewer, Direction direction) {
         }
     }
     paint_items.AddText(shown, seat.name_label, kNormalWeight, kSeatNameHeight);
-    // A money table gives the bidding history a robot's name only, as "Robot".
-    IAuctrail* history = table_.history();
-    if (history != nullptr && (!money || player->IsRobot())) {
-        history->put_UserName(static_cast<int16_t>(direction), money ? "Robot" : name);
+    const std::optional<std::string> column =
+        table::HistoryColumnName(money, player->IsRobot(), name);
+    if (IAuctrail* history = table_.history(); history != nullptr && column) {
+        history->put_UserName(static_cast<int16_t>(direction), *column);
     }
     if (!money) {
         paint_items.AddText(letter, seat.direction_label, kBoldWeight, kDirectionHeight);

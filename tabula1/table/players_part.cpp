@@ -1,6 +1,7 @@
 #include "tabula1/table/players_part.h"
 
 #include <climits>
+#include <optional>
 #include <string>
 
 #include "controls/auctrail/auctrail_interfaces.h"
@@ -72,8 +73,9 @@ void PlayersPart::AddPlayerToMyTable(const std::string& name, Direction directio
     const std::string shown = money ? table_.seat_names()[static_cast<size_t>(direction)] : name;
     table_.paint_items().RemoveText("", seat.name_label, kNormalWeight, kSeatNameHeight);
     table_.paint_items().AddText(shown, seat.name_label, kNormalWeight, kSeatNameHeight);
-    if (table_.history() != nullptr && (!money || robot)) {
-        table_.history()->put_UserName(static_cast<int16_t>(direction), money ? "Robot" : name);
+    const std::optional<std::string> column = table::HistoryColumnName(money, robot, name);
+    if (table_.history() != nullptr && column) {
+        table_.history()->put_UserName(static_cast<int16_t>(direction), *column);
     }
     ShowSeatRoleIcon(direction);
     view.Show(kSit[position], false);

@@ -33,6 +33,16 @@ bool IsRobotName(const std::string& name) {
     return name.compare(1, 4, kRobotWord + 1) == 0;
 }
 
+std::optional<std::string> HistoryColumnName(bool money, bool robot, const std::string& name) {
+    if (!money) {
+        return name;
+    }
+    if (robot) {
+        return "Robot";
+    }
+    return std::nullopt;
+}
+
 Direction WatchDirection(int mode) {
     return mode >= 1 && mode <= 4 ? static_cast<Direction>(mode - 1) : engine::kNoSeat;
 }

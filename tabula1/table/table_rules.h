@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "tabula1/engine/rules/direction.h"
@@ -15,6 +16,9 @@ namespace table {
 
 // A name of at least 6 characters that begins with "R" or "r" and goes on with "obot".
 bool IsRobotName(const std::string& name);
+// The name a seat's player gives the bidding history's column: at a money table only a robot
+// names it, as "Robot"; none there for a human.
+std::optional<std::string> HistoryColumnName(bool money, bool robot, const std::string& name);
 // The direction a kibitzer of mode 1 to 4 watches; engine::kNoSeat for any other mode.
 Direction WatchDirection(int mode);
 
