@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <exception>
-#include <limits>
 #include <span>
 
 #include "logging/logging.h"
@@ -32,14 +31,15 @@ class BufferSink final : public sundrykit::ByteSink {
 }  // namespace
 
 void SeatPicture::SetBytes(const std::string& bytes) {
+    pending_ = true;
+    // More bytes than the kit holds are refused before any copy: none are held, nothing is drawn.
+    if (bytes.size() > PictureBytes::kMaxBytes) {
+        bytes_ = PictureBytes();
+        return;
+    }
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
     sundrykit::MemoryByteStream source(std::span(data, bytes.size()));
-    // More bytes than the kit holds are refused before any copy: none are held, nothing is drawn.
-    const uint32_t count = bytes.size() > PictureBytes::kMaxBytes
-                               ? std::numeric_limits<uint32_t>::max()
-                               : static_cast<uint32_t>(bytes.size());
-    bytes_.ReadFromStream(source, count);
-    pending_ = true;
+    bytes_.ReadFromStream(source, static_cast<uint32_t>(bytes.size()));
 }
 
 void SeatPicture::Clear() {
@@ -51,13 +51,14 @@ const QImage* SeatPicture::Paint() {
     if (bytes_.empty()) {
         return nullptr;
     }
+    bool shown = true;
     try {
-        if (pending_ && !Load().empty()) {
-            Logging log(false);
-            log.Add(DebugNotice, "Exception -- picture show failed");
-        }
+        shown = !pending_ || Load();
     } catch (const std::exception&) {
         picture_ = QImage();
+        shown = false;
+    }
+    if (!shown) {
         Logging log(false);
         log.Add(DebugNotice, "Exception -- picture show failed");
     }
@@ -68,33 +69,33 @@ const QImage* SeatPicture::Paint() {
     return &picture_;
 }
 
-std::string SeatPicture::Load() {
+bool SeatPicture::Load() {
     pending_ = false;
     picture_ = QImage();
     if (bytes_.bytes().size() > kMaxPictureBytes) {
-        return "more than " + std::to_string(kMaxPictureBytes) + " bytes";
+        return false;
     }
     QBuffer stream;
     stream.open(QIODevice::ReadWrite);
     BufferSink sink(stream);
     if (FAILED(bytes_.WriteToStream(sink))) {
-        return "cannot be written to memory";
+        return false;
     }
     stream.seek(0);
     QImageReader reader(&stream);
     const QSize size = reader.size();
     if (!size.isValid()) {
-        return "not a picture";
+        return false;
     }
     if (qint64{size.width()} * size.height() > kMaxPicturePixels) {
-        return "more than " + std::to_string(kMaxPicturePixels) + " pixels";
+        return false;
     }
     QImage picture;
     if (!reader.read(&picture) || picture.size() != size) {
-        return "damaged picture";
+        return false;
     }
     picture_ = sundrykit::WithWholeColourTable(picture);
-    return {};
+    return true;
 }
 
 bool SeatPicture::Hits(int x, int y) const {

@@ -39,8 +39,8 @@ class SeatPicture {
     bool Hits(int x, int y) const;
 
   private:
-    // Makes the picture of the held bytes; answers why none was made, empty when one was.
-    std::string Load();
+    // Makes the picture of the held bytes; false when none could be made.
+    bool Load();
 
     PictureBytes bytes_;
     bool pending_ = false;
