@@ -15,9 +15,18 @@
 namespace qtkit {
 namespace {
 
+// The boxes come up in an application of their own.
+class QtMessageBoxesTest : public ::testing::Test {
+  protected:
+    int argc_ = 1;
+    char name_[12] = "qtkit_tests";
+    char* argv_[2] = {name_, nullptr};
+    QApplication application_{argc_, argv_};
+};
+
 // The setting of the tests of the built programs: no box comes up (it would wait for a click
 // nobody makes), its text is logged and its default button answers it.
-TEST(QtMessageBoxesTest, TheAnswerSettingLogsEachBoxAndAnswersItsDefaultButton) {
+TEST_F(QtMessageBoxesTest, TheAnswerSettingLogsEachBoxAndAnswersItsDefaultButton) {
     const testing_support::ScopedEnvironment answer(QtMessageBoxes::kAnswerBoxesVariable, "1");
     struct Case {
         MessageBoxes::Buttons buttons;
@@ -36,11 +45,7 @@ TEST(QtMessageBoxesTest, TheAnswerSettingLogsEachBoxAndAnswersItsDefaultButton) 
 
 // A box of a widget that lies in a larger window, as the table in the frame, comes up over that
 // widget's centre (give or take the box's frame), not over the window's.
-TEST(QtMessageBoxesTest, ABoxIsCentredOverItsOwner) {
-    int argc = 1;
-    char name[] = "qtkit_tests";
-    char* argv[] = {name, nullptr};
-    QApplication application(argc, argv);
+TEST_F(QtMessageBoxesTest, ABoxIsCentredOverItsOwner) {
     QWidget frame;
     frame.setGeometry(0, 0, 1000, 700);
     QWidget* table = new QWidget(&frame);
@@ -66,11 +71,7 @@ TEST(QtMessageBoxesTest, ABoxIsCentredOverItsOwner) {
 
 // The window a box belongs to may end while the box is open (the program asked to quit): the box
 // goes with it and answers as closed.
-TEST(QtMessageBoxesTest, ABoxWhoseOwnerEndsAnswersAsClosed) {
-    int argc = 1;
-    char name[] = "qtkit_tests";
-    char* argv[] = {name, nullptr};
-    QApplication application(argc, argv);
+TEST_F(QtMessageBoxesTest, ABoxWhoseOwnerEndsAnswersAsClosed) {
     auto* table = new QWidget;
     table->show();
     QTimer::singleShot(0, [&] { delete table; });
@@ -81,11 +82,7 @@ TEST(QtMessageBoxesTest, ABoxWhoseOwnerEndsAnswersAsClosed) {
 
 // A box is wide enough for its caption in the title bar's font, bold as title bars write it,
 // beside the title bar's buttons: "Quillory" over "Illegal card" shows whole.
-TEST(QtMessageBoxesTest, ABoxIsWideEnoughForItsCaption) {
-    int argc = 1;
-    char name[] = "qtkit_tests";
-    char* argv[] = {name, nullptr};
-    QApplication application(argc, argv);
+TEST_F(QtMessageBoxesTest, ABoxIsWideEnoughForItsCaption) {
     for (const char* caption : {"Quillory", "Rubber game", "A caption longer than its text"}) {
         SCOPED_TRACE(caption);
         int width = 0;
@@ -105,11 +102,7 @@ TEST(QtMessageBoxesTest, ABoxIsWideEnoughForItsCaption) {
 
 // A box lays itself out again when a child's size changes (its default button, once the box is
 // active): it stays as wide as its caption needs, and where it stood.
-TEST(QtMessageBoxesTest, ABoxLaidOutAgainKeepsItsWidthAndPlace) {
-    int argc = 1;
-    char name[] = "qtkit_tests";
-    char* argv[] = {name, nullptr};
-    QApplication application(argc, argv);
+TEST_F(QtMessageBoxesTest, ABoxLaidOutAgainKeepsItsWidthAndPlace) {
     QWidget table;
     table.setGeometry(100, 100, 560, 420);
     table.show();
