@@ -9,30 +9,12 @@
 #include <QPushButton>
 #include <QString>
 
-#include "platform/qtkit/message_boxes.h"
+#include "controls/testing/scripted_boxes.h"
 #include "tabula1/conventioncard/card_dialog_widget.h"
 #include "tabula1/conventioncard/card_page_widget.h"
 #include "testing/scratch_folder.h"
 
 namespace conventioncard {
-
-// Answers every message box with the next answer of its script (none left: its close answer)
-// and records what it was shown.
-class ScriptedBoxes : public qtkit::MessageBoxes {
-  public:
-    int Show(QWidget*, const std::string& text, const std::string& caption,
-             Buttons buttons) override {
-        shown.push_back(caption + ": " + text);
-        if (answers.empty()) {
-            return buttons == Buttons::YesNo ? kNo : kOk;
-        }
-        const int answer = answers.front();
-        answers.erase(answers.begin());
-        return answer;
-    }
-    std::vector<int> answers;
-    std::vector<std::string> shown;
-};
 
 // The card dialog with the blank card delivered with the build, showing our card, its boxes
 // answered from a script.
@@ -63,7 +45,7 @@ class CardDialogWidgetTest : public ::testing::Test {
     }
 
     testing_support::ScratchFolder scratch_;
-    ScriptedBoxes boxes_;
+    controls_test::ScriptedBoxes boxes_;
     CardDialogWidget dialog_;
 };
 

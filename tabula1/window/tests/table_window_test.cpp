@@ -26,7 +26,7 @@
 #include "controls/seatcard/seatcard_interfaces.h"
 #include "controls/testing/control_test_support.h"
 #include "controls/testing/picture_checks.h"
-#include "platform/qtkit/message_boxes.h"
+#include "controls/testing/scripted_boxes.h"
 #include "platform/qtkit/picture_button.h"
 #include "tabula1/table/testing/recording_table_view.h"
 #include "tabula1/window/tests/window_test_support.h"
@@ -37,22 +37,6 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-// Answers every box with the next answer of its script.
-class ScriptedBoxes : public qtkit::MessageBoxes {
-  public:
-    int Show(QWidget*, const std::string& text, const std::string&, Buttons) override {
-        asked.push_back(text);
-        if (answers.empty()) {
-            return kCancel;
-        }
-        const int answer = answers.front();
-        answers.erase(answers.begin());
-        return answer;
-    }
-    std::vector<int> answers;
-    std::vector<std::string> asked;
-};
 
 class TableWindowWidgetTest : public testing::Test {
   protected:
@@ -80,7 +64,7 @@ class TableWindowWidgetTest : public testing::Test {
     }
 
     window_test::RecordingEvents events_;
-    ScriptedBoxes boxes_;
+    controls_test::ScriptedBoxes boxes_;
     std::unique_ptr<window::TableWindow> window_;
 };
 
@@ -308,7 +292,7 @@ TEST_F(TableWindowWidgetTest, InputsAndNoticesAreReportedWithTheirCodes) {
     boxes_.answers = {table::TableView::kYes};
     EXPECT_EQ(window_->MessageBox("Leave?", "Table", table::TableView::Buttons::YesNo),
               table::TableView::kYes);
-    EXPECT_THAT(boxes_.asked, ElementsAre("Leave?"));
+    EXPECT_THAT(boxes_.shown, ElementsAre("Table: Leave?"));
 }
 
 // The entries of a list, first to last.
