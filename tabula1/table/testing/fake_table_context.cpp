@@ -27,25 +27,6 @@
 
 namespace table {
 
-namespace {
-
-// The test's channel, which as the transport's hands its session nothing once its reception is
-// blocked.
-class BlockableChannel : public table_test::FakeChannel {
-  public:
-    BlockableChannel(std::vector<std::vector<uint8_t>>& sent, bool& blocked)
-        : FakeChannel(sent), blocked_(blocked) {}
-    unsigned long BlockRx() override {
-        blocked_ = true;
-        return 0;
-    }
-
-  private:
-    bool& blocked_;
-};
-
-}  // namespace
-
 FakeTableContext::FakeTableContext()
     : chat_channel_([this]() -> TableChannel* {
           return session_ != nullptr && !session_->IsTerminated() ? session_->GetComm() : nullptr;
@@ -69,7 +50,7 @@ TableC& FakeTableContext::OpenSession(const std::string& table_name) {
     session_ = std::make_unique<TableC>(log);
     rx_blocked_ = false;
     session_->SetChannelFactory([this](Communicating*, const Logging&) {
-        return std::make_unique<BlockableChannel>(sent, rx_blocked_);
+        return std::make_unique<table_test::FakeChannel>(sent, &rx_blocked_);
     });
     session_->Init(&session_gui, user_name, table_name, "10.0.0.5", room_name);
     return *session_;

@@ -78,20 +78,15 @@ class OwnRegistryStore {
 class RefusingChannel : public table_test::FakeChannel {
   public:
     RefusingChannel(std::vector<Bytes>& sent, unsigned long& refusal, bool& blocked)
-        : FakeChannel(sent), refusal_(refusal), blocked_(blocked) {
-        blocked_ = false;
+        : FakeChannel(sent, &blocked), refusal_(refusal) {
+        blocked = false;
     }
     unsigned long Send(const void* message, int length) override {
         return refusal_ != 0 ? refusal_ : FakeChannel::Send(message, length);
     }
-    unsigned long BlockRx() override {
-        blocked_ = true;
-        return 0;
-    }
 
   private:
     unsigned long& refusal_;
-    bool& blocked_;
 };
 
 // The table control over a recording window, with sessions on a fake channel and ended sessions

@@ -28,7 +28,10 @@ using Lines = std::vector<std::string>;
 // A channel that records what it is given and sends nowhere.
 class FakeChannel : public TableChannel {
   public:
-    explicit FakeChannel(std::vector<Bytes>& sent) : sent_(sent) {}
+    // `rx_blocked`, where given, is set once the session blocks its reception: as the
+    // transport's, the channel then hands its session nothing more.
+    explicit FakeChannel(std::vector<Bytes>& sent, bool* rx_blocked = nullptr)
+        : sent_(sent), rx_blocked_(rx_blocked) {}
 
     unsigned long Init(std::string host, std::string channel, std::string user, unsigned short port,
                        int timeout_seconds, int sockets) override {
@@ -41,7 +44,12 @@ class FakeChannel : public TableChannel {
         sent_.emplace_back(bytes, bytes + length);
         return 0;
     }
-    unsigned long BlockRx() override { return 0; }
+    unsigned long BlockRx() override {
+        if (rx_blocked_ != nullptr) {
+            *rx_blocked_ = true;
+        }
+        return 0;
+    }
     unsigned long GetIP(std::string& address) override {
         address = "192.0.2.7";
         return 0;
@@ -51,6 +59,7 @@ class FakeChannel : public TableChannel {
 
   private:
     std::vector<Bytes>& sent_;
+    bool* rx_blocked_;
 };
 
 // The recording window, also recording the optional operations the table session calls, and
