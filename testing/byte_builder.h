@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace testing_support {
@@ -12,6 +13,8 @@ namespace testing_support {
 class ByteBuilder {
   public:
     explicit ByteBuilder(size_t size) : data_(size, 0) {}
+    // Over a fixture already built, to write some of its fields again.
+    explicit ByteBuilder(std::vector<uint8_t> bytes) : data_(std::move(bytes)) {}
 
     ByteBuilder& I32(size_t offset, int32_t value) {
         return Le(offset, static_cast<uint32_t>(value), 4);

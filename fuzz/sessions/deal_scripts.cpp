@@ -1,6 +1,5 @@
 #include "fuzz/sessions/deal_scripts.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "tabula1/engine/game/testing/game_fixtures.h"
@@ -126,10 +125,12 @@ Steps SeatsChanging(bool watching) {
 // outside their ranges, a call the auction refuses, counts and lengths past the message's end.
 Steps FieldsPassedOn(const Steps& timers) {
     using namespace game_test;
-    Bytes state = FullInfoMessage();
-    testing_support::ByteBuilder unread(1720);
-    unread.I16(1657, 20).U8(1690, 1).I32(1691, 7).I32(1699, 9);
-    std::copy(unread.bytes().begin() + 1657, unread.bytes().end(), state.begin() + 1657);
+    const Bytes state = testing_support::ByteBuilder(FullInfoMessage())
+                            .I16(1657, 20)
+                            .U8(1690, 1)
+                            .I32(1691, 7)
+                            .I32(1699, 9)
+                            .bytes();
     table_test::ByteBuilder own = table_test::Notice(FuncTableC_AcceptFullSeatcard, 512);
     table_test::WriteFullPlayer(own, 0, "ann", 5, 3);
     Steps steps{Of(BoardMessage()),

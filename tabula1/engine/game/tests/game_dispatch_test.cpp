@@ -114,10 +114,7 @@ class GameDispatchTest : public GameFixture {
 };
 
 Bytes Retyped(Bytes message, int32_t type) {
-    ByteBuilder header(4);
-    header.I32(0, type);
-    std::copy(header.bytes().begin(), header.bytes().end(), message.begin());
-    return message;
+    return ByteBuilder(std::move(message)).I32(0, type).bytes();
 }
 
 Bytes Truncated(Bytes message) {
@@ -614,11 +611,15 @@ TEST_F(GameDispatchTest, FullStateResumesTheDeal) {
 // Tricks by seat beyond a deal and an adjustment out of range, which a deal in play does not
 // read, neither stop the deal nor a replay of it; both are kept as sent.
 TEST_F(GameDispatchTest, FieldsTheDealDoesNotReadLeaveTheStateWhole) {
-    Bytes state = FullInfoMessage();
-    ByteBuilder fields(1720);
-    fields.I16(1657, 20).U8(1690, 1).I32(1691, 7).I32(1695, 12).I32(1699, 9);
-    fields.I32(1703, engine::kStrainSpades).I32(1707, engine::kUndoubled);
-    std::copy(fields.bytes().begin() + 1657, fields.bytes().end(), state.begin() + 1657);
+    const Bytes state = ByteBuilder(FullInfoMessage())
+                            .I16(1657, 20)
+                            .U8(1690, 1)
+                            .I32(1691, 7)
+                            .I32(1695, 12)
+                            .I32(1699, 9)
+                            .I32(1703, engine::kStrainSpades)
+                            .I32(1707, engine::kUndoubled)
+                            .bytes();
     for (const bool spades : {false, true}) {
         SCOPED_TRACE(spades ? "spades" : "bridge");
         game_.reset();
@@ -630,10 +631,7 @@ TEST_F(GameDispatchTest, FieldsTheDealDoesNotReadLeaveTheStateWhole) {
     }
     Logging log;
     BaseGame replay(log, false, false, false, false);
-    Bytes played = state;
-    played[0] = 415 & 0xff;
-    played[1] = 415 >> 8;
-    ASSERT_TRUE(replay.LoadGameInfo(played));
+    ASSERT_TRUE(replay.LoadGameInfo(Retyped(state, 415)));
     CAdjustedScore adjusted(log, 0);
     ASSERT_TRUE(replay.GetScore().GetAdjustedScore(adjusted));
     EXPECT_EQ(adjusted.GetContract(), Contract(engine::kStrainSpades, 9, 12, engine::kUndoubled));
@@ -644,15 +642,9 @@ TEST_F(GameDispatchTest, FieldsTheDealDoesNotReadLeaveTheStateWhole) {
 // after the hand took it, and the hand is left exactly as it was.
 TEST_F(GameDispatchTest, CardThePlayRefusesLeavesTheHandAsItWas) {
     Enter(Stage::kNoBoard);
-    Bytes state = FullInfoMessage();
-    const std::pair<size_t, int32_t> patches[] = {
-        {661 + 68 * East + 60, H(2)}, {941 + 36, East}, {1517, East}};
-    for (auto [at, value] : patches) {
-        ByteBuilder field(4);
-        field.I32(0, value);
-        std::copy(field.bytes().begin(), field.bytes().end(), state.begin() + at);
-    }
-    ASSERT_EQ(Receive(state), 0);
+    ByteBuilder state(FullInfoMessage());
+    state.I32(661 + 68 * East + 60, H(2)).I32(941 + 36, East).I32(1517, East);
+    ASSERT_EQ(Receive(state.bytes()), 0);
     const Hand before = *game_->GetHand(East);
     EXPECT_EQ(Receive(CardMessage(East, H(3))), engine::kIllegalPlay);
     const Hand* east = game_->GetHand(East);
@@ -672,9 +664,7 @@ TEST_F(GameDispatchTest, FullHeartsStateSortsTheHands) {
 TEST_F(GameDispatchTest, ReplayRebuildsAPlayedDeal) {
     Logging log;
     BaseGame replay(log, false, false, false, false);
-    Bytes message = FullInfoMessage();
-    message[0] = 415 & 0xff;
-    message[1] = 415 >> 8;
+    const Bytes message = Retyped(FullInfoMessage(), 415);
     ASSERT_TRUE(replay.LoadGameInfo(message));
     EXPECT_EQ(replay.GetCurrentBoard()->GetBoardNumber(), 1);
     EXPECT_EQ(replay.GetBidCollection().GetCallCount(), 4);
