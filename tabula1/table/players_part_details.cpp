@@ -230,20 +230,19 @@ void PlayersPart::OnLobbyViewTimer() {
     if (!lobby_view_) {
         return;
     }
-    std::unique_ptr<LobbyInfoReader> lobby = std::move(lobby_view_);
     dialogs::LobbyViewDialogs* dialog = table_.Dialogs().lobby_view;
     if (dialog == nullptr) {
+        lobby_view_.reset();
         return;
     }
     if (lobby_view_open_) {
         // The newer view replaces the open one, which closes first.
-        lobby_view_ = std::move(lobby);
         dialog->Close();
         table_.View().SetTimer(kLobbyViewTimer, kLobbyViewDelay);
         return;
     }
     dialogs::LobbyViewRequest request;
-    request.lobby = std::move(lobby);
+    request.lobby = std::move(lobby_view_);
     request.me = table_.Session() != nullptr ? table_.Session()->GetMyPlayer() : nullptr;
     request.user_name = table_.UserName();
     request.edition = table_.Edition();
