@@ -99,7 +99,10 @@ void ListViewWidget::Refresh() {
             if (cell.image >= 0 && cell.image < static_cast<int>(images.size())) {
                 item->setIcon(images[cell.image]);
             }
-            item->setData(kKeyRole, rows[row].key);
+            if (column == 0) {
+                // The row's table, read from its first cell.
+                item->setData(kKeyRole, rows[row].key);
+            }
             setItem(row, column, item);
         }
         if (chosen.count(rows[row].key) != 0) {
