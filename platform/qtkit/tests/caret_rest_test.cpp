@@ -7,6 +7,7 @@
 #include <QStyleHints>
 #include <QTest>
 
+#include "platform/qtkit/tests/application_test.h"
 #include "testing/run_events.h"
 
 namespace qtkit {
@@ -29,7 +30,7 @@ class CountedEdit : public QPlainTextEdit {
     }
 };
 
-class CaretRestTest : public ::testing::Test {
+class CaretRestTest : public qtkit_test::ApplicationTest {
   protected:
     CaretRestTest() {
         QGuiApplication::styleHints()->setCursorFlashTime(kFlash);
@@ -52,10 +53,6 @@ class CaretRestTest : public ::testing::Test {
     }
     static int Flash() { return QGuiApplication::styleHints()->cursorFlashTime(); }
 
-    int argc_ = 1;
-    char name_[16] = "qtkit_tests";
-    char* argv_[2] = {name_, nullptr};
-    QApplication application_{argc_, argv_};
     CountedEdit edit_;
 };
 

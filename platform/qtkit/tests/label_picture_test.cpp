@@ -6,12 +6,13 @@
 #include <QLabel>
 #include <QTest>
 
+#include "platform/qtkit/tests/application_test.h"
 #include "platform/qtkit/tests/picture_probes.h"
 
 namespace qtkit {
 namespace {
 
-class LabelPictureTest : public ::testing::Test {
+class LabelPictureTest : public qtkit_test::ApplicationTest {
   protected:
     // Shows the label and settles its first paint.
     void Show() {
@@ -21,10 +22,6 @@ class LabelPictureTest : public ::testing::Test {
         label_.installEventFilter(&paints_);
     }
 
-    int argc_ = 1;
-    char name_[16] = "qtkit_tests";
-    char* argv_[2] = {name_, nullptr};
-    QApplication application_{argc_, argv_};
     QLabel label_;
     PaintCounter paints_;
 };

@@ -1,4 +1,5 @@
 #include "platform/qtkit/limited_input.h"
+#include "platform/qtkit/tests/application_test.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +14,12 @@
 namespace qtkit {
 namespace {
 
-class LimitedInputTest : public ::testing::Test {
+class LimitedInputTest : public qtkit_test::ApplicationTest {
   protected:
     static void Paste(QWidget* box, const QString& text) {
         QApplication::clipboard()->setText(text);
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     }
-
-    int argc_ = 1;
-    char name_[16] = "qtkit_tests";
-    char* argv_[2] = {name_, nullptr};
-    QApplication application_{argc_, argv_};
 };
 
 // U+1D538, one character of two UTF-16 units.

@@ -9,20 +9,15 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/qtkit/tests/application_test.h"
 #include "testing/log_capture.h"
 #include "testing/scoped_environment.h"
 
 namespace qtkit {
 namespace {
 
-// The boxes come up in an application of their own.
-class QtMessageBoxesTest : public ::testing::Test {
-  protected:
-    int argc_ = 1;
-    char name_[12] = "qtkit_tests";
-    char* argv_[2] = {name_, nullptr};
-    QApplication application_{argc_, argv_};
-};
+// The boxes come up in an application of the test's own.
+using QtMessageBoxesTest = qtkit_test::ApplicationTest;
 
 // The setting of the tests of the built programs: no box comes up (it would wait for a click
 // nobody makes), its text is logged and its default button answers it.

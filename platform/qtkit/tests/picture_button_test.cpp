@@ -8,21 +8,17 @@
 #include <QImage>
 #include <QTest>
 
+#include "platform/qtkit/tests/application_test.h"
 #include "platform/qtkit/tests/picture_probes.h"
 
 namespace qtkit {
 namespace {
 
-class PictureButtonTest : public ::testing::Test {
+class PictureButtonTest : public qtkit_test::ApplicationTest {
   protected:
     QColor Shown(PictureButton& button) {
         return button.grab().toImage().pixelColor(button.width() / 2, button.height() / 2);
     }
-
-    int argc_ = 1;
-    char name_[16] = "qtkit_tests";
-    char* argv_[2] = {name_, nullptr};
-    QApplication application_{argc_, argv_};
 };
 
 TEST_F(PictureButtonTest, ShowsUpDownAndOffWithItsStateStretchedOverTheButton) {

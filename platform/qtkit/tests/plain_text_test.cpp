@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/qtkit/message_boxes.h"
+#include "platform/qtkit/tests/application_test.h"
 #include "testing/plain_text_checks.h"
 
 namespace qtkit {
@@ -14,13 +15,7 @@ namespace {
 using testing_support::kMarkupTexts;
 using testing_support::MarkupProblem;
 
-class PlainTextTest : public ::testing::Test {
-  protected:
-    int argc_ = 1;
-    char name_[16] = "qtkit_tests";
-    char* argv_[2] = {name_, nullptr};
-    QApplication application_{argc_, argv_};
-};
+using PlainTextTest = qtkit_test::ApplicationTest;
 
 // A player's name in a refusal reaches the box: shown as it stands, never as markup or a link.
 TEST_F(PlainTextTest, TheMessageBoxServiceShowsMarkupAsItStands) {
